@@ -1,0 +1,20 @@
+# Source files are collected by name so that each area can add files without
+# touching the build. Window code lives in files whose names end in _window,
+# _dialog, _widget, _view or _qt (and in main.cpp); everything else is engine code.
+function(bb_collect_sources engine_var window_var)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp")
+  set(engine "")
+  set(windows "")
+  foreach(f IN LISTS all)
+    get_filename_component(stem "${f}" NAME_WE)
+    if(stem STREQUAL "main")
+      continue()
+    elseif(stem MATCHES "_(window|dialog|widget|view|qt)$")
+      list(APPEND windows "${f}")
+    else()
+      list(APPEND engine "${f}")
+    endif()
+  endforeach()
+  set(${engine_var} "${engine}" PARENT_SCOPE)
+  set(${window_var} "${windows}" PARENT_SCOPE)
+endfunction()

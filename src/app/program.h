@@ -1,0 +1,86 @@
+// The Program: every piece of program-wide state, grouped by the area that owns it.
+// Routines take the Program they work on as their first parameter. Two Programs
+// share nothing, so tests can make as many as they like and games can run side by side.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/paths.h"
+#include "platform/random_source.h"
+
+namespace bb {
+
+class Prompter;
+class GameView;
+struct Settings;
+struct RulesState;
+struct EraState;
+struct CalendarState;
+struct DirectoryState;
+struct CatalogState;
+struct WorkingSet;
+struct GameState;
+
+// The folders every file path is built from.
+struct ProgramFolders {
+  std::filesystem::path ProgramFolder;       // catalogues beside the program (writable)
+  std::filesystem::path ActiveLeagueFolder;  // the league being played
+  std::string DataDrive = "C:";              // the drive letter of the data root
+  std::filesystem::path DataRootFolder;      // encyclopedias and all-time records
+};
+
+// Game and session flags ("Y"/"N" as the league files keep them).
+struct SessionState {
+  std::string GameInProgress = "N";
+  std::string GameUnderway = "N";
+  std::string GameOver = "N";
+  std::string GameKind = "L";  // "L" league, "E" exhibition
+  std::string AutoPlayRunning = "N";
+  std::string InternetHostFlag = "N";
+  std::string InternetClientFlag = "N";
+  int EditionYear = 2024;
+};
+
+struct Program {
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The data root on the mapped data drive: <drive folder>/quorvant-data/baseball.
+  std::filesystem::path DataRoot() const;
+  // A league file: `name` in the active league folder, resolved case-insensitively.
+  std::filesystem::path LeagueFile(const std::string& name) const;
+  // A catalogue file in the program folder.
+  std::filesystem::path ProgramFile(const std::string& name) const;
+
+  // Questions and messages to the person; never null (a silent default answers
+  // OK/Cancel until the application or a test installs its own).
+  Prompter& Prompt() { return *prompter_; }
+  void SetPrompter(std::unique_ptr<Prompter> prompter);
+  // Everything the engine shows goes through this view; the default shows nothing.
+  GameView& View() { return *view_; }
+  void SetView(std::unique_ptr<GameView> view);
+
+  PathMap paths;
+  ProgramFolders folders;
+  RandomSource rng;
+  SessionState session;
+
+  std::unique_ptr<Settings> settings;
+  std::unique_ptr<RulesState> rules;
+  std::unique_ptr<EraState> era;
+  std::unique_ptr<CalendarState> calendar;
+  std::unique_ptr<DirectoryState> directory;
+  std::unique_ptr<CatalogState> catalog;
+  std::unique_ptr<WorkingSet> working;
+  std::unique_ptr<GameState> game;
+
+ private:
+  std::unique_ptr<Prompter> prompter_;
+  std::unique_ptr<GameView> view_;
+};
+
+}  // namespace bb

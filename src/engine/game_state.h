@@ -1,0 +1,9 @@
+// The state of the game being played.
+#pragma once
+
+namespace bb {
+
+struct GameState {
+};
+
+}  // namespace bb

@@ -1,0 +1,54 @@
+// Number conventions shared by every area: rounding, the up-to-5 rule, colours,
+// the game calendar (no leap years), saturating counters and number texts by
+// format pattern.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bb {
+
+// Whole number from a real: nearest, halves to the even one (2.5 -> 2, 3.5 -> 4).
+long long RoundHalfEven(double x);
+// Int(): the largest whole number not above x.
+long long IntFloor(double x);
+// Rounded up to a multiple of 5 as the league does it: 5 * floor(x / 5 + 0.99).
+long long RoundUpTo5(double x);
+
+// Colours are red + 256 * green + 65536 * blue.
+constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int RedOf(std::int32_t c) { return c & 0xFF; }
+constexpr int GreenOf(std::int32_t c) { return (c >> 8) & 0xFF; }
+constexpr int BlueOf(std::int32_t c) { return (c >> 16) & 0xFF; }
+
+// The game calendar: months 1..12 with February always 28 days.
+int DaysInMonth(int month);
+// Sort key of a date: month * 100 + day.
+constexpr int DateKey(int month, int day) { return month * 100 + day; }
+// One day back (1 March -> 28 February, 1 January -> 31 December).
+void StepBackOneDay(int& month, int& day);
+// One day forward (28 February -> 1 March, 31 December -> 1 January).
+void StepForwardOneDay(int& month, int& day);
+// Day of the year 1..365 on the no-leap calendar.
+int DayOfYear(int month, int day);
+
+// Saturating stores for counters kept in a byte or a 16-bit field: they stop at
+// the field's limits instead of wrapping.
+void AddSaturating(std::uint8_t& field, long long delta);
+void AddSaturating(std::int16_t& field, long long delta);
+void AddSaturating(std::int32_t& field, long long delta);
+std::uint8_t ClampToByte(long long v);
+std::int16_t ClampToInt16(long long v);
+
+// A number as text by a format pattern of '#', '0', ',' and '.', with an optional
+// literal prefix or suffix: "#.###" (.350), "0.000", "##0.0", "#,##0", "0.00".
+// Rounds half away from zero at the pattern's last digit, locale-free.
+// '#' prints no leading zero and drops trailing zeros after the point, '0' always
+// prints its digit: "#.000" gives ".350", "0.000" gives "0.350", "#.###" gives ".35"
+// and "1." for 1.
+std::string FormatNumber(double value, const std::string& pattern);
+// The text right-aligned in a field of `width` (never cut).
+std::string PadLeft(const std::string& s, std::size_t width);
+std::string PadRight(const std::string& s, std::size_t width);
+
+}  // namespace bb

@@ -1,0 +1,160 @@
+#include "platform/paths.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <unordered_map>
+
+namespace bb {
+namespace fs = std::filesystem;
+
+namespace {
+
+char DriveLetter(std::string_view drive) {
+  for (char c : drive) {
+    if (std::isalpha(static_cast<unsigned char>(c))) return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return 'C';
+}
+
+// Case-folded listing of one folder, rebuilt when the folder's modification time changes
+// (every create, rename or delete in it changes that time).
+struct FolderIndex {
+  fs::file_time_type stamp;
+  std::unordered_map<std::string, std::string> names;  // folded -> actual
+};
+
+std::mutex gIndexMutex;
+std::unordered_map<std::string, FolderIndex> gIndexes;
+
+bool LookUpFolded(const fs::path& folder, const std::string& name, std::string& actual) {
+  std::error_code ec;
+  auto stamp = fs::last_write_time(folder, ec);
+  if (ec) return false;
+  std::lock_guard<std::mutex> lock(gIndexMutex);
+  auto& index = gIndexes[folder.string()];
+  if (index.names.empty() || index.stamp != stamp) {
+    index.names.clear();
+    index.stamp = stamp;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      std::string n = it->path().filename().string();
+      index.names.emplace(FoldCase(n), n);
+    }
+  }
+  auto found = index.names.find(FoldCase(name));
+  if (found == index.names.end()) return false;
+  actual = found->second;
+  return true;
+}
+
+}  // namespace
+
+std::string FoldCase(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+fs::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home);
+  std::error_code ec;
+  return fs::current_path(ec);
+}
+
+PathMap::PathMap() : defaultFolder_(HomeFolder()) {}
+
+void PathMap::MapDrive(std::string_view drive, const fs::path& folder) { drives_[DriveLetter(drive)] = folder; }
+
+fs::path PathMap::DriveFolder(std::string_view drive) const {
+  auto it = drives_.find(DriveLetter(drive));
+  return it != drives_.end() ? it->second : defaultFolder_;
+}
+
+void PathMap::SetCurrentDrive(std::string_view drive) {
+  currentDrive_ = std::string(1, DriveLetter(drive)) + ":";
+}
+
+fs::path PathMap::ToNative(std::string_view windowsPath, const fs::path& relativeTo) const {
+  std::string s(windowsPath);
+  for (char& c : s) {
+    if (c == '\\') c = '/';
+  }
+  fs::path base;
+  std::string rest;
+  if (s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':') {
+    base = DriveFolder(s.substr(0, 2));
+    rest = s.substr(2);
+  } else if (!s.empty() && s[0] == '/') {
+    // A rooted path without a drive letter: under the current drive, unless it
+    // already names a folder of this machine below that drive's folder.
+    fs::path asIs(s);
+    fs::path drive = DriveFolder(currentDrive_);
+    auto rel = asIs.lexically_relative(drive);
+    if (!rel.empty() && *rel.begin() != "..") return ResolveCase(asIs);
+    base = drive;
+    rest = s;
+  } else {
+    base = relativeTo;
+    rest = s;
+  }
+  fs::path out = base;
+  std::size_t pos = 0;
+  while (pos <= rest.size()) {
+    std::size_t next = rest.find('/', pos);
+    if (next == std::string::npos) next = rest.size();
+    std::string part = rest.substr(pos, next - pos);
+    if (!part.empty() && part != ".") out /= part;
+    pos = next + 1;
+  }
+  return ResolveCase(out);
+}
+
+fs::path ResolveCase(const fs::path& p) {
+  std::error_code ec;
+  if (fs::exists(p, ec)) return p;
+  fs::path out;
+  bool missing = false;
+  for (const auto& part : p) {
+    if (out.empty()) {
+      out = part;
+      continue;
+    }
+    fs::path next = out / part;
+    if (!missing && !fs::exists(next, ec)) {
+      std::string actual;
+      if (part != ".." && LookUpFolded(out, part.string(), actual)) {
+        next = out / actual;
+      } else {
+        missing = true;
+      }
+    }
+    out = next;
+  }
+  return out;
+}
+
+fs::path InFolder(const fs::path& folder, std::string_view name) { return ResolveCase(folder / fs::path(std::string(name))); }
+
+bool IsBareName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+  }
+  return true;
+}
+
+bool FileExists(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+bool FolderExists(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+}  // namespace bb

@@ -1,0 +1,66 @@
+// The path layer: league data names Windows-style paths ("C:\quorvant-data\baseball\x",
+// "\quorvant-data\Baseball-status.txt", bare names); these map onto folders of this
+// machine. A drive letter maps to a folder (by default the user's home folder),
+// backslashes become separators, and names resolve whatever their letter case.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace bb {
+
+class PathMap {
+ public:
+  PathMap();
+
+  // Maps a drive letter ("C", "c:" or 'C') to a folder of this machine.
+  void MapDrive(std::string_view drive, const std::filesystem::path& folder);
+  // The folder a drive letter stands for; unmapped letters use the default folder.
+  std::filesystem::path DriveFolder(std::string_view drive) const;
+  void SetDefaultDriveFolder(const std::filesystem::path& folder) { defaultFolder_ = folder; }
+  const std::filesystem::path& DefaultDriveFolder() const { return defaultFolder_; }
+
+  // The drive that rooted paths without a letter ("\quorvant-data\...") use.
+  void SetCurrentDrive(std::string_view drive);
+  const std::string& CurrentDrive() const { return currentDrive_; }
+
+  // Turns a Windows-style path into a path of this machine. Absolute paths with a
+  // drive letter go under that drive's folder; rooted paths without a letter go
+  // under the current drive; relative paths are taken relative to `relativeTo`.
+  // The result is resolved case-insensitively against what exists on disk.
+  std::filesystem::path ToNative(std::string_view windowsPath,
+                                 const std::filesystem::path& relativeTo = {}) const;
+
+ private:
+  std::map<char, std::filesystem::path> drives_;
+  std::filesystem::path defaultFolder_;
+  std::string currentDrive_ = "C:";
+};
+
+// The user's home folder ($HOME, or the current folder when unset).
+std::filesystem::path HomeFolder();
+
+// Resolves a path whose components may differ in letter case from what is on disk.
+// The name is tried as given first; only a miss consults a case-folded index of the
+// folder (kept per folder and rebuilt when the folder changes). Components that do
+// not exist are kept as given, so the result can be used to create a new file.
+std::filesystem::path ResolveCase(const std::filesystem::path& p);
+
+// `name` inside `folder`, resolved case-insensitively.
+std::filesystem::path InFolder(const std::filesystem::path& folder, std::string_view name);
+
+// True for a bare file or folder name that stays inside its own folder: not empty,
+// no separator of either kind, no drive letter, not "." or "..". Names that come
+// from league files, mods, peers or the user pass this check before use.
+bool IsBareName(std::string_view name);
+
+// Probes without creating anything.
+bool FileExists(const std::filesystem::path& p);    // a regular file
+bool FolderExists(const std::filesystem::path& p);  // a folder
+
+// Lower-cases ASCII letters (file names are compared this way).
+std::string FoldCase(std::string_view s);
+
+}  // namespace bb

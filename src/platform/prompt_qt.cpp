@@ -1,0 +1,77 @@
+#include "platform/prompt_qt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace bb {
+namespace {
+
+class QtPrompter : public Prompter {
+ public:
+  explicit QtPrompter(QWidget* parent) : parent_(parent) {}
+
+  PromptAnswer Message(const std::string& text, const std::string& title, PromptButtons buttons,
+                       PromptIcon icon) override {
+    QMessageBox box(Icon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, parent_.data());
+    switch (buttons) {
+      case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+      case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+      case PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+      case PromptButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+      case PromptButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    }
+    switch (box.exec()) {
+      case QMessageBox::Yes: return PromptAnswer::Yes;
+      case QMessageBox::No: return PromptAnswer::No;
+      case QMessageBox::Cancel: return PromptAnswer::Cancel;
+      case QMessageBox::Retry: return PromptAnswer::Retry;
+      default: return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
+    }
+  }
+
+  std::optional<std::string> Input(const std::string& text, const std::string& title,
+                                   const std::string& initial) override {
+    bool ok = false;
+    QString s = QInputDialog::getText(parent_.data(), QString::fromStdString(title), QString::fromStdString(text),
+                                      QLineEdit::Normal, QString::fromStdString(initial), &ok);
+    if (!ok) return std::nullopt;
+    return s.toStdString();
+  }
+
+  std::optional<std::string> ChooseFile(const FileChoice& c) override {
+    QString title = QString::fromStdString(c.title);
+    QString folder = QString::fromStdString(c.folder);
+    QString filter = QString::fromStdString(c.filter);
+    QString chosen = c.folderOnly  ? QFileDialog::getExistingDirectory(parent_.data(), title, folder)
+                     : c.forSaving ? QFileDialog::getSaveFileName(parent_.data(), title, folder, filter)
+                                   : QFileDialog::getOpenFileName(parent_.data(), title, folder, filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+  }
+
+  void Beep() override { QApplication::beep(); }
+
+ private:
+  static QMessageBox::Icon Icon(PromptIcon icon) {
+    switch (icon) {
+      case PromptIcon::Information: return QMessageBox::Information;
+      case PromptIcon::Warning: return QMessageBox::Warning;
+      case PromptIcon::Critical: return QMessageBox::Critical;
+      case PromptIcon::Question: return QMessageBox::Question;
+      default: return QMessageBox::NoIcon;
+    }
+  }
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace
+
+std::unique_ptr<Prompter> MakeQtPrompter(QWidget* parent) { return std::make_unique<QtPrompter>(parent); }
+
+}  // namespace bb

@@ -1,0 +1,53 @@
+#include "platform/random_source.h"
+
+#include <chrono>
+
+namespace bb {
+namespace {
+
+std::uint64_t SplitMix(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
+void RandomSource::Seed(std::uint64_t seed) {
+  std::uint64_t x = seed;
+  for (auto& word : s_) word = SplitMix(x);
+  queued_.clear();
+  draws_ = 0;
+}
+
+void RandomSource::SeedFromClock() {
+  auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  Seed(static_cast<std::uint64_t>(now));
+}
+
+std::uint64_t RandomSource::Next() {
+  const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+  const std::uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = Rotl(s_[3], 45);
+  return result;
+}
+
+double RandomSource::Uniform() {
+  ++draws_;
+  if (!queued_.empty()) {
+    double u = queued_.front();
+    queued_.pop_front();
+    return u;
+  }
+  return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+}
+
+}  // namespace bb

@@ -1,0 +1,72 @@
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text_encoding.h"
+
+namespace bb {
+namespace {
+
+TEST(Numbers, Rounding) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(2.6), 3);
+  EXPECT_EQ(IntFloor(-0.5), -1);
+  EXPECT_EQ(IntFloor(3.99), 3);
+  EXPECT_EQ(RoundUpTo5(0), 0);
+  EXPECT_EQ(RoundUpTo5(11), 15);
+  EXPECT_EQ(RoundUpTo5(15), 15);
+  EXPECT_EQ(RoundUpTo5(15.04), 15);  // the 0.99 slack
+}
+
+TEST(Numbers, CalendarHasNoLeapYears) {
+  int m = 3, d = 1;
+  StepBackOneDay(m, d);
+  EXPECT_EQ(m * 100 + d, 228);
+  m = 1, d = 1;
+  StepBackOneDay(m, d);
+  EXPECT_EQ(m * 100 + d, 1231);
+  StepForwardOneDay(m, d);
+  EXPECT_EQ(m * 100 + d, 101);
+  EXPECT_EQ(DayOfYear(12, 31), 365);
+  EXPECT_EQ(Rgb(255, 0, 0), 255);
+  EXPECT_EQ(Rgb(0, 0, 255), 16711680);
+  EXPECT_EQ(GreenOf(Rgb(1, 2, 3)), 2);
+}
+
+TEST(Numbers, SaturatingCounters) {
+  std::uint8_t b = 250;
+  AddSaturating(b, 10);
+  EXPECT_EQ(b, 255);
+  AddSaturating(b, -300);
+  EXPECT_EQ(b, 0);
+  std::int16_t w = 32760;
+  AddSaturating(w, 100);
+  EXPECT_EQ(w, 32767);
+}
+
+TEST(Numbers, FormatPatterns) {
+  struct Case {
+    double v;
+    const char* pattern;
+    const char* text;
+  } cases[] = {{0.35, "#.000", ".350"},   {0.0071, "#.000", ".007"}, {1, "0.000", "1.000"},
+               {0.35, "#.###", ".35"},    {1, "#.###", "1."},        {6.25, "##0.0", "6.3"},
+               {4.5, "0.0", "4.5"},       {1234567, "#,##0", "1,234,567"}, {0, "0.00", "0.00"},
+               {-1.25, "0.0", "-1.3"},    {2.5, "0", "3"},           {0.2855, "#.000", ".286"}};
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.v, c.pattern), c.text) << c.v << " " << c.pattern;
+  EXPECT_EQ(PadLeft(".350", 5), " .350");
+  EXPECT_EQ(PadRight("ab", 4), "ab  ");
+}
+
+TEST(TextEncoding, Windows1252RoundTrip) {
+  std::string cp = "Jos\xE9 \x93Q\x94 \x80";  // é, curly quotes, euro sign
+  std::string utf8 = Cp1252ToUtf8(cp);
+  EXPECT_EQ(utf8, "Jos\xC3\xA9 \xE2\x80\x9CQ\xE2\x80\x9D \xE2\x82\xAC");
+  EXPECT_EQ(Utf8ToCp1252(utf8), cp);
+  EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // no 8-bit form
+}
+
+}  // namespace
+}  // namespace bb

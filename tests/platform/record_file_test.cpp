@@ -1,0 +1,116 @@
+#include "platform/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/bytes.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+struct Sample {
+  std::int16_t count = 0;
+  std::uint8_t flag = 0;
+  std::int32_t big = 0;
+  double rate = 0;
+  float small = 0;
+  std::string name;
+};
+
+template <class IO, class S>
+void MapSample(IO& io, S& s) {
+  io.I16(0, s.count);
+  io.U8(2, s.flag);
+  io.I32(3, s.big);
+  io.F64(7, s.rate);
+  io.F32(15, s.small);
+  io.Text(19, 6, s.name);
+}
+
+TEST(ByteCodec, RoundTripKeepsUnmappedBytesAndPinsOffsets) {
+  Bytes buf(30, 0xAB);  // bytes 25..29 are not mapped and must survive
+  Sample in{-2, 200, 70000, 0.285, 1.5f, "Abc"};
+  ByteEncoder enc(buf);
+  MapSample(enc, in);
+  EXPECT_EQ(buf[0], 0xFE);
+  EXPECT_EQ(buf[1], 0xFF);
+  EXPECT_EQ(buf[2], 200);
+  EXPECT_EQ(buf[3], 0x70);  // 70000 = 0x00011170
+  EXPECT_EQ(buf[4], 0x11);
+  EXPECT_EQ(buf[5], 0x01);
+  EXPECT_EQ(GetText(buf, 19, 6), "Abc   ");
+  for (int i = 25; i < 30; ++i) EXPECT_EQ(buf[i], 0xAB);
+
+  Sample out;
+  ByteDecoder dec(buf);
+  MapSample(dec, out);
+  EXPECT_EQ(out.count, -2);
+  EXPECT_EQ(out.flag, 200);
+  EXPECT_EQ(out.big, 70000);
+  EXPECT_DOUBLE_EQ(out.rate, 0.285);
+  EXPECT_FLOAT_EQ(out.small, 1.5f);
+  EXPECT_EQ(out.name, "Abc   ");
+  EXPECT_EQ(Trim(out.name), "Abc");
+}
+
+TEST(ByteCodec, TextIsCutAtWidthAndNestedOffsetsAdd) {
+  Bytes buf(10, 0);
+  ByteEncoder enc(buf);
+  auto inner = enc.At(4);
+  inner.Text(1, 3, "Toolong");
+  EXPECT_EQ(GetText(buf, 5, 3), "Too");
+  EXPECT_THROW(GetI32(buf, 8), std::out_of_range);
+}
+
+TEST(RecordFile, ReadWriteByRecordNumberAndCounts) {
+  test::TempDir dir;
+  auto file = dir.path() / "recs";
+  EXPECT_EQ(RecordCount(file, 10, 0.5), 0);
+  Bytes rec(10, 'x');
+  WriteRecord(file, 3, 10, rec);  // records 1 and 2 become zeros
+  EXPECT_EQ(FileLength(file), 30u);
+  Bytes got;
+  EXPECT_EQ(ReadRecord(file, 1, 10, got), 10u);
+  EXPECT_EQ(got, Bytes(10, 0));
+  ReadRecord(file, 3, 10, got);
+  EXPECT_EQ(got, rec);
+
+  // Count rules: 34 bytes of 10-byte records.
+  Bytes four(4, 'y');
+  WriteWholeFile(file, [] {
+    Bytes b(34, 1);
+    return b;
+  }());
+  EXPECT_EQ(RecordCount(file, 10, 0.5), 3);   // 3.4 + 0.5
+  EXPECT_EQ(RecordCount(file, 10, 0.99), 4);  // a partial last record counts
+  EXPECT_EQ(RecordCount(file, 10, 0.0), 3);
+}
+
+TEST(RecordFile, ShortLastRecordKeepsOrClearsTheBuffer) {
+  test::TempDir dir;
+  auto file = dir.path() / "short";
+  WriteWholeFile(file, Bytes(14, 7));  // record 2 of length 10 has only 4 bytes
+  Bytes keep(10, 9);
+  EXPECT_EQ(ReadRecord(file, 2, 10, keep, ShortRecord::KeepBuffer), 4u);
+  EXPECT_EQ(keep, (Bytes{7, 7, 7, 7, 9, 9, 9, 9, 9, 9}));
+  Bytes clear(10, 9);
+  ReadRecord(file, 2, 10, clear, ShortRecord::Clear);
+  EXPECT_EQ(clear, (Bytes{7, 7, 7, 7, 0, 0, 0, 0, 0, 0}));
+  Bytes past(10, 9);
+  EXPECT_EQ(ReadRecord(dir.path() / "missing", 1, 10, past, ShortRecord::KeepBuffer), 0u);
+  EXPECT_EQ(past, Bytes(10, 9));
+}
+
+TEST(RecordFile, WholeFileReplaceLeavesNoTemporary) {
+  test::TempDir dir;
+  auto file = dir.path() / "whole";
+  WriteWholeFile(file, Bytes{1, 2, 3});
+  WriteWholeFile(file, Bytes{4});
+  EXPECT_EQ(ReadWholeFile(file), Bytes{4});
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
+}  // namespace bb

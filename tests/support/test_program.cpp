@@ -1,0 +1,50 @@
+#include "support/test_program.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace bb::test {
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  fs::path base = fs::temp_directory_path();
+  for (;;) {
+    fs::path candidate = base / ("bbtest-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::error_code ec;
+    if (fs::create_directory(candidate, ec)) {
+      path_ = candidate;
+      break;
+    }
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+TestProgram::TestProgram(std::uint64_t seed) {
+  auto prompter = std::make_unique<ScriptedPrompter>();
+  prompter_ = prompter.get();
+  program_.SetPrompter(std::move(prompter));
+  program_.rng.Seed(seed);
+  fs::path drive = dir_.path() / "drive";
+  fs::create_directories(drive);
+  program_.paths.SetDefaultDriveFolder(drive);
+  program_.paths.MapDrive("C:", drive);
+  program_.folders.ProgramFolder = dir_.path() / "program";
+  fs::create_directories(program_.folders.ProgramFolder);
+  program_.folders.DataRootFolder = drive / "quorvant-data" / "baseball";
+  program_.folders.ActiveLeagueFolder = program_.folders.DataRootFolder / "Seasons" / "TestLeague";
+  fs::create_directories(program_.folders.ActiveLeagueFolder);
+}
+
+TestProgram::~TestProgram() {
+  for (const auto& f : prompter_->Failures()) ADD_FAILURE() << f;
+}
+
+fs::path SharedData() { return fs::path(BB_TEST_SHARED_DATA); }
+
+}  // namespace bb::test

@@ -1,0 +1,48 @@
+// A fresh Program over a temporary folder, with scripted prompts and a fixed seed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "platform/prompt.h"
+
+namespace bb::test {
+
+// A temporary folder removed at the end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The drive letters map to <temp>/drive, the program folder is <temp>/program and the
+// active league folder <temp>/drive/quorvant-data/baseball/Seasons/TestLeague (all created).
+class TestProgram {
+ public:
+  explicit TestProgram(std::uint64_t seed = 12345);
+  ~TestProgram();
+
+  Program& p() { return program_; }
+  ScriptedPrompter& prompts() { return *prompter_; }
+  const std::filesystem::path& root() const { return dir_.path(); }
+  std::filesystem::path league() const { return program_.folders.ActiveLeagueFolder; }
+
+ private:
+  TempDir dir_;
+  Program program_;
+  ScriptedPrompter* prompter_;
+};
+
+// Folder of the public data sets (../shared/data beside the checkout).
+std::filesystem::path SharedData();
+
+}  // namespace bb::test
