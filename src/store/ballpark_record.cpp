@@ -1,5 +1,7 @@
 #include "store/ballpark_record.h"
 
+#include "store/record_fields.h"
+
 namespace bb {
 namespace {
 
@@ -79,6 +81,14 @@ Bytes EncodeBallpark(const BallparkRecord& r) {
   ByteEncoder io(out);
   MapBallpark(io, r);
   return out;
+}
+
+std::vector<FieldSpan> BallparkFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  BallparkRecord r;
+  MapBallpark(io, r);
+  return spans;
 }
 
 }  // namespace bb

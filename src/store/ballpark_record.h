@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
+#include "store/field_span.h"
 
 namespace bb {
 
@@ -88,5 +90,8 @@ Bytes EncodeBallpark(const BallparkRecord& r);
 constexpr std::size_t ParkFactorIndex(int hand, int year) {
   return static_cast<std::size_t>((hand - 1) * kFactorYears + (year - kFirstFactorYear));
 }
+
+// Where each field lies (layout checks).
+std::vector<FieldSpan> BallparkFieldSpans();
 
 }  // namespace bb

@@ -1,5 +1,7 @@
 #include "store/game_result_record.h"
 
+#include "store/record_fields.h"
+
 #include "store/game_record_fields.h"
 
 namespace bb {
@@ -49,6 +51,14 @@ void InitResultExtension(GameResultRecord& r) {
   for (std::size_t side = 1; side <= 2; ++side) r.TeamNotes[side].assign(50, ' ');
   for (auto& line : r.StarLines) line.assign(60, ' ');
   r.StarScores.fill(0);
+}
+
+std::vector<FieldSpan> GameResultFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  GameResultRecord r;
+  MapGameResult(io, r);
+  return spans;
 }
 
 }  // namespace bb

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
+#include "store/field_span.h"
 
 namespace bb {
 
@@ -55,5 +57,8 @@ Bytes EncodeGameResult(const GameResultRecord& r);
 
 // Gives a record of an older edition the empty extension and its marker.
 void InitResultExtension(GameResultRecord& r);
+
+// Where each field lies (layout checks).
+std::vector<FieldSpan> GameResultFieldSpans();
 
 }  // namespace bb

@@ -1,5 +1,7 @@
 #include "store/manager_record.h"
 
+#include "store/record_fields.h"
+
 namespace bb {
 namespace {
 
@@ -212,6 +214,22 @@ Bytes EncodeManagerLineup(const ManagerLineupRecord& r) {
   ByteEncoder io(out);
   MapManagerLineup(io, r);
   return out;
+}
+
+std::vector<FieldSpan> ManagerFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  ManagerRecord r;
+  MapManager(io, r);
+  return spans;
+}
+
+std::vector<FieldSpan> ManagerLineupFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  ManagerLineupRecord r;
+  MapManagerLineup(io, r);
+  return spans;
 }
 
 }  // namespace bb

@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
+#include "store/field_span.h"
 
 namespace bb {
 
@@ -210,5 +212,10 @@ ManagerRecord DecodeManager(const Bytes& b);
 Bytes EncodeManager(const ManagerRecord& r);
 ManagerLineupRecord DecodeManagerLineup(const Bytes& b);
 Bytes EncodeManagerLineup(const ManagerLineupRecord& r);
+
+// Where each field lies (layout checks).
+std::vector<FieldSpan> ManagerFieldSpans();
+// Where each field lies (layout checks).
+std::vector<FieldSpan> ManagerLineupFieldSpans();
 
 }  // namespace bb

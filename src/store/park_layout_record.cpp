@@ -1,5 +1,7 @@
 #include "store/park_layout_record.h"
 
+#include "store/record_fields.h"
+
 namespace bb {
 namespace {
 
@@ -66,6 +68,14 @@ Bytes EncodeParkLayout(const ParkLayoutRecord& r) {
   ByteEncoder io(out);
   MapParkLayout(io, r);
   return out;
+}
+
+std::vector<FieldSpan> ParkLayoutFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  ParkLayoutRecord r;
+  MapParkLayout(io, r);
+  return spans;
 }
 
 }  // namespace bb

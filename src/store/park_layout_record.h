@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
+#include "store/field_span.h"
 
 namespace bb {
 
@@ -64,5 +66,8 @@ struct ParkLayoutRecord {
 ParkLayoutRecord BlankParkLayout();
 ParkLayoutRecord DecodeParkLayout(const Bytes& b);
 Bytes EncodeParkLayout(const ParkLayoutRecord& r);
+
+// Where each field lies (layout checks).
+std::vector<FieldSpan> ParkLayoutFieldSpans();
 
 }  // namespace bb

@@ -1,5 +1,7 @@
 #include "store/playoff_record.h"
 
+#include "store/record_fields.h"
+
 namespace bb {
 namespace {
 
@@ -78,6 +80,14 @@ int PlayoffTargetSeries(int series) {
   if (series <= 8) return 9 + (series - 1) / 2;
   if (series <= 12) return 13 + (series - 9) / 2;
   return 15;
+}
+
+std::vector<FieldSpan> PlayoffStateFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  PlayoffStateRecord r;
+  MapPlayoffState(io, r);
+  return spans;
 }
 
 }  // namespace bb

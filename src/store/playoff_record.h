@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
+#include "store/field_span.h"
 
 namespace bb {
 
@@ -62,5 +64,8 @@ Bytes EncodePlayoffState(const PlayoffStateRecord& r);
 int PlayoffRoundOfSeries(int series);
 // The series the winner of series s (1..14) moves on to; 0 for the final.
 int PlayoffTargetSeries(int series);
+
+// Where each field lies (layout checks).
+std::vector<FieldSpan> PlayoffStateFieldSpans();
 
 }  // namespace bb

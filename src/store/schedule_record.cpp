@@ -1,5 +1,7 @@
 #include "store/schedule_record.h"
 
+#include "store/record_fields.h"
+
 #include "store/game_record_fields.h"
 
 namespace bb {
@@ -74,6 +76,22 @@ Bytes EncodeScheduleConvert(const ScheduleConvertRecord& r) {
   ByteEncoder io(out);
   MapScheduleConvert(io, r);
   return out;
+}
+
+std::vector<FieldSpan> ScheduleGameFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  ScheduleGameRecord r;
+  MapScheduleGame(io, r);
+  return spans;
+}
+
+std::vector<FieldSpan> ScheduleConvertFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  ScheduleConvertRecord r;
+  MapScheduleConvert(io, r);
+  return spans;
 }
 
 }  // namespace bb

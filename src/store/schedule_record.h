@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
+#include "store/field_span.h"
 
 namespace bb {
 
@@ -73,5 +75,10 @@ struct ScheduleConvertRecord {
 
 ScheduleConvertRecord DecodeScheduleConvert(const Bytes& b);
 Bytes EncodeScheduleConvert(const ScheduleConvertRecord& r);
+
+// Where each field lies (layout checks).
+std::vector<FieldSpan> ScheduleGameFieldSpans();
+// Where each field lies (layout checks).
+std::vector<FieldSpan> ScheduleConvertFieldSpans();
 
 }  // namespace bb

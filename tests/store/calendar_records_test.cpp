@@ -6,6 +6,7 @@
 #include "store/game_result_record.h"
 #include "store/playoff_record.h"
 #include "store/schedule_record.h"
+#include "store/layout_check.h"
 
 namespace bb {
 namespace {
@@ -15,6 +16,17 @@ Bytes Noise(std::size_t n, unsigned seed) {
   Bytes b(n);
   for (auto& x : b) x = static_cast<std::uint8_t>(gen());
   return b;
+}
+
+TEST(CalendarRecords, LayoutsLeaveExactlyTheReservedBytesFree) {
+  EXPECT_EQ(test::UnmappedOffsets(ScheduleGameFieldSpans(), kScheduleRecordLength),
+            test::Offsets({{103, 106}, {109, 118}, {177, 177}}));
+  EXPECT_EQ(test::UnmappedOffsets(ScheduleConvertFieldSpans(), kScheduleConvertRecordLength),
+            test::Offsets({{13, 19}}));
+  EXPECT_EQ(test::UnmappedOffsets(GameResultFieldSpans(), kGameResultRecordLength),
+            test::Offsets({{2, 4}, {9, 9}, {105, 108}, {196, 198}, {744, 999}}));
+  EXPECT_EQ(test::UnmappedOffsets(PlayoffStateFieldSpans(), kPlayoffRecordLength),
+            test::Offsets({{81, 112}, {145, 145}, {11740, 11740}, {12228, 29999}}));
 }
 
 // Decoding any bytes and encoding them again gives the same bytes: every field

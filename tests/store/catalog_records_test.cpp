@@ -6,6 +6,7 @@
 #include "store/ballpark_record.h"
 #include "store/manager_record.h"
 #include "store/park_layout_record.h"
+#include "store/layout_check.h"
 
 namespace bb {
 namespace {
@@ -15,6 +16,18 @@ Bytes Noise(std::size_t n, unsigned seed) {
   Bytes b(n);
   for (auto& x : b) x = static_cast<std::uint8_t>(gen());
   return b;
+}
+
+TEST(CatalogRecords, LayoutsLeaveExactlyTheReservedBytesFree) {
+  EXPECT_EQ(test::UnmappedOffsets(BallparkFieldSpans(), kBallparkRecordLength),
+            test::Offsets({{1676, 1739}, {1863, 1863}, {1899, 1899}, {1908, 1908}, {2286, 2499}}));
+  EXPECT_EQ(test::UnmappedOffsets(ParkLayoutFieldSpans(), kParkLayoutRecordLength),
+            test::Offsets({{148, 156}, {183, 999}}));
+  EXPECT_EQ(test::UnmappedOffsets(ManagerFieldSpans(), kManagerRecordLength),
+            test::Offsets({{0, 200}, {621, 632}, {736, 746}, {13167, 13966}, {19742, 19742}, {19745, 19745},
+                           {19848, 19848}, {19864, 19999}}));
+  EXPECT_EQ(test::UnmappedOffsets(ManagerLineupFieldSpans(), kManagerRecordLength),
+            test::Offsets({{200, 499}, {9817, 19999}}));
 }
 
 TEST(CatalogRecords, DecodeThenEncodeGivesTheSameBytes) {
