@@ -8,8 +8,11 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/data_folders.h"
+#include "app/league_switch.h"
 #include "app/program.h"
 #include "platform/record_file.h"
+#include "reports/report_cache.h"
 #include "roster/rating_generation.h"
 #include "store/calendar_state.h"
 #include "store/draft_log.h"
@@ -20,6 +23,8 @@
 #include "store/player_record.h"
 #include "store/roster_limits.h"
 #include "store/rules_state.h"
+#include "store/settings.h"
+#include "store/settings_state.h"
 #include "store/team_record.h"
 #include "store/working_set.h"
 
@@ -397,6 +402,25 @@ bool AnyPitchingUsageLevel(const LeagueRulesRecord& r) {
                      [](std::uint8_t v) { return v != 0; });
 }
 
+// The league names the encyclopedia its reports use; the settings follow it.
+void SyncLeagueEncyclopedia(Program& p) {
+  LeagueRulesRecord& r = p.rules->LeagueRules;
+  SettingsRecord& settings = p.settings->record;
+  if (r.EncyclopediaMarker != 199) {
+    // The settings are read afresh; the league being loaded stays the active one.
+    auto league = p.folders.ActiveLeagueFolder;
+    LoadSetupFile(p);
+    p.folders.ActiveLeagueFolder = league;
+    r.LeagueEncyclopediaNumber = settings.Get(setting::CurrentEncyclopedia);
+    r.EncyclopediaMarker = 199;
+  }
+  if (settings.Get(setting::CurrentEncyclopedia) != r.LeagueEncyclopediaNumber) {
+    ClearEncyclopediaReportCache(p);
+    settings.Set(setting::CurrentEncyclopedia, r.LeagueEncyclopediaNumber);
+    SaveSetupFile(p);
+  }
+}
+
 // Steps 1..9 of the load; a failure here falls back to the Seasons folder.
 void LoadAndUpgradeRules(Program& p) {
   RulesState& rules = *p.rules;
@@ -408,6 +432,7 @@ void LoadAndUpgradeRules(Program& p) {
 
   ApplyEarlyRuleGroups(r, facts);
   rules.PlayerPhotoAspect = PhotoAspectOf(r.PlayerPhotoDimensionsList, rules.PlayerPhotoAspect);
+  SyncLeagueEncyclopedia(p);
   rules.PitchingUsageLevelsSet = AnyPitchingUsageLevel(r);
   ApplyLateRuleGroups(r, facts);
 
@@ -419,14 +444,26 @@ void LoadAndUpgradeRules(Program& p) {
   SetScheduleFileAndSeasonLength(p, facts);
   ApplyProjectionRule(r, facts);
   ApplyGameOptionGroups(r, facts);
+  EnsurePhotoFolders(p);
   SaveLeagueRules(p);
 }
 
 void FallBackToSeasonsFolder(Program& p) {
-  fs::path seasons = p.DataRoot() / "Seasons";
-  std::error_code ec;
-  fs::create_directories(seasons, ec);
+  fs::path seasons = SeasonsFolder(p);
+  MakeFolder(seasons);
   p.folders.ActiveLeagueFolder = seasons;
+  auto& photos = p.settings->PlayerPhotoFolder;
+  if (!photos.empty()) {
+    photos = fs::path(NormaliseFolderText(photos.string()));
+    MakeFolder(photos);
+  }
+  auto& recent = p.settings->RecentLeagueFolders;
+  std::string seasonsText = NormaliseFolderText(seasons.string());
+  if (recent.empty()) {
+    recent.push_back(seasonsText);
+  } else {
+    recent[0] = seasonsText;
+  }
   LeagueRulesRecord& r = p.rules->LeagueRules;
   if (r.GameEraMarker != 1) r.GameEra = 0;
   r.GameEraMarker = 1;
@@ -444,6 +481,10 @@ void LoadLeagueRules(Program& p) {
     return;
   }
   if (RatingsNeedRegeneration(p.LeagueFile(kPlayerFileName))) RegeneratePlayerRatings(p);
+}
+
+bool LeagueKeepsOwnPhotos(const Program& p) {
+  return p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kPrivatePhotoFolder] == 1;
 }
 
 void SaveLeagueRules(Program& p) {

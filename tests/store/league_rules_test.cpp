@@ -10,6 +10,7 @@
 #include "store/league_rules_steps.h"
 #include "store/player_record.h"
 #include "store/rules_state.h"
+#include "store/settings_state.h"
 #include "store/team_record.h"
 #include "support/test_program.h"
 
@@ -346,8 +347,10 @@ TEST(LoadLeagueRules, UnusableLeagueFolderFallsBackToSeasons) {
   t.p().folders.ActiveLeagueFolder = blocker / "League";  // below a file: nothing can be written
   LoadLeagueRules(t.p());
   fs::path seasons = t.p().DataRoot() / "Seasons";
-  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, seasons);
+  EXPECT_TRUE(fs::equivalent(t.p().folders.ActiveLeagueFolder, seasons));
   EXPECT_TRUE(FileExists(seasons / kLeagueRulesFileName));
+  ASSERT_FALSE(t.p().settings->RecentLeagueFolders.empty());
+  EXPECT_TRUE(fs::equivalent(t.p().settings->RecentLeagueFolders[0], seasons));
 }
 
 struct RatingCase {
@@ -382,6 +385,37 @@ TEST(LoadLeagueRules, RatingsCheckSamplesEveryThirdPlayerOfTheLeague) {
     }
     EXPECT_EQ(RatingsNeedRegeneration(file), c.regenerate);
   }
+}
+
+TEST(LoadLeagueRules, SettingsFollowTheLeaguesEncyclopedia) {
+  test::TestProgram t;
+  WriteTeam(t.p(), 1, 2001);
+  auto league = t.p().folders.ActiveLeagueFolder;
+  LoadLeagueRules(t.p());  // first load: the league takes the settings' encyclopedia
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, league);
+  EXPECT_EQ(t.p().rules->LeagueRules.EncyclopediaMarker, 199);
+  EXPECT_EQ(t.p().rules->LeagueRules.LeagueEncyclopediaNumber,
+            t.p().settings->record.Get(setting::CurrentEncyclopedia));
+
+  t.p().rules->LeagueRules.LeagueEncyclopediaNumber = 7;
+  SaveLeagueRules(t.p());
+  LoadLeagueRules(t.p());  // later loads: the settings take the league's
+  EXPECT_EQ(t.p().settings->record.Get(setting::CurrentEncyclopedia), 7);
+  EXPECT_EQ(t.p().rules->LeagueRules.LeagueEncyclopediaNumber, 7);
+}
+
+TEST(LoadLeagueRules, PrivatePhotoFolderIsTheLeaguesOwn) {
+  test::TestProgram t;
+  WriteTeam(t.p(), 1, 2001);
+  LoadLeagueRules(t.p());
+  auto shared = t.p().settings->PlayerPhotoFolder;
+  t.p().rules->LeagueRules.LeagueRuleFlags[rule_flag::kPrivatePhotoFolder] = 1;
+  SaveLeagueRules(t.p());
+  LoadLeagueRules(t.p());
+  auto own = t.p().settings->PlayerPhotoFolder;
+  EXPECT_NE(own, shared);
+  EXPECT_NE(own.string().find("TestLeague"), std::string::npos);
+  EXPECT_TRUE(FolderExists(own));
 }
 
 TEST(SaveLeagueRules, DailyLineupsClearSuspensionsOnSave) {
