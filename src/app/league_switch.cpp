@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "stand_ins/league_loaders.h"
+#include "store/league_rules.h"
 
 namespace bb {
 

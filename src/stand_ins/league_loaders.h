@@ -7,7 +7,6 @@ namespace bb {
 
 struct Program;
 
-void LoadLeagueRules(Program& p);
 void LoadTeamDirectory(Program& p);
 void SaveTeamDirectory(Program& p);
 void LoadBallparks(Program& p);
