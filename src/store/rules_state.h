@@ -1,9 +1,23 @@
 // The active league's rules, draft state, address book and record book in memory.
 #pragma once
 
+#include <string>
+
+#include "store/draft_log.h"
+#include "store/league_rules.h"
+
 namespace bb {
 
 struct RulesState {
+  LeagueRulesRecord LeagueRules;
+  DraftLogRecord DraftLog;
+
+  // The last folder name of the active league: the base of export names.
+  std::string ExportNameBase;
+  // Height / width of player photos, from the rules' photo dimension list.
+  double PlayerPhotoAspect = 1.4;
+  // Set when the league has its own pitching usage levels (the relief window reads it).
+  bool PitchingUsageLevelsSet = false;
 };
 
 }  // namespace bb
