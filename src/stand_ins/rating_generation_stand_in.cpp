@@ -8,5 +8,6 @@ void GenerateStealJumpRatings(Program&) {}
 void GenerateBatterGroundFlyRatings(Program&) {}
 void GeneratePitcherGroundFlyRatings(Program&) {}
 void GenerateHitAndRunRatings(Program&) {}
+void RatePlayerPower(Program&, int, int, const std::string&) {}
 
 }  // namespace bb
