@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "engine/pitcher_rates.h"
+
 namespace bb {
 
 struct Program;
@@ -15,13 +17,8 @@ struct BatterRateStats {
   double TotalRunsCreatedPer27 = 0;            // both splits together
 };
 
-struct PitcherRateStats {
-  double EarnedRunAverage = 0;
-};
-
 // For the player at (slot, rosterIndex) and the line kind statSet (1 real, 2 replay).
 BatterRateStats CalcBatterRateStats(Program& p, int slot, int rosterIndex, int statSet);
-PitcherRateStats CalcPitcherRateStats(Program& p, int slot, int rosterIndex, int statSet);
 
 // Pitches per batter faced of every player of the slot, from his real lines and
 // the league averages of his season.

@@ -4,7 +4,6 @@
 namespace bb {
 
 BatterRateStats CalcBatterRateStats(Program&, int, int, int) { return {}; }
-PitcherRateStats CalcPitcherRateStats(Program&, int, int, int) { return {}; }
 void SetPitchCountData(Program&, int) {}
 
 }  // namespace bb
