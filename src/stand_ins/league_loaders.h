@@ -10,7 +10,6 @@ struct Program;
 void LoadTeamDirectory(Program& p);
 void SaveTeamDirectory(Program& p);
 void LoadBallparks(Program& p);
-void LoadRecordBook(Program& p);
 void LoadPlayoffs(Program& p);
 void LoadSchedule(Program& p);
 void LoadAddressBook(Program& p);

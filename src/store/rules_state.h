@@ -1,10 +1,12 @@
 // The active league's rules, draft state, address book and record book in memory.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "store/draft_log.h"
 #include "store/league_rules.h"
+#include "store/record_book.h"
 
 namespace bb {
 
@@ -18,6 +20,10 @@ struct RulesState {
   double PlayerPhotoAspect = 1.4;
   // Set when the league has its own pitching usage levels (the relief window reads it).
   bool PitchingUsageLevelsSet = false;
+
+  // The record book being worked on and its folder (empty = the active league folder).
+  bb::RecordBookTable RecordBookTable;
+  std::filesystem::path RecordsFolder;
 };
 
 }  // namespace bb
