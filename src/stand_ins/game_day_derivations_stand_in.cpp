@@ -3,6 +3,7 @@
 
 namespace bb {
 
+bool GameDayDerivationsBuilt() { return false; }
 void RateSlotPlayerFromStats(Program&, int, int) {}
 int ComputePlayingTimeFactor(Program&, int, int) { return 999; }
 void SetPlayerUsageFlags(Program&, int) {}

@@ -8,6 +8,10 @@ namespace bb {
 
 struct Program;
 
+// False while only the stand-ins exist: the loader then leaves the stamps that say
+// these routines ran unwritten.
+bool GameDayDerivationsBuilt();
+
 // Durability and games of the player at (slot, rosterIndex) from his statistics.
 void RateSlotPlayerFromStats(Program& p, int slot, int rosterIndex);
 // Role tiers and the catching-streak limit of the player; returns the limit.

@@ -1,12 +1,12 @@
-// League-wide data the team loader reads from the other stores.
+// The default stadium sounds of a team.
 #pragma once
 
 namespace bb {
 
 struct Program;
 
-// Reads the played-games file into the calendar's GameResultTable.
-void LoadGameScores(Program& p);
+// False while only the stand-in exists: the loader then leaves the sounds marker unset.
+bool TeamSoundDefaultsBuilt();
 // Fills a team's stadium sounds from the program's sound settings.
 void SetDefaultTeamSounds(Program& p, int team);
 
