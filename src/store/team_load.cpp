@@ -20,7 +20,7 @@
 #include "store/era_state.h"
 #include "store/game_results.h"
 #include "store/game_day_derivations.h"
-#include "store/team_sound_defaults.h"
+#include "store/league_data.h"
 #include "store/manager_record.h"
 #include "store/manager_upgrades.h"
 #include "store/modern_defaults.h"
@@ -35,13 +35,12 @@
 #include "store/team_name_repairs.h"
 #include "store/team_record.h"
 #include "store/team_slots.h"
+#include "store/team_io.h"
 #include "store/team_sounds.h"
 #include "store/working_set.h"
 
 namespace bb {
 namespace {
-
-constexpr const char* kManagerFileName = "ZTManager";
 
 // The data tables read from the program folder once per load.
 struct NameData {
@@ -68,26 +67,7 @@ ParkNameLookup ParkNames(Program& p) {
   };
 }
 
-void ReadManagerRecords(Program& p, int team) {
-  const auto file = p.LeagueFile(kManagerFileName);
-  Bytes buf;
-  ReadRecord(file, ManagerRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
-  p.directory->ManagerTable[team] = DecodeManager(buf);
-  buf.clear();
-  ReadRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
-  p.directory->ManagerPlanTable[team] = DecodeManagerLineup(buf);
-}
-
-void WriteManagerRecord(Program& p, int team) {
-  WriteRecord(p.LeagueFile(kManagerFileName), ManagerRecordNumber(team), kManagerRecordLength,
-              EncodeManager(p.directory->ManagerTable[team]));
-}
-
-void WriteManagerRecords(Program& p, int team) {
-  WriteManagerRecord(p, team);
-  WriteRecord(p.LeagueFile(kManagerFileName), ManagerLineupRecordNumber(team), kManagerRecordLength,
-              EncodeManagerLineup(p.directory->ManagerPlanTable[team]));
-}
+bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
 std::string Upper(std::string s) {
   for (char& ch : s)
@@ -105,21 +85,26 @@ class TeamLoader {
         w_(*p.working),
         slot_(c.Slot),
         team_(c.Team),
-        players_(w_.PlayerTable[slot_]),
-        extras_(w_.PlayerExtraTable[slot_]),
+        // An invalid slot loads nothing; until then it points at the unused row 0.
+        players_(w_.PlayerTable[ValidSlot(c.Slot) ? c.Slot : 0]),
+        extras_(w_.PlayerExtraTable[ValidSlot(c.Slot) ? c.Slot : 0]),
         parkName_(ParkNames(p)) {}
 
   void Run() {
     EnsureLeagueFolder(p_);
-    if (!IsTeamNumber(team_) || slot_ < 1 || slot_ > kSlotCount) return;
+    if (!IsTeamNumber(team_) || !ValidSlot(slot_)) return;
+    // The record moves read the team and slot from the program's selectors.
+    w_.CurrentTeam = team_;
+    w_.TeamSlot = slot_;
     data_ = ReadNameData(p_);
     w_.RemovedFromRoster[slot_].clear();
+    p_.session.BusyFlag = 0;
     ReadTeamAndSounds();
     RepairTeam();
     ReadPlayers();
     ReadExtrasAndOpponents();
-    MarkPlayedDates();
-    ReadPitchCounts();
+    MarkTeamPlayedDates(p_);
+    LoadRosterPitchCounts(p_);
     PhotosAndExhibition();
     SecondPass();
     GameDayDerivations();
@@ -137,14 +122,9 @@ class TeamLoader {
   bool GameSlot() const { return slot_ < 3; }
 
   void ReadTeamAndSounds() {
-    Team() = ReadTeamRecord(p_, team_);
+    LoadTeamRecordIntoTable(p_);
     RepairRenamedHomePark(Team(), parkName_);
-    TeamSoundsRecord& sounds = w_.TeamSoundTable[team_];
-    sounds = ReadTeamSoundsRecord(p_, team_);
-    if (sounds.TeamSoundsMarker != kTeamSoundsMarkerValue && GameSlot()) {
-      SetDefaultTeamSounds(p_, team_);
-      if (TeamSoundDefaultsBuilt()) sounds.TeamSoundsMarker = kTeamSoundsMarkerValue;
-    }
+    LoadTeamSoundsIntoTable(p_);
   }
 
   void RepairTeam() {
@@ -161,17 +141,12 @@ class TeamLoader {
   }
 
   void ReadPlayers() {
-    for (int k = 1; k <= kRosterPlaces; ++k)
-      if (Entry(k) < 1) Entry(k) = 0;
-    for (int k = 1; k <= kRosterPlaces; ++k)
-      if (Entry(k) > 0) w_.PlayerPlayoffTable[slot_][k] = ReadPlayoffStatsRecord(p_, Entry(k));
-
+    LoadRosterPlayoffRecords(p_);
+    LoadRosterPlayers(p_);
     for (int k = 1; k <= kRosterPlaces; ++k) {
       PlayerRecord& r = players_[k];
-      r.PlayerTeamNumber = 0;
       const std::int16_t entry = Entry(k);
       if (entry > 0) {
-        r = ReadPlayerRecord(p_, entry);
         PlayerFirstPass(r, Entry(k), Team(), c_, parkName_);
         RatePlayerPower(p_, slot_, k, "PLAYER");
         if (r.PowerRating[0] == 0 && r.PowerRating[1] == 0) {
@@ -194,15 +169,12 @@ class TeamLoader {
   }
 
   void ReadExtrasAndOpponents() {
-    for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (Entry(k) > 0) extras_[k] = ReadPlayerExtraRecord(p_, Entry(k));
+    LoadRosterExtraRecords(p_);
+    for (int k = 1; k <= kRosterPlaces; ++k)
       ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); });
-    }
-    for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (Entry(k) <= 0) continue;
-      w_.PlayerRecord3Table[slot_][k] = ReadPlayerVsTeamRecord(p_, Entry(k));
-      CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);
-    }
+    LoadRosterVsTeamRecords(p_);
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (Entry(k) > 0) CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);
     std::vector<const PlayerRecord*> ofTeam;
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) ofTeam.push_back(&players_[k]);
@@ -217,27 +189,6 @@ class TeamLoader {
     PlayerRecord& r = players_[k];
     auto notes = BuildPlayerNotes(data_.notes, r.FirstName, r.LastName, r.StatYear);
     if (notes) extras_[k].PlayerNotes = *notes;
-  }
-
-  void MarkPlayedDates() {
-    LoadGameScores(p_);
-    w_.TeamPlayedOnDate = {};
-    const auto& results = p_.calendar->GameResultTable;
-    for (int i = 1; i <= p_.calendar->GameResultCount && i < static_cast<int>(results.size()); ++i) {
-      const GameResultRecord& g = results[static_cast<std::size_t>(i)];
-      if (g.GameTeamNumbers[1] != team_ && g.GameTeamNumbers[2] != team_) continue;
-      if (g.ScheduledDay >= 1 && g.ScheduledDay <= 31 && g.ScheduledMonth >= 1 && g.ScheduledMonth <= 12)
-        w_.TeamPlayedOnDate[g.ScheduledDay][g.ScheduledMonth] = 1;
-    }
-  }
-
-  void ReadPitchCounts() {
-    for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (Entry(k) <= 0) continue;
-      PitchCountRecord& counts = w_.PitchCountTable[slot_][k];
-      counts = ReadPitchCountRecord(p_, Entry(k));
-      CleanPitchCountRecord(counts, players_[k], w_.PlayerPlayoffTable[slot_][k], w_.TeamPlayedOnDate);
-    }
   }
 
   void PhotosAndExhibition() {
@@ -601,22 +552,6 @@ class TeamLoader {
   NameData data_;
 };
 
-// ---- Saving -------------------------------------------------------------------------
-
-// A player the load took off the roster is written with no team, as long as the
-// file still shows him with this team (a player of another team is left alone).
-void ReleaseRemovedPlayers(Program& p, int slot, int team) {
-  auto& removed = p.working->RemovedFromRoster[slot];
-  for (int n : removed) {
-    PlayerRecord r = ReadPlayerRecord(p, n);
-    if (r.PlayerTeamNumber != team && r.PlayerTeamNumber != team + 100) continue;
-    r.PlayerTeamNumber = 0;
-    if (r.LegacyTeamByte == team || r.LegacyTeamByte == team + 100) r.LegacyTeamByte = 0;
-    WriteRecord(p.LeagueFile(kPlayerFileName), n, kPlayerRecordLength, EncodePlayerRecord(r));
-  }
-  removed.clear();
-}
-
 }  // namespace
 
 TeamLoadContext GatherTeamLoadContext(Program& p) {
@@ -647,72 +582,5 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
 void LoadTeamWith(Program& p, const TeamLoadContext& c) { TeamLoader(p, c).Run(); }
 
 void LoadTeamSequence(Program& p) { LoadTeamWith(p, GatherTeamLoadContext(p)); }
-
-TeamSaveContext GatherTeamSaveContext(Program& p) {
-  TeamSaveContext c;
-  c.Team = p.working->CurrentTeam;
-  c.Slot = p.working->TeamSlot;
-  c.GameInProgress = p.session.GameInProgress == "Y";
-  c.Exhibition = p.session.GameKind == "E";
-  c.LeagueGame = p.session.GameKind == "L";
-  return c;
-}
-
-void SaveTeamWith(Program& p, const TeamSaveContext& c) {
-  if (c.GameInProgress && c.Exhibition) return;
-  EnsureLeagueFolder(p);
-  const int team = c.Team, slot = c.Slot;
-  if (!IsTeamNumber(team) || slot < 1 || slot > kSlotCount) return;
-  if (c.GameInProgress && c.GamePosted) return;
-  WorkingSet& w = *p.working;
-  if (team != w.SlotTeamNumber[slot]) return;
-
-  TeamRecord& t = p.directory->TeamTable[team];
-  std::string city = Trim(t.TeamCity);
-  if (!city.empty() && city.back() == '*') {
-    city.back() = 'x';
-    t.TeamCity = city;
-  }
-  if (c.GameInProgress) {
-    for (int k : c.BoxBatterList) {
-      if (k < 1 || k > kRosterPlaces) continue;
-      if (k >= static_cast<int>(c.GamePitchCount.size()) || c.GamePitchCount[k] <= 0) continue;
-      PitchingTotalsLine& game = w.PlayerTable[slot][k].PitchingTotals[2];
-      if (game.PitcherRunsAllowed < game.EarnedRuns) game.EarnedRuns = game.PitcherRunsAllowed;
-    }
-  }
-  p.directory->ManagerTable[team].TeamSavedMarker = '!';
-  if (c.LeagueGame && c.GameInProgress) {
-    PostFinishedGame(p);
-    UpdateLeagueLeaders(p);
-    UpdateTopPerformers(p);
-    UpdatePlayerGameHighs(p);
-  }
-
-  WriteTeamRecord(p, team, t);
-  WriteTeamSoundsRecord(p, team, w.TeamSoundTable[team]);
-  ReleaseRemovedPlayers(p, slot, team);
-  auto& roster = t.RosterPlayerNumbers;
-  const auto playerFile = p.LeagueFile(kPlayerFileName);
-  for (int k = 1; k <= kRosterPlaces; ++k)
-    if (roster[k] > 0)
-      WriteRecord(playerFile, roster[k], kPlayerRecordLength, EncodePlayerRecord(w.PlayerTable[slot][k]));
-  for (int k = 1; k <= kRosterPlaces; ++k)
-    if (roster[k] > 0) WritePlayerExtraRecord(p, roster[k], w.PlayerExtraTable[slot][k]);
-  for (int k = 1; k <= kRosterPlaces; ++k)
-    if (roster[k] > 0) WritePlayerVsTeamRecord(p, roster[k], w.PlayerRecord3Table[slot][k]);
-  for (int k = 1; k <= kRosterPlaces; ++k) {
-    if (roster[k] <= 0) continue;
-    if (c.GameInProgress && w.PlayerTable[slot][k].PlayerTeamNumber != team) continue;
-    WritePitchCountRecord(p, roster[k], w.PitchCountTable[slot][k]);
-  }
-  for (int k = 1; k <= kRosterPlaces; ++k)
-    if (roster[k] < 1) roster[k] = 0;
-  for (int k = 1; k <= kRosterPlaces; ++k)
-    if (roster[k] > 0) WritePlayoffStatsRecord(p, roster[k], w.PlayerPlayoffTable[slot][k]);
-  WriteManagerRecords(p, team);
-}
-
-void SaveTeamSequence(Program& p) { SaveTeamWith(p, GatherTeamSaveContext(p)); }
 
 }  // namespace bb

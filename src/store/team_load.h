@@ -1,12 +1,10 @@
 // Loading one team of the active league into a working slot, with every repair,
-// upgrade and derivation of its records in a fixed order, and saving it back.
+// upgrade and derivation of its records in a fixed order.
 //
-// LoadTeamSequence and SaveTeamSequence work on the program's selectors: the team
+// LoadTeamSequence works on the program's selectors: the team
 // CurrentTeam, the slot TeamSlot (1 visiting team, 2 home team, 3 work slot), with
 // SlotTeamNumber[TeamSlot] put in place by the caller.
 #pragma once
-
-#include <vector>
 
 #include "store/team_load_context.h"
 
@@ -20,23 +18,5 @@ TeamLoadContext GatherTeamLoadContext(Program& p);
 void LoadTeamWith(Program& p, const TeamLoadContext& c);
 // Loads CurrentTeam into TeamSlot.
 void LoadTeamSequence(Program& p);
-
-struct TeamSaveContext {
-  int Team = 0;
-  int Slot = 1;
-  bool GameInProgress = false;
-  bool Exhibition = false;
-  bool LeagueGame = true;
-  bool GamePosted = false;
-  // During a game: roster places of the side's box-score batters, and the pitches
-  // each place threw in the game (index = roster place).
-  std::vector<int> BoxBatterList;
-  std::vector<int> GamePitchCount;
-};
-
-TeamSaveContext GatherTeamSaveContext(Program& p);
-void SaveTeamWith(Program& p, const TeamSaveContext& c);
-// Saves CurrentTeam from TeamSlot.
-void SaveTeamSequence(Program& p);
 
 }  // namespace bb

@@ -4,7 +4,7 @@
 #include "platform/prompt.h"
 #include "store/directory_state.h"
 #include "store/manager_record.h"
-#include "store/team_load.h"
+#include "store/team_io.h"
 #include "store/team_record.h"
 #include "store/working_set.h"
 
@@ -89,7 +89,7 @@ void AddTeamToOpenSlot(Program& p, int selectedOpenTeamSlot, const std::string& 
   m.ThirdColor = 0;
   m.DhRuleMarker = 99;
   m.TeamDhRule = 0;
-  SaveTeamSequence(p);
+  SaveTeam(p);
 }
 
 }  // namespace bb

@@ -4,7 +4,7 @@
 #include "store/directory_state.h"
 #include "store/manager_record.h"
 #include "store/player_satellites.h"
-#include "store/team_load.h"
+#include "store/team_io.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"
 
@@ -13,12 +13,12 @@ namespace {
 
 void LoadBothAndSave(Program& p) {
   test::SelectTeam(p, 1, 1);
-  LoadTeamSequence(p);
+  LoadTeam(p);
   test::SelectTeam(p, 2, 2);
-  LoadTeamSequence(p);
+  LoadTeam(p);
   for (int slot : {1, 2}) {
     test::SelectTeam(p, slot, slot);
-    SaveTeamSequence(p);
+    SaveTeam(p);
   }
 }
 
@@ -99,13 +99,13 @@ TEST(TeamLoadLeague, WorkSlotGetsNoTeamWrites) {
   none.TeamBattingLines[TeamLineIndex(1, 2)].AtBats = 99;
   WriteTeamRecord(p, 1, none);
   test::SelectTeam(p, 1, 3);
-  LoadTeamSequence(p);
+  LoadTeam(p);
   // No totals reset for the work slot, and nothing written by the load.
   EXPECT_EQ(ReadTeamRecord(p, 1).TeamBattingLines[TeamLineIndex(1, 2)].AtBats, 99);
   EXPECT_EQ(p.directory->TeamTable[1].TeamBattingLines[TeamLineIndex(1, 2)].AtBats, 99);
   // In a game slot the totals of a team without replay games are reset and written at once.
   test::SelectTeam(p, 1, 1);
-  LoadTeamSequence(p);
+  LoadTeam(p);
   EXPECT_EQ(ReadTeamRecord(p, 1).TeamBattingLines[TeamLineIndex(1, 2)].AtBats, 0);
 }
 
@@ -125,8 +125,8 @@ TEST(TeamLoadLeague, PlayersLeavingTheRosterLeaveNoGhosts) {
   WriteTeamRecord(p, 1, one);
 
   test::SelectTeam(p, 1, 1);
-  LoadTeamSequence(p);
-  SaveTeamSequence(p);
+  LoadTeam(p);
+  SaveTeam(p);
   TeamRecord saved = ReadTeamRecord(p, 1);
   EXPECT_EQ(saved.RosterPlayerNumbers[10], 0);
   EXPECT_EQ(saved.RosterPlayerNumbers[11], 0);
