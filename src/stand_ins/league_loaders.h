@@ -12,6 +12,5 @@ void SaveTeamDirectory(Program& p);
 void LoadBallparks(Program& p);
 void LoadPlayoffs(Program& p);
 void LoadSchedule(Program& p);
-void LoadAddressBook(Program& p);
 
 }  // namespace bb
