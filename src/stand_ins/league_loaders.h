@@ -10,7 +10,6 @@ struct Program;
 void LoadLeagueRules(Program& p);
 void LoadTeamDirectory(Program& p);
 void SaveTeamDirectory(Program& p);
-void LoadBallparks(Program& p);
 void LoadRecordBook(Program& p);
 void LoadPlayoffs(Program& p);
 void LoadSchedule(Program& p);
