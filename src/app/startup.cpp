@@ -16,10 +16,13 @@
 #include "platform/text_file.h"
 #include "stand_ins/league_loaders.h"
 #include "stand_ins/media_services.h"
+#include "store/address_book.h"
 #include "store/ballparks.h"
 #include "store/era_table.h"
 #include "store/phrases.h"
+#include "store/league_rules.h"
 #include "store/player_record.h"
+#include "store/record_book.h"
 #include "store/settings.h"
 #include "store/settings_state.h"
 #include "store/text_tables.h"
@@ -137,11 +140,11 @@ void RunStartupLoaders(Program& p) {
   LoadSetupFile(p);
   SaveSetupFile(p);
   BuildStatLabels(p);
-  LoadPlayByPlayPhrasesFrom(p, PhraseFileNameToUse(p.settings->record.Get(setting::PhraseFileName)));
+  LoadPlayByPlayPhrases(p);
   LoadLeagueRules(p);
   LoadTeamDirectory(p);
   LoadEraTable(p);
-  LoadBallparksWith(p, Trim(p.settings->record.Get(setting::DefaultParkPhoto)));
+  LoadBallparks(p);
   LoadRecordBook(p);
   BuildStatCategoryNames(p);
 }
