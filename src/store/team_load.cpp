@@ -218,7 +218,9 @@ class TeamLoader {
     for (int k = 1; k <= kRosterPlaces; ++k) {
       w_.NeedsRest[slot_][k] = 0;
       DayFlags flags;
-      MarkCatcherRest(players_[k], ComputePlayingTimeFactor(p_, slot_, k), c_.CatcherFatigue, flags);
+      ComputePlayingTimeFactor(p_, slot_, k);
+      const double limit = w_.CatchingStreakLimit[slot_][k];
+      MarkCatcherRest(players_[k], static_cast<int>(limit), c_.CatcherFatigue, flags);
       w_.NeedsRest[slot_][k] = flags.NeedsRest;
     }
     if (c_.GameInProgress) {
