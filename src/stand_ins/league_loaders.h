@@ -9,8 +9,6 @@ struct Program;
 
 void LoadTeamDirectory(Program& p);
 void SaveTeamDirectory(Program& p);
-void LoadBallparks(Program& p);
-void LoadPlayoffs(Program& p);
 void LoadSchedule(Program& p);
 
 }  // namespace bb
