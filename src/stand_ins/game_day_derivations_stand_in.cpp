@@ -3,9 +3,7 @@
 
 namespace bb {
 
-void RateSlotPlayerFromStats(Program&, int, int) {}
-int ComputePlayingTimeFactor(Program&, int, int) { return 999; }
-void SetPlayerUsageFlags(Program&, int) {}
+bool GameDayDerivationsBuilt() { return false; }
 void SetPreviousFourDates(Program&) {}
 void ComputePitcherRestAndFatigue(Program&, int) {}
 void PrepareInjuryOutlook(Program&, int) {}

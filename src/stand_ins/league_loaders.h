@@ -9,8 +9,5 @@ struct Program;
 
 void LoadTeamDirectory(Program& p);
 void SaveTeamDirectory(Program& p);
-void LoadBallparks(Program& p);
-void LoadPlayoffs(Program& p);
-void LoadSchedule(Program& p);
 
 }  // namespace bb
