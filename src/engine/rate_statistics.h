@@ -1,9 +1,11 @@
-// Batting and pitching rate statistics of one player of a working slot.
+// Batting and pitching rate statistics of one player of a working slot, and the
+// pitch data derived with them at team load.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "engine/pitch_data.h"
 #include "engine/pitcher_rates.h"
 
 namespace bb {
@@ -19,9 +21,5 @@ struct BatterRateStats {
 
 // For the player at (slot, rosterIndex) and the line kind statSet (1 real, 2 replay).
 BatterRateStats CalcBatterRateStats(Program& p, int slot, int rosterIndex, int statSet);
-
-// Pitches per batter faced of every player of the slot, from his real lines and
-// the league averages of his season.
-void SetPitchCountData(Program& p, int slot);
 
 }  // namespace bb
