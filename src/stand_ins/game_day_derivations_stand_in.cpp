@@ -3,8 +3,6 @@
 
 namespace bb {
 
-void SetPreviousFourDates(Program&) {}
-void ComputePitcherRestAndFatigue(Program&, int) {}
 void PrepareInjuryOutlook(Program&, int) {}
 void SetConsecutiveDaysLimits(Program&, int) {}
 void RollAlternateRealityRatings(Program&, int, int) {}
