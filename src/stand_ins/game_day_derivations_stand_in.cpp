@@ -3,6 +3,7 @@
 
 namespace bb {
 
+bool GameDayDerivationsBuilt() { return false; }
 void PrepareInjuryOutlook(Program&, int) {}
 void SetConsecutiveDaysLimits(Program&, int) {}
 void RollAlternateRealityRatings(Program&, int, int) {}

@@ -12,6 +12,10 @@ namespace bb {
 
 struct Program;
 
+// False while only the stand-ins exist: the loader then leaves the stamps that say
+// these routines ran unwritten.
+bool GameDayDerivationsBuilt();
+
 void PrepareInjuryOutlook(Program& p, int slot);
 void SetConsecutiveDaysLimits(Program& p, int slot);
 void RollAlternateRealityRatings(Program& p, int slot, int rosterIndex);
