@@ -4,8 +4,6 @@
 namespace bb {
 
 bool GameDayDerivationsBuilt() { return false; }
-void SetPreviousFourDates(Program&) {}
-void ComputePitcherRestAndFatigue(Program&, int) {}
 void PrepareInjuryOutlook(Program&, int) {}
 void SetConsecutiveDaysLimits(Program&, int) {}
 void RollAlternateRealityRatings(Program&, int, int) {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "store/durability.h"
+#include "store/pitcher_rest.h"
 #include "store/pitcher_roles.h"
 
 namespace bb {
@@ -15,8 +16,6 @@ struct Program;
 // these routines ran unwritten.
 bool GameDayDerivationsBuilt();
 
-void SetPreviousFourDates(Program& p);
-void ComputePitcherRestAndFatigue(Program& p, int slot);
 void PrepareInjuryOutlook(Program& p, int slot);
 void SetConsecutiveDaysLimits(Program& p, int slot);
 void RollAlternateRealityRatings(Program& p, int slot, int rosterIndex);
