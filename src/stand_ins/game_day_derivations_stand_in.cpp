@@ -4,11 +4,8 @@
 namespace bb {
 
 bool GameDayDerivationsBuilt() { return false; }
-void SetPreviousFourDates(Program&) {}
-void ComputePitcherRestAndFatigue(Program&, int) {}
 void PrepareInjuryOutlook(Program&, int) {}
 void SetConsecutiveDaysLimits(Program&, int) {}
-void RollAlternateRealityRatings(Program&, int, int) {}
 void SetPitchRepertoire(Program&, int, int) {}
 void SetPitcherVelocity(Program&, int, int) {}
 

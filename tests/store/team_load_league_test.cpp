@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/bytes.h"
 #include "store/directory_state.h"
 #include "store/manager_record.h"
@@ -132,6 +134,50 @@ TEST(TeamLoadLeague, PlayersLeavingTheRosterLeaveNoGhosts) {
   EXPECT_EQ(saved.RosterPlayerNumbers[11], 0);
   EXPECT_EQ(ReadPlayerRecord(p, 9).PlayerTeamNumber, 0);  // written with no team
   EXPECT_EQ(ReadPlayerRecord(p, 5).PlayerTeamNumber, 2);  // another team's player is left alone
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+void WriteProgramFile(Program& p, const std::string& name, const std::string& text) {
+  std::ofstream out(p.ProgramFile(name), std::ios::binary);
+  out << text;
+}
+
+TEST(TeamLoadLeague, NicknamesNotesAndTeamTablesFromTheProgramFolder) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  WriteProgramFile(p, "PlayerNicknames.txt", "ALPLAYERAL|ABCDEFGHIJKLMNOPQRSTUVWX\r\nBOPLAYERBO|Z\r\n");
+  WriteProgramFile(p, "PlayerNotes.txt", "Cy - PlayerCy - MVP - 1989\r\nCy - PlayerCy - HOF - 2001\r\n");
+  WriteProgramFile(p, "TeamColors.txt", "Cleveland|2|1|2|3|4|5\r\n");
+  TeamRecord one = ReadTeamRecord(p, 1);
+  one.TeamCity = "Cleveland";
+  WriteTeamRecord(p, 1, one);
+  // Cy has no replay games, so his notes are filled from the table.
+  PlayerRecord cy = ReadPlayerRecord(p, 3);
+  cy.BattingExtrasByKind[1].GamesPlayed = 0;
+  WritePlayerRecord(p, cy);
+
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  WorkingSet& w = *p.working;
+  // A 24-character nickname: shown with both apostrophes, stored cut to 25 characters.
+  EXPECT_EQ(w.PlayerNickname[1][1], "'ABCDEFGHIJKLMNOPQRSTUVWX'");
+  EXPECT_EQ(w.PlayerExtraTable[1][1].Nickname, "'ABCDEFGHIJKLMNOPQRSTUVWX");
+  // A one-character nickname has three characters shown and stays.
+  EXPECT_EQ(w.PlayerNickname[1][2], "'Z'");
+  EXPECT_EQ(w.PlayerNickname[1][4], "");
+  EXPECT_EQ(Trim(w.PlayerExtraTable[1][4].PlayerNotes), "MVP-1989 HOF-2001");
+  // The colour table and the popular nickname of the city.
+  const TeamRecord& team = p.directory->TeamTable[1];
+  EXPECT_EQ(Trim(team.TeamAbbreviation), "Cle");
+  EXPECT_EQ(team.HomeBackColor, 1);
+  EXPECT_EQ(p.directory->ManagerTable[1].ThirdColor, 5);
+  EXPECT_EQ(Trim(p.directory->ManagerPlanTable[1].AlternateNickname), "Tribe");
 }
 
 }  // namespace
