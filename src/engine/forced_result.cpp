@@ -14,21 +14,21 @@ std::string Upper(std::string s) {
   return s;
 }
 
-void ApplyDepth(PlayFlags& play, const std::string& playResult, const std::string& depth) {
+void ApplyDepth(GameState& g, const std::string& playResult, const std::string& depth) {
   if (depth == "S" || depth == "M" || depth == "L") {
-    play.HitDepth = depth;
-    play.BallHardness = depth;
+    g.HitDepth = depth;
+    g.BallHardness = depth;
   } else if (depth == "L+") {
-    play.BallHardness = "L";
-    play.HitDepth = "L+";
+    g.BallHardness = "L";
+    g.HitDepth = "L+";
   } else if (depth == "L++") {
-    play.HitDepth = "L++";
+    g.HitDepth = "L++";
   }
   if (playResult == "D") {
-    if (depth == "H") play.BallFlightKind = "HUSTLE";
-    if (depth == "L") play.BallFlightKind = "LINEDRIVE";
-    if (depth == "G") play.BallFlightKind = "GROUND";
-    if (depth == "F") play.BallFlightKind = "FLY";
+    if (depth == "H") g.play.BallFlightKind = "HUSTLE";
+    if (depth == "L") g.play.BallFlightKind = "LINEDRIVE";
+    if (depth == "G") g.play.BallFlightKind = "GROUND";
+    if (depth == "F") g.play.BallFlightKind = "FLY";
   }
 }
 
@@ -54,10 +54,10 @@ bool ApplyForcedResult(Program& p) {
   if (!f.ResultCode.empty()) g.PlayResult = f.ResultCode;
   if (f.Fielder > 0 && f.Fielder < 10) {
     g.play.FielderPosition = f.Fielder;
-    g.play.BallLocation = f.Fielder;
+    g.BallLocation = f.Fielder;
   }
-  if (f.Location > 0) g.play.BallLocation = f.Location;
-  ApplyDepth(g.play, g.PlayResult, f.Depth);
+  if (f.Location > 0) g.BallLocation = f.Location;
+  ApplyDepth(g, g.PlayResult, f.Depth);
   if (!f.KeepAfterUse) ClearForcedResult(p);
   return true;
 }

@@ -18,6 +18,7 @@
 #include "engine/runner_slots.h"
 #include "engine/score_ticker.h"
 #include "engine/highlights.h"
+#include "store/player_satellites.h"
 
 namespace bb {
 
@@ -237,9 +238,6 @@ struct PlayFlags {
   std::string ThirdRunnerSentBefore = "N";
   int PoppedBuntCaught = 0, LeftSideBallFlag = 0, FielderBobbled = 0, ReceivingFielder = 0;
   int FielderPosition = 0;
-  int BallLocation = 0;
-  std::string BallHardness;
-  std::string HitDepth;
   int PitcherUsagePenalised = 0, BatterUsagePenalised = 0;
   int RunnerSpeedRemarked = 0, DiveDescribed = 0, LeapingPlayFlag = 0, DivingPlayFlag = 0;
   std::string BallFlightKind;
@@ -252,7 +250,6 @@ struct PlayFlags {
   std::string BattedBallType;
   std::string PlayDifficulty = "NORMAL";
   std::string RunnerResultLetter = " ";
-  int RainDelayFlag = 0;
   // Cleared even for a chances-only call.
   int MarkerFielderSlot = 0;
   int MatchupOverrideBatter = 0, MatchupOverridePitcher = 0;
@@ -271,7 +268,6 @@ struct GameState {
   int ScheduleMonth = 0;
   int ScheduleDay = 0;
   std::string PlayoffGameFlag = "N";
-  int ParkNumber = 1;
   int LineupPreviewMode = 0;
   int RealSeasonRosters = 0;
   int PlayLogRestoreFlag = 0;
@@ -292,6 +288,9 @@ struct GameState {
   BySide<int> BattingOrderCycle{0, 1, 1};
   int BatterIndex = 0, PitcherIndex = 0;
   int BatterSplit = 2, PitcherSplit = 2;
+  std::string BatterName, PitcherName;  // last names of the play's batter and pitcher
+  int RegulationInnings = 9;
+  int PitchByPitchMode = 0;
   int LeadingSide = 0, TrailingSide = 0;
   int WinningPitcher = 0, LosingPitcher = 0, SavePitcher = 0;
   int PreviousLeadingSide = 0;
@@ -332,6 +331,9 @@ struct GameState {
   BySide<int> PitcherBattingSlot{0, 9, 9};
   std::string PitcherEjected = "N", EjectionThisPlay = "N";
   BySideRoster<int> PlayingHurt{};
+  // Each player's playoff record as it stood at the start of a playoff game (empty
+  // records otherwise): the difference is his line in this game.
+  BySideRoster<PlayoffStatsRecord> PlayerPlayoffStartTable{};
   BySide<int> ColdRelieverPenalty{};
   BySide<int> MoundVisitsLeft{0, 99, 99};
   BySide<int> ManagerChallengesLeft{};
@@ -367,6 +369,13 @@ struct GameState {
   int PitchModeSetForBatter = 0;
   PlayFlags play;
   ForcedResultEntry ForcedResult;
+  std::string ChancesOnly = "N";  // "Y": the picker only computes chances
+  // The batted-ball detail of the play (drawn for each ball in play).
+  int BallLocation = 0;
+  std::string BallHardness;
+  std::string HitDepth;
+  int RainDelayFlag = 0;
+  int InjuryReplacementState = 0;
 
   // ---- Snapshots taken at each play.
   int PlayStartBatter = 0, PlayStartPitcher = 0, PlayStartBattingSide = 0, PlayStartFieldingSide = 0;

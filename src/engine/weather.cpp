@@ -260,7 +260,7 @@ void SetGameWeather(Program& p, const ParkClimate& park) {
 
   w.DomeFlag = "N";
   int month = std::clamp(g.ScheduleMonth, 3, 10);
-  if (g.ParkNumber < 1) g.ParkNumber = 1;
+  if (GameParkNumber(p) < 1) SetGameParkNumber(p, 1);
   DrawTemperature(p, w, park, month);
   if (park.Roof == 1) w.DomeFlag = "Y";
   ScheduleFacts entry = ScheduleFactsOfGame(p);
