@@ -13,7 +13,7 @@
 #include "engine/score_ticker.h"
 #include "league/player_reset.h"
 #include "store/fielding_positions.h"
-#include "store/park_setup.h"
+#include "store/park_config.h"
 #include "store/pitcher_rest.h"
 #include "store/player_record.h"
 #include "store/player_satellites.h"

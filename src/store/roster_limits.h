@@ -1,11 +1,11 @@
-// The roster and pitcher limits for the date being worked on.
+// The active roster and pitcher limits for the date being worked on.
 #pragma once
 
 namespace bb {
 
 struct Program;
 
-// Sets the active roster limit and the pitcher limit for the game's date.
+// Recomputes ActiveRosterLimit and ActivePitcherLimit from the league rules and the date.
 void SetRosterLimitForDate(Program& p);
 
 }  // namespace bb

@@ -1,0 +1,107 @@
+#include "engine/game_inputs.h"
+
+#include <algorithm>
+
+#include "app/program.h"
+#include "engine/game_state.h"
+#include "engine/weather.h"
+#include "store/calendar_state.h"
+#include "store/catalog_state.h"
+#include "store/working_set.h"
+
+namespace bb {
+namespace {
+
+bool InRoster(int side, int rosterIndex) { return side >= 1 && side <= 2 && rosterIndex >= 1 && rosterIndex <= kRosterSize; }
+
+template <class T>
+T* SlotEntry(SlotTable<T>& table, int side, int rosterIndex) {
+  if (!InRoster(side, rosterIndex)) return nullptr;
+  return &table[static_cast<std::size_t>(side)][static_cast<std::size_t>(rosterIndex)];
+}
+
+}  // namespace
+
+int SlotTeamNumberOf(Program& p, int slot) {
+  if (slot < 1 || slot > kSlotCount) return 0;
+  return p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
+}
+
+void SetSlotTeamNumber(Program& p, int slot, int team) {
+  if (slot >= 1 && slot <= kSlotCount) p.working->SlotTeamNumber[static_cast<std::size_t>(slot)] = team;
+}
+
+PlayerRecord* GamePlayer(Program& p, int side, int rosterIndex) {
+  return SlotEntry(p.working->PlayerTable, side, rosterIndex);
+}
+PlayerExtraRecord* GamePlayerExtra(Program& p, int side, int rosterIndex) {
+  return SlotEntry(p.working->PlayerExtraTable, side, rosterIndex);
+}
+PlayerVsTeamRecord* GamePlayerVsTeam(Program& p, int side, int rosterIndex) {
+  return SlotEntry(p.working->PlayerRecord3Table, side, rosterIndex);
+}
+PlayoffStatsRecord* GamePlayerPlayoff(Program& p, int side, int rosterIndex) {
+  return SlotEntry(p.working->PlayerPlayoffTable, side, rosterIndex);
+}
+
+int PlayedGameCount(Program& p) { return p.calendar->GameResultCount; }
+
+int ScheduledGameCount(Program& p) { return p.calendar->ScheduledGameCount; }
+
+ScheduleFacts ScheduleFactsOf(Program& p, int gameNumber) {
+  ScheduleFacts f;
+  const auto& table = p.calendar->ScheduleTable;
+  if (gameNumber < 1 || gameNumber >= static_cast<int>(table.size())) return f;
+  const ScheduleGameRecord& r = table[static_cast<std::size_t>(gameNumber)];
+  f.Found = true;
+  f.DayNightFlag = r.DayNightFlag;
+  f.GameOfDay = r.GameNumberOfDay;
+  f.Month = r.ScheduledMonth;
+  f.Day = r.ScheduledDay;
+  f.VisitingTeam = r.GameTeamNumbers[1];
+  f.HomeTeam = r.GameTeamNumbers[2];
+  return f;
+}
+
+ScheduleFacts ScheduleFactsOfGame(Program& p) {
+  const GameState& g = *p.game;
+  ScheduleFacts f;
+  if (g.ScheduledGameFlag == "Y" && g.CurrentScheduleGame > 0) f = ScheduleFactsOf(p, g.CurrentScheduleGame);
+  if (!f.Found) f.DayNightFlag = g.GameDayNight.empty() ? ' ' : g.GameDayNight[0];
+  return f;
+}
+
+int GameParkNumber(Program& p) { return p.catalog->ParkNumber; }
+void SetGameParkNumber(Program& p, int park) { p.catalog->ParkNumber = park; }
+
+ParkClimate GameParkClimate(Program& p) {
+  ParkClimate c;
+  const auto& parks = p.catalog->BallparkTable;
+  int park = GameParkNumber(p);
+  if (park < 1 || park >= static_cast<int>(parks.size())) park = 1;
+  if (park >= static_cast<int>(parks.size())) return c;
+  const BallparkRecord& r = parks[static_cast<std::size_t>(park)];
+  for (std::size_t i = 0; i < c.MonthlyTemperatures.size(); ++i) c.MonthlyTemperatures[i] = r.ParkTemperatures[i];
+  c.WindRating = r.ParkWind;
+  c.PrecipitationRating = r.ParkPrecipitation;
+  c.Roof = r.ParkRoof;
+  return c;
+}
+
+void AdjustPitchLimitsForWeather(Program& p, bool extreme) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int i = 1; i <= kRosterSize; ++i) {
+      int* limit = PitchCountLimitOf(p, side, i);
+      int* estimate = EstimatedPitchCountOf(p, side, i);
+      if (limit == nullptr || estimate == nullptr) continue;
+      if (extreme && *limit > 70) {
+        *limit -= 5;
+        *estimate -= 5;
+      }
+      *limit = std::max(*limit, 0);
+      *estimate = std::max(*estimate, 0);
+    }
+  }
+}
+
+}  // namespace bb
