@@ -7,6 +7,8 @@
 #include "engine/weather.h"
 #include "store/calendar_state.h"
 #include "store/catalog_state.h"
+#include "store/directory_state.h"
+#include "store/settings_state.h"
 #include "store/working_set.h"
 
 namespace bb {
@@ -19,6 +21,11 @@ T* SlotEntry(SlotTable<T>& table, int side, int rosterIndex) {
   if (!InRoster(side, rosterIndex)) return nullptr;
   return &table[static_cast<std::size_t>(side)][static_cast<std::size_t>(rosterIndex)];
 }
+
+// Places in the settings record of the bytes the game start reads and writes.
+constexpr std::size_t kNarratorBiasAt = 14959;
+constexpr std::size_t kSoundCompatibilityModeAt = 16845;
+constexpr std::size_t kSoundCompatibilityMarkerAt = 16846;
 
 }  // namespace
 
@@ -42,6 +49,28 @@ PlayerVsTeamRecord* GamePlayerVsTeam(Program& p, int side, int rosterIndex) {
 }
 PlayoffStatsRecord* GamePlayerPlayoff(Program& p, int side, int rosterIndex) {
   return SlotEntry(p.working->PlayerPlayoffTable, side, rosterIndex);
+}
+
+void SetSoundCompatibilityMode(Program& p, int mode) {
+  p.settings->record.SetU8(kSoundCompatibilityModeAt, static_cast<std::uint8_t>(mode));
+}
+void SetSoundCompatibilityMarker(Program& p, int marker) {
+  p.settings->record.SetU8(kSoundCompatibilityMarkerAt, static_cast<std::uint8_t>(marker));
+}
+int SoundCompatibilityMarkerOf(Program& p) { return p.settings->record.U8(kSoundCompatibilityMarkerAt); }
+int NarratorBiasSettingOf(Program& p) { return p.settings->record.U8(kNarratorBiasAt); }
+
+void AdvancePresetRotation(Program& p, int team, int presetInUse) {
+  auto& managers = p.directory->ManagerTable;
+  if (team < 1 || team >= static_cast<int>(managers.size())) return;
+  ManagerRecord& m = managers[static_cast<std::size_t>(team)];
+  if (m.AdvanceNextLineup > 1) m.AdvanceNextLineup = 1;
+  if (m.AdvanceNextLineup != 1) return;
+  if (presetInUse >= 1 && presetInUse <= 5) {
+    m.NextLineupVsLeft = static_cast<std::uint8_t>(presetInUse == 5 ? 1 : presetInUse + 1);
+  } else if (presetInUse >= 6 && presetInUse <= 10) {
+    m.NextLineupVsRight = static_cast<std::uint8_t>(presetInUse == 10 ? 6 : presetInUse + 1);
+  }
 }
 
 int PlayedGameCount(Program& p) { return p.calendar->GameResultCount; }

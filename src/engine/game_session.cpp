@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/data_folders.h"
 #include "app/program.h"
 #include "engine/game_inputs.h"
 #include "engine/game_state.h"
@@ -13,18 +14,15 @@
 #include "engine/score_ticker.h"
 #include "league/player_reset.h"
 #include "store/fielding_positions.h"
+#include "store/game_day_derivations.h"
 #include "store/park_config.h"
-#include "store/pitcher_rest.h"
 #include "store/player_record.h"
 #include "store/player_satellites.h"
 #include "store/roster_limits.h"
+#include "store/working_set.h"
 
 namespace bb {
 namespace {
-
-// This system never runs on the four old Windows versions that switched the sound
-// compatibility option on, so it reads as none of them.
-constexpr const char* kSystemVersionName = "Unknown Windows Version";
 
 int LeagueOfTeam(int team) { return team >= 1 && team <= 40 ? 1 : 2; }
 
@@ -192,7 +190,7 @@ void SetBallsAndStrikes(Program& p, GameState& g) {
 }
 
 // Steps 28 and 37: every player's current-game lines start at zero.
-void ZeroCurrentGameLines(Program& p, GameState& g) {
+void ZeroCurrentGameLines(Program& p) {
   for (int slot = 1; slot <= 2; ++slot) {
     for (int i = 1; i <= kRosterSize; ++i) {
       PlayerRecord* r = GamePlayer(p, slot, i);
@@ -201,7 +199,7 @@ void ZeroCurrentGameLines(Program& p, GameState& g) {
       for (int pos = 1; pos <= 9; ++pos) r->FieldingByPosition[FieldingIndex(kGameKind, pos)].GamesAtPosition = 0;
     }
   }
-  g.StatSet = 3;
+  p.working->StatSet = 3;
   for (int slot = 1; slot <= 2; ++slot) {
     for (int i = 1; i <= kRosterSize; ++i) ZeroPlayer(p, slot, i, 3);
   }
@@ -332,7 +330,7 @@ void InitGameSession(Program& p) {
     SetGameParkNumber(p, 1);
   }
 
-  g.WindowsVersionName = kSystemVersionName;
+  g.WindowsVersionName = GetWindowsVersionName(p);
   g.PaBatter = g.PaBatterSide = g.PaRunnersScored = 0;
   g.PaRunnersOnAtStart = 0;
   g.PitchModeSetForBatter = 0;
@@ -343,7 +341,8 @@ void InitGameSession(Program& p) {
   SetSoundCompatibilityForSystem(p, g.WindowsVersionName);
 
   for (int slot = 1; slot <= 2; ++slot) {
-    SetPreviousFourDates(p, slot);
+    p.working->TeamSlot = slot;
+    SetPreviousFourDates(p);
     ComputePitcherRestAndFatigue(p, slot);
   }
   ResetRunnerMarksAndTexts(g);
@@ -422,7 +421,7 @@ void InitGameSession(Program& p) {
   g.NetLocalSide = g.NetRemoteSide = g.InternetLocalSide = g.CallingTeamSide = 0;
 
   ResetScoreAndLineups(p, g);
-  ZeroCurrentGameLines(p, g);
+  ZeroCurrentGameLines(p);
 }
 
 }  // namespace bb

@@ -14,6 +14,17 @@ GameState::GameState() {
   for (auto& f : ReplayFactors) f.fill(1.0);
 }
 
+bool operator==(const PlayoffStartTable& a, const PlayoffStartTable& b) {
+  for (int side = 0; side <= kSides; ++side) {
+    for (int i = 0; i <= kRosterSize; ++i) {
+      if (EncodePlayoffStatsRecord(a[side][static_cast<std::size_t>(i)]) != EncodePlayoffStatsRecord(b[side][static_cast<std::size_t>(i)])) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 PlayLogEntry& PlayLogAt(GameState& g, int n) {
   auto i = static_cast<std::size_t>(std::clamp(n, 0, kMaxPlayLogEntries));
   if (g.PlayLogTable.size() <= i) g.PlayLogTable.resize(i + 1);

@@ -258,8 +258,20 @@ struct PlayFlags {
   friend bool operator==(const PlayFlags&, const PlayFlags&) = default;
 };
 
+// The playoff records of both sides at the start of the game, [side][roster index].
+struct PlayoffStartTable {
+  BySideRoster<PlayoffStatsRecord> at{};
+  ByRoster<PlayoffStatsRecord>& operator[](int side) { return at[static_cast<std::size_t>(side)]; }
+  const ByRoster<PlayoffStatsRecord>& operator[](int side) const { return at[static_cast<std::size_t>(side)]; }
+  // Equal when every record encodes to the same bytes.
+  friend bool operator==(const PlayoffStartTable& a, const PlayoffStartTable& b);
+};
+
 struct GameState {
   GameState();
+  // Two game states are equal when every value of the game is (tests compare games
+  // set up or played from the same seed).
+  friend bool operator==(const GameState&, const GameState&) = default;
 
   // ---- The game's date and conditions, set by the caller before InitGameSession.
   std::string GameDayNight = "D";        // "D" or "N"
@@ -333,7 +345,7 @@ struct GameState {
   BySideRoster<int> PlayingHurt{};
   // Each player's playoff record as it stood at the start of a playoff game (empty
   // records otherwise): the difference is his line in this game.
-  BySideRoster<PlayoffStatsRecord> PlayerPlayoffStartTable{};
+  PlayoffStartTable PlayerPlayoffStartTable;
   BySide<int> ColdRelieverPenalty{};
   BySide<int> MoundVisitsLeft{0, 99, 99};
   BySide<int> ManagerChallengesLeft{};
@@ -421,7 +433,6 @@ struct GameState {
   int DoubleheaderChecked = 0, ExtraInningHalf = 0, StartsCredited = 0;
   int GameDurationHours = 0;
   std::string SavedGameName;
-  int StatSet = 3;
   int BattingPenaltyStartLevel = -1, PitchingPenaltyStartLevel = -1;
   std::string WindowsVersionName;
   int BaseCoachShown = 0;

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "engine/game_inputs.h"
 #include "engine/game_state.h"
+#include "engine/draw_spread.h"
 #include "engine/random_draws.h"
 #include "engine/weather.h"
 #include "platform/bytes.h"
@@ -206,8 +207,8 @@ void PlaceFieldersFromOrder(Program& p, GameState& g) {
 }  // namespace
 
 int DrawReversalChance(Program& p) {
-  int chance = 50 + RandomInt(p, 30) - RandomInt(p, 30);
-  if (RandomInt(p, 3) == 1) chance += RandomInt(p, 30) - RandomInt(p, 30);
+  int chance = 50 + DrawSpread(p, 30);
+  if (RandomInt(p, 3) == 1) chance += DrawSpread(p, 30);
   if (RandomInt(p, 10) == 1) chance = RandomInt(p, 99);
   return std::clamp(chance, 1, 99);
 }

@@ -9,6 +9,7 @@
 #include "engine/game_session.h"
 #include "engine/game_state.h"
 #include "engine/matchup_splits.h"
+#include "engine/draw_spread.h"
 #include "engine/random_draws.h"
 #include "platform/numbers.h"
 #include "store/era_state.h"
@@ -282,7 +283,7 @@ void RateOneRunner(Program& p, GameState& g, int base, const PlayerRecord& rec, 
   }
   if (base == 2 && chance > 75 + RandomInt(p, 15)) chance = 70 + RandomInt(p, 15);
   if (base == 3 && chance > 50 + RandomInt(p, 15)) chance = 50 + RandomInt(p, 15);
-  chance += RandomInt(p, 5) - RandomInt(p, 5);
+  chance += DrawSpread(p, 5);
   if (go == 0) chance = chance - 20 - RandomInt(p, 20);
   g.StealSuccessChance[static_cast<std::size_t>(base)] = std::min(chance, 95);
 }
@@ -303,7 +304,7 @@ void LastPass(Program& p, GameState& g) {
     } else {
       chance = std::max(chance, 3 * speed + 5);
     }
-    if (chance > 4 && chance < 96) chance = chance - RandomInt(p, 4) + RandomInt(p, 4);
+    if (chance > 4 && chance < 96) chance -= DrawSpread(p, 4);
   }
 }
 

@@ -491,11 +491,7 @@ void TrackLead(Program& p, GameState& g) {
     return;
   }
   int now = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
-  if (led != now) {
-    BlownSave(p, g, led);
-    // The save belonged to the side that has lost its lead.
-    if (led != 0) g.SavePitcher = 0;
-  }
+  if (led != now) BlownSave(p, g, led);
   g.LeadingSide = now;
   g.TrailingSide = now == 1 ? 2 : 1;
 }

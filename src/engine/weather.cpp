@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "engine/game_inputs.h"
 #include "engine/game_state.h"
+#include "engine/draw_spread.h"
 #include "engine/random_draws.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
@@ -15,8 +16,6 @@ namespace {
 const char* const kOutwardDirections[] = {"Out to LF", "Out to LCF", "Out to CF", "Out to RCF", "Out to RF",
                                           "In from LF", "In from LCF", "In from CF", "In from RCF", "In from RF"};
 
-bool IsSnow(const std::string& s) { return s == "Snow" || s == "Light Snow" || s == "Heavy Snow"; }
-
 // A climate-controlled park keeps the same temperature in March, April and August.
 bool ClimateControlled(const ParkClimate& park) {
   return park.MonthlyTemperatures[0] == park.MonthlyTemperatures[1] &&
@@ -25,7 +24,9 @@ bool ClimateControlled(const ParkClimate& park) {
 
 void DrawTemperature(Program& p, GameWeather& w, const ParkClimate& park, int month) {
   int base = park.MonthlyTemperatures[static_cast<std::size_t>(month - 3)];
-  w.Temperature = base + RandomInt(p, 7) - RandomInt(p, 7) + RandomInt(p, 7) - RandomInt(p, 7);
+  int first = DrawSpread(p, 7);
+  int second = DrawSpread(p, 7);
+  w.Temperature = base + first + second;
   if (ClimateControlled(park)) {
     w.Temperature = base;
     w.DomeFlag = "Y";
@@ -41,11 +42,11 @@ void CoolNightGame(Program& p, GameWeather& w) {
 
 void DrawWindSpeed(Program& p, GameWeather& w, const ParkClimate& park) {
   int rating = park.WindRating;
-  int level = (5 - rating) + RandomInt(p, 3) - RandomInt(p, 3);
+  int level = (5 - rating) + DrawSpread(p, 3);
   if (RandomInt(p, 2) == 1 && level < 1) level = 1;
   if (RandomInt(p, 5) == 1 && rating <= RandomInt(p, 3)) level += RandomInt(p, 2);
   if (RandomInt(p, 5) == 1 && rating >= RandomInt(p, 5)) level = RandomInt(p, 2) - 1;
-  w.WindSpeed = 5 * level + RandomInt(p, 4) - RandomInt(p, 4);
+  w.WindSpeed = 5 * level + DrawSpread(p, 4);
   if (rating == 0) w.WindSpeed = 0;
   if (w.WindSpeed < 0) w.WindSpeed = 0;
 }
@@ -86,7 +87,7 @@ void ShiftWindSpeed(Program& p, GameWeather& w) {
     if (RandomInt(p, 2) == 1) w.WindSpeed += RandomInt(p, 5);
     if (RandomInt(p, 2) == 1) w.WindSpeed -= RandomInt(p, 5);
   } else {
-    w.WindSpeed += RandomInt(p, 10) - RandomInt(p, 10);
+    w.WindSpeed += DrawSpread(p, 10);
   }
   if (w.WindSpeed < 0) w.WindSpeed = 0;
 }
@@ -120,9 +121,9 @@ void DrawRainChance(Program& p, GameWeather& w) {
   if (r <= 3) {
     chance = RandomInt(p, 19);
   } else if (r <= 5) {
-    chance = 10 + RandomInt(p, 5) - RandomInt(p, 5);
+    chance = 10 + DrawSpread(p, 5);
   } else {
-    chance = 10 + RandomInt(p, 9) - RandomInt(p, 9);
+    chance = 10 + DrawSpread(p, 9);
   }
   w.RainChance = std::clamp(chance * 5, 5, 95);
 }
@@ -176,7 +177,7 @@ void MaybeThreatening(Program& p, GameWeather& w) {
 void ChangePrecipitation(Program& p, GameWeather& w) {
   const std::string now = w.Precipitation;
   if (now == "Threatening") {
-    w.RainChance = 5 * (w.RainChance / 5 + RandomInt(p, 4) - RandomInt(p, 4));
+    w.RainChance = 5 * (w.RainChance / 5 + DrawSpread(p, 4));
     if (w.RainChance < 5) w.Precipitation = "None";
     if (w.RainChance >= RandomInt(p, 30) + 70) {
       w.Precipitation = "Light Rain";

@@ -1,0 +1,17 @@
+// Stand-in until the game-day derivations are built: derives nothing, no rest limit.
+#include "store/game_day_derivations.h"
+
+namespace bb {
+
+void RateSlotPlayerFromStats(Program&, int, int) {}
+int ComputePlayingTimeFactor(Program&, int, int) { return 999; }
+void SetPlayerUsageFlags(Program&, int) {}
+void SetPreviousFourDates(Program&) {}
+void ComputePitcherRestAndFatigue(Program&, int) {}
+void PrepareInjuryOutlook(Program&, int) {}
+void SetConsecutiveDaysLimits(Program&, int) {}
+void RollAlternateRealityRatings(Program&, int, int) {}
+void SetPitchRepertoire(Program&, int, int) {}
+void SetPitcherVelocity(Program&, int, int) {}
+
+}  // namespace bb
