@@ -2,6 +2,11 @@
 
 #include "app/program.h"
 #include "stand_ins/league_loaders.h"
+#include "store/league_rules.h"
+#include "store/playoffs.h"
+#include "store/record_book.h"
+#include "store/league_rules.h"
+#include "store/record_book.h"
 
 namespace bb {
 

@@ -24,11 +24,11 @@ struct AtBatParties {
   PlayerVsTeamRecord* pitcherVs = nullptr;
   PlayoffStatsRecord* batterPlayoff = nullptr;
   PlayoffStatsRecord* pitcherPlayoff = nullptr;
-  int batterOpponent = -1;   // element of the per-opponent tables
+  int batterOpponent = -1;  // element of the per-opponent tables
   int pitcherOpponent = -1;
   std::size_t dayNight = 0;  // 0 day, 1 night
   MatchupSplits splits;
-  int month = 1;             // month index 1..6
+  int month = 1;  // month index 1..6
 };
 
 AtBatParties PartiesOf(Program& p) {
@@ -72,7 +72,9 @@ void DownAt(Table& table, int slot) {
   if (slot >= 0) DownIfPositive(table[static_cast<std::size_t>(slot)]);
 }
 
-StatLine& BatterLine(AtBatParties& a, int kind) { return BlockLine(a.batter->SplitBattingLines, a.splits.BatterSplit, kind); }
+StatLine& BatterLine(AtBatParties& a, int kind) {
+  return BlockLine(a.batter->SplitBattingLines, a.splits.BatterSplit, kind);
+}
 StatLine& PitcherLine(AtBatParties& a, int kind) {
   return BlockLine(a.pitcher->SplitPitchingLines, a.splits.PitcherSplit, kind);
 }
@@ -87,8 +89,10 @@ void CreditAtBat(Program& p) {
 
   AtBatParties a = PartiesOf(p);
   if (g.PlayoffGameFlag == "Y") {
-    if (a.batterPlayoff) Up(a.batterPlayoff->PlayoffBattingLines[static_cast<std::size_t>(a.splits.BatterSplit - 1)].AtBats);
-    if (a.pitcherPlayoff) Up(a.pitcherPlayoff->PlayoffPitchingLines[static_cast<std::size_t>(a.splits.PitcherSplit - 1)].AtBats);
+    if (a.batterPlayoff)
+      Up(a.batterPlayoff->PlayoffBattingLines[static_cast<std::size_t>(a.splits.BatterSplit - 1)].AtBats);
+    if (a.pitcherPlayoff)
+      Up(a.pitcherPlayoff->PlayoffPitchingLines[static_cast<std::size_t>(a.splits.PitcherSplit - 1)].AtBats);
     return;
   }
   if (a.batter == nullptr || a.pitcher == nullptr) return;
@@ -193,7 +197,8 @@ void CreditSacrifice(Program& p) {
   GameState& g = *p.game;
   AtBatParties a = PartiesOf(p);
   if (g.PlayoffGameFlag == "Y") {
-    if (a.batterPlayoff) Up(a.batterPlayoff->PlayoffBattingLines[static_cast<std::size_t>(a.splits.BatterSplit - 1)].SacrificeHits);
+    if (a.batterPlayoff)
+      Up(a.batterPlayoff->PlayoffBattingLines[static_cast<std::size_t>(a.splits.BatterSplit - 1)].SacrificeHits);
     if (a.pitcherPlayoff) {
       Up(a.pitcherPlayoff->PlayoffPitchingLines[static_cast<std::size_t>(a.splits.PitcherSplit - 1)].SacrificeHits);
     }

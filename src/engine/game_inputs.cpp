@@ -8,13 +8,16 @@
 #include "store/calendar_state.h"
 #include "store/catalog_state.h"
 #include "store/directory_state.h"
+#include "store/rules_state.h"
 #include "store/settings_state.h"
 #include "store/working_set.h"
 
 namespace bb {
 namespace {
 
-bool InRoster(int side, int rosterIndex) { return side >= 1 && side <= 2 && rosterIndex >= 1 && rosterIndex <= kRosterSize; }
+bool InRoster(int side, int rosterIndex) {
+  return side >= 1 && side <= 2 && rosterIndex >= 1 && rosterIndex <= kRosterSize;
+}
 
 template <class T>
 T* SlotEntry(SlotTable<T>& table, int side, int rosterIndex) {
@@ -72,6 +75,64 @@ void AdvancePresetRotation(Program& p, int team, int presetInUse) {
     m.NextLineupVsRight = static_cast<std::uint8_t>(presetInUse == 10 ? 6 : presetInUse + 1);
   }
 }
+
+int* PitchCountLimitOf(Program& p, int side, int rosterIndex) {
+  return SlotEntry(p.working->PitchCountLimit, side, rosterIndex);
+}
+int* EstimatedPitchCountOf(Program& p, int side, int rosterIndex) {
+  return SlotEntry(p.working->EstimatedPitchCount, side, rosterIndex);
+}
+
+TeamFacts TeamFactsOf(Program& p, int team) {
+  TeamFacts f;
+  f.Number = team;
+  const auto& teams = p.directory->TeamTable;
+  if (team >= 1 && team < static_cast<int>(teams.size())) {
+    const TeamRecord& t = teams[static_cast<std::size_t>(team)];
+    f.City = t.TeamCity;
+    f.SeasonYear = t.TeamSeasonYear;
+    f.ReplayWins = t.ReplayWins;
+    f.ReplayLosses = t.ReplayLosses;
+    f.InUse = t.TeamInUse;
+  }
+  const auto& managers = p.directory->ManagerTable;
+  if (team >= 1 && team < static_cast<int>(managers.size())) {
+    const ManagerRecord& m = managers[static_cast<std::size_t>(team)];
+    f.TimeZone = m.TeamTimeZone;
+    f.DhRule = m.TeamDhRule;
+    f.StealTendency = m.ManagerTendencies[2];
+  }
+  return f;
+}
+
+std::string TeamCityOf(Program& p, int team) { return TeamFactsOf(p, team).City; }
+
+GameRuleFacts GameRulesOf(Program& p) {
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  GameRuleFacts f;
+  f.MoundVisits = r.LeagueRuleOptions[rule_option::kMoundTrips];
+  f.ManagerReviews = r.ManagerReviewsList;
+  f.LeagueUsesDh[1] = r.UseDhLeague1;
+  f.LeagueUsesDh[2] = r.UseDhLeague2;
+  f.InterleagueDh = std::string(1, r.InterLeagueDh);
+  auto firstPenaltyLevel = [](const UsageLevelTable& t) {
+    for (int level = 0; level <= 300; ++level) {
+      if (t[static_cast<std::size_t>(level)] != 0) return level;
+    }
+    return -1;
+  };
+  f.BattingPenaltyStartLevel = firstPenaltyLevel(r.BattingUsageLevels);
+  f.PitchingPenaltyStartLevel = firstPenaltyLevel(r.PitchingUsageLevels);
+  f.EraSetting = r.GameEra;
+  f.ExtraInningRunner = r.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 1 ? 1 : 0;
+  f.AllowReplayReviews = r.AllowReplayReviews;
+  f.BullpenWarmUpRule = r.BullpenWarmUpRule;
+  f.CatcherFatigueRule = r.CatcherFatigue;
+  f.MaxPickoffAttempts = r.MaximumPickoffAttemptsList;
+  return f;
+}
+
+bool TenMinuteTickerOn(Program& p) { return p.rules->LeagueRules.TenMinuteTicker == 1; }
 
 int PlayedGameCount(Program& p) { return p.calendar->GameResultCount; }
 

@@ -37,8 +37,8 @@ struct TeamFacts {
   int SeasonYear = 0;
   int ReplayWins = 0, ReplayLosses = 0;
   int InUse = 0;
-  int TimeZone = 0;      // the manager record's time-zone index
-  int DhRule = 0;        // 1 never the designated hitter, 2 always, else the league's rule
+  int TimeZone = 0;       // the manager record's time-zone index
+  int DhRule = 0;         // 1 never the designated hitter, 2 always, else the league's rule
   int StealTendency = 3;  // manager tendency 2
 };
 TeamFacts TeamFactsOf(Program& p, int team);
@@ -49,14 +49,14 @@ void AdvancePresetRotation(Program& p, int team, int presetInUse);
 
 // ---- The league's rules as the game reads them.
 struct GameRuleFacts {
-  int MoundVisits = 0;          // rules option 2; 0 = unlimited
+  int MoundVisits = 0;  // rules option 2; 0 = unlimited
   int ManagerReviews = 0;
   int LeagueUsesDh[3] = {0, 0, 0};  // by league 1..2
   std::string InterleagueDh = "N";
   int BattingPenaltyStartLevel = -1;  // lowest level 0..300 with a penalty; -1 none
   int PitchingPenaltyStartLevel = -1;
   int EraSetting = 0;
-  int ExtraInningRunner = 0;     // extra innings begin with a runner on second
+  int ExtraInningRunner = 0;  // extra innings begin with a runner on second
   int AllowReplayReviews = 0;
   int BullpenWarmUpRule = 0;
   int CatcherFatigueRule = 0;

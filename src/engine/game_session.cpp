@@ -122,8 +122,8 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
 
 // Step 10: the sound compatibility option.
 void SetSoundCompatibilityForSystem(Program& p, const std::string& version) {
-  bool oldWindows = version == "Windows XP" || version == "Windows 95" || version == "Windows 98" ||
-                    version == "Windows 2000";
+  bool oldWindows =
+      version == "Windows XP" || version == "Windows 95" || version == "Windows 98" || version == "Windows 2000";
   if (!oldWindows) {
     SetSoundCompatibilityMode(p, 0);
   } else if (SoundCompatibilityMarkerOf(p) != 22) {

@@ -17,7 +17,8 @@ GameState::GameState() {
 bool operator==(const PlayoffStartTable& a, const PlayoffStartTable& b) {
   for (int side = 0; side <= kSides; ++side) {
     for (int i = 0; i <= kRosterSize; ++i) {
-      if (EncodePlayoffStatsRecord(a[side][static_cast<std::size_t>(i)]) != EncodePlayoffStatsRecord(b[side][static_cast<std::size_t>(i)])) {
+      if (EncodePlayoffStatsRecord(a[side][static_cast<std::size_t>(i)]) !=
+          EncodePlayoffStatsRecord(b[side][static_cast<std::size_t>(i)])) {
         return false;
       }
     }

@@ -14,18 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/highlights.h"
 #include "engine/play_log.h"
 #include "engine/runner_slots.h"
 #include "engine/score_ticker.h"
-#include "engine/highlights.h"
 #include "store/player_satellites.h"
 
 namespace bb {
 
 constexpr int kSides = 2;
 constexpr int kRosterSize = 100;
-constexpr int kMaxInnings = 60;       // rows of the by-inning tables (the box score keeps 50)
-constexpr int kMaxOrderCycles = 30;   // rows of the score sheet (the box score keeps 14)
+constexpr int kMaxInnings = 60;      // rows of the by-inning tables (the box score keeps 50)
+constexpr int kMaxOrderCycles = 30;  // rows of the score sheet (the box score keeps 14)
 constexpr int kMaxPitchersUsed = 99;
 constexpr int kMaxGameNotes = 100;
 constexpr int kMaxPlayLines = 40;
@@ -53,9 +53,7 @@ class InningSideRosterTable {
  public:
   InningSideRosterTable() : cells_(kCells) {}
   T& At(int inning, int side, int rosterIndex) { return cells_[Index(inning, side, rosterIndex)]; }
-  const T& At(int inning, int side, int rosterIndex) const {
-    return cells_[Index(inning, side, rosterIndex)];
-  }
+  const T& At(int inning, int side, int rosterIndex) const { return cells_[Index(inning, side, rosterIndex)]; }
   void Clear() { cells_.assign(kCells, T{}); }
   friend bool operator==(const InningSideRosterTable&, const InningSideRosterTable&) = default;
 
@@ -74,9 +72,7 @@ class ScoresheetTable {
  public:
   ScoresheetTable() : cells_(kCells) {}
   std::string& At(int cycle, int side, int rosterIndex) { return cells_[Index(cycle, side, rosterIndex)]; }
-  const std::string& At(int cycle, int side, int rosterIndex) const {
-    return cells_[Index(cycle, side, rosterIndex)];
-  }
+  const std::string& At(int cycle, int side, int rosterIndex) const { return cells_[Index(cycle, side, rosterIndex)]; }
   void Clear() { cells_.assign(kCells, std::string()); }
   friend bool operator==(const ScoresheetTable&, const ScoresheetTable&) = default;
 
@@ -96,16 +92,15 @@ struct GameNote {
   int GameNoteSide = 0;
   int GameNotePlayer = 0;
   std::string GameNoteText;
-  int GameNoteKind = 0;                    // 0 plain, 1 tying run, 2 go-ahead run
-  BySide<std::uint8_t> GameNoteScore{};    // each side's score after the play
+  int GameNoteKind = 0;                  // 0 plain, 1 tying run, 2 go-ahead run
+  BySide<std::uint8_t> GameNoteScore{};  // each side's score after the play
   friend bool operator==(const GameNote&, const GameNote&) = default;
 };
 
 // The situational counters of one game by side and roster index (pinch hitting,
 // two outs with runners in scoring position, scoring position, bases loaded).
 struct SituationalCounters {
-  BySideRoster<int> GamePinchAtBats{}, GameClutchAtBats{}, GameRispAtBats{}, GameTwoOutRispAtBats{},
-      GameLoadedAtBats{};
+  BySideRoster<int> GamePinchAtBats{}, GameClutchAtBats{}, GameRispAtBats{}, GameTwoOutRispAtBats{}, GameLoadedAtBats{};
   BySideRoster<int> GamePinchRbi{}, GameClutchRbi{}, GameRispRbi{}, GameTwoOutRispRbi{}, GameLoadedRbi{};
   BySideRoster<int> GameStolenBases{}, GameCaughtStealing{}, GamePitcherPickoffs{}, GameCatcherPickoffs{};
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
@@ -154,10 +149,10 @@ struct PlayLinePresentation {
 // of game (shown or headless), through ApplyForcedResult (forced_result.h).
 struct ForcedResultEntry {
   bool Armed = false;
-  std::string ResultCode;   // replaces PlayResult (trimmed, upper case); empty keeps the draw
-  int Fielder = 0;          // 1..9 sets FielderPosition and BallLocation; 0 keeps the draw
-  int Location = 0;         // above 0 sets BallLocation
-  std::string Depth;        // "S", "M", "L", "L+", "L++"; for a double also "H", "L", "G", "F"
+  std::string ResultCode;     // replaces PlayResult (trimmed, upper case); empty keeps the draw
+  int Fielder = 0;            // 1..9 sets FielderPosition and BallLocation; 0 keeps the draw
+  int Location = 0;           // above 0 sets BallLocation
+  std::string Depth;          // "S", "M", "L", "L+", "L++"; for a double also "H", "L", "G", "F"
   bool KeepAfterUse = false;  // false: disarmed after one play (tests); true: stays (the screen's boxes)
   friend bool operator==(const ForcedResultEntry&, const ForcedResultEntry&) = default;
 };
@@ -274,7 +269,7 @@ struct GameState {
   friend bool operator==(const GameState&, const GameState&) = default;
 
   // ---- The game's date and conditions, set by the caller before InitGameSession.
-  std::string GameDayNight = "D";        // "D" or "N"
+  std::string GameDayNight = "D";  // "D" or "N"
   std::string ScheduledGameFlag = "N";
   int CurrentScheduleGame = 0;
   int ScheduleMonth = 0;
@@ -469,8 +464,8 @@ struct GameState {
   int TickerCount = 0;
   int TickerRunsAtLastWrite = 0;
   std::string TickerHotBatterLine, TickerHotPitcherLine;
-  std::vector<TickerRecord> TickerTable;   // record n at index n - 1
-  HighlightRecord HighlightBuffer;         // situation filled before each play
+  std::vector<TickerRecord> TickerTable;  // record n at index n - 1
+  HighlightRecord HighlightBuffer;        // situation filled before each play
   std::string HighlightMarked = "N";
   int NetLocalSide = 0, NetRemoteSide = 0, InternetLocalSide = 0, CallingTeamSide = 0;
 

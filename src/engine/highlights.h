@@ -21,8 +21,8 @@ inline constexpr std::size_t kHighlightLineWidth = 50;
 struct HighlightRecord {
   std::array<std::string, kHighlightLines> Lines;  // 50 characters each
   std::uint8_t Inning = 0;
-  std::array<std::uint8_t, 2> Runs{};   // side 1 and side 2 when the play started
-  std::string Bases;                    // "Empty", "1st", ..., "Full" (10)
+  std::array<std::uint8_t, 2> Runs{};  // side 1 and side 2 when the play started
+  std::string Bases;                   // "Empty", "1st", ..., "Full" (10)
   std::uint8_t Outs = 0;
   std::array<std::uint8_t, 2> Teams{};
   std::uint8_t Month = 0;

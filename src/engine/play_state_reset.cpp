@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "app/program.h"
+#include "engine/draw_spread.h"
 #include "engine/game_inputs.h"
 #include "engine/game_state.h"
-#include "engine/draw_spread.h"
 #include "engine/random_draws.h"
 #include "engine/weather.h"
 #include "platform/bytes.h"
@@ -96,7 +96,8 @@ void FillReviewSnapshot(Program& p, GameState& g) {
         }
       } else if (const PlayerRecord* pr = GamePlayer(p, B, who)) {
         int kind = k == 0 ? kReplayKind : kGameKind;
-        cell = {BlockLine(pr->SplitBattingLines, 1, kind).RunsBattedIn, BlockLine(pr->SplitBattingLines, 2, kind).RunsBattedIn,
+        cell = {BlockLine(pr->SplitBattingLines, 1, kind).RunsBattedIn,
+                BlockLine(pr->SplitBattingLines, 2, kind).RunsBattedIn,
                 pr->BattingExtrasByKind[static_cast<std::size_t>(kind - 1)].BatterRuns};
       }
     }
@@ -109,7 +110,8 @@ void FillReviewSnapshot(Program& p, GameState& g) {
         if (k != 0) continue;
         if (const PlayoffStatsRecord* po = GamePlayerPlayoff(p, F, who)) {
           const FieldingLine& f = po->PlayoffFieldingLines[static_cast<std::size_t>(pos - 1)];
-          cell = {f.Putouts, f.Assists, f.DoublePlaysTurned, po->PlayoffOutsAtPosition[static_cast<std::size_t>(pos - 1)]};
+          cell = {f.Putouts, f.Assists, f.DoublePlaysTurned,
+                  po->PlayoffOutsAtPosition[static_cast<std::size_t>(pos - 1)]};
         }
       } else if (const PlayerRecord* pr = GamePlayer(p, F, who)) {
         int kind = k == 0 ? kReplayKind : kGameKind;
@@ -131,7 +133,8 @@ void FillReviewSnapshot(Program& p, GameState& g) {
         cell = {t.PitcherRunsAllowed, t.EarnedRuns, t.OutsPitched};
       }
     } else if (const PlayerRecord* pr = GamePlayer(p, F, g.PitcherIndex)) {
-      const PitchingTotalsLine& t = pr->PitchingTotals[static_cast<std::size_t>(k == 0 ? kReplayKind - 1 : kGameKind - 1)];
+      const PitchingTotalsLine& t =
+          pr->PitchingTotals[static_cast<std::size_t>(k == 0 ? kReplayKind - 1 : kGameKind - 1)];
       cell = {t.PitcherRunsAllowed, t.EarnedRuns, t.OutsPitched};
     }
   }

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "app/program.h"
+#include "engine/draw_spread.h"
 #include "engine/game_inputs.h"
 #include "engine/game_session.h"
 #include "engine/game_state.h"
 #include "engine/matchup_splits.h"
-#include "engine/draw_spread.h"
 #include "engine/random_draws.h"
 #include "platform/numbers.h"
 #include "store/era_state.h"
@@ -26,12 +26,12 @@ int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
 struct RunnerFacts {
   const PlayerRecord* rec = nullptr;
   int statYear = 0;
-  int speed = 0;           // BaseRunningRating
-  double sb = 0, cs = 0;   // real stolen bases (maybe estimated) and caught stealing
-  double att = 1;          // attempts
-  int P = 0;               // real success percentage
-  bool spec = false;       // a specialist pinch runner
-  StatLine real, replay;   // both splits of the Real and the Replay kind
+  int speed = 0;          // BaseRunningRating
+  double sb = 0, cs = 0;  // real stolen bases (maybe estimated) and caught stealing
+  double att = 1;         // attempts
+  int P = 0;              // real success percentage
+  bool spec = false;      // a specialist pinch runner
+  StatLine real, replay;  // both splits of the Real and the Replay kind
   int replaySb = 0, replayCs = 0;
 };
 
@@ -294,7 +294,8 @@ void LastPass(Program& p, GameState& g) {
   for (int base = 1; base <= 3; ++base) {
     int& chance = g.StealSuccessChance[static_cast<std::size_t>(base)];
     const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase);
-    int speed = (g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase > 0 && r != nullptr) ? r->BaseRunningRating : 0;
+    int speed =
+        (g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase > 0 && r != nullptr) ? r->BaseRunningRating : 0;
     if (base == 3) {
       chance = std::max(chance, speed + 1);
       if (RunnerOnFirstOrSecond(g)) chance = std::max(chance + 30, 20);

@@ -22,12 +22,12 @@ constexpr int kMaxPastPlate = kLastRunnerSlot - kFirstPastPlateSlot + 1;
 
 // The values that move with one runner.
 struct RunnerValues {
-  int RunnerOnBase = 0;              // roster index in the batting side's slot; 0 = empty
+  int RunnerOnBase = 0;                    // roster index in the batting side's slot; 0 = empty
   std::uint8_t RunnerPitcherOfRecord = 0;  // pitcher charged with his run
-  int RunnerEarnedPitcher = 0;       // pitcher charged with an earned run; 0 = unearned
-  int RunnerMisplayBases = 0;        // bases gained through misplays
-  int RunnerScoredFlag = 0;          // 1 once his run is posted
-  int RunnerPassedBallMark = 0;      // 1 when he reached on a dropped third strike passed ball
+  int RunnerEarnedPitcher = 0;             // pitcher charged with an earned run; 0 = unearned
+  int RunnerMisplayBases = 0;              // bases gained through misplays
+  int RunnerScoredFlag = 0;                // 1 once his run is posted
+  int RunnerPassedBallMark = 0;            // 1 when he reached on a dropped third strike passed ball
   friend bool operator==(const RunnerValues&, const RunnerValues&) = default;
 };
 
@@ -39,7 +39,7 @@ struct PastPlateRunner {
 };
 
 struct RunnerSlots {
-  std::array<RunnerValues, 5> slot{};           // 0..4
+  std::array<RunnerValues, 5> slot{};             // 0..4
   std::vector<PastPlateRunner> RunnersPastPlate;  // front = slot 5
 
   // Slot 0..30 as the league counts them (slots past 4 read the list; an unused

@@ -163,7 +163,8 @@ void ShowTickerScore(Program& p) {
     for (;;) {
       bool last = RandomInt(p, 100) == 1;
       int k = RandomInt(p, g.TickerCount);
-      if (k >= 1 && k <= available && Qualifies(g.TickerTable[static_cast<std::size_t>(k - 1)], g.TickerClock, team1, team2)) {
+      if (k >= 1 && k <= available &&
+          Qualifies(g.TickerTable[static_cast<std::size_t>(k - 1)], g.TickerClock, team1, team2)) {
         shown = "  " + TickerScoreText(p, g.TickerTable[static_cast<std::size_t>(k - 1)]) + "    ";
         break;
       }

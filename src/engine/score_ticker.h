@@ -21,19 +21,19 @@ inline constexpr const char* kTickerPreviousDayFileName = "ZTTICKER2";
 
 // One ticker entry (ZTTICKER, 1500 bytes a record).
 struct TickerRecord {
-  std::int16_t GameNumber = 0;   // the number this game will have among the played games
+  std::int16_t GameNumber = 0;  // the number this game will have among the played games
   std::uint8_t Month = 0;
   std::uint8_t Day = 0;
-  std::int16_t Clock = 0;        // game clock as HHMM
+  std::int16_t Clock = 0;  // game clock as HHMM
   std::uint8_t Inning = 0;
-  std::uint8_t Half = 0;         // 1 top, 2 bottom
-  std::uint8_t Final = 0;        // 1 once the game is over
+  std::uint8_t Half = 0;                // 1 top, 2 bottom
+  std::uint8_t Final = 0;               // 1 once the game is over
   std::array<std::uint8_t, 2> Teams{};  // team numbers of side 1 and side 2
   std::array<std::uint8_t, 2> Runs{};
   std::array<std::string, 2> PitcherNotes;  // 40 characters each
-  std::string BatterLine;   // 50
-  std::string PitcherLine;  // 50
-  Bytes raw;  // the reserved lines at 195..1394 and the rest of the slot stay as read
+  std::string BatterLine;                   // 50
+  std::string PitcherLine;                  // 50
+  Bytes raw;                                // the reserved lines at 195..1394 and the rest of the slot stay as read
   friend bool operator==(const TickerRecord&, const TickerRecord&) = default;
 };
 

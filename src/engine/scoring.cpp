@@ -19,9 +19,9 @@ namespace {
 
 // One pass of the crediting: the Replay line, then the current game's.
 struct Pass {
-  int kind;        // kReplayKind or kGameKind
-  bool first;      // the first pass (playoff figures go here, once)
-  bool playoff;    // a playoff game: the player records are not credited
+  int kind;      // kReplayKind or kGameKind
+  bool first;    // the first pass (playoff figures go here, once)
+  bool playoff;  // a playoff game: the player records are not credited
 };
 
 std::string LastNameOf(Program& p, int side, int rosterIndex) {
@@ -186,7 +186,8 @@ int SettleResponsibility(Program& p, GameState& g, int runnerBase, const GameRul
         g.Runners.slot[static_cast<std::size_t>(k)].RunnerEarnedPitcher = 0;
       }
     }
-    if (!g.Runners.RunnersPastPlate.empty() && g.Runners.RunnersPastPlate.front().values.RunnerOnBase == g.BatterIndex) {
+    if (!g.Runners.RunnersPastPlate.empty() &&
+        g.Runners.RunnersPastPlate.front().values.RunnerOnBase == g.BatterIndex) {
       g.Runners.RunnersPastPlate.front().values.RunnerEarnedPitcher = 0;
     }
   }
@@ -297,8 +298,8 @@ int DecideRbiCredit(Program& p, GameState& g, int runnerBase, int runner, int A)
     if (g.Outs == 2 && (f.FieldingErrorFlag == "Y" || f.CatchErrorCharged == 1)) rbi = 0;
   }
   if (r == "GBE") rbi = GroundErrorRbi(p, g, runnerBase, runner, A);
-  if (!IsOneOf(r, {"S", "D", "FO"}) &&
-      (f.FieldingErrorFlag == "Y" || (f.CatchErrorFlag == "Y" && g.Outs == 2)) && f.DoublePlayAttempt == "N") {
+  if (!IsOneOf(r, {"S", "D", "FO"}) && (f.FieldingErrorFlag == "Y" || (f.CatchErrorFlag == "Y" && g.Outs == 2)) &&
+      f.DoublePlayAttempt == "N") {
     rbi = 0;
   }
   if (f.RbiDenied == 1) rbi = 0;
@@ -357,7 +358,8 @@ void CreditEarnedRun(Program& p, GameState& g, const Pass& pass, int E) {
     if (PlayoffStatsRecord* r = GamePlayerPlayoff(p, F, E)) Raise(r->PlayoffPitchingTotals.EarnedRuns);
     return;
   }
-  if (PlayerRecord* r = GamePlayer(p, F, E)) Raise(r->PitchingTotals[static_cast<std::size_t>(pass.kind - 1)].EarnedRuns);
+  if (PlayerRecord* r = GamePlayer(p, F, E))
+    Raise(r->PitchingTotals[static_cast<std::size_t>(pass.kind - 1)].EarnedRuns);
   if (pass.kind == kReplayKind) {
     if (PlayerVsTeamRecord* v = GamePlayerVsTeam(p, F, E)) RaiseVsTeam(v->VsTeamEarnedRuns, OpponentSlotOf(p, F));
   }
@@ -468,7 +470,8 @@ void CreditTheRun(Program& p, GameState& g, int runnerBase, int runner, int rbiC
 void BlownSave(Program& p, GameState& g, int ledSide) {
   if (ledSide < 1 || g.SavePitcher <= 0 || g.Inning < g.RegulationInnings - 3) return;
   if (g.PlayoffGameFlag == "Y") {
-    if (PlayoffStatsRecord* r = GamePlayerPlayoff(p, ledSide, g.SavePitcher)) Raise(r->PlayoffPitchingTotals.SaveOpportunities);
+    if (PlayoffStatsRecord* r = GamePlayerPlayoff(p, ledSide, g.SavePitcher))
+      Raise(r->PlayoffPitchingTotals.SaveOpportunities);
     return;
   }
   if (PlayerRecord* r = GamePlayer(p, ledSide, g.SavePitcher)) {
@@ -486,7 +489,8 @@ void TrackLead(Program& p, GameState& g) {
     g.LosingPitcher = g.WinningPitcher = g.SavePitcher = 0;
     g.GameWinningRbiSide = g.GameWinningRbiBatter = 0;
     for (int side = 1; side <= 2; ++side) {
-      if (PlayerRecord* r = GamePlayer(p, side, g.PlayerAtPosition[side][1])) r->PitchingTotals[kGameKind - 1].Holds = 0;
+      if (PlayerRecord* r = GamePlayer(p, side, g.PlayerAtPosition[side][1]))
+        r->PitchingTotals[kGameKind - 1].Holds = 0;
     }
     return;
   }
@@ -595,7 +599,8 @@ void TakeBackUnearnedRuns(Program& p) {
     if (4 - v.RunnerMisplayBases > 3 || c > inningRuns) continue;
     if (g.PlayoffGameFlag == "Y") {
       PlayoffStatsRecord* r = GamePlayerPlayoff(p, F, E);
-      if (r == nullptr || r->PlayoffPitchingTotals.EarnedRuns <= g.PlayerPlayoffStartTable[F][E].PlayoffPitchingTotals.EarnedRuns) {
+      if (r == nullptr ||
+          r->PlayoffPitchingTotals.EarnedRuns <= g.PlayerPlayoffStartTable[F][E].PlayoffPitchingTotals.EarnedRuns) {
         continue;
       }
       r->PlayoffPitchingTotals.EarnedRuns -= 1;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/program.h"
+#include "engine/draw_spread.h"
 #include "engine/game_inputs.h"
 #include "engine/game_state.h"
-#include "engine/draw_spread.h"
 #include "engine/random_draws.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
@@ -13,7 +13,7 @@
 namespace bb {
 namespace {
 
-const char* const kOutwardDirections[] = {"Out to LF", "Out to LCF", "Out to CF", "Out to RCF", "Out to RF",
+const char* const kOutwardDirections[] = {"Out to LF",  "Out to LCF",  "Out to CF",  "Out to RCF",  "Out to RF",
                                           "In from LF", "In from LCF", "In from CF", "In from RCF", "In from RF"};
 
 // A climate-controlled park keeps the same temperature in March, April and August.
@@ -183,8 +183,7 @@ void ChangePrecipitation(Program& p, GameWeather& w) {
       w.Precipitation = "Light Rain";
       if (RandomInt(p, 3) == 1) w.Precipitation = "Rain";
     }
-    if ((w.Precipitation == "Light Rain" || w.Precipitation == "Rain") &&
-        w.Temperature < RandomInt(p, 5) + 30) {
+    if ((w.Precipitation == "Light Rain" || w.Precipitation == "Rain") && w.Temperature < RandomInt(p, 5) + 30) {
       w.Precipitation = "Light Snow";
       if (RandomInt(p, 3) == 1) w.Precipitation = "Snow";
     }

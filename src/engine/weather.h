@@ -12,9 +12,9 @@ struct Program;
 // What the weather draw reads of the game's ballpark.
 struct ParkClimate {
   std::array<int, 8> MonthlyTemperatures{};  // March..October (entry = month - 3 here)
-  int WindRating = 4;           // 1 none .. 6 very calm
-  int PrecipitationRating = 4;  // 1 none .. 6 very wet
-  int Roof = 0;                 // 0 open, 1 dome, 2 retractable
+  int WindRating = 4;                        // 1 none .. 6 very calm
+  int PrecipitationRating = 4;               // 1 none .. 6 very wet
+  int Roof = 0;                              // 0 open, 1 dome, 2 retractable
 };
 
 // The climate of the game's park (ParkNumber in the ballpark table; park 1 when

@@ -3,9 +3,6 @@
 
 namespace bb {
 
-void RateSlotPlayerFromStats(Program&, int, int) {}
-int ComputePlayingTimeFactor(Program&, int, int) { return 999; }
-void SetPlayerUsageFlags(Program&, int) {}
 void SetPreviousFourDates(Program&) {}
 void ComputePitcherRestAndFatigue(Program&, int) {}
 void PrepareInjuryOutlook(Program&, int) {}

@@ -7,13 +7,8 @@ namespace bb {
 
 struct Program;
 
-void LoadLeagueRules(Program& p);
 void LoadTeamDirectory(Program& p);
 void SaveTeamDirectory(Program& p);
-void LoadBallparks(Program& p);
-void LoadRecordBook(Program& p);
-void LoadPlayoffs(Program& p);
 void LoadSchedule(Program& p);
-void LoadAddressBook(Program& p);
 
 }  // namespace bb

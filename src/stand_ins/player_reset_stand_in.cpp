@@ -1,8 +1,7 @@
 // Stand-in until the league maintenance tools are built: clears the one set the game
 // start asks for, the current game's lines (kind 3), and nothing else.
-#include "league/player_reset.h"
-
 #include "app/program.h"
+#include "league/player_reset.h"
 #include "store/working_set.h"
 
 namespace bb {
@@ -18,7 +17,8 @@ void ZeroPlayer(Program& p, int slot, int rosterIndex, int statSet) {
   }
   r.BattingExtrasByKind[kGameKind - 1] = BattingExtraLine{};
   r.PitchingTotals[kGameKind - 1] = PitchingTotalsLine{};
-  for (int pos = 1; pos <= 9; ++pos) r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))] = FieldingLine{};
+  for (int pos = 1; pos <= 9; ++pos)
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))] = FieldingLine{};
   PlayerExtraRecord& x = p.working->PlayerExtraTable[s][i];
   x.InheritedRunners[1] = x.InheritedRunnersScored[1] = 0;
   x.RunSupportOuts[1] = x.RunSupportRuns[1] = 0;

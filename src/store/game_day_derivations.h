@@ -4,15 +4,13 @@
 // consecutive-day limits, pitch repertoire and velocity.
 #pragma once
 
+#include "store/durability.h"
+#include "store/pitcher_roles.h"
+
 namespace bb {
 
 struct Program;
 
-// Durability and games of the player at (slot, rosterIndex) from his statistics.
-void RateSlotPlayerFromStats(Program& p, int slot, int rosterIndex);
-// Role tiers and the catching-streak limit of the player; returns the limit.
-int ComputePlayingTimeFactor(Program& p, int slot, int rosterIndex);
-void SetPlayerUsageFlags(Program& p, int slot);
 void SetPreviousFourDates(Program& p);
 void ComputePitcherRestAndFatigue(Program& p, int slot);
 void PrepareInjuryOutlook(Program& p, int slot);

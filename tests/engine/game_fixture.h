@@ -35,10 +35,10 @@ class RecordingView : public GameView {
   void ShowNotice(const std::string& text) override { notices.push_back(text); }
 };
 
-inline const char* const kVisitorNames[] = {"", "Abbott", "Barlow", "Carver", "Dalton", "Ellison", "Fenwick",
+inline const char* const kVisitorNames[] = {"",        "Abbott",   "Barlow", "Carver", "Dalton",  "Ellison", "Fenwick",
                                             "Garrick", "Holloway", "Ingram", "Jessup", "Kendall", "Lowell"};
-inline const char* const kHomeNames[] = {"", "Mercer", "Nolan", "Osgood", "Pruitt", "Quade", "Radley",
-                                         "Sutter", "Tolliver", "Underhill", "Vance", "Whitcomb", "Yardley"};
+inline const char* const kHomeNames[] = {"",       "Mercer",   "Nolan",     "Osgood", "Pruitt",   "Quade",  "Radley",
+                                         "Sutter", "Tolliver", "Underhill", "Vance",  "Whitcomb", "Yardley"};
 constexpr int kFixturePlayers = 12;
 
 class GameFixture {
@@ -136,7 +136,8 @@ class GameFixture {
     g.PlayResult = result;
     g.ScoringSummaryText.clear();
     for (int side = 1; side <= 2; ++side) g.RunsAtPlayStart[side] = g.RunsBySide[side];
-    for (int b = 1; b <= 4; ++b) g.RunnerAtPlayStart[static_cast<std::size_t>(b)] = g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase;
+    for (int b = 1; b <= 4; ++b)
+      g.RunnerAtPlayStart[static_cast<std::size_t>(b)] = g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase;
     g.RunPostedThisPlay = {};
   }
 

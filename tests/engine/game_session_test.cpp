@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/score_ticker.h"
 #include "engine/scoring.h"
 #include "game_fixture.h"
+#include "platform/record_file.h"
+#include "store/rules_state.h"
 #include "store/settings_state.h"
 
 namespace bb {
@@ -40,14 +43,13 @@ TEST(DesignatedHitterRule, LeaguesAndTheHomeTeamsRule) {
     const char* dh;
   };
   const Case cases[] = {
-      {1, 2, 1, 0, "N", 0, "Y"},    // both league 1, league 1 uses it
-      {1, 2, 1, 0, "N", 1, "N"},    // the home team never uses it
-      {1, 2, 0, 0, "N", 2, "Y"},    // the home team always does
-      {41, 42, 1, 0, "N", 0, "N"},  // league 2 does not
-      {1, 41, 0, 1, "Y", 0, "Y"},   // inter-league at a league-2 park, home rule
-      {1, 41, 0, 1, "N", 0, "N"},   // inter-league games play without it
-      {41, 1, 1, 1, "Y", 0, "Y"},
-      {41, 1, 0, 1, "Y", 0, "N"},   // the home league's rule, not the visitor's
+      {1, 2, 1, 0, "N", 0, "Y"},                                // both league 1, league 1 uses it
+      {1, 2, 1, 0, "N", 1, "N"},                                // the home team never uses it
+      {1, 2, 0, 0, "N", 2, "Y"},                                // the home team always does
+      {41, 42, 1, 0, "N", 0, "N"},                              // league 2 does not
+      {1, 41, 0, 1, "Y", 0, "Y"},                               // inter-league at a league-2 park, home rule
+      {1, 41, 0, 1, "N", 0, "N"},                               // inter-league games play without it
+      {41, 1, 1, 1, "Y", 0, "Y"},  {41, 1, 0, 1, "Y", 0, "N"},  // the home league's rule, not the visitor's
       {1, 41, 0, 1, "N", 2, "Y"},
   };
   for (const auto& c : cases) {
@@ -112,6 +114,78 @@ TEST(InitGameSession, StartTimes) {
   }
 }
 
+TEST(InitGameSession, TheSeasonsRulesForBallsAndStrikes) {
+  struct Case {
+    int era;
+    int visitorYear, homeYear;
+    int balls, strikes;
+  };
+  const Case cases[] = {
+      {2, 1990, 1990, 4, 3},                           // the era setting plays 1876
+      {3, 1990, 1990, 4, 3},  {24, 1990, 1990, 5, 4},  // 1887
+      {10, 1990, 1990, 8, 3},                          // 1880
+      {0, 1880, 1880, 8, 3},                           // two teams of 1880 in their own season
+      {0, 1880, 1881, 4, 3},                           // teams of different seasons keep the modern rule
+      {0, 1887, 1887, 5, 4},  {0, 1889, 1889, 4, 3},
+  };
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.p.rules->LeagueRules.GameEra = static_cast<std::int16_t>(c.era);
+    f.p.directory->TeamTable[1].TeamSeasonYear = static_cast<std::int16_t>(c.visitorYear);
+    f.p.directory->TeamTable[2].TeamSeasonYear = static_cast<std::int16_t>(c.homeYear);
+    InitGameSession(f.p);
+    EXPECT_EQ(f.g.GameEra, c.era);
+    EXPECT_EQ(f.g.BallsForWalk, c.balls) << c.era << " " << c.visitorYear << " " << c.homeYear;
+    EXPECT_EQ(f.g.StrikesForStrikeout, c.strikes) << c.era << " " << c.visitorYear;
+  }
+}
+
+TEST(InitGameSession, RulesOfTheGame) {
+  GameFixture f;
+  LeagueRulesRecord& r = f.p.rules->LeagueRules;
+  r.LeagueRuleOptions[rule_option::kMoundTrips] = 5;
+  r.ManagerReviewsList = 2;
+  r.UseDhLeague1 = 1;
+  r.BattingUsageLevels[0] = 0;
+  r.BattingUsageLevels[120] = 3;
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.MoundVisitsLeft, (BySide<int>{0, 5, 5}));
+  EXPECT_EQ(f.g.ManagerChallengesLeft, (BySide<int>{0, 2, 2}));
+  EXPECT_EQ(f.g.DhInUse, "Y");
+  EXPECT_EQ(f.g.SideUsesDh, (BySide<std::string>{"", "Y", "Y"}));
+  EXPECT_EQ(f.g.PitcherBattingSlot, (BySide<int>{0, 10, 10}));
+  EXPECT_EQ(f.g.BattingPenaltyStartLevel, 120);
+  EXPECT_EQ(f.g.PitchingPenaltyStartLevel, -1);
+  f.p.directory->ManagerTable[2].TeamDhRule = 1;
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.DhInUse, "N");
+  EXPECT_EQ(f.g.PitcherBattingSlot, (BySide<int>{0, 9, 9}));
+}
+
+TEST(InitGameSession, TheTickerOfTheDay) {
+  struct Case {
+    const char* kind;
+    int tickerOn;
+    bool loaded;
+  };
+  const Case cases[] = {{"L", 1, true}, {"E", 1, false}, {"L", 0, false}};
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.p.session.GameKind = c.kind;
+    f.p.rules->LeagueRules.TenMinuteTicker = static_cast<std::uint8_t>(c.tickerOn);
+    f.g.ScheduleMonth = 6;
+    f.g.ScheduleDay = 2;
+    TickerRecord old;
+    old.Month = 6;
+    old.Day = 1;
+    WriteRecord(f.p.LeagueFile(kTickerFileName), 1, kTickerRecordLength, EncodeTickerRecord(old));
+    f.g.TickerCount = 7;
+    InitGameSession(f.p);
+    EXPECT_EQ(FileLength(f.p.LeagueFile(kTickerFileName)), c.loaded ? 0u : kTickerRecordLength) << c.kind << c.tickerOn;
+    EXPECT_EQ(f.g.TickerCount, c.loaded ? 0 : 7) << c.kind << c.tickerOn;
+  }
+}
+
 TEST(InitGameSession, APreviewCallChangesNothing) {
   GameFixture f;
   f.g.Inning = 7;
@@ -167,7 +241,8 @@ TEST(InitGameSession, ReturnsAPlayedGameToItsStart) {
   EXPECT_EQ(f.BattingLine(1, 4, 2, kGameKind).RunsBattedIn, 0);
   EXPECT_EQ(f.BattingLine(1, 4, 2, kReplayKind).RunsBattedIn, 1);
   EXPECT_EQ(f.Player(1, 2).BattingExtrasByKind[kGameKind - 1].BatterRuns, 0);
-  EXPECT_EQ(f.Player(1, 4).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 4))].GamesAtPosition, 0);
+  EXPECT_EQ(f.Player(1, 4).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 4))].GamesAtPosition,
+            0);
   EXPECT_EQ(f.BattingLine(1, 4, 2, kReplayKind).AtBats, 40);
   EXPECT_EQ(f.Player(1, 2).BattingExtrasByKind[kReplayKind - 1].BatterRuns, 1);
   EXPECT_EQ(f.g.TeamGameLoaded[1], 1);

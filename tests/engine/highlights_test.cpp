@@ -46,8 +46,8 @@ TEST(HighlightRecord, FieldsSitAtTheirOffsets) {
 }
 
 TEST(HighlightBasesText, EveryBaseState) {
-  const std::pair<const char*, const char*> cases[] = {{"", "Empty"},      {"1", "1st"},       {"2", "2nd"},
-                                                       {"3", "3rd"},       {"12", "1st & 2nd"}, {"13", "1st & 3rd"},
+  const std::pair<const char*, const char*> cases[] = {{"", "Empty"},       {"1", "1st"},        {"2", "2nd"},
+                                                       {"3", "3rd"},        {"12", "1st & 2nd"}, {"13", "1st & 3rd"},
                                                        {"23", "2nd & 3rd"}, {"123", "Full"}};
   for (auto [bases, text] : cases) EXPECT_EQ(HighlightBasesText(bases), text) << bases;
 }

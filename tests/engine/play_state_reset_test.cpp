@@ -59,8 +59,10 @@ TEST(ResetPlayState, TakesTheSnapshotsAndClearsThePlay) {
   EXPECT_EQ(f.g.PitcherBattingSlot[1], 1);
   // The runner on base and every fielder have appeared in the game.
   EXPECT_EQ(f.Player(1, 2).BattingExtrasByKind[kGameKind - 1].GamesPlayed, 1);
-  EXPECT_EQ(f.Player(2, 6).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 6))].GamesAtPosition, 1);
-  EXPECT_EQ(f.Player(1, 6).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 6))].GamesAtPosition, 1);
+  EXPECT_EQ(f.Player(2, 6).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 6))].GamesAtPosition,
+            1);
+  EXPECT_EQ(f.Player(1, 6).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 6))].GamesAtPosition,
+            1);
 }
 
 TEST(ResetPlayState, TheBattingOrderSaysWhoPlaysWhere) {
@@ -73,7 +75,8 @@ TEST(ResetPlayState, TheBattingOrderSaysWhoPlaysWhere) {
   EXPECT_EQ(f.g.PlayerAtPosition[1][5], 5);
   EXPECT_EQ(f.g.PlayerAtPosition[1][10], 10);
   EXPECT_EQ(f.Extra(1, 10).DhGames[1], 1);
-  EXPECT_EQ(f.Player(1, 12).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 5))].GamesAtPosition, 0);
+  EXPECT_EQ(f.Player(1, 12).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 5))].GamesAtPosition,
+            0);
 }
 
 TEST(ResetPlayState, AGhostRunnerIsChargedToThePitcherOnTheMound) {
@@ -128,15 +131,17 @@ TEST(ResetPlayState, WhenTheWeatherMayChange) {
     bool mayChange;
   };
   const Case cases[] = {
-      {1, 0, "", 0, "None", 0, false}, {3, 1, "", 0, "None", 0, false}, {3, 0, "1", 0, "None", 0, false},
-      {3, 0, "", 1, "None", 0, false}, {3, 0, "", 0, "dome", 0, false}, {3, 0, "", 0, "None", 1, false},
+      {1, 0, "", 0, "None", 0, false},  {3, 1, "", 0, "None", 0, false}, {3, 0, "1", 0, "None", 0, false},
+      {3, 0, "", 1, "None", 0, false},  {3, 0, "", 0, "dome", 0, false}, {3, 0, "", 0, "None", 1, false},
       {19, 0, "", 0, "None", 0, false}, {3, 0, "", 0, "None", 0, true},
   };
   for (const auto& c : cases) {
     int changed = 0;
+    GameFixture f;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-      GameFixture f(seed);
+      f.p.rng.Seed(seed);
       f.Bat(1, 4, c.inning);
+      f.g.Weather = GameWeather{};
       f.g.Outs = c.outs;
       f.g.BasesOccupied = c.bases;
       f.g.InningRuns[1][InningRow(c.inning)] = c.runsThisInning;
@@ -195,8 +200,10 @@ TEST(ForcedResult, TheScreensEntryStaysUntilCleared) {
     const char* hardness;
   };
   const Case cases[] = {
-      {"", 0, 0, "", "S", 0, "", ""},  {"", 0, 23, "L+", "S", 23, "L+", "L"},
-      {"FO", 9, 0, "L++", "FO", 9, "L++", ""}, {"HR", 12, 0, "M", "HR", 0, "M", "M"},
+      {"", 0, 0, "", "S", 0, "", ""},
+      {"", 0, 23, "L+", "S", 23, "L+", "L"},
+      {"FO", 9, 0, "L++", "FO", 9, "L++", ""},
+      {"HR", 12, 0, "M", "HR", 0, "M", "M"},
   };
   for (const auto& c : cases) {
     GameFixture f;

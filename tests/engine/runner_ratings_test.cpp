@@ -18,11 +18,16 @@ TEST(EstimatedStealAttempts, OldSeasonsWithoutCaughtStealing) {
     double att;
   };
   const Case cases[] = {
-      {50, 0, 1930, 50 / 0.88 * 1.1 + 1}, {38, 0, 1930, 38 / 0.83 * 1.1 + 1}, {5, 0, 1930, 5 / 0.66 * 1.1 + 1},
-      {3, 0, 1930, 3 / 0.60 * 1.1 + 1},   {50, 0, 1950, 50},                  {50, 10, 1930, 60},
+      {50, 0, 1930, 50 / 0.88 * 1.1 + 1},
+      {38, 0, 1930, 38 / 0.83 * 1.1 + 1},
+      {5, 0, 1930, 5 / 0.66 * 1.1 + 1},
+      {3, 0, 1930, 3 / 0.60 * 1.1 + 1},
+      {50, 0, 1950, 50},
+      {50, 10, 1930, 60},
       {0, 0, 1930, 1},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(EstimatedStealAttempts(c.sb, c.cs, c.year), c.att) << c.sb << " " << c.year;
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(EstimatedStealAttempts(c.sb, c.cs, c.year), c.att) << c.sb << " " << c.year;
   EXPECT_DOUBLE_EQ(EstimatedStealAttempts(50, 0, 1930), 63.5);
   EXPECT_EQ(RoundHalfEven(50 / 63.5 * 100), 79);
 }
@@ -34,9 +39,10 @@ TEST(StealEraLevel, ByDecade) {
 }
 
 TEST(RateRunnersOnBase, EmptyBasesGetTheFloors) {
+  GameFixture f;
+  f.Bat(1, 4, 3);
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    GameFixture f(seed);
-    f.Bat(1, 4, 3);
+    f.p.rng.Seed(seed);
     RateRunnersOnBase(f.p);
     EXPECT_GE(f.g.StealSuccessChance[1], 2);
     EXPECT_LE(f.g.StealSuccessChance[1], 8);
@@ -47,15 +53,16 @@ TEST(RateRunnersOnBase, EmptyBasesGetTheFloors) {
 }
 
 TEST(RateRunnersOnBase, ASpecialistRunnerAlwaysGoes) {
+  GameFixture f;
+  f.Bat(1, 4, 8);
+  PlayerRecord& r = f.Player(1, 11);
+  r.CombinedBattingLine.AtBats = 4;
+  r.BattingExtrasByKind[kRealKind - 1].StolenBases = 22;
+  r.BattingExtrasByKind[kRealKind - 1].CaughtStealing = 4;
+  BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats = 4;
+  f.PutRunner(1, 11);
   for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-    GameFixture f(seed);
-    f.Bat(1, 4, 8);
-    PlayerRecord& r = f.Player(1, 11);
-    r.CombinedBattingLine.AtBats = 4;
-    r.BattingExtrasByKind[kRealKind - 1].StolenBases = 22;
-    r.BattingExtrasByKind[kRealKind - 1].CaughtStealing = 4;
-    BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats = 4;
-    f.PutRunner(1, 11);
+    f.p.rng.Seed(seed);
     RateRunnersOnBase(f.p);
     EXPECT_EQ(f.g.StealGoFlag[1], 1) << seed;
     EXPECT_GE(f.g.StealSuccessChance[1], 40) << seed;
@@ -64,22 +71,23 @@ TEST(RateRunnersOnBase, ASpecialistRunnerAlwaysGoes) {
 }
 
 TEST(RateRunnersOnBase, ChancesStayInRangeForEveryRunner) {
+  GameFixture f;
+  f.Bat(1, 4, 5);
+  for (int base = 1; base <= 3; ++base) {
+    PlayerRecord& r = f.Player(1, base + 1);
+    r.StatYear = static_cast<std::int16_t>(1950 + 20 * base);
+    r.BattingExtrasByKind[kRealKind - 1].StolenBases = static_cast<std::uint8_t>(10 * base);
+    r.BattingExtrasByKind[kRealKind - 1].CaughtStealing = static_cast<std::uint8_t>(3 * base);
+    r.CombinedBattingLine.AtBats = 500;
+    StatLine& real = BlockLine(r.SplitBattingLines, 2, kRealKind);
+    real.AtBats = 500;
+    real.BaseHits = 140;
+    real.BasesOnBalls = 50;
+    f.PutRunner(base, base + 1);
+  }
+  f.g.HoldRunnerState = "B";
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    GameFixture f(seed);
-    f.Bat(1, 4, 5);
-    for (int base = 1; base <= 3; ++base) {
-      PlayerRecord& r = f.Player(1, base + 1);
-      r.StatYear = static_cast<std::int16_t>(1950 + 20 * base);
-      r.BattingExtrasByKind[kRealKind - 1].StolenBases = static_cast<std::uint8_t>(10 * base);
-      r.BattingExtrasByKind[kRealKind - 1].CaughtStealing = static_cast<std::uint8_t>(3 * base);
-      r.CombinedBattingLine.AtBats = 500;
-      StatLine& real = BlockLine(r.SplitBattingLines, 2, kRealKind);
-      real.AtBats = 500;
-      real.BaseHits = 140;
-      real.BasesOnBalls = 50;
-      f.PutRunner(base, base + 1);
-    }
-    f.g.HoldRunnerState = "B";
+    f.p.rng.Seed(seed);
     RateRunnersOnBase(f.p);
     for (int base = 1; base <= 3; ++base) {
       EXPECT_GE(f.g.StealSuccessChance[static_cast<std::size_t>(base)], 0) << seed;

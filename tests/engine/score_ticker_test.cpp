@@ -70,7 +70,7 @@ TEST(AdvanceTickerClock, FiveMinutesAndTheHour) {
     int next;
   };
   const Case cases[] = {{1300, false, 1300}, {1300, true, 1305}, {1355, true, 1400},
-                        {1455, true, 1500}, {1950, true, 1955}, {2355, true, 2400}};
+                        {1455, true, 1500},  {1950, true, 1955}, {2355, true, 2400}};
   for (const auto& c : cases) EXPECT_EQ(AdvanceTickerClock(c.clock, c.underWay), c.next) << c.clock;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/random_draws.h"
 #include "game_fixture.h"
 #include "store/player_satellites.h"
+#include "store/rules_state.h"
 
 namespace bb {
 namespace {
@@ -133,10 +134,8 @@ struct HomeRunCase {
 
 TEST(ScoreRunner, HomeRunTexts) {
   const HomeRunCase cases[] = {
-      {"123", 399, 30, 0, "hit a Grand Slam(30)"},
-      {"1", 425, 23, 0, "hit a 425 foot 2 run HR(23)"},
-      {"", 450, 5, 0, "hit a 450 foot solo HR(5)"},
-      {"13", 380, 7, 0, "hit a 3 run HR(7)"},
+      {"123", 399, 30, 0, "hit a Grand Slam(30)"},     {"1", 425, 23, 0, "hit a 425 foot 2 run HR(23)"},
+      {"", 450, 5, 0, "hit a 450 foot solo HR(5)"},    {"13", 380, 7, 0, "hit a 3 run HR(7)"},
       {"", 420, 10, 1, "inside the park solo HR(11)"},
   };
   for (const auto& c : cases) {
@@ -245,6 +244,22 @@ TEST(ScoreRunner, AWalkOffOnARunnerWhoReachedOnAnErrorEndsUnearned) {
   EXPECT_EQ(f.g.Runners.RunnersPastPlate.front().TakenBackUnearned, 1);
 }
 
+TEST(ScoreRunner, TheExtraInningRunnerScoresUnearnedEvenOnATriple) {
+  for (int rule : {1, 0}) {
+    GameFixture f;
+    f.p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] =
+        static_cast<std::uint8_t>(rule);
+    f.Bat(1, 4, 10);
+    f.PutRunner(2, 3, false);  // placed on second: a pitcher of record, no earned-run pitcher
+    f.NewPlay("T");
+    AdvanceRunnerOneBase(f.p, 2);
+    AdvanceRunnerOneBase(f.p, 3);
+    ScoreRunner(f.p, 4);
+    EXPECT_EQ(f.Pitching(2, 1, kGameKind).PitcherRunsAllowed, 1) << rule;
+    EXPECT_EQ(f.Pitching(2, 1, kGameKind).EarnedRuns, rule == 1 ? 0 : 1) << rule;
+  }
+}
+
 TEST(TakeBackUnearnedRuns, NeverTakesARunBackTwice) {
   GameFixture f;
   f.Bat(1, 4, 5);
@@ -337,17 +352,13 @@ struct GroundErrorCase {
 
 TEST(ScoreRunner, MisplayedGrounderRbiFollowsTheInfieldDepth) {
   const GroundErrorCase cases[] = {
-      {"IN", "L", 0, -1, 0},       // infield in: no RBI
-      {"IN", "L", 1, -1, 0},       // sent home, but hit hard into a drawn-in infield
-      {"IN", "S", 1, 0.9, 1},      // soft and the draw spares it
-      {"IN", "S", 1, 0.1, 0},
-      {"NORMAL", "L", 0, -1, 0},
-      {"NORMAL", "M", 0, 0.9, 1},
-      {"NORMAL", "M", 0, 0.1, 0},
-      {"NORMAL", "S", 0, 0.5, 1},  // RandomInt(6) = 4
-      {"NORMAL", "S", 0, 0.0, 0},  // RandomInt(6) = 1
-      {"HALFWAY", "M", 0, -1, 0},
-      {"CORNERS", "S", 0, 0.5, 1},  // the shortstop is not a corner: normal depth
+      {"IN", "L", 0, -1, 0},   // infield in: no RBI
+      {"IN", "L", 1, -1, 0},   // sent home, but hit hard into a drawn-in infield
+      {"IN", "S", 1, 0.9, 1},  // soft and the draw spares it
+      {"IN", "S", 1, 0.1, 0},     {"NORMAL", "L", 0, -1, 0},   {"NORMAL", "M", 0, 0.9, 1},
+      {"NORMAL", "M", 0, 0.1, 0}, {"NORMAL", "S", 0, 0.5, 1},   // RandomInt(6) = 4
+      {"NORMAL", "S", 0, 0.0, 0},                               // RandomInt(6) = 1
+      {"HALFWAY", "M", 0, -1, 0}, {"CORNERS", "S", 0, 0.5, 1},  // the shortstop is not a corner: normal depth
   };
   for (const auto& c : cases) {
     GameFixture f;

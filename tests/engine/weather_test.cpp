@@ -26,16 +26,16 @@ TEST(SetGameWeather, ASeededDrawFollowsTheRules) {
   f.g.ScheduleMonth = 5;
   f.g.GameDayNight = "D";
   auto& q = f.p.rng;
-  for (int k : {4, 2, 4, 2}) q.Queue(U(k, 7));    // 60 + 4 - 2 + 4 - 2 = 64
-  q.Queue(U(2, 3));                               // wind level 1 + 2 - 2
+  for (int k : {4, 2, 4, 2}) q.Queue(U(k, 7));  // 60 + 4 - 2 + 4 - 2 = 64
+  q.Queue(U(2, 3));                             // wind level 1 + 2 - 2
   q.Queue(U(2, 3));
-  q.Queue(U(2, 2));                               // no floor needed
-  q.Queue(U(2, 5));                               // no gust
-  q.Queue(U(2, 5));                               // no calm
-  q.Queue(U(3, 4));                               // speed 5 + 3 - 1
+  q.Queue(U(2, 2));  // no floor needed
+  q.Queue(U(2, 5));  // no gust
+  q.Queue(U(2, 5));  // no calm
+  q.Queue(U(3, 4));  // speed 5 + 3 - 1
   q.Queue(U(1, 4));
-  q.Queue(U(51, 100));                            // no precipitation (5 needed)
-  q.Queue(U(3, 16));                              // "Out to CF"
+  q.Queue(U(51, 100));  // no precipitation (5 needed)
+  q.Queue(U(3, 16));    // "Out to CF"
   SetGameWeather(f.p, OpenPark());
   EXPECT_EQ(q.QueuedCount(), 0u);
   const GameWeather& w = f.g.Weather;
@@ -77,10 +77,12 @@ TEST(SetGameWeather, RoofsAndClimateControl) {
       {2, 50, false, 110, "Dome", nullptr, 0},  // drawn above 95: the roof closes
       {2, 50, false, 75, "Dome", nullptr, 0},   // a fine day: open roof
   };
+  GameFixture f;
+  f.g.ScheduleMonth = 5;
   for (const auto& c : cases) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-      GameFixture f(seed);
-      f.g.ScheduleMonth = 5;
+      f.p.rng.Seed(seed);
+      f.g.Weather = GameWeather{};
       ParkClimate park = OpenPark(c.mayTemperature);
       park.Roof = c.roof;
       park.MonthlyTemperatures[1] = c.aprilTemperature;
@@ -149,12 +151,14 @@ TEST(ApplyWeatherText, RainAndSnowFollowTheTemperature) {
       {50, "Snow", {"Snow", "Light Snow"}},
       {50, "Light Snow", {"Snow", "Light Snow"}},
   };
+  GameFixture f;
+  f.g.Inning = 3;
   for (const auto& c : cases) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-      GameFixture f(seed);
+      f.p.rng.Seed(seed);
+      f.g.Weather = GameWeather{};
       f.g.Weather.Temperature = c.temperature;
       f.g.Weather.Precipitation = c.start;
-      f.g.Inning = 3;
       ApplyWeatherText(f.p);
       for (const auto& n : c.never) EXPECT_NE(f.g.Weather.Precipitation, n) << c.start << " seed " << seed;
       EXPECT_EQ(f.g.Weather.SkyText, f.g.Weather.Precipitation == "None" ? "Clear" : "Cloudy");
@@ -163,8 +167,10 @@ TEST(ApplyWeatherText, RainAndSnowFollowTheTemperature) {
 }
 
 TEST(ApplyWeatherText, TheWindTurnsToANeighbour) {
+  GameFixture f;
   for (std::uint64_t seed = 1; seed <= 100; ++seed) {
-    GameFixture f(seed);
+    f.p.rng.Seed(seed);
+    f.g.Weather = GameWeather{};
     f.g.Weather.Temperature = 70;
     f.g.Weather.WindSpeed = 12;
     f.g.Weather.WindDirection = "In from RF";
@@ -183,10 +189,9 @@ TEST(DescribePrecipitation, PictureLevels) {
     int chance;
     int level;
   };
-  const Case cases[] = {{"None", 0, 0},          {"Threatening", 24, 1}, {"Threatening", 25, 2},
-                        {"Threatening", 49, 2},  {"Threatening", 79, 3}, {"Threatening", 80, 4},
-                        {"Light Rain", 0, 5},    {"Light Snow", 0, 5},   {"Rain", 0, 6},
-                        {"Snow", 0, 6},          {"Heavy Rain", 0, 7},   {"Heavy Snow", 0, 7},
+  const Case cases[] = {{"None", 0, 0},         {"Threatening", 24, 1}, {"Threatening", 25, 2}, {"Threatening", 49, 2},
+                        {"Threatening", 79, 3}, {"Threatening", 80, 4}, {"Light Rain", 0, 5},   {"Light Snow", 0, 5},
+                        {"Rain", 0, 6},         {"Snow", 0, 6},         {"Heavy Rain", 0, 7},   {"Heavy Snow", 0, 7},
                         {"Dome", 0, 0}};
   for (const auto& c : cases) EXPECT_EQ(PrecipitationLevelOf(c.precipitation, c.chance), c.level) << c.precipitation;
 }
