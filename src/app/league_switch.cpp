@@ -5,8 +5,10 @@
 #include "store/league_rules.h"
 #include "store/playoffs.h"
 #include "store/record_book.h"
+#include "store/schedule.h"
 #include "store/league_rules.h"
 #include "store/record_book.h"
+#include "store/schedule.h"
 
 namespace bb {
 

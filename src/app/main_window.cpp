@@ -42,6 +42,14 @@ MainWindow::MainWindow(Program& p, QWidget* parent) : QMainWindow(parent), p_(p)
   central->setMouseTracking(true);
   central->installEventFilter(this);
   setCentralWidget(central);
+  // The window's texture, when the program folder has one.
+  QPixmap texture(QString::fromStdString(p_.ProgramFile("BaseballTexture.jpg").string()));
+  if (!texture.isNull()) {
+    QPalette pal = central->palette();
+    pal.setBrush(QPalette::Window, QBrush(texture));
+    central->setPalette(pal);
+    central->setAutoFillBackground(true);
+  }
 
   BuildMenus();
   PrepareMainWindowData(p_);

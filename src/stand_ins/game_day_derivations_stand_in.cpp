@@ -3,8 +3,7 @@
 
 namespace bb {
 
-void SetPreviousFourDates(Program&) {}
-void ComputePitcherRestAndFatigue(Program&, int) {}
+bool GameDayDerivationsBuilt() { return false; }
 void PrepareInjuryOutlook(Program&, int) {}
 void SetConsecutiveDaysLimits(Program&, int) {}
 void RollAlternateRealityRatings(Program&, int, int) {}

@@ -9,6 +9,5 @@ struct Program;
 
 void LoadTeamDirectory(Program& p);
 void SaveTeamDirectory(Program& p);
-void LoadSchedule(Program& p);
 
 }  // namespace bb

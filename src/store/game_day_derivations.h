@@ -5,14 +5,17 @@
 #pragma once
 
 #include "store/durability.h"
+#include "store/pitcher_rest.h"
 #include "store/pitcher_roles.h"
 
 namespace bb {
 
 struct Program;
 
-void SetPreviousFourDates(Program& p);
-void ComputePitcherRestAndFatigue(Program& p, int slot);
+// False while only the stand-ins exist: the loader then leaves the stamps that say
+// these routines ran unwritten.
+bool GameDayDerivationsBuilt();
+
 void PrepareInjuryOutlook(Program& p, int slot);
 void SetConsecutiveDaysLimits(Program& p, int slot);
 void RollAlternateRealityRatings(Program& p, int slot, int rosterIndex);
