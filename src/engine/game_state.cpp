@@ -7,7 +7,7 @@ namespace bb {
 int InningRow(int inning) { return std::clamp(inning, 0, kMaxInnings); }
 int CycleRow(int cycle) { return std::clamp(cycle, 0, kMaxOrderCycles); }
 
-GameState::GameState() {
+GameCore::GameCore() {
   PositionDoublePlayFactor.fill(1.0);
   PositionErrorFactor.fill(1.0);
   OutfieldPutoutFactors.fill(1.0);

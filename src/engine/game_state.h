@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/highlights.h"
+#include "engine/pitch_model_state.h"
 #include "engine/play_log.h"
 #include "engine/runner_slots.h"
 #include "engine/score_ticker.h"
@@ -262,11 +263,12 @@ struct PlayoffStartTable {
   friend bool operator==(const PlayoffStartTable& a, const PlayoffStartTable& b);
 };
 
-struct GameState {
-  GameState();
-  // Two game states are equal when every value of the game is (tests compare games
-  // set up or played from the same seed).
-  friend bool operator==(const GameState&, const GameState&) = default;
+// The values of the game that the game start, the scoring and the play reset own.
+// Two of them are equal when every value is (tests compare games set up or played
+// from the same seed).
+struct GameCore {
+  GameCore();
+  friend bool operator==(const GameCore&, const GameCore&) = default;
 
   // ---- The game's date and conditions, set by the caller before InitGameSession.
   std::string GameDayNight = "D";  // "D" or "N"
@@ -474,6 +476,11 @@ struct GameState {
   std::array<int, 4> StealGoFlag{};
   std::string HoldRunnerState;
   int PickoffAttempts = 0;
+};
+
+struct GameState : GameCore {
+  // ---- The pitch-by-pitch model: pitch data from team load, the pitch's chances.
+  PitchModelState pitchModel;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

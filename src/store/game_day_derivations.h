@@ -4,6 +4,7 @@
 // consecutive-day limits, pitch repertoire and velocity.
 #pragma once
 
+#include "store/alternate_ratings.h"
 #include "store/durability.h"
 #include "store/pitcher_rest.h"
 #include "store/pitcher_roles.h"
@@ -18,7 +19,6 @@ bool GameDayDerivationsBuilt();
 
 void PrepareInjuryOutlook(Program& p, int slot);
 void SetConsecutiveDaysLimits(Program& p, int slot);
-void RollAlternateRealityRatings(Program& p, int slot, int rosterIndex);
 void SetPitchRepertoire(Program& p, int slot, int rosterIndex);
 void SetPitcherVelocity(Program& p, int slot, int rosterIndex);
 
