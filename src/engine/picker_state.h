@@ -46,8 +46,15 @@ struct PickerState {
   int BallMiscueFlag = 0;
   int BatterClockViolation = 0, PitcherClockViolation = 0;
 
-  // Set once per game at the first pitch after it began.
+  // The play-start bookkeeping.
   int PitchCountBeforePitch = 0;
+  int BallTravelDraw = 0;
+  int CloseSaveEntry = 0;
+  std::string ThirdRunnerGoes;
+  // The fielding position of each batting place (1..9) when the side's half-inning began.
+  std::array<std::array<int, 10>, 3> HalfInningStartPositions{};
+  // The narration phrases of the play (slots 1..90).
+  std::array<std::string, 91> PlayPhraseSlots{};
 };
 
 }  // namespace bb
