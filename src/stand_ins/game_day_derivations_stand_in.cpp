@@ -3,14 +3,9 @@
 
 namespace bb {
 
-void RateSlotPlayerFromStats(Program&, int, int) {}
-int ComputePlayingTimeFactor(Program&, int, int) { return 999; }
-void SetPlayerUsageFlags(Program&, int) {}
-void SetPreviousFourDates(Program&) {}
-void ComputePitcherRestAndFatigue(Program&, int) {}
+bool GameDayDerivationsBuilt() { return false; }
 void PrepareInjuryOutlook(Program&, int) {}
 void SetConsecutiveDaysLimits(Program&, int) {}
-void RollAlternateRealityRatings(Program&, int, int) {}
 void SetPitchRepertoire(Program&, int, int) {}
 void SetPitcherVelocity(Program&, int, int) {}
 

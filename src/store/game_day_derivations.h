@@ -4,20 +4,21 @@
 // consecutive-day limits, pitch repertoire and velocity.
 #pragma once
 
+#include "store/alternate_ratings.h"
+#include "store/durability.h"
+#include "store/pitcher_rest.h"
+#include "store/pitcher_roles.h"
+
 namespace bb {
 
 struct Program;
 
-// Durability and games of the player at (slot, rosterIndex) from his statistics.
-void RateSlotPlayerFromStats(Program& p, int slot, int rosterIndex);
-// Role tiers and the catching-streak limit of the player; returns the limit.
-int ComputePlayingTimeFactor(Program& p, int slot, int rosterIndex);
-void SetPlayerUsageFlags(Program& p, int slot);
-void SetPreviousFourDates(Program& p);
-void ComputePitcherRestAndFatigue(Program& p, int slot);
+// False while only the stand-ins exist: the loader then leaves the stamps that say
+// these routines ran unwritten.
+bool GameDayDerivationsBuilt();
+
 void PrepareInjuryOutlook(Program& p, int slot);
 void SetConsecutiveDaysLimits(Program& p, int slot);
-void RollAlternateRealityRatings(Program& p, int slot, int rosterIndex);
 void SetPitchRepertoire(Program& p, int slot, int rosterIndex);
 void SetPitcherVelocity(Program& p, int slot, int rosterIndex);
 

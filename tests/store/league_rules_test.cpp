@@ -6,12 +6,14 @@
 #include "platform/record_file.h"
 #include "store/calendar_state.h"
 #include "store/draft_log.h"
+#include "store/era_state.h"
 #include "store/layout_check.h"
 #include "store/league_rules_steps.h"
 #include "store/player_record.h"
 #include "store/rules_state.h"
 #include "store/settings_state.h"
 #include "store/team_record.h"
+#include "store/working_set.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -416,6 +418,35 @@ TEST(LoadLeagueRules, PrivatePhotoFolderIsTheLeaguesOwn) {
   EXPECT_NE(own, shared);
   EXPECT_NE(own.string().find("TestLeague"), std::string::npos);
   EXPECT_TRUE(FolderExists(own));
+}
+
+TEST(LoadLeagueRules, SeasonLengthComesFromTheEraTableWhenUnset) {
+  test::TestProgram t;
+  WriteTeam(t.p(), 1, 2024);
+  t.p().era->EraTable(1, 2024).EraSeasonGames = 162;
+  LoadLeagueRules(t.p());
+  EXPECT_EQ(t.p().rules->LeagueRules.SeasonLength, 162);
+  t.p().rules->LeagueRules.SeasonLength = 60;  // a length the league chose stays
+  SaveLeagueRules(t.p());
+  LoadLeagueRules(t.p());
+  EXPECT_EQ(t.p().rules->LeagueRules.SeasonLength, 60);
+}
+
+TEST(LoadLeagueRules, RatingsStepReadsEveryPlayerAndRewritesOnlyChangedOnes) {
+  test::TestProgram t;
+  WriteTeam(t.p(), 1, 2001);
+  for (int n = 1; n <= 5; ++n) {
+    PlayerRecord r;
+    r.LastName = "P" + std::to_string(n);
+    r.PlayerRecordNumber = static_cast<std::int16_t>(n);
+    r.PlayerTeamNumber = 1;
+    WritePlayerRecord(t.p(), r);
+  }
+  Bytes before = ReadWholeFile(t.p().LeagueFile(kPlayerFileName));
+  LoadLeagueRules(t.p());
+  ASSERT_EQ(t.p().working->LeaguePlayerTable.size(), 6u);
+  EXPECT_EQ(Trim(t.p().working->LeaguePlayerTable[5].LastName), "P5");
+  EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPlayerFileName)), before);
 }
 
 TEST(SaveLeagueRules, DailyLineupsClearSuspensionsOnSave) {
