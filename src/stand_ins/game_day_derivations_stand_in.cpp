@@ -4,8 +4,6 @@
 namespace bb {
 
 bool GameDayDerivationsBuilt() { return false; }
-void PrepareInjuryOutlook(Program&, int) {}
-void SetConsecutiveDaysLimits(Program&, int) {}
 void SetPitchRepertoire(Program&, int, int) {}
 void SetPitcherVelocity(Program&, int, int) {}
 
