@@ -14,7 +14,7 @@
 #include "platform/record_file.h"
 #include "platform/text_encoding.h"
 #include "platform/text_file.h"
-#include "stand_ins/league_loaders.h"
+#include "store/team_directory.h"
 #include "stand_ins/media_services.h"
 #include "store/address_book.h"
 #include "store/ballparks.h"

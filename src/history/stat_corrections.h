@@ -7,6 +7,10 @@ namespace bb {
 
 struct Program;
 
+// False while only the stand-ins exist: the loader then leaves the stamps that say
+// these routines ran unwritten.
+bool StatCorrectionsBuilt();
+
 // Estimates the left/right split lines of the player at (slot, rosterIndex) from his totals.
 void EstimateBatterSplits(Program& p, int slot, int rosterIndex);
 // The home park of a player of the 2010 season, by name and playing time; 0 = none known.

@@ -4,8 +4,10 @@
 namespace bb {
 
 struct Program;
+struct PlayerRecord;
 
-// Reads the player at LeaguePlayerTable[rosterIndex]; sets his salary value in the slot.
-void SetSalaryValue(Program& p, int slot, int rosterIndex);
+// Sets the salary value of the player at (slot, rosterIndex) from his record, which
+// is handed over directly (the league-wide player table is left as it is).
+void SetSalaryValue(Program& p, int slot, int rosterIndex, const PlayerRecord& player);
 
 }  // namespace bb

@@ -5,6 +5,10 @@ namespace bb {
 
 struct Program;
 
+// False while only the stand-ins exist: the loader then leaves the stamps that say
+// these routines ran unwritten.
+bool DefaultManagerBuilt();
+
 void SetDefaultUsageLimits(Program& p, int slot);
 void SetDefaultManagerTendencies(Program& p, int team);
 void SetDefaultManagerEra(Program& p, int team);

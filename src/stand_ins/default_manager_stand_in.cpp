@@ -3,6 +3,7 @@
 
 namespace bb {
 
+bool DefaultManagerBuilt() { return false; }
 void SetDefaultUsageLimits(Program&, int) {}
 void SetDefaultManagerTendencies(Program&, int) {}
 void SetDefaultManagerEra(Program&, int) {}

@@ -3,11 +3,7 @@
 
 namespace bb {
 
-void SetPreviousFourDates(Program&) {}
-void ComputePitcherRestAndFatigue(Program&, int) {}
-void PrepareInjuryOutlook(Program&, int) {}
-void SetConsecutiveDaysLimits(Program&, int) {}
-void RollAlternateRealityRatings(Program&, int, int) {}
+bool GameDayDerivationsBuilt() { return false; }
 void SetPitchRepertoire(Program&, int, int) {}
 void SetPitcherVelocity(Program&, int, int) {}
 

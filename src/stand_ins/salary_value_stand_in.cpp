@@ -3,6 +3,6 @@
 
 namespace bb {
 
-void SetSalaryValue(Program&, int, int) {}
+void SetSalaryValue(Program&, int, int, const PlayerRecord&) {}
 
 }  // namespace bb

@@ -3,6 +3,7 @@
 
 namespace bb {
 
+bool StatCorrectionsBuilt() { return false; }
 void EstimateBatterSplits(Program&, int, int) {}
 int FixPlayerHomePark2010(Program&, const std::string&, int) { return 0; }
 void FixTeamSeasonDepthCharts(Program&, int) {}

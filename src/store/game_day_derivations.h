@@ -4,18 +4,20 @@
 // consecutive-day limits, pitch repertoire and velocity.
 #pragma once
 
+#include "store/alternate_ratings.h"
 #include "store/durability.h"
+#include "store/injury_outlook.h"
+#include "store/pitcher_rest.h"
 #include "store/pitcher_roles.h"
 
 namespace bb {
 
 struct Program;
 
-void SetPreviousFourDates(Program& p);
-void ComputePitcherRestAndFatigue(Program& p, int slot);
-void PrepareInjuryOutlook(Program& p, int slot);
-void SetConsecutiveDaysLimits(Program& p, int slot);
-void RollAlternateRealityRatings(Program& p, int slot, int rosterIndex);
+// False while only the stand-ins exist: the loader then leaves the stamps that say
+// these routines ran unwritten.
+bool GameDayDerivationsBuilt();
+
 void SetPitchRepertoire(Program& p, int slot, int rosterIndex);
 void SetPitcherVelocity(Program& p, int slot, int rosterIndex);
 

@@ -10,9 +10,12 @@
 #include "app/program.h"
 #include "game/game_completion.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
 #include "store/calendar_state.h"
 #include "store/directory_state.h"
 #include "store/game_results.h"
+#include "store/manager_record.h"
+#include "store/team_load.h"
 #include "store/league_data.h"
 #include "store/player_record.h"
 #include "store/player_satellites.h"
@@ -24,6 +27,8 @@ namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kManagerFileName = "ZTManager";
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
@@ -90,10 +95,6 @@ std::vector<std::pair<std::int64_t, Bytes>> RosterRecords(
   return out;
 }
 
-bool DuringExhibitionGame(const Program& p) {
-  return p.session.GameInProgress == "Y" && p.session.GameKind == "E";
-}
-
 // A city name may not end in "*"; such a last character becomes "x".
 void RepairCityCharacter(TeamRecord& team) {
   std::string city = Trim(team.TeamCity);
@@ -103,12 +104,31 @@ void RepairCityCharacter(TeamRecord& team) {
   }
 }
 
-void PostFinishedLeagueGame(Program& p) {
-  if (p.session.GameKind != "L" || p.session.GameInProgress != "Y") return;
-  PostFinishedGame(p);
-  UpdateLeagueLeaders(p);
-  UpdateTopPerformers(p);
-  UpdatePlayerGameHighs(p);
+// A pitcher's earned runs of the game never exceed the runs he allowed.
+void LimitGameEarnedRuns(Program& p, const TeamSaveContext& c) {
+  auto& players = p.working->PlayerTable[static_cast<std::size_t>(c.Slot)];
+  for (int k : c.BoxBatterList) {
+    if (k < 1 || k > kRosterPlaces) continue;
+    if (k >= static_cast<int>(c.GamePitchCount.size()) || c.GamePitchCount[static_cast<std::size_t>(k)] <= 0) continue;
+    PitchingTotalsLine& game = players[static_cast<std::size_t>(k)].PitchingTotals[2];
+    if (game.PitcherRunsAllowed < game.EarnedRuns) game.EarnedRuns = game.PitcherRunsAllowed;
+  }
+}
+
+// A player the load took off the roster is written with no team, as long as the
+// file still shows him with this team (a player of another team is left alone).
+void ReleaseRemovedPlayers(Program& p) {
+  WorkingSet& w = *p.working;
+  const int team = w.CurrentTeam;
+  auto& removed = w.RemovedFromRoster[Slot(p)];
+  for (int n : removed) {
+    PlayerRecord r = ReadPlayerRecord(p, n);
+    if (r.PlayerTeamNumber != team && r.PlayerTeamNumber != team + 100) continue;
+    r.PlayerTeamNumber = 0;
+    if (r.LegacyTeamByte == team) r.LegacyTeamByte = 0;
+    WriteRecords(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, {{n, EncodePlayerRecord(r)}});
+  }
+  removed.clear();
 }
 
 void WriteTeamAndSounds(Program& p) {
@@ -130,10 +150,9 @@ void WriteRosterRecords(Program& p) {
 }
 
 // During a game, a player who has left the team keeps the counts of his new team.
-void WriteRosterPitchCounts(Program& p) {
+void WriteRosterPitchCounts(Program& p, bool inGame) {
   WorkingSet& w = *p.working;
   std::size_t slot = Slot(p);
-  bool inGame = p.session.GameInProgress == "Y";
   auto stillOnTeam = [&](std::size_t place) {
     return !inGame || w.PlayerTable[slot][place].PlayerTeamNumber == w.CurrentTeam;
   };
@@ -222,40 +241,69 @@ void LoadRosterPitchCounts(Program& p) {
                     });
 }
 
-void LoadTeam(Program& p) {
-  EnsureLeagueFolder(p);
-  if (!IsTeamNumber(p.working->CurrentTeam) || !ValidSlot(p.working->TeamSlot)) return;
-  p.session.BusyFlag = 0;
-
-  LoadTeamRecordIntoTable(p);
-  LoadTeamSoundsIntoTable(p);
-
-  LoadRosterPlayoffRecords(p);
-  LoadRosterPlayers(p);
-  LoadRosterExtraRecords(p);
-  LoadRosterVsTeamRecords(p);
-
-  MarkTeamPlayedDates(p);
-  LoadRosterPitchCounts(p);
-
-  p.working->StatSet = 3;
+void ReadManagerRecords(Program& p, int team) {
+  const auto file = p.LeagueFile(kManagerFileName);
+  Bytes buf;
+  ReadRecord(file, ManagerRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
+  p.directory->ManagerTable[static_cast<std::size_t>(team)] = DecodeManager(buf);
+  buf.clear();
+  ReadRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
+  p.directory->ManagerPlanTable[static_cast<std::size_t>(team)] = DecodeManagerLineup(buf);
 }
 
-void SaveTeam(Program& p) {
-  if (DuringExhibitionGame(p)) return;
+void WriteManagerRecord(Program& p, int team) {
+  WriteRecord(p.LeagueFile(kManagerFileName), ManagerRecordNumber(team), kManagerRecordLength,
+              EncodeManager(p.directory->ManagerTable[static_cast<std::size_t>(team)]));
+}
+
+void WriteManagerRecords(Program& p, int team) {
+  WriteManagerRecord(p, team);
+  WriteRecord(p.LeagueFile(kManagerFileName), ManagerLineupRecordNumber(team), kManagerRecordLength,
+              EncodeManagerLineup(p.directory->ManagerPlanTable[static_cast<std::size_t>(team)]));
+}
+
+void LoadTeam(Program& p) { LoadTeamSequence(p); }
+
+TeamSaveContext GatherTeamSaveContext(Program& p) {
+  TeamSaveContext c;
+  c.Team = p.working->CurrentTeam;
+  c.Slot = p.working->TeamSlot;
+  c.GameInProgress = p.session.GameInProgress == "Y";
+  c.Exhibition = p.session.GameKind == "E";
+  c.LeagueGame = p.session.GameKind == "L";
+  return c;
+}
+
+void SaveTeam(Program& p) { SaveTeamWith(p, GatherTeamSaveContext(p)); }
+
+void SaveTeamWith(Program& p, const TeamSaveContext& c) {
+  if (c.GameInProgress && c.Exhibition) return;
   EnsureLeagueFolder(p);
   WorkingSet& w = *p.working;
-  if (!IsTeamNumber(w.CurrentTeam) || !ValidSlot(w.TeamSlot)) return;
-  if (w.CurrentTeam != w.SlotTeamNumber[static_cast<std::size_t>(w.TeamSlot)]) return;
+  if (!IsTeamNumber(c.Team) || !ValidSlot(c.Slot)) return;
+  if (c.GameInProgress && c.GamePosted) return;
+  if (c.Team != w.SlotTeamNumber[static_cast<std::size_t>(c.Slot)]) return;
+  // The record moves below work on the program's selectors.
+  w.CurrentTeam = c.Team;
+  w.TeamSlot = c.Slot;
   p.session.BusyFlag = 0;
 
   RepairCityCharacter(CurrentTeamRecord(p));
-  PostFinishedLeagueGame(p);
+  if (c.GameInProgress) LimitGameEarnedRuns(p, c);
+  p.directory->ManagerTable[static_cast<std::size_t>(c.Team)].TeamSavedMarker = '!';
+  if (c.LeagueGame && c.GameInProgress) {
+    PostFinishedGame(p);
+    UpdateLeagueLeaders(p);
+    UpdateTopPerformers(p);
+    UpdatePlayerGameHighs(p);
+  }
 
   WriteTeamAndSounds(p);
+  ReleaseRemovedPlayers(p);
   WriteRosterRecords(p);
-  WriteRosterPitchCounts(p);
+  WriteRosterPitchCounts(p, c.GameInProgress);
   WriteRosterPlayoffRecords(p);
+  WriteManagerRecords(p, c.Team);
   p.session.BusyFlag = 0;
 }
 

@@ -6,6 +6,8 @@
 // that later steps add slot in between without changing the record moves.
 #pragma once
 
+#include <vector>
+
 namespace bb {
 
 struct Program;
@@ -17,8 +19,31 @@ void LoadTeam(Program& p);
 
 // Writes team CurrentTeam from slot TeamSlot back to the league files. Writes
 // nothing during an exhibition game, for a team number outside 1..80 and
-// 201..240, or when the slot holds another team (SlotTeamNumber[TeamSlot]).
+// 201..240, when the slot holds another team (SlotTeamNumber[TeamSlot]), or once
+// the finished game has been posted. A finished league game is posted first.
 void SaveTeam(Program& p);
+
+// What a save needs to know about the game in progress.
+struct TeamSaveContext {
+  int Team = 0;
+  int Slot = 1;
+  bool GameInProgress = false;
+  bool Exhibition = false;
+  bool LeagueGame = true;
+  bool GamePosted = false;
+  // During a game: roster places of the side's box-score batters, and the pitches
+  // each roster place threw in the game (index = roster place).
+  std::vector<int> BoxBatterList;
+  std::vector<int> GamePitchCount;
+};
+TeamSaveContext GatherTeamSaveContext(Program& p);
+void SaveTeamWith(Program& p, const TeamSaveContext& c);
+
+// The team's two manager records (ZTManager records n and n + 80) into and out of
+// ManagerTable and ManagerPlanTable.
+void ReadManagerRecords(Program& p, int team);
+void WriteManagerRecord(Program& p, int team);
+void WriteManagerRecords(Program& p, int team);
 
 // The steps, in the order LoadTeam runs them.
 void LoadTeamRecordIntoTable(Program& p);

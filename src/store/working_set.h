@@ -57,6 +57,29 @@ struct WorkingSet {
   // work on every player of the league.
   std::vector<PlayerRecord> LeaguePlayerTable;
 
+  // ---- Derived by LoadTeam for each slot ----
+  // The day's availability (1 = set): cannot be used today; out because of his
+  // window, an inactive period or an injury; a catcher who needs a day off.
+  SlotTable<int> PlayerUnavailable{};
+  SlotTable<int> PlayerOutByDate{};
+  SlotTable<int> NeedsRest{};
+  // Nicknames as shown (in apostrophes), or empty.
+  SlotTable<std::string> PlayerNickname{};
+  // Form factors of the game being played (1 = none).
+  SlotTable<double> BatterFormFactor{};
+  SlotTable<double> PitcherFormFactor{};
+  // Players taken off a slot's roster by the load repairs (record numbers); the
+  // next save writes them with no team, so no whole-file scan counts them.
+  std::array<std::vector<int>, kSlotCount + 1> RemovedFromRoster{};
+  int LargeLeagueFlag = 0;  // 32 or more league teams in use
+  int DisplayMonth = 0;     // the day after the loaded team's last game
+  int DisplayDay = 0;
+  // Per team number, 1 once the historical corrections ran in the current auto-play.
+  std::array<int, 241> CorrectionsApplied{};
+  // "Y" only while the author's season tools reload every team.
+  std::string StatsReloadFlag = "N";
+  std::string TransactionsRegistering = "N";
+
   // ---- Game-day values of the loaded teams: worked out when a team is loaded and
   // again when a game is set up (durability, pitcher rest and form, injury outlook,
   // day-off limits, fielding by position).

@@ -41,12 +41,15 @@ void WriteLeague(Program& p) {
     r.LastName = "Player" + std::to_string(n);
     r.PlayerRecordNumber = static_cast<std::int16_t>(n);
     r.PlayerTeamNumber = kTeam;
+    r.LegacyTeamByte = kTeam;
+    r.LayoutMarker = 251;  // the team number lives in PlayerTeamNumber
     r.PitchingTotals[kReplayKind - 1].GamesPitched = 4;
     WritePlayerRecord(p, r);
   }
   for (int n : {3, 7}) {
     PlayerExtraRecord extra;
     extra.Nickname = "Nick" + std::to_string(n);
+    extra.NicknameMarker = 130;  // the nickname table of 2024 players has been applied
     WritePlayerExtraRecord(p, n, extra);
     PlayerVsTeamRecord vs;
     vs.VsTeamMarker = 91;
@@ -94,7 +97,7 @@ TEST(LoadTeam, MovesTheTeamAndItsPlayersIntoTheSlot) {
   EXPECT_EQ(Trim(w.PlayerExtraTable[2][2].Nickname), "Nick7");
   EXPECT_EQ(w.PlayerRecord3Table[2][1].VsTeamHits[0], 3);
   EXPECT_EQ(w.PlayerPlayoffTable[2][2].PlayoffLeftOnBase, 7);
-  EXPECT_EQ(w.PlayerExtraTable[2][100].ExtraLayoutStamp, 0);  // no record yet: zeros
+  EXPECT_EQ(Trim(w.PlayerExtraTable[2][100].PlayerNotes), "");  // no record yet: blank
   EXPECT_EQ(Trim(w.TeamSoundTable[kTeam].File(0, 0)), "organ.wav");
   EXPECT_EQ(w.StatSet, 3);
 }
