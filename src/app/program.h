@@ -41,6 +41,9 @@ struct SessionState {
   std::string InternetHostFlag = "N";
   std::string InternetClientFlag = "N";
   int EditionYear = 2024;
+  int BusyFlag = 0;            // 1 while a long job runs; the main window is not repainted
+  int SecondMonitorShown = 0;  // 1 while the second-monitor window is up
+  int BaseCoachShown = 0;      // 1 while a base-coach decision of a running game is pending
 };
 
 struct Program {

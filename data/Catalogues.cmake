@@ -1,0 +1,29 @@
+# Catalogues of the program folder that the build makes from the public data sets.
+
+# The era table: league averages of every season, built from the league season tables.
+set(BB_ERA_TABLES "${BB_SHARED_DATA}/era")
+set(bb_era_inputs "")
+foreach(code IN ITEMS NL AL AA Federal Union Players)
+  foreach(kind IN ITEMS Batting Pitching Fielding)
+    set(f "${BB_ERA_TABLES}/${code} ${kind}.csv")
+    if(NOT EXISTS "${f}")
+      message(FATAL_ERROR
+        "The era table cannot be built: \"${f}\" is missing.\n"
+        "BB_SHARED_DATA (${BB_SHARED_DATA}) must be the folder of the public data sets, "
+        "holding era/<NL|AL|AA|Federal|Union|Players> <Batting|Pitching|Fielding>.csv.")
+    endif()
+    list(APPEND bb_era_inputs "${f}")
+  endforeach()
+endforeach()
+
+add_executable(build_era_table "${CMAKE_SOURCE_DIR}/tools/build_era_table.cpp")
+target_link_libraries(build_era_table PRIVATE bb_engine)
+
+set(bb_era_file "${BB_PROGRAM_FOLDER}/Baseball-Era.dat")
+add_custom_command(
+  OUTPUT "${bb_era_file}"
+  COMMAND build_era_table "${BB_ERA_TABLES}" "${BB_PROGRAM_FOLDER}"
+  DEPENDS build_era_table ${bb_era_inputs}
+  COMMENT "Building the era table Baseball-Era.dat from the league season tables"
+  VERBATIM)
+add_custom_target(era_table ALL DEPENDS "${bb_era_file}")

@@ -1,0 +1,274 @@
+#include "history/tools_window.h"
+
+#include <map>
+#include <string>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/program.h"
+#include "history/author_folder.h"
+#include "history/era_import.h"
+#include "history/player_spreadsheet_import_window.h"
+#include "season/computer_scheduler_window.h"
+#include "store/generic_splits.h"
+
+namespace bb {
+namespace {
+
+enum class Kind {
+  Tool,          // runs its tool; disabled while the tool does not exist
+  NoHandler,     // clicking does nothing
+  Exit,
+  AltZ,          // the Computer Scheduler, behind the author-folder gate
+  ScheduleTest,  // the Computer Scheduler with its home-game presets
+  SpreadsheetImport,
+  LeagueSplits,
+  Label,
+  TextBox,
+};
+
+struct Control {
+  const char* frame;  // "" for the window itself
+  const char* name;
+  const char* text;
+  Kind kind = Kind::Tool;
+  void (*tool)(Program&) = nullptr;
+  bool hourglass = true;  // tools show the working cursor unless they say otherwise
+};
+
+constexpr const char* kWindow = "";
+constexpr const char* kPicture = "ToolPicture";
+
+// Every control in its frame, in the order the frames list them. A tool is wired here
+// when it is built.
+const Control kControls[] = {
+    {kWindow, "Command1", "Remove Free Agents Or Any Players Not On Team"},
+    {kWindow, "CorrectAgeCommand", "Correct Missing Age"},
+    {kWindow, "ReRegisterPlayerIdToMatchTheTeamCommand", "Re-Register Player Id To Match The Team"},
+    {kWindow, "ImpoirtPlayerSpreadsheetCommand", "Import Player Spreadsheet TEST", Kind::SpreadsheetImport},
+    {kWindow, "ScheduleTestCommand", "Schedule Test", Kind::ScheduleTest},
+    {kWindow, "BuildAwardsHOFCommand", "Build Awards and HOF Text File for PlayerNotesCode"},
+    {kWindow, "ExitCommand", "Exit", Kind::Exit},
+    {kWindow, "SeamheadsCommand", "Seamheads Park Tool"},
+    {kWindow, "BaseballEraDataFrameCommand", "Import Baseball Era Data", Kind::Tool,
+     &BaseballEraDataFrameCommand, false},
+    {kWindow, "BuildHOFCommand", "Build HOF"},
+    {kWindow, "CorrectNewlyCreatedParksIssueCommand", "Correction New Created Parks Issue"},
+
+    {"State Teams", "CreateStateTeamsCommand", "Create State Teams"},
+
+    {"SIS Baseball", "DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS"},
+    {"SIS Baseball", "RealSalaryCommand", "Real Salaries  - EDIT MLB MINIMUM!"},
+    {"SIS Baseball", "CorrecDayNightCommand", "RETROSHEET Correct DayNight"},
+    {"SIS Baseball", "ImportNewPlayerNotesCommand", "Import Player Notes - Update New Year from"},
+    {"SIS Baseball", "CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022"},
+    {"SIS Baseball", "CorrectFreeAgentBaseTeamCommand", "Correct Free Agent Base Team"},
+    {"SIS Baseball", "ReCalculateCombinedFreeAgentsCommand",
+     "Re-Calc Free Agents Ratings - AFTER Ratings Completed - Also CLEARS Free Agent Original Team Abbrev"},
+    {"SIS Baseball", "DayNightSkedFixCommand", "Day/Night Sked Fix"},
+    {"SIS Baseball", "SISMainStatsCommand", "SIS Stats - Batting, Pitching, Splits, Fielding ENTER ERA DATA FIRST!"},
+    {"SIS Baseball", "SISTransactionsCommand", "SIS Transactions"},
+    {"SIS Baseball", "SISDailyLineupsCommand", "SIS  Daily Lineups"},
+
+    {"Old Season Update Tools", "CreateFreeAgentsCommand", "Create FREE AGENTS"},
+    {"Old Season Update Tools", "UpdateDepthManagersEtcCommand", "Update Depth, Rotation, Managers, Player Usage"},
+    {"Old Season Update Tools", "CreateSavedLineupsCommand", "Create Saved Lineups"},
+    {"Old Season Update Tools", "BaseballReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info"},
+    {"Old Season Update Tools", "CheckDailyLineupsCommand", "Check DAILY Lineups"},
+    {"Old Season Update Tools", "ImportSeamHeadsSplitsCommand", "SeamHeads Splits L/R"},
+    {"Old Season Update Tools", "ImportSeamHeadsDailysCommand", "Seamheads Dailys"},
+    {"Old Season Update Tools", "ImportStatHeadAgeCommand", "Age(If needed)", Kind::NoHandler},
+    {"Old Season Update Tools", "ImportRealWinsLossesCommand", "Import Real Wins\\Losses"},
+    {"Old Season Update Tools", "Label3",
+     "Install Season 'ZT1920Season' - Create Schedule - Set As-Played To Schedule -  Seamheads "
+     "Dailys(Verify) - Seamheads Splits - Check Dailys - DEPTH, MANAGERS,USAGE",
+     Kind::Label},
+
+    {"Classic Decades", "CreateClassicDecadeCommand", "Create Classic Decade"},
+    {"Classic Decades", "ClassicYearText", "1949", Kind::TextBox},
+    {"Classic Decades", "ClassicLabel", "ClassicLabel", Kind::Label},
+
+    {"Negro League Tools", "NegroLeagueToolCommand", "Negro League Tools"},
+
+    {"STATS Inc", "ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)"},
+    {"STATS Inc", "STATSBuildSkedCommand", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!"},
+    {"STATS Inc", "StatsTransactionsCommand", "Stats Inc Transactions"},
+    {"STATS Inc", "STATSDailyTestCommand", "LOAD DAILYS - \"lineups_mlb.csv\""},
+    {"STATS Inc", "StatsIncConvertCommand", "StatsIncConvertCommand - \"quorvant_mlb.csv\""},
+    {"STATS Inc", "CheckDatesTestCommand", "Check For Guys With Fishy Dates"},
+
+    {"History Collection", "HistoryPutPlayersBackInFolderByYearCommand", "6 - Put Players Back in folders by year",
+     Kind::NoHandler},
+    {"History Collection", "MkDirDebutSubFoldersCommand", "1 - Mkdir Debut Sub-Folders"},
+    {"History Collection", "BaseballHistoryCommand1", "2 - LAHMAN Build Data Base With Name, Birth, Bats, etc"},
+    {"History Collection", "CreateZTPlayerCatalogCommand",
+     "3 - Create ZTPlayer-CATALOG in quorvant-data\\baseball with QVT seasons"},
+    {"History Collection", "CatalogCorrectionsCommand", "4 - Catalog CORRECTIONS. Run this after creating catalog(above)."},
+    {"History Collection", "CreateZTPLAYERSLiceCommand",
+     "5 - Create ZTPlayer-SLICE in quorvant-data\\baseball(EDIT every year)"},
+    {"History Collection", "DeleteDuplicateFranchisePlayersCommand",
+     "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!"},
+    {"History Collection", "FranchiseRosterAnalysisCommand", "Franchise Roster Analysis", Kind::NoHandler},
+    {"History Collection", "CorrectPitchersMissingStatsCommand", "Correct Pitchers Missing Stats", Kind::NoHandler},
+    {"History Collection", "Label2",
+     "IMPORTANT:  Open and save as all Lahman files. People, batting, pitching, fieldingof, fieldingOfSplit  "
+     "REMOVE ID# in people.csv",
+     Kind::Label},
+    {"History Collection", "BaseballHistorProgressLabel", "Baseball History Progress", Kind::Label},
+
+    {"Projection Tools", "Import2022ProjectionCommand", "Import 2022 Projection"},
+    {"Projection Tools", "Projection1stCommand", "PROJECTION 1st Step"},
+    {"Projection Tools", "CreateWhatIfCommanCommand", "Create What If Season or PROJECTION"},
+    {"Projection Tools", "Command162GameExtrapolate", "162 Game Extrapolate"},
+    {"Projection Tools", "ClearAllDailyLineupsCommand", "Clear All Daily, Set All Active"},
+    {"Projection Tools", "SpringTrainingCommand", "Spring Training Adjustments, new teams, create guys, generate report"},
+    {"Projection Tools", "ImportProjectionScheduleFromRetrosheetCommand", "Import Projection Schedule From Retrosheet",
+     Kind::NoHandler},
+    {"Projection Tools", "ProjectionSetupCommand", "Projection Setup - 3 Year Weighted - SEE BELOW FOR NEW ONE"},
+    {"Projection Tools", "ProjectionCorrectPlayerAndYearCommand",
+     "Correct player YEAR and LEAGUE (Player year should be one higher than team)"},
+    {"Projection Tools", "Label1", "IMPORTANT! Delete partials after installing seasons including the new projection!",
+     Kind::Label},
+
+    {kPicture, "SKEDBUILDER", "SKED BUILDER - Retrosheet"},
+    {kPicture, "TransactionsCheckCommand", "Transactions Check Command"},
+    {kPicture, "RatingsImportCommand", "Import Ratings From Previous Season"},
+    {kPicture, "TransactionsCommand", "Transactions.txt"},
+    {kPicture, "CreateSHSFCommand", "Create SH and SF Stats - especially for projection"},
+    {kPicture, "NewYearCommand", "New Year Command (Age + 1)"},
+    {kPicture, "RetrosheetCreateDayGameListCommand", "Retrosheet Create Day Game List"},
+    {kPicture, "LineupTextCommand", "Old Daily Lineups"},
+    {kPicture, "CreateLRLeagueBreakdownCommand", "Create L/R Breakdown For Entire League", Kind::LeagueSplits},
+    {kPicture, "TransactionImportCommand", "Old Season Transaction Import"},
+    {kPicture, "FieldingCommand", "Correct Old Season Range Ratings (change ACTIVE SEASON first"},
+    {kPicture, "AltZMiscCheckTool", "Alt &Z Misc Check TOOL", Kind::AltZ},
+    {kPicture, "ImportLahmanToolCommand", "Lahman Season Import Tool"},
+    {kPicture, "Label4",
+     "Access this form by clicking Alt-D from ZTMain. Must have RIZOVIZOV folder in root directory.", Kind::Label},
+};
+
+ToolsForwarding DefaultForwarding(Program& p) {
+  ToolsForwarding f;
+  f.showScheduler = [&p](QWidget* parent, bool preset) { ShowComputerScheduler(p, parent, preset); };
+  f.showPlayerSpreadsheetImport = [&p](QWidget* parent) { ShowImportPlayerSpreadsheet(p, parent); };
+  f.sumLeagueSplits = [&p] { ToolSumLeagueSplits(p); };
+  return f;
+}
+
+}  // namespace
+
+ToolsWindow::ToolsWindow(Program& p, QWidget* parent) : ToolsWindow(p, DefaultForwarding(p), parent) {}
+
+ToolsWindow::ToolsWindow(Program& p, ToolsForwarding forwarding, QWidget* parent)
+    : QDialog(parent), p_(p), forwarding_(std::move(forwarding)) {
+  setObjectName("ZtOrrinsToolForm");
+  setWindowTitle("Orrin's Tools");
+  setModal(true);
+  Build();
+}
+
+void ToolsWindow::Build() {
+  auto* content = new QWidget;
+  auto* grid = new QGridLayout(content);
+  std::map<std::string, QVBoxLayout*> frames;
+  auto frameLayout = [&](const std::string& frame) {
+    auto it = frames.find(frame);
+    if (it != frames.end()) return it->second;
+    auto* box = new QGroupBox(frame == kPicture || frame.empty() ? QString() : QString::fromStdString(frame));
+    box->setObjectName(frame == kPicture ? QString(kPicture) : QString());
+    int n = static_cast<int>(frames.size());
+    grid->addWidget(box, n / 3, n % 3, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(box);
+    frames[frame] = layout;
+    return layout;
+  };
+
+  for (const Control& c : kControls) {
+    QVBoxLayout* layout = frameLayout(c.frame);
+    QString text = QString::fromUtf8(c.text);
+    if (c.kind == Kind::Label) {
+      auto* label = new QLabel(text);
+      label->setObjectName(c.name);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      layout->addWidget(label);
+      continue;
+    }
+    if (c.kind == Kind::TextBox) {
+      auto* edit = new QLineEdit(text);
+      edit->setObjectName(c.name);
+      layout->addWidget(edit);
+      continue;
+    }
+    auto* button = new QPushButton(text);
+    button->setObjectName(c.name);
+    button->setAutoDefault(false);
+    layout->addWidget(button);
+    switch (c.kind) {
+      case Kind::Tool: {
+        button->setEnabled(c.tool != nullptr);
+        auto tool = c.tool;
+        bool hourglass = c.hourglass;
+        if (tool) connect(button, &QPushButton::clicked, this, [this, tool, hourglass] { RunTool(tool, hourglass); });
+        break;
+      }
+      case Kind::Exit: connect(button, &QPushButton::clicked, this, &QWidget::hide); break;
+      case Kind::AltZ: connect(button, &QPushButton::clicked, this, [this] { AltZMiscCheckTool(); }); break;
+      case Kind::ScheduleTest: connect(button, &QPushButton::clicked, this, [this] { ScheduleTestCommand(); }); break;
+      case Kind::SpreadsheetImport:
+        connect(button, &QPushButton::clicked, this, [this] {
+          if (forwarding_.showPlayerSpreadsheetImport) forwarding_.showPlayerSpreadsheetImport(this);
+        });
+        break;
+      case Kind::LeagueSplits:
+        connect(button, &QPushButton::clicked, this, [this] {
+          if (forwarding_.sumLeagueSplits) forwarding_.sumLeagueSplits();
+        });
+        break;
+      default: break;  // no handler: the button does nothing
+    }
+  }
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(content);
+  scroll->setWidgetResizable(true);
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(scroll);
+  resize(1100, 800);
+}
+
+// A tool that takes time shows the working cursor over this window while it runs.
+void ToolsWindow::RunTool(void (*tool)(Program&), bool showsHourglass) {
+  if (showsHourglass) setCursor(Qt::WaitCursor);
+  tool(p_);
+  if (showsHourglass) unsetCursor();
+}
+
+void ToolsWindow::AltZMiscCheckTool() {
+  if (!AuthorFolderPresent(p_)) return;
+  if (forwarding_.showScheduler) forwarding_.showScheduler(this, false);
+}
+
+void ToolsWindow::ScheduleTestCommand() {
+  if (forwarding_.showScheduler) forwarding_.showScheduler(this, true);
+}
+
+void OpenToolsWindow(Program& p, QWidget* parent) {
+  if (!AuthorFolderPresent(p)) return;
+  if (!parent) {
+    ToolsWindow window(p);
+    window.exec();
+    return;
+  }
+  auto* window = parent->findChild<ToolsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!window) window = new ToolsWindow(p, parent);
+  window->exec();
+}
+
+}  // namespace bb

@@ -1,0 +1,166 @@
+#include "history/tools_window.h"
+
+#include <filesystem>
+#include <vector>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "history/author_folder.h"
+#include "platform/record_file.h"
+#include "store/era_table.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Calls {
+  std::vector<bool> scheduler;  // the preset flag of each showing
+  int spreadsheet = 0;
+  int splits = 0;
+};
+
+ToolsForwarding Recording(Calls& calls) {
+  ToolsForwarding f;
+  f.showScheduler = [&calls](QWidget*, bool preset) { calls.scheduler.push_back(preset); };
+  f.showPlayerSpreadsheetImport = [&calls](QWidget*) { ++calls.spreadsheet; };
+  f.sumLeagueSplits = [&calls] { ++calls.splits; };
+  return f;
+}
+
+QPushButton* Button(QWidget& w, const char* name) {
+  auto* b = w.findChild<QPushButton*>(name);
+  EXPECT_NE(b, nullptr) << name;
+  return b;
+}
+
+void MakeAuthorFolder(test::TestProgram& t) { fs::create_directories(t.root() / "drive" / "RizovIzov"); }
+
+TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
+  test::TestProgram t;
+  Calls calls;
+  ToolsWindow w(t.p(), Recording(calls));
+  EXPECT_EQ(w.windowTitle(), "Orrin's Tools");
+  EXPECT_EQ(w.objectName(), "ZtOrrinsToolForm");
+  EXPECT_EQ(w.findChildren<QPushButton*>().size(), 71);
+
+  QPushButton* era = Button(w, "BaseballEraDataFrameCommand");
+  EXPECT_EQ(era->text(), "Import Baseball Era Data");
+  EXPECT_TRUE(era->isEnabled());
+  for (const char* name : {"SeamheadsCommand", "SISMainStatsCommand", "CreateClassicDecadeCommand", "FieldingCommand"}) {
+    EXPECT_FALSE(Button(w, name)->isEnabled()) << name;
+  }
+  for (const char* name : {"ExitCommand", "AltZMiscCheckTool", "ScheduleTestCommand", "ImpoirtPlayerSpreadsheetCommand",
+                           "CreateLRLeagueBreakdownCommand", "ImportStatHeadAgeCommand",
+                           "HistoryPutPlayersBackInFolderByYearCommand", "FranchiseRosterAnalysisCommand",
+                           "CorrectPitchersMissingStatsCommand", "ImportProjectionScheduleFromRetrosheetCommand"}) {
+    EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
+  }
+  EXPECT_EQ(Button(w, "RealSalaryCommand")->text(), "Real Salaries  - EDIT MLB MINIMUM!");
+  EXPECT_EQ(Button(w, "ImportRealWinsLossesCommand")->text(), "Import Real Wins\\Losses");
+  EXPECT_EQ(Button(w, "STATSDailyTestCommand")->text(), "LOAD DAILYS - \"lineups_mlb.csv\"");
+
+  // Buttons sit in their frames.
+  auto* sis = Button(w, "SISTransactionsCommand")->parentWidget();
+  ASSERT_NE(qobject_cast<QGroupBox*>(sis), nullptr);
+  EXPECT_EQ(qobject_cast<QGroupBox*>(sis)->title(), "SIS Baseball");
+  EXPECT_EQ(Button(w, "AltZMiscCheckTool")->parentWidget()->objectName(), "ToolPicture");
+  auto* year = w.findChild<QLineEdit*>("ClassicYearText");
+  ASSERT_NE(year, nullptr);
+  EXPECT_EQ(year->text(), "1949");
+  auto* label = w.findChild<QLabel*>("BaseballHistorProgressLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Baseball History Progress");
+}
+
+TEST(ToolsWindow, ForwardingButtonsReachTheirWindowsAndRoutines) {
+  test::TestProgram t;
+  Calls calls;
+  ToolsWindow w(t.p(), Recording(calls));
+
+  Button(w, "AltZMiscCheckTool")->click();  // no author folder: nothing
+  EXPECT_TRUE(calls.scheduler.empty());
+  Button(w, "ScheduleTestCommand")->click();
+  MakeAuthorFolder(t);
+  Button(w, "AltZMiscCheckTool")->click();
+  EXPECT_EQ(calls.scheduler, (std::vector<bool>{true, false}));
+
+  Button(w, "ImpoirtPlayerSpreadsheetCommand")->click();
+  Button(w, "CreateLRLeagueBreakdownCommand")->click();
+  EXPECT_EQ(calls.spreadsheet, 1);
+  EXPECT_EQ(calls.splits, 1);
+
+  w.show();
+  Button(w, "ExitCommand")->click();
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST(ToolsWindow, ButtonsWithoutHandlersChangeNothing) {
+  test::TestProgram t;
+  Calls calls;
+  ToolsWindow w(t.p(), Recording(calls));
+  for (const char* name : {"ImportStatHeadAgeCommand", "HistoryPutPlayersBackInFolderByYearCommand",
+                           "FranchiseRosterAnalysisCommand", "CorrectPitchersMissingStatsCommand",
+                           "ImportProjectionScheduleFromRetrosheetCommand", "SeamheadsCommand"}) {
+    Button(w, name)->click();
+  }
+  EXPECT_TRUE(calls.scheduler.empty());
+  EXPECT_EQ(calls.spreadsheet + calls.splits, 0);
+  EXPECT_TRUE(t.prompts().Shown().empty());
+  EXPECT_TRUE(fs::is_empty(t.p().folders.ProgramFolder));
+}
+
+TEST(ToolsWindow, EraButtonImportsTheLeagueTables) {
+  test::TestProgram t;
+  t.p().era->EraDataFolder = test::SharedData() / "era";
+  ToolsWindow w(t.p());
+  t.prompts().ExpectMessage("DONE!");
+  Button(w, "BaseballEraDataFrameCommand")->click();
+  EXPECT_NEAR(t.p().era->EraTable(2, 1927).EraHits, 285.5, 0.05);
+  EXPECT_EQ(FileLength(t.p().ProgramFile(kEraFileName)), 4500u * 300u);
+}
+
+TEST(ToolsWindow, OpensOnlyWithTheAuthorFolderAndKeepsItsState) {
+  test::TestProgram t;
+  QWidget main;
+  OpenToolsWindow(t.p(), &main);
+  EXPECT_EQ(main.findChild<ToolsWindow*>(), nullptr);
+
+  fs::create_directories(t.root() / "drive" / "rizovizov");  // names resolve whatever their case
+  EXPECT_TRUE(AuthorFolderPresent(t.p()));
+  int shown = 0;
+  auto closeWhenShown = [&] {
+    QTimer::singleShot(0, [&] {
+      auto* w = main.findChild<ToolsWindow*>();
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isModal());
+      EXPECT_TRUE(w->isVisible());
+      ++shown;
+      auto* year = w->findChild<QLineEdit*>("ClassicYearText");
+      if (shown == 1) {
+        year->setText("1960");
+      } else {
+        EXPECT_EQ(year->text(), "1960");
+      }
+      w->findChild<QPushButton*>("ExitCommand")->click();
+    });
+  };
+  closeWhenShown();
+  OpenToolsWindow(t.p(), &main);
+  closeWhenShown();
+  OpenToolsWindow(t.p(), &main);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(main.findChildren<ToolsWindow*>().size(), 1);
+}
+
+}  // namespace
+}  // namespace bb
