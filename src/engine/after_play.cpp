@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "engine/driver_tools.h"
+#include "engine/game_inputs.h"
 #include "engine/game_state.h"
 #include "engine/highlights.h"
 #include "engine/hit_handlers.h"
@@ -13,7 +14,7 @@
 #include "engine/play_log.h"
 #include "engine/random_draws.h"
 #include "engine/scoring.h"
-#include "engine/at_bats.h"
+#include "engine/crediting.h"
 #include "game/game_completion.h"
 #include "game/play_presentation.h"
 #include "league/internet_messages.h"
@@ -209,12 +210,12 @@ void OfferChallenge(Program& p) {
     if (f.ReviewablePlayCode == "STEAL-SAFE") f.ChallengingSide = g.FieldingSide;
     if (f.ReviewablePlayCode == "STEAL-OUT") f.ChallengingSide = g.BattingSide;
   }
-  if (f.BallLocation > 29 && f.BallLocation % 10 == 0 && o.AllowReplayReviews == 1 && RandomInt(p, 50) == 1) {
+  if (g.BallLocation > 29 && g.BallLocation % 10 == 0 && o.AllowReplayReviews == 1 && RandomInt(p, 50) == 1) {
     const std::string& r = g.PlayResult;
     std::string code;
     if (r == "D") code = "FOUL-D";
     else if (r == "T") code = "FOUL-T";
-    else if (r == "HR" && (f.BallLocation == 70 || f.BallLocation == 90)) code = "FOUL-HR";
+    else if (r == "HR" && (g.BallLocation == 70 || g.BallLocation == 90)) code = "FOUL-HR";
     if (!code.empty()) {
       f.ReviewablePlayCode = code;
       f.ChallengingSide = g.FieldingSide;
@@ -237,9 +238,9 @@ void BookSacrifice(Program& p) {
   PlayFlags& f = g.play;
   if (f.SacrificeCredit != 1) return;
   RebuildBasesOccupied(g);
-  if (g.BasesOccupied == g.PlayStartBases || g.PlayStartBases.empty()) f.SacrificeCredit = 0;
+  if (g.BasesOccupied == g.driver.PlayStartBases || g.driver.PlayStartBases.empty()) f.SacrificeCredit = 0;
   bool batterOnSecond = g.Runners.RunnerOnBase(2) == g.BatterIndex && g.BatterIndex > 0;
-  if (IsYes(g.BuntOn) && IsYes(f.FieldingErrorFlag) && batterOnSecond && g.Outs > g.PlayStartOuts) f.SacrificeCredit = 0;
+  if (IsYes(g.BuntOn) && IsYes(f.FieldingErrorFlag) && batterOnSecond && g.Outs > g.driver.PlayStartOuts) f.SacrificeCredit = 0;
   if (f.SacrificeCredit != 1) return;
   CreditSacrifice(p);
   RemoveAtBatForSacrifice(p);
@@ -339,8 +340,8 @@ bool ResultFacesNoBatter(const std::string& r) {
 
 void CreditFieldingOuts(Program& p) {
   GameState& g = Game(p);
-  if (g.Outs <= g.PlayStartOuts) return;
-  int n = g.Outs - g.PlayStartOuts;
+  if (g.Outs <= g.driver.PlayStartOuts) return;
+  int n = g.Outs - g.driver.PlayStartOuts;
   int fs = g.FieldingSide;
   int starter = g.PlayStartFielders[1];
   if (starter > 0 && OutsAtPositionToday(p, fs, starter, 1) == PitcherOutsToday(p, fs, starter)) return;
@@ -365,6 +366,16 @@ void TestGameOver(Program& p) {
   if (over) p.session.GameOver = "Y";
 }
 
+void SendPlayToPeer(Program& p) {
+  SendFieldBaseRun(p);
+  SendFieldBaseRunPlayoff(p);
+  SendBatter(p);
+  SendBatterPlayoffStats(p);
+  SendPitcher(p);
+  SendPitcherPlayoffStats(p);
+  SendUpdate(p);
+}
+
 void FinishPlay(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -385,7 +396,7 @@ void FinishPlay(Program& p) {
   RemarkOnTheGame(p);
   TidyUpPlay(p);
   PresentIfShown(p);
-  if (g.PlayStartOuts >= 3) g.PlayStartOuts = 0;
+  if (g.driver.PlayStartOuts >= 3) g.driver.PlayStartOuts = 0;
   OfferChallenge(p);
   for (int side = 1; side <= 2; ++side) {
     if (g.ComputerTakeover[side] == 1) g.SideManagerKind[side] = "H";

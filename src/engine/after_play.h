@@ -22,6 +22,9 @@ void CreditFieldingOuts(Program& p);
 // bottom half. Sets GameOver (and the walk-off note).
 void TestGameOver(Program& p);
 
+// On the host of an internet game: the play just played goes to the opponent.
+void SendPlayToPeer(Program& p);
+
 // True when a play's result ends nobody's plate appearance and faces no batter
 // (a pitch, a foul, a baserunning event or a delay).
 bool ResultFacesNoBatter(const std::string& result);

@@ -49,5 +49,7 @@ struct DriverOptions {
 // Brings the driver's options up to date from the league rules and the settings;
 // the driver calls it at the start of every play.
 void RefreshDriverOptions(Program& p);
+// The league-rules part of the refresh.
+void RefreshDriverRules(Program& p);
 
 }  // namespace bb

@@ -401,8 +401,11 @@ void RunPitcherOverworkChecks(Program& p) {
   int pitcher = g.PlayerAtPosition[fs][1];
   if (g.Outs >= 3 || g.PlayContinuation != "N" || pitcher <= 0 || g.play.InjuryCheckedThisPlay == "Y") return;
   int pitches = g.GamePitchCount[fs][pitcher];
-  int* estimatePtr = EstimatedPitchCountOf(p, fs, pitcher);
-  int estimate = estimatePtr ? *estimatePtr : 0;
+  // Overwork is judged against the pitcher's expected pitch count; without one
+  // (nothing derived for him at team load) there is nothing to judge.
+  const int* estimatePtr = EstimatedPitchCountOf(p, fs, pitcher);
+  if (estimatePtr == nullptr) return;
+  int estimate = *estimatePtr;
   bool atBatMode = g.PitchByPitchMode == 0;
   PlayerRecord& r = SidePlayer(p, fs, pitcher);
 

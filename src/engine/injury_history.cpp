@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/program.h"
+#include "engine/driver_tools.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 
@@ -24,14 +25,6 @@ std::string Fixed(const std::string& s, std::size_t width) {
   return out;
 }
 }  // namespace
-
-std::string ShortMonthName(int month) {
-  static const char* const kNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  return month >= 1 && month <= 12 ? kNames[month - 1] : "";
-}
-
-std::string NumberText(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
 int InjuryDaysOut(int injuryLengthBase, int maximumDays) {
   int days = static_cast<int>(RoundHalfEven(injuryLengthBase * 1.2));

@@ -47,9 +47,4 @@ std::string InjuryHistoryLine(const InjuryHistoryItem& item);
 // Appends a line to the league's injury history file (created when missing).
 void AppendInjuryHistoryLine(Program& p, const std::string& line);
 
-// The three-letter month name ("Jan".."Dec"); empty outside 1..12.
-std::string ShortMonthName(int month);
-// A number as the league writes it into texts: a blank before a non-negative number.
-std::string NumberText(long long n);
-
 }  // namespace bb

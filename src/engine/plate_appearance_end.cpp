@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "app/program.h"
-#include "engine/base_running_ratings.h"
+#include "engine/runner_ratings.h"
 #include "engine/driver_tools.h"
 #include "engine/game_inputs.h"
 #include "engine/game_state.h"
@@ -213,9 +213,9 @@ void UpdateCountAfterPlay(const std::string& r, int strikesForStrikeout, int& ba
 void CreditLeftOnBase(Program& p) {
   GameState& g = Game(p);
   const std::string& r = g.PlayResult;
-  if (g.Outs <= g.PlayStartOuts || IsYes(g.StealCalled) || OneOf(r, {"WP", "PB", "BALL", "STRIKE"})) return;
-  if (g.PlayStartBases.empty()) return;
-  int atStart = CountRunnersIn(g.PlayStartBases);
+  if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOf(r, {"WP", "PB", "BALL", "STRIKE"})) return;
+  if (g.driver.PlayStartBases.empty()) return;
+  int atStart = CountRunnersIn(g.driver.PlayStartBases);
   int n = atStart - g.PaRunnersScored;
   if (n < 0) return;
   if (r == "FO" && n < atStart) return;
@@ -317,7 +317,7 @@ void EndHalfInning(Program& p) {
   StopZoomAt(p, true);
   if (g.Inning > g.RegulationInnings) g.ExtraInningHalf = 1;
   g.StealCalled = "N";
-  g.PlayStartOuts = 0;
+  g.driver.PlayStartOuts = 0;
   g.PinchHitterBatting = 0;
   g.PitchoutsThisInning = g.PitchoutsThisBatter = g.PickoffThrowsThisInning = g.PickoffThrowsThisBatter = 0;
   g.HalfInningHitBatsmen = 0;

@@ -89,10 +89,10 @@ bool BuntFieldedForError(Program& p) {
 void PlayBuntSingle(Program& p) {
   GameState& g = Game(p);
   int r = RandomInt(p, 10);
-  if (r == 1) g.play.FielderPosition = g.play.BallLocation = 1;
-  else if (r == 2) g.play.FielderPosition = g.play.BallLocation = 2;
-  else if (r <= 6) g.play.FielderPosition = 3, g.play.BallLocation = 30;
-  else g.play.FielderPosition = 5, g.play.BallLocation = 50;
+  if (r == 1) g.play.FielderPosition = g.BallLocation = 1;
+  else if (r == 2) g.play.FielderPosition = g.BallLocation = 2;
+  else if (r <= 6) g.play.FielderPosition = 3, g.BallLocation = 30;
+  else g.play.FielderPosition = 5, g.BallLocation = 50;
   g.PlayResult = "S";
   if (RandomInt(p, 20) == 1) {
     ResolvePoppedBunt(p);
@@ -112,7 +112,7 @@ void DispatchBunt(Program& p, bool good) {
         SidePlayer(p, g.BattingSide, g.BatterIndex).BaseRunningRating >= RandomInt(p, 10)) {
       outcome = "S";
     }
-    if (g.play.FielderPosition == 0) g.play.FielderPosition = g.play.BallLocation;
+    if (g.play.FielderPosition == 0) g.play.FielderPosition = g.BallLocation;
     if (BuntFieldedForError(p)) outcome = "BUNT-ERROR";
   } else {
     if (g.play.FielderPosition == 0) g.play.FielderPosition = 1;

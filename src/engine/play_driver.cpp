@@ -674,11 +674,21 @@ void SetPitcherBattingSlots(Program& p) {
   }
 }
 
+void ResetPlayDriverState(Program& p) {
+  PlayDriverState& d = Driver(p);
+  DriverOptions options = d.options;
+  d = PlayDriverState{};
+  d.options = options;
+}
+
 void PlayNextPlay(Program& p) {
   if (!IsYes(p.session.GameInProgress)) return;
   // A finished game has no next play; callers stop calling, and a stray call after
   // the end changes nothing.
   if (IsYes(p.session.GameOver)) return;
+  // The first play of a game starts the driver's own state afresh, whichever way
+  // the game was set up.
+  if (Game(p).PlayResult == "GAME-NOT-STARTED" && !IsYes(p.session.GameUnderway)) ResetPlayDriverState(p);
   RefreshDriverOptions(p);
   BeginPlay(p);
   // The client of an internet game never plays a play: the host does and sends it.

@@ -17,6 +17,10 @@ struct DriverOptions;
 // GameInProgress is "Y". Leaves GameOver "Y" once the game has ended.
 void PlayNextPlay(Program& p);
 
+// The driver's own per-game state back to its start (the options stay). The first
+// play of every game does it; a caller that sets up a game may do it earlier.
+void ResetPlayDriverState(Program& p);
+
 // ---- Steps of the play, exposed for the other stages and for tests.
 
 // RegulationInnings from the rules, and the once-per-game doubleheader check.

@@ -7,9 +7,20 @@
 #include <array>
 #include <string>
 
+#include <vector>
+
 #include "engine/driver_options.h"
+#include "store/team_record.h"
 
 namespace bb {
+
+constexpr int kMaxFilmPages = 300;
+
+// One page of the game's film: the situation before the play and its lines.
+struct FilmPageText {
+  std::string Title;                  // 55 characters at most
+  std::array<std::string, 34> Lines;  // 55 characters each; lines 0..29 written
+};
 
 struct PlayDriverState {
   static constexpr int kSides = 2;
@@ -28,6 +39,10 @@ struct PlayDriverState {
   BySideRoster<std::string> PitcherEntryPoint{};
   BySideRoster<std::string> PitcherExitPoint{};
   int PitcherBattersFacedToday = 0;
+
+  // ---- Taken when the play is drawn (the result picker sets them).
+  int PlayStartOuts = 0;
+  std::string PlayStartBases;
 
   // ---- The play's situation.
   int LongHitDistance = 0;
@@ -80,6 +95,26 @@ struct PlayDriverState {
   int InjuredBatterPlace = 0;
   std::array<int, kLines + 1> LineInjuryMarker{};
   int RunnerAdvanceResolved = 0;
+
+  // ---- Play facts the injury checks read, set by the result handlers during the
+  //      play and cleared when the next play begins.
+  std::string FieldersCollided = "N";
+  int DivingFielder = 0;
+  int WallCrashFlag = 0;
+  int WallCrashFielder = 0;
+  int PivotFielder = 0;
+  int TaggingFielder = 0;
+  int SlidingRunner = 0;
+  int SlidingRunnerBase = 0;
+  int CatcherDinged = 0;
+
+  // ---- The game's film: one page per play worth seeing again (at most 300).
+  std::vector<FilmPageText> FilmPages;
+
+  // ---- The two teams of the game, read once per game.
+  std::array<TeamRecord, kSides + 1> TeamOfSide{};
+  std::array<int, kSides + 1> TeamOfSideNumber{};
+  std::array<bool, kSides + 1> TeamOfSideLoaded{};
 
   // ---- Pinch-runner hand-over (the substitution routine reads them).
   int PinchRunTarget = 0;

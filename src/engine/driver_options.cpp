@@ -1,0 +1,48 @@
+#include "engine/driver_options.h"
+
+#include "app/program.h"
+#include "engine/driver_tools.h"
+#include "engine/game_inputs.h"
+#include "engine/game_state.h"
+#include "store/settings_state.h"
+
+namespace bb {
+
+namespace {
+
+// Places in the settings record of the game preferences the driver reads.
+namespace place {
+constexpr U8Field BatterComments{16};
+constexpr U8Field NewPitcherComments{17};
+constexpr U8Field BaseRunnerSituation{14576};
+constexpr U8Field InningRecap{14577};
+constexpr U8Field ComputerBaseStealing{14953};
+constexpr U8Field PauseEachInningInSpectatorMode{14957};
+constexpr U8Field PitchModeBasesEmptyInning{16628};
+constexpr U8Field PitchModeRunnersOnInning{16629};
+constexpr U8Field PitchModeScoreWithin{16630};
+}  // namespace place
+
+}  // namespace
+
+void RefreshDriverOptions(Program& p) {
+  DriverOptions& o = Driver(p).options;
+  const SettingsRecord& s = p.settings->record;
+  o.HumanSubsOnly = s.Get(setting::HumanSubsOnly);
+  o.ComputerManagesOffenses = s.Get(setting::ComputerManagesOffenses);
+  o.ComputerManagesDefenses = s.Get(setting::ComputerManagesDefenses);
+  o.ComputerGameSpeed = s.Get(setting::ComputerGameSpeed);
+  o.ComputerBaseStealing = s.Get(place::ComputerBaseStealing);
+  o.BatterComments = s.Get(place::BatterComments);
+  o.NewPitcherComments = s.Get(place::NewPitcherComments);
+  o.BaseRunnerSituation = s.Get(place::BaseRunnerSituation);
+  o.InningRecap = s.Get(place::InningRecap);
+  o.PauseEachInningInSpectatorMode = s.Get(place::PauseEachInningInSpectatorMode);
+  o.PitchModeBasesEmptyInning = s.Get(place::PitchModeBasesEmptyInning);
+  o.PitchModeRunnersOnInning = s.Get(place::PitchModeRunnersOnInning);
+  o.PitchModeScoreWithin = s.Get(place::PitchModeScoreWithin);
+  o.TenMinuteTicker = TenMinuteTickerOn(p) ? 1 : 0;
+  RefreshDriverRules(p);
+}
+
+}  // namespace bb
