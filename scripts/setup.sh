@@ -10,6 +10,7 @@ packages=(
   libqt6svg6-dev
   libzip-dev zlib1g-dev
   xvfb xauth
+  fonts-liberation2 fonts-liberation
 )
 missing=()
 for p in "${packages[@]}"; do

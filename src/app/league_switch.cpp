@@ -1,7 +1,14 @@
 #include "app/league_switch.h"
 
 #include "app/program.h"
-#include "stand_ins/league_loaders.h"
+#include "store/team_directory.h"
+#include "store/league_rules.h"
+#include "store/playoffs.h"
+#include "store/record_book.h"
+#include "store/schedule.h"
+#include "store/league_rules.h"
+#include "store/record_book.h"
+#include "store/schedule.h"
 
 namespace bb {
 

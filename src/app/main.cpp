@@ -1,15 +1,32 @@
 #include <QApplication>
+#include <QScreen>
 
+#include "app/exit_signals_qt.h"
+#include "app/fonts_qt.h"
+#include "app/instance_lock.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "app/startup.h"
 #include "platform/prompt_qt.h"
+#include "store/settings_state.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  bb::InstallFontSubstitutes();
+
   bb::Program program;
+  // The program folder is the folder holding the program; it keeps the catalogues.
+  bb::BeginStartup(program, QCoreApplication::applicationDirPath().toStdString());
   program.rng.SeedFromClock();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) program.settings->ScreenWidthPixels = screen->size().width();
+  program.SetPrompter(bb::MakeQtPrompter(nullptr));
+
+  bb::DataRootLock lock;
+  if (!bb::LockDataRoot(program, lock)) return 1;
+
   bb::MainWindow window(program);
   program.SetPrompter(bb::MakeQtPrompter(&window));
+  bb::ExitOnTerminationSignals([&window] { window.ExitRoutine(); });
   window.show();
   return app.exec();
 }

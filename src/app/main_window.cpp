@@ -1,12 +1,326 @@
 #include "app/main_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QShortcut>
+#include <QTimer>
+
+#include "app/data_folders.h"
 #include "app/program.h"
+#include "app/startup.h"
+#include "platform/numbers.h"
+#include "store/settings_state.h"
+#include "store/working_set.h"
 
 namespace bb {
+namespace {
+
+constexpr int kBarHeight = 26;
+constexpr int kBarTop = 4;
+constexpr const char* kLoadingCaption = "  Loading Varnix! PC Baseball..  ";
+
+QColor ToQColor(std::int32_t c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+void Place(QWidget* w, const Rect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
+
+}  // namespace
 
 MainWindow::MainWindow(Program& p, QWidget* parent) : QMainWindow(parent), p_(p) {
   setWindowTitle(QStringLiteral("Varnix! PC Baseball"));
-  resize(1024, 720);
+  resize(1180, 760);
+  auto* central = new QWidget(this);
+  central->setObjectName("MainPage");
+  central->setMouseTracking(true);
+  central->installEventFilter(this);
+  setCentralWidget(central);
+  // The window's texture, when the program folder has one.
+  QPixmap texture(QString::fromStdString(p_.ProgramFile("BaseballTexture.jpg").string()));
+  if (!texture.isNull()) {
+    QPalette pal = central->palette();
+    pal.setBrush(QPalette::Window, QBrush(texture));
+    central->setPalette(pal);
+    central->setAutoFillBackground(true);
+  }
+
+  BuildMenus();
+  PrepareMainWindowData(p_);
+  BuildPanels();
+  BuildCommandBar();
+  BuildSplash();
+  PlaceWidgets();
+  ShowSplash();
+  RunStartupLoaders(p_);
+}
+
+void MainWindow::BuildMenus() {
+  utilitiesMenu_ = menuBar()->addMenu(QStringLiteral("Utilities"));
+  clearRecent_ = utilitiesMenu_->addAction(QStringLiteral("Clear List Of Recent Seasons"));
+  connect(clearRecent_, &QAction::triggered, this, [this] { ClearRecentList(); });
+  QAction* exit = menuBar()->addAction(QStringLiteral("Exit"));
+  connect(exit, &QAction::triggered, this, [this] { ExitRoutine(); });
+  // Esc ends the program at once, as the hidden exit button does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { ExitRoutine(); });
+}
+
+void MainWindow::BuildPanels() {
+  QWidget* page = centralWidget();
+  newsPanel_ = new QFrame(page);
+  leaderPanel_ = new QFrame(page);
+  for (QFrame* panel : {newsPanel_, leaderPanel_}) {
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, ToQColor(12632256));
+    panel->setPalette(pal);
+  }
+  recentLabel_ = new QLabel(QStringLiteral(" Recent Leagues "), page);
+  recentLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  recentList_ = new QComboBox(page);
+  recentList_->setToolTip(QStringLiteral("Switch to a recently used league"));
+  connect(recentList_, &QComboBox::activated, this, [this](int index) { RecentLeagueChosen(index); });
+  connectionLabel_ = new QLabel(page);
+  connectionLabel_->hide();
+}
+
+void MainWindow::BuildCommandBar() {
+  QWidget* page = centralWidget();
+  // The bar starts in the theme colour known now; activation gives labels 0..12 the
+  // colour of the settings, while "Exit" keeps this one.
+  bar_ = bb::BuildCommandBar(width(), kBarTop, p_.settings->record.Get(setting::ThemeColor));
+  QFont font(QStringLiteral("Arial"));
+  font.setBold(true);
+  font.setPointSize(10);
+  for (int i = 0; i < kCommandBarLabels; ++i) {
+    auto* label = new QLabel(QString::fromUtf8(bar_.labels[static_cast<std::size_t>(i)].caption), page);
+    label->setObjectName(QStringLiteral("MainCommand%1").arg(i));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    label->setFont(font);
+    label->setMouseTracking(true);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
+    barLabels_[static_cast<std::size_t>(i)] = label;
+  }
+  PaintCommandBar();
+}
+
+void MainWindow::BuildSplash() {
+  splash_ = new QWidget(centralWidget());
+  splash_->setObjectName("SplashPicture");
+  splash_->setAutoFillBackground(true);
+  QPalette pal = splash_->palette();
+  pal.setColor(QPalette::Window, QColor(24, 70, 36));
+  splash_->setPalette(pal);
+  splashPark_ = new QLabel(splash_);
+  splashPark_->setScaledContents(true);
+  splashPark_->installEventFilter(this);
+  splashLogoFrame_ = new QFrame(splash_);
+  splashLogoFrame_->setFrameShape(QFrame::Box);
+  splashLogoFrame_->setLineWidth(2);
+  splashLogo_ = new QLabel(splash_);
+  splashLogo_->setScaledContents(true);
+  splashLoading_ = new QLabel(QString::fromUtf8(kLoadingCaption), splash_);
+  splashLoading_->setAlignment(Qt::AlignCenter);
+  splashLoading_->setAutoFillBackground(true);
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(14);
+  font.setBold(true);
+  splashLoading_->setFont(font);
+  QPalette labelColours = splashLoading_->palette();
+  labelColours.setColor(QPalette::Window, QColor(240, 240, 240));
+  labelColours.setColor(QPalette::WindowText, QColor(0, 0, 0));
+  splashLoading_->setPalette(labelColours);
+  for (auto& image : splashPlayers_) {
+    image = new QLabel(splash_);
+    image->setScaledContents(true);
+    image->hide();
+  }
+}
+
+void MainWindow::ShowSplash() {
+  try {
+    SplashContent content = PickSplashContent(p_);
+    splashPark_->clear();
+    if (content.ballpark) {
+      QPixmap park(QString::fromStdString(content.ballpark->string()));
+      if (!park.isNull()) splashPark_->setPixmap(park);
+    }
+    for (std::size_t i = 0; i < splashPlayers_.size(); ++i) {
+      QLabel* image = splashPlayers_[i];
+      image->hide();
+      const auto& player = content.players[i];
+      if (!player) continue;
+      QPixmap photo(QString::fromStdString(player->photo.string()));
+      if (photo.isNull()) continue;
+      image->setPixmap(photo);
+      image->setToolTip(QString::fromUtf8(player->toolTip));
+      image->setVisible(content.playerShown[i]);
+    }
+    splash_->show();
+    splash_->raise();
+  } catch (const std::exception&) {
+    HideSplash();
+  }
+}
+
+void MainWindow::HideSplash() { splash_->hide(); }
+
+void MainWindow::PlaceWidgets() {
+  PlaceCommandBar(bar_, width());
+  for (int i = 0; i < kCommandBarLabels; ++i) {
+    const auto& l = bar_.labels[static_cast<std::size_t>(i)];
+    barLabels_[static_cast<std::size_t>(i)]->setGeometry(l.left, bar_.top, l.width, kBarHeight);
+  }
+  connectionLabel_->setGeometry(0, bar_.top + kBarHeight + 1, width() / 2, 20);
+  MainLayout m = ComputeMainLayout(centralWidget()->width(), centralWidget()->height(), bar_.top + kBarHeight + 4);
+  Place(newsPanel_, m.newsPanel);
+  Place(leaderPanel_, m.leaderPanel);
+  Place(recentLabel_, m.recentLabel);
+  Place(recentList_, m.recentList);
+  QSize labelSize = splashLoading_->sizeHint();
+  SplashLayout s = ComputeSplashLayout(m.newsPanel, centralWidget()->width(), labelSize.width(), labelSize.height());
+  Place(splash_, s.panel);
+  Place(splashPark_, s.ballpark);
+  Place(splashLogo_, s.logo);
+  Place(splashLogoFrame_, s.logoFrame);
+  Place(splashLoading_, s.loadingLabel);
+  for (std::size_t i = 0; i < splashPlayers_.size(); ++i) Place(splashPlayers_[i], s.players[i]);
+}
+
+void MainWindow::PaintCommandBar() {
+  for (int i = 0; i < kCommandBarLabels; ++i) {
+    const auto& l = bar_.labels[static_cast<std::size_t>(i)];
+    QLabel* label = barLabels_[static_cast<std::size_t>(i)];
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, ToQColor(l.back));
+    pal.setColor(QPalette::WindowText, ToQColor(l.fore));
+    label->setPalette(pal);
+  }
+}
+
+void MainWindow::Activate() {
+  if (activating_) return;
+  activating_ = true;
+  Activation a = BeginActivation(p_);
+  ApplyMenus(a.menusEnabled, a.internetConnected);
+  if (a.recolourBar) {
+    RecolourCommandBar(bar_, p_.settings->record.Get(setting::ThemeColor));
+    PaintCommandBar();
+  }
+  if (a.rebuildOpeningPage) {
+    RebuildOpeningPage();
+    HideSplash();
+    CompleteActivation(p_);
+  }
+  activating_ = false;
+}
+
+void MainWindow::ApplyMenus(bool enabled, bool /*internetConnected*/) {
+  for (QMenu* menu : gameMenus_) menu->setEnabled(enabled);
+  if (enabled) utilitiesMenu_->setEnabled(true);
+}
+
+void MainWindow::RebuildOpeningPage() {
+  // The recent-league list shows the recent leagues, the active one first.
+  QSignalBlocker block(recentList_);
+  recentList_->clear();
+  // Long folders lose their beginning, so the league's own name stays readable.
+  QFontMetrics metrics(recentList_->font());
+  int room = recentList_->width() - 40;
+  for (const auto& folder : p_.settings->RecentLeagueFolders) {
+    QString full = QString::fromStdString(folder);
+    recentList_->addItem(metrics.elidedText(full, Qt::ElideLeft, room), full);
+    recentList_->setItemData(recentList_->count() - 1, full, Qt::ToolTipRole);
+  }
+  recentList_->setCurrentIndex(recentList_->count() > 0 ? 0 : -1);
+}
+
+void MainWindow::RecentLeagueChosen(int index) {
+  if (index < 0) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool switched = ChooseRecentLeague(p_, index + 1);
+  QApplication::restoreOverrideCursor();
+  RebuildOpeningPage();
+  (void)switched;
+}
+
+void MainWindow::ClearRecentList() {
+  if (ClearRecentSeasons(p_)) RebuildOpeningPage();
+}
+
+void MainWindow::ClickBar(int index) {
+  BarAction action = ClickCommandBar(p_, bar_, index);
+  PaintCommandBar();
+  if (action == BarAction::Exit) ExitRoutine();
+}
+
+void MainWindow::ExitRoutine() {
+  WriteStatusFile(p_);
+  exitRequested_ = true;
+  QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  WriteStatusFile(p_);
+  p_.working->CurrentTeam = 0;
+  exitRequested_ = true;
+  event->accept();
+  QCoreApplication::exit(0);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Being shown activates the window, whether or not a window manager says so.
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    QTimer::singleShot(0, this, [this] { Activate(); });
+  }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PlaceWidgets();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == splashPark_ && event->type() == QEvent::MouseButtonRelease) {
+    HideSplash();
+    return true;
+  }
+  for (int i = 0; i < kCommandBarLabels; ++i) {
+    if (watched != barLabels_[static_cast<std::size_t>(i)]) continue;
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      ClickBar(i);
+      return true;
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+      HoverCommandBar(bar_, i, p_.settings->record.Get(setting::ThemeColor));
+      PaintCommandBar();
+    }
+    return false;
+  }
+  if (watched == centralWidget() && event->type() == QEvent::MouseMove && p_.session.BusyFlag != 1 &&
+      p_.session.GameInProgress != "Y") {
+    RecolourCommandBar(bar_, p_.settings->record.Get(setting::ThemeColor));
+    PaintCommandBar();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace bb

@@ -1,7 +1,20 @@
-// The program's main window.
+// The program's main window: its command bar, menus, recent-league list, the
+// panels of the opening page and the splash panel shown while the league loads.
+// Creating it runs the start-up; every way out writes the status file.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <vector>
+
+#include "app/command_bar.h"
+#include "app/main_layout.h"
+
+class QLabel;
+class QComboBox;
+class QFrame;
+class QMenu;
+class QAction;
 
 namespace bb {
 
@@ -12,8 +25,61 @@ class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(Program& p, QWidget* parent = nullptr);
 
+  // The activation routine: menus by the game state, the opening page, the
+  // settings read again. Runs whenever the window becomes active.
+  void Activate();
+  // Writes the status file and ends the program.
+  void ExitRoutine();
+
+  // For tests and the application: what is on screen.
+  QLabel* BarLabel(int index) const { return barLabels_[static_cast<std::size_t>(index)]; }
+  QComboBox* RecentList() const { return recentList_; }
+  QWidget* SplashPanel() const { return splash_; }
+  QAction* ClearRecentAction() const { return clearRecent_; }
+  bool ExitRequested() const { return exitRequested_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void BuildMenus();
+  void BuildCommandBar();
+  void BuildPanels();
+  void BuildSplash();
+  void ShowSplash();
+  void HideSplash();
+  void PlaceWidgets();
+  void PaintCommandBar();
+  void RebuildOpeningPage();
+  void ApplyMenus(bool enabled, bool internetConnected);
+  void RecentLeagueChosen(int index);
+  void ClearRecentList();
+  void ClickBar(int index);
+
   Program& p_;
+  CommandBar bar_;
+  std::array<QLabel*, kCommandBarLabels> barLabels_{};
+  QLabel* connectionLabel_ = nullptr;
+  QLabel* recentLabel_ = nullptr;
+  QComboBox* recentList_ = nullptr;
+  QFrame* newsPanel_ = nullptr;
+  QFrame* leaderPanel_ = nullptr;
+  QWidget* splash_ = nullptr;
+  QLabel* splashPark_ = nullptr;
+  QLabel* splashLogo_ = nullptr;
+  QFrame* splashLogoFrame_ = nullptr;
+  QLabel* splashLoading_ = nullptr;
+  std::array<QLabel*, 11> splashPlayers_{};
+  std::vector<QMenu*> gameMenus_;
+  QMenu* utilitiesMenu_ = nullptr;
+  QAction* clearRecent_ = nullptr;
+  bool activating_ = false;
+  bool shownOnce_ = false;
+  bool exitRequested_ = false;
 };
 
 }  // namespace bb

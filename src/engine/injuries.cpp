@@ -220,7 +220,7 @@ struct OneGameCase {
   bool legInjury = false;  // told as a leg injury
   bool isBatter = false;
   int slidingBase = 0;    // 1..3 for a sliding runner
-  int stayOutOf10 = 5;    // he stays when RandomInt(10) <= this
+  bool catcher = false;   // the catcher stays seven times in ten, everyone else one in two
 };
 
 // The injured player stays or leaves: staying is forced when transaction dates are
@@ -238,7 +238,8 @@ void ResolveOneGameCase(Program& p, const OneGameCase& c, const SubstituteCounts
   if (g.PlayLineCount >= 1 && g.PlayLineCount <= kMaxPlayLines) d.LineInjuryMarker[g.PlayLineCount] = c.marker;
   bool noSubstitute = c.position == 1 ? subs.AvailableRelievers < 3
                                       : (c.position >= 1 && c.position <= 10 && subs.AvailableSubsByPosition[c.position] == 0);
-  bool stays = (d.options.UseTransactionDates && noSubstitute) || RandomInt(p, 10) <= c.stayOutOf10;
+  bool stayDraw = c.catcher ? RandomInt(p, 10) <= 7 : RandomInt(p, 2) == 1;
+  bool stays = (d.options.UseTransactionDates && noSubstitute) || stayDraw;
   if (stays) {
     KeepInjuredPlayerInGame(p);
     return;
@@ -287,7 +288,7 @@ void TryOneGameInjuries(Program& p) {
   if (armed() && r == "HBP" && onFirst > 0 && RandomInt(p, 10) == 1 &&
       !DesignatedHitterPlace(g, bs, BattingPlaceOf(g, bs, onFirst))) {
     int pos = PositionHeld(g, bs, onFirst, 0);
-    fire(bs, {bs, onFirst, pos, 100, false, true, 0, 5}, [&](const SubstituteCounts& s) {
+    fire(bs, {bs, onFirst, pos, 100, false, true, 0, false}, [&](const SubstituteCounts& s) {
       bool none = pos >= 1 && s.AvailableSubsByPosition[pos] == 0;
       return BenchAvailable(s) && s.AvailableRelievers > 2 && !(none && RandomInt(p, 10) <= 9);
     });
@@ -297,7 +298,7 @@ void TryOneGameInjuries(Program& p) {
     int place = BattingPlaceOf(g, bs, g.BatterIndex);
     int pos = place > 0 ? g.BattingOrderPosition[bs][place] : 0;
     if (pos < 10) {
-      fire(bs, {bs, g.BatterIndex, pos, 100, true, true, 0, 5},
+      fire(bs, {bs, g.BatterIndex, pos, 100, true, true, 0, false},
            [](const SubstituteCounts& s) { return BenchAvailable(s) && s.AvailableRelievers > 2; });
     }
   }
@@ -306,29 +307,29 @@ void TryOneGameInjuries(Program& p) {
                    (g.PitchByPitchMode == 0 && RandomInt(p, 500) == 1) ||
                    (g.PitchByPitchMode == 1 && RandomInt(p, 2000) == 1);
     if (trigger) {
-      fire(fs, {fs, g.PitcherIndex, 1, 1, false, false, 0, 5},
+      fire(fs, {fs, g.PitcherIndex, 1, 1, false, false, 0, false},
            [](const SubstituteCounts& s) { return s.AvailableRelievers > 2; });
     }
   }
   int fp = g.play.FielderPosition;
   if (armed() && g.Outs < 3 && g.play.DivingPlayFlag == 1 && fp > 2 && fp <= 9 && RandomInt(p, 100) == 1) {
     int player = d.DivingFielder > 0 ? d.DivingFielder : g.PlayerAtPosition[fs][fp];
-    if (player > 0) fire(fs, {fs, player, fp, fp, false, false, 0, 5}, asDiving(fp));
+    if (player > 0) fire(fs, {fs, player, fp, fp, false, false, 0, false}, asDiving(fp));
   }
   if (armed() && g.Outs < 3 && d.WallCrashFlag == 1 && d.WallCrashFielder > 0 && RandomInt(p, 2) == 1) {
     int player = d.WallCrashFielder;
     int pos = g.PlayerAtPosition[fs][8] == player ? 8 : g.PlayerAtPosition[fs][9] == player ? 9 : 7;
-    fire(fs, {fs, player, pos, pos, false, false, 0, 5}, asDiving(pos));
+    fire(fs, {fs, player, pos, pos, false, false, 0, false}, asDiving(pos));
   }
   if (armed() && g.Outs < 3 && d.PivotFielder > 0 && RandomInt(p, 5) == 1) {
     int player = d.PivotFielder;
     int pos = g.PlayerAtPosition[fs][6] == player ? 6 : 4;
-    fire(fs, {fs, player, pos, pos, false, false, 0, 5}, asDiving(pos));
+    fire(fs, {fs, player, pos, pos, false, false, 0, false}, asDiving(pos));
   }
   if (armed() && g.Outs < 3 && d.TaggingFielder > 0 && RandomInt(p, 80) == 1) {
     int player = d.TaggingFielder;
     int pos = PositionHeld(g, fs, player, 6);
-    fire(fs, {fs, player, pos, pos, false, false, 0, 5}, [pos](const SubstituteCounts& s) {
+    fire(fs, {fs, player, pos, pos, false, false, 0, false}, [pos](const SubstituteCounts& s) {
       return s.AvailableSubsByPosition[pos] > 0 && BenchAvailable(s);
     });
   }
@@ -336,7 +337,7 @@ void TryOneGameInjuries(Program& p) {
       !DesignatedHitterPlace(g, bs, BattingPlaceOf(g, bs, d.SlidingRunner))) {
     int player = d.SlidingRunner;
     int pos = PositionHeld(g, bs, player, 9);
-    fire(bs, {bs, player, pos, 100 + std::max(d.SlidingRunnerBase, 0), false, false, std::max(d.SlidingRunnerBase, 1), 5},
+    fire(bs, {bs, player, pos, 100 + std::max(d.SlidingRunnerBase, 0), false, false, std::max(d.SlidingRunnerBase, 1), false},
          [&p, pos](const SubstituteCounts& s) {
            return !(s.AvailableSubsByPosition[pos] < 3 && RandomInt(p, 10) <= 9) && BenchAvailable(s);
          });
@@ -347,7 +348,7 @@ void TryOneGameInjuries(Program& p) {
     bool trigger = (c.ConsecutiveGamesCaught >= RandomInt(p, 20) && RandomInt(p, 1000) == 1) ||
                    (NeedsRestOf(p, fs, catcher) && RandomInt(p, 300) == 1) || RandomInt(p, 5000) == 1 ||
                    (d.CatcherDinged == 1 && RandomInt(p, 3) == 1);
-    if (trigger) fire(fs, {fs, catcher, 2, 2, false, false, 0, 7}, asDiving(2));
+    if (trigger) fire(fs, {fs, catcher, 2, 2, false, false, 0, true}, asDiving(2));
   }
 }
 

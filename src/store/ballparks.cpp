@@ -9,6 +9,7 @@
 #include "platform/record_file.h"
 #include "store/ballpark_record.h"
 #include "store/catalog_state.h"
+#include "store/settings_state.h"
 
 namespace bb {
 namespace {
@@ -266,6 +267,8 @@ void SetBlankPark(Program& p, BallparkRecord& park, int year) {
   park.ParkErrorFactors = neutral.ParkErrorFactors;
   park.ParkYearFactors = neutral.ParkYearFactors;
 }
+
+void LoadBallparks(Program& p) { LoadBallparksWith(p, p.settings->record.Get(setting::DefaultParkPhoto)); }
 
 void LoadBallparksWith(Program& p, const std::string& defaultParkPhoto) {
   auto& table = Table(p);

@@ -16,6 +16,8 @@ inline constexpr const char* kUserParksFile = "Parks-User";
 inline constexpr int kFirstUserPark = 201;
 inline constexpr int kLastUserPark = 700;
 
+// LoadBallparksWith the default park picture of the settings record.
+void LoadBallparks(Program& p);
 // Reads both files into BallparkTable, repairs and upgrades the records, writes back
 // user parks that are blank (unused), builds the sorted index and saves the whole
 // catalogue when the picture-grid upgrade ran. `defaultParkPhoto` is the settings'

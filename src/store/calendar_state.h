@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct CalendarState {
   std::vector<std::uint8_t> GameStartSlot;
   std::vector<std::uint8_t> DoubleHeaderFlag;
   double DayGameShare = 0;
+  // The league folder whose schedule ScheduleTable holds (empty before the first load),
+  // so defaults laid from the schedule wait until the active league's schedule is in.
+  std::filesystem::path ScheduleLoadedFor;
 
   // The played games: entries 1..GameResultCount (entry 0 is not used).
   std::vector<GameResultRecord> GameResultTable;

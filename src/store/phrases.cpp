@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "store/catalog_state.h"
+#include "store/settings_state.h"
 
 namespace bb {
 namespace {
@@ -251,6 +252,12 @@ std::string PhraseFileNameToUse(const std::string& configuredName) {
   std::string name = Trim(configuredName);
   return IsBareName(name) ? name : std::string(kDefaultPhraseFileName);
 }
+
+void LoadPlayByPlayPhrases(Program& p) {
+  LoadPlayByPlayPhrasesFrom(p, p.settings->record.Get(setting::PhraseFileName));
+}
+
+void SavePlayByPlayPhrases(Program& p) { SavePlayByPlayPhrasesTo(p, p.settings->record.Get(setting::PhraseFileName)); }
 
 void LoadPlayByPlayPhrasesFrom(Program& p, const std::string& fileName) {
   CatalogState& c = *p.catalog;

@@ -25,6 +25,10 @@ const std::string& PhraseSituationTitle(int situation);
 // folder, no drive, no ".."), otherwise the default file.
 std::string PhraseFileNameToUse(const std::string& configuredName);
 
+// LoadPlayByPlayPhrasesFrom / SavePlayByPlayPhrasesTo the phrase file named in the settings.
+void LoadPlayByPlayPhrases(Program& p);
+void SavePlayByPlayPhrases(Program& p);
+
 // Builds ReviewPhrases, PhraseSituationNames and PlayByPlayPhrase from the titles and
 // the phrase file `fileName` in the program folder, and cleans known bad phrases. A
 // short file gets titles only in the records it lacks, so no phrase of the user's is

@@ -390,7 +390,7 @@ void LateGroups(Program& p) {
     r.SetU8(17040, 0);
     r.SetU8(17041, 0);
     r.SetU8(14950, 1);
-    for (std::size_t at : {14943}) r.SetU8(at, 0);
+    r.SetU8(14943, 0);
     for (std::size_t at : {14939, 14941, 17048, 14944, 14934, 14938}) r.SetU8(at, 1);
   });
   if (r.U8(16798) > 4) r.SetU8(16798, 4);
@@ -496,7 +496,8 @@ void LoadSetupFile(Program& p) {
   MiddleGroups(s.record);
   MainGroup(p);
   LateGroups(p);
-  // An internet client takes the host's bullpen warm-up rule once internet play exists.
+  // Here an internet client would take the host's bullpen warm-up rule; the program
+  // has no internet play, so no client exists.
   FinalGroups(s.record);
   BuildReportCategoryNames(p);
   DatabaseViewGroup(s.record);

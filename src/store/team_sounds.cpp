@@ -4,6 +4,9 @@
 
 #include "app/program.h"
 #include "platform/record_file.h"
+#include "store/league_data.h"
+#include "store/settings_state.h"
+#include "store/working_set.h"
 #include "store/record_fields.h"
 
 namespace bb {
@@ -58,6 +61,12 @@ void FillDefaultTeamSounds(TeamSoundsRecord& r, const std::function<std::string(
       r.File(v, slot) = name;
     }
   }
+}
+
+void SetDefaultTeamSounds(Program& p, int team) {
+  const SoundSettingsRecord& program = p.settings->sounds;
+  FillDefaultTeamSounds(p.working->TeamSoundTable.at(static_cast<std::size_t>(team)),
+                        [&](int event, int variant) { return program.Name(event, variant); });
 }
 
 TeamSoundsRecord ReadTeamSoundsRecord(Program& p, int team) {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "app/program.h"
+#include "platform/numbers.h"
+#include "store/directory_state.h"
 #include "store/settings.h"
 #include "store/settings_state.h"
 
@@ -270,6 +272,13 @@ std::string OrdinalText(int n) {
 }
 
 int PositionFieldingRecordCategory(int position, int kind) { return 207 + 7 * (position - 1) + kind; }
+
+void NameFreeAgentTeam(Program& p) {
+  TeamRecord& pool = p.directory->TeamTable[99];
+  pool.TeamCity = PadRight("Free Agent", 15);
+  pool.TeamNickname = PadRight("Free Agent", 15);
+  pool.TeamAbbreviation = PadRight("FA", 3);
+}
 
 void BuildInjuryNames(Program& p) {
   auto& t = Tables(p).InjuryNames;

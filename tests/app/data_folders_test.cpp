@@ -9,6 +9,8 @@
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
+#include "store/league_rules.h"
+#include "store/rules_state.h"
 #include "store/settings_state.h"
 #include "support/test_program.h"
 
@@ -208,6 +210,18 @@ TEST_F(DataFoldersTest, ClearingTheListKeepsOnlyTheLeagueInUse) {
   EXPECT_TRUE(ClearRecentSeasons(t.p()));
   EXPECT_EQ(RecentFile(), std::vector<std::string>{a});
   EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));
+}
+
+TEST_F(DataFoldersTest, ALeagueWithPrivatePhotosKeepsThemInAFolderNamedLikeIt) {
+  std::string league = League("ZT1985");
+  CheckDataFoldersAndPackages(t.p());
+  t.p().folders.ActiveLeagueFolder = league;
+  EnsurePhotoFolders(t.p());
+  EXPECT_EQ(t.p().settings->PlayerPhotoFolder, fs::path(Folder(DataRoot() / "PlayerPhotos")));
+  t.p().rules->LeagueRules.LeagueRuleFlags[rule_flag::kPrivatePhotoFolder] = 1;
+  EnsurePhotoFolders(t.p());
+  EXPECT_EQ(t.p().settings->PlayerPhotoFolder, fs::path(Folder(DataRoot() / "PlayerPhotos" / "ZT1985")));
+  EXPECT_TRUE(FolderExists(DataRoot() / "PlayerPhotos" / "ZT1985"));
 }
 
 TEST_F(DataFoldersTest, TheVersionTextIsTheOneForModernSystems) {

@@ -1,23 +1,154 @@
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "app/data_folders.h"
 #include "app/program.h"
+#include "app/startup.h"
+#include "platform/prompt.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "store/settings.h"
+#include "store/settings_state.h"
+#include "support/test_program.h"
 
 namespace bb {
 namespace {
+namespace fs = std::filesystem;
 
-TEST(MainWindow, OpensAndClosesOffscreen) {
-  Program p;
-  MainWindow w(p);
-  w.show();
-  QApplication::processEvents();
-  EXPECT_TRUE(w.isVisible());
-  EXPECT_FALSE(w.windowTitle().isEmpty());
-  EXPECT_TRUE(w.close());
-  EXPECT_FALSE(w.isVisible());
+std::string Text(const fs::path& file) {
+  Bytes b = ReadWholeFile(file);
+  return std::string(b.begin(), b.end());
+}
+
+void Click(QWidget* w) {
+  QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  fs::path Seasons() { return t.root() / "drive" / "quorvant-data" / "baseball" / "Seasons"; }
+  std::string League(const std::string& name) {
+    fs::create_directories(Seasons() / name);
+    return NormaliseFolderText((Seasons() / name).string());
+  }
+  // Leagues remembered by an earlier run.
+  void RememberLeagues(const std::vector<std::string>& folders) {
+    fs::create_directories(Seasons());
+    std::vector<TextField> lines;
+    for (const auto& f : folders) lines.push_back(TextField::Quoted(f));
+    WriteFieldLines(t.root() / "drive" / "quorvant-data" / "baseball" / "Baseball-Recent", lines);
+  }
+  std::unique_ptr<MainWindow> Open() {
+    auto w = std::make_unique<MainWindow>(t.p());
+    w->show();
+    w->Activate();
+    QApplication::processEvents();
+    return w;
+  }
+  test::TestProgram t;
+};
+
+TEST_F(MainWindowTest, StartsWithItsCommandBarAndTheActiveLeague) {
+  auto w = Open();
+  const char* captions[] = {"Play",  "Exhibition", "Rosters", "Standings", "Database", "Leaders", "Compare",
+                            "Team Reports", "Encyclopedia", "Rules", "Tools", "Setup", "Season", "Exit"};
+  for (int i = 0; i < 14; ++i) {
+    EXPECT_EQ(w->BarLabel(i)->text().toStdString(), captions[i]);
+    EXPECT_TRUE(w->BarLabel(i)->isVisible());
+    EXPECT_GT(w->BarLabel(i)->width(), 20);
+  }
+  for (int i = 1; i < 14; ++i) EXPECT_GT(w->BarLabel(i)->x(), w->BarLabel(i - 1)->x());
+  ASSERT_EQ(w->RecentList()->count(), 1);
+  EXPECT_EQ(w->RecentList()->itemData(0).toString().toStdString(), NormaliseFolderText(Seasons().string()));
+  EXPECT_FALSE(w->SplashPanel()->isVisible());
+  EXPECT_TRUE(FileExists(SettingsFilePath(t.p())));
+  // Labels 0..12 take the theme colour of the settings at activation.
+  EXPECT_EQ(w->BarLabel(0)->palette().color(QPalette::Window), QColor(128, 0, 0));
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) {
+    w->grab().save(QString::fromUtf8(dir) + "/main_window.png");
+  }
+}
+
+TEST_F(MainWindowTest, TheExitLabelEndsTheProgramAndWritesTheStatusFile) {
+  auto w = Open();
+  fs::path status = StatusFilePath(t.p());
+  EXPECT_FALSE(fs::exists(status));
+  QTimer::singleShot(0, [&] { Click(w->BarLabel(13)); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });  // a guard: the test fails instead of hanging
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(w->ExitRequested());
+  EXPECT_EQ(Text(status), "\"Closed\"\r\n");
+}
+
+TEST_F(MainWindowTest, TheCloseBoxEndsTheProgramAndWritesTheStatusFile) {
+  auto w = Open();
+  QTimer::singleShot(0, [&] { w->close(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(Text(StatusFilePath(t.p())), "\"Closed\"\r\n");
+}
+
+TEST_F(MainWindowTest, AnotherLabelDoesNotEndTheProgram) {
+  auto w = Open();
+  Click(w->BarLabel(0));
+  EXPECT_FALSE(w->ExitRequested());
+  EXPECT_FALSE(fs::exists(StatusFilePath(t.p())));
+}
+
+TEST_F(MainWindowTest, ChoosingARecentLeagueSwitchesToIt) {
+  std::string a = League("LeagueA");
+  std::string b = League("LeagueB");
+  RememberLeagues({a, b});
+  auto w = Open();
+  ASSERT_EQ(w->RecentList()->count(), 2);
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));
+  emit w->RecentList()->activated(1);
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(b));
+  EXPECT_EQ(w->RecentList()->itemData(0).toString().toStdString(), b);
+  EXPECT_EQ(w->RecentList()->currentIndex(), 0);
+  // The next start opens the league chosen last.
+  LoadSetupFile(t.p());
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(b));
+}
+
+TEST_F(MainWindowTest, AMissingLeagueIsRefusedWithItsMessage) {
+  std::string a = League("LeagueA");
+  std::string b = League("LeagueB");
+  RememberLeagues({a, b});
+  auto w = Open();
+  fs::remove_all(b);
+  t.prompts().ExpectMessage(b + " is not available!");
+  emit w->RecentList()->activated(1);
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));
+  EXPECT_EQ(w->RecentList()->itemData(0).toString().toStdString(), a);
+  EXPECT_EQ(w->RecentList()->count(), 2);
+}
+
+TEST_F(MainWindowTest, ClearingTheRecentListLeavesTheActiveLeague) {
+  std::string a = League("LeagueA");
+  std::string b = League("LeagueB");
+  RememberLeagues({a, b});
+  auto w = Open();
+  t.prompts().ExpectMessage("Clear list of recent seasons?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("List Cleared!");
+  w->ClearRecentAction()->trigger();
+  ASSERT_EQ(w->RecentList()->count(), 1);
+  EXPECT_EQ(w->RecentList()->itemData(0).toString().toStdString(), a);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "platform/paths.h"
 #include "store/catalog_state.h"
+#include "store/settings_state.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -185,6 +187,18 @@ TEST(Phrases, OnlyBareFileNamesAreUsed) {
                  Case{"C:x.ZTp", "BasePbp.ZTp"}, Case{"..", "BasePbp.ZTp"}}) {
     EXPECT_EQ(PhraseFileNameToUse(c.configured), c.used) << c.configured;
   }
+}
+
+TEST(Phrases, TheSettingsNameTheFileInUse) {
+  test::TestProgram t;
+  Program& p = t.p();
+  p.settings->record.Set(setting::PhraseFileName, "Mine.ZTp");
+  LoadPlayByPlayPhrases(p);
+  EXPECT_TRUE(FileExists(p.ProgramFile("Mine.ZTp")));
+  p.settings->record.Set(setting::PhraseFileName, "..\\Elsewhere.ZTp");
+  LoadPlayByPlayPhrases(p);
+  EXPECT_TRUE(FileExists(p.ProgramFile("BasePbp.ZTp")));
+  EXPECT_FALSE(FileExists(p.folders.ProgramFolder.parent_path() / "Elsewhere.ZTp"));
 }
 
 TEST(Phrases, SaveWritesTheTableAndKeepsLaterRecords) {

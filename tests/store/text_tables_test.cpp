@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/directory_state.h"
 #include "store/settings_state.h"
 #include "support/test_program.h"
 
@@ -246,6 +247,16 @@ TEST(TextTables, PositionZeroIsUnknownOnlyOnceTheRecordCategoriesAreBuilt) {
   EXPECT_EQ(t.p().settings->tables.PositionAbbreviations[0], "");
   BuildRecordCategoryNames(t.p());
   EXPECT_EQ(t.p().settings->tables.PositionAbbreviations[0], "?");
+}
+
+TEST(TextTables, TheFreeAgentPoolIsNamed) {
+  test::TestProgram t;
+  BuildStatLabels(t.p());
+  const TeamRecord& pool = t.p().directory->TeamTable[99];
+  EXPECT_EQ(Trim(pool.TeamCity), "Free Agent");
+  EXPECT_EQ(Trim(pool.TeamNickname), "Free Agent");
+  EXPECT_EQ(Trim(pool.TeamAbbreviation), "FA");
+  EXPECT_EQ(Trim(t.p().directory->TeamTable[98].TeamAbbreviation), "");
 }
 
 TEST(TextTables, AnIndexOutsideATableReadsEmpty) {

@@ -1,0 +1,58 @@
+#include "app/instance_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "app/data_folders.h"
+#include "app/program.h"
+#include "platform/paths.h"
+#include "platform/prompt.h"
+
+namespace bb {
+
+DataRootLock::~DataRootLock() { Release(); }
+
+DataRootLock::DataRootLock(DataRootLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+DataRootLock& DataRootLock::operator=(DataRootLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+DataRootLock::Result DataRootLock::Acquire(const std::filesystem::path& file) {
+  Release();
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return Result::Unavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return Result::Busy;
+  }
+  fd_ = fd;
+  return Result::Held;
+}
+
+void DataRootLock::Release() {
+  if (fd_ < 0) return;
+  ::flock(fd_, LOCK_UN);
+  ::close(fd_);
+  fd_ = -1;
+}
+
+bool LockDataRoot(Program& p, DataRootLock& lock) {
+  ReadDataDrive(p);
+  CheckDataFoldersAndPackages(p);
+  std::filesystem::path file = InFolder(p.DataRoot(), kInstanceLockFile);
+  if (lock.Acquire(file) != DataRootLock::Result::Busy) return true;
+  std::string text = "Another copy of the program is already using " + p.DataRoot().string() +
+                     ".\rOnly one copy at a time can work on the same data.";
+  p.Prompt().Message(text, "Already Running", PromptButtons::Ok, PromptIcon::Critical);
+  return false;
+}
+
+}  // namespace bb

@@ -1,0 +1,30 @@
+// Batting and pitching rate statistics of one player of a working slot.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace bb {
+
+struct Program;
+
+struct BatterRateStats {
+  // Per split 1..2 at 1..2 (element 0 unused).
+  std::array<std::string, 3> SluggingText;     // the slugging average as shown, e.g. ".425"
+  std::array<double, 3> RunsCreatedPer27{};    // runs created per 27 outs
+  double TotalRunsCreatedPer27 = 0;            // both splits together
+};
+
+struct PitcherRateStats {
+  double EarnedRunAverage = 0;
+};
+
+// For the player at (slot, rosterIndex) and the line kind statSet (1 real, 2 replay).
+BatterRateStats CalcBatterRateStats(Program& p, int slot, int rosterIndex, int statSet);
+PitcherRateStats CalcPitcherRateStats(Program& p, int slot, int rosterIndex, int statSet);
+
+// Pitches per batter faced of every player of the slot, from his real lines and
+// the league averages of his season.
+void SetPitchCountData(Program& p, int slot);
+
+}  // namespace bb

@@ -1,0 +1,14 @@
+// Sound and speech services the start-up calls, declared here until the sound and
+// speech area exists. Stand-in bodies are in this folder.
+#pragma once
+
+namespace bb {
+
+struct Program;
+
+// Reads the narrator translation file of the sounds folder.
+void LoadNarratorTranslations(Program& p);
+// Lists the installed speech voices for the game preferences.
+void ListSpeechVoices(Program& p);
+
+}  // namespace bb

@@ -1,0 +1,8 @@
+// Stand-in until the reports are built: there is no cache to clear.
+#include "reports/report_cache.h"
+
+namespace bb {
+
+void ClearEncyclopediaReportCache(Program&) {}
+
+}  // namespace bb

@@ -1,0 +1,8 @@
+// Stand-in until league maintenance is built: computes no salary value.
+#include "league/salary_value.h"
+
+namespace bb {
+
+void SetSalaryValue(Program&, int, int, const PlayerRecord&) {}
+
+}  // namespace bb

@@ -1,0 +1,12 @@
+// Stand-in until the historical corrections are built: corrects nothing.
+#include "history/stat_corrections.h"
+
+namespace bb {
+
+bool StatCorrectionsBuilt() { return false; }
+void EstimateBatterSplits(Program&, int, int) {}
+int FixPlayerHomePark2010(Program&, const std::string&, int) { return 0; }
+void FixTeamSeasonDepthCharts(Program&, int) {}
+void ApplyHistoricalStatCorrections(Program&, int, int) {}
+
+}  // namespace bb

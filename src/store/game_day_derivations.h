@@ -1,0 +1,25 @@
+// Values derived for the game day when a team is loaded: durability from the
+// statistics, pitcher roles and the catcher's rest limit, pitcher rest and
+// fatigue, daily form, alternate-reality ratings, the injury outlook and the
+// consecutive-day limits, pitch repertoire and velocity.
+#pragma once
+
+#include "store/durability.h"
+#include "store/pitcher_rest.h"
+#include "store/pitcher_roles.h"
+
+namespace bb {
+
+struct Program;
+
+// False while only the stand-ins exist: the loader then leaves the stamps that say
+// these routines ran unwritten.
+bool GameDayDerivationsBuilt();
+
+void PrepareInjuryOutlook(Program& p, int slot);
+void SetConsecutiveDaysLimits(Program& p, int slot);
+void RollAlternateRealityRatings(Program& p, int slot, int rosterIndex);
+void SetPitchRepertoire(Program& p, int slot, int rosterIndex);
+void SetPitcherVelocity(Program& p, int slot, int rosterIndex);
+
+}  // namespace bb

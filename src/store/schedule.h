@@ -1,0 +1,29 @@
+// The schedule file of the active league (one ScheduleGameRecord of 200 bytes per
+// game) and its loader and writer. The loader repairs and upgrades what it finds,
+// marks games that were played but not yet marked, gives games without a day or night
+// flag one from the day-game conversion table, and works out the start slots and
+// doubleheader flags of the auto-play order. It is safe to call at any time.
+#pragma once
+
+#include <string>
+
+namespace bb {
+
+struct Program;
+
+inline constexpr const char* kScheduleConvertFile = "ZT-Schedule-Convert";
+
+// Reads the schedule into ScheduleTable and sets ScheduledGameCount, LeagueSeasonYear,
+// ScheduleFileName, GameStartSlot, DoubleHeaderFlag and DayGameShare. Loads the played
+// games and the playoff state on the way.
+void LoadSchedule(Program& p);
+// Writes ScheduleTable 1..ScheduledGameCount, leaving out empty and deleted games
+// (a game marked "X" becomes "D"); the file holds exactly the games written.
+void SaveSchedule(Program& p);
+
+// The code a team abbreviation stands for in the day-game table of past seasons,
+// or "-----" when there is none. `alsoAbbreviation` tells whether the team's own
+// abbreviation becomes that code too.
+std::string HistoricalTeamCode(const std::string& abbreviation, int season, int team, bool& alsoAbbreviation);
+
+}  // namespace bb

@@ -1,0 +1,60 @@
+// Loading one team into a working slot and saving it back: the team record and
+// its sounds, and for every roster place the player record with the four records
+// kept beside it (extra, versus-team, playoff and pitch counts).
+//
+// The load runs as a fixed sequence of named steps; the repairs and derivations
+// that later steps add slot in between without changing the record moves.
+#pragma once
+
+#include <vector>
+
+namespace bb {
+
+struct Program;
+
+// Loads team CurrentTeam into slot TeamSlot: TeamTable[CurrentTeam],
+// TeamSoundTable[CurrentTeam] and the slot's player tables. A team number outside
+// 1..80 and 201..240, or a slot outside 1..3, loads nothing. Leaves StatSet at 3.
+void LoadTeam(Program& p);
+
+// Writes team CurrentTeam from slot TeamSlot back to the league files. Writes
+// nothing during an exhibition game, for a team number outside 1..80 and
+// 201..240, when the slot holds another team (SlotTeamNumber[TeamSlot]), or once
+// the finished game has been posted. A finished league game is posted first.
+void SaveTeam(Program& p);
+
+// What a save needs to know about the game in progress.
+struct TeamSaveContext {
+  int Team = 0;
+  int Slot = 1;
+  bool GameInProgress = false;
+  bool Exhibition = false;
+  bool LeagueGame = true;
+  bool GamePosted = false;
+  // During a game: roster places of the side's box-score batters, and the pitches
+  // each roster place threw in the game (index = roster place).
+  std::vector<int> BoxBatterList;
+  std::vector<int> GamePitchCount;
+};
+TeamSaveContext GatherTeamSaveContext(Program& p);
+void SaveTeamWith(Program& p, const TeamSaveContext& c);
+
+// The team's two manager records (ZTManager records n and n + 80) into and out of
+// ManagerTable and ManagerPlanTable.
+void ReadManagerRecords(Program& p, int team);
+void WriteManagerRecord(Program& p, int team);
+void WriteManagerRecords(Program& p, int team);
+
+// The steps, in the order LoadTeam runs them.
+void LoadTeamRecordIntoTable(Program& p);
+void LoadTeamSoundsIntoTable(Program& p);
+void LoadRosterPlayoffRecords(Program& p);
+void LoadRosterPlayers(Program& p);
+void LoadRosterExtraRecords(Program& p);
+void LoadRosterVsTeamRecords(Program& p);
+// Marks TeamPlayedOnDate for every played game of CurrentTeam (after LoadGameScores).
+void MarkTeamPlayedDates(Program& p);
+// Reads each rostered player's pitch counts and keeps only the dates the team played.
+void LoadRosterPitchCounts(Program& p);
+
+}  // namespace bb
