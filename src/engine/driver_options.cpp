@@ -4,6 +4,8 @@
 #include "engine/driver_tools.h"
 #include "engine/game_inputs.h"
 #include "engine/game_state.h"
+#include "store/league_rules.h"
+#include "store/rules_state.h"
 #include "store/settings_state.h"
 
 namespace bb {
@@ -43,6 +45,26 @@ void RefreshDriverOptions(Program& p) {
   o.PitchModeScoreWithin = s.Get(place::PitchModeScoreWithin);
   o.TenMinuteTicker = TenMinuteTickerOn(p) ? 1 : 0;
   RefreshDriverRules(p);
+}
+
+void RefreshDriverRules(Program& p) {
+  DriverOptions& o = Driver(p).options;
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  for (std::size_t k = 0; k < o.LeagueRuleOptions.size(); ++k) o.LeagueRuleOptions[k] = r.LeagueRuleOptions[k];
+  for (std::size_t k = 0; k < o.LeagueRuleFlags.size(); ++k) o.LeagueRuleFlags[k] = r.LeagueRuleFlags[k];
+  o.MaxPickoffAttemptsRule = r.MaximumPickoffAttemptsList;
+  o.NoPitchIntentionalWalkRule = r.NoPitchIbb;
+  o.BullpenWarmUpRule = r.BullpenWarmUpRule;
+  o.AllowReplayReviews = r.AllowReplayReviews;
+  o.MultiGameInjuriesRule = r.MultiGameInjuries == 'Y' ? 'Y' : 'N';
+  o.OneGameInjuriesRule = r.OneGameInjuries;
+  o.MaximumInjuryLengthRule = r.MaximumInjuryDays;
+  o.UniversalDurabilityRule = r.LeagueRuleOptions[rule_option::kUniversalDurability];
+  o.UseTransactionDates = r.UseTransactionDates;
+  o.LeaguePitchModeRule = r.LeaguePitchByPitchMode;
+  o.LeaguePitchModeBasesEmptyInning = r.LeaguePitchByPitchBasesEmpty;
+  o.LeaguePitchModeRunnersOnInning = r.LeaguePitchByPitchRunnersOn;
+  o.LeaguePitchModeScoreWithin = r.LeaguePitchByPitchScoreWithin;
 }
 
 }  // namespace bb

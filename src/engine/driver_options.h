@@ -27,7 +27,7 @@ struct DriverOptions {
   int PitchModeScoreWithin = 0;       // 0 any score, n within n runs
 
   // ---- League rules.
-  int GameInningsRule = 9;
+  int GameInningsRule = 9;  // innings of a regulation game (no rule of the league changes it)
   std::array<int, 184> LeagueRuleOptions{};  // byte 2 mound visits, 12 extra-inning runner, 177 doubleheader innings
   std::array<int, 53> LeagueRuleFlags{};
   int MaxPickoffAttemptsRule = 0;

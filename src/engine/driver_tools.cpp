@@ -38,15 +38,11 @@ PlayerRecord& SidePlayer(Program& p, int side, int rosterIndex) {
 int SideTeamNumber(Program& p, int side) { return p.working->SlotTeamNumber[ClampIndex(side, kSlotCount)]; }
 
 const TeamRecord& SideTeam(Program& p, int side) {
-  PlayDriverState& d = Driver(p);
-  side = ClampIndex(side, 2);
+  static const TeamRecord kNoTeam{};
   int team = SideTeamNumber(p, side);
-  if (d.TeamOfSideNumber[side] != team || !d.TeamOfSideLoaded[side]) {
-    d.TeamOfSide[side] = team > 0 ? ReadTeamRecord(p, team) : TeamRecord{};
-    d.TeamOfSideNumber[side] = team;
-    d.TeamOfSideLoaded[side] = true;
-  }
-  return d.TeamOfSide[side];
+  const auto& table = p.directory->TeamTable;
+  if (team < 1 || team >= static_cast<int>(table.size())) return kNoTeam;
+  return table[static_cast<std::size_t>(team)];
 }
 
 void AddPlayLine(Program& p, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "engine/injury_inputs.h"
 #include "engine/random_draws.h"
 #include "manager/computer_lineups.h"
+#include "platform/numbers.h"
 #include "narration/play_narration.h"
 #include "store/player_record.h"
 #include "store/team_record.h"
@@ -600,7 +601,7 @@ void InjurePlayer(Program& p) {
   if (r.StatYear == 0) return;
   int u = DurabilityInForce(p, side, player);
   if (u == 10) {
-    if (r.BattingExtrasByKind[kRealKind - 1].GamesPlayed == static_cast<int>(RealSeasonGamesOf(p, side, player))) return;
+    if (r.BattingExtrasByKind[kRealKind - 1].GamesPlayed == RoundHalfEven(RealSeasonGamesOf(p, side, player))) return;
     if (r.PitchingTotals[kRealKind - 1].GamesPitched > RandomInt(p, 100) + 30) return;
   }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/driver_options.h"
-#include "store/team_record.h"
 
 namespace bb {
 
@@ -110,11 +109,6 @@ struct PlayDriverState {
 
   // ---- The game's film: one page per play worth seeing again (at most 300).
   std::vector<FilmPageText> FilmPages;
-
-  // ---- The two teams of the game, read once per game.
-  std::array<TeamRecord, kSides + 1> TeamOfSide{};
-  std::array<int, kSides + 1> TeamOfSideNumber{};
-  std::array<bool, kSides + 1> TeamOfSideLoaded{};
 
   // ---- Pinch-runner hand-over (the substitution routine reads them).
   int PinchRunTarget = 0;

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "engine/driver_options.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/play_driver.h"
 #include "store/player_record.h"
+#include "store/league_rules.h"
+#include "store/rules_state.h"
 #include "store/working_set.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -92,10 +93,10 @@ TEST_P(HeadlessGameTest, PlaysToTheEndWithConsistentTotals) {
   test::LoadFixtureTeams(p);
   StartHeadlessGame(p);
   if (rulesOn) {
-    DriverOptions& o = p.game->driver.options;
-    o.MultiGameInjuriesRule = 'Y';
-    o.OneGameInjuriesRule = 1;
-    o.LeagueRuleOptions[12] = 1;
+    LeagueRulesRecord& rules = p.rules->LeagueRules;
+    rules.MultiGameInjuries = 'Y';
+    rules.OneGameInjuries = 1;
+    rules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] = 1;
   }
   WatchedGame w = Watch(p);
   GameState& g = *p.game;

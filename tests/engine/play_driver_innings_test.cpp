@@ -9,6 +9,8 @@
 #include "engine/headless_game.h"
 #include "engine/plate_appearance_end.h"
 #include "engine/play_driver.h"
+#include "store/league_rules.h"
+#include "store/rules_state.h"
 #include "store/working_set.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -163,7 +165,7 @@ TEST(ExtraInningRunner, OnlyWithTheRuleAndInAnExtraHalf) {
 }
 
 TEST_F(InningsTest, ATieAfterNineGoesOnWithTheRunnerOnSecond) {
-  g().driver.options.LeagueRuleOptions[12] = 1;
+  p().rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] = 1;
   g().Inning = 9;
   g().BattingSide = 2;
   g().FieldingSide = 1;

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "store/player_record.h"
+#include "store/directory_state.h"
 #include "store/team_record.h"
 #include "store/working_set.h"
 
@@ -164,11 +165,21 @@ void LoadFixtureTeam(Program& p, int slot, const FixtureTeamSpec& spec) {
     team.RosterPlayerNumbers[place] = static_cast<std::int16_t>(recordNumber);
     p.working->PlayerTable[slot][place] = r;
     p.working->PlayerExtraTable[slot][place] = PlayerExtraRecord{};
+    // The game-day values a team load derives: pitch counts for the pitchers, and an
+    // injury outlook that leaves one player in three open to a longer injury.
+    WorkingSet& w = *p.working;
+    bool pitcher = role == 1;
+    w.EstimatedPitchCount[slot][place] = pitcher ? (starter ? 95 : 25) : 0;
+    w.PitchCountLimit[slot][place] = pitcher ? (starter ? 110 : 35) : 0;
+    w.InjuryEligible[slot][place] = place % 3 == 0 ? 1 : 0;
+    w.InjuryLengthDays[slot][place] = 12;
+    w.PlayerSeasonGames[slot][place] = 162;
   }
   for (int place = kFixturePlayersPerTeam + 1; place <= kRosterPlaces; ++place) {
     p.working->PlayerTable[slot][place] = PlayerRecord{};
   }
   WriteTeamRecord(p, spec.teamNumber, team);
+  p.directory->TeamTable[static_cast<std::size_t>(spec.teamNumber)] = team;
   p.working->SlotTeamNumber[slot] = spec.teamNumber;
 }
 
