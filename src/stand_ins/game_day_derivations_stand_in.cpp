@@ -4,9 +4,6 @@
 namespace bb {
 
 bool GameDayDerivationsBuilt() { return false; }
-void PrepareInjuryOutlook(Program&, int) {}
-void SetConsecutiveDaysLimits(Program&, int) {}
-void RollAlternateRealityRatings(Program&, int, int) {}
 void SetPitchRepertoire(Program&, int, int) {}
 void SetPitcherVelocity(Program&, int, int) {}
 

@@ -4,7 +4,9 @@
 // consecutive-day limits, pitch repertoire and velocity.
 #pragma once
 
+#include "store/alternate_ratings.h"
 #include "store/durability.h"
+#include "store/injury_outlook.h"
 #include "store/pitcher_rest.h"
 #include "store/pitcher_roles.h"
 
@@ -16,9 +18,6 @@ struct Program;
 // these routines ran unwritten.
 bool GameDayDerivationsBuilt();
 
-void PrepareInjuryOutlook(Program& p, int slot);
-void SetConsecutiveDaysLimits(Program& p, int slot);
-void RollAlternateRealityRatings(Program& p, int slot, int rosterIndex);
 void SetPitchRepertoire(Program& p, int slot, int rosterIndex);
 void SetPitcherVelocity(Program& p, int slot, int rosterIndex);
 

@@ -332,12 +332,12 @@ void SetStealTendency(ManagerRecord& m, const SlotPlayers& players, int team) {
 }
 
 bool FolderCallsForHistoricalDefaults(const std::string& leagueFolderText, const TeamRecord& t) {
+  // The folder's own name below the seasons folder, whatever the folders above it
+  // are called on this machine.
   std::string name = leagueFolderText;
-  if (!name.empty() && name.back() == '\\') name.pop_back();
-  if (name.size() > 27) {
-    std::size_t cut = (name.size() > 1 && name[1] != ':') ? 32 : 34;
-    name = cut < name.size() ? name.substr(cut) : std::string();
-  }
+  while (!name.empty() && (name.back() == '\\' || name.back() == '/')) name.pop_back();
+  auto cut = name.find_last_of("\\/");
+  if (cut != std::string::npos) name = name.substr(cut + 1);
   name = Upper(name);
   for (const char* prefix : {"ZTCLASSIC", "ZTFRANCHISE", "ZTBEST", "ZTGREATS"})
     if (name.rfind(prefix, 0) == 0) return true;

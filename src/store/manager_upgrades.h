@@ -27,7 +27,6 @@ using SlotExtras = std::array<PlayerExtraRecord, 101>;
 struct ManagerUpgradeEffects {
   bool RunAltNickname = false;    // the popular nickname is to be set
   bool RunTeamRegion = false;     // the time zone is to be derived and the record written
-  bool RunColorsLater = false;    // unused here; the colour check is a later step
 };
 
 // The first group of upgrades (after the players are read). `teamsInUse` is the
@@ -72,7 +71,9 @@ void CheckDepthChartAtThinPositions(ManagerRecord& m, const SlotPlayers& players
 void SumTeamPoorPlays(TeamRecord& t, const SlotPlayers& players, const SlotExtras& extras, int team);
 // The pinch-run tendency from the team's base stealing.
 void SetStealTendency(ManagerRecord& m, const SlotPlayers& players, int team);
-// True when the league folder's name calls for the historical defaults.
+// True when the league folder's own name (the last part of the path) calls for the
+// historical defaults: a classic, franchise, best or greats league, or a season
+// 1880..2001 ("ZT1955") whose team has not played yet.
 bool FolderCallsForHistoricalDefaults(const std::string& leagueFolderText, const TeamRecord& t);
 
 }  // namespace bb

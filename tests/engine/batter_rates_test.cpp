@@ -1,15 +1,16 @@
+#include "engine/batter_rates.h"
+
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "engine/batter_rates.h"
 #include "engine/rate_text.h"
 #include "store/working_set.h"
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0,
-              int sf = 0, int rbi = 0) {
+StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0, int sf = 0,
+              int rbi = 0) {
   StatLine s;
   s.AtBats = static_cast<std::int16_t>(ab);
   s.BaseHits = static_cast<std::int16_t>(h);
