@@ -21,6 +21,7 @@
 #include "manager/in_game_decisions.h"
 #include "narration/play_narration.h"
 #include "store/player_record.h"
+#include "store/team_record.h"
 
 namespace bb {
 

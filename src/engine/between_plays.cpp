@@ -18,6 +18,7 @@
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
 #include "store/player_record.h"
+#include "store/team_record.h"
 
 namespace bb {
 

@@ -16,6 +16,7 @@
 
 #include "engine/highlights.h"
 #include "engine/pitch_model_state.h"
+#include "engine/play_driver_state.h"
 #include "engine/play_log.h"
 #include "engine/runner_slots.h"
 #include "engine/score_ticker.h"
@@ -481,6 +482,10 @@ struct GameCore {
 struct GameState : GameCore {
   // ---- The pitch-by-pitch model: pitch data from team load, the pitch's chances.
   PitchModelState pitchModel;
+
+  // ---- The play driver: regulation length, pitchers' entry points, the play's
+  //      situation, the managers' further calls, injuries of the game, the film.
+  PlayDriverState driver;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

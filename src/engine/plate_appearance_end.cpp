@@ -19,6 +19,7 @@
 #include "manager/in_game_decisions.h"
 #include "platform/prompt.h"
 #include "store/player_record.h"
+#include "store/team_record.h"
 
 namespace bb {
 

@@ -24,6 +24,7 @@
 #include "platform/numbers.h"
 #include "stand_ins/result_picker_stand_in.h"
 #include "store/player_record.h"
+#include "store/team_record.h"
 
 namespace bb {
 
