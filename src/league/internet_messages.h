@@ -1,10 +1,17 @@
-// Messages of a head-to-head game over the network that other areas send.
+// The messages of an internet game that the game engine sends after a play.
 #pragma once
 
 namespace bb {
 
 struct Program;
 
+void SendFieldBaseRun(Program& p);
+void SendFieldBaseRunPlayoff(Program& p);
+void SendBatter(Program& p);
+void SendBatterPlayoffStats(Program& p);
+void SendPitcher(Program& p);
+void SendPitcherPlayoffStats(Program& p);
+void SendUpdate(Program& p);
 // Sends the current matchup's chances to the other computer (nothing on the client).
 void SendChanceGrid(Program& p);
 
