@@ -2,6 +2,7 @@
 // nothing, so whole games play headless; the game screen implements it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace bb {
@@ -11,6 +12,26 @@ class GameView {
   virtual ~GameView() = default;
   // The view is shown (a game screen is up); headless play has no screen.
   virtual bool Shown() const { return false; }
+
+  // A new game is being set up: the screen returns to its look before a game
+  // (card picture, caption, infield label, box-score command, lists, labels,
+  // pictures, shapes and ball marker hidden or emptied; media players stopped) and
+  // its one-game counters start afresh (the two crowd-ambience counters at 9999, so
+  // their first test fires at once).
+  virtual void ResetForNewGame() {}
+  // Every sound of the game screen stops.
+  virtual void StopAllSounds() {}
+  // The ball-in-play marker is hidden.
+  virtual void HideBallInPlay() {}
+  // The error light and the game screen itself are hidden.
+  virtual void HideGameScreen() {}
+  // The play-by-play labels are emptied.
+  virtual void ClearPlayByPlayLabels() {}
+  // The ticker label under the scoreboard shows `text` (kept as it was when none)
+  // and is centred under the scoreboard.
+  virtual void ShowTickerScore(const std::optional<std::string>& /*text*/) {}
+  // A notice to the person watching (a message box with OK on the game screen).
+  virtual void ShowNotice(const std::string& /*text*/) {}
 };
 
 }  // namespace bb

@@ -1,8 +1,12 @@
-// Batting and pitching rate statistics of one player of a working slot.
+// Batting and pitching rate statistics of one player of a working slot, and the
+// pitch data derived with them at team load.
 #pragma once
 
 #include <array>
 #include <string>
+
+#include "engine/pitch_data.h"
+#include "engine/pitcher_rates.h"
 
 namespace bb {
 
@@ -15,16 +19,7 @@ struct BatterRateStats {
   double TotalRunsCreatedPer27 = 0;            // both splits together
 };
 
-struct PitcherRateStats {
-  double EarnedRunAverage = 0;
-};
-
 // For the player at (slot, rosterIndex) and the line kind statSet (1 real, 2 replay).
 BatterRateStats CalcBatterRateStats(Program& p, int slot, int rosterIndex, int statSet);
-PitcherRateStats CalcPitcherRateStats(Program& p, int slot, int rosterIndex, int statSet);
-
-// Pitches per batter faced of every player of the slot, from his real lines and
-// the league averages of his season.
-void SetPitchCountData(Program& p, int slot);
 
 }  // namespace bb

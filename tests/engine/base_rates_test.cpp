@@ -1,15 +1,15 @@
-#include <cmath>
+#include "engine/base_rates.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/program.h"
-#include "engine/base_rates.h"
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0,
-              int sf = 0) {
+StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0, int sf = 0) {
   StatLine s;
   s.AtBats = static_cast<std::int16_t>(ab);
   s.BaseHits = static_cast<std::int16_t>(h);
@@ -189,8 +189,8 @@ TEST(BaseRates, EmptyNormsAndEmptyLinesStayFinite) {
   for (int era : {0, 1, 5}) {
     m.in.GameEra = era;
     OutcomeRates r = ComputeBaseRates(p, m.in).Rates;
-    for (double v : {r.HitRate, r.DoubleRate, r.TripleRate, r.HomeRunRate, r.WalkRate, r.HitByPitchRate,
-                     r.StrikeoutRate}) {
+    for (double v :
+         {r.HitRate, r.DoubleRate, r.TripleRate, r.HomeRunRate, r.WalkRate, r.HitByPitchRate, r.StrikeoutRate}) {
       EXPECT_TRUE(std::isfinite(v)) << era;
       EXPECT_GE(v, 0) << era;
     }

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "engine/matchup_lines.h"
+
+#include <gtest/gtest.h>
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0,
-              int sf = 0) {
+StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0, int sf = 0) {
   StatLine s;
   s.AtBats = static_cast<std::int16_t>(ab);
   s.BaseHits = static_cast<std::int16_t>(h);
@@ -64,7 +63,7 @@ TEST(MatchupLines, SampleThresholdsDecideTheLine) {
     int threshold, left, right;
     bool generic;
   };
-  const Case cases[] = {{0, 10, 10, true},  {0, 10, 11, false}, {1, 20, 29, true},
+  const Case cases[] = {{0, 10, 10, true},  {0, 10, 11, false},   {1, 20, 29, true},
                         {1, 20, 30, false}, {20, 500, 499, true}, {20, 500, 500, false}};
   for (const Case& c : cases) {
     Fixture f;
@@ -163,9 +162,9 @@ TEST(DeriveSplitLines, SacrificesAndShortTotals) {
   const StatLine& r = BlockLine(p.SplitBattingLines, 2, kRealKind);
   EXPECT_EQ(p.CombinedBattingLine.SacrificeHits, 6);  // grown to 2 + 4
   EXPECT_EQ(r.SacrificeHits, 4);
-  EXPECT_EQ(r.SacrificeFlies, 6);                     // 8 - 2
-  EXPECT_EQ(r.HomeRuns, 4);                           // 5 - 7 would be negative: kept
-  EXPECT_EQ(r.BaseHits, 9);                           // 20 - 25 would be negative: kept
+  EXPECT_EQ(r.SacrificeFlies, 6);  // 8 - 2
+  EXPECT_EQ(r.HomeRuns, 4);        // 5 - 7 would be negative: kept
+  EXPECT_EQ(r.BaseHits, 9);        // 20 - 25 would be negative: kept
   EXPECT_EQ(r.AtBats, 50);
 
   PlayerRecord q;

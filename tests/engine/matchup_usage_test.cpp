@@ -94,7 +94,7 @@ TEST(UsagePenalties, PitchersByInningsAndStarts) {
   EXPECT_EQ(reliever.PitcherUsagePenalised, 0);  // 201 of 301 outs; starts not measured
   x.in.PitcherIsStarter = true;
   UsageResult starter = ComputeUsagePenalties(x.rules, x.in);
-  EXPECT_EQ(starter.PitcherUsagePenalised, 1);   // 21 starts of 11
+  EXPECT_EQ(starter.PitcherUsagePenalised, 1);  // 21 starts of 11
   EXPECT_DOUBLE_EQ(starter.PitcherMultiplier, 0.8);
   x.pitcher.PitchingTotals[1].BattersFaced = 0;  // no replay batters faced: never penalised
   EXPECT_EQ(ComputeUsagePenalties(x.rules, x.in).PitcherUsagePenalised, 0);

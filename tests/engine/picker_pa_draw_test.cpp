@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <map>
-
-#include <gtest/gtest.h>
 
 #include "app/program.h"
 #include "engine/pa_draw.h"
@@ -40,8 +40,8 @@ struct DrawFixture {
 // The chance of each code from the stacked bounds: a bound b wins the numbers 1..floor(b).
 void AddExpected(std::map<std::string, double>& expected, OutcomeRates r, double weight, int infieldHits) {
   StackRates(r);
-  double bounds[] = {r.HomeRunRate, r.TripleRate, r.DoubleRate, r.HitRate, r.WalkRate, r.HitByPitchRate,
-                     r.StrikeoutRate};
+  double bounds[] = {r.HomeRunRate, r.TripleRate,     r.DoubleRate,   r.HitRate,
+                     r.WalkRate,    r.HitByPitchRate, r.StrikeoutRate};
   const char* codes[] = {"HR", "T", "D", "S", "W", "HBP", "K"};
   double below = 0;
   for (int i = 0; i < 7; ++i) {
@@ -113,18 +113,18 @@ TEST(PlateAppearanceDraw, NumbersBelongToTheRangeTheirBoundCloses) {
     int n;
     const char* code;
   };
-  const Case cases[] = {{1, "HR"},   {35, "HR"}, {36, "T"}, {40, "T"},   {41, "D"}, {80, "D"}, {81, "S"},
-                        {250, "S"},  {251, "W"}, {330, "W"}, {331, "HBP"}, {340, "HBP"}, {341, "K"},
-                        {540, "K"},  {541, ""}};
+  const Case cases[] = {{1, "HR"},    {35, "HR"},   {36, "T"},  {40, "T"},  {41, "D"},
+                        {80, "D"},    {81, "S"},    {250, "S"}, {251, "W"}, {330, "W"},
+                        {331, "HBP"}, {340, "HBP"}, {341, "K"}, {540, "K"}, {541, ""}};
   for (const Case& c : cases) EXPECT_EQ(StackedResultOf(r, c.n), c.code) << c.n;
 }
 
 TEST(PlateAppearanceDraw, InfieldHitAllowance) {
   EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "", 0), 24);
-  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "13", 1), 0);   // a runner on third, fewer than two out
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "13", 1), 0);  // a runner on third, fewer than two out
   EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "13", 2), 24);
   EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "12", 0), 24);
-  EXPECT_EQ(InfieldHitAllowanceFor(0, 2, "", 0), 3);     // at least 3
+  EXPECT_EQ(InfieldHitAllowanceFor(0, 2, "", 0), 3);  // at least 3
 }
 
 TEST(PlateAppearanceDraw, ModesAndRulesLimitTheCodes) {

@@ -1,0 +1,103 @@
+// What the game engine reads and writes of the other areas' state (working set,
+// team directory, schedule, rules, settings, ballparks), gathered in one place so
+// the engine's routines deal in plain facts about the game they are playing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bb {
+
+struct Program;
+struct PlayerRecord;
+struct PlayerExtraRecord;
+struct PlayerVsTeamRecord;
+struct PlayoffStatsRecord;
+
+// ---- The two teams of the game (slot 1 visitors, slot 2 home).
+int SlotTeamNumberOf(Program& p, int slot);
+void SetSlotTeamNumber(Program& p, int slot, int team);
+// The records of the player at a roster index 1..100 of a side's slot; nullptr
+// for an index outside 1..100.
+PlayerRecord* GamePlayer(Program& p, int side, int rosterIndex);
+PlayerExtraRecord* GamePlayerExtra(Program& p, int side, int rosterIndex);
+PlayerVsTeamRecord* GamePlayerVsTeam(Program& p, int side, int rosterIndex);
+PlayoffStatsRecord* GamePlayerPlayoff(Program& p, int side, int rosterIndex);
+// The per-game values derived at team load: the pitch-count limit and estimated
+// pitch count of a player (nullptr outside 1..100).
+int* PitchCountLimitOf(Program& p, int side, int rosterIndex);
+int* EstimatedPitchCountOf(Program& p, int side, int rosterIndex);
+// 1 when the player needs a day off (the catcher fatigue rule reads it).
+int NeedsRestOf(Program& p, int side, int rosterIndex);
+
+// ---- Teams and their managers.
+struct TeamFacts {
+  int Number = 0;
+  std::string City;
+  int SeasonYear = 0;
+  int ReplayWins = 0, ReplayLosses = 0;
+  int InUse = 0;
+  int TimeZone = 0;       // the manager record's time-zone index
+  int DhRule = 0;         // 1 never the designated hitter, 2 always, else the league's rule
+  int StealTendency = 3;  // manager tendency 2
+};
+TeamFacts TeamFactsOf(Program& p, int team);
+std::string TeamCityOf(Program& p, int team);
+// Moves a team's preset-lineup rotation on from the preset in use (1..10), when the
+// team's manager rotates its presets.
+void AdvancePresetRotation(Program& p, int team, int presetInUse);
+
+// ---- The league's rules as the game reads them.
+struct GameRuleFacts {
+  int MoundVisits = 0;  // rules option 2; 0 = unlimited
+  int ManagerReviews = 0;
+  int LeagueUsesDh[3] = {0, 0, 0};  // by league 1..2
+  std::string InterleagueDh = "N";
+  int BattingPenaltyStartLevel = -1;  // lowest level 0..300 with a penalty; -1 none
+  int PitchingPenaltyStartLevel = -1;
+  int EraSetting = 0;
+  int ExtraInningRunner = 0;  // extra innings begin with a runner on second
+  int AllowReplayReviews = 0;
+  int BullpenWarmUpRule = 0;
+  int CatcherFatigueRule = 0;
+  int MaxPickoffAttempts = 0;
+};
+GameRuleFacts GameRulesOf(Program& p);
+
+// ---- Settings the game start reads and writes.
+bool TenMinuteTickerOn(Program& p);
+void SetSoundCompatibilityMode(Program& p, int mode);
+void SetSoundCompatibilityMarker(Program& p, int marker);
+int SoundCompatibilityMarkerOf(Program& p);
+// The announcer's bias of the game preferences: 0 none, 1 home team, 2 the human
+// team against the computer.
+int NarratorBiasSettingOf(Program& p);
+
+// ---- The league calendar.
+int PlayedGameCount(Program& p);
+
+// The schedule entry of a game.
+struct ScheduleFacts {
+  bool Found = false;
+  char DayNightFlag = ' ';  // 'D' or 'N'
+  int GameOfDay = 0;        // 1 or 2 for a doubleheader's games
+  int Month = 0, Day = 0;
+  int VisitingTeam = 0, HomeTeam = 0;
+};
+// The schedule entry of the game being played. A game that does not come from the
+// schedule has none; its day or night is then the game's own (GameDayNight), so a
+// schedule number left over from an earlier game is never read.
+ScheduleFacts ScheduleFactsOfGame(Program& p);
+ScheduleFacts ScheduleFactsOf(Program& p, int gameNumber);
+int ScheduledGameCount(Program& p);
+
+// ---- The ballpark of the game.
+int GameParkNumber(Program& p);
+void SetGameParkNumber(Program& p, int park);
+
+// Hot or cold weather shortens every pitcher's leash: players of both sides whose
+// pitch-count limit is above 70 lose 5 from it and from their estimated pitch count
+// when `extreme`; both values are then kept at 0 or more.
+void AdjustPitchLimitsForWeather(Program& p, bool extreme);
+
+}  // namespace bb

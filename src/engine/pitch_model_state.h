@@ -1,0 +1,34 @@
+// The pitch-by-pitch model's part of the game state: what each loaded player's real
+// statistics say about balls in play and pitches per plate appearance (derived when
+// his team is loaded), and the chances of the pitch being thrown.
+#pragma once
+
+#include <array>
+
+namespace bb {
+
+// A value by split (1 versus left-handers, 2 versus right-handers, 3 both; 0 unused).
+using BySplit = std::array<double, 4>;
+// [slot 1..3][roster place 1..100] (index 0 of either unused).
+using PitchDataTable = std::array<std::array<BySplit, 101>, 4>;
+
+struct PitchModelState {
+  // Set at team load for every roster place of the slot.
+  PitchDataTable BatterInPlayRate{};     // share of his plate appearances that end in play
+  PitchDataTable PitcherInPlayRate{};    // the same against him, at most 1
+  PitchDataTable BatterPitchesPerPa{};   // pitches a plate appearance takes when he bats
+  PitchDataTable PitcherPitchesPerPa{};  // and when he pitches
+
+  // The chances of the pitch in progress.
+  double InPlayChance = 0;
+  double StrikeChance = 0;  // 999: a strike for certain (the batter swings)
+  int PitchInPlay = 0;
+  double BatterNormPitchesPerPa = 0, PitcherNormPitchesPerPa = 0, GameNormPitchesPerPa = 0;
+  double MatchupPitchesPerPa = 0;
+  double BaseStrikeChance = 0;
+  double BatterStrikeoutWalkRatio = 0, PitcherStrikeoutWalkRatio = 0;
+  double BatterNormStrikeoutWalkRatio = 0, PitcherNormStrikeoutWalkRatio = 0;
+  int HitAndRunMissPercent = 0;
+};
+
+}  // namespace bb

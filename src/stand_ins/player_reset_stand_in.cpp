@@ -1,0 +1,36 @@
+// Stand-in until the league maintenance tools are built: clears the one set the game
+// start asks for, the current game's lines (kind 3), and nothing else.
+#include "app/program.h"
+#include "league/player_reset.h"
+#include "store/working_set.h"
+
+namespace bb {
+
+void ZeroPlayer(Program& p, int slot, int rosterIndex, int statSet) {
+  if (statSet != 3 || slot < 1 || slot > kSlotCount || rosterIndex < 1 || rosterIndex > kRosterPlaces) return;
+  auto s = static_cast<std::size_t>(slot);
+  auto i = static_cast<std::size_t>(rosterIndex);
+  PlayerRecord& r = p.working->PlayerTable[s][i];
+  for (int split = 1; split <= 2; ++split) {
+    BlockLine(r.SplitBattingLines, split, kGameKind) = StatLine{};
+    BlockLine(r.SplitPitchingLines, split, kGameKind) = StatLine{};
+  }
+  r.BattingExtrasByKind[kGameKind - 1] = BattingExtraLine{};
+  r.PitchingTotals[kGameKind - 1] = PitchingTotalsLine{};
+  for (int pos = 1; pos <= 9; ++pos)
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))] = FieldingLine{};
+  PlayerExtraRecord& x = p.working->PlayerExtraTable[s][i];
+  x.InheritedRunners[1] = x.InheritedRunnersScored[1] = 0;
+  x.RunSupportOuts[1] = x.RunSupportRuns[1] = 0;
+  x.PlayerLeftOnBase[2] = 0;
+  for (int pos = 0; pos < 9; ++pos) x.OutsAtPosition[static_cast<std::size_t>(9 + pos)] = 0;
+  x.DhGamesStarted[1] = x.DhGames[1] = 0;
+  x.InsideParkHomeRuns[1] = 0;
+  x.BuntSingles[1] = 0;
+  for (int k = 3; k < 6; ++k) {
+    x.OutfieldArmPlays[static_cast<std::size_t>(k)] = 0;
+    x.HomeRunsRobbed[static_cast<std::size_t>(k)] = 0;
+  }
+}
+
+}  // namespace bb
