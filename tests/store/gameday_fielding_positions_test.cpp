@@ -78,7 +78,8 @@ TEST(GamedayFielding, PercentagesByExperience) {
       {"one flawless game at second", PlaysAt(4, 5, 1, 2, 3, 0), 4, 12, 0.984 - 1.5 * 0.011},
       {"five flawless games in left", PlaysAt(7, 5, 5, 9, 0, 0), 7, 12, 0.985 - 0.005 + 0.005 * 3 / 8},
       {"twelve games in left", PlaysAt(7, 5, 12, 20, 1, 0), 7, 12, 0.985 + 0.0075 * 12 / 30},
-      {"a poor fielder with few games is raised to the floor", PlaysAt(5, 3, 40, 20, 40, 20), 5, 12, 0.952 * 0.97 * 0.9},
+      {"a poor fielder with few games is raised to the floor", PlaysAt(5, 3, 40, 20, 40, 20), 5, 12,
+       0.952 * 0.97 * 0.9},
       {"never below .751", PlaysAt(5, 3, 160, 20, 40, 40), 5, 12, 0.751},
   };
   for (const Case& c : cases) {

@@ -137,7 +137,8 @@ TEST(GamedayPitcherTables, ReadFromTheProgramFolder) {
   test::TestProgram t;
   Program& p = t.p();
   WriteFile(p.folders.ProgramFolder / "Pitch-Repertoire.txt",
-            "# specialty pitches\r\nDoe,John|slider\r\n\r\nbad line\r\nLow,Lou|KNUCKLE|19x9\r\nRoe,Rick|CUTTER|1969\r\n");
+            "# specialty pitches\r\nDoe,John|slider\r\n\r\nbad line\r\n"
+            "Low,Lou|KNUCKLE|19x9\r\nRoe,Rick|CUTTER|1969\r\n");
   WriteFile(p.folders.ProgramFolder / "hard-throwers.txt", "doe,john|97\nRoe,Rick|fast\n");
   LoadPitcherNameTables(p);
   ASSERT_EQ(p.working->PitchRepertoireTable.size(), 2u);
