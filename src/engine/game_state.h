@@ -17,6 +17,7 @@
 #include "engine/highlights.h"
 #include "engine/picker_state.h"
 #include "engine/pitch_model_state.h"
+#include "engine/play_driver_state.h"
 #include "engine/play_log.h"
 #include "engine/runner_slots.h"
 #include "engine/score_ticker.h"
@@ -485,6 +486,10 @@ struct GameState : GameCore {
   // ---- The result picker: the matchup, its counting lines, the chances and the
   //      flags of the drawn result.
   PickerState picker;
+
+  // ---- The play driver: regulation length, pitchers' entry points, the play's
+  //      situation, the managers' further calls, injuries of the game, the film.
+  PlayDriverState driver;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).
