@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ground_ball_state.h"
 #include "engine/highlights.h"
 #include "engine/pitch_model_state.h"
 #include "engine/play_log.h"
@@ -104,6 +105,8 @@ struct SituationalCounters {
   BySideRoster<int> GamePinchAtBats{}, GameClutchAtBats{}, GameRispAtBats{}, GameTwoOutRispAtBats{}, GameLoadedAtBats{};
   BySideRoster<int> GamePinchRbi{}, GameClutchRbi{}, GameRispRbi{}, GameTwoOutRispRbi{}, GameLoadedRbi{};
   BySideRoster<int> GameStolenBases{}, GameCaughtStealing{}, GamePitcherPickoffs{}, GameCatcherPickoffs{};
+  // Situational hits credited by the grounder handlers' base hits.
+  BySideRoster<int> GamePinchHits{}, GameRispHits{}, GameTwoOutRispHits{}, GameLoadedHits{};
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
 };
 
@@ -251,6 +254,8 @@ struct PlayFlags {
   int MatchupOverrideBatter = 0, MatchupOverridePitcher = 0;
   int MatchupOverrideBattingSide = 0, MatchupOverrideFieldingSide = 0;
   int PickoffLimitBalk = 0;
+  // ---- The ground-ball, bunt and infield plays' own flags (engine/ground_ball_state.h).
+  GrounderPlayFlags grounder;
   friend bool operator==(const PlayFlags&, const PlayFlags&) = default;
 };
 
@@ -481,6 +486,8 @@ struct GameCore {
 struct GameState : GameCore {
   // ---- The pitch-by-pitch model: pitch data from team load, the pitch's chances.
   PitchModelState pitchModel;
+  // ---- The ground-ball plays' error tallies (engine/ground_ball_state.h).
+  GrounderGameCounters grounders;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).
