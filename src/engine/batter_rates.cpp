@@ -1,6 +1,7 @@
 #include "engine/batter_rates.h"
 
 #include "app/program.h"
+#include "engine/rate_statistics.h"
 #include "engine/rate_text.h"
 #include "platform/numbers.h"
 #include "store/working_set.h"
@@ -85,7 +86,7 @@ bool DecidePlayoffLines(const BatterRateSource& src, const RateStatContext& ctx,
   return use;
 }
 
-void RunsCreated(const BatterRateSource& src, int statSet, BatterRateStats& out) {
+void RunsCreated(const BatterRateSource& src, int statSet, BatterRateTexts& out) {
   if (src.RosterIndex < 1 || src.RosterIndex > 100 || (src.TeamSlot != 1 && src.TeamSlot != 2)) return;
   const PlayerRecord& pl = *src.Player;
   if (out.Calc.AtBats < 1) out.Calc.AtBats = 1;
@@ -131,8 +132,8 @@ void RunsCreated(const BatterRateSource& src, int statSet, BatterRateStats& out)
 
 }  // namespace
 
-BatterRateStats ComputeBatterRateStats(BatterRateSource& src, RateStatContext& ctx) {
-  BatterRateStats out;
+BatterRateTexts ComputeBatterRateStats(BatterRateSource& src, RateStatContext& ctx) {
+  BatterRateTexts out;
   if (src.RosterIndex < 1 || src.RosterIndex > 101 || src.Player == nullptr) return out;
   out.Computed = true;
   PlayerRecord& pl = *src.Player;
@@ -259,13 +260,13 @@ BatterRateStats ComputeBatterRateStats(BatterRateSource& src, RateStatContext& c
   return out;
 }
 
-BatterRateStats CalcBatterRateStats(Program& p, int teamSlot, int rosterIndex, int statSet, RateStatContext& ctx) {
+BatterRateTexts CalcBatterRateStats(Program& p, int teamSlot, int rosterIndex, int statSet, RateStatContext& ctx) {
   BatterRateSource src;
   src.TeamSlot = teamSlot;
   src.RosterIndex = rosterIndex;
   src.StatSet = statSet;
   src.GameInProgress = p.session.GameInProgress == "Y";
-  BatterRateStats out;
+  BatterRateTexts out;
   if (teamSlot >= 1 && teamSlot <= kSlotCount && rosterIndex >= 1 && rosterIndex <= kRosterPlaces) {
     auto s = static_cast<std::size_t>(teamSlot);
     auto r = static_cast<std::size_t>(rosterIndex);
@@ -278,7 +279,21 @@ BatterRateStats CalcBatterRateStats(Program& p, int teamSlot, int rosterIndex, i
   return out;
 }
 
-std::array<double, 3> OpsOf(const BatterRateStats& s) {
+// The figures the team loader weighs: the slugging texts by split and runs created
+// per game by split and in all, read back from the texts.
+BatterRateStats CalcBatterRateStats(Program& p, int slot, int rosterIndex, int statSet) {
+  RateStatContext ctx;
+  BatterRateTexts texts = CalcBatterRateStats(p, slot, rosterIndex, statSet, ctx);
+  BatterRateStats out;
+  for (std::size_t s = 1; s <= 2; ++s) {
+    out.SluggingText[s] = texts.SplitSlgText[s];
+    out.RunsCreatedPer27[s] = ParseStatText(texts.SplitRcText[s]);
+  }
+  out.TotalRunsCreatedPer27 = ParseStatText(texts.SplitRcText[3]);
+  return out;
+}
+
+std::array<double, 3> OpsOf(const BatterRateTexts& s) {
   std::array<double, 3> ops{};
   for (std::size_t i = 1; i <= 3; ++i) ops[i - 1] = ParseStatText(s.SplitObpText[i]) + ParseStatText(s.SplitSlgText[i]);
   return ops;

@@ -45,7 +45,7 @@ struct CalcTotals {
 // Indexes 1 against left-handers, 2 against right-handers, 3 both; index 0 unused.
 using SplitTexts = std::array<std::string, 4>;
 
-struct BatterRateStats {
+struct BatterRateTexts {
   bool Computed = false;  // false for a roster index outside 1..101
   CalcTotals Calc;
   double VsLeftShare = 0;
@@ -60,14 +60,14 @@ struct BatterRateStats {
   std::string NightAvgText, NightObpText, NightSlgText;
 };
 
-BatterRateStats ComputeBatterRateStats(BatterRateSource& src, RateStatContext& ctx);
+BatterRateTexts ComputeBatterRateStats(BatterRateSource& src, RateStatContext& ctx);
 
 // The player at (teamSlot, rosterIndex 1..100) of the working set; nothing for other
 // indexes (the import screen's candidate goes to ComputeBatterRateStats with its own
 // record). The caller's context flag ForcePlayoffStats is lowered when it ends.
-BatterRateStats CalcBatterRateStats(Program& p, int teamSlot, int rosterIndex, int statSet, RateStatContext& ctx);
+BatterRateTexts CalcBatterRateStats(Program& p, int teamSlot, int rosterIndex, int statSet, RateStatContext& ctx);
 
 // On-base plus slugging read back from the texts: against left, right and in all.
-std::array<double, 3> OpsOf(const BatterRateStats& s);
+std::array<double, 3> OpsOf(const BatterRateTexts& s);
 
 }  // namespace bb

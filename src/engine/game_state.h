@@ -16,6 +16,7 @@
 
 #include "engine/ground_ball_state.h"
 #include "engine/highlights.h"
+#include "engine/picker_state.h"
 #include "engine/pitch_model_state.h"
 #include "engine/play_log.h"
 #include "engine/runner_slots.h"
@@ -486,6 +487,9 @@ struct GameCore {
 struct GameState : GameCore {
   // ---- The pitch-by-pitch model: pitch data from team load, the pitch's chances.
   PitchModelState pitchModel;
+  // ---- The result picker: the matchup, its counting lines, the chances and the
+  //      flags of the drawn result.
+  PickerState picker;
   // ---- The ground-ball plays' error tallies (engine/ground_ball_state.h).
   GrounderGameCounters grounders;
 };

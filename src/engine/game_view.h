@@ -15,7 +15,9 @@ class GameView {
 
   // A new game is being set up: the screen returns to its look before a game
   // (card picture, caption, infield label, box-score command, lists, labels,
-  // pictures, shapes and ball marker hidden or emptied; media players stopped).
+  // pictures, shapes and ball marker hidden or emptied; media players stopped) and
+  // its one-game counters start afresh (the two crowd-ambience counters at 9999, so
+  // their first test fires at once).
   virtual void ResetForNewGame() {}
   // Every sound of the game screen stops.
   virtual void StopAllSounds() {}

@@ -20,17 +20,11 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-// The season every player is measured against: none (0) when each plays in his own,
-// the standard season for era setting 1, else the season the setting names.
-struct NormSeason {
-  int Year = 0;
-  int League = 0;
-};
-
-NormSeason NormSeasonFor(int gameEra) {
-  if (gameEra == 1) return {1991, 1};
-  if (gameEra > 1) return {1876 + (gameEra - 2) / 2, gameEra % 2 == 0 ? 1 : 2};
-  return {};
+// The season every player is measured against (era setting 2 and above name it).
+void RecomputeNormSeason(GameState& g) {
+  if (g.GameEra <= 1) return;
+  g.picker.NormYear = 1876 + (g.GameEra - 2) / 2;
+  g.picker.NormLeague = g.GameEra % 2 == 0 ? 1 : 2;
 }
 
 const EraRecord* EraRow(Program& p, int league, int year) {
@@ -65,23 +59,27 @@ double BaseThrowingErrorChance(Program& p, const PlayerRecord& fielder, int posi
   if ((position == 4 || position == 5 || position == 6) && fielder.Throws == 'L' && real.Assists == 0) e = (e + 1) * 3;
   e *= PositionFactor(position) * 1.3;
 
-  NormSeason norm = NormSeasonFor(g.GameEra);
   const PlayerRecord* hitter = GamePlayer(p, g.BattingSide, g.BatterIndex);
   const PlayerRecord* pitcher = GamePlayer(p, g.FieldingSide, g.PitcherIndex);
   int batterYear = hitter != nullptr ? hitter->StatYear : 0;
-  int batterLeague = hitter != nullptr ? hitter->StatLeague : 0;
   int pitcherYear = pitcher != nullptr ? pitcher->StatYear : 0;
-  bool ownSeason = g.GameEra > 1 && norm.Year == fielder.StatYear;
-  if (g.GameEra == 0 || ownSeason || std::abs(batterYear - pitcherYear) < 30) {
+  if (g.GameEra == 0 || (g.GameEra > 1 && g.picker.NormYear == fielder.StatYear) ||
+      std::abs(batterYear - pitcherYear) < 30) {
     e *= g.PositionErrorFactor[At(position)];
   }
 
+  RecomputeNormSeason(g);
+  PickerState& picker = g.picker;
+  picker.MatchupBatterYear = batterYear < 1876 ? 2009 : batterYear;
+  picker.MatchupBatterLeague = hitter == nullptr || hitter->StatLeague < 1 ? 1 : hitter->StatLeague;
+  bool ownSeason = g.GameEra > 1 && picker.NormYear == fielder.StatYear;
+
   double ef = ErrorRatePerBallInPlay(p, fielder.StatLeague, fielder.StatYear);
-  double eb = ErrorRatePerBallInPlay(p, batterLeague < 1 ? 1 : batterLeague, batterYear < 1876 ? 2009 : batterYear);
+  double eb = ErrorRatePerBallInPlay(p, picker.MatchupBatterLeague, picker.MatchupBatterYear);
   if (ef > 0) {
     if (g.GameEra == 0) e *= ((eb + ef) / 2) / ef;
     else if (g.GameEra == 1) e *= (27.0 / 620.0) / ef;
-    else e *= ErrorRatePerBallInPlay(p, norm.League, norm.Year) / ef;
+    else e *= ErrorRatePerBallInPlay(p, picker.NormLeague, picker.NormYear) / ef;
   }
 
   if (g.GameEra == 0 || ownSeason) {
@@ -124,9 +122,9 @@ void RollThrowingError(Program& p) {
     const FieldingLine& real = fielder->FieldingByPosition[At(FieldingIndex(kRealKind, position))];
     if (real.FieldingErrors >= Draw(p, 3)) v += 3;
   }
-  NormSeason norm = NormSeasonFor(g.GameEra);
-  if (norm.Year > 0 && norm.League > 0) {
-    const EraRecord* normRow = EraRow(p, norm.League, norm.Year);
+  int normYear = g.picker.NormYear, normLeague = g.picker.NormLeague;
+  if (normYear > 0 && normLeague > 0) {
+    const EraRecord* normRow = EraRow(p, normLeague, normYear);
     int league = fielder->StatLeague >= 1 && fielder->StatLeague <= kEraLeagueCount ? fielder->StatLeague : 1;
     const EraRecord* ownRow = EraRow(p, league, fielder->StatYear < 1880 ? 2013 : fielder->StatYear);
     if (normRow != nullptr && ownRow != nullptr && ownRow->EraErrors > 0) v *= normRow->EraErrors / ownRow->EraErrors;

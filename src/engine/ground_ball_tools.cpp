@@ -354,9 +354,9 @@ std::string& SqueezeOnFlag(Program& p) { return GrounderOf(p).SqueezeOn; }
 std::string& HitAndRunFlag(Program& p) { return GrounderOf(p).HitAndRunOn; }
 std::string& RunAndHitFlag(Program& p) { return GrounderOf(p).RunAndHitOn; }
 bool RunnersMovingOnPitch(Program& p) { return HitAndRunFlag(p) == "Y" || RunAndHitFlag(p) == "Y"; }
-std::string& BatterResultTextOf(Program& p) { return GrounderOf(p).BatterResultText; }
-int& BallTravelDrawOf(Program& p) { return GrounderOf(p).BallTravelDraw; }
-std::string& ThirdRunnerGoesOf(Program& p) { return GrounderOf(p).ThirdRunnerGoes; }
+std::string& BatterResultTextOf(Program& p) { return p.game->picker.BatterResultText; }
+int& BallTravelDrawOf(Program& p) { return p.game->picker.BallTravelDraw; }
+std::string& ThirdRunnerGoesOf(Program& p) { return p.game->picker.ThirdRunnerGoes; }
 int& PlayedRunnerBaseOf(Program& p) { return GrounderOf(p).PlayedRunnerBase; }
 
 }  // namespace bb

@@ -108,7 +108,8 @@ void BattingRatings(Program& p, const Samples& s, PlayerExtraRecord& x) {
   x.AltBatHits = Store(std::min(v, 130.0));
 
   v = Index(s.bat.HomeRuns, s.bab, e.EraHomeRuns);
-  Climb(p, s.bab, {{Cap(90), Cap(100), Nothing(), Cap(150), Cap(200)}, false, s.year > 1949 ? Tail(250) : Nothing()}, v);
+  Action homeRunTail = s.year > 1949 ? Tail(250) : Nothing();
+  Climb(p, s.bab, {{Cap(90), Cap(100), Nothing(), Cap(150), Cap(200)}, false, homeRunTail}, v);
   Jitter(p, v);
   x.AltBatHomeRuns = Store(std::min(v, 800.0));
 

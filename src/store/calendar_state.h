@@ -53,6 +53,10 @@ struct CalendarState {
   int PlayoffNumber = 1;
   int PlayoffReloadBlocked = 0;
 
+  // The date the roster screens show (the date the limits are worked out for when no
+  // game is being played).
+  int DisplayMonth = 0;
+  int DisplayDay = 0;
   // The roster and pitcher limits for the date being worked on.
   std::int32_t ActiveRosterLimit = 0;
   std::int32_t ActivePitcherLimit = 0;

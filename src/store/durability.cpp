@@ -179,7 +179,8 @@ void StoreSlotSeasonGames(Program& p, int slot, int rosterIndex, const GameDayIn
   const PlayerRecord& r = p.working->PlayerTable[slot][rosterIndex];
   if (r.StatYear == 0 || r.StatLeague == 0) return;
   int era = SeasonGamesOrStandard(p.era->EraTable, r.StatLeague, r.StatYear);
-  p.working->PlayerSeasonGames[slot][rosterIndex] = ClampSeasonGames(AvailableSeasonGames(r, r.StatYear, era, LengthRules(in)));
+  int games = AvailableSeasonGames(r, r.StatYear, era, LengthRules(in));
+  p.working->PlayerSeasonGames[slot][rosterIndex] = ClampSeasonGames(games);
 }
 
 int YearForDurability(const PlayerRecord& r) { return r.StatYear >= 1880 && r.StatYear <= 2100 ? r.StatYear : 2020; }

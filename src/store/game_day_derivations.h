@@ -7,6 +7,7 @@
 #include "store/alternate_ratings.h"
 #include "store/durability.h"
 #include "store/injury_outlook.h"
+#include "store/pitch_repertoire.h"
 #include "store/pitcher_rest.h"
 #include "store/pitcher_roles.h"
 
@@ -17,8 +18,5 @@ struct Program;
 // False while only the stand-ins exist: the loader then leaves the stamps that say
 // these routines ran unwritten.
 bool GameDayDerivationsBuilt();
-
-void SetPitchRepertoire(Program& p, int slot, int rosterIndex);
-void SetPitcherVelocity(Program& p, int slot, int rosterIndex);
 
 }  // namespace bb

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/program.h"
+#include "engine/game_state.h"
 #include "store/calendar_state.h"
 #include "store/directory_state.h"
 #include "store/era_state.h"
@@ -98,6 +99,13 @@ GameDayInputs GatherGameDayInputs(Program& p, int slot) {
   in.ExhibitionGame = p.session.GameKind == "E";
   in.InternetClient = p.session.InternetClientFlag == "Y";
   in.EditionYear = p.session.EditionYear;
+  const GameState& g = *p.game;
+  in.PlayoffGame = g.PlayoffGameFlag == "Y";
+  in.ScheduledGame = g.ScheduledGameFlag == "Y";
+  in.LineupPreview = g.LineupPreviewMode == 1;
+  in.ScheduleMonth = g.ScheduleMonth;
+  in.ScheduleDay = g.ScheduleDay;
+  in.CurrentScheduleGame = g.CurrentScheduleGame;
 
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
   in.UseTransactionDates = rules.UseTransactionDates;
@@ -122,7 +130,12 @@ GameDayInputs GatherGameDayInputs(Program& p, int slot) {
                    TeamPlayedOn(*p.calendar, in.SlotTeam, in.ScheduleMonth, in.ScheduleDay);
 
   if (ValidSlot(slot)) {
-    for (int i = 1; i <= kRosterPlaces; ++i) in.PitchesPerBatter[static_cast<std::size_t>(i)] = kTypicalPitchesPerBatter;
+    // Overall pitches per batter faced as the team load estimated them.
+    const PitchDataTable& perPa = g.pitchModel.PitcherPitchesPerPa;
+    for (int i = 1; i <= kRosterPlaces; ++i) {
+      double estimate = perPa[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)][3];
+      in.PitchesPerBatter[static_cast<std::size_t>(i)] = estimate > 0 ? estimate : kTypicalPitchesPerBatter;
+    }
   }
   GatherPlannedStarters(p, in);
   return in;

@@ -6,6 +6,9 @@
 #include "platform/bytes.h"
 #include "store/ballpark_record.h"
 #include "store/catalog_state.h"
+#include "store/directory_state.h"
+#include "store/team_record.h"
+#include "store/working_set.h"
 #include "store/park_layout.h"
 #include "store/park_layout_record.h"
 
@@ -74,6 +77,12 @@ int ParkConfigurationForSeason(const BallparkRecord& park, int season) {
     if (park.ParkEraFirstYear[i] <= season && season <= park.ParkEraLastYear[i]) era = n;
   }
   return era;
+}
+
+void FindParkConfiguration(Program& p) {
+  int home = p.working->SlotTeamNumber[2];
+  int season = IsTeamNumber(home) ? p.directory->TeamTable[static_cast<std::size_t>(home)].TeamSeasonYear : 0;
+  FindParkConfigurationForSeason(p, season);
 }
 
 void FindParkConfigurationForSeason(Program& p, int homeSeason) {

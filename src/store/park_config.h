@@ -11,7 +11,9 @@ struct BallparkRecord;
 // The configuration (1..3) whose seasons cover `season`, the lowest-numbered one when
 // several do; 0 (the default configuration) when none does.
 int ParkConfigurationForSeason(const BallparkRecord& park, int season);
-// Sets ParkEra for park ParkNumber and the home team's season.
+// Sets ParkEra for park ParkNumber and the season of the home team (the team in slot 2).
+void FindParkConfiguration(Program& p);
+// Sets ParkEra for park ParkNumber and the given home season.
 void FindParkConfigurationForSeason(Program& p, int homeSeason);
 
 // Gives park ParkNumber default positions, then copies in the layout whose name is

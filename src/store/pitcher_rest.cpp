@@ -496,8 +496,8 @@ void CopyPreviousPitches(WorkingSet& w, int slot) {
     PlayerRecord& r = w.PlayerTable[slot][i];
     for (int d = 1; d <= 4; ++d) {
       auto k = static_cast<std::size_t>(d);
-      r.PitchesOnPreviousDays[k] =
-          static_cast<std::uint8_t>(PitchesOn(w.PitchCountTable[slot][i], w.PreviousDateMonth[k], w.PreviousDateDay[k]));
+      int pitches = PitchesOn(w.PitchCountTable[slot][i], w.PreviousDateMonth[k], w.PreviousDateDay[k]);
+      r.PitchesOnPreviousDays[k] = static_cast<std::uint8_t>(pitches);
     }
   }
 }

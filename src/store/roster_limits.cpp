@@ -1,11 +1,14 @@
 #include "store/roster_limits.h"
 
 #include "app/program.h"
+#include "engine/game_state.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "store/league_rules.h"
 #include "store/rules_state.h"
+#include "store/calendar_state.h"
 #include "store/schedule_record.h"
+#include "store/working_set.h"
 
 namespace bb {
 namespace {
@@ -67,6 +70,25 @@ RosterLimits ComputeRosterLimits(LeagueRulesRecord& r, const RosterLimitDay& d,
   // The extra players come on top of the cap.
   if (GamesOfTeamOnDay(d, schedule, count) >= 2) limits.Active += r.DoubleheaderExtraPlayers;
   return limits;
+}
+
+void SetRosterLimitForDate(Program& p) {
+  CalendarState& c = *p.calendar;
+  RosterLimitDay day;
+  day.GameInProgress = p.session.GameInProgress == "Y";
+  if (day.GameInProgress) {
+    day.Month = p.game->ScheduleMonth;
+    day.Day = p.game->ScheduleDay;
+    day.PlayoffGame = p.game->PlayoffGameFlag == "Y";
+    day.Team = p.working->SlotTeamNumber[1];
+  } else {
+    day.Month = c.DisplayMonth;
+    day.Day = c.DisplayDay;
+    day.Team = p.working->CurrentTeam;
+  }
+  RosterLimits limits = ComputeRosterLimits(p.rules->LeagueRules, day, c.ScheduleTable, c.ScheduledGameCount);
+  c.ActiveRosterLimit = limits.Active;
+  c.ActivePitcherLimit = limits.Pitchers;
 }
 
 bool ConfirmLeagueFileChange(Program& p) {

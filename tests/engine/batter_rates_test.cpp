@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "engine/rate_statistics.h"
 #include "engine/rate_text.h"
 #include "store/working_set.h"
 
@@ -27,7 +28,7 @@ StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, i
   return s;
 }
 
-BatterRateStats Stats(Program& p, int slot, int index, int statSet) {
+BatterRateTexts Stats(Program& p, int slot, int index, int statSet) {
   RateStatContext ctx;
   return CalcBatterRateStats(p, slot, index, statSet, ctx);
 }
@@ -36,7 +37,7 @@ PlayerRecord& Player(Program& p, int slot, int index) { return p.working->Player
 
 TEST(BatterRates, EmptyPlayer) {
   Program p;
-  BatterRateStats s = Stats(p, 1, 5, 2);
+  BatterRateTexts s = Stats(p, 1, 5, 2);
   ASSERT_TRUE(s.Computed);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(s.SplitAvgText[i], " .000");
@@ -55,7 +56,7 @@ TEST(BatterRates, AveragesOfTheSplits) {
   Program p;
   BlockLine(Player(p, 1, 1).SplitBattingLines, 1, kReplayKind) = Line(20, 7, 0, 0, 0, 0, 0);
   BlockLine(Player(p, 1, 1).SplitBattingLines, 2, kReplayKind) = Line(150, 1, 0, 0, 0, 0, 0);
-  BatterRateStats s = Stats(p, 1, 1, 2);
+  BatterRateTexts s = Stats(p, 1, 1, 2);
   EXPECT_EQ(s.SplitAvgText[1], " .350");
   EXPECT_EQ(s.SplitAvgText[2], " .007");
   EXPECT_EQ(s.SplitAvgText[3], " .047");  // 8 / 170
@@ -69,7 +70,7 @@ TEST(BatterRates, OnBaseAndRoadFigures) {
   Program p;
   PlayerRecord& pl = Player(p, 1, 2);
   BlockLine(pl.SplitBattingLines, 1, kReplayKind) = Line(10, 3, 0, 0, 0, 2, 1, 1, 0, 0, 1);
-  BatterRateStats s = Stats(p, 1, 2, 2);
+  BatterRateTexts s = Stats(p, 1, 2, 2);
   EXPECT_EQ(s.SplitObpText[1], " .429");  // 6 / 14
   EXPECT_EQ(s.RoadObpText, " .385");      // 5 / 13, no hit batsmen
   // The hit batsman all at home gives the same road figure as none at all.
@@ -99,7 +100,7 @@ TEST(BatterRates, RunsCreatedOfTheSeason) {
   pl.BattingExtrasByKind[1].StolenBases = 10;
   pl.BattingExtrasByKind[1].CaughtStealing = 5;
   pl.BattingExtrasByKind[1].GroundedIntoDoublePlays = 12;
-  BatterRateStats s = Stats(p, 2, 7, 2);
+  BatterRateTexts s = Stats(p, 2, 7, 2);
   EXPECT_EQ(s.SplitRcText[3], " 6.3");
   EXPECT_DOUBLE_EQ(ParseStatText(s.SplitRcText[3]), 6.3);
   EXPECT_FALSE(s.SplitRcText[1].empty());
@@ -115,12 +116,26 @@ TEST(BatterRates, RunsCreatedOfTheSeason) {
   EXPECT_EQ(Stats(p, 3, 7, 2).SplitRcText[3], "");
 }
 
+TEST(BatterRates, FiguresForTheTeamLoader) {
+  Program p;
+  PlayerRecord& pl = Player(p, 2, 7);
+  BlockLine(pl.SplitBattingLines, 1, kReplayKind) = Line(150, 45, 9, 2, 6, 15, 24, 2, 1, 1, 2, 20);
+  BlockLine(pl.SplitBattingLines, 2, kReplayKind) = Line(350, 105, 21, 3, 14, 35, 56, 3, 4, 1, 3, 60);
+  pl.BattingExtrasByKind[1].StolenBases = 10;
+  pl.BattingExtrasByKind[1].CaughtStealing = 5;
+  pl.BattingExtrasByKind[1].GroundedIntoDoublePlays = 12;
+  BatterRateStats s = CalcBatterRateStats(p, 2, 7, 2);
+  EXPECT_DOUBLE_EQ(s.TotalRunsCreatedPer27, 6.3);
+  EXPECT_GT(s.RunsCreatedPer27[1], 0);
+  EXPECT_EQ(s.SluggingText[1], " .507");  // 76 total bases in 150 at-bats
+}
+
 TEST(BatterRates, PlayoffLinesForTheCurrentSet) {
   Program p;
   Player(p, 1, 8).StatYear = 2000;
   p.working->PlayerPlayoffTable[1][8].PlayoffBattingLines[0] = Line(20, 6, 1, 0, 1, 2, 4);
   p.working->PlayerPlayoffTable[1][8].PlayoffBattingLines[1] = Line(30, 9, 2, 0, 1, 3, 5);
-  BatterRateStats s = Stats(p, 1, 8, 3);
+  BatterRateTexts s = Stats(p, 1, 8, 3);
   EXPECT_EQ(s.SplitAvgText[3], " .300");
   EXPECT_EQ(s.SplitRcText[1], s.SplitRcText[3]);
   EXPECT_EQ(s.SplitRcText[2], s.SplitRcText[3]);
@@ -136,7 +151,7 @@ TEST(BatterRates, ImportCandidateAndOutOfRange) {
   src.StatSet = 2;
   src.Player = &candidate;
   RateStatContext ctx;
-  BatterRateStats s = ComputeBatterRateStats(src, ctx);
+  BatterRateTexts s = ComputeBatterRateStats(src, ctx);
   EXPECT_TRUE(s.Computed);
   EXPECT_EQ(s.SplitAvgText[3], " .000");
   EXPECT_TRUE(s.SplitObpText[3].empty());
@@ -150,7 +165,7 @@ TEST(BatterRates, DamagedDayLineIsCleared) {
   PlayerExtraRecord& extra = p.working->PlayerExtraTable[1][9];
   extra.DayNightBattingLines[0] = Line(1001, 300, 0, 0, 0, 0, 0, 0, 3);
   extra.DayNightPitchingLines[0] = Line(400, 100, 0, 0, 0, 0, 0);
-  BatterRateStats s = Stats(p, 1, 9, 2);
+  BatterRateTexts s = Stats(p, 1, 9, 2);
   EXPECT_EQ(extra.DayNightBattingLines[0].AtBats, 0);
   EXPECT_EQ(extra.DayNightBattingLines[0].IntentionalWalks, 3);
   EXPECT_EQ(extra.DayNightPitchingLines[0].AtBats, 0);

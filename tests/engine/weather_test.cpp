@@ -222,3 +222,37 @@ TEST(SetGameWeather, ADoubleheadersSecondGameStartsFromTheFirst) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST(SetGameWeather, HeatAndColdShortenThePitchersLeash) {
+  struct Case {
+    int temperature;  // the park's May temperature, drawn within 12 either way
+    bool extreme;
+  };
+  for (const Case& c : {Case{110, true}, Case{20, true}, Case{70, false}}) {
+    test::GameFixture f(3);
+    f.g.ScheduleMonth = 5;
+    auto& limit = f.p.working->PitchCountLimit;
+    auto& estimate = f.p.working->EstimatedPitchCount;
+    limit[1][1] = 100;
+    estimate[1][1] = 90;
+    limit[2][5] = 70;  // not above 70: kept
+    estimate[2][5] = 60;
+    limit[2][7] = 0;
+    estimate[2][7] = -4;  // never below 0
+    ParkClimate park;
+    park.MonthlyTemperatures = {c.temperature, c.temperature + 1, c.temperature, 0, 0, 0, 0, 0};
+    park.PrecipitationRating = 0;
+    SetGameWeather(f.p, park);
+    EXPECT_EQ(limit[1][1], c.extreme ? 95 : 100) << c.temperature;
+    EXPECT_EQ(estimate[1][1], c.extreme ? 85 : 90) << c.temperature;
+    EXPECT_EQ(limit[2][5], 70);
+    EXPECT_EQ(estimate[2][5], 60);
+    EXPECT_EQ(estimate[2][7], 0);
+  }
+}
+
+}  // namespace
+}  // namespace bb

@@ -6,6 +6,8 @@
 #include "platform/record_file.h"
 #include "store/ballpark_record.h"
 #include "store/catalog_state.h"
+#include "store/directory_state.h"
+#include "store/working_set.h"
 #include "store/park_layout.h"
 #include "store/park_layout_record.h"
 #include "support/test_program.h"
@@ -47,6 +49,23 @@ TEST(ParkConfig, TheLowestCoveringConfigurationApplies) {
   for (auto c : {Case{1975, 1}, Case{1985, 2}, Case{1940, 0}, Case{1980, 1}, Case{1990, 2}, Case{1991, 0}}) {
     EXPECT_EQ(ParkConfigurationForSeason(park, c.season), c.era) << c.season;
   }
+}
+
+TEST(ParkConfig, TheHomeTeamsSeasonChoosesTheConfiguration) {
+  test::TestProgram t;
+  Program& p = t.p();
+  p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});
+  p.catalog->ParkNumber = 12;
+  auto& park = p.catalog->BallparkTable[12];
+  park.ParkEraFirstYear = {0, 1950, 1970, 0};
+  park.ParkEraLastYear = {0, 1980, 1990, 0};
+  p.working->SlotTeamNumber[2] = 205;
+  p.directory->TeamTable[205].TeamSeasonYear = 1985;
+  FindParkConfiguration(p);
+  EXPECT_EQ(p.catalog->ParkEra, 2);
+  p.directory->TeamTable[205].TeamSeasonYear = 1940;
+  FindParkConfiguration(p);
+  EXPECT_EQ(p.catalog->ParkEra, 0);
 }
 
 TEST(ParkLayouts, ALastRecordCountsFromFiftyBytes) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/record_file.h"
+#include "engine/game_state.h"
+#include "store/calendar_state.h"
 #include "store/league_rules.h"
 #include "store/rules_state.h"
 #include "store/schedule_record.h"
+#include "store/working_set.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -80,6 +83,42 @@ TEST(RosterLimits, ADoubleheaderAddsItsExtraPlayersAfterTheCap) {
     auto l = ComputeRosterLimits(r, RosterLimitDay{7, c.day, c.inGame, false, c.team}, schedule, 3);
     EXPECT_EQ(l.Active, c.active) << c.day << " team " << c.team;
   }
+}
+
+// The date and team come from the game being played, or from the roster screen.
+TEST(RosterLimits, TheProgramsDateAndTeamChooseTheLimits) {
+  test::TestProgram t;
+  Program& p = t.p();
+  p.rules->LeagueRules = Rules();
+  p.rules->LeagueRules.DoubleheaderExtraPlayers = 3;
+  auto& c = *p.calendar;
+  c.ScheduleTable.assign(3, ScheduleGameRecord{});
+  for (int i = 1; i <= 2; ++i) {
+    c.ScheduleTable[static_cast<std::size_t>(i)].ScheduledMonth = 9;
+    c.ScheduleTable[static_cast<std::size_t>(i)].ScheduledDay = 2;
+    c.ScheduleTable[static_cast<std::size_t>(i)].GameTeamNumbers = {0, 7, 8};
+  }
+  c.ScheduledGameCount = 2;
+  c.DisplayMonth = 6;
+  c.DisplayDay = 20;
+  p.working->CurrentTeam = 7;
+  SetRosterLimitForDate(p);
+  EXPECT_EQ(c.ActiveRosterLimit, 26);
+  EXPECT_EQ(c.ActivePitcherLimit, 14);
+  c.DisplayMonth = 9;
+  c.DisplayDay = 2;
+  SetRosterLimitForDate(p);
+  EXPECT_EQ(c.ActiveRosterLimit, 43);  // September 40, and a doubleheader of team 7
+  p.session.GameInProgress = "Y";
+  p.game->ScheduleMonth = 9;
+  p.game->ScheduleDay = 2;
+  p.working->SlotTeamNumber[1] = 9;  // the visiting team plays once that day
+  SetRosterLimitForDate(p);
+  EXPECT_EQ(c.ActiveRosterLimit, 40);
+  p.game->PlayoffGameFlag = "Y";
+  SetRosterLimitForDate(p);
+  EXPECT_EQ(c.ActiveRosterLimit, 24);
+  EXPECT_EQ(c.ActivePitcherLimit, 12);
 }
 
 TEST(RosterLimits, TheFileChangeWarningIsShownOncePerEdition) {

@@ -1,0 +1,30 @@
+// The game's bookkeeping before a pitch: derived values every call sets (the bases,
+// the matchup's indexes, the fielders, the normalising season), and on a full call
+// the work of the moment before a pitch: starts credited, inherited runners and
+// earned-run pitchers, idle starters' pitch limits, a runner going on his own, the
+// pinch-hit and pinch-run notes, the highlight situation, the save and hold marks,
+// the play's phrases and the play-state reset.
+#pragma once
+
+namespace bb {
+
+struct Program;
+
+// Runs the bookkeeping. False when a full call ends here with no result (the game
+// is over, or nobody is at bat or on the mound).
+bool RunPlayStartBookkeeping(Program& p);
+
+// The bookkeeping's named steps.
+void SnapshotHalfInningPositions(Program& p);
+void ClearStartersInjuryFlags(Program& p);
+void CreditGameStarts(Program& p);
+// An idle starter's pitch limit moves to 75 and his estimated count with it.
+void ShiftStarterPitchLimit(Program& p, int side, int rosterIndex);
+void NotePinchRunners(Program& p);
+
+// The season all players are normalised to for a game era setting n >= 2: season
+// 1876 + (n - 2) / 2 of league 1 (even n) or league 2 (odd n); year 0 (league 1)
+// below that (the rates take the 1991 season of league 1 for n = 1).
+void NormalisingSeason(int gameEra, int& normYear, int& normLeague);
+
+}  // namespace bb

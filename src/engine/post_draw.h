@@ -1,0 +1,36 @@
+// The conversions a drawn result passes through inside the result picker: park foul
+// balls, repeat hit batsmen turned into walks, the pitchout, rare plays, hidden-ball
+// tricks, the catcher's pickoff throw, a hurt catcher, the hit-and-run foul and miss,
+// the walk-off corrections and the miscellaneous delay, with the neighbouring
+// conversions (clock, bunts, battery miscues, rain, errors) called at their places.
+#pragma once
+
+#include <string>
+
+namespace bb {
+
+struct Program;
+
+// The hit-and-run miss percentage by the batter's rating (0..10; others miss 70 in 100).
+int HitAndRunMissPercent(int hitAndRunRating);
+
+// The base runner ratings the catcher's pickoff throw reads: for bases 1..3, whether
+// a runner is there, his base-running rating and his real steals plus caught stealing.
+struct PickoffRunners {
+  bool On[4] = {false, false, false, false};
+  int Rating[4] = {0, 0, 0, 0};
+  int StealAttempts[4] = {0, 0, 0, 0};
+};
+// The base the catcher throws to (0 = the throw is called off).
+int CatcherPickoffTarget(Program& p, const PickoffRunners& r);
+
+// A triple or double the home side cannot use in the last innings becomes the hit
+// that brings the winning run home.
+std::string WalkOffCorrection(const std::string& code, int battingSide, int inning, int battingRuns,
+                              int fieldingRuns, const std::string& bases);
+
+// How many times the slots past third base make room for runners the result can
+// bring home.
+int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs, const std::string& hitDepth);
+
+}  // namespace bb

@@ -1,8 +1,0 @@
-// Stand-in until the roster limits are built: the limits keep their values.
-#include "store/roster_limits.h"
-
-namespace bb {
-
-void SetRosterLimitForDate(Program&) {}
-
-}  // namespace bb
