@@ -61,7 +61,7 @@ void ResolveBallHitsRunner(Program& p) {
     return;
   }
   GrounderPlayFlags& s = GrounderOf(p);
-  g.ScoringSummaryText = BatterResultTextOf(p) + " singled ball hit base runner";
+  g.ScoringSummaryText = BatterSummaryText(p) + " singled ball hit base runner";
   CreditGrounderBaseHit(p);
   CreditAtBat(p);
   int base = StruckRunnerBase(p);

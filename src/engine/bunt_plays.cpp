@@ -110,7 +110,7 @@ void ResolveSacrificeBunt(Program& p) {
   g.Outs += 1;
   g.ErrorAdjustedOuts += 1;
   if (g.QuickPlayMode != 1) CueCrowdForOut(p);
-  g.ScoringSummaryText = BatterResultTextOf(p) + " bunted out to " + GrounderOf(p).FielderWord;
+  g.ScoringSummaryText = BatterSummaryText(p) + " bunted out to " + GrounderOf(p).FielderWord;
   CreditThrowOut(p, fielder, receiver);
   if (fielder == 2 || receiver == 2) CreditCatcherGroundPlay(p);
   AppendCell(p, receiver == fielder ? "u " : std::to_string(receiver) + " ");
@@ -210,7 +210,7 @@ void ResolvePoppedBuntWithRunners(Program& p) {
   g.play.FielderPosition = catcher;
   g.BallLocation = catcher;
   AppendCellUntrimmed(p, "P" + std::to_string(catcher) + " ");
-  g.ScoringSummaryText = BatterResultTextOf(p) + " popped a bunt " + PopUpDirection(catcher);
+  g.ScoringSummaryText = BatterSummaryText(p) + " popped a bunt " + PopUpDirection(catcher);
   s.FielderName = FielderLastName(p, catcher);
   PoppedUpLine(p);
   if (Draw(p, 10) <= 3) {
@@ -326,7 +326,7 @@ void AllRunnersMoveUp(Program& p) {
 
 void ResolvePoppedBunt(Program& p) {
   GameState& g = GameOf(p);
-  g.ScoringSummaryText = BatterResultTextOf(p) + " popped a bunt single";
+  g.ScoringSummaryText = BatterSummaryText(p) + " popped a bunt single";
   CreditAtBat(p);
   CreditGrounderBaseHit(p);
   int fielder = PopUpCatcher(p);

@@ -355,6 +355,11 @@ std::string& HitAndRunFlag(Program& p) { return GrounderOf(p).HitAndRunOn; }
 std::string& RunAndHitFlag(Program& p) { return GrounderOf(p).RunAndHitOn; }
 bool RunnersMovingOnPitch(Program& p) { return HitAndRunFlag(p) == "Y" || RunAndHitFlag(p) == "Y"; }
 std::string& BatterResultTextOf(Program& p) { return p.game->picker.BatterResultText; }
+const std::string& BatterSummaryText(Program& p) {
+  std::string& text = BatterResultTextOf(p);
+  if (text.size() < 2) text = GameOf(p).BatterName;
+  return text;
+}
 int& BallTravelDrawOf(Program& p) { return p.game->picker.BallTravelDraw; }
 std::string& ThirdRunnerGoesOf(Program& p) { return p.game->picker.ThirdRunnerGoes; }
 int& PlayedRunnerBaseOf(Program& p) { return GrounderOf(p).PlayedRunnerBase; }

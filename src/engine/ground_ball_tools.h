@@ -110,6 +110,9 @@ std::string& HitAndRunFlag(Program& p);
 std::string& RunAndHitFlag(Program& p);
 bool RunnersMovingOnPitch(Program& p);  // hit-and-run or run-and-hit
 std::string& BatterResultTextOf(Program& p);
+// The batter's text for the scoring summary: the picker's, or his name when the
+// picker left none.
+const std::string& BatterSummaryText(Program& p);
 int& BallTravelDrawOf(Program& p);
 std::string& ThirdRunnerGoesOf(Program& p);
 int& PlayedRunnerBaseOf(Program& p);

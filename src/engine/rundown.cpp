@@ -211,7 +211,7 @@ void ResolveRundown(Program& p) {
   if (Draw(p, 3) == 1) g.BallHardness = "L+";
   if (Draw(p, 10) == 1) g.BallHardness = "M";
   BeginGrounderDescription(p);
-  g.ScoringSummaryText = BatterResultTextOf(p) + (IsBunt(g) ? " bunted " : " grounded ") + DirectionWords(fielder);
+  g.ScoringSummaryText = BatterSummaryText(p) + (IsBunt(g) ? " bunted " : " grounded ") + DirectionWords(fielder);
   GrounderPlayFlags& s = GrounderOf(p);
   s.RunnerName = RunnerLastName(p, s.RundownBase);
   std::string base = BaseWord(s.RundownBase);

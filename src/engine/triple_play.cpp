@@ -26,7 +26,7 @@ void ResolveGroundTriplePlay(Program& p) {
   CreditPutout(p, 3);
   for (int position : {5, pivot, 3}) CreditTriplePlay(p, position);
   CreditAtBat(p);
-  g.ScoringSummaryText = BatterResultTextOf(p) + " grounded down the 3rd base line, triple play";
+  g.ScoringSummaryText = BatterSummaryText(p) + " grounded down the 3rd base line, triple play";
   StorePlayLogText(p, g.ScoringSummaryText);
   // Noted like the 5-4-3 triple play of the smash to third.
   AppendCellUntrimmed(p, "G5 ");
