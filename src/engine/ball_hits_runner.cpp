@@ -9,6 +9,7 @@
 #include "engine/ground_ball_tools.h"
 #include "engine/scoring.h"
 #include "narration/fielding_narration.h"
+#include "narration/play_narration.h"
 
 namespace bb {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/ground_ball_tools.h"
 #include "engine/scoring.h"
 #include "narration/fielding_narration.h"
+#include "narration/play_narration.h"
 #include "store/player_record.h"
 #include "store/player_satellites.h"
 #include "store/working_set.h"

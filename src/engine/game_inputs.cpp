@@ -82,6 +82,10 @@ int* PitchCountLimitOf(Program& p, int side, int rosterIndex) {
 int* EstimatedPitchCountOf(Program& p, int side, int rosterIndex) {
   return SlotEntry(p.working->EstimatedPitchCount, side, rosterIndex);
 }
+int NeedsRestOf(Program& p, int side, int rosterIndex) {
+  const int* mark = SlotEntry(p.working->NeedsRest, side, rosterIndex);
+  return mark ? *mark : 0;
+}
 
 TeamFacts TeamFactsOf(Program& p, int team) {
   TeamFacts f;

@@ -18,6 +18,7 @@
 #include "engine/highlights.h"
 #include "engine/picker_state.h"
 #include "engine/pitch_model_state.h"
+#include "engine/play_driver_state.h"
 #include "engine/play_log.h"
 #include "engine/runner_slots.h"
 #include "engine/score_ticker.h"
@@ -490,6 +491,10 @@ struct GameState : GameCore {
   // ---- The result picker: the matchup, its counting lines, the chances and the
   //      flags of the drawn result.
   PickerState picker;
+
+  // ---- The play driver: regulation length, pitchers' entry points, the play's
+  //      situation, the managers' further calls, injuries of the game, the film.
+  PlayDriverState driver;
   // ---- The ground-ball plays' error tallies (engine/ground_ball_state.h).
   GrounderGameCounters grounders;
 };

@@ -18,6 +18,7 @@
 #include "engine/random_draws.h"
 #include "engine/runner_advancement.h"
 #include "narration/fielding_narration.h"
+#include "narration/play_narration.h"
 #include "platform/numbers.h"
 #include "store/player_record.h"
 #include "store/working_set.h"

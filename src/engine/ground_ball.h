@@ -1,23 +1,17 @@
 // Ground balls, bunts and infield plays: the result handlers, the plays at first
 // by base state, the throws and their wordings, and the rare infield plays. All
 // routines read and write the game state of the play in progress.
+//
+// The result handlers themselves are declared in ground_ball_handlers.h. With a
+// runner on third and fewer than two out a grounder is left as "GB-CONTINUE" for
+// runner advancement; a caught popped bunt becomes "PO".
 #pragma once
+
+#include "engine/ground_ball_handlers.h"
 
 namespace bb {
 
 struct Program;
-
-// ---- Result handlers.
-// "GB", "GOODBUNT", "BADBUNT": a ball hit or bunted on the ground. With a runner on
-// third and fewer than two out the play is left as "GB-CONTINUE" for runner
-// advancement; a caught popped bunt becomes "PO".
-void ResolveGroundBall(Program& p);
-void ResolveBangBangPlay(Program& p);     // "BANG", and a bunt single at first
-void ResolvePoppedBunt(Program& p);       // a bunt single popped up and not caught
-void ResolveRundown(Program& p);          // "RUNDOWN-GB"
-void ResolveBallHitsRunner(Program& p);   // "HITRUNNER"
-void ResolveGroundTriplePlay(Program& p); // the 5-4-3 triple play down the line
-void ResolveInfieldChance(Program& p);    // "IF-CHANCE"
 
 // ---- The grounder by base state (called by ResolveGroundBallRunners).
 void ResolveGroundBallRunners(Program& p);

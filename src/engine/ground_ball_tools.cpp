@@ -350,9 +350,9 @@ void PutBatterOnFirst(Program& p, bool earned) {
 
 // ---- Shared values.
 
-std::string& SqueezeOnFlag(Program& p) { return GrounderOf(p).SqueezeOn; }
-std::string& HitAndRunFlag(Program& p) { return GrounderOf(p).HitAndRunOn; }
-std::string& RunAndHitFlag(Program& p) { return GrounderOf(p).RunAndHitOn; }
+std::string& SqueezeOnFlag(Program& p) { return p.game->driver.SqueezeOn; }
+std::string& HitAndRunFlag(Program& p) { return p.game->driver.HitAndRunOn; }
+std::string& RunAndHitFlag(Program& p) { return p.game->driver.RunAndHitOn; }
 bool RunnersMovingOnPitch(Program& p) { return HitAndRunFlag(p) == "Y" || RunAndHitFlag(p) == "Y"; }
 std::string& BatterResultTextOf(Program& p) { return p.game->picker.BatterResultText; }
 const std::string& BatterSummaryText(Program& p) {
@@ -362,6 +362,6 @@ const std::string& BatterSummaryText(Program& p) {
 }
 int& BallTravelDrawOf(Program& p) { return p.game->picker.BallTravelDraw; }
 std::string& ThirdRunnerGoesOf(Program& p) { return p.game->picker.ThirdRunnerGoes; }
-int& PlayedRunnerBaseOf(Program& p) { return GrounderOf(p).PlayedRunnerBase; }
+int& PlayedRunnerBaseOf(Program& p) { return p.game->driver.PlayedRunnerBase; }
 
 }  // namespace bb

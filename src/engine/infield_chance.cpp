@@ -8,6 +8,7 @@
 #include "engine/ground_ball_tools.h"
 #include "engine/runner_advancement.h"
 #include "narration/fielding_narration.h"
+#include "narration/play_narration.h"
 
 namespace bb {
 namespace {

@@ -1,5 +1,5 @@
-// The announcer's lines about fielding plays: the opening of a grounder or a bunt,
-// the fielder's handling of the ball, a dive, an amazed remark, the outs remark and
+// The announcer's lines about fielding plays (the opening of a grounder is in
+// play_narration.h): the opening of a bunt, the fielder's handling of the ball, a dive, an amazed remark, the outs remark and
 // the base-hit remark.
 #pragma once
 
@@ -7,9 +7,6 @@ namespace bb {
 
 struct Program;
 
-// The opening lines of a ground ball or bunt; may set DivingPlayFlag,
-// DeflectedOffPitcher, ChargingPlayFlag, BuntDownDescribed and DiveDescribed.
-void BeginGrounderDescription(Program& p);
 // The opening lines of a bunt to a fielder; may set ChargingPlayFlag and
 // BuntOnGroundDescribed.
 void DescribeBunt(Program& p);

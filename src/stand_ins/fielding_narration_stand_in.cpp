@@ -4,7 +4,6 @@
 
 namespace bb {
 
-void BeginGrounderDescription(Program&) {}
 void DescribeBunt(Program&) {}
 void DescribeInfieldFielding(Program&) {}
 void DescribeFielderAmazement(Program&) {}

@@ -1,4 +1,4 @@
-// Stand-in until game completion is built: posts nothing.
+// Stand-in until game completion is built: posts nothing and picks no star of the game.
 #include "game/game_completion.h"
 
 namespace bb {
@@ -7,5 +7,6 @@ void PostFinishedGame(Program&) {}
 void UpdateLeagueLeaders(Program&) {}
 void UpdateTopPerformers(Program&) {}
 void UpdatePlayerGameHighs(Program&) {}
+void FoldGameIntoSeasonStats(Program&) {}
 
 }  // namespace bb

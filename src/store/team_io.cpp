@@ -8,6 +8,7 @@
 
 #include "app/data_folders.h"
 #include "app/program.h"
+#include "engine/game_state.h"
 #include "game/game_completion.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
@@ -271,6 +272,12 @@ TeamSaveContext GatherTeamSaveContext(Program& p) {
   c.GameInProgress = p.session.GameInProgress == "Y";
   c.Exhibition = p.session.GameKind == "E";
   c.LeagueGame = p.session.GameKind == "L";
+  c.GamePosted = p.game->GamePosted == "Y";
+  // Pitches thrown in this game by each roster place of the side the slot plays.
+  if (c.GameInProgress && (c.Slot == 1 || c.Slot == 2)) {
+    const auto& pitches = p.game->GamePitchCount[static_cast<std::size_t>(c.Slot)];
+    c.GamePitchCount.assign(pitches.begin(), pitches.end());
+  }
   return c;
 }
 

@@ -1,5 +1,7 @@
 #include "store/team_load.h"
 
+#include "engine/game_state.h"
+
 #include <algorithm>
 
 #include "app/data_folders.h"
@@ -564,6 +566,11 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
   c.SlotTeam = (c.Slot >= 1 && c.Slot <= kSlotCount) ? w.SlotTeamNumber[c.Slot] : 0;
   c.GameInProgress = p.session.GameInProgress == "Y";
   c.Exhibition = p.session.GameKind == "E";
+  // The date and schedule entry of the game being set up (the game of the day
+  // within a date is the season player's, not built yet, so it stays 0).
+  c.ScheduleMonth = p.game->ScheduleMonth;
+  c.ScheduleDay = p.game->ScheduleDay;
+  c.CurrentScheduleGame = p.game->CurrentScheduleGame;
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
   c.UseDailyLineups = rules.UseDailyLineups;
   c.UseTransactionDates = rules.UseTransactionDates;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/game_state.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "store/directory_state.h"
 #include "store/manager_record.h"
 #include "store/team_io.h"
+#include "store/team_load.h"
+#include "store/team_load_context.h"
 #include "store/team_load_fixture.h"
 #include "store/team_slots.h"
 #include "support/test_program.h"
@@ -42,6 +45,32 @@ TEST(TeamSave, PostedGameWritesNothingAndEarnedRunsNeverExceedRuns) {
   Bytes buf;
   ReadRecord(p.LeagueFile("ZTManager"), 1, kManagerRecordLength, buf);
   EXPECT_EQ(DecodeManager(buf).TeamSavedMarker, '!');
+}
+
+TEST(TeamSave, ContextsFollowTheGameInProgress) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  test::SelectTeam(p, 1, 2);
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "L";
+  p.game->GamePosted = "Y";
+  p.game->GamePitchCount[2][7] = 93;
+  p.game->ScheduleMonth = 6;
+  p.game->ScheduleDay = 14;
+  p.game->CurrentScheduleGame = 12;
+  TeamSaveContext save = GatherTeamSaveContext(p);
+  EXPECT_TRUE(save.GamePosted);
+  ASSERT_GT(save.GamePitchCount.size(), 7u);
+  EXPECT_EQ(save.GamePitchCount[7], 93);
+  TeamLoadContext load = GatherTeamLoadContext(p);
+  EXPECT_EQ(load.ScheduleMonth, 6);
+  EXPECT_EQ(load.ScheduleDay, 14);
+  EXPECT_EQ(load.CurrentScheduleGame, 12);
+  // Once the game is posted, a save during the game writes nothing.
+  const auto before = test::LeagueFiles(p);
+  SaveTeam(p);
+  EXPECT_TRUE(before == test::LeagueFiles(p));
 }
 
 TEST(TeamSave, AddTeamToOpenSlot) {

@@ -1,0 +1,70 @@
+// Whole games between the two fixture teams, played headless: games and plate
+// appearances per second.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/program.h"
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "store/working_set.h"
+
+// The fixture teams the tests use, built by the same code.
+#include "../tests/support/fixture_league.cpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program over a fresh temporary folder, laid out as the tests lay it out.
+struct BenchProgram {
+  BenchProgram() {
+    root = fs::temp_directory_path() / ("bb-bench-" + std::to_string(::getpid()));
+    fs::path drive = root / "drive";
+    fs::create_directories(drive);
+    p.paths.SetDefaultDriveFolder(drive);
+    p.paths.MapDrive("C:", drive);
+    p.folders.ProgramFolder = root / "program";
+    fs::create_directories(p.folders.ProgramFolder);
+    p.folders.DataRootFolder = drive / "quorvant-data" / "baseball";
+    p.folders.ActiveLeagueFolder = p.folders.DataRootFolder / "Seasons" / "BenchLeague";
+    fs::create_directories(p.folders.ActiveLeagueFolder);
+    p.rng.Seed(20240601);
+  }
+  ~BenchProgram() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  fs::path root;
+  bb::Program p;
+};
+
+int PlateAppearances(const bb::GameState& g) {
+  int n = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int inning = 1; inning <= g.Inning; ++inning) n += g.InningBatters[side][bb::InningRow(inning)];
+  }
+  return n;
+}
+
+void BM_HeadlessGame(benchmark::State& state) {
+  BenchProgram b;
+  bb::test::LoadFixtureTeams(b.p);
+  long games = 0, plateAppearances = 0, unfinished = 0;
+  for (auto _ : state) {
+    bb::StartHeadlessGame(b.p);
+    bb::HeadlessGameResult r = bb::PlayHeadlessGame(b.p);
+    ++games;
+    unfinished += r.finished ? 0 : 1;
+    plateAppearances += PlateAppearances(*b.p.game);
+  }
+  state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+  state.counters["plate_appearances"] =
+      benchmark::Counter(static_cast<double>(plateAppearances), benchmark::Counter::kIsRate);
+  state.counters["unfinished"] = static_cast<double>(unfinished);
+}
+BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

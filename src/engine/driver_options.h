@@ -1,0 +1,55 @@
+// The league rules and game preferences the play driver reads, gathered in one
+// place: the driver reads plain facts, and where they come from (the league rules
+// record, the settings record) is settled here.
+#pragma once
+
+#include <array>
+
+namespace bb {
+
+struct Program;
+
+struct DriverOptions {
+  // ---- Game preferences.
+  int HumanSubsOnly = 0;
+  int ComputerManagesOffenses = 0;
+  int ComputerManagesDefenses = 0;
+  int ComputerBaseStealing = 0;
+  int ComputerGameSpeed = 0;  // 0 instant, 1 regular (plays shown)
+  int BatterComments = 1;
+  int NewPitcherComments = 1;
+  int BaseRunnerSituation = 1;
+  int InningRecap = 1;
+  int PauseEachInningInSpectatorMode = 0;
+  int TenMinuteTicker = 0;
+  int PitchModeBasesEmptyInning = 0;  // 0 never, n from inning n on
+  int PitchModeRunnersOnInning = 0;
+  int PitchModeScoreWithin = 0;       // 0 any score, n within n runs
+
+  // ---- League rules.
+  int GameInningsRule = 9;  // innings of a regulation game (no rule of the league changes it)
+  std::array<int, 184> LeagueRuleOptions{};  // byte 2 mound visits, 12 extra-inning runner, 177 doubleheader innings
+  std::array<int, 53> LeagueRuleFlags{};
+  int MaxPickoffAttemptsRule = 0;
+  int NoPitchIntentionalWalkRule = 0;
+  int BullpenWarmUpRule = 0;
+  int AllowReplayReviews = 0;
+  char MultiGameInjuriesRule = 'N';
+  int OneGameInjuriesRule = 0;
+  int MaximumInjuryLengthRule = 0;
+  int UniversalDurabilityRule = 0;
+  int UseTransactionDates = 0;
+  int PitcherAsDhRule = 0;
+  int LeaguePitchModeRule = 0;
+  int LeaguePitchModeBasesEmptyInning = 0;
+  int LeaguePitchModeRunnersOnInning = 0;
+  int LeaguePitchModeScoreWithin = 0;
+};
+
+// Brings the driver's options up to date from the league rules and the settings;
+// the driver calls it at the start of every play.
+void RefreshDriverOptions(Program& p);
+// The league-rules part of the refresh.
+void RefreshDriverRules(Program& p);
+
+}  // namespace bb

@@ -1,0 +1,84 @@
+// Small tools the play driver's stages share: the players and teams of the two
+// sides, play lines, base states and texts.
+#pragma once
+
+#include <string>
+
+#include "platform/bytes.h"
+
+namespace bb {
+
+struct Program;
+struct GameState;
+struct PlayerRecord;
+struct TeamRecord;
+struct PlayDriverState;
+
+GameState& Game(Program& p);
+PlayDriverState& Driver(Program& p);
+
+// The player at `rosterIndex` (1..100) of the team playing for `side` (1 or 2).
+PlayerRecord& SidePlayer(Program& p, int side, int rosterIndex);
+// The team record of the team playing for `side`.
+const TeamRecord& SideTeam(Program& p, int side);
+// The team number playing for `side`.
+int SideTeamNumber(Program& p, int side);
+
+// Adds a line to the play's lines (at most 40 a play; later lines are dropped).
+void AddPlayLine(Program& p, const std::string& text);
+// Replaces the play's current (last) line.
+void SetCurrentPlayLine(Program& p, const std::string& text);
+
+// The occupied bases 1..3 as ascending digits ("", "1", ..., "123").
+std::string BaseStateOf(const GameState& g);
+// BasesOccupied rebuilt from the runners.
+void RebuildBasesOccupied(GameState& g);
+// Runners on bases 1..3.
+int RunnersOnBase(const GameState& g);
+
+// The batting place of the side whose player is `rosterIndex`, 0 when none.
+int BattingPlaceOf(const GameState& g, int side, int rosterIndex);
+// The fielding position (1..10) the side's player holds, 0 when none.
+int PositionOf(const GameState& g, int side, int rosterIndex);
+
+// The player at the side's slot as a record; the roster index must be 1..100.
+// The counts of today's game (kind 3) and the per-position helpers.
+int PitcherOutsToday(Program& p, int side, int rosterIndex);
+int PitcherEarnedRunsToday(Program& p, int side, int rosterIndex);
+int PitcherBattersFacedToday(Program& p, int side, int rosterIndex);
+void CountBatterFaced(Program& p, int side, int rosterIndex);
+// Outs at a position 1..9: today's (current game), or in a playoff game the
+// playoff record's; and the pitcher's outs pitched counted the same way.
+int OutsAtPositionToday(Program& p, int side, int rosterIndex, int position);
+int PitcherOutsCounted(Program& p, int side, int rosterIndex);
+void AddOutsAtPosition(Program& p, int side, int rosterIndex, int position, int outs);
+void MarkPlayedPosition(Program& p, int side, int rosterIndex, int position);
+void MarkPlayedDesignatedHitter(Program& p, int side, int rosterIndex);
+void AddLeftOnBase(Program& p, int side, int rosterIndex, int runners);
+// The pitcher entered in a save situation: his current-game holds mark.
+void MarkSaveSituation(Program& p, int side, int rosterIndex);
+// A note for the box score about a player in the current inning.
+void AddGameNote(Program& p, int side, int rosterIndex, const std::string& text);
+// Manager tendency k (1..100) of the side's team.
+int ManagerTendency(Program& p, int side, int k);
+// The batter's name as the play lines use it (his trimmed last name).
+std::string BatterNameText(Program& p);
+// A narration phrase by entry, with the variant drawn; its built-in text when the
+// table has none.
+std::string PlayPhrase(Program& p, int entry, const std::string& builtIn);
+
+std::string TrimRightText(const std::string& s);
+// The ordinal of a whole number ("1st", "2nd", "3rd", "4th", "11th", "21st", "111st").
+std::string OrdinalName(int n);
+// Position abbreviations by field position 0..12 ("?", "P", "C", "1B", ... "PH", "PR").
+std::string PositionAbbreviation(int position);
+
+// A number as the league writes it into texts: a blank before a non-negative number.
+std::string NumberText(long long n);
+// The three-letter month name ("Jan".."Dec"); empty outside 1..12.
+std::string ShortMonthName(int month);
+
+// "Y" when the text reads "Y".
+inline bool IsYes(const std::string& flag) { return flag == "Y"; }
+
+}  // namespace bb

@@ -1,0 +1,32 @@
+// A whole game with both sides managed by the computer and no screen: the game is
+// set up between the teams loaded in slots 1 and 2, and a loop of plays runs it to
+// its end. The loop, not the driver, starts each next play.
+#pragma once
+
+#include <string>
+
+namespace bb {
+
+struct Program;
+
+struct HeadlessGameSetup {
+  int month = 6;
+  int day = 15;
+  std::string gameKind = "L";  // "L" league, "E" exhibition
+  std::string dayNight = "N";
+};
+
+// Sets up the game: its date and kind, the game state, both sides computer-managed,
+// the computer's lineups, and GameInProgress.
+void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup = {});
+
+struct HeadlessGameResult {
+  int plays = 0;
+  bool finished = false;  // GameOver reached
+};
+
+// Plays the game in progress to its end. A game that has not ended after
+// `playLimit` plays is stopped there (finished false) rather than looping forever.
+HeadlessGameResult PlayHeadlessGame(Program& p, int playLimit = 5000);
+
+}  // namespace bb

@@ -1,0 +1,16 @@
+// The messages of an internet game that the game engine sends after a play.
+#pragma once
+
+namespace bb {
+
+struct Program;
+
+void SendFieldBaseRun(Program& p);
+void SendFieldBaseRunPlayoff(Program& p);
+void SendBatter(Program& p);
+void SendBatterPlayoffStats(Program& p);
+void SendPitcher(Program& p);
+void SendPitcherPlayoffStats(Program& p);
+void SendUpdate(Program& p);
+
+}  // namespace bb

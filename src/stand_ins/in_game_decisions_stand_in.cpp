@@ -1,0 +1,97 @@
+// Stand-in for the computer manager's in-game decisions until that subsystem is
+// built: no bunts, steals, pitchouts, pickoffs or intentional walks are called, the
+// alignment stays normal, no pinch hitters are sent, and a pitcher stays in until
+// his pitch limit (or until the mound is empty), when the bench's best reliever
+// comes in. A runner who must leave is replaced from the bench.
+#include <string>
+
+#include "app/program.h"
+#include "engine/driver_tools.h"
+#include "engine/game_inputs.h"
+#include "engine/game_state.h"
+#include "manager/in_game_decisions.h"
+#include "stand_ins/stand_in_rosters.h"
+#include "store/player_record.h"
+#include "store/team_record.h"
+
+namespace bb {
+
+namespace {
+
+constexpr int kDefaultPitchLimit = 100;
+
+void BringInReliever(Program& p, int side) {
+  int reliever = BestBenchReliever(p, side);
+  if (reliever == 0) return;
+  PutOnMound(p, side, reliever);
+  AddPlayLine(p, "Pitching Change!");
+  AddPlayLine(p, Trim(SidePlayer(p, side, reliever).LastName) + " is now pitching for " +
+                     Trim(SideTeam(p, side).TeamCity));
+}
+
+}  // namespace
+
+void DecideBuntOrSqueeze(Program&) {}
+void DecideStealOrHitAndRun(Program&) {}
+void DecidePitchoutOrPickoff(Program&) {}
+void DecideIntentionalWalk(Program& p) { (void)p; }
+
+void SetDefensiveAlignment(Program& p) {
+  GameState& g = Game(p);
+  g.InfieldDefense = "NORMAL";
+  g.OutfieldDefense = "NORMAL";
+  if (g.HoldRunnerState.empty()) g.HoldRunnerState = "H";
+}
+
+void ChoosePinchRunner(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  d.PinchRunnerMade = 0;
+  int side = g.BattingSide;
+  int base = d.RunnerBase;
+  int target = d.PinchRunTarget;
+  if (base < 1 || base > 3 || target <= 0 || g.Runners.RunnerOnBase(base) != target) return;
+  if (g.PlayerAtPosition[side][1] == target) return;
+  int place = BattingPlaceOf(g, side, target);
+  if (place == 0) place = d.InjuredBatterPlace;
+  if (place < 1 || place > 9) return;
+  int runner = 0;
+  for (int idx = 1; idx <= kRosterSize && runner == 0; ++idx) {
+    if (OnBench(p, side, idx) && !IsPitcher(p, side, idx)) runner = idx;
+  }
+  if (runner == 0) return;
+  for (int pos = 1; pos <= 10; ++pos) {
+    if (g.PlayerAtPosition[side][pos] == target) g.PlayerAtPosition[side][pos] = 0;
+  }
+  g.Runners.slot[base].RunnerOnBase = runner;
+  g.BattingOrder[side][place] = runner;
+  g.BattingOrderPosition[side][place] = 12;
+  g.SubstitutionMark[side][runner] = "PR";
+  d.PinchRunnerMade = 1;
+  AddPlayLine(p, Trim(SidePlayer(p, side, runner).LastName) + " is the new runner at " + OrdinalName(base));
+}
+
+bool ShouldConsiderPinchHitter(Program&, int) { return false; }
+void ListPinchHitCandidates(Program&) {}
+void ChoosePinchHitter(Program&) {}
+
+bool ShouldConsiderReliever(Program& p, int side) {
+  GameState& g = Game(p);
+  int pitcher = g.PlayerAtPosition[side][1];
+  if (pitcher == 0) return true;
+  if (g.Balls + g.Strikes > 0) return false;
+  const int* limit = PitchCountLimitOf(p, side, pitcher);
+  int allowed = limit && *limit > 0 ? *limit : kDefaultPitchLimit;
+  return g.GamePitchCount[side][pitcher] >= allowed;
+}
+
+void ChooseReliefPitcher(Program& p) { BringInReliever(p, Game(p).FieldingSide); }
+
+void ManageBullpenWarmups(Program& p, int side) {
+  if (Game(p).PlayerAtPosition[side][1] == 0) BringInReliever(p, side);
+}
+
+void ClearPendingChallenge(Program& p) { Driver(p).ChallengeOfferDue = 0; }
+void OfferReplayChallenge(Program&) {}
+
+}  // namespace bb

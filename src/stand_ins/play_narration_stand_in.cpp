@@ -1,0 +1,28 @@
+// Stand-in for the play narration phrase library until it is built: the delays and
+// the rain-out are told in one plain line; the rest says nothing.
+#include "app/program.h"
+#include "engine/driver_tools.h"
+#include "engine/game_state.h"
+#include "narration/play_narration.h"
+
+namespace bb {
+
+void IntroduceNewPitcher(Program&) {}
+void DescribeInfieldAlignment(Program&) {}
+void IntroduceBatter(Program&) {}
+void DescribeOutfieldAlignment(Program&) {}
+void DescribePitchDelivery(Program&) {}
+void DescribeSwingOrBunt(Program&) {}
+void BeginGrounderDescription(Program&) {}
+void DescribeWeatherDelay(Program& p) { AddPlayLine(p, "we're under a rain delay"); }
+void DescribeFieldDelay(Program& p) { AddPlayLine(p, "a delay on the field"); }
+
+void DescribeRainout(Program& p) {
+  Game(p).ScoringSummaryText = "Game rained out";
+  AddPlayLine(p, "and the umps are calling it");
+}
+
+void SummarizeHalfInning(Program&) {}
+void RecordBatterResultForRecall(Program&) {}
+
+}  // namespace bb

@@ -1,0 +1,40 @@
+// Two small fixture teams made by test code through the record types: each has nine
+// regulars (catcher to right field and a designated hitter), four bench players,
+// five starting pitchers and seven relievers, with plausible real-season lines. They
+// are written to the league's team file and loaded into the working set's slots 1
+// (visitors) and 2 (home).
+#pragma once
+
+#include <string>
+
+namespace bb {
+struct Program;
+struct PlayerRecord;
+}  // namespace bb
+
+namespace bb::test {
+
+inline constexpr int kFixtureVisitors = 1;
+inline constexpr int kFixtureHome = 2;
+inline constexpr int kFixturePlayersPerTeam = 25;
+
+struct FixtureTeamSpec {
+  int teamNumber = 1;
+  std::string city = "Riverton";
+  std::string nickname = "Otters";
+  std::string abbreviation = "RIV";
+  int seasonYear = 1985;
+};
+
+// Makes one fixture player of a role (position 1..9, 10 for a designated hitter,
+// 0 for a bench player, 1 with `starter` for a starting pitcher).
+PlayerRecord MakeFixturePlayer(int recordNumber, int teamNumber, const std::string& lastName, int position,
+                               bool starter, int seasonYear);
+
+// Writes the team record and puts its 25 players into `slot`.
+void LoadFixtureTeam(Program& p, int slot, const FixtureTeamSpec& spec);
+
+// Both fixture teams: visitors (team 1) in slot 1, the home team (team 2) in slot 2.
+void LoadFixtureTeams(Program& p);
+
+}  // namespace bb::test
