@@ -23,6 +23,7 @@
 #include "store/rules_state.h"
 #include "store/schedule.h"
 #include "store/settings.h"
+#include "store/settings_state.h"
 #include "store/team_directory.h"
 #include "store/team_io.h"
 #include "store/team_record.h"
@@ -539,6 +540,17 @@ std::string OpenPortAdvice() {
          "    sudo ufw allow " + port + "/tcp\r"
          "    sudo firewall-cmd --add-port=" + port + "/tcp\r\r"
          "If this computer is behind a router, forward TCP port " + port + " to it as well.";
+}
+
+std::optional<MenuCommand> StartUpScreenCommand(const Program& p) {
+  switch (p.settings->record.Get(setting::StartUpScreen)) {
+    case 1: return C::ScheduledGame;
+    case 2: return C::Rosters;
+    case 3: return C::BarDatabase;
+    case 4: return C::BarLeaders;
+    case 5: return C::DraftPlayers;
+    default: return std::nullopt;
+  }
 }
 
 MenuCommand BarCommand(int label) {

@@ -278,6 +278,11 @@ void MainWindow::Activate() {
     RebuildOpeningPage();
     HideSplash();
     CompleteActivation(p_);
+    // The first opening page of a run leads on to the screen the settings name.
+    if (!startUpScreenRun_) {
+      startUpScreenRun_ = true;
+      if (auto command = StartUpScreenCommand(p_)) QTimer::singleShot(0, this, [this, c = *command] { RunCommand(c); });
+    }
   }
   activating_ = false;
 }

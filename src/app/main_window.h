@@ -101,6 +101,7 @@ class MainWindow : public QMainWindow {
   std::function<bool(const QUrl&)> urlOpener_;
   bool activating_ = false;
   bool shownOnce_ = false;
+  bool startUpScreenRun_ = false;
   bool exitRequested_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "store/directory_state.h"
 #include "store/rules_state.h"
 #include "store/schedule.h"
+#include "store/settings_state.h"
 #include "store/team_directory.h"
 #include "store/team_load_fixture.h"
 #include "store/working_set.h"
@@ -35,6 +36,16 @@ TEST(MainMenu, EveryItemHasItsOwnCommandInAKnownMenu) {
   EXPECT_EQ(TargetOf(C::CleanLeagueFolder), MenuTarget::None);
   EXPECT_EQ(TargetOf(C::BarPlay), MenuTarget::ScheduledGames);
   EXPECT_EQ(TargetOf(C::AuthorTools), MenuTarget::AuthorTools);
+  // The settings' start-up screen.
+  test::TestProgram t;
+  const std::pair<int, std::optional<MenuCommand>> screens[] = {{0, std::nullopt},       {1, C::ScheduledGame},
+                                                                {2, C::Rosters},        {3, C::BarDatabase},
+                                                                {4, C::BarLeaders},     {5, C::DraftPlayers},
+                                                                {6, std::nullopt}};
+  for (const auto& [value, command] : screens) {
+    t.p().settings->record.Set(setting::StartUpScreen, static_cast<std::uint8_t>(value));
+    EXPECT_EQ(StartUpScreenCommand(t.p()), command) << value;
+  }
   // The bar's labels in their order; label 13 ends the program.
   EXPECT_EQ(BarCommand(0), C::BarPlay);
   EXPECT_EQ(BarCommand(9), C::BarRules);

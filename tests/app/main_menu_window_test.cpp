@@ -12,6 +12,7 @@
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "store/catalog_state.h"
+#include "store/settings.h"
 #include "store/settings_state.h"
 #include "support/test_program.h"
 
@@ -142,6 +143,21 @@ TEST_F(MainMenuWindowTest, ThePlayLabelOpensTheScheduledGamesOnceTheyExist) {
   // During a game the bar does nothing.
   t.p().session.GameInProgress = "Y";
   Click(w->BarLabel(0));
+  EXPECT_EQ(openedBy.size(), 1u);
+}
+
+TEST_F(MainMenuWindowTest, TheFirstOpeningPageLeadsToTheSettingsStartUpScreen) {
+  auto w = std::make_unique<MainWindow>(t.p());
+  Record(*w, MenuTarget::Rosters);
+  LoadSetupFile(t.p());
+  t.p().settings->record.Set(setting::StartUpScreen, 2);
+  SaveSetupFile(t.p());
+  w->show();
+  w->Activate();
+  QApplication::processEvents();
+  EXPECT_EQ(openedBy, std::vector<MenuCommand>{MenuCommand::Rosters});
+  w->Activate();  // later activations open nothing
+  QApplication::processEvents();
   EXPECT_EQ(openedBy.size(), 1u);
 }
 
