@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "history/author_folder.h"
 #include "platform/prompt_qt.h"
 #include "store/settings_state.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   // The program folder is the folder holding the program; it keeps the catalogues.
   bb::BeginStartup(program, QCoreApplication::applicationDirPath().toStdString());
   program.rng.SeedFromClock();
+  program.session.AuthorToolsEnabled = bb::AuthorToolsRequestedByEnvironment();
   if (QScreen* screen = QGuiApplication::primaryScreen()) program.settings->ScreenWidthPixels = screen->size().width();
   program.SetPrompter(bb::MakeQtPrompter(nullptr));
 

@@ -44,6 +44,22 @@ struct SessionState {
   int BusyFlag = 0;            // 1 while a long job runs; the main window is not repainted
   int SecondMonitorShown = 0;  // 1 while the second-monitor window is up
   int BaseCoachShown = 0;      // 1 while a base-coach decision of a running game is pending
+  // The author's tools (hidden tools window, league statistics check) are unlocked.
+  bool AuthorToolsEnabled = false;
+
+  // A game being set up or resumed from the main window.
+  std::string GameSetupConfirmed = "N";
+  int GameScreenShown = 0;
+  std::string BoxFileName;   // the saved game picked to resume (empty = none)
+  int ResumedGameFlag = 0;   // 1 once the current game was resumed from a saved game
+
+  // Modes the main menu hands to the windows it opens; each window reads its own.
+  std::string CopyDatabaseMode;  // "COPY" or "PLAYOFF"
+  std::string DefaultsScope;     // "ALL"
+  std::string TeamInfoScope;     // "LEAGUE"
+  std::string TeamEditMode;      // "MODIFY"
+  std::string StandingsStatSet;  // "Replay"
+  int LineupSlotCount = 9;       // batting places of the all-star lineups
 };
 
 struct Program {

@@ -186,15 +186,7 @@ Activation BeginActivation(Program& p) {
 
 void CompleteActivation(Program& p) {
   LoadSetupFile(p);
-  auto& record = p.settings->record;
-  auto edition = static_cast<std::uint8_t>(p.session.EditionYear - 2015);
-  if (record.Get(setting::InstalledMediaEdition) == edition) return;
-  bool stadiums = InstallStadiumPackage(p);
-  bool sounds = InstallSoundPackage(p);
-  bool logos = InstallLogoPackage(p);
-  if (!(stadiums && sounds && logos)) return;
-  record.Set(setting::InstalledMediaEdition, edition);
-  SaveSetupFile(p);
+  InstallMediaForEdition(p);
 }
 
 fs::path StatusFilePath(const Program& p) { return p.paths.ToNative("\\quorvant-data\\Baseball-status.txt"); }

@@ -345,7 +345,7 @@ void CreditFieldingOuts(Program& p) {
   int n = g.Outs - g.driver.PlayStartOuts;
   int fs = g.FieldingSide;
   int starter = g.PlayStartFielders[1];
-  if (starter > 0 && OutsAtPositionToday(p, fs, starter, 1) == PitcherOutsToday(p, fs, starter)) return;
+  if (starter > 0 && OutsAtPositionToday(p, fs, starter, 1) == PitcherOutsCounted(p, fs, starter)) return;
   for (int pos = 1; pos <= 9; ++pos) {
     int fielder = g.PlayStartFielders[pos];
     if (fielder > 0) AddOutsAtPosition(p, fs, fielder, pos, n);

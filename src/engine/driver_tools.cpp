@@ -93,16 +93,30 @@ int PositionOf(const GameState& g, int side, int rosterIndex) {
   return 0;
 }
 
+namespace {
+// A pitcher's totals of today: his current-game line, or in a playoff game his
+// playoff record less its copy from the start of the game.
+int PitchingToday(Program& p, int side, int rosterIndex, std::int16_t PitchingTotalsLine::*field) {
+  int slot = ClampIndex(side, 2), idx = ClampIndex(rosterIndex, kRosterPlaces);
+  if (Playoff(p)) {
+    const PitchingTotalsLine& now = p.working->PlayerPlayoffTable[slot][idx].PlayoffPitchingTotals;
+    const PitchingTotalsLine& start = Game(p).PlayerPlayoffStartTable[slot][idx].PlayoffPitchingTotals;
+    return now.*field - start.*field;
+  }
+  return SidePlayer(p, side, rosterIndex).PitchingTotals[kGameKind - 1].*field;
+}
+}  // namespace
+
 int PitcherOutsToday(Program& p, int side, int rosterIndex) {
-  return SidePlayer(p, side, rosterIndex).PitchingTotals[kGameKind - 1].OutsPitched;
+  return PitchingToday(p, side, rosterIndex, &PitchingTotalsLine::OutsPitched);
 }
 
 int PitcherEarnedRunsToday(Program& p, int side, int rosterIndex) {
-  return SidePlayer(p, side, rosterIndex).PitchingTotals[kGameKind - 1].EarnedRuns;
+  return PitchingToday(p, side, rosterIndex, &PitchingTotalsLine::EarnedRuns);
 }
 
 int PitcherBattersFacedToday(Program& p, int side, int rosterIndex) {
-  return SidePlayer(p, side, rosterIndex).PitchingTotals[kGameKind - 1].BattersFaced;
+  return PitchingToday(p, side, rosterIndex, &PitchingTotalsLine::BattersFaced);
 }
 
 void CountBatterFaced(Program& p, int side, int rosterIndex) {
@@ -116,7 +130,20 @@ void CountBatterFaced(Program& p, int side, int rosterIndex) {
 }
 
 int OutsAtPositionToday(Program& p, int side, int rosterIndex, int position) {
-  return SideExtra(p, side, rosterIndex).OutsAtPosition[9 + ClampIndex(position, 9) - 1];
+  int pos = std::clamp(position, 1, 9);
+  if (Playoff(p)) {
+    return p.working->PlayerPlayoffTable[ClampIndex(side, 2)][ClampIndex(rosterIndex, kRosterPlaces)]
+        .PlayoffOutsAtPosition[pos - 1];
+  }
+  return SideExtra(p, side, rosterIndex).OutsAtPosition[9 + pos - 1];
+}
+
+int PitcherOutsCounted(Program& p, int side, int rosterIndex) {
+  if (Playoff(p)) {
+    return p.working->PlayerPlayoffTable[ClampIndex(side, 2)][ClampIndex(rosterIndex, kRosterPlaces)]
+        .PlayoffPitchingTotals.OutsPitched;
+  }
+  return PitcherOutsToday(p, side, rosterIndex);
 }
 
 void AddOutsAtPosition(Program& p, int side, int rosterIndex, int position, int outs) {

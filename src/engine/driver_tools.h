@@ -47,7 +47,10 @@ int PitcherOutsToday(Program& p, int side, int rosterIndex);
 int PitcherEarnedRunsToday(Program& p, int side, int rosterIndex);
 int PitcherBattersFacedToday(Program& p, int side, int rosterIndex);
 void CountBatterFaced(Program& p, int side, int rosterIndex);
+// Outs at a position 1..9: today's (current game), or in a playoff game the
+// playoff record's; and the pitcher's outs pitched counted the same way.
 int OutsAtPositionToday(Program& p, int side, int rosterIndex, int position);
+int PitcherOutsCounted(Program& p, int side, int rosterIndex);
 void AddOutsAtPosition(Program& p, int side, int rosterIndex, int position, int outs);
 void MarkPlayedPosition(Program& p, int side, int rosterIndex, int position);
 void MarkPlayedDesignatedHitter(Program& p, int side, int rosterIndex);

@@ -70,6 +70,7 @@ void BringUpNextBatter(Program& p) {
   int bs = g.BattingSide;
   g.Balls = g.Strikes = 0;
   g.AtBatChargedFor = 0;
+  g.picker.PaPitchCount = 0;
   CreditLeftOnBase(p);
   if (g.Outs >= 3) CountSideLeftOnBase(p);
   int& place = g.CurrentBattingPlace[bs];

@@ -108,8 +108,8 @@ TEST_F(ActivationTest, ActivationSetsTheDataRootAndReadsTheSettingsAgain) {
   fs::remove(SettingsFilePath(t.p()));
   CompleteActivation(t.p());
   EXPECT_TRUE(FileExists(SettingsFilePath(t.p())));
-  // No package can be unpacked yet, so the installed-media stamp stays unwritten.
-  EXPECT_EQ(t.p().settings->record.Get(setting::InstalledMediaEdition), 0);
+  // No package in the program folder: nothing to unpack, and the edition counts as installed.
+  EXPECT_EQ(t.p().settings->record.Get(setting::InstalledMediaEdition), 9);
 }
 
 class SplashTest : public ::testing::Test {

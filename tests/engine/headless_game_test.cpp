@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -114,6 +115,12 @@ TEST_P(HeadlessGameTest, PlaysToTheEndWithConsistentTotals) {
   // The halves played: two an inning, the last inning's bottom only when needed.
   int halves = static_cast<int>(w.outsPerHalf.size()) + 1;
   EXPECT_EQ(halves, 2 * g.Inning - (g.BattingSide == 1 ? 1 : 0));
+
+  // Without an injury rule nobody is hurt.
+  if (!rulesOn) {
+    EXPECT_EQ(g.GameInjuryLineCount, 0);
+    EXPECT_FALSE(std::filesystem::exists(t.league() / "ZTInjuryHistory.txt"));
+  }
 
   // Runs equal the line score.
   for (int side = 1; side <= 2; ++side) {

@@ -375,3 +375,52 @@ TEST_F(StepsTest, ACallWithNoGameInProgressChangesNothing) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST_F(StepsTest, TodaysPitchingInAPlayoffGameIsTheRecordLessItsStart) {
+  int pitcher = g().PlayerAtPosition[2][1];
+  PlayerRecord& r = p().working->PlayerTable[2][pitcher];
+  r.PitchingTotals[kGameKind - 1].OutsPitched = 7;
+  EXPECT_EQ(PitcherOutsToday(p(), 2, pitcher), 7);
+  g().PlayoffGameFlag = "Y";
+  p().working->PlayerPlayoffTable[2][pitcher].PlayoffPitchingTotals.OutsPitched = 40;
+  p().working->PlayerPlayoffTable[2][pitcher].PlayoffPitchingTotals.BattersFaced = 60;
+  g().PlayerPlayoffStartTable[2][pitcher].PlayoffPitchingTotals.OutsPitched = 31;
+  g().PlayerPlayoffStartTable[2][pitcher].PlayoffPitchingTotals.BattersFaced = 47;
+  EXPECT_EQ(PitcherOutsToday(p(), 2, pitcher), 9);
+  EXPECT_EQ(PitcherBattersFacedToday(p(), 2, pitcher), 13);
+  CountBatterFaced(p(), 2, pitcher);
+  EXPECT_EQ(PitcherBattersFacedToday(p(), 2, pitcher), 14);
+  EXPECT_EQ(r.PitchingTotals[kGameKind - 1].BattersFaced, 0);  // the regular lines are not touched
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST_F(StepsTest, PitcherListKeepsTheStarterAndAddsEachNewPitcher) {
+  GameState& s = g();
+  int starter = s.PlayerAtPosition[2][1];
+  s.PitchersUsedList[2] = {};
+  s.PitchersUsedCount[2] = 1;
+  KeepPitcherLists(p());
+  EXPECT_EQ(s.PitchersUsedList[2][1], starter);
+  EXPECT_EQ(s.PitchersUsedCount[2], 1);
+  s.PlayerAtPosition[2][1] = 20;
+  KeepPitcherLists(p());
+  KeepPitcherLists(p());
+  EXPECT_EQ(s.PitchersUsedCount[2], 2);
+  EXPECT_EQ(s.PitchersUsedList[2][1], starter);
+  EXPECT_EQ(s.PitchersUsedList[2][2], 20);
+  s.PlayerAtPosition[2][1] = 21;
+  KeepPitcherLists(p());
+  EXPECT_EQ(s.PitchersUsedCount[2], 3);
+  EXPECT_EQ(s.PitchersUsedList[2][3], 21);
+}
+
+}  // namespace
+}  // namespace bb

@@ -43,7 +43,7 @@ QPushButton* Button(QWidget& w, const char* name) {
   return b;
 }
 
-void MakeAuthorFolder(test::TestProgram& t) { fs::create_directories(t.root() / "drive" / "RizovIzov"); }
+void UnlockAuthorTools(test::TestProgram& t) { t.p().session.AuthorToolsEnabled = true; }
 
 TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   test::TestProgram t;
@@ -90,7 +90,7 @@ TEST(ToolsWindow, ForwardingButtonsReachTheirWindowsAndRoutines) {
   Button(w, "AltZMiscCheckTool")->click();  // no author folder: nothing
   EXPECT_TRUE(calls.scheduler.empty());
   Button(w, "ScheduleTestCommand")->click();
-  MakeAuthorFolder(t);
+  UnlockAuthorTools(t);
   Button(w, "AltZMiscCheckTool")->click();
   EXPECT_EQ(calls.scheduler, (std::vector<bool>{true, false}));
 
@@ -129,13 +129,16 @@ TEST(ToolsWindow, EraButtonImportsTheLeagueTables) {
   EXPECT_EQ(FileLength(t.p().ProgramFile(kEraFileName)), 4500u * 300u);
 }
 
-TEST(ToolsWindow, OpensOnlyWithTheAuthorFolderAndKeepsItsState) {
+TEST(ToolsWindow, OpensOnlyWhenTheAuthorToolsAreUnlockedAndKeepsItsState) {
   test::TestProgram t;
   QWidget main;
   OpenToolsWindow(t.p(), &main);
   EXPECT_EQ(main.findChild<ToolsWindow*>(), nullptr);
 
-  fs::create_directories(t.root() / "drive" / "rizovizov");  // names resolve whatever their case
+  // A folder on disk unlocks nothing; the session setting does.
+  fs::create_directories(t.root() / "drive" / "RizovIzov");
+  EXPECT_FALSE(AuthorFolderPresent(t.p()));
+  t.p().session.AuthorToolsEnabled = true;
   EXPECT_TRUE(AuthorFolderPresent(t.p()));
   int shown = 0;
   auto closeWhenShown = [&] {

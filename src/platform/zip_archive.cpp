@@ -1,0 +1,309 @@
+#include "platform/zip_archive.h"
+
+#include <zip.h>
+
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "platform/paths.h"
+#include "platform/record_file.h"
+
+namespace bb {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kUnixTypeMask = 0170000;
+constexpr std::uint32_t kUnixLink = 0120000;
+constexpr std::uint32_t kDosReparsePoint = 0x400;
+constexpr const char* kPartSuffix = ".unzip-part";
+
+struct ZipCloser {
+  void operator()(zip_t* z) const {
+    if (z) zip_discard(z);
+  }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+struct EntryCloser {
+  void operator()(zip_file_t* f) const {
+    if (f) zip_fclose(f);
+  }
+};
+using EntryHandle = std::unique_ptr<zip_file_t, EntryCloser>;
+
+std::string OpenError(int code) {
+  zip_error_t e;
+  zip_error_init_with_code(&e, code);
+  std::string text = zip_error_strerror(&e);
+  zip_error_fini(&e);
+  return text;
+}
+
+ZipHandle OpenForReading(const fs::path& archive, std::string& error) {
+  if (!FileExists(archive)) {
+    error = "the archive " + archive.filename().string() + " does not exist";
+    return nullptr;
+  }
+  int code = 0;
+  zip_t* z = zip_open(archive.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  if (!z) error = "the archive " + archive.filename().string() + " cannot be read (" + OpenError(code) + ")";
+  return ZipHandle(z);
+}
+
+// The components of an entry name, either separator accepted; "." and empty
+// components (doubled separators) drop out.
+std::vector<std::string> Components(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : name) {
+    if (c == '/' || c == '\\') {
+      if (!current.empty() && current != ".") parts.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty() && current != ".") parts.push_back(current);
+  return parts;
+}
+
+bool IsDirectoryEntry(std::string_view name) { return !name.empty() && (name.back() == '/' || name.back() == '\\'); }
+
+bool IsLinkEntry(zip_t* z, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(z, index, 0, &system, &attributes) != 0) return false;
+  if (system == ZIP_OPSYS_UNIX) return ((attributes >> 16) & kUnixTypeMask) == kUnixLink;
+  if (system == ZIP_OPSYS_DOS || system == ZIP_OPSYS_WINDOWS_NTFS) return (attributes & kDosReparsePoint) != 0;
+  return false;
+}
+
+struct Entry {
+  zip_uint64_t index = 0;
+  std::string name;
+  std::vector<std::string> parts;
+  bool folder = false;
+};
+
+// Reads the entry list, refusing names that would leave the target and links.
+bool CheckEntries(zip_t* z, std::vector<Entry>& entries, ZipResult& result) {
+  zip_int64_t count = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    auto index = static_cast<zip_uint64_t>(i);
+    const char* raw = zip_get_name(z, index, ZIP_FL_ENC_GUESS);
+    std::string name = raw ? raw : "";
+    if (!IsSafeEntryName(name) || IsLinkEntry(z, index)) {
+      result.refused.push_back(name);
+      continue;
+    }
+    entries.push_back(Entry{index, name, Components(name), IsDirectoryEntry(name)});
+  }
+  if (result.refused.empty()) return true;
+  result.error = "the archive holds entries that would be written outside its folder";
+  return false;
+}
+
+// The folder for the given components below `target`, made as needed. Existing
+// folders are found whatever their letter case; a link on the way is not followed.
+bool MakeFolders(const fs::path& target, const std::vector<std::string>& parts, std::size_t count, fs::path& folder,
+                 std::string& error) {
+  folder = target;
+  for (std::size_t k = 0; k < count; ++k) {
+    fs::path next = InFolder(folder, parts[k]);
+    std::error_code ec;
+    if (fs::is_symlink(next, ec)) {
+      error = "the folder " + next.string() + " is a link and is not written through";
+      return false;
+    }
+    if (!fs::exists(next, ec)) fs::create_directory(next, ec);
+    if (ec || !fs::is_directory(next, ec)) {
+      error = "the folder " + next.string() + " cannot be made";
+      return false;
+    }
+    folder = next;
+  }
+  return true;
+}
+
+bool CopyEntry(zip_t* z, const Entry& entry, const fs::path& file, std::string& error) {
+  EntryHandle in(zip_fopen_index(z, entry.index, 0));
+  if (!in) {
+    error = "the entry " + entry.name + " cannot be read (" + zip_error_strerror(zip_get_error(z)) + ")";
+    return false;
+  }
+  fs::path part = file;
+  part += kPartSuffix;
+  std::error_code ec;
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = "the file " + part.string() + " cannot be written";
+      return false;
+    }
+    std::array<char, 65536> buffer{};
+    for (;;) {
+      zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
+      if (n < 0) {
+        error = "the entry " + entry.name + " is damaged (" + zip_file_strerror(in.get()) + ")";
+        out.close();
+        fs::remove(part, ec);
+        return false;
+      }
+      if (n == 0) break;
+      out.write(buffer.data(), n);
+      if (!out) {
+        error = "the file " + file.string() + " cannot be written (is the disk full?)";
+        out.close();
+        fs::remove(part, ec);
+        return false;
+      }
+    }
+  }
+  fs::rename(part, file, ec);
+  if (ec) {
+    error = "the file " + file.string() + " cannot be replaced (" + ec.message() + ")";
+    fs::remove(part, ec);
+    return false;
+  }
+  return true;
+}
+
+bool ExtractEntry(zip_t* z, const Entry& entry, const fs::path& target, ZipResult& result) {
+  std::size_t folders = entry.folder ? entry.parts.size() : entry.parts.size() - 1;
+  fs::path folder;
+  if (!MakeFolders(target, entry.parts, folders, folder, result.error)) return false;
+  if (entry.folder) return true;
+  fs::path file = InFolder(folder, entry.parts.back());
+  std::error_code ec;
+  if (fs::is_directory(file, ec) && !fs::is_symlink(file, ec)) {
+    result.error = "a folder " + file.string() + " stands where the file " + entry.name + " goes";
+    return false;
+  }
+  if (!CopyEntry(z, entry, file, result.error)) return false;
+  ++result.filesWritten;
+  return true;
+}
+
+bool WriteEmptyArchive(const fs::path& archive, ZipResult& result) {
+  // An archive of no entries is its end record alone.
+  Bytes end = {'P', 'K', 5, 6};
+  end.resize(22, 0);
+  try {
+    WriteWholeFile(archive, end);
+  } catch (const std::exception& e) {
+    result.error = e.what();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsSafeEntryName(std::string_view name) {
+  if (name.empty()) return false;
+  if (name.front() == '/' || name.front() == '\\') return false;
+  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') return false;
+  if (name.find('\0') != std::string_view::npos) return false;
+  std::vector<std::string> parts = Components(name);
+  if (parts.empty()) return false;
+  for (const auto& part : parts) {
+    if (part == "..") return false;
+    if (part.find(':') != std::string::npos) return false;  // drive letters and stream names
+  }
+  return true;
+}
+
+ZipResult ExtractArchive(const fs::path& archive, const fs::path& target) {
+  ZipResult result;
+  ZipHandle z = OpenForReading(archive, result.error);
+  if (!z) return result;
+  std::vector<Entry> entries;
+  if (!CheckEntries(z.get(), entries, result)) return result;
+  std::error_code ec;
+  fs::create_directories(target, ec);
+  if (!FolderExists(target)) {
+    result.error = "the folder " + target.string() + " cannot be made";
+    return result;
+  }
+  for (const Entry& entry : entries) {
+    if (!ExtractEntry(z.get(), entry, target, result)) return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+ZipResult CreateArchive(const fs::path& archive, const std::vector<ZipSource>& files) {
+  ZipResult result;
+  for (const auto& f : files) {
+    if (!IsSafeEntryName(f.nameInArchive)) {
+      result.refused.push_back(f.nameInArchive);
+    } else if (!FileExists(f.file)) {
+      result.error = "the file " + f.file.string() + " does not exist";
+      return result;
+    }
+  }
+  if (!result.refused.empty()) {
+    result.error = "names inside an archive must stay below its folder";
+    return result;
+  }
+  if (files.empty()) {
+    result.ok = WriteEmptyArchive(archive, result);
+    return result;
+  }
+  fs::path part = archive;
+  part += kPartSuffix;
+  std::error_code ec;
+  fs::remove(part, ec);
+  int code = 0;
+  ZipHandle z(zip_open(part.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+  if (!z) {
+    result.error = "the archive " + archive.string() + " cannot be made (" + OpenError(code) + ")";
+    return result;
+  }
+  for (const auto& f : files) {
+    zip_source_t* source = zip_source_file_create(f.file.string().c_str(), 0, -1, nullptr);
+    if (!source || zip_file_add(z.get(), f.nameInArchive.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+      if (source) zip_source_free(source);
+      result.error = "the file " + f.file.string() + " cannot be added (" + zip_error_strerror(zip_get_error(z.get())) + ")";
+      return result;
+    }
+  }
+  if (zip_close(z.get()) != 0) {
+    result.error = "the archive " + archive.string() + " cannot be written (" +
+                   zip_error_strerror(zip_get_error(z.get())) + ")";
+    fs::remove(part, ec);
+    return result;
+  }
+  z.release();  // closed and freed by zip_close
+  fs::rename(part, archive, ec);
+  if (ec) {
+    result.error = "the archive " + archive.string() + " cannot be replaced (" + ec.message() + ")";
+    fs::remove(part, ec);
+    return result;
+  }
+  result.filesWritten = static_cast<int>(files.size());
+  result.ok = true;
+  return result;
+}
+
+std::vector<std::string> ListArchive(const fs::path& archive, std::string* error) {
+  std::string why;
+  ZipHandle z = OpenForReading(archive, why);
+  std::vector<std::string> names;
+  if (!z) {
+    if (error) *error = why;
+    return names;
+  }
+  zip_int64_t count = zip_get_num_entries(z.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+    names.emplace_back(name ? name : "");
+  }
+  return names;
+}
+
+}  // namespace bb

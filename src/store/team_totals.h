@@ -1,0 +1,43 @@
+// Team totals for the league and team reports, computed from the players of a
+// loaded team: the team record's real-season lines rebuilt from its roster, its
+// home, clutch and pinch-hitting lines, and the roster profile of the roster
+// analysis. They change memory only; nothing is written to a file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace bb {
+
+struct Program;
+
+// Recomputes, in TeamTable[CurrentTeam], the real (kind 1) batting and pitching
+// lines by split, run totals, pitching totals, fielding totals and the catcher and
+// outfield counts from the players in slot TeamSlot who belong to the team.
+void SumTeamSplitTotals(Program& p);
+
+// Recomputes the at-bats, hits and home runs of the team's home, clutch and
+// pinch-hitting lines from its players' lines (former players, team + 100, count).
+void SumTeamTotals(Program& p);
+
+// The roster analysis, by team number 1..240. The caller clears it before a run.
+struct RosterAnalysisTables {
+  std::array<std::uint8_t, 241> RosterPlayerCount{};
+  std::array<std::int16_t, 241> RosterAgeSum{};
+  std::array<std::uint8_t, 241> RosterStarterCount{};
+  std::array<std::int16_t, 241> RosterStartsSum{};
+  std::array<std::uint8_t, 241> RosterRelieverCount{};
+  std::array<std::int16_t, 241> RosterReliefGamesSum{};
+  std::array<std::int32_t, 241> RosterPayroll{};
+  // [position 1..9][team]: position 1 counts the pitchers; games for 2..9.
+  std::array<std::array<std::uint8_t, 241>, 10> RosterPositionCount{};
+  std::array<std::array<std::int16_t, 241>, 10> RosterPositionGames{};
+};
+
+// Adds the roster profile of team CurrentTeam (players in slot TeamSlot) to the
+// tables. `salaryValues` holds each roster place's salary value in units of 10000
+// (index = roster place 1..100); places it does not reach count 0.
+void TallyTeamRosterTotals(Program& p, RosterAnalysisTables& tables, std::span<const std::int32_t> salaryValues = {});
+
+}  // namespace bb

@@ -1,0 +1,172 @@
+#include "platform/zip_archive.h"
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/record_file.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+namespace fs = std::filesystem;
+
+struct RawEntry {
+  std::string name;
+  std::string content;
+  bool link = false;  // stored as a Unix symbolic link whose target is the content
+};
+
+// Writes an archive exactly as given, bypassing the checks of CreateArchive, the
+// way an archive from outside may arrive.
+void WriteRawArchive(const fs::path& file, const std::vector<RawEntry>& entries) {
+  int code = 0;
+  zip_t* z = zip_open(file.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ASSERT_NE(z, nullptr);
+  for (const auto& e : entries) {
+    zip_source_t* s = zip_source_buffer(z, e.content.data(), e.content.size(), 0);
+    zip_int64_t index = zip_file_add(z, e.name.c_str(), s, ZIP_FL_ENC_UTF_8);
+    ASSERT_GE(index, 0) << e.name;
+    if (e.link) {
+      zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, 0120777u << 16);
+    }
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+std::string Read(const fs::path& file) {
+  Bytes b = ReadWholeFile(file);
+  return std::string(b.begin(), b.end());
+}
+
+int CountFiles(const fs::path& folder) {
+  int n = 0;
+  for (auto& e : fs::recursive_directory_iterator(folder)) n += e.is_regular_file() ? 1 : 0;
+  return n;
+}
+
+TEST(ZipArchive, EntryNamesMustStayBelowTheirFolder) {
+  struct Case {
+    const char* name;
+    bool safe;
+  } cases[] = {
+      {"park.jpg", true},          {"Parks/Camden.jpg", true},   {"Parks\\Camden.jpg", true},
+      {"./a/./b.wav", true},       {"folder/", true},            {"", false},
+      {"/etc/passwd", false},      {"\\Windows\\x.dll", false},  {"C:\\x.jpg", false},
+      {"c:x.jpg", false},          {"../x.jpg", false},          {"a/../../x.jpg", false},
+      {"a\\..\\x.jpg", false},     {"a/b:stream", false},        {"./", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSafeEntryName(c.name), c.safe) << c.name;
+}
+
+TEST(ZipArchive, CreatedArchivesUnpackBelowTheTargetWithTheirFolders) {
+  test::TempDir dir;
+  WriteWholeFile(dir.path() / "one.txt", Bytes{'1'});
+  WriteWholeFile(dir.path() / "two.bin", Bytes(70000, 7));
+  fs::path archive = dir.path() / "pack.zip";
+  ZipResult made = CreateArchive(archive, {{dir.path() / "one.txt", "one.txt"}, {dir.path() / "two.bin", "Deep/Er/two.bin"}});
+  ASSERT_TRUE(made.ok) << made.error;
+  EXPECT_EQ(ListArchive(archive), (std::vector<std::string>{"one.txt", "Deep/Er/two.bin"}));
+
+  fs::path target = dir.path() / "out";
+  // An existing folder of another letter case is used, not doubled; an existing file is replaced.
+  fs::create_directories(target / "deep");
+  WriteWholeFile(target / "ONE.TXT", Bytes{'o', 'l', 'd'});
+  ZipResult r = ExtractArchive(archive, target);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.filesWritten, 2);
+  EXPECT_EQ(Read(target / "ONE.TXT"), "1");
+  EXPECT_FALSE(fs::exists(target / "Deep"));
+  EXPECT_EQ(ReadWholeFile(target / "deep" / "Er" / "two.bin"), Bytes(70000, 7));
+  EXPECT_EQ(CountFiles(target), 2);
+}
+
+TEST(ZipArchive, HostileEntriesAreRefusedAndNothingIsWritten) {
+  test::TempDir dir;
+  fs::path target = dir.path() / "media" / "target";
+  fs::create_directories(target);
+  const std::vector<std::vector<RawEntry>> hostile = {
+      {{"good.txt", "g"}, {"../escape.txt", "x"}},
+      {{"good.txt", "g"}, {"sub/../../escape.txt", "x"}},
+      {{"good.txt", "g"}, {"/tmp/escape.txt", "x"}},
+      {{"good.txt", "g"}, {"..\\escape.txt", "x"}},
+      {{"good.txt", "g"}, {"C:/escape.txt", "x"}},
+      {{"good.txt", "g"}, {"link", "../../outside", true}},
+  };
+  for (std::size_t k = 0; k < hostile.size(); ++k) {
+    fs::path archive = dir.path() / ("bad" + std::to_string(k) + ".zip");
+    WriteRawArchive(archive, hostile[k]);
+    ZipResult r = ExtractArchive(archive, target);
+    EXPECT_FALSE(r.ok) << k;
+    ASSERT_EQ(r.refused.size(), 1u) << k;
+    EXPECT_EQ(r.refused[0], hostile[k][1].name);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(CountFiles(dir.path() / "media"), 0) << k;
+    EXPECT_FALSE(fs::exists(dir.path() / "escape.txt"));
+    EXPECT_FALSE(fs::exists(dir.path() / "media" / "escape.txt"));
+  }
+}
+
+TEST(ZipArchive, ALinkInsideTheTargetIsNotWrittenThrough) {
+  test::TempDir dir;
+  fs::path target = dir.path() / "target";
+  fs::path outside = dir.path() / "outside";
+  fs::create_directories(target);
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, target / "sub");
+  fs::path archive = dir.path() / "a.zip";
+  WriteRawArchive(archive, {{"sub/x.txt", "x"}});
+  ZipResult r = ExtractArchive(archive, target);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("link"), std::string::npos);
+  EXPECT_FALSE(fs::exists(outside / "x.txt"));
+}
+
+TEST(ZipArchive, MissingAndDamagedArchivesFailWithAReason) {
+  test::TempDir dir;
+  fs::path target = dir.path() / "t";
+  ZipResult missing = ExtractArchive(dir.path() / "none.zip", target);
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.error.find("does not exist"), std::string::npos);
+
+  WriteWholeFile(dir.path() / "junk.zip", Bytes(300, 'j'));
+  ZipResult junk = ExtractArchive(dir.path() / "junk.zip", target);
+  EXPECT_FALSE(junk.ok);
+  EXPECT_FALSE(junk.error.empty());
+
+  // A stored entry whose data no longer matches its checksum.
+  fs::path archive = dir.path() / "crc.zip";
+  std::string content(4000, 'a');
+  int code = 0;
+  zip_t* z = zip_open(archive.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  zip_int64_t i = zip_file_add(z, "a.txt", zip_source_buffer(z, content.data(), content.size(), 0), 0);
+  zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+  ASSERT_EQ(zip_close(z), 0);
+  Bytes bytes = ReadWholeFile(archive);
+  bytes[100] = 'b';  // inside the stored data
+  WriteWholeFile(archive, bytes);
+  ZipResult damaged = ExtractArchive(archive, target);
+  EXPECT_FALSE(damaged.ok);
+  EXPECT_FALSE(fs::exists(target / "a.txt"));
+  EXPECT_FALSE(fs::exists(target / "a.txt.unzip-part"));
+}
+
+TEST(ZipArchive, CreatingRefusesUnsafeNamesAndMissingFiles) {
+  test::TempDir dir;
+  WriteWholeFile(dir.path() / "x.txt", Bytes{'x'});
+  ZipResult unsafe = CreateArchive(dir.path() / "a.zip", {{dir.path() / "x.txt", "../x.txt"}});
+  EXPECT_FALSE(unsafe.ok);
+  EXPECT_EQ(unsafe.refused, std::vector<std::string>{"../x.txt"});
+  ZipResult missing = CreateArchive(dir.path() / "a.zip", {{dir.path() / "gone.txt", "gone.txt"}});
+  EXPECT_FALSE(missing.ok);
+  EXPECT_FALSE(fs::exists(dir.path() / "a.zip"));
+  // An archive of nothing is still a readable archive.
+  ASSERT_TRUE(CreateArchive(dir.path() / "empty.zip", {}).ok);
+  std::string error;
+  EXPECT_TRUE(ListArchive(dir.path() / "empty.zip", &error).empty());
+  EXPECT_TRUE(error.empty()) << error;
+  EXPECT_TRUE(ExtractArchive(dir.path() / "empty.zip", dir.path() / "e").ok);
+}
+
+}  // namespace
+}  // namespace bb
