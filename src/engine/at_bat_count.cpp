@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/program.h"
+#include "engine/count_and_pitch_count.h"
+#include "engine/game_inputs.h"
+#include "engine/game_state.h"
 #include "engine/random_draws.h"
+#include "store/calendar_state.h"
+#include "store/rules_state.h"
+#include "store/working_set.h"
 
 namespace bb {
 
@@ -147,6 +154,29 @@ GameDuration ComputeGameDurationOf(Program& p, const std::vector<int>& pitchCoun
   d.Minutes = static_cast<int>(std::floor(t - 60.0 * d.Hours));
   d.MinutesText = d.Minutes < 10 ? "0" + std::to_string(d.Minutes) : std::to_string(d.Minutes);
   return d;
+}
+
+void ComputeGameDuration(Program& p) {
+  GameState& g = *p.game;
+  if (g.ChancesOnly == "Y" || p.session.InternetClientFlag == "Y") return;
+  std::vector<int> counts;
+  for (int side = 1; side <= 2; ++side) {
+    int team = SlotTeamNumberOf(p, side);
+    for (int k = 1; k <= kRosterSize; ++k) {
+      const PlayerRecord* r = GamePlayer(p, side, k);
+      if (r != nullptr && r->PlayerTeamNumber == team)
+        counts.push_back(g.GamePitchCount[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)]);
+    }
+  }
+  int season = TeamFactsOf(p, SlotTeamNumberOf(p, 1)).SeasonYear;
+  const auto& schedule = p.calendar->ScheduleTable;
+  if (g.CurrentScheduleGame > 0 && g.CurrentScheduleGame < static_cast<int>(schedule.size()))
+    season = schedule[static_cast<std::size_t>(g.CurrentScheduleGame)].ScheduledSeasonYear;
+  GameDuration d = ComputeGameDurationOf(p, counts, season, p.rules->LeagueRules.BatterPitcherClocks == 1);
+  g.GameDurationHours = d.Hours;
+  g.pitchModel.GameSeasonYear = d.GameSeasonYear;
+  g.pitchModel.GameDurationMinutes = d.Minutes;
+  g.pitchModel.GameDurationMinutesText = d.MinutesText;
 }
 
 }  // namespace bb

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ground_ball_state.h"
 #include "engine/highlights.h"
 #include "engine/picker_state.h"
 #include "engine/pitch_model_state.h"
@@ -106,6 +107,8 @@ struct SituationalCounters {
   BySideRoster<int> GamePinchAtBats{}, GameClutchAtBats{}, GameRispAtBats{}, GameTwoOutRispAtBats{}, GameLoadedAtBats{};
   BySideRoster<int> GamePinchRbi{}, GameClutchRbi{}, GameRispRbi{}, GameTwoOutRispRbi{}, GameLoadedRbi{};
   BySideRoster<int> GameStolenBases{}, GameCaughtStealing{}, GamePitcherPickoffs{}, GameCatcherPickoffs{};
+  // Situational hits credited by the grounder handlers' base hits.
+  BySideRoster<int> GamePinchHits{}, GameRispHits{}, GameTwoOutRispHits{}, GameLoadedHits{};
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
 };
 
@@ -253,6 +256,8 @@ struct PlayFlags {
   int MatchupOverrideBatter = 0, MatchupOverridePitcher = 0;
   int MatchupOverrideBattingSide = 0, MatchupOverrideFieldingSide = 0;
   int PickoffLimitBalk = 0;
+  // ---- The ground-ball, bunt and infield plays' own flags (engine/ground_ball_state.h).
+  GrounderPlayFlags grounder;
   friend bool operator==(const PlayFlags&, const PlayFlags&) = default;
 };
 
@@ -490,6 +495,8 @@ struct GameState : GameCore {
   // ---- The play driver: regulation length, pitchers' entry points, the play's
   //      situation, the managers' further calls, injuries of the game, the film.
   PlayDriverState driver;
+  // ---- The ground-ball plays' error tallies (engine/ground_ball_state.h).
+  GrounderGameCounters grounders;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

@@ -1,9 +1,11 @@
 // The pitch-by-pitch model's part of the game state: what each loaded player's real
 // statistics say about balls in play and pitches per plate appearance (derived when
-// his team is loaded), and the chances of the pitch being thrown.
+// his team is loaded), the chances of the pitch being thrown, the flags the play's
+// conversions leave, the run chances and the game's running time.
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace bb {
 
@@ -29,6 +31,19 @@ struct PitchModelState {
   double BatterStrikeoutWalkRatio = 0, PitcherStrikeoutWalkRatio = 0;
   double BatterNormStrikeoutWalkRatio = 0, PitcherNormStrikeoutWalkRatio = 0;
   int HitAndRunMissPercent = 0;
+
+  // The play's conversions.
+  int BeanballFlag = 0;     // a retaliation pitch: a hit batsman comes on the first pitch
+  std::string BuntHitCall;  // "BUNT-SAC" or "BUNT-HIT" for a bunt attempt
+
+  // The run chances of a chances-only call in a game (percent; entries 1..4 runs).
+  std::array<double, 5> RbiChance{};
+  double TotalRbiChance = 0;
+
+  // The game's running time from both teams' pitch counts.
+  int GameSeasonYear = 0;
+  int GameDurationMinutes = 0;
+  std::string GameDurationMinutesText;
 };
 
 }  // namespace bb

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "app/program.h"
+#include "engine/game_inputs.h"
+#include "engine/game_state.h"
 #include "engine/pitch_chances.h"
 
 namespace bb {
@@ -106,6 +109,25 @@ RunChances ComputeRunChances(const RunChanceInputs& in) {
   }
   out.TotalRbiChance = std::min(out.TotalRbiChance, 100.0);
   return out;
+}
+
+void ComputeRbiChances(Program& p) {
+  GameState& g = *p.game;
+  RunChanceInputs in;
+  in.Rates = g.picker.Rates;
+  in.BasesOccupied = g.BasesOccupied;
+  in.Outs = g.Outs;
+  for (int base = 1; base <= 3; ++base) {
+    auto i = static_cast<std::size_t>(base);
+    in.RunnerOnBase[i] = g.Runners.RunnerOnBase(base);
+    if (const PlayerRecord* r = GamePlayer(p, g.BattingSide, in.RunnerOnBase[i])) in.RunnerSpeed[i] = r->BaseRunningRating;
+  }
+  if (const PlayerRecord* b = GamePlayer(p, g.BattingSide, g.BatterIndex)) in.GroundBallTendency = b->GroundBallTendency;
+  if (const PlayerRecord* q = GamePlayer(p, g.FieldingSide, g.PitcherIndex)) in.PitcherType = q->PitcherType;
+  RunChances out = ComputeRunChances(in);
+  g.pitchModel.RbiChance = out.RbiChance;
+  g.pitchModel.TotalRbiChance = out.TotalRbiChance;
+  g.BasesOccupied = out.BasesOccupied;
 }
 
 }  // namespace bb

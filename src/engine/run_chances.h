@@ -10,6 +10,8 @@
 
 namespace bb {
 
+struct Program;
+
 // The count's factor on the chances of a whole plate appearance from this count on:
 // hits up and strikeouts down when the batter is ahead, and the other way round.
 void ApplyChancesCountFactor(OutcomeRates& r, int balls, int strikes);
@@ -32,5 +34,9 @@ struct RunChances {
 };
 
 RunChances ComputeRunChances(const RunChanceInputs& in);
+
+// For the game in progress: from the result picker's chances and the runners on,
+// into the game's run chances (and the bases rebuilt from the runners).
+void ComputeRbiChances(Program& p);
 
 }  // namespace bb

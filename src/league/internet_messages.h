@@ -12,5 +12,7 @@ void SendBatterPlayoffStats(Program& p);
 void SendPitcher(Program& p);
 void SendPitcherPlayoffStats(Program& p);
 void SendUpdate(Program& p);
+// Sends the current matchup's chances to the other computer (nothing on the client).
+void SendChanceGrid(Program& p);
 
 }  // namespace bb

@@ -10,5 +10,6 @@ void SendBatterPlayoffStats(Program&) {}
 void SendPitcher(Program&) {}
 void SendPitcherPlayoffStats(Program&) {}
 void SendUpdate(Program&) {}
+void SendChanceGrid(Program&) {}
 
 }  // namespace bb

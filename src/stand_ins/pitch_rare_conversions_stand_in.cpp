@@ -1,11 +1,9 @@
-// Stand-in until the pitch-level rare conversions are built: no balk, passed ball,
-// wild pitch, clock violation or held steal, and the hit-batsman chance unchanged.
+// Stand-in until the play driver's calls (hit-and-run, run-and-hit, the last play)
+// join the game state: no held steal, and the hit-batsman chance unchanged.
 #include "engine/pitch_rare_conversions.h"
 
 namespace bb {
 
-void DrawBatteryMiscues(Program&) {}
-void DrawClockViolation(Program&) {}
 void HoldStealOnTakenPitch(Program&) {}
 void RaiseBeanballChance(Program&) {}
 

@@ -1,11 +1,9 @@
-// Stand-in until the play-level rare conversions are built: the drawn result stands.
+// Stand-in until the play driver's doubleheader flag joins the game state: no rain
+// delays or rainouts.
 #include "engine/play_rare_conversions.h"
 
 namespace bb {
 
-void ConvertOddBasesEmptyPlay(Program&) {}
-void DrawTimeHitRunnerInterference(Program&) {}
-void ConvertRundownGrounder(Program&) {}
 void DrawRainInterruption(Program&) {}
 
 }  // namespace bb
