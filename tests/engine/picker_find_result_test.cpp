@@ -94,29 +94,44 @@ void AddChances(std::map<std::string, double>& expected, const OutcomeRates& s, 
   expected["FO"] += outs * 0.54 * 0.78;
 }
 
+// The drawn code behind a result the conversions after the draw turned into an
+// error; "" for a play that replaced the drawn result whatever it was.
+std::string DrawnCodeOf(const std::string& code) {
+  if (code == "GBE") return "GB";
+  if (code == "FOE") return "FO";
+  if (code == "POE" || code == "FOULE") return "PO";
+  if (code == "KE" || code == "KE2") return "K";
+  if (code == "CATCHER-DINGED" || code.rfind("ODD-BASES-EMPTY", 0) == 0 || code.rfind("WACKY", 0) == 0) return "";
+  return code;
+}
+
 TEST(FindPlayResult, FrequenciesOfOneMatchupFollowItsChances) {
   Matchup m;
   const int n = 60000;
   std::map<std::string, int> counts;
   std::map<std::string, double> expected;
+  int replaced = 0;
   for (int i = 0; i < n; ++i) {
     m.Situation();
     FindPlayResult(m.p);
-    ++counts[m.g.PlayResult];
+    std::string drawn = DrawnCodeOf(m.g.PlayResult);
+    if (drawn.empty()) {
+      ++replaced;
+    } else {
+      ++counts[drawn];
+    }
     AddChances(expected, m.g.picker.Rates, m.g.picker.InfieldHitAllowance);
   }
-  // One play in a thousand is a hurt catcher instead of the drawn result.
+  // A few plays in a thousand (a hurt catcher, an odd play) replace whatever was drawn.
+  double kept = 1 - replaced / double(n);
+  EXPECT_LT(replaced / double(n), 0.005);
   for (auto& [code, sum] : expected) {
-    double chance = sum / n * 0.999;
+    double chance = sum / n * kept;
     double observed = counts[code] / double(n);
     double sigma = std::sqrt(chance * (1 - chance) / n);
     EXPECT_NEAR(observed, chance, 5 * sigma + 1e-9) << code;
-
   }
-  EXPECT_NEAR(counts["CATCHER-DINGED"] / double(n), 0.001, 0.0008);
-  for (const auto& [code, count] : counts) {
-    EXPECT_TRUE(expected.count(code) || code == "CATCHER-DINGED") << "unexpected " << code << " " << count;
-  }
+  for (const auto& [code, count] : counts) EXPECT_TRUE(expected.count(code)) << "unexpected " << code << " " << count;
   // A .300 hitter against a league-average pitcher hits about .300 in the replay.
   double atBats = n - counts["W"] - counts["HBP"];
   double hits = counts["S"] + counts["D"] + counts["T"] + counts["HR"];
