@@ -79,15 +79,14 @@ void HoverCommandBar(CommandBar& bar, int index, std::int32_t themeColor) {
   }
 }
 
-BarAction ClickCommandBar(Program& p, CommandBar& bar, int index) {
-  if (p.session.GameInProgress == "Y" || index < 0 || index >= kCommandBarLabels) return BarAction::None;
+std::optional<MenuCommand> ClickCommandBar(Program& p, CommandBar& bar, int index) {
+  if (p.session.GameInProgress == "Y" || index < 0 || index >= kCommandBarLabels) return std::nullopt;
   auto& label = bar.labels[static_cast<std::size_t>(index)];
   label.back = p.settings->record.Get(setting::ThemeColor);
   label.fore = kWhite;
   p.working->SlotTeamNumber[2] = 0;
   p.session.AutoPlayRunning = "N";
-  if (label.caption == "Exit") return BarAction::Exit;
-  return BarAction::NotAvailable;
+  return BarCommand(index);
 }
 
 }  // namespace bb

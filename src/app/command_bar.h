@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "app/main_menu.h"
 
 namespace bb {
 
@@ -42,10 +45,9 @@ void RecolourCommandBar(CommandBar& bar, std::int32_t themeColor);
 // theme-coloured with white text.
 void HoverCommandBar(CommandBar& bar, int index, std::int32_t themeColor);
 
-enum class BarAction { None, Exit, NotAvailable };
 // A click on label i: nothing while a game is in progress; otherwise the label is
-// recoloured, the home slot's team is cleared, auto-play stops, and the caption
-// decides what follows.
-BarAction ClickCommandBar(Program& p, CommandBar& bar, int index);
+// recoloured, the home slot's team is cleared, auto-play stops, and the label's
+// command (see BarCommand) is what follows.
+std::optional<MenuCommand> ClickCommandBar(Program& p, CommandBar& bar, int index);
 
 }  // namespace bb

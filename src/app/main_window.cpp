@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -18,6 +22,7 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "platform/numbers.h"
+#include "platform/prompt.h"
 #include "store/settings_state.h"
 #include "store/working_set.h"
 
@@ -32,9 +37,22 @@ QColor ToQColor(std::int32_t c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c))
 
 void Place(QWidget* w, const Rect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
 
+// This computer's own address on its network, as the internet host tells it.
+std::string LocalAddressText() {
+  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+      return address.toString().toStdString();
+  }
+  return "127.0.0.1";
+}
+
 }  // namespace
 
-MainWindow::MainWindow(Program& p, QWidget* parent) : QMainWindow(parent), p_(p) {
+MainWindow::MainWindow(Program& p, QWidget* parent)
+    : QMainWindow(parent),
+      p_(p),
+      targets_(DefaultMenuTargets()),
+      urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setWindowTitle(QStringLiteral("Varnix! PC Baseball"));
   resize(1180, 760);
   auto* central = new QWidget(this);
@@ -62,14 +80,48 @@ MainWindow::MainWindow(Program& p, QWidget* parent) : QMainWindow(parent), p_(p)
 }
 
 void MainWindow::BuildMenus() {
-  utilitiesMenu_ = menuBar()->addMenu(QStringLiteral("Utilities"));
-  clearRecent_ = utilitiesMenu_->addAction(QStringLiteral("Clear List Of Recent Seasons"));
-  connect(clearRecent_, &QAction::triggered, this, [this] { ClearRecentList(); });
-  QAction* exit = menuBar()->addAction(QStringLiteral("Exit"));
-  connect(exit, &QAction::triggered, this, [this] { ExitRoutine(); });
-  // Esc ends the program at once, as the hidden exit button does.
+  for (const std::string& name : MainMenuNames()) {
+    if (name == "Exit") continue;
+    QMenu* menu = menuBar()->addMenu(QString::fromStdString(name));
+    menu->setObjectName(QString::fromStdString("Menu" + name));
+    menus_[name] = menu;
+  }
+  std::map<std::string, QMenu*> submenus;
+  for (const MenuItem& item : MainMenuItems()) {
+    QAction* action = nullptr;
+    if (item.menu == "Exit") {
+      action = menuBar()->addAction(QStringLiteral("Exit"));
+    } else {
+      QMenu* menu = menus_.at(item.menu);
+      if (!item.submenu.empty()) {
+        QMenu*& sub = submenus[item.menu + "/" + item.submenu];
+        if (!sub) sub = menu->addMenu(QString::fromStdString(item.submenu));
+        menu = sub;
+      }
+      action = menu->addAction(QString::fromStdString(item.caption));
+    }
+    MenuCommand command = item.command;
+    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    actions_[command] = action;
+  }
+  // Esc ends the program at once, as the hidden exit button does; Alt-D and Alt-L
+  // press the hidden author buttons.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { ExitRoutine(); });
+  auto* authorTools = new QShortcut(QKeySequence(QStringLiteral("Alt+D")), this);
+  connect(authorTools, &QShortcut::activated, this, [this] { RunCommand(MenuCommand::AuthorTools); });
+  auto* statCheck = new QShortcut(QKeySequence(QStringLiteral("Alt+L")), this);
+  connect(statCheck, &QShortcut::activated, this, [this] { RunCommand(MenuCommand::LeagueStatCheck); });
+}
+
+QAction* MainWindow::Action(MenuCommand command) const {
+  auto found = actions_.find(command);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+QMenu* MainWindow::Menu(const std::string& name) const {
+  auto found = menus_.find(name);
+  return found == menus_.end() ? nullptr : found->second;
 }
 
 void MainWindow::BuildPanels() {
@@ -212,7 +264,12 @@ void MainWindow::Activate() {
   if (activating_) return;
   activating_ = true;
   Activation a = BeginActivation(p_);
-  ApplyMenus(a.menusEnabled, a.internetConnected);
+  if (a.menusEnabled) {
+    ApplyMenus();
+  } else {
+    for (auto& [name, menu] : menus_)
+      if (IsGameMenu(name)) menu->setEnabled(false);
+  }
   if (a.recolourBar) {
     RecolourCommandBar(bar_, p_.settings->record.Get(setting::ThemeColor));
     PaintCommandBar();
@@ -221,13 +278,82 @@ void MainWindow::Activate() {
     RebuildOpeningPage();
     HideSplash();
     CompleteActivation(p_);
+    // The first opening page of a run leads on to the screen the settings name.
+    if (!startUpScreenRun_) {
+      startUpScreenRun_ = true;
+      if (auto command = StartUpScreenCommand(p_)) QTimer::singleShot(0, this, [this, c = *command] { RunCommand(c); });
+    }
   }
   activating_ = false;
 }
 
-void MainWindow::ApplyMenus(bool enabled, bool /*internetConnected*/) {
-  for (QMenu* menu : gameMenus_) menu->setEnabled(enabled);
-  if (enabled) utilitiesMenu_->setEnabled(true);
+void MainWindow::ApplyMenus() {
+  MenuStates states = ComputeMenuStates(p_);
+  for (auto& [name, menu] : menus_) {
+    if (IsGameMenu(name)) {
+      menu->setEnabled(states.gameMenusEnabled);
+    } else if ((name == "Internet" || name == "Utilities") && states.internetAndUtilities) {
+      menu->setEnabled(*states.internetAndUtilities);
+    }
+  }
+  // An item is there when what it leads to exists; the internet items follow the connection.
+  for (auto& [command, action] : actions_) {
+    bool enabled = targets_.Has(TargetOf(command));
+    if (auto byConnection = InternetItemState(p_, command)) enabled = enabled && *byConnection;
+    action->setEnabled(enabled);
+  }
+}
+
+void MainWindow::RefreshMenus() { ApplyMenus(); }
+
+void MainWindow::RunCommand(MenuCommand command) {
+  // Items whose window or routine is not built yet do nothing (their menu entry is disabled).
+  if (!targets_.Has(TargetOf(command))) return;
+  MenuOutcome outcome = RunMenuCommand(p_, command);
+  switch (outcome.kind) {
+    case MenuOutcome::Kind::Open:
+      targets_.Open(outcome.target, p_, this, command);
+      AfterMenuTarget(p_, command);
+      break;
+    case MenuOutcome::Kind::WebPage: OpenPage(outcome); break;
+    case MenuOutcome::Kind::Document: OpenDocument(outcome); break;
+    case MenuOutcome::Kind::Exit: ExitRoutine(); return;
+    case MenuOutcome::Kind::Disconnected: ShowDisconnected(); break;
+    case MenuOutcome::Kind::Nothing: break;
+  }
+  if (command == MenuCommand::BarPlay) {
+    auto& label = bar_.labels[1];
+    label.back = p_.settings->record.Get(setting::ThemeColor);
+    label.fore = kWhite;
+    PaintCommandBar();
+  }
+  if (outcome.rebuildOpeningPage) RebuildOpeningPage();
+  ApplyMenus();
+}
+
+void MainWindow::OpenPage(const MenuOutcome& outcome) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool opened = urlOpener_(QUrl(QString::fromStdString(outcome.address)));
+  QApplication::restoreOverrideCursor();
+  if (opened) {
+    RebuildOpeningPage();
+    return;
+  }
+  if (outcome.failureText.empty()) return;
+  std::string text = outcome.failureText;
+  if (outcome.failureTitle == "Current IP Address") text += LocalAddressText();
+  p_.Prompt().Message(text, outcome.failureTitle);
+}
+
+void MainWindow::OpenDocument(const MenuOutcome& outcome) {
+  urlOpener_(QUrl::fromLocalFile(QString::fromStdString(outcome.document.string())));
+}
+
+void MainWindow::ShowDisconnected() {
+  connectionLabel_->clear();
+  connectionLabel_->hide();
+  if (QAction* host = Action(MenuCommand::HostGameSession)) host->setEnabled(targets_.Has(MenuTarget::InternetHost));
+  if (QAction* join = Action(MenuCommand::JoinGameSession)) join->setEnabled(targets_.Has(MenuTarget::InternetClient));
 }
 
 void MainWindow::RebuildOpeningPage() {
@@ -254,14 +380,10 @@ void MainWindow::RecentLeagueChosen(int index) {
   (void)switched;
 }
 
-void MainWindow::ClearRecentList() {
-  if (ClearRecentSeasons(p_)) RebuildOpeningPage();
-}
-
 void MainWindow::ClickBar(int index) {
-  BarAction action = ClickCommandBar(p_, bar_, index);
+  std::optional<MenuCommand> command = ClickCommandBar(p_, bar_, index);
   PaintCommandBar();
-  if (action == BarAction::Exit) ExitRoutine();
+  if (command) RunCommand(*command);
 }
 
 void MainWindow::ExitRoutine() {

@@ -5,16 +5,22 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/command_bar.h"
 #include "app/main_layout.h"
+#include "app/main_menu.h"
+#include "app/menu_targets_qt.h"
 
 class QLabel;
 class QComboBox;
 class QFrame;
 class QMenu;
 class QAction;
+class QUrl;
 
 namespace bb {
 
@@ -35,8 +41,21 @@ class MainWindow : public QMainWindow {
   QLabel* BarLabel(int index) const { return barLabels_[static_cast<std::size_t>(index)]; }
   QComboBox* RecentList() const { return recentList_; }
   QWidget* SplashPanel() const { return splash_; }
-  QAction* ClearRecentAction() const { return clearRecent_; }
+  QAction* ClearRecentAction() const { return Action(MenuCommand::ClearRecentSeasons); }
+  QAction* Action(MenuCommand command) const;
+  QMenu* Menu(const std::string& name) const;
+  QLabel* ConnectionLabel() const { return connectionLabel_; }
   bool ExitRequested() const { return exitRequested_; }
+
+  // Runs a menu item or bar command: the engine's checks, then the window, page or
+  // document it leads to, then its after-work.
+  void RunCommand(MenuCommand command);
+  // The windows of other areas the items lead to; an area registers its own here.
+  MenuTargets& Targets() { return targets_; }
+  // Re-applies the menu states (after a target was registered).
+  void RefreshMenus();
+  // How web pages and documents are opened (the desktop's handler unless replaced).
+  void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -55,9 +74,11 @@ class MainWindow : public QMainWindow {
   void PlaceWidgets();
   void PaintCommandBar();
   void RebuildOpeningPage();
-  void ApplyMenus(bool enabled, bool internetConnected);
+  void ApplyMenus();
+  void OpenPage(const MenuOutcome& outcome);
+  void OpenDocument(const MenuOutcome& outcome);
+  void ShowDisconnected();
   void RecentLeagueChosen(int index);
-  void ClearRecentList();
   void ClickBar(int index);
 
   Program& p_;
@@ -74,11 +95,13 @@ class MainWindow : public QMainWindow {
   QFrame* splashLogoFrame_ = nullptr;
   QLabel* splashLoading_ = nullptr;
   std::array<QLabel*, 11> splashPlayers_{};
-  std::vector<QMenu*> gameMenus_;
-  QMenu* utilitiesMenu_ = nullptr;
-  QAction* clearRecent_ = nullptr;
+  std::map<std::string, QMenu*> menus_;
+  std::map<MenuCommand, QAction*> actions_;
+  MenuTargets targets_;
+  std::function<bool(const QUrl&)> urlOpener_;
   bool activating_ = false;
   bool shownOnce_ = false;
+  bool startUpScreenRun_ = false;
   bool exitRequested_ = false;
 };
 

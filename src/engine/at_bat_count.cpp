@@ -8,6 +8,7 @@
 #include "engine/game_inputs.h"
 #include "engine/game_state.h"
 #include "engine/random_draws.h"
+#include "platform/numbers.h"
 #include "store/calendar_state.h"
 #include "store/rules_state.h"
 #include "store/working_set.h"
@@ -177,6 +178,51 @@ void ComputeGameDuration(Program& p) {
   g.pitchModel.GameSeasonYear = d.GameSeasonYear;
   g.pitchModel.GameDurationMinutes = d.Minutes;
   g.pitchModel.GameDurationMinutesText = d.MinutesText;
+}
+
+void SetCountAndPitchCount(Program& p) {
+  GameState& g = *p.game;
+  const int fs = g.FieldingSide, bs = g.BattingSide, pitcher = g.PitcherIndex;
+  const bool known = fs >= 1 && fs <= 2 && bs >= 1 && bs <= 2 && pitcher >= 1 && pitcher <= kRosterSize;
+  const auto f = static_cast<std::size_t>(fs), k = static_cast<std::size_t>(pitcher);
+  AtBatCountPlay play;
+  play.Balls = g.Balls;
+  play.Strikes = g.Strikes;
+  if (known) {
+    play.GamePitchCount = g.GamePitchCount[f][k];
+    play.PitcherBallCount = g.PitcherBallCount[f][k];
+    play.PitcherPitchesPerPa = p.working->OverallPitchesPerBatter[f][k];
+  }
+  play.PlayResult = g.PlayResult;
+  play.PitchByPitch = g.PitchByPitchMode == 1;
+  play.BallsForWalk = g.BallsForWalk;
+  play.StrikesForStrikeout = g.StrikesForStrikeout;
+  play.Outs = g.Outs;
+  play.BuntOn = g.BuntOn == "Y";
+  play.StealCalled = g.StealCalled == "Y";
+  play.HitAndRunOn = g.driver.HitAndRunOn == "Y";
+  play.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+  play.PitchApproach = g.PitchApproach;
+  play.InternetHost = p.session.InternetHostFlag == "Y";
+  play.TakeSign = g.TakeSign;
+  play.RunnerStealsOnOwn = g.driver.RunnerStealsOnOwn;
+  play.BeanballFlag = g.pitchModel.BeanballFlag;
+  play.ClockViolation = g.picker.BatterClockViolation == 1 || g.picker.PitcherClockViolation == 1;
+  if (bs >= 1 && bs <= 2) {
+    play.BattingSideHuman = g.SideManagerKind[static_cast<std::size_t>(bs)] == "H";
+    play.BattingSideTrails = g.RunsBySide[static_cast<std::size_t>(bs)] < g.RunsBySide[static_cast<std::size_t>(3 - bs)];
+  }
+  if (const PlayerRecord* b = GamePlayer(p, bs, g.BatterIndex)) {
+    play.BatterHits = b->CombinedBattingLine.BaseHits;
+    play.BatterAtBats = b->CombinedBattingLine.AtBats;
+  }
+  SetCountAndPitchCountOn(p, play);
+  g.Balls = play.Balls;
+  g.Strikes = play.Strikes;
+  if (known) {
+    g.GamePitchCount[f][k] = ClampToInt16(play.GamePitchCount);
+    g.PitcherBallCount[f][k] = play.PitcherBallCount;
+  }
 }
 
 }  // namespace bb

@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "engine/game_inputs.h"
+#include "engine/game_state.h"
 #include "engine/random_draws.h"
+#include "store/rules_state.h"
+#include "store/working_set.h"
 #include "store/era_table.h"
 
 namespace bb {
@@ -310,6 +314,50 @@ void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelStat
     out.StrikeChance = std::min(out.StrikeChance, 0.9);
   }
   if (in.HitAndRunOn || in.RunAndHitOn) out.StrikeChance = 999;
+}
+
+void SetPitchChances(Program& p) {
+  GameState& g = *p.game;
+  PickerState& k = g.picker;
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  PitchChanceInputs in;
+  in.Batter = GamePlayer(p, bs, g.BatterIndex);
+  in.Pitcher = GamePlayer(p, fs, g.PitcherIndex);
+  if (in.Batter == nullptr || in.Pitcher == nullptr || bs < 1 || bs > 2 || fs < 1 || fs > 2) return;
+  const auto b = static_cast<std::size_t>(bs), f = static_cast<std::size_t>(fs);
+  const auto bi = static_cast<std::size_t>(g.BatterIndex), pi = static_cast<std::size_t>(g.PitcherIndex);
+  in.BatterSplit = g.BatterSplit;
+  in.PitcherSplit = g.PitcherSplit;
+  in.BatterTeamYear = TeamFactsOf(p, SlotTeamNumberOf(p, bs)).SeasonYear;
+  in.PitcherTeamYear = TeamFactsOf(p, SlotTeamNumberOf(p, fs)).SeasonYear;
+  in.Balls = g.Balls;
+  in.Strikes = g.Strikes;
+  in.GameEra = g.GameEra;
+  in.PickoffAttempts = g.PickoffAttempts;
+  in.GamePitchCount = g.GamePitchCount[f][pi];
+  if (const int* limit = PitchCountLimitOf(p, fs, g.PitcherIndex)) in.PitchCountLimit = *limit;
+  in.ColdRelieverPenalty = g.ColdRelieverPenalty[f];
+  in.PitcherDailyForm = p.working->DailyPitcherForm[f][pi];
+  in.PitchApproach = g.PitchApproach;
+  in.BuntOn = g.BuntOn == "Y";
+  in.HitAndRunOn = g.driver.HitAndRunOn == "Y";
+  in.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+  in.TakeSign = g.TakeSign;
+  in.AlternateReality = p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kAlternateRealityRatings] == 1;
+  PitchModelState& m = g.pitchModel;
+  in.BatterInPlayRate = &m.BatterInPlayRate[b][bi];
+  in.PitcherInPlayRate = &m.PitcherInPlayRate[f][pi];
+  in.BatterPitchesPerPa = &m.BatterPitchesPerPa[b][bi];
+  in.PitcherPitchesPerPa = &m.PitcherPitchesPerPa[f][pi];
+
+  PitchMatchupKeys keys;
+  ComputePitchChances(p, in, m, keys, k.Rates, k.NormYear, k.NormLeague);
+  k.MatchupBatterYear = keys.MatchupBatterYear;
+  k.MatchupBatterLeague = keys.MatchupBatterLeague;
+  k.MatchupBatterPark = keys.MatchupBatterPark;
+  k.MatchupPitcherYear = keys.MatchupPitcherYear;
+  k.MatchupPitcherLeague = keys.MatchupPitcherLeague;
+  k.MatchupPitcherPark = keys.MatchupPitcherPark;
 }
 
 }  // namespace bb

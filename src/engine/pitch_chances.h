@@ -63,6 +63,11 @@ CountFactors CountFactorsOf(int balls, int strikes);
 // The batter's chance of missing on a hit-and-run by his rating (1..10; 90 otherwise).
 int HitAndRunMissPercentOf(int rating);
 
+// For the game in progress: the matchup the result picker set up, the pitch data of
+// both players, the count, and the managers' calls; writes the pitch's chances, the
+// matchup keys and the normalising season, and scales the picker's hit chances.
+void SetPitchChances(Program& p);
+
 // Computes the chances into `out`, the matchup keys into `keys`, scales the hit
 // chances of `rates` by the count and draws whether the pitch is put in play.
 // `normYear` and `normLeague` become 1991 and 1 when GameEra is 1.

@@ -71,4 +71,52 @@ void DrawClockViolation(Program& p) {
   g.picker.PitcherClockViolation = play.PitcherClockViolation;
 }
 
+void HoldStealOnTakenPitch(Program& p) {
+  GameState& g = *p.game;
+  PlayDriverState& d = g.driver;
+  HeldStealPlay play;
+  play.PlayResult = g.PlayResult;
+  play.TakeSign = g.TakeSign;
+  play.StealHeldThisPa = g.StealHeldThisPa;
+  play.StealCalled = g.StealCalled == "Y";
+  play.HitAndRunOn = d.HitAndRunOn == "Y";
+  play.RunAndHitOn = d.RunAndHitOn == "Y";
+  play.RunnerGoing = g.RunnerGoing;
+  play.Balls = g.Balls;
+  play.Strikes = g.Strikes;
+  play.BallsForWalk = g.BallsForWalk;
+  play.StrikesForStrikeout = g.StrikesForStrikeout;
+  if (const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.Runners.RunnerOnBase(1)))
+    play.RunnerStolenBases = r->BattingExtrasByKind[0].StolenBases;
+  play.PitchApproach = g.PitchApproach;
+  HoldStealOnTakenPitchOn(p, play);
+  g.PlayResult = play.PlayResult;
+  g.TakeSign = play.TakeSign;
+  g.StealHeldThisPa = play.StealHeldThisPa;
+  g.StealCalled = play.StealCalled ? "Y" : "N";
+  g.RunnerGoing = play.RunnerGoing;
+  d.HitAndRunOn = play.HitAndRunOn ? "Y" : "N";
+  d.RunAndHitOn = play.RunAndHitOn ? "Y" : "N";
+}
+
+void RaiseBeanballChance(Program& p) {
+  GameState& g = *p.game;
+  BeanballPlay play;
+  play.HitByPitchRate = g.picker.Rates.HitByPitchRate;
+  play.BeanballFlag = g.pitchModel.BeanballFlag;
+  play.RunMargin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+  if (g.BattingSide >= 1 && g.BattingSide <= 2) play.CurrentBattingPlace = g.CurrentBattingPlace[At(g.BattingSide)];
+  play.Inning = g.Inning;
+  play.LastPlayResult = g.driver.LastPlayResult;
+  if (const PlayerRecord* b = GamePlayer(p, g.BattingSide, g.BatterIndex))
+    play.BatterHomeRunsToday = BlockLine(b->SplitBattingLines, 1, kGameKind).HomeRuns +
+                               BlockLine(b->SplitBattingLines, 2, kGameKind).HomeRuns;
+  play.HalfInningHitBatsmen = g.HalfInningHitBatsmen;
+  play.PlayoffGame = g.PlayoffGameFlag == "Y";
+  play.ChancesOnly = g.ChancesOnly == "Y";
+  RaiseBeanballChanceOn(p, play);
+  g.picker.Rates.HitByPitchRate = play.HitByPitchRate;
+  g.pitchModel.BeanballFlag = play.BeanballFlag;
+}
+
 }  // namespace bb

@@ -78,7 +78,7 @@ void InningsText(const PitcherRateSource& src, const RateStatContext& ctx, int s
 }
 
 // Whether the game in progress is a playoff game.
-bool PlayoffGameNow(Program&) { return false; }
+bool PlayoffGameNow(Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 
 }  // namespace
 

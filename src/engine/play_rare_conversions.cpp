@@ -1,9 +1,12 @@
 #include "engine/play_rare_conversions.h"
 
+#include <algorithm>
+
 #include "app/program.h"
 #include "engine/game_inputs.h"
 #include "engine/game_state.h"
 #include "engine/rare_conversions.h"
+#include "store/rules_state.h"
 
 namespace bb {
 
@@ -48,6 +51,40 @@ void ConvertOddBasesEmptyPlay(Program& p) {
   InterruptionPlay play = InterruptionOf(p);
   ConvertOddBasesEmptyPlayOn(p, play);
   p.game->PlayResult = play.PlayResult;
+}
+
+void DrawRainInterruption(Program& p) {
+  GameState& g = *p.game;
+  RainPlay play;
+  play.PlayResult = g.PlayResult;
+  play.GameRainedOut = g.GameRainedOut;
+  play.DoubleheaderGame = g.driver.DoubleheaderGame == 1;
+  play.Precipitation = g.Weather.Precipitation;
+  play.Inning = g.Inning;
+  play.BattingSide = g.BattingSide;
+  play.Outs = g.Outs;
+  play.Balls = g.Balls;
+  play.Strikes = g.Strikes;
+  play.BasesEmpty = g.BasesOccupied.empty();
+  play.VisitorRuns = g.RunsBySide[1];
+  play.HomeRuns = g.RunsBySide[2];
+  if (g.BattingSide >= 1 && g.BattingSide <= 2)
+    play.HalfInningRuns = g.InningRuns[At(g.BattingSide)][At(InningRow(g.Inning))];
+  play.PlayoffGame = g.PlayoffGameFlag == "Y";
+  play.InternetGame = g.InternetLocalSide > 0;
+  play.StealCalled = g.StealCalled == "Y";
+  play.BuntOn = g.BuntOn == "Y";
+  const int fs = g.FieldingSide;
+  if (fs >= 1 && fs <= 2) {
+    int used = std::clamp(g.PitchersUsedCount[At(fs)], 0, kMaxPitchersUsed);
+    if (const PlayerRecord* latest = GamePlayer(p, fs, g.PitchersUsedList[At(fs)][At(used)]))
+      play.LatestPitcherBattersFaced = latest->PitchingTotals[2].BattersFaced;
+  }
+  play.RainDelaysRule = p.rules->LeagueRules.RainDelays == 1;
+  play.RainoutsRule = p.rules->LeagueRules.Rainouts == 1;
+  DrawRainInterruptionOn(p, play);
+  g.PlayResult = play.PlayResult;
+  g.GameRainedOut = play.GameRainedOut;
 }
 
 }  // namespace bb

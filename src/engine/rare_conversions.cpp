@@ -419,8 +419,10 @@ void RaiseBeanballChanceOn(Program& p, BeanballPlay& play) {
     if (play.HalfInningHitBatsmen >= 1) r = true;
   }
   if (play.PlayoffGame) r = false;
-  if (play.ChancesOnly || !r) return;
-  play.BeanballFlag = 1;
+  if (play.ChancesOnly) return;
+  // The flag speaks for this plate appearance only.
+  play.BeanballFlag = r ? 1 : 0;
+  if (!r) return;
   play.HitByPitchRate = play.HitByPitchRate * 2 + 100;
   if (play.HalfInningHitBatsmen >= 1) play.HitByPitchRate = 200.0 * play.HalfInningHitBatsmen + 2 * play.HitByPitchRate;
   if (play.BatterHomeRunsToday > 1 && play.RunMargin > 4) play.HitByPitchRate += 100;

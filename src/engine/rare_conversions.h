@@ -98,7 +98,7 @@ void HoldStealOnTakenPitchOn(Program& p, HeldStealPlay& play);
 
 struct BeanballPlay {
   double HitByPitchRate = 0;
-  int BeanballFlag = 0;
+  int BeanballFlag = 0;  // set for this plate appearance on every full call
   int RunMargin = 0;
   int CurrentBattingPlace = 1;
   int Inning = 1;

@@ -4,6 +4,7 @@
 #include "platform/numbers.h"
 #include "store/directory_state.h"
 #include "store/rules_state.h"
+#include "store/team_io.h"
 #include "store/team_record.h"
 #include "store/working_set.h"
 
@@ -198,6 +199,38 @@ void TallyTeamRosterTotals(Program& p, RosterAnalysisTables& t, std::span<const 
       AddSaturating(t.RosterPositionGames[static_cast<std::size_t>(position)][T], played);
     }
   }
+}
+
+namespace {
+
+// Loads every team in use into slot 1 in turn and runs `work` for it.
+template <class Work>
+void ForEachTeamInUse(Program& p, Work work) {
+  WorkingSet& w = *p.working;
+  for (int team : AllTeamNumbers()) {
+    if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
+    w.TeamSlot = 1;
+    w.CurrentTeam = team;
+    w.SlotTeamNumber[1] = team;
+    LoadTeam(p);
+    work();
+  }
+}
+
+}  // namespace
+
+void SumLeagueTeamTotals(Program& p) {
+  ForEachTeamInUse(p, [&] {
+    p.working->StatSet = 2;
+    SumTeamTotals(p);
+    p.working->StatSet = 1;
+    SumTeamSplitTotals(p);
+  });
+}
+
+void TallyLeagueRosterTotals(Program& p, RosterAnalysisTables& tables) {
+  tables = RosterAnalysisTables{};
+  ForEachTeamInUse(p, [&] { TallyTeamRosterTotals(p, tables); });
 }
 
 }  // namespace bb

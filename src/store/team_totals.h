@@ -40,4 +40,13 @@ struct RosterAnalysisTables {
 // (index = roster place 1..100); places it does not reach count 0.
 void TallyTeamRosterTotals(Program& p, RosterAnalysisTables& tables, std::span<const std::int32_t> salaryValues = {});
 
+// The team comparison: every team in use (1..80, then 201..240) is loaded into
+// slot 1 and its totals recomputed, SumTeamTotals with replay statistics and then
+// SumTeamSplitTotals with real ones.
+void SumLeagueTeamTotals(Program& p);
+
+// The roster analysis of the whole league: clears the tables, then loads every team
+// in use into slot 1 and tallies it (salary values count 0 until they are kept).
+void TallyLeagueRosterTotals(Program& p, RosterAnalysisTables& tables);
+
 }  // namespace bb

@@ -262,14 +262,15 @@ TEST(CommandBar, AClickDoesNothingDuringAGameAndExitEndsTheProgram) {
   CommandBar bar = BuildCommandBar(1400, 4, 0);
   t.p().working->SlotTeamNumber[2] = 17;
   t.p().session.GameInProgress = "Y";
-  EXPECT_EQ(ClickCommandBar(t.p(), bar, kExitLabel), BarAction::None);
+  EXPECT_EQ(ClickCommandBar(t.p(), bar, kExitLabel), std::nullopt);
   EXPECT_EQ(t.p().working->SlotTeamNumber[2], 17);
   t.p().session.GameInProgress = "N";
   t.p().session.AutoPlayRunning = "Y";
-  EXPECT_EQ(ClickCommandBar(t.p(), bar, 0), BarAction::NotAvailable);
+  EXPECT_EQ(ClickCommandBar(t.p(), bar, 0), MenuCommand::BarPlay);
   EXPECT_EQ(t.p().working->SlotTeamNumber[2], 0);
   EXPECT_EQ(t.p().session.AutoPlayRunning, "N");
-  EXPECT_EQ(ClickCommandBar(t.p(), bar, kExitLabel), BarAction::Exit);
+  EXPECT_EQ(ClickCommandBar(t.p(), bar, 7), MenuCommand::BarTeamReports);
+  EXPECT_EQ(ClickCommandBar(t.p(), bar, kExitLabel), MenuCommand::Exit);
 }
 
 TEST(MainLayout, PanelsAndSplashFollowTheirProportions) {

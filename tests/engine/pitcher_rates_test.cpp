@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "engine/batter_rates.h"
+#include "engine/game_state.h"
 #include "engine/pitcher_rates.h"
 #include "store/working_set.h"
 
@@ -108,6 +109,17 @@ TEST(PitcherRates, ForcedPlayoffStatsAreLoweredAfterTheCall) {
   EXPECT_EQ(s.StatColumnText, " 2.1");
   EXPECT_TRUE(s.UsePlayoffLines);
   EXPECT_FALSE(ctx.ForcePlayoffStats);
+}
+
+TEST(PitcherRates, PlayoffGameInningsComeFromThePlayoffRecord) {
+  Program p;
+  p.game->PlayoffGameFlag = "Y";
+  p.working->PlayerPlayoffTable[1][4].PlayoffPitchingTotals.OutsPitched = 5;
+  Pitcher(p).PitchingTotals[2].OutsPitched = 2;
+  EXPECT_EQ(CalcPitcherRateStats(p, 1, 4, 3).StatColumnText, " 1.2");
+  RateStatContext box;
+  box.BoxScoreTextWriting = true;  // the box score shows this game's own line
+  EXPECT_EQ(CalcPitcherRateStats(p, 1, 4, 3, box).StatColumnText, " 0.2");
 }
 
 }  // namespace

@@ -1,0 +1,251 @@
+#include "app/game_start.h"
+
+#include <cstdio>
+
+#include "app/program.h"
+#include "engine/game_session.h"
+#include "engine/game_state.h"
+#include "game/resume_game.h"
+#include "platform/bytes.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "platform/text_encoding.h"
+#include "store/ballparks.h"
+#include "store/directory_state.h"
+#include "store/fielding_positions.h"
+#include "store/game_results.h"
+#include "store/league_rules.h"
+#include "store/playoffs.h"
+#include "store/rules_state.h"
+#include "store/schedule.h"
+#include "store/settings.h"
+#include "store/settings_state.h"
+#include "store/team_io.h"
+#include "store/team_record.h"
+#include "store/text_tables.h"
+#include "store/working_set.h"
+
+namespace bb {
+namespace {
+
+constexpr std::uint8_t kSeasonRefreshedStamp = 99;
+constexpr std::uint8_t kRunnerBlockMarker = 99;
+constexpr std::uint8_t kStartersBlockMarker = 123;
+constexpr std::size_t kFilmPageLength = 2000;
+
+void ErasePlayerTable(Program& p) {
+  for (auto& slot : p.working->PlayerTable) slot.fill(PlayerRecord{});
+}
+
+// Both copies of the base-coach flag: activation reads the session's.
+void ClearBaseCoach(Program& p) {
+  p.session.BaseCoachShown = 0;
+  p.game->BaseCoachShown = 0;
+}
+
+void CreditResumedStarter(Program& p, int side, int position, int rosterIndex) {
+  auto slot = static_cast<std::size_t>(side);
+  auto k = static_cast<std::size_t>(rosterIndex);
+  if (p.game->PlayoffGameFlag != "Y") {
+    PlayerRecord& r = p.working->PlayerTable[slot][k];
+    AddSaturating(r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))].GamesStartedAtPosition, 1);
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, position))].GamesStartedAtPosition = 1;
+  } else {
+    FieldingLine& line = p.working->PlayerPlayoffTable[slot][k].PlayoffFieldingLines[static_cast<std::size_t>(position - 1)];
+    AddSaturating(line.GamesStartedAtPosition, 1);
+  }
+}
+
+// The saved game's starters were credited when it began, but the player records
+// have just been read again from disk, so their starts are credited once more.
+void RestoreStarters(Program& p, const SavedGameResumeExtras& e) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int position = 1; position <= 10; ++position) {
+      int index = e.Starters[static_cast<std::size_t>((side - 1) * 10 + position - 1)];
+      bool onRoster = index >= 1 && index <= kRosterPlaces;
+      if (position <= 9 && onRoster) CreditResumedStarter(p, side, position, index);
+      p.working->RosterIndex = index;
+      p.game->StartingPlayerAtPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)] = index;
+    }
+  }
+}
+
+void FindPitcherBattingSlots(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    auto s = static_cast<std::size_t>(side);
+    int found = 10;
+    for (int place = 1; place <= 9; ++place) {
+      if (p.game->BattingOrderPosition[s][static_cast<std::size_t>(place)] == 1) found = place;
+    }
+    p.game->PitcherBattingSlot[s] = found;
+  }
+}
+
+void ReadFilmPages(Program& p, int pages) {
+  GameState& g = *p.game;
+  g.FilmPage.assign(static_cast<std::size_t>(pages) + 1, std::string());
+  std::string name = GameFilmFileName(p);
+  // The name is made of the teams' cities; one that would leave the league folder is not read.
+  if (!IsBareName(name)) return;
+  auto file = p.LeagueFile(name);
+  for (int n = 1; n <= pages; ++n) {
+    Bytes page(kFilmPageLength, 0);
+    ReadRecord(file, n, kFilmPageLength, page, ShortRecord::Clear);
+    g.FilmPage[static_cast<std::size_t>(n)] = std::string(page.begin(), page.end());
+  }
+}
+
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n % 100);
+  return text;
+}
+
+std::string SlotCity(Program& p, int slot) {
+  int team = p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
+  if (!IsTeamNumber(team)) return std::string();
+  return Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity);
+}
+
+}  // namespace
+
+void PrepareExhibition(Program& p, bool fromBar) {
+  if (fromBar) p.game->CurrentScheduleGame = 0;
+  p.game->LineupPreviewMode = 0;
+  LoadBallparks(p);
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "E";
+  p.working->SlotTeamNumber.fill(0);
+  p.session.GameScreenShown = 0;
+  ClearBaseCoach(p);
+  p.session.GameOver = "Y";
+  p.session.GameUnderway = "N";
+  p.session.GameSetupConfirmed = "N";
+  if (fromBar) return;
+  p.game->QuickPlayMode = 0;
+  p.game->SideManagerKind[1] = "H";
+  p.game->SideManagerKind[2] = "H";
+}
+
+void PrepareUnscheduledGame(Program& p) {
+  p.game->LineupPreviewMode = 0;
+  LoadBallparks(p);
+  LoadGameScores(p);
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "L";
+}
+
+void PrepareScheduledGames(Program& p, bool fromBar) {
+  p.game->LineupPreviewMode = 0;
+  LoadNews(p);
+  if (!fromBar) LoadBallparks(p);
+  LoadSetupFile(p);
+  p.session.GameOver = "N";
+  p.session.GameInProgress = "N";
+  LoadGameScores(p);
+  LoadSchedule(p);
+  p.game->SpectatorPaused = "Y";
+  p.session.AutoPlayRunning = "N";
+  p.game->ScheduledGameFlag = "N";
+  p.game->QuickPlayMode = 0;
+  RefreshTeamsOncePerSeason(p);
+}
+
+int RefreshTeamsOncePerSeason(Program& p) {
+  LeagueRulesRecord& rules = p.rules->LeagueRules;
+  if (rules.SeasonTeamsRefreshed == kSeasonRefreshedStamp) return 0;
+  p.session.GameInProgress = "N";
+  WorkingSet& w = *p.working;
+  w.TeamSlot = 1;
+  int refreshed = 0;
+  for (int team : AllTeamNumbers()) {
+    if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
+    w.TeamSlot = 1;
+    w.CurrentTeam = team;
+    w.SlotTeamNumber[1] = team;
+    LoadTeam(p);
+    SaveTeam(p);
+    ++refreshed;
+  }
+  rules.SeasonTeamsRefreshed = kSeasonRefreshedStamp;
+  SaveLeagueRules(p);
+  return refreshed;
+}
+
+void AfterScheduledGames(Program& p) { p.session.BusyFlag = 0; }
+
+void PreparePlayoffGame(Program& p) {
+  LoadBallparks(p);
+  ErasePlayerTable(p);
+  p.session.GameInProgress = "Y";
+  p.game->ScheduledGameFlag = "N";
+  p.session.GameKind = "E";
+  p.game->PlayoffGameFlag = "Y";
+  LoadPlayoffs(p);
+}
+
+void AfterPlayoffGame(Program& p) {
+  p.session.BusyFlag = 0;
+  SavePlayoffs(p);
+}
+
+void PrepareResumeGame(Program& p) {
+  LoadBallparks(p);
+  LoadLeagueRules(p);
+  ErasePlayerTable(p);
+  p.game->LineupPreviewMode = 0;
+  InitGameSession(p);
+  p.game->ScheduledGameFlag = "N";
+  p.game->CurrentScheduleGame = 0;
+  p.session.BoxFileName.clear();
+  p.session.GameInProgress = "Y";
+}
+
+bool FinishResumeGame(Program& p) {
+  LoadGameScores(p);
+  LoadSchedule(p);
+  // Nothing picked: the game set up for the resume is dropped, so the main window
+  // does not stay locked behind a game that never started.
+  if (p.session.BoxFileName.empty()) {
+    p.session.GameInProgress = "N";
+    return false;
+  }
+  p.session.GameInProgress = "Y";
+  ResumeSavedGame(p);
+  ApplyResumeExtras(p, SavedGameExtras(p));
+  return true;
+}
+
+void ApplyResumeExtras(Program& p, const SavedGameResumeExtras& e) {
+  GameState& g = *p.game;
+  // A resumed game is never a computer-only game.
+  if (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+  if (e.RunnerChargeMarker == kRunnerBlockMarker) {
+    for (std::size_t s = 1; s <= 3; ++s) {
+      g.Runners.slot[s].RunnerPitcherOfRecord = e.RunnerPitcherOfRecord[s - 1];
+      g.Runners.slot[s].RunnerEarnedPitcher = e.RunnerEarnedPitcher[s - 1];
+    }
+  }
+  if (e.StartersMarker == kStartersBlockMarker) RestoreStarters(p, e);
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= kRosterPlaces; ++k) RateFieldingPositions(p, side, k);
+  }
+  FindPitcherBattingSlots(p);
+  g.FilmPageNumber = e.FilmPageCount;
+  if (g.FilmPageNumber > 0) ReadFilmPages(p, g.FilmPageNumber);
+  p.session.ResumedGameFlag = 1;
+}
+
+std::string GameFilmFileName(Program& p) {
+  int month = p.game->ScheduleMonth;
+  int day = p.game->ScheduleDay;
+  const auto& months = p.settings->tables.MonthNames;
+  std::string monthName = month >= 1 && month <= 12 ? TableText(months, month) : std::string();
+  // The day as number-to-text gives it: a leading blank for the sign.
+  std::string name = TwoDigits(month) + TwoDigits(day) + " " + monthName + " " + std::to_string(day) + " " +
+                     SlotCity(p, 1) + " at " + SlotCity(p, 2) + ".flm";
+  return Cp1252ToUtf8(name);
+}
+
+}  // namespace bb

@@ -1,0 +1,18 @@
+#include "app/menu_targets_qt.h"
+
+#include "history/tools_window.h"
+
+namespace bb {
+
+void MenuTargets::Open(MenuTarget target, Program& p, QWidget* parent, MenuCommand command) const {
+  auto found = openers_.find(target);
+  if (found != openers_.end()) found->second(p, parent, command);
+}
+
+MenuTargets DefaultMenuTargets() {
+  MenuTargets targets;
+  targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
+  return targets;
+}
+
+}  // namespace bb

@@ -1,0 +1,246 @@
+#include "app/game_start.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "game/resume_game.h"
+#include "platform/record_file.h"
+#include "store/calendar_state.h"
+#include "store/directory_state.h"
+#include "store/league_rules.h"
+#include "store/playoffs.h"
+#include "store/rules_state.h"
+#include "store/team_io.h"
+#include "store/text_tables.h"
+#include "store/team_load_fixture.h"
+#include "store/working_set.h"
+#include "support/test_program.h"
+#include "app/remembered_league.h"
+
+namespace bb {
+namespace {
+
+class GameStartTest : public ::testing::Test {
+ protected:
+  GameState& g() { return *t.p().game; }
+  SessionState& s() { return t.p().session; }
+  test::TestProgram t;
+};
+
+TEST_F(GameStartTest, AnExhibitionFromTheMenuMakesBothSidesHuman) {
+  g().QuickPlayMode = 1;
+  g().SideManagerKind = {"", "C", "C"};
+  g().CurrentScheduleGame = 12;
+  t.p().working->SlotTeamNumber = {0, 3, 4, 5};
+  s().BaseCoachShown = 1;
+  PrepareExhibition(t.p(), false);
+  EXPECT_EQ(s().GameInProgress, "Y");
+  EXPECT_EQ(s().GameKind, "E");
+  EXPECT_EQ(s().GameOver, "Y");
+  EXPECT_EQ(s().GameUnderway, "N");
+  EXPECT_EQ(s().GameSetupConfirmed, "N");
+  EXPECT_EQ(s().BaseCoachShown, 0);
+  EXPECT_EQ(t.p().working->SlotTeamNumber, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(g().QuickPlayMode, 0);
+  EXPECT_EQ(g().SideManagerKind[1], "H");
+  EXPECT_EQ(g().SideManagerKind[2], "H");
+  EXPECT_EQ(g().CurrentScheduleGame, 12);
+}
+
+TEST_F(GameStartTest, AnExhibitionFromTheBarKeepsQuickPlayAndManagers) {
+  g().QuickPlayMode = 1;
+  g().SideManagerKind = {"", "C", "H"};
+  g().CurrentScheduleGame = 12;
+  PrepareExhibition(t.p(), true);
+  EXPECT_EQ(s().GameInProgress, "Y");
+  EXPECT_EQ(g().CurrentScheduleGame, 0);
+  EXPECT_EQ(g().QuickPlayMode, 1);
+  EXPECT_EQ(g().SideManagerKind[1], "C");
+}
+
+TEST_F(GameStartTest, AnUnscheduledGameIsALeagueGame) {
+  s().GameKind = "E";
+  PrepareUnscheduledGame(t.p());
+  EXPECT_EQ(s().GameInProgress, "Y");
+  EXPECT_EQ(s().GameKind, "L");
+}
+
+TEST_F(GameStartTest, TheFirstScheduledPlayRefreshesEveryTeamOnce) {
+  test::WriteFixtureLeague(t.p());
+  test::RememberActiveLeague(t.p());
+  SaveLeagueRules(t.p());
+  g().QuickPlayMode = 1;
+  s().GameInProgress = "Y";
+  PrepareScheduledGames(t.p(), false);
+  EXPECT_EQ(s().GameInProgress, "N");
+  EXPECT_EQ(s().GameOver, "N");
+  EXPECT_EQ(g().SpectatorPaused, "Y");
+  EXPECT_EQ(g().ScheduledGameFlag, "N");
+  EXPECT_EQ(g().QuickPlayMode, 0);
+  // Both teams were loaded and saved, in number order, and the rules file remembers it.
+  EXPECT_EQ(t.p().directory->ManagerTable[1].TeamSavedMarker, '!');
+  EXPECT_EQ(t.p().directory->ManagerTable[2].TeamSavedMarker, '!');
+  EXPECT_EQ(t.p().working->CurrentTeam, 2);
+  LoadLeagueRules(t.p());
+  EXPECT_EQ(t.p().rules->LeagueRules.SeasonTeamsRefreshed, 99);
+  // Afterwards no team is loaded again.
+  Bytes teams = ReadWholeFile(t.p().LeagueFile(kTeamFileName));
+  EXPECT_EQ(RefreshTeamsOncePerSeason(t.p()), 0);
+  PrepareScheduledGames(t.p(), true);
+  EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kTeamFileName)), teams);
+  s().BusyFlag = 1;
+  AfterScheduledGames(t.p());
+  EXPECT_EQ(s().BusyFlag, 0);
+}
+
+TEST_F(GameStartTest, AnotherLeagueRulesFileIsRefreshedAgain) {
+  test::WriteFixtureLeague(t.p());
+  test::RememberActiveLeague(t.p());
+  t.p().rules->LeagueRules.SeasonTeamsRefreshed = 98;
+  EXPECT_EQ(RefreshTeamsOncePerSeason(t.p()), 2);
+  EXPECT_EQ(RefreshTeamsOncePerSeason(t.p()), 0);
+}
+
+TEST_F(GameStartTest, APlayoffGameSetsItsFlagsAndSavesTheBracketsAfterwards) {
+  t.p().working->PlayerTable[2][5].LastName = "Left";
+  t.p().calendar->PlayoffTable[1].SeriesHomeTeam[0] = 3;
+  SavePlayoffs(t.p());
+  PreparePlayoffGame(t.p());
+  EXPECT_EQ(s().GameInProgress, "Y");
+  EXPECT_EQ(s().GameKind, "E");
+  EXPECT_EQ(g().PlayoffGameFlag, "Y");
+  EXPECT_EQ(g().ScheduledGameFlag, "N");
+  EXPECT_EQ(t.p().working->PlayerTable[2][5].LastName, "");
+  EXPECT_EQ(t.p().calendar->PlayoffTable[1].SeriesHomeTeam[0], 3);
+  t.p().calendar->PlayoffTable[1].SeriesOtherTeam[0] = 4;
+  s().BusyFlag = 1;
+  AfterPlayoffGame(t.p());
+  EXPECT_EQ(s().BusyFlag, 0);
+  t.p().calendar->PlayoffTable[1] = PlayoffStateRecord{};
+  LoadPlayoffs(t.p());
+  EXPECT_EQ(t.p().calendar->PlayoffTable[1].SeriesOtherTeam[0], 4);
+}
+
+TEST_F(GameStartTest, CancellingTheResumeLeavesNoGameInProgress) {
+  s().BoxFileName = "old";
+  PrepareResumeGame(t.p());
+  EXPECT_EQ(s().GameInProgress, "Y");
+  EXPECT_EQ(s().BoxFileName, "");
+  EXPECT_EQ(g().CurrentScheduleGame, 0);
+  EXPECT_FALSE(FinishResumeGame(t.p()));
+  EXPECT_EQ(s().GameInProgress, "N");
+  EXPECT_EQ(s().ResumedGameFlag, 0);
+  // A picked game is resumed and marked so.
+  PrepareResumeGame(t.p());
+  s().BoxFileName = "Jun-5 Boston at New York  Current Play.hal";
+  EXPECT_TRUE(FinishResumeGame(t.p()));
+  EXPECT_EQ(s().GameInProgress, "Y");
+  EXPECT_EQ(s().ResumedGameFlag, 1);
+}
+
+class ResumeExtrasTest : public GameStartTest {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague(t.p());
+  test::RememberActiveLeague(t.p());
+    BuildStatLabels(t.p());
+    for (int side = 1; side <= 2; ++side) {
+      test::SelectTeam(t.p(), side, side);
+      LoadTeam(t.p());
+    }
+  }
+  SavedGameResumeExtras Extras() {
+    SavedGameResumeExtras e;
+    e.RunnerChargeMarker = 99;
+    e.RunnerPitcherOfRecord = {4, 0, 8};
+    e.RunnerEarnedPitcher = {4, 0, 0};
+    e.StartersMarker = 123;
+    e.Starters[0] = 5;       // side 1, pitcher: roster place 5
+    e.Starters[2] = 1;       // side 1, first base
+    e.Starters[10 + 1] = 2;  // side 2, catcher
+    e.Starters[9] = 3;       // side 1, designated hitter: not credited
+    return e;
+  }
+  FieldingLine& Line(int slot, int k, int kind, int position) {
+    return t.p().working->PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)]
+        .FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, position))];
+  }
+};
+
+TEST_F(ResumeExtrasTest, ARunnerBlockStartersAndManagersAreRestored) {
+  g().SideManagerKind = {"", "C", "C"};
+  g().BattingOrderPosition[1] = {0, 8, 6, 4, 3, 5, 7, 9, 1, 2, 0};
+  g().BattingOrderPosition[2] = {0, 8, 6, 4, 3, 5, 7, 9, 10, 2, 0};
+  int replayBefore = Line(1, 5, kReplayKind, 1).GamesStartedAtPosition;
+  ApplyResumeExtras(t.p(), Extras());
+  EXPECT_EQ(g().SideManagerKind[1], "H");
+  EXPECT_EQ(g().SideManagerKind[2], "H");
+  EXPECT_EQ(g().Runners.slot[1].RunnerPitcherOfRecord, 4);
+  EXPECT_EQ(g().Runners.slot[3].RunnerPitcherOfRecord, 8);
+  EXPECT_EQ(g().Runners.slot[1].RunnerEarnedPitcher, 4);
+  EXPECT_EQ(g().StartingPlayerAtPosition[1][1], 5);
+  EXPECT_EQ(g().StartingPlayerAtPosition[2][2], 2);
+  EXPECT_EQ(g().StartingPlayerAtPosition[1][10], 3);
+  EXPECT_EQ(Line(1, 5, kReplayKind, 1).GamesStartedAtPosition, replayBefore + 1);
+  EXPECT_EQ(Line(1, 5, kGameKind, 1).GamesStartedAtPosition, 1);
+  EXPECT_EQ(Line(2, 2, kGameKind, 2).GamesStartedAtPosition, 1);
+  // The pitcher bats eighth for side 1; side 2 has no pitcher in its order.
+  EXPECT_EQ(g().PitcherBattingSlot[1], 8);
+  EXPECT_EQ(g().PitcherBattingSlot[2], 10);
+  EXPECT_EQ(s().ResumedGameFlag, 1);
+  EXPECT_EQ(g().FilmPageNumber, 0);
+  EXPECT_TRUE(g().FilmPage.empty());  // no film pages: no film file read
+}
+
+TEST_F(ResumeExtrasTest, WithoutMarkersNothingIsRestoredAndMixedManagersStay) {
+  g().SideManagerKind = {"", "C", "H"};
+  SavedGameResumeExtras e = Extras();
+  e.RunnerChargeMarker = 98;
+  e.StartersMarker = 122;
+  ApplyResumeExtras(t.p(), e);
+  EXPECT_EQ(g().SideManagerKind[1], "C");
+  EXPECT_EQ(g().Runners.slot[1].RunnerPitcherOfRecord, 0);
+  EXPECT_EQ(g().StartingPlayerAtPosition[1][1], 0);
+  EXPECT_EQ(Line(1, 5, kGameKind, 1).GamesStartedAtPosition, 0);
+}
+
+TEST_F(ResumeExtrasTest, APlayoffGameCreditsThePlayoffRecord) {
+  g().PlayoffGameFlag = "Y";
+  int before = Line(1, 5, kReplayKind, 1).GamesStartedAtPosition;
+  ApplyResumeExtras(t.p(), Extras());
+  EXPECT_EQ(t.p().working->PlayerPlayoffTable[1][5].PlayoffFieldingLines[0].GamesStartedAtPosition, 1);
+  EXPECT_EQ(Line(1, 5, kReplayKind, 1).GamesStartedAtPosition, before);
+  EXPECT_EQ(Line(1, 5, kGameKind, 1).GamesStartedAtPosition, 0);
+}
+
+TEST_F(ResumeExtrasTest, TheFilmIsReadBackFromTheWritersFileName) {
+  g().ScheduleMonth = 6;
+  g().ScheduleDay = 5;
+  EXPECT_EQ(GameFilmFileName(t.p()), "0605 Jun 5 Springfield at Shelbyville.flm");
+  Bytes film(3 * 2000, 0);
+  for (int page = 0; page < 3; ++page) film[static_cast<std::size_t>(page) * 2000] = static_cast<std::uint8_t>('A' + page);
+  WriteWholeFile(t.p().LeagueFile("0605 Jun 5 Springfield at Shelbyville.flm"), film);
+  SavedGameResumeExtras e;
+  e.FilmPageCount = 2;
+  ApplyResumeExtras(t.p(), e);
+  EXPECT_EQ(g().FilmPageNumber, 2);
+  ASSERT_EQ(g().FilmPage.size(), 3u);
+  EXPECT_EQ(g().FilmPage[1].substr(0, 1), "A");
+  EXPECT_EQ(g().FilmPage[2].substr(0, 1), "B");
+  EXPECT_EQ(g().FilmPage[2].size(), 2000u);
+}
+
+TEST_F(ResumeExtrasTest, ACityThatWouldLeaveTheLeagueFolderReadsNoFilm) {
+  t.p().directory->TeamTable[1].TeamCity = "../../etc";
+  g().ScheduleMonth = 6;
+  g().ScheduleDay = 5;
+  SavedGameResumeExtras e;
+  e.FilmPageCount = 1;
+  ApplyResumeExtras(t.p(), e);
+  EXPECT_EQ(g().FilmPageNumber, 1);
+  ASSERT_EQ(g().FilmPage.size(), 2u);
+  EXPECT_TRUE(g().FilmPage[1].empty());
+}
+
+}  // namespace
+}  // namespace bb

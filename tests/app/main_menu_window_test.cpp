@@ -1,0 +1,178 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "platform/prompt.h"
+#include "platform/record_file.h"
+#include "store/catalog_state.h"
+#include "store/settings.h"
+#include "store/settings_state.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+void Click(QWidget* w) {
+  QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+}
+
+class MainMenuWindowTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<MainWindow> Open() {
+    auto w = std::make_unique<MainWindow>(t.p());
+    w->SetUrlOpener([this](const QUrl& url) {
+      opened.push_back(url.toString().toStdString());
+      return pagesOpen;
+    });
+    w->show();
+    w->Activate();
+    QApplication::processEvents();
+    return w;
+  }
+  // Registers a target that only records that it was opened.
+  void Record(MainWindow& w, MenuTarget target) {
+    w.Targets().Register(target, [this](Program&, QWidget*, MenuCommand c) { openedBy.push_back(c); });
+    w.RefreshMenus();
+  }
+  void TearDown() override { EXPECT_TRUE(t.prompts().Failures().empty()); }
+  test::TestProgram t;
+  std::vector<std::string> opened;
+  std::vector<MenuCommand> openedBy;
+  bool pagesOpen = true;
+};
+
+TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
+  auto w = Open();
+  for (const char* menu : {"Play", "Organize", "Reports", "Draft", "Ballparks", "Internet", "Setup", "Import",
+                           "Export", "Utilities", "Install", "User Mods", "Help"}) {
+    ASSERT_NE(w->Menu(menu), nullptr) << menu;
+    EXPECT_TRUE(w->Menu(menu)->isEnabled()) << menu;
+  }
+  // Items the main window does itself are enabled; those whose window is not built are not.
+  for (MenuCommand c : {MenuCommand::CleanLeagueFolder, MenuCommand::ReinstallLogos, MenuCommand::SavePhotoAssignments,
+                        MenuCommand::Manual, MenuCommand::OpenPort, MenuCommand::Exit})
+    EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  for (MenuCommand c : {MenuCommand::Exhibition, MenuCommand::ScheduledGame, MenuCommand::ParkData,
+                        MenuCommand::Chat, MenuCommand::CreateNewBlankTeams})
+    EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  EXPECT_EQ(w->Action(MenuCommand::ReinstallStadiums)->text(), "Reinstall Stadiums Photos");
+
+  Record(*w, MenuTarget::ParkData);
+  ASSERT_TRUE(w->Action(MenuCommand::ParkData)->isEnabled());
+  t.p().catalog->BallparkTable.clear();
+  w->Action(MenuCommand::ParkData)->trigger();
+  EXPECT_EQ(openedBy, std::vector<MenuCommand>{MenuCommand::ParkData});
+  EXPECT_FALSE(t.p().catalog->BallparkTable.empty());  // the parks are read again afterwards
+}
+
+TEST_F(MainMenuWindowTest, AGameInProgressDisablesTheGameMenusAtActivation) {
+  auto w = Open();
+  t.p().session.GameInProgress = "Y";
+  w->Activate();
+  for (const char* menu : {"Play", "Setup", "Organize", "Reports", "Help", "Draft", "Ballparks", "Import", "Export",
+                           "Install"})
+    EXPECT_FALSE(w->Menu(menu)->isEnabled()) << menu;
+  EXPECT_TRUE(w->Menu("Utilities")->isEnabled());
+  EXPECT_TRUE(w->Menu("User Mods")->isEnabled());
+  t.p().session.GameInProgress = "N";
+  w->Activate();
+  EXPECT_TRUE(w->Menu("Play")->isEnabled());
+}
+
+TEST_F(MainMenuWindowTest, InternetItemsFollowTheConnectionAndDisconnectHidesItsLabel) {
+  auto w = Open();
+  Record(*w, MenuTarget::InternetChat);
+  EXPECT_TRUE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
+  EXPECT_FALSE(w->Action(MenuCommand::Chat)->isEnabled());
+  t.p().session.InternetHostFlag = "Y";
+  w->Activate();
+  EXPECT_FALSE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
+  EXPECT_FALSE(w->Action(MenuCommand::OpenPort)->isEnabled());
+  EXPECT_TRUE(w->Action(MenuCommand::Chat)->isEnabled());
+  w->ConnectionLabel()->setText("Connected");
+  w->ConnectionLabel()->show();
+  w->Action(MenuCommand::Disconnect)->trigger();
+  EXPECT_EQ(t.p().session.InternetHostFlag, "N");
+  EXPECT_FALSE(w->ConnectionLabel()->isVisible());
+  EXPECT_TRUE(w->ConnectionLabel()->text().isEmpty());
+  EXPECT_TRUE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
+}
+
+TEST_F(MainMenuWindowTest, PagesOpenThroughTheDesktopAndFailuresAreTold) {
+  auto w = Open();
+  w->Action(MenuCommand::ForumFaq)->trigger();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+  pagesOpen = false;
+  t.prompts().ExpectMessage("Unable To Connect To Page!");
+  w->Action(MenuCommand::ShopForSeasons)->trigger();
+  t.prompts().ExpectMessage("Your current IP address is ");
+  w->Action(MenuCommand::FindIpAddress)->trigger();
+  EXPECT_EQ(t.prompts().Shown().back().rfind("Current IP Address: Your current IP address is ", 0), 0u);
+  w->Action(MenuCommand::NewsletterSignUp)->trigger();  // no message of its own
+  // A document is opened as a local file of the program folder.
+  WriteWholeFile(t.p().ProgramFile("Varnix PC Mods.pdf"), Bytes(200, '%'));
+  w->Action(MenuCommand::AboutMods)->trigger();
+  EXPECT_EQ(opened.back(), QUrl::fromLocalFile(QString::fromStdString(t.p().ProgramFile("Varnix PC Mods.pdf").string()))
+                               .toString()
+                               .toStdString());
+}
+
+TEST_F(MainMenuWindowTest, ThePlayLabelOpensTheScheduledGamesOnceTheyExist) {
+  auto w = Open();
+  Click(w->BarLabel(0));
+  EXPECT_TRUE(openedBy.empty());
+  Record(*w, MenuTarget::ScheduledGames);
+  t.p().session.BusyFlag = 1;
+  Click(w->BarLabel(0));
+  EXPECT_EQ(openedBy, std::vector<MenuCommand>{MenuCommand::BarPlay});
+  EXPECT_EQ(t.p().session.BusyFlag, 0);  // the after-work ran
+  EXPECT_EQ(w->BarLabel(1)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  // During a game the bar does nothing.
+  t.p().session.GameInProgress = "Y";
+  Click(w->BarLabel(0));
+  EXPECT_EQ(openedBy.size(), 1u);
+}
+
+TEST_F(MainMenuWindowTest, TheFirstOpeningPageLeadsToTheSettingsStartUpScreen) {
+  auto w = std::make_unique<MainWindow>(t.p());
+  Record(*w, MenuTarget::Rosters);
+  LoadSetupFile(t.p());
+  t.p().settings->record.Set(setting::StartUpScreen, 2);
+  SaveSetupFile(t.p());
+  w->show();
+  w->Activate();
+  QApplication::processEvents();
+  EXPECT_EQ(openedBy, std::vector<MenuCommand>{MenuCommand::Rosters});
+  w->Activate();  // later activations open nothing
+  QApplication::processEvents();
+  EXPECT_EQ(openedBy.size(), 1u);
+}
+
+TEST_F(MainMenuWindowTest, ThePortItemAdvisesInsteadOfChangingTheFirewall) {
+  auto w = Open();
+  t.prompts().ExpectMessage("does not change your firewall");
+  w->Action(MenuCommand::OpenPort)->trigger();
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) {
+    w->Menu("Utilities")->popup(w->mapToGlobal(QPoint(300, 20)));
+    QApplication::processEvents();
+    w->grab().save(QString::fromUtf8(dir) + "/main_window_menus.png");
+    w->Menu("Utilities")->grab().save(QString::fromUtf8(dir) + "/utilities_menu.png");
+    w->Menu("Utilities")->hide();
+  }
+}
+
+}  // namespace
+}  // namespace bb
