@@ -9,6 +9,7 @@
 #include "engine/result_picker.h"
 #include "store/era_state.h"
 #include "store/rules_state.h"
+#include "store/working_set.h"
 
 namespace bb {
 namespace {
@@ -58,6 +59,7 @@ struct Matchup : test::GameFixture {
         p.working->PositionRange[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)][static_cast<std::size_t>(pos)] = 6;
       }
     }
+    p.working->PitchCountLimit[1][1] = 100;
     g.QuickPlayMode = 1;
   }
   // The home half of the first inning, the third hitter up, nobody on, 0-0.
@@ -71,6 +73,7 @@ struct Matchup : test::GameFixture {
     g.Runners.Clear();
     g.BasesOccupied.clear();
     g.RunsBySide = {};
+    g.GamePitchCount = {};  // the starter stays fresh
     g.PlayResult = "GAME-NOT-STARTED";
   }
 };
