@@ -49,8 +49,16 @@ int PlateAppearances(const bb::GameState& g) {
   return n;
 }
 
+// The era table the build put in its program folder, beside the bench's own folder.
+std::string BuiltEraTable() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : (exe.parent_path().parent_path() / "program" / "Baseball-Era.dat").string();
+}
+
 void BM_HeadlessGame(benchmark::State& state) {
   BenchProgram b;
+  bool norms = bb::test::LoadFixtureEraTable(b.p, BuiltEraTable());
   bb::test::LoadFixtureTeams(b.p);
   long games = 0, plateAppearances = 0, unfinished = 0;
   for (auto _ : state) {
@@ -64,6 +72,7 @@ void BM_HeadlessGame(benchmark::State& state) {
   state.counters["plate_appearances"] =
       benchmark::Counter(static_cast<double>(plateAppearances), benchmark::Counter::kIsRate);
   state.counters["unfinished"] = static_cast<double>(unfinished);
+  state.counters["era_norms"] = norms ? 1 : 0;
 }
 BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
 

@@ -92,16 +92,7 @@ void CoverAndThrow(Program& p, FirstBaseCase kind) {
   if (receiver == 4) {
     g.play.SecondBasemanCoveringFirst = "Y";
     CoveringLine(p, name, name, name);
-    if (plain) {
-      GrounderPlayFlags& s = GrounderOf(p);
-      s.ErrorFielderPosition = fielder;
-      s.ErrorFielderIndex = FielderIndexAt(p, fielder);
-      RollThrowingError(p);
-      int d50 = Draw(p, 50), d10 = Draw(p, 10);
-      if (g.play.FieldingErrorFlag == "Y" || (fielder != 3 && d50 == 1 && FielderRangeAt(p, 4) >= d10)) {
-        NarrateThrowAndScoop(p);
-      }
-    }
+    if (plain) ThrowToReceiver(p, 4);
     return;
   }
   if (fielder != 3) {

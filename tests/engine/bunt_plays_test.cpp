@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/ground_ball.h"
@@ -22,6 +24,8 @@ struct SacrificeCase {
   int receiver;
   std::string secondCovers;
 };
+
+void PrintTo(const SacrificeCase& c, std::ostream* os) { *os << c.name; }
 
 class SacrificeBunt : public testing::TestWithParam<SacrificeCase> {};
 

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/ground_ball.h"
@@ -21,6 +23,8 @@ struct BasesEmptyCase {
   int receiver;
   bool assist;
 };
+
+void PrintTo(const BasesEmptyCase& c, std::ostream* os) { *os << "fielder " << c.fielder << " zone " << c.zone; }
 
 class BasesEmptyGrounder : public testing::TestWithParam<BasesEmptyCase> {};
 

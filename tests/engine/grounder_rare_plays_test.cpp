@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/crowd_cues.h"
@@ -22,6 +24,8 @@ struct HitRunnerCase {
   int fielder;
   int onFirst, onSecond, onThird;
 };
+
+void PrintTo(const HitRunnerCase& c, std::ostream* os) { *os << "bases " << c.bases << " struck " << c.struck; }
 
 class BallHitsRunner : public testing::TestWithParam<HitRunnerCase> {};
 
@@ -125,6 +129,8 @@ struct ChanceCase {
   int fielder, zone;
 };
 
+void PrintTo(const ChanceCase& c, std::ostream* os) { *os << c.infield << " to " << c.fielder << " zone " << c.zone; }
+
 class InfieldChance : public testing::TestWithParam<ChanceCase> {};
 
 TEST_P(InfieldChance, PicksTheFielderAndLeavesThePlayOpen) {
@@ -190,6 +196,8 @@ struct CueCase {
   int cue;
   double volume;
 };
+
+void PrintTo(const CueCase& c, std::ostream* os) { *os << c.name; }
 
 class CrowdForOut : public testing::TestWithParam<CueCase> {};
 

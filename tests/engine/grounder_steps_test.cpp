@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/ground_ball.h"
@@ -28,6 +30,8 @@ struct ThrowingErrorCase {
   int outs;
   int edge;  // the smallest draw that is not an error
 };
+
+void PrintTo(const ThrowingErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ThrowingErrorChance : public testing::TestWithParam<ThrowingErrorCase> {};
 
@@ -190,6 +194,8 @@ struct OutCallCase {
   std::vector<std::pair<int, int>> draws;  // (k, n) after the call wording and the join
   std::vector<std::string> lines;
 };
+
+void PrintTo(const OutCallCase& c, std::ostream* os) { *os << c.name; }
 
 class OutAtFirst : public testing::TestWithParam<OutCallCase> {};
 

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/ground_ball.h"
@@ -35,6 +37,8 @@ struct ThirdBaseCase {
   int runs;
   int onFirst, onSecond, onThird;
 };
+
+void PrintTo(const ThirdBaseCase& c, std::ostream* os) { *os << c.name; }
 
 class RunnerOnThird : public testing::TestWithParam<ThirdBaseCase> {};
 

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/ground_ball.h"
@@ -58,6 +60,8 @@ struct SpecialThrowCase {
   std::vector<std::pair<int, int>> draws;  // after the plain line (draw 1: "fires to first") and the draw of 4
   Lines lines;
 };
+
+void PrintTo(const SpecialThrowCase& c, std::ostream* os) { *os << c.name; }
 
 class SpecialThrow : public testing::TestWithParam<SpecialThrowCase> {};
 
@@ -137,6 +141,8 @@ struct ScoopCase {
   int pulledOff, errorBases;
 };
 
+void PrintTo(const ScoopCase& c, std::ostream* os) { *os << c.name; }
+
 class ThrowAndScoop : public testing::TestWithParam<ScoopCase> {};
 
 TEST_P(ThrowAndScoop, TellsTheThrowAndWhatTheReceiverDid) {
@@ -215,6 +221,8 @@ struct ForceThrowCase {
   int draw, outs, zone;
   std::string text;
 };
+
+void PrintTo(const ForceThrowCase& c, std::ostream* os) { *os << "draw " << c.draw << " outs " << c.outs << " zone " << c.zone; }
 
 class ThrowToSecond : public testing::TestWithParam<ForceThrowCase> {};
 

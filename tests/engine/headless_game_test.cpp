@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -125,7 +126,8 @@ TEST_P(HeadlessGameTest, PlaysToTheEndWithConsistentTotals) {
   // Runs equal the line score.
   for (int side = 1; side <= 2; ++side) {
     int byInning = 0;
-    for (int inning = 1; inning <= g.Inning; ++inning) byInning += g.InningRuns[side][InningRow(inning)];
+    // Innings past the table's last row share that row.
+    for (int row = 1; row <= std::min(g.Inning, kMaxInnings); ++row) byInning += g.InningRuns[side][row];
     EXPECT_EQ(byInning, g.RunsBySide[side]) << "side " << side;
   }
   // Each batter's plate appearances are his at-bats, walks, hit batsmen and sacrifices.
@@ -147,7 +149,7 @@ TEST(HeadlessGame, SameSeedSameGame) {
     WatchedGame w = Watch(t.p());
     std::vector<int> line;
     for (int side = 1; side <= 2; ++side) {
-      for (int inning = 1; inning <= t.p().game->Inning; ++inning) line.push_back(t.p().game->InningRuns[side][InningRow(inning)]);
+      for (int row = 1; row <= std::min(t.p().game->Inning, kMaxInnings); ++row) line.push_back(t.p().game->InningRuns[side][row]);
     }
     return std::make_pair(w.results, line);
   };

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/ground_ball.h"
@@ -21,6 +23,8 @@ struct RundownCase {
   int onFirst, onSecond, onThird;
   int putoutAt, assistAt;  // positions credited (0 = none)
 };
+
+void PrintTo(const RundownCase& c, std::ostream* os) { *os << c.name; }
 
 class Rundown : public testing::TestWithParam<RundownCase> {};
 

@@ -1,10 +1,12 @@
 #include "fixture_league.h"
 
 #include <array>
+#include <filesystem>
 
 #include "app/program.h"
 #include "store/player_record.h"
 #include "store/directory_state.h"
+#include "store/era_table.h"
 #include "store/team_record.h"
 #include "store/working_set.h"
 
@@ -18,7 +20,38 @@ std::string Padded(const std::string& s, std::size_t width) {
   return out;
 }
 
-// A real-season line split into its left and right halves (one third vs left-handers).
+// A share of a line: each count times `part`, rounded down.
+StatLine ShareOf(const StatLine& all, double part) {
+  auto take = [part](int v) { return static_cast<int>(v * part); };
+  StatLine s;
+  s.AtBats = static_cast<std::int16_t>(take(all.AtBats));
+  s.BaseHits = static_cast<std::int16_t>(take(all.BaseHits));
+  s.Doubles = static_cast<std::uint8_t>(take(all.Doubles));
+  s.Triples = static_cast<std::uint8_t>(take(all.Triples));
+  s.HomeRuns = static_cast<std::uint8_t>(take(all.HomeRuns));
+  s.BasesOnBalls = static_cast<std::int16_t>(take(all.BasesOnBalls));
+  s.Strikeouts = static_cast<std::int16_t>(take(all.Strikeouts));
+  s.HitByPitch = static_cast<std::uint8_t>(take(all.HitByPitch));
+  s.SacrificeFlies = static_cast<std::uint8_t>(take(all.SacrificeFlies));
+  return s;
+}
+
+// The rest of a line once a share is taken out.
+StatLine Remainder(const StatLine& all, const StatLine& part) {
+  StatLine s;
+  s.AtBats = static_cast<std::int16_t>(all.AtBats - part.AtBats);
+  s.BaseHits = static_cast<std::int16_t>(all.BaseHits - part.BaseHits);
+  s.Doubles = static_cast<std::uint8_t>(all.Doubles - part.Doubles);
+  s.Triples = static_cast<std::uint8_t>(all.Triples - part.Triples);
+  s.HomeRuns = static_cast<std::uint8_t>(all.HomeRuns - part.HomeRuns);
+  s.BasesOnBalls = static_cast<std::int16_t>(all.BasesOnBalls - part.BasesOnBalls);
+  s.Strikeouts = static_cast<std::int16_t>(all.Strikeouts - part.Strikeouts);
+  s.HitByPitch = static_cast<std::uint8_t>(all.HitByPitch - part.HitByPitch);
+  s.SacrificeFlies = static_cast<std::uint8_t>(all.SacrificeFlies - part.SacrificeFlies);
+  return s;
+}
+
+// A real-season batting line, a third of it against left-handers.
 void SetBattingLines(PlayerRecord& r, int ab, int h, int d, int t, int hr, int bb, int k) {
   StatLine all;
   all.AtBats = static_cast<std::int16_t>(ab);
@@ -30,24 +63,9 @@ void SetBattingLines(PlayerRecord& r, int ab, int h, int d, int t, int hr, int b
   all.Strikeouts = static_cast<std::int16_t>(k);
   all.HitByPitch = 3;
   all.SacrificeFlies = 4;
-  StatLine left, right;
-  auto third = [](int v) { return v / 3; };
-  left.AtBats = static_cast<std::int16_t>(third(ab));
-  left.BaseHits = static_cast<std::int16_t>(third(h));
-  left.Doubles = static_cast<std::uint8_t>(third(d));
-  left.Triples = static_cast<std::uint8_t>(third(t));
-  left.HomeRuns = static_cast<std::uint8_t>(third(hr));
-  left.BasesOnBalls = static_cast<std::int16_t>(third(bb));
-  left.Strikeouts = static_cast<std::int16_t>(third(k));
-  right.AtBats = static_cast<std::int16_t>(ab - left.AtBats);
-  right.BaseHits = static_cast<std::int16_t>(h - left.BaseHits);
-  right.Doubles = static_cast<std::uint8_t>(d - left.Doubles);
-  right.Triples = static_cast<std::uint8_t>(t - left.Triples);
-  right.HomeRuns = static_cast<std::uint8_t>(hr - left.HomeRuns);
-  right.BasesOnBalls = static_cast<std::int16_t>(bb - left.BasesOnBalls);
-  right.Strikeouts = static_cast<std::int16_t>(k - left.Strikeouts);
+  StatLine left = ShareOf(all, 1.0 / 3);
   BlockLine(r.SplitBattingLines, 1, kRealKind) = left;
-  BlockLine(r.SplitBattingLines, 2, kRealKind) = right;
+  BlockLine(r.SplitBattingLines, 2, kRealKind) = Remainder(all, left);
   r.CombinedBattingLine = all;
 }
 
@@ -62,13 +80,9 @@ void SetPitchingLines(PlayerRecord& r, bool starter) {
   all.HomeRuns = static_cast<std::uint8_t>(outs / 30);
   all.BasesOnBalls = static_cast<std::int16_t>(outs / 9);
   all.Strikeouts = static_cast<std::int16_t>(outs / 4);
-  StatLine left = all, right = all;
-  left.AtBats = static_cast<std::int16_t>(all.AtBats / 2);
-  right.AtBats = static_cast<std::int16_t>(all.AtBats - left.AtBats);
-  left.BaseHits = static_cast<std::int16_t>(all.BaseHits / 2);
-  right.BaseHits = static_cast<std::int16_t>(all.BaseHits - left.BaseHits);
+  StatLine left = ShareOf(all, 0.5);
   BlockLine(r.SplitPitchingLines, 1, kRealKind) = left;
-  BlockLine(r.SplitPitchingLines, 2, kRealKind) = right;
+  BlockLine(r.SplitPitchingLines, 2, kRealKind) = Remainder(all, left);
   r.CombinedPitchingLine = all;
   PitchingTotalsLine& t = r.PitchingTotals[kRealKind - 1];
   t.GamesPitched = static_cast<std::uint8_t>(starter ? 32 : 60);
@@ -183,7 +197,20 @@ void LoadFixtureTeam(Program& p, int slot, const FixtureTeamSpec& spec) {
   p.working->SlotTeamNumber[slot] = spec.teamNumber;
 }
 
+bool LoadFixtureEraTable(Program& p, const std::string& eraFile) {
+  std::error_code ec;
+  if (!std::filesystem::exists(eraFile, ec)) return false;
+  std::filesystem::copy_file(eraFile, p.ProgramFile("Baseball-Era.dat"),
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) return false;
+  LoadEraTable(p);
+  return true;
+}
+
 void LoadFixtureTeams(Program& p) {
+#ifdef BB_TEST_PROGRAM_FOLDER
+  LoadFixtureEraTable(p, (std::filesystem::path(BB_TEST_PROGRAM_FOLDER) / "Baseball-Era.dat").string());
+#endif
   LoadFixtureTeam(p, 1, {kFixtureVisitors, "Riverton", "Otters", "RIV", 1985});
   LoadFixtureTeam(p, 2, {kFixtureHome, "Lakeport", "Herons", "LAK", 1985});
 }

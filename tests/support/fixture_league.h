@@ -35,6 +35,12 @@ PlayerRecord MakeFixturePlayer(int recordNumber, int teamNumber, const std::stri
 void LoadFixtureTeam(Program& p, int slot, const FixtureTeamSpec& spec);
 
 // Both fixture teams: visitors (team 1) in slot 1, the home team (team 2) in slot 2.
+// In the tests the league averages of the built era table are loaded too, so the
+// players' seasons are measured against real norms.
 void LoadFixtureTeams(Program& p);
+
+// Loads the era table from `eraFile` (a copy goes into the program folder); false
+// when the file is missing.
+bool LoadFixtureEraTable(Program& p, const std::string& eraFile);
 
 }  // namespace bb::test
