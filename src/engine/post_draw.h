@@ -33,4 +33,12 @@ std::string WalkOffCorrection(const std::string& code, int battingSide, int inni
 // bring home.
 int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs, const std::string& hitDepth);
 
+// The conversions right after the plate-appearance draw (not for a pitch drawn alone
+// or a clock violation), then the final conversions every played pitch passes.
+void ApplyPostDrawConversions(Program& p);
+void ApplyFinalConversions(Program& p);
+// Runners past the plate on a play: a home run clears their misplayed bases, a
+// grounder that moves them adds one.
+void ShiftRunnerSlotsForResult(Program& p);
+
 }  // namespace bb
