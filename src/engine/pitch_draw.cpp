@@ -32,12 +32,23 @@ PitchShortcutFacts ShortcutFacts(const GameState& g) {
 
 bool TryPitchShortcuts(Program& p) {
   GameState& g = *p.game;
+  // A take sign is a call for one pitch: the computer's own from the last pitch ends here.
+  if (g.pitchModel.ComputerTakeSign == 1) {
+    g.TakeSign = 0;
+    g.pitchModel.ComputerTakeSign = 0;
+  }
   if (ThreeBallShortcut(p, ShortcutFacts(g))) return true;
   if (HeldStealCandidate(p, ShortcutFacts(g))) {
     HoldStealOnTakenPitch(p);
-    if (g.TakeSign == 1) return true;
+    if (g.TakeSign == 1) {
+      g.pitchModel.ComputerTakeSign = 1;
+      return true;
+    }
   }
-  if (g.QuickPlayMode == 0 && TakesOnThreeBalls(p, ShortcutFacts(g))) g.TakeSign = 1;
+  if (g.QuickPlayMode == 0 && TakesOnThreeBalls(p, ShortcutFacts(g))) {
+    g.TakeSign = 1;
+    g.pitchModel.ComputerTakeSign = 1;
+  }
   return false;
 }
 

@@ -32,6 +32,10 @@ struct PitchModelState {
   double BatterNormStrikeoutWalkRatio = 0, PitcherNormStrikeoutWalkRatio = 0;
   int HitAndRunMissPercent = 0;
 
+  // 1 while the take sign in force is the computer's own for the pitch just drawn (a
+  // batter taking on three balls, a stealer held): it is lifted before the next pitch.
+  int ComputerTakeSign = 0;
+
   // The play's conversions.
   int BeanballFlag = 0;     // a retaliation pitch: a hit batsman comes on the first pitch
   std::string BuntHitCall;  // "BUNT-SAC" or "BUNT-HIT" for a bunt attempt

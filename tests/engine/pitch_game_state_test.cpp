@@ -110,6 +110,24 @@ TEST(PitchGameState, ThreeBallShortcutAndTakeSign) {
   }
 }
 
+TEST(PitchGameState, TheComputersTakeSignLastsOnePitch) {
+  Game game;
+  game.g.PitchByPitchMode = 1;
+  game.g.Balls = 3, game.g.Strikes = 0;
+  // Not the three-ball shortcut (2 of 3, level score, 5 of 5), then a take on 7 of 10.
+  game.p.rng.Queue(0.5), game.p.rng.Queue(0.9), game.p.rng.Queue(0.99);
+  game.p.rng.Queue(0.65), game.p.rng.Queue(0.95);
+  EXPECT_FALSE(TryPitchShortcuts(game.p));
+  EXPECT_EQ(game.g.TakeSign, 1);
+  game.g.Balls = 3, game.g.Strikes = 1;  // the next pitch: no shortcut, no new take
+  EXPECT_FALSE(TryPitchShortcuts(game.p));
+  EXPECT_EQ(game.g.TakeSign, 0);
+  // A take the manager called himself stays for the caller to lift.
+  game.g.TakeSign = 1;
+  EXPECT_FALSE(TryPitchShortcuts(game.p));
+  EXPECT_EQ(game.g.TakeSign, 1);
+}
+
 TEST(PitchGameState, CountAndPitchCountOfAnAtBatModeWalk) {
   Game game;
   game.p.working->OverallPitchesPerBatter[2][1] = 3.9;
