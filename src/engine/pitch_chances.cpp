@@ -31,6 +31,10 @@ const StatLine& BatLine(const PitchChanceInputs& in, int kind) { return BlockLin
 const StatLine& PitLine(const PitchChanceInputs& in, int kind) { return BlockLine(in.Pitcher->SplitPitchingLines, in.PitcherSplit, kind); }
 double At(const BySplit* t, int split) { return t == nullptr ? 0 : (*t)[static_cast<std::size_t>(split)]; }
 
+// A player's pitches per plate appearance over his league's: a player without pitch
+// data (none derived for him) counts as the league.
+double PlayerOverNorm(double player, double norm) { return player > 0 ? EraRatio(player, norm) : 1; }
+
 void MatchupKeys(const PitchChanceInputs& in, PitchMatchupKeys& k) {
   k.MatchupBatterYear = in.Batter->StatYear < 1880 ? in.BatterTeamYear : in.Batter->StatYear;
   k.MatchupPitcherYear = in.Pitcher->StatYear < 1880 ? in.PitcherTeamYear : in.Pitcher->StatYear;
@@ -51,8 +55,8 @@ void PitchesPerPa(Work& w, int& normYear, int& normLeague) {
   w.out.PitcherNormPitchesPerPa = w.pitcher.PitchesPerPa * 1.03;
   w.out.GameNormPitchesPerPa = pg * 1.03;
   w.out.MatchupPitchesPerPa = w.out.GameNormPitchesPerPa *
-                              EraRatio(At(w.in.BatterPitchesPerPa, w.in.BatterSplit), w.out.BatterNormPitchesPerPa) *
-                              EraRatio(At(w.in.PitcherPitchesPerPa, w.in.PitcherSplit), w.out.PitcherNormPitchesPerPa);
+                              PlayerOverNorm(At(w.in.BatterPitchesPerPa, w.in.BatterSplit), w.out.BatterNormPitchesPerPa) *
+                              PlayerOverNorm(At(w.in.PitcherPitchesPerPa, w.in.PitcherSplit), w.out.PitcherNormPitchesPerPa);
   w.out.PitchInPlay = 0;
 }
 
@@ -287,7 +291,7 @@ void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelStat
   out.InPlayChance += ContactProfileStep(w, At(in.PitcherInPlayRate, in.PitcherSplit), w.np,
                                          out.PitcherStrikeoutWalkRatio, out.PitcherNormStrikeoutWalkRatio);
   // From a chance per plate appearance to a chance per pitch.
-  out.InPlayChance = EraRatio(out.InPlayChance, out.MatchupPitchesPerPa - 1, out.InPlayChance);
+  if (out.MatchupPitchesPerPa > 1) out.InPlayChance /= out.MatchupPitchesPerPa - 1;
 
   if (in.HitAndRunOn) {
     out.HitAndRunMissPercent = HitAndRunMissPercentOf(in.Batter->HitAndRunRating);

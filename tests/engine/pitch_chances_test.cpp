@@ -202,6 +202,24 @@ TEST(PitchChances, EmptyEraTableStaysFinite) {
   EXPECT_LE(o.StrikeChance, 0.9);
 }
 
+TEST(PitchChances, PlayersWithoutPitchDataCountAsTheirLeague) {
+  Fixture f;
+  f.batterPitches = {};
+  f.pitcherPitches = {};
+  f.in.BuntOn = true;
+  PitchModelState& o = f.Run();
+  EXPECT_DOUBLE_EQ(o.MatchupPitchesPerPa, o.GameNormPitchesPerPa);
+  EXPECT_GE(o.InPlayChance, 0);
+  Fixture slow;  // twice the league's pitches: half the chance a pitch is put in play
+  Fixture fast;
+  slow.batterPitches[2] *= 2;
+  slow.Run();
+  fast.Run();
+  EXPECT_NEAR(slow.out.MatchupPitchesPerPa, 2 * fast.out.MatchupPitchesPerPa, 1e-9);
+  EXPECT_NEAR(slow.out.InPlayChance * (slow.out.MatchupPitchesPerPa - 1),
+              fast.out.InPlayChance * (fast.out.MatchupPitchesPerPa - 1), 1e-9);
+}
+
 TEST(PitchChances, LeftHandedBatterSeesAFewMoreStrikes) {
   auto strike = [](int pitcherSplit) {
     return RunWith([&](Fixture& f) {
