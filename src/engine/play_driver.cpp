@@ -22,7 +22,7 @@
 #include "manager/in_game_decisions.h"
 #include "narration/play_narration.h"
 #include "platform/numbers.h"
-#include "stand_ins/result_picker_stand_in.h"
+#include "engine/result_picker.h"
 #include "store/player_record.h"
 #include "store/team_record.h"
 
@@ -385,7 +385,7 @@ void DecideDefenceAndPitch(Program& p) {
       ListPinchHitCandidates(p);
     }
     d.PinchHitChangeMarker = 0;
-    DrawPlayResult(p);
+    FindPlayResult(p);
   }
   if (hitAndRun || IsYes(d.SqueezeOn)) {
     const std::string& r = g.PlayResult;
