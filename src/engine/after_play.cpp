@@ -36,8 +36,6 @@ bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
 
 bool IsHit(const std::string& r) { return OneOf(r, {"S", "D", "T", "HR"}); }
 
-bool IsPitchOnly(const std::string& r) { return OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"}); }
-
 std::string OutsNote(int outs) { return NumberText(outs) + " out"; }
 
 // 1. The pitcher has faced one more batter.

@@ -22,7 +22,7 @@
 #include "manager/in_game_decisions.h"
 #include "narration/play_narration.h"
 #include "platform/numbers.h"
-#include "stand_ins/result_picker_stand_in.h"
+#include "engine/result_picker.h"
 #include "store/player_record.h"
 #include "store/team_record.h"
 
@@ -145,6 +145,24 @@ bool IsFirstPitchOfGame(const GameState& g) {
          RunnersOnBase(g) == 0 && g.RunsBySide[g.BattingSide] == 0;
 }
 
+// The markers one play leaves for its later stages start clear at every play.
+void ClearPlayMarkers(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  g.NoJumpFlag = 0;
+  g.HitAndRunMissed = 0;
+  g.play.ThrowLineCount = 0;
+  g.play.ThrowLineNumbers = {};
+  d.FieldersCollided = "N";
+  d.DivingFielder = d.WallCrashFlag = d.WallCrashFielder = d.PivotFielder = d.TaggingFielder = 0;
+  d.SlidingRunner = d.SlidingRunnerBase = d.CatcherDinged = 0;
+  d.PlainThrowOver = d.PickoffThrowWild = 0;
+  d.ThirdBaseAdvanceTold = d.SecondBaseAdvanceTold = d.HomeRunTieRemarked = 0;
+  d.BuntOutcome.clear();
+  d.LineInjuryMarker = {};
+  d.InjuryPresentationMarker = 0;
+}
+
 // ---- Stage 1: entry and per-game bookkeeping.
 void BeginPlay(Program& p) {
   GameState& g = Game(p);
@@ -154,8 +172,7 @@ void BeginPlay(Program& p) {
   g.PlayContinuation = "N";
   SetMatchupIndexes(g);
   SetSplits(p);
-  g.play.ThrowLineCount = 0;
-  g.play.ThrowLineNumbers = {};
+  ClearPlayMarkers(p);
   if (IsYes(g.StealCalled) && g.PitchByPitchMode == 1 && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 &&
       RandomInt(p, 3) == 1) {
     d.HitAndRunOn = "Y";
@@ -368,7 +385,7 @@ void DecideDefenceAndPitch(Program& p) {
       ListPinchHitCandidates(p);
     }
     d.PinchHitChangeMarker = 0;
-    DrawPlayResult(p);
+    FindPlayResult(p);
   }
   if (hitAndRun || IsYes(d.SqueezeOn)) {
     const std::string& r = g.PlayResult;

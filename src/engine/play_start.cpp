@@ -26,8 +26,6 @@ std::string TrimmedName(const std::string& s) {
   return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
 
-bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
-
 std::string BasesOf(const GameState& g) {
   std::string bases;
   for (int b = 1; b <= 3; ++b) {

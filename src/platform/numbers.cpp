@@ -81,8 +81,11 @@ std::string FormatNumber(double value, const std::string& pattern) {
   bool negative = value < 0;
   double a = std::fabs(value);
   double scale = std::pow(10.0, decimals);
-  // Half away from zero, with a nudge against binary representation error (0.0285 * 1000).
-  double scaled = std::floor(a * scale + 0.5 + 1e-9 * std::max(1.0, a * scale));
+  // Half away from zero, with a nudge relative to the value's size against binary
+  // representation error (0.0285 * 1000 is 28.4999...); a fixed nudge would show up
+  // as a stray last digit when many decimals are asked for.
+  double product = a * scale;
+  double scaled = std::floor(product + 0.5 + 1e-12 * std::max(1.0, product));
   long long whole = static_cast<long long>(scaled / scale);
   long long frac = static_cast<long long>(scaled - static_cast<double>(whole) * scale + 0.5);
   if (frac >= static_cast<long long>(scale)) {

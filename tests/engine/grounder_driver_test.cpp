@@ -1,3 +1,4 @@
+#include <algorithm>
 // Grounders forced through the forced-result entry and played by the play driver in
 // a headless game between the fixture teams.
 #include <string>
@@ -51,9 +52,11 @@ TEST_F(GrounderInGame, ForcedGrounderToEachInfielder) {
     int outsBefore = 0;
     SetForcedResult(p(), "GB", fielder, 0, "M");
     PlayNextPlay(p());
-    // The driver opens the cell with the pitch count ("1>"); the play's notation follows.
+    // The driver opens the cell with the pitch count ("1>"); the play's notation follows,
+    // after two blanks when the batter came up with runners on.
     std::string cell = g().ScoresheetNotation.At(cycle, 1, batter);
     cell = cell.substr(cell.find('>') == std::string::npos ? 0 : cell.find('>') + 1);
+    cell = cell.substr(std::min(cell.find_first_not_of(' '), cell.size()));
     ASSERT_GE(cell.size(), 3u) << fielder;
     EXPECT_EQ(cell.substr(0, 2), "G" + std::to_string(fielder)) << fielder << " " << cell;
     bool error = cell.find("/e") != std::string::npos;

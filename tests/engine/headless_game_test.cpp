@@ -42,6 +42,7 @@ struct WatchedGame {
   std::vector<int> outsPerHalf;                   // outs the fielding side made in each completed half
   int finalHalfOuts = 0;                          // outs made in the half the game ended in
   std::map<std::pair<int, int>, int> plateAppearances;  // (side, batter) -> plate appearances faced
+  std::map<std::pair<int, int>, int> catcherInterference;  // of those, reached on catcher's interference
   std::vector<std::string> results;
 };
 
@@ -63,6 +64,7 @@ WatchedGame Watch(Program& p, int playLimit = 5000) {
     w.results.push_back(g.PlayResult);
     if (pitcher > 0 && BattersFacedBy(p, fielding, pitcher) > facedBefore) {
       ++w.plateAppearances[{side, g.PlayStartBatter}];
+      if (g.PlayResult == "CATCHERINT") ++w.catcherInterference[{side, g.PlayStartBatter}];
     }
     bool halfChanged = g.Inning * 2 + g.BattingSide != half;
     if (halfChanged) {
@@ -130,10 +132,12 @@ TEST_P(HeadlessGameTest, PlaysToTheEndWithConsistentTotals) {
     for (int row = 1; row <= std::min(g.Inning, kMaxInnings); ++row) byInning += g.InningRuns[side][row];
     EXPECT_EQ(byInning, g.RunsBySide[side]) << "side " << side;
   }
-  // Each batter's plate appearances are his at-bats, walks, hit batsmen and sacrifices.
+  // Each batter's plate appearances are his at-bats, walks, hit batsmen and
+  // sacrifices (a batter awarded first on catcher's interference has none of them).
   ASSERT_FALSE(w.plateAppearances.empty());
   for (const auto& [who, count] : w.plateAppearances) {
-    EXPECT_EQ(PlateAppearanceParts(p, who.first, who.second), count)
+    int interference = w.catcherInterference.count(who) ? w.catcherInterference.at(who) : 0;
+    EXPECT_EQ(PlateAppearanceParts(p, who.first, who.second), count - interference)
         << "side " << who.first << " batter " << who.second;
   }
 }
