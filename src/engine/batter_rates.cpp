@@ -32,19 +32,6 @@ StatLine Sum(const StatLine& a, const StatLine& b) {
 }
 
 // The totals a set of lines gives, the eleven counts at once.
-void SetTotals(CalcTotals& t, const StatLine& s) {
-  t.AtBats = s.AtBats;
-  t.Hits = s.BaseHits;
-  t.HomeRuns = s.HomeRuns;
-  t.Triples = s.Triples;
-  t.Doubles = s.Doubles;
-  t.Walks = s.BasesOnBalls;
-  t.Strikeouts = s.Strikeouts;
-  t.Rbi = s.RunsBattedIn;
-  t.SacrificeHits = s.SacrificeHits;
-  t.SacrificeFlies = s.SacrificeFlies;
-  t.HitByPitch = s.HitByPitch;
-}
 
 StatLine Less(const StatLine& a, const StatLine& b) {
   StatLine d;
@@ -131,6 +118,20 @@ void RunsCreated(const BatterRateSource& src, int statSet, BatterRateTexts& out)
 }
 
 }  // namespace
+
+void SetTotals(CalcTotals& t, const StatLine& s) {
+  t.AtBats = s.AtBats;
+  t.Hits = s.BaseHits;
+  t.HomeRuns = s.HomeRuns;
+  t.Triples = s.Triples;
+  t.Doubles = s.Doubles;
+  t.Walks = s.BasesOnBalls;
+  t.Strikeouts = s.Strikeouts;
+  t.Rbi = s.RunsBattedIn;
+  t.SacrificeHits = s.SacrificeHits;
+  t.SacrificeFlies = s.SacrificeFlies;
+  t.HitByPitch = s.HitByPitch;
+}
 
 BatterRateTexts ComputeBatterRateStats(BatterRateSource& src, RateStatContext& ctx) {
   BatterRateTexts out;

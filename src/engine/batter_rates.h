@@ -42,6 +42,9 @@ struct CalcTotals {
   double SacrificeHits = 0, SacrificeFlies = 0, HitByPitch = 0, PlateAppearances = 0, TotalBases = 0;
 };
 
+// Copies a line's counts into the totals (plate appearances and total bases are left as they are).
+void SetTotals(CalcTotals& t, const StatLine& s);
+
 // Indexes 1 against left-handers, 2 against right-handers, 3 both; index 0 unused.
 using SplitTexts = std::array<std::string, 4>;
 

@@ -23,19 +23,6 @@ std::string ObpOf(const StatLine& s) {
   return Avg(s.BasesOnBalls + s.HitByPitch + s.BaseHits, s.HitByPitch + s.AtBats + s.BasesOnBalls + s.SacrificeFlies);
 }
 
-void SetTotals(OpponentTotals& t, const StatLine& s) {
-  t.AtBats = s.AtBats;
-  t.Hits = s.BaseHits;
-  t.HomeRuns = s.HomeRuns;
-  t.Triples = s.Triples;
-  t.Doubles = s.Doubles;
-  t.Walks = s.BasesOnBalls;
-  t.Strikeouts = s.Strikeouts;
-  t.Rbi = s.RunsBattedIn;
-  t.SacrificeHits = s.SacrificeHits;
-  t.SacrificeFlies = s.SacrificeFlies;
-  t.HitByPitch = s.HitByPitch;
-}
 
 // Sum of two lines as reals (no byte limit on a total).
 OpponentTotals SumOf(const StatLine& a, const StatLine& b) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "engine/batter_rates.h"
 #include "store/player_record.h"
 #include "store/player_satellites.h"
 
@@ -16,10 +17,8 @@ struct Program;
 struct RateStatContext;  // which screen asks (engine/batter_rates.h)
 
 // The opponents' totals the formulas leave behind.
-struct OpponentTotals {
-  double AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0, Strikeouts = 0, Rbi = 0;
-  double SacrificeHits = 0, SacrificeFlies = 0, HitByPitch = 0, PlateAppearances = 0, TotalBases = 0;
-};
+// The counts against a pitcher are kept like a batter's.
+using OpponentTotals = CalcTotals;
 
 // The pitcher and the game around him.
 struct PitcherRateSource {
