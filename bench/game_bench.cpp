@@ -2,8 +2,8 @@
 // measures the draw routines every play leans on.
 #include <benchmark/benchmark.h>
 
-#include "app/program.h"
-#include "engine/random_draws.h"
+#include "program/program.h"
+#include "engine/stats/random_draws.h"
 
 static void BM_RandomInt(benchmark::State& state) {
   bb::Program p;

@@ -6,10 +6,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/program.h"
-#include "engine/game_state.h"
-#include "engine/headless_game.h"
-#include "store/working_set.h"
+#include "program/program.h"
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "program/working_set.h"
 
 // The fixture teams the tests use, built by the same code.
 #include "../tests/support/fixture_league.cpp"

@@ -1,8 +1,8 @@
 #include "app/command_bar.h"
 
-#include "app/program.h"
-#include "store/settings_state.h"
-#include "store/working_set.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
 
 namespace bb {
 namespace {

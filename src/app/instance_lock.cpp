@@ -6,8 +6,8 @@
 
 #include <utility>
 
-#include "app/data_folders.h"
-#include "app/program.h"
+#include "store/league/data_folders.h"
+#include "program/program.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
 

@@ -5,11 +5,11 @@
 #include "app/fonts_qt.h"
 #include "app/instance_lock.h"
 #include "app/main_window.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "app/startup.h"
 #include "history/author_folder.h"
 #include "platform/prompt_qt.h"
-#include "store/settings_state.h"
+#include "program/settings_state.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

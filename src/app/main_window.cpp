@@ -18,13 +18,13 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "app/data_folders.h"
-#include "app/program.h"
+#include "store/league/data_folders.h"
+#include "program/program.h"
 #include "app/startup.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
-#include "store/settings_state.h"
-#include "store/working_set.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
 
 namespace bb {
 namespace {

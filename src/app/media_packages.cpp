@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "platform/zip_archive.h"
-#include "store/settings.h"
-#include "store/settings_state.h"
+#include "store/settings/settings.h"
+#include "program/settings_state.h"
 
 namespace bb {
 namespace fs = std::filesystem;

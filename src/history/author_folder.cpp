@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/program.h"
+#include "program/program.h"
 
 namespace bb {
 

@@ -7,12 +7,12 @@
 
 #include <unistd.h>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "history/csv_items.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
-#include "store/era_table.h"
+#include "store/catalog/era_table.h"
 
 namespace bb {
 namespace fs = std::filesystem;

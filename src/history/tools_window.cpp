@@ -11,12 +11,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "history/author_folder.h"
 #include "history/era_import.h"
 #include "history/player_spreadsheet_import_window.h"
 #include "season/computer_scheduler_window.h"
-#include "store/generic_splits.h"
+#include "store/team/generic_splits.h"
 
 namespace bb {
 namespace {

@@ -3,14 +3,14 @@
 #include <set>
 #include <string>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/prompt.h"
-#include "store/calendar_state.h"
-#include "store/directory_state.h"
-#include "store/game_results.h"
-#include "store/player_file_image.h"
-#include "store/playoffs.h"
-#include "store/team_record.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "store/league/game_results.h"
+#include "store/records/player_file_image.h"
+#include "store/league/playoffs.h"
+#include "store/records/team_record.h"
 
 namespace bb {
 namespace {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/program.h"
-#include "engine/driver_tools.h"
-#include "engine/game_state.h"
+#include "program/program.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "stand_ins/stand_in_rosters.h"
-#include "store/player_record.h"
+#include "store/records/player_record.h"
 
 namespace bb {
 

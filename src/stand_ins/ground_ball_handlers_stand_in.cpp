@@ -1,10 +1,10 @@
 // Stand-in for the ground-ball error and the odd plays with the bases empty until
 // the rest of the ground-ball subsystem is built: an error puts the batter on
 // first, an odd play is a ground out.
-#include "app/program.h"
-#include "engine/driver_tools.h"
-#include "engine/game_state.h"
-#include "engine/ground_ball_handlers.h"
+#include "program/program.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "engine/plays/ground_ball_handlers.h"
 #include "stand_ins/stand_in_plays.h"
 
 namespace bb {

@@ -3,13 +3,13 @@
 // ground-ball subsystem is built: the batter is played at first as with the bases
 // empty, the runners he forces move up one base, no double play is tried, and a
 // close play ruled safe is an infield single that forces the runners along.
-#include "app/program.h"
-#include "engine/crowd_cues.h"
-#include "engine/game_state.h"
-#include "engine/ground_ball.h"
-#include "engine/ground_ball_tools.h"
-#include "engine/scoring.h"
-#include "store/working_set.h"
+#include "program/program.h"
+#include "engine/session/crowd_cues.h"
+#include "engine/session/game_state.h"
+#include "engine/plays/ground_ball.h"
+#include "engine/plays/ground_ball_tools.h"
+#include "engine/session/scoring.h"
+#include "program/working_set.h"
 
 namespace bb {
 namespace {

@@ -1,10 +1,10 @@
 // Stand-in for the hit and air-ball handlers until that subsystem is built: a hit
 // moves the runners by its bases, an air ball is an out (a sacrifice fly with a
 // runner on third), an error puts the batter on first.
-#include "app/program.h"
-#include "engine/driver_tools.h"
-#include "engine/game_state.h"
-#include "engine/hit_handlers.h"
+#include "program/program.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "engine/plays/hit_handlers.h"
 #include "stand_ins/stand_in_plays.h"
 
 namespace bb {

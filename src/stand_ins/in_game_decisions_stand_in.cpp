@@ -5,14 +5,14 @@
 // comes in. A runner who must leave is replaced from the bench.
 #include <string>
 
-#include "app/program.h"
-#include "engine/driver_tools.h"
-#include "engine/game_inputs.h"
-#include "engine/game_state.h"
+#include "program/program.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
 #include "manager/in_game_decisions.h"
 #include "stand_ins/stand_in_rosters.h"
-#include "store/player_record.h"
-#include "store/team_record.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
 
 namespace bb {
 

@@ -1,15 +1,15 @@
 // Stand-in for the pitch-outcome, walk, strikeout and baserunning handlers until
 // that subsystem is built: a walk forces the runners, a strikeout is an out, a wild
 // pitch moves every runner a base, a steal succeeds or fails as the driver drew it.
-#include "app/program.h"
-#include "engine/crediting.h"
-#include "engine/driver_tools.h"
-#include "engine/game_state.h"
-#include "engine/pitch_event_handlers.h"
-#include "engine/scoring.h"
+#include "program/program.h"
+#include "engine/session/crediting.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "engine/plays/pitch_event_handlers.h"
+#include "engine/session/scoring.h"
 #include "platform/numbers.h"
 #include "stand_ins/stand_in_plays.h"
-#include "store/player_record.h"
+#include "store/records/player_record.h"
 
 namespace bb {
 

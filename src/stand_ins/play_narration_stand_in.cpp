@@ -1,8 +1,8 @@
 // Stand-in for the play narration phrase library until it is built: the delays and
 // the rain-out are told in one plain line; the rest says nothing.
-#include "app/program.h"
-#include "engine/driver_tools.h"
-#include "engine/game_state.h"
+#include "program/program.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
 #include "narration/play_narration.h"
 
 namespace bb {

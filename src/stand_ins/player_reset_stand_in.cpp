@@ -1,8 +1,8 @@
 // Stand-in until the league maintenance tools are built: clears the one set the game
 // start asks for, the current game's lines (kind 3), and nothing else.
-#include "app/program.h"
+#include "program/program.h"
 #include "league/player_reset.h"
-#include "store/working_set.h"
+#include "program/working_set.h"
 
 namespace bb {
 

@@ -1,11 +1,11 @@
 // Stand-in for runner advancement's grounder plays until that subsystem is built:
 // the runner on third goes only when forced or squeezed home, and an infield chance
 // is played as an ordinary grounder.
-#include "app/program.h"
-#include "engine/game_state.h"
-#include "engine/ground_ball.h"
-#include "engine/ground_ball_tools.h"
-#include "engine/runner_advancement.h"
+#include "program/program.h"
+#include "engine/session/game_state.h"
+#include "engine/plays/ground_ball.h"
+#include "engine/plays/ground_ball_tools.h"
+#include "engine/runners/runner_advancement.h"
 
 namespace bb {
 

@@ -2,14 +2,14 @@
 // handlers are built.
 #include "stand_ins/stand_in_plays.h"
 
-#include "app/program.h"
-#include "engine/crediting.h"
-#include "engine/driver_tools.h"
-#include "engine/game_state.h"
-#include "engine/scoring.h"
+#include "program/program.h"
+#include "engine/session/crediting.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "engine/session/scoring.h"
 #include "platform/numbers.h"
-#include "store/player_record.h"
-#include "store/working_set.h"
+#include "store/records/player_record.h"
+#include "program/working_set.h"
 
 namespace bb {
 

@@ -1,10 +1,10 @@
 // Shared by the computer-manager and lineup stand-ins until those subsystems are built.
 #include "stand_ins/stand_in_rosters.h"
 
-#include "app/program.h"
-#include "engine/driver_tools.h"
-#include "engine/game_state.h"
-#include "store/player_record.h"
+#include "program/program.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "store/records/player_record.h"
 
 namespace bb {
 

@@ -1,4 +1,4 @@
-#include "app/data_folders.h"
+#include "store/league/data_folders.h"
 
 #include <cctype>
 #include <optional>
@@ -9,9 +9,9 @@
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
-#include "store/league_rules.h"
-#include "store/rules_state.h"
-#include "store/settings_state.h"
+#include "store/league/league_rules.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_state.h"
+#include "engine/session/game_state.h"
 #include "game/resume_game.h"
 #include "platform/record_file.h"
-#include "store/calendar_state.h"
-#include "store/directory_state.h"
-#include "store/league_rules.h"
-#include "store/playoffs.h"
-#include "store/rules_state.h"
-#include "store/team_io.h"
-#include "store/text_tables.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "store/league/league_rules.h"
+#include "store/league/playoffs.h"
+#include "program/rules_state.h"
+#include "store/team/team_io.h"
+#include "store/settings/text_tables.h"
 #include "store/team_load_fixture.h"
-#include "store/working_set.h"
+#include "program/working_set.h"
 #include "support/test_program.h"
 #include "app/remembered_league.h"
 

@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/data_folders.h"
-#include "engine/game_state.h"
+#include "store/league/data_folders.h"
+#include "engine/session/game_state.h"
 #include "platform/record_file.h"
-#include "store/calendar_state.h"
-#include "store/directory_state.h"
-#include "store/rules_state.h"
-#include "store/schedule.h"
-#include "store/settings_state.h"
-#include "store/team_directory.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/rules_state.h"
+#include "store/league/schedule.h"
+#include "program/settings_state.h"
+#include "store/league/team_directory.h"
 #include "store/team_load_fixture.h"
-#include "store/working_set.h"
+#include "program/working_set.h"
 #include "support/test_program.h"
 #include "app/remembered_league.h"
 

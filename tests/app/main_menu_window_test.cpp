@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
-#include "store/catalog_state.h"
-#include "store/settings.h"
-#include "store/settings_state.h"
+#include "program/catalog_state.h"
+#include "store/settings/settings.h"
+#include "program/settings_state.h"
 #include "support/test_program.h"
 
 namespace bb {

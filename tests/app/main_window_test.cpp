@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/data_folders.h"
-#include "app/program.h"
+#include "store/league/data_folders.h"
+#include "program/program.h"
 #include "app/startup.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
-#include "store/settings.h"
-#include "store/settings_state.h"
+#include "store/settings/settings.h"
+#include "program/settings_state.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/data_folders.h"
+#include "store/league/data_folders.h"
 #include "app/startup.h"
 #include "platform/record_file.h"
 #include "platform/zip_archive.h"
-#include "store/settings.h"
-#include "store/settings_state.h"
+#include "store/settings/settings.h"
+#include "program/settings_state.h"
 #include "support/test_program.h"
 
 namespace bb {

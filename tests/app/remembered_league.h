@@ -3,10 +3,10 @@
 // active league) stay in it.
 #pragma once
 
-#include "app/data_folders.h"
-#include "app/program.h"
-#include "store/settings.h"
-#include "store/settings_state.h"
+#include "store/league/data_folders.h"
+#include "program/program.h"
+#include "store/settings/settings.h"
+#include "program/settings_state.h"
 
 namespace bb::test {
 

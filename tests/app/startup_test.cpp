@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "app/command_bar.h"
-#include "app/data_folders.h"
+#include "store/league/data_folders.h"
 #include "app/instance_lock.h"
 #include "app/main_layout.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "store/catalog_state.h"
-#include "store/player_record.h"
-#include "store/settings.h"
-#include "store/settings_state.h"
-#include "store/working_set.h"
+#include "program/catalog_state.h"
+#include "store/records/player_record.h"
+#include "store/settings/settings.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "engine/game_inputs.h"
-#include "engine/game_session.h"
-#include "engine/game_state.h"
-#include "engine/game_view.h"
-#include "store/calendar_state.h"
-#include "store/catalog_state.h"
-#include "store/directory_state.h"
-#include "store/player_record.h"
-#include "store/player_satellites.h"
-#include "store/working_set.h"
+#include "program/program.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_session.h"
+#include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "program/calendar_state.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+#include "program/working_set.h"
 #include "support/test_program.h"
 
 namespace bb::test {

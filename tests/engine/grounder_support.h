@@ -14,10 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_state.h"
-#include "engine/ground_ball_tools.h"
-#include "game_fixture.h"
-#include "store/working_set.h"
+#include "engine/session/game_state.h"
+#include "engine/plays/ground_ball_tools.h"
+#include "engine/game_fixture.h"
+#include "program/working_set.h"
 
 namespace bb::test {
 

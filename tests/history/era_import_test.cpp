@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/record_file.h"
-#include "store/era_table.h"
+#include "store/catalog/era_table.h"
 #include "support/test_program.h"
 
 namespace bb {

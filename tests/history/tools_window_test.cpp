@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "history/author_folder.h"
 #include "platform/record_file.h"
-#include "store/era_table.h"
+#include "store/catalog/era_table.h"
 #include "support/test_program.h"
 
 namespace bb {

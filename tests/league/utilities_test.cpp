@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "store/calendar_state.h"
-#include "store/game_result_record.h"
-#include "store/game_results.h"
-#include "store/playoffs.h"
+#include "program/calendar_state.h"
+#include "store/records/game_result_record.h"
+#include "store/league/game_results.h"
+#include "store/league/playoffs.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"
 

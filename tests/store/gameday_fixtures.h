@@ -1,12 +1,12 @@
 // Small player and league fixtures for the game-day derivation tests.
 #pragma once
 
-#include "app/program.h"
-#include "store/directory_state.h"
-#include "store/era_state.h"
-#include "store/player_record.h"
-#include "store/rules_state.h"
-#include "store/working_set.h"
+#include "program/program.h"
+#include "program/directory_state.h"
+#include "program/era_state.h"
+#include "store/records/player_record.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
 
 namespace bb::test {
 

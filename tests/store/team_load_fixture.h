@@ -5,15 +5,15 @@
 #include <map>
 #include <string>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/record_file.h"
-#include "store/calendar_state.h"
-#include "store/catalog_state.h"
-#include "store/directory_state.h"
-#include "store/era_state.h"
-#include "store/player_record.h"
-#include "store/team_record.h"
-#include "store/working_set.h"
+#include "program/calendar_state.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/era_state.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
+#include "program/working_set.h"
 
 namespace bb::test {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <filesystem>
 
-#include "app/program.h"
-#include "store/player_record.h"
-#include "store/directory_state.h"
-#include "store/era_table.h"
-#include "store/team_record.h"
-#include "store/working_set.h"
+#include "program/program.h"
+#include "store/records/player_record.h"
+#include "program/directory_state.h"
+#include "store/catalog/era_table.h"
+#include "store/records/team_record.h"
+#include "program/working_set.h"
 
 namespace bb::test {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/prompt.h"
 
 namespace bb::test {

@@ -1,0 +1,299 @@
+#include "engine/conversions/post_draw.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "program/program.h"
+#include "engine/picker/batted_ball.h"
+#include "engine/driver/between_plays.h"
+#include "engine/plays/bunt_outcome.h"
+#include "engine/pitch/count_and_pitch_count.h"
+#include "engine/conversions/error_conversions.h"
+#include "engine/conversions/forced_result.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/picker/picker_context.h"
+#include "engine/conversions/pitch_rare_conversions.h"
+#include "engine/session/play_log.h"
+#include "engine/conversions/play_rare_conversions.h"
+#include "engine/stats/random_draws.h"
+#include "game/game_preferences.h"
+#include "program/catalog_state.h"
+#include "program/rules_state.h"
+
+namespace bb {
+
+namespace {
+
+bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
+
+}  // namespace
+
+int HitAndRunMissPercent(int rating) {
+  static const int kMiss[11] = {90, 35, 20, 13, 11, 9, 7, 5, 3, 2, 1};
+  return rating >= 0 && rating <= 10 ? kMiss[rating] : 70;
+}
+
+int CatcherPickoffTarget(Program& p, const PickoffRunners& r) {
+  int target = 0;
+  if (r.On[1]) target = 1;
+  // The lead runner off second, or the runner off third, when he strays.
+  if (r.On[2] && !r.On[3] && r.Rating[2] >= RandomInt(p, 5) + 5) target = 2;
+  if (r.On[3] && r.Rating[3] >= RandomInt(p, 5) + 5) target = 3;
+  if (target == 2 && RandomInt(p, 100) <= 95) target = 0;
+  if (target == 3 && RandomInt(p, 100) <= 85) target = 0;
+  if (target > 0) {
+    int rating = r.Rating[target], attempts = r.StealAttempts[target];
+    if (RandomInt(p, 2) == 1 && rating < RandomInt(p, 10) && attempts < RandomInt(p, 5)) target = 0;
+  }
+  if (target > 0) {
+    int rating = r.Rating[target], attempts = r.StealAttempts[target];
+    if (RandomInt(p, 2) == 1 && rating < RandomInt(p, 5) && attempts < RandomInt(p, 3)) target = 0;
+  }
+  return target;
+}
+
+std::string WalkOffCorrection(const std::string& code, int battingSide, int inning, int battingRuns,
+                              int fieldingRuns, const std::string& bases) {
+  if (battingSide != 2 || inning <= 8) return code;
+  std::string c = code;
+  int runners = static_cast<int>(bases.size());
+  if (fieldingRuns < battingRuns + runners) {
+    if (c == "T") c = "D";
+    if (c == "D" && HasBase(bases, '3')) c = "S";
+  }
+  if (fieldingRuns == battingRuns && HasBase(bases, '3') && (c == "T" || c == "D")) c = "S";
+  return c;
+}
+
+int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs, const std::string& hitDepth) {
+  int k = 0;
+  if (code == "HBP" || code == "W") {
+    k = bases == "123" || bases == "12" ? 1 : 0;
+  } else if (code == "PB" || code == "WP" || code == "BK" || code == "S" || code == "GOODBUNT" || code == "GB" ||
+             code == "GBE") {
+    k = 1;
+  } else if (code == "POE") {
+    k = bases == "123" ? 1 : 0;
+  } else if (code == "D") {
+    k = 2;
+  } else if (code == "T") {
+    k = 3;
+  } else if (code == "FO" || code == "FOE") {
+    k = !hitDepth.empty() && hitDepth[0] == 'L' ? 1 : 0;
+  }
+  if (outs > 1 && (code == "GB" || code == "FO")) k = 0;
+  return k;
+}
+
+
+namespace {
+
+bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) {
+  for (const char* c : codes) {
+    if (code == c) return true;
+  }
+  return false;
+}
+
+bool CallOn(const std::string& flag) { return flag == "Y"; }
+
+int FoulTerritoryOf(Program& p) {
+  const auto& parks = p.catalog->BallparkTable;
+  int park = GameParkNumber(p);
+  if (park < 1 || static_cast<std::size_t>(park) >= parks.size()) return 0;
+  return parks[static_cast<std::size_t>(park)].ParkFoulTerritory;
+}
+
+int GameHitByPitch(const PlayerRecord* r, bool pitching) {
+  if (r == nullptr) return 0;
+  const StatBlock& block = pitching ? r->SplitPitchingLines : r->SplitBattingLines;
+  return BlockLine(block, 1, kGameKind).HitByPitch + BlockLine(block, 2, kGameKind).HitByPitch;
+}
+
+void HiddenBallTrick(Program& p) {
+  GameState& g = *p.game;
+  g.picker.HiddenBallBase = 0;
+  if (!(RandomInt(p, 1000) == 1 && RandomInt(p, 60) == 1 && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0)) return;
+  int taken = 0;
+  for (int base = 1; base <= 3; ++base) {
+    const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase);
+    if (runner == nullptr) continue;
+    if (runner->BaseRunningRating >= RandomInt(p, 10) || runner->Age < RandomInt(p, 20) + 20 || RandomInt(p, 10) == 1) {
+      taken = base;
+    }
+  }
+  if (taken == 0) return;
+  g.picker.HiddenBallBase = taken;
+  g.play.FielderPosition = taken == 1 ? 3 : taken == 2 ? (RandomInt(p, 2) == 1 ? 6 : 4) : 5;
+  g.PlayResult = RandomInt(p, 3) == 1 ? "HIDDEN" : "HIDDEN-FAILED";
+}
+
+void CatcherPickoffThrow(Program& p) {
+  GameState& g = *p.game;
+  const std::string& r = g.PlayResult;
+  bool pitchMode = g.PitchByPitchMode == 1;
+  if (g.PitchApproach == "PICKOFF" || g.PitchApproach == "PITCHOUT") return;
+  if (g.TakeSign == 1 && RandomInt(p, 100) <= 99) return;
+  if (pitchMode && IsOneOf(r, {"K", "KE", "KE2", "W"})) return;
+  if (!(RandomInt(p, 80) == 1 && !g.BasesOccupied.empty())) return;
+  const PlayerRecord* catcher = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
+  if (catcher == nullptr || catcher->CatcherArm < RandomInt(p, 10)) return;
+  int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+  if (!(diff <= RandomInt(p, 2) + 2 || RandomInt(p, 10) == 1)) return;
+  if (g.StealCalled != "N" || g.driver.HitAndRunOn != "N" || g.driver.RunAndHitOn != "N") return;
+  if (CallOn(g.play.PickoffThrowCalled) || CallOn(g.IntentionalWalkOn) || CallOn(g.BuntOn)) return;
+  if (g.Balls >= 3 || g.Strikes >= 2) return;
+  PickoffRunners runners;
+  for (int base = 1; base <= 3; ++base) {
+    const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase);
+    if (runner == nullptr) continue;
+    runners.On[base] = true;
+    runners.Rating[base] = runner->BaseRunningRating;
+    runners.StealAttempts[base] = runner->BattingExtrasByKind[0].StolenBases + runner->BattingExtrasByKind[0].CaughtStealing;
+  }
+  g.play.CatcherPickoffBase = CatcherPickoffTarget(p, runners);
+  if (g.play.CatcherPickoffBase > 0) g.PlayResult = "CATCHERPICKOFF";
+}
+
+void RarePlays(Program& p) {
+  GameState& g = *p.game;
+  bool atBat = g.PitchByPitchMode == 0;
+  bool bunt = CallOn(g.BuntOn);
+  if (!bunt && g.PitchApproach != "PITCHOUT" && g.PitchApproach != "PICKOFF" && RandomInt(p, 1000) == 1) {
+    ConvertOddBasesEmptyPlay(p);
+  }
+  HiddenBallTrick(p);
+  CatcherPickoffThrow(p);
+  if (g.PitchApproach != "PICKOFF" && !(g.PitchByPitchMode == 1 && IsOneOf(g.PlayResult, {"K", "KE", "KE2", "W"})) &&
+      RandomInt(p, 1000) == 1 && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" && g.driver.RunAndHitOn == "N" &&
+      !CallOn(g.play.PickoffThrowCalled) && !CallOn(g.IntentionalWalkOn) && !bunt) {
+    g.PlayResult = "CATCHER-DINGED";
+    g.driver.CatcherDinged = 1;
+  }
+  bool hitAndRun = CallOn(g.driver.HitAndRunOn);
+  if (hitAndRun && g.TakeSign != 1 && !bunt && !LimitVideoExtrasOn(p) && atBat && RandomInt(p, 5) == 1) g.PlayResult = "FOUL";
+  if (hitAndRun && atBat && g.picker.BatterClockViolation != 1 && g.picker.PitcherClockViolation != 1) {
+    const PlayerRecord* batter = MatchupBatter(p);
+    int miss = HitAndRunMissPercent(batter != nullptr ? batter->HitAndRunRating : -1);
+    if (RandomInt(p, 100) < miss) g.HitAndRunMissed = 1;
+  }
+  if (g.HitAndRunMissed == 1) {
+    g.PlayResult = "STEAL";
+    g.driver.HitAndRunOn = "N";
+    g.driver.RunAndHitOn = "N";
+  }
+}
+
+}  // namespace
+
+void ApplyPostDrawConversions(Program& p) {
+  GameState& g = *p.game;
+  bool atBat = g.PitchByPitchMode == 0;
+  bool bunt = CallOn(g.BuntOn);
+  if ((g.Inning > 1 || g.Outs > 0 || (g.BattingSide == 2 && !bunt)) && RandomInt(p, 100) <= FoulTerritoryOf(p) &&
+      g.TakeSign != 1 && !LimitVideoExtrasOn(p) && atBat) {
+    g.PlayResult = "FOUL";
+  }
+  // A batter or pitcher already in the hit-batsman column today gets a walk instead.
+  if (g.PlayResult == "HBP" && atBat && !bunt) {
+    if (GameHitByPitch(MatchupBatter(p), false) > 0 && RandomInt(p, 10) <= 7) g.PlayResult = "W";
+    if (GameHitByPitch(MatchupPitcher(p), true) > 0 && RandomInt(p, 10) <= 8) g.PlayResult = "W";
+  }
+  // A result forced by a test, a tool or the game screen replaces the drawn one here.
+  if (g.ForcedResult.Armed && !g.ForcedResult.ResultCode.empty()) g.PlayResult = g.ForcedResult.ResultCode;
+  if (g.PitchApproach == "PITCHOUT" && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
+      !CallOn(g.StealCalled)) {
+    g.PlayResult = RandomInt(p, 300) == 1 ? "WP" : "BALL";
+  }
+  if (p.rules->LeagueRules.BatterPitcherClocks == 1 && g.ChancesOnly != "Y") {
+    DrawClockViolation(p);
+    if (g.picker.BatterClockViolation == 1 || g.picker.PitcherClockViolation == 1) return;
+  }
+  RarePlays(p);
+  if (bunt) ResolveBuntAttempt(p);
+  if (!g.BasesOccupied.empty()) DrawBatteryMiscues(p);
+  if (!CallOn(g.StealCalled) && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
+      !IsOneOf(g.PlayResult, {"BALL", "STRIKE", "FOUL"})) {
+    DrawTimeHitRunnerInterference(p);
+  }
+  ConvertRundownGrounder(p);
+  if (g.PitcherIndex >= 1 && g.PitcherIndex <= kRosterSize) {
+    int& inRow = g.ConsecutiveStrikeouts[g.FieldingSide][static_cast<std::size_t>(g.PitcherIndex)];
+    if (g.PlayResult == "K") {
+      ++inRow;
+    } else if (!IsOneOf(g.PlayResult, {"FOUL", "BALL", "STRIKE", "RAINDELAY", "MISCDELAY"})) {
+      inRow = 0;
+    }
+  }
+}
+
+void ShiftRunnerSlotsForResult(Program& p) {
+  GameState& g = *p.game;
+  const std::string& code = g.PlayResult;
+  if (code == "HR") {
+    for (RunnerValues& v : g.Runners.slot) v.RunnerMisplayBases = 0;
+    for (PastPlateRunner& r : g.Runners.RunnersPastPlate) r.values.RunnerMisplayBases = 0;
+    return;
+  }
+  // The runners past the plate are kept in order as their runs are posted, so the
+  // slots need no room made; a grounder still adds a misplayed base to each of them.
+  int k = RunnerSlotShifts(code, g.BasesOccupied, g.Outs, g.HitDepth);
+  bool grounder = code == "GB" || code == "GBE";
+  bool moves = !(code == "W" || code == "HBP" || grounder) || (HasBase(g.BasesOccupied, '1') && HasBase(g.BasesOccupied, '2'));
+  if (!grounder || !moves) return;
+  for (int shift = 0; shift < k; ++shift) {
+    if (g.Runners.slot[4].RunnerMisplayBases > 0) ++g.Runners.slot[4].RunnerMisplayBases;
+    for (PastPlateRunner& r : g.Runners.RunnersPastPlate) {
+      if (r.values.RunnerMisplayBases > 0) ++r.values.RunnerMisplayBases;
+    }
+  }
+}
+
+void ApplyFinalConversions(Program& p) {
+  GameState& g = *p.game;
+  int bs = g.BattingSide, fs = g.FieldingSide;
+  g.PlayResult = WalkOffCorrection(g.PlayResult, bs, g.Inning, g.RunsBySide[bs], g.RunsBySide[fs], g.BasesOccupied);
+  DrawRainInterruption(p);
+  if (RandomInt(p, 2000) == 1 && RandomInt(p, 3) == 1 && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0 &&
+      g.Inning > 1 && p.session.InternetHostFlag != "Y") {
+    g.PlayResult = "MISCDELAY";
+  }
+  static const std::initializer_list<const char*> kNoDetail = {
+      "BALL", "STRIKE", "FOUL", "IF-CHANCE", "OF-CHANCE", "CATCHER-DINGED", "WP", "BK", "W", "K", "HBP",
+      "CATCHERINT", "TIME", "PICKOFF", "PITCHOUT", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "S", "D", "T", "HR"};
+  if (!IsOneOf(g.PlayResult, kNoDetail)) {
+    BattedBallContext c = GatherBattedBallContext(p);
+    BattedBallDetail d;
+    d.FielderPosition = g.play.FielderPosition;
+    d.BallLocation = g.BallLocation;
+    d.BallHardness = g.BallHardness;
+    d.HitDepth = g.HitDepth;
+    d.DragBuntFlag = g.play.DragBuntFlag;
+    d.PriorResultCode = g.play.PriorResultCode;
+    if (c.Batter != nullptr) PickBattedBallDetail(p, c, d);
+    g.play.FielderPosition = d.FielderPosition;
+    g.BallLocation = d.BallLocation;
+    g.BallHardness = d.BallHardness;
+    g.HitDepth = d.HitDepth;
+    g.play.DragBuntFlag = d.DragBuntFlag;
+    g.play.PriorResultCode = d.PriorResultCode;
+    g.picker.FielderWeights = d.FielderWeights;
+  }
+  if (IsOneOf(g.PlayResult, {"K", "PO", "GB", "FO"})) ConvertFieldingErrors(p);
+  ApplyForcedResult(p);
+  int place = std::clamp(g.CurrentBattingPlace[bs], 1, 10);
+  int position = g.BattingOrderPosition[bs][static_cast<std::size_t>(place)];
+  if (position == 11) {
+    g.PinchHitterBatting = 1;
+  } else if (g.PinchHitterBatting == 1 && position != 10) {
+    g.PinchHitterBatting = 0;
+  }
+  SetCountAndPitchCount(p);
+  CheckSaveSituation(p);
+  ShiftRunnerSlotsForResult(p);
+  if (!IsOneOf(g.PlayResult, {"BALL", "STRIKE", "FOUL", "TIME", "PICKOFF", "PITCHOUT"})) OpenPlayLogEntry(p);
+}
+
+}  // namespace bb

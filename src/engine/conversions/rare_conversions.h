@@ -1,0 +1,164 @@
+// The conversions the result picker passes a drawn result through: routine outs that
+// become errors, balks, passed balls and wild pitches, clock violations, a stealer
+// held on a taken pitch, a raised chance of a hit batsman, time-outs, balls hitting
+// runners, catcher's interference, rundowns, odd plays with the bases empty, rain,
+// and the outcome of a bunt attempt. Each works on a small record of the play: the
+// facts it reads and the codes and flags it may rewrite.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "store/records/player_record.h"
+
+namespace bb {
+
+struct Program;
+
+// ---- Routine outs that become errors.
+
+struct FieldingErrorPlay {
+  // Rewritten.
+  std::string PlayResult;  // "GB" -> "GBE", "FO" -> "FOE", "PO" -> "POE"/"FOULE", "K" -> "KE"/"KE2"
+  int BallLocation = 0;
+  int MatchupBatterYear = 0, MatchupBatterLeague = 0;  // a grounder in GameEra 0 repairs these
+  int NormYear = 0, NormLeague = 1;                    // GameEra 1 fixes them to 1991, league 1
+  // Read.
+  int FielderPosition = 0;
+  int Outs = 0;
+  bool RunnerOnFirst = false, AnyRunner = false;
+  bool BuntOn = false;
+  int GameEra = 0;
+  int BatterYear = 0, PitcherYear = 0;  // the batter's and the pitcher's StatYear
+  const PlayerRecord* Fielder = nullptr;
+  double FieldingPct = 1;  // of the fielder at his position
+  const PlayerRecord* Pitcher = nullptr;
+  const PlayerRecord* Catcher = nullptr;
+  bool TiredCatcher = false;  // needs rest, under the catcher fatigue rule
+  // The game's factors by position 1..9; the call works on its own copy.
+  std::array<double, 10> PositionErrorFactor{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+// The power older eras put on the league's error factors: 1.4 for the earliest
+// batters down to 1 after 1979 (drawn, each step only after the one before held).
+double EraErrorExponent(Program& p, int batterYear);
+// The factors raised to `power` where they lie strictly between 0.5 and 1.5.
+std::array<double, 10> PoweredErrorFactors(const std::array<double, 10>& factors, double power);
+// The league's errors per ball in play in a season (0 where the era table has none).
+double LeagueErrorRate(Program& p, int league, int year);
+
+void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play);
+
+// ---- Balks, passed balls and wild pitches with runners on.
+
+struct BatteryMiscuePlay {
+  std::string PlayResult;  // may become "BK", "PB", "WP" or "W"
+  int BallMiscueFlag = 0;  // raised in a quiet inning
+  std::string BasesOccupied;
+  int Balls = 0, BallsForWalk = 4;
+  int Inning = 1, BattingSide = 1;
+  int RunMargin = 0;  // the absolute difference of the runs
+  bool PitchByPitch = false, ChancesOnly = false, StealCalled = false, BuntOn = false;
+  const PlayerRecord* Pitcher = nullptr;
+  const PlayerRecord* Catcher = nullptr;
+  int BattingTeamYear = 0;
+  bool TiredCatcher = false;
+  int GamePitchCount = 0, PitchCountLimit = 0;
+  int ColdRelieverPenalty = 0;  // of the fielding side
+  // A quiet inning: no error and no passed ball charged yet, and the batter's
+  // scoresheet cell for this turn shorter than 3 characters.
+  bool QuietInning = false;
+};
+void DrawBatteryMiscuesOn(Program& p, BatteryMiscuePlay& play);
+
+// ---- Clock violations.
+
+struct ClockViolationPlay {
+  std::string PlayResult;
+  int BatterClockViolation = 0, PitcherClockViolation = 0;
+  bool PitchByPitch = false;
+  int Balls = 0, Strikes = 0, BallsForWalk = 4, StrikesForStrikeout = 3;
+};
+void DrawClockViolationOn(Program& p, ClockViolationPlay& play);
+
+// ---- A stealer held while the batter takes the pitch.
+
+struct HeldStealPlay {
+  std::string PlayResult;
+  int TakeSign = 0, StealHeldThisPa = 0;
+  bool StealCalled = true, HitAndRunOn = false, RunAndHitOn = false;
+  std::array<int, 4> RunnerGoing{};
+  int Balls = 0, Strikes = 0, BallsForWalk = 4, StrikesForStrikeout = 3;
+  int RunnerStolenBases = 0;  // the runner on first's real stolen bases
+  std::string PitchApproach = "NORMAL";
+};
+void HoldStealOnTakenPitchOn(Program& p, HeldStealPlay& play);
+
+// ---- A pitcher likely to throw at the heart of the order.
+
+struct BeanballPlay {
+  double HitByPitchRate = 0;
+  int BeanballFlag = 0;  // set for this plate appearance on every full call
+  int RunMargin = 0;
+  int CurrentBattingPlace = 1;
+  int Inning = 1;
+  std::string LastPlayResult;
+  int BatterHomeRunsToday = 0;
+  int HalfInningHitBatsmen = 0;
+  bool PlayoffGame = false, ChancesOnly = false;
+};
+void RaiseBeanballChanceOn(Program& p, BeanballPlay& play);
+
+// ---- Time-outs, balls hitting runners and catcher's interference.
+
+struct InterruptionPlay {
+  std::string PlayResult;
+  std::string BasesOccupied;
+  int Outs = 0;
+  int CatcherRange = 0;              // the catcher's FieldingRange at catcher
+  bool BatterHasBeenUp = false;      // an at-bat or a walk in this game already
+  bool StealCalled = false, BuntOn = false;
+};
+void DrawTimeHitRunnerInterferenceOn(Program& p, InterruptionPlay& play);
+void ConvertRundownGrounderOn(Program& p, InterruptionPlay& play);
+// The odd plays of an empty infield: half of the grounders and singles become the
+// wacky play, every other result an odd out, hit or extra base.
+void ConvertOddBasesEmptyPlayOn(Program& p, InterruptionPlay& play);
+
+// ---- Rain.
+
+struct RainPlay {
+  std::string PlayResult;
+  int GameRainedOut = 0;
+  bool DoubleheaderGame = false;
+  std::string Precipitation = "None";
+  int Inning = 1, BattingSide = 1, Outs = 0, Balls = 0, Strikes = 0;
+  bool BasesEmpty = true;
+  int HomeRuns = 0, VisitorRuns = 0, HalfInningRuns = 0;
+  bool PlayoffGame = false, InternetGame = false, StealCalled = false, BuntOn = false;
+  int LatestPitcherBattersFaced = 0;  // the fielding side's latest pitcher, this game
+  bool RainDelaysRule = false, RainoutsRule = false;
+};
+void DrawRainInterruptionOn(Program& p, RainPlay& play);
+
+// ---- Bunts.
+
+struct BuntPlay {
+  std::string PlayResult;
+  std::string BuntHitCall;  // "BUNT-SAC" or "BUNT-HIT"
+  std::string BasesOccupied;
+  int Outs = 0, Balls = 0, Strikes = 0, BallsForWalk = 4, StrikesForStrikeout = 3;
+  bool PitchByPitch = false;
+  std::string BuntCall;  // "SAC", "HIT" or empty
+  bool SqueezeOn = false;
+  std::string InfieldDefense = "NORMAL";
+  int MatchupBatterYear = 2000;
+  int BuntSacRating = 100, BuntHitRating = 100;  // as stored: 100 + the rating
+  int ThirdRunnerSpeed = 0;                      // the runner on third's BaseRunningRating
+  int CatcherRange = 0, FirstBaseRange = 0, ThirdBaseRange = 0;
+};
+// The chance in percent that the attempt is a good bunt (after BuntHitCall is set).
+double GoodBuntChance(Program& p, const BuntPlay& play);
+void ResolveBuntAttemptOn(Program& p, BuntPlay& play);
+
+}  // namespace bb

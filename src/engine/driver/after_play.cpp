@@ -1,0 +1,419 @@
+#include "engine/driver/after_play.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "program/program.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/session/highlights.h"
+#include "engine/plays/hit_handlers.h"
+#include "engine/driver/injuries.h"
+#include "engine/plays/pitch_event_handlers.h"
+#include "engine/session/play_log.h"
+#include "engine/stats/random_draws.h"
+#include "engine/session/scoring.h"
+#include "engine/session/crediting.h"
+#include "game/game_completion.h"
+#include "game/play_presentation.h"
+#include "league/internet_messages.h"
+#include "manager/in_game_decisions.h"
+#include "narration/play_narration.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+
+namespace {
+
+bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
+  for (const char* c : codes) {
+    if (r == c) return true;
+  }
+  return false;
+}
+
+bool IsHit(const std::string& r) { return OneOf(r, {"S", "D", "T", "HR"}); }
+
+std::string OutsNote(int outs) { return NumberText(outs) + " out"; }
+
+// 1. The pitcher has faced one more batter.
+void CreditBatterFaced(Program& p) {
+  GameState& g = Game(p);
+  if (ResultFacesNoBatter(g.PlayResult) || g.PitcherIndex <= 0) return;
+  CountBatterFaced(p, g.FieldingSide, g.PitcherIndex);
+}
+
+// 5. A no-hitter (or a perfect game) completed.
+void RemarkNoHitter(Program& p) {
+  GameState& g = Game(p);
+  if (!IsYes(p.session.GameOver) || g.Inning < g.RegulationInnings || g.LeadingSide <= 0) return;
+  int side = g.LeadingSide;
+  if (g.PitchersUsedCount[side] != 1 || g.WinningPitcher <= 0) return;
+  const PlayerRecord& pitcher = SidePlayer(p, side, g.WinningPitcher);
+  const StatLine& vsLeft = BlockLine(pitcher.SplitPitchingLines, 1, kGameKind);
+  const StatLine& vsRight = BlockLine(pitcher.SplitPitchingLines, 2, kGameKind);
+  if (vsLeft.BaseHits + vsRight.BaseHits != 0) return;
+  std::string name = Trim(pitcher.LastName);
+  bool perfect = vsLeft.BasesOnBalls + vsRight.BasesOnBalls == 0 && g.ErrorsBySide[side] == 0;
+  AddPlayLine(p, (perfect ? "perfect game for " : "no hitter for ") + name + "!!");
+  g.HighlightMarked = "Y";
+}
+
+// 8. The film keeps a page for every play worth seeing again.
+void KeepFilmPage(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  const std::string& r = g.PlayResult;
+  if (IsYes(p.session.InternetClientFlag)) return;
+  if (OneOf(r, {"BALL", "STRIKE", "FOUL", "CATCHERPICKOFF", "CATCHER-DINGED"})) return;
+  if (r == "PICKOFF" && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
+  if (r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
+  if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
+  if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) d.FilmPages.resize(g.FilmPageNumber);
+  FilmPageText& page = d.FilmPages[g.FilmPageNumber - 1];
+  page = FilmPageText{};
+  page.Title = d.SituationLine.substr(0, std::min<std::size_t>(d.SituationLine.size(), 55));
+  for (int i = 0; i < 30; ++i) {
+    page.Lines[i] = i + 1 <= g.PlayLineCount ? Trim(g.PlayLines[i + 1]) : "-";
+  }
+}
+
+// 9. The pitches left in the batter due up, for the pinch-hitter decision.
+void NoteBatterPitchesLeft(Program& p) {
+  GameState& g = Game(p);
+  int bs = g.BattingSide;
+  int batter = g.BattingOrder[bs][g.CurrentBattingPlace[bs]];
+  int* estimate = EstimatedPitchCountOf(p, bs, batter);
+  Driver(p).BatterPitchesLeft = estimate ? *estimate - g.GamePitchCount[bs][batter] : 0;
+}
+
+// 10. The announcer's remarks on the last out and on a tie.
+void RemarkOnTheGame(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  const std::string& r = g.PlayResult;
+  int bs = g.BattingSide;
+  bool outsMadeNow = g.PlayLogCount > 0 && CurrentPlayLogEntry(g).LogOuts != g.Outs;
+  if (!OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"}) && RandomInt(p, 3) == 1 && g.PlayLineCount < 12 &&
+      g.PlayContinuation == "N" && g.Outs == 2 && outsMadeNow && g.Inning > 8 &&
+      g.RunsBySide[bs] < g.RunsBySide[g.FieldingSide]) {
+    std::string city = Trim(SideTeam(p, bs).TeamCity);
+    AddPlayLine(p, "and " + city + (RandomInt(p, 10) <= 3 ? " is down to its final out" : " is down to its last out"));
+  }
+  if (r == "HR" && g.RunsBySide[1] == g.RunsBySide[2] && d.HomeRunTieRemarked != 1 && RandomInt(p, 2) == 1 &&
+      g.PlayLineCount < 15 && (g.Inning > 3 || g.RunsBySide[bs] > 2 + RandomInt(p, 4))) {
+    int k = RandomInt(p, 10);
+    std::string line = k <= 2   ? "and just like that we're tied"
+                       : k == 3 ? "tie game"
+                       : k == 4 ? "that ties things up"
+                       : k <= 7 ? "that ties it up"
+                                : "and just like that the game is tied";
+    if (g.Inning >= 9) line += "!";
+    AddPlayLine(p, line);
+  }
+}
+
+// After the third out, a player playing hurt may shake it off.
+void LetHurtPlayersRecover(Program& p) {
+  GameState& g = Game(p);
+  if (g.Outs != 3 || g.PlayContinuation != "N") return;
+  for (int side = 1; side <= 2; ++side) {
+    for (int pos = 1; pos <= 10; ++pos) {
+      int player = g.PlayerAtPosition[side][pos];
+      if (player <= 0 || g.PlayingHurt[side][player] != 1) continue;
+      if (RandomInt(p, 4) != 1) continue;
+      g.PlayingHurt[side][player] = 0;
+      const PlayerRecord& r = SidePlayer(p, side, player);
+      AddPlayLine(p, Trim(r.FirstName) + " " + Trim(r.LastName) + " has recovered from injury");
+    }
+  }
+}
+
+// A batter's first hit of the game that extends a long hitting streak.
+void NoteHitStreak(Program& p) {
+  GameState& g = Game(p);
+  const std::string& r = g.PlayResult;
+  if (!IsHit(r) || g.BatterIndex <= 0) return;
+  const PlayerRecord& batter = SidePlayer(p, g.BattingSide, g.BatterIndex);
+  int hitsToday = BlockLine(batter.SplitBattingLines, 1, kGameKind).BaseHits +
+                  BlockLine(batter.SplitBattingLines, 2, kGameKind).BaseHits;
+  int streak = batter.BattingExtrasByKind[kReplayKind - 1].CurrentHitStreak;
+  if (hitsToday != 1 || streak <= 8) return;
+  std::string text = r == "S"   ? "singled, hit streak now "
+                     : r == "D" ? "doubled, hit streak now "
+                     : r == "T" ? "tripled, hit streak now "
+                                : "hit streak now ";
+  text += NumberText(streak + 1);
+  if (g.GameNoteCount >= 1) {
+    const GameNote& before = g.GameNotes[std::min(g.GameNoteCount, kMaxGameNotes)];
+    if (before.GameNoteInning == g.Inning && before.GameNotePlayer == g.BatterIndex &&
+        before.GameNoteSide == g.BattingSide) {
+      text = "extended his hit streak to " + NumberText(streak + 1);
+    }
+  }
+  AddGameNote(p, g.BattingSide, g.BatterIndex, text);
+}
+
+void KeepLastPlay(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  g.PlayStartBatter = g.BatterIndex;
+  g.PlayStartPitcher = g.PitcherIndex;
+  g.PlayStartBattingSide = g.BattingSide;
+  g.PlayStartFieldingSide = g.FieldingSide;
+  d.LastPlayInning = g.Inning;
+  d.LastPlayBatterName = g.BatterIndex > 0 ? Trim(SidePlayer(p, g.BattingSide, g.BatterIndex).LastName) : "";
+  d.LastPlayPitcherName = g.PitcherIndex > 0 ? Trim(SidePlayer(p, g.FieldingSide, g.PitcherIndex).LastName) : "";
+  g.PitcherName = d.LastPlayPitcherName;
+  RecordBatterResultForRecall(p);
+}
+
+// 11. The steps between the remarks and the presentation.
+void TidyUpPlay(Program& p) {
+  GameState& g = Game(p);
+  if (IsYes(g.BuntOn)) {
+    bool animated = false;
+    for (int i = 1; i <= g.PlayLineCount && i <= kMaxPlayLines; ++i) animated = animated || g.LinePresentation[i].LineAnimationCode == 1;
+    if (!animated) g.LinePresentation[1].LineAnimationCode = 1;
+  }
+  LetHurtPlayersRecover(p);
+  NoteHitStreak(p);
+  KeepLastPlay(p);
+  if (g.GameRainedOut == 1) g.RainoutNoteText = "Rained Out";
+  CreditFieldingOuts(p);
+}
+
+// 13. The presentation shows the play and resolves a pending continuation; an
+// instant computer-only game skips it, its handlers having moved the runners.
+void PresentIfShown(Program& p) {
+  GameState& g = Game(p);
+  const DriverOptions& o = Driver(p).options;
+  bool bothComputer = g.SideManagerKind[1] + g.SideManagerKind[2] == "CC";
+  bool show = !bothComputer && g.QuickPlayMode != 1;
+  if (bothComputer && (g.ZoomMode != "N" || o.ComputerGameSpeed == 1 || g.ComputerTakeover[1] == 1 ||
+                       g.ComputerTakeover[2] == 1)) {
+    show = true;
+  }
+  if (show) PresentPlayResult(p);
+}
+
+// 15. A close call may be offered for a replay challenge.
+void OfferChallenge(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  const DriverOptions& o = d.options;
+  PlayFlags& f = g.play;
+  if (g.NetLocalSide == 0 && RandomInt(p, 5) == 1) {
+    if (f.ReviewablePlayCode == "STEAL-SAFE") f.ChallengingSide = g.FieldingSide;
+    if (f.ReviewablePlayCode == "STEAL-OUT") f.ChallengingSide = g.BattingSide;
+  }
+  if (g.BallLocation > 29 && g.BallLocation % 10 == 0 && o.AllowReplayReviews == 1 && RandomInt(p, 50) == 1) {
+    const std::string& r = g.PlayResult;
+    std::string code;
+    if (r == "D") code = "FOUL-D";
+    else if (r == "T") code = "FOUL-T";
+    else if (r == "HR" && (g.BallLocation == 70 || g.BallLocation == 90)) code = "FOUL-HR";
+    if (!code.empty()) {
+      f.ReviewablePlayCode = code;
+      f.ChallengingSide = g.FieldingSide;
+    }
+  }
+  if (RandomInt(p, 100) <= 20) f.ReviewablePlayCode.clear();
+  if (g.Inning >= 9 && g.LeadingSide != g.PlayStartLeader) f.ReviewablePlayCode.clear();
+  if (g.NetLocalSide != 0 || g.ZoomMode != "N") f.ReviewablePlayCode.clear();
+  d.ChallengeOfferDue = 0;
+  if (o.AllowReplayReviews != 1 || f.ReviewablePlayCode.empty() || f.ChallengingSide == 0) return;
+  ClearPendingChallenge(p);
+  if (f.ChallengingSide != 1 && f.ChallengingSide != 2) return;
+  if (g.Inning >= g.RegulationInnings) return;
+  if (d.ChallengeOfferDue == 1) OfferReplayChallenge(p);
+}
+
+// 17. A sacrifice stands only when it moved a runner.
+void BookSacrifice(Program& p) {
+  GameState& g = Game(p);
+  PlayFlags& f = g.play;
+  if (f.SacrificeCredit != 1) return;
+  RebuildBasesOccupied(g);
+  if (g.BasesOccupied == g.driver.PlayStartBases || g.driver.PlayStartBases.empty()) f.SacrificeCredit = 0;
+  bool batterOnSecond = g.Runners.RunnerOnBase(2) == g.BatterIndex && g.BatterIndex > 0;
+  if (IsYes(g.BuntOn) && IsYes(f.FieldingErrorFlag) && batterOnSecond && g.Outs > g.driver.PlayStartOuts) f.SacrificeCredit = 0;
+  if (f.SacrificeCredit != 1) return;
+  CreditSacrifice(p);
+  RemoveAtBatForSacrifice(p);
+}
+
+// 18. A plate appearance kept alive by a dropped foul makes one run unearned.
+void MarkFoulErrorRunUnearned(Program& p) {
+  GameState& g = Game(p);
+  if (g.FoulErrorExtendedAtBat != 1) return;
+  int b = 0;
+  for (int s = 1; s <= 5 && b == 0; ++s) {
+    if (g.BatterIndex > 0 && g.Runners.At(s).RunnerOnBase == g.BatterIndex) b = s;
+  }
+  int last = b;
+  for (int s = b + 1; s <= 4 && g.Runners.RunnerOnBase(s) > 0; ++s) last = s;
+  if (last >= 1 && last <= 4) g.Runners.slot[last].RunnerEarnedPitcher = 0;
+}
+
+// 19. The play's scoring summary completed and kept in its log entry.
+void CompleteScoringSummary(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  PlayFlags& f = g.play;
+  const std::string& r = g.PlayResult;
+  if (OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"})) return;
+  std::string& summary = g.ScoringSummaryText;
+  if (g.Outs <= 2 && r != "STEAL") {
+    bool batterTold = OneOf(r, {"POE", "FOE", "GBE", "S", "W", "KE", "PB", "WP"}) || IsYes(f.FieldingErrorFlag);
+    for (int base : {3, 2}) {
+      int runner = g.Runners.RunnerOnBase(base);
+      if (runner <= 0 || g.RunnerAtPlayStart[base] == runner) continue;
+      bool isBatter = runner == g.BatterIndex;
+      bool tell = !isBatter || batterTold || (base == 3 && r == "D");
+      if (!tell) continue;
+      if (base == 3 && d.ThirdBaseAdvanceTold == 1) continue;
+      if (base == 2 && d.SecondBaseAdvanceTold == 1) continue;
+      summary += ", " + Trim(SidePlayer(p, g.BattingSide, runner).LastName) + (base == 3 ? " to 3rd" : " to 2nd");
+    }
+  }
+  if (f.SacrificeCredit == 1) summary += ", sacrifice";
+  bool haveEntry = g.PlayLogCount > 0;
+  PlayLogEntry* entry = haveEntry ? &CurrentPlayLogEntry(g) : nullptr;
+  bool outsChanged = (entry && entry->LogOuts != g.Outs) || g.Outs == 3;
+  std::string note = OutsNote(g.Outs);
+  if (outsChanged && summary.size() > 2 &&
+      (summary.size() < note.size() || summary.compare(summary.size() - note.size(), note.size(), note) != 0)) {
+    summary += ", " + note;
+  }
+  int bs = g.BattingSide;
+  if (entry && entry->LogScore[bs - 1] != g.RunsBySide[bs] && summary.size() > 2) {
+    int first = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
+    int second = 3 - first;
+    summary += ", " + Trim(SideTeam(p, first).TeamCity) + NumberText(g.RunsBySide[first]) + " " +
+               Trim(SideTeam(p, second).TeamCity) + NumberText(g.RunsBySide[second]);
+  }
+  if (g.NoJumpFlag == 0 && d.PlainThrowOver == 0 && haveEntry) StorePlayLogText(p, summary);
+  if (!f.InjurySummaryText.empty()) {
+    summary += ", " + f.InjurySummaryText;
+    if (haveEntry) StorePlayLogText(p, summary);
+  }
+}
+
+// 20. Runners without a responsible pitcher belong to the one on the mound.
+void GiveRunnersAPitcher(Program& p) {
+  GameState& g = Game(p);
+  if (g.Inning > g.RegulationInnings || g.Outs >= 3 || g.PitcherIndex <= 0) return;
+  for (int base = 1; base <= 3; ++base) {
+    RunnerValues& v = g.Runners.slot[base];
+    if (v.RunnerOnBase > 0 && v.RunnerPitcherOfRecord == 0) {
+      v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
+      v.RunnerEarnedPitcher = g.PitcherIndex;
+    }
+  }
+}
+
+// 22. A log entry still unfilled takes the summary.
+void FillOpenLogEntry(Program& p) {
+  GameState& g = Game(p);
+  if (g.PlayLogCount <= 0) return;
+  PlayLogEntry& entry = CurrentPlayLogEntry(g);
+  std::string text = Trim(entry.LogText);
+  std::string upper = text;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper != "N/A") return;
+  std::string summary = g.ScoringSummaryText;
+  if (entry.LogOuts != g.Outs || g.Outs == 3) summary += "," + OutsNote(g.Outs);
+  StorePlayLogText(p, summary);
+}
+
+}  // namespace
+
+bool ResultFacesNoBatter(const std::string& r) {
+  return OneOf(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL", "STRIKE",
+                   "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT",
+                   "CATCHER-DINGED", "GAME-NOT-STARTED"});
+}
+
+void CreditFieldingOuts(Program& p) {
+  GameState& g = Game(p);
+  if (g.Outs <= g.driver.PlayStartOuts) return;
+  int n = g.Outs - g.driver.PlayStartOuts;
+  int fs = g.FieldingSide;
+  int starter = g.PlayStartFielders[1];
+  if (starter > 0 && OutsAtPositionToday(p, fs, starter, 1) == PitcherOutsCounted(p, fs, starter)) return;
+  for (int pos = 1; pos <= 9; ++pos) {
+    int fielder = g.PlayStartFielders[pos];
+    if (fielder > 0) AddOutsAtPosition(p, fs, fielder, pos, n);
+  }
+}
+
+void TestGameOver(Program& p) {
+  GameState& g = Game(p);
+  if (g.Inning < g.RegulationInnings) return;
+  int visitors = g.RunsBySide[1];
+  int home = g.RunsBySide[2];
+  bool over = false;
+  if (g.BattingSide == 1 && g.Outs >= 3 && home > visitors) over = true;
+  if (g.BattingSide == 2 && home > visitors) {
+    over = true;
+    g.WinningRunNote = std::to_string(std::min(g.Outs, 3)) + " out when winning run scored";
+  }
+  if (g.BattingSide == 2 && g.Outs >= 3 && visitors > home) over = true;
+  if (over) p.session.GameOver = "Y";
+}
+
+void SendPlayToPeer(Program& p) {
+  SendFieldBaseRun(p);
+  SendFieldBaseRunPlayoff(p);
+  SendBatter(p);
+  SendBatterPlayoffStats(p);
+  SendPitcher(p);
+  SendPitcherPlayoffStats(p);
+  SendUpdate(p);
+}
+
+void FinishPlay(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  CreditBatterFaced(p);
+  g.play.InjuryCheckedThisPlay = "N";
+  g.play.InjurySummaryText.clear();
+  RunInjuryChecks(p);
+  if (g.PlayContinuation == "N" && IsHit(g.PlayResult)) AnnounceHitStreaks(p);
+  if (g.PlayContinuation == "N" && RandomInt(p, 10000) == 1 && RandomInt(p, 5000) == 1) {
+    NarrateFieldDelay(p);
+    g.HighlightMarked = "Y";
+  }
+  RemarkNoHitter(p);
+  if ((g.Outs > 2 || IsYes(p.session.GameOver)) && d.options.InningRecap) SummarizeHalfInning(p);
+  RunPitcherOverworkChecks(p);
+  KeepFilmPage(p);
+  NoteBatterPitchesLeft(p);
+  RemarkOnTheGame(p);
+  TidyUpPlay(p);
+  PresentIfShown(p);
+  if (g.driver.PlayStartOuts >= 3) g.driver.PlayStartOuts = 0;
+  OfferChallenge(p);
+  for (int side = 1; side <= 2; ++side) {
+    if (g.ComputerTakeover[side] == 1) g.SideManagerKind[side] = "H";
+    g.ComputerTakeover[side] = 0;
+  }
+  d.LastPlayResult = g.PlayResult;
+  BookSacrifice(p);
+  MarkFoulErrorRunUnearned(p);
+  CompleteScoringSummary(p);
+  GiveRunnersAPitcher(p);
+  if (IsYes(g.HighlightMarked)) SaveGameHighlights(p);
+  FillOpenLogEntry(p);
+  TestGameOver(p);
+  if (IsYes(p.session.GameOver)) {
+    FoldGameIntoSeasonStats(p);
+    g.ZoomMode = "N";
+  }
+  if (IsYes(p.session.InternetHostFlag)) SendPlayToPeer(p);
+}
+
+}  // namespace bb

@@ -1,0 +1,171 @@
+#include "engine/driver/lineup_announcements.h"
+
+#include <algorithm>
+
+#include "program/program.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "engine/session/play_log.h"
+#include "game/game_screen_panels.h"
+#include "manager/computer_lineups.h"
+#include "manager/in_game_decisions.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+
+namespace {
+
+bool IsPlainPositionMark(const std::string& mark) {
+  static const char* const kMarks[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+  return std::find(std::begin(kMarks), std::end(kMarks), mark) != std::end(kMarks);
+}
+
+// The position number (2..10) of a plain position mark.
+int PositionOfMark(const std::string& mark) {
+  for (int pos = 2; pos <= 10; ++pos) {
+    if (PositionAbbreviation(pos) == mark) return pos;
+  }
+  return 0;
+}
+
+// A note repeats an earlier one when it is the same, the same move in another
+// inning, or the same player's move told in a shorter form.
+bool RepeatsNote(const GameState& g, int side, const std::string& note, const std::string& lastName) {
+  std::string t = Trim(note);
+  std::size_t head = std::min(t.size(), Trim(lastName).size() + 12);
+  for (int n = 1; n <= g.LineupChangeCount[side] && n <= kMaxLineupChanges; ++n) {
+    std::string earlier = Trim(g.LineupChangeText[side][n]);
+    if (earlier == t) return true;
+    if (t.size() > 3 && earlier.compare(0, t.size() - 3, t, 0, t.size() - 3) == 0 && earlier.size() >= t.size() - 3) {
+      return true;
+    }
+    if (earlier.size() >= head && earlier.compare(0, head, t, 0, head) == 0) return true;
+  }
+  return false;
+}
+
+void NotePositionMove(Program& p, int side, int player, int position) {
+  GameState& g = Game(p);
+  const PlayerRecord& r = SidePlayer(p, side, player);
+  std::string note = Trim(r.ShortName) + " moved to " + PositionAbbreviation(position) + " in the " + Driver(p).InningLabel;
+  if (RepeatsNote(g, side, note, r.LastName)) return;
+  if (g.LineupChangeCount[side] < kMaxLineupChanges) {
+    ++g.LineupChangeCount[side];
+    g.LineupChangeText[side][g.LineupChangeCount[side]] = note;
+  }
+  ++g.PlayLogCount;
+  PlayLogEntry& entry = CurrentPlayLogEntry(g);
+  entry.LogInning = 199;
+  entry.LogText = ">" + Trim(r.ShortName) + " playing " + PositionAbbreviation(position);
+}
+
+void UpdateMarks(Program& p, int side) {
+  GameState& g = Game(p);
+  for (int place = 1; place <= 9; ++place) {
+    int player = g.BattingOrder[side][place];
+    int q = g.BattingOrderPosition[side][place];
+    if (player <= 0) continue;
+    std::string& mark = g.SubstitutionMark[side][player];
+    if (g.Inning == 1 && g.Outs == 0 && q > 0) mark = PositionAbbreviation(q);
+    mark = Trim(mark);
+    bool changed = mark.empty() || mark != PositionAbbreviation(q) || q == 0;
+    if (changed) {
+      if (!mark.empty() && mark.size() < 3 && q > 0 && q < 13) mark += "-" + PositionAbbreviation(q);
+      else if (mark.empty()) mark = PositionAbbreviation(q);
+      if (g.Inning >= 2 && q >= 2 && q <= 10) NotePositionMove(p, side, player, q);
+    }
+    if (((mark == "PH" || mark == "PR") && q > 0 && q <= 10) ||
+        (IsPlainPositionMark(mark) && PositionOfMark(mark) != q && q > 0 && q < 13)) {
+      mark += "-" + PositionAbbreviation(q);
+    }
+    if (g.LineupSpotCode[side][player] == 0) {
+      ++g.BattingSlotPlayerCount[side][place];
+      g.LineupSpotCode[side][player] = place * 20 + g.BattingSlotPlayerCount[side][place];
+    }
+  }
+}
+
+bool FieldingSideHasHole(GameState& g) {
+  int side = g.FieldingSide;
+  bool hole = false;
+  for (int n = 1; n <= 9; ++n) {
+    if (n >= 2 && g.PlayerAtPosition[side][n] == 0) hole = true;
+    int pos = g.BattingOrderPosition[side][n];
+    if (pos > 10) {
+      if (n == g.DhBattingSlot[side]) {
+        g.BattingOrderPosition[side][n] = 10;
+        g.PlayerAtPosition[side][10] = g.BattingOrder[side][n];
+      } else {
+        hole = true;
+      }
+    }
+    if (g.BattingOrderPosition[side][n] == 0 || g.BattingOrder[side][n] == 0) hole = true;
+  }
+  if (IsYes(g.DhInUse) && g.PlayerAtPosition[side][10] == 0) hole = true;
+  return hole;
+}
+
+}  // namespace
+
+void PlaceBattingOrderInField(Program& p, int side) {
+  GameState& g = Game(p);
+  for (int place = 1; place <= 9; ++place) {
+    int pos = g.BattingOrderPosition[side][place];
+    if (pos > 0 && pos < 11) g.PlayerAtPosition[side][pos] = g.BattingOrder[side][place];
+  }
+  for (int pos = 1; pos <= 9; ++pos) {
+    int player = g.PlayerAtPosition[side][pos];
+    if (player > 0) MarkPlayedPosition(p, side, player, pos);
+  }
+  int dh = g.PlayerAtPosition[side][10];
+  if (dh > 0) MarkPlayedDesignatedHitter(p, side, dh);
+}
+
+void AnnounceLineupChanges(Program& p) {
+  GameState& g = Game(p);
+  AnnounceDefensiveMoves(p);
+  Driver(p).InningLabel = OrdinalName(g.Inning);
+  for (int side = 1; side <= 2; ++side) UpdateMarks(p, side);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 9; ++place) {
+      int q = g.BattingOrderPosition[side][place];
+      if (q > 0 && q < 11) g.PlayerAtPosition[side][q] = g.BattingOrder[side][place];
+      if (g.PlayerAtPosition[side][place] > 0) MarkPlayedPosition(p, side, g.PlayerAtPosition[side][place], place);
+    }
+    if (g.PlayerAtPosition[side][10] > 0) MarkPlayedDesignatedHitter(p, side, g.PlayerAtPosition[side][10]);
+  }
+}
+
+void RepairComputerLineup(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  const DriverOptions& o = d.options;
+  int fs = g.FieldingSide;
+  if (FieldingSideHasHole(g) && g.SideManagerKind[fs] == "C" && (g.QuickPlayMode == 1 || !o.HumanSubsOnly)) {
+    FillOpenFieldingPositions(p, fs);
+    ChooseComputerLineupPlayers(p, fs);
+    SetComputerBattingOrder(p, fs);
+    AnnounceLineupChanges(p);
+    PlaceBattingOrderInField(p, fs);
+    if (g.QuickPlayMode != 1) DisplayFieldingLineupLabels(p);
+  }
+  int bs = g.BattingSide;
+  for (int base = 1; base <= 3; ++base) {
+    int runner = g.Runners.RunnerOnBase(base);
+    if (runner <= 0 || d.InjuredInGame[bs][runner] != 1) continue;
+    bool computerMay = (g.SideManagerKind[bs] == "C" && !o.HumanSubsOnly) || g.QuickPlayMode == 1 || g.ZoomMode != "N";
+    if (!computerMay) continue;
+    d.RunnerBase = base;
+    d.PinchRunTarget = runner;
+    d.InjuredRunnerFlag = 1;
+    d.OpenFieldPosition = 0;
+    for (int pos = 1; pos <= 9; ++pos) {
+      if (g.PlayerAtPosition[bs][pos] == 0) d.OpenFieldPosition = pos;
+    }
+    ChoosePinchRunner(p);
+    DisplayBatterPanel(p);
+  }
+}
+
+}  // namespace bb

@@ -1,0 +1,397 @@
+#include "engine/driver/plate_appearance_end.h"
+
+#include <initializer_list>
+
+#include "program/program.h"
+#include "engine/runners/runner_ratings.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/driver/lineup_announcements.h"
+#include "engine/pitch/pitch_mode.h"
+#include "engine/driver/play_driver.h"
+#include "engine/session/play_log.h"
+#include "engine/stats/random_draws.h"
+#include "engine/session/score_ticker.h"
+#include "engine/session/scoring.h"
+#include "game/play_presentation.h"
+#include "league/internet_messages.h"
+#include "manager/in_game_decisions.h"
+#include "platform/prompt.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+
+namespace {
+
+bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
+  for (const char* c : codes) {
+    if (r == c) return true;
+  }
+  return false;
+}
+
+// Results after which the batter is still at the plate whatever the count.
+bool KeepsBatterUp(const std::string& r) {
+  return OneOf(r, {"GAME-NOT-STARTED", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "PITCHOUT", "RAINDELAY",
+                   "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"});
+}
+
+int CountRunnersIn(const std::string& bases) { return static_cast<int>(bases.size()); }
+
+void WrapPlace(int& place) {
+  if (place < 1) place = 9;
+  if (place > 9) place = 1;
+}
+
+void ClearPerBatterCounters(GameState& g) {
+  g.PinchHitterBatting = 0;
+  g.PitchoutsThisBatter = 0;
+  g.PickoffThrowsThisBatter = 0;
+  g.StealHeldThisPa = 0;
+}
+
+bool BatterDueStandsOnFirst(const GameState& g) {
+  int batter = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
+  return batter > 0 && g.Runners.RunnerOnBase(1) == batter;
+}
+
+void AlignDefence(Program& p) {
+  GameState& g = Game(p);
+  const DriverOptions& o = Driver(p).options;
+  const std::string& kind = g.SideManagerKind[g.FieldingSide];
+  if (kind == "C" || (kind == "H" && o.ComputerManagesDefenses && g.InternetLocalSide == 0)) SetDefensiveAlignment(p);
+}
+
+// 3. The plate appearance ended: the next batter comes up.
+void BringUpNextBatter(Program& p) {
+  GameState& g = Game(p);
+  int bs = g.BattingSide;
+  g.Balls = g.Strikes = 0;
+  g.AtBatChargedFor = 0;
+  g.picker.PaPitchCount = 0;
+  CreditLeftOnBase(p);
+  if (g.Outs >= 3) CountSideLeftOnBase(p);
+  int& place = g.CurrentBattingPlace[bs];
+  ++place;
+  if (place > 9) {
+    place = 1;
+    ++g.BattingOrderCycle[bs];
+  }
+  ++g.InningBatters[bs][InningRow(g.Inning)];
+  ClearPerBatterCounters(g);
+  g.FoulErrorExtendedAtBat = 0;
+  g.PickoffAttempts = 0;
+  g.InfieldDefense = g.OutfieldDefense = "NORMAL";
+  g.HoldRunnerState = g.Runners.RunnerOnBase(2) > 0 ? "B" : "H";
+  g.PitchModeSetForBatter = 0;
+  TogglePitchByPitchMode(p);
+  AlignDefence(p);
+}
+
+// 7. A zoom to a scoring chance stops when the named side is batting with a runner
+// in scoring position.
+void StopZoomAt(Program& p, bool halfInningEnded) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  const std::string& z = g.ZoomMode;
+  bool stop = false;
+  if ((z == "401" || z == "402") && !halfInningEnded && g.Outs < 3 && !IsYes(p.session.GameOver) &&
+      g.BattingSide == z.back() - '0' && (g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0)) {
+    stop = true;
+  }
+  if ((z == "301" || z == "302") && halfInningEnded && g.FieldingSide == z.back() - '0') stop = true;
+  if (!stop) return;
+  g.ZoomMode = "N";
+  g.ZoomStopped = 1;
+  g.SideManagerKind[1] = d.ZoomSavedManagerKinds[1];
+  g.SideManagerKind[2] = d.ZoomSavedManagerKinds[2];
+  g.QuickPlayMode = 0;
+}
+
+void AddHalfInningMarker(Program& p, int inningField, const std::string& text) {
+  GameState& g = Game(p);
+  ++g.PlayLogCount;
+  PlayLogEntry& entry = CurrentPlayLogEntry(g);
+  entry = PlayLogEntry{};
+  entry.LogInning = static_cast<std::uint8_t>(inningField);
+  entry.LogText = text;
+}
+
+void ChangeSides(Program& p) {
+  GameState& g = Game(p);
+  const DriverOptions& o = Driver(p).options;
+  if (g.BattingSide == 1) {
+    g.BattingSide = 2;
+    g.FieldingSide = 1;
+    return;
+  }
+  ++g.Inning;
+  if (g.Inning > g.RegulationInnings) g.ExtraInningHalf = 1;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  if (o.LeagueRuleOptions[2] != 0 && g.Inning > 9) {
+    ++g.MoundVisitsLeft[1];
+    ++g.MoundVisitsLeft[2];
+  }
+}
+
+// After a bottom half watched in spectator mode, the person may take both sides over.
+void OfferSpectatorPause(Program& p) {
+  GameState& g = Game(p);
+  const DriverOptions& o = Driver(p).options;
+  if (g.BattingSide != 1 || !o.PauseEachInningInSpectatorMode) return;
+  if (g.SideManagerKind[1] + g.SideManagerKind[2] != "CC" || g.QuickPlayMode == 1 || IsYes(p.session.GameOver)) return;
+  std::string text = "There have been " + std::to_string(g.Inning - 1) + " innings completed. Continue in spectator mode?";
+  if (p.Prompt().Message(text, text, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::No) {
+    g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+  }
+}
+
+void ClearRunnerTables(GameState& g) {
+  g.Runners.Clear();
+  g.BasesOccupied.clear();
+}
+
+// 12. A pinch hitter or runner left in the designated hitter's place becomes the DH.
+void RepairDesignatedHitters(GameState& g) {
+  if (!IsYes(g.DhInUse)) return;
+  for (int side = 1; side <= 2; ++side) {
+    int place = g.DhBattingSlot[side];
+    if (place < 1 || place > 9) continue;
+    int& pos = g.BattingOrderPosition[side][place];
+    if (pos == 11 || pos == 12) {
+      pos = 10;
+      g.PlayerAtPosition[side][10] = g.BattingOrder[side][place];
+    }
+  }
+}
+
+void ResetCalls(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  g.BuntOn = d.SqueezeOn = d.HitAndRunOn = d.RunAndHitOn = g.IntentionalWalkOn = g.StealCalled = "N";
+  g.RunnerGoing = {};
+  RebuildBasesOccupied(g);
+}
+
+// 18. The score ticker of the day's other games.
+void KeepTicker(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  const DriverOptions& o = d.options;
+  if (d.PlayCallSide != "DEFENSE") return;
+  bool league = p.session.GameKind != "E";
+  int total = g.RunsBySide[1] + g.RunsBySide[2];
+  if (o.TenMinuteTicker && league && g.Balls == 0 && g.Strikes == 0) {
+    bool halfStart = g.Outs == 0 && g.InningRuns[g.BattingSide][InningRow(g.Inning)] == 0 && g.BasesOccupied.empty();
+    bool firstPitch = g.Inning == 1 && g.BattingSide == 1 && halfStart;
+    if (total != g.TickerRunsAtLastWrite || halfStart || firstPitch || RandomInt(p, 4) == 1) WriteTickerRecord(p);
+  }
+  g.TickerRunsAtLastWrite = total;
+  if (o.TenMinuteTicker && league && g.QuickPlayMode != 1) ShowTickerScore(p);
+}
+
+}  // namespace
+
+void UpdateCountAfterPlay(const std::string& r, int strikesForStrikeout, int& balls, int& strikes) {
+  if (OneOf(r, {"BK", "PICKOFF", "HIDDEN", "HIDDEN-FAILED", "STEAL"})) return;
+  if (r == "BALL") {
+    ++balls;
+  } else if (r == "STRIKE") {
+    ++strikes;
+  } else if (r == "FOUL" || r == "FOULE") {
+    if (strikes < strikesForStrikeout - 1) ++strikes;
+  } else if (OneOf(r, {"WP", "PB", "PITCHOUT", "CATCHERPICKOFF"})) {
+    ++balls;
+  } else if (r == "CATCHER-DINGED") {
+    if (strikes < 2) ++strikes;
+  } else {
+    balls = strikes = 0;
+  }
+}
+
+void CreditLeftOnBase(Program& p) {
+  GameState& g = Game(p);
+  const std::string& r = g.PlayResult;
+  if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOf(r, {"WP", "PB", "BALL", "STRIKE"})) return;
+  if (g.driver.PlayStartBases.empty()) return;
+  int atStart = CountRunnersIn(g.driver.PlayStartBases);
+  int n = atStart - g.PaRunnersScored;
+  if (n < 0) return;
+  if (r == "FO" && n < atStart) return;
+  if (g.play.SacrificeCredit == 1) return;
+  if (g.PaBatter > 0 && g.PaBatterSide >= 1) AddLeftOnBase(p, g.PaBatterSide, g.PaBatter, n);
+}
+
+void CountSideLeftOnBase(Program& p) {
+  GameState& g = Game(p);
+  int bs = g.BattingSide;
+  int fs = g.FieldingSide;
+  int plateAppearances = (g.BattingOrderCycle[bs] - 1) * 9 + g.CurrentBattingPlace[bs];
+  int outs = 0;
+  for (int i = 1; i <= g.PitchersUsedCount[fs]; ++i) {
+    int pitcher = g.PitchersUsedList[fs][i];
+    if (pitcher > 0) outs += PitcherOutsToday(p, fs, pitcher);
+  }
+  g.LeftOnBase[bs] = plateAppearances - outs - g.RunsBySide[bs];
+}
+
+void KeepBullpenWarm(Program& p, bool betweenPlays) {
+  GameState& g = Game(p);
+  const DriverOptions& o = Driver(p).options;
+  if (g.QuickPlayMode == 1) return;
+  for (int side = 1; side <= 2; ++side) {
+    if (!o.BullpenWarmUpRule) {
+      for (int idx = 1; idx <= kRosterSize; ++idx) g.BullpenWarmState[side][idx] = 2;
+      continue;
+    }
+    if (g.ColdRelieverPenalty[side] > 0) --g.ColdRelieverPenalty[side];
+    for (int idx = 1; idx <= kRosterSize; ++idx) {
+      std::uint8_t& state = g.BullpenWarmState[side][idx];
+      if (state == 0) continue;
+      int* limit = PitchCountLimitOf(p, side, idx);
+      int* estimate = EstimatedPitchCountOf(p, side, idx);
+      if (!limit || !estimate) continue;
+      std::uint8_t& count = g.BullpenWarmCount[side][idx];
+      if (state == 1 && count == 0) {
+        if (g.WarmUpStarts[side][idx] < 255) ++g.WarmUpStarts[side][idx];
+        if (g.WarmUpStarts[side][idx] >= 3 && *limit > 4) {
+          *limit -= 5;
+          if (betweenPlays || *estimate > 4) *estimate -= 5;
+          if (*limit < 5) *limit = *estimate = 0;
+        }
+      }
+      if (count < 255) ++count;
+      const PitchingTotalsLine& real = SidePlayer(p, side, idx).PitchingTotals[kRealKind - 1];
+      double startShare = static_cast<double>(real.GamesStarted) / (real.GamesPitched + 1);
+      int needed = startShare > 0.95 ? 4 : startShare > 0.75 ? 3 : 2;
+      if (count >= needed) state = 2;
+      // Warming too long tires him: at fixed counts he loses 5 pitches, and past the
+      // last of them he is spent.
+      int first = betweenPlays ? 9 : 10;
+      int step = betweenPlays ? 5 : 6;
+      int last = betweenPlays ? 34 : 40;
+      bool tiringCount = count >= first && count <= last && (count - first) % step == 0;
+      if (tiringCount) {
+        if (*limit > 4) *limit -= 5;
+        if (*estimate > 4) *estimate -= 5;
+        if (*limit <= 4) *limit = *estimate = 0;
+      } else if (betweenPlays ? count >= 40 : count > 40) {
+        *limit = *estimate = 0;
+      }
+    }
+  }
+}
+
+void PlaceExtraInningRunner(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  if (g.ExtraInningHalf != 1 || d.options.LeagueRuleOptions[12] != 1) return;
+  int bs = g.BattingSide;
+  int place = g.CurrentBattingPlace[bs] - 1;
+  WrapPlace(place);
+  int runner = 0;
+  for (int step = 0; step < 9 && runner == 0; ++step) {
+    int player = g.BattingOrder[bs][place];
+    bool pitcher = g.BattingOrderPosition[bs][place] == 1;
+    bool usable = player > 0 && d.InjuredInGame[bs][player] != 1;
+    if (!pitcher && usable) {
+      runner = player;
+    } else {
+      --place;
+      WrapPlace(place);
+    }
+  }
+  if (runner == 0) return;
+  RunnerValues& slot = g.Runners.slot[2];
+  slot = RunnerValues{};
+  slot.RunnerOnBase = runner;
+  slot.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PlayerAtPosition[g.FieldingSide][1]);
+  slot.RunnerEarnedPitcher = 0;
+  RebuildBasesOccupied(g);
+}
+
+void EndHalfInning(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  StopZoomAt(p, true);
+  if (g.Inning > g.RegulationInnings) g.ExtraInningHalf = 1;
+  g.StealCalled = "N";
+  g.driver.PlayStartOuts = 0;
+  g.PinchHitterBatting = 0;
+  g.PitchoutsThisInning = g.PitchoutsThisBatter = g.PickoffThrowsThisInning = g.PickoffThrowsThisBatter = 0;
+  g.HalfInningHitBatsmen = 0;
+  AddHalfInningMarker(p, 99, "");
+  TakeBackUnearnedRuns(p);
+  for (auto& slot : g.Runners.slot) slot.RunnerScoredFlag = 0;
+  KeepBullpenWarm(p, false);
+  g.Balls = g.Strikes = 0;
+  g.HoldRunnerState = "H";
+  g.Outs = 0;
+  g.ErrorAdjustedOuts = 0;
+  g.FoulErrorExtendedAtBat = 0;
+  g.InfieldDefense = "NORMAL";
+  g.PitcherRunsThisInning = {};
+  ChangeSides(p);
+  OfferSpectatorPause(p);
+  if (!IsYes(p.session.GameOver)) ClearRunnerTables(g);
+  g.PitchModeSetForBatter = 0;
+  if (g.QuickPlayMode != 1) {
+    TogglePitchByPitchMode(p);
+    d.PlayCallSide = "DEFENSE";
+  }
+  AddHalfInningMarker(p, 199,
+                      std::to_string(g.Inning) + "-" + Trim(SideTeam(p, g.BattingSide).TeamCity));
+}
+
+void MoveGameOn(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  std::string& r = g.PlayResult;
+  if (IsYes(g.play.PickoffThrowCalled)) r = "PICKOFF";
+  // A pickoff throw keeps the plate appearance's count of throws; other pitches
+  // start it again.
+  if (g.PitchByPitchMode == 1 && r != "STEAL" && r != "PICKOFF") g.PickoffAttempts = 0;
+
+  if (!r.empty() && !KeepsBatterUp(r)) {
+    bool ended = !OneOf(r, {"STEAL", "BALL", "STRIKE"}) || g.Balls == g.BallsForWalk ||
+                 g.Strikes == g.StrikesForStrikeout || BatterDueStandsOnFirst(g);
+    if (ended) BringUpNextBatter(p);
+  }
+  if (!KeepsBatterUp(r) && !OneOf(r, {"STEAL", "BALL", "STRIKE"}) && BatterDueStandsOnFirst(g)) {
+    int& place = g.CurrentBattingPlace[g.BattingSide];
+    ++place;
+    if (place > 9) place = 1;
+    ++g.InningBatters[g.BattingSide][InningRow(g.Inning)];
+    ClearPerBatterCounters(g);
+  }
+  g.ExtraInningHalf = 0;
+  StopZoomAt(p, false);
+  if (g.Outs > 2) EndHalfInning(p);
+  PlaceExtraInningRunner(p);
+  RepairDesignatedHitters(g);
+  ResetCalls(p);
+  if (g.QuickPlayMode == 1 && ShouldConsiderReliever(p, g.FieldingSide)) ChooseReliefPitcher(p);
+  KeepPitcherLists(p);
+  g.TwoOutRispFlag = g.TwoOutRispStatFlag = g.RispFlag = g.BasesLoadedFlag = 0;
+  UpdateCountAfterPlay(r, g.StrikesForStrikeout, g.Balls, g.Strikes);
+  if (g.SideManagerKind[1] + g.SideManagerKind[2] == "CC" && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
+  RateRunnersOnBase(p);
+  KeepTicker(p);
+  bool shown = g.QuickPlayMode == 0;
+  bool spectated = g.SideManagerKind[1] + g.SideManagerKind[2] == "CC" && d.options.ComputerGameSpeed == 1;
+  if (shown && !spectated) RefreshPlayBox(p);
+  if (IsYes(p.session.InternetHostFlag)) SendUpdate(p);
+}
+
+void EndGameAfterPlay(Program& p) {
+  GameState& g = Game(p);
+  if (g.Outs >= 3) {
+    CreditLeftOnBase(p);
+    CountSideLeftOnBase(p);
+  }
+}
+
+}  // namespace bb

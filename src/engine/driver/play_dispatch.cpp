@@ -1,0 +1,208 @@
+#include "engine/driver/play_dispatch.h"
+
+#include <unordered_map>
+
+#include "program/program.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "engine/plays/ground_ball_handlers.h"
+#include "engine/plays/hit_handlers.h"
+#include "engine/plays/pitch_event_handlers.h"
+#include "engine/session/play_log.h"
+#include "engine/stats/random_draws.h"
+#include "narration/play_narration.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+
+namespace {
+
+// The ground-ball triple play: one grounder in 30000 with runners on first and
+// second and nobody out.
+void DispatchGroundBall(Program& p) {
+  GameState& g = Game(p);
+  if (g.Outs == 0 && g.BasesOccupied == "12" && RandomInt(p, 30000) == 1) ResolveGroundTriplePlay(p);
+  else ResolveGroundBall(p);
+}
+
+// A foul bunt with two strikes is a strikeout.
+void DispatchFoul(Program& p) {
+  GameState& g = Game(p);
+  if (IsYes(g.BuntOn) && g.Strikes + 1 == g.StrikesForStrikeout) {
+    g.PlayResult = "K";
+    ResolveStrikeout(p);
+  } else {
+    ResolveFoulBall(p);
+  }
+}
+
+void DispatchPickoff(Program& p) {
+  GameState& g = Game(p);
+  g.PitchApproach = "PICKOFF";
+  ++g.PickoffThrowsThisInning;
+  ++g.PickoffThrowsThisBatter;
+  ResolvePitcherPickoff(p);
+}
+
+void DispatchRainout(Program& p) {
+  DescribeRainout(p);
+  p.session.GameOver = "Y";
+}
+
+// A pitchout: a steal attempt when runners go, otherwise nothing moves.
+void DispatchPitchout(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  ++g.PitchoutsThisInning;
+  ++g.PitchoutsThisBatter;
+  if (IsYes(d.SqueezeOn)) {
+    g.RunnerGoing[3] = 1;
+    if (g.BasesOccupied == "123") g.RunnerGoing[2] = g.RunnerGoing[1] = 1;
+    g.StealCalled = "Y";
+  }
+  if (IsYes(g.StealCalled)) {
+    ResolveStealAttempt(p);
+    return;
+  }
+  if (g.PlayLogCount > 0 && CurrentPlayLogEntry(g).LogBatter != g.BatterIndex) {
+    ++g.PlayLogCount;
+    ResetPlayLogEntry(p);
+  }
+  g.HitAndRunMissed = 1;
+  ClearStealState(p);
+}
+
+// The error test of a bunt: the fielder's real errors per assist at his position.
+bool BuntFieldedForError(Program& p) {
+  GameState& g = Game(p);
+  int position = g.play.FielderPosition;
+  if (position < 1 || position > 9) return false;
+  int fielder = g.PlayerAtPosition[g.FieldingSide][position];
+  if (fielder <= 0) return false;
+  const FieldingLine& line = SidePlayer(p, g.FieldingSide, fielder).FieldingByPosition[FieldingIndex(kRealKind, position)];
+  double e = static_cast<double>(line.FieldingErrors) / (line.Assists + 1) * 1000 + 1;
+  e = std::min(2 * e, 50.0);
+  return RandomInt(p, 1000) <= e;
+}
+
+// A bunt single is played out as a close play at first.
+void PlayBuntSingle(Program& p) {
+  GameState& g = Game(p);
+  int r = RandomInt(p, 10);
+  if (r == 1) g.play.FielderPosition = g.BallLocation = 1;
+  else if (r == 2) g.play.FielderPosition = g.BallLocation = 2;
+  else if (r <= 6) g.play.FielderPosition = 3, g.BallLocation = 30;
+  else g.play.FielderPosition = 5, g.BallLocation = 50;
+  g.PlayResult = "S";
+  if (RandomInt(p, 20) == 1) {
+    ResolvePoppedBunt(p);
+  } else {
+    BeginGrounderDescription(p);
+    ResolveBangBangPlay(p);
+  }
+}
+
+void DispatchBunt(Program& p, bool good) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  std::string outcome = "GB";
+  if (good) {
+    if (RunnersOnBase(g) == 0 || g.Outs == 2) outcome = "S";
+    if (d.BuntCall == "SAC" && RandomInt(p, 30) == 1 && g.BatterIndex > 0 &&
+        SidePlayer(p, g.BattingSide, g.BatterIndex).BaseRunningRating >= RandomInt(p, 10)) {
+      outcome = "S";
+    }
+    if (g.play.FielderPosition == 0) g.play.FielderPosition = g.BallLocation;
+    if (BuntFieldedForError(p)) outcome = "BUNT-ERROR";
+  } else {
+    if (g.play.FielderPosition == 0) g.play.FielderPosition = 1;
+    if (BuntFieldedForError(p)) outcome = "BUNT-ERROR";
+    if (IsYes(d.SqueezeOn) && g.Strikes < 2) {
+      bool missed = (RandomInt(p, 2) == 1 && g.BatterIndex > 0 &&
+                     static_cast<int>(SidePlayer(p, g.BattingSide, g.BatterIndex).BuntSacRating) - 100 <= RandomInt(p, 9)) ||
+                    RandomInt(p, 5) == 1;
+      if (missed && (d.SqueezeCall == "SUICIDE" || RandomInt(p, 10) == 1) && d.SqueezeCall != "SAFETY") {
+        g.StealCalled = "Y";
+        g.RunnerGoing[3] = 1;
+        outcome = g.PlayResult = "STEAL";
+      }
+    }
+  }
+  d.BuntOutcome = outcome;
+  if (outcome == "GB") ResolveGroundBall(p);
+  else if (outcome == "GBE" || outcome == "BUNT-ERROR") ResolveGroundBallError(p);
+  else if (outcome == "STEAL") ResolveStealAttempt(p);
+  else if (outcome == "S" && good) PlayBuntSingle(p);
+}
+
+void DispatchGoodBunt(Program& p) { DispatchBunt(p, true); }
+void DispatchBadBunt(Program& p) { DispatchBunt(p, false); }
+
+const std::unordered_map<std::string, ResultHandler>& HandlerTable() {
+  static const std::unordered_map<std::string, ResultHandler> table = {
+      {"BALL", NarrateBall},
+      {"STRIKE", NarrateStrike},
+      {"FOUL", DispatchFoul},
+      {"FOULE", ResolveFoulError},
+      {"W", ResolveWalk},
+      {"IBB", ResolveIntentionalWalk},
+      {"K", ResolveStrikeout},
+      {"KE", ResolveStrikeoutWildPitch},
+      {"KE2", ResolveStrikeoutError},
+      {"HBP", ResolveHitByPitch},
+      {"S", ResolveSingle},
+      {"D", ResolveDouble},
+      {"T", ResolveTriple},
+      {"HR", ResolveHomeRun},
+      {"GB", DispatchGroundBall},
+      {"GBE", ResolveGroundBallError},
+      {"BANG", ResolveBangBangPlay},
+      {"HITRUNNER", ResolveBallHitsRunner},
+      {"RUNDOWN-GB", ResolveRundown},
+      {"FO", ResolveFlyOut},
+      {"FOE", ResolveFlyError},
+      {"PO", ResolvePopOut},
+      {"POE", ResolvePopError},
+      {"LO", ResolveLineOut},
+      {"WP", ResolveWildPitch},
+      {"PB", ResolveWildPitch},
+      {"BK", ResolveWildPitch},
+      {"BALL-WP", ResolveWildPitch},
+      {"BALL-PB", ResolveWildPitch},
+      {"STEAL", ResolveStealAttempt},
+      {"PICKOFF", DispatchPickoff},
+      {"PITCHOUT", DispatchPitchout},
+      {"GOODBUNT", DispatchGoodBunt},
+      {"BADBUNT", DispatchBadBunt},
+      {"IF-CHANCE", ResolveInfieldChance},
+      {"OF-CHANCE", ResolveOutfieldChance},
+      {"ODD-BASES-EMPTY-HIT", ResolveOddInfieldHit},
+      {"ODD-BASES-EMPTY-OUT", ResolveOddGroundOut},
+      {"ODD-BASES-EMPTY-EXTRA", ResolveOddExtraBaseHit},
+      {"WACKY-EMPTY-SORGB", ResolveWackyPlay},
+      {"HIDDEN", ResolveHiddenBallTrick},
+      {"HIDDEN-FAILED", ResolveHiddenBallFail},
+      {"CATCHERPICKOFF", ResolveCatcherPickoff},
+      {"CATCHER-DINGED", NarrateCatcherDinged},
+      {"CATCHERINT", ResolveCatcherInterference},
+      {"TIME", ResolveTimeOut},
+      {"RAINDELAY", DescribeWeatherDelay},
+      {"MISCDELAY", DescribeFieldDelay},
+      {"RAINEDOUT", DispatchRainout},
+  };
+  return table;
+}
+
+}  // namespace
+
+void DispatchPlayResult(Program& p) {
+  if (ResultHandler handler = HandlerForResult(Game(p).PlayResult)) handler(p);
+}
+
+ResultHandler HandlerForResult(const std::string& code) {
+  const auto& table = HandlerTable();
+  auto it = table.find(code);
+  return it == table.end() ? nullptr : it->second;
+}
+
+}  // namespace bb

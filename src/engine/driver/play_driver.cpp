@@ -1,0 +1,730 @@
+#include "engine/driver/play_driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "program/program.h"
+#include "engine/driver/after_play.h"
+#include "engine/driver/between_plays.h"
+#include "engine/driver/driver_options.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/driver/lineup_announcements.h"
+#include "engine/driver/play_dispatch.h"
+#include "engine/driver/plate_appearance_end.h"
+#include "engine/stats/random_draws.h"
+#include "engine/runners/runners_going.h"
+#include "engine/session/weather.h"
+#include "game/game_screen_panels.h"
+#include "manager/computer_lineups.h"
+#include "manager/in_game_decisions.h"
+#include "narration/play_narration.h"
+#include "platform/numbers.h"
+#include "engine/picker/result_picker.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+
+namespace {
+
+int Margin(const GameState& g) { return std::abs(g.RunsBySide[1] - g.RunsBySide[2]); }
+
+bool AnyRunnerGoing(const GameState& g) { return g.RunnerGoing[1] || g.RunnerGoing[2] || g.RunnerGoing[3]; }
+
+void ClearRunnersGoing(GameState& g) { g.RunnerGoing = {}; }
+
+bool RunnerOn(const GameState& g, int base) { return g.Runners.RunnerOnBase(base) > 0; }
+
+// The batter due up and the pitcher on the mound.
+void SetMatchupIndexes(GameState& g) {
+  g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
+  g.BatterIndex = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
+}
+
+void SetSplits(Program& p) {
+  GameState& g = Game(p);
+  char throws = g.PitcherIndex > 0 ? SidePlayer(p, g.FieldingSide, g.PitcherIndex).Throws : 'R';
+  char bats = g.BatterIndex > 0 ? SidePlayer(p, g.BattingSide, g.BatterIndex).Bats : 'R';
+  g.BatterSplit = throws == 'L' ? 1 : 2;
+  if (bats == 'L') g.PitcherSplit = 1;
+  else if (bats == 'S') g.PitcherSplit = g.BatterSplit == 1 ? 2 : 1;
+  else g.PitcherSplit = 2;
+}
+
+// The exhibition game's win moves from a short starter to the best reliever.
+void MoveExhibitionWin(Program& p) {
+  GameState& g = Game(p);
+  if (p.session.GameKind != "E" || g.Inning <= 6 || g.LeadingSide <= 0) return;
+  int side = g.LeadingSide;
+  int starter = g.PitchersUsedList[side][1];
+  if (starter == 0 || g.WinningPitcher != starter) return;
+  if (PitcherOutsToday(p, side, starter) >= 15) return;
+  g.WinningPitcher = 0;
+  int best = -999;
+  for (int i = 2; i <= g.PitchersUsedCount[side]; ++i) {
+    int pitcher = g.PitchersUsedList[side][i];
+    if (pitcher == 0 || pitcher == g.SavePitcher) continue;
+    int value = PitcherOutsToday(p, side, pitcher) - PitcherEarnedRunsToday(p, side, pitcher);
+    if (value >= best) {
+      best = value;
+      g.WinningPitcher = pitcher;
+    }
+  }
+  if (g.WinningPitcher == 0 && g.PitchersUsedCount[side] == 2) {
+    g.WinningPitcher = g.SavePitcher;
+    g.SavePitcher = 0;
+  }
+}
+
+// The batter's scoresheet cell at the start of his plate appearance: the first cell
+// of a half-inning carries the inning mark ("7>").
+void OpenScoresheetCell(Program& p) {
+  GameState& g = Game(p);
+  const DriverOptions& o = Driver(p).options;
+  int side = g.BattingSide;
+  std::string& cell = g.ScoresheetNotation.At(g.BattingOrderCycle[side], side, g.BatterIndex);
+  bool fresh = g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 && g.InningRuns[side][InningRow(g.Inning)] == 0;
+  bool emptyBases = fresh && g.BasesOccupied.empty() && !RunnerOn(g, 1) && !RunnerOn(g, 2) && !RunnerOn(g, 3);
+  bool extra = o.LeagueRuleOptions[12] == 1 && g.Inning > g.RegulationInnings;
+  bool onlyPlacedRunner = fresh && !RunnerOn(g, 1) && !RunnerOn(g, 3) &&
+                          (g.BasesOccupied.empty() || g.BasesOccupied == "2");
+  bool caughtStealingCut = cell.rfind("CS", 0) == 0;
+  bool marked = (cell.empty() && (emptyBases || (extra && onlyPlacedRunner))) || caughtStealingCut;
+  if (!marked) {
+    if (cell.empty()) cell = "  ";
+    return;
+  }
+  std::string mark = std::to_string(g.Inning) + ">";
+  if (g.Outs == 0 && caughtStealingCut) mark = " " + mark;
+  if (g.Outs > 0 || RunnersOnBase(g) > 0) {
+    mark.clear();
+    if (extra && onlyPlacedRunner) mark = std::to_string(g.Inning) + ">";
+  }
+  cell = TrimRightText(cell) + mark;
+}
+
+// Where the pitchers entered and left, and how many batters the current one faced.
+void KeepPitcherEntryPoints(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  d.PitcherBattersFacedToday = g.PitcherIndex > 0 ? PitcherBattersFacedToday(p, g.FieldingSide, g.PitcherIndex) : 0;
+  for (int side = 1; side <= 2; ++side) {
+    int starter = g.PitchersUsedList[side][1];
+    if (starter > 0) d.PitcherEntryPoint[side][starter] = "AB1-1";
+  }
+  int fs = g.FieldingSide;
+  int count = g.PitchersUsedCount[fs];
+  int latest = count >= 1 ? g.PitchersUsedList[fs][count] : 0;
+  if (latest == 0 || PitcherBattersFacedToday(p, fs, latest) != 0) return;
+  int bs = g.BattingSide;
+  int cycle = g.BattingOrderCycle[bs];
+  int place = g.CurrentBattingPlace[bs];
+  d.PitcherEntryPoint[fs][latest] = "AB" + std::to_string(cycle) + "-" + std::to_string(place);
+  if (count > 1) {
+    int previous = g.PitchersUsedList[fs][count - 1];
+    if (previous > 0) {
+      d.PitcherExitPoint[fs][previous] = place == 1 ? "AB" + std::to_string(cycle - 1) + "-9"
+                                                    : "AB" + std::to_string(cycle) + "-" + std::to_string(place - 1);
+    }
+  }
+}
+
+void EraseLineAnimations(GameState& g) {
+  for (auto& line : g.LinePresentation) {
+    line.LineBallTargetTop = line.LineBallTargetLeft = 0;
+    line.LineRunnerTop = line.LineRunnerLeft = 0;
+    line.LineAnimationCode = 0;
+  }
+}
+
+bool IsFirstPitchOfGame(const GameState& g) {
+  return g.Inning == 1 && g.BattingSide == 1 && g.Balls == 0 && g.Strikes == 0 && g.Outs == 0 &&
+         RunnersOnBase(g) == 0 && g.RunsBySide[g.BattingSide] == 0;
+}
+
+// The markers one play leaves for its later stages start clear at every play.
+void ClearPlayMarkers(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  g.NoJumpFlag = 0;
+  g.HitAndRunMissed = 0;
+  g.play.ThrowLineCount = 0;
+  g.play.ThrowLineNumbers = {};
+  d.FieldersCollided = "N";
+  d.DivingFielder = d.WallCrashFlag = d.WallCrashFielder = d.PivotFielder = d.TaggingFielder = 0;
+  d.SlidingRunner = d.SlidingRunnerBase = d.CatcherDinged = 0;
+  d.PlainThrowOver = d.PickoffThrowWild = 0;
+  d.ThirdBaseAdvanceTold = d.SecondBaseAdvanceTold = d.HomeRunTieRemarked = 0;
+  d.BuntOutcome.clear();
+  d.LineInjuryMarker = {};
+  d.InjuryPresentationMarker = 0;
+}
+
+// ---- Stage 1: entry and per-game bookkeeping.
+void BeginPlay(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  SetRegulationLength(p);
+  MoveExhibitionWin(p);
+  g.PlayContinuation = "N";
+  SetMatchupIndexes(g);
+  SetSplits(p);
+  ClearPlayMarkers(p);
+  if (IsYes(g.StealCalled) && g.PitchByPitchMode == 1 && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 &&
+      RandomInt(p, 3) == 1) {
+    d.HitAndRunOn = "Y";
+  }
+  d.SituationLine = BuildSituationLine(p);
+  d.InningLabel = InningSuffixLabel(g.Inning);
+  if (g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= 9; ++place) {
+        if (g.BattingOrderPosition[side][place] == 10) g.DhBattingSlot[side] = place;
+      }
+    }
+  }
+  g.ErrorNotation.clear();
+  SetMatchupIndexes(g);
+  if (g.QuickPlayMode == 1) g.ColdRelieverPenalty = {};
+  if (g.BatterIndex > 0) {
+    const PlayerRecord& batter = SidePlayer(p, g.BattingSide, g.BatterIndex);
+    d.LongHitDistance = DrawLongHitDistance(p, batter.CombinedBattingLine.HomeRuns, batter.CombinedBattingLine.AtBats);
+    OpenScoresheetCell(p);
+  }
+  KeepPitcherEntryPoints(p);
+  g.HighlightMarked = "N";
+  EraseLineAnimations(g);
+}
+
+// ---- Stage 2: the situation of the play.
+void SetUpSituation(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  d.InningLabel = InningSuffixLabel(g.Inning);
+  d.MonthSplitIndex = std::clamp(g.ScheduleMonth - 3, 1, 6);
+  if (g.SideManagerKind[1] + g.SideManagerKind[2] == "CC" && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
+  KeepPitcherLists(p);
+  SetPitcherBattingSlots(p);
+  AnnounceLineupChanges(p);
+  if (g.Weather.Temperature < 0) SetGameWeather(p);
+  g.PlayLineCount = 0;
+  for (auto& line : g.PlayLines) line.clear();
+  for (auto& line : g.LinePresentation) line.LineFieldSound = 0;
+  g.QuickPlayMode = QuickPlayModeFor(g, d.options);
+  bool scoringPosition = RunnerOn(g, 2) || RunnerOn(g, 3);
+  g.RispFlag = scoringPosition ? 1 : 0;
+  g.TwoOutRispFlag = g.Outs == 2 && scoringPosition ? 1 : 0;
+  g.TwoOutRispStatFlag = g.TwoOutRispFlag;
+  g.BasesLoadedFlag = RunnerOn(g, 1) && RunnerOn(g, 2) && RunnerOn(g, 3) ? 1 : 0;
+}
+
+bool ComputerMayRunForOffence(Program& p) {
+  GameState& g = Game(p);
+  const PlayDriverState& d = Driver(p);
+  const DriverOptions& o = d.options;
+  return (d.BattingManagerKind == "C" && !o.HumanSubsOnly) ||
+         (g.SideManagerKind[g.BattingSide] == "C" && !o.HumanSubsOnly && o.ComputerManagesOffenses) ||
+         g.ZoomMode != "N" || g.QuickPlayMode == 1;
+}
+
+// ---- Pinch runners for runners hurt on an earlier play.
+void RunForInjuredRunners(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  int side = g.BattingSide;
+  for (int base = 1; base <= 3; ++base) {
+    int runner = g.Runners.RunnerOnBase(base);
+    if (runner <= 0 || d.InjuredInGame[side][runner] != 1) continue;
+    if (!ComputerMayRunForOffence(p)) continue;
+    d.OpenFieldPosition = 0;
+    for (int pos = 1; pos <= 9; ++pos) {
+      if (g.PlayerAtPosition[side][pos] == 0) d.OpenFieldPosition = pos;
+    }
+    d.RunnerBase = base;
+    d.PinchRunTarget = runner;
+    d.InjuredRunnerFlag = 1;
+    ChoosePinchRunner(p);
+    DisplayBatterPanel(p);
+  }
+}
+
+// The computer's own hit-and-run call.
+void DecideDriverHitAndRun(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  if (d.BattingManagerKind != "C" || IsYes(g.BuntOn) || g.Strikes >= g.StrikesForStrikeout - 1 || g.Outs >= 2 ||
+      AnyRunnerGoing(g)) {
+    return;
+  }
+  d.HitAndRunOn = d.RunAndHitOn = "N";
+  if (g.PitchByPitchMode == 1) {
+    static const int kChance[4][2] = {{10, 30}, {15, 15}, {30, 50}, {15, 15}};
+    int chance = g.Balls >= 0 && g.Balls <= 3 && g.Strikes >= 0 && g.Strikes <= 1 ? kChance[g.Balls][g.Strikes] : 0;
+    if (RandomInt(p, 100) > chance) return;
+  }
+  int t = ManagerTendency(p, g.BattingSide, 5);
+  if (g.BasesOccupied != "1" && g.BasesOccupied != "13") return;
+  const PlayerRecord& batter = SidePlayer(p, g.BattingSide, g.BatterIndex);
+  int runnerChance = g.StealSuccessChance[1];
+  if (batter.HitAndRunRating < RandomInt(p, 5) + 3) return;
+  if (!(runnerChance > 4.0 / (t + 1) * (45 + RandomInt(p, 12)))) return;
+  bool yes = true;
+  if (runnerChance < 20 + RandomInt(p, 20)) yes = false;
+  if (t == 0) yes = false;
+  if (Margin(g) > 2) yes = false;
+  if (g.Inning > 8 && Margin(g) > 1) yes = false;
+  if (g.Inning > 7 && RandomInt(p, 2) == 1) yes = false;
+  if (!yes) return;
+  g.StealCalled = "Y";
+  g.RunnerGoing[1] = 1;
+  d.HitAndRunOn = "Y";
+}
+
+// The computer's own bunt for a hit with the bases empty.
+void DecideDriverBuntForHit(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  if (d.BattingManagerKind != "C" || IsYes(g.BuntOn) || RunnersOnBase(g) > 0 || g.BatterIndex <= 0) return;
+  g.BuntOn = "N";
+  int t = ManagerTendency(p, g.BattingSide, 6);
+  const PlayerRecord& batter = SidePlayer(p, g.BattingSide, g.BatterIndex);
+  double r = static_cast<int>(batter.BuntHitRating) - 100;
+  if (batter.StatYear < 1900 + RandomInt(p, 10) && RandomInt(p, 100) <= 10) r *= 1.3;
+  bool yes = RandomInt(p, 9) == 1;
+  bool first = r >= RandomInt(p, 6) + 4;
+  bool second = r >= RandomInt(p, 6) + 4;
+  yes = yes && first && second;
+  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") {
+    if (RandomInt(p, 10) <= 7) yes = false;
+    if (r <= RandomInt(p, 10) && RandomInt(p, 10) <= 7) yes = false;
+    if (r <= RandomInt(p, 10) && RandomInt(p, 10) <= 9) yes = false;
+  }
+  if (!yes) return;
+  g.BuntOn = "Y";
+  const StatLine& line = batter.CombinedBattingLine;
+  double homeRunRate = line.AtBats > 0 ? static_cast<double>(line.HomeRuns) / line.AtBats : 0.0;
+  if (homeRunRate > 0.015 + 0.08 * UniformDraw(p)) g.BuntOn = "N";
+  if (g.Inning >= g.RegulationInnings) g.BuntOn = "N";
+  if (g.RunsBySide[g.BattingSide] >= g.RunsBySide[g.FieldingSide] + 2 + RandomInt(p, 2)) g.BuntOn = "N";
+  if (t == 0) g.BuntOn = "N";
+  if (IsYes(g.BuntOn)) d.BuntCall = "HIT";
+}
+
+// ---- Stage 3: the offence's calls.
+void DecideOffence(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  RunForInjuredRunners(p);
+  SetMatchupIndexes(g);
+  if (d.BattingManagerKind == "C" && g.Outs < 2 && g.Strikes < g.StrikesForStrikeout - 1) DecideBuntOrSqueeze(p);
+  if ((d.options.ComputerBaseStealing || d.BattingManagerKind == "C") && !IsYes(g.BuntOn) && RunnersOnBase(g) > 0) {
+    DecideStealOrHitAndRun(p);
+  }
+  DecideDriverHitAndRun(p);
+  DecideDriverBuntForHit(p);
+  if (IsYes(g.IntentionalWalkOn)) g.BuntOn = g.StealCalled = "N";
+  if (IsYes(g.BuntOn) && !IsYes(d.SqueezeOn)) {
+    g.StealCalled = "N";
+    ClearRunnersGoing(g);
+  }
+  if (!IsFirstPitchOfGame(g)) p.session.GameUnderway = "Y";
+}
+
+// A pickoff throw may be a balk, by the pitcher's balk record or by the league's
+// limit on pickoff throws.
+void DrawPickoffBalk(Program& p) {
+  GameState& g = Game(p);
+  const DriverOptions& o = Driver(p).options;
+  g.PlayResult = "PICKOFF";
+  if (g.PitcherIndex > 0) {
+    const PlayerRecord& pitcher = SidePlayer(p, g.FieldingSide, g.PitcherIndex);
+    const PitchingTotalsLine& real = pitcher.PitchingTotals[kRealKind - 1];
+    const PitchingTotalsLine& replay = pitcher.PitchingTotals[kReplayKind - 1];
+    double k = real.Balks * 45.0;
+    double realRate = real.Balks / (real.OutsPitched + 1.0);
+    double replayRate = replay.Balks / (replay.OutsPitched + 1.0);
+    if (realRate > 0 && replayRate > 0) {
+      double ratio = replayRate / realRate;
+      if (ratio >= 1 + 0.2 * UniformDraw(p)) k *= 0.3;
+      else if (ratio <= 1 - 0.2 * UniformDraw(p)) k *= 1.7;
+    }
+    bool chance = g.BasesOccupied == "13" ? RandomInt(p, 30) == 1 : RandomInt(p, 4) == 1;
+    if (chance && RandomInt(p, real.BattersFaced + 1) <= k) g.PlayResult = "BK";
+  }
+  g.play.PickoffLimitBalk = 0;
+  if (o.MaxPickoffAttemptsRule != 0 && g.PickoffAttempts >= o.MaxPickoffAttemptsRule && RandomInt(p, 10) <= 9) {
+    g.play.PickoffLimitBalk = 1;
+    g.PlayResult = "BK";
+  }
+}
+
+// ---- Stage 4: the defence's calls and the pitch.
+void DecideDefenceAndPitch(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  if (g.SideManagerKind[g.FieldingSide] == "C" && RunnersOnBase(g) > 0) DecidePitchoutOrPickoff(p);
+  g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
+  if (g.InfieldDefense.empty()) g.InfieldDefense = "NORMAL";
+
+  bool hitAndRun = IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn);
+  bool askPicker = true;
+  if (IsYes(g.IntentionalWalkOn)) askPicker = false;
+  if (IsYes(g.StealCalled) && !hitAndRun) askPicker = false;
+  if (g.PitchApproach == "PITCHOUT" && (hitAndRun || IsYes(d.SqueezeOn))) askPicker = false;
+  if (g.PitchApproach == "PICKOFF") askPicker = false;
+  if (IsYes(d.SqueezeOn)) askPicker = true;
+
+  if (g.PitchApproach == "PICKOFF") DrawPickoffBalk(p);
+  if (askPicker) {
+    if (g.PlayerAtPosition[g.FieldingSide][1] == 0) ManageBullpenWarmups(p, g.FieldingSide);
+    if (g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]] == 0) {
+      RateAvailableSubstitutes(p, g.BattingSide);
+      ListPinchHitCandidates(p);
+    }
+    d.PinchHitChangeMarker = 0;
+    FindPlayResult(p);
+  }
+  if (hitAndRun || IsYes(d.SqueezeOn)) {
+    const std::string& r = g.PlayResult;
+    if (r == "W" || r == "K" || r == "BALL" || r == "STRIKE") g.PlayResult.clear();
+    else g.StealCalled = "N";
+  }
+  if (g.PitchApproach == "PITCHOUT" && hitAndRun) {
+    g.RunnerGoing[1] = 1;
+    g.StealCalled = "Y";
+  }
+  if (d.FieldingManagerKind == "C") DecideIntentionalWalk(p);
+  if (IsYes(g.IntentionalWalkOn)) {
+    g.PlayResult = "IBB";
+    g.StealCalled = g.BuntOn = "N";
+    g.play.PickoffThrowCalled = "N";
+    ClearRunnersGoing(g);
+    if (RunnersOnBase(g) > 0 && g.Balls < 3 && !d.options.NoPitchIntentionalWalkRule && RandomInt(p, 1000) == 1) {
+      g.PlayResult = "WP";
+    }
+  }
+  g.play.PickoffThrowCalled = "N";
+  SetMatchupIndexes(g);
+}
+
+// ---- The steal attempt, decided before the pitch is told.
+void DecideStealAttempt(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  bool squeeze = IsYes(d.SqueezeOn);
+  if (IsYes(g.StealCalled)) {
+    if (squeeze) {
+      ClearRunnersGoing(g);
+      g.RunnerGoing[3] = 1;
+    }
+    g.PlayResult = "STEAL";
+    d.PlayedRunnerBase = 0;
+    for (int base = 1; base <= 3; ++base) {
+      if (g.RunnerGoing[base] == 1) d.PlayedRunnerBase = base;
+    }
+    g.play.RunnerSafe = "N";
+    int base = d.PlayedRunnerBase;
+    if (base > 0) {
+      if (g.PitchApproach == "PICKOFF") g.StealSuccessChance[base] = 0;
+      if (RandomInt(p, 100) <= g.StealSuccessChance[base]) g.play.RunnerSafe = "Y";
+    }
+    if ((IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn)) && RandomInt(p, 10) == 1) g.play.RunnerSafe = "N";
+    if (squeeze && base == 3 && RandomInt(p, 2) == 1) g.play.RunnerSafe = "N";
+    if (g.play.RunnerSafe == "N" && !squeeze) {
+      if (g.SideManagerKind[g.FieldingSide] == "C" && g.RunnerGoing[1] == 1 && g.PitcherIndex > 0) {
+        const PlayerRecord& pitcher = SidePlayer(p, g.FieldingSide, g.PitcherIndex);
+        if (RandomInt(p, 100) <= pitcher.HoldRunnersRating * 3) g.play.PickoffThrowCalled = "Y";
+        if (g.BatterSplit == 2 && RandomInt(p, 5) < 5) g.play.PickoffThrowCalled = "N";
+      }
+      if (g.PitchApproach == "PICKOFF") {
+        g.play.PickoffThrowCalled = "Y";
+        g.PlayResult = "PICKOFF";
+      }
+    }
+  }
+  if (IsYes(g.play.PickoffThrowCalled)) g.PlayResult = "PICKOFF";
+  if (g.PitchApproach == "PITCHOUT" && !IsYes(g.BuntOn)) g.PlayResult = "PITCHOUT";
+  if (g.PlayResult == "PITCHOUT" && !IsYes(g.BuntOn) && !IsYes(d.HitAndRunOn) && !IsYes(d.RunAndHitOn) &&
+      !IsYes(g.StealCalled) && RandomInt(p, 300) == 1) {
+    g.PlayResult = "WP";
+  }
+  g.PlayContinuation = "N";
+  RebuildBasesOccupied(g);
+  d.BallsBeforePitch = g.Balls;
+  d.StrikesBeforePitch = g.Strikes;
+}
+
+// A lone runner on first sent on a pure steal may get no jump: the pitch is then a
+// ball or a strike and he stays.
+void DrawNoJump(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  if (g.BasesOccupied != "1" || !IsYes(g.StealCalled) || IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn) ||
+      IsYes(g.play.PickoffThrowCalled) || g.Balls >= 3 || g.Strikes >= 2 || g.PitchApproach == "PITCHOUT") {
+    return;
+  }
+  d.RunnerBase = 1;
+  int runnerIndex = g.Runners.RunnerOnBase(1);
+  const PlayerRecord& runner = SidePlayer(p, g.BattingSide, runnerIndex);
+  double sb = runner.BattingExtrasByKind[kRealKind - 1].StolenBases;
+  double h = BlockLine(runner.SplitBattingLines, 1, kRealKind).BaseHits +
+             BlockLine(runner.SplitBattingLines, 2, kRealKind).BaseHits;
+  double sbReplay = runner.BattingExtrasByKind[kReplayKind - 1].StolenBases;
+  double hReplay = BlockLine(runner.SplitBattingLines, 1, kReplayKind).BaseHits +
+                   BlockLine(runner.SplitBattingLines, 2, kReplayKind).BaseHits;
+  double chance = std::clamp(25 - sb / (h + 1) * 200, 3.0, 25.0);
+  if (runner.StatYear <= 1886) chance = 25 - runner.BaseRunningRating * 2.1;
+  chance *= 1.3;
+  if (runner.StatYear > 1886 && hReplay > 30 && h > RandomInt(p, 30) && sb >= RandomInt(p, 5) &&
+      sbReplay >= RandomInt(p, 5)) {
+    double ratio = (sbReplay / hReplay) / (sb / h);
+    if (ratio >= 1 + 0.2 * UniformDraw(p)) chance *= 1.5;
+    else if (ratio <= 1 - 0.2 * UniformDraw(p)) chance *= 0.5;
+  }
+  chance = std::clamp(chance, 1.0, 90.0);
+  if (g.HoldRunnerState == "B") chance *= 0.3;
+  if (g.SideManagerKind[g.BattingSide] == "H" && g.StealSuccessChance[1] >= 50 + RandomInt(p, 20)) chance *= 1.1;
+  if (RandomInt(p, 100) <= chance) {
+    g.PlayResult = RandomInt(p, 2) == 1 ? "STRIKE" : "BALL";
+    g.StealCalled = "N";
+    ClearRunnersGoing(g);
+    g.NoJumpFlag = 1;
+  }
+}
+
+void TellNoJump(Program& p) {
+  GameState& g = Game(p);
+  int runnerIndex = g.Runners.RunnerOnBase(1);
+  std::string name = runnerIndex > 0 ? Trim(SidePlayer(p, g.BattingSide, runnerIndex).LastName) : "";
+  static const char* const kPhrases[10] = {
+      " didn't get a jump",      " can't get a jump",        " didn't get a good jump",   " didn't get a big lead",
+      " can't get a big lead",   " unable to get a good jump", " starts and stops",       " didn't get a good jump",
+      " didn't get a good jump", " didn't get a good jump"};
+  std::string phrase = kPhrases[RandomInt(p, 10) - 1];
+  bool slipped = RandomInt(p, 500) == 1;
+  if (slipped) phrase = " slipped and fell";
+  AddPlayLine(p, name + phrase);
+  if (slipped) AddPlayLine(p, "and got back safely");
+}
+
+void TellPitchout(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  std::string batterName = BatterNameText(p);
+  if (IsYes(g.BuntOn)) {
+    int r = RandomInt(p, 10);
+    std::string line = batterName + (r == 1   ? std::string(" squares to bunt")
+                                     : r == 2 ? std::string(" squares")
+                                              : " " + Trim(PlayPhrase(p, 99, "squares to bunt")));
+    if (d.BuntCall == "HIT" || RunnersOnBase(g) == 0 || RandomInt(p, 3) == 1) {
+      int r2 = RandomInt(p, 10);
+      line = batterName + (r2 <= 2 ? " tries to bunt" : r2 == 3 ? " to lay one down" : " to bunt");
+    }
+    AddPlayLine(p, line);
+  }
+  AddPlayLine(p, PlayPhrase(p, 386, "pitch out"));
+}
+
+bool ResultIsOneOf(const std::string& r, std::initializer_list<const char*> codes) {
+  for (const char* c : codes) {
+    if (r == c) return true;
+  }
+  return false;
+}
+
+// ---- Stage 5: what is said before the pitch.
+void NarrateBeforePitch(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  const DriverOptions& o = d.options;
+  if (d.PitcherBattersFacedToday == 0 && o.NewPitcherComments && g.Balls == 0 && g.Strikes == 0) IntroduceNewPitcher(p);
+  if ((g.InfieldDefense != "NORMAL" || (g.Outs < 2 && g.BasesOccupied == "13")) && g.QuickPlayMode != 1) {
+    DescribeInfieldAlignment(p);
+  }
+  if (o.BatterComments) IntroduceBatter(p);
+  if (o.BaseRunnerSituation || g.OutfieldDefense == "IN" || g.OutfieldDefense == "NO-DOUBLES") DescribeOutfieldAlignment(p);
+  if (g.PlayerAtPosition[g.FieldingSide][1] == 0 && (d.FieldingManagerKind == "C" || g.QuickPlayMode == 1)) {
+    ManageBullpenWarmups(p, g.FieldingSide);
+    SetMatchupIndexes(g);
+  }
+  if (!ResultIsOneOf(g.PlayResult, {"IBB", "PICKOFF", "RAINDELAY", "HIDDEN", "HIDDEN-FAILED", "MISCDELAY", "RAINEDOUT"})) {
+    DescribePitchDelivery(p);
+  }
+  DrawNoJump(p);
+
+  if (IsYes(g.IntentionalWalkOn)) {
+    g.StealCalled = d.HitAndRunOn = d.RunAndHitOn = "N";
+    ClearRunnersGoing(g);
+  }
+  bool hidden = g.PlayResult == "HIDDEN" || g.PlayResult == "HIDDEN-FAILED";
+  if (hidden) g.StealCalled = "N";
+  bool tellRunners = IsYes(g.StealCalled) && !IsYes(g.play.PickoffThrowCalled);
+  if ((IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn)) && g.PitchApproach != "PICKOFF") {
+    tellRunners = true;
+    if (g.PitchApproach == "PITCHOUT") g.StealCalled = "Y";
+  }
+  if (IsYes(g.IntentionalWalkOn)) tellRunners = false;
+  if (IsYes(d.SqueezeOn)) tellRunners = true;
+  if (g.Outs == 2 && g.Balls + 1 == g.BallsForWalk && g.Strikes + 1 == g.StrikesForStrikeout) tellRunners = true;
+  if (hidden) tellRunners = false;
+  if (tellRunners) NarrateRunnersGoing(p);
+
+  if (g.NoJumpFlag == 1) TellNoJump(p);
+  if (g.PitchApproach == "PITCHOUT") TellPitchout(p);
+
+  bool swing = ResultIsOneOf(g.PlayResult, {"OF-CHANCE", "IF-CHANCE", "WACKY-EMPTY-SORGB", "S", "D", "T", "HR", "GB",
+                                             "GBE", "LO", "PO", "FO", "FOE", "POE", "FOUL", "FOULE", "HITRUNNER",
+                                             "RUNDOWN-GB", "BANG", "CATCHER-DINGED"});
+  if (IsYes(g.BuntOn) &&
+      !ResultIsOneOf(g.PlayResult, {"RAINDELAY", "HIDDEN", "MISCDELAY", "RAINEDOUT", "HIDDEN-FAILED"})) {
+    swing = true;
+  }
+  if (swing) DescribeSwingOrBunt(p);
+}
+
+// ---- The last adjustments of the code before its dispatch.
+void AdjustResultBeforeDispatch(Program& p) {
+  GameState& g = Game(p);
+  if (IsYes(g.BuntOn) && g.PitchApproach == "PITCHOUT") g.PlayResult = "PITCHOUT";
+  if ((g.PlayResult == "KE" || g.PlayResult == "KE2") && g.Outs < 2 && RunnerOn(g, 1)) g.PlayResult = "K";
+  if (IsYes(g.BuntOn) && g.PlayResult.empty()) g.PlayResult = RandomInt(p, 2) == 1 ? "K" : "BADBUNT";
+}
+
+}  // namespace
+
+void SetRegulationLength(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  const DriverOptions& o = d.options;
+  if (g.DoubleheaderChecked == 99) return;
+  int regular = o.GameInningsRule >= 1 ? o.GameInningsRule : 9;
+  int doubleheader = o.LeagueRuleOptions[177] >= 1 ? o.LeagueRuleOptions[177] : regular;
+  g.RegulationInnings = regular;
+  if (g.CurrentScheduleGame <= 0) return;
+  ScheduleFacts game = ScheduleFactsOfGame(p);
+  if (game.GameOfDay == 2) g.RegulationInnings = doubleheader;
+  g.DoubleheaderChecked = 99;
+  d.DoubleheaderGame = 0;
+  if (game.GameOfDay != 1) return;
+  int visitor = SideTeamNumber(p, 1);
+  int home = SideTeamNumber(p, 2);
+  int count = ScheduledGameCount(p);
+  for (int k = 1; k <= count; ++k) {
+    if (k == g.CurrentScheduleGame) continue;
+    ScheduleFacts other = ScheduleFactsOf(p, k);
+    bool sameTeams = (other.VisitingTeam == visitor && other.HomeTeam == home) ||
+                     (other.VisitingTeam == home && other.HomeTeam == visitor);
+    if (other.GameOfDay > 1 && sameTeams && other.Month == g.ScheduleMonth && other.Day == g.ScheduleDay) {
+      d.DoubleheaderGame = 1;
+      g.RegulationInnings = doubleheader;
+    }
+  }
+}
+
+int QuickPlayModeFor(const GameState& g, const DriverOptions& options) {
+  bool bothComputer = g.SideManagerKind[1] + g.SideManagerKind[2] == "CC";
+  bool zooming = std::atoi(g.ZoomMode.c_str()) > 0;
+  bool takeover = g.ComputerTakeover[1] == 1 || g.ComputerTakeover[2] == 1;
+  return bothComputer && options.ComputerGameSpeed == 0 && !zooming && !takeover ? 1 : 0;
+}
+
+std::string InningSuffixLabel(int inning) {
+  int last = inning % 10;
+  bool early = inning >= 1 && inning <= 63 && !(inning >= 11 && inning <= 19);
+  std::string suffix = "th";
+  if (early && last == 1) suffix = "st";
+  else if (early && last == 2) suffix = "nd";
+  else if (early && last == 3) suffix = "rd";
+  return std::to_string(inning) + suffix;
+}
+
+std::string BuildSituationLine(Program& p) {
+  GameState& g = Game(p);
+  std::string line = Trim(SideTeam(p, 1).TeamAbbreviation) + " " + NumberText(g.RunsBySide[1]) + " " +
+                     Trim(SideTeam(p, 2).TeamAbbreviation) + " " + NumberText(g.RunsBySide[2]);
+  line += "   ";
+  line += g.BattingSide == 1 ? "Top" : "Bottom";
+  line += " " + OrdinalName(g.Inning);
+  line += "   Out: " + NumberText(g.Outs);
+  line += "   On: " + g.BasesOccupied;
+  return line;
+}
+
+int DrawLongHitDistance(Program& p, int homeRuns, int atBats) {
+  double b = std::pow(static_cast<double>(homeRuns) / (atBats + 1) * 600 + 1, 1.05);
+  if (RandomInt(p, 10) == 1 && b > RandomInt(p, 30) + 30) b += RandomInt(p, 20);
+  int n = 1 + static_cast<int>(RoundHalfEven(b));
+  return 370 + RandomInt(p, n) + RandomInt(p, 20);
+}
+
+void KeepPitcherLists(Program& p) {
+  GameState& g = Game(p);
+  for (int side = 1; side <= 2; ++side) {
+    int pitcher = g.PlayerAtPosition[side][1];
+    if (pitcher <= 0) continue;
+    // The starter goes in as entry 1 while the list is still empty; a starter once
+    // listed is never written over by the first reliever.
+    if (g.PitchersUsedCount[side] < 2 && g.PitchersUsedList[side][1] == 0) {
+      g.PitchersUsedCount[side] = 1;
+      g.PitchersUsedList[side][1] = static_cast<std::uint8_t>(pitcher);
+    }
+    int& count = g.PitchersUsedCount[side];
+    if (count < 1) count = 1;
+    int last = g.PitchersUsedList[side][count];
+    if (last != 0 && last != pitcher && count < kMaxPitchersUsed) ++count;
+    g.PitchersUsedList[side][count] = static_cast<std::uint8_t>(pitcher);
+  }
+}
+
+void SetPitcherBattingSlots(Program& p) {
+  GameState& g = Game(p);
+  for (int side = 1; side <= 2; ++side) {
+    if (IsYes(g.SideUsesDh[side])) {
+      g.PitcherBattingSlot[side] = 10;
+      continue;
+    }
+    for (int place = 1; place <= 9; ++place) {
+      if (g.BattingOrderPosition[side][place] == 1) g.PitcherBattingSlot[side] = place;
+    }
+  }
+}
+
+void ResetPlayDriverState(Program& p) {
+  PlayDriverState& d = Driver(p);
+  DriverOptions options = d.options;
+  d = PlayDriverState{};
+  d.options = options;
+}
+
+void PlayNextPlay(Program& p) {
+  if (!IsYes(p.session.GameInProgress)) return;
+  // A finished game has no next play; callers stop calling, and a stray call after
+  // the end changes nothing.
+  if (IsYes(p.session.GameOver)) return;
+  // The first play of a game starts the driver's own state afresh, whichever way
+  // the game was set up.
+  if (Game(p).PlayResult == "GAME-NOT-STARTED" && !IsYes(p.session.GameUnderway)) ResetPlayDriverState(p);
+  RefreshDriverOptions(p);
+  BeginPlay(p);
+  // The client of an internet game never plays a play: the host does and sends it.
+  if (IsYes(p.session.InternetClientFlag)) return;
+  SetUpSituation(p);
+  DecideOffence(p);
+  DecideDefenceAndPitch(p);
+  DecideStealAttempt(p);
+  NarrateBeforePitch(p);
+  AdjustResultBeforeDispatch(p);
+  DispatchPlayResult(p);
+  FinishPlay(p);
+  if (IsYes(p.session.GameOver)) {
+    EndGameAfterPlay(p);
+    return;
+  }
+  MoveGameOn(p);
+  PrepareNextPlay(p);
+}
+
+}  // namespace bb

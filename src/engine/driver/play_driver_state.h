@@ -1,0 +1,120 @@
+// The play driver's own part of the game state: the game's regulation length, the
+// pitchers' entry and exit points, the play's situation texts, the calls of the
+// managers that the driver sets or reads beside the engine's, the pitch-by-pitch
+// mode, and the injuries of the game. Held in GameState as `driver`.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <vector>
+
+#include "engine/driver/driver_options.h"
+
+namespace bb {
+
+constexpr int kMaxFilmPages = 300;
+
+// One page of the game's film: the situation before the play and its lines.
+struct FilmPageText {
+  std::string Title;                  // 55 characters at most
+  std::array<std::string, 34> Lines;  // 55 characters each; lines 0..29 written
+};
+
+struct PlayDriverState {
+  static constexpr int kSides = 2;
+  static constexpr int kRoster = 100;
+  static constexpr int kLines = 40;
+  template <class T>
+  using BySideRoster = std::array<std::array<T, kRoster + 1>, kSides + 1>;
+
+  // The league rules and game preferences, brought up to date at every play.
+  DriverOptions options;
+
+  // ---- Length of the game (RegulationInnings itself is in the game state).
+  int DoubleheaderGame = 0;  // 1 when the game is the first of a doubleheader
+
+  // ---- Pitchers: where each entered and left ("AB" cycle "-" place).
+  BySideRoster<std::string> PitcherEntryPoint{};
+  BySideRoster<std::string> PitcherExitPoint{};
+  int PitcherBattersFacedToday = 0;
+
+  // ---- Taken when the play is drawn (the result picker sets them).
+  int PlayStartOuts = 0;
+  std::string PlayStartBases;
+
+  // ---- The play's situation.
+  int LongHitDistance = 0;
+  std::string SituationLine;
+  std::string InningLabel;
+  int MonthSplitIndex = 1;
+  int PlayedRunnerBase = 0;
+  int BallsBeforePitch = 0, StrikesBeforePitch = 0;
+  int RunnerBase = 0;  // the base the current substitution or injury concerns
+  std::string PlayCallSide = "DEFENSE";
+  std::array<std::string, kSides + 1> ZoomSavedManagerKinds{};
+
+  // ---- Calls of the managers beside the engine's (set on the play-call box or by
+  //      the computer manager, reset after each plate appearance).
+  std::string BuntCall = "SAC";  // "SAC" or "HIT"
+  std::string SqueezeOn = "N";
+  std::string SqueezeCall;       // "SUICIDE" or "SAFETY"
+  std::string HitAndRunOn = "N";
+  std::string RunAndHitOn = "N";
+  std::string BattingManagerKind = "C";
+  std::string FieldingManagerKind = "C";
+  int DelayedDoubleSteal = 0;
+  int DelayedBreakForHome = 0;
+  int RunnerStealsOnOwn = 0;
+  int PlainThrowOver = 0;
+  int PickoffThrowWild = 0;
+  int PinchHitChangeMarker = 0;
+  int ChallengeOfferDue = 0;
+  int ThirdBaseAdvanceTold = 0;
+  int SecondBaseAdvanceTold = 0;
+  int HomeRunTieRemarked = 0;
+  std::string BuntOutcome;  // the outcome drawn for a bunt at the dispatch
+
+  // ---- The last completed play.
+  std::string LastPlayResult;
+  int LastPlayInning = 0;
+  std::string LastPlayBatterName;
+  std::string LastPlayPitcherName;
+  int BatterPitchesLeft = 0;
+
+  // ---- Injuries of the game.
+  BySideRoster<int> InjuredInGame{};
+  int InjuredPosition = 0;
+  int InjuredPlayer = 0;
+  int InjuredPlayerSide = 0;
+  std::string InjuredPlayerName;
+  int InjuryType = 0;
+  int InjuryDays = 0;
+  int InjuryPresentationMarker = 0;
+  int InjuredBatterPlace = 0;
+  std::array<int, kLines + 1> LineInjuryMarker{};
+  int RunnerAdvanceResolved = 0;
+
+  // ---- Play facts the injury checks read, set by the result handlers during the
+  //      play and cleared when the next play begins.
+  std::string FieldersCollided = "N";
+  int DivingFielder = 0;
+  int WallCrashFlag = 0;
+  int WallCrashFielder = 0;
+  int PivotFielder = 0;
+  int TaggingFielder = 0;
+  int SlidingRunner = 0;
+  int SlidingRunnerBase = 0;
+  int CatcherDinged = 0;
+
+  // ---- The game's film: one page per play worth seeing again (at most 300).
+  std::vector<FilmPageText> FilmPages;
+
+  // ---- Pinch-runner hand-over (the substitution routine reads them).
+  int PinchRunTarget = 0;
+  int OpenFieldPosition = 0;
+  int InjuredRunnerFlag = 0;
+  int PinchRunnerMade = 0;
+};
+
+}  // namespace bb

@@ -1,0 +1,468 @@
+#include "engine/driver/play_start.h"
+
+#include <algorithm>
+
+#include "program/program.h"
+#include "engine/pitch/count_and_pitch_count.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/session/highlights.h"
+#include "engine/driver/play_driver_state.h"
+#include "engine/session/play_log.h"
+#include "engine/driver/play_state_reset.h"
+#include "engine/stats/random_draws.h"
+#include "platform/numbers.h"
+#include "program/catalog_state.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+
+namespace bb {
+
+namespace {
+
+std::string TrimmedName(const std::string& s) {
+  std::size_t e = s.find_last_not_of(' ');
+  return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+
+std::string BasesOf(const GameState& g) {
+  std::string bases;
+  for (int b = 1; b <= 3; ++b) {
+    if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases += static_cast<char>('0' + b);
+  }
+  return bases;
+}
+
+int BatterDue(const GameState& g) {
+  int side = g.BattingSide;
+  int place = std::clamp(g.CurrentBattingPlace[side], 1, 10);
+  return g.BattingOrder[side][static_cast<std::size_t>(place)];
+}
+
+int RunnersOn(const GameState& g) { return static_cast<int>(g.BasesOccupied.size()); }
+
+int InningRunsOf(const GameState& g, int side) { return g.InningRuns[side][static_cast<std::size_t>(InningRow(g.Inning))]; }
+
+bool FirstPitchOfGame(const GameState& g) {
+  return g.Inning == 1 && g.BattingSide == 1 && g.CurrentBattingPlace[1] == 1 && g.Outs == 0 &&
+         InningRunsOf(g, 1) == 0 && g.BasesOccupied.empty() && g.Balls == 0 && g.Strikes == 0;
+}
+
+// Every call, chances-only calls included.
+void DeriveEveryCall(Program& p, bool full) {
+  GameState& g = *p.game;
+  g.BasesOccupied = BasesOf(g);
+  if (full) {
+    g.play.PriorResultCode.clear();
+    g.driver.PlayStartBases = g.BasesOccupied;
+    g.driver.PlayStartOuts = g.Outs;
+  }
+  g.BatterIndex = BatterDue(g);
+  g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
+  // The runner an extra inning starts with is charged to the pitcher on the mound.
+  if (p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 1 &&
+      g.Inning > g.RegulationInnings && g.Outs == 0 && g.BasesOccupied == "2" && InningRunsOf(g, g.BattingSide) == 0) {
+    g.Runners.slot[2].RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
+  }
+  for (int pos = 1; pos <= 9; ++pos) g.PlayStartFielders[static_cast<std::size_t>(pos)] = g.PlayerAtPosition[g.FieldingSide][static_cast<std::size_t>(pos)];
+  NormalisingSeason(g.GameEra, g.picker.NormYear, g.picker.NormLeague);
+  g.picker.BallMiscueFlag = 0;
+}
+
+void StartsAndPlateAppearance(Program& p) {
+  GameState& g = *p.game;
+  if (g.Inning == 1 && g.BattingSide == 1 && g.CurrentBattingPlace[1] == 1) ClearStartersInjuryFlags(p);
+  for (int side = 1; side <= 2; ++side) g.LeftOnBase[side] = std::max(g.LeftOnBase[side], 0);
+  for (int b = 1; b <= 3; ++b) {
+    RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(b)];
+    if (v.RunnerOnBase != 0 && v.RunnerPitcherOfRecord == 0) v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
+  }
+  g.PaRunnersScored = 0;
+
+  if (FirstPitchOfGame(g)) g.StartsCredited = 0;
+  if (g.StartsCredited != 1 && g.Inning == 1 &&
+      (g.Outs > 0 || InningRunsOf(g, g.BattingSide) > 0 || !g.BasesOccupied.empty())) {
+    CreditGameStarts(p);
+  }
+  if (g.Outs == 0 && InningRunsOf(g, g.BattingSide) == 0 && g.Balls == 0 && g.Strikes == 0 && g.BasesOccupied.empty()) {
+    SnapshotHalfInningPositions(p);
+  }
+  int due = BatterDue(g);
+  if (g.PaBatter != due || g.PaBatterSide != g.BattingSide) {
+    g.PaBatter = due;
+    g.PaBatterSide = g.BattingSide;
+    g.PaRunnersScored = 0;
+  }
+  // A reliever's first pitch: he inherits the runners on base.
+  int fs = g.FieldingSide;
+  if (g.PitchersUsedCount[fs] > 1 && g.PlayoffGameFlag != "Y" && g.PitcherIndex > 0 &&
+      g.GamePitchCount[fs][static_cast<std::size_t>(g.PitcherIndex)] == 0) {
+    g.EnteredInRelief[fs][static_cast<std::size_t>(g.PitcherIndex)] = 1;
+    if (PlayerExtraRecord* x = GamePlayerExtra(p, fs, g.PitcherIndex)) {
+      x->InheritedRunners[0] = ClampToInt16(x->InheritedRunners[0] + RunnersOn(g));
+      x->InheritedRunners[1] = static_cast<std::int16_t>(RunnersOn(g));
+    }
+  }
+  if (g.QuickPlayMode == 0 ||
+      (g.Inning >= g.RegulationInnings && (g.RunsBySide[1] != g.RunsBySide[2] || g.BattingSide == 2))) {
+    ComputeGameDuration(p);
+  }
+}
+
+void ManagersAndRunners(Program& p) {
+  GameState& g = *p.game;
+  int bs = g.BattingSide, fs = g.FieldingSide;
+  const SettingsRecord& settings = p.settings->record;
+  bool notOnline = g.InternetLocalSide == 0;
+  g.driver.BattingManagerKind = g.SideManagerKind[bs];
+  if (notOnline && settings.Get(setting::ComputerManagesOffenses) == 1 && g.SideManagerKind[fs] != "C") {
+    g.driver.BattingManagerKind = "C";
+  }
+  g.driver.FieldingManagerKind = g.SideManagerKind[fs];
+  if (notOnline && settings.Get(setting::ComputerManagesDefenses) == 1 && g.SideManagerKind[bs] != "C") {
+    g.driver.FieldingManagerKind = "C";
+  }
+  g.GameDayNightNumber = g.GameDayNight == "N" ? 2 : 1;
+  g.RunPostedThisPlay = {};
+
+  // Earned-run pitchers of runners who reached cleanly.
+  bool clean = g.InningErrors[fs][static_cast<std::size_t>(InningRow(g.Inning))] == 0 &&
+               g.InningPassedBalls[fs][static_cast<std::size_t>(InningRow(g.Inning))] == 0;
+  bool regulation = p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 0 ||
+                    g.Inning <= g.RegulationInnings;
+  if (clean && regulation) {
+    for (int s = 1; s <= 4; ++s) {
+      RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(s)];
+      if (v.RunnerEarnedPitcher == 0) v.RunnerEarnedPitcher = v.RunnerPitcherOfRecord;
+    }
+  }
+  if (g.RainDelaySide != 0 && g.RainDelaySide == fs &&
+      (g.Balls > 0 || g.Strikes > 0 || g.Outs > 0 || !g.BasesOccupied.empty() || InningRunsOf(g, g.BattingSide) > 0)) {
+    g.RainDelaySide = 0;
+  }
+  if (g.PlayLogCount == 0) {
+    g.PlayLogCount = 1;
+    PlayLogEntry& header = CurrentPlayLogEntry(g);
+    header = PlayLogEntry{};
+    header.LogInning = 199;
+    header.LogText = "1-" + TrimmedName(TeamCityOf(p, SlotTeamNumberOf(p, 1)));
+  }
+  g.picker.BallTravelDraw = RandomInt(p, 10);
+  g.PitcherIndex = g.PlayerAtPosition[fs][1];
+  if (g.PitcherIndex > 0 && g.GamePitchCount[fs][static_cast<std::size_t>(g.PitcherIndex)] == 0) {
+    for (int i = 1; i <= 5; ++i) g.RecentPitchSpeeds[static_cast<std::size_t>(i)][fs] = 0;
+  }
+
+  // A runner who goes on his own, against poor odds or with good ones.
+  g.driver.RunnerStealsOnOwn = 0;
+  g.picker.TookOffOnOwn = 0;
+  bool atBatMode = g.PitchByPitchMode == 0;
+  if (RandomInt(p, 20) == 1 && g.TakeSign != 1 && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" &&
+      g.driver.RunAndHitOn == "N" && g.play.PickoffThrowCalled == "N" && g.BuntOn != "Y" &&
+      g.PlayResult != "PITCHOUT" && g.PlayResult != "PICKOFF" && g.Strikes < 2 && g.Balls < 3 &&
+      g.BasesOccupied == "1" && (RandomInt(p, 4) == 1 || atBatMode) && g.Inning <= RandomInt(p, 8)) {
+    const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.slot[1].RunnerOnBase);
+    int attempts = 0, speed = 0;
+    if (runner != nullptr) {
+      attempts = runner->BattingExtrasByKind[0].StolenBases + runner->BattingExtrasByKind[0].CaughtStealing;
+      speed = runner->BaseRunningRating;
+    }
+    int chance = g.StealSuccessChance[1];
+    if ((attempts >= RandomInt(p, 3) && chance < RandomInt(p, 20)) || speed >= RandomInt(p, 6) + 4) {
+      if (chance < RandomInt(p, 25) + 25) {
+        g.driver.RunnerStealsOnOwn = 1;
+        g.StealCalled = "Y";
+        g.RunnerGoing[1] = 1;
+      }
+    }
+    if (g.driver.RunnerStealsOnOwn == 0 && chance > RandomInt(p, 30) + 30 && RandomInt(p, 10) == 1) {
+      g.picker.TookOffOnOwn = 1;
+      g.StealCalled = "Y";
+      g.RunnerGoing[1] = 1;
+    }
+  }
+}
+
+void Pitchers(Program& p) {
+  GameState& g = *p.game;
+  int fs = g.FieldingSide;
+  bool pastFirstPitch = g.Balls > 0 || g.Strikes > 0 || g.Outs > 0 || g.BattingSide == 2 || g.Inning > 1 ||
+                        g.RunsBySide[1] + g.RunsBySide[2] > 0 || !g.BasesOccupied.empty();
+  if (g.PitchLimitsShifted == 0 && pastFirstPitch) {
+    g.PitchLimitsShifted = 1;
+    for (int side = 1; side <= 2; ++side) {
+      int team = SlotTeamNumberOf(p, side);
+      for (int idx = 1; idx <= kRosterPlaces; ++idx) {
+        const PlayerRecord* r = GamePlayer(p, side, idx);
+        if (r == nullptr || r->PlayerTeamNumber != team || idx == g.PlayerAtPosition[side][1]) continue;
+        int* estimate = EstimatedPitchCountOf(p, side, idx);
+        if (r->PitchingTotals[0].GamesStarted > 0 && estimate != nullptr && *estimate > 75) ShiftStarterPitchLimit(p, side, idx);
+      }
+    }
+  }
+  if (PlayerRecord* pitcher = GamePlayer(p, fs, g.PitcherIndex)) {
+    pitcher->PitchingTotals[kGameKind - 1].GamesPitched = 1;
+    g.picker.PitchCountBeforePitch = g.GamePitchCount[fs][static_cast<std::size_t>(g.PitcherIndex)];
+  }
+  // After the third out that errors allowed, runners charged to this pitcher are unearned.
+  if (g.ErrorAdjustedOuts > 2) {
+    for (int b = 1; b <= 3; ++b) {
+      RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(b)];
+      if (v.RunnerOnBase != 0 && v.RunnerPitcherOfRecord != 0 && v.RunnerEarnedPitcher == g.PitcherIndex) {
+        v.RunnerEarnedPitcher = 0;
+      }
+    }
+  }
+  if (g.PitcherIndex > 0 && g.GamePitchCount[fs][static_cast<std::size_t>(g.PitcherIndex)] == 0) {
+    int used = g.PitchersUsedCount[fs];
+    if (used > 1) {
+      int previous = g.PitchersUsedList[fs][static_cast<std::size_t>(std::min(used - 1, kMaxPitchersUsed))];
+      if (previous >= 1 && previous <= kRosterSize) {
+        g.DepartureOuts[static_cast<std::size_t>(previous)] = g.Outs;
+        g.DepartureAdjustedOuts[static_cast<std::size_t>(previous)] = g.ErrorAdjustedOuts;
+      }
+    }
+    g.ErrorAdjustedOuts = g.Outs;
+    for (RunnerValues& v : g.Runners.slot) v.RunnerMisplayBases = 0;
+  }
+  ++g.picker.PaPitchCount;
+
+  // At the game's first plate appearances the usage tables are made non-decreasing.
+  if (g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0) {
+    LeagueRulesRecord& rules = p.rules->LeagueRules;
+    for (UsageLevelTable* t : {&rules.BattingUsageLevels, &rules.PitchingUsageLevels}) {
+      for (std::size_t half = 0; half < 2; ++half) {
+        for (std::size_t level = 1; level <= 10; ++level) {
+          std::uint8_t& now = (*t)[half * 301 + level];
+          now = std::max(now, (*t)[half * 301 + level - 1]);
+        }
+      }
+    }
+  }
+}
+
+// The replaced player of a pinch hitter or runner: the side's roster player whose
+// lineup code is one below the substitute's (the last such player).
+int ReplacedPlayer(Program& p, int side, int substitute) {
+  GameState& g = *p.game;
+  int code = g.LineupSpotCode[side][static_cast<std::size_t>(substitute)] - 1;
+  int team = SlotTeamNumberOf(p, side);
+  int found = 0;
+  for (int idx = 1; idx <= kRosterPlaces; ++idx) {
+    const PlayerRecord* r = GamePlayer(p, side, idx);
+    if (r != nullptr && r->PlayerTeamNumber == team && g.LineupSpotCode[side][static_cast<std::size_t>(idx)] == code) {
+      found = idx;
+    }
+  }
+  return found;
+}
+
+void AddLineupNote(GameState& g, int side, const std::string& note) {
+  int count = g.LineupChangeCount[side];
+  for (int i = 1; i <= count && i <= kMaxLineupChanges; ++i) {
+    if (g.LineupChangeText[side][static_cast<std::size_t>(i)].substr(0, 7) == note.substr(0, 7)) return;
+  }
+  if (count >= kMaxLineupChanges) return;
+  g.LineupChangeCount[side] = count + 1;
+  g.LineupChangeText[side][static_cast<std::size_t>(count + 1)] = note;
+}
+
+void PinchHitNote(Program& p) {
+  GameState& g = *p.game;
+  int bs = g.BattingSide;
+  int place = std::clamp(g.CurrentBattingPlace[bs], 1, 10);
+  if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 11) return;
+  int hitter = g.BattingOrder[bs][static_cast<std::size_t>(place)];
+  int replaced = ReplacedPlayer(p, bs, hitter);
+  const PlayerRecord* a = GamePlayer(p, bs, hitter);
+  const PlayerRecord* b = GamePlayer(p, bs, replaced);
+  if (a == nullptr || b == nullptr) return;
+  AddLineupNote(g, bs, TrimmedName(a->LastName) + " hit for " + TrimmedName(b->LastName) + " in the " + g.driver.InningLabel);
+}
+
+// Highest-value decision of the save and the hold for the leading side's pitcher.
+void SaveAndHold(Program& p) {
+  GameState& g = *p.game;
+  int lead = g.LeadingSide;
+  if (lead < 1 || lead > 2) return;
+  int other = lead == 1 ? 2 : 1;
+  int count = std::clamp(g.PitchersUsedCount[lead], 1, kMaxPitchersUsed);
+  int current = g.PitchersUsedList[lead][static_cast<std::size_t>(count)];
+  int margin = g.RunsBySide[lead] - g.RunsBySide[other];
+  if (current == g.WinningPitcher) {
+    g.SavePitcher = 0;
+  } else {
+    const PlayerRecord* pitcher = GamePlayer(p, lead, current);
+    if (pitcher != nullptr && pitcher->PitchingTotals[kGameKind - 1].BattersFaced == 0) {
+      int reg = g.RegulationInnings;
+      bool save = (margin < 4 && g.Inning < reg) || (margin < 4 && g.Inning >= reg && g.Outs == 0) ||
+                  (g.Outs == 0 && g.Inning == reg - 2) || (g.Inning == reg - 3 && margin < 7) ||
+                  g.RunsBySide[lead] <= g.RunsBySide[other] + RunnersOn(g) + 2;
+      if (save) g.SavePitcher = current;
+      if (margin < 5) g.picker.CloseSaveEntry = 1;
+    }
+  }
+  int mound = g.PlayerAtPosition[lead][1];
+  if (g.RunsBySide[1] == g.RunsBySide[2] || g.SavePitcher != mound || g.SavePitcher == g.WinningPitcher) g.SavePitcher = 0;
+  if (g.SavePitcher != 0 && margin < 4) {
+    if (PlayerRecord* sp = GamePlayer(p, lead, g.SavePitcher)) sp->PitchingTotals[kGameKind - 1].Holds = 1;
+  }
+}
+
+void PhraseSlots(Program& p) {
+  GameState& g = *p.game;
+  const auto& table = p.catalog->PlayByPlayPhrase;
+  auto phrase = [&](int entry) -> std::string {
+    int v = RollPhraseVariant(p, 10);
+    if (static_cast<std::size_t>(v) < table.size() && static_cast<std::size_t>(entry) < table[static_cast<std::size_t>(v)].size()) {
+      return table[static_cast<std::size_t>(v)][static_cast<std::size_t>(entry)];
+    }
+    return std::string();
+  };
+  static const int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
+                                  {4, 4},  {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
+                                  {78, 16}, {8, 8},  {89, 17}, {9, 9},   {90, 18}};
+  for (const auto& s : kSlots) g.picker.PlayPhraseSlots[static_cast<std::size_t>(s[0])] = phrase(s[1]);
+  if (RandomInt(p, 2) == 1) {
+    static const int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
+    for (const auto& s : kMore) g.picker.PlayPhraseSlots[static_cast<std::size_t>(s[0])] = phrase(s[1]);
+  }
+}
+
+}  // namespace
+
+void NormalisingSeason(int gameEra, int& normYear, int& normLeague) {
+  normYear = 0;
+  normLeague = 1;
+  if (gameEra > 1) {
+    normYear = 1876 + (gameEra - 2) / 2;
+    normLeague = gameEra % 2 == 0 ? 1 : 2;
+  }
+}
+
+void SnapshotHalfInningPositions(Program& p) {
+  GameState& g = *p.game;
+  for (int place = 1; place <= 9; ++place) {
+    g.picker.HalfInningStartPositions[g.BattingSide][static_cast<std::size_t>(place)] =
+        g.BattingOrderPosition[g.BattingSide][static_cast<std::size_t>(place)];
+  }
+}
+
+void ClearStartersInjuryFlags(Program& p) {
+  GameState& g = *p.game;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 9; ++place) {
+      int idx = g.BattingOrder[side][static_cast<std::size_t>(place)];
+      if (idx >= 1 && idx <= kRosterSize) g.driver.InjuredInGame[side][static_cast<std::size_t>(idx)] = 0;
+    }
+    int pitcher = g.PlayerAtPosition[side][1];
+    if (pitcher >= 1 && pitcher <= kRosterSize) g.driver.InjuredInGame[side][static_cast<std::size_t>(pitcher)] = 0;
+  }
+}
+
+void CreditGameStarts(Program& p) {
+  GameState& g = *p.game;
+  bool playoff = g.PlayoffGameFlag == "Y";
+  for (int side = 1; side <= 2; ++side) {
+    for (int pos = 1; pos <= 10; ++pos) {
+      int idx = g.PlayerAtPosition[side][static_cast<std::size_t>(pos)];
+      g.StartsCredited = 1;
+      PlayerRecord* r = GamePlayer(p, side, idx);
+      if (r == nullptr) continue;
+      if (pos == 10) {
+        if (playoff) {
+          if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, side, idx)) {
+            AddSaturating(po->PlayoffDhStarts[0], 1);
+            po->PlayoffDhStarts[1] = 1;
+            po->PlayoffDhGames[1] = 1;
+          }
+        } else if (PlayerExtraRecord* x = GamePlayerExtra(p, side, idx)) {
+          if (x->DhGamesStarted[0] > 200) x->DhGamesStarted[0] = 0;
+          AddSaturating(x->DhGamesStarted[0], 1);
+          x->DhGamesStarted[1] = 1;
+          x->DhGames[1] = 1;
+        }
+      } else if (playoff) {
+        if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, side, idx)) {
+          std::uint8_t& starts = po->PlayoffFieldingLines[static_cast<std::size_t>(pos - 1)].GamesStartedAtPosition;
+          if (starts > 100) starts = 0;
+          AddSaturating(starts, 1);
+        }
+      } else {
+        FieldingLine& today = r->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))];
+        if (today.GamesStartedAtPosition == 0) {
+          std::uint8_t& season = r->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, pos))].GamesStartedAtPosition;
+          if (season > 250) season = 0;
+          AddSaturating(season, 1);
+          today.GamesStartedAtPosition = 1;
+        }
+      }
+      g.StartingPlayerAtPosition[side][static_cast<std::size_t>(pos)] = idx;
+    }
+  }
+}
+
+void ShiftStarterPitchLimit(Program& p, int side, int rosterIndex) {
+  int* limit = PitchCountLimitOf(p, side, rosterIndex);
+  int* estimate = EstimatedPitchCountOf(p, side, rosterIndex);
+  if (limit == nullptr || estimate == nullptr) return;
+  int d = *limit - 75;
+  *limit = 75;
+  int e = std::max(*estimate - d, 50);
+  *estimate = static_cast<int>(RoundUpTo5(e));
+}
+
+void NotePinchRunners(Program& p) {
+  GameState& g = *p.game;
+  int bs = g.BattingSide;
+  for (int place = 1; place <= 9; ++place) {
+    if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 12) continue;
+    int runner = g.BattingOrder[bs][static_cast<std::size_t>(place)];
+    int replaced = ReplacedPlayer(p, bs, runner);
+    const PlayerRecord* a = GamePlayer(p, bs, runner);
+    const PlayerRecord* b = GamePlayer(p, bs, replaced);
+    if (a == nullptr || b == nullptr) continue;
+    AddLineupNote(g, bs, TrimmedName(a->ShortName) + " ran for " + TrimmedName(b->ShortName) + " in the " + g.driver.InningLabel);
+  }
+}
+
+bool RunPlayStartBookkeeping(Program& p) {
+  GameState& g = *p.game;
+  bool full = g.ChancesOnly != "Y";
+  DeriveEveryCall(p, full);
+  if (!full || g.play.MatchupOverrideBatter > 0 || g.play.MatchupOverridePitcher > 0) return true;
+
+  StartsAndPlateAppearance(p);
+  ManagersAndRunners(p);
+  Pitchers(p);
+  ResetPlayState(p);
+  PinchHitNote(p);
+  NotePinchRunners(p);
+  g.HighlightMarked = "N";
+  g.driver.FieldersCollided = "N";
+  NoteHighlightSituation(p);
+  if (p.session.GameOver == "Y") return false;
+  if (g.QuickPlayMode != 1) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int idx = 1; idx <= kRosterSize; ++idx) {
+        int* estimate = EstimatedPitchCountOf(p, side, idx);
+        if (g.BullpenWarmState[side][static_cast<std::size_t>(idx)] == 2 && estimate != nullptr && *estimate < 0) {
+          *estimate = 0;
+          if (int* limit = PitchCountLimitOf(p, side, idx)) *limit = 0;
+        }
+      }
+    }
+  }
+  SaveAndHold(p);
+  PhraseSlots(p);
+  g.PlayContinuation = "N";
+  g.play.ResolvingContinuation = "N";
+  g.picker.ThirdRunnerGoes.clear();
+  g.play.FieldingErrorFlag = "N";
+  g.BatterIndex = BatterDue(g);
+  g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
+  return g.BatterIndex != 0 && g.PitcherIndex != 0;
+}
+
+}  // namespace bb

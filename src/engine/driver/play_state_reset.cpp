@@ -1,0 +1,263 @@
+#include "engine/driver/play_state_reset.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "program/program.h"
+#include "engine/picker/draw_spread.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "engine/session/weather.h"
+#include "platform/bytes.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+
+namespace bb {
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Step 1: what is cleared even when only chances are computed.
+void ResetAlways(GameState& g) {
+  if (g.Inning != 7) g.SeventhInningStretchFlag = 0;
+  g.play.MarkerFielderSlot = 0;
+  g.play.MatchupOverrideBatter = g.play.MatchupOverridePitcher = 0;
+  g.play.MatchupOverrideBattingSide = g.play.MatchupOverrideFieldingSide = 0;
+  g.play.PickoffLimitBalk = 0;
+}
+
+void SetPitcherBattingSlots(GameState& g) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 9; ++place) {
+      if (g.BattingOrderPosition[side][static_cast<std::size_t>(place)] == 1) g.PitcherBattingSlot[side] = place;
+    }
+  }
+}
+
+void TakeMatchupSnapshots(GameState& g) {
+  g.PlayStartBatter = g.BatterIndex;
+  g.PlayStartPitcher = g.PitcherIndex;
+  g.PlayStartBattingSide = g.BattingSide;
+  g.PlayStartFieldingSide = g.FieldingSide;
+  g.PlayStartBattingOrder = g.BattingOrder;
+  for (int side = 1; side <= 2; ++side) {
+    for (std::size_t place = 1; place <= 9; ++place) {
+      g.PlayStartOrderPositions[side][place] = g.BattingOrderPosition[side][place];
+    }
+  }
+}
+
+// Step 7: a runner placed on second in extra innings is charged to the pitcher on
+// the mound.
+void ChargeGhostRunner(GameState& g) {
+  RunnerValues& second = g.Runners.slot[2];
+  if (g.Inning >= g.RegulationInnings + 1 && second.RunnerOnBase != 0 && second.RunnerPitcherOfRecord == 0) {
+    second.RunnerPitcherOfRecord = static_cast<std::uint8_t>(std::clamp(g.PlayerAtPosition[g.FieldingSide][1], 0, 255));
+  }
+}
+
+void MarkRunnersPlayed(Program& p, GameState& g) {
+  for (std::size_t base = 1; base <= 3; ++base) {
+    if (PlayerRecord* r = GamePlayer(p, g.BattingSide, g.Runners.slot[base].RunnerOnBase)) {
+      r->BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
+    }
+  }
+}
+
+// Step 12: what a reversed call of the replay review restores.
+void FillReviewSnapshot(Program& p, GameState& g) {
+  ReviewSnapshot& r = g.Review;
+  int B = g.BattingSide, F = g.FieldingSide;
+  r = ReviewSnapshot{};
+  r.Taken = true;
+  r.Outs = g.Outs;
+  r.Balls = g.Balls;
+  r.Strikes = g.Strikes;
+  r.Runs = g.RunsBySide[B];
+  r.InningRuns = g.InningRuns[B][InningRow(g.Inning)];
+  r.Hits = g.HitsBySide[B];
+  r.Runners = g.Runners;
+  r.CurrentBattingPlace = g.CurrentBattingPlace[B];
+  r.ScoresheetCell = g.ScoresheetNotation.At(g.BattingOrderCycle[B], B, g.BatterIndex).substr(0, 30);
+  bool playoff = g.PlayoffGameFlag == "Y";
+  for (std::size_t place = 1; place <= 9; ++place) {
+    int who = g.BattingOrder[B][place];
+    for (int k = 0; k < 2; ++k) {
+      auto& cell = r.BatterCounts[place][static_cast<std::size_t>(k)];
+      if (playoff) {
+        if (k != 0) continue;
+        if (const PlayoffStatsRecord* po = GamePlayerPlayoff(p, B, who)) {
+          cell = {po->PlayoffBattingLines[0].RunsBattedIn, po->PlayoffBattingLines[1].RunsBattedIn,
+                  po->PlayoffBattingExtras.BatterRuns};
+        }
+      } else if (const PlayerRecord* pr = GamePlayer(p, B, who)) {
+        int kind = k == 0 ? kReplayKind : kGameKind;
+        cell = {BlockLine(pr->SplitBattingLines, 1, kind).RunsBattedIn,
+                BlockLine(pr->SplitBattingLines, 2, kind).RunsBattedIn,
+                pr->BattingExtrasByKind[static_cast<std::size_t>(kind - 1)].BatterRuns};
+      }
+    }
+  }
+  for (int pos = 1; pos <= 9; ++pos) {
+    int who = g.PlayerAtPosition[F][static_cast<std::size_t>(pos)];
+    for (int k = 0; k < 2; ++k) {
+      auto& cell = r.FielderCounts[static_cast<std::size_t>(pos)][static_cast<std::size_t>(k)];
+      if (playoff) {
+        if (k != 0) continue;
+        if (const PlayoffStatsRecord* po = GamePlayerPlayoff(p, F, who)) {
+          const FieldingLine& f = po->PlayoffFieldingLines[static_cast<std::size_t>(pos - 1)];
+          cell = {f.Putouts, f.Assists, f.DoublePlaysTurned,
+                  po->PlayoffOutsAtPosition[static_cast<std::size_t>(pos - 1)]};
+        }
+      } else if (const PlayerRecord* pr = GamePlayer(p, F, who)) {
+        int kind = k == 0 ? kReplayKind : kGameKind;
+        const FieldingLine& f = pr->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+        int outs = 0;
+        if (const PlayerExtraRecord* x = GamePlayerExtra(p, F, who)) {
+          outs = x->OutsAtPosition[static_cast<std::size_t>(k * 9 + pos - 1)];
+        }
+        cell = {f.Putouts, f.Assists, f.DoublePlaysTurned, outs};
+      }
+    }
+  }
+  for (int k = 0; k < 2; ++k) {
+    auto& cell = r.PitcherCounts[static_cast<std::size_t>(k)];
+    if (playoff) {
+      if (k != 0) continue;
+      if (const PlayoffStatsRecord* po = GamePlayerPlayoff(p, F, g.PitcherIndex)) {
+        const PitchingTotalsLine& t = po->PlayoffPitchingTotals;
+        cell = {t.PitcherRunsAllowed, t.EarnedRuns, t.OutsPitched};
+      }
+    } else if (const PlayerRecord* pr = GamePlayer(p, F, g.PitcherIndex)) {
+      const PitchingTotalsLine& t =
+          pr->PitchingTotals[static_cast<std::size_t>(k == 0 ? kReplayKind - 1 : kGameKind - 1)];
+      cell = {t.PitcherRunsAllowed, t.EarnedRuns, t.OutsPitched};
+    }
+  }
+}
+
+void CountActiveTeams(Program& p, GameState& g) {
+  int count = 0;
+  for (int team = 1; team <= 80; ++team) {
+    if (TeamFactsOf(p, team).InUse == 1) ++count;
+  }
+  g.ActiveTeamCount = std::max(count, 8);
+}
+
+void RotatePresetLineups(Program& p, GameState& g) {
+  for (int side = 1; side <= 2; ++side) {
+    if (g.PresetLineupInUse[side] > 0) AdvancePresetRotation(p, SlotTeamNumberOf(p, side), g.PresetLineupInUse[side]);
+  }
+}
+
+void SettleColdRelievers(Program& p, GameState& g) {
+  GameRuleFacts rules = GameRulesOf(p);
+  if (rules.BullpenWarmUpRule == 0 || g.RainDelayFlag == 1 || g.RainDelaySide == g.FieldingSide ||
+      g.PitcherEjected == "Y" || g.InjuryReplacementState > 0) {
+    g.ColdRelieverPenalty = {0, 0, 0};
+  }
+}
+
+void KeepStartingWeather(GameState& g) {
+  if (g.StartTemperature != 0) return;
+  g.StartTemperature = g.Weather.Temperature;
+  g.StartWindSpeed = g.Weather.WindSpeed;
+  g.StartWindDirection = g.Weather.WindDirection;
+  g.StartPrecipitation = g.Weather.Precipitation;
+  g.StartSky = g.Weather.SkyText;
+}
+
+// Step 18: the weather changes at the start of about half the half-innings, never
+// under a roof and never in the first inning or past the thirteenth or so.
+void MaybeChangeWeather(Program& p, GameState& g) {
+  if (g.QuickPlayMode == 1 || p.session.InternetClientFlag == "Y") return;
+  if (RandomInt(p, 2) != 1) return;
+  if (Upper(g.Weather.Precipitation) == "DOME" || g.Inning <= 1) return;
+  if (g.Inning > RandomInt(p, 5) + 13) return;
+  if (g.Outs != 0 || g.Balls != 0 || g.Strikes != 0 || !g.BasesOccupied.empty()) return;
+  if (g.InningRuns[g.BattingSide][InningRow(g.Inning)] != 0) return;
+  ApplyWeatherText(p);
+}
+
+void TakeFielderNames(Program& p, GameState& g) {
+  for (std::size_t pos = 1; pos <= 9; ++pos) {
+    const PlayerRecord* r = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][pos]);
+    g.FielderNames[pos] = r != nullptr ? TrimRight(r->LastName) : std::string();
+  }
+}
+
+// Step 25: the batting order is the authority on who plays where, and every
+// fielder is marked as having played his position today.
+void PlaceFieldersFromOrder(Program& p, GameState& g) {
+  for (int side = 1; side <= 2; ++side) {
+    for (std::size_t place = 1; place <= 9; ++place) {
+      int pos = g.BattingOrderPosition[side][place];
+      if (pos >= 1 && pos < 11) g.PlayerAtPosition[side][static_cast<std::size_t>(pos)] = g.BattingOrder[side][place];
+    }
+    for (int pos = 1; pos <= 9; ++pos) {
+      if (PlayerRecord* r = GamePlayer(p, side, g.PlayerAtPosition[side][static_cast<std::size_t>(pos)])) {
+        r->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))].GamesAtPosition = 1;
+      }
+    }
+    if (PlayerExtraRecord* x = GamePlayerExtra(p, side, g.PlayerAtPosition[side][10])) x->DhGames[1] = 1;
+  }
+}
+
+}  // namespace
+
+int DrawReversalChance(Program& p) {
+  int chance = 50 + DrawSpread(p, 30);
+  if (RandomInt(p, 3) == 1) chance += DrawSpread(p, 30);
+  if (RandomInt(p, 10) == 1) chance = RandomInt(p, 99);
+  return std::clamp(chance, 1, 99);
+}
+
+int NarratorFavoredSideFor(int biasSetting, const std::string& visitorKind, const std::string& homeKind) {
+  if (biasSetting == 1) return 2;
+  if (biasSetting == 2) {
+    std::string pair = visitorKind + homeKind;
+    if (pair == "CH") return 2;
+    if (pair == "HC") return 1;
+  }
+  return 0;
+}
+
+void ResetPlayState(Program& p) {
+  GameState& g = *p.game;
+  ResetAlways(g);
+  if (g.ChancesOnly == "Y") return;
+
+  if (g.SideManagerKind[1] == "H" || g.SideManagerKind[2] == "H") g.HumanPlayedGame = 1;
+  SetPitcherBattingSlots(g);
+  TakeMatchupSnapshots(g);
+  g.ScoringSummaryText.clear();
+  g.play = PlayFlags{};
+  g.PlayStartLeader = g.LeadingSide;
+  ChargeGhostRunner(g);
+  MarkRunnersPlayed(p, g);
+  for (std::size_t pos = 1; pos <= 9; ++pos) g.PlayStartFielders[pos] = g.PlayerAtPosition[g.FieldingSide][pos];
+  g.ReversalChance = DrawReversalChance(p);
+  if (GameRulesOf(p).AllowReplayReviews == 1) FillReviewSnapshot(p, g);
+  if (g.Inning == 1) CountActiveTeams(p, g);
+  if (g.Inning >= 2) RotatePresetLineups(p, g);
+  SettleColdRelievers(p, g);
+  KeepStartingWeather(g);
+  MaybeChangeWeather(p, g);
+  g.LinePresentation = {};
+  for (int side = 1; side <= 2; ++side) g.RunsAtPlayStart[side] = g.RunsBySide[side];
+  g.RainDelayFlag = 0;
+  g.PitcherEjected = "N";
+  for (std::size_t base = 1; base <= 4; ++base) g.RunnerAtPlayStart[base] = g.Runners.slot[base].RunnerOnBase;
+  TakeFielderNames(p, g);
+  g.NarratorFavoredSide = NarratorFavoredSideFor(NarratorBiasSettingOf(p), g.SideManagerKind[1], g.SideManagerKind[2]);
+  PlaceFieldersFromOrder(p, g);
+  g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
+  if (g.PitcherIndex >= 1 && g.PitcherIndex <= kRosterSize) g.BullpenWarmState[g.FieldingSide][g.PitcherIndex] = 0;
+  g.play.HomeRunDistance = 0;
+}
+
+}  // namespace bb

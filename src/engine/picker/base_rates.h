@@ -1,0 +1,65 @@
+// The base chances of a matchup: each starts from the league norm of the players'
+// seasons and is multiplied by the batter's rate over his norm and the pitcher's
+// rate over his, then corrected for the era, thin samples, the park and the wind.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/picker/era_norms.h"
+#include "engine/picker/matchup_lines.h"
+#include "engine/picker/outcome_rates.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+
+struct Program;
+
+// The stored factor of a park table (0 hits, 1 doubles, 2 triples, 3 home runs) for a
+// batter's hand (1 left, 2 right) and season; 100 is neutral. A factor that cannot be
+// found is returned as 0 and read as neutral.
+using ParkFactorLookup = std::function<int(int park, int year, int table, int hand)>;
+
+struct BaseRateInputs {
+  const PlayerRecord* Batter = nullptr;
+  const PlayerRecord* Pitcher = nullptr;
+  int BatterSplit = 2, PitcherSplit = 2;
+  MatchupCounts Bat, Pit;  // the matchup counting lines
+  int MatchupBatterYear = 2010, MatchupBatterLeague = 1;
+  int MatchupPitcherYear = 2010, MatchupPitcherLeague = 1;
+  int MatchupBatterPark = 1, MatchupPitcherPark = 1;
+  // The league norms of the batter's season, the pitcher's, and the season every
+  // player is normalised to when GameEra is not 0.
+  EraNorms BatterNorms, PitcherNorms, GameNorms;
+  int GameEra = 0;
+  bool AlternateReality = false;
+  bool FullCall = true;
+  int ColdRelieverPenalty = 0;  // of the fielding side
+  bool StealCalled = false;
+  bool AtBatMode = true;        // not pitch by pitch
+  // The count shifts strikeouts and walks (the batter due, in a game under way).
+  bool CountApplies = false;
+  int Balls = 0, Strikes = 0;
+  int Outs = 0;
+  std::string BasesOccupied;
+  std::string WindDirection = "None";
+  int WindSpeed = 0;
+  bool ParkEffects = false;
+  int ParkNumber = 1;
+  int ParkYear = 0;  // the home team's season; 0 when unknown
+  ParkFactorLookup ParkFactor;
+};
+
+struct BaseRateResult {
+  OutcomeRates Rates;
+  double BatPA = 1, PitPA = 1, PitSplitPA = 0;
+};
+
+// Hit batsmen per at-bat of a season's norm when the era row has none.
+double HitByPitchNorm(const EraNorms& e, int year);
+// The wind's factor on home runs: out raises, in lowers by 1 % a mile per hour.
+double WindHomeRunFactor(const std::string& direction, int windSpeed);
+
+BaseRateResult ComputeBaseRates(Program& p, const BaseRateInputs& in);
+
+}  // namespace bb

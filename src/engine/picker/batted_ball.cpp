@@ -1,0 +1,493 @@
+#include "engine/picker/batted_ball.h"
+
+#include <algorithm>
+
+#include "engine/stats/random_draws.h"
+#include "platform/numbers.h"
+
+namespace bb {
+
+namespace {
+
+bool IsBuntCode(const std::string& code) { return code == "GOODBUNT" || code == "BADBUNT" || code == "BUNT"; }
+bool IsBunt(const BattedBallContext& c) { return c.BuntOn || IsBuntCode(c.PlayResult); }
+bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Weights are whole numbers: a product is rounded half to even.
+void Times(std::array<int, 10>& w, int pos, double f) {
+  w[static_cast<std::size_t>(pos)] = static_cast<int>(RoundHalfEven(w[static_cast<std::size_t>(pos)] * f));
+}
+
+int& W(std::array<int, 10>& w, int pos) { return w[static_cast<std::size_t>(pos)]; }
+
+// An unknown batter type is read as the common one (pull); a hand other than left as right.
+int TypeOf(const PlayerRecord& b) { return b.BatterType <= 2 ? b.BatterType : 1; }
+bool LeftHanded(const BattedBallContext& c) { return c.BatterHand == 1; }
+
+const FieldingLine* LineAt(const BattedBallContext& c, int pos, int kind) {
+  const PlayerRecord* f = c.Fielders[static_cast<std::size_t>(pos)];
+  if (f == nullptr) return nullptr;
+  return &f->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+}
+
+bool OffForm(Program& p, const BattedBallContext& c) {
+  return c.PitcherOverLimit || c.PitcherDailyForm <= -RandomInt(p, 2);
+}
+
+// Fielders whose replay chances run ahead of their real ones get fewer balls.
+void ReplayChanceDrift(Program& p, const BattedBallContext& c, std::array<int, 10>& w) {
+  const std::string& code = c.PlayResult;
+  bool grounder = code == "GB";
+  if (!grounder && code != "PO" && code != "LO") return;
+  for (int pos = 1; pos <= 6; ++pos) {
+    const FieldingLine* real = LineAt(c, pos, kRealKind);
+    const FieldingLine* replay = LineAt(c, pos, kReplayKind);
+    if (real == nullptr) continue;
+    double realN = 0, replayN = 0;
+    if (grounder) {
+      if (!(replay->GamesAtPosition > RandomInt(p, 10) + 3 && real->GamesAtPosition > RandomInt(p, 25) + 5 &&
+            real->Assists > 3 && replay->Assists > 3)) {
+        continue;
+      }
+      realN = static_cast<double>(real->Assists) / real->GamesAtPosition;
+      replayN = static_cast<double>(replay->Assists) / replay->GamesAtPosition;
+    } else {
+      if (!(real->GamesAtPosition > 3 && replay->GamesAtPosition > 3 && real->Putouts > 3 && replay->Putouts > 3)) {
+        continue;
+      }
+      realN = static_cast<double>(real->Putouts) / real->GamesAtPosition;
+      replayN = static_cast<double>(replay->Putouts) / replay->GamesAtPosition;
+    }
+    double f = replayN / realN;
+    if (f > 1 + 0.05 * UniformDraw(p)) {
+      Times(w, pos, 0.5);
+    } else if (f > 1) {
+      Times(w, pos, 0.8);
+    } else if (f < 1 - 0.05 * UniformDraw(p)) {
+      Times(w, pos, 1.5);
+    } else if (f < 1) {
+      Times(w, pos, 1.2);
+    }
+  }
+}
+
+void BuntWeights(Program& p, const BattedBallContext& c, std::array<int, 10>& w) {
+  W(w, 1) = 20;
+  W(w, 2) = 40;
+  if (c.Batter->StatYear < 1890 + RandomInt(p, 20)) Times(w, 2, 1.3);
+  W(w, 3) = 10;
+  W(w, 4) = 1;
+  W(w, 5) = 12;
+  W(w, 6) = 1;
+  const std::string& in = c.InfieldDefense;
+  if (in == "IN" || in == "CORNERS") {
+    W(w, 3) = 40;
+    W(w, 5) = 40;
+  } else if (in == "IN-3RD") {
+    W(w, 3) = 1;
+    W(w, 5) = 25;
+  }
+  if (HasBase(c.BasesOccupied, '2')) W(w, 5) = 25;
+  if (c.BasesOccupied == "1") W(w, 3) = 25;
+  if (c.PlayResult == "BADBUNT") W(w, 2) = 50;
+}
+
+// Where between the fielders a ball goes, by the fielder who takes it.
+int ZoneBetweenFielders(Program& p, int fielder, const std::string& code, int location) {
+  bool popUp = StartsWith(code, "PO");
+  auto pick = [&p](int a, int b) { return RandomInt(p, 2) == 1 ? a : b; };
+  switch (fielder) {
+    case 2: return popUp && RandomInt(p, 2) == 1 ? 20 : location;
+    case 3: {
+      int z = pick(43, 30);
+      return popUp && RandomInt(p, 2) == 1 ? 30 : z;
+    }
+    case 4: {
+      int z = pick(64, 43);
+      return popUp && RandomInt(p, 4) == 1 ? 30 : z;
+    }
+    case 5: {
+      int z = pick(50, 56);
+      return popUp && RandomInt(p, 2) == 1 ? 50 : z;
+    }
+    case 6: {
+      int z = pick(56, 64);
+      return popUp && RandomInt(p, 5) == 1 ? 50 : z;
+    }
+    case 7: return pick(70, 78);
+    case 8: return pick(78, 89);
+    case 9: return pick(89, 90);
+    default: return location;
+  }
+}
+
+// A fielder catching more liners in the replay than in life gets fewer of them: the
+// outfield's share moves against an outfielder's drift and with an infielder's.
+double LineDriveShift(double e, bool outfielder) {
+  double more = 1, less = 1;
+  if (e > 1.02) {
+    more = 0.7, less = 1.3;
+  } else if (e > 1) {
+    more = 0.9, less = 1.1;
+  } else if (e < 0.98) {
+    more = 1.3, less = 0.7;
+  } else if (e < 1) {
+    more = 1.1, less = 0.9;
+  }
+  return outfielder ? more : less;
+}
+
+std::string Hardness(Program& p, const BattedBallContext& c, const BattedBallDetail& d) {
+  const PlayerRecord& b = *c.Batter;
+  int n = RandomInt(p, 100);
+  std::string h = n <= 10 ? "S" : n <= 20 ? "L" : "M";
+  int f = d.FielderPosition;
+  if (((LeftHanded(c) && f == 3) || (!LeftHanded(c) && f == 5)) && RandomInt(p, 5) == 1) h = "L";
+  if (OffForm(p, c)) {
+    if (RandomInt(p, 3) == 1) h = "L";
+    if (h == "S" && RandomInt(p, 2) == 1 && c.PitcherDailyForm <= -RandomInt(p, 2)) h = "L";
+  }
+  if (h == "L" && c.HomeRunRate == 0 && RandomInt(p, 4) == 1) h = "M";
+  if (h == "L" && c.HitRate < RandomInt(p, 250) && RandomInt(p, 4) == 1) h = "M";
+  if (h == "S" && c.HomeRunRate > RandomInt(p, 50) + 20 && RandomInt(p, 4) == 1) h = "L";
+  if (RandomInt(p, 3) == 1 && b.StatYear > 1939 && b.CombinedBattingLine.AtBats >= RandomInt(p, 100) + 50 &&
+      !IsBunt(c) && c.League1Gidp > 0) {
+    double g = (b.BattingExtrasByKind[0].GroundedIntoDoublePlays / (b.CombinedBattingLine.AtBats + 1.0) * 1000) /
+               c.League1Gidp;
+    if (g > 1 - 0.25 * UniformDraw(p)) h = "L";
+    if (g < 1 - 0.25 * UniformDraw(p)) h = "S";
+  }
+  if (c.PlayResult == "GBE" && h == "S" && RandomInt(p, 10) <= 8) h = "L";
+  if (b.StatYear < 1921 && RandomInt(p, 4) == 1) h = "L";
+  if (IsBunt(c)) h = "S";
+  return h;
+}
+
+double FlyPower(Program& p, const BattedBallContext& c) {
+  const PlayerRecord& b = *c.Batter;
+  const StatLine& all = b.CombinedBattingLine;
+  if (b.StatYear <= 1953) {
+    return (0.5 * all.HomeRuns + 0.5 * all.Doubles + 0.1 * all.BaseHits) / (all.AtBats + 1.0) + 0.01;
+  }
+  double power = (all.SacrificeFlies + 0.1) / (all.AtBats + 1.0) * 1.5;
+  if (b.StatYear < 1960 + RandomInt(p, 30)) power *= 1.5;
+  const StatLine& realL = BlockLine(b.SplitBattingLines, 1, kRealKind);
+  const StatLine& realR = BlockLine(b.SplitBattingLines, 2, kRealKind);
+  const StatLine& replayL = BlockLine(b.SplitBattingLines, 1, kReplayKind);
+  const StatLine& replayR = BlockLine(b.SplitBattingLines, 2, kReplayKind);
+  double realAB = realL.AtBats + realR.AtBats, replayAB = replayL.AtBats + replayR.AtBats;
+  if (replayAB > 20 && replayAB > 0.1 * realAB) {
+    double sr = (realL.SacrificeFlies + realR.SacrificeFlies) / (realAB + 1);
+    double sp = (replayL.SacrificeFlies + replayR.SacrificeFlies) / (replayAB + 1);
+    if (sr > 0) {
+      if (sp / sr > 1 + 0.03 * UniformDraw(p)) {
+        power *= 0.5;
+      } else if (sp / sr < 1 - 0.03 * UniformDraw(p)) {
+        power *= 1.5;
+      }
+    }
+  }
+  return power * c.FlyBallFactor;
+}
+
+std::string Depth(Program& p, const BattedBallContext& c) {
+  const PlayerRecord& b = *c.Batter;
+  const StatLine& all = b.CombinedBattingLine;
+  double hr = c.HomeRunRate;
+  int n = RandomInt(p, 100);
+  std::string d = n <= 30 ? "S" : n <= 60 ? "L" : "M";
+  if (OffForm(p, c)) {
+    if (RandomInt(p, 4) == 1) d = "L";
+    if (d == "S" && RandomInt(p, 4) == 1 && c.PitcherDailyForm <= -RandomInt(p, 2)) d = "L";
+  }
+  double power = FlyPower(p, c);
+  if (RandomInt(p, 2) == 1 && all.AtBats >= RandomInt(p, 20) + 20) {
+    if (600 * power > 4 * UniformDraw(p)) d = "L";
+    if (hr > 25 * UniformDraw(p)) d = "L";
+    if (d == "L" && 1.5 * UniformDraw(p) > 600 * power) d = "S";
+  }
+  if (b.StatYear < 1930 + RandomInt(p, 24)) {
+    if (RandomInt(p, 5) == 1 && (hr > 50 * UniformDraw(p) || RandomInt(p, 10) == 1)) d = "L";
+    if (d == "L" && hr > 10 * UniformDraw(p) && RandomInt(p, 4) == 1) d = "L+";
+  }
+  if (RandomInt(p, 3) == 1 && d == "L" && b.StatYear > 1953 && all.AtBats >= RandomInt(p, 100) + 100) {
+    if (RandomInt(p, 3) == 1 && 2 * UniformDraw(p) > power && hr < RandomInt(p, 10)) d = "M";
+    if (RandomInt(p, 4) == 1 && hr > RandomInt(p, 50) + 10) d = "L+";
+    if (RandomInt(p, 4) == 1 && (c.PitcherAtLimit || c.PitcherDailyForm <= -RandomInt(p, 2)) &&
+        hr > RandomInt(p, 50) + 10) {
+      d = "L+";
+    }
+    if (power == 0 && hr == 0 && RandomInt(p, 10) <= 8) d = "M";
+  }
+  if (d == "L+" && (hr == 0 || 2 * UniformDraw(p) >= 600 * power)) d = "L";
+  if (RandomInt(p, 4) == 1) {
+    if (d == "M" && power > 1 + 5 * UniformDraw(p)) d = "L";
+    if (d == "S" && RandomInt(p, 3) == 1 && power > 1 + 5 * UniformDraw(p)) d = "L";
+  }
+  if (d == "L" && all.AtBats >= RandomInt(p, 100) + 100 && 2 * UniformDraw(p) > power &&
+      (hr == 0 || 2 * UniformDraw(p) > 600 * power)) {
+    if (RandomInt(p, 2) == 1 || (RandomInt(p, 10) <= 9 && all.SacrificeFlies <= RandomInt(p, 2))) {
+      d = "M";
+      if (RandomInt(p, 3) == 1) d = "S";
+    }
+  }
+  if (UniformDraw(p) > power && (hr == 0 || 2 * UniformDraw(p) > 600 * power)) {
+    if (power == 0 && hr == 0 && RandomInt(p, 10) <= 9) {
+      if (d == "L") {
+        d = "M";
+      } else if (d == "M") {
+        d = "S";
+      }
+    }
+    if (d == "L" && RandomInt(p, 2) == 1) d = "M";
+    if (d == "M" && RandomInt(p, 2) == 1) d = "S";
+  }
+  return d;
+}
+
+}  // namespace
+
+void DrawFielderByWeight(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+  std::array<int, 10>& w = d.FielderWeights;
+  for (int pos = 7; pos <= 9; ++pos) Times(w, pos, c.OutfieldPutoutFactors[static_cast<std::size_t>(pos)]);
+  int top = 0, best = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    if (W(w, pos) > top) {
+      top = W(w, pos);
+      best = pos;
+    }
+  }
+  int chosen = 0;
+  if (top <= 0) {
+    chosen = 1;  // nobody weighted: the pitcher (an outfield draw then picks an outfielder)
+  } else {
+    // Each try picks a position and a height under the largest weight; a position
+    // wins in proportion to its weight. The tries are bounded all the same.
+    for (int attempt = 0; attempt < 100000 && chosen == 0; ++attempt) {
+      int x = RandomInt(p, top);
+      int pos = RandomInt(p, 9);
+      if (W(w, pos) >= x) chosen = pos;
+    }
+    if (chosen == 0) chosen = best;
+  }
+  d.FielderPosition = chosen;
+  if (IsBunt(c)) {
+    if (chosen == 4 || chosen == 6) d.FielderPosition = 2;
+    if (chosen == 5 && RandomInt(p, 10) <= 4) {
+      d.FielderPosition = RandomInt(p, 3) == 1 ? 1 : 2;
+      d.BallLocation = d.FielderPosition;
+    }
+  }
+}
+
+void PickInfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+  std::array<int, 10>& w = d.FielderWeights;
+  w.fill(0);
+  d.FielderPosition = 0;
+  const std::string& code = c.PlayResult;
+  W(w, 1) = 8;
+  W(w, 2) = code == "PO" ? 20 : 2;
+  if (c.BuntOn) {
+    W(w, 1) = 25;
+    W(w, 2) = 45;
+  }
+  static const int kByHand[2][3][4] = {{{8, 28, 10, 18}, {25, 35, 2, 8}, {45, 27, 1, 3}},
+                                       {{10, 20, 19, 30}, {3, 10, 45, 30}, {1, 5, 55, 30}}};
+  const int* row = kByHand[LeftHanded(c) ? 0 : 1][TypeOf(*c.Batter)];
+  for (int i = 0; i < 4; ++i) W(w, 3 + i) = row[i];
+
+  if (code == "GB") {
+    Times(w, 1, 1.15);
+    Times(w, 2, 0.05 * UniformDraw(p));
+    Times(w, 3, 1.3);
+    Times(w, 4, 1.1);
+    Times(w, 6, 1.15);
+  } else if (code == "LO") {
+    Times(w, 1, 0.3);
+    W(w, 2) = 0;
+    Times(w, 3, 0.7);
+    Times(w, 4, 1.1);
+    Times(w, 6, 0.9);
+  } else if (code == "PO") {
+    Times(w, 1, 0.001);
+    Times(w, 2, 1.2);
+  } else if (IsBuntCode(code)) {
+    BuntWeights(p, c, w);
+  }
+  ReplayChanceDrift(p, c, w);
+  if (c.BangBang) {
+    w.fill(0);
+    W(w, 1) = 15;
+    W(w, 3) = 10;
+    W(w, 4) = 10;
+    W(w, 5) = 75;
+    W(w, 6) = 90;
+  }
+  if (IsBunt(c)) {
+    if (c.BasesOccupied == "12" || c.BasesOccupied == "123") {
+      Times(w, 5, 0.15);
+      W(w, 1) += 10;
+      W(w, 2) += 20;
+    }
+    W(w, 4) = 0;
+    W(w, 6) = 0;
+  }
+  bool runnerOnFirstFewOuts = c.Outs < 2 && HasBase(c.BasesOccupied, '1');
+  if (code == "PO") {
+    Times(w, 2, 0.9);
+    Times(w, 5, 1.25);
+    Times(w, 6, 1.35);
+  } else if (code == "GB") {
+    Times(w, 1, 0.97);
+    Times(w, 2, 1.2);
+    Times(w, 3, 1.3);
+    if (runnerOnFirstFewOuts) Times(w, 3, 0.95);
+    Times(w, 4, 1.05);
+    Times(w, 5, 1.05);
+    Times(w, 6, 1.1);
+    Times(w, 6, runnerOnFirstFewOuts ? 1.4 : 0.95);
+  }
+  if ((c.HitAndRunOn || c.RunAndHitOn) && (code == "GB" || code == "S")) {
+    Times(w, 5, 0.1);
+    Times(w, 6, 0.1);
+  }
+  DrawFielderByWeight(p, c, d);
+}
+
+void PickOutfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+  std::array<int, 10>& w = d.FielderWeights;
+  w.fill(0);
+  d.FielderPosition = 0;
+  static const int kByHand[2][3][3] = {{{16, 42, 30}, {3, 30, 60}, {1, 15, 75}},
+                                       {{25, 42, 25}, {50, 35, 5}, {60, 25, 2}}};
+  const int* row = kByHand[LeftHanded(c) ? 0 : 1][TypeOf(*c.Batter)];
+  for (int i = 0; i < 3; ++i) W(w, 7 + i) = row[i];
+  for (int pos = 7; pos <= 9; ++pos) {
+    const FieldingLine* real = LineAt(c, pos, kRealKind);
+    const FieldingLine* replay = LineAt(c, pos, kReplayKind);
+    if (real == nullptr || !(real->GamesAtPosition > 5 && real->Putouts > 10 && replay->GamesAtPosition > 5 &&
+                             replay->Putouts > 10)) {
+      continue;
+    }
+    double u = (static_cast<double>(replay->Putouts) / replay->GamesAtPosition) /
+               (static_cast<double>(real->Putouts) / real->GamesAtPosition);
+    if (u > 1 + 0.05 * UniformDraw(p)) {
+      Times(w, pos, 0.7);
+    } else if (u < 1 - 0.05 * UniformDraw(p)) {
+      Times(w, pos, 1.3);
+    }
+  }
+  Times(w, 7, 0.9);
+  Times(w, 8, 0.95);
+  DrawFielderByWeight(p, c, d);
+  if (d.FielderPosition <= 6) {
+    d.FielderPosition = RandomInt(p, 3) + 6;
+    d.BallLocation = d.FielderPosition;
+  }
+}
+
+void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+  const std::string& code = c.PlayResult;
+  // 1. The fielder.
+  if (code == "PO" || code == "POE") {
+    PickInfieldFielder(p, c, d);
+  } else if (code == "FO" || code == "FOE") {
+    PickOutfieldFielder(p, c, d);
+  } else if (code == "LO") {
+    double toOutfield = 500;
+    for (int pos = 1; pos <= 9; ++pos) {
+      const FieldingLine* real = LineAt(c, pos, kRealKind);
+      const FieldingLine* replay = LineAt(c, pos, kReplayKind);
+      if (real == nullptr || !(real->GamesAtPosition >= 4 && real->Putouts >= 4 && replay->GamesAtPosition >= 4 &&
+                               replay->Putouts >= 4)) {
+        continue;
+      }
+      double e = (static_cast<double>(replay->Putouts) / replay->GamesAtPosition) /
+                 (static_cast<double>(real->Putouts) / real->GamesAtPosition);
+      toOutfield *= LineDriveShift(e, pos >= 7);
+    }
+    if (RandomInt(p, 1000) <= toOutfield) {
+      PickOutfieldFielder(p, c, d);
+    } else {
+      PickInfieldFielder(p, c, d);
+    }
+  } else if (code == "GB" || code == "GOODBUNT" || code == "BADBUNT" || code == "BANG" || code == "HITRUNNER" ||
+             code == "RUNDOWN-GB") {
+    PickInfieldFielder(p, c, d);
+    if (code == "BADBUNT" && d.FielderPosition == 5 && c.BasesOccupied == "2" && RandomInt(p, 2) == 1) {
+      d.FielderPosition = RandomInt(p, 2);
+    }
+    if (IsBunt(c)) {
+      d.BallLocation = d.FielderPosition;
+      if (RandomInt(p, 10) == 1) {
+        int f = d.FielderPosition;
+        if (f == 1 || f == 2) d.BallLocation = RandomInt(p, 2) == 1 ? 50 : 30;
+        if (f == 5) d.BallLocation = 50;
+        if (f == 3) d.BallLocation = 30;
+      }
+    }
+    if (code == "GB" && d.FielderPosition == 1 && HasBase(c.BasesOccupied, '3') && RandomInt(p, 3) == 1) {
+      d.FielderPosition = RandomInt(p, 4) + 2;
+      d.BallLocation = d.FielderPosition;
+    }
+    if (IsBunt(c) && c.BuntOn && c.BuntHitCall == "BUNT-HIT" && LeftHanded(c)) {
+      d.DragBuntFlag = 0;
+      if (RandomInt(p, 100) <= (code == "GOODBUNT" ? 30 : 10)) {
+        d.DragBuntFlag = 1;
+        d.FielderPosition = 4;
+        d.BallLocation = RandomInt(p, 4) == 1 ? 30 : 43;
+        return;
+      }
+    }
+  }
+
+  // 2. How hard it was hit.
+  d.BallHardness = Hardness(p, c, d);
+
+  // 3. and 4. The zone: at the fielder or between two fielders.
+  int f = d.FielderPosition;
+  int range = f >= 1 && f <= 9 ? c.RangeAtPosition[static_cast<std::size_t>(f)] : 0;
+  d.BallLocation = f;
+  bool between = RandomInt(p, 10) == 1;
+  if (range >= RandomInt(p, 10) && RandomInt(p, 100) <= 30) between = true;
+  if (RandomInt(p, 100) <= 30) between = true;
+  if (code == "GB") {
+    if (RandomInt(p, 100) <= 35) between = true;
+    if (f == 3 && RandomInt(p, 10) <= 5) between = false;
+  }
+  if (StartsWith(code, "PO") && RandomInt(p, 2) == 1) between = true;
+  if (f >= 7 && RandomInt(p, 5) == 1) between = true;
+  if (between) d.BallLocation = ZoneBetweenFielders(p, f, code, d.BallLocation);
+  if (RandomInt(p, 3) == 1 && range < RandomInt(p, 5)) d.BallLocation = f;
+  if (RandomInt(p, 3) == 1 && (code == "LO" || (code == "GB" && d.BallHardness == "L")) && range < RandomInt(p, 5)) {
+    d.BallLocation = f;
+  }
+  if (RandomInt(p, 3) == 1 && range < RandomInt(p, 3)) d.BallLocation = f;
+
+  // 5. How far it carried.
+  d.HitDepth = Depth(p, c);
+
+  // 6.-9. The last corrections.
+  if (code == "GB" && f == 2 && !c.BuntOn) {
+    d.BallHardness = "S";
+    d.BallLocation = 2;
+  }
+  d.PriorResultCode = code;
+  if (code != "GB" && c.OutfieldDefense == "IN" && StartsWith(d.HitDepth, "L")) d.HitDepth = "M";
+  bool buntCode = code == "GB" || IsBuntCode(code);
+  if (IsBunt(c) && (HasBase(c.BasesOccupied, '3') || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {
+    d.BallLocation = 2;
+    int n = RandomInt(p, 10);
+    d.FielderPosition = n <= 2 ? 3 : n <= 4 ? 5 : 1;
+    if (RandomInt(p, 10) <= 7) {
+      if (c.InfieldDefense == "CORNERS" || c.InfieldDefense == "IN") {
+        d.FielderPosition = RandomInt(p, 2) == 1 ? 5 : 3;
+      } else if (c.InfieldDefense == "IN-3RD") {
+        d.FielderPosition = 5;
+      }
+    }
+  }
+}
+
+}  // namespace bb

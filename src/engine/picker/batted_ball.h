@@ -1,0 +1,56 @@
+// Who fields a ball in play and how it was hit: the fielder, the zone of the field,
+// how hard a grounder was struck and how far an air ball carried. The fielder is a
+// weighted draw by the batter's hand and type, the result, the alignment, the runners
+// and each fielder's replay chances against his real ones.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "store/records/player_record.h"
+
+namespace bb {
+
+struct Program;
+
+struct BattedBallContext {
+  std::string PlayResult;
+  bool BuntOn = false, SqueezeOn = false;
+  std::string BuntHitCall;  // "BUNT-HIT" for a bunt for a hit
+  bool HitAndRunOn = false, RunAndHitOn = false;
+  bool BangBang = false;
+  std::string InfieldDefense = "NORMAL", OutfieldDefense = "NORMAL";
+  std::string BasesOccupied;
+  int Outs = 0;
+  int BatterHand = 2;  // 1 left, 2 right (the pitcher's split of the matchup)
+  double HitRate = 0, HomeRunRate = 0;
+  bool PitcherOverLimit = false;  // past his pitch limit
+  bool PitcherAtLimit = false;    // at or past it
+  int PitcherDailyForm = 0;
+  const PlayerRecord* Batter = nullptr;
+  std::array<const PlayerRecord*, 10> Fielders{};  // the fielding side at positions 1..9
+  std::array<int, 10> RangeAtPosition{};           // of the fielder at each position
+  std::array<double, 10> OutfieldPutoutFactors{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  double FlyBallFactor = 1;
+  double League1Gidp = 0;  // league 1's double plays grounded into per 1000 at-bats, batter's season
+};
+
+struct BattedBallDetail {
+  int FielderPosition = 0;  // in: the caller's fielder, kept for results that draw none
+  int BallLocation = 0;
+  std::string BallHardness;
+  std::string HitDepth;
+  int DragBuntFlag = 0;
+  std::string PriorResultCode;
+  std::array<int, 10> FielderWeights{};
+};
+
+void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDetail& d);
+void PickInfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail& d);
+void PickOutfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail& d);
+// One position drawn with chance proportional to its weight (outfield weights first
+// scaled by the league's putout factors). Never loops without end: with no positive
+// weight it takes the pitcher.
+void DrawFielderByWeight(Program& p, const BattedBallContext& c, BattedBallDetail& d);
+
+}  // namespace bb

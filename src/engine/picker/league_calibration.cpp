@@ -1,0 +1,203 @@
+#include "engine/picker/league_calibration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "program/program.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "platform/record_file.h"
+#include "program/directory_state.h"
+#include "store/catalog/era_table.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+
+namespace {
+
+constexpr int kKinds = 2;
+
+// The weighted sums of one kind (1 real, 2 replay).
+struct KindSums {
+  double atBats = 0, gidp = 0, steals = 0, caught = 0, sacHits = 0, sacFlies = 0;
+  // [split 1..2][hand 1..2]: at-bats, hits, walks, strikeouts, doubles, triples, homers, hit batsmen.
+  double ab[3][3]{}, h[3][3]{}, bb[3][3]{}, k[3][3]{}, d[3][3]{}, t[3][3]{}, hr[3][3]{}, hbp[3][3]{};
+  std::array<double, 10> chances{}, errors{}, games{}, doublePlays{};
+};
+
+int LeagueOfTeam(int team) {
+  if ((team >= 1 && team <= 40) || (team >= 201 && team <= 220)) return 1;
+  if ((team >= 41 && team <= 80) || (team >= 221 && team <= 240)) return 2;
+  return 0;
+}
+
+bool Counted(Program& p, const PlayerRecord& r, int calibrationLeague) {
+  int team = r.PlayerTeamNumber;
+  int league = LeagueOfTeam(team);
+  if (league != 0 && league != calibrationLeague) return false;
+  if (team < 1 || team > kTeamNumberCapacity) return false;
+  return p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse == 1;
+}
+
+int HandOf(char bats) { return bats == 'L' ? 1 : bats == 'R' ? 2 : 0; }
+
+void AddPlayer(const PlayerRecord& r, KindSums (&sums)[kKinds + 1]) {
+  int realAtBats = BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats + BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats;
+  int replayAtBats =
+      BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats + BlockLine(r.SplitBattingLines, 2, kReplayKind).AtBats;
+  // A player counts as much as he has played in the replay against his real season.
+  double w = realAtBats >= 1 ? double(replayAtBats) / realAtBats : 1;
+  int hand = HandOf(r.Bats);
+  for (int kind = 1; kind <= kKinds; ++kind) {
+    KindSums& s = sums[kind];
+    const BattingExtraLine& x = r.BattingExtrasByKind[static_cast<std::size_t>(kind - 1)];
+    s.gidp += w * x.GroundedIntoDoublePlays;
+    s.steals += w * x.StolenBases;
+    s.caught += w * x.CaughtStealing;
+    for (int split = 1; split <= 2; ++split) {
+      const StatLine& l = BlockLine(r.SplitBattingLines, split, kind);
+      s.atBats += w * l.AtBats;
+      s.sacHits += w * l.SacrificeHits;
+      s.sacFlies += w * l.SacrificeFlies;
+      if (hand == 0) continue;  // a switch hitter has no one hand to count under
+      s.ab[split][hand] += w * l.AtBats;
+      s.h[split][hand] += w * l.BaseHits;
+      s.bb[split][hand] += w * l.BasesOnBalls;
+      s.k[split][hand] += w * l.Strikeouts;
+      s.d[split][hand] += w * l.Doubles;
+      s.t[split][hand] += w * l.Triples;
+      s.hr[split][hand] += w * l.HomeRuns;
+      s.hbp[split][hand] += w * l.HitByPitch;
+    }
+    for (int pos = 1; pos <= 9; ++pos) {
+      const FieldingLine& f = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+      auto i = static_cast<std::size_t>(pos);
+      s.chances[i] += w * (f.Putouts + f.Assists + f.FieldingErrors);
+      s.errors[i] += w * f.FieldingErrors;
+      s.games[i] += w * f.GamesAtPosition;
+      s.doublePlays[i] += w * f.DoublePlaysTurned;
+    }
+  }
+}
+
+double Rate(double num, double den) { return den > 0 ? num / den : 0; }
+
+// Real over replay, raised and held within its range.
+double Factor(double real, double replay, double power, double lo, double hi) {
+  return std::clamp(std::pow(EraRatio(real, replay), power), lo, hi);
+}
+
+void ReplayFactors(const KindSums& a, const KindSums& b, ReplayFactorTables& out) {
+  for (int split = 1; split <= 2; ++split) {
+    for (int hand = 1; hand <= 2; ++hand) {
+      std::size_t i = ReplayFactorIndex(split, hand);
+      auto perAtBat = [&](const double (KindSums::*field)[3][3], ReplayMeasure m) {
+        double x = (a.*field)[split][hand], y = (b.*field)[split][hand];
+        if (x > 0 && y > 0) out[m][i] = Factor(Rate(x, a.ab[split][hand]), Rate(y, b.ab[split][hand]), 3, 0.8, 1.2);
+      };
+      auto perHit = [&](const double (KindSums::*field)[3][3], ReplayMeasure m) {
+        double x = (a.*field)[split][hand], y = (b.*field)[split][hand];
+        if (x > 0 && y > 0) out[m][i] = Factor(Rate(x, a.h[split][hand]), Rate(y, b.h[split][hand]), 3, 0.7, 1.3);
+      };
+      perAtBat(&KindSums::h, kReplayHitMeasure);
+      perAtBat(&KindSums::bb, kReplayWalkMeasure);
+      perAtBat(&KindSums::k, kReplayStrikeoutMeasure);
+      perAtBat(&KindSums::hbp, kReplayHitByPitchMeasure);
+      perHit(&KindSums::d, kReplayDoubleMeasure);
+      perHit(&KindSums::t, kReplayTripleMeasure);
+      perHit(&KindSums::hr, kReplayHomeRunMeasure);
+    }
+  }
+}
+
+void SetFactors(const KindSums& a, const KindSums& b, CalibrationFactors& f) {
+  f.StealAttemptFactor = f.StealSuccessFactor = 1;
+  if (a.steals > 20 && b.steals > 20 && a.caught > 10) {
+    f.StealAttemptFactor =
+        Factor(Rate(a.steals + a.caught, a.atBats), Rate(b.steals + b.caught, b.atBats), 3, 0.5, 1.5);
+    f.StealSuccessFactor =
+        Factor(Rate(a.steals, a.steals + a.caught), Rate(b.steals, b.steals + b.caught), 3, 0.7, 1.3);
+  }
+  for (std::size_t pos = 7; pos <= 9; ++pos)
+    if (a.chances[pos] > 100 && b.chances[pos] > 50)
+      f.OutfieldPutoutFactors[pos] = Factor(Rate(a.chances[pos], a.atBats), Rate(b.chances[pos], b.atBats), 2, 0.6, 1.4);
+  if (a.gidp > 20 && b.gidp > 20) f.DoublePlayFactor = Factor(Rate(a.gidp, a.atBats), Rate(b.gidp, b.atBats), 4, 0.7, 1.3);
+  ReplayFactors(a, b, f.Replay);
+  for (std::size_t pos = 1; pos <= 9; ++pos) {
+    if (a.chances[pos] > 100 && b.chances[pos] > 50 && a.errors[pos] > 0 && b.errors[pos] > 0)
+      f.PositionErrorFactor[pos] =
+          Factor(Rate(a.errors[pos], a.chances[pos]), Rate(b.errors[pos], b.chances[pos]), 3, 0.7, 1.3);
+    if (a.games[pos] > 100 && b.games[pos] > 50 && a.doublePlays[pos] > 50 && b.doublePlays[pos] > 25)
+      f.PositionDoublePlayFactor[pos] =
+          Factor(Rate(a.doublePlays[pos], a.games[pos]), Rate(b.doublePlays[pos], b.games[pos]), 5, 0.7, 1.3);
+  }
+  // Every at-bat of the counted players, switch hitters' included.
+  if (a.atBats > 1000 && b.atBats > 500 && a.sacHits > 0 && b.sacHits > 0)
+    f.SacrificeHitFactor = Factor(Rate(a.sacHits, a.atBats), Rate(b.sacHits, b.atBats), 3, 0.5, 1.5);
+  if (a.atBats > 1000 && b.atBats > 500 && a.sacFlies > 0 && b.sacFlies > 0)
+    f.FlyBallFactor = Factor(Rate(a.sacFlies, a.atBats), Rate(b.sacFlies, b.atBats), 2, 0.5, 1.5);
+}
+
+}  // namespace
+
+CalibrationFactors::CalibrationFactors() {
+  for (auto& t : Replay) t.fill(1.0);
+  PositionErrorFactor.fill(1.0);
+  PositionDoublePlayFactor.fill(1.0);
+  OutfieldPutoutFactors.fill(1.0);
+}
+
+void CalibrateFromPlayerFile(Program& p, const std::filesystem::path& playerFile, int calibrationLeague,
+                             CalibrationFactors& f) {
+  f.PositionDoublePlayFactor.fill(1.0);
+  for (auto& t : f.Replay) t.fill(1.0);
+  f.DoublePlayFactor = 1;
+  f.PositionErrorFactor.fill(1.0);
+
+  KindSums sums[kKinds + 1];
+  const std::int64_t n = PlayerRecordCount(playerFile);
+  if (n > 20) {
+    // About one record in three: a random first record and a random stride.
+    const std::int64_t step = RandomInt(p, 5);
+    const std::int64_t first = RandomInt(p, 7);
+    const Bytes file = ReadWholeFile(playerFile);
+    Bytes record(kPlayerRecordLength, 0);
+    for (std::int64_t r = first; r <= n; r += step) {
+      std::size_t at = static_cast<std::size_t>(r - 1) * kPlayerRecordLength;
+      std::fill(record.begin(), record.end(), 0);
+      if (at < file.size())
+        std::copy(file.begin() + static_cast<std::ptrdiff_t>(at),
+                  file.begin() + static_cast<std::ptrdiff_t>(std::min(file.size(), at + kPlayerRecordLength)),
+                  record.begin());
+      PlayerRecord player = DecodePlayerRecord(record);
+      if (Counted(p, player, calibrationLeague)) AddPlayer(player, sums);
+    }
+  }
+  SetFactors(sums[1], sums[2], f);
+}
+
+void CalibrateLeagueFactors(Program& p, int calibrationLeague) {
+  GameState& g = *p.game;
+  CalibrationFactors f;
+  f.Replay = g.ReplayFactors;
+  f.PositionErrorFactor = g.PositionErrorFactor;
+  f.PositionDoublePlayFactor = g.PositionDoublePlayFactor;
+  f.OutfieldPutoutFactors = g.OutfieldPutoutFactors;
+  f.DoublePlayFactor = g.DoublePlayFactor;
+  f.StealAttemptFactor = g.StealAttemptFactor;
+  f.StealSuccessFactor = g.StealSuccessFactor;
+  f.SacrificeHitFactor = g.SacrificeHitFactor;
+  f.FlyBallFactor = g.FlyBallFactor;
+  CalibrateFromPlayerFile(p, p.LeagueFile(kPlayerFileName), calibrationLeague, f);
+  g.ReplayFactors = f.Replay;
+  g.PositionErrorFactor = f.PositionErrorFactor;
+  g.PositionDoublePlayFactor = f.PositionDoublePlayFactor;
+  g.OutfieldPutoutFactors = f.OutfieldPutoutFactors;
+  g.DoublePlayFactor = f.DoublePlayFactor;
+  g.StealAttemptFactor = f.StealAttemptFactor;
+  g.StealSuccessFactor = f.StealSuccessFactor;
+  g.SacrificeHitFactor = f.SacrificeHitFactor;
+  g.FlyBallFactor = f.FlyBallFactor;
+}
+
+}  // namespace bb

@@ -1,0 +1,73 @@
+// The counting lines the result picker measures a batter and a pitcher by: which of
+// their records stands for each (the split line, the generic line for a thin sample,
+// or league rates times the player's ratings in alternate-reality leagues), and the
+// completion of a real season that arrived with only one platoon split.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/picker/era_norms.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+
+// One counting line as reals (a generic line carries a platoon factor).
+struct MatchupCounts {
+  double AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0;
+  double Walks = 0, IntentionalWalks = 0, HitByPitch = 0, Strikeouts = 0;
+  double SacrificeHits = 0, SacrificeFlies = 0;
+};
+
+MatchupCounts CountsOf(const StatLine& s);
+// Two lines added count by count (no saturation: the sums are reals).
+MatchupCounts CountsOf(const StatLine& a, const StatLine& b);
+// At-bats + walks + hit batsmen.
+double PlateAppearancesOf(const MatchupCounts& c);
+
+// Six percentages of the league's rate (hits, doubles, triples, home runs, walks,
+// strikeouts; 100 = the league's rate) a player carries in alternate-reality leagues.
+using AltRatings = std::array<std::int16_t, 6>;
+
+struct MatchupLineInputs {
+  const PlayerRecord* Batter = nullptr;
+  const PlayerRecord* Pitcher = nullptr;
+  int BatterSplit = 2;  // 1 the pitcher throws left, 2 right
+  int PitcherSplit = 2; // 1 the batter bats left, 2 right
+  int GenericSplitThreshold = 1;  // 0 never, n: below 50 * n plate appearances, 20 always
+  bool AlternateReality = false;
+  // Alternate reality only: the league rates of each player's season (AltSeason).
+  EraNorms BatterAltEra, PitcherAltEra;
+  AltRatings BatterAltRatings{100, 100, 100, 100, 100, 100};
+  AltRatings PitcherAltRatings{100, 100, 100, 100, 100, 100};
+};
+
+struct MatchupLines {
+  int MatchupSampleSize = 0;  // the batter's real plate appearances
+  bool GenericSplits = false;
+  MatchupCounts Batter;
+  MatchupCounts Pitcher;
+  // Alternate reality only: the seasons the era rates were taken from.
+  int AltBatterYear = 0, AltBatterLeague = 0, AltPitcherYear = 0, AltPitcherLeague = 0;
+};
+
+// The season whose league rates stand for a player in alternate reality: his own,
+// with years outside 1880..2050 read as 2011 and leagues other than 1 and 2 as 1.
+void AltSeason(const PlayerRecord& player, int& year, int& league);
+
+// The batter's real plate appearances (both split lines, sacrifices included).
+int BatterSampleSize(const PlayerRecord& batter);
+// The sample test that decides for the generic line (also used by the later bounds).
+bool UsesGenericSplits(int sampleSize, int genericSplitThreshold);
+// The fixed platoon factor of a generic line by the batter's hand and the pitcher's.
+double GenericPlatoonFactor(char bats, int batterSplit);
+
+MatchupLines ComputeMatchupStatLines(const MatchupLineInputs& in);
+
+// Completes a real season that has a total and only the line against left-handers:
+// the line against right-handers becomes the total less that line, batting and
+// pitching. A count that would fall below zero, or a byte count that would pass
+// 255, is left as it was.
+void DeriveSplitStatLines(PlayerRecord& player);
+
+}  // namespace bb

@@ -1,0 +1,77 @@
+// The plate-appearance draw: the last adjustments of the chances for this plate
+// appearance, the chances stacked into ranges of the numbers 1..1000, and one number
+// drawn; a ball in play for an out becomes a chance play, a bang-bang play at first,
+// a grounder, a pop-up, a line drive or a fly.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/picker/outcome_rates.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+
+struct Program;
+
+struct PaDrawContext {
+  const PlayerRecord* Batter = nullptr;
+  const PlayerRecord* Pitcher = nullptr;
+  // The fielding side's players at positions 1..9 (null where nobody is known).
+  std::array<const PlayerRecord*, 10> Fielders{};
+  int BatterSplit = 2, PitcherSplit = 2;  // the pitcher's hand, the batter's hand
+  int PickoffAttempts = 0;
+  bool PitchByPitch = false;
+  int Balls = 0, Strikes = 0, Outs = 0, Inning = 1;
+  int BattingSide = 1, RegulationInnings = 9;
+  std::string BasesOccupied;
+  std::string BattingManagerKind = "C", FieldingManagerKind = "C";
+  // The pitcher's fatigue and form.
+  int TiredToday = 0, PitchCountLimit = 0, GamePitchCount = 0;
+  int RecentDaysPitched = 0;  // of the four days before the game
+  int PitcherDailyForm = 0;
+  bool PitcherPlayingHurt = false, BatterPlayingHurt = false;
+  // A tired catcher at the plate (the rule is on, he needs rest and is the batter due).
+  bool TiredCatcherBatting = false;
+  std::string WindDirection = "None";
+  int WindSpeed = 0;
+  int MatchupBatterYear = 2010, MatchupPitcherLeague = 1;
+  int BattingRuns = 0, FieldingRuns = 0, BattingInningRuns = 0;
+  bool AlternateReality = false;
+  bool DiveAndRiskyPlay = false;
+  bool HitAndRunOn = false;
+  double LeagueFlyBallShare = 0;
+};
+
+struct PaDrawResult {
+  std::string PlayResult = "GB";
+  int TripleFromHomeRunDraw = 0;
+  bool BangBang = false;
+  int InfieldHitAllowance = 0;
+  double SingleRate = 0;
+  bool HomeRunDrawn = false;  // the batter's own season becomes the matchup year
+};
+
+// The adjustments every call makes, chances-only calls included: pickoff throws, the
+// floors of a batter with almost no at-bats, no chance below 0, an injured batter.
+void ApplyPlateAppearanceFloors(const PaDrawContext& c, OutcomeRates& r);
+
+// The rest of the plate appearance on a full call: the last adjustments, the stacking
+// and the draw. The chances are left stacked as the draw's upper bounds.
+PaDrawResult DrawPlateAppearance(Program& p, const PaDrawContext& c, OutcomeRates& r);
+
+// The infield hits a batter legs out, taken from the hits and given back as BANG.
+int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, const std::string& bases, int outs);
+
+// Each chance becomes the upper bound of its range: home runs, then triples, doubles,
+// the hits (which include the others), walks, hit batsmen and strikeouts.
+void StackRates(OutcomeRates& r);
+
+// The result of the number n (1..1000) under stacked chances, before the redraws and
+// the ball-in-play split: "HR", "T", "D", "S", "W", "HBP", "K", or "" above them all.
+std::string StackedResultOf(const OutcomeRates& stacked, int n);
+
+// The percentage of balls in play for an out that are grounders.
+double GroundBallPercentage(Program& p, const PaDrawContext& c);
+
+}  // namespace bb

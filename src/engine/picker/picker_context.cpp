@@ -1,0 +1,375 @@
+#include "engine/picker/picker_context.h"
+
+#include <algorithm>
+
+#include "program/program.h"
+#include "engine/stats/batter_rates.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/driver/play_driver_state.h"
+#include "store/records/ballpark_record.h"
+#include "program/catalog_state.h"
+#include "program/era_state.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+
+namespace bb {
+
+namespace {
+
+EraNorms RowNorms(const EraRecord& e) {
+  EraNorms n;
+  n.Hits = e.EraHits;
+  n.Doubles = e.EraDoubles;
+  n.Triples = e.EraTriples;
+  n.HomeRuns = e.EraHomeRuns;
+  n.Walks = e.EraWalks;
+  n.Strikeouts = e.EraStrikeouts;
+  n.HitByPitch = e.EraHitByPitch;
+  n.GroundedIntoDoublePlays = e.EraDoublePlays;
+  return n;
+}
+
+// The row as stored (zeros for a season outside the table).
+EraNorms RawNorms(Program& p, int league, int year) {
+  if (!EraRecordTable::Contains(league, year)) return EraNorms{};
+  return RowNorms(p.era->EraTable(league, year));
+}
+
+bool AlternateReality(Program& p) {
+  return p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kAlternateRealityRatings] == 1;
+}
+
+int Place(const GameState& g, int side) { return std::clamp(g.CurrentBattingPlace[side], 1, 10); }
+
+std::array<const PlayerRecord*, 10> FieldersOf(Program& p, int side) {
+  std::array<const PlayerRecord*, 10> f{};
+  for (int pos = 1; pos <= 9; ++pos) {
+    f[static_cast<std::size_t>(pos)] = GamePlayer(p, side, p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)]);
+  }
+  return f;
+}
+
+// A player's range at a position for this game (rated when his team was loaded).
+int RangeAt(Program& p, int side, int idx, int pos) {
+  if (side < 1 || side > kSlotCount || idx < 1 || idx > kRosterPlaces || pos < 1 || pos > 9) return 0;
+  return p.working->PositionRange[static_cast<std::size_t>(side)][static_cast<std::size_t>(idx)][static_cast<std::size_t>(pos)];
+}
+
+// The range of the fielder at each position (-1 where nobody plays).
+std::array<int, 10> RangesOf(Program& p, int side) {
+  std::array<int, 10> r{};
+  r.fill(-1);
+  for (int pos = 1; pos <= 9; ++pos) {
+    int idx = p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)];
+    if (GamePlayer(p, side, idx) != nullptr) r[static_cast<std::size_t>(pos)] = RangeAt(p, side, idx, pos);
+  }
+  return r;
+}
+
+int DailyForm(Program& p, int side, int idx) {
+  if (side < 1 || side > kSlotCount || idx < 1 || idx > kRosterPlaces) return 0;
+  return p.working->DailyPitcherForm[static_cast<std::size_t>(side)][static_cast<std::size_t>(idx)];
+}
+
+int PitchCountLimit(Program& p, int side, int idx) {
+  int* limit = PitchCountLimitOf(p, side, idx);
+  return limit != nullptr ? *limit : 0;
+}
+
+int GamePitches(const GameState& g, int side, int idx) {
+  return idx >= 1 && idx <= kRosterSize ? g.GamePitchCount[side][static_cast<std::size_t>(idx)] : 0;
+}
+
+bool PlayingHurt(const GameState& g, int side, int idx) {
+  return idx >= 1 && idx <= kRosterSize && g.PlayingHurt[side][static_cast<std::size_t>(idx)] == 1;
+}
+
+}  // namespace
+
+EraNorms NormsOf(Program& p, int league, int year) {
+  EraNorms n = RawNorms(p, league, year);
+  if (n.Hits > 0) return n;
+  n = RawNorms(p, 1, 2010);
+  return n.Hits > 0 ? n : EraNorms{};
+}
+
+int ParkFactorByte(Program& p, int park, int year, int table, int hand) {
+  const auto& parks = p.catalog->BallparkTable;
+  if (park < 1 || static_cast<std::size_t>(park) >= parks.size() || table < 0 || table > 3) return 0;
+  if (year < kFirstFactorYear || year > kLastFactorYear) return 0;
+  int h = hand == 1 ? 1 : 2;
+  return parks[static_cast<std::size_t>(park)].ParkYearFactors[static_cast<std::size_t>(table)][ParkFactorIndex(h, year)];
+}
+
+PlayerRecord* MatchupBatter(Program& p) { return GamePlayer(p, p.game->BattingSide, p.game->BatterIndex); }
+PlayerRecord* MatchupPitcher(Program& p) { return GamePlayer(p, p.game->FieldingSide, p.game->PitcherIndex); }
+
+BaseRateInputs GatherBaseRateInputs(Program& p) {
+  GameState& g = *p.game;
+  PickerState& k = g.picker;
+  BaseRateInputs in;
+  in.Batter = MatchupBatter(p);
+  in.Pitcher = MatchupPitcher(p);
+  in.BatterSplit = g.BatterSplit;
+  in.PitcherSplit = g.PitcherSplit;
+  in.Bat = k.Lines.Batter;
+  in.Pit = k.Lines.Pitcher;
+  in.MatchupBatterYear = k.MatchupBatterYear;
+  in.MatchupBatterLeague = k.MatchupBatterLeague;
+  in.MatchupPitcherYear = k.MatchupPitcherYear;
+  in.MatchupPitcherLeague = k.MatchupPitcherLeague;
+  in.MatchupBatterPark = k.MatchupBatterPark;
+  in.MatchupPitcherPark = k.MatchupPitcherPark;
+  in.BatterNorms = NormsOf(p, k.MatchupBatterLeague, k.MatchupBatterYear);
+  in.PitcherNorms = NormsOf(p, k.MatchupPitcherLeague, k.MatchupPitcherYear);
+  in.GameEra = g.GameEra;
+  if (g.GameEra == 1) {
+    k.NormYear = 1991;
+    k.NormLeague = 1;
+  }
+  if (g.GameEra >= 1) in.GameNorms = NormsOf(p, k.NormLeague, k.NormYear);
+  in.AlternateReality = AlternateReality(p);
+  in.FullCall = g.ChancesOnly != "Y";
+  in.ColdRelieverPenalty = g.ColdRelieverPenalty[g.FieldingSide];
+  in.StealCalled = g.StealCalled == "Y";
+  in.AtBatMode = g.PitchByPitchMode == 0;
+  bool inGame = p.session.GameInProgress == "Y" && p.session.GameUnderway == "Y";
+  bool batterDue = g.BatterIndex == g.BattingOrder[g.BattingSide][static_cast<std::size_t>(Place(g, g.BattingSide))];
+  in.CountApplies = inGame && (in.AtBatMode || !in.FullCall) && (batterDue || k.MatchupAnalysisCall != 1);
+  in.Balls = g.Balls;
+  in.Strikes = g.Strikes;
+  in.Outs = g.Outs;
+  in.BasesOccupied = g.BasesOccupied;
+  in.WindDirection = g.Weather.WindDirection;
+  in.WindSpeed = g.Weather.WindSpeed;
+  in.ParkEffects = p.rules->LeagueRules.ApplyParkEffects == 1;
+  in.ParkNumber = GameParkNumber(p);
+  // Outside a game the analysis window names no home team here: the park stays neutral.
+  bool analysisOutsideGame = p.session.GameInProgress != "Y" && k.MatchupAnalysisCall == 1;
+  in.ParkYear = analysisOutsideGame ? 0 : TeamFactsOf(p, SlotTeamNumberOf(p, 2)).SeasonYear;
+  in.ParkFactor = [&p](int park, int year, int table, int hand) { return ParkFactorByte(p, park, year, table, hand); };
+  return in;
+}
+
+AdjustmentContext GatherAdjustmentContext(Program& p) {
+  GameState& g = *p.game;
+  PickerState& k = g.picker;
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  int bs = g.BattingSide, fs = g.FieldingSide;
+  AdjustmentContext c;
+  c.Batter = MatchupBatter(p);
+  c.Pitcher = MatchupPitcher(p);
+  c.BatterSplit = g.BatterSplit;
+  c.PitcherSplit = g.PitcherSplit;
+  c.MatchupHands = k.MatchupHands;
+  c.MatchupBatterYear = k.MatchupBatterYear;
+  c.MatchupBatterLeague = k.MatchupBatterLeague;
+  c.MatchupPitcherYear = k.MatchupPitcherYear;
+  c.MatchupPitcherLeague = k.MatchupPitcherLeague;
+  c.BatPA = k.BatPA;
+  c.PitPA = k.PitPA;
+  c.PitSplitPA = k.PitSplitPA;
+  c.GenericSplits = k.Lines.GenericSplits;
+  c.AlternateReality = AlternateReality(p);
+  c.FullCall = g.ChancesOnly != "Y";
+  c.PitchByPitch = g.PitchByPitchMode == 1;
+  c.GameInProgress = p.session.GameInProgress == "Y";
+  c.GameUnderway = p.session.GameUnderway == "Y";
+  c.MatchupAnalysisCall = k.MatchupAnalysisCall == 1;
+  c.Inning = g.Inning;
+  c.Outs = g.Outs;
+  c.Balls = g.Balls;
+  c.Strikes = g.Strikes;
+  c.BattingSide = bs;
+  c.BattingRuns = g.RunsBySide[bs];
+  c.FieldingRuns = g.RunsBySide[fs];
+  c.BasesOccupied = g.BasesOccupied;
+  c.EitherSideHuman = g.SideManagerKind[1] == "H" || g.SideManagerKind[2] == "H";
+  c.HitAndRunOn = g.driver.HitAndRunOn == "Y";
+  c.BuntOn = g.BuntOn == "Y";
+  c.PitchApproach = g.PitchApproach;
+  c.InfieldDefense = g.InfieldDefense;
+  c.OutfieldDefense = g.OutfieldDefense;
+  c.HoldRunnerState = g.HoldRunnerState;
+  c.LhPitcherBoostRule = rules.DraftLeftHandedPitcherBoost == 1;
+  c.ActiveTeamCount = g.ActiveTeamCount;
+  c.PitchersUsed = g.PitchersUsedCount[fs];
+  if (!c.FullCall && c.GameInProgress && g.PitcherIndex != g.PlayerAtPosition[fs][1]) ++c.PitchersUsed;
+  c.IsSavePitcher = c.FullCall && g.PitcherIndex == g.SavePitcher;
+  c.GamePitchCount = GamePitches(g, fs, g.PitcherIndex);
+  c.PitchCountLimit = PitchCountLimit(p, fs, g.PitcherIndex);
+  int fieldingTeam = SlotTeamNumberOf(p, fs);
+  c.ChicagoFieldingSide = p.working->CurrentTeam > 39 && TeamCityOf(p, fieldingTeam).rfind("Chicago", 0) == 0;
+
+  // The defence: who is on the field, and the real season the pitcher's record holds.
+  std::array<const PlayerRecord*, 10> fielders = FieldersOf(p, fs);
+  c.TeamMakeupPro = true;
+  for (int pos = 2; pos <= 9; ++pos) {
+    const PlayerRecord* f = fielders[static_cast<std::size_t>(pos)];
+    if (f != nullptr && c.Pitcher != nullptr &&
+        (f->StatParkNumber != c.Pitcher->StatParkNumber || f->StatYear != c.Pitcher->StatYear)) {
+      c.TeamMakeupPro = false;
+    }
+  }
+  c.RangeAtFieldPosition = RangesOf(p, fs);
+  c.FieldDefence = FieldDefenceOf(c.RangeAtFieldPosition);
+  std::vector<DefenderSeason> season;
+  for (int idx = 1; idx <= kRosterPlaces; ++idx) {
+    const PlayerRecord* r = GamePlayer(p, fs, idx);
+    if (r == nullptr || r->PlayerTeamNumber != fieldingTeam) continue;
+    DefenderSeason d;
+    d.RealGamesPlayed = r->BattingExtrasByKind[0].GamesPlayed;
+    for (int pos = 2; pos <= 9; ++pos) {
+      d.RealGamesAtPosition[static_cast<std::size_t>(pos)] =
+          r->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition;
+      d.RangeAtPosition[static_cast<std::size_t>(pos)] = RangeAt(p, fs, idx, pos);
+    }
+    d.PlayingHurt = PlayingHurt(g, fs, idx);
+    season.push_back(d);
+  }
+  c.RealSeasonDefence = RealSeasonDefenceOf(season);
+  c.RecentMixedLeagueYear = TeamFactsOf(p, 1).SeasonYear > 1989;
+  c.AllPlayersInPitchersLeague = true;
+  if (c.Pitcher != nullptr) {
+    for (int place = 1; place <= 9; ++place) {
+      const PlayerRecord* b = GamePlayer(p, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)]);
+      if (b != nullptr && b->StatLeague != c.Pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
+    }
+    for (int pos = 1; pos <= 9; ++pos) {
+      const PlayerRecord* f = fielders[static_cast<std::size_t>(pos)];
+      if (f != nullptr && f->StatLeague != c.Pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
+    }
+  }
+  c.AllowReplayReviews = rules.AllowReplayReviews == 1;
+  c.HrReviewsOnly = rules.HrReviewsOnly == 1;
+  c.League1BatterSeason = NormsOf(p, 1, k.MatchupBatterYear);
+  c.PitcherBatting = g.BattingOrderPosition[bs][static_cast<std::size_t>(Place(g, bs))] == 1;
+  return c;
+}
+
+UsageRules GatherUsageRules(Program& p) {
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  UsageRules u;
+  u.AlternateReality = AlternateReality(p);
+  u.BattingUsageBasis = r.BattingUsageBasis;
+  u.PitchingUsageBasis = r.PitchingUsageBasis;
+  auto rows = [](const UsageLevelTable& t) {
+    UsagePenaltyTable out{};
+    for (std::size_t half = 0; half < 2; ++half) {
+      for (std::size_t level = 0; level <= 300; ++level) out[half][level] = t[half * 301 + level];
+    }
+    return out;
+  };
+  u.BattingUsagePenalties = rows(r.BattingUsageLevels);
+  u.PitchingUsagePenalties = rows(r.PitchingUsageLevels);
+  u.StartsUsagePenalties = rows(r.StartsUsageLevels);
+  u.UsageExemptMinBatting = r.UsageExemptAtBats;
+  u.UsageExemptMaxOps = r.UsageExemptOps;
+  u.UsageExemptMinPitching = r.UsageExemptInnings;
+  u.UsageExemptMinWhip = r.UsageExemptWhip;
+  u.UsageOnSplitsRule = r.UsageRulesForSplits == 1;
+  u.CarryOverToPlayoffs = r.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] == 1;
+  return u;
+}
+
+UsageInputs GatherUsageInputs(Program& p) {
+  GameState& g = *p.game;
+  UsageInputs in;
+  in.Batter = MatchupBatter(p);
+  in.Pitcher = MatchupPitcher(p);
+  in.BatterPlayoff = GamePlayerPlayoff(p, g.BattingSide, g.BatterIndex);
+  in.PitcherPlayoff = GamePlayerPlayoff(p, g.FieldingSide, g.PitcherIndex);
+  in.BatterSplit = g.BatterSplit;
+  in.PlayoffGame = g.PlayoffGameFlag == "Y";
+  in.PitcherIsStarter = g.PitcherIndex == g.PitchersUsedList[g.FieldingSide][1];
+  if (p.rules->LeagueRules.UsageExemptOps > 0) {
+    RateStatContext ctx;
+    in.BatterOps = OpsOf(CalcBatterRateStats(p, g.BattingSide, g.BatterIndex, 1, ctx));
+  }
+  return in;
+}
+
+PaDrawContext GatherPaDrawContext(Program& p) {
+  GameState& g = *p.game;
+  PickerState& k = g.picker;
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  int bs = g.BattingSide, fs = g.FieldingSide;
+  PaDrawContext c;
+  c.Batter = MatchupBatter(p);
+  c.Pitcher = MatchupPitcher(p);
+  c.Fielders = FieldersOf(p, fs);
+  c.BatterSplit = g.BatterSplit;
+  c.PitcherSplit = g.PitcherSplit;
+  c.PickoffAttempts = g.PickoffAttempts;
+  c.PitchByPitch = g.PitchByPitchMode == 1;
+  c.Balls = g.Balls;
+  c.Strikes = g.Strikes;
+  c.Outs = g.Outs;
+  c.Inning = g.Inning;
+  c.BattingSide = bs;
+  c.RegulationInnings = g.RegulationInnings;
+  c.BasesOccupied = g.BasesOccupied;
+  c.BattingManagerKind = g.SideManagerKind[bs];
+  c.FieldingManagerKind = g.SideManagerKind[fs];
+  c.PitchCountLimit = PitchCountLimit(p, fs, g.PitcherIndex);
+  c.GamePitchCount = GamePitches(g, fs, g.PitcherIndex);
+  if (c.Pitcher != nullptr) {
+    for (int d = 1; d <= 4; ++d) c.RecentDaysPitched += c.Pitcher->PitchesOnPreviousDays[static_cast<std::size_t>(d)] != 0;
+  }
+  c.PitcherDailyForm = DailyForm(p, fs, g.PitcherIndex);
+  c.PitcherPlayingHurt = PlayingHurt(g, fs, g.PitcherIndex);
+  c.BatterPlayingHurt = PlayingHurt(g, bs, g.BatterIndex);
+  int place = Place(g, bs);
+  bool batterDue = g.BatterIndex == g.BattingOrder[bs][static_cast<std::size_t>(place)];
+  c.TiredCatcherBatting = rules.CatcherFatigue == 1 && NeedsRestOf(p, bs, g.BatterIndex) == 1 &&
+                          g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] == 2 && batterDue;
+  c.WindDirection = g.Weather.WindDirection;
+  c.WindSpeed = g.Weather.WindSpeed;
+  c.MatchupBatterYear = k.MatchupBatterYear;
+  c.MatchupPitcherLeague = k.MatchupPitcherLeague;
+  c.BattingRuns = g.RunsBySide[bs];
+  c.FieldingRuns = g.RunsBySide[fs];
+  c.BattingInningRuns = g.InningRuns[bs][static_cast<std::size_t>(InningRow(g.Inning))];
+  c.AlternateReality = AlternateReality(p);
+  c.DiveAndRiskyPlay = rules.DiveAndRiskyPlayOptions == 1;
+  c.HitAndRunOn = g.driver.HitAndRunOn == "Y";
+  return c;
+}
+
+BattedBallContext GatherBattedBallContext(Program& p) {
+  GameState& g = *p.game;
+  PickerState& k = g.picker;
+  int fs = g.FieldingSide;
+  BattedBallContext c;
+  c.PlayResult = g.PlayResult;
+  c.BuntOn = g.BuntOn == "Y";
+  c.SqueezeOn = g.driver.SqueezeOn == "Y";
+  c.BuntHitCall = g.driver.BuntCall == "HIT" ? "BUNT-HIT" : "";
+  c.HitAndRunOn = g.driver.HitAndRunOn == "Y";
+  c.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+  c.BangBang = g.play.BangBangFlag == "Y";
+  c.InfieldDefense = g.InfieldDefense;
+  c.OutfieldDefense = g.OutfieldDefense;
+  c.BasesOccupied = g.BasesOccupied;
+  c.Outs = g.Outs;
+  c.BatterHand = g.PitcherSplit;
+  c.HitRate = k.Rates.HitRate;
+  c.HomeRunRate = k.Rates.HomeRunRate;
+  int pitches = GamePitches(g, fs, g.PitcherIndex), limit = PitchCountLimit(p, fs, g.PitcherIndex);
+  c.PitcherOverLimit = pitches > limit;
+  c.PitcherAtLimit = pitches >= limit;
+  c.Batter = MatchupBatter(p);
+  c.Fielders = FieldersOf(p, fs);
+  c.RangeAtPosition = RangesOf(p, fs);
+  c.PitcherDailyForm = DailyForm(p, fs, g.PitcherIndex);
+  for (int pos = 7; pos <= 9; ++pos) {
+    double f = g.OutfieldPutoutFactors[static_cast<std::size_t>(pos)];
+    c.OutfieldPutoutFactors[static_cast<std::size_t>(pos)] = f > 0 ? f : 1;
+  }
+  c.FlyBallFactor = g.FlyBallFactor > 0 ? g.FlyBallFactor : 1;
+  if (c.Batter != nullptr) c.League1Gidp = RawNorms(p, 1, c.Batter->StatYear).GroundedIntoDoublePlays;
+  return c;
+}
+
+}  // namespace bb

@@ -1,0 +1,35 @@
+// What the result picker's stages read of the game and the league, gathered from the
+// program-wide state into the plain inputs each stage computes from.
+#pragma once
+
+#include "engine/picker/base_rates.h"
+#include "engine/picker/batted_ball.h"
+#include "engine/picker/era_norms.h"
+#include "engine/picker/pa_draw.h"
+#include "engine/picker/rate_adjustments.h"
+#include "engine/picker/usage_penalties.h"
+
+namespace bb {
+
+struct Program;
+
+// The league norms of a league season. A season the table has no rates for falls back
+// to league 1 in 2010, as a bad season does; without that either, every rate is 0
+// (and the chances then rest on the players' own lines).
+EraNorms NormsOf(Program& p, int league, int year);
+// The stored park factor (0 when the park or season has none).
+int ParkFactorByte(Program& p, int park, int year, int table, int hand);
+
+// The batter (on the batting side) and the pitcher (on the fielding side) of the
+// matchup; nullptr when the index names nobody.
+PlayerRecord* MatchupBatter(Program& p);
+PlayerRecord* MatchupPitcher(Program& p);
+
+BaseRateInputs GatherBaseRateInputs(Program& p);
+AdjustmentContext GatherAdjustmentContext(Program& p);
+UsageRules GatherUsageRules(Program& p);
+UsageInputs GatherUsageInputs(Program& p);
+PaDrawContext GatherPaDrawContext(Program& p);
+BattedBallContext GatherBattedBallContext(Program& p);
+
+}  // namespace bb

@@ -1,0 +1,60 @@
+// The result picker's part of the game state: the matchup it set up, its counting
+// lines, the seven chances, and the play flags it leaves for the result handlers and
+// the displays. Held in GameState as `picker`.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/picker/matchup_lines.h"
+#include "engine/picker/outcome_rates.h"
+
+namespace bb {
+
+struct PickerState {
+  // The seven chances per 1000 plate appearances. After a chances-only call each
+  // holds its own chance; after a full plate-appearance draw, the draw's stacked
+  // upper bounds.
+  OutcomeRates Rates;
+
+  // The matchup.
+  std::string MatchupHands;  // batter's hand then pitcher's: "LL", "LR", "RL", "RR"
+  int MatchupBatterYear = 0, MatchupBatterLeague = 0, MatchupBatterPark = 0;
+  int MatchupPitcherYear = 0, MatchupPitcherLeague = 0, MatchupPitcherPark = 0;
+  std::string OtherFielderName;  // the catcher's last name
+  std::string BatterResultText;
+  MatchupLines Lines;            // the counting lines and the batter's real sample
+  double BatPA = 1, PitPA = 1, PitSplitPA = 0;
+  int UsagePhase = 0;
+  std::string TeamMakeup = "PRO";
+  int BlowoutSituation = 0;
+
+  // The season every player is normalised to (0 when each plays in his own).
+  int NormYear = 0, NormLeague = 1;
+
+  // Chances-only calls and their other matchup; the analysis window's call.
+  int MatchupAnalysisCall = 0;
+
+  // Play flags of the drawn result.
+  int TripleFromHomeRunDraw = 0;
+  double SingleRate = 0;
+  int InfieldHitAllowance = 0;
+  int HiddenBallBase = 0;
+  int TookOffOnOwn = 0;
+  int PaPitchCount = 0;
+  std::array<int, 10> FielderWeights{};
+  int BallMiscueFlag = 0;
+  int BatterClockViolation = 0, PitcherClockViolation = 0;
+
+  // The play-start bookkeeping.
+  int PitchCountBeforePitch = 0;
+  int BallTravelDraw = 0;
+  int CloseSaveEntry = 0;
+  std::string ThirdRunnerGoes;
+  // The fielding position of each batting place (1..9) when the side's half-inning began.
+  std::array<std::array<int, 10>, 3> HalfInningStartPositions{};
+  // The narration phrases of the play (slots 1..90).
+  std::array<std::string, 91> PlayPhraseSlots{};
+};
+
+}  // namespace bb

@@ -1,0 +1,97 @@
+// The chain of adjustments the result picker runs over the base chances: the
+// managers' calls, the pitcher's role and fatigue, the defence behind him, the league's
+// make-up, the game situation, the alignments, and the bounds where a record is thin.
+// The order matters: later bounds apply to what earlier steps produced.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/picker/era_norms.h"
+#include "engine/picker/outcome_rates.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+
+struct Program;
+
+struct AdjustmentContext {
+  const PlayerRecord* Batter = nullptr;
+  const PlayerRecord* Pitcher = nullptr;
+  int BatterSplit = 2, PitcherSplit = 2;
+  std::string MatchupHands = "RR";
+  int MatchupBatterYear = 2010, MatchupBatterLeague = 1, MatchupPitcherYear = 2010, MatchupPitcherLeague = 1;
+  double BatPA = 1, PitPA = 1, PitSplitPA = 0;
+  bool GenericSplits = false;  // the batter is measured by his generic line
+  bool AlternateReality = false;
+  bool FullCall = true;
+  bool PitchByPitch = false;
+  bool GameInProgress = true, GameUnderway = true;
+  bool MatchupAnalysisCall = false;  // the batter-versus-pitcher analysis window asks
+
+  // The game situation.
+  int Inning = 1, Outs = 0, Balls = 0, Strikes = 0;
+  int BattingSide = 1;
+  int BattingRuns = 0, FieldingRuns = 0;
+  std::string BasesOccupied;
+  bool EitherSideHuman = false;
+
+  // The calls of the pitch.
+  bool HitAndRunOn = false;
+  bool BuntOn = false;
+  std::string PitchApproach = "NORMAL";
+  std::string InfieldDefense = "NORMAL";
+  std::string OutfieldDefense = "NORMAL";
+  std::string HoldRunnerState;
+
+  // The pitcher's side and role.
+  bool LhPitcherBoostRule = false;
+  int ActiveTeamCount = 8;
+  int PitchersUsed = 1;        // the fielding side's pitchers so far (this one counted)
+  bool IsSavePitcher = false;  // on a full call, the pitcher is the save pitcher
+  int GamePitchCount = 0, PitchCountLimit = 0;
+  // The chain's Chicago case: the team last worked on above 39 and the fielding
+  // side's city beginning "Chicago".
+  bool ChicagoFieldingSide = false;
+
+  // The defence.
+  bool TeamMakeupPro = true;  // every fielder shares the pitcher's park and season
+  double RealSeasonDefence = 557.75;  // the fielding side's real-season defence (weighted)
+  double FieldDefence = 557.75;       // the defence on the field (weighted)
+  // The range of the fielder at each position 1..9 there; -1 where nobody plays.
+  std::array<int, 10> RangeAtFieldPosition{};
+  bool RecentMixedLeagueYear = false;  // team 1's season is after 1989
+  bool AllPlayersInPitchersLeague = true;
+
+  // League-wide settings.
+  int LeagueOffenseLevel = 0;  // 0 when not drawn
+  bool AllowReplayReviews = false, HrReviewsOnly = false;
+  EraNorms League1BatterSeason;  // league 1 in the batter's season
+  bool PitcherBatting = false;   // the place at bat holds the pitcher's position
+};
+
+struct AdjustmentResult {
+  std::string TeamMakeup = "PRO";
+  int BlowoutSituation = 0;
+};
+
+// The fielders' weights of the defence sum (pitcher 3 .. centre field 11; they add to 100).
+int DefenceWeight(int position);
+// One player's real season at the positions 2..9, for the real-season defence.
+struct DefenderSeason {
+  int RealGamesPlayed = 0;
+  std::array<int, 10> RealGamesAtPosition{};
+  std::array<int, 10> RangeAtPosition{};
+  bool PlayingHurt = false;
+};
+double RealSeasonDefenceOf(const std::vector<DefenderSeason>& players);
+double FieldDefenceOf(const std::array<int, 10>& rangeAtPosition);
+
+// Steps up to the defence; the league's usage penalties come next.
+void ApplyAdjustmentsBeforeUsage(Program& p, const AdjustmentContext& c, OutcomeRates& r, AdjustmentResult& out);
+// Steps after the usage penalties, the replay drift correction among them.
+// `tiedGameEdgeSide` is the game's favoured side in a late tie (drawn once per tie).
+void ApplyAdjustmentsAfterUsage(Program& p, const AdjustmentContext& c, OutcomeRates& r, int& tiedGameEdgeSide);
+
+}  // namespace bb

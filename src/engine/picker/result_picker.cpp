@@ -1,0 +1,210 @@
+#include "engine/picker/result_picker.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "program/program.h"
+#include "engine/picker/base_rates.h"
+#include "engine/driver/between_plays.h"
+#include "engine/pitch/chances_only.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/picker/matchup_lines.h"
+#include "engine/picker/pa_draw.h"
+#include "engine/picker/picker_context.h"
+#include "engine/pitch/pitch_draw.h"
+#include "engine/driver/play_driver_state.h"
+#include "engine/driver/play_start.h"
+#include "engine/conversions/post_draw.h"
+#include "engine/picker/rate_adjustments.h"
+#include "engine/picker/usage_penalties.h"
+#include "game/saved_game.h"
+#include "manager/computer_lineups.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+
+namespace bb {
+
+namespace {
+
+std::string TrimmedName(const std::string& s) {
+  std::size_t e = s.find_last_not_of(' ');
+  return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+
+bool ProjectionLeague(Program& p) {
+  std::string folder = p.folders.ActiveLeagueFolder.string();
+  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  std::string tail = folder.size() >= 10 ? folder.substr(folder.size() - 10) : folder;
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return tail == "PROJECTION";
+}
+
+// A season outside the era table's years, or no league, reads as league 1 in 2010.
+void RepairSeason(int& year, int& league) {
+  if (year > 2100 || year < 1870 || year == 0 || league == 0) {
+    year = 2010;
+    league = 1;
+  }
+}
+
+int SeasonYearOrTeams(Program& p, const PlayerRecord& r, int side) {
+  if (r.StatYear >= 1880) return r.StatYear;
+  return TeamFactsOf(p, SlotTeamNumberOf(p, side)).SeasonYear;
+}
+
+// Stage 8: who faces whom, with which lines, from which seasons and parks.
+bool SetUpMatchup(Program& p) {
+  GameState& g = *p.game;
+  PickerState& k = g.picker;
+  PlayFlags& f = g.play;
+  if (f.MatchupOverrideBatter > 0 && f.MatchupOverridePitcher > 0 && f.MatchupOverrideBattingSide > 0 &&
+      f.MatchupOverrideFieldingSide > 0) {
+    g.PitcherIndex = f.MatchupOverridePitcher;
+    g.FieldingSide = f.MatchupOverrideFieldingSide;
+    g.BatterIndex = f.MatchupOverrideBatter;
+    g.BattingSide = f.MatchupOverrideBattingSide;
+  }
+  if (g.BatterIndex == 0 || g.PitcherIndex == 0) return false;
+  PlayerRecord* batter = MatchupBatter(p);
+  PlayerRecord* pitcher = MatchupPitcher(p);
+  if (batter == nullptr || pitcher == nullptr) return false;
+
+  // The hands: a hand other than left is read as right; a switch hitter bats from
+  // the side away from the pitcher.
+  bool leftyPitcher = pitcher->Throws == 'L';
+  g.BatterSplit = leftyPitcher ? 1 : 2;
+  if (batter->Bats == 'L') {
+    g.PitcherSplit = 1;
+  } else if (batter->Bats == 'R') {
+    g.PitcherSplit = 2;
+  } else {
+    g.PitcherSplit = g.BatterSplit == 1 ? 2 : 1;
+  }
+  k.MatchupHands = std::string(1, g.PitcherSplit == 1 ? 'L' : 'R') + (leftyPitcher ? 'L' : 'R');
+
+  // A real season with only the line against left-handers is completed before it is read.
+  if (BlockLine(pitcher->SplitPitchingLines, 2, kRealKind).AtBats == 0) DeriveSplitStatLines(*pitcher);
+  if (BlockLine(batter->SplitBattingLines, 2, kRealKind).AtBats == 0) DeriveSplitStatLines(*batter);
+
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  MatchupLineInputs lines;
+  lines.Batter = batter;
+  lines.Pitcher = pitcher;
+  lines.BatterSplit = g.BatterSplit;
+  lines.PitcherSplit = g.PitcherSplit;
+  lines.GenericSplitThreshold = rules.GenericSplitList;
+  lines.AlternateReality = rules.LeagueRuleFlags[rule_flag::kAlternateRealityRatings] == 1;
+  if (lines.AlternateReality) {
+    int year = 0, league = 0;
+    AltSeason(*batter, year, league);
+    lines.BatterAltEra = NormsOf(p, league, year);
+    AltSeason(*pitcher, year, league);
+    lines.PitcherAltEra = NormsOf(p, league, year);
+    if (const PlayerExtraRecord* x = GamePlayerExtra(p, g.BattingSide, g.BatterIndex)) {
+      lines.BatterAltRatings = {x->AltBatHits, x->AltBatDoubles, x->AltBatTriples, x->AltBatHomeRuns, x->AltBatWalks,
+                                x->AltBatStrikeouts};
+    }
+    if (const PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, g.PitcherIndex)) {
+      lines.PitcherAltRatings = {x->AltPitHits, x->AltPitDoubles, x->AltPitTriples, x->AltPitHomeRuns, x->AltPitWalks,
+                                 x->AltPitStrikeouts};
+    }
+  }
+  k.Lines = ComputeMatchupStatLines(lines);
+
+  g.PitcherName = TrimmedName(pitcher->LastName);
+  g.BatterName = TrimmedName(batter->LastName);
+  k.BatterResultText = g.BatterName;
+  const PlayerRecord* catcher = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
+  k.OtherFielderName = catcher != nullptr ? TrimmedName(catcher->LastName) : std::string();
+
+  k.MatchupBatterYear = SeasonYearOrTeams(p, *batter, g.BattingSide);
+  k.MatchupBatterLeague = batter->StatLeague;
+  k.MatchupBatterPark = batter->StatParkNumber;
+  k.MatchupPitcherYear = SeasonYearOrTeams(p, *pitcher, g.FieldingSide);
+  k.MatchupPitcherLeague = pitcher->StatLeague;
+  k.MatchupPitcherPark = pitcher->StatParkNumber;
+  if (ProjectionLeague(p) && k.MatchupBatterYear <= 2015) {
+    --k.MatchupBatterYear;
+    --k.MatchupPitcherYear;
+  }
+  RepairSeason(k.MatchupBatterYear, k.MatchupBatterLeague);
+  RepairSeason(k.MatchupPitcherYear, k.MatchupPitcherLeague);
+  p.working->StatSet = 1;
+  return true;
+}
+
+// Stages 9 and 10: the base chances and the adjustment chain around the usage penalties.
+void ComputeMatchupRates(Program& p) {
+  GameState& g = *p.game;
+  PickerState& k = g.picker;
+  BaseRateResult base = ComputeBaseRates(p, GatherBaseRateInputs(p));
+  k.Rates = base.Rates;
+  k.BatPA = base.BatPA;
+  k.PitPA = base.PitPA;
+  k.PitSplitPA = base.PitSplitPA;
+
+  AdjustmentContext c = GatherAdjustmentContext(p);
+  AdjustmentResult out;
+  ApplyAdjustmentsBeforeUsage(p, c, k.Rates, out);
+  k.TeamMakeup = out.TeamMakeup;
+  k.BlowoutSituation = out.BlowoutSituation;
+
+  int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+  bool lateRout = g.QuickPlayMode == 1 && ((g.Inning >= 8 && diff >= 5) || (g.Inning >= 9 && diff >= 4));
+  if (!lateRout) {
+    UsageResult usage = ComputeUsagePenalties(GatherUsageRules(p), GatherUsageInputs(p));
+    g.play.BatterUsagePenalised = usage.BatterUsagePenalised;
+    g.play.PitcherUsagePenalised = usage.PitcherUsagePenalised;
+    k.UsagePhase = usage.UsagePhase;
+    ApplyUsagePenalties(usage, k.Rates);
+  }
+  ApplyAdjustmentsAfterUsage(p, c, k.Rates, g.TiedGameEdgeSide);
+}
+
+}  // namespace
+
+void FindPlayResult(Program& p) {
+  GameState& g = *p.game;
+  const bool full = g.ChancesOnly != "Y";
+  AnnounceDefensiveMoves(p);
+  if (g.QuickPlayMode == 1) g.PitchByPitchMode = 0;
+  if (full) p.session.GameUnderway = "Y";
+
+  // The undo copy: the game as it stood before this pitch.
+  if (full && g.QuickPlayMode != 1 && p.session.InternetClientFlag != "Y") SavePreviousPlayGame(p);
+
+  bool shortcut = full && TryPitchShortcuts(p);
+  if (!shortcut) {
+    if (!RunPlayStartBookkeeping(p)) return;
+    if (!SetUpMatchup(p)) return;
+    ComputeMatchupRates(p);
+  }
+
+  bool pitchAlone = full && g.BuntOn != "Y" &&
+                    (g.PitchByPitchMode == 1 || g.driver.RunAndHitOn == "Y" || g.driver.HitAndRunOn == "Y" || g.TakeSign == 1);
+  if (pitchAlone && !DrawPitch(p)) {
+    ApplyFinalConversions(p);
+    return;
+  }
+
+  PaDrawContext c = GatherPaDrawContext(p);
+  if (c.Batter == nullptr || c.Pitcher == nullptr) return;
+  ApplyPlateAppearanceFloors(c, g.picker.Rates);
+  if (!full) {
+    FinishChancesOnlyCall(p);
+    return;
+  }
+  PaDrawResult drawn = DrawPlateAppearance(p, c, g.picker.Rates);
+  g.PlayResult = drawn.PlayResult;
+  g.picker.TripleFromHomeRunDraw = drawn.TripleFromHomeRunDraw;
+  g.picker.InfieldHitAllowance = drawn.InfieldHitAllowance;
+  g.picker.SingleRate = drawn.SingleRate;
+  if (drawn.BangBang) g.play.BangBangFlag = "Y";
+  if (drawn.HomeRunDrawn) g.picker.MatchupBatterYear = c.Batter->StatYear;
+
+  ApplyPostDrawConversions(p);
+  ApplyFinalConversions(p);
+}
+
+}  // namespace bb

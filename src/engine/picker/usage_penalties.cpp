@@ -1,0 +1,151 @@
+#include "engine/picker/usage_penalties.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bb {
+
+namespace {
+
+double IntOf(double x) { return std::floor(x); }
+
+int FirstPenalisedLevel(const UsagePenaltyTable& table) {
+  for (int level = 0; level <= 300; ++level) {
+    if (table[0][static_cast<std::size_t>(level)] > 0) return level;
+  }
+  return -1;
+}
+
+double BattingUsage(const StatLine& s, int basis) {
+  return basis == 1 ? PlateAppearances(s) : s.AtBats;
+}
+
+double PitchingUsage(const PitchingTotalsLine& t, int basis) {
+  return basis == 1 ? t.BattersFaced : t.OutsPitched;
+}
+
+}  // namespace
+
+UsageMeasure MeasureUsage(double u1, double u2, double regularU2, const UsagePenaltyTable& table, int phase,
+                          double teamUsageScale, bool carryOver) {
+  UsageMeasure m;
+  if (!(teamUsageScale > 0 && u1 > 0 && u2 > 0)) return m;
+  int first = FirstPenalisedLevel(table);
+  double carry = 0;
+  // In the playoffs a player may carry over what his regular season left unused (or
+  // the usage he already ran past his first penalised level).
+  if (first > -1 && carryOver && phase == 1) carry = IntOf(u1 * 0.01 * (first + 1) - regularU2);
+  m.Allowed = std::max(teamUsageScale * u1, 1.0);
+  double level = IntOf((u2 - carry) / m.Allowed / 0.01) - 1;
+  level = std::min(level, 300.0);
+  if (level >= 0) {
+    int row = phase == 1 ? 1 : 0;
+    m.Multiplier = std::max(0.0, 1 - 0.05 * table[static_cast<std::size_t>(row)][static_cast<std::size_t>(level)]);
+  }
+  return m;
+}
+
+UsageResult ComputeUsagePenalties(const UsageRules& rules, const UsageInputs& in) {
+  UsageResult out;
+  out.UsagePhase = in.PlayoffGame ? 1 : 0;
+  if (rules.AlternateReality || in.Batter == nullptr || in.Pitcher == nullptr) return out;
+  const PlayerRecord& b = *in.Batter;
+  if (b.StatYear == 0) return out;
+
+  // The batter, over both splits and, with the split rule, over the split he bats in.
+  int basis = rules.BattingUsageBasis;
+  auto batterUsage = [&](const StatLine& real, const StatLine& replay, const StatLine* playoff) {
+    double u1 = 1 + BattingUsage(real, basis);
+    double regular = 1 + BattingUsage(replay, basis);
+    double u2 = playoff != nullptr ? 1 + BattingUsage(*playoff, basis) : regular;
+    return MeasureUsage(u1, u2, regular, rules.BattingUsagePenalties, out.UsagePhase, in.BatterTeamUsageScale,
+                        rules.CarryOverToPlayoffs);
+  };
+  StatLine playoffBoth;
+  const StatLine* playoffTotal = nullptr;
+  if (in.PlayoffGame && in.BatterPlayoff != nullptr) {
+    playoffBoth = in.BatterPlayoff->PlayoffBattingLines[0];
+    AddStatLine(playoffBoth, in.BatterPlayoff->PlayoffBattingLines[1]);
+    playoffTotal = &playoffBoth;
+  }
+  double mb = batterUsage(CombinedLine(b.SplitBattingLines, kRealKind), CombinedLine(b.SplitBattingLines, kReplayKind),
+                          playoffTotal)
+                  .Multiplier;
+  if (rules.UsageOnSplitsRule) {
+    int split = in.BatterSplit == 1 ? 1 : 2;
+    const StatLine* playoffSplit = nullptr;
+    if (in.PlayoffGame && in.BatterPlayoff != nullptr) {
+      playoffSplit = &in.BatterPlayoff->PlayoffBattingLines[static_cast<std::size_t>(split - 1)];
+    }
+    mb = std::min(mb, batterUsage(BlockLine(b.SplitBattingLines, split, kRealKind),
+                                  BlockLine(b.SplitBattingLines, split, kReplayKind), playoffSplit)
+                          .Multiplier);
+  }
+  if (rules.UsageExemptMinBatting > 0 && BattingUsage(b.CombinedBattingLine, basis) >= rules.UsageExemptMinBatting) {
+    mb = 1;
+  }
+  if (rules.UsageExemptMaxOps > 0 &&
+      std::all_of(in.BatterOps.begin(), in.BatterOps.end(), [&](double ops) { return ops < rules.UsageExemptMaxOps; })) {
+    mb = 1;
+  }
+  if (mb < 1) {
+    out.BatterUsagePenalised = 1;
+    out.BatterMultiplier = mb;
+  }
+
+  // The pitcher, by innings (or batters faced) and, as his side's starter, by starts.
+  const PlayerRecord& pt = *in.Pitcher;
+  if (b.StatYear < 1880 || pt.StatYear < 1880) return out;
+  if (pt.PitchingTotals[1].BattersFaced == 0) return out;
+  int pbasis = rules.PitchingUsageBasis;
+  double regular = 1 + PitchingUsage(pt.PitchingTotals[1], pbasis);
+  double u2 = regular;
+  double regularStarts = 1 + pt.PitchingTotals[1].GamesStarted;
+  double starts2 = regularStarts;
+  if (in.PlayoffGame) {
+    if (in.PitcherPlayoff == nullptr || in.PitcherPlayoff->PlayoffPitchingTotals.BattersFaced == 0) return out;
+    u2 = 1 + PitchingUsage(in.PitcherPlayoff->PlayoffPitchingTotals, pbasis);
+    starts2 = 1 + in.PitcherPlayoff->PlayoffPitchingTotals.GamesStarted;
+  }
+  UsageMeasure measure = MeasureUsage(1 + PitchingUsage(pt.PitchingTotals[0], pbasis), u2, regular,
+                                      rules.PitchingUsagePenalties, out.UsagePhase, in.PitcherTeamUsageScale,
+                                      rules.CarryOverToPlayoffs);
+  double mp = measure.Multiplier;
+  double allowed = measure.Allowed;
+  if (in.PitcherIsStarter) {
+    UsageMeasure starts = MeasureUsage(1 + pt.PitchingTotals[0].GamesStarted, starts2, regularStarts,
+                                       rules.StartsUsagePenalties, out.UsagePhase, in.PitcherTeamUsageScale,
+                                       rules.CarryOverToPlayoffs);
+    mp = std::min(mp, starts.Multiplier);
+    if (starts.Allowed > 0) allowed = starts.Allowed;
+  }
+  if (rules.UsageExemptMinPitching > 0 &&
+      (pbasis == 0 ? allowed / 3 > rules.UsageExemptMinPitching : allowed > rules.UsageExemptMinPitching)) {
+    mp = 1;
+  }
+  if (rules.UsageExemptMinWhip > 0) {
+    const StatLine& l = BlockLine(pt.SplitPitchingLines, 1, kRealKind);
+    const StatLine& r = BlockLine(pt.SplitPitchingLines, 2, kRealKind);
+    int outs = pt.PitchingTotals[0].OutsPitched;
+    double whip = outs > 0 ? (l.BasesOnBalls + l.BaseHits + r.BasesOnBalls + r.BaseHits) / (outs / 3.0) : 0;
+    if (whip >= rules.UsageExemptMinWhip) mp = 1;
+  }
+  if (mp < 1) {
+    out.PitcherUsagePenalised = 1;
+    out.PitcherMultiplier = mp;
+  }
+  return out;
+}
+
+void ApplyUsagePenalties(const UsageResult& u, OutcomeRates& r) {
+  // A table step of 20 would make a multiplier of 0; the pitcher's division stops at 5 %.
+  for (double f : {u.BatterMultiplier, 1 / std::max(u.PitcherMultiplier, 0.05)}) {
+    r.WalkRate *= f;
+    r.HitRate *= f;
+    r.HomeRunRate *= f;
+    r.DoubleRate *= f;
+    r.TripleRate *= f;
+  }
+}
+
+}  // namespace bb

@@ -1,0 +1,228 @@
+#include "engine/pitch/at_bat_count.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "program/program.h"
+#include "engine/pitch/count_and_pitch_count.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "platform/numbers.h"
+#include "program/calendar_state.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+
+namespace bb {
+
+namespace {
+
+bool IsBallResult(const std::string& r) { return r == "W" || r == "PB" || r == "WP" || r == "BALL" || r == "PITCHOUT"; }
+
+void CountABall(AtBatCountPlay& play) {
+  if (IsBallResult(play.PlayResult)) ++play.PitcherBallCount;
+}
+
+bool TwoStrikes(const AtBatCountPlay& play) { return play.Strikes >= play.StrikesForStrikeout - 1; }
+bool ThreeBalls(const AtBatCountPlay& play) { return play.Balls >= play.BallsForWalk - 1; }
+
+bool BallInPlay(const std::string& r) {
+  return r == "S" || r == "D" || r == "T" || r == "HR" || r == "GB" || r == "LO" || r == "PO" || r == "FO";
+}
+
+// Steps of a count made up afresh.
+void DrawFreshCount(Program& p, AtBatCountPlay& play) {
+  play.Balls = play.Strikes = 0;
+  if (play.BuntOn) {
+    play.Strikes = RandomInt(p, play.StrikesForStrikeout - 1) - 1;
+    return;
+  }
+  int n = std::max(20, static_cast<int>(std::floor(19 * (play.PitcherPitchesPerPa - 1))));
+  for (int i = 0; i < n; ++i) {
+    if (RandomInt(p, 20) != 1) continue;
+    if (RandomInt(p, 100) <= 55) {
+      ++play.Strikes;
+    } else {
+      ++play.Balls;
+    }
+  }
+  if (play.StealCalled && play.Outs < 2 && RandomInt(p, 4) == 1) play.Strikes = 2;
+  play.Balls = std::min(play.Balls, play.BallsForWalk - 1);
+  play.Strikes = std::min(play.Strikes, play.StrikesForStrikeout - 1);
+  if (TwoStrikes(play) && (play.HitAndRunOn || play.RunAndHitOn || (play.StealCalled && play.BattingSideHuman) ||
+                           play.PlayResult == "CATCHERPICKOFF"))
+    play.Strikes = play.StrikesForStrikeout - 2;
+}
+
+void FitCountToResult(Program& p, AtBatCountPlay& play) {
+  const std::string& r = play.PlayResult;
+  if (r == "TIME" || r == "PITCHOUT") {
+    play.Balls = play.Strikes = 0;
+  } else if (r == "FOUL") {
+    play.Strikes = std::max(play.Strikes, 1);
+  } else if (r == "WP" || r == "PB") {
+    if (play.Balls == play.BallsForWalk - 1) play.Balls = play.BallsForWalk - 2;
+  } else if (r == "W") {
+    play.Balls = play.BallsForWalk - 1;
+  } else if (r == "K") {
+    play.Strikes = play.StrikesForStrikeout - 1;
+  } else if (BallInPlay(r) && play.Balls == play.BallsForWalk - 1 && play.Strikes == 0) {
+    // Few batters swing on three and nothing.
+    bool twoAndOh = RandomInt(p, 10) <= 9;
+    if (!twoAndOh) twoAndOh = play.BattingSideTrails && RandomInt(p, 10) <= 9;
+    if (!twoAndOh) twoAndOh = 0.201 + UniformDraw(p) > play.BatterHits / (play.BatterAtBats + 1) && RandomInt(p, 10) <= 9;
+    if (twoAndOh) play.Balls = play.BallsForWalk - 2;
+  }
+}
+
+void FitCountToCalls(Program& p, AtBatCountPlay& play) {
+  if (play.StealCalled && ThreeBalls(play)) play.Balls = play.BallsForWalk - 2;
+  if (play.PitchApproach == "PITCHOUT") play.Balls = play.Strikes = 0;
+  if (play.BeanballFlag == 1 && play.PlayResult == "HBP") play.Balls = play.Strikes = 0;
+  if (play.HitAndRunOn || (play.RunAndHitOn && TwoStrikes(play)))
+    play.Strikes = RandomInt(p, play.StrikesForStrikeout - 1) - 1;
+  if (play.RunnerStealsOnOwn == 1) {
+    if (TwoStrikes(play)) play.Strikes = play.StrikesForStrikeout - 2;
+    if (ThreeBalls(play)) play.Balls = play.BallsForWalk - 2;
+  }
+}
+
+void CountFreshPitches(Program& p, AtBatCountPlay& play) {
+  play.GamePitchCount += play.Balls + play.Strikes + 1;
+  play.PitcherBallCount += play.Balls;
+  if (play.PlayResult == "W" || play.PlayResult == "BALL" || play.PlayResult == "PB" || play.PlayResult == "WP")
+    ++play.PitcherBallCount;
+  if (TwoStrikes(play))
+    for (int i = 0; i < 5; ++i)
+      if (RandomInt(p, 6) == 1) ++play.GamePitchCount;  // a foul ball
+}
+
+// A count already under way: this pitch, and for a walk or a strikeout the pitches
+// still needed to reach it.
+void CountOnePitch(AtBatCountPlay& play) {
+  int more = 0;
+  if (play.PlayResult == "W") more = std::max(0, play.BallsForWalk - 1 - play.Balls);
+  if (play.PlayResult == "K") more = std::max(0, play.StrikesForStrikeout - 1 - play.Strikes);
+  play.GamePitchCount += 1 + more;
+  CountABall(play);
+  if (play.PlayResult == "PITCHOUT" && ThreeBalls(play)) play.Balls = play.BallsForWalk - 2;
+}
+
+}  // namespace
+
+void SetCountAndPitchCountOn(Program& p, AtBatCountPlay& play) {
+  if (play.PlayResult != "PICKOFF") {
+    if (play.TakeSign == 1 && play.InternetHost) CountABall(play);
+    if (play.PitchByPitch && !play.ClockViolation) {
+      ++play.GamePitchCount;
+      CountABall(play);
+    } else if (!play.ClockViolation) {
+      bool fresh = play.Balls + play.Strikes == 0 && play.PlayResult != "CATCHERPICKOFF" &&
+                   play.PlayResult != "CATCHER-DINGED" && !play.RunAndHitOn && play.TakeSign == 0;
+      if (fresh) {
+        DrawFreshCount(p, play);
+        FitCountToResult(p, play);
+        FitCountToCalls(p, play);
+        CountFreshPitches(p, play);
+      } else {
+        CountOnePitch(play);
+      }
+    }
+  }
+  if (play.Balls == play.BallsForWalk) play.Balls = play.BallsForWalk - 1;
+}
+
+GameDuration ComputeGameDurationOf(Program& p, const std::vector<int>& pitchCounts, int seasonYear, bool clockRule) {
+  double t = 0;
+  for (int pitches : pitchCounts) {
+    t += pitches;
+    if (pitches > RandomInt(p, 20) + 10) t += RandomInt(p, 5) - RandomInt(p, 5);
+  }
+  t *= 0.67;
+  GameDuration d;
+  d.GameSeasonYear = seasonYear;
+  // Older games went quicker.
+  if (seasonYear < RandomInt(p, 20) + 1930) {
+    t *= 0.7;
+  } else if (seasonYear < RandomInt(p, 20) + 1950) {
+    t *= 0.8;
+  } else if (seasonYear < RandomInt(p, 20) + 1970) {
+    t *= 0.9;
+  }
+  if (clockRule) t *= 0.96;
+  t = std::max(t, 1.0);
+  d.Hours = static_cast<int>(std::floor(t / 60));
+  d.Minutes = static_cast<int>(std::floor(t - 60.0 * d.Hours));
+  d.MinutesText = d.Minutes < 10 ? "0" + std::to_string(d.Minutes) : std::to_string(d.Minutes);
+  return d;
+}
+
+void ComputeGameDuration(Program& p) {
+  GameState& g = *p.game;
+  if (g.ChancesOnly == "Y" || p.session.InternetClientFlag == "Y") return;
+  std::vector<int> counts;
+  for (int side = 1; side <= 2; ++side) {
+    int team = SlotTeamNumberOf(p, side);
+    for (int k = 1; k <= kRosterSize; ++k) {
+      const PlayerRecord* r = GamePlayer(p, side, k);
+      if (r != nullptr && r->PlayerTeamNumber == team)
+        counts.push_back(g.GamePitchCount[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)]);
+    }
+  }
+  int season = TeamFactsOf(p, SlotTeamNumberOf(p, 1)).SeasonYear;
+  const auto& schedule = p.calendar->ScheduleTable;
+  if (g.CurrentScheduleGame > 0 && g.CurrentScheduleGame < static_cast<int>(schedule.size()))
+    season = schedule[static_cast<std::size_t>(g.CurrentScheduleGame)].ScheduledSeasonYear;
+  GameDuration d = ComputeGameDurationOf(p, counts, season, p.rules->LeagueRules.BatterPitcherClocks == 1);
+  g.GameDurationHours = d.Hours;
+  g.pitchModel.GameSeasonYear = d.GameSeasonYear;
+  g.pitchModel.GameDurationMinutes = d.Minutes;
+  g.pitchModel.GameDurationMinutesText = d.MinutesText;
+}
+
+void SetCountAndPitchCount(Program& p) {
+  GameState& g = *p.game;
+  const int fs = g.FieldingSide, bs = g.BattingSide, pitcher = g.PitcherIndex;
+  const bool known = fs >= 1 && fs <= 2 && bs >= 1 && bs <= 2 && pitcher >= 1 && pitcher <= kRosterSize;
+  const auto f = static_cast<std::size_t>(fs), k = static_cast<std::size_t>(pitcher);
+  AtBatCountPlay play;
+  play.Balls = g.Balls;
+  play.Strikes = g.Strikes;
+  if (known) {
+    play.GamePitchCount = g.GamePitchCount[f][k];
+    play.PitcherBallCount = g.PitcherBallCount[f][k];
+    play.PitcherPitchesPerPa = p.working->OverallPitchesPerBatter[f][k];
+  }
+  play.PlayResult = g.PlayResult;
+  play.PitchByPitch = g.PitchByPitchMode == 1;
+  play.BallsForWalk = g.BallsForWalk;
+  play.StrikesForStrikeout = g.StrikesForStrikeout;
+  play.Outs = g.Outs;
+  play.BuntOn = g.BuntOn == "Y";
+  play.StealCalled = g.StealCalled == "Y";
+  play.HitAndRunOn = g.driver.HitAndRunOn == "Y";
+  play.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+  play.PitchApproach = g.PitchApproach;
+  play.InternetHost = p.session.InternetHostFlag == "Y";
+  play.TakeSign = g.TakeSign;
+  play.RunnerStealsOnOwn = g.driver.RunnerStealsOnOwn;
+  play.BeanballFlag = g.pitchModel.BeanballFlag;
+  play.ClockViolation = g.picker.BatterClockViolation == 1 || g.picker.PitcherClockViolation == 1;
+  if (bs >= 1 && bs <= 2) {
+    play.BattingSideHuman = g.SideManagerKind[static_cast<std::size_t>(bs)] == "H";
+    play.BattingSideTrails = g.RunsBySide[static_cast<std::size_t>(bs)] < g.RunsBySide[static_cast<std::size_t>(3 - bs)];
+  }
+  if (const PlayerRecord* b = GamePlayer(p, bs, g.BatterIndex)) {
+    play.BatterHits = b->CombinedBattingLine.BaseHits;
+    play.BatterAtBats = b->CombinedBattingLine.AtBats;
+  }
+  SetCountAndPitchCountOn(p, play);
+  g.Balls = play.Balls;
+  g.Strikes = play.Strikes;
+  if (known) {
+    g.GamePitchCount[f][k] = ClampToInt16(play.GamePitchCount);
+    g.PitcherBallCount[f][k] = play.PitcherBallCount;
+  }
+}
+
+}  // namespace bb

@@ -1,0 +1,164 @@
+#include "engine/pitch/pitch_data.h"
+
+#include <algorithm>
+
+#include "program/program.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "program/directory_state.h"
+#include "store/catalog/era_table.h"
+#include "program/working_set.h"
+
+namespace bb {
+
+namespace {
+
+constexpr int kFallbackSeason = 2009;
+
+// The counts of one line, or of both split lines together (split 3).
+struct PaCounts {
+  double pa = 0, walks = 0, strikeouts = 0, hitByPitch = 0;
+};
+
+PaCounts CountsOf(const StatBlock& block, int split) {
+  PaCounts c;
+  for (int s = 1; s <= 2; ++s) {
+    if (split != 3 && s != split) continue;
+    const StatLine& l = BlockLine(block, s, kRealKind);
+    c.pa += l.AtBats + l.BasesOnBalls + l.HitByPitch + l.SacrificeHits + l.SacrificeFlies;
+    c.walks += l.BasesOnBalls;
+    c.strikeouts += l.Strikeouts;
+    c.hitByPitch += l.HitByPitch;
+  }
+  c.pa += 1;  // keeps the divisions defined
+  return c;
+}
+
+double InPlayRateOf(const PaCounts& c) { return (c.pa - c.strikeouts - c.walks - c.hitByPitch) / c.pa; }
+
+// Walks raise and strikeouts raise the pitches a plate appearance takes; the distance
+// from the league's figure is then stretched by 1.3.
+double PitchesPerPaOf(const PaCounts& c, const PitchCountNorm& n) {
+  double v = n.PitchesPerPa;
+  v += 0.4 * (EraRatio(c.walks / c.pa, n.WalkRate) - 1);
+  v += 0.3 * (EraRatio(c.strikeouts / c.pa, n.StrikeoutRate) - 1);
+  return n.PitchesPerPa + 1.3 * (v - n.PitchesPerPa);
+}
+
+const PitchingTotalsLine& Real(const PlayerRecord& r) { return r.PitchingTotals[0]; }
+const PitchingTotalsLine& Replay(const PlayerRecord& r) { return r.PitchingTotals[1]; }
+
+// A pitcher facing more batters a game in the replay than in his real season tires sooner.
+double UsageFeedback(Program& p, const PlayerRecord& r, double v) {
+  const PitchingTotalsLine& real = Real(r);
+  const PitchingTotalsLine& replay = Replay(r);
+  if (real.GamesPitched > RandomInt(p, 5) && replay.GamesPitched >= RandomInt(p, 3) &&
+      real.BattersFaced > RandomInt(p, 5) + 20 && replay.BattersFaced >= RandomInt(p, 3) + 20) {
+    double ratio = (double(replay.BattersFaced) / replay.GamesPitched) / (double(real.BattersFaced) / real.GamesPitched);
+    if (ratio > 1 + 0.05 * UniformDraw(p)) {
+      v *= 1.05;
+    } else if (ratio < 1 - 0.05 * UniformDraw(p)) {
+      v *= 0.94;
+    }
+  }
+  return v;
+}
+
+// Complete-game pitchers pace themselves.
+double CompleteGameFactor(const PlayerRecord& r) {
+  const PitchingTotalsLine& real = Real(r);
+  double c = real.CompleteGames == 0 || real.GamesStarted == 0 ? 0 : double(real.CompleteGames) / real.GamesStarted;
+  if (c >= 0.4) return 0.9;
+  if (c >= 0.3) return 0.92;
+  if (c >= 0.2) return 0.94;
+  if (c >= 0.1) return 0.96;
+  if (c >= 0.05) return 0.99;
+  return 1;
+}
+
+// Completing more of his starts in the replay than in real life lowers his pitches.
+double ReplayCompleteGameFactor(const PlayerRecord& r) {
+  const PitchingTotalsLine& real = Real(r);
+  const PitchingTotalsLine& replay = Replay(r);
+  if (!(real.CompleteGames > 1 && replay.CompleteGames > 1 && real.GamesStarted > 4 && replay.GamesStarted > 4)) return 1;
+  double ratio = (double(replay.CompleteGames) / replay.GamesStarted) / (double(real.CompleteGames) / real.GamesStarted);
+  double f = 1;
+  if (ratio > 1.2) f *= 1.05;
+  if (ratio > 1.1) f *= 1.05;
+  if (ratio < 0.9) f *= 0.95;
+  if (ratio < 0.8) f *= 0.95;
+  return f;
+}
+
+double PitcherValue(Program& p, const PlayerRecord& r, int split, double& inPlay, const PitchCountNorm& n) {
+  PaCounts c = CountsOf(r.SplitPitchingLines, split);
+  inPlay = std::min(InPlayRateOf(c), 1.0);
+  double v = PitchesPerPaOf(c, n);
+  if (split == 3) {
+    v = UsageFeedback(p, r, v);
+    v = std::clamp(v, 0.8 * n.PitchesPerPa, 1.2 * n.PitchesPerPa);
+  }
+  v *= CompleteGameFactor(r);
+  v *= ReplayCompleteGameFactor(r);
+  return std::max(v, 2.7);
+}
+
+}  // namespace
+
+PitchCountNorm PitchCountNormOf(double walks, double strikeouts, int year) {
+  PitchCountNorm n;
+  double pa = 1018 + 1.1 * walks;
+  // A ball in play takes 3.3 pitches, a walk 5.5, a strikeout 4.8.
+  double pitches = 3.3 * (1018 - strikeouts) + 5.5 * walks + 4.8 * strikeouts;
+  n.PitchesPerPa = pitches / pa + 0.1;
+  if (year > 2014) n.PitchesPerPa *= 0.95;
+  n.WalkRate = walks / pa;
+  n.StrikeoutRate = strikeouts / pa;
+  return n;
+}
+
+PlayerPitchData ComputePlayerPitchData(Program& p, const PlayerRecord& r, const PitchCountNorm& n) {
+  PlayerPitchData d;
+  for (int s = 1; s <= 3; ++s) {
+    PaCounts bat = CountsOf(r.SplitBattingLines, s);
+    d.BatterInPlayRate[static_cast<std::size_t>(s)] = InPlayRateOf(bat);
+    d.BatterPitchesPerPa[static_cast<std::size_t>(s)] = PitchesPerPaOf(bat, n);
+  }
+  for (int s = 1; s <= 3; ++s) {
+    auto i = static_cast<std::size_t>(s);
+    d.PitcherPitchesPerPa[i] = PitcherValue(p, r, s, d.PitcherInPlayRate[i], n);
+  }
+  // Deep starters: past six innings a game, fewer pitches per batter.
+  double inningsPerGame = Real(r).OutsPitched / 3.0 / (Real(r).GamesPitched + 0.1);
+  if (inningsPerGame >= 6)
+    for (int s = 1; s <= 3; ++s) d.PitcherPitchesPerPa[static_cast<std::size_t>(s)] -= (inningsPerGame - 6) * 0.05;
+  return d;
+}
+
+void SetPitchCountData(Program& p, int slot) {
+  if (slot < 1 || slot > kSlotCount) return;
+  auto si = static_cast<std::size_t>(slot);
+  int team = p.working->SlotTeamNumber[si];
+  int year = 0, league = 0;
+  if (team >= 1 && team <= kTeamNumberCapacity) {
+    const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    year = t.TeamSeasonYear;
+    league = t.TeamLeagueNumber;
+  }
+  int normYear = year < kEraFirstYear || year > kEraLastYear ? kFallbackSeason : year;
+  if (!EraRecordTable::Contains(league, normYear)) league = 1;
+  const EraRecord& e = p.era->EraTable(league, normYear);
+  PitchCountNorm norm = PitchCountNormOf(e.EraWalks, e.EraStrikeouts, year);
+
+  PitchModelState& m = p.game->pitchModel;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    auto ki = static_cast<std::size_t>(k);
+    PlayerPitchData d = ComputePlayerPitchData(p, p.working->PlayerTable[si][ki], norm);
+    m.BatterInPlayRate[si][ki] = d.BatterInPlayRate;
+    m.PitcherInPlayRate[si][ki] = d.PitcherInPlayRate;
+    m.BatterPitchesPerPa[si][ki] = d.BatterPitchesPerPa;
+    m.PitcherPitchesPerPa[si][ki] = d.PitcherPitchesPerPa;
+  }
+}
+
+}  // namespace bb

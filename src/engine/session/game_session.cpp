@@ -1,0 +1,427 @@
+#include "engine/session/game_session.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "store/league/data_folders.h"
+#include "program/program.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "engine/picker/league_calibration.h"
+#include "engine/pitch/pitch_mode.h"
+#include "engine/stats/random_draws.h"
+#include "engine/session/score_ticker.h"
+#include "league/player_reset.h"
+#include "store/gameday/fielding_positions.h"
+#include "store/gameday/game_day_derivations.h"
+#include "store/catalog/park_config.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+#include "store/league/roster_limits.h"
+#include "program/working_set.h"
+
+namespace bb {
+namespace {
+
+int LeagueOfTeam(int team) { return team >= 1 && team <= 40 ? 1 : 2; }
+
+template <class Table>
+void Empty(Table& t) {
+  t = Table{};
+}
+
+// Step 2: the flags that live for one game.
+void ResetOneGameFlags(GameState& g) {
+  g.RainDelayMinutes = 0;
+  g.StartsCredited = 0;
+  g.StealHeldThisPa = 0;
+  g.NoJumpFlag = 0;
+  g.HitAndRunMissed = 0;
+  g.PitchoutsThisInning = g.PitchoutsThisBatter = 0;
+  g.PickoffThrowsThisInning = g.PickoffThrowsThisBatter = 0;
+  g.PitchApproach = "NORMAL";
+  g.SavedGameName.clear();
+  g.DoubleheaderChecked = 0;
+  g.ExtraInningHalf = 0;
+  g.PinchHitterCandidate = g.PinchHitterCandidateSide = 0;
+  g.PinchHitterBatting = 0;
+  g.HumanPlayedGame = 0;
+}
+
+// Steps 3 and 8.7: the calibration factors start at "no correction".
+void ResetCalibrationFactors(GameState& g) {
+  g.PositionDoublePlayFactor.fill(1.0);
+  for (auto& f : g.ReplayFactors) f.fill(1.0);
+}
+
+void ResetFieldingFactors(GameState& g) {
+  g.PositionErrorFactor.fill(1.0);
+  g.OutfieldPutoutFactors.fill(1.0);
+  g.SacrificeHitFactor = g.FlyBallFactor = g.StealAttemptFactor = g.StealSuccessFactor = g.DoublePlayFactor = 1;
+}
+
+// Step 8.2 and 8.3: day or night and the start time on the league's clock.
+void SetStartTime(Program& p, GameState& g, int visitor, int home) {
+  g.GameDayNightNumber = g.GameDayNight == "N" ? 2 : 1;
+  g.GameStartTime = 100 * TeamFactsOf(p, home).TimeZone + (g.GameDayNightNumber == 2 ? 1900 : 1300);
+  if (g.ScheduledGameFlag != "Y" || g.CurrentScheduleGame <= 0) return;
+  ScheduleFacts game = ScheduleFactsOf(p, g.CurrentScheduleGame);
+  if (game.GameOfDay == 2) {
+    g.GameStartTime += 300;
+    return;
+  }
+  if (game.GameOfDay != 1) return;
+  // A night opener of a doubleheader starts an hour early. A day opener keeps its
+  // time: the schedule's flag reads "D" or "N", never the value that moved it.
+  int count = ScheduledGameCount(p);
+  for (int k = 1; k <= count; ++k) {
+    if (k == g.CurrentScheduleGame) continue;
+    ScheduleFacts other = ScheduleFactsOf(p, k);
+    if (other.Month == g.ScheduleMonth && other.Day == g.ScheduleDay && other.VisitingTeam == visitor &&
+        other.HomeTeam == home && other.GameOfDay == 2 && g.GameDayNight == "N") {
+      g.GameStartTime -= 100;
+    }
+  }
+}
+
+// Step 8: what depends on both teams being loaded.
+void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
+  Empty(g.PresetLineupInUse);
+  g.TiedGameEdgeSide = 0;
+  g.InningFielderLog.Clear();
+  g.ScoredInInning.Clear();
+  g.RbiInInning.Clear();
+  g.InningResultCode.Clear();
+  g.GameNoteCount = 0;
+  Empty(g.GameNotes);
+  g.AtBatChargedFor = 0;
+  g.EjectionThisPlay = g.PitcherEjected = "N";
+  g.ZoomStopped = 1;
+
+  SetStartTime(p, g, visitor, home);
+  g.TickerClock = g.GameStartTime;
+  if (p.session.GameKind != "E" && TenMinuteTickerOn(p)) LoadTickerForDay(p);
+  g.TickerRunsAtLastWrite = 0;
+  g.TickerHotBatterLine.clear();
+  g.TickerHotPitcherLine.clear();
+
+  ResetFieldingFactors(g);
+  g.PitcherBackOnMound = 0;
+  Empty(g.StartingPlayerAtPosition);
+  Empty(g.EnteredInRelief);
+
+  for (int slot = 1; slot <= 2; ++slot) {
+    int team = SlotTeamNumberOf(p, slot);
+    for (int i = 1; i <= kRosterSize; ++i) {
+      const PlayerRecord* r = GamePlayer(p, slot, i);
+      if (r != nullptr && r->PlayerTeamNumber == team) RateFieldingPositions(p, slot, i);
+    }
+  }
+}
+
+// Step 10: the sound compatibility option.
+void SetSoundCompatibilityForSystem(Program& p, const std::string& version) {
+  bool oldWindows =
+      version == "Windows XP" || version == "Windows 95" || version == "Windows 98" || version == "Windows 2000";
+  if (!oldWindows) {
+    SetSoundCompatibilityMode(p, 0);
+  } else if (SoundCompatibilityMarkerOf(p) != 22) {
+    SetSoundCompatibilityMode(p, 1);
+  }
+  SetSoundCompatibilityMarker(p, 22);
+}
+
+// Step 12: the runner marks, the play's texts and the per-game presentation marks.
+void ResetRunnerMarksAndTexts(GameState& g) {
+  for (auto& s : g.Runners.slot) {
+    s.RunnerPassedBallMark = 0;
+    s.RunnerMisplayBases = 0;
+  }
+  Empty(g.RunPostedThisPlay);
+  Empty(g.DepartureOuts);
+  Empty(g.DepartureAdjustedOuts);
+  g.ScoringSummaryText.clear();
+  g.FoulErrorExtendedAtBat = 0;
+  Empty(g.PlayingHurt);
+  Empty(g.PassedBallMarkAtPlayStart);
+  Empty(g.PitcherOfRecordAtPlayStart);
+  Empty(g.EarnedPitcherAtPlayStart);
+  g.GameDurationHours = 0;
+  g.HalfInningHitBatsmen = 0;
+  g.OutfieldDefense = "NORMAL";
+  Empty(g.RecentPitchSpeeds);
+}
+
+// Step 14: the playoff figures at the start of the game, so the difference is the
+// player's line in this game.
+void KeepPlayoffStartFigures(Program& p, GameState& g) {
+  for (int slot = 1; slot <= 2; ++slot) {
+    for (int i = 1; i <= kRosterSize; ++i) {
+      PlayoffStatsRecord& start = g.PlayerPlayoffStartTable[slot][i];
+      const PlayoffStatsRecord* now = GamePlayerPlayoff(p, slot, i);
+      start = (g.PlayoffGameFlag == "Y" && now != nullptr) ? *now : PlayoffStatsRecord{};
+    }
+  }
+}
+
+// Step 20: the league calibration pass.
+void MaybeCalibrate(Program& p, GameState& g) {
+  int d1 = RandomInt(p, 5);
+  int d2 = RandomInt(p, 5);
+  int visitor = SlotTeamNumberOf(p, 1), home = SlotTeamNumberOf(p, 2);
+  TeamFacts v = TeamFactsOf(p, visitor), h = TeamFactsOf(p, home);
+  int league = CalibrationLeagueOf(visitor, home);
+  if (p.session.GameKind == "E") return;
+  if (v.ReplayWins + v.ReplayLosses < d1 || h.ReplayWins + h.ReplayLosses < d2) return;
+  if (IsProjectionFolder(p.folders.ActiveLeagueFolder.string())) return;
+  if (g.RealSeasonRosters != 1 || league == 0) return;
+  CalibrateLeagueFactors(p, league);
+}
+
+// Step 23: balls and strikes of the old rules.
+void SetBallsAndStrikes(Program& p, GameState& g) {
+  g.BallsForWalk = 4;
+  g.StrikesForStrikeout = 3;
+  if (g.GameEra > 1) std::tie(g.BallsForWalk, g.StrikesForStrikeout) = OldBallStrikeRules(EraSettingSeason(g.GameEra));
+  int y1 = TeamFactsOf(p, SlotTeamNumberOf(p, 1)).SeasonYear;
+  int y2 = TeamFactsOf(p, SlotTeamNumberOf(p, 2)).SeasonYear;
+  if (g.GameEra == 0 && y1 == y2 && y1 < 1889) std::tie(g.BallsForWalk, g.StrikesForStrikeout) = OldBallStrikeRules(y1);
+}
+
+// Steps 28 and 37: every player's current-game lines start at zero.
+void ZeroCurrentGameLines(Program& p) {
+  for (int slot = 1; slot <= 2; ++slot) {
+    for (int i = 1; i <= kRosterSize; ++i) {
+      PlayerRecord* r = GamePlayer(p, slot, i);
+      if (r == nullptr) continue;
+      r->BattingExtrasByKind[kGameKind - 1].GamesPlayed = 0;
+      for (int pos = 1; pos <= 9; ++pos) r->FieldingByPosition[FieldingIndex(kGameKind, pos)].GamesAtPosition = 0;
+    }
+  }
+  p.working->StatSet = 3;
+  for (int slot = 1; slot <= 2; ++slot) {
+    for (int i = 1; i <= kRosterSize; ++i) ZeroPlayer(p, slot, i, 3);
+  }
+}
+
+// Steps 34 to 36: the count, the score, the lineups and the play.
+void ResetScoreAndLineups(Program& p, GameState& g) {
+  g.TakeSign = 0;
+  g.play.ForceRbiCredit = 0;
+  g.Balls = g.Strikes = 0;
+  g.CurrentBattingPlace = {0, 1, 1};
+  g.Outs = 0;
+  g.ErrorAdjustedOuts = 0;
+  g.LeadingSide = g.TrailingSide = 0;
+  g.WinningPitcher = g.LosingPitcher = g.SavePitcher = 0;
+  g.play.ErrorRunnerBase = 0;
+  g.play.ErrorGaveNoExtraBase = "N";
+
+  Empty(g.SideManagerKind);
+  // Runner tables are emptied, but each runner's scored flag stays as it was.
+  for (auto& s : g.Runners.slot) {
+    int scored = s.RunnerScoredFlag;
+    s = RunnerValues{};
+    s.RunnerScoredFlag = scored;
+  }
+  g.Runners.RunnersPastPlate.clear();
+  Empty(g.RunnerGoing);
+  Empty(g.LeftOnBase);
+  Empty(g.SideDoublePlays);
+  Empty(g.BattingOrderPosition);
+  Empty(g.BattingOrder);
+  Empty(g.InningBatters);
+  Empty(g.InningPassedBalls);
+  Empty(g.InningHits);
+  Empty(g.InningErrors);
+  Empty(g.ErrorsBySide);
+  Empty(g.HitsBySide);
+  Empty(g.InningRuns);
+  Empty(g.RunsBySide);
+  Empty(g.SubstitutionMark);
+  Empty(g.BattingSlotPlayerCount);
+  Empty(g.LineupSpotCode);
+  Empty(g.PlayerAtPosition);
+  Empty(g.PitchersUsedList);
+
+  g.play.FieldingErrorFlag = "N";
+  g.PitchersUsedCount = {0, 1, 1};
+  g.PitcherIndex = g.BatterIndex = 0;
+  g.WinningRunNote.clear();
+  g.StealCalled = g.BuntOn = g.IntentionalWalkOn = "N";
+  g.PlayResult = "GAME-NOT-STARTED";
+  p.session.GameOver = "N";
+  g.GamePosted = "N";
+  p.session.GameUnderway = "N";
+  g.QuickPlayMode = 0;
+}
+
+}  // namespace
+
+std::pair<int, int> OldBallStrikeRules(int y) {
+  if (y == 1880) return {8, 3};
+  if (y >= 1881 && y <= 1883) return {7, 3};
+  if (y >= 1884 && y <= 1885) return {6, 3};
+  if (y == 1886) return {5, 3};
+  if (y == 1887) return {5, 4};
+  if (y == 1888) return {5, 3};
+  return {4, 3};
+}
+
+int EraSettingSeason(int gameEra) { return 1876 + (gameEra - 2) / 2; }
+
+std::string DesignatedHitterRule(int visitingTeam, int homeTeam, const int leagueUsesDh[3],
+                                 const std::string& interleagueDh, int homeTeamDhRule) {
+  int lv = LeagueOfTeam(visitingTeam), lh = LeagueOfTeam(homeTeam);
+  std::string dh = "N";
+  if (lv != lh) {
+    if (interleagueDh == "Y" && leagueUsesDh[lh] == 1) dh = "Y";
+  } else if (leagueUsesDh[lh] == 1) {
+    dh = "Y";
+  }
+  if (homeTeamDhRule == 1) dh = "N";
+  if (homeTeamDhRule == 2) dh = "Y";
+  return dh;
+}
+
+int CalibrationLeagueOf(int visitingTeam, int homeTeam) {
+  if (visitingTeam >= 1 && visitingTeam <= 40 && homeTeam <= 40) return 1;
+  if (visitingTeam >= 41 && visitingTeam <= 80 && homeTeam > 40) return 2;
+  return 0;
+}
+
+bool IsProjectionFolder(const std::string& folder) {
+  std::string s = folder;
+  while (!s.empty() && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s.size() >= 10 && s.compare(s.size() - 10, 10, "PROJECTION") == 0;
+}
+
+void InitGameSession(Program& p) {
+  GameState& g = *p.game;
+  if (g.LineupPreviewMode == 1) return;
+
+  ResetOneGameFlags(g);
+  ResetCalibrationFactors(g);
+  GameRuleFacts rules = GameRulesOf(p);
+  g.BattingPenaltyStartLevel = rules.BattingPenaltyStartLevel;
+  g.PitchingPenaltyStartLevel = rules.PitchingPenaltyStartLevel;
+
+  int visitor = SlotTeamNumberOf(p, 1), home = SlotTeamNumberOf(p, 2);
+  g.PreviousLeadingSide = 0;
+  if (visitor >= 0 && visitor < static_cast<int>(g.TeamGameLoaded.size())) g.TeamGameLoaded[visitor] = 1;
+  if (home >= 0 && home < static_cast<int>(g.TeamGameLoaded.size())) g.TeamGameLoaded[home] = 1;
+  g.GameStartDay = g.ScheduleDay;
+  g.play.WalkOffRunScored = 0;
+
+  int visits = rules.MoundVisits != 0 ? rules.MoundVisits : 99;
+  g.MoundVisitsLeft = {0, visits, visits};
+  for (int side = 1; side <= 2; ++side) g.BoxNotes.CatcherInterferenceNotes[side].clear();
+  Empty(g.ConsecutiveStrikeouts);
+  Empty(g.ComputerTakeover);
+  g.ManagerChallengesLeft = {0, rules.ManagerReviews, rules.ManagerReviews};
+
+  if (visitor > 0 && home > 0) {
+    PrepareTeams(p, g, visitor, home);
+  } else {
+    SetSlotTeamNumber(p, 1, 1);
+    SetSlotTeamNumber(p, 2, 1);
+    SetGameParkNumber(p, 1);
+  }
+
+  g.WindowsVersionName = GetWindowsVersionName(p);
+  g.PaBatter = g.PaBatterSide = g.PaRunnersScored = 0;
+  g.PaRunnersOnAtStart = 0;
+  g.PitchModeSetForBatter = 0;
+  g.RainDelaySide = 0;
+  g.StartTemperature = 0;
+  g.GameInjuryLineCount = 0;
+  Empty(g.GameInjuryLines);
+  SetSoundCompatibilityForSystem(p, g.WindowsVersionName);
+
+  for (int slot = 1; slot <= 2; ++slot) {
+    p.working->TeamSlot = slot;
+    SetPreviousFourDates(p);
+    ComputePitcherRestAndFatigue(p, slot);
+  }
+  ResetRunnerMarksAndTexts(g);
+  PrepareParkLayout(p);
+  KeepPlayoffStartFigures(p, g);
+  Empty(g.play.ThrowLineNumbers);
+  Empty(g.LinePresentation);
+
+  // The screen returns to its look before a game (a headless view does nothing).
+  p.View().ResetForNewGame();
+  p.View().StopAllSounds();
+
+  Empty(g.BattingOrderCycle);
+  g.CurrentBattingPlace = {0, 1, 1};
+  g.BasesOccupied.clear();
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.Inning = 1;
+  for (auto& s : g.Runners.slot) s.RunnerOnBase = 0;
+  TogglePitchByPitchMode(p);
+  if (g.QuickPlayMode != 1 && p.View().Shown()) p.View().HideBallInPlay();
+
+  MaybeCalibrate(p, g);
+
+  g.SpectatorPaused = "N";
+  if (g.PlayLogRestoreFlag != 1) {
+    g.PlayLogTable.clear();
+    g.FilmPage.clear();
+    g.FilmPageNumber = 0;
+    g.PlayLogCount = 0;
+  }
+  g.BaseCoachShown = 0;
+  g.InfieldDefense = "NORMAL";
+  g.GameMvpText.clear();
+  g.PitchLimitsShifted = 0;
+
+  g.GameEra = rules.EraSetting;
+  SetBallsAndStrikes(p, g);
+
+  g.GameRainedOut = 0;
+  SetRosterLimitForDate(p);
+  g.RainoutNoteText.clear();
+  g.GameWinningRbiSide = g.GameWinningRbiBatter = 0;
+  g.ErrorNotation.clear();
+  if (g.QuickPlayMode != 1 && p.View().Shown()) p.View().HideGameScreen();
+
+  g.ScoresheetNotation.Clear();
+  g.BattingOrderCycle = {0, 1, 1};
+  TeamFacts homeTeam = TeamFactsOf(p, SlotTeamNumberOf(p, 2));
+  g.DhInUse = DesignatedHitterRule(SlotTeamNumberOf(p, 1), SlotTeamNumberOf(p, 2), rules.LeagueUsesDh,
+                                   rules.InterleagueDh, homeTeam.DhRule);
+
+  Empty(g.ColdRelieverPenalty);
+  g.Situational = SituationalCounters{};
+  Empty(g.DhBattingSlot);
+  g.SideUsesDh = {"", g.DhInUse, g.DhInUse};
+  int pitcherSlot = g.DhInUse == "Y" ? 10 : 9;
+  g.PitcherBattingSlot = {0, pitcherSlot, pitcherSlot};
+
+  g.Weather = GameWeather{};
+  g.ZoomMode = "N";
+  g.GameRestoreInProgress = "N";
+  g.InjuryNoteText.clear();
+  g.EjectionNoteText.clear();
+  g.ScheduleNoteText.clear();
+  p.View().ClearPlayByPlayLabels();
+
+  Empty(g.LineupChangeText);
+  Empty(g.LineupChangeCount);
+  g.BoxNotes = BoxNoteLists{};
+  Empty(g.PitcherBallCount);
+  Empty(g.GamePitchCount);
+  Empty(g.WarmUpStarts);
+  Empty(g.BullpenWarmCount);
+  Empty(g.BullpenWarmState);
+  g.NetLocalSide = g.NetRemoteSide = g.InternetLocalSide = g.CallingTeamSide = 0;
+
+  ResetScoreAndLineups(p, g);
+  ZeroCurrentGameLines(p);
+}
+
+}  // namespace bb

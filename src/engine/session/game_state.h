@@ -1,0 +1,506 @@
+// The state of the one game in progress: count, inning, sides, runners, lineups,
+// score and line score, pitchers of record, the managers' calls, the play in
+// progress, the game's conditions and weather, notes, the play log and the ticker.
+//
+// Tables keep the league's own 1-based indexes: a side table has entries [1] and [2]
+// (entry 0 is never used), a roster table entries [1..100], a runner-slot table
+// entries [0..4]. Tables indexed by an inning or a batting-order turn clamp that
+// index to their last row through InningRow()/CycleRow(), so a very long game never
+// writes outside a table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/plays/ground_ball_state.h"
+#include "engine/session/highlights.h"
+#include "engine/picker/picker_state.h"
+#include "engine/pitch/pitch_model_state.h"
+#include "engine/driver/play_driver_state.h"
+#include "engine/session/play_log.h"
+#include "engine/runners/runner_slots.h"
+#include "engine/session/score_ticker.h"
+#include "store/records/player_satellites.h"
+
+namespace bb {
+
+constexpr int kSides = 2;
+constexpr int kRosterSize = 100;
+constexpr int kMaxInnings = 60;      // rows of the by-inning tables (the box score keeps 50)
+constexpr int kMaxOrderCycles = 30;  // rows of the score sheet (the box score keeps 14)
+constexpr int kMaxPitchersUsed = 99;
+constexpr int kMaxGameNotes = 100;
+constexpr int kMaxPlayLines = 40;
+constexpr int kPlayLineWidth = 60;
+constexpr int kMaxInjuryLines = 8;
+constexpr int kMaxLineupChanges = 60;
+
+template <class T>
+using BySide = std::array<T, kSides + 1>;
+template <class T>
+using ByRoster = std::array<T, kRosterSize + 1>;
+template <class T>
+using BySideRoster = BySide<ByRoster<T>>;
+template <class T>
+using BySideInning = BySide<std::array<T, kMaxInnings + 1>>;
+
+// The row of a by-inning table for an inning (innings past the last row share it).
+int InningRow(int inning);
+// The row of the score sheet for a turn through the batting order.
+int CycleRow(int cycle);
+
+// A table by (inning, side, roster index), as the box score's per-inning marks.
+template <class T>
+class InningSideRosterTable {
+ public:
+  InningSideRosterTable() : cells_(kCells) {}
+  T& At(int inning, int side, int rosterIndex) { return cells_[Index(inning, side, rosterIndex)]; }
+  const T& At(int inning, int side, int rosterIndex) const { return cells_[Index(inning, side, rosterIndex)]; }
+  void Clear() { cells_.assign(kCells, T{}); }
+  friend bool operator==(const InningSideRosterTable&, const InningSideRosterTable&) = default;
+
+ private:
+  static constexpr std::size_t kCells = (kMaxInnings + 1) * (kSides + 1) * (kRosterSize + 1);
+  static std::size_t Index(int inning, int side, int rosterIndex) {
+    auto s = static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side);
+    auto r = static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
+    return (static_cast<std::size_t>(InningRow(inning)) * (kSides + 1) + s) * (kRosterSize + 1) + r;
+  }
+  std::vector<T> cells_;
+};
+
+// The score sheet: one notation cell per (turn through the order, side, roster index).
+class ScoresheetTable {
+ public:
+  ScoresheetTable() : cells_(kCells) {}
+  std::string& At(int cycle, int side, int rosterIndex) { return cells_[Index(cycle, side, rosterIndex)]; }
+  const std::string& At(int cycle, int side, int rosterIndex) const { return cells_[Index(cycle, side, rosterIndex)]; }
+  void Clear() { cells_.assign(kCells, std::string()); }
+  friend bool operator==(const ScoresheetTable&, const ScoresheetTable&) = default;
+
+ private:
+  static constexpr std::size_t kCells = (kMaxOrderCycles + 1) * (kSides + 1) * (kRosterSize + 1);
+  static std::size_t Index(int cycle, int side, int rosterIndex) {
+    auto s = static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side);
+    auto r = static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
+    return (static_cast<std::size_t>(CycleRow(cycle)) * (kSides + 1) + s) * (kRosterSize + 1) + r;
+  }
+  std::vector<std::string> cells_;
+};
+
+// One note of the game (a scoring play and its summary text).
+struct GameNote {
+  int GameNoteInning = 0;
+  int GameNoteSide = 0;
+  int GameNotePlayer = 0;
+  std::string GameNoteText;
+  int GameNoteKind = 0;                  // 0 plain, 1 tying run, 2 go-ahead run
+  BySide<std::uint8_t> GameNoteScore{};  // each side's score after the play
+  friend bool operator==(const GameNote&, const GameNote&) = default;
+};
+
+// The situational counters of one game by side and roster index (pinch hitting,
+// two outs with runners in scoring position, scoring position, bases loaded).
+struct SituationalCounters {
+  BySideRoster<int> GamePinchAtBats{}, GameClutchAtBats{}, GameRispAtBats{}, GameTwoOutRispAtBats{}, GameLoadedAtBats{};
+  BySideRoster<int> GamePinchRbi{}, GameClutchRbi{}, GameRispRbi{}, GameTwoOutRispRbi{}, GameLoadedRbi{};
+  BySideRoster<int> GameStolenBases{}, GameCaughtStealing{}, GamePitcherPickoffs{}, GameCatcherPickoffs{};
+  // Situational hits credited by the grounder handlers' base hits.
+  BySideRoster<int> GamePinchHits{}, GameRispHits{}, GameTwoOutRispHits{}, GameLoadedHits{};
+  friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
+};
+
+// The box score's running note lists (home runs, steals and pickoffs, intentional
+// walks, catcher interference), each a text table by side with its count.
+struct BoxNoteLists {
+  BySide<std::vector<std::string>> HomeRunNotes, RunnerNotes, IntentionalWalkNotes, CatcherInterferenceNotes;
+  friend bool operator==(const BoxNoteLists&, const BoxNoteLists&) = default;
+};
+
+// The weather of the game.
+struct GameWeather {
+  int Temperature = -1;  // -1 until the weather is drawn
+  int WindSpeed = 0;
+  std::string WindDirection = "None";
+  std::string Precipitation = "None";
+  int RainChance = 0;
+  std::string SkyText = "Clear";
+  int PrecipitationLevel = 0;
+  std::string DomeFlag = "N";
+  friend bool operator==(const GameWeather&, const GameWeather&) = default;
+};
+
+// Presentation data kept beside each play-by-play line; the result handlers write it
+// and the play presentation reads it.
+struct PlayLinePresentation {
+  int LineAnimationCode = 0;
+  int LineBallTargetTop = 0, LineBallTargetLeft = 0;
+  int LineRunnerTop = 0, LineRunnerLeft = 0;
+  int LineFielderTop = 0, LineFielderLeft = 0;
+  int LineFielder = 0;
+  int LineFieldingHighlight = 0;
+  int LineClipMark = 0;
+  double LineSoundVolume = 0;
+  int LineUmpireSound = 0;
+  int LineSoundCue = 0;
+  int LineFieldSound = 0;
+  int LinePlayBoxMark = 0;
+  friend bool operator==(const PlayLinePresentation&, const PlayLinePresentation&) = default;
+};
+
+// An outcome forced for the next play(s): by a test, a tool, or the game screen's
+// forced-result entry. The result picker honours it after its draw, in every kind
+// of game (shown or headless), through ApplyForcedResult (forced_result.h).
+struct ForcedResultEntry {
+  bool Armed = false;
+  std::string ResultCode;     // replaces PlayResult (trimmed, upper case); empty keeps the draw
+  int Fielder = 0;            // 1..9 sets FielderPosition and BallLocation; 0 keeps the draw
+  int Location = 0;           // above 0 sets BallLocation
+  std::string Depth;          // "S", "M", "L", "L+", "L++"; for a double also "H", "L", "G", "F"
+  bool KeepAfterUse = false;  // false: disarmed after one play (tests); true: stays (the screen's boxes)
+  friend bool operator==(const ForcedResultEntry&, const ForcedResultEntry&) = default;
+};
+
+// What a reversed call of the replay review must restore (taken at each play when
+// the league allows reviews).
+struct ReviewSnapshot {
+  bool Taken = false;
+  int Outs = 0, Balls = 0, Strikes = 0;
+  int Runs = 0, InningRuns = 0, Hits = 0;  // the batting side's
+  RunnerSlots Runners;                     // slots 0..4 and the runners past the plate
+  int CurrentBattingPlace = 0;
+  std::string ScoresheetCell;
+  // By batting place 1..9 of the batting side: RBI vs left and vs right, runs; [kind 0 replay, 1 game].
+  std::array<std::array<std::array<int, 3>, 2>, 10> BatterCounts{};
+  // By position 1..9 of the fielding side: putouts, assists, double plays, outs at position; [kind].
+  std::array<std::array<std::array<int, 4>, 2>, 10> FielderCounts{};
+  // The pitcher's runs allowed, earned runs and outs pitched; [kind].
+  std::array<std::array<int, 3>, 2> PitcherCounts{};
+  friend bool operator==(const ReviewSnapshot&, const ReviewSnapshot&) = default;
+};
+
+// The flags and counters of the play in progress, returned to these values before
+// every pitch or plate appearance (ResetPlayState). Each is read and written by the
+// result handlers, runner advancement and narration of that play.
+struct PlayFlags {
+  // Scoring and errors.
+  std::string DoublePlayAttempt = "N";
+  std::string CatchErrorFlag = "N";
+  int CatchErrorCharged = 0;
+  std::string ErrorGaveNoExtraBase = "N";
+  int ErrorRunnerBase = 0;
+  int ErrorBases = 0;
+  std::string ErrorPositionsText;
+  std::string FieldingErrorFlag = "N";
+  int FieldingErrorCharged = 0;
+  int RunnerSentHome = 0;
+  int ForceRbiCredit = 0;
+  int RbiDenied = 0;
+  int RbiGranted = 0;
+  std::string DeepDoubleFlag = "N";
+  int InsideParkHomeRun = 0;
+  int HomeRunDistance = 0;
+  int ScoringNoteOpened = 0;
+  int WalkOffRunScored = 0;
+  std::string ResolvingContinuation = "N";
+  int SacrificeCredit = 0;
+  // The first reset group.
+  std::string PriorResultCode;
+  int BuntOnGroundDescribed = 0;
+  std::string ErrorWording = "BOOT";
+  int UnassistedPlayFlag = 0;
+  int DragBuntFlag = 0;
+  int CatcherPickoffBase = 1;
+  std::string LineOutThreeWay = "X";  // undecided until the line-out handler says "Y" or "N"
+  int RunnerAdvanceDecision = 99;     // undecided
+  // Review and bunt group.
+  std::string ReviewablePlayCode;
+  int ChallengingSide = 0;
+  int ThrowToFirstMade = 0, FirstBasemanTag = 0, BuntHitsBatter = 0, RunnersGoOnContact = 0;
+  std::array<int, 5> HitRunnerHeld{}, HitRunnerSent{};
+  // Presentation group.
+  std::string BaseCoachChoice = "N";
+  std::string RunnerSafe;
+  int OutsRemarkMade = 0, ScoopNarrated = 0, TriplePlayMade = 0, HitBehindRunner = 0, NoThrowMade = 0;
+  int InitialFielderPosition = 0;
+  int DoublePlayChance = -99;  // none possible yet
+  // The long handler group.
+  int BuntDownDescribed = 0;
+  std::string InjurySummaryText;
+  std::string ForcePlayResolved = "N";
+  int TriplePlaySetUp = 0;
+  std::string PickoffThrowCalled = "N";
+  std::string InjuryCheckedThisPlay = "N";
+  int BuntLetRoll = 0;
+  int ThrowLineCount = 0;
+  std::array<int, 4> ThrowLineNumbers{};
+  std::string ThirdRunnerSentBefore = "N";
+  int PoppedBuntCaught = 0, LeftSideBallFlag = 0, FielderBobbled = 0, ReceivingFielder = 0;
+  int FielderPosition = 0;
+  int PitcherUsagePenalised = 0, BatterUsagePenalised = 0;
+  int RunnerSpeedRemarked = 0, DiveDescribed = 0, LeapingPlayFlag = 0, DivingPlayFlag = 0;
+  std::string BallFlightKind;
+  std::string BangBangFlag = "N";
+  std::string PitcherCoveringFirst = "N";
+  std::string DeflectedOffPitcher = "N";
+  std::string SecondBasemanCoveringFirst = "N";
+  std::string ShortstopCoversThird = "N";
+  int ChargingPlayFlag = 0;
+  std::string BattedBallType;
+  std::string PlayDifficulty = "NORMAL";
+  std::string RunnerResultLetter = " ";
+  // Cleared even for a chances-only call.
+  int MarkerFielderSlot = 0;
+  int MatchupOverrideBatter = 0, MatchupOverridePitcher = 0;
+  int MatchupOverrideBattingSide = 0, MatchupOverrideFieldingSide = 0;
+  int PickoffLimitBalk = 0;
+  // ---- The ground-ball, bunt and infield plays' own flags (engine/ground_ball_state.h).
+  GrounderPlayFlags grounder;
+  friend bool operator==(const PlayFlags&, const PlayFlags&) = default;
+};
+
+// The playoff records of both sides at the start of the game, [side][roster index].
+struct PlayoffStartTable {
+  BySideRoster<PlayoffStatsRecord> at{};
+  ByRoster<PlayoffStatsRecord>& operator[](int side) { return at[static_cast<std::size_t>(side)]; }
+  const ByRoster<PlayoffStatsRecord>& operator[](int side) const { return at[static_cast<std::size_t>(side)]; }
+  // Equal when every record encodes to the same bytes.
+  friend bool operator==(const PlayoffStartTable& a, const PlayoffStartTable& b);
+};
+
+// The values of the game that the game start, the scoring and the play reset own.
+// Two of them are equal when every value is (tests compare games set up or played
+// from the same seed).
+struct GameCore {
+  GameCore();
+  friend bool operator==(const GameCore&, const GameCore&) = default;
+
+  // ---- The game's date and conditions, set by the caller before InitGameSession.
+  std::string GameDayNight = "D";  // "D" or "N"
+  std::string ScheduledGameFlag = "N";
+  int CurrentScheduleGame = 0;
+  int ScheduleMonth = 0;
+  int ScheduleDay = 0;
+  std::string PlayoffGameFlag = "N";
+  int LineupPreviewMode = 0;
+  int RealSeasonRosters = 0;
+  int PlayLogRestoreFlag = 0;
+  int DoubleheaderOpenerPlayed = 0;
+  // The first game's weather as its box score kept it (loaded before the second game).
+  int OpenerTemperature = 0, OpenerWindSpeed = 0;
+  std::string OpenerWindDirection, OpenerPrecipitation;
+
+  // ---- Situation and count.
+  int Inning = 1;
+  int Outs = 0;
+  int ErrorAdjustedOuts = 0;
+  int Balls = 0, Strikes = 0;
+  int BallsForWalk = 4, StrikesForStrikeout = 3;
+  int BattingSide = 1, FieldingSide = 2;
+  std::string BasesOccupied;
+  BySide<int> CurrentBattingPlace{0, 1, 1};
+  BySide<int> BattingOrderCycle{0, 1, 1};
+  int BatterIndex = 0, PitcherIndex = 0;
+  int BatterSplit = 2, PitcherSplit = 2;
+  std::string BatterName, PitcherName;  // last names of the play's batter and pitcher
+  int RegulationInnings = 9;
+  int PitchByPitchMode = 0;
+  int LeadingSide = 0, TrailingSide = 0;
+  int WinningPitcher = 0, LosingPitcher = 0, SavePitcher = 0;
+  int PreviousLeadingSide = 0;
+  std::string WinningRunNote;
+  int GameWinningRbiSide = 0, GameWinningRbiBatter = 0;
+  int TiedGameEdgeSide = 0;
+  // The plate appearance's situation, fixed when it started.
+  int PinchHitterBatting = 0;
+  int RispFlag = 0, TwoOutRispFlag = 0, TwoOutRispStatFlag = 0, BasesLoadedFlag = 0;
+
+  // ---- Runners.
+  RunnerSlots Runners;
+  std::array<int, 4> RunnerGoing{};
+  std::array<int, 4> EarnedPitcherAtPlayStart{}, PitcherOfRecordAtPlayStart{}, PassedBallMarkAtPlayStart{};
+  ByRoster<int> RunPostedThisPlay{};
+  ByRoster<int> DepartureOuts{}, DepartureAdjustedOuts{};
+  ByRoster<int> PitcherRunsThisInning{};
+  int FoulErrorExtendedAtBat = 0;
+  int AtBatChargedFor = 0;
+
+  // ---- Lineups and personnel.
+  BySide<std::array<int, 11>> BattingOrder{};          // place 1..10
+  BySide<std::array<int, 11>> BattingOrderPosition{};  // place 1..10
+  BySide<std::array<int, 11>> PlayerAtPosition{};      // position 1..10
+  BySide<std::array<int, 11>> StartingPlayerAtPosition{};
+  BySide<std::array<int, 11>> BattingSlotPlayerCount{};
+  BySideRoster<std::string> SubstitutionMark{};
+  BySideRoster<int> LineupSpotCode{};
+  BySide<std::array<std::uint8_t, kMaxPitchersUsed + 1>> PitchersUsedList{};
+  BySide<int> PitchersUsedCount{0, 1, 1};
+  BySideRoster<int> EnteredInRelief{};
+  BySide<std::string> SideManagerKind{};
+  BySide<int> ComputerTakeover{};
+  BySide<int> PresetLineupInUse{};
+  std::string DhInUse = "N";
+  BySide<std::string> SideUsesDh{"", "N", "N"};
+  BySide<int> DhBattingSlot{};
+  BySide<int> PitcherBattingSlot{0, 9, 9};
+  std::string PitcherEjected = "N", EjectionThisPlay = "N";
+  BySideRoster<int> PlayingHurt{};
+  // Each player's playoff record as it stood at the start of a playoff game (empty
+  // records otherwise): the difference is his line in this game.
+  PlayoffStartTable PlayerPlayoffStartTable;
+  BySide<int> ColdRelieverPenalty{};
+  BySide<int> MoundVisitsLeft{0, 99, 99};
+  BySide<int> ManagerChallengesLeft{};
+  int PitchLimitsShifted = 0, PitcherBackOnMound = 0;
+
+  // ---- Score and line score.
+  BySide<int> RunsBySide{}, HitsBySide{}, ErrorsBySide{};
+  BySideInning<int> InningRuns{}, InningHits{}, InningErrors{}, InningPassedBalls{}, InningBatters{};
+  BySide<int> LeftOnBase{}, SideDoublePlays{};
+  InningSideRosterTable<std::uint8_t> ScoredInInning, RbiInInning;
+  InningSideRosterTable<std::string> InningResultCode;
+  InningSideRosterTable<int> InningFielderLog;
+  ScoresheetTable ScoresheetNotation;
+
+  // ---- Pitching.
+  BySideRoster<std::int16_t> GamePitchCount{};
+  BySideRoster<int> PitcherBallCount{};
+  BySideRoster<int> ConsecutiveStrikeouts{};
+  BySideRoster<std::uint8_t> BullpenWarmState{}, BullpenWarmCount{}, WarmUpStarts{};
+  std::array<BySide<int>, 6> RecentPitchSpeeds{};
+
+  // ---- The play in progress.
+  std::string PlayResult = "GAME-NOT-STARTED";
+  std::string PlayContinuation = "N";
+  std::array<std::string, kMaxPlayLines + 1> PlayLines{};
+  int PlayLineCount = 0;
+  std::array<PlayLinePresentation, kMaxPlayLines + 1> LinePresentation{};
+  std::string ScoringSummaryText;
+  std::string ErrorNotation;
+  int PaBatter = 0, PaBatterSide = 0, PaRunnersScored = 0;
+  int PaRunnersOnAtStart = 0;
+  int TakeSign = 0;
+  int PitchModeSetForBatter = 0;
+  PlayFlags play;
+  ForcedResultEntry ForcedResult;
+  std::string ChancesOnly = "N";  // "Y": the picker only computes chances
+  // The batted-ball detail of the play (drawn for each ball in play).
+  int BallLocation = 0;
+  std::string BallHardness;
+  std::string HitDepth;
+  int RainDelayFlag = 0;
+  int InjuryReplacementState = 0;
+
+  // ---- Snapshots taken at each play.
+  int PlayStartBatter = 0, PlayStartPitcher = 0, PlayStartBattingSide = 0, PlayStartFieldingSide = 0;
+  BySide<std::array<int, 11>> PlayStartBattingOrder{};
+  BySide<std::array<int, 10>> PlayStartOrderPositions{};
+  std::array<int, 10> PlayStartFielders{};
+  int PlayStartLeader = 0;
+  std::array<int, 5> RunnerAtPlayStart{};
+  BySide<int> RunsAtPlayStart{};
+  ReviewSnapshot Review;
+  int ReversalChance = 50;
+  int NarratorFavoredSide = 0;
+  int ActiveTeamCount = 8;
+  std::array<std::string, 10> FielderNames{};
+  int SeventhInningStretchFlag = 0;
+  int HumanPlayedGame = 0;
+
+  // ---- Calls of the two managers.
+  std::string PitchApproach = "NORMAL";
+  std::string InfieldDefense = "NORMAL";
+  std::string OutfieldDefense = "NORMAL";
+  std::string StealCalled = "N", BuntOn = "N", IntentionalWalkOn = "N";
+  int NoJumpFlag = 0, HitAndRunMissed = 0, StealHeldThisPa = 0;
+  int PitchoutsThisInning = 0, PitchoutsThisBatter = 0;
+  int PickoffThrowsThisInning = 0, PickoffThrowsThisBatter = 0;
+  int HalfInningHitBatsmen = 0;
+
+  // ---- Game flags and conditions.
+  std::string GamePosted = "N";
+  int QuickPlayMode = 0;
+  std::string ZoomMode = "N";
+  int ZoomStopped = 1;
+  std::string GameRestoreInProgress = "N", SpectatorPaused = "N";
+  int GameRainedOut = 0, RainDelaySide = 0, RainDelayMinutes = 0;
+  GameWeather Weather;
+  int StartTemperature = 0;
+  int StartWindSpeed = 0;
+  std::string StartWindDirection, StartPrecipitation, StartSky;
+  int GameEra = 0;
+  int GameDayNightNumber = 1;
+  int GameStartTime = 1300;
+  int GameStartDay = 0;
+  int DoubleheaderChecked = 0, ExtraInningHalf = 0, StartsCredited = 0;
+  int GameDurationHours = 0;
+  std::string SavedGameName;
+  int BattingPenaltyStartLevel = -1, PitchingPenaltyStartLevel = -1;
+  std::string WindowsVersionName;
+  int BaseCoachShown = 0;
+  std::string GameMvpText;
+  std::string ScheduleNoteText;
+  int PinchHitterCandidate = 0, PinchHitterCandidateSide = 0;
+  // Teams set up for a game; outlives the game (the team loader reads it).
+  std::array<int, 241> TeamGameLoaded{};
+
+  // ---- League calibration factors (1 = no correction).
+  std::array<double, 10> PositionDoublePlayFactor{};
+  std::array<double, 10> PositionErrorFactor{};
+  std::array<double, 10> OutfieldPutoutFactors{};
+  // The seven replay factors by [split 1..2][kind 1..2] index pair.
+  std::array<std::array<double, 5>, 7> ReplayFactors{};
+  double SacrificeHitFactor = 1, FlyBallFactor = 1, StealAttemptFactor = 1, StealSuccessFactor = 1,
+         DoublePlayFactor = 1;
+
+  // ---- Notes, logs and ticker.
+  int GameNoteCount = 0;
+  std::array<GameNote, kMaxGameNotes + 1> GameNotes{};
+  std::string InjuryNoteText, EjectionNoteText, RainoutNoteText;
+  BySide<std::array<std::string, kMaxLineupChanges + 1>> LineupChangeText{};
+  BySide<int> LineupChangeCount{};
+  std::array<std::string, kMaxInjuryLines + 1> GameInjuryLines{};
+  int GameInjuryLineCount = 0;
+  BoxNoteLists BoxNotes;
+  SituationalCounters Situational;
+  std::vector<PlayLogEntry> PlayLogTable;  // entry n at index n (entry 0 unused)
+  int PlayLogCount = 0;
+  int FilmPageNumber = 0;
+  std::vector<std::string> FilmPage;
+  int TickerClock = 0;
+  int TickerCount = 0;
+  int TickerRunsAtLastWrite = 0;
+  std::string TickerHotBatterLine, TickerHotPitcherLine;
+  std::vector<TickerRecord> TickerTable;  // record n at index n - 1
+  HighlightRecord HighlightBuffer;        // situation filled before each play
+  std::string HighlightMarked = "N";
+  int NetLocalSide = 0, NetRemoteSide = 0, InternetLocalSide = 0, CallingTeamSide = 0;
+
+  // ---- Runner ratings (refreshed before every pitch).
+  std::array<int, 4> StealSuccessChance{};
+  std::array<int, 4> StealGoFlag{};
+  std::string HoldRunnerState;
+  int PickoffAttempts = 0;
+};
+
+struct GameState : GameCore {
+  // ---- The pitch-by-pitch model: pitch data from team load, the pitch's chances.
+  PitchModelState pitchModel;
+  // ---- The result picker: the matchup, its counting lines, the chances and the
+  //      flags of the drawn result.
+  PickerState picker;
+
+  // ---- The play driver: regulation length, pitchers' entry points, the play's
+  //      situation, the managers' further calls, injuries of the game, the film.
+  PlayDriverState driver;
+  // ---- The ground-ball plays' error tallies (engine/ground_ball_state.h).
+  GrounderGameCounters grounders;
+};
+
+// The play-log entry at PlayLogCount (the table grows as needed).
+PlayLogEntry& CurrentPlayLogEntry(GameState& g);
+PlayLogEntry& PlayLogAt(GameState& g, int n);
+
+}  // namespace bb

@@ -1,0 +1,92 @@
+#include "engine/session/highlights.h"
+
+#include "program/program.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+
+namespace bb {
+namespace {
+
+template <class IO>
+void MapHighlightRecord(IO& io, HighlightRecord& r) {
+  for (std::size_t i = 0; i < r.Lines.size(); ++i) io.Text(i * kHighlightLineWidth, kHighlightLineWidth, r.Lines[i]);
+  io.U8(1500, r.Inning);
+  io.U8(1501, r.Runs[0]);
+  io.U8(1502, r.Runs[1]);
+  io.Text(1503, 10, r.Bases);
+  io.U8(1513, r.Outs);
+  io.U8(1514, r.Teams[0]);
+  io.U8(1515, r.Teams[1]);
+  io.U8(1516, r.Month);
+  io.U8(1517, r.Day);
+}
+
+}  // namespace
+
+HighlightRecord DecodeHighlightRecord(const Bytes& bytes) {
+  HighlightRecord r;
+  r.raw = bytes;
+  r.raw.resize(kHighlightRecordLength, 0);
+  ByteDecoder io(r.raw);
+  MapHighlightRecord(io, r);
+  return r;
+}
+
+Bytes EncodeHighlightRecord(const HighlightRecord& r) {
+  Bytes out = r.raw;
+  out.resize(kHighlightRecordLength, 0);
+  HighlightRecord copy = r;
+  ByteEncoder io(out);
+  MapHighlightRecord(io, copy);
+  return out;
+}
+
+std::string HighlightBasesText(const std::string& b) {
+  if (b.empty()) return "Empty";
+  if (b == "1") return "1st";
+  if (b == "2") return "2nd";
+  if (b == "3") return "3rd";
+  if (b == "12") return "1st & 2nd";
+  if (b == "13") return "1st & 3rd";
+  if (b == "23") return "2nd & 3rd";
+  return "Full";
+}
+
+void NoteHighlightSituation(Program& p) {
+  GameState& g = *p.game;
+  HighlightRecord& h = g.HighlightBuffer;
+  h.Inning = ClampToByte(g.Inning);
+  h.Runs = {ClampToByte(g.RunsBySide[1]), ClampToByte(g.RunsBySide[2])};
+  h.Bases = HighlightBasesText(g.BasesOccupied);
+  h.Outs = ClampToByte(g.Outs);
+  h.Teams = {ClampToByte(SlotTeamNumberOf(p, 1)), ClampToByte(SlotTeamNumberOf(p, 2))};
+  h.Month = ClampToByte(g.ScheduleMonth);
+  h.Day = ClampToByte(g.ScheduleDay);
+}
+
+std::int64_t HighlightCount(Program& p) {
+  return RecordCount(p.LeagueFile(kHighlightsFileName), kHighlightRecordLength, 0.9);
+}
+
+void SaveGameHighlights(Program& p) {
+  GameState& g = *p.game;
+  std::int64_t n = HighlightCount(p);
+  HighlightRecord& h = g.HighlightBuffer;
+  for (int i = 1; i <= kHighlightLines; ++i) {
+    h.Lines[static_cast<std::size_t>(i - 1)] = g.PlayLines[static_cast<std::size_t>(i)].substr(0, kHighlightLineWidth);
+  }
+  WriteRecord(p.LeagueFile(kHighlightsFileName), n + 1, kHighlightRecordLength, EncodeHighlightRecord(h));
+  g.HighlightMarked = "N";
+}
+
+std::string SaveHighlightFromMenu(Program& p) {
+  GameState& g = *p.game;
+  if (g.HighlightMarked == "Y") return "This highlight has been saved!";
+  g.HighlightMarked = "Y";
+  SaveGameHighlights(p);
+  return "Highlight saved!";
+}
+
+}  // namespace bb

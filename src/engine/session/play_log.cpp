@@ -1,0 +1,65 @@
+#include "engine/session/play_log.h"
+
+#include <algorithm>
+
+#include "program/program.h"
+#include "engine/session/game_state.h"
+#include "platform/bytes.h"
+#include "platform/numbers.h"
+
+namespace bb {
+namespace {
+
+std::string PlaceholderText(const GameState& g) { return "------" + g.PlayResult + "-----"; }
+
+void FillSituation(const GameState& g, PlayLogEntry& e) {
+  e.LogInning = ClampToByte(g.Inning);
+  e.LogOuts = ClampToByte(g.Outs);
+  e.LogBalls = ClampToByte(g.Balls);
+  e.LogStrikes = ClampToByte(g.Strikes);
+  e.LogBatter = ClampToByte(g.BatterIndex);
+  e.LogBattingSide = ClampToByte(g.BattingSide);
+  e.LogScore[0] = ClampToByte(g.RunsBySide[1]);
+  e.LogScore[1] = ClampToByte(g.RunsBySide[2]);
+}
+
+}  // namespace
+
+void ResetPlayLogEntry(Program& p) {
+  GameState& g = *p.game;
+  PlayLogEntry& e = CurrentPlayLogEntry(g);
+  FillSituation(g, e);
+  e.LogBases = g.BasesOccupied;
+  g.ScoringSummaryText = PlaceholderText(g);
+  e.LogText = kPlayLogOpenText;
+}
+
+void OpenPlayLogEntry(Program& p) {
+  GameState& g = *p.game;
+  if (g.NoJumpFlag == 1 || g.HitAndRunMissed == 1) return;
+  if (g.PitchApproach == "PITCHOUT" && g.StealCalled != "Y") return;
+
+  // An entry opened and never filled is taken again rather than left empty.
+  if (Trim(CurrentPlayLogEntry(g).LogText) == kPlayLogOpenText) g.PlayLogCount = std::max(0, g.PlayLogCount - 1);
+  if (g.PlayLogCount > 0 && CurrentPlayLogEntry(g).LogText.rfind("-----", 0) == 0) g.PlayLogCount -= 1;
+  g.PlayLogCount = std::min(g.PlayLogCount + 1, kMaxPlayLogEntries);
+  if (g.PlayLogCount > 1 && g.PlayLogRestoreFlag == 0 && Trim(PlayLogAt(g, g.PlayLogCount - 1).LogText).empty()) {
+    g.PlayLogCount -= 1;
+  }
+  if (g.Balls < 0) g.Balls = 0;
+  if (g.Strikes < 0) g.Strikes = 0;
+
+  PlayLogEntry& e = CurrentPlayLogEntry(g);
+  FillSituation(g, e);
+  e.LogBases = g.BasesOccupied.empty() ? "-" : g.BasesOccupied;
+  if (g.PlayLogRestoreFlag == 0) {
+    g.ScoringSummaryText = PlaceholderText(g);
+    e.LogText = kPlayLogOpenText;
+  }
+}
+
+void StorePlayLogText(Program& p, const std::string& text) {
+  CurrentPlayLogEntry(*p.game).LogText = text.substr(0, kPlayLogTextWidth);
+}
+
+}  // namespace bb

@@ -1,0 +1,43 @@
+// The team directory in memory: team records and manager records by team number,
+// and the per-team and per-division values derived from them.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "store/records/manager_record.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+
+inline constexpr int kTeamNumberCapacity = 240;
+inline constexpr int kDivisionCount = 12;
+
+struct DirectoryState {
+  // Team records by team number 1..240 (0 and 81..200 not used).
+  std::vector<TeamRecord> TeamTable = std::vector<TeamRecord>(kTeamNumberCapacity + 1);
+  // Manager records by team number (record n and n + 80 of ZTManager).
+  std::vector<ManagerRecord> ManagerTable = std::vector<ManagerRecord>(kTeamNumberCapacity + 1);
+  std::vector<ManagerLineupRecord> ManagerPlanTable = std::vector<ManagerLineupRecord>(kTeamNumberCapacity + 1);
+
+  // How much longer the league's reference season is than the team's own (1..1.5).
+  std::array<double, kTeamNumberCapacity + 1> SeasonLengthFactor = [] {
+    std::array<double, kTeamNumberCapacity + 1> a{};
+    a.fill(1.0);
+    return a;
+  }();
+  // 2.7 when the league's players carry a season shortened to about 60 games, else 1.
+  double ShortSeasonScale = 1.0;
+  // League 1 or 2 by team number 1..240, again at number + 100; 701 holds 1 and 702 holds 2.
+  std::array<int, 703> TeamLeagueOfNumber{};
+  // Teams in use per division 1..12, and divisions with teams per league 1..2.
+  std::array<int, kDivisionCount + 1> DivisionTeamCount{};
+  std::array<int, 3> LeagueDivisionCount{};
+};
+
+// The division (1..12) of a team number: blocks of ten, 201..240 in divisions 9..12.
+int DivisionOfTeam(int team);
+// The league (1 or 2) of a team number: 2 for 41..80 and 221..240.
+int LeagueOfTeamNumber(int team);
+
+}  // namespace bb

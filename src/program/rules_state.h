@@ -1,0 +1,37 @@
+// The active league's rules, draft state, address book and record book in memory.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "store/league/address_book.h"
+#include "store/league/draft_log.h"
+#include "store/league/league_rules.h"
+#include "store/league/record_book.h"
+
+namespace bb {
+
+struct RulesState {
+  LeagueRulesRecord LeagueRules;
+  DraftLogRecord DraftLog;
+
+  // The last folder name of the active league: the base of export names.
+  std::string ExportNameBase;
+  // Height / width of player photos, from the rules' photo dimension list.
+  double PlayerPhotoAspect = 1.4;
+  // Set when the league has its own pitching usage levels (the relief window reads it).
+  bool PitchingUsageLevelsSet = false;
+
+  // The league address book: the header, members 1..240 (element 0 unused) and
+  // the league's display title.
+  AddressBookHeaderRecord AddressBookRecord;
+  std::array<AddressBookMemberRecord, kAddressBookMembers + 1> AddressBookMembers;
+  std::string LeagueTitle;
+
+  // The record book being worked on and its folder (empty = the active league folder).
+  bb::RecordBookTable RecordBookTable;
+  std::filesystem::path RecordsFolder;
+};
+
+}  // namespace bb

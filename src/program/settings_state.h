@@ -1,0 +1,43 @@
+// Program preferences: the settings record, the sound settings, the recent-league
+// list, the media folders of the data root and the text tables built at start-up.
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "store/records/settings_record.h"
+#include "store/settings/sound_settings.h"
+#include "store/settings/text_tables.h"
+
+namespace bb {
+
+struct Settings {
+  SettingsRecord record;
+  SoundSettingsRecord sounds;
+
+  // Entry 1 (index 0) is the active league; at most 50 are written back.
+  std::vector<std::string> RecentLeagueFolders;
+  std::string ChosenLeagueFolder;
+  int ViewPhotosAllowed = 0;
+
+  // The media folders of the data root, each ending in a separator.
+  std::filesystem::path PlayerPhotoFolder;
+  std::filesystem::path TeamLogoFolder;
+  std::filesystem::path BallparkPictureFolder;
+  std::filesystem::path SoundsFolder;
+  std::filesystem::path UniformPictureFolder;
+
+  std::string FooterNotice;
+  std::string WindowsVersionText;
+  // The screen width in pixels, told by the application (sizes the opening page's font).
+  int ScreenWidthPixels = 1280;
+
+  TextTables tables;
+
+  // Problems with the data drive or a league folder are told once per run.
+  std::set<std::string> reportedProblems;
+};
+
+}  // namespace bb

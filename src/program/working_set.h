@@ -1,0 +1,109 @@
+// The working set: the teams loaded into slots 1..3 with their players' records
+// and the per-slot tables derived at load, and the selectors every area shares.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+#include "store/records/team_sounds.h"
+
+namespace bb {
+
+// A row of the specialty-pitch table: "Last,First" as stored, the pitch name, and the
+// first season the pitch applies to (0 = every season).
+struct PitchRepertoireRow {
+  std::string Key;
+  std::string PitchName;
+  int FromYear = 0;
+};
+// A row of the hard-thrower table: "LAST,FIRST" upper-cased, and his top speed.
+struct HardThrowerRow {
+  std::string Key;
+  int Speed = 0;
+};
+
+// Slots: 1 visiting team, 2 home team, 3 a work slot.
+inline constexpr int kSlotCount = 3;
+inline constexpr int kRosterPlaces = 100;
+
+// A per-slot table indexed [slot 1..3][roster place 1..100]; index 0 of either is unused.
+template <class T>
+using SlotTable = std::array<std::array<T, kRosterPlaces + 1>, kSlotCount + 1>;
+
+struct WorkingSet {
+  SlotTable<PlayerRecord> PlayerTable;
+  SlotTable<PlayerExtraRecord> PlayerExtraTable;
+  SlotTable<PlayerVsTeamRecord> PlayerRecord3Table;
+  SlotTable<PlayoffStatsRecord> PlayerPlayoffTable;
+  SlotTable<PitchCountRecord> PitchCountTable;
+
+  int TeamSlot = 1;                         // the working slot
+  int CurrentTeam = 0;                      // the team number shown, edited, loaded or saved
+  int RosterIndex = 0;                      // the player within a slot (1..100)
+  std::array<int, kSlotCount + 1> SlotTeamNumber{};  // the team loaded in each slot
+  int StatSet = 1;                          // 1 real, 2 replay, 3 playoff
+  int HandSplit = 1;                        // 1 versus left-handers, 2 versus right-handers
+
+  // Team sound sets by team number 1..240 (81..200 unused).
+  std::vector<TeamSoundsRecord> TeamSoundTable = std::vector<TeamSoundsRecord>(241);
+  // Dates with a game result of the team last loaded, [day 1..31][month 1..12].
+  TeamPlayedOnDateTable TeamPlayedOnDate{};
+
+  // The whole player file by record number (element 0 unused), for the tools that
+  // work on every player of the league.
+  std::vector<PlayerRecord> LeaguePlayerTable;
+
+  // ---- Derived by LoadTeam for each slot ----
+  // The day's availability (1 = set): cannot be used today; out because of his
+  // window, an inactive period or an injury; a catcher who needs a day off.
+  SlotTable<int> PlayerUnavailable{};
+  SlotTable<int> PlayerOutByDate{};
+  SlotTable<int> NeedsRest{};
+  // Nicknames as shown (in apostrophes), or empty.
+  SlotTable<std::string> PlayerNickname{};
+  // Form factors of the game being played (1 = none).
+  SlotTable<double> BatterFormFactor{};
+  SlotTable<double> PitcherFormFactor{};
+  // Players taken off a slot's roster by the load repairs (record numbers); the
+  // next save writes them with no team, so no whole-file scan counts them.
+  std::array<std::vector<int>, kSlotCount + 1> RemovedFromRoster{};
+  int LargeLeagueFlag = 0;  // 32 or more league teams in use
+  int DisplayMonth = 0;     // the day after the loaded team's last game
+  int DisplayDay = 0;
+  // Per team number, 1 once the historical corrections ran in the current auto-play.
+  std::array<int, 241> CorrectionsApplied{};
+  // "Y" only while the author's season tools reload every team.
+  std::string StatsReloadFlag = "N";
+  std::string TransactionsRegistering = "N";
+
+  // ---- Game-day values of the loaded teams: worked out when a team is loaded and
+  // again when a game is set up (durability, pitcher rest and form, injury outlook,
+  // day-off limits, fielding by position).
+  SlotTable<int> PlayerSeasonGames{};          // games of his real season he was there for, 30..162
+  std::vector<int> DatabasePlayerSeasonGames;  // the same for LeaguePlayerTable, by record number
+  SlotTable<double> CatchingStreakLimit{};     // games in a row he can catch, 3..199 (199 = no limit)
+  SlotTable<int> EstimatedPitchCount{};        // pitches he can throw today; 0 = resting
+  SlotTable<int> PitchCountLimit{};            // the count at which he is spent in this game
+  SlotTable<double> OverallPitchesPerBatter{};
+  SlotTable<std::uint8_t> UsageLimitReached{};  // 1 = past his usage limits this season
+  SlotTable<std::uint8_t> ShortRestFlag{};      // 1 = pitches today only on short rest
+  SlotTable<int> DailyPitcherForm{};            // -2..2
+  // The four dates before the game date (index 1 the latest; 0 = not fixed yet).
+  std::array<int, 5> PreviousDateMonth{};
+  std::array<int, 5> PreviousDateDay{};
+  SlotTable<std::uint8_t> InjuryEligible{};    // 1 = may be injured in the coming game
+  SlotTable<double> InjuryLengthDays{};        // days out if he is
+  SlotTable<double> ConsecutiveDaysLimit{};    // days in a row he may play
+  SlotTable<std::array<int, 10>> PositionRange{};     // range by position 1..9
+  SlotTable<std::array<double, 10>> FieldingPct{};    // fielding percentage by position 1..9
+  // Name-keyed pitcher tables, read from the program folder on first use.
+  std::vector<PitchRepertoireRow> PitchRepertoireTable;
+  std::vector<HardThrowerRow> HardThrowerTable;
+  bool PitcherNameTablesLoaded = false;
+};
+
+}  // namespace bb

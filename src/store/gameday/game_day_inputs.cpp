@@ -1,0 +1,144 @@
+#include "store/gameday/game_day_inputs.h"
+
+#include <algorithm>
+
+#include "program/program.h"
+#include "engine/session/game_state.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/era_state.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+
+namespace bb {
+namespace {
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
+
+// The roster index and field position on line `line` (1..10) of a team's stored
+// daily lineup for a date and game of the day; {0, 0} when the date has no grid.
+struct LineupCell {
+  int roster = 0;
+  int position = 0;
+};
+
+LineupCell DailyLineupCell(const ManagerRecord& m, const ManagerLineupRecord& l, int month, int day,
+                           int game, int line) {
+  if (day < 1 || day > 31 || game < 1 || game > 2 || line < 1 || line > 10) return {};
+  if (month >= 3 && month <= 10) {
+    std::size_t i = DailyLineupIndex(month, day, line, game);
+    return {m.DailyLineupPlayers[i], m.DailyLineupPositions[i]};
+  }
+  if (month == 1 || month == 2) {
+    std::size_t i = OffSeasonLineupIndex(month, day, line, game);
+    return {l.DailyLineupPlayersJanFeb[i], l.DailyLineupPositionsJanFeb[i]};
+  }
+  if (month == 11 || month == 12) {
+    std::size_t i = OffSeasonLineupIndex(month, day, line, game);
+    return {l.DailyLineupPlayersNovDec[i], l.DailyLineupPositionsNovDec[i]};
+  }
+  return {};
+}
+
+bool TeamPlayedOn(const CalendarState& c, int team, int month, int day) {
+  int count = std::min<int>(c.GameResultCount, static_cast<int>(c.GameResultTable.size()) - 1);
+  for (int g = 1; g <= count; ++g) {
+    const GameResultRecord& r = c.GameResultTable[static_cast<std::size_t>(g)];
+    if (r.ScheduledMonth != month || r.ScheduledDay != day) continue;
+    if (r.GameTeamNumbers[1] == team || r.GameTeamNumbers[2] == team) return true;
+  }
+  return false;
+}
+
+void GatherPlannedStarters(Program& p, GameDayInputs& in) {
+  if (in.PlayoffGame || in.UseDailyLineups != 1) return;
+  if (in.ScheduleMonth < 1 || in.ScheduleMonth > 12 || in.ScheduleDay < 1 || in.ScheduleDay > 31) return;
+  const DirectoryState& d = *p.directory;
+  auto team = static_cast<std::size_t>(in.SlotTeam);
+  if (in.SlotTeam < 1 || team >= d.ManagerTable.size() || team >= d.ManagerPlanTable.size()) return;
+  int game = in.ScheduledGame ? in.GameNumberOfDay : in.DailyLineupGame;
+  if (game < 1) game = 1;
+  for (int line = 1; line <= 10; ++line) {
+    LineupCell cell = DailyLineupCell(d.ManagerTable[team], d.ManagerPlanTable[team], in.ScheduleMonth,
+                                      in.ScheduleDay, game, line);
+    if (cell.position == 1 && cell.roster >= 1 && cell.roster <= kRosterPlaces) in.PlannedStarter[cell.roster] = true;
+  }
+}
+
+}  // namespace
+
+int EraSeasonGamesOf(const EraRecordTable& era, int league, int year) {
+  if (!EraRecordTable::Contains(league, year)) return 0;
+  return era(league, year).EraSeasonGames;
+}
+
+int SeasonGamesOrStandard(const EraRecordTable& era, int league, int year) {
+  int games = EraSeasonGamesOf(era, league, year);
+  return games > 0 ? games : 162;
+}
+
+int TeamReplayGames(Program& p, int team) {
+  const auto& teams = p.directory->TeamTable;
+  if (team < 1 || team >= static_cast<int>(teams.size())) return 0;
+  const TeamRecord& t = teams[static_cast<std::size_t>(team)];
+  return t.ReplayWins + t.ReplayLosses;
+}
+
+int TeamRealGames(Program& p, int team) {
+  const auto& teams = p.directory->TeamTable;
+  if (team < 1 || team >= static_cast<int>(teams.size())) return 0;
+  const TeamRecord& t = teams[static_cast<std::size_t>(team)];
+  return t.RealWins + t.RealLosses;
+}
+
+GameDayInputs GatherGameDayInputs(Program& p, int slot) {
+  GameDayInputs in;
+  const WorkingSet& w = *p.working;
+  in.GameInProgress = p.session.GameInProgress == "Y";
+  in.LeagueGame = p.session.GameKind == "L";
+  in.ExhibitionGame = p.session.GameKind == "E";
+  in.InternetClient = p.session.InternetClientFlag == "Y";
+  in.EditionYear = p.session.EditionYear;
+  const GameState& g = *p.game;
+  in.PlayoffGame = g.PlayoffGameFlag == "Y";
+  in.ScheduledGame = g.ScheduledGameFlag == "Y";
+  in.LineupPreview = g.LineupPreviewMode == 1;
+  in.ScheduleMonth = g.ScheduleMonth;
+  in.ScheduleDay = g.ScheduleDay;
+  in.CurrentScheduleGame = g.CurrentScheduleGame;
+
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  in.UseTransactionDates = rules.UseTransactionDates;
+  in.IgnoreAdditionalTransactionDates = rules.IgnoreAdditionalTransactionDates;
+  in.UseDailyLineups = rules.UseDailyLineups;
+  in.AlternateReality = rules.LeagueRuleFlags[rule_flag::kAlternateRealityRatings] == 1;
+  in.OutfieldersOutOfPosition = rules.LeagueRuleFlags[rule_flag::kOutfieldersOutOfPosition] == 1;
+  in.SeasonLength = rules.SeasonLength;
+  in.UniversalDurability = rules.LeagueRuleOptions[rule_option::kUniversalDurability];
+  in.MaximumInjuryDays = rules.MaximumInjuryDays;
+  in.ShortSeasonScale = p.directory->ShortSeasonScale;
+
+  in.SlotTeam = ValidSlot(slot) ? w.SlotTeamNumber[static_cast<std::size_t>(slot)] : 0;
+  in.CurrentTeam = w.CurrentTeam;
+  in.SlotTeamReplayGames = TeamReplayGames(p, in.SlotTeam);
+  in.CurrentTeamReplayGames = TeamReplayGames(p, in.CurrentTeam);
+  in.SlotTeamRealGames = TeamRealGames(p, in.SlotTeam);
+
+  if (in.CurrentScheduleGame > 0 && in.CurrentScheduleGame < static_cast<int>(p.calendar->ScheduleTable.size()))
+    in.GameNumberOfDay = p.calendar->ScheduleTable[static_cast<std::size_t>(in.CurrentScheduleGame)].GameNumberOfDay;
+  in.PlayedToday = (slot == 1 || slot == 2) && !in.InternetClient &&
+                   TeamPlayedOn(*p.calendar, in.SlotTeam, in.ScheduleMonth, in.ScheduleDay);
+
+  if (ValidSlot(slot)) {
+    // Overall pitches per batter faced as the team load estimated them.
+    const PitchDataTable& perPa = g.pitchModel.PitcherPitchesPerPa;
+    for (int i = 1; i <= kRosterPlaces; ++i) {
+      double estimate = perPa[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)][3];
+      in.PitchesPerBatter[static_cast<std::size_t>(i)] = estimate > 0 ? estimate : kTypicalPitchesPerBatter;
+    }
+  }
+  GatherPlannedStarters(p, in);
+  return in;
+}
+
+}  // namespace bb

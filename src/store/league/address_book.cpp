@@ -1,0 +1,208 @@
+#include "store/league/address_book.h"
+
+#include <exception>
+
+#include "program/program.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "store/records/record_fields.h"
+#include "program/rules_state.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+namespace {
+
+// Byte 28988 is reserved; 29031..29999 are not used.
+template <class IO>
+void MapAddressBookHeader(IO& io, AddressBookHeaderRecord& r) {
+  MapU8s(io, 0, r.LegacyMemberInUse);
+  MapTexts(io, 101, 70, r.LegacyMemberName);
+  MapTexts(io, 7171, 40, r.LegacyMemberEmail);
+  MapU8s(io, 11211, r.LegacyAutoReport);
+  MapTexts(io, 11312, 30, r.LegacyCoachName);
+  MapTexts(io, 14342, 40, r.LegacyAddress);
+  MapTexts(io, 18382, 30, r.LegacyCity);
+  MapTexts(io, 21412, 15, r.LegacyPhone);
+  MapTexts(io, 22927, 20, r.LegacyState);
+  MapTexts(io, 24947, 10, r.LegacyZip);
+  MapTexts(io, 25957, 30, r.LegacyInstantMessage);
+  io.U8(28987, r.StatisticianMember);
+  io.Text(28989, 40, r.AddressBookLeagueName);
+  io.U8(29029, r.LeagueNameMarker);
+  io.U8(29030, r.MembersConvertedMarker);
+}
+
+// Bytes 287..499 are not used.
+template <class IO>
+void MapAddressBookMember(IO& io, AddressBookMemberRecord& r) {
+  io.U8(0, r.MemberInUse);
+  io.Text(1, 70, r.MemberName);
+  io.Text(71, 40, r.MemberEmail);
+  io.U8(111, r.AutoReportFlag);
+  io.Text(112, 30, r.CoachName);
+  io.Text(142, 40, r.StreetAddress);
+  io.Text(182, 30, r.CityAddress);
+  io.Text(212, 15, r.Phone);
+  io.Text(227, 20, r.StateName);
+  io.Text(247, 10, r.ZipCode);
+  io.Text(257, 30, r.InstantMessageName);
+}
+
+std::size_t MemberOffset(int member) {
+  return static_cast<std::size_t>(member + kAddressBookMemberRecordOffset - 1) * kAddressBookMemberLength;
+}
+
+Bytes Slice(const Bytes& whole, std::size_t at, std::size_t length) {
+  Bytes out;
+  if (at < whole.size()) {
+    std::size_t end = std::min(whole.size(), at + length);
+    out.assign(whole.begin() + static_cast<std::ptrdiff_t>(at), whole.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+  out.resize(length, 0);
+  return out;
+}
+
+void Patch(Bytes& whole, std::size_t at, const Bytes& part) {
+  if (whole.size() < at + part.size()) whole.resize(at + part.size(), 0);
+  std::copy(part.begin(), part.end(), whole.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+std::string Blank(std::size_t width) { return std::string(width, ' '); }
+
+// The member lists of the older layout become member records 1..80; 81..240 start free.
+void ConvertLegacyMembers(RulesState& rules) {
+  AddressBookHeaderRecord& h = rules.AddressBookRecord;
+  h.MembersConvertedMarker = kAddressBookMarkerValue;
+  for (int m = 1; m <= kAddressBookMembers; ++m) {
+    AddressBookMemberRecord& member = rules.AddressBookMembers[static_cast<std::size_t>(m)];
+    if (m <= 80) {
+      auto i = static_cast<std::size_t>(m);
+      member.MemberInUse = h.LegacyMemberInUse[i];
+      member.MemberName = h.LegacyMemberName[i];
+      member.MemberEmail = h.LegacyMemberEmail[i];
+      member.AutoReportFlag = h.LegacyAutoReport[i];
+      member.CoachName = h.LegacyCoachName[i];
+      member.StreetAddress = h.LegacyAddress[i];
+      member.CityAddress = h.LegacyCity[i];
+      member.Phone = h.LegacyPhone[i];
+      member.StateName = h.LegacyState[i];
+      member.ZipCode = h.LegacyZip[i];
+      member.InstantMessageName = h.LegacyInstantMessage[i];
+    } else {
+      member.MemberInUse = 0;
+      member.AutoReportFlag = 0;
+      member.MemberName = Blank(70);
+      member.MemberEmail = Blank(40);
+      member.CoachName = Blank(30);
+      member.StreetAddress = Blank(40);
+      member.CityAddress = Blank(30);
+      member.Phone = Blank(15);
+      member.StateName = Blank(20);
+      member.ZipCode = Blank(10);
+      member.InstantMessageName = Blank(30);
+    }
+  }
+}
+
+void SetLeagueNameAndTitle(Program& p) {
+  RulesState& rules = *p.rules;
+  AddressBookHeaderRecord& h = rules.AddressBookRecord;
+  TeamRecord team1 = ReadTeamRecord(p, 1);
+  std::string name = Trim(h.AddressBookLeagueName);
+  if (h.LeagueNameMarker != kAddressBookMarkerValue || name.size() < 3 || name.ends_with("/")) {
+    h.LeagueNameMarker = kAddressBookMarkerValue;
+    name = std::to_string(team1.TeamSeasonYear);
+    h.AddressBookLeagueName = name;
+  }
+  if (name == "1999" && team1.TeamInUse != 1) {
+    name = "League Name";
+    h.AddressBookLeagueName = name;
+  }
+  rules.LeagueTitle = name;
+  if (name.size() < 3) {
+    std::string folder = p.folders.ActiveLeagueFolder.string();
+    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    rules.LeagueTitle = folder.size() > 4 ? folder.substr(folder.size() - 4) : folder;
+  }
+}
+
+}  // namespace
+
+AddressBookHeaderRecord DecodeAddressBookHeader(const Bytes& bytes) {
+  AddressBookHeaderRecord r;
+  r.raw = bytes;
+  r.raw.resize(kAddressBookHeaderLength, 0);
+  ByteDecoder io(r.raw);
+  MapAddressBookHeader(io, r);
+  return r;
+}
+
+Bytes EncodeAddressBookHeader(const AddressBookHeaderRecord& r) {
+  Bytes out = StartEncoding(r.raw, kAddressBookHeaderLength);
+  ByteEncoder io(out);
+  MapAddressBookHeader(io, const_cast<AddressBookHeaderRecord&>(r));
+  return out;
+}
+
+std::vector<FieldSpan> AddressBookHeaderFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  AddressBookHeaderRecord r;
+  MapAddressBookHeader(io, r);
+  return spans;
+}
+
+AddressBookMemberRecord DecodeAddressBookMember(const Bytes& bytes) {
+  AddressBookMemberRecord r;
+  r.raw = bytes;
+  r.raw.resize(kAddressBookMemberLength, 0);
+  ByteDecoder io(r.raw);
+  MapAddressBookMember(io, r);
+  return r;
+}
+
+Bytes EncodeAddressBookMember(const AddressBookMemberRecord& r) {
+  Bytes out = StartEncoding(r.raw, kAddressBookMemberLength);
+  ByteEncoder io(out);
+  MapAddressBookMember(io, const_cast<AddressBookMemberRecord&>(r));
+  return out;
+}
+
+std::vector<FieldSpan> AddressBookMemberFieldSpans() {
+  std::vector<FieldSpan> spans;
+  SpanRecorder io(spans);
+  AddressBookMemberRecord r;
+  MapAddressBookMember(io, r);
+  return spans;
+}
+
+void LoadAddressBook(Program& p) {
+  RulesState& rules = *p.rules;
+  try {
+    auto file = p.LeagueFile(kAddressBookFileName);
+    if (!FileExists(file)) WriteWholeFile(file, {});
+    Bytes whole = ReadWholeFile(file);
+    rules.AddressBookRecord = DecodeAddressBookHeader(Slice(whole, 0, kAddressBookHeaderLength));
+    for (int m = 1; m <= kAddressBookMembers; ++m) {
+      rules.AddressBookMembers[static_cast<std::size_t>(m)] =
+          DecodeAddressBookMember(Slice(whole, MemberOffset(m), kAddressBookMemberLength));
+    }
+    if (rules.AddressBookRecord.MembersConvertedMarker != kAddressBookMarkerValue) ConvertLegacyMembers(rules);
+    SetLeagueNameAndTitle(p);
+  } catch (const std::exception&) {
+    // A book that cannot be read keeps what was read so far.
+  }
+}
+
+void SaveAddressBook(Program& p) {
+  const RulesState& rules = *p.rules;
+  auto file = p.LeagueFile(kAddressBookFileName);
+  Bytes whole = ReadWholeFile(file);  // the unused bytes between the records stay as they are
+  Patch(whole, 0, EncodeAddressBookHeader(rules.AddressBookRecord));
+  for (int m = 1; m <= kAddressBookMembers; ++m) {
+    Patch(whole, MemberOffset(m), EncodeAddressBookMember(rules.AddressBookMembers[static_cast<std::size_t>(m)]));
+  }
+  WriteWholeFile(file, whole);
+}
+
+}  // namespace bb

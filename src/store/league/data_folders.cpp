@@ -1,0 +1,298 @@
+#include "store/league/data_folders.h"
+
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "store/league/league_switch.h"
+#include "program/program.h"
+#include "platform/bytes.h"
+#include "platform/paths.h"
+#include "platform/prompt.h"
+#include "platform/text_file.h"
+#include "program/settings_state.h"
+
+namespace bb {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMediaSubfolders[] = {"PlayerPhotos", "TeamLogos", "Ballparks", "Sounds", "Seasons", "Uniforms"};
+constexpr const char* kEditionMarkerFiles[] = {"Baseball-Sound-Edition", "Baseball-Park-Edition", "Baseball-Logos-Edition"};
+
+// A path on the data drive: `below` is written the old way, from the drive's root.
+fs::path OnDataDrive(const Program& p, const std::string& below) {
+  return p.paths.ToNative(p.folders.DataDrive + below);
+}
+
+fs::path WithSeparator(const fs::path& folder) {
+  std::string s = folder.string();
+  if (s.empty()) return folder;
+  return fs::path(NormaliseFolderText(s));
+}
+
+// Opens a file for appending and closes it, so that it exists. False when that fails.
+bool TouchFile(const fs::path& file) {
+  std::FILE* f = std::fopen(file.c_str(), "ab");
+  if (!f) return false;
+  return std::fclose(f) == 0;
+}
+
+bool LooksLikeOldStylePath(const std::string& s) {
+  bool driveLetter = s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':';
+  return driveLetter || s.find('\\') != std::string::npos;
+}
+
+std::string FirstField(const fs::path& file) {
+  auto lines = ReadLines(file);
+  if (lines.empty()) return {};
+  return UnquoteField(lines.front());
+}
+
+void KeepEditionMarker(Program& p, const fs::path& file) {
+  if (!TouchFile(file)) return;
+  long stored = 0;
+  try {
+    stored = std::stol(Trim(FirstField(file)));
+  } catch (const std::exception&) {
+    stored = 0;
+  }
+  if (stored == p.session.EditionYear) return;
+  try {
+    WriteFieldLines(file, {TextField::Number(p.session.EditionYear)});
+  } catch (const std::exception&) {
+    // The marker is only a note of the last edition; a folder that cannot take it is left alone.
+  }
+}
+
+// The Seasons folder stands in for an unusable league folder; it is made if missing.
+void UseSeasonsFolder(Program& p) {
+  fs::path seasons = SeasonsFolder(p);
+  MakeFolder(seasons);
+  p.folders.ActiveLeagueFolder = seasons;
+}
+
+}  // namespace
+
+std::string ProgramDrive(const Program& p) { return p.paths.CurrentDrive(); }
+
+std::string NormaliseFolderText(std::string folder) {
+  if (folder.empty()) return folder;
+  if (folder.back() != '/') folder += '/';
+  if (folder.size() >= 2 && folder[folder.size() - 2] == '/') folder.pop_back();
+  return folder;
+}
+
+std::string NativeFolderText(const Program& p, const std::string& folder) {
+  if (folder.empty()) return folder;
+  std::string native = LooksLikeOldStylePath(folder) ? p.paths.ToNative(folder).string() : folder;
+  return NormaliseFolderText(native);
+}
+
+fs::path SeasonsFolder(const Program& p) { return WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\Seasons")); }
+
+fs::path RecentLeaguesFilePath(const Program& p) {
+  return OnDataDrive(p, std::string("\\quorvant-data\\Baseball\\") + kRecentLeaguesFile);
+}
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directory(folder, ec);
+}
+
+bool TestFolderExists(const fs::path& folder) {
+  if (folder.empty() || !FolderExists(folder)) return false;
+  std::error_code ec;
+  auto status = fs::status(folder, ec);
+  if (ec) return false;
+  return (status.permissions() & fs::perms::owner_exec) != fs::perms::none;
+}
+
+void ReportFolderProblemOnce(Program& p, const std::string& key, const std::string& text) {
+  if (!p.settings->reportedProblems.insert(key).second) return;
+  p.Prompt().Message(text, "Data Folders", PromptButtons::Ok, PromptIcon::Warning);
+}
+
+void WriteDataDriveFile(Program& p) {
+  WriteFieldLines(p.ProgramFile(kDriveMarkerFile), {TextField::Quoted(Trim(p.folders.DataDrive))});
+}
+
+void ReadDataDrive(Program& p) {
+  auto& drive = p.folders.DataDrive;
+  drive.clear();
+  try {
+    fs::path marker = p.ProgramFile(kDriveMarkerFile);
+    if (TouchFile(marker)) drive = FirstField(marker);
+    if (drive.size() > 2 || drive.empty() || drive.back() != ':') {
+      drive = ProgramDrive(p);
+      WriteDataDriveFile(p);
+    }
+  } catch (const std::exception&) {
+    if (drive.size() != 2 || drive.back() != ':') drive = ProgramDrive(p);
+  }
+  SelectDataDrive(p);
+}
+
+void SelectDataDrive(Program& p) {
+  auto& drive = p.folders.DataDrive;
+  if (drive.size() == 2 && FolderExists(p.paths.DriveFolder(drive))) return;
+  std::string fallback = ProgramDrive(p);
+  ReportFolderProblemOnce(p, "drive:" + drive,
+                          "The data drive " + drive + " (" + p.paths.DriveFolder(drive).string() +
+                              ") is not available!\rThis session keeps its data on " + fallback + " instead.");
+  drive = fallback;
+}
+
+void CheckDataFoldersAndPackages(Program& p) {
+  if (Trim(p.folders.DataDrive).empty()) p.folders.DataDrive = ProgramDrive(p);
+  MakeFolder(OnDataDrive(p, "\\quorvant-data\\"));
+  MakeFolder(OnDataDrive(p, "\\quorvant-data\\baseball"));
+  for (const char* sub : kMediaSubfolders) MakeFolder(OnDataDrive(p, std::string("\\quorvant-data\\baseball\\") + sub));
+
+  auto& s = *p.settings;
+  s.PlayerPhotoFolder = WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\PlayerPhotos"));
+  s.TeamLogoFolder = WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\TeamLogos"));
+  s.BallparkPictureFolder = WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\Ballparks"));
+  s.SoundsFolder = WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\Sounds"));
+  s.UniformPictureFolder = WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\Uniforms"));
+
+  for (const char* name : kEditionMarkerFiles) KeepEditionMarker(p, InFolder(s.SoundsFolder, name));
+  p.session.BusyFlag = 0;
+}
+
+void LoadRecentFolders(Program& p) {
+  ReadDataDrive(p);
+  CheckDataFoldersAndPackages(p);
+  std::vector<std::string> list;
+  try {
+    fs::path file = RecentLeaguesFilePath(p);
+    if (!TouchFile(file)) throw std::runtime_error("cannot open " + file.string());
+    for (const auto& line : ReadLines(file)) {
+      if (static_cast<int>(list.size()) >= kRecentLeaguesRead) break;
+      list.push_back(NativeFolderText(p, UnquoteField(line)));
+    }
+  } catch (const std::exception&) {
+    // The list is kept as it is on disk; only this run goes without it.
+    ReportFolderProblemOnce(p, "recent-list",
+                            "The list of recent leagues (" + RecentLeaguesFilePath(p).string() +
+                                ") cannot be read!\rThis session uses " + SeasonsFolder(p).string() + " instead.");
+    UseSeasonsFolder(p);
+    return;
+  }
+  if (list.empty()) list.push_back(SeasonsFolder(p).string());
+  p.settings->RecentLeagueFolders = std::move(list);
+  p.folders.ActiveLeagueFolder = p.settings->RecentLeagueFolders.front();
+  EnsureLeagueFolder(p);
+}
+
+void SaveRecentFolders(Program& p, bool makeActiveFolder) {
+  auto& list = p.settings->RecentLeagueFolders;
+  std::vector<TextField> lines;
+  std::vector<std::string> earlier;
+  for (std::size_t i = 0; i < list.size() && i < static_cast<std::size_t>(kRecentLeaguesWritten); ++i) {
+    std::string entry = NormaliseFolderText(list[i]);
+    bool duplicate = false;
+    for (const auto& e : earlier) duplicate = duplicate || FoldCase(e) == FoldCase(entry);
+    earlier.push_back(entry);
+    if (duplicate || entry.size() <= 10) continue;
+    list[i] = entry;
+    lines.push_back(TextField::Quoted(entry));
+  }
+  try {
+    WriteFieldLines(RecentLeaguesFilePath(p), lines);
+  } catch (const std::exception&) {
+    ReportFolderProblemOnce(p, "recent-list-write",
+                            "The list of recent leagues (" + RecentLeaguesFilePath(p).string() + ") cannot be written!");
+  }
+  p.settings->ViewPhotosAllowed = 1;
+  if (list.empty() || list.front().empty()) return;
+  p.folders.ActiveLeagueFolder = list.front();
+  if (makeActiveFolder) MakeFolder(p.folders.ActiveLeagueFolder);
+}
+
+void EnsureLeagueFolder(Program& p) {
+  std::string folder = NormaliseFolderText(p.folders.ActiveLeagueFolder.string());
+  if (!folder.empty() && TouchFile(fs::path(folder) / kLeagueProbeFile)) {
+    p.folders.ActiveLeagueFolder = folder;
+    return;
+  }
+  fs::path seasons = SeasonsFolder(p);
+  if (!folder.empty() && FoldCase(folder) != FoldCase(seasons.string())) {
+    ReportFolderProblemOnce(p, "league:" + folder,
+                            folder + " is not available!\rThis session uses " + seasons.string() +
+                                " until that folder can be used again.");
+  }
+  UseSeasonsFolder(p);
+  auto& photos = p.settings->PlayerPhotoFolder;
+  if (!photos.empty()) {
+    photos = WithSeparator(photos);
+    MakeFolder(photos);
+  }
+}
+
+void EnsurePhotoFolders(Program& p) {
+  auto& photos = p.settings->PlayerPhotoFolder;
+  photos = WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\PlayerPhotos"));
+  if (LeagueKeepsOwnPhotos(p)) {
+    // The league's own photos live in a folder named like the league folder.
+    std::string league = NormaliseFolderText(p.folders.ActiveLeagueFolder.string());
+    fs::path name = fs::path(league).parent_path().filename();
+    if (!name.empty() && IsBareName(name.string())) {
+      fs::path own = InFolder(photos, name.string());
+      MakeFolder(own);
+      photos = WithSeparator(own);
+    }
+  }
+  photos = WithSeparator(photos);
+}
+
+std::string GetWindowsVersionName(Program& p) {
+  p.settings->WindowsVersionText = "Unknown Windows Version";
+  return p.settings->WindowsVersionText;
+}
+
+bool ChooseRecentLeague(Program& p, int entry) {
+  auto& s = *p.settings;
+  p.session.BusyFlag = 0;
+  if (entry < 1 || entry > static_cast<int>(s.RecentLeagueFolders.size())) return false;
+  std::string folder = s.RecentLeagueFolders[static_cast<std::size_t>(entry - 1)];
+  if (!TestFolderExists(folder)) {
+    std::string text = folder + " is not available!";
+    p.Prompt().Message(text, text, PromptButtons::Ok, PromptIcon::Critical);
+    return false;
+  }
+  s.ChosenLeagueFolder = folder;
+  // The old copy further down is dropped as a duplicate when the list is saved.
+  s.RecentLeagueFolders.insert(s.RecentLeagueFolders.begin(), folder);
+  if (s.RecentLeagueFolders.size() > static_cast<std::size_t>(kRecentLeaguesWritten)) {
+    s.RecentLeagueFolders.resize(kRecentLeaguesWritten);
+  }
+  p.folders.ActiveLeagueFolder = s.RecentLeagueFolders.front();
+  EnsureLeagueFolder(p);
+  SaveRecentFolders(p);
+  ReloadLeague(p);
+  p.session.BusyFlag = 0;
+  s.PlayerPhotoFolder = WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball\\PlayerPhotos"));
+  MakeFolder(s.PlayerPhotoFolder);
+  return true;
+}
+
+bool ClearRecentSeasons(Program& p) {
+  const std::string question = "Clear list of recent seasons?";
+  if (p.Prompt().Message(question, question, PromptButtons::YesNo, PromptIcon::Critical) != PromptAnswer::Yes) {
+    return false;
+  }
+  // The league in use stays in use: it becomes the only entry of the list, so the
+  // folder and the league tables in memory keep belonging together.
+  auto& list = p.settings->RecentLeagueFolders;
+  list.clear();
+  std::string active = NormaliseFolderText(p.folders.ActiveLeagueFolder.string());
+  if (!active.empty()) list.push_back(active);
+  SaveRecentFolders(p, false);
+  p.Prompt().Message("List Cleared!", "List Cleared!");
+  return true;
+}
+
+}  // namespace bb

@@ -1,0 +1,185 @@
+#include "store/league/game_results.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "program/program.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "store/records/game_result_record.h"
+#include "store/league/playoffs.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+FileStamp StampOf(const fs::path& path) {
+  FileStamp s;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return s;
+  s.known = true;
+  s.path = path.string();
+  s.length = fs::file_size(path, ec);
+  s.modified = static_cast<std::int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
+  return s;
+}
+
+bool SameStamp(const FileStamp& a, const FileStamp& b) {
+  return a.known && b.known && a.path == b.path && a.length == b.length && a.modified == b.modified;
+}
+
+std::int16_t FallbackSeasonYear(Program& p) {
+  for (int team : AllTeamNumbers()) {
+    const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    if (t.TeamInUse == 1) return t.TeamSeasonYear;
+  }
+  return 0;
+}
+
+// Reads every record; returns the partial last record, which the write-back completes.
+std::set<std::int32_t> ReadResults(CalendarState& c, const Bytes& file) {
+  auto count = static_cast<std::int32_t>(IntFloor(static_cast<double>(file.size()) / kGameResultRecordLength + 0.99));
+  c.GameResultCount = count;
+  c.GameResultTable.assign(static_cast<std::size_t>(count) + 1, GameResultRecord{});
+  std::set<std::int32_t> partial;
+  for (std::int32_t k = 1; k <= count; ++k) {
+    std::size_t off = static_cast<std::size_t>(k - 1) * kGameResultRecordLength;
+    Bytes rec(kGameResultRecordLength, 0);
+    std::size_t n = std::min(kGameResultRecordLength, file.size() - off);
+    std::copy(file.begin() + static_cast<std::ptrdiff_t>(off), file.begin() + static_cast<std::ptrdiff_t>(off + n), rec.begin());
+    c.GameResultTable[static_cast<std::size_t>(k)] = DecodeGameResult(rec);
+    if (n < kGameResultRecordLength) partial.insert(k);
+  }
+  return partial;
+}
+
+// Records without a season year take the league's; records of older editions get
+// the empty extension.
+void RepairResults(Program& p, std::set<std::int32_t>& changed) {
+  CalendarState& c = *p.calendar;
+  std::int16_t fallbackYear = FallbackSeasonYear(p);
+  for (std::int32_t k = 1; k <= c.GameResultCount; ++k) {
+    GameResultRecord& r = c.GameResultTable[static_cast<std::size_t>(k)];
+    if (r.ScheduledSeasonYear == 0 && fallbackYear != 0) {
+      r.ScheduledSeasonYear = fallbackYear;
+      changed.insert(k);
+    }
+    if (r.ResultExtensionMarker != kResultExtensionMarkerValue) {
+      InitResultExtension(r);
+      changed.insert(k);
+    }
+  }
+}
+
+bool PlayoffsUnderWay(const CalendarState& c) {
+  for (int b = 1; b <= kPlayoffBracketCount; ++b) {
+    const auto& r = c.PlayoffTable[static_cast<std::size_t>(b)];
+    for (std::size_t s = 1; s <= kPlayoffSeriesCount; ++s) {
+      if (r.SeriesHomeWins[s] != 0 || r.SeriesOtherWins[s] != 0) return true;
+      if (r.SeriesHomeTeam[s] != 0 && r.SeriesOtherTeam[s] != 0) return true;
+    }
+  }
+  return false;
+}
+
+using GameKey = std::tuple<int, int, int, int, int, int>;  // month, day, visitor, home, runs
+
+template <class R>
+GameKey KeyOf(const R& g) {
+  return {g.ScheduledMonth, g.ScheduledDay, g.GameTeamNumbers[1], g.GameTeamNumbers[2], g.FinalRuns[1], g.FinalRuns[2]};
+}
+
+std::set<GameKey> ScheduledGameKeys(const CalendarState& c) {
+  std::set<GameKey> keys;
+  for (int i = 1; i <= c.ScheduledGameCount && i < static_cast<int>(c.ScheduleTable.size()); ++i)
+    keys.insert(KeyOf(c.ScheduleTable[static_cast<std::size_t>(i)]));
+  return keys;
+}
+
+// During the playoffs a game in the schedule with the same score is a league game,
+// and any other game from the first playoff day on is a playoff game.
+void SortOutPlayoffGames(CalendarState& c, std::set<std::int32_t>& changed) {
+  if (!PlayoffsUnderWay(c)) return;
+  int first = 99999;
+  for (std::int32_t k = 1; k <= c.GameResultCount; ++k) {
+    const auto& r = c.GameResultTable[static_cast<std::size_t>(k)];
+    if (r.ResultGameKind == 'P') first = std::min(first, DateKey(r.ScheduledMonth, r.ScheduledDay));
+  }
+  std::set<GameKey> scheduled = ScheduledGameKeys(c);
+  for (std::int32_t k = 1; k <= c.GameResultCount; ++k) {
+    auto& r = c.GameResultTable[static_cast<std::size_t>(k)];
+    if (r.ResultGameKind == 'P' && scheduled.count(KeyOf(r))) {
+      r.ResultGameKind = 'L';
+      changed.insert(k);
+    }
+  }
+  if (first < 1 || first > 99998) return;
+  int firstMonth = first / 100, firstDay = first % 100;
+  for (std::int32_t k = 1; k <= c.GameResultCount; ++k) {
+    auto& r = c.GameResultTable[static_cast<std::size_t>(k)];
+    bool onOrAfter = r.ScheduledMonth > firstMonth || (r.ScheduledMonth == firstMonth && r.ScheduledDay >= firstDay);
+    if (!onOrAfter || r.ResultGameKind == 'P' || scheduled.count(KeyOf(r))) continue;
+    r.ResultGameKind = 'P';
+    changed.insert(k);
+  }
+}
+
+}  // namespace
+
+void LoadGameScores(Program& p) {
+  CalendarState& c = *p.calendar;
+  auto path = p.LeagueFile(kScoresFileName);
+  std::set<std::int32_t> changed;
+  FileStamp now = StampOf(path);
+  bool cached = SameStamp(now, c.GameResultStamp) &&
+                c.GameResultTable.size() == static_cast<std::size_t>(c.GameResultCount) + 1;
+  if (!cached) {
+    changed = ReadResults(c, ReadWholeFile(path));
+    c.GameResultStamp = now;
+  }
+  RepairResults(p, changed);
+  LoadPlayoffs(p);
+  SortOutPlayoffGames(c, changed);
+  if (changed.empty()) return;
+  for (std::int32_t k : changed)
+    WriteRecord(path, k, kGameResultRecordLength, EncodeGameResult(c.GameResultTable[static_cast<std::size_t>(k)]));
+  c.GameResultStamp = StampOf(path);
+}
+
+std::int32_t AppendGameResult(Program& p, const GameResultRecord& record) {
+  CalendarState& c = *p.calendar;
+  auto path = p.LeagueFile(kScoresFileName);
+  if (!SameStamp(StampOf(path), c.GameResultStamp)) LoadGameScores(p);
+  auto number = static_cast<std::int32_t>(IntFloor(static_cast<double>(FileLength(path)) / kGameResultRecordLength + 0.99)) + 1;
+  Bytes bytes = EncodeGameResult(record);
+  WriteRecord(path, number, kGameResultRecordLength, bytes);
+  c.GameResultTable.resize(static_cast<std::size_t>(number) + 1);
+  c.GameResultTable[static_cast<std::size_t>(number)] = DecodeGameResult(bytes);
+  c.GameResultCount = number;
+  c.GameResultStamp = StampOf(path);
+  return number;
+}
+
+void LoadNews(Program& p) {
+  CalendarState& c = *p.calendar;
+  Bytes file = ReadWholeFile(p.LeagueFile(kNewsFileName));
+  auto count = static_cast<std::int32_t>(IntFloor(static_cast<double>(file.size()) / kNewsRecordLength + 0.9));
+  c.NewsCount = count;
+  c.NewsTable.assign(static_cast<std::size_t>(count) + 1, Bytes());
+  for (std::int32_t k = 1; k <= count; ++k) {
+    std::size_t off = static_cast<std::size_t>(k - 1) * kNewsRecordLength;
+    Bytes rec(kNewsRecordLength, 0);
+    std::size_t n = std::min(kNewsRecordLength, file.size() - off);
+    std::copy(file.begin() + static_cast<std::ptrdiff_t>(off), file.begin() + static_cast<std::ptrdiff_t>(off + n), rec.begin());
+    c.NewsTable[static_cast<std::size_t>(k)] = std::move(rec);
+  }
+}
+
+}  // namespace bb

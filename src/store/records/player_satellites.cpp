@@ -1,0 +1,342 @@
+#include "store/records/player_satellites.h"
+
+#include <stdexcept>
+
+#include "program/program.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "store/records/record_fields.h"
+
+namespace bb {
+namespace {
+
+constexpr std::size_t kTopGameEntryLength = 9;
+
+template <class IO>
+void MapTopGameEntry(IO& io, TopGameEntry& e) {
+  io.I16(0, e.Value);
+  io.U8(2, e.Month);
+  io.U8(3, e.Day);
+  io.U8(4, e.Opponent);
+  io.I16(5, e.SecondValue);
+  io.Text(7, 2, e.Tag);
+}
+
+// Reserved, left unmapped: 36..42, 3902, 4519, 4580, 4607..4999.
+template <class IO>
+void MapPlayerExtraRecord(IO& io, PlayerExtraRecord& r) {
+  io.U8(0, r.ExtraLayoutStamp);
+  io.U8(1, r.NicknameMarker);
+  io.Text(2, 25, r.Nickname);
+  io.Text(27, 9, r.ImportTag);
+  io.I16(43, r.AltBatHits);
+  io.I16(45, r.AltBatDoubles);
+  io.I16(47, r.AltBatTriples);
+  io.I16(49, r.AltBatHomeRuns);
+  io.I16(51, r.AltBatWalks);
+  io.I16(53, r.AltBatStrikeouts);
+  io.I16(55, r.AltPitHits);
+  io.I16(57, r.AltPitDoubles);
+  io.I16(59, r.AltPitTriples);
+  io.I16(61, r.AltPitHomeRuns);
+  io.I16(63, r.AltPitWalks);
+  io.I16(65, r.AltPitStrikeouts);
+  io.U8(67, r.AltDurability);
+  MapNestedArray(io, 68, kStatLineLength, r.DayNightBattingLines, MapStatLine<IO>);
+  MapNestedArray(io, 102, kStatLineLength, r.DayNightPitchingLines, MapStatLine<IO>);
+  io.Text(136, kLegacyVsTeamBlockLength, r.LegacyVsTeamBlock);
+  MapI16s(io, 3896, r.PlayerLeftOnBase);
+  io.U8(3903, r.ModernDefaultsMarker);
+  io.U8(3904, r.InheritedRunnersStamp);
+  MapI16s(io, 3905, r.InheritedRunners);
+  MapI16s(io, 3909, r.InheritedRunnersScored);
+  io.U8(3913, r.InheritedRunnersPartial);
+  io.U8(3914, r.PitchTotalsStamp);
+  io.I16(3915, r.PitchesThrown);
+  io.I16(3917, r.StrikesThrown);
+  io.U8(3919, r.PitchTotalsPartial);
+  io.U8(3920, r.StartsAtPositionStamp);
+  io.U8(3921, r.StartsAtPositionPartial);
+  io.U8(3922, r.StreakStamp);
+  io.I16(3923, r.DecisionStreak);
+  io.I16(3925, r.LongestWinStreak);
+  MapI16s(io, 3927, r.StreakCounters);
+  MapNestedArray(io, 3931, kTopGameEntryLength, r.TopGames, MapTopGameEntry<IO>);
+  io.U8(4201, r.TopGamesStamp);
+  io.F64(4202, r.TopGameTieBreaks[0]);
+  io.F64(4210, r.TopGameTieBreaks[1]);
+  MapU8s(io, 4218, r.SpecialCounts4);
+  io.U8(4222, r.ListFlagsStamp);
+  io.U8(4223, r.RangeCapStamp);
+  io.U8(4224, r.PoorPlaysStamp);
+  MapI16s(io, 4225, r.PoorPlays);
+  io.U8(4261, r.MonthlyPitchingStamp);
+  MapU8s(io, 4262, r.MonthlyGamesPitched);
+  MapU8s(io, 4268, r.MonthlyWins);
+  MapU8s(io, 4274, r.MonthlyLosses);
+  MapU8s(io, 4280, r.MonthlySaves);
+  MapI16s(io, 4286, r.MonthlyOutsPitched);
+  MapU8s(io, 4298, r.MonthlyEarnedRuns);
+  io.U8(4304, r.RunSupportStamp);
+  MapI16s(io, 4305, r.RunSupportOuts);
+  MapI16s(io, 4309, r.RunSupportRuns);
+  MapU8s(io, 4313, r.CatcherPickoffs);
+  io.U8(4316, r.BodyDataStamp);
+  MapI16s(io, 4317, r.OutsAtPosition);
+  io.I32(4353, r.Salary);
+  MapI16s(io, 4357, r.CatcherPlays);
+  MapI16s(io, 4361, r.FieldingPlays);
+  MapU8s(io, 4397, r.HomeRunsRobbed);
+  MapU8s(io, 4403, r.OutfieldArmPlays);
+  io.U8(4409, r.NotesMarker);
+  io.Text(4410, 100, r.PlayerNotes);
+  io.U8(4510, r.HeightFeet);
+  io.U8(4511, r.HeightInches);
+  io.I16(4512, r.Weight);
+  io.U8(4514, r.InjuryType);
+  io.U8(4515, r.SpreadsheetStatsStamp);
+  io.U8(4516, r.SpreadsheetStatsFlag);
+  io.U8(4517, r.OpenerStamp);
+  io.U8(4518, r.PullStarterOpenerSetting);
+  MapU8s(io, 4520, r.RatingInputs);
+  io.U8(4522, r.OpeningPageStamp);
+  io.U8(4523, r.DisciplineStamp);
+  io.U8(4524, r.Ejections);
+  io.U8(4525, r.GamesMissedSuspended);
+  io.I16(4526, r.GamesMissedInjured);
+  io.U8(4528, r.DayToDayFlag);
+  io.U8(4529, r.DhStamp);
+  MapI16s(io, 4530, r.DhGamesStarted);
+  MapI16s(io, 4534, r.DhGames);
+  io.U8(4538, r.CatcherInterferenceStamp);
+  io.U8(4539, r.CatcherInterferences);
+  io.U8(4540, r.PitcherBuntStamp);
+  MapI16s(io, 4541, r.LongestHomeRun);
+  io.U8(4545, r.ActiveStatusMirror);
+  io.U8(4546, r.SituationEraStamp);
+  MapI16s(io, 4547, r.SituationOuts);
+  MapI16s(io, 4561, r.SituationEarnedRuns);
+  io.U8(4575, r.NoHitterStamp);
+  io.U8(4576, r.NoHitters);
+  io.U8(4577, r.PerfectGames);
+  io.U8(4578, r.CloserDefaultsStamp);
+  io.U8(4579, r.RatingsYearStamp);
+  io.U8(4581, r.CorrectionsStamp);
+  io.U8(4582, r.PlateMusicStamp);
+  io.U8(4583, r.PlateMusicChoice);
+  io.U8(4584, r.SpecialCountsStamp);
+  MapU8s(io, 4585, r.BuntSingles);
+  MapU8s(io, 4587, r.InsideParkHomeRuns);
+  io.U8(4589, r.OneHitters);
+  io.U8(4590, r.Cycles);
+  MapU8s(io, 4591, r.MultiHitGames);
+  MapU8s(io, 4597, r.MultiRbiGames);
+  io.U8(4603, r.AuthorByte);
+  io.Text(4604, 2, r.AuthorCode);
+  io.U8(4606, r.BaseRunningStamp);
+}
+
+// Bytes 4321..9999 are reserved or unused.
+template <class IO>
+void MapPlayerVsTeamRecord(IO& io, PlayerVsTeamRecord& r) {
+  io.U8(0, r.VsTeamMarker);
+  MapU8s(io, 1, r.VsTeamGames);
+  MapI16s(io, 121, r.VsTeamAtBats);
+  MapU8s(io, 361, r.VsTeamHits);
+  MapU8s(io, 481, r.VsTeamDoubles);
+  MapU8s(io, 601, r.VsTeamTriples);
+  MapU8s(io, 721, r.VsTeamHomeRuns);
+  MapU8s(io, 841, r.VsTeamRbi);
+  MapU8s(io, 961, r.VsTeamRuns);
+  MapU8s(io, 1081, r.VsTeamStolenBases);
+  MapU8s(io, 1201, r.VsTeamCaughtStealing);
+  MapU8s(io, 1321, r.VsTeamWalks);
+  MapU8s(io, 1441, r.VsTeamStrikeouts);
+  MapU8s(io, 1561, r.VsTeamHitByPitch);
+  MapU8s(io, 1681, r.VsTeamSacrificeHits);
+  MapU8s(io, 1801, r.VsTeamSacrificeFlies);
+  MapU8s(io, 1921, r.VsTeamGamesPitched);
+  MapI16s(io, 2041, r.VsTeamAtBatsAgainst);
+  MapU8s(io, 2281, r.VsTeamHitsAllowed);
+  MapU8s(io, 2401, r.VsTeamDoublesAllowed);
+  MapU8s(io, 2521, r.VsTeamTriplesAllowed);
+  MapU8s(io, 2641, r.VsTeamHomeRunsAllowed);
+  MapU8s(io, 2761, r.VsTeamEarnedRuns);
+  MapU8s(io, 2881, r.VsTeamRunsAllowed);
+  MapU8s(io, 3001, r.VsTeamWalksAllowed);
+  MapU8s(io, 3121, r.VsTeamStrikeoutsPitched);
+  MapU8s(io, 3241, r.VsTeamWins);
+  MapU8s(io, 3361, r.VsTeamLosses);
+  MapU8s(io, 3481, r.VsTeamSaves);
+  MapI16s(io, 3601, r.VsTeamOutsPitched);
+  MapU8s(io, 3841, r.VsTeamHitBatters);
+  MapU8s(io, 3961, r.VsTeamSacrificeHitsAllowed);
+  MapU8s(io, 4081, r.VsTeamSacrificeFliesAllowed);
+  MapU8s(io, 4201, r.VsTeamGamesStarted);
+}
+
+// Reserved, left unmapped: 119..127, 140..169, 388, 402..403, 424, 443, 448..499
+// (and the spare bytes of the nested extra and totals lines).
+template <class IO>
+void MapPlayoffStatsRecord(IO& io, PlayoffStatsRecord& r) {
+  MapNestedArray(io, 0, kStatLineLength, r.PlayoffBattingLines, MapStatLine<IO>);
+  MapNestedArray(io, 34, kStatLineLength, r.PlayoffSingleBattingLines, MapStatLine<IO>);
+  MapNested(io, 128, r.PlayoffBattingExtras, MapBattingExtraLine<IO>);
+  MapNestedArray(io, 170, kStatLineLength, r.PlayoffPitchingLines, MapStatLine<IO>);
+  MapNestedArray(io, 204, kStatLineLength, r.PlayoffSinglePitchingLines, MapStatLine<IO>);
+  MapNested(io, 272, r.PlayoffPitchingTotals, MapPitchingTotalsLine<IO>);
+  MapNestedArray(io, 298, kFieldingLineLength, r.PlayoffFieldingLines, MapFieldingLine<IO>);
+  io.I16(389, r.PlayoffCatcherCaughtStealing);
+  io.U8(391, r.PlayoffCatcherStolenBasesAllowed);
+  io.I16(392, r.PlayoffPitcherCaughtStealing);
+  io.U8(394, r.PlayoffPitcherStolenBasesAllowed);
+  io.U8(395, r.PlayoffPassedBalls);
+  MapU8s(io, 396, r.PlayoffStealsByBase);
+  MapU8s(io, 399, r.PlayoffCaughtByBase);
+  io.U8(404, r.PlayoffLeftOnBase);
+  MapU8s(io, 405, r.PlayoffCounters10);
+  MapU8s(io, 415, r.PlayoffPositionCounts);
+  MapI16s(io, 425, r.PlayoffOutsAtPosition);
+  MapU8s(io, 444, r.PlayoffDhStarts);
+  MapU8s(io, 446, r.PlayoffDhGames);
+}
+
+// Bytes 373..399 are reserved.
+template <class IO>
+void MapPitchCountRecord(IO& io, PitchCountRecord& r) {
+  MapU8s(io, 0, r.PitchesOnDate);
+  io.U8(372, r.PitchCountMarker);
+}
+
+// Decode, encode and layout of one record type, all through its one map.
+template <class R, void (*Map)(ByteDecoder&, R&), void (*MapOut)(ByteEncoder&, R&),
+          void (*MapSpans)(SpanRecorder&, R&)>
+struct Codec {
+  static R Decode(const Bytes& bytes, std::size_t length) {
+    R r;
+    r.raw = bytes;
+    r.raw.resize(length, 0);
+    ByteDecoder io(r.raw);
+    Map(io, r);
+    return r;
+  }
+  static Bytes Encode(const R& r, std::size_t length) {
+    Bytes out = StartEncoding(r.raw, length);
+    ByteEncoder io(out);
+    MapOut(io, const_cast<R&>(r));
+    return out;
+  }
+  static std::vector<FieldSpan> Spans() {
+    std::vector<FieldSpan> spans;
+    SpanRecorder io(spans);
+    R r;
+    MapSpans(io, r);
+    return spans;
+  }
+};
+
+#define BB_CODEC(R) \
+  Codec<R, Map##R<ByteDecoder>, Map##R<ByteEncoder>, Map##R<SpanRecorder>>
+
+Bytes ReadSatellite(Program& p, const char* file, std::int64_t n, std::size_t length) {
+  if (n < 1) throw std::invalid_argument("satellite record number below 1");
+  Bytes buf;
+  ReadRecord(p.LeagueFile(file), n, length, buf, ShortRecord::Clear);
+  return buf;
+}
+
+void WriteSatellite(Program& p, const char* file, std::int64_t n, std::size_t length, const Bytes& bytes) {
+  if (n < 1) throw std::invalid_argument("satellite record number below 1");
+  WriteRecord(p.LeagueFile(file), n, length, bytes);
+}
+
+}  // namespace
+
+int VsTeamSlot(int team) {
+  if (team >= 1 && team <= 80) return team - 1;
+  if (team >= 201 && team <= 240) return team - 121;
+  return -1;
+}
+
+void AddPitchesOnDate(PitchCountRecord& r, int month, int day, int pitches) {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return;
+  AddSaturating(r.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(month, day))], pitches);
+}
+
+void CleanPitchCountRecord(PitchCountRecord& counts, const PlayerRecord& player,
+                           const PlayoffStatsRecord& playoff, const TeamPlayedOnDateTable& played) {
+  bool pitchedThisSeason = player.PitchingTotals[kReplayKind - 1].GamesPitched > 0 ||
+                           playoff.PlayoffPitchingTotals.GamesPitched > 0;
+  if (counts.PitchCountMarker != 99 || !pitchedThisSeason) {
+    counts.PitchCountMarker = 99;
+    counts.PitchesOnDate.fill(0);
+  }
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= 31; ++day) {
+      if (played[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)] != 1) {
+        counts.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(month, day))] = 0;
+      }
+    }
+  }
+}
+
+PlayerExtraRecord DecodePlayerExtraRecord(const Bytes& b) {
+  return BB_CODEC(PlayerExtraRecord)::Decode(b, kPlayerExtraRecordLength);
+}
+Bytes EncodePlayerExtraRecord(const PlayerExtraRecord& r) {
+  return BB_CODEC(PlayerExtraRecord)::Encode(r, kPlayerExtraRecordLength);
+}
+std::vector<FieldSpan> PlayerExtraRecordFieldSpans() { return BB_CODEC(PlayerExtraRecord)::Spans(); }
+
+PlayerVsTeamRecord DecodePlayerVsTeamRecord(const Bytes& b) {
+  return BB_CODEC(PlayerVsTeamRecord)::Decode(b, kPlayerVsTeamRecordLength);
+}
+Bytes EncodePlayerVsTeamRecord(const PlayerVsTeamRecord& r) {
+  return BB_CODEC(PlayerVsTeamRecord)::Encode(r, kPlayerVsTeamRecordLength);
+}
+std::vector<FieldSpan> PlayerVsTeamRecordFieldSpans() { return BB_CODEC(PlayerVsTeamRecord)::Spans(); }
+
+PlayoffStatsRecord DecodePlayoffStatsRecord(const Bytes& b) {
+  return BB_CODEC(PlayoffStatsRecord)::Decode(b, kPlayoffStatsRecordLength);
+}
+Bytes EncodePlayoffStatsRecord(const PlayoffStatsRecord& r) {
+  return BB_CODEC(PlayoffStatsRecord)::Encode(r, kPlayoffStatsRecordLength);
+}
+std::vector<FieldSpan> PlayoffStatsRecordFieldSpans() { return BB_CODEC(PlayoffStatsRecord)::Spans(); }
+
+PitchCountRecord DecodePitchCountRecord(const Bytes& b) {
+  return BB_CODEC(PitchCountRecord)::Decode(b, kPitchCountRecordLength);
+}
+Bytes EncodePitchCountRecord(const PitchCountRecord& r) {
+  return BB_CODEC(PitchCountRecord)::Encode(r, kPitchCountRecordLength);
+}
+std::vector<FieldSpan> PitchCountRecordFieldSpans() { return BB_CODEC(PitchCountRecord)::Spans(); }
+
+#undef BB_CODEC
+
+PlayerExtraRecord ReadPlayerExtraRecord(Program& p, std::int64_t n) {
+  return DecodePlayerExtraRecord(ReadSatellite(p, kPlayerExtraFileName, n, kPlayerExtraRecordLength));
+}
+void WritePlayerExtraRecord(Program& p, std::int64_t n, const PlayerExtraRecord& r) {
+  WriteSatellite(p, kPlayerExtraFileName, n, kPlayerExtraRecordLength, EncodePlayerExtraRecord(r));
+}
+PlayerVsTeamRecord ReadPlayerVsTeamRecord(Program& p, std::int64_t n) {
+  return DecodePlayerVsTeamRecord(ReadSatellite(p, kPlayerVsTeamFileName, n, kPlayerVsTeamRecordLength));
+}
+void WritePlayerVsTeamRecord(Program& p, std::int64_t n, const PlayerVsTeamRecord& r) {
+  WriteSatellite(p, kPlayerVsTeamFileName, n, kPlayerVsTeamRecordLength, EncodePlayerVsTeamRecord(r));
+}
+PlayoffStatsRecord ReadPlayoffStatsRecord(Program& p, std::int64_t n) {
+  return DecodePlayoffStatsRecord(ReadSatellite(p, kPlayoffStatsFileName, n, kPlayoffStatsRecordLength));
+}
+void WritePlayoffStatsRecord(Program& p, std::int64_t n, const PlayoffStatsRecord& r) {
+  WriteSatellite(p, kPlayoffStatsFileName, n, kPlayoffStatsRecordLength, EncodePlayoffStatsRecord(r));
+}
+PitchCountRecord ReadPitchCountRecord(Program& p, std::int64_t n) {
+  return DecodePitchCountRecord(ReadSatellite(p, kPitchCountFileName, n, kPitchCountRecordLength));
+}
+void WritePitchCountRecord(Program& p, std::int64_t n, const PitchCountRecord& r) {
+  WriteSatellite(p, kPitchCountFileName, n, kPitchCountRecordLength, EncodePitchCountRecord(r));
+}
+
+}  // namespace bb

@@ -1,0 +1,81 @@
+// Helpers for the record layouts of the league files: mapping runs of equal
+// fields (byte and 16-bit tables, nested lines), and a third codec that only
+// notes where each field lies, so tests can prove a layout has no overlaps and
+// leaves exactly the reserved bytes unmapped. Include from .cpp files only.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/records/field_span.h"
+
+namespace bb {
+
+// A codec with the decoder's and encoder's method names that records spans.
+class SpanRecorder {
+ public:
+  explicit SpanRecorder(std::vector<FieldSpan>& spans, std::size_t base = 0) : spans_(spans), base_(base) {}
+  void U8(std::size_t off, const std::uint8_t&) { Add(off, 1); }
+  void I8(std::size_t off, const std::int8_t&) { Add(off, 1); }
+  void I16(std::size_t off, const std::int16_t&) { Add(off, 2); }
+  void U16(std::size_t off, const std::uint16_t&) { Add(off, 2); }
+  void I32(std::size_t off, const std::int32_t&) { Add(off, 4); }
+  void F32(std::size_t off, const float&) { Add(off, 4); }
+  void F64(std::size_t off, const double&) { Add(off, 8); }
+  void Text(std::size_t off, std::size_t width, const std::string&) { Add(off, width); }
+  void Char(std::size_t off, const char&) { Add(off, 1); }
+  SpanRecorder At(std::size_t off) { return SpanRecorder(spans_, base_ + off); }
+  static constexpr bool kWriting = false;
+
+ private:
+  void Add(std::size_t off, std::size_t width) { spans_.push_back({base_ + off, width}); }
+  std::vector<FieldSpan>& spans_;
+  std::size_t base_;
+};
+
+// Byte table: element i at off + i.
+template <class IO, std::size_t N>
+void MapU8s(IO& io, std::size_t off, std::array<std::uint8_t, N>& a) {
+  for (std::size_t i = 0; i < N; ++i) io.U8(off + i, a[i]);
+}
+
+// 16-bit table: element i at off + 2 i.
+template <class IO, std::size_t N>
+void MapI16s(IO& io, std::size_t off, std::array<std::int16_t, N>& a) {
+  for (std::size_t i = 0; i < N; ++i) io.I16(off + 2 * i, a[i]);
+}
+
+// Text table: element i at off + width * i.
+template <class IO, std::size_t N>
+void MapTexts(IO& io, std::size_t off, std::size_t width, std::array<std::string, N>& a) {
+  for (std::size_t i = 0; i < N; ++i) io.Text(off + width * i, width, a[i]);
+}
+
+// A nested line at an offset, mapped by its own map function.
+template <class IO, class T, class MapFn>
+void MapNested(IO& io, std::size_t off, T& value, MapFn map) {
+  auto sub = io.At(off);
+  map(sub, value);
+}
+
+// A table of nested lines: element i at off + stride * i.
+template <class IO, class T, std::size_t N, class MapFn>
+void MapNestedArray(IO& io, std::size_t off, std::size_t stride, std::array<T, N>& a, MapFn map) {
+  for (std::size_t i = 0; i < N; ++i) {
+    auto sub = io.At(off + stride * i);
+    map(sub, a[i]);
+  }
+}
+
+// The buffer an encoder writes over: the bytes as read, or a fresh zeroed
+// record of the given length when the record was never read.
+inline std::vector<std::uint8_t> StartEncoding(const std::vector<std::uint8_t>& raw, std::size_t length) {
+  std::vector<std::uint8_t> out = raw;
+  out.resize(length, 0);
+  return out;
+}
+
+}  // namespace bb

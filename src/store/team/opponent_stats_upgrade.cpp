@@ -1,0 +1,108 @@
+#include "store/team/opponent_stats_upgrade.h"
+
+#include <cstdint>
+
+#include "store/records/player_satellites.h"
+
+namespace bb {
+namespace {
+
+constexpr std::size_t kLegacyBase = 136;
+constexpr std::size_t kLegacyGames = 136;
+constexpr std::size_t kLegacyGamesPitched = 1896;
+
+std::uint8_t OldByte(const PlayerExtraRecord& x, std::size_t table, int t) {
+  std::size_t i = table - kLegacyBase + static_cast<std::size_t>(t - 1);
+  return i < x.LegacyVsTeamBlock.size() ? static_cast<std::uint8_t>(x.LegacyVsTeamBlock[i]) : 0;
+}
+
+std::int16_t OldWord(const PlayerExtraRecord& x, std::size_t table, int t) {
+  std::size_t i = table - kLegacyBase + 2 * static_cast<std::size_t>(t - 1);
+  if (i + 1 >= x.LegacyVsTeamBlock.size()) return 0;
+  auto lo = static_cast<std::uint8_t>(x.LegacyVsTeamBlock[i]);
+  auto hi = static_cast<std::uint8_t>(x.LegacyVsTeamBlock[i + 1]);
+  return static_cast<std::int16_t>(lo | (hi << 8));
+}
+
+}  // namespace
+
+void MoveVsTeamStatsToNewRecord(const PlayerExtraRecord& x, PlayerVsTeamRecord& v) {
+  struct ByteRow {
+    VsTeamBytes PlayerVsTeamRecord::*table;
+    std::size_t old;
+  };
+  struct WordRow {
+    VsTeamWords PlayerVsTeamRecord::*table;
+    std::size_t old;
+  };
+  static const ByteRow kBytes[] = {
+      {&PlayerVsTeamRecord::VsTeamGames, 136},
+      {&PlayerVsTeamRecord::VsTeamHits, 376},
+      {&PlayerVsTeamRecord::VsTeamDoubles, 456},
+      {&PlayerVsTeamRecord::VsTeamTriples, 536},
+      {&PlayerVsTeamRecord::VsTeamHomeRuns, 616},
+      {&PlayerVsTeamRecord::VsTeamRbi, 696},
+      {&PlayerVsTeamRecord::VsTeamRuns, 776},
+      {&PlayerVsTeamRecord::VsTeamStolenBases, 856},
+      {&PlayerVsTeamRecord::VsTeamCaughtStealing, 936},
+      {&PlayerVsTeamRecord::VsTeamWalks, 1016},
+      {&PlayerVsTeamRecord::VsTeamStrikeouts, 1096},
+      {&PlayerVsTeamRecord::VsTeamHitByPitch, 1176},
+      {&PlayerVsTeamRecord::VsTeamSacrificeHits, 1256},
+      {&PlayerVsTeamRecord::VsTeamSacrificeFlies, 1336},
+      {&PlayerVsTeamRecord::VsTeamGamesPitched, 1896},
+      {&PlayerVsTeamRecord::VsTeamHitsAllowed, 2136},
+      {&PlayerVsTeamRecord::VsTeamDoublesAllowed, 2216},
+      {&PlayerVsTeamRecord::VsTeamTriplesAllowed, 2296},
+      {&PlayerVsTeamRecord::VsTeamHomeRunsAllowed, 2376},
+      {&PlayerVsTeamRecord::VsTeamEarnedRuns, 2456},
+      {&PlayerVsTeamRecord::VsTeamRunsAllowed, 2536},
+      {&PlayerVsTeamRecord::VsTeamWalksAllowed, 2616},
+      {&PlayerVsTeamRecord::VsTeamStrikeoutsPitched, 2696},
+      {&PlayerVsTeamRecord::VsTeamWins, 2776},
+      {&PlayerVsTeamRecord::VsTeamLosses, 2856},
+      {&PlayerVsTeamRecord::VsTeamSaves, 2936},
+      {&PlayerVsTeamRecord::VsTeamHitBatters, 3176},
+      {&PlayerVsTeamRecord::VsTeamSacrificeHitsAllowed, 3256},
+      {&PlayerVsTeamRecord::VsTeamSacrificeFliesAllowed, 3336},
+      {&PlayerVsTeamRecord::VsTeamGamesStarted, 3416},
+  };
+  static const WordRow kWords[] = {
+      {&PlayerVsTeamRecord::VsTeamAtBats, 216},
+      {&PlayerVsTeamRecord::VsTeamAtBatsAgainst, 1976},
+      {&PlayerVsTeamRecord::VsTeamOutsPitched, 3016},
+  };
+  for (const auto& row : kBytes) {
+    VsTeamBytes& table = v.*(row.table);
+    for (int t = 1; t <= 120; ++t) table[t - 1] = t <= 80 ? OldByte(x, row.old, t) : 0;
+  }
+  for (const auto& row : kWords) {
+    VsTeamWords& table = v.*(row.table);
+    for (int t = 1; t <= 120; ++t) table[t - 1] = t <= 80 ? OldWord(x, row.old, t) : 0;
+  }
+}
+
+void CheckVsTeamRecord(const PlayerExtraRecord& x, PlayerVsTeamRecord& v) {
+  for (int t = 1; t <= 80; ++t) {
+    bool batting = OldByte(x, kLegacyGames, t) != 0 && v.VsTeamGames[t - 1] != 0;
+    bool pitching = OldByte(x, kLegacyGamesPitched, t) != 0 && v.VsTeamGamesPitched[t - 1] != 0;
+    if (batting || pitching) {
+      v.VsTeamMarker = 91;
+      break;
+    }
+  }
+  for (int t = 1; t <= 80; ++t) {
+    bool batting = OldByte(x, kLegacyGames, t) != 0 && v.VsTeamGames[t - 1] == 0;
+    bool pitching = OldByte(x, kLegacyGamesPitched, t) != 0 && v.VsTeamGamesPitched[t - 1] == 0;
+    if (batting || pitching) {
+      v.VsTeamMarker = 0;
+      break;
+    }
+  }
+  if (v.VsTeamMarker != 91) {
+    v.VsTeamMarker = 91;
+    MoveVsTeamStatsToNewRecord(x, v);
+  }
+}
+
+}  // namespace bb

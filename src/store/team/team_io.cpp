@@ -1,0 +1,317 @@
+#include "store/team/team_io.h"
+
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "store/league/data_folders.h"
+#include "program/program.h"
+#include "engine/session/game_state.h"
+#include "game/game_completion.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "store/league/game_results.h"
+#include "store/records/manager_record.h"
+#include "store/team/team_load.h"
+#include "store/league/league_data.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+#include "store/records/team_record.h"
+#include "store/records/team_sounds.h"
+#include "program/working_set.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kManagerFileName = "ZTManager";
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
+
+TeamRecord& CurrentTeamRecord(Program& p) {
+  return p.directory->TeamTable.at(static_cast<std::size_t>(p.working->CurrentTeam));
+}
+
+std::size_t Slot(Program& p) { return static_cast<std::size_t>(p.working->TeamSlot); }
+
+// Every roster entry below 1 is an empty place.
+void ClearNegativeRosterEntries(TeamRecord& team) {
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    auto& entry = team.RosterPlayerNumbers[static_cast<std::size_t>(k)];
+    if (entry < 1) entry = 0;
+  }
+}
+
+// Reads record `entry` of every rostered place in one pass over the file; bytes
+// past the end of the file read as zeros.
+void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team,
+                       const std::function<void(std::size_t place, const Bytes&)>& take) {
+  std::ifstream in(file, std::ios::binary);
+  Bytes buf(length);
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    std::int16_t entry = team.RosterPlayerNumbers[static_cast<std::size_t>(k)];
+    if (entry < 1) continue;
+    std::fill(buf.begin(), buf.end(), 0);
+    if (in) {
+      in.clear();
+      in.seekg(static_cast<std::streamoff>((entry - 1) * static_cast<std::int64_t>(length)));
+      in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(length));
+    }
+    take(static_cast<std::size_t>(k), buf);
+  }
+}
+
+// Writes the given records in one pass, creating the file when it is missing;
+// writing past the end extends the file with zeros.
+void WriteRecords(const fs::path& file, std::size_t length, const std::vector<std::pair<std::int64_t, Bytes>>& records) {
+  if (records.empty()) return;
+  if (!FileExists(file)) std::ofstream(file, std::ios::binary).close();
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+  for (const auto& [n, bytes] : records) {
+    out.seekp(static_cast<std::streamoff>((n - 1) * static_cast<std::int64_t>(length)));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(length));
+  }
+  out.flush();
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+// The encoded record of every rostered place (optionally only some of them).
+template <class T, class Encode>
+std::vector<std::pair<std::int64_t, Bytes>> RosterRecords(
+    const TeamRecord& team, const std::array<T, kRosterPlaces + 1>& table, Encode encode,
+    const std::function<bool(std::size_t)>& include = nullptr) {
+  std::vector<std::pair<std::int64_t, Bytes>> out;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    auto place = static_cast<std::size_t>(k);
+    std::int16_t entry = team.RosterPlayerNumbers[place];
+    if (entry < 1 || (include && !include(place))) continue;
+    out.emplace_back(entry, encode(table[place]));
+  }
+  return out;
+}
+
+// A city name may not end in "*"; such a last character becomes "x".
+void RepairCityCharacter(TeamRecord& team) {
+  std::string city = Trim(team.TeamCity);
+  if (!city.empty() && city.back() == '*') {
+    city.back() = 'x';
+    team.TeamCity = city;
+  }
+}
+
+// A pitcher's earned runs of the game never exceed the runs he allowed.
+void LimitGameEarnedRuns(Program& p, const TeamSaveContext& c) {
+  auto& players = p.working->PlayerTable[static_cast<std::size_t>(c.Slot)];
+  for (int k : c.BoxBatterList) {
+    if (k < 1 || k > kRosterPlaces) continue;
+    if (k >= static_cast<int>(c.GamePitchCount.size()) || c.GamePitchCount[static_cast<std::size_t>(k)] <= 0) continue;
+    PitchingTotalsLine& game = players[static_cast<std::size_t>(k)].PitchingTotals[2];
+    if (game.PitcherRunsAllowed < game.EarnedRuns) game.EarnedRuns = game.PitcherRunsAllowed;
+  }
+}
+
+// A player the load took off the roster is written with no team, as long as the
+// file still shows him with this team (a player of another team is left alone).
+void ReleaseRemovedPlayers(Program& p) {
+  WorkingSet& w = *p.working;
+  const int team = w.CurrentTeam;
+  auto& removed = w.RemovedFromRoster[Slot(p)];
+  for (int n : removed) {
+    PlayerRecord r = ReadPlayerRecord(p, n);
+    if (r.PlayerTeamNumber != team && r.PlayerTeamNumber != team + 100) continue;
+    r.PlayerTeamNumber = 0;
+    if (r.LegacyTeamByte == team) r.LegacyTeamByte = 0;
+    WriteRecords(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, {{n, EncodePlayerRecord(r)}});
+  }
+  removed.clear();
+}
+
+void WriteTeamAndSounds(Program& p) {
+  int team = p.working->CurrentTeam;
+  WriteTeamRecord(p, team, CurrentTeamRecord(p));
+  WriteTeamSoundsRecord(p, team, p.working->TeamSoundTable.at(static_cast<std::size_t>(team)));
+}
+
+void WriteRosterRecords(Program& p) {
+  WorkingSet& w = *p.working;
+  const TeamRecord& team = CurrentTeamRecord(p);
+  std::size_t slot = Slot(p);
+  WriteRecords(p.LeagueFile(kPlayerFileName), kPlayerRecordLength,
+               RosterRecords(team, w.PlayerTable[slot], EncodePlayerRecord));
+  WriteRecords(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
+               RosterRecords(team, w.PlayerExtraTable[slot], EncodePlayerExtraRecord));
+  WriteRecords(p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
+               RosterRecords(team, w.PlayerRecord3Table[slot], EncodePlayerVsTeamRecord));
+}
+
+// During a game, a player who has left the team keeps the counts of his new team.
+void WriteRosterPitchCounts(Program& p, bool inGame) {
+  WorkingSet& w = *p.working;
+  std::size_t slot = Slot(p);
+  auto stillOnTeam = [&](std::size_t place) {
+    return !inGame || w.PlayerTable[slot][place].PlayerTeamNumber == w.CurrentTeam;
+  };
+  WriteRecords(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength,
+               RosterRecords(CurrentTeamRecord(p), w.PitchCountTable[slot], EncodePitchCountRecord, stillOnTeam));
+}
+
+void WriteRosterPlayoffRecords(Program& p) {
+  TeamRecord& team = CurrentTeamRecord(p);
+  ClearNegativeRosterEntries(team);
+  WriteRecords(p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength,
+               RosterRecords(team, p.working->PlayerPlayoffTable[Slot(p)], EncodePlayoffStatsRecord));
+}
+
+}  // namespace
+
+void LoadTeamRecordIntoTable(Program& p) {
+  int team = p.working->CurrentTeam;
+  CurrentTeamRecord(p) = ReadTeamRecord(p, team);
+}
+
+void LoadTeamSoundsIntoTable(Program& p) {
+  int team = p.working->CurrentTeam;
+  TeamSoundsRecord& sounds = p.working->TeamSoundTable.at(static_cast<std::size_t>(team));
+  sounds = ReadTeamSoundsRecord(p, team);
+  // A team that never had its sounds set gets the program's defaults when it is
+  // loaded to play; they reach the file with its next save.
+  if (sounds.TeamSoundsMarker != kTeamSoundsMarkerValue && p.working->TeamSlot < 3) {
+    sounds.TeamSoundsMarker = kTeamSoundsMarkerValue;
+    SetDefaultTeamSounds(p, team);
+  }
+}
+
+void LoadRosterPlayoffRecords(Program& p) {
+  TeamRecord& team = CurrentTeamRecord(p);
+  ClearNegativeRosterEntries(team);
+  auto& table = p.working->PlayerPlayoffTable[Slot(p)];
+  ReadRosterRecords(p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
+                    [&](std::size_t k, const Bytes& b) { table[k] = DecodePlayoffStatsRecord(b); });
+}
+
+void LoadRosterPlayers(Program& p) {
+  TeamRecord& team = CurrentTeamRecord(p);
+  ClearNegativeRosterEntries(team);
+  auto& table = p.working->PlayerTable[Slot(p)];
+  // Empty places keep their old cells, marked as belonging to no team.
+  for (int k = 1; k <= kRosterPlaces; ++k) table[static_cast<std::size_t>(k)].PlayerTeamNumber = 0;
+  ReadRosterRecords(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team,
+                    [&](std::size_t k, const Bytes& b) { table[k] = DecodePlayerRecord(b); });
+}
+
+void LoadRosterExtraRecords(Program& p) {
+  auto& table = p.working->PlayerExtraTable[Slot(p)];
+  ReadRosterRecords(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength, CurrentTeamRecord(p),
+                    [&](std::size_t k, const Bytes& b) { table[k] = DecodePlayerExtraRecord(b); });
+}
+
+void LoadRosterVsTeamRecords(Program& p) {
+  auto& table = p.working->PlayerRecord3Table[Slot(p)];
+  ReadRosterRecords(p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength, CurrentTeamRecord(p),
+                    [&](std::size_t k, const Bytes& b) { table[k] = DecodePlayerVsTeamRecord(b); });
+}
+
+void MarkTeamPlayedDates(Program& p) {
+  LoadGameScores(p);
+  WorkingSet& w = *p.working;
+  for (auto& day : w.TeamPlayedOnDate) day.fill(0);
+  const CalendarState& c = *p.calendar;
+  for (std::int32_t i = 1; i <= c.GameResultCount && i < static_cast<std::int32_t>(c.GameResultTable.size()); ++i) {
+    const GameResultRecord& g = c.GameResultTable[static_cast<std::size_t>(i)];
+    if (g.GameTeamNumbers[1] != w.CurrentTeam && g.GameTeamNumbers[2] != w.CurrentTeam) continue;
+    if (g.ScheduledMonth < 1 || g.ScheduledMonth > 12 || g.ScheduledDay < 1 || g.ScheduledDay > 31) continue;
+    w.TeamPlayedOnDate[g.ScheduledDay][g.ScheduledMonth] = 1;
+  }
+}
+
+void LoadRosterPitchCounts(Program& p) {
+  WorkingSet& w = *p.working;
+  std::size_t slot = Slot(p);
+  auto& table = w.PitchCountTable[slot];
+  ReadRosterRecords(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength, CurrentTeamRecord(p),
+                    [&](std::size_t k, const Bytes& b) {
+                      table[k] = DecodePitchCountRecord(b);
+                      CleanPitchCountRecord(table[k], w.PlayerTable[slot][k], w.PlayerPlayoffTable[slot][k],
+                                            w.TeamPlayedOnDate);
+                    });
+}
+
+void ReadManagerRecords(Program& p, int team) {
+  const auto file = p.LeagueFile(kManagerFileName);
+  Bytes buf;
+  ReadRecord(file, ManagerRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
+  p.directory->ManagerTable[static_cast<std::size_t>(team)] = DecodeManager(buf);
+  buf.clear();
+  ReadRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
+  p.directory->ManagerPlanTable[static_cast<std::size_t>(team)] = DecodeManagerLineup(buf);
+}
+
+void WriteManagerRecord(Program& p, int team) {
+  WriteRecord(p.LeagueFile(kManagerFileName), ManagerRecordNumber(team), kManagerRecordLength,
+              EncodeManager(p.directory->ManagerTable[static_cast<std::size_t>(team)]));
+}
+
+void WriteManagerRecords(Program& p, int team) {
+  WriteManagerRecord(p, team);
+  WriteRecord(p.LeagueFile(kManagerFileName), ManagerLineupRecordNumber(team), kManagerRecordLength,
+              EncodeManagerLineup(p.directory->ManagerPlanTable[static_cast<std::size_t>(team)]));
+}
+
+void LoadTeam(Program& p) { LoadTeamSequence(p); }
+
+TeamSaveContext GatherTeamSaveContext(Program& p) {
+  TeamSaveContext c;
+  c.Team = p.working->CurrentTeam;
+  c.Slot = p.working->TeamSlot;
+  c.GameInProgress = p.session.GameInProgress == "Y";
+  c.Exhibition = p.session.GameKind == "E";
+  c.LeagueGame = p.session.GameKind == "L";
+  c.GamePosted = p.game->GamePosted == "Y";
+  // Pitches thrown in this game by each roster place of the side the slot plays.
+  if (c.GameInProgress && (c.Slot == 1 || c.Slot == 2)) {
+    const auto& pitches = p.game->GamePitchCount[static_cast<std::size_t>(c.Slot)];
+    c.GamePitchCount.assign(pitches.begin(), pitches.end());
+  }
+  return c;
+}
+
+void SaveTeam(Program& p) { SaveTeamWith(p, GatherTeamSaveContext(p)); }
+
+void SaveTeamWith(Program& p, const TeamSaveContext& c) {
+  if (c.GameInProgress && c.Exhibition) return;
+  EnsureLeagueFolder(p);
+  WorkingSet& w = *p.working;
+  if (!IsTeamNumber(c.Team) || !ValidSlot(c.Slot)) return;
+  if (c.GameInProgress && c.GamePosted) return;
+  if (c.Team != w.SlotTeamNumber[static_cast<std::size_t>(c.Slot)]) return;
+  // The record moves below work on the program's selectors.
+  w.CurrentTeam = c.Team;
+  w.TeamSlot = c.Slot;
+  p.session.BusyFlag = 0;
+
+  RepairCityCharacter(CurrentTeamRecord(p));
+  if (c.GameInProgress) LimitGameEarnedRuns(p, c);
+  p.directory->ManagerTable[static_cast<std::size_t>(c.Team)].TeamSavedMarker = '!';
+  if (c.LeagueGame && c.GameInProgress) {
+    PostFinishedGame(p);
+    UpdateLeagueLeaders(p);
+    UpdateTopPerformers(p);
+    UpdatePlayerGameHighs(p);
+  }
+
+  WriteTeamAndSounds(p);
+  ReleaseRemovedPlayers(p);
+  WriteRosterRecords(p);
+  WriteRosterPitchCounts(p, c.GameInProgress);
+  WriteRosterPlayoffRecords(p);
+  WriteManagerRecords(p, c.Team);
+  p.session.BusyFlag = 0;
+}
+
+}  // namespace bb

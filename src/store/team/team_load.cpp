@@ -1,0 +1,595 @@
+#include "store/team/team_load.h"
+
+#include "engine/session/game_state.h"
+
+#include <algorithm>
+
+#include "store/league/data_folders.h"
+#include "program/program.h"
+#include "engine/stats/rate_statistics.h"
+#include "game/famous_uniforms.h"
+#include "game/game_completion.h"
+#include "history/stat_corrections.h"
+#include "league/salary_value.h"
+#include "manager/default_manager.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
+#include "roster/position_depth.h"
+#include "roster/rating_generation.h"
+#include "program/calendar_state.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/era_state.h"
+#include "store/league/game_results.h"
+#include "store/gameday/game_day_derivations.h"
+#include "store/league/league_data.h"
+#include "store/records/manager_record.h"
+#include "store/team/manager_upgrades.h"
+#include "store/team/modern_defaults.h"
+#include "store/team/name_tables.h"
+#include "store/team/opponent_stats_upgrade.h"
+#include "store/gameday/player_availability.h"
+#include "store/team/player_nicknames.h"
+#include "store/team/player_notes.h"
+#include "program/rules_state.h"
+#include "store/team/team_load_derivations.h"
+#include "store/team/team_load_repairs.h"
+#include "store/team/team_name_repairs.h"
+#include "store/records/team_record.h"
+#include "store/team/team_slots.h"
+#include "store/team/team_io.h"
+#include "store/records/team_sounds.h"
+#include "program/working_set.h"
+
+namespace bb {
+namespace {
+
+// The data tables read from the program folder once per load.
+struct NameData {
+  TeamColorData colors;
+  TeamNicknameData teamNicknames;
+  PlayerNicknameTable nicknames;
+  PlayerNotesTable notes;
+};
+
+NameData ReadNameData(Program& p) {
+  NameData d;
+  d.colors = LoadTeamColorData(p.ProgramFile(kTeamColorsFileName));
+  d.teamNicknames = LoadTeamNicknameData(p.ProgramFile(kTeamNicknamesFileName));
+  d.nicknames = PlayerNicknameTable::Load(p.ProgramFile(kPlayerNicknamesFileName));
+  d.notes = PlayerNotesTable::Load(p.ProgramFile(kPlayerNotesFileName));
+  return d;
+}
+
+ParkNameLookup ParkNames(Program& p) {
+  return [&p](int n) -> std::string {
+    const auto& parks = p.catalog->BallparkTable;
+    if (n < 1 || n >= static_cast<int>(parks.size())) return "";
+    return Trim(parks[static_cast<std::size_t>(n)].ParkName);
+  };
+}
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
+
+std::string Upper(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+  return s;
+}
+
+// The load of one team, step by step. Each step names what it does; the order is
+// the order the league files expect.
+class TeamLoader {
+ public:
+  TeamLoader(Program& p, const TeamLoadContext& c)
+      : p_(p),
+        c_(c),
+        w_(*p.working),
+        slot_(c.Slot),
+        team_(c.Team),
+        // An invalid slot loads nothing; until then it points at the unused row 0.
+        players_(w_.PlayerTable[ValidSlot(c.Slot) ? c.Slot : 0]),
+        extras_(w_.PlayerExtraTable[ValidSlot(c.Slot) ? c.Slot : 0]),
+        parkName_(ParkNames(p)) {}
+
+  void Run() {
+    EnsureLeagueFolder(p_);
+    if (!IsTeamNumber(team_) || !ValidSlot(slot_)) return;
+    // The record moves read the team and slot from the program's selectors.
+    w_.CurrentTeam = team_;
+    w_.TeamSlot = slot_;
+    data_ = ReadNameData(p_);
+    w_.RemovedFromRoster[slot_].clear();
+    p_.session.BusyFlag = 0;
+    ReadTeamAndSounds();
+    RepairTeam();
+    ReadPlayers();
+    ReadExtrasAndOpponents();
+    MarkTeamPlayedDates(p_);
+    LoadRosterPitchCounts(p_);
+    PhotosAndExhibition();
+    SecondPass();
+    GameDayDerivations();
+    ManagerRecords();
+    LaterPlayerSteps();
+    FinalSteps();
+  }
+
+ private:
+  TeamRecord& Team() { return p_.directory->TeamTable[team_]; }
+  ManagerRecord& Manager() { return p_.directory->ManagerTable[team_]; }
+  ManagerLineupRecord& Plan() { return p_.directory->ManagerPlanTable[team_]; }
+  std::int16_t& Entry(int k) { return Team().RosterPlayerNumbers[k]; }
+  bool OfTeam(int k) const { return players_[k].PlayerTeamNumber == team_; }
+  bool GameSlot() const { return slot_ < 3; }
+
+  void ReadTeamAndSounds() {
+    LoadTeamRecordIntoTable(p_);
+    RepairRenamedHomePark(Team(), parkName_);
+    LoadTeamSoundsIntoTable(p_);
+  }
+
+  void RepairTeam() {
+    RepairAbbreviationAndRealRecord(Team());
+    w_.StatSet = 2;
+    if (TeamTotalsNeedReset(Team()) && GameSlot()) {
+      w_.CurrentTeam = team_;
+      ZeroTeam(p_);
+      WriteTeamRecord(p_, team_, Team());
+    }
+    RepairTeamCountsAndStamps(Team(), team_);
+    if (TeamLogoUnusable(Team()) && GameSlot()) ApplyTeamLogoFromCode(Team());
+    RepairTeamBoundsAndRoster(Team(), team_);
+  }
+
+  void ReadPlayers() {
+    LoadRosterPlayoffRecords(p_);
+    LoadRosterPlayers(p_);
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      PlayerRecord& r = players_[k];
+      const std::int16_t entry = Entry(k);
+      if (entry > 0) {
+        PlayerFirstPass(r, Entry(k), Team(), c_, parkName_);
+        RatePlayerPower(p_, slot_, k, "PLAYER");
+        if (r.PowerRating[0] == 0 && r.PowerRating[1] == 0) {
+          w_.StatSet = 1;
+          BatterRateStats rates = CalcBatterRateStats(p_, slot_, k, 1);
+          DerivePowerRating(r, p_.era->EraTable, rates.SluggingText[1], rates.SluggingText[2]);
+        }
+        if (RealLinesNeedEstimate(r, c_)) EstimateBatterSplits(p_, slot_, k);
+      }
+      PlayerAllPlacesPass(r, Entry(k));
+      if (entry > 0 && Entry(k) == 0 && r.PlayerTeamNumber == 0) w_.RemovedFromRoster[slot_].push_back(entry);
+      if (!c_.StatsReloadFlag) {
+        DayFlags flags;
+        DecideDayAvailability(r, c_, flags);
+        w_.PlayerUnavailable[slot_][k] = flags.PlayerUnavailable;
+        w_.PlayerOutByDate[slot_][k] = flags.PlayerOutByDate;
+        DeriveHandLimits(r);
+      }
+    }
+  }
+
+  void ReadExtrasAndOpponents() {
+    LoadRosterExtraRecords(p_);
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); });
+    LoadRosterVsTeamRecords(p_);
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (Entry(k) > 0) CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);
+    std::vector<const PlayerRecord*> ofTeam;
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (OfTeam(k)) ofTeam.push_back(&players_[k]);
+    RepairTeamCompleteGames(Team(), ofTeam);
+    const std::string abbreviation =
+        IsTeamNumber(c_.SlotTeam) ? p_.directory->TeamTable[c_.SlotTeam].TeamAbbreviation : std::string();
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      StampOriginalTeam(players_[k], abbreviation, players_[k].PlayerTeamNumber == c_.SlotTeam);
+  }
+
+  void MatchNotes(int k) {
+    PlayerRecord& r = players_[k];
+    auto notes = BuildPlayerNotes(data_.notes, r.FirstName, r.LastName, r.StatYear);
+    if (notes) extras_[k].PlayerNotes = *notes;
+  }
+
+  void PhotosAndExhibition() {
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (OfTeam(k)) RepairPhotoFileName(players_[k]);
+    RepairRealWonLostBounds(Team());
+    if (SeasonPhotoSchemeApplies(Team()))
+      for (int k = 1; k <= kRosterPlaces; ++k)
+        if (OfTeam(k)) ApplySeasonPhotoScheme(players_[k]);
+    if (c_.GameInProgress && c_.Exhibition)
+      for (int k = 1; k <= kRosterPlaces; ++k)
+        if (OfTeam(k)) ClearExhibitionFatigue(players_[k]);
+  }
+
+  void SecondPass() {
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (OfTeam(k)) PlayerSecondPass(players_[k], Team(), c_, p_.era->EraTable, parkName_);
+  }
+
+  void GameDayDerivations() {
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (OfTeam(k)) RateSlotPlayerFromStats(p_, slot_, k);
+    SetPitchCountData(p_, slot_);
+    SetPreviousFourDates(p_);
+    ComputePitcherRestAndFatigue(p_, slot_);
+    PrepareInjuryOutlook(p_, slot_);
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      w_.NeedsRest[slot_][k] = 0;
+      DayFlags flags;
+      ComputePlayingTimeFactor(p_, slot_, k);
+      const double limit = w_.CatchingStreakLimit[slot_][k];
+      MarkCatcherRest(players_[k], static_cast<int>(limit), c_.CatcherFatigue, flags);
+      w_.NeedsRest[slot_][k] = flags.NeedsRest;
+    }
+    if (c_.GameInProgress) {
+      LoadGameScores(p_);
+      int month = c_.ScheduleMonth, day = c_.ScheduleDay;
+      PreviousWindowDate(month, day);
+      std::vector<GameResultRecord> played(p_.calendar->GameResultTable.begin(), p_.calendar->GameResultTable.end());
+      if (!TeamPlayedOn(played, team_, month, day))
+        for (int k = 1; k <= kRosterPlaces; ++k) players_[k].ConsecutiveDaysPlayed = 0;
+    }
+  }
+
+  int LeagueTeamsInUse() const {
+    int n = 0;
+    for (int t = 1; t <= 80; ++t)
+      if (p_.directory->TeamTable[t].TeamInUse == 1) ++n;
+    return n;
+  }
+
+  void ManagerRecords() {
+    ReadManagerRecords(p_, team_);
+    ManagerRecord& m = Manager();
+    ManagerLineupRecord& l = Plan();
+    ManagerUpgradeEffects fx = UpgradeManagerRecords(m, l, Team(), players_, extras_, c_, LeagueTeamsInUse());
+    if (fx.RunAltNickname) ApplyTeamAltNickname(Team(), team_, players_, l, data_.teamNicknames);
+    if (fx.RunTeamRegion) {
+      ApplyTeamRegionFromCity(Team(), m);
+      WriteManagerRecord(p_, team_);
+    }
+    w_.LargeLeagueFlag = m.PlayerUsagePreference;
+
+    PositionDepth depth;
+    depth.LineupSpotsFilled.fill(1);
+    if (GameSlot()) depth = CountPositionDepth(p_, slot_);
+    AdvanceNextLineups(m, depth.LineupSpotsFilled);
+    if (GameSlot()) FixTeamSeasonDepthCharts(p_, slot_);
+    ManagerDefaults();
+    CleanPresetLineups(players_, team_);
+  }
+
+  // The default-manager steps: each stamp is written only when the routine it
+  // guards exists, so the routine runs once it does.
+  void ManagerDefaults() {
+    ManagerRecord& m = Manager();
+    const bool built = DefaultManagerBuilt();
+    if (m.DepthChartMarker != 123) {
+      if (GameSlot()) SetDefaultDepthChart(p_, slot_);
+      if (built) m.DepthChartMarker = 123;
+    }
+    RepairManagerCounters(m, Team());
+    if (m.PlayerSettingsMarker != 55) {
+      for (int k = 1; k <= kRosterPlaces; ++k)
+        if (OfTeam(k)) SetDefaultPlayerManagerSettings(p_, slot_, k);
+      if (built) m.PlayerSettingsMarker = 55;
+    }
+    if (m.PitcherFlagRepairMarker != 99) {
+      m.PitcherFlagRepairMarker = 99;
+      for (int k = 1; k <= kRosterPlaces; ++k) DeriveBlowoutUsage(players_[k]);
+    }
+    auto profile = [&] {
+      SetDefaultUsageLimits(p_, slot_);
+      SetDefaultManagerTendencies(p_, team_);
+      SetDefaultManagerEra(p_, team_);
+      SetDefaultDepthChart(p_, slot_);
+    };
+    if (m.FirstLoadDefaultsMarker != 55 && GameSlot()) {
+      profile();
+      if (built) {
+        m.FirstLoadDefaultsMarker = 55;
+        WriteManagerRecords(p_, team_);
+      }
+    }
+    const int season = Team().TeamSeasonYear;
+    if ((season == 1968 || season == 1902) && m.DefaultLineupsMarker != 199) {
+      profile();
+      CreateDefaultLineups(p_, slot_);
+      if (built) {
+        m.DefaultLineupsMarker = 199;
+        WriteManagerRecords(p_, team_);
+      }
+    }
+    if (m.PinchHitterOrderMarker != 133 && GameSlot()) {
+      SetDefaultPinchHitterOrder(p_, slot_);
+      if (built) {
+        m.PinchHitterOrderMarker = 133;
+        WriteManagerRecords(p_, team_);
+      }
+    }
+    RepairRoadColors(Team());
+    RepairNextLineupBounds(m);
+    if (m.ReliefChoiceMarker != 99) {
+      m.ReliefChoiceGrid.fill(0);
+      m.ReliefChoiceMarker = 99;
+    }
+    std::vector<PlayerRecord*> ofTeam;
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (OfTeam(k)) ofTeam.push_back(&players_[k]);
+    ShortenSharedLastNames(ofTeam);
+  }
+
+  void LaterPlayerSteps() {
+    ManagerRecord& m = Manager();
+    if (GameSlot())
+      for (int k = 1; k <= kRosterPlaces; ++k)
+        if (OfTeam(k)) SetSalaryValue(p_, slot_, k, players_[k]);
+    if (GameSlot()) SetPlayerUsageFlags(p_, slot_);
+    Nicknames();
+    if (GameSlot()) AssignFamousUniformNumbers(p_, slot_);
+    for (int k = 1; k <= kRosterPlaces; ++k) StampUniformNumber(players_[k]);
+
+    TeamRecord& t = Team();
+    if (m.ThirdColor > 17000000 || m.ThirdColor < 0 || t.HomeForeColor > 17000000 || t.HomeBackColor > 17000000 ||
+        t.RoadForeColor > 17000000 || t.RoadBackColor > 17000000 ||
+        (Trim(t.TeamAbbreviation) == "NYY" && team_ < 41 && t.TeamSeasonYear < 1987))
+      m.ColourCheckMarker = 22;
+    if (m.ColourCheckMarker != 4) {
+      ApplyTeamColorsFromCity(t, m, data_.colors);
+      m.ColourCheckMarker = 4;
+    }
+    if (m.EarlyStatRepairMarker != 99) {
+      m.EarlyStatRepairMarker = 99;
+      if (t.TeamSeasonYear <= 1905)
+        for (int k = 1; k <= kRosterPlaces; ++k) SwapOldSeasonStrikeouts(players_[k]);
+    }
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (OfTeam(k)) DeriveClutchPitchingRating(players_[k]);
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (OfTeam(k)) RepertoireChecks(k);
+    if (c_.AlternateRealityRatings)
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        if (!OfTeam(k)) continue;
+        const PlayerRecord& r = players_[k];
+        if ((r.BattingExtrasByKind[1].GamesPlayed < 3 && r.PitchingTotals[1].GamesPitched < 3) ||
+            extras_[k].AltBatHits == 0)
+          RollAlternateRealityRatings(p_, slot_, k);
+      }
+  }
+
+  void Nicknames() {
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      PlayerRecord& r = players_[k];
+      PlayerExtraRecord& x = extras_[k];
+      std::string& shown = w_.PlayerNickname[slot_][k];
+      shown = Trim(x.Nickname);
+      const int stamp = NicknameStampFor(r.StatYear);
+      if (x.NicknameMarker != stamp && r.PlayerTeamNumber == c_.SlotTeam && r.PlayerRecordNumber > 0) {
+        shown = DrawPlayerNickname(p_, data_.nicknames, r.FirstName, r.LastName, r.StatYear);
+        x.NicknameMarker = static_cast<std::uint8_t>(stamp);
+      }
+      x.Nickname = shown.substr(0, std::min<std::size_t>(25, shown.size()));
+      if (Trim(x.Nickname).size() <= 2 || Trim(shown).size() <= 2) {
+        x.Nickname.clear();
+        shown.clear();
+      }
+    }
+  }
+
+  void RepertoireChecks(int k) {
+    PlayerRecord& r = players_[k];
+    if (r.SpecialtyPitch > 150 || r.SpecialtyPitch < 100) SetPitchRepertoire(p_, slot_, k);
+    const bool built = GameDayDerivationsBuilt();
+    if (r.StatYear > 2005) {
+      if (r.FastballSpeed > 110 || (r.FastballSpeed < 76 && r.PitchingTotals[0].GamesPitched > 0) ||
+          r.VelocityMarker != 55) {
+        SetPitcherVelocity(p_, slot_, k);
+        if (built) r.VelocityMarker = 55;
+      }
+    } else if (r.VelocityMarker != 111) {
+      SetPitcherVelocity(p_, slot_, k);
+      if (built) r.VelocityMarker = 111;
+    }
+  }
+
+  void FinalSteps() {
+    ManagerRecord& m = Manager();
+    ManagerLineupRecord& l = Plan();
+    TeamRecord& t = Team();
+    const auto& calendar = *p_.calendar;
+    DisplayDate shown = SetRosterDisplayDate(m, t, team_, calendar.ScheduleTable, calendar.ScheduledGameCount,
+                                             calendar.GameResultTable, calendar.GameResultCount);
+    if (shown.Set) {
+      w_.DisplayMonth = shown.Month;
+      w_.DisplayDay = shown.Day;
+    }
+    FormFactors();
+    if (m.StarterFlagRepairMarker != 22) {
+      m.StarterFlagRepairMarker = 22;
+      for (int k = 1; k <= kRosterPlaces; ++k)
+        if (OfTeam(k)) ApplyCloserExclusions(players_[k]);
+    }
+    if (l.ActivationRepairMarker != 55) {
+      l.ActivationRepairMarker = 55;
+      for (int k = 1; k <= kRosterPlaces; ++k) DeriveActivationFlags(players_[k]);
+    }
+    std::vector<PlayerRecord*> all;
+    for (int k = 1; k <= kRosterPlaces; ++k) all.push_back(&players_[k]);
+    ClearUniformOriginalTeams(all, c_.SlotTeam);
+
+    if (c_.GameInProgress && c_.CurrentScheduleGame > 0 && c_.UseDailyLineups == 1 && c_.CurrentGameOfDay > 0)
+      ActivateFromDailyLineup();
+    ClearPresetLineupsOfUnplayedSeason();
+    ModernDefaults();
+    if (m.EarlySeasonCorrectionMarker != 22) {
+      for (int k = 1; k <= kRosterPlaces; ++k)
+        if (OfTeam(k) && players_[k].StatYear < 1921) EstimateBatterSplits(p_, slot_, k);
+      if (StatCorrectionsBuilt()) m.EarlySeasonCorrectionMarker = 22;
+    }
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      RepairPitchingTotalsAndRuns(p_, players_[k], OfTeam(k), [&] { EstimateBatterSplits(p_, slot_, k); });
+    if (!(c_.GameInProgress && w_.CorrectionsApplied[team_]))
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        if (!OfTeam(k)) continue;
+        ApplyHistoricalStatCorrections(p_, slot_, k);
+        if (StatCorrectionsBuilt()) extras_[k].CorrectionsStamp = 99;
+      }
+    ApplyHomeParkAndCityRepairs(t, team_, players_, parkName_);
+    if (m.AdvanceNextLineup > 1) m.AdvanceNextLineup = 1;
+    if (t.TeamSeasonYear <= 1915) FixDeadBallEraTeam();
+    LaterManagerSteps();
+    for (int kind = 0; kind < 2; ++kind) {
+      int sum = 0;
+      for (int k = 1; k <= kRosterPlaces; ++k)
+        if (OfTeam(k)) sum += players_[k].PitchingTotals[kind].SaveOpportunities;
+      t.TeamPitchingTotals[kind].SaveOpportunities = static_cast<std::int16_t>(std::min(sum, 32767));
+    }
+    w_.StatSet = 3;
+    SetConsecutiveDaysLimits(p_, slot_);
+  }
+
+  void FormFactors() {
+    if (!c_.GameInProgress) return;
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      if (!OfTeam(k)) continue;
+      double batter = 1, pitcher = 1;
+      if (c_.AlternateRealityRatings) {
+        BatterRateStats real = CalcBatterRateStats(p_, slot_, k, 1);
+        BatterRateStats replay = CalcBatterRateStats(p_, slot_, k, 2);
+        batter = BatterFormFactorOf(players_[k], real.TotalRunsCreatedPer27, replay.TotalRunsCreatedPer27);
+        PitcherRateStats realP = CalcPitcherRateStats(p_, slot_, k, 1);
+        PitcherRateStats replayP = CalcPitcherRateStats(p_, slot_, k, 2);
+        pitcher = PitcherFormFactorOf(players_[k], realP.EarnedRunAverage, replayP.EarnedRunAverage);
+      }
+      w_.BatterFormFactor[slot_][k] = batter;
+      w_.PitcherFormFactor[slot_][k] = pitcher;
+    }
+  }
+
+  void ActivateFromDailyLineup() {
+    std::vector<PlayerRecord> row(players_.begin(), players_.end());
+    std::vector<DayFlags> flags(kRosterPlaces + 1);
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      flags[k] = {w_.PlayerUnavailable[slot_][k], w_.PlayerOutByDate[slot_][k], w_.NeedsRest[slot_][k]};
+    ActivateDailyLineupPlayers(row, flags, Manager(), Plan(), c_);
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      players_[k].ActiveFlag = row[k].ActiveFlag;
+      w_.PlayerUnavailable[slot_][k] = flags[k].PlayerUnavailable;
+      w_.PlayerOutByDate[slot_][k] = flags[k].PlayerOutByDate;
+    }
+  }
+
+  void ClearPresetLineupsOfUnplayedSeason() {
+    const auto& teams = p_.directory->TeamTable;
+    std::array<int, 6> seasons = {teams[1].TeamSeasonYear,  teams[2].TeamSeasonYear,  teams[3].TeamSeasonYear,
+                                  teams[41].TeamSeasonYear, teams[42].TeamSeasonYear, teams[43].TeamSeasonYear};
+    if (ClearUnplayedPresetLineups(Manager(), players_, Team(), seasons)) WriteManagerRecords(p_, team_);
+  }
+
+  void ModernDefaults() {
+    if (Team().TeamSeasonYear <= 2013) return;
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      PlayerRecord& r = players_[k];
+      if (r.PlayerTeamNumber != c_.SlotTeam || r.StatYear <= 2013 || extras_[k].ModernDefaultsMarker == 77) continue;
+      extras_[k].ModernDefaultsMarker = 77;
+      w_.RosterIndex = k;
+      InitModernPlayerDefaults(p_, slot_, k);
+    }
+  }
+
+  void FixDeadBallEraTeam() {
+    bool anyExtraBase = false;
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (OfTeam(k) && (players_[k].CombinedPitchingLine.Doubles > 0 || players_[k].CombinedPitchingLine.Triples > 0))
+        anyExtraBase = true;
+    if (!anyExtraBase)
+      for (int k = 1; k <= kRosterPlaces; ++k)
+        if (OfTeam(k)) EstimateExtraBaseHitsAllowed(players_[k], p_.era->EraTable);
+    const std::string& folder = c_.LeagueFolderText;
+    if (folder.size() >= 17 && Upper(folder.substr(folder.size() - 17)) == "UNIONASSOCIATION\\")
+      for (int k = 1; k <= kRosterPlaces; ++k) players_[k].StatLeague = 4;
+  }
+
+  void LaterManagerSteps() {
+    ManagerRecord& m = Manager();
+    TeamRecord& t = Team();
+    if (m.DepthRepairMarker != 99) CheckDepthChartAtThinPositions(m, players_, team_);
+    if (t.TeamPitchingTotals[0].PoorPlaysMarker != 99) SumTeamPoorPlays(t, players_, extras_, team_);
+    if (t.TeamSeasonYear == 2020 && m.UsageLimit2020Marker != 99) {
+      CopyRealUsageLimits(p_, slot_);
+      if (DefaultManagerBuilt()) m.UsageLimit2020Marker = 99;
+    }
+    if (m.PinchRunMarker != 99) {
+      SetStealTendency(m, players_, team_);
+      WriteManagerRecords(p_, team_);
+    }
+    if ((t.TeamSeasonYear == 1948 || t.TeamSeasonYear == 1949) && m.TeamNameRepairMarker != 99) {
+      m.TeamNameRepairMarker = 99;
+      t.TeamNickname = t.TeamCity;
+    }
+    if (c_.UseDailyLineups == 1 && m.DailyLineupGmMarker != 99) {
+      m.DailyLineupGmMarker = 99;
+      m.ComputerGMAllowed = 0;
+    }
+    if (m.HistoricalDefaultsMarker != 144) {
+      bool run = FolderCallsForHistoricalDefaults(c_.LeagueFolderText, t);
+      if (run) {
+        SetDefaultDepthChart(p_, slot_);
+        CreateDefaultLineups(p_, slot_);
+      }
+      if (!run || DefaultManagerBuilt()) m.HistoricalDefaultsMarker = 144;
+    }
+  }
+
+  Program& p_;
+  TeamLoadContext c_;
+  WorkingSet& w_;
+  int slot_;
+  int team_;
+  SlotPlayers& players_;
+  SlotExtras& extras_;
+  ParkNameLookup parkName_;
+  NameData data_;
+};
+
+}  // namespace
+
+TeamLoadContext GatherTeamLoadContext(Program& p) {
+  TeamLoadContext c;
+  const WorkingSet& w = *p.working;
+  c.Team = w.CurrentTeam;
+  c.Slot = w.TeamSlot;
+  c.SlotTeam = (c.Slot >= 1 && c.Slot <= kSlotCount) ? w.SlotTeamNumber[c.Slot] : 0;
+  c.GameInProgress = p.session.GameInProgress == "Y";
+  c.Exhibition = p.session.GameKind == "E";
+  // The date and schedule entry of the game being set up (the game of the day
+  // within a date is the season player's, not built yet, so it stays 0).
+  c.ScheduleMonth = p.game->ScheduleMonth;
+  c.ScheduleDay = p.game->ScheduleDay;
+  c.CurrentScheduleGame = p.game->CurrentScheduleGame;
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  c.UseDailyLineups = rules.UseDailyLineups;
+  c.UseTransactionDates = rules.UseTransactionDates;
+  c.IgnoreAdditionalTransactionDates = rules.IgnoreAdditionalTransactionDates;
+  c.ExhibitionRosterRules = rules.ExhibitionRosterRules;
+  c.AlternateRealityRatings = rules.LeagueRuleFlags[rule_flag::kAlternateRealityRatings] == 1;
+  c.CatcherFatigue = rules.CatcherFatigue == 1;
+  c.StatsReloadFlag = w.StatsReloadFlag == "Y";
+  c.TransactionsRegistering = w.TransactionsRegistering == "Y";
+  std::string folder = p.folders.ActiveLeagueFolder.string();
+  for (char& ch : folder)
+    if (ch == '/') ch = '\\';
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  c.LeagueFolderText = folder;
+  return c;
+}
+
+void LoadTeamWith(Program& p, const TeamLoadContext& c) { TeamLoader(p, c).Run(); }
+
+void LoadTeamSequence(Program& p) { LoadTeamWith(p, GatherTeamLoadContext(p)); }
+
+}  // namespace bb

@@ -1,0 +1,22 @@
+// Loading one team of the active league into a working slot, with every repair,
+// upgrade and derivation of its records in a fixed order.
+//
+// LoadTeamSequence works on the program's selectors: the team
+// CurrentTeam, the slot TeamSlot (1 visiting team, 2 home team, 3 work slot), with
+// SlotTeamNumber[TeamSlot] put in place by the caller.
+#pragma once
+
+#include "store/team/team_load_context.h"
+
+namespace bb {
+
+struct Program;
+
+// The load's view of the program: team, slot, the game being set up, league rules.
+TeamLoadContext GatherTeamLoadContext(Program& p);
+// The whole load with an explicit view of the program's state.
+void LoadTeamWith(Program& p, const TeamLoadContext& c);
+// Loads CurrentTeam into TeamSlot.
+void LoadTeamSequence(Program& p);
+
+}  // namespace bb

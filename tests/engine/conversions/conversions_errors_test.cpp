@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "program/program.h"
+#include "engine/conversions/rare_conversions.h"
+#include "program/era_state.h"
+
+namespace bb {
+namespace {
+
+// The draw u that makes RandomInt(n) return k.
+double DrawFor(int k, int n) { return (k - 0.5) / n; }
+
+PlayerRecord Fielder(int year = 1990, int league = 1) {
+  PlayerRecord r;
+  r.StatYear = static_cast<std::int16_t>(year);
+  r.StatLeague = static_cast<std::int16_t>(league);
+  return r;
+}
+
+FieldingErrorPlay Play(const std::string& result, int position, const PlayerRecord& fielder, double pct) {
+  FieldingErrorPlay play;
+  play.PlayResult = result;
+  play.FielderPosition = position;
+  play.Fielder = &fielder;
+  play.FieldingPct = pct;
+  play.BatterYear = play.PitcherYear = 1850;  // the era power's first test fails at once
+  play.MatchupBatterYear = 1990;
+  play.MatchupBatterLeague = 1;
+  return play;
+}
+
+TEST(ConversionsErrors, EraPowerActsOnACopyWithinTheBand) {
+  std::array<double, 10> f{1, 0.8, 1.2, 1.6, 0.5, 1, 1, 1, 1, 0.9};
+  std::array<double, 10> powered = PoweredErrorFactors(f, 1.4);
+  EXPECT_DOUBLE_EQ(powered[1], std::pow(0.8, 1.4));
+  EXPECT_DOUBLE_EQ(powered[2], std::pow(1.2, 1.4));
+  EXPECT_DOUBLE_EQ(powered[3], 1.6);  // outside the band: as it is
+  EXPECT_DOUBLE_EQ(powered[4], 0.5);
+  EXPECT_DOUBLE_EQ(f[1], 0.8);
+
+  // The game's table handed in is never changed, however old the batter.
+  Program p;
+  PlayerRecord short_ = Fielder();
+  FieldingErrorPlay play = Play("GB", 6, short_, 0.95);
+  play.PositionErrorFactor[6] = 1.2;
+  for (int i = 0; i < 50; ++i) ConvertFieldingErrorsOn(p, play);
+  EXPECT_DOUBLE_EQ(play.PositionErrorFactor[6], 1.2);
+}
+
+TEST(ConversionsErrors, EraExponentByTheBattersSeason) {
+  Program p;
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_DOUBLE_EQ(EraErrorExponent(p, 1885), 1.4);
+    EXPECT_DOUBLE_EQ(EraErrorExponent(p, 1985), 1.0);
+  }
+}
+
+TEST(ConversionsErrors, PerfectFielderNeverBootsAGrounder) {
+  Program p;
+  PlayerRecord f = Fielder();
+  for (int i = 0; i < 3000; ++i) {
+    FieldingErrorPlay play = Play("GB", 4, f, 1.0);
+    ConvertFieldingErrorsOn(p, play);
+    ASSERT_EQ(play.PlayResult, "GB");
+  }
+}
+
+TEST(ConversionsErrors, PerfectOutfielderKeepsOneChanceInThirtyThousand) {
+  Program p;
+  PlayerRecord f = Fielder();
+  FieldingErrorPlay play = Play("FO", 8, f, 1.0);
+  // The power's draw, RandomInt(3) = 1 lifts n to 1, and the draw 1 converts.
+  p.rng.Queue(0.5), p.rng.Queue(DrawFor(1, 3)), p.rng.Queue(DrawFor(1, 10000));
+  ConvertFieldingErrorsOn(p, play);
+  EXPECT_EQ(play.PlayResult, "FOE");
+  EXPECT_EQ(play.BallLocation, 8);
+  FieldingErrorPlay again = Play("FO", 8, f, 1.0);
+  p.rng.Queue(0.5), p.rng.Queue(DrawFor(2, 3)), p.rng.Queue(DrawFor(1, 10000));
+  ConvertFieldingErrorsOn(p, again);
+  EXPECT_EQ(again.PlayResult, "FO");
+}
+
+TEST(ConversionsErrors, GrounderCaps) {
+  struct Case {
+    int position, draw;
+    bool error;
+  } cases[] = {{2, 1500, true}, {2, 1501, false}, {6, 2000, true}, {6, 2001, false}};
+  for (const Case& c : cases) {
+    Program p;
+    PlayerRecord f = Fielder();
+    FieldingErrorPlay play = Play("GB", c.position, f, 0.0);  // as bad as can be
+    p.rng.Queue(0.5), p.rng.Queue(0.5), p.rng.Queue(DrawFor(c.draw, 10000));
+    ConvertFieldingErrorsOn(p, play);
+    EXPECT_EQ(play.PlayResult, c.error ? "GBE" : "GB") << c.position << " " << c.draw;
+  }
+}
+
+TEST(ConversionsErrors, FlyBallAndGrounderBoundTheFieldersSeasonDifferently) {
+  // A 2015 right fielder; league 1 of 2015 makes half as many errors per ball in play as 2007.
+  auto convert = [](const std::string& result, int draw) {
+    Program p;
+    EraRecord& e15 = p.era->EraTable(1, 2015);
+    e15.EraErrors = 10, e15.EraHits = 250, e15.EraStrikeouts = 250;
+    EraRecord& e07 = p.era->EraTable(1, 2007);
+    e07.EraErrors = 20, e07.EraHits = 250, e07.EraStrikeouts = 250;
+    PlayerRecord f = Fielder(2015);
+    FieldingErrorPlay play = Play(result, 9, f, 0.875);  // e = 1250
+    play.GameEra = 2;
+    play.NormYear = 2015;
+    play.NormLeague = 1;
+    p.rng.Queue(0.5), p.rng.Queue(0.5), p.rng.Queue(DrawFor(draw, 10000));
+    ConvertFieldingErrorsOn(p, play);
+    return play.PlayResult;
+  };
+  // Fly: own season, factor 1: n = 0.1 x 1250 = 125.
+  EXPECT_EQ(convert("FO", 125), "FOE");
+  EXPECT_EQ(convert("FO", 126), "FO");
+  // Grounder: his season counts as 2007, factor 0.5: n = 2 x 1250 x 0.5 x 0.88 = 1100.
+  EXPECT_EQ(convert("GB", 1100), "GBE");
+  EXPECT_EQ(convert("GB", 1101), "GB");
+}
+
+TEST(ConversionsErrors, GameEraOneMeasuresAgainst1991) {
+  Program p;
+  PlayerRecord f = Fielder();
+  FieldingErrorPlay play = Play("GB", 6, f, 1.0);
+  play.GameEra = 1;
+  ConvertFieldingErrorsOn(p, play);
+  EXPECT_EQ(play.NormYear, 1991);
+  EXPECT_EQ(play.NormLeague, 1);
+  FieldingErrorPlay old = Play("GB", 6, f, 1.0);
+  old.MatchupBatterYear = 1870;
+  old.MatchupBatterLeague = 0;
+  ConvertFieldingErrorsOn(p, old);
+  EXPECT_EQ(old.MatchupBatterYear, 2010);
+  EXPECT_EQ(old.MatchupBatterLeague, 1);
+}
+
+TEST(ConversionsErrors, FoulPopsDroppedInFoulGround) {
+  struct Case {
+    int location, tenth;
+    const char* result;
+  } cases[] = {{20, 8, "FOULE"}, {20, 9, "POE"}, {70, 6, "FOULE"}, {70, 7, "POE"}, {40, 1, "POE"}};
+  for (const Case& c : cases) {
+    Program p;
+    PlayerRecord f = Fielder();
+    FieldingErrorPlay play = Play("PO", 3, f, 0.0);
+    play.BallLocation = c.location;
+    p.rng.Queue(0.5), p.rng.Queue(0.5), p.rng.Queue(DrawFor(1, 10000)), p.rng.Queue(DrawFor(c.tenth, 10));
+    ConvertFieldingErrorsOn(p, play);
+    EXPECT_EQ(play.PlayResult, c.result) << c.location << " " << c.tenth;
+  }
+}
+
+TEST(ConversionsErrors, DroppedThirdStrikeOnlyWithFirstOpenOrTwoOut) {
+  Program p;
+  PlayerRecord pitcher, catcher;
+  pitcher.PitchingTotals[0].WildPitches = 100;  // as wild as can be: x at its cap of 50
+  pitcher.PitchingTotals[0].BattersFaced = 10;
+  auto trials = [&](int outs, bool firstTaken, bool bunt, bool anyRunner) {
+    int dropped = 0, kE2 = 0;
+    for (int i = 0; i < 4000; ++i) {
+      FieldingErrorPlay play;
+      play.PlayResult = "K";
+      play.Pitcher = &pitcher;
+      play.Catcher = &catcher;
+      play.Outs = outs;
+      play.RunnerOnFirst = firstTaken;
+      play.AnyRunner = anyRunner;
+      play.BuntOn = bunt;
+      ConvertFieldingErrorsOn(p, play);
+      dropped += play.PlayResult == "KE" || play.PlayResult == "KE2";
+      kE2 += play.PlayResult == "KE2";
+    }
+    return std::pair{dropped, kE2};
+  };
+  EXPECT_EQ(trials(1, true, false, true).first, 0);
+  EXPECT_EQ(trials(2, false, true, false).first, 0);
+  auto open = trials(0, false, false, false);
+  EXPECT_GT(open.first, 100);  // about 1 in 20
+  EXPECT_GT(open.second, 0);   // a catcher with no games drops more of them for good
+  auto runnerOnSecond = trials(0, false, false, true);
+  EXPECT_GT(runnerOnSecond.first, 100);
+  EXPECT_EQ(runnerOnSecond.second, 0);  // with a runner on, never the batter's free run
+}
+
+}  // namespace
+}  // namespace bb

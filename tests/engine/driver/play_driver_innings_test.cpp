@@ -1,0 +1,309 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+#include "engine/driver/after_play.h"
+#include "engine/conversions/forced_result.h"
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "engine/driver/plate_appearance_end.h"
+#include "engine/driver/play_driver.h"
+#include "store/league/league_rules.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+class InningsTest : public ::testing::Test {
+ protected:
+  InningsTest() {
+    test::LoadFixtureTeams(p());
+    StartHeadlessGame(p());
+  }
+  Program& p() { return t_.p(); }
+  GameState& g() { return *t_.p().game; }
+  void Play(const std::string& code) {
+    SetForcedResult(p(), code);
+    PlayNextPlay(p());
+  }
+  // Puts the given side's batter at `place` on `base`.
+  void PutOnBase(int side, int place, int base) {
+    RunnerValues& v = g().Runners.slot[base];
+    v = RunnerValues{};
+    v.RunnerOnBase = g().BattingOrder[side][place];
+    v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g().PlayerAtPosition[3 - side][1]);
+    v.RunnerEarnedPitcher = g().PlayerAtPosition[3 - side][1];
+    std::string bases;
+    for (int b = 1; b <= 3; ++b) {
+      if (g().Runners.RunnerOnBase(b) > 0) bases += static_cast<char>('0' + b);
+    }
+    g().BasesOccupied = bases;
+  }
+  const PlayLogEntry& LogEntry(int fromEnd) { return PlayLogAt(g(), g().PlayLogCount - fromEnd); }
+
+ private:
+  test::TestProgram t_;
+};
+
+TEST_F(InningsTest, ThreeOutsEndTheHalfInning) {
+  Play("K");
+  EXPECT_EQ(g().Outs, 1);
+  EXPECT_EQ(g().CurrentBattingPlace[1], 2);
+  Play("S");
+  EXPECT_EQ(g().BasesOccupied, "1");
+  Play("K");
+  Play("K");
+  EXPECT_EQ(g().Inning, 1);
+  EXPECT_EQ(g().BattingSide, 2);
+  EXPECT_EQ(g().FieldingSide, 1);
+  EXPECT_EQ(g().Outs, 0);
+  EXPECT_EQ(g().Balls + g().Strikes, 0);
+  EXPECT_EQ(g().BasesOccupied, "");
+  EXPECT_EQ(g().Runners.RunnerOnBase(1), 0);
+  EXPECT_EQ(g().CurrentBattingPlace[1], 5);
+  EXPECT_EQ(g().InningBatters[1][1], 4);
+  // Four up, three out, no run: one left on base.
+  EXPECT_EQ(g().LeftOnBase[1], 1);
+  // The play log marks the end of the half and the start of the next.
+  EXPECT_EQ(LogEntry(1).LogInning, 99);
+  EXPECT_EQ(LogEntry(0).LogInning, 199);
+  EXPECT_EQ(LogEntry(0).LogText, "1-Lakeport");
+
+  for (int i = 0; i < 3; ++i) Play("K");
+  EXPECT_EQ(g().Inning, 2);
+  EXPECT_EQ(g().BattingSide, 1);
+  EXPECT_EQ(g().CurrentBattingPlace[2], 4);
+  EXPECT_EQ(LogEntry(0).LogText, "2-Riverton");
+}
+
+TEST_F(InningsTest, TheOrderTurnsOverAfterTheNinthBatter) {
+  for (int i = 0; i < 8; ++i) Play("W");
+  EXPECT_EQ(g().CurrentBattingPlace[1], 9);
+  EXPECT_EQ(g().BattingOrderCycle[1], 1);
+  EXPECT_EQ(g().RunsBySide[1], 5);
+  Play("K");
+  EXPECT_EQ(g().CurrentBattingPlace[1], 1);
+  EXPECT_EQ(g().BattingOrderCycle[1], 2);
+  EXPECT_EQ(g().InningBatters[1][1], 9);
+}
+
+TEST_F(InningsTest, AWalkAndAStrikeoutMoveTheBatterAndResetTheCount) {
+  g().Balls = 2;
+  g().Strikes = 1;
+  Play("W");
+  EXPECT_EQ(g().Balls, 0);
+  EXPECT_EQ(g().Strikes, 0);
+  EXPECT_EQ(g().CurrentBattingPlace[1], 2);
+  // A wild pitch keeps the batter up and adds a ball.
+  Play("WP");
+  EXPECT_EQ(g().CurrentBattingPlace[1], 2);
+  EXPECT_EQ(g().Balls, 1);
+  EXPECT_EQ(g().BasesOccupied, "2");
+}
+
+TEST(ExtraInningRunner, TheBatterBeforeTheLeadoffManNeverThePitcher) {
+  struct Case {
+    const char* name;
+    int leadoff;        // the side's CurrentBattingPlace
+    int pitcherPlace;   // a place holding the pitcher, 0 none
+    int injuredPlace;   // a place whose player is hurt, 0 none
+    int emptyPlace;     // a place left empty, 0 none
+    int expectedPlace;  // the runner's place, 0 nobody
+  };
+  const Case cases[] = {
+      {"the man before", 5, 0, 0, 0, 4},
+      {"wraps to nine", 1, 0, 0, 0, 9},
+      {"skips the pitcher", 1, 9, 0, 0, 8},
+      {"skips the injured", 4, 0, 3, 0, 2},
+      {"skips an empty place", 7, 0, 0, 6, 5},
+      {"pitcher then injured", 1, 9, 8, 0, 7},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    test::LoadFixtureTeams(p);
+    StartHeadlessGame(p);
+    GameState& g = *p.game;
+    g.driver.options.LeagueRuleOptions[12] = 1;
+    g.Inning = 10;
+    g.BattingSide = 1;
+    g.FieldingSide = 2;
+    g.ExtraInningHalf = 1;
+    g.CurrentBattingPlace[1] = c.leadoff;
+    // Nine hitters, then the case's pitcher, injured or empty place.
+    for (int place = 1; place <= 9; ++place) g.BattingOrderPosition[1][place] = place == 9 ? 10 : place + 1;
+    if (c.pitcherPlace) g.BattingOrderPosition[1][c.pitcherPlace] = 1;
+    if (c.injuredPlace) g.driver.InjuredInGame[1][g.BattingOrder[1][c.injuredPlace]] = 1;
+    if (c.emptyPlace) g.BattingOrder[1][c.emptyPlace] = 0;
+    PlaceExtraInningRunner(p);
+    const RunnerValues& second = g.Runners.slot[2];
+    EXPECT_EQ(second.RunnerOnBase, g.BattingOrder[1][c.expectedPlace]) << c.name;
+    EXPECT_EQ(second.RunnerPitcherOfRecord, g.PlayerAtPosition[2][1]) << c.name;
+    EXPECT_EQ(second.RunnerEarnedPitcher, 0) << c.name;
+    EXPECT_EQ(g.BasesOccupied, "2") << c.name;
+  }
+}
+
+TEST(ExtraInningRunner, OnlyWithTheRuleAndInAnExtraHalf) {
+  for (int rule : {0, 1}) {
+    for (int extra : {0, 1}) {
+      test::TestProgram t;
+      test::LoadFixtureTeams(t.p());
+      StartHeadlessGame(t.p());
+      GameState& g = *t.p().game;
+      g.driver.options.LeagueRuleOptions[12] = rule;
+      g.ExtraInningHalf = extra;
+      g.CurrentBattingPlace[1] = 3;
+      PlaceExtraInningRunner(t.p());
+      EXPECT_EQ(g.Runners.RunnerOnBase(2) > 0, rule == 1 && extra == 1) << rule << extra;
+    }
+  }
+}
+
+TEST_F(InningsTest, ATieAfterNineGoesOnWithTheRunnerOnSecond) {
+  p().rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] = 1;
+  g().Inning = 9;
+  g().BattingSide = 2;
+  g().FieldingSide = 1;
+  g().Outs = 2;
+  g().CurrentBattingPlace[1] = 6;
+  Play("K");
+  EXPECT_NE(p().session.GameOver, "Y");
+  EXPECT_EQ(g().Inning, 10);
+  EXPECT_EQ(g().BattingSide, 1);
+  EXPECT_EQ(g().Runners.RunnerOnBase(2), g().BattingOrder[1][5]);
+  EXPECT_EQ(g().Runners.slot[2].RunnerEarnedPitcher, 0);
+  // The next half starts with him there; the leadoff man bats.
+  EXPECT_EQ(g().Outs, 0);
+  EXPECT_EQ(g().BasesOccupied, "2");
+
+  // Without the rule the tenth starts with the bases empty.
+  test::TestProgram t2;
+  test::LoadFixtureTeams(t2.p());
+  StartHeadlessGame(t2.p());
+  GameState& g2 = *t2.p().game;
+  g2.Inning = 9;
+  g2.BattingSide = 2;
+  g2.FieldingSide = 1;
+  g2.Outs = 2;
+  SetForcedResult(t2.p(), "K");
+  PlayNextPlay(t2.p());
+  EXPECT_EQ(g2.Inning, 10);
+  EXPECT_EQ(g2.BasesOccupied, "");
+}
+
+TEST(GameOverTest, FromTheLastRegulationInningOn) {
+  struct Case {
+    int inning, side, outs, visitors, home;
+    bool over;
+    const char* note;
+  };
+  const Case cases[] = {
+      {9, 1, 3, 1, 3, true, ""},                                    // home ahead after the top of the ninth
+      {9, 1, 3, 3, 3, false, ""},                                   // tied: the bottom is played
+      {9, 1, 2, 1, 3, false, ""},                                   // the top is not over yet
+      {9, 1, 3, 4, 3, false, ""},                                   // visitors ahead: the home team bats
+      {9, 2, 0, 3, 4, true, "0 out when winning run scored"},      // walk-off with nobody out
+      {11, 2, 2, 5, 6, true, "2 out when winning run scored"},     // walk-off in extra innings
+      {9, 2, 3, 5, 4, true, ""},                                    // visitors win after the bottom
+      {9, 2, 3, 4, 4, false, ""},                                   // tied after nine: extra innings
+      {8, 1, 3, 1, 3, false, ""},                                   // before the last regulation inning
+      {8, 2, 1, 1, 3, false, ""},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    GameState& g = *p.game;
+    g.RegulationInnings = 9;
+    g.Inning = c.inning;
+    g.BattingSide = c.side;
+    g.FieldingSide = 3 - c.side;
+    g.Outs = c.outs;
+    g.RunsBySide[1] = c.visitors;
+    g.RunsBySide[2] = c.home;
+    p.session.GameOver = "N";
+    TestGameOver(p);
+    std::string label = std::to_string(c.inning) + "/" + std::to_string(c.side) + "/" + std::to_string(c.outs);
+    EXPECT_EQ(p.session.GameOver == "Y", c.over) << label;
+    EXPECT_EQ(g.WinningRunNote, c.note) << label;
+  }
+}
+
+TEST_F(InningsTest, HomeTeamAheadAfterTheTopOfTheNinthEndsIt) {
+  g().Inning = 9;
+  g().Outs = 2;
+  g().RunsBySide[2] = 2;
+  g().InningRuns[2][1] = 2;
+  int place = g().CurrentBattingPlace[1];
+  Play("K");
+  EXPECT_EQ(p().session.GameOver, "Y");
+  EXPECT_EQ(g().Inning, 9);
+  EXPECT_EQ(g().BattingSide, 1);
+  // The game-over path moves neither the batting order nor the half-inning.
+  EXPECT_EQ(g().CurrentBattingPlace[1], place);
+  EXPECT_EQ(g().Outs, 3);
+  // Nothing more is played.
+  int plays = g().PlayLogCount;
+  PlayNextPlay(p());
+  EXPECT_EQ(g().PlayLogCount, plays);
+}
+
+TEST_F(InningsTest, WalkOffSingleEndsItAtOnce) {
+  g().Inning = 9;
+  g().BattingSide = 2;
+  g().FieldingSide = 1;
+  g().RunsBySide[1] = g().RunsBySide[2] = 3;
+  g().InningRuns[1][1] = g().InningRuns[2][1] = 3;
+  PutOnBase(2, 9, 3);
+  int place = g().CurrentBattingPlace[2];
+  Play("S");
+  EXPECT_EQ(p().session.GameOver, "Y");
+  EXPECT_EQ(g().RunsBySide[2], 4);
+  EXPECT_EQ(g().InningRuns[2][9], 1);
+  EXPECT_EQ(g().WinningRunNote, "0 out when winning run scored");
+  EXPECT_EQ(g().CurrentBattingPlace[2], place);
+}
+
+TEST_F(InningsTest, NoGameOverBeforeTheLastRegulationInning) {
+  g().Inning = 8;
+  g().Outs = 2;
+  g().RunsBySide[2] = 5;
+  Play("K");
+  EXPECT_NE(p().session.GameOver, "Y");
+  EXPECT_EQ(g().BattingSide, 2);
+}
+
+TEST(CountAfterPlay, ByResult) {
+  struct Case {
+    const char* result;
+    int balls, strikes, wantBalls, wantStrikes;
+  };
+  const Case cases[] = {
+      {"BALL", 1, 1, 2, 1},   {"STRIKE", 1, 1, 1, 2},      {"FOUL", 1, 1, 1, 2},   {"FOUL", 1, 2, 1, 2},
+      {"FOULE", 0, 2, 0, 2},  {"WP", 1, 0, 2, 0},          {"PB", 2, 2, 3, 2},     {"PITCHOUT", 0, 0, 1, 0},
+      {"CATCHERPICKOFF", 2, 1, 3, 1},                      {"CATCHER-DINGED", 0, 1, 0, 2},
+      {"CATCHER-DINGED", 0, 2, 0, 2},                      {"STEAL", 2, 1, 2, 1},  {"BK", 3, 2, 3, 2},
+      {"PICKOFF", 1, 1, 1, 1}, {"HIDDEN", 1, 1, 1, 1},     {"HIDDEN-FAILED", 1, 2, 1, 2},
+      {"TIME", 2, 2, 0, 0},   {"RAINDELAY", 1, 1, 0, 0},   {"W", 3, 2, 0, 0},      {"S", 1, 1, 0, 0},
+      {"K", 0, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int balls = c.balls, strikes = c.strikes;
+    UpdateCountAfterPlay(c.result, 3, balls, strikes);
+    EXPECT_EQ(balls, c.wantBalls) << c.result << " " << c.balls << "-" << c.strikes;
+    EXPECT_EQ(strikes, c.wantStrikes) << c.result << " " << c.balls << "-" << c.strikes;
+  }
+  // Four strikes for a strikeout: a foul stops at three.
+  int balls = 0, strikes = 2;
+  UpdateCountAfterPlay("FOUL", 4, balls, strikes);
+  EXPECT_EQ(strikes, 3);
+  UpdateCountAfterPlay("FOUL", 4, balls, strikes);
+  EXPECT_EQ(strikes, 3);
+}
+
+}  // namespace
+}  // namespace bb

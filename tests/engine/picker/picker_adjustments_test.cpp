@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+#include "engine/picker/rate_adjustments.h"
+
+namespace bb {
+namespace {
+
+// A context in which every step before the usage penalties leaves the chances alone,
+// so one input at a time can be tried.
+struct Neutral {
+  PlayerRecord batter, pitcher;
+  AdjustmentContext c;
+  OutcomeRates r;
+  Neutral() {
+    batter.Bats = 'R';
+    batter.StatYear = 1990;
+    batter.HitAndRunRating = 6;
+    batter.BuntHitRating = 100;
+    batter.BuntSacRating = 100;
+    batter.CombinedBattingLine.AtBats = 500;
+    batter.CombinedBattingLine.Doubles = 30;
+    StatLine& vsRight = BlockLine(batter.SplitBattingLines, 2, kRealKind);
+    vsRight.AtBats = 250;
+    vsRight.BaseHits = 70;
+    vsRight.Doubles = 14;
+    vsRight.Triples = 2;
+    vsRight.HomeRuns = 8;
+    vsRight.HitByPitch = 2;
+    pitcher.Throws = 'R';
+    pitcher.StarterRating = 2;
+    pitcher.ClutchPitchingRating = 5;
+    pitcher.PitchingTotals[0].GamesPitched = 30;
+    pitcher.PitchingTotals[0].OutsPitched = 600;
+    pitcher.CombinedPitchingLine.AtBats = 700;
+    BlockLine(pitcher.SplitPitchingLines, 2, kRealKind).AtBats = 400;
+    c.Batter = &batter;
+    c.Pitcher = &pitcher;
+    c.MatchupBatterYear = c.MatchupPitcherYear = 1990;
+    c.BatPA = 280;
+    c.PitPA = 450;
+    c.FullCall = false;
+    c.Inning = 1;
+    c.RangeAtFieldPosition.fill(5);
+    r.HitRate = 250;
+    r.DoubleRate = 45;
+    r.TripleRate = 5;
+    r.HomeRunRate = 25;
+    r.WalkRate = 80;
+    r.HitByPitchRate = 8;
+    r.StrikeoutRate = 180;
+  }
+  OutcomeRates Before() {
+    Program p;
+    OutcomeRates x = r;
+    AdjustmentResult out;
+    ApplyAdjustmentsBeforeUsage(p, c, x, out);
+    return x;
+  }
+  OutcomeRates After(int seed = 1) {
+    Program p;
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    OutcomeRates x = r;
+    int edge = 0;
+    ApplyAdjustmentsAfterUsage(p, c, x, edge);
+    return x;
+  }
+};
+
+TEST(RateAdjustments, NeutralContextLeavesTheFirstStepsAlone) {
+  Neutral n;
+  EXPECT_EQ(n.Before(), n.r);
+}
+
+TEST(RateAdjustments, PitchApproach) {
+  Neutral n;
+  n.c.FullCall = true;
+  n.c.PitchApproach = "AROUND";
+  OutcomeRates a = n.Before();
+  EXPECT_DOUBLE_EQ(a.WalkRate, 186);
+  EXPECT_DOUBLE_EQ(a.StrikeoutRate, 180 * 0.3);
+  EXPECT_DOUBLE_EQ(a.HitRate, 200);
+  EXPECT_DOUBLE_EQ(a.HomeRunRate, 25 * 0.7);
+  n.c.PitchApproach = "AGGRESSIVE";
+  OutcomeRates g = n.Before();
+  EXPECT_DOUBLE_EQ(g.StrikeoutRate, 180 * 1.1 + 20);
+  EXPECT_DOUBLE_EQ(g.WalkRate, 80 * 0.6);
+  // Only a full call has an approach.
+  n.c.FullCall = false;
+  EXPECT_EQ(n.Before(), n.r);
+}
+
+TEST(RateAdjustments, PitcherThirtyPitchesOverHisLimit) {
+  Neutral n;
+  n.c.PitchCountLimit = 100;
+  n.c.GamePitchCount = 130;
+  OutcomeRates t = n.Before();
+  // Past 95 % of the limit hits, walks and home runs first take 1.014.
+  EXPECT_DOUBLE_EQ(t.HitRate, 250 * 1.014 * 1.15 + 40);
+  EXPECT_DOUBLE_EQ(t.WalkRate, 80 * 1.014 * 1.2 + 40);
+  EXPECT_DOUBLE_EQ(t.StrikeoutRate, 180 * 0.81);
+  EXPECT_DOUBLE_EQ(t.HomeRunRate, 25 * 1.014 * 1.4);
+}
+
+TEST(RateAdjustments, BlowoutFlagAndDefence) {
+  Neutral n;
+  n.c.Inning = 7;
+  n.c.BattingRuns = 8;
+  n.c.BasesOccupied = "1";
+  Program p;
+  AdjustmentResult out;
+  OutcomeRates x = n.r;
+  ApplyAdjustmentsBeforeUsage(p, n.c, x, out);
+  EXPECT_EQ(out.BlowoutSituation, 1);  // 8 >= 6 - 1 after the sixth
+  n.c.BattingRuns = 4;
+  ApplyAdjustmentsBeforeUsage(p, n.c, x, out);
+  EXPECT_EQ(out.BlowoutSituation, 0);
+
+  std::array<int, 10> ranges{};
+  ranges.fill(5);
+  EXPECT_DOUBLE_EQ(FieldDefenceOf(ranges), 500);  // the weights add to 100
+  Neutral d;
+  d.c.FieldDefence = 500;
+  d.c.RangeAtFieldPosition[6] = 0;  // an unrated shortstop
+  EXPECT_DOUBLE_EQ(d.Before().HitRate, 250 + 0.1 * 57.75 + 15);
+
+  DefenderSeason everyday;
+  everyday.RealGamesPlayed = 150;
+  everyday.RealGamesAtPosition[6] = 150;
+  everyday.RangeAtPosition[6] = 6;
+  EXPECT_DOUBLE_EQ(RealSeasonDefenceOf({everyday}), 150.0 * 6 * 27 / 151 * 9);
+}
+
+TEST(RateAdjustments, ClutchRating) {
+  Neutral n;
+  OutcomeRates plain = n.After();
+  n.pitcher.ClutchPitchingRating = 9;
+  OutcomeRates clutch = n.After();
+  EXPECT_NEAR(clutch.WalkRate / plain.WalkRate, 1.06, 1e-12);  // bases empty, the starter
+  n.c.BasesOccupied = "2";
+  n.pitcher.ClutchPitchingRating = 5;
+  plain = n.After();
+  n.pitcher.ClutchPitchingRating = 9;
+  clutch = n.After();
+  EXPECT_NEAR(clutch.WalkRate / plain.WalkRate, 0.92, 1e-12);
+}
+
+TEST(RateAdjustments, NoDoublesAlignment) {
+  Neutral n;
+  OutcomeRates normal = n.After();
+  n.c.OutfieldDefense = "NO-DOUBLES";
+  n.batter.CombinedBattingLine.Doubles = 5;  // under 2 % of 500 at-bats
+  OutcomeRates nodoubles = n.After();
+  EXPECT_NEAR(nodoubles.DoubleRate / normal.DoubleRate, 0.175, 1e-12);
+  EXPECT_NEAR(nodoubles.HitRate / normal.HitRate, 1.2, 1e-12);
+}
+
+TEST(RateAdjustments, NoRealHomeRunsMeansNone) {
+  Neutral n;
+  BlockLine(n.batter.SplitBattingLines, 2, kRealKind).HomeRuns = 0;
+  BlockLine(n.batter.SplitBattingLines, 2, kReplayKind).HomeRuns = 20;
+  EXPECT_EQ(n.After().HomeRunRate, 0);
+  Neutral m;
+  EXPECT_GT(m.After().HomeRunRate, 0);
+}
+
+TEST(RateAdjustments, AroundKeepsItsWalksPastTheFirstCap) {
+  Neutral n;
+  n.r.WalkRate = 240;
+  n.c.PitchApproach = "AROUND";
+  n.c.BatPA = 120;
+  EXPECT_GT(n.After().WalkRate, 200);
+  n.c.BatPA = 80;
+  EXPECT_LE(n.After().WalkRate, 200);
+  n.c.PitchApproach = "NORMAL";
+  n.c.BatPA = 120;
+  EXPECT_LE(n.After().WalkRate, 200);
+}
+
+TEST(RateAdjustments, LateTieFavoursOneSideOncePerTie) {
+  Neutral n;
+  n.c.FullCall = true;
+  n.c.Inning = 9;
+  Program p;
+  p.rng.Seed(3);
+  int edge = 0;
+  OutcomeRates x = n.r;
+  ApplyAdjustmentsAfterUsage(p, n.c, x, edge);
+  ASSERT_TRUE(edge == 1 || edge == 2);
+  int first = edge;
+  for (int i = 0; i < 20; ++i) {
+    OutcomeRates y = n.r;
+    ApplyAdjustmentsAfterUsage(p, n.c, y, edge);
+    EXPECT_EQ(edge, first);
+  }
+  n.c.BattingRuns = 1;
+  OutcomeRates z = n.r;
+  ApplyAdjustmentsAfterUsage(p, n.c, z, edge);
+  EXPECT_EQ(edge, 0);
+}
+
+TEST(RateAdjustments, UnratedBuntersAreReadOnTheScale) {
+  Neutral n;
+  OutcomeRates rated = n.After();
+  n.batter.BuntHitRating = 0;
+  n.batter.BuntSacRating = 0;
+  EXPECT_EQ(n.After(), rated);  // 0 reads as 100, the bottom of the scale
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "program/program.h"
+#include "engine/picker/batted_ball.h"
+
+namespace bb {
+namespace {
+
+struct Ball {
+  PlayerRecord batter;
+  BattedBallContext c;
+  BattedBallDetail d;
+  Ball(const std::string& code, int hand, int type) {
+    batter.StatYear = 2005;
+    batter.BatterType = static_cast<std::uint8_t>(type);
+    batter.CombinedBattingLine.AtBats = 500;
+    c.PlayResult = code;
+    c.BatterHand = hand;
+    c.Batter = &batter;
+    c.HitRate = 250;
+    c.HomeRunRate = 30;
+    c.RangeAtPosition.fill(5);
+  }
+};
+
+TEST(BattedBall, DeadPullLefthandersFlyToRight) {
+  Program p;
+  p.rng.Seed(11);
+  Ball b("FO", 1, 2);
+  std::map<int, int> count;
+  const int n = 40000;
+  for (int i = 0; i < n; ++i) {
+    PickOutfieldFielder(p, b.c, b.d);
+    ++count[b.d.FielderPosition];
+  }
+  // Weights 1 x 0.9, 15 x 0.95, 75 rounded: 1, 14, 75.
+  EXPECT_EQ(b.d.FielderWeights[7] + b.d.FielderWeights[8] + b.d.FielderWeights[9], 90);
+  EXPECT_NEAR(count[9] / double(n), 75.0 / 90, 0.01);
+  EXPECT_NEAR(count[8] / double(n), 14.0 / 90, 0.01);
+  EXPECT_EQ(count[9] + count[8] + count[7], n);
+}
+
+TEST(BattedBall, PopUpsAlmostNeverToThePitcher) {
+  Program p;
+  Ball b("PO", 2, 0);
+  PickInfieldFielder(p, b.c, b.d);
+  EXPECT_EQ(b.d.FielderWeights[1], 0);
+  EXPECT_EQ(b.d.FielderWeights[2], 22);  // 20 x 1.2 x 0.9
+  EXPECT_EQ(b.d.FielderWeights[5], 24);  // 19 x 1.25, rounded
+  EXPECT_NE(b.d.FielderPosition, 1);
+}
+
+TEST(BattedBall, BuntWithTheInfieldIn) {
+  Program p;
+  p.rng.Seed(5);
+  Ball b("GOODBUNT", 2, 1);
+  b.c.BuntOn = true;
+  b.c.InfieldDefense = "IN";
+  std::map<int, int> count;
+  const int n = 30000;
+  for (int i = 0; i < n; ++i) {
+    PickInfieldFielder(p, b.c, b.d);
+    ++count[b.d.FielderPosition];
+  }
+  const std::array<int, 10> expected = {0, 20, 40, 40, 0, 40, 0, 0, 0, 0};
+  EXPECT_EQ(b.d.FielderWeights, expected);
+  EXPECT_EQ(count[4] + count[6], 0);
+  // Third base wins 40 of 140; of those 4 in 10 go to the catcher or the pitcher.
+  EXPECT_NEAR(count[5] / double(n), 40.0 / 140 * 0.6, 0.01);
+  EXPECT_NEAR(count[2] / double(n), 40.0 / 140 + 40.0 / 140 * 0.4 * 2 / 3, 0.01);
+}
+
+TEST(BattedBall, DragBuntEndsTheDetail) {
+  Program p;
+  p.rng.Seed(9);
+  Ball b("GOODBUNT", 1, 0);
+  b.c.BuntOn = true;
+  b.c.BuntHitCall = "BUNT-HIT";
+  int drags = 0;
+  const int n = 20000;
+  for (int i = 0; i < n; ++i) {
+    BattedBallDetail d;
+    PickBattedBallDetail(p, b.c, d);
+    if (d.DragBuntFlag == 1) {
+      ++drags;
+      EXPECT_EQ(d.FielderPosition, 4);
+      EXPECT_TRUE(d.BallLocation == 43 || d.BallLocation == 30);
+      EXPECT_TRUE(d.BallHardness.empty());
+      EXPECT_TRUE(d.HitDepth.empty());
+    }
+  }
+  EXPECT_NEAR(drags / double(n), 0.3, 0.015);
+}
+
+TEST(BattedBall, OutfieldInKeepsDeepBallsForGrounders) {
+  Program p;
+  p.rng.Seed(21);
+  for (const char* code : {"FO", "GB"}) {
+    Ball b(code, 2, 1);
+    b.c.OutfieldDefense = "IN";
+    b.c.HomeRunRate = 60;
+    int deep = 0;
+    for (int i = 0; i < 3000; ++i) {
+      BattedBallDetail d;
+      PickBattedBallDetail(p, b.c, d);
+      EXPECT_FALSE(d.HitDepth.empty());
+      EXPECT_TRUE(d.BallHardness == "S" || d.BallHardness == "M" || d.BallHardness == "L");
+      EXPECT_EQ(d.PriorResultCode, code);
+      deep += d.HitDepth[0] == 'L';
+    }
+    if (std::string(code) == "FO") {
+      EXPECT_EQ(deep, 0);
+    } else {
+      EXPECT_GT(deep, 0);
+    }
+  }
+}
+
+TEST(BattedBall, UnknownTypesAndEmptyWeightsStillDraw) {
+  Program p;
+  Ball b("GB", 7, 9);  // a hand and a type out of range: right-handed, pull
+  PickInfieldFielder(p, b.c, b.d);
+  EXPECT_GE(b.d.FielderPosition, 1);
+  EXPECT_LE(b.d.FielderPosition, 6);
+  b.d.FielderWeights.fill(0);
+  DrawFielderByWeight(p, b.c, b.d);
+  EXPECT_EQ(b.d.FielderPosition, 1);
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,225 @@
+#include <cmath>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "engine/conversions/forced_result.h"
+#include "engine/game_fixture.h"
+#include "engine/picker/pa_draw.h"
+#include "engine/picker/result_picker.h"
+#include "program/era_state.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+
+namespace bb {
+namespace {
+
+StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0) {
+  StatLine s;
+  s.AtBats = static_cast<std::int16_t>(ab);
+  s.BaseHits = static_cast<std::int16_t>(h);
+  s.Doubles = static_cast<std::uint8_t>(d);
+  s.Triples = static_cast<std::uint8_t>(t);
+  s.HomeRuns = static_cast<std::uint8_t>(hr);
+  s.BasesOnBalls = static_cast<std::int16_t>(bb);
+  s.Strikeouts = static_cast<std::int16_t>(k);
+  s.HitByPitch = static_cast<std::uint8_t>(hbp);
+  s.IntentionalWalks = static_cast<std::uint8_t>(ibb);
+  return s;
+}
+
+// The home side's third hitter, a .300 hitter with power, against the visitors'
+// starter, both of the 1990 season of league 1, first inning, bases empty.
+struct Matchup : test::GameFixture {
+  Matchup() : GameFixture(777) {
+    EraRecord& e = p.era->EraTable(1, 1990);
+    e.EraHits = 255;
+    e.EraDoubles = 47;
+    e.EraTriples = 6;
+    e.EraHomeRuns = 22;
+    e.EraWalks = 90;
+    e.EraStrikeouts = 170;
+    e.EraHitByPitch = 7;
+    PlayerRecord& batter = Player(2, 3);
+    batter.CombinedBattingLine = Line(560, 168, 32, 4, 25, 66, 95, 5, 6);
+    BlockLine(batter.SplitBattingLines, 1, kRealKind) = Line(160, 46, 9, 1, 6, 18, 30, 1, 2);
+    BlockLine(batter.SplitBattingLines, 2, kRealKind) = Line(400, 122, 23, 3, 19, 48, 65, 4, 4);
+    PlayerRecord& pitcher = Player(1, 1);
+    BlockLine(pitcher.SplitPitchingLines, 1, kRealKind) = Line(330, 85, 15, 2, 8, 32, 60, 3, 2);
+    BlockLine(pitcher.SplitPitchingLines, 2, kRealKind) = Line(470, 120, 22, 3, 12, 38, 95, 3, 2);
+    pitcher.CombinedPitchingLine = Line(800, 205, 37, 5, 20, 70, 155, 6, 4);
+    pitcher.PitchingTotals[0].GamesPitched = 33;
+    pitcher.PitchingTotals[0].OutsPitched = 650;
+    // Everyday fielders of average range who played their position all season.
+    for (int side = 1; side <= 2; ++side) {
+      for (int pos = 1; pos <= 9; ++pos) {
+        PlayerRecord& f = Player(side, pos);
+        f.BattingExtrasByKind[0].GamesPlayed = 150;
+        f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition = 150;
+        p.working->PositionRange[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)][static_cast<std::size_t>(pos)] = 6;
+      }
+    }
+    p.working->PitchCountLimit[1][1] = 100;
+    g.QuickPlayMode = 1;
+  }
+  // The home half of the first inning, the third hitter up, nobody on, 0-0.
+  void Situation() {
+    g.BattingSide = 2;
+    g.FieldingSide = 1;
+    g.Inning = 1;
+    g.Outs = 0;
+    g.Balls = g.Strikes = 0;
+    g.CurrentBattingPlace[2] = 3;
+    g.Runners.Clear();
+    g.BasesOccupied.clear();
+    g.RunsBySide = {};
+    g.GamePitchCount = {};  // the starter stays fresh
+    g.PlayResult = "GAME-NOT-STARTED";
+  }
+};
+
+// The chance of each code under the stacked bounds a call left behind.
+void AddChances(std::map<std::string, double>& expected, const OutcomeRates& s, int infieldHits) {
+  double bounds[] = {s.HomeRunRate, s.TripleRate, s.DoubleRate, s.HitRate, s.WalkRate, s.HitByPitchRate, s.StrikeoutRate};
+  const char* codes[] = {"HR", "T", "D", "S", "W", "HBP", "K"};
+  double below = 0;
+  for (int i = 0; i < 7; ++i) {
+    double top = std::floor(std::max(bounds[i], below));
+    expected[codes[i]] += (top - below) / 1000;
+    below = top;
+  }
+  double bang = 2 * infieldHits + 1;
+  double outs = (1000 - below - bang) / 1000;
+  expected["BANG"] += bang / 1000;
+  expected["GB"] += outs * 0.46;
+  expected["PO"] += outs * 0.54 * 0.12;
+  expected["LO"] += outs * 0.54 * 0.10;
+  expected["FO"] += outs * 0.54 * 0.78;
+}
+
+// The drawn code behind a result the conversions after the draw turned into an
+// error; "" for a play that replaced the drawn result whatever it was.
+std::string DrawnCodeOf(const std::string& code) {
+  if (code == "GBE") return "GB";
+  if (code == "FOE") return "FO";
+  if (code == "POE" || code == "FOULE") return "PO";
+  if (code == "KE" || code == "KE2") return "K";
+  if (code == "CATCHER-DINGED" || code.rfind("ODD-BASES-EMPTY", 0) == 0 || code.rfind("WACKY", 0) == 0) return "";
+  return code;
+}
+
+TEST(FindPlayResult, FrequenciesOfOneMatchupFollowItsChances) {
+  Matchup m;
+  const int n = 60000;
+  std::map<std::string, int> counts;
+  std::map<std::string, double> expected;
+  int replaced = 0;
+  for (int i = 0; i < n; ++i) {
+    m.Situation();
+    FindPlayResult(m.p);
+    std::string drawn = DrawnCodeOf(m.g.PlayResult);
+    if (drawn.empty()) {
+      ++replaced;
+    } else {
+      ++counts[drawn];
+    }
+    AddChances(expected, m.g.picker.Rates, m.g.picker.InfieldHitAllowance);
+  }
+  // A few plays in a thousand (a hurt catcher, an odd play) replace whatever was drawn.
+  double kept = 1 - replaced / double(n);
+  EXPECT_LT(replaced / double(n), 0.005);
+  for (auto& [code, sum] : expected) {
+    double chance = sum / n * kept;
+    double observed = counts[code] / double(n);
+    double sigma = std::sqrt(chance * (1 - chance) / n);
+    EXPECT_NEAR(observed, chance, 5 * sigma + 1e-9) << code;
+  }
+  for (const auto& [code, count] : counts) EXPECT_TRUE(expected.count(code)) << "unexpected " << code << " " << count;
+  // A .300 hitter against a league-average pitcher hits about .300 in the replay.
+  double atBats = n - counts["W"] - counts["HBP"];
+  double hits = counts["S"] + counts["D"] + counts["T"] + counts["HR"];
+  EXPECT_GT(hits / atBats, 0.28);
+  EXPECT_LT(hits / atBats, 0.33);
+}
+
+TEST(FindPlayResult, ChancesOnlyChangesNoPlay) {
+  Matchup m;
+  m.Situation();
+  m.g.Balls = 2;
+  m.g.Strikes = 1;
+  m.g.PlayResult = "S";
+  m.g.ChancesOnly = "Y";
+  FindPlayResult(m.p);
+  OutcomeRates first = m.g.picker.Rates;
+  FindPlayResult(m.p);
+  EXPECT_EQ(m.g.picker.Rates, first);
+  EXPECT_EQ(m.g.PlayResult, "S");
+  EXPECT_EQ(m.g.Balls, 2);
+  EXPECT_EQ(m.g.Strikes, 1);
+  EXPECT_TRUE(m.g.BasesOccupied.empty());
+  // Each chance is its own, not stacked: hits include the long hits.
+  EXPECT_GT(first.HitRate, first.DoubleRate + first.TripleRate + first.HomeRunRate);
+  EXPECT_LT(first.WalkRate, first.HitRate);
+  EXPECT_EQ(m.g.picker.MatchupHands, "RR");
+  EXPECT_EQ(m.g.picker.MatchupBatterYear, 1990);
+}
+
+TEST(FindPlayResult, ForcedResultWins) {
+  Matchup m;
+  m.Situation();
+  SetForcedResult(m.p, "hr ");
+  FindPlayResult(m.p);
+  EXPECT_EQ(m.g.PlayResult, "HR");
+  m.Situation();
+  SetForcedResult(m.p, "FO", 8, 89, "L");
+  FindPlayResult(m.p);
+  EXPECT_EQ(m.g.PlayResult, "FO");
+  EXPECT_EQ(m.g.play.FielderPosition, 8);
+  EXPECT_EQ(m.g.BallLocation, 89);
+  EXPECT_EQ(m.g.HitDepth, "L");
+}
+
+TEST(FindPlayResult, EmptyEraTableStillDrawsAResult) {
+  Matchup m;
+  m.p.era->EraTable(1, 1990) = EraRecord{};
+  for (int i = 0; i < 500; ++i) {
+    m.Situation();
+    FindPlayResult(m.p);
+    EXPECT_FALSE(m.g.PlayResult.empty());
+    EXPECT_NE(m.g.PlayResult, "GAME-NOT-STARTED");
+    const OutcomeRates& r = m.g.picker.Rates;
+    for (double v : {r.HitRate, r.WalkRate, r.StrikeoutRate, r.HomeRunRate}) ASSERT_TRUE(std::isfinite(v));
+  }
+}
+
+TEST(FindPlayResult, NoBatterNoResult) {
+  Matchup m;
+  m.Situation();
+  m.g.BattingOrder[2][3] = 0;
+  m.g.PlayResult = "K";
+  FindPlayResult(m.p);
+  EXPECT_EQ(m.g.PlayResult, "K");
+}
+
+TEST(FindPlayResult, QuickGamesAreAtBatGames) {
+  Matchup m;
+  m.Situation();
+  m.g.PitchByPitchMode = 1;
+  FindPlayResult(m.p);
+  EXPECT_EQ(m.g.PitchByPitchMode, 0);
+}
+
+TEST(FindPlayResult, SwitchHitterAgainstALefty) {
+  Matchup m;
+  m.Situation();
+  m.Player(2, 3).Bats = 'S';
+  m.Player(1, 1).Throws = 'L';
+  m.g.ChancesOnly = "Y";
+  FindPlayResult(m.p);
+  EXPECT_EQ(m.g.BatterSplit, 1);
+  EXPECT_EQ(m.g.PitcherSplit, 2);
+  EXPECT_EQ(m.g.picker.MatchupHands, "RL");
+}
+
+}  // namespace
+}  // namespace bb

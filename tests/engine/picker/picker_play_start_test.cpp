@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/game_fixture.h"
+#include "engine/driver/play_start.h"
+#include "engine/picker/result_picker.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+
+namespace bb {
+namespace {
+
+struct Start : test::GameFixture {
+  Start() : GameFixture(99) { g.QuickPlayMode = 1; }
+};
+
+TEST(PlayStart, NormalisingSeasons) {
+  struct Case {
+    int era, year, league;
+  };
+  const Case cases[] = {{0, 0, 1}, {1, 0, 1}, {2, 1876, 1}, {3, 1876, 2}, {4, 1877, 1}, {251, 2000, 2}};
+  for (const Case& c : cases) {
+    int year = -1, league = -1;
+    NormalisingSeason(c.era, year, league);
+    EXPECT_EQ(year, c.year) << c.era;
+    EXPECT_EQ(league, c.league) << c.era;
+  }
+}
+
+TEST(PlayStart, ChancesOnlyKeepsTheGameBookkeeping) {
+  Start s;
+  s.g.ChancesOnly = "Y";
+  int pitches = s.g.picker.PaPitchCount;
+  s.g.StartsCredited = 0;
+  s.g.Outs = 1;
+  EXPECT_TRUE(RunPlayStartBookkeeping(s.p));
+  EXPECT_EQ(s.g.picker.PaPitchCount, pitches);
+  EXPECT_EQ(s.g.StartsCredited, 0);
+  EXPECT_EQ(s.g.PlayLogCount, 0);
+  EXPECT_EQ(s.g.BatterIndex, 1);  // derived on every call
+}
+
+TEST(PlayStart, StartsAreCreditedOnceTheGameHasMoved) {
+  Start s;
+  ASSERT_TRUE(RunPlayStartBookkeeping(s.p));  // the very first pitch
+  EXPECT_EQ(s.g.StartsCredited, 0);
+  EXPECT_EQ(s.g.StartingPlayerAtPosition[1][4], 0);
+  s.g.Outs = 1;
+  ASSERT_TRUE(RunPlayStartBookkeeping(s.p));
+  EXPECT_EQ(s.g.StartsCredited, 1);
+  EXPECT_EQ(s.g.StartingPlayerAtPosition[1][4], 4);
+  const FieldingLine& today = s.Player(2, 6).FieldingByPosition[FieldingIndex(kGameKind, 6)];
+  const FieldingLine& season = s.Player(2, 6).FieldingByPosition[FieldingIndex(kReplayKind, 6)];
+  EXPECT_EQ(today.GamesStartedAtPosition, 1);
+  EXPECT_EQ(season.GamesStartedAtPosition, 1);
+  ASSERT_TRUE(RunPlayStartBookkeeping(s.p));
+  EXPECT_EQ(season.GamesStartedAtPosition, 1);  // once a game
+  EXPECT_EQ(s.g.PlayLogCount, 1);
+  EXPECT_EQ(s.g.PlayLogTable[1].LogInning, 199);
+}
+
+TEST(PlayStart, ExtraInningRunnerHasAPitcherOfRecordButNoEarnedRun) {
+  Start s;
+  s.p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] = 1;
+  s.Bat(1, 4, 10);
+  s.g.Runners.slot[2].RunnerOnBase = 3;
+  s.g.InningErrors[2][InningRow(10)] = 0;
+  ASSERT_TRUE(RunPlayStartBookkeeping(s.p));
+  EXPECT_EQ(s.g.Runners.slot[2].RunnerPitcherOfRecord, s.g.PlayerAtPosition[2][1]);
+  EXPECT_EQ(s.g.Runners.slot[2].RunnerEarnedPitcher, 0);
+}
+
+TEST(PlayStart, IdleStarterLimitMovesTo75) {
+  Start s;
+  s.p.working->PitchCountLimit[1][5] = 100;
+  s.p.working->EstimatedPitchCount[1][5] = 112;
+  ShiftStarterPitchLimit(s.p, 1, 5);
+  EXPECT_EQ(s.p.working->PitchCountLimit[1][5], 75);
+  EXPECT_EQ(s.p.working->EstimatedPitchCount[1][5], 90);  // 87 rounded up to 5
+  s.p.working->PitchCountLimit[1][6] = 110;
+  s.p.working->EstimatedPitchCount[1][6] = 60;
+  ShiftStarterPitchLimit(s.p, 1, 6);
+  EXPECT_EQ(s.p.working->EstimatedPitchCount[1][6], 50);  // never below 50
+}
+
+TEST(PlayStart, PinchRunnerNotedOnce) {
+  Start s;
+  s.g.Outs = 1;
+  s.g.BattingOrder[1][5] = 11;  // a pinch runner for roster index 5
+  s.g.BattingOrderPosition[1][5] = 12;
+  s.g.LineupSpotCode[1][11] = 6;
+  s.g.LineupSpotCode[1][5] = 5;
+  s.Player(1, 11).ShortName = "Kendall        ";
+  s.Player(1, 5).ShortName = "Ellison        ";
+  s.g.driver.InningLabel = "5th";
+  NotePinchRunners(s.p);
+  NotePinchRunners(s.p);
+  ASSERT_EQ(s.g.LineupChangeCount[1], 1);
+  EXPECT_EQ(s.g.LineupChangeText[1][1], "Kendall ran for Ellison in the 5th");
+}
+
+TEST(PlayStart, GameOverEndsTheFullCallWithoutAResult) {
+  Start s;
+  s.p.session.GameOver = "Y";
+  s.g.PlayResult = "K";
+  EXPECT_FALSE(RunPlayStartBookkeeping(s.p));
+  FindPlayResult(s.p);
+  EXPECT_EQ(s.g.PlayResult, "K");
+}
+
+}  // namespace
+}  // namespace bb

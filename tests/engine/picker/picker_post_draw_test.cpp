@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+#include "engine/conversions/post_draw.h"
+
+namespace bb {
+namespace {
+
+TEST(PostDraw, HitAndRunMisses) {
+  EXPECT_EQ(HitAndRunMissPercent(0), 90);
+  EXPECT_EQ(HitAndRunMissPercent(10), 1);
+  EXPECT_EQ(HitAndRunMissPercent(6), 7);
+  EXPECT_EQ(HitAndRunMissPercent(1), 35);
+  EXPECT_EQ(HitAndRunMissPercent(11), 70);
+  EXPECT_EQ(HitAndRunMissPercent(-1), 70);
+}
+
+TEST(PostDraw, CatcherNeverThrowsToSecondWithThirdOccupied) {
+  Program p;
+  p.rng.Seed(4);
+  PickoffRunners r;
+  r.On[2] = r.On[3] = true;
+  r.Rating[2] = r.Rating[3] = 10;
+  r.StealAttempts[2] = r.StealAttempts[3] = 50;
+  int third = 0;
+  for (int i = 0; i < 5000; ++i) {
+    int t = CatcherPickoffTarget(p, r);
+    EXPECT_NE(t, 2);
+    third += t == 3;
+  }
+  EXPECT_NEAR(third / 5000.0, 0.15, 0.02);  // called off 85 times in 100
+}
+
+TEST(PostDraw, FirstAndSecondThrowsToSecondOnlyForAStrayingRunner) {
+  Program p;
+  p.rng.Seed(8);
+  PickoffRunners r;
+  r.On[1] = r.On[2] = true;
+  r.Rating[1] = 10;
+  r.StealAttempts[1] = 50;
+  r.Rating[2] = 0;  // never passes the rating test
+  for (int i = 0; i < 2000; ++i) EXPECT_EQ(CatcherPickoffTarget(p, r), 1);
+  r.Rating[2] = 10;
+  int second = 0, first = 0;
+  for (int i = 0; i < 20000; ++i) {
+    int t = CatcherPickoffTarget(p, r);
+    second += t == 2;
+    first += t == 1;
+  }
+  EXPECT_GT(second, 0);
+  EXPECT_EQ(first, 0);  // the target moved to second; called off there most of the time
+}
+
+TEST(PostDraw, WalkOffCorrections) {
+  struct Case {
+    const char* code;
+    int side, inning, batting, fielding;
+    const char* bases;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"T", 2, 9, 3, 4, "12", "D"},  // down one, two on: the two runners cross
+      {"T", 2, 9, 4, 4, "3", "S"},   // tied, runner on third
+      {"D", 2, 10, 4, 4, "13", "S"},
+      {"D", 2, 9, 3, 4, "13", "S"},  // the double with a runner on third
+      {"T", 1, 9, 3, 4, "12", "T"},  // the visitors keep it
+      {"T", 2, 8, 3, 4, "12", "T"},  // before the ninth
+      {"T", 2, 9, 1, 4, "12", "T"},  // not enough runners to win
+      {"HR", 2, 9, 4, 4, "3", "HR"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WalkOffCorrection(c.code, c.side, c.inning, c.batting, c.fielding, c.bases), c.result)
+        << c.code << " " << c.bases;
+  }
+}
+
+TEST(PostDraw, RunnerSlotShifts) {
+  struct Case {
+    const char* code;
+    const char* bases;
+    int outs;
+    const char* depth;
+    int k;
+  };
+  const Case cases[] = {{"K", "123", 0, "", 0},  {"W", "12", 0, "", 1},  {"W", "13", 0, "", 0},
+                        {"S", "", 0, "", 1},     {"D", "", 0, "", 2},    {"T", "", 0, "", 3},
+                        {"HR", "123", 0, "", 0}, {"GB", "1", 2, "", 0},  {"GB", "1", 1, "", 1},
+                        {"FO", "3", 1, "L", 1},  {"FO", "3", 1, "M", 0}, {"FO", "3", 2, "L", 0},
+                        {"POE", "123", 0, "", 1}, {"POE", "12", 0, "", 0}, {"BADBUNT", "1", 0, "", 0},
+                        {"WP", "1", 0, "", 1}};
+  for (const Case& c : cases) EXPECT_EQ(RunnerSlotShifts(c.code, c.bases, c.outs, c.depth), c.k) << c.code;
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "program/program.h"
+#include "engine/pitch/at_bat_count.h"
+
+namespace bb {
+namespace {
+
+double DrawFor(int k, int n) { return (k - 0.5) / n; }
+
+AtBatCountPlay Fresh(const std::string& result) {
+  AtBatCountPlay play;
+  play.PlayResult = result;
+  play.PitcherPitchesPerPa = 2;  // the fewest tries: 20
+  return play;
+}
+
+// Queues the twenty tries of a made-up count: `balls` balls, `strikes` strikes.
+void QueueCount(Program& p, int balls, int strikes) {
+  for (int i = 0; i < 20; ++i) {
+    if (i < balls) {
+      p.rng.Queue(DrawFor(1, 20)), p.rng.Queue(DrawFor(56, 100));
+    } else if (i < balls + strikes) {
+      p.rng.Queue(DrawFor(1, 20)), p.rng.Queue(DrawFor(55, 100));
+    } else {
+      p.rng.Queue(DrawFor(2, 20));
+    }
+  }
+}
+
+TEST(PitchCount, FreshWalkShowsThreeBalls) {
+  Program p;
+  for (int i = 0; i < 500; ++i) {
+    AtBatCountPlay play = Fresh("W");
+    play.PitcherPitchesPerPa = 3.9;
+    SetCountAndPitchCountOn(p, play);
+    ASSERT_EQ(play.Balls, 3);
+    ASSERT_LE(play.Strikes, 2);
+    int base = play.Balls + play.Strikes + 1;
+    ASSERT_GE(play.GamePitchCount, base);
+    ASSERT_LE(play.GamePitchCount, base + (play.Strikes == 2 ? 5 : 0));
+    ASSERT_EQ(play.PitcherBallCount, 4);
+  }
+}
+
+TEST(PitchCount, HomeRunOnThreeAndOhIsShownTwoAndOh) {
+  Program p;
+  AtBatCountPlay play = Fresh("HR");
+  QueueCount(p, 3, 0);
+  p.rng.Queue(DrawFor(9, 10));
+  SetCountAndPitchCountOn(p, play);
+  EXPECT_EQ(play.Balls, 2);
+  EXPECT_EQ(play.Strikes, 0);
+  EXPECT_EQ(play.GamePitchCount, 3);
+
+  AtBatCountPlay swung = Fresh("HR");
+  swung.BatterHits = 100, swung.BatterAtBats = 100;  // a hitter who earns the swing
+  QueueCount(p, 3, 0);
+  p.rng.Queue(DrawFor(10, 10)), p.rng.Queue(0.0);
+  SetCountAndPitchCountOn(p, swung);
+  EXPECT_EQ(swung.Balls, 3);
+}
+
+TEST(PitchCount, CallsThatNeverLeaveTwoStrikesOrThreeBalls) {
+  Program p;
+  for (int i = 0; i < 400; ++i) {
+    AtBatCountPlay hitAndRun = Fresh("S");
+    hitAndRun.HitAndRunOn = true;
+    hitAndRun.PitcherPitchesPerPa = 5;
+    SetCountAndPitchCountOn(p, hitAndRun);
+    ASSERT_LT(hitAndRun.Strikes, 2);
+    AtBatCountPlay own = Fresh("GB");
+    own.RunnerStealsOnOwn = 1;
+    own.PitcherPitchesPerPa = 5;
+    SetCountAndPitchCountOn(p, own);
+    ASSERT_LT(own.Strikes, 2);
+    ASSERT_LT(own.Balls, 3);
+  }
+}
+
+TEST(PitchCount, RetaliationComesOnTheFirstPitch) {
+  Program p;
+  AtBatCountPlay play = Fresh("HBP");
+  play.BeanballFlag = 1;
+  QueueCount(p, 2, 2);
+  SetCountAndPitchCountOn(p, play);
+  EXPECT_EQ(play.Balls, 0);
+  EXPECT_EQ(play.Strikes, 0);
+  EXPECT_EQ(play.GamePitchCount, 1);
+}
+
+TEST(PitchCount, PitchModeAndClockViolations) {
+  Program p;
+  AtBatCountPlay pitch = Fresh("BALL");
+  pitch.PitchByPitch = true;
+  pitch.Balls = 2, pitch.Strikes = 1;
+  pitch.GamePitchCount = 40;
+  SetCountAndPitchCountOn(p, pitch);
+  EXPECT_EQ(pitch.GamePitchCount, 41);
+  EXPECT_EQ(pitch.PitcherBallCount, 1);
+  EXPECT_EQ(pitch.Balls, 2);  // the driver advances the count
+
+  AtBatCountPlay clock = Fresh("STRIKE");
+  clock.ClockViolation = true;
+  clock.GamePitchCount = 40;
+  SetCountAndPitchCountOn(p, clock);
+  EXPECT_EQ(clock.GamePitchCount, 40);
+  AtBatCountPlay clockPitch = clock;
+  clockPitch.PitchByPitch = true;
+  SetCountAndPitchCountOn(p, clockPitch);
+  EXPECT_EQ(clockPitch.GamePitchCount, 40);
+}
+
+TEST(PitchCount, CountUnderWayCountsThePitchesStillNeeded) {
+  Program p;
+  AtBatCountPlay walk = Fresh("W");
+  walk.Balls = 1, walk.Strikes = 1;
+  SetCountAndPitchCountOn(p, walk);
+  EXPECT_EQ(walk.GamePitchCount, 3);  // this pitch and the two balls before ball four
+  AtBatCountPlay k = Fresh("K");
+  k.Balls = 0, k.Strikes = 2;
+  SetCountAndPitchCountOn(p, k);
+  EXPECT_EQ(k.GamePitchCount, 1);
+  AtBatCountPlay pitchout = Fresh("PITCHOUT");
+  pitchout.Balls = 3, pitchout.Strikes = 1;
+  SetCountAndPitchCountOn(p, pitchout);
+  EXPECT_EQ(pitchout.Balls, 2);
+  EXPECT_EQ(pitchout.PitcherBallCount, 1);
+}
+
+TEST(PitchCount, FourBallsAreNeverLeftStanding) {
+  Program p;
+  AtBatCountPlay pick = Fresh("PICKOFF");
+  pick.Balls = 4;
+  pick.GamePitchCount = 10;
+  SetCountAndPitchCountOn(p, pick);
+  EXPECT_EQ(pick.Balls, 3);
+  EXPECT_EQ(pick.GamePitchCount, 10);
+}
+
+TEST(GameDuration, ModernGameOf290Pitches) {
+  Program p;
+  std::vector<int> counts(29, 10);  // no pitcher past the jitter threshold
+  GameDuration d = ComputeGameDurationOf(p, counts, 2010, false);
+  EXPECT_EQ(d.Hours, 3);
+  EXPECT_EQ(d.Minutes, 14);
+  EXPECT_EQ(d.MinutesText, "14");
+  GameDuration clock = ComputeGameDurationOf(p, counts, 2010, true);
+  EXPECT_EQ(clock.Hours * 60 + clock.Minutes, 186);  // 194.3 x 0.96
+  GameDuration old = ComputeGameDurationOf(p, counts, 1900, false);
+  EXPECT_EQ(old.Hours * 60 + old.Minutes, 136);  // x 0.7
+  GameDuration none = ComputeGameDurationOf(p, {}, 2010, false);
+  EXPECT_EQ(none.Minutes, 1);
+  EXPECT_EQ(none.MinutesText, "01");
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,320 @@
+#include "engine/session/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/session/score_ticker.h"
+#include "engine/session/scoring.h"
+#include "engine/game_fixture.h"
+#include "platform/record_file.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+
+namespace bb {
+namespace {
+
+using test::GameFixture;
+
+TEST(OldBallStrikeRules, BySeason) {
+  struct Case {
+    int year, balls, strikes;
+  };
+  const Case cases[] = {{1876, 4, 3}, {1879, 4, 3}, {1880, 8, 3}, {1881, 7, 3}, {1883, 7, 3}, {1884, 6, 3},
+                        {1885, 6, 3}, {1886, 5, 3}, {1887, 5, 4}, {1888, 5, 3}, {1889, 4, 3}, {1990, 4, 3}};
+  for (const auto& c : cases) {
+    auto [balls, strikes] = OldBallStrikeRules(c.year);
+    EXPECT_EQ(balls, c.balls) << c.year;
+    EXPECT_EQ(strikes, c.strikes) << c.year;
+  }
+}
+
+TEST(EraSettingSeason, TwoSettingsASeason) {
+  EXPECT_EQ(EraSettingSeason(2), 1876);
+  EXPECT_EQ(EraSettingSeason(3), 1876);
+  EXPECT_EQ(EraSettingSeason(4), 1877);
+  EXPECT_EQ(EraSettingSeason(24), 1887);
+}
+
+TEST(DesignatedHitterRule, LeaguesAndTheHomeTeamsRule) {
+  struct Case {
+    int visitor, home;
+    int uses1, uses2;
+    const char* interleague;
+    int homeRule;
+    const char* dh;
+  };
+  const Case cases[] = {
+      {1, 2, 1, 0, "N", 0, "Y"},                                // both league 1, league 1 uses it
+      {1, 2, 1, 0, "N", 1, "N"},                                // the home team never uses it
+      {1, 2, 0, 0, "N", 2, "Y"},                                // the home team always does
+      {41, 42, 1, 0, "N", 0, "N"},                              // league 2 does not
+      {1, 41, 0, 1, "Y", 0, "Y"},                               // inter-league at a league-2 park, home rule
+      {1, 41, 0, 1, "N", 0, "N"},                               // inter-league games play without it
+      {41, 1, 1, 1, "Y", 0, "Y"},  {41, 1, 0, 1, "Y", 0, "N"},  // the home league's rule, not the visitor's
+      {1, 41, 0, 1, "N", 2, "Y"},
+  };
+  for (const auto& c : cases) {
+    int uses[3] = {0, c.uses1, c.uses2};
+    EXPECT_EQ(DesignatedHitterRule(c.visitor, c.home, uses, c.interleague, c.homeRule), c.dh)
+        << c.visitor << "@" << c.home << " rule " << c.homeRule;
+  }
+}
+
+TEST(CalibrationLeagueOf, BothTeamsOfOneLeague) {
+  EXPECT_EQ(CalibrationLeagueOf(3, 12), 1);
+  EXPECT_EQ(CalibrationLeagueOf(41, 80), 2);
+  EXPECT_EQ(CalibrationLeagueOf(3, 41), 0);
+  EXPECT_EQ(CalibrationLeagueOf(41, 3), 0);
+  EXPECT_EQ(CalibrationLeagueOf(201, 3), 0);
+}
+
+TEST(IsProjectionFolder, AnyCaseWithOrWithoutTheSeparator) {
+  EXPECT_TRUE(IsProjectionFolder("/x/Seasons/2024Projection"));
+  EXPECT_TRUE(IsProjectionFolder("/x/Seasons/2024PROJECTION/"));
+  EXPECT_TRUE(IsProjectionFolder("C:\\Seasons\\MyProjection\\"));
+  EXPECT_FALSE(IsProjectionFolder("/x/Seasons/Projections"));
+  EXPECT_FALSE(IsProjectionFolder("/x/Seasons/TestLeague"));
+}
+
+// Start times: the home team's time zone, day or night, and doubleheaders.
+TEST(InitGameSession, StartTimes) {
+  struct Case {
+    const char* dayNight;
+    int timeZone;
+    int gameOfDay;       // of the game played (0: not a scheduled game)
+    bool secondInSched;  // the schedule also holds the same teams' second game that day
+    int start;
+  };
+  const Case cases[] = {
+      {"N", 2, 0, false, 2100}, {"D", 2, 0, false, 1500}, {"D", 0, 2, false, 1600},
+      {"N", 0, 1, true, 1800},  {"D", 0, 1, true, 1300},  {"N", 0, 1, false, 1900},
+  };
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.p.directory->ManagerTable[2].TeamTimeZone = static_cast<std::uint8_t>(c.timeZone);
+    auto& sched = f.p.calendar->ScheduleTable;
+    sched.assign(3, ScheduleGameRecord{});
+    for (int k = 1; k <= 2; ++k) {
+      sched[static_cast<std::size_t>(k)].GameTeamNumbers = {0, 1, 2};
+      sched[static_cast<std::size_t>(k)].ScheduledMonth = 6;
+      sched[static_cast<std::size_t>(k)].ScheduledDay = 12;
+      sched[static_cast<std::size_t>(k)].DayNightFlag = c.dayNight[0];
+    }
+    sched[1].GameNumberOfDay = static_cast<std::uint8_t>(c.gameOfDay);
+    sched[2].GameNumberOfDay = c.secondInSched ? 2 : 0;
+    f.p.calendar->ScheduledGameCount = 2;
+    f.g.GameDayNight = c.dayNight;
+    f.g.ScheduleMonth = 6;
+    f.g.ScheduleDay = 12;
+    f.g.ScheduledGameFlag = c.gameOfDay > 0 ? "Y" : "N";
+    f.g.CurrentScheduleGame = c.gameOfDay > 0 ? 1 : 0;
+    InitGameSession(f.p);
+    EXPECT_EQ(f.g.GameStartTime, c.start) << c.dayNight << " tz " << c.timeZone << " game " << c.gameOfDay;
+    EXPECT_EQ(f.g.TickerClock, c.start);
+    EXPECT_EQ(f.g.GameDayNightNumber, c.dayNight[0] == 'N' ? 2 : 1);
+  }
+}
+
+TEST(InitGameSession, TheSeasonsRulesForBallsAndStrikes) {
+  struct Case {
+    int era;
+    int visitorYear, homeYear;
+    int balls, strikes;
+  };
+  const Case cases[] = {
+      {2, 1990, 1990, 4, 3},                           // the era setting plays 1876
+      {3, 1990, 1990, 4, 3},  {24, 1990, 1990, 5, 4},  // 1887
+      {10, 1990, 1990, 8, 3},                          // 1880
+      {0, 1880, 1880, 8, 3},                           // two teams of 1880 in their own season
+      {0, 1880, 1881, 4, 3},                           // teams of different seasons keep the modern rule
+      {0, 1887, 1887, 5, 4},  {0, 1889, 1889, 4, 3},
+  };
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.p.rules->LeagueRules.GameEra = static_cast<std::int16_t>(c.era);
+    f.p.directory->TeamTable[1].TeamSeasonYear = static_cast<std::int16_t>(c.visitorYear);
+    f.p.directory->TeamTable[2].TeamSeasonYear = static_cast<std::int16_t>(c.homeYear);
+    InitGameSession(f.p);
+    EXPECT_EQ(f.g.GameEra, c.era);
+    EXPECT_EQ(f.g.BallsForWalk, c.balls) << c.era << " " << c.visitorYear << " " << c.homeYear;
+    EXPECT_EQ(f.g.StrikesForStrikeout, c.strikes) << c.era << " " << c.visitorYear;
+  }
+}
+
+TEST(InitGameSession, RulesOfTheGame) {
+  GameFixture f;
+  LeagueRulesRecord& r = f.p.rules->LeagueRules;
+  r.LeagueRuleOptions[rule_option::kMoundTrips] = 5;
+  r.ManagerReviewsList = 2;
+  r.UseDhLeague1 = 1;
+  r.BattingUsageLevels[0] = 0;
+  r.BattingUsageLevels[120] = 3;
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.MoundVisitsLeft, (BySide<int>{0, 5, 5}));
+  EXPECT_EQ(f.g.ManagerChallengesLeft, (BySide<int>{0, 2, 2}));
+  EXPECT_EQ(f.g.DhInUse, "Y");
+  EXPECT_EQ(f.g.SideUsesDh, (BySide<std::string>{"", "Y", "Y"}));
+  EXPECT_EQ(f.g.PitcherBattingSlot, (BySide<int>{0, 10, 10}));
+  EXPECT_EQ(f.g.BattingPenaltyStartLevel, 120);
+  EXPECT_EQ(f.g.PitchingPenaltyStartLevel, -1);
+  f.p.directory->ManagerTable[2].TeamDhRule = 1;
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.DhInUse, "N");
+  EXPECT_EQ(f.g.PitcherBattingSlot, (BySide<int>{0, 9, 9}));
+}
+
+TEST(InitGameSession, TheTickerOfTheDay) {
+  struct Case {
+    const char* kind;
+    int tickerOn;
+    bool loaded;
+  };
+  const Case cases[] = {{"L", 1, true}, {"E", 1, false}, {"L", 0, false}};
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.p.session.GameKind = c.kind;
+    f.p.rules->LeagueRules.TenMinuteTicker = static_cast<std::uint8_t>(c.tickerOn);
+    f.g.ScheduleMonth = 6;
+    f.g.ScheduleDay = 2;
+    TickerRecord old;
+    old.Month = 6;
+    old.Day = 1;
+    WriteRecord(f.p.LeagueFile(kTickerFileName), 1, kTickerRecordLength, EncodeTickerRecord(old));
+    f.g.TickerCount = 7;
+    InitGameSession(f.p);
+    EXPECT_EQ(FileLength(f.p.LeagueFile(kTickerFileName)), c.loaded ? 0u : kTickerRecordLength) << c.kind << c.tickerOn;
+    EXPECT_EQ(f.g.TickerCount, c.loaded ? 0 : 7) << c.kind << c.tickerOn;
+  }
+}
+
+TEST(InitGameSession, APreviewCallChangesNothing) {
+  GameFixture f;
+  f.g.Inning = 7;
+  f.g.Balls = 2;
+  f.g.RunsBySide = {0, 4, 1};
+  f.g.LineupPreviewMode = 1;
+  GameState before = f.g;
+  auto draws = f.p.rng.DrawCount();
+  InitGameSession(f.p);
+  EXPECT_TRUE(f.g == before);
+  EXPECT_EQ(f.p.rng.DrawCount(), draws);
+}
+
+TEST(InitGameSession, ReturnsAPlayedGameToItsStart) {
+  GameFixture f;
+  f.Bat(1, 4, 6);
+  f.PutRunner(4, 2);
+  f.NewPlay("S");
+  ScoreRunner(f.p, 4);
+  f.g.Outs = 2;
+  f.g.Balls = 3;
+  f.g.StealCalled = "Y";
+  f.g.ScoresheetNotation.At(1, 1, 4) = "S7";
+  f.g.Weather.Temperature = 70;
+  f.p.session.GameOver = "Y";
+  f.p.session.GameUnderway = "Y";
+  f.Player(1, 4).SplitBattingLines[static_cast<std::size_t>(StatLineIndex(2, kGameKind))].AtBats = 4;
+  f.Player(1, 4).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 4))].GamesAtPosition = 1;
+  f.Player(1, 4).SplitBattingLines[static_cast<std::size_t>(StatLineIndex(2, kReplayKind))].AtBats = 40;
+
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.Inning, 1);
+  EXPECT_EQ(f.g.Outs, 0);
+  EXPECT_EQ(f.g.Balls, 0);
+  EXPECT_EQ(f.g.BattingSide, 1);
+  EXPECT_EQ(f.g.FieldingSide, 2);
+  EXPECT_EQ(f.g.RunsBySide, (BySide<int>{0, 0, 0}));
+  EXPECT_EQ(f.g.InningRuns[1][6], 0);
+  EXPECT_EQ(f.g.LeadingSide, 0);
+  EXPECT_EQ(f.g.WinningPitcher, 0);
+  EXPECT_EQ(f.g.GameNoteCount, 0);
+  EXPECT_EQ(f.g.StealCalled, "N");
+  EXPECT_EQ(f.g.PlayResult, "GAME-NOT-STARTED");
+  EXPECT_EQ(f.g.ScoresheetNotation.At(1, 1, 4), "");
+  EXPECT_EQ(f.g.Weather.Temperature, -1);
+  EXPECT_EQ(f.g.BattingOrder[1][4], 0);
+  EXPECT_EQ(f.g.PitchersUsedCount, (BySide<int>{0, 1, 1}));
+  EXPECT_EQ(f.g.ScoredInInning.At(6, 1, 2), 0);
+  EXPECT_EQ(f.p.session.GameOver, "N");
+  EXPECT_EQ(f.p.session.GameUnderway, "N");
+  EXPECT_EQ(f.p.working->StatSet, 3);
+  EXPECT_EQ(f.BattingLine(1, 4, 2, kGameKind).AtBats, 0);
+  EXPECT_EQ(f.BattingLine(1, 4, 2, kGameKind).RunsBattedIn, 0);
+  EXPECT_EQ(f.BattingLine(1, 4, 2, kReplayKind).RunsBattedIn, 1);
+  EXPECT_EQ(f.Player(1, 2).BattingExtrasByKind[kGameKind - 1].BatterRuns, 0);
+  EXPECT_EQ(f.Player(1, 4).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 4))].GamesAtPosition,
+            0);
+  EXPECT_EQ(f.BattingLine(1, 4, 2, kReplayKind).AtBats, 40);
+  EXPECT_EQ(f.Player(1, 2).BattingExtrasByKind[kReplayKind - 1].BatterRuns, 1);
+  EXPECT_EQ(f.g.TeamGameLoaded[1], 1);
+  EXPECT_EQ(f.g.TeamGameLoaded[2], 1);
+  EXPECT_EQ(f.g.MoundVisitsLeft, (BySide<int>{0, 99, 99}));
+  EXPECT_EQ(f.g.DhInUse, "N");
+  EXPECT_EQ(f.g.PitcherBattingSlot, (BySide<int>{0, 9, 9}));
+  EXPECT_EQ(f.g.BallsForWalk, 4);
+  EXPECT_EQ(f.g.StrikesForStrikeout, 3);
+}
+
+TEST(InitGameSession, ThePlayLogSurvivesTakingBackAPlay) {
+  GameFixture f;
+  PlayLogAt(f.g, 3).LogText = "walked";
+  f.g.PlayLogCount = 3;
+  f.g.PlayLogRestoreFlag = 1;
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.PlayLogCount, 3);
+  f.g.PlayLogRestoreFlag = 0;
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.PlayLogCount, 0);
+  EXPECT_TRUE(f.g.PlayLogTable.empty());
+}
+
+TEST(InitGameSession, PlayoffGamesKeepThePlayoffFiguresAtTheStart) {
+  GameFixture f;
+  f.Playoff(1, 4).PlayoffBattingLines[1].AtBats = 30;
+  f.Playoff(2, 1).PlayoffPitchingTotals.EarnedRuns = 6;
+  f.g.PlayoffGameFlag = "Y";
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.PlayerPlayoffStartTable[1][4].PlayoffBattingLines[1].AtBats, 30);
+  EXPECT_EQ(f.g.PlayerPlayoffStartTable[2][1].PlayoffPitchingTotals.EarnedRuns, 6);
+  f.g.PlayoffGameFlag = "N";
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.PlayerPlayoffStartTable[1][4].PlayoffBattingLines[1].AtBats, 0);
+}
+
+TEST(InitGameSession, WithoutTeamsTheSlotsTakeTeamOne) {
+  GameFixture f;
+  f.p.working->SlotTeamNumber[1] = 0;
+  f.p.catalog->ParkNumber = 7;
+  InitGameSession(f.p);
+  EXPECT_EQ(SlotTeamNumberOf(f.p, 1), 1);
+  EXPECT_EQ(SlotTeamNumberOf(f.p, 2), 1);
+  EXPECT_EQ(f.p.catalog->ParkNumber, 1);
+}
+
+TEST(InitGameSession, SoundCompatibilityIsOffOnThisSystem) {
+  GameFixture f;
+  f.p.settings->record.SetU8(16845, 1);
+  InitGameSession(f.p);
+  EXPECT_EQ(f.p.settings->record.U8(16845), 0);
+  EXPECT_EQ(f.p.settings->record.U8(16846), 22);
+}
+
+TEST(InitGameSession, TheSameSeedAndTeamsGiveTheSameGame) {
+  GameFixture a(777), b(777);
+  for (GameFixture* f : {&a, &b}) {
+    f->g.ScheduleMonth = 5;
+    f->g.ScheduleDay = 3;
+    InitGameSession(f->p);
+  }
+  EXPECT_TRUE(a.g == b.g);
+  EXPECT_EQ(a.p.rng.DrawCount(), b.p.rng.DrawCount());
+  EXPECT_GE(a.p.rng.DrawCount(), 2u);  // the calibration draws are always made
+  EXPECT_EQ(a.p.rng.Uniform(), b.p.rng.Uniform());
+  for (int side = 1; side <= 2; ++side) {
+    for (int i = 1; i <= kRosterSize; ++i) {
+      ASSERT_EQ(EncodePlayerRecord(a.Player(side, i)), EncodePlayerRecord(b.Player(side, i))) << side << " " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,184 @@
+#include "engine/stats/batter_rates.h"
+
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+#include "engine/stats/rate_statistics.h"
+#include "engine/stats/rate_text.h"
+#include "program/working_set.h"
+
+namespace bb {
+namespace {
+
+StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0, int sf = 0,
+              int rbi = 0) {
+  StatLine s;
+  s.AtBats = static_cast<std::int16_t>(ab);
+  s.BaseHits = static_cast<std::int16_t>(h);
+  s.Doubles = static_cast<std::uint8_t>(d);
+  s.Triples = static_cast<std::uint8_t>(t);
+  s.HomeRuns = static_cast<std::uint8_t>(hr);
+  s.BasesOnBalls = static_cast<std::int16_t>(bb);
+  s.Strikeouts = static_cast<std::int16_t>(k);
+  s.HitByPitch = static_cast<std::uint8_t>(hbp);
+  s.IntentionalWalks = static_cast<std::uint8_t>(ibb);
+  s.SacrificeHits = static_cast<std::uint8_t>(sh);
+  s.SacrificeFlies = static_cast<std::uint8_t>(sf);
+  s.RunsBattedIn = static_cast<std::int16_t>(rbi);
+  return s;
+}
+
+BatterRateTexts Stats(Program& p, int slot, int index, int statSet) {
+  RateStatContext ctx;
+  return CalcBatterRateStats(p, slot, index, statSet, ctx);
+}
+
+PlayerRecord& Player(Program& p, int slot, int index) { return p.working->PlayerTable[slot][index]; }
+
+TEST(BatterRates, EmptyPlayer) {
+  Program p;
+  BatterRateTexts s = Stats(p, 1, 5, 2);
+  ASSERT_TRUE(s.Computed);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(s.SplitAvgText[i], " .000");
+    EXPECT_EQ(s.SplitObpText[i], " .000");
+    EXPECT_EQ(s.SplitSlgText[i], " .000");
+  }
+  EXPECT_EQ(s.SplitAtBatsText[3], "  0");
+  EXPECT_EQ(s.SplitHomeRunsText[3], "0");
+  EXPECT_EQ(s.SplitHomeRunsText[1], " 0");
+  EXPECT_EQ(s.SplitRbiText[2], "  0");
+  EXPECT_DOUBLE_EQ(s.VsLeftShare, 0);
+  EXPECT_EQ(s.SplitRcText[3], " 0.0");
+}
+
+TEST(BatterRates, AveragesOfTheSplits) {
+  Program p;
+  BlockLine(Player(p, 1, 1).SplitBattingLines, 1, kReplayKind) = Line(20, 7, 0, 0, 0, 0, 0);
+  BlockLine(Player(p, 1, 1).SplitBattingLines, 2, kReplayKind) = Line(150, 1, 0, 0, 0, 0, 0);
+  BatterRateTexts s = Stats(p, 1, 1, 2);
+  EXPECT_EQ(s.SplitAvgText[1], " .350");
+  EXPECT_EQ(s.SplitAvgText[2], " .007");
+  EXPECT_EQ(s.SplitAvgText[3], " .047");  // 8 / 170
+  EXPECT_NEAR(s.VsLeftShare, 20.0 / 170, 1e-12);
+
+  BlockLine(Player(p, 2, 3).SplitBattingLines, 1, kReplayKind) = Line(3, 3, 0, 0, 0, 0, 0);
+  EXPECT_EQ(Stats(p, 2, 3, 2).SplitAvgText[1], "1.000");
+}
+
+TEST(BatterRates, OnBaseAndRoadFigures) {
+  Program p;
+  PlayerRecord& pl = Player(p, 1, 2);
+  BlockLine(pl.SplitBattingLines, 1, kReplayKind) = Line(10, 3, 0, 0, 0, 2, 1, 1, 0, 0, 1);
+  BatterRateTexts s = Stats(p, 1, 2, 2);
+  EXPECT_EQ(s.SplitObpText[1], " .429");  // 6 / 14
+  EXPECT_EQ(s.RoadObpText, " .385");      // 5 / 13, no hit batsmen
+  // The hit batsman all at home gives the same road figure as none at all.
+  pl.HomeBattingLine.HitByPitch = 1;
+  EXPECT_EQ(Stats(p, 1, 2, 2).RoadObpText, " .385");
+}
+
+TEST(BatterRates, CombinedOnBaseLeavesSacrificeHitsOut) {
+  Program p;
+  BlockLine(Player(p, 1, 4).SplitBattingLines, 2, kReplayKind) = Line(100, 30, 0, 0, 0, 10, 10, 2, 0, 5, 3);
+  EXPECT_EQ(Stats(p, 1, 4, 2).SplitObpText[3], " .365");  // 42 / 115
+}
+
+TEST(BatterRates, PinchSlugging) {
+  Program p;
+  Player(p, 1, 6).PinchBattingLine = Line(1, 1, 1, 0, 0, 0, 0);
+  EXPECT_EQ(Stats(p, 1, 6, 1).PinchSlgText, "2.000");
+  Player(p, 1, 6).PinchBattingLine = Line(1, 1, 0, 1, 0, 0, 0);
+  EXPECT_EQ(Stats(p, 1, 6, 1).PinchSlgText, "3.000");
+}
+
+TEST(BatterRates, RunsCreatedOfTheSeason) {
+  Program p;
+  PlayerRecord& pl = Player(p, 2, 7);
+  BlockLine(pl.SplitBattingLines, 1, kReplayKind) = Line(150, 45, 9, 2, 6, 15, 24, 2, 1, 1, 2, 20);
+  BlockLine(pl.SplitBattingLines, 2, kReplayKind) = Line(350, 105, 21, 3, 14, 35, 56, 3, 4, 1, 3, 60);
+  pl.BattingExtrasByKind[1].StolenBases = 10;
+  pl.BattingExtrasByKind[1].CaughtStealing = 5;
+  pl.BattingExtrasByKind[1].GroundedIntoDoublePlays = 12;
+  BatterRateTexts s = Stats(p, 2, 7, 2);
+  EXPECT_EQ(s.SplitRcText[3], " 6.3");
+  EXPECT_DOUBLE_EQ(ParseStatText(s.SplitRcText[3]), 6.3);
+  EXPECT_FALSE(s.SplitRcText[1].empty());
+  EXPECT_EQ(s.SplitAtBatsText[3], "500");
+  EXPECT_EQ(s.SplitHomeRunsText[3], "20");
+  EXPECT_EQ(s.SplitRbiText[3], " 80");
+  EXPECT_EQ(s.SplitHomeRunsText[1], " 6");
+  EXPECT_EQ(s.SplitRbiText[1], " 20");
+  EXPECT_DOUBLE_EQ(s.Calc.Walks, 45);  // the runs-created step leaves unintentional walks
+
+  // A player of the work slot has no runs created.
+  p.working->PlayerTable[3][7] = pl;
+  EXPECT_EQ(Stats(p, 3, 7, 2).SplitRcText[3], "");
+}
+
+TEST(BatterRates, FiguresForTheTeamLoader) {
+  Program p;
+  PlayerRecord& pl = Player(p, 2, 7);
+  BlockLine(pl.SplitBattingLines, 1, kReplayKind) = Line(150, 45, 9, 2, 6, 15, 24, 2, 1, 1, 2, 20);
+  BlockLine(pl.SplitBattingLines, 2, kReplayKind) = Line(350, 105, 21, 3, 14, 35, 56, 3, 4, 1, 3, 60);
+  pl.BattingExtrasByKind[1].StolenBases = 10;
+  pl.BattingExtrasByKind[1].CaughtStealing = 5;
+  pl.BattingExtrasByKind[1].GroundedIntoDoublePlays = 12;
+  BatterRateStats s = CalcBatterRateStats(p, 2, 7, 2);
+  EXPECT_DOUBLE_EQ(s.TotalRunsCreatedPer27, 6.3);
+  EXPECT_GT(s.RunsCreatedPer27[1], 0);
+  EXPECT_EQ(s.SluggingText[1], " .507");  // 76 total bases in 150 at-bats
+}
+
+TEST(BatterRates, PlayoffLinesForTheCurrentSet) {
+  Program p;
+  Player(p, 1, 8).StatYear = 2000;
+  p.working->PlayerPlayoffTable[1][8].PlayoffBattingLines[0] = Line(20, 6, 1, 0, 1, 2, 4);
+  p.working->PlayerPlayoffTable[1][8].PlayoffBattingLines[1] = Line(30, 9, 2, 0, 1, 3, 5);
+  BatterRateTexts s = Stats(p, 1, 8, 3);
+  EXPECT_EQ(s.SplitAvgText[3], " .300");
+  EXPECT_EQ(s.SplitRcText[1], s.SplitRcText[3]);
+  EXPECT_EQ(s.SplitRcText[2], s.SplitRcText[3]);
+  EXPECT_FALSE(s.SplitRcText[3].empty());
+}
+
+TEST(BatterRates, ImportCandidateAndOutOfRange) {
+  Program p;
+  // The import screen's candidate is no roster player: it passes its own record.
+  PlayerRecord candidate;
+  BatterRateSource src;
+  src.RosterIndex = 101;
+  src.StatSet = 2;
+  src.Player = &candidate;
+  RateStatContext ctx;
+  BatterRateTexts s = ComputeBatterRateStats(src, ctx);
+  EXPECT_TRUE(s.Computed);
+  EXPECT_EQ(s.SplitAvgText[3], " .000");
+  EXPECT_TRUE(s.SplitObpText[3].empty());
+  EXPECT_TRUE(s.SplitRcText[3].empty());
+  EXPECT_FALSE(Stats(p, 1, 0, 2).Computed);
+  EXPECT_FALSE(Stats(p, 1, 102, 2).Computed);
+}
+
+TEST(BatterRates, DamagedDayLineIsCleared) {
+  Program p;
+  PlayerExtraRecord& extra = p.working->PlayerExtraTable[1][9];
+  extra.DayNightBattingLines[0] = Line(1001, 300, 0, 0, 0, 0, 0, 0, 3);
+  extra.DayNightPitchingLines[0] = Line(400, 100, 0, 0, 0, 0, 0);
+  BatterRateTexts s = Stats(p, 1, 9, 2);
+  EXPECT_EQ(extra.DayNightBattingLines[0].AtBats, 0);
+  EXPECT_EQ(extra.DayNightBattingLines[0].IntentionalWalks, 3);
+  EXPECT_EQ(extra.DayNightPitchingLines[0].AtBats, 0);
+  EXPECT_EQ(s.DayAvgText, " .000");
+}
+
+TEST(BatterRates, ForcedPlayoffFlagIsLowered) {
+  Program p;
+  RateStatContext ctx;
+  ctx.ForcePlayoffStats = true;
+  CalcBatterRateStats(p, 1, 1, 1, ctx);
+  EXPECT_FALSE(ctx.ForcePlayoffStats);
+}
+
+}  // namespace
+}  // namespace bb

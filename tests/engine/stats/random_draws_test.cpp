@@ -1,0 +1,70 @@
+#include "engine/stats/random_draws.h"
+
+#include <array>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+
+namespace bb {
+namespace {
+
+TEST(RandomInt, Bounds) {
+  Program p;
+  p.rng.Seed(7);
+  int seen[3] = {0, 0, 0};
+  for (int i = 0; i < 2000; ++i) {
+    EXPECT_EQ(RandomInt(p, 1), 1);
+    int two = RandomInt(p, 2);
+    ASSERT_TRUE(two == 1 || two == 2);
+    ++seen[two];
+    EXPECT_EQ(RandomInt(p, 0), 1);
+    int neg = RandomInt(p, -3);
+    EXPECT_TRUE(neg >= -2 && neg <= 1) << neg;
+    int big = RandomInt(p, 32000);
+    EXPECT_TRUE(big >= 1 && big <= 32000);
+  }
+  EXPECT_NEAR(seen[1] / 2000.0, 0.5, 0.05);
+  // The largest value below 1 still floors to the bound.
+  p.rng.Queue(std::nextafter(1.0, 0.0));
+  EXPECT_EQ(RandomInt(p, 32000), 32000);
+  p.rng.Queue(0.0);
+  EXPECT_EQ(RandomInt(p, 32000), 1);
+}
+
+TEST(RandomInt, QueuedValuesComeFirstAndSeedsRepeat) {
+  Program a, b;
+  a.rng.Seed(99);
+  b.rng.Seed(99);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(RandomInt(a, 1000), RandomInt(b, 1000));
+  a.rng.Queue(0.4999);
+  EXPECT_EQ(RandomInt(a, 1000), 500);
+}
+
+TEST(RollPhraseVariant, FrequenciesFollowTheSkew) {
+  Program p;
+  p.rng.Seed(2024);
+  std::array<int, 12> counts{};
+  const int n = 200000;
+  for (int i = 0; i < n; ++i) {
+    int v = RollPhraseVariant(p, 10);
+    ASSERT_TRUE(v >= 1 && v <= 10) << v;
+    ++counts[static_cast<std::size_t>(v)];
+  }
+  EXPECT_NEAR(counts[1] / double(n), 0.31, 0.005);
+  for (int v = 2; v <= 6; ++v) EXPECT_NEAR(counts[static_cast<std::size_t>(v)] / double(n), 0.13, 0.005) << v;
+  for (int v = 7; v <= 10; ++v) EXPECT_NEAR(counts[static_cast<std::size_t>(v)] / double(n), 0.01, 0.002) << v;
+  // The edges of each band: x = 31 gives 1, x = 32 a variant 2..6 from a second draw.
+  p.rng.Queue(0.305);
+  EXPECT_EQ(RollPhraseVariant(p), 1);
+  p.rng.Queue(0.315);
+  p.rng.Queue(0.0);
+  EXPECT_EQ(RollPhraseVariant(p), 2);
+  p.rng.Queue(0.965);
+  p.rng.Queue(0.99);
+  EXPECT_EQ(RollPhraseVariant(p), 10);
+}
+
+}  // namespace
+}  // namespace bb

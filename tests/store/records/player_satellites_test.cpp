@@ -1,0 +1,170 @@
+#include "store/records/player_satellites.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "platform/record_file.h"
+#include "store/layout_check.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  std::function<std::vector<FieldSpan>()> spans;
+  std::size_t length;
+  std::set<std::size_t> reserved;
+};
+
+TEST(PlayerSatellites, LayoutsLeaveExactlyTheReservedBytesFree) {
+  const LayoutCase cases[] = {
+      {"extra", PlayerExtraRecordFieldSpans, kPlayerExtraRecordLength,
+       test::Offsets({{36, 42}, {3902, 3902}, {4519, 4519}, {4580, 4580}, {4607, 4999}})},
+      {"vs team", PlayerVsTeamRecordFieldSpans, kPlayerVsTeamRecordLength, test::Offsets({{4321, 9999}})},
+      {"playoff", PlayoffStatsRecordFieldSpans, kPlayoffStatsRecordLength,
+       test::Offsets({{119, 127}, {139, 139}, {140, 169}, {295, 297}, {388, 388},
+                      {402, 403}, {424, 424}, {443, 443}, {448, 499}})},
+      {"pitch counts", PitchCountRecordFieldSpans, kPitchCountRecordLength, test::Offsets({{373, 399}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(test::UnmappedOffsets(c.spans(), c.length), c.reserved);
+  }
+}
+
+TEST(PlayerSatellites, RoundTripsKeepEveryByte) {
+  Bytes extra = test::ArbitraryBytes(kPlayerExtraRecordLength, 1);
+  EXPECT_EQ(EncodePlayerExtraRecord(DecodePlayerExtraRecord(extra)), extra);
+  Bytes vs = test::ArbitraryBytes(kPlayerVsTeamRecordLength, 2);
+  EXPECT_EQ(EncodePlayerVsTeamRecord(DecodePlayerVsTeamRecord(vs)), vs);
+  Bytes playoff = test::ArbitraryBytes(kPlayoffStatsRecordLength, 3);
+  EXPECT_EQ(EncodePlayoffStatsRecord(DecodePlayoffStatsRecord(playoff)), playoff);
+  Bytes counts = test::ArbitraryBytes(kPitchCountRecordLength, 4);
+  EXPECT_EQ(EncodePitchCountRecord(DecodePitchCountRecord(counts)), counts);
+}
+
+TEST(PlayerSatellites, ExtraFieldsSitAtTheirOffsets) {
+  PlayerExtraRecord r;
+  r.Nickname = "Slugger";
+  r.AltPitStrikeouts = 0x0A0B;
+  r.DayNightPitchingLines[1].AtBats = 0x0102;
+  r.TopGames[1].SecondValue = 0x0304;
+  r.TopGameTieBreaks[1] = 2.5;
+  r.Salary = 7000000;
+  r.PlayerNotes = "note";
+  r.BaseRunningStamp = 99;
+  Bytes b = EncodePlayerExtraRecord(r);
+  ASSERT_EQ(b.size(), kPlayerExtraRecordLength);
+  EXPECT_EQ(GetText(b, 2, 25), "Slugger" + std::string(18, ' '));
+  EXPECT_EQ(GetI16(b, 65), 0x0A0B);
+  EXPECT_EQ(GetI16(b, 119), 0x0102);
+  EXPECT_EQ(GetI16(b, 3931 + 9 + 5), 0x0304);
+  EXPECT_DOUBLE_EQ(GetF64(b, 4210), 2.5);
+  EXPECT_EQ(GetI32(b, 4353), 7000000);
+  EXPECT_EQ(GetText(b, 4410, 4), "note");
+  EXPECT_EQ(b[4606], 99);
+}
+
+TEST(PlayerSatellites, VsTeamPlayoffAndPitchCountFieldsSitAtTheirOffsets) {
+  PlayerVsTeamRecord vs;
+  ASSERT_EQ(VsTeamSlot(205), 84);  // element 85 counting from 1
+  vs.VsTeamGames[static_cast<std::size_t>(VsTeamSlot(205))] = 3;
+  vs.VsTeamOutsPitched[static_cast<std::size_t>(VsTeamSlot(80))] = 0x0506;
+  vs.VsTeamGamesStarted[119] = 7;
+  Bytes b = EncodePlayerVsTeamRecord(vs);
+  EXPECT_EQ(b[1 + 84], 3);
+  EXPECT_EQ(GetI16(b, 3601 + 79 * 2), 0x0506);
+  EXPECT_EQ(b[4320], 7);
+
+  PlayoffStatsRecord po;
+  po.PlayoffPitchingTotals.GamesPitched = 4;
+  po.PlayoffFieldingLines[8].Assists = 0x0708;
+  po.PlayoffDhGames[0] = 6;
+  Bytes pb = EncodePlayoffStatsRecord(po);
+  EXPECT_EQ(pb[272], 4);
+  EXPECT_EQ(GetI16(pb, 298 + 80 + 3), 0x0708);
+  EXPECT_EQ(pb[446], 6);
+
+  PitchCountRecord pc;
+  pc.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, 10))] = 88;
+  pc.PitchCountMarker = 99;
+  Bytes cb = EncodePitchCountRecord(pc);
+  EXPECT_EQ(cb[9 * 12 + 4], 88);
+  EXPECT_EQ(cb[372], 99);
+}
+
+TEST(PlayerSatellites, VsTeamSlotsCoverOnlyTeamNumbers) {
+  const std::pair<int, int> cases[] = {{1, 0}, {80, 79}, {81, -1}, {0, -1}, {201, 80}, {240, 119}, {241, -1}};
+  for (auto [team, slot] : cases) EXPECT_EQ(VsTeamSlot(team), slot) << team;
+}
+
+TEST(PitchCounts, AddingStopsAt255) {
+  PitchCountRecord r;
+  AddPitchesOnDate(r, 6, 30, 200);
+  AddPitchesOnDate(r, 6, 30, 120);
+  EXPECT_EQ(r.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(6, 30))], 255);
+  AddPitchesOnDate(r, 13, 1, 5);  // no such date: nothing changes
+  AddPitchesOnDate(r, 1, 32, 5);
+  int total = 0;
+  for (auto v : r.PitchesOnDate) total += v;
+  EXPECT_EQ(total, 255);
+}
+
+struct CleanCase {
+  const char* name;
+  std::uint8_t marker;
+  int replayGames;
+  int playoffGames;
+  int keptOn510;  // count left on 5/10 (old counts 5/9 = 30, 5/10 = 40)
+};
+
+TEST(PitchCounts, CleaningKeepsOnlyDatesTheTeamPlayed) {
+  const CleanCase cases[] = {
+      {"traded pitcher keeps the shared date", 99, 5, 0, 40},
+      {"playoff games alone keep counts", 99, 0, 2, 40},
+      {"no games pitched clears all", 99, 0, 0, 0},
+      {"unmarked record is cleared and marked", 0, 5, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PitchCountRecord counts;
+    counts.PitchCountMarker = c.marker;
+    counts.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, 9))] = 30;
+    counts.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, 10))] = 40;
+    PlayerRecord player;
+    player.PitchingTotals[kReplayKind - 1].GamesPitched = static_cast<std::uint8_t>(c.replayGames);
+    PlayoffStatsRecord playoff;
+    playoff.PlayoffPitchingTotals.GamesPitched = static_cast<std::uint8_t>(c.playoffGames);
+    TeamPlayedOnDateTable played{};
+    played[10][5] = 1;
+    played[11][5] = 1;
+
+    CleanPitchCountRecord(counts, player, playoff, played);
+    EXPECT_EQ(counts.PitchCountMarker, 99);
+    EXPECT_EQ(counts.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, 10))], c.keptOn510);
+    EXPECT_EQ(counts.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, 9))], 0);
+  }
+}
+
+TEST(SatelliteFiles, RecordsLiveAtThePlayersNumber) {
+  test::TestProgram t;
+  PlayerExtraRecord extra;
+  extra.Nickname = "Ace";
+  WritePlayerExtraRecord(t.p(), 3, extra);
+  EXPECT_EQ(Trim(ReadPlayerExtraRecord(t.p(), 3).Nickname), "Ace");
+  EXPECT_EQ(ReadPlayerExtraRecord(t.p(), 2).ExtraLayoutStamp, 0);  // zeros below it
+  EXPECT_EQ(FileLength(t.p().LeagueFile(kPlayerExtraFileName)), 3 * kPlayerExtraRecordLength);
+
+  PitchCountRecord counts;
+  counts.PitchCountMarker = 99;
+  WritePitchCountRecord(t.p(), 1, counts);
+  EXPECT_EQ(ReadPitchCountRecord(t.p(), 1).PitchCountMarker, 99);
+  EXPECT_EQ(ReadPlayoffStatsRecord(t.p(), 8).PlayoffPitchingTotals.GamesPitched, 0);  // missing file
+  EXPECT_EQ(ReadPlayerVsTeamRecord(t.p(), 8).VsTeamMarker, 0);
+  EXPECT_THROW(ReadPitchCountRecord(t.p(), 0), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace bb

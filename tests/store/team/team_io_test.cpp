@@ -1,0 +1,255 @@
+#include "store/team/team_io.h"
+
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+#include "platform/record_file.h"
+#include "program/directory_state.h"
+#include "store/records/game_result_record.h"
+#include "store/league/game_results.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+#include "program/settings_state.h"
+#include "store/records/team_record.h"
+#include "store/records/team_sounds.h"
+#include "program/working_set.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+constexpr int kTeam = 5;
+
+// Team 5: place 1 = player 3, place 2 = player 7, place 4 = a bad entry (-2),
+// place 100 = player 9. Players 3 and 7 have satellite records, player 9 none.
+void WriteLeague(Program& p) {
+  TeamRecord team;
+  team.TeamCity = "Boston*";
+  team.TeamInUse = 1;
+  team.TeamSeasonYear = 2024;
+  team.RosterPlayerNumbers[1] = 3;
+  team.RosterPlayerNumbers[2] = 7;
+  team.RosterPlayerNumbers[4] = -2;
+  team.RosterPlayerNumbers[100] = 9;
+  WriteTeamRecord(p, kTeam, team);
+  TeamSoundsRecord sounds;
+  sounds.TeamSoundsMarker = kTeamSoundsMarkerValue;
+  sounds.File(0, 0) = "organ.wav";
+  WriteTeamSoundsRecord(p, kTeam, sounds);
+  for (int n : {3, 7, 9}) {
+    PlayerRecord r;
+    r.LastName = "Player" + std::to_string(n);
+    r.PlayerRecordNumber = static_cast<std::int16_t>(n);
+    r.PlayerTeamNumber = kTeam;
+    r.LegacyTeamByte = kTeam;
+    r.LayoutMarker = 251;  // the team number lives in PlayerTeamNumber
+    r.PitchingTotals[kReplayKind - 1].GamesPitched = 4;
+    WritePlayerRecord(p, r);
+  }
+  for (int n : {3, 7}) {
+    PlayerExtraRecord extra;
+    extra.Nickname = "Nick" + std::to_string(n);
+    extra.NicknameMarker = 130;  // the nickname table of 2024 players has been applied
+    WritePlayerExtraRecord(p, n, extra);
+    PlayerVsTeamRecord vs;
+    vs.VsTeamMarker = 91;
+    vs.VsTeamHits[0] = static_cast<std::uint8_t>(n);
+    WritePlayerVsTeamRecord(p, n, vs);
+    PlayoffStatsRecord playoff;
+    playoff.PlayoffLeftOnBase = static_cast<std::uint8_t>(n);
+    WritePlayoffStatsRecord(p, n, playoff);
+    PitchCountRecord counts;
+    counts.PitchCountMarker = 99;
+    counts.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, 9))] = 30;
+    counts.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, 10))] = 40;
+    WritePitchCountRecord(p, n, counts);
+  }
+  GameResultRecord game;
+  game.GameTeamNumbers = {0, kTeam, 6};
+  game.ScheduledMonth = 5;
+  game.ScheduledDay = 10;
+  AppendGameResult(p, game);
+}
+
+void Select(Program& p, int team, int slot) {
+  p.working->CurrentTeam = team;
+  p.working->TeamSlot = slot;
+  p.working->SlotTeamNumber[static_cast<std::size_t>(slot)] = team;
+}
+
+TEST(LoadTeam, MovesTheTeamAndItsPlayersIntoTheSlot) {
+  test::TestProgram t;
+  WriteLeague(t.p());
+  WorkingSet& w = *t.p().working;
+  w.PlayerTable[2][3].LastName = "Earlier";
+  w.PlayerTable[2][3].PlayerTeamNumber = 12;
+  Select(t.p(), kTeam, 2);
+  LoadTeam(t.p());
+
+  const TeamRecord& team = t.p().directory->TeamTable[kTeam];
+  EXPECT_EQ(Trim(team.TeamCity), "Boston*");
+  EXPECT_EQ(team.RosterPlayerNumbers[4], 0);  // a bad entry is an empty place
+  EXPECT_EQ(Trim(w.PlayerTable[2][1].LastName), "Player3");
+  EXPECT_EQ(Trim(w.PlayerTable[2][2].LastName), "Player7");
+  EXPECT_EQ(Trim(w.PlayerTable[2][100].LastName), "Player9");
+  EXPECT_EQ(w.PlayerTable[2][3].LastName, "Earlier");  // an empty place keeps its cell...
+  EXPECT_EQ(w.PlayerTable[2][3].PlayerTeamNumber, 0);  // ...but belongs to no team
+  EXPECT_EQ(Trim(w.PlayerExtraTable[2][2].Nickname), "Nick7");
+  EXPECT_EQ(w.PlayerRecord3Table[2][1].VsTeamHits[0], 3);
+  EXPECT_EQ(w.PlayerPlayoffTable[2][2].PlayoffLeftOnBase, 7);
+  EXPECT_EQ(Trim(w.PlayerExtraTable[2][100].PlayerNotes), "");  // no record yet: blank
+  EXPECT_EQ(Trim(w.TeamSoundTable[kTeam].File(0, 0)), "organ.wav");
+  EXPECT_EQ(w.StatSet, 3);
+}
+
+TEST(LoadTeam, PitchCountsSurviveOnlyOnDatesTheTeamPlayed) {
+  test::TestProgram t;
+  WriteLeague(t.p());
+  Select(t.p(), kTeam, 1);
+  LoadTeam(t.p());
+  WorkingSet& w = *t.p().working;
+  EXPECT_EQ(w.TeamPlayedOnDate[10][5], 1);
+  EXPECT_EQ(w.TeamPlayedOnDate[9][5], 0);
+  const auto& counts = w.PitchCountTable[1][1].PitchesOnDate;
+  EXPECT_EQ(counts[static_cast<std::size_t>(PitchDateIndex(5, 10))], 40);
+  EXPECT_EQ(counts[static_cast<std::size_t>(PitchDateIndex(5, 9))], 0);
+  EXPECT_EQ(w.PitchCountTable[1][100].PitchCountMarker, 99);  // a new record is cleaned and marked
+}
+
+struct SoundCase {
+  const char* name;
+  bool marked;
+  int slot;
+  std::uint8_t marker;
+  const char* firstSound;
+};
+
+TEST(LoadTeam, UnsetStadiumSoundsGetTheDefaultsForPlay) {
+  const SoundCase cases[] = {
+      {"unset, loaded to play", false, 1, 155, "stretch-1.wav"},
+      {"unset, work slot", false, 3, 0, ""},
+      {"set by the user", true, 2, 155, "mine.wav"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    WriteLeague(t.p());
+    TeamSoundsRecord sounds;
+    if (c.marked) {
+      sounds.TeamSoundsMarker = kTeamSoundsMarkerValue;
+      sounds.File(0, 0) = "mine.wav";
+    }
+    WriteTeamSoundsRecord(t.p(), kTeam, sounds);
+    t.p().settings->sounds.Name(10, 0) = "stretch-1.wav";  // the program's first stretch song
+    Select(t.p(), kTeam, c.slot);
+    LoadTeam(t.p());
+    const TeamSoundsRecord& loaded = t.p().working->TeamSoundTable[kTeam];
+    EXPECT_EQ(loaded.TeamSoundsMarker, c.marker);
+    EXPECT_EQ(Trim(loaded.File(0, 0)), c.firstSound);
+    EXPECT_EQ(ReadTeamSoundsRecord(t.p(), kTeam).TeamSoundsMarker, c.marked ? 155 : 0);  // nothing written
+  }
+}
+
+TEST(LoadTeam, NumbersOutsideTheLeagueLoadNothing) {
+  for (int team : {0, 81, 200, 241}) {
+    test::TestProgram t;
+    t.p().working->PlayerTable[1][1].LastName = "Kept";
+    Select(t.p(), team, 1);
+    LoadTeam(t.p());
+    EXPECT_EQ(t.p().working->PlayerTable[1][1].LastName, "Kept") << team;
+    EXPECT_FALSE(FileExists(t.p().LeagueFile(kTeamFileName)));
+  }
+}
+
+TEST(SaveTeam, LoadThenSaveKeepsEveryFileAsItWas) {
+  test::TestProgram t;
+  WriteLeague(t.p());
+  Select(t.p(), kTeam, 2);
+  LoadTeam(t.p());  // cleans the pitch counts in memory
+  SaveTeam(t.p());
+  const char* files[] = {kPlayerFileName, kPlayerExtraFileName, kPlayerVsTeamFileName, kPlayoffStatsFileName,
+                         kTeamSoundsFileName, kTeamFileName, kPitchCountFileName};
+  std::vector<Bytes> before;
+  for (auto f : files) before.push_back(ReadWholeFile(t.p().LeagueFile(f)));
+  LoadTeam(t.p());
+  SaveTeam(t.p());
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(files[i])), before[i]) << files[i];
+  }
+}
+
+TEST(SaveTeam, WritesTheSlotBackAtTheRosterEntries) {
+  test::TestProgram t;
+  WriteLeague(t.p());
+  Select(t.p(), kTeam, 2);
+  LoadTeam(t.p());
+  WorkingSet& w = *t.p().working;
+  w.PlayerTable[2][2].FirstName = "Ted";
+  w.PlayerExtraTable[2][100].Nickname = "New";
+  w.PlayerRecord3Table[2][1].VsTeamWins[5] = 2;
+  w.PlayerPlayoffTable[2][100].PlayoffLeftOnBase = 4;
+  w.PitchCountTable[2][2].PitchesOnDate[0] = 17;
+  SaveTeam(t.p());
+
+  EXPECT_EQ(Trim(ReadPlayerRecord(t.p(), 7).FirstName), "Ted");
+  EXPECT_EQ(Trim(ReadPlayerExtraRecord(t.p(), 9).Nickname), "New");
+  EXPECT_EQ(ReadPlayerVsTeamRecord(t.p(), 3).VsTeamWins[5], 2);
+  EXPECT_EQ(ReadPlayoffStatsRecord(t.p(), 9).PlayoffLeftOnBase, 4);
+  PitchCountRecord saved = ReadPitchCountRecord(t.p(), 7);
+  EXPECT_EQ(saved.PitchesOnDate[0], 17);
+  EXPECT_EQ(saved.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(5, 9))], 0);  // cleaned at load
+  TeamRecord team = ReadTeamRecord(t.p(), kTeam);
+  EXPECT_EQ(Trim(team.TeamCity), "Bostonx");  // a city may not end in "*"
+  EXPECT_EQ(team.RosterPlayerNumbers[4], 0);
+  EXPECT_EQ(ReadTeamSoundsRecord(t.p(), kTeam).TeamSoundsMarker, 155);
+}
+
+TEST(SaveTeam, TradedPlayersPitchCountsStayDuringAGame) {
+  test::TestProgram t;
+  WriteLeague(t.p());
+  Select(t.p(), kTeam, 1);
+  LoadTeam(t.p());
+  WorkingSet& w = *t.p().working;
+  w.PlayerTable[1][2].PlayerTeamNumber = 6;  // traded away during the game
+  w.PitchCountTable[1][2].PitchesOnDate[1] = 55;
+  w.PitchCountTable[1][1].PitchesOnDate[1] = 66;
+  t.p().session.GameInProgress = "Y";
+  t.p().session.GameKind = "L";
+  SaveTeam(t.p());
+  EXPECT_EQ(ReadPlayerRecord(t.p(), 7).PlayerTeamNumber, 6);       // his master record is written
+  EXPECT_EQ(ReadPitchCountRecord(t.p(), 7).PitchesOnDate[1], 0);   // his pitch counts are not
+  EXPECT_EQ(ReadPitchCountRecord(t.p(), 3).PitchesOnDate[1], 66);
+}
+
+struct RefusalCase {
+  const char* name;
+  int team;
+  int slotTeam;
+  const char* inProgress;
+  const char* kind;
+};
+
+TEST(SaveTeam, WritesNothingWhenItMustNot) {
+  const RefusalCase cases[] = {
+      {"exhibition game", kTeam, kTeam, "Y", "E"},
+      {"team 81", 81, 81, "N", "L"},
+      {"team 200", 200, 200, "N", "L"},
+      {"slot holds another team", kTeam, 6, "N", "L"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    Select(t.p(), c.team, 1);
+    t.p().working->SlotTeamNumber[1] = c.slotTeam;
+    t.p().working->PlayerTable[1][1].PlayerRecordNumber = 1;
+    t.p().session.GameInProgress = c.inProgress;
+    t.p().session.GameKind = c.kind;
+    if (IsTeamNumber(c.team)) t.p().directory->TeamTable[static_cast<std::size_t>(c.team)].RosterPlayerNumbers[1] = 1;
+    SaveTeam(t.p());
+    EXPECT_FALSE(FileExists(t.p().LeagueFile(kTeamFileName)));
+    EXPECT_FALSE(FileExists(t.p().LeagueFile(kPlayerFileName)));
+  }
+}
+
+}  // namespace
+}  // namespace bb

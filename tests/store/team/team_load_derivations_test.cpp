@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "program/era_state.h"
+#include "store/team/modern_defaults.h"
+#include "store/team/opponent_stats_upgrade.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+#include "store/team/team_load_derivations.h"
+
+namespace bb {
+namespace {
+
+EraRecordTable LeagueOf1990() {
+  EraRecordTable era;
+  EraRecord& e = era(1, 1990);
+  e.EraHits = 250;
+  e.EraDoubles = 45;
+  e.EraTriples = 5;
+  e.EraHomeRuns = 25;  // slugging (250 + 45 + 10 + 75) / 1000 = .380
+  EraRecord& d = era(1, 2000);
+  d.EraHits = 260;
+  d.EraDoubles = 50;
+  d.EraHomeRuns = 30;
+  return era;
+}
+
+PlayerRecord Player1990() {
+  PlayerRecord r;
+  r.StatYear = 1990;
+  r.StatLeague = 1;
+  r.Throws = 'R';
+  return r;
+}
+
+TEST(TeamLoadDerivations, PowerRating) {
+  EraRecordTable era = LeagueOf1990();
+  PlayerRecord r = Player1990();
+  DerivePowerRating(r, era, ".380", ".570");
+  EXPECT_EQ(r.PowerRating[0], 5);   // exactly the league slugging
+  EXPECT_EQ(r.PowerRating[1], 10);  // 1.5 times: 11.25, limited
+  r.StatLeague = 7;                 // an unknown league is measured against 2000/1
+  DerivePowerRating(r, era, ".000", "");
+  EXPECT_EQ(r.PowerRating[0], 0);
+  EraRecordTable empty;
+  DerivePowerRating(r, empty, ".500", ".500");  // no league slugging: no rating
+  EXPECT_EQ(r.PowerRating[1], 0);
+}
+
+TEST(TeamLoadDerivations, HandLimitsOfRelievers) {
+  struct Case {
+    char throws;
+    int left, right;
+    std::uint8_t limitLeft, limitRight;
+  };
+  const Case cases[] = {{'R', 25, 75, 1, 0}, {'L', 25, 75, 0, 0}, {'L', 50, 50, 0, 1}, {'R', 50, 50, 0, 0}};
+  for (const auto& cs : cases) {
+    PlayerRecord r = Player1990();
+    r.Throws = cs.throws;
+    r.PitchingTotals[0].GamesPitched = 40;
+    r.PitchingTotals[0].OutsPitched = 100;  // under 1.1 innings a game
+    BlockLine(r.SplitPitchingLines, 1, 1).AtBats = static_cast<std::int16_t>(cs.left);
+    BlockLine(r.SplitPitchingLines, 2, 1).AtBats = static_cast<std::int16_t>(cs.right);
+    DeriveHandLimits(r);
+    EXPECT_EQ(r.LimitVsLeftHandedBatters, cs.limitLeft) << cs.throws << cs.left;
+    EXPECT_EQ(r.LimitVsRightHandedBatters, cs.limitRight) << cs.throws << cs.left;
+    EXPECT_EQ(r.HandLimitMarker, 11);
+  }
+}
+
+// A pitcher whose runs created per 27 outs against him give the wanted q.
+PlayerRecord PitcherWithEra(double era, int saves) {
+  PlayerRecord r = Player1990();
+  r.PitchingTotals[0].OutsPitched = 270;  // 90 innings
+  r.PitchingTotals[0].EarnedRuns = static_cast<std::int16_t>(era * 10);
+  r.PitchingTotals[0].Saves = static_cast<std::uint8_t>(saves);
+  StatLine& s = BlockLine(r.SplitPitchingLines, 1, 1);
+  s.AtBats = 300;
+  s.BaseHits = 70;
+  s.BasesOnBalls = 25;
+  s.Doubles = 12;
+  s.HomeRuns = 6;
+  return r;
+}
+
+TEST(TeamLoadDerivations, ClutchPitchingRating) {
+  PlayerRecord probe = PitcherWithEra(4.0, 0);
+  DeriveClutchPitchingRating(probe);
+  // Compute the pitcher's RC27 once, then pick ERAs that give q = 1.22 and 1.0.
+  const StatLine& s = BlockLine(probe.SplitPitchingLines, 1, 1);
+  double pa = s.AtBats + s.BasesOnBalls;
+  double tb = s.BaseHits + s.Doubles + 3.0 * s.HomeRuns;
+  double rc = (s.BaseHits + s.BasesOnBalls) * (tb + .26 * s.BasesOnBalls) / pa;
+  double rc27 = rc / ((s.AtBats - s.BaseHits) / 26.0) / 1.2;
+  auto ratingAt = [&](double q, int saves) {
+    PlayerRecord r = PitcherWithEra(0, saves);
+    double era = (rc27 / 1.075) / q;
+    r.PitchingTotals[0].EarnedRuns = static_cast<std::int16_t>(0);
+    // Earned runs are whole numbers: choose outs so the ERA lands on the wanted value.
+    r.PitchingTotals[0].EarnedRuns = 20;
+    r.PitchingTotals[0].OutsPitched = static_cast<std::int16_t>(std::lround(9.0 * 20 / era * 3));
+    DeriveClutchPitchingRating(r);
+    return static_cast<int>(r.ClutchPitchingRating);
+  };
+  EXPECT_EQ(ratingAt(1.22, 0), 9);
+  EXPECT_EQ(ratingAt(1.0, 0), 5);
+  EXPECT_EQ(ratingAt(1.0, 35), 6);
+  EXPECT_EQ(ratingAt(1.4, 0), 10);
+  PlayerRecord edited = PitcherWithEra(4.0, 0);
+  edited.ClutchEdited = 1;
+  edited.ClutchPitchingRating = 8;
+  DeriveClutchPitchingRating(edited);
+  EXPECT_EQ(edited.ClutchPitchingRating, 8);
+}
+
+TEST(TeamLoadDerivations, PitcherTypeAndDisplayLists) {
+  EraRecordTable era = LeagueOf1990();
+  PlayerRecord r = Player1990();
+  r.CombinedPitchingLine.AtBats = 100;
+  r.CombinedPitchingLine.BaseHits = 39;  // no extra-base hits: q = 0
+  r.PitcherType = 50;
+  DerivePitcherType(r, era);
+  EXPECT_EQ(r.PitcherType, 102);  // 101 becomes 102 under 150 at-bats against
+  EXPECT_EQ(r.PitcherTypeMarker, 99);
+  PlayerRecord few = Player1990();
+  few.CombinedPitchingLine.AtBats = 25;
+  DerivePitcherType(few, era);
+  EXPECT_EQ(few.PitcherType, 100);
+
+  PlayerRecord batter = Player1990();
+  batter.CombinedBattingLine.AtBats = 300;
+  DeriveDisplayLists(batter);
+  EXPECT_EQ(batter.ListWithBatters, 1);
+  EXPECT_EQ(batter.ListWithPitchers, 0);
+  PlayerRecord pitcher = Player1990();
+  pitcher.PitchingTotals[0].BattersFaced = 400;
+  pitcher.PitchingTotals[0].GamesPitched = 30;
+  DeriveDisplayLists(pitcher);
+  EXPECT_EQ(pitcher.ListWithPitchers, 1);
+  EXPECT_EQ(pitcher.ListWithBatters, 0);
+
+  PlayerRecord fielder = Player1990();
+  fielder.FieldingByPosition[FieldingIndex(1, 6)].GamesAtPosition = 100;
+  fielder.FieldingRange = {9, 9, 9, 9, 9, 4, 2, 9, 9};
+  CapFieldingRanges(fielder);
+  EXPECT_EQ(fielder.FieldingRange[0], 4);
+  EXPECT_EQ(fielder.FieldingRange[6], 2);
+  EXPECT_EQ(fielder.FieldingRange[5], 4);
+}
+
+TEST(TeamLoadDerivations, ActivationBlowoutsAndClosers) {
+  PlayerRecord reliever = Player1990();
+  reliever.PitchingTotals[0].GamesPitched = 60;
+  reliever.PitchingTotals[0].OutsPitched = 210;
+  DeriveActivationFlags(reliever);
+  EXPECT_EQ(reliever.AlwaysActiveIfAvailable, 1);
+  EXPECT_EQ(reliever.OnlyActivateInEmergency, 0);
+  PlayerRecord bench = Player1990();
+  bench.CombinedBattingLine.AtBats = 15;
+  DeriveActivationFlags(bench);
+  EXPECT_EQ(bench.AlwaysActiveIfAvailable, 0);
+  EXPECT_EQ(bench.OnlyActivateInEmergency, 1);
+
+  PlayerRecord workhorse = Player1990();
+  workhorse.PitchingTotals[0].GamesPitched = 40;
+  workhorse.PitchingTotals[0].OutsPitched = 900;  // 7.5 innings a game
+  workhorse.PitchingTotals[0].CompleteGames = 30;
+  DeriveBlowoutUsage(workhorse);
+  EXPECT_EQ(workhorse.DontPitchInBlowouts, 1);
+  workhorse.PullForCloser = 1;
+  ApplyCloserExclusions(workhorse);
+  EXPECT_EQ(workhorse.PullForCloser, 0);
+  PlayerRecord modern = Player1990();
+  modern.StatYear = 2000;
+  modern.PitchingTotals[0].GamesPitched = 30;
+  modern.PitchingTotals[0].GamesStarted = 30;
+  modern.PullForCloser = 1;
+  ApplyCloserExclusions(modern);
+  EXPECT_EQ(modern.PullForCloser, 1);
+}
+
+TEST(TeamLoadDerivations, ModernPlayerDefaults) {
+  EraRecordTable era = LeagueOf1990();
+  PlayerRecord r;
+  r.StatYear = 2060;  // beyond 2050: the row of 2000, league 1
+  r.StatLeague = 1;
+  r.PitchingTotals[0].GamesPitched = 60;
+  r.PitchingTotals[0].OutsPitched = 210;
+  r.CombinedPitchingLine.AtBats = 25;
+  r.CombinedPitchingLine.BaseHits = 10;
+  r.CombinedBattingLine.AtBats = 40;  // no hits: q = 0
+  ApplyModernPlayerDefaults(r, era);
+  EXPECT_EQ(r.UsageLimitInnings, 70);
+  EXPECT_EQ(r.UsageLimitGames, 60);
+  EXPECT_EQ(r.AlwaysActiveIfAvailable, 1);
+  EXPECT_EQ(r.PitcherType, 100);         // fewer than 30 at-bats against
+  EXPECT_EQ(r.GroundBallTendency, 101);  // 30 at-bats or more, no home runs
+  r.CombinedPitchingLine.AtBats = 100;
+  r.CombinedPitchingLine.BaseHits = 30;
+  ApplyModernPlayerDefaults(r, era);
+  EXPECT_EQ(r.PitcherType, 102);  // q below .5 with fewer than 150 at-bats against
+}
+
+TEST(TeamLoadDerivations, OpponentStatisticsMove) {
+  PlayerExtraRecord x;
+  x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\0');
+  auto putByte = [&](std::size_t disk, int t, int v) { x.LegacyVsTeamBlock[disk - 136 + t - 1] = static_cast<char>(v); };
+  putByte(136, 5, 3);    // games against team 5
+  putByte(376, 5, 4);    // hits
+  putByte(1896, 80, 2);  // games pitched against team 80
+  x.LegacyVsTeamBlock[216 - 136 + 2 * 4] = static_cast<char>(0x2C);  // at-bats against team 5: 300
+  x.LegacyVsTeamBlock[216 - 136 + 2 * 4 + 1] = static_cast<char>(0x01);
+  PlayerVsTeamRecord v;
+  v.VsTeamGames[100] = 9;  // team 221: not in the older tables
+  CheckVsTeamRecord(x, v);
+  EXPECT_EQ(v.VsTeamMarker, 91);
+  EXPECT_EQ(v.VsTeamGames[4], 3);
+  EXPECT_EQ(v.VsTeamHits[4], 4);
+  EXPECT_EQ(v.VsTeamAtBats[4], 300);
+  EXPECT_EQ(v.VsTeamGamesPitched[79], 2);
+  EXPECT_EQ(v.VsTeamGames[100], 0);
+  // A record that agrees with the older tables is left alone.
+  v.VsTeamGames[100] = 9;
+  PlayerVsTeamRecord before = v;
+  CheckVsTeamRecord(x, v);
+  EXPECT_EQ(v.VsTeamGames[100], 9);
+  EXPECT_EQ(EncodePlayerVsTeamRecord(v), EncodePlayerVsTeamRecord(before));
+}
+
+}  // namespace
+}  // namespace bb

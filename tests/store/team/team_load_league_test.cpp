@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/bytes.h"
+#include "program/directory_state.h"
+#include "store/records/manager_record.h"
+#include "store/records/player_satellites.h"
+#include "store/team/team_io.h"
+#include "store/team_load_fixture.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+void LoadBothAndSave(Program& p) {
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  test::SelectTeam(p, 2, 2);
+  LoadTeam(p);
+  for (int slot : {1, 2}) {
+    test::SelectTeam(p, slot, slot);
+    SaveTeam(p);
+  }
+}
+
+TEST(TeamLoadLeague, LoadsTwoTeamsIntoTheGameSlotsAndSavesThem) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  LoadBothAndSave(p);
+
+  WorkingSet& w = *p.working;
+  // Slot 1 holds team 1 with its gap at place 3.
+  EXPECT_EQ(Trim(w.PlayerTable[1][1].FirstName), "Al");
+  EXPECT_EQ(w.PlayerTable[1][3].PlayerTeamNumber, 0);
+  EXPECT_EQ(Trim(w.PlayerTable[1][4].FirstName), "Cy");
+  EXPECT_EQ(Trim(w.PlayerTable[2][1].FirstName), "Ed");
+  EXPECT_EQ(w.PlayerTable[2][4].PlayerTeamNumber, 2);
+  EXPECT_EQ(w.StatSet, 3);
+
+  // Switch hitters stored as "B" are switch hitters.
+  EXPECT_EQ(w.PlayerTable[1][1].Bats, 'S');
+  EXPECT_EQ(w.PlayerTable[1][5].PitcherTypeMarker, 99);
+  EXPECT_GE(w.PlayerTable[1][5].PitcherType, 100);
+  EXPECT_EQ(w.PlayerUnavailable[1][1], 0);
+
+  // What reached the files.
+  TeamRecord one = ReadTeamRecord(p, 1);
+  EXPECT_EQ(one.RosterPlayerNumbers[4], 3);
+  EXPECT_EQ(one.TeamPitchingTotals[1].StarterBullpenMarker, 99);
+  EXPECT_EQ(one.RoadColorsMarker, 7);
+  PlayerRecord al = ReadPlayerRecord(p, 1);
+  EXPECT_EQ(al.Bats, 'S');
+  EXPECT_EQ(al.UniformNumber, 101);
+  EXPECT_EQ(al.UniformMarker, 99);
+  EXPECT_EQ(al.InactivePeriodsMarker, 99);
+  EXPECT_EQ(Trim(al.OriginalTeam), "");  // everyone started with the team
+  PlayerExtraRecord alx = ReadPlayerExtraRecord(p, 1);
+  EXPECT_EQ(alx.SpecialCountsStamp, 99);
+  EXPECT_EQ(alx.ExtraLayoutStamp, 123);
+  EXPECT_EQ(ReadPlayerVsTeamRecord(p, 1).VsTeamMarker, 91);
+  EXPECT_EQ(ReadPitchCountRecord(p, 4).PitchCountMarker, 99);
+
+  Bytes mbuf;
+  ReadRecord(p.LeagueFile("ZTManager"), 1, kManagerRecordLength, mbuf);
+  ManagerRecord m = DecodeManager(mbuf);
+  EXPECT_EQ(Trim(m.TeamFontName), "Arial");
+  EXPECT_EQ(m.TeamSavedMarker, '!');
+  EXPECT_EQ(m.RegionMarker, 55);
+  EXPECT_EQ(Trim(m.UniformPictureFiles[0]), "Uni-Road-Springfield.jpg");
+  // Stamps of routines that only have stand-ins so far stay unwritten.
+  EXPECT_NE(m.FirstLoadDefaultsMarker, 55);
+  EXPECT_NE(m.DepthChartMarker, 123);
+  ReadRecord(p.LeagueFile("ZTManager"), 81, kManagerRecordLength, mbuf);
+  ManagerLineupRecord plan = DecodeManagerLineup(mbuf);
+  EXPECT_EQ(Trim(plan.SavedLineupNames[6]), "1 vs Right");
+  EXPECT_EQ(plan.OffSeasonGridMarker, 4326);
+}
+
+TEST(TeamLoadLeague, SecondLoadAndSaveChangesNothing) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  LoadBothAndSave(p);
+  auto first = test::LeagueFiles(p);
+  LoadBothAndSave(p);
+  auto second = test::LeagueFiles(p);
+  for (const auto& [name, bytes] : first) {
+    EXPECT_FALSE(bytes.empty()) << name;
+    EXPECT_EQ(bytes == second[name], true) << name << " changed on the second load and save";
+  }
+}
+
+TEST(TeamLoadLeague, WorkSlotGetsNoTeamWrites) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  TeamRecord none = ReadTeamRecord(p, 1);
+  none.ReplayWins = none.ReplayLosses = 0;
+  none.TeamBattingLines[TeamLineIndex(1, 2)].AtBats = 99;
+  WriteTeamRecord(p, 1, none);
+  test::SelectTeam(p, 1, 3);
+  LoadTeam(p);
+  // No totals reset for the work slot, and nothing written by the load.
+  EXPECT_EQ(ReadTeamRecord(p, 1).TeamBattingLines[TeamLineIndex(1, 2)].AtBats, 99);
+  EXPECT_EQ(p.directory->TeamTable[1].TeamBattingLines[TeamLineIndex(1, 2)].AtBats, 99);
+  // In a game slot the totals of a team without replay games are reset and written at once.
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  EXPECT_EQ(ReadTeamRecord(p, 1).TeamBattingLines[TeamLineIndex(1, 2)].AtBats, 0);
+}
+
+TEST(TeamLoadLeague, PlayersLeavingTheRosterLeaveNoGhosts) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  // Record 9 carries team 1's second list without replay games; record 5 (team 2's)
+  // is wrongly on team 1's roster too.
+  PlayerRecord ghost = test::FixturePlayer(9, 101, "Ike", "Gone", false);
+  ghost.BattingExtrasByKind[1].GamesPlayed = 0;
+  ghost.LegacyTeamByte = 0;
+  WritePlayerRecord(p, ghost);
+  TeamRecord one = ReadTeamRecord(p, 1);
+  one.RosterPlayerNumbers[10] = 9;
+  one.RosterPlayerNumbers[11] = 5;
+  WriteTeamRecord(p, 1, one);
+
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  SaveTeam(p);
+  TeamRecord saved = ReadTeamRecord(p, 1);
+  EXPECT_EQ(saved.RosterPlayerNumbers[10], 0);
+  EXPECT_EQ(saved.RosterPlayerNumbers[11], 0);
+  EXPECT_EQ(ReadPlayerRecord(p, 9).PlayerTeamNumber, 0);  // written with no team
+  EXPECT_EQ(ReadPlayerRecord(p, 5).PlayerTeamNumber, 2);  // another team's player is left alone
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+void WriteProgramFile(Program& p, const std::string& name, const std::string& text) {
+  std::ofstream out(p.ProgramFile(name), std::ios::binary);
+  out << text;
+}
+
+TEST(TeamLoadLeague, NicknamesNotesAndTeamTablesFromTheProgramFolder) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  WriteProgramFile(p, "PlayerNicknames.txt", "ALPLAYERAL|ABCDEFGHIJKLMNOPQRSTUVWX\r\nBOPLAYERBO|Z\r\n");
+  WriteProgramFile(p, "PlayerNotes.txt", "Cy - PlayerCy - MVP - 1989\r\nCy - PlayerCy - HOF - 2001\r\n");
+  WriteProgramFile(p, "TeamColors.txt", "Cleveland|2|1|2|3|4|5\r\n");
+  TeamRecord one = ReadTeamRecord(p, 1);
+  one.TeamCity = "Cleveland";
+  WriteTeamRecord(p, 1, one);
+  // Cy has no replay games, so his notes are filled from the table.
+  PlayerRecord cy = ReadPlayerRecord(p, 3);
+  cy.BattingExtrasByKind[1].GamesPlayed = 0;
+  WritePlayerRecord(p, cy);
+
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  WorkingSet& w = *p.working;
+  // A 24-character nickname: shown with both apostrophes, stored cut to 25 characters.
+  EXPECT_EQ(w.PlayerNickname[1][1], "'ABCDEFGHIJKLMNOPQRSTUVWX'");
+  EXPECT_EQ(w.PlayerExtraTable[1][1].Nickname, "'ABCDEFGHIJKLMNOPQRSTUVWX");
+  // A one-character nickname has three characters shown and stays.
+  EXPECT_EQ(w.PlayerNickname[1][2], "'Z'");
+  EXPECT_EQ(w.PlayerNickname[1][4], "");
+  EXPECT_EQ(Trim(w.PlayerExtraTable[1][4].PlayerNotes), "MVP-1989 HOF-2001");
+  // The colour table and the popular nickname of the city.
+  const TeamRecord& team = p.directory->TeamTable[1];
+  EXPECT_EQ(Trim(team.TeamAbbreviation), "Cle");
+  EXPECT_EQ(team.HomeBackColor, 1);
+  EXPECT_EQ(p.directory->ManagerTable[1].ThirdColor, 5);
+  EXPECT_EQ(Trim(p.directory->ManagerPlanTable[1].AlternateNickname), "Tribe");
+}
+
+}  // namespace
+}  // namespace bb

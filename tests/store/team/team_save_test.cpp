@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "platform/paths.h"
+#include "platform/prompt.h"
+#include "program/directory_state.h"
+#include "store/records/manager_record.h"
+#include "store/team/team_io.h"
+#include "store/team/team_load.h"
+#include "store/team/team_load_context.h"
+#include "store/team_load_fixture.h"
+#include "store/team/team_slots.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+TEST(TeamSave, PostedGameWritesNothingAndEarnedRunsNeverExceedRuns) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  WorkingSet& w = *p.working;
+  // Places 5 (a pitcher who threw) and 1 (a batter who did not pitch) each have
+  // more earned runs than runs in the current game.
+  for (int k : {1, 5}) {
+    w.PlayerTable[1][k].PitchingTotals[2].EarnedRuns = 3;
+    w.PlayerTable[1][k].PitchingTotals[2].PitcherRunsAllowed = 2;
+  }
+  TeamSaveContext c = GatherTeamSaveContext(p);
+  c.GameInProgress = true;
+  c.GamePosted = true;
+  const auto before = test::LeagueFiles(p);
+  SaveTeamWith(p, c);
+  EXPECT_TRUE(before == test::LeagueFiles(p));  // once posted, nothing is written
+
+  c.GamePosted = false;
+  c.BoxBatterList = {1, 5};
+  c.GamePitchCount.assign(101, 0);
+  c.GamePitchCount[5] = 88;
+  SaveTeamWith(p, c);
+  EXPECT_EQ(ReadPlayerRecord(p, 4).PitchingTotals[2].EarnedRuns, 2);  // place 5 holds record 4
+  EXPECT_EQ(ReadPlayerRecord(p, 1).PitchingTotals[2].EarnedRuns, 3);
+  Bytes buf;
+  ReadRecord(p.LeagueFile("ZTManager"), 1, kManagerRecordLength, buf);
+  EXPECT_EQ(DecodeManager(buf).TeamSavedMarker, '!');
+}
+
+TEST(TeamSave, ContextsFollowTheGameInProgress) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  test::SelectTeam(p, 1, 2);
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "L";
+  p.game->GamePosted = "Y";
+  p.game->GamePitchCount[2][7] = 93;
+  p.game->ScheduleMonth = 6;
+  p.game->ScheduleDay = 14;
+  p.game->CurrentScheduleGame = 12;
+  TeamSaveContext save = GatherTeamSaveContext(p);
+  EXPECT_TRUE(save.GamePosted);
+  ASSERT_GT(save.GamePitchCount.size(), 7u);
+  EXPECT_EQ(save.GamePitchCount[7], 93);
+  TeamLoadContext load = GatherTeamLoadContext(p);
+  EXPECT_EQ(load.ScheduleMonth, 6);
+  EXPECT_EQ(load.ScheduleDay, 14);
+  EXPECT_EQ(load.CurrentScheduleGame, 12);
+  // Once the game is posted, a save during the game writes nothing.
+  const auto before = test::LeagueFiles(p);
+  SaveTeam(p);
+  EXPECT_TRUE(before == test::LeagueFiles(p));
+}
+
+TEST(TeamSave, AddTeamToOpenSlot) {
+  struct Case {
+    int team;
+    std::int32_t back;
+  };
+  for (const Case& cs : {Case{45, 255}, Case{5, 16711680}, Case{215, 16711680}, Case{225, 255}}) {
+    test::TestProgram tp;
+    Program& p = tp.p();
+    test::WriteFixtureLeague(p);
+    AddTeamToOpenSlot(p, cs.team, "New Town");
+    TeamRecord t = ReadTeamRecord(p, cs.team);
+    // The abbreviation field holds three characters: team 215 keeps "215".
+    EXPECT_EQ(Trim(t.TeamAbbreviation), (std::to_string(cs.team) + "N").substr(0, 3));
+    EXPECT_EQ(Trim(t.TeamCity), "New Town");
+    EXPECT_EQ(t.TeamInUse, 1);
+    EXPECT_EQ(t.HomeBackColor, cs.back);
+    EXPECT_EQ(t.RoadBackColor, cs.back);
+    EXPECT_EQ(t.HomeForeColor, 16777215);
+    EXPECT_EQ(t.TeamSeasonYear, 1990);  // team 1 is in use with a season in range
+    Bytes buf;
+    ReadRecord(p.LeagueFile("ZTManager"), cs.team, kManagerRecordLength, buf);
+    ManagerRecord m = DecodeManager(buf);
+    EXPECT_EQ(m.DhRuleMarker, 99);
+    EXPECT_EQ(m.ThirdColor, 0);
+  }
+}
+
+TEST(TeamSave, AddTeamWithoutASlotOnlySaysSo) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  tp.prompts().ExpectMessage("You must select an open team slot!");
+  AddTeamToOpenSlot(p, 0, "Nowhere");
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+  EXPECT_FALSE(FileExists(p.LeagueFile(kTeamFileName)));
+  // A number that is no team changes nothing either.
+  AddTeamToOpenSlot(p, 150, "Nowhere");
+  EXPECT_FALSE(FileExists(p.LeagueFile(kTeamFileName)));
+}
+
+TEST(TeamSave, ZeroTeamClearsTheReplaySeasonOnly) {
+  TeamRecord t = test::FixtureTeam("Springfield", "Spr", 1);
+  ManagerLineupRecord plan;
+  t.WinsVersusTeam[3] = 4;
+  t.TeamBattingLines[TeamLineIndex(1, 2)].AtBats = 400;
+  t.TeamBattingLines[TeamLineIndex(1, 1)].AtBats = 500;
+  t.TeamPitchingTotals[1].Wins = 5;
+  t.TeamPitchingTotals[1].StarterBullpenMarker = 99;
+  t.TeamErrors = {30, 12};
+  t.LastTenResults[0] = 2;
+  plan.WinsVsTeam[201] = 3;
+  ZeroTeamRecords(t, plan);
+  EXPECT_EQ(t.ReplayWins, 0);
+  EXPECT_EQ(t.WinsVersusTeam[3], 0);
+  EXPECT_EQ(t.TeamBattingLines[TeamLineIndex(1, 2)].AtBats, 0);
+  EXPECT_EQ(t.TeamBattingLines[TeamLineIndex(1, 1)].AtBats, 500);  // the real season stays
+  EXPECT_EQ(t.TeamPitchingTotals[1].Wins, 0);
+  EXPECT_EQ(t.TeamPitchingTotals[1].StarterBullpenMarker, 99);
+  EXPECT_EQ(t.TeamErrors[0], 30);
+  EXPECT_EQ(t.TeamErrors[1], 0);
+  EXPECT_EQ(t.LastTenResults[0], 0);
+  EXPECT_EQ(plan.WinsVsTeam[201], 0);
+  EXPECT_EQ(t.RealWins, 90);
+}
+
+}  // namespace
+}  // namespace bb
