@@ -1,8 +1,8 @@
 #include "store/catalog/shipped_phrases.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -29,6 +29,45 @@ const std::string& Loaded(Program& p, int s, int v) {
   return p.catalog->PlayByPlayPhrase[static_cast<std::size_t>(v)][static_cast<std::size_t>(s)];
 }
 
+// The entry numbers of the calls in `code` of a routine whose name holds "Phrase",
+// made as Name(p, <number>, ...) or Name(p, <number>).
+std::vector<int> LiteralPhraseCalls(const std::string& code) {
+  std::vector<int> out;
+  auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  auto skipBlanks = [&](std::size_t& i) {
+    while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i]))) ++i;
+  };
+  for (std::size_t at = code.find("Phrase"); at != std::string::npos; at = code.find("Phrase", at + 1)) {
+    std::size_t i = at + 6;
+    while (i < code.size() && isName(code[i])) ++i;
+    if (i >= code.size() || code[i] != '(') continue;
+    ++i;
+    skipBlanks(i);
+    if (i + 1 >= code.size() || code[i] != 'p' || isName(code[i + 1])) continue;
+    ++i;
+    skipBlanks(i);
+    if (i >= code.size() || code[i] != ',') continue;
+    ++i;
+    skipBlanks(i);
+    std::size_t digits = i;
+    while (i < code.size() && std::isdigit(static_cast<unsigned char>(code[i]))) ++i;
+    if (i == digits) continue;
+    std::size_t end = i;
+    skipBlanks(i);
+    if (i < code.size() && (code[i] == ',' || code[i] == ')')) out.push_back(std::stoi(code.substr(digits, end - digits)));
+  }
+  return out;
+}
+
+TEST(ShippedPhrases, TheCallScanFindsLiteralEntryNumbers) {
+  const std::string code =
+      "NewLine(p, Phrase(p, 153, \"fielded by\"));\n"
+      "AddPlayLine(p, PlayPhrase( p , 386 ));\n"
+      "AppendPhraseLine(p, 119);\n"
+      "Phrase(p, entry, \"x\"); Phrase(q, 12, \"y\"); Phrase(p, 7x); PhraseTitle(p2, 5);";
+  EXPECT_EQ(LiteralPhraseCalls(code), (std::vector<int>{153, 386, 119}));
+}
+
 // Entries the narration code reads: every call of a phrase routine with a literal
 // entry number, found by scanning the sources, plus the ranges the code computes
 // (the zone words, the runner situations, the count lines, the pitch names and
@@ -40,7 +79,6 @@ std::set<int> NarrationEntries() {
   for (int s = 195; s <= 215; ++s) used.insert(s);
   for (int s = 238; s <= 244; ++s) used.insert(s);
   for (int s = 303; s <= 305; ++s) used.insert(s);
-  const std::regex call(R"([A-Za-z]*Phrase[A-Za-z]*\(\s*p\s*,\s*(\d+)\s*[,)])");
   for (const auto& f : fs::recursive_directory_iterator(fs::path(BB_TEST_SOURCE_DIR) / "src")) {
     auto ext = f.path().extension();
     if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
@@ -48,10 +86,8 @@ std::set<int> NarrationEntries() {
     std::stringstream text;
     text << in.rdbuf();
     std::string body = text.str();
-    for (std::sregex_iterator m(body.begin(), body.end(), call), end; m != end; ++m) {
-      int s = std::stoi((*m)[1].str());
+    for (int s : LiteralPhraseCalls(body))
       if (s >= 1 && s <= 400) used.insert(s);  // 401 and 402 are fixed by the loader
-    }
   }
   return used;
 }
@@ -204,23 +240,44 @@ std::vector<std::string> DistinctiveVariants() {
   return out;
 }
 
-TEST(ShippedPhrases, ASeededGameNarratesWithShippedWordings) {
+// The play lines of a seeded game between the fixture teams, told with the shipped
+// phrases or with the titles alone.
+std::vector<std::string> SeededGameLines(bool shipped) {
   test::TestProgram t(2024);
   Program& p = t.p();
   fs::remove(p.ProgramFile(kDefaultPhraseFileName));
-  ASSERT_TRUE(InstallShippedPhraseFile(p));
+  if (shipped) EXPECT_TRUE(InstallShippedPhraseFile(p));
   LoadPlayByPlayPhrases(p);
   test::LoadFixtureTeams(p);
   StartHeadlessGame(p);
-  std::vector<std::string> variants = DistinctiveVariants();
-  int shown = 0;
+  std::vector<std::string> lines;
   for (int plays = 0; p.session.GameOver != "Y" && plays < 2000; ++plays) {
     PlayNextPlay(p);
     const GameState& g = *p.game;
-    for (int i = 1; i <= std::min(g.PlayLineCount, kMaxPlayLines); ++i)
-      for (const auto& v : variants)
-        if (g.PlayLines[static_cast<std::size_t>(i)].find(v) != std::string::npos) ++shown;
+    for (int i = 1; i <= std::min(g.PlayLineCount, kMaxPlayLines); ++i) lines.push_back(g.PlayLines[static_cast<std::size_t>(i)]);
   }
+  return lines;
+}
+
+bool AnyLineHolds(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& line : lines)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(ShippedPhrases, ASeededGameNarratesWithShippedWordings) {
+  // Wordings the same game never shows when told with the titles alone (the code's
+  // own fixed texts included) ...
+  std::vector<std::string> titleLines = SeededGameLines(false);
+  std::vector<std::string> fresh;
+  for (const auto& v : DistinctiveVariants())
+    if (!AnyLineHolds(titleLines, v)) fresh.push_back(v);
+  ASSERT_FALSE(titleLines.empty());
+  ASSERT_GT(fresh.size(), 500u);
+  // ... do show up when it is told with the shipped phrases.
+  std::vector<std::string> shippedLines = SeededGameLines(true);
+  int shown = 0;
+  for (const auto& v : fresh) shown += AnyLineHolds(shippedLines, v) ? 1 : 0;
   EXPECT_GT(shown, 0);
 }
 
