@@ -188,16 +188,10 @@ void NarrateDroppedThrow(Program& p) {
 void ChargeCatchError(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.FieldingErrorFlag == "Y") return;
-  int F = g.FieldingSide, receiver = g.play.ReceivingFielder;
+  int receiver = g.play.ReceivingFielder;
   g.play.CatchErrorCharged = 1;
-  g.ErrorsBySide[At(F)] += 1;
-  g.InningErrors[At(F)][At(InningRow(g.Inning))] += 1;
-  g.play.MarkerFielderSlot = FielderIndexAt(p, receiver);
-  CreditFieldingError(p, receiver);
-  std::string digit = std::to_string(receiver);
-  g.play.ErrorPositionsText += digit;
-  g.ErrorNotation = "E" + digit;
-  AppendBatterNotation(p, "/e" + digit + " ");
+  ChargeFieldingErrorTo(p, receiver, FielderIndexAt(p, receiver));
+  AppendBatterNotation(p, "/e" + std::to_string(receiver) + " ");
 }
 
 void ChargeFieldingError(Program& p) {
@@ -209,13 +203,7 @@ void ChargeFieldingError(Program& p) {
   int position = s.ErrorFielderPosition;
   std::string digit = std::to_string(position);
   if (EndsWith(TrimRight(BatterCell(p)), "/e" + digit)) return;
-  int F = g.FieldingSide;
-  g.ErrorsBySide[At(F)] += 1;
-  g.InningErrors[At(F)][At(InningRow(g.Inning))] += 1;
-  g.play.MarkerFielderSlot = s.ErrorFielderIndex;
-  CreditFieldingError(p, position);
-  g.play.ErrorPositionsText += digit;
-  g.ErrorNotation = "E" + digit;
+  ChargeFieldingErrorTo(p, position, s.ErrorFielderIndex);
   AppendBatterNotation(p, "/e" + digit);
   GrounderGameCounters& tally = g.grounders;
   tally.ErrorTally += 1;

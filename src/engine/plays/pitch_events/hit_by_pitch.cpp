@@ -8,6 +8,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
+#include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/pitch_event_handlers.h"
 #include "engine/plays/pitch_events/pitch_wordings.h"
 #include "engine/session/game_inputs.h"
@@ -380,7 +381,7 @@ void ResolveHitByPitch(Program& p) {
   int B = g.BattingSide, F = g.FieldingSide;
   g.play.pitch.PlayInjuryNumber = DrawInjuryNumber(p);
   g.HalfInningHitBatsmen += 1;
-  g.ScoringSummaryText = g.picker.BatterResultText + " hit by pitch";
+  g.ScoringSummaryText = BatterSummaryText(p) + " hit by pitch";
   SetBatterNotation(p, "HBP ");
   if (F >= 1 && F <= 2 && g.PitcherIndex >= 1 && g.PitcherIndex <= kRosterSize) g.PitcherBallCount[At(F)][At(g.PitcherIndex)] += 1;
   RebuildBasesOccupied(g);
