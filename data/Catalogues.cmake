@@ -27,3 +27,7 @@ add_custom_command(
   COMMENT "Building the era table Baseball-Era.dat from the league season tables"
   VERBATIM)
 add_custom_target(era_table ALL DEPENDS "${bb_era_file}")
+
+# The historical fielding override table (rows of our own; it ships without any).
+configure_file("${CMAKE_SOURCE_DIR}/data/Historical-Fielding-Overrides.txt"
+  "${BB_PROGRAM_FOLDER}/Historical-Fielding-Overrides.txt" COPYONLY)
