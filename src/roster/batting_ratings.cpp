@@ -53,7 +53,8 @@ double SacrificeValue(PlayerRecord& r, const RatingContext& ctx) {
     if (line->AtBats > 1000) line->AtBats = 0;
   double pa = left.AtBats + right.AtBats + left.BasesOnBalls + right.BasesOnBalls + left.SacrificeHits +
               right.SacrificeHits + left.SacrificeFlies + right.SacrificeFlies + 1;
-  double f = std::pow((s / pa) / q, 0.8);
+  double share = pa > 0 ? (s / pa) / q : 0.0;
+  double f = share > 0 ? std::pow(share, 0.8) : 0.0;
   double v = RoundHalfUp((primary == 1 ? 3.5 : 5.0) * f);
   if (r.StatYear <= 1920) v *= 1.3;
   if (RealTotals(r).GamesPitched >= 11) v *= 0.5;

@@ -47,10 +47,12 @@ const EraRecord* EraRowOf(const RatingContext& ctx, const PlayerRecord& r, EraRu
 double LeagueRatio(double num, double den) { return den > 0 ? num / den : 1.0; }
 
 std::uint8_t StoreRating(double v, double lo, double hi) {
+  // A value that is no number (counts so damaged that a ratio has no meaning) takes the floor.
+  if (std::isnan(v)) v = lo;
   return ClampToByte(RoundHalfEven(std::clamp(v, lo, hi)));
 }
 
-double RoundHalfUp(double x) { return static_cast<double>(IntFloor(x + 0.5)); }
+double RoundHalfUp(double x) { return std::floor(x + 0.5); }
 
 StatLine& RealBatting(PlayerRecord& r, int split) { return BlockLine(r.SplitBattingLines, split, kRealKind); }
 const StatLine& RealBatting(const PlayerRecord& r, int split) {

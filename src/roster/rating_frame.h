@@ -65,7 +65,8 @@ const EraRecord* EraRowOf(const RatingContext& ctx, const PlayerRecord& r, EraRu
 // num / den, or 1 (the player equals his league) when den is not positive.
 double LeagueRatio(double num, double den);
 
-// Clamped to lo..hi and rounded to the nearest whole number, halves to even.
+// Clamped to lo..hi and rounded to the nearest whole number, halves to even; a value
+// that is not a number stores lo.
 std::uint8_t StoreRating(double v, double lo, double hi);
 // The whole part of x + 0.5.
 double RoundHalfUp(double x);

@@ -149,8 +149,11 @@ TEST(RatingFrame, PowerGeneratorRatesEveryRecordFromItsRealSplits) {
   RatingFixture f;
   f.Row(1, 1990);
   PlayerRecord a = Player();
-  RealBatting(a, 1).AtBats = 1000;
-  RealBatting(a, 1).BaseHits = 381;
+  RealBatting(a, 1).AtBats = 1000;  // 250 + 40 + 16 + 75 = .381
+  RealBatting(a, 1).BaseHits = 250;
+  RealBatting(a, 1).Doubles = 40;
+  RealBatting(a, 1).Triples = 8;
+  RealBatting(a, 1).HomeRuns = 25;
   RealBatting(a, 2).AtBats = 1000;
   RealBatting(a, 2).BaseHits = 300;
   RealBatting(a, 2).Doubles = 57;

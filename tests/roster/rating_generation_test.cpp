@@ -1,10 +1,15 @@
 #include "roster/rating_generation.h"
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include "platform/record_file.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
+#include "roster/batting_ratings.h"
+#include "roster/fielding_ratings.h"
+#include "roster/pitching_ratings.h"
 #include "roster/rating_fixture.h"
 #include "store/records/player_file_image.h"
 #include "store/team/team_io.h"
@@ -61,8 +66,11 @@ TEST(RatePlayerPower, ModesChooseTheRecordAndTheYearFloor) {
   p.era->EraTable(1, 1878).EraHits = 320;  // league slugging .441 against .381 in 1880
   PlayerRecord r = test::Player(1878, 1);
   for (int split = 1; split <= 2; ++split) {
-    RealBatting(r, split).AtBats = 1000;
-    RealBatting(r, split).BaseHits = 441;
+    RealBatting(r, split).AtBats = 1000;  // 290 + 60 + 16 + 75 = .441
+    RealBatting(r, split).BaseHits = 290;
+    RealBatting(r, split).Doubles = 60;
+    RealBatting(r, split).Triples = 8;
+    RealBatting(r, split).HomeRuns = 25;
   }
   p.working->PlayerTable[3][4] = r;
   p.working->LeaguePlayerTable = test::ListOf({r});
@@ -204,6 +212,121 @@ TEST(DefaultRoutine, FeedingRatingsRunInOrder) {
   EXPECT_EQ(t[2].PassedBallRate, 10);  // the passed-ball rule, not the arm rule's 9
   EXPECT_EQ(t[3].OutfieldArm, 3);      // 1 from no assists, raised by the range's main position
   EXPECT_EQ(steps.size(), 14u);
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// Every list generator over the same records, in the window's order, plus the three
+// the author's tools add.
+void RunEveryGenerator(PlayerList& list, const RatingContext& ctx) {
+  using Generator = void (*)(PlayerList&, const RatingContext&);
+  for (Generator generate : std::initializer_list<Generator>{GeneratePitcherHoldRatings, GenerateBaseRunningRatings, GenerateOutfieldArmRatings,
+                        GenerateCatcherArmRatings, GeneratePassedBallRatings, GenerateBuntingRatings,
+                        GeneratePitcherGroundFlyRatings, GenerateBatterGroundFlyRatings,
+                        GenerateDoublePlayPivotRatings, GenerateBattingTypeRatings, GeneratePowerRatings,
+                        GenerateHitAndRunRatings, GenerateStealJumpRatings, GenerateFieldingRangeRatings,
+                        GenerateClutchPitchingRatings, GenerateDurabilityRatings, GeneratePitchVelocityRatings})
+    generate(list, ctx);
+}
+
+TEST(RatingGenerators, APlayerWithoutStatisticsGetsDefinedDefaults) {
+  RatingFixture f;
+  f.Row(1, 1990);
+  PlayerRecord blank = test::Player(1990, 1, 5);
+  blank.FieldingRange = {7, 7, 7, 7, 7, 7, 7, 7, 7};
+  PlayerList list = test::ListOf({blank, blank});
+  Fielding(list[2], 8) = {100, 250, 8};  // an outfielder so the arm generator has a league
+  Fielding(list[2], 2) = {100, 600, 60};  // and a catcher
+  RunEveryGenerator(list, f.ctx);
+  const PlayerRecord& r = list[1];
+  EXPECT_EQ(r.BaseRunningRating, 4);
+  EXPECT_EQ(r.BuntSacRating, 100);
+  EXPECT_EQ(r.BuntHitRating, 100);
+  EXPECT_EQ(r.GroundBallTendency, 100);
+  EXPECT_EQ(r.BatterType, 0);
+  EXPECT_EQ(r.HitAndRunRating, 0);
+  EXPECT_EQ(r.StealJumpRating, 100);
+  EXPECT_EQ(r.Durability, 0);
+  EXPECT_EQ(r.HoldRunnersRating, 0);
+  EXPECT_EQ(r.PitcherType, 100);
+  EXPECT_EQ(r.ClutchPitchingRating, 0);
+  EXPECT_EQ(r.FastballSpeed, 75);
+  EXPECT_EQ(r.OutfieldArm, 0);
+  EXPECT_EQ(r.CatcherArm, 0);
+  EXPECT_EQ(r.PassedBallRate, 0);
+  EXPECT_EQ(r.DoublePlayPivot, 0);
+  EXPECT_EQ(r.PowerRating[0], 0);
+  for (std::uint8_t range : r.FieldingRange) EXPECT_EQ(range, 0);
+}
+
+// Counts at their field limits, negative counts and seasons without era rows: every
+// rating stays within its field's range (the sanitizers watch the arithmetic).
+TEST(RatingGenerators, ExtremeRecordsStayWithinEachFieldsRange) {
+  RatingFixture f;
+  f.Row(1, 2000);
+  PlayerList list(1);
+  for (int variant = 0; variant < 6; ++variant) {
+    PlayerRecord r = test::Player(variant == 0 ? 1500 : variant == 1 ? 1876 : 1990 + variant, variant, variant * 40);
+    std::int16_t big = variant % 2 ? 32767 : -32768;
+    std::uint8_t byte = variant % 2 ? 255 : 0;
+    for (StatLine* s : {&r.CombinedBattingLine, &r.CombinedPitchingLine, &RealBatting(r, 1), &RealBatting(r, 2),
+                        &RealPitching(r, 1), &RealPitching(r, 2)}) {
+      s->AtBats = big;
+      s->BaseHits = variant == 2 ? 5 : big;
+      s->BasesOnBalls = big;
+      s->Strikeouts = big;
+      s->RunsBattedIn = big;
+      s->HomeRuns = byte;
+      s->Doubles = byte;
+      s->Triples = byte;
+      s->SacrificeHits = byte;
+      s->SacrificeFlies = byte;
+      s->HitByPitch = byte;
+    }
+    for (int pos = 1; pos <= 9; ++pos) {
+      Fielding(r, pos) = {byte, big, big, byte, byte};
+      r.RealInningsAtPosition[static_cast<std::size_t>(pos - 1)] = big;
+    }
+    r.BattingExtrasByKind[0] = {big, byte, byte, byte};
+    r.PitchingTotals[0].GamesPitched = byte;
+    r.PitchingTotals[0].OutsPitched = big;
+    r.PitchingTotals[0].EarnedRuns = big;
+    r.PitchingTotals[0].Saves = byte;
+    r.PassedBalls[0] = byte;
+    r.AvailableFromMonth = static_cast<std::uint8_t>(variant + 4);
+    r.AvailableToMonth = static_cast<std::uint8_t>(10 - variant);
+    r.BaseRunningRating = byte;
+    r.Age = byte;
+    r.Throws = variant % 2 ? 'L' : ' ';
+    list.push_back(r);
+  }
+  RunEveryGenerator(list, f.ctx);
+  auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  for (std::size_t n = 1; n < list.size(); ++n) {
+    const PlayerRecord& r = list[n];
+    EXPECT_TRUE(within(r.BaseRunningRating, 0, 10)) << n;
+    EXPECT_TRUE(within(r.BuntSacRating, 100, 110)) << n;
+    EXPECT_TRUE(within(r.BuntHitRating, 100, 110)) << n;
+    EXPECT_TRUE(within(r.GroundBallTendency, 100, 104)) << n;
+    EXPECT_TRUE(within(r.BatterType, 0, 2)) << n;
+    EXPECT_TRUE(within(r.HitAndRunRating, 0, 10)) << n;
+    EXPECT_TRUE(within(r.StealJumpRating, 100, 110)) << n;
+    EXPECT_TRUE(within(r.Durability, 0, 10)) << n;
+    EXPECT_TRUE(within(r.HoldRunnersRating, 0, 10)) << n;
+    EXPECT_TRUE(within(r.PitcherType, 100, 108)) << n;
+    EXPECT_TRUE(within(r.ClutchPitchingRating, 0, 10)) << n;
+    EXPECT_TRUE(within(r.FastballSpeed, 75, 100)) << n;
+    EXPECT_TRUE(within(r.OutfieldArm, 0, 9)) << n;
+    EXPECT_TRUE(within(r.CatcherArm, 0, 9)) << n;
+    EXPECT_TRUE(within(r.PassedBallRate, 0, 10)) << n;
+    EXPECT_TRUE(within(r.DoublePlayPivot, 0, 10)) << n;
+    EXPECT_TRUE(within(r.PowerRating[0], 0, 10) && within(r.PowerRating[1], 0, 10)) << n;
+    for (std::uint8_t range : r.FieldingRange) EXPECT_TRUE(within(range, 0, 10)) << n;
+  }
 }
 
 }  // namespace
