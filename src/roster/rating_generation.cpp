@@ -39,9 +39,15 @@ void RunOverLeague(Program& p, ListGenerator generate, RatingInputs& inputs) {
   generate(p.working->LeaguePlayerTable, ctx);
 }
 
-// Generators that read no caller-kept input.
-void RunOverLeague(Program& p, ListGenerator generate) {
+// Inputs for the generators that read neither the chance averages nor the override table.
+RatingInputs InputsWithoutFieldingTables() {
   RatingInputs inputs;
+  inputs.OverridesLoaded = true;
+  return inputs;
+}
+
+void RunOverLeague(Program& p, ListGenerator generate) {
+  RatingInputs inputs = InputsWithoutFieldingTables();
   RunOverLeague(p, generate, inputs);
 }
 
@@ -76,7 +82,7 @@ void GenerateFieldingRangeRatings(Program& p, RatingInputs& inputs) {
 void RatePlayerBunting(Program& p, int recordNumber) {
   auto& table = p.working->LeaguePlayerTable;
   if (recordNumber < 1 || static_cast<std::size_t>(recordNumber) >= table.size()) return;
-  RatingInputs inputs;
+  RatingInputs inputs = InputsWithoutFieldingTables();
   RatePlayerBunting(table[static_cast<std::size_t>(recordNumber)], MakeRatingContext(p, inputs));
 }
 

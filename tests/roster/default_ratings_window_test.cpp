@@ -94,6 +94,7 @@ TEST(DefaultRatingsWindow, RegeneratesOnlyTheChosenFamilies) {
   test::TestProgram t;
   Program& p = t.p();
   test::WriteFixtureLeague(p);
+  std::vector<PlayerRecord> before(9);
   for (int n = 1; n <= 8; ++n) {
     PlayerRecord r = ReadPlayerRecord(p, n);
     r.BaseRunningRating = 0;
@@ -102,6 +103,7 @@ TEST(DefaultRatingsWindow, RegeneratesOnlyTheChosenFamilies) {
     r.OutfieldArm = 7;
     r.HoldRunnersRating = 9;
     WritePlayerRecord(p, r);
+    before[static_cast<std::size_t>(n)] = r;
   }
   DefaultRatingsWindow w(p);
   w.show();
@@ -115,9 +117,10 @@ TEST(DefaultRatingsWindow, RegeneratesOnlyTheChosenFamilies) {
     PlayerRecord r = ReadPlayerRecord(p, n);
     EXPECT_GE(r.BaseRunningRating, 1) << n;
     EXPECT_GE(r.StealJumpRating, 100) << n;
-    EXPECT_EQ(r.PitcherType, 0) << n;
-    EXPECT_EQ(r.OutfieldArm, 7) << n;
-    EXPECT_EQ(r.HoldRunnersRating, 9) << n;
+    // Apart from the two chosen ratings the record is byte for byte what it was.
+    r.BaseRunningRating = 0;
+    r.StealJumpRating = 0;
+    EXPECT_EQ(EncodePlayerRecord(r), EncodePlayerRecord(before[static_cast<std::size_t>(n)])) << n;
   }
   // The ticks stay for the next showing.
   EXPECT_TRUE(Box(w, "baserunCheck")->isChecked());
