@@ -12,6 +12,8 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
+#include "platform/text_file.h"
+#include "program/era_state.h"
 #include "store/catalog/era_table.h"
 
 namespace bb {
@@ -225,7 +227,9 @@ bool ImportEraData(Program& p, std::string* problem) {
   FillForward(t);
   FillAcross(t);
   try {
-    SaveEraTable(p);
+    // The load's repairs are part of the import: the file it writes is the one a
+    // load would leave, whatever table the import started from.
+    SettleEraTable(p);
   } catch (const std::exception& e) {
     SetProblem(problem, e.what());
     return false;
@@ -239,6 +243,24 @@ void BaseballEraDataFrameCommand(Program& p) {
     p.Prompt().Message("DONE!", "DONE!");
   } else {
     p.Prompt().Message(problem, problem, PromptButtons::Ok, PromptIcon::Warning);
+  }
+}
+
+void LoadEraDataFolder(Program& p) {
+  auto lines = ReadLines(InFolder(p.DataRoot(), kEraDataFolderFile));
+  if (lines.empty()) return;
+  std::string folder = UnquoteField(lines.front());
+  if (!folder.empty()) p.era->EraDataFolder = folder;
+}
+
+bool SetEraDataFolder(Program& p, const fs::path& folder) {
+  if (folder.empty()) return false;
+  p.era->EraDataFolder = folder;
+  try {
+    WriteFieldLines(InFolder(p.DataRoot(), kEraDataFolderFile), {TextField::Quoted(folder.string())});
+    return true;
+  } catch (const std::exception&) {
+    return false;
   }
 }
 
@@ -260,8 +282,6 @@ bool BuildEraTableFile(const fs::path& eraFolder, const fs::path& programFolder,
       LoadEraTable(p);
       ok = ImportEraData(p, problem);
       if (ok) {
-        LoadEraTable(p);
-        SaveEraTable(p);  // the load keeps going when it cannot write; the build must not
         fs::rename(p.ProgramFile(kEraFileName), InFolder(programFolder, kEraFileName));
       }
     } catch (const std::exception& e) {
