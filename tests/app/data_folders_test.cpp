@@ -1,5 +1,6 @@
 #include "store/league/data_folders.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -187,11 +188,17 @@ TEST_F(DataFoldersTest, TheRecordBookFollowsTheLeagueChosen) {
   book.At(kSeasonHalf, 7).RecordValues[0] = 61;
   SaveRecordBook(t.p());
 
-  ASSERT_TRUE(ChooseRecentLeague(t.p(), 2));  // to league B
+  auto entryOf = [&](const std::string& folder) {
+    const auto& list = t.p().settings->RecentLeagueFolders;
+    return static_cast<int>(std::find(list.begin(), list.end(), folder) - list.begin()) + 1;
+  };
+  ASSERT_TRUE(ChooseRecentLeague(t.p(), entryOf(b)));
+  ASSERT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(b));
   EXPECT_EQ(book.At(kSeasonHalf, 7).RecordValues[0], 0);  // B's own (new, empty) book
   book.At(kSeasonHalf, 7).RecordValues[0] = 73;
   SaveRecordBook(t.p());
-  ASSERT_TRUE(ChooseRecentLeague(t.p(), 2));  // back to league A
+  ASSERT_TRUE(ChooseRecentLeague(t.p(), entryOf(a)));
+  ASSERT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));
   EXPECT_EQ(book.At(kSeasonHalf, 7).RecordValues[0], 61);
 
   for (const auto& [folder, value] : {std::pair{a, 61}, std::pair{b, 73}}) {
