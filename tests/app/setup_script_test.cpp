@@ -15,7 +15,7 @@
 namespace {
 
 std::vector<std::string> ListedPackages() {
-  std::ifstream in(std::filesystem::path(BB_TEST_SOURCE_FOLDER) / "scripts" / "setup.sh");
+  std::ifstream in(std::filesystem::path(BB_TEST_SOURCE_DIR) / "scripts" / "setup.sh");
   std::string line;
   std::vector<std::string> names;
   bool inList = false;
