@@ -227,9 +227,7 @@ bool ImportEraData(Program& p, std::string* problem) {
   FillForward(t);
   FillAcross(t);
   try {
-    // The load's repairs are part of the import: the file it writes is the one a
-    // load would leave, whatever table the import started from.
-    SettleEraTable(p);
+    SaveEraTable(p);
   } catch (const std::exception& e) {
     SetProblem(problem, e.what());
     return false;
@@ -237,9 +235,22 @@ bool ImportEraData(Program& p, std::string* problem) {
   return true;
 }
 
+// The import and then the load's repairs: the file is the one a load would leave,
+// the same bytes whatever table the import started from.
+bool ImportAndSettleEraData(Program& p, std::string* problem) {
+  if (!ImportEraData(p, problem)) return false;
+  try {
+    SettleEraTable(p);
+    return true;
+  } catch (const std::exception& e) {
+    SetProblem(problem, e.what());
+    return false;
+  }
+}
+
 void BaseballEraDataFrameCommand(Program& p) {
   std::string problem;
-  if (ImportEraData(p, &problem)) {
+  if (ImportAndSettleEraData(p, &problem)) {
     p.Prompt().Message("DONE!", "DONE!");
   } else {
     p.Prompt().Message(problem, problem, PromptButtons::Ok, PromptIcon::Warning);
@@ -280,7 +291,7 @@ bool BuildEraTableFile(const fs::path& eraFolder, const fs::path& programFolder,
     p.era->EraDataFolder = eraFolder;
     try {
       LoadEraTable(p);
-      ok = ImportEraData(p, problem);
+      ok = ImportAndSettleEraData(p, problem);
       if (ok) {
         fs::rename(p.ProgramFile(kEraFileName), InFolder(programFolder, kEraFileName));
       }

@@ -37,11 +37,14 @@ std::filesystem::path EraInputFile(const std::filesystem::path& folder, std::str
 // Rebuilds EraTable from the season tables in the era data folder (p.era->EraDataFolder)
 // and writes the era file of the program folder. All eighteen files are read before
 // anything changes: when one cannot be read, the table and the file stay as they were and
-// `problem` says which file is missing. The table is then settled (SettleEraTable), so the
-// file holds what a load would leave, the same bytes whatever table the import started
-// from. Also false (with `problem`) when the era file
+// `problem` says which file is missing. Also false (with `problem`) when the era file
 // cannot be written; the table in memory then holds the import.
 bool ImportEraData(Program& p, std::string* problem = nullptr);
+
+// The import, then the load's repairs until they settle (SettleEraTable): the file then
+// holds what a load would leave, the same bytes whatever table the import started from.
+// The tools window and the build both import this way.
+bool ImportAndSettleEraData(Program& p, std::string* problem = nullptr);
 
 // The era data folder is a setting of its own, kept in the data root in
 // "Baseball-Era-Data-Folder.txt" (one quoted line); without that file it is the
@@ -52,7 +55,7 @@ inline constexpr const char* kEraDataFolderFile = "Baseball-Era-Data-Folder.txt"
 void LoadEraDataFolder(Program& p);
 bool SetEraDataFolder(Program& p, const std::filesystem::path& folder);
 
-// The tools-window button "Import Baseball Era Data": runs the import without a question
+// The tools-window button "Import Baseball Era Data": runs the settled import without a question
 // and ends with "DONE!", or with a message naming what went wrong.
 void BaseballEraDataFrameCommand(Program& p);
 

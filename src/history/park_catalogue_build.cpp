@@ -168,8 +168,9 @@ std::map<std::pair<std::string, int>, double> TeamParkFactors(const Table& teams
 std::vector<SourcePark> ReadSourceParks(const fs::path& lahmanFolder, const fs::path& retrosheetFolder,
                                         std::string* problem) {
   auto parks = ReadTable(InFolder(lahmanFolder, "Parks.csv"), problem);
+  if (!parks) return {};
   auto seasons = ReadTable(InFolder(retrosheetFolder, "parkcode.txt"), problem);
-  if (!parks || !seasons) return {};
+  if (!seasons) return {};
   std::map<std::string, std::pair<int, int>> yearsOf;
   for (const auto& row : seasons->rows) {
     yearsOf[std::string(seasons->Text(row, "PARKID"))] = {YearOf(seasons->Text(row, "START")),
@@ -185,6 +186,8 @@ std::vector<SourcePark> ReadSourceParks(const fs::path& lahmanFolder, const fs::
     if (park.Key.empty() || park.Name.empty()) continue;
     auto years = yearsOf.find(park.Key);
     if (years != yearsOf.end()) std::tie(park.FirstYear, park.LastYear) = years->second;
+    // A park given up before the catalogue's first season can host no game.
+    if (park.LastYear != 0 && park.LastYear < kFirstFactorYear) continue;
     out.push_back(std::move(park));
   }
   std::stable_sort(out.begin(), out.end(), [](const SourcePark& a, const SourcePark& b) {

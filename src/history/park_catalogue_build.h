@@ -24,7 +24,8 @@ struct SourcePark {
 };
 
 // The parks of "Parks.csv" (Lahman) with the seasons of "parkcode.txt" (Retrosheet),
-// ordered by first season and then identifier. Empty when a file cannot be read.
+// ordered by first season and then identifier; parks given up before 1876 are left
+// out. Empty when a file cannot be read.
 std::vector<SourcePark> ReadSourceParks(const std::filesystem::path& lahmanFolder,
                                         const std::filesystem::path& retrosheetFolder, std::string* problem);
 

@@ -377,8 +377,9 @@ TEST_F(ShippedEraTableTest, AFirstStartRewritesNothing) {
 TEST_F(ShippedEraTableTest, TheToolsImportWritesTheBytesTheBuildShips) {
   LoadEraTable(t_.p());
   t_.p().era->EraDataFolder = test::SharedData() / "era";
-  std::string problem;
-  ASSERT_TRUE(ImportEraData(t_.p(), &problem)) << problem;
+  t_.prompts().ExpectMessage("DONE!");
+  BaseballEraDataFrameCommand(t_.p());  // the tools window's button
+  EXPECT_TRUE(t_.prompts().Failures().empty());
   EXPECT_TRUE(ReadWholeFile(t_.p().ProgramFile(kEraFileName)) == ReadWholeFile(shipped_));
   // The league-5 seasons the load corrects carry the averages of their own rows.
   for (int year : {1920, 1921, 1922}) {
