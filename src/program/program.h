@@ -40,6 +40,8 @@ struct SessionState {
   std::string AutoPlayRunning = "N";
   std::string InternetHostFlag = "N";
   std::string InternetClientFlag = "N";
+  // The game screen's turn indicator is red: the internet opponent has the call.
+  bool OpponentHasCall = false;
   int EditionYear = 2024;
   int BusyFlag = 0;            // 1 while a long job runs; the main window is not repainted
   int SecondMonitorShown = 0;  // 1 while the second-monitor window is up

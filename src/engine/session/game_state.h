@@ -291,6 +291,7 @@ struct GameCore {
   std::string GameDayNight = "D";  // "D" or "N"
   std::string ScheduledGameFlag = "N";
   int CurrentScheduleGame = 0;
+  int CurrentGameOfDay = 0;  // 1, or 2 for the second game of a doubleheader
   int ScheduleMonth = 0;
   int ScheduleDay = 0;
   std::string PlayoffGameFlag = "N";
