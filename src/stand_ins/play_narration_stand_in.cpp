@@ -22,7 +22,6 @@ void DescribeRainout(Program& p) {
   AddPlayLine(p, "and the umps are calling it");
 }
 
-void SummarizeHalfInning(Program&) {}
 void RecordBatterResultForRecall(Program&) {}
 
 }  // namespace bb

@@ -88,6 +88,13 @@ void SetLine(Program& p, const std::string& text) {
   g.PlayLines[At(n)] = text.substr(0, kPlayLineWidth);
 }
 
+void AppendPauseToLine(Program& p) { SetLine(p, TrimRight(CurrentLine(p)) + ".."); }
+
+void EndLineWithExclamation(Program& p) {
+  std::string text = TrimRight(CurrentLine(p));
+  if (!EndsWith(text, "!")) SetLine(p, text + "!");
+}
+
 void TakeBackLine(Program& p) {
   GameState& g = GameOf(p);
   if (g.PlayLineCount > 0) g.PlayLineCount -= 1;

@@ -35,6 +35,10 @@ void NewLine(Program& p, const std::string& text);
 void SetLine(Program& p, const std::string& text);
 // The current line taken back (PlayLineCount - 1).
 void TakeBackLine(Program& p);
+// A pause: ".." added to the current line's text without its trailing blanks.
+void AppendPauseToLine(Program& p);
+// The current line ends with one "!" (added unless it already ends with one).
+void EndLineWithExclamation(Program& p);
 const std::string& CurrentLine(Program& p);
 int LineCount(Program& p);
 // Presentation data of line n (1..40); of the current line.
