@@ -34,6 +34,7 @@ class Summary : public testing::Test, public GrounderGame {
   void EndHalf(int battingSide, int inning, int outs) {
     Bat(battingSide, 4, inning);
     NewPlay("GB");
+    g.PlayLineCount = 0;
     g.Outs = outs;
   }
   void HalfTotals(int runs, int hits, int errors) {

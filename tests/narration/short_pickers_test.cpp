@@ -57,6 +57,7 @@ TEST_F(Pickers, SingleForRewritesOnlyTheCurrentBaseHitLine) {
   EXPECT_EQ(Lines()[0], "Dalton with a single");
 
   NewPlay("S");
+  g.PlayLineCount = 0;
   script.Int(1, 20);
   PickBaseHitPhrase(p);
   NewLine(p, "the throw comes in");
@@ -78,6 +79,7 @@ TEST_F(Pickers, LookAtSecondDropsTheNameAfterALineEndingWithIt) {
   PickLooksAtSecondPhrase(p);
   EXPECT_EQ(Lines().back(), "looks at two");
   NewPlay("S");
+  g.PlayLineCount = 0;
   NewLine(p, "a line drive");
   script.Int(5, 10);
   PickLooksAtSecondPhrase(p);
@@ -89,6 +91,7 @@ TEST_F(Pickers, TryingForTwoWithRunnersOnNeverKeepsTheNamelessOpeningAndEndsInOn
   for (int seed = 1; seed <= 300; ++seed) {
     p.rng.Seed(static_cast<std::uint64_t>(seed));
     NewPlay("D");
+    g.PlayLineCount = 0;
     NewLine(p, "a drive into the gap");
     PickTryingForTwoPhrase(p);
     const std::string line = Lines().back();

@@ -83,8 +83,6 @@ TEST_F(Single, EveryRunnerKeepsOneTokenWhateverHappens) {
   for (int seed = 1; seed <= 300; ++seed) {
     p.rng.Seed(static_cast<std::uint64_t>(seed));
     LoadedSingle(seed % 3);
-    g.ScoresheetNotation.Clear();
-    AppendCell(p, "S ,23 ,12");
     AdvanceOnSingle(p);
     const std::string& cell = Cell();
     for (const char* from : {",2", ",1", ",B"}) {

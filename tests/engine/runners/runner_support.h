@@ -70,6 +70,9 @@ class RunnerGame : public GrounderGame {
   // single's tokens written.
   void SingleWith(const std::string& bases, int outs, int fielder = 8, int zone = 8) {
     NewPlay("S");
+    g.PlayLineCount = 0;
+    BatterCell(p).clear();
+    g.Runners.Clear();
     for (int base = 1; base <= 3; ++base) {
       if (bases.find(static_cast<char>('0' + base)) != std::string::npos) PutRunner(base, 6 + base);
     }
