@@ -90,11 +90,11 @@ bool WalkOff(Program& p, const Half& h) {
   GameState& g = Game(p);
   if (!(h.inning > 8 && h.B == 2 && g.Outs < 3 && h.visitors < h.home)) return false;
   std::string line = HomeName(p, 20) + (R(p, 10) <= 2 ? " with the walk off win!" : " wins!");
-  NewLine(p, line);
+  AppendTextLine(p, line);
   const std::string& r = g.PlayResult;
   if (OneIn(p, 3) && (r == "S" || r == "D" || r == "T" || r == "HR")) {
-    SetLine(p, g.BatterName + " with the walk off hit!");
-    if (r == "HR") SetLine(p, g.BatterName + " " + Phrase(p, 236, "with a game winning homer!"));
+    SetTextLine(p, g.BatterName + " with the walk off hit!");
+    if (r == "HR") SetTextLine(p, g.BatterName + " " + PhraseText(p, 236, "with a game winning homer!"));
   }
   return true;
 }
@@ -104,8 +104,8 @@ void PitchingRemarks(Program& p, const Half& h) {
   int battingRuns = g.RunsBySide[At(h.B)];
   int battingHits = g.HitsBySide[At(h.B)];
   if (h.starterIn && battingHits == 0) {
-    if (h.inning == 7) NewLine(p, "six outs to go for the no hitter");
-    if (h.inning == 8) NewLine(p, "three outs to go for the no hitter");
+    if (h.inning == 7) AppendTextLine(p, "six outs to go for the no hitter");
+    if (h.inning == 8) AppendTextLine(p, "three outs to go for the no hitter");
   }
   const PlayerRecord* pr = h.pitcher;
   int faced = pr != nullptr ? pr->PitchingTotals[kGameKind - 1].BattersFaced : 0;
@@ -119,28 +119,28 @@ void PitchingRemarks(Program& p, const Half& h) {
   }
   if (OneIn(p, 2) && h.inning >= R(p, 3) + 2 && h.starterIn && battingRuns == 0 && battingHits == 0 &&
       g.ErrorsBySide[At(h.F)] == 0 && faced == 3 * h.inning && walks == 0 && hitBatsmen == 0) {
-    NewLine(p, g.PitcherName + " is perfect through" + Str(h.inning));
+    AppendTextLine(p, g.PitcherName + " is perfect through" + Str(h.inning));
   }
   if (h.inning < 9 && OneIn(p, 3) && h.runsInning == 0 && g.Outs == 3 && h.left >= R(p, 2) + 1 &&
       (OneIn(p, 3) || g.Runners.RunnerOnBase(3) != 0) && outsPitched > 2 &&
       std::abs(h.visitors - h.home) <= R(p, 4)) {
-    NewLine(p, g.PitcherName + (R(p, 10) <= 2 ? " gets out of a jam in the " : " works out of a jam in the ") +
+    AppendTextLine(p, g.PitcherName + (R(p, 10) <= 2 ? " gets out of a jam in the " : " works out of a jam in the ") +
                    OrdinalName(h.inning));
   }
   if (h.inning < 9 && h.inning >= R(p, 4) + 5 && h.starterIn && battingRuns == 0 && h.left >= 2) {
-    if (R(p, 10) <= 2) NewLine(p, g.PitcherName + " keeps the shutout intact through" + Str(h.inning));
-    else NewLine(p, g.PitcherName + " ends the" + Str(h.inning) + "th with the shutout intact");
+    if (R(p, 10) <= 2) AppendTextLine(p, g.PitcherName + " keeps the shutout intact through" + Str(h.inning));
+    else AppendTextLine(p, g.PitcherName + " ends the" + Str(h.inning) + "th with the shutout intact");
   }
 }
 
 void ScoringRemarks(Program& p, const Half& h) {
   GameState& g = Game(p);
   if (h.runsInning > R(p, 3) + 3) {
-    NewLine(p, "but it was a big inning for " + (h.B == 1 ? City(p, 1) : HomeName(p, 20)));
+    AppendTextLine(p, "but it was a big inning for " + (h.B == 1 ? City(p, 1) : HomeName(p, 20)));
   }
   if (h.inning >= R(p, 3) + 4 && h.runsInning == 0 && g.RunsBySide[At(h.B)] == 0 && OneIn(p, 5)) {
-    NewLine(p, "another goose egg for " + City(p, h.B));
-    if (OneIn(p, 3)) SetLine(p, City(p, h.B) + " is still scoreless");
+    AppendTextLine(p, "another goose egg for " + City(p, h.B));
+    if (OneIn(p, 3)) SetTextLine(p, City(p, h.B) + " is still scoreless");
   }
 }
 
@@ -155,7 +155,7 @@ void RunsHitsErrors(Program& p, const Half& h) {
     if (label.empty()) label = OrdinalName(h.inning);
     line = std::string("nothing across in the ") + (h.B == 1 ? "top" : "bottom") + " of the " + label;
   }
-  NewLine(p, line);
+  AppendTextLine(p, line);
   QueueForSpeech(p, line);
 }
 
@@ -171,22 +171,22 @@ bool GameIsOver(Program& p, const Half& h) {
 void SignOff(Program& p, const Half& h) {
   GameState& g = Game(p);
   if (h.starterIn && g.HitsBySide[At(h.B)] == 0 && g.RunsBySide[At(h.B)] < g.RunsBySide[At(h.F)]) {
-    NewLine(p, "no hitter for " + g.PitcherName + "!!");
+    AppendTextLine(p, "no hitter for " + g.PitcherName + "!!");
   }
   std::string park = ParkText(p);
   switch (R(p, 10)) {
-    case 1: NewLine(p, "that's it from " + park); break;
-    case 2: NewLine(p, "that's the ballgame"); break;
-    case 3: NewLine(p, "that's the game"); break;
-    case 4: NewLine(p, "that's it"); break;
-    case 5: NewLine(p, "that wraps it up"); break;
-    case 6: NewLine(p, "that wraps it up from " + park); break;
-    default: NewLine(p, "that's all from " + park); break;
+    case 1: AppendTextLine(p, "that's it from " + park); break;
+    case 2: AppendTextLine(p, "that's the ballgame"); break;
+    case 3: AppendTextLine(p, "that's the game"); break;
+    case 4: AppendTextLine(p, "that's it"); break;
+    case 5: AppendTextLine(p, "that wraps it up"); break;
+    case 6: AppendTextLine(p, "that wraps it up from " + park); break;
+    default: AppendTextLine(p, "that's all from " + park); break;
   }
   std::string line;
   if (h.visitors > h.home) line = City(p, 1) + Str(h.visitors) + " " + City(p, 2) + Str(h.home);
   else line = HomeName(p, 10) + Str(h.home) + " " + City(p, 1) + Str(h.visitors);
-  NewLine(p, line);
+  AppendTextLine(p, line);
   QueueForSpeech(p, line);
 }
 
@@ -195,22 +195,22 @@ void InningAndScore(Program& p, const Half& h) {
   bool topOfFirst = h.B == 1 && h.inning == 1;
   std::string n = std::to_string(h.inning);
   if (h.B == 1) {
-    NewLine(p, "after " + std::to_string(h.inning - 1) + " and a half");
+    AppendTextLine(p, "after " + std::to_string(h.inning - 1) + " and a half");
   } else {
-    NewLine(p, "after " + n + (OneIn(p, 3) ? " " : " complete"));
-    if (h.inning > R(p, 3) && OneIn(p, 3)) SetLine(p, "we've played " + n + " complete");
-    if (OneIn(p, 3)) SetLine(p, n + " are in the books");
-    if (OneIn(p, 3)) SetLine(p, "we've played " + n);
+    AppendTextLine(p, "after " + n + (OneIn(p, 3) ? " " : " complete"));
+    if (h.inning > R(p, 3) && OneIn(p, 3)) SetTextLine(p, "we've played " + n + " complete");
+    if (OneIn(p, 3)) SetTextLine(p, n + " are in the books");
+    if (OneIn(p, 3)) SetTextLine(p, "we've played " + n);
   }
-  if (topOfFirst) SetLine(p, "after one half inning");
+  if (topOfFirst) SetTextLine(p, "after one half inning");
 
   std::string visitors = City(p, 1) + Str(h.visitors);
   std::string home = HomeName(p, 20) + Str(h.home);
   std::string score = h.home > h.visitors ? home + ", " + visitors : visitors + ", " + home;
   if (topOfFirst) score = visitors + ", " + City(p, 2) + " coming to bat";
-  NewLine(p, score);
+  AppendTextLine(p, score);
   QueueForSpeech(p, score);
-  if (h.inning > R(p, 3) + 2 && h.visitors == 0 && h.home == 0 && OneIn(p, 2)) SetLine(p, "still scoreless");
+  if (h.inning > R(p, 3) + 2 && h.visitors == 0 && h.home == 0 && OneIn(p, 2)) SetTextLine(p, "still scoreless");
 
   int F = h.F;
   int fieldingRuns = g.RunsBySide[At(F)];
@@ -218,11 +218,11 @@ void InningAndScore(Program& p, const Half& h) {
   if (F == g.NarratorFavoredSide && OneIn(p, 3) && h.inning >= R(p, 2) + 7 && fieldingRuns <= R(p, 2) &&
       fieldingRuns <= battingRuns) {
     switch (R(p, 10)) {
-      case 1: NewLine(p, "we need some runs!"); break;
-      case 2: NewLine(p, "let's score some runs!"); break;
-      case 3: NewLine(p, "let's get the bats going!"); break;
-      case 4: NewLine(p, "let's get the bats rolling!"); break;
-      default: NewLine(p, "let's get some runs!"); break;
+      case 1: AppendTextLine(p, "we need some runs!"); break;
+      case 2: AppendTextLine(p, "let's score some runs!"); break;
+      case 3: AppendTextLine(p, "let's get the bats going!"); break;
+      case 4: AppendTextLine(p, "let's get the bats rolling!"); break;
+      default: AppendTextLine(p, "let's get some runs!"); break;
     }
   }
 }

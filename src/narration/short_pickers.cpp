@@ -54,24 +54,24 @@ void PickBaseHitPhrase(Program& p) {
   n.BaseHitLinePending = 1;
   std::string name = FamiliarBatterName(p, 3);
   int v = R(p, 20);
-  if (v == 1 || v == 4 || v == 5) NewLine(p, "base hit for " + name);
-  else if (v == 2 || v == 6 || v == 7) NewLine(p, name + " with a base hit");
-  else if (v == 3) NewLine(p, "that will be a base hit for " + name);
-  else if (v == 8) NewLine(p, name + " with a hit");
-  else if (v == 9) NewLine(p, name + " has himself a hit");
-  else if (v == 10) NewLine(p, "that's a hit for " + name);
-  else if (v <= 13) NewLine(p, Phrase(p, 155, "that's a base hit for") + " " + name);
-  else if (v <= 15) NewLine(p, name + " " + Phrase(p, 355, "has a base hit"));
+  if (v == 1 || v == 4 || v == 5) AppendTextLine(p, "base hit for " + name);
+  else if (v == 2 || v == 6 || v == 7) AppendTextLine(p, name + " with a base hit");
+  else if (v == 3) AppendTextLine(p, "that will be a base hit for " + name);
+  else if (v == 8) AppendTextLine(p, name + " with a hit");
+  else if (v == 9) AppendTextLine(p, name + " has himself a hit");
+  else if (v == 10) AppendTextLine(p, "that's a hit for " + name);
+  else if (v <= 13) AppendTextLine(p, PhraseText(p, 155, "that's a base hit for") + " " + name);
+  else if (v <= 15) AppendTextLine(p, name + " " + PhraseText(p, 355, "has a base hit"));
   else {
-    NewLine(p, Phrase(p, 69, "base hit"));
+    AppendTextLine(p, PhraseText(p, 69, "base hit"));
     n.BaseHitLinePending = 0;
   }
   n.BaseHitSaid = 1;
   if (n.BaseHitLinePending == 1) n.BaseHitLineNumber = LineCount(p);
-  if (n.BatterNamed == 1 && R(p, 2) == 1) SetLine(p, Phrase(p, 69, "base hit"));
+  if (n.BatterNamed == 1 && R(p, 2) == 1) SetTextLine(p, PhraseText(p, 69, "base hit"));
   const std::string& batter = Game(p).BatterName;
-  if (BeginsWithName(LineText(p, LineCount(p) - 2), batter)) SetLine(p, Phrase(p, 69, "base hit"));
-  if (BeginsWithName(LineText(p, LineCount(p) - 1), batter)) SetLine(p, Phrase(p, 69, "base hit"));
+  if (BeginsWithName(LineText(p, LineCount(p) - 2), batter)) SetTextLine(p, PhraseText(p, 69, "base hit"));
+  if (BeginsWithName(LineText(p, LineCount(p) - 1), batter)) SetTextLine(p, PhraseText(p, 69, "base hit"));
 }
 
 void PickSingleForPhrase(Program& p) {
@@ -80,12 +80,12 @@ void PickSingleForPhrase(Program& p) {
   if (n.BaseHitLinePending != 1 || n.BaseHitLineNumber != LineCount(p)) return;
   if (R(p, 3) != 1) return;
   switch (R(p, 10)) {
-    case 1: SetLine(p, "single for " + name); break;
-    case 2: SetLine(p, "it's a single for " + name); break;
-    case 3: SetLine(p, name + " with a single"); break;
-    case 4: SetLine(p, "and " + name + " is on with a single"); break;
-    case 5: SetLine(p, "that's a single for " + name); break;
-    default: SetLine(p, "and " + name + " is aboard with a single"); break;
+    case 1: SetTextLine(p, "single for " + name); break;
+    case 2: SetTextLine(p, "it's a single for " + name); break;
+    case 3: SetTextLine(p, name + " with a single"); break;
+    case 4: SetTextLine(p, "and " + name + " is on with a single"); break;
+    case 5: SetTextLine(p, "that's a single for " + name); break;
+    default: SetTextLine(p, "and " + name + " is aboard with a single"); break;
   }
 }
 
@@ -95,26 +95,26 @@ void PickTryingForTwoPhrase(Program& p) {
   bool keepNoName = g.BasesOccupied.empty() && g.LookedAtSecond == 1;
   int v = R(p, 10);
   if (v <= 3) {
-    NewLine(p, v <= 2 ? Phrase(p, 345, "he's trying for a double") : std::string("he's trying for two"));
-    if (!keepNoName) SetLine(p, name + " is going for two");
+    AppendTextLine(p, v <= 2 ? PhraseText(p, 345, "he's trying for a double") : std::string("he's trying for two"));
+    if (!keepNoName) SetTextLine(p, name + " is going for two");
   } else if (v == 4) {
-    NewLine(p, name + " is going for two");
+    AppendTextLine(p, name + " is going for two");
   } else if (v == 5) {
-    NewLine(p, name + " is going for second");
+    AppendTextLine(p, name + " is going for second");
   } else {
-    NewLine(p, name + " " + Phrase(p, 228, "is going for second") + "!");
+    AppendTextLine(p, name + " " + PhraseText(p, 228, "is going for second") + "!");
   }
   std::string before = LineText(p, LineCount(p) - 1);
   if (BeginsOrEndsWithName(before, g.BatterName) || BeginsOrEndsWithName(before, name)) {
     int w = R(p, 10);
-    if (w <= 4) SetLine(p, "he's trying for two");
-    else if (w <= 8) SetLine(p, "he's going for two");
-    else SetLine(p, Phrase(p, 345, "he's trying for a double"));
+    if (w <= 4) SetTextLine(p, "he's trying for two");
+    else if (w <= 8) SetTextLine(p, "he's going for two");
+    else SetTextLine(p, PhraseText(p, 345, "he's trying for a double"));
   }
   const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
   int speed = batter != nullptr ? batter->BaseRunningRating : 0;
   int a = R(p, 3), b = R(p, 10);
-  if (speed <= a && b == 1) SetLine(p, "he's chugging for second");
+  if (speed <= a && b == 1) SetTextLine(p, "he's chugging for second");
   EndLineWithExclamation(p);
 }
 
@@ -125,51 +125,51 @@ void PickLooksAtSecondPhrase(Program& p) {
   std::string current = Trim(CurrentLine(p));
   std::string prefix = BeginsOrEndsWithName(current, last) ? std::string() : last + " ";
   int v = R(p, 10);
-  if (v == 1) NewLine(p, prefix + "takes a look at 2nd");
-  else if (v == 2) NewLine(p, prefix + "takes a look at two");
-  else if (v <= 4) NewLine(p, prefix + "looks at two");
-  else NewLine(p, prefix + "takes a look at second");
+  if (v == 1) AppendTextLine(p, prefix + "takes a look at 2nd");
+  else if (v == 2) AppendTextLine(p, prefix + "takes a look at two");
+  else if (v <= 4) AppendTextLine(p, prefix + "looks at two");
+  else AppendTextLine(p, prefix + "takes a look at second");
 }
 
 void PickGoingForItPhrase(Program& p) {
   int v = R(p, 10);
-  if (v <= 2) SetLine(p, "and he's going for it!");
-  else if (v <= 4) SetLine(p, "and he's trying for it!");
-  else if (v <= 6) SetLine(p, "and he's trying for second!");
-  else if (v == 7) SetLine(p, "he's gonna try for two!");
-  else SetLine(p, "and he's going for two!");
+  if (v <= 2) SetTextLine(p, "and he's going for it!");
+  else if (v <= 4) SetTextLine(p, "and he's trying for it!");
+  else if (v <= 6) SetTextLine(p, "and he's trying for second!");
+  else if (v == 7) SetTextLine(p, "he's gonna try for two!");
+  else SetTextLine(p, "and he's going for two!");
 }
 
 void PickChanceToGetRunnerPhrase(Program& p) {
   int v = R(p, 10);
-  if (v == 1) SetLine(p, "they could get him");
-  else if (v == 2) SetLine(p, "they have a shot at him");
-  else if (v == 3) SetLine(p, "they have a chance at him");
-  else SetLine(p, "they have a chance to get him");
+  if (v == 1) SetTextLine(p, "they could get him");
+  else if (v == 2) SetTextLine(p, "they have a shot at him");
+  else if (v == 3) SetTextLine(p, "they have a chance at him");
+  else SetTextLine(p, "they have a chance to get him");
 }
 
 void PickHoldOnPhrase(Program& p) {
   int v = R(p, 10);
-  if (v <= 3) NewLine(p, "no");
-  else if (v == 4) NewLine(p, "hold on");
-  else if (v == 5) NewLine(p, "hold on a minute");
-  else if (v == 6) NewLine(p, "maybe not");
-  else NewLine(p, "wait a minute");
+  if (v <= 3) AppendTextLine(p, "no");
+  else if (v == 4) AppendTextLine(p, "hold on");
+  else if (v == 5) AppendTextLine(p, "hold on a minute");
+  else if (v == 6) AppendTextLine(p, "maybe not");
+  else AppendTextLine(p, "wait a minute");
 }
 
 void PickThrowFromPhrase(Program& p) {
   const std::string& fielder = Narration(p).FielderName;
   int v = R(p, 10);
-  if (v <= 2) NewLine(p, fielder + "'s throw");
-  else if (v == 3) NewLine(p, "the throw from " + fielder);
-  else NewLine(p, Phrase(p, 225, "here comes the throw from") + " " + fielder);
+  if (v <= 2) AppendTextLine(p, fielder + "'s throw");
+  else if (v == 3) AppendTextLine(p, "the throw from " + fielder);
+  else AppendTextLine(p, PhraseText(p, 225, "here comes the throw from") + " " + fielder);
 }
 
 void PickFiresToPhrase(Program& p) {
   GameState& g = Game(p);
   const std::string& fielder = Narration(p).FielderName;
-  if (R(p, 10) <= 3) NewLine(p, fielder + " fires it into " + g.ThrowTargetName);
-  else NewLine(p, fielder + " fires to " + g.ThrowTargetName);
+  if (R(p, 10) <= 3) AppendTextLine(p, fielder + " fires it into " + g.ThrowTargetName);
+  else AppendTextLine(p, fielder + " fires to " + g.ThrowTargetName);
 }
 
 void PickTagPhrase(Program& p) {
@@ -186,19 +186,19 @@ void PickTagPhrase(Program& p) {
                                       " on the tag",
                                       " applies the tag"};
   int v = R(p, 15);
-  if (v <= 9) NewLine(p, fielder + kTags[v]);
-  else NewLine(p, fielder + " " + Phrase(p, 232, "with the tag"));
+  if (v <= 9) AppendTextLine(p, fielder + kTags[v]);
+  else AppendTextLine(p, fielder + " " + PhraseText(p, 232, "with the tag"));
   Narration(p).TaggingFielder = FielderIndexAt(p, g.play.ReceivingFielder);
 }
 
 void PickPitcherOffTodayPhrase(Program& p) {
   const std::string& pitcher = Game(p).PitcherName;
   int v = R(p, 10);
-  if (v <= 2) NewLine(p, pitcher + " looks off today");
-  else if (v <= 4) NewLine(p, pitcher + " isn't sharp today");
-  else if (v == 5) NewLine(p, pitcher + " not looking good today");
-  else if (v == 6) NewLine(p, pitcher + " not looking sharp today");
-  else NewLine(p, pitcher + " doesn't look sharp today");
+  if (v <= 2) AppendTextLine(p, pitcher + " looks off today");
+  else if (v <= 4) AppendTextLine(p, pitcher + " isn't sharp today");
+  else if (v == 5) AppendTextLine(p, pitcher + " not looking good today");
+  else if (v == 6) AppendTextLine(p, pitcher + " not looking sharp today");
+  else AppendTextLine(p, pitcher + " doesn't look sharp today");
 }
 
 void PickLeapPhrase(Program& p) {
@@ -213,31 +213,31 @@ void PickLeapPhrase(Program& p) {
   n.LeapSaid = 1;
   std::string who = n.FielderNamed == 1 ? std::string("he") : n.FielderName;
   int v = R(p, 10);
-  if (v == 1) NewLine(p, who + " leaps");
-  else if (v == 2) NewLine(p, who + " goes up");
-  else if (v == 3) NewLine(p, who + " jumps");
-  else NewLine(p, who + " " + Phrase(p, 64, "leaps"));
+  if (v == 1) AppendTextLine(p, who + " leaps");
+  else if (v == 2) AppendTextLine(p, who + " goes up");
+  else if (v == 3) AppendTextLine(p, who + " jumps");
+  else AppendTextLine(p, who + " " + PhraseText(p, 64, "leaps"));
   if (R(p, 3) == 1) AppendPauseToLine(p);
-  if (R(p, 4) == 1 && (g.PlayResult == "FO" || g.PlayResult == "HR")) NewLine(p, "..");
+  if (R(p, 4) == 1 && (g.PlayResult == "FO" || g.PlayResult == "HR")) AppendTextLine(p, "..");
   n.FielderNamed = 1;
 }
 
 void DescribeGivingChase(Program& p) {
   NarrationPlayFlags& n = Narration(p);
-  NewLine(p, n.FielderName + " " + Phrase(p, 31, "giving chase"));
+  AppendTextLine(p, n.FielderName + " " + PhraseText(p, 31, "giving chase"));
   n.FielderNamed = 1;
 }
 
 void DescribeLeanIntoStands(Program& p) {
   NarrationPlayFlags& n = Narration(p);
   if (n.FielderNamed == 1) {
-    NewLine(p, Phrase(p, 39, "leans over"));
+    AppendTextLine(p, PhraseText(p, 39, "leans over"));
     return;
   }
   int v = R(p, 10);
-  if (v == 1) NewLine(p, n.FielderName + " leans in");
-  else if (v == 2) NewLine(p, n.FielderName + " reaches in");
-  else NewLine(p, n.FielderName + " " + Phrase(p, 39, "leans over"));
+  if (v == 1) AppendTextLine(p, n.FielderName + " leans in");
+  else if (v == 2) AppendTextLine(p, n.FielderName + " reaches in");
+  else AppendTextLine(p, n.FielderName + " " + PhraseText(p, 39, "leans over"));
   n.FielderNamed = 1;
 }
 

@@ -32,7 +32,7 @@ TEST_F(Pickers, BaseHitLineIsWrittenOncePerPlay) {
 }
 
 TEST_F(Pickers, BaseHitAfterALineNamingTheBatterBecomesThePlainPhrase) {
-  NewLine(p, "Dalton swings");
+  AppendTextLine(p, "Dalton swings");
   script.Int(2, 20).Phrase();  // "Dalton with a base hit", then phrase 69 for the repeat
   PickBaseHitPhrase(p);
   EXPECT_EQ(Lines().back(), "base hit");
@@ -60,7 +60,7 @@ TEST_F(Pickers, SingleForRewritesOnlyTheCurrentBaseHitLine) {
   g.PlayLineCount = 0;
   script.Int(1, 20);
   PickBaseHitPhrase(p);
-  NewLine(p, "the throw comes in");
+  AppendTextLine(p, "the throw comes in");
   for (int i = 0; i < 20; ++i) PickSingleForPhrase(p);  // draws nothing: not its line
   EXPECT_EQ(Lines()[0], "base hit for Dalton");
   EXPECT_EQ(Lines()[1], "the throw comes in");
@@ -74,13 +74,13 @@ TEST_F(Pickers, LookAtSecondIsSilentWhenTheBatterIsTheRunnerOnSecond) {
 }
 
 TEST_F(Pickers, LookAtSecondDropsTheNameAfterALineEndingWithIt) {
-  NewLine(p, "line drive single for Dalton  ");
+  AppendTextLine(p, "line drive single for Dalton  ");
   script.Int(3, 10);
   PickLooksAtSecondPhrase(p);
   EXPECT_EQ(Lines().back(), "looks at two");
   NewPlay("S");
   g.PlayLineCount = 0;
-  NewLine(p, "a line drive");
+  AppendTextLine(p, "a line drive");
   script.Int(5, 10);
   PickLooksAtSecondPhrase(p);
   EXPECT_EQ(Lines().back(), "Dalton takes a look at second");
@@ -92,7 +92,7 @@ TEST_F(Pickers, TryingForTwoWithRunnersOnNeverKeepsTheNamelessOpeningAndEndsInOn
     p.rng.Seed(static_cast<std::uint64_t>(seed));
     NewPlay("D");
     g.PlayLineCount = 0;
-    NewLine(p, "a drive into the gap");
+    AppendTextLine(p, "a drive into the gap");
     PickTryingForTwoPhrase(p);
     const std::string line = Lines().back();
     EXPECT_NE(line, "he's trying for two!") << seed;
@@ -141,7 +141,7 @@ TEST_F(Pickers, ALongLineIsCutAtSixtyCharacters) {
 }
 
 TEST_F(Pickers, LinesPastTheListAreDroppedNotWrittenOutOfBounds) {
-  for (int i = 0; i < kMaxPlayLines; ++i) NewLine(p, "filler");
+  for (int i = 0; i < kMaxPlayLines; ++i) AppendTextLine(p, "filler");
   script.Int(1, 20);
   PickBaseHitPhrase(p);
   EXPECT_EQ(g.PlayLineCount, kMaxPlayLines);

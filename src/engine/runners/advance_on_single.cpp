@@ -272,20 +272,20 @@ void HoldLeadRunner(Program& p, int a) {
   r.SendDecision = "N";
   if (r.RunnerStumbled == 1) {
     int v = R(p, 10);
-    NewLine(p, v <= 3 ? "he stumbled coming around third" : v == 4 ? "he missed the sign!" : "he slipped coming around third");
+    AppendTextLine(p, v <= 3 ? "he stumbled coming around third" : v == 4 ? "he missed the sign!" : "he slipped coming around third");
     ShowPlayByPlayLine(p);
   }
   std::string before = CurrentLine(p);
   const std::string& name = r.RunnerName;
-  if (a == 3) NewLine(p, name + " " + Phrase(p, 224, "holds up at third"));
-  else if (a == 2) NewLine(p, name + " " + Phrase(p, 223, "holds up at second"));
-  else NewLine(p, name + " " + Phrase(p, 222, "holds up at first"));
+  if (a == 3) AppendTextLine(p, name + " " + PhraseText(p, 224, "holds up at third"));
+  else if (a == 2) AppendTextLine(p, name + " " + PhraseText(p, 223, "holds up at second"));
+  else AppendTextLine(p, name + " " + PhraseText(p, 222, "holds up at first"));
   if (a > 1) r.HoldLineNumber = LineCount(p);
   if (r.RunnerStumbled == 1 || (!name.empty() && StartsWith(before, name))) {
     int v = R(p, 10);
-    SetLine(p, v == 1 ? "and holds there" : v == 2 ? "and stays right there" : "and holds");
+    SetTextLine(p, v == 1 ? "and holds there" : v == 2 ? "and stays right there" : "and holds");
   }
-  PlaceBallAtBase(p, 1);
+  SetLineBallTarget(p, 1);
   CurrentLineData(p).LineBallReturn = 1;
   PickRelayFielder(p);
   CurrentLineData(p).LineAnimationCode = 400 + g.play.ReceivingFielder;
@@ -297,17 +297,17 @@ void TellSend(Program& p, int a) {
   RunnerAdvanceFlags& r = g.play.runners;
   if (r.StopSignRunThrough == 1) {
     int v = R(p, 10);
-    NewLine(p, v <= 2 ? "he missed a stop sign!" : v <= 4 ? "he ignored a stop sign!" : "he ran through a stop sign!");
+    AppendTextLine(p, v <= 2 ? "he missed a stop sign!" : v <= 4 ? "he ignored a stop sign!" : "he ran through a stop sign!");
     ShowPlayByPlayLine(p);
   }
   if (a == 3) {
-    if (g.Runners.RunnerOnBase(2) == 0) NewLine(p, "he's heading for home");
-    else NewLine(p, r.RunnerName + " " + Phrase(p, 230, "is going for home"));
+    if (g.Runners.RunnerOnBase(2) == 0) AppendTextLine(p, "he's heading for home");
+    else AppendTextLine(p, r.RunnerName + " " + PhraseText(p, 230, "is going for home"));
   } else {
-    NewLine(p, a == 2 ? "he's going for 3rd" : "he's going for 2nd");
+    AppendTextLine(p, a == 2 ? "he's going for 3rd" : "he's going for 2nd");
   }
   CurrentLineData(p).LineAnimationCode = 13;
-  PlaceBallAtBase(p, 1);
+  SetLineBallTarget(p, 1);
   ShowPlayByPlayLine(p);
 }
 
@@ -327,15 +327,15 @@ int OutfielderFor(int location) {
 
 void SingleLine(Program& p) {
   const std::string& batter = Game(p).BatterName;
-  NewLine(p, "single");
+  AppendTextLine(p, "single");
   if (R(p, 3) == 1) {
     switch (R(p, 10)) {
-      case 1: SetLine(p, "single for " + batter); break;
-      case 2: SetLine(p, "it's a single for " + batter); break;
-      case 3: SetLine(p, batter + " with a single"); break;
-      case 4: SetLine(p, "and " + batter + " is on with a single"); break;
-      case 5: SetLine(p, "that's a single for " + batter); break;
-      default: SetLine(p, "and " + batter + " is aboard with a single"); break;
+      case 1: SetTextLine(p, "single for " + batter); break;
+      case 2: SetTextLine(p, "it's a single for " + batter); break;
+      case 3: SetTextLine(p, batter + " with a single"); break;
+      case 4: SetTextLine(p, "and " + batter + " is on with a single"); break;
+      case 5: SetTextLine(p, "that's a single for " + batter); break;
+      default: SetTextLine(p, "and " + batter + " is aboard with a single"); break;
     }
   }
   ShowPlayByPlayLine(p);
@@ -346,10 +346,10 @@ void NoThrow(Program& p, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
   if (r.BallFielder <= 6) r.BallFielder = OutfielderFor(g.BallLocation);
-  std::string fielder = FielderLastName(p, r.BallFielder);
+  std::string fielder = FielderDisplayName(p, r.BallFielder);
   g.play.narration.FielderName = fielder;
-  if (R(p, 10) <= 3) NewLine(p, fielder + " " + Phrase(p, 160, "won't even make a throw"));
-  else NewLine(p, Phrase(p, 381, "there won't be a throw from") + " " + fielder);
+  if (R(p, 10) <= 3) AppendTextLine(p, fielder + " " + PhraseText(p, 160, "won't even make a throw"));
+  else AppendTextLine(p, PhraseText(p, 381, "there won't be a throw from") + " " + fielder);
   r.NoPlayOnRunner = 1;
   CurrentLineData(p).LineBallReturn = 1;
   PickRelayFielder(p);
@@ -357,14 +357,14 @@ void NoThrow(Program& p, int a) {
   r.RunnerDestination[At(a - 1)] = a + 1;
   r.PlayCloseness = Closeness::None;
   r.ThrowTargetRunner = 0;
-  PlaceBallAtBase(p, 1);
+  SetLineBallTarget(p, 1);
   ShowPlayByPlayLine(p);
   if (a == 3) {
     r.ScoringRunnerName = RunnerLastName(p, 3);
     RewriteRunnerToken(p, NotationFromPart(p, g.Runners.RunnerOnBase(3)), 'H');
     AdvanceRunnerOneBase(p, 3);
     ScoreRunner(p, 4);
-    NewLine(p, r.ScoringRunnerName + " " + Phrase(p, 400, "scores"));
+    AppendTextLine(p, r.ScoringRunnerName + " " + PhraseText(p, 400, "scores"));
     if (g.BattingSide == 2) CurrentLineData(p).LineSoundCue = 60;
     ShowPlayByPlayLine(p);
     if (IsYes(p.session.GameOver)) return;
@@ -372,7 +372,7 @@ void NoThrow(Program& p, int a) {
     std::string name = RunnerLastName(p, a);
     RewriteRunnerToken(p, NotationFromPart(p, g.Runners.RunnerOnBase(a)), static_cast<char>('0' + a + 1));
     AdvanceRunnerOneBase(p, a);
-    NewLine(p, name + " " + (a == 2 ? Phrase(p, 399, "goes to third") : Phrase(p, 398, "goes to second")));
+    AppendTextLine(p, name + " " + (a == 2 ? PhraseText(p, 399, "goes to third") : PhraseText(p, 398, "goes to second")));
     ShowPlayByPlayLine(p);
   }
   SingleLine(p);
@@ -449,7 +449,7 @@ bool CutTheThrow(Program& p, const SingleFacts& f, int u, int s) {
 void Throw(Program& p, const SingleFacts& f, int a, int s) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  g.play.narration.FielderName = FielderLastName(p, r.BallFielder);
+  g.play.narration.FielderName = FielderDisplayName(p, r.BallFielder);
   int u = r.TrailingRunnerSlot;
   if (u >= 1) {
     int su = 50 + R(p, 10);
@@ -472,8 +472,8 @@ void Throw(Program& p, const SingleFacts& f, int a, int s) {
   }
   r.TrailingRunnerSent = true;
   std::string name = RunnerLastName(p, u);
-  if (u == 2) NewLine(p, name + " " + Phrase(p, 229, "is going for third"));
-  else NewLine(p, name + " " + Phrase(p, 228, "is going for second"));
+  if (u == 2) AppendTextLine(p, name + " " + PhraseText(p, 229, "is going for third"));
+  else AppendTextLine(p, name + " " + PhraseText(p, 228, "is going for second"));
   ShowPlayByPlayLine(p);
   if (!CutTheThrow(p, f, u, s)) {
     r.RaceSafeChance = s;

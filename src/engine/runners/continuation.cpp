@@ -131,7 +131,7 @@ void RewriteRunnerToken(Program& p, char from, char to) {
       }
     }
   }
-  AppendCell(p, std::string{',', from, to, ' '});
+  AppendBatterNotation(p, std::string{',', from, to, ' '});
 }
 
 void RecordOutOnBases(Program& p, int slot, int targetBase) {
@@ -152,7 +152,7 @@ void RecordOutOnBases(Program& p, int slot, int targetBase) {
   std::string token = "/" + std::to_string(r.BallFielder);
   if (r.RelayFielder != 0) token += std::to_string(r.RelayFielder);
   token += std::to_string(g.play.ReceivingFielder) + " ";
-  AppendCell(p, token);
+  AppendBatterNotation(p, token);
 }
 
 }  // namespace bb

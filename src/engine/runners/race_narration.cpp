@@ -79,11 +79,11 @@ Closeness DecideCloseness(Program& p, const Race& race) {
 }
 
 void AddShown(Program& p, const std::string& text) {
-  NewLine(p, text);
+  AppendTextLine(p, text);
   ShowPlayByPlayLine(p);
 }
 
-std::string ReceiverName(Program& p) { return FielderLastName(p, Game(p).play.ReceivingFielder); }
+std::string ReceiverName(Program& p) { return FielderDisplayName(p, Game(p).play.ReceivingFielder); }
 
 // Step 3: a remarkable throw; returns true when the narration goes straight to the
 // call (a throw up the line on a runner who is out).
@@ -101,10 +101,10 @@ bool TellThrowHighlight(Program& p, const Race& race, Closeness c) {
   if (c == Closeness::Dead) flag = false;
   r.ThrowHighlight = flag;
   if (!flag) return false;
-  if (race.error) NewLine(p, Phrase(p, 173, "bad throw"));
-  else NewLine(p, R(p, 10) <= 3 ? Phrase(p, 171, "high throw") : Phrase(p, 173, "bad throw"));
+  if (race.error) AppendTextLine(p, PhraseText(p, 173, "bad throw"));
+  else AppendTextLine(p, R(p, 10) <= 3 ? PhraseText(p, 171, "high throw") : PhraseText(p, 173, "bad throw"));
   if (g.play.ReceivingFielder == 2 && R(p, 2) == 1) {
-    SetLine(p, Phrase(p, 234, "the throw is up the line"));
+    SetTextLine(p, PhraseText(p, 234, "the throw is up the line"));
     if (!race.safe) return true;
   }
   ShowPlayByPlayLine(p);
@@ -112,10 +112,10 @@ bool TellThrowHighlight(Program& p, const Race& race, Closeness c) {
     std::string receiver = ReceiverName(p);
     switch (R(p, 10)) {
       case 1:
-      case 2: NewLine(p, "and it skips past " + receiver); break;
-      case 3: NewLine(p, "and it's over the head of " + receiver + "!"); break;
-      case 4: NewLine(p, "and it gets past " + receiver); break;
-      default: NewLine(p, "and it gets away from " + receiver); break;
+      case 2: AppendTextLine(p, "and it skips past " + receiver); break;
+      case 3: AppendTextLine(p, "and it's over the head of " + receiver + "!"); break;
+      case 4: AppendTextLine(p, "and it gets past " + receiver); break;
+      default: AppendTextLine(p, "and it gets away from " + receiver); break;
     }
     ShowPlayByPlayLine(p);
   }
@@ -125,7 +125,7 @@ bool TellThrowHighlight(Program& p, const Race& race, Closeness c) {
 void TellSlide(Program& p, const Race& race) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  NewLine(p, race.runner + " slides");
+  AppendTextLine(p, race.runner + " slides");
   if (race.target == 4) {
     static const char* const kHome[] = {"",
                                         " dives for the plate",
@@ -134,18 +134,18 @@ void TellSlide(Program& p, const Race& race) {
                                         " dives for home",
                                         " lowers his shoulder"};
     int v = R(p, 10);
-    SetLine(p, race.runner + (v <= 5 ? kHome[v] : " slides for the plate"));
+    SetTextLine(p, race.runner + (v <= 5 ? kHome[v] : " slides for the plate"));
     r.InjuryExposedRunner = g.Runners.RunnerOnBase(3);
     r.InjuryExposedBase = 3;
   } else if (race.target == 3) {
     int v = R(p, 10);
-    SetLine(p, race.runner + (v == 1 ? " dives for 3rd" : v == 2 ? " dives into 3rd" : " slides into 3rd"));
+    SetTextLine(p, race.runner + (v == 1 ? " dives for 3rd" : v == 2 ? " dives into 3rd" : " slides into 3rd"));
     r.InjuryExposedRunner = g.Runners.RunnerOnBase(2);
     r.InjuryExposedBase = 2;
   }
   if (R(p, 10) == 1) {
-    if (R(p, 10) == 1) SetLine(p, race.runner + " with a head first slide");
-    else SetLine(p, race.runner + " " + Phrase(p, 227, "slides"));
+    if (R(p, 10) == 1) SetTextLine(p, race.runner + " with a head first slide");
+    else SetTextLine(p, race.runner + " " + PhraseText(p, 227, "slides"));
   }
   ShowPlayByPlayLine(p);
 }
@@ -166,7 +166,7 @@ bool TellPlateBlock(Program& p, const Race& race) {
   if (block && r.SafeChance[static_cast<std::size_t>(r.AdvancingRunnerSlot)] > 70 + R(p, 30)) block = false;
   if (!block) return false;
   r.TagLineState = 0;
-  AddShown(p, FielderLastName(p, 2) + " " + Phrase(p, 235, "blocked the plate"));
+  AddShown(p, FielderDisplayName(p, 2) + " " + PhraseText(p, 235, "blocked the plate"));
   return true;
 }
 
@@ -174,7 +174,7 @@ void TellDust(Program& p, Closeness c) {
   RunnerAdvanceFlags& r = Game(p).play.runners;
   if ((c == Closeness::Close || c == Closeness::Normal) && R(p, 20) == 1) {
     r.TagLineState = 0;
-    AddShown(p, Phrase(p, 233, "there's a cloud of dust"));
+    AddShown(p, PhraseText(p, 233, "there's a cloud of dust"));
   }
   if (c == Closeness::Close && R(p, 3) == 1) {
     int v = R(p, 10);
@@ -194,29 +194,29 @@ std::string CallRemark(Program& p, const char* lastWording) {
 void TellSafeCall(Program& p, const Race& race, Closeness c, bool missed, bool blocked) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  NewLine(p, "safe!");
+  AppendTextLine(p, "safe!");
   CurrentLineData(p).LineUmpireSound = 40;
   CueCrowdNoiseForLine(p);
-  if (c == Closeness::Close && R(p, 7) == 1) SetLine(p, "safe on a close play!");
+  if (c == Closeness::Close && R(p, 7) == 1) SetTextLine(p, "safe on a close play!");
   if (missed) {
     if (R(p, 10) <= 2) {
-      SetLine(p, "he dives back");
+      SetTextLine(p, "he dives back");
       ShowPlayByPlayLine(p);
-      NewLine(p, "and he's safe!");
+      AppendTextLine(p, "and he's safe!");
     } else {
-      SetLine(p, "but he's safe!");
+      SetTextLine(p, "but he's safe!");
     }
   }
   if (c == Closeness::Close && g.NarratorFavoredSide == g.FieldingSide && R(p, 3) == 1 && r.NoPlayOnRunner != 1) {
     ShowPlayByPlayLine(p);
-    NewLine(p, CallRemark(p, "he looked out from up here"));
+    AppendTextLine(p, CallRemark(p, "he looked out from up here"));
   }
   if (c == Closeness::Easy) {
     if (race.target == 4) {
       int v = R(p, 10);
-      SetLine(p, race.runner + (v == 1 ? " scores standing" : v == 2 ? " is in standing" : " scores easily"));
+      SetTextLine(p, race.runner + (v == 1 ? " scores standing" : v == 2 ? " is in standing" : " scores easily"));
     } else if (race.target == 3) {
-      SetLine(p, race.runner + (R(p, 10) == 1 ? " is in at 3rd" : " is in easily at 3rd"));
+      SetTextLine(p, race.runner + (R(p, 10) == 1 ? " is in at 3rd" : " is in easily at 3rd"));
     }
   }
   ShowPlayByPlayLine(p);
@@ -236,22 +236,22 @@ void TellSafeCall(Program& p, const Race& race, Closeness c, bool missed, bool b
 void TellOutCall(Program& p, const Race& race, Closeness c, bool missed) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  NewLine(p, "out!");
+  AppendTextLine(p, "out!");
   CueCrowdForOut(p);
   CurrentLineData(p).LineUmpireSound = 50;
-  if (c == Closeness::Close && R(p, 7) == 1) SetLine(p, "he's out on a close play!");
-  if (race.appeal) SetLine(p, "safe!");
+  if (c == Closeness::Close && R(p, 7) == 1) SetTextLine(p, "he's out on a close play!");
+  if (race.appeal) SetTextLine(p, "safe!");
   if (!race.appeal && missed && R(p, 3) == 1) {
-    SetLine(p, "he dives back");
+    SetTextLine(p, "he dives back");
     ShowPlayByPlayLine(p);
-    NewLine(p, "and he's out!");
+    AppendTextLine(p, "and he's out!");
   }
   ShowPlayByPlayLine(p);
   if (!race.appeal && c == Closeness::Close && R(p, 3) == 1 && g.NarratorFavoredSide == g.BattingSide) {
     AddShown(p, CallRemark(p, "he looked safe from up here"));
   }
   if (r.ThrowHighlight && !race.appeal) {
-    std::string fielder = FielderLastName(p, r.BallFielder);
+    std::string fielder = FielderDisplayName(p, r.BallFielder);
     std::string line = R(p, 10) <= 3 ? fielder + " with a nice play" : "nice play by " + fielder;
     if (g.NarratorFavoredSide == g.FieldingSide) line += "!";
     AddShown(p, line);
@@ -331,7 +331,7 @@ void NarrateRaceToBase(Program& p) {
   r.PlayCloseness = c;
 
   if (c == Closeness::Close) {
-    NewLine(p, Phrase(p, 114, "it'll be close"));
+    AppendTextLine(p, PhraseText(p, 114, "it'll be close"));
     int v = R(p, 5);
     if (v == 1 && (g.NarratorFavoredSide == 0 || g.NarratorFavoredSide == g.FieldingSide)) {
       PickChanceToGetRunnerPhrase(p);
@@ -341,9 +341,9 @@ void NarrateRaceToBase(Program& p) {
   if (c == Closeness::Dead) {
     if (R(p, 100) == 1 && g.Weather.Precipitation != "None") {
       int v = R(p, 10);
-      NewLine(p, race.runner + (v <= 2 ? " tripped and fell!" : v == 3 ? " fell down!" : " slipped and fell!"));
+      AppendTextLine(p, race.runner + (v <= 2 ? " tripped and fell!" : v == 3 ? " fell down!" : " slipped and fell!"));
     }
-    NewLine(p, Phrase(p, 115, "he's dead"));
+    AppendTextLine(p, PhraseText(p, 115, "he's dead"));
     ShowPlayByPlayLine(p);
   }
   bool straightToCall = TellThrowHighlight(p, race, c);
@@ -397,18 +397,18 @@ void NarrateOverslide(Program& p) {
   int v = R(p, 10);
   if (r.TargetBase == 4 || r.PlayedRunnerBase == 4) v = 3;
   const std::string& name = r.RunnerName;
-  if (v == 1) NewLine(p, name + " is off " + word + "!");
-  else if (v == 2) NewLine(p, name + " bounced off " + word + "!");
-  else NewLine(p, name + " slid past " + word + "!");
+  if (v == 1) AppendTextLine(p, name + " is off " + word + "!");
+  else if (v == 2) AppendTextLine(p, name + " bounced off " + word + "!");
+  else AppendTextLine(p, name + " slid past " + word + "!");
   ShowPlayByPlayLine(p);
   if (safe || R(p, 100) > 75) AddShown(p, "dives back..");
 }
 
 void NarrateRelayThrow(Program& p) {
   RunnerAdvanceFlags& r = Game(p).play.runners;
-  r.RelayFielderName = FielderLastName(p, r.RelayFielder);
-  NewLine(p, r.RelayFielderName + " with the relay");
-  if (R(p, 2) == 1) SetLine(p, "the relay from " + r.RelayFielderName);
+  r.RelayFielderName = FielderDisplayName(p, r.RelayFielder);
+  AppendTextLine(p, r.RelayFielderName + " with the relay");
+  if (R(p, 2) == 1) SetTextLine(p, "the relay from " + r.RelayFielderName);
 }
 
 }  // namespace bb

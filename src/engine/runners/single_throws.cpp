@@ -108,7 +108,7 @@ void PauseLine(Program& p, int a) {
   RunnerAdvanceFlags& r = Game(p).play.runners;
   if (r.PauseLineShown == 1) return;
   r.PauseLineShown = 1;
-  NewLine(p, "..");
+  AppendTextLine(p, "..");
   CurrentLineData(p).LineThrowBase = a + 1;
   CurrentLineData(p).LineThrowFielder = Game(p).play.ReceivingFielder;
   ShowPlayByPlayLine(p);
@@ -117,9 +117,9 @@ void PauseLine(Program& p, int a) {
 void BatterTakesSecond(Program& p, const std::string& line) {
   GameState& g = Game(p);
   g.play.runners.BatterToSecondHandled = 1;
-  NewLine(p, line);
-  AppendCell(p, ",B2 ");
-  PlaceBallAtBase(p, 2);
+  AppendTextLine(p, line);
+  AppendBatterNotation(p, ",B2 ");
+  SetLineBallTarget(p, 2);
   CurrentLineData(p).LineAnimationCode = 13;
   ShowPlayByPlayLine(p);
   AdvanceRunnerOneBase(p, 1);
@@ -150,7 +150,7 @@ void ApplyLeadOutcome(Program& p, int a, bool error) {
   }
   if (!home) return;
   r.ErrorExtraBase = 1;
-  SetLine(p, "and " + RunnerLastName(p, 3) + " will score!");
+  SetTextLine(p, "and " + RunnerLastName(p, 3) + " will score!");
   AnimateRunnerTo(p, 4);
   ShowPlayByPlayLine(p);
   r.NoRbiOnRun = 1;
@@ -178,28 +178,28 @@ void ThrowOnToSecond(Program& p, int a) {
   bool close = std::abs(g.RunsBySide[1] - g.RunsBySide[2]) <= 2;
   if (g.Runners.RunnerOnBase(3) != 0 && close && g.Inning >= g.RegulationInnings - 1) outcome = NoThrow;
   std::string batter = g.BatterName;
-  std::string thrower = FielderLastName(p, r.BallFielder);
+  std::string thrower = FielderDisplayName(p, r.BallFielder);
   if (outcome == NoThrow) {
-    BatterTakesSecond(p, batter + " " + Phrase(p, 398, "goes to second"));
+    BatterTakesSecond(p, batter + " " + PhraseText(p, 398, "goes to second"));
     g.play.ReceivingFielder = r.BallFielder;
     return;
   }
   g.play.ReceivingFielder = g.PitcherSplit == 2 ? 4 : 6;
-  NewLine(p, thrower + " fires to 2nd");
-  PlaceBallAtBase(p, 2);
+  AppendTextLine(p, thrower + " fires to 2nd");
+  SetLineBallTarget(p, 2);
   PlaceFielderAtBase(p, LineCount(p), g.play.ReceivingFielder, 2);
   ShowPlayByPlayLine(p);
   if (outcome == Safe) {
     r.BatterToSecondHandled = 1;
-    NewLine(p, batter + " is safe!");
+    AppendTextLine(p, batter + " is safe!");
     CurrentLineData(p).LineUmpireSound = 40;
     ShowPlayByPlayLine(p);
-    AppendCell(p, ",B2 ");
+    AppendBatterNotation(p, ",B2 ");
     AdvanceRunnerOneBase(p, 1);
     return;
   }
   if (outcome == Out) {
-    NewLine(p, batter + " is out!");
+    AppendTextLine(p, batter + " is out!");
     CurrentLineData(p).LineUmpireSound = 50;
     if (a == 2 && g.Runners.RunnerOnBase(3) != 0) {
       r.ThirdBaseAdvanceNoted = 1;
@@ -207,7 +207,7 @@ void ThrowOnToSecond(Program& p, int a) {
     }
     g.ScoringSummaryText += ", " + batter + " out at 2nd";
     ShowPlayByPlayLine(p);
-    AppendCell(p, ",B2" + std::to_string(g.play.ReceivingFielder) + " ");
+    AppendBatterNotation(p, ",B2" + std::to_string(g.play.ReceivingFielder) + " ");
     g.Outs += 1;
     if (g.Runners.slot[1].RunnerEarnedPitcher > 0) g.ErrorAdjustedOuts += 1;
     CreditThrowOut(p, r.BallFielder, g.play.ReceivingFielder);
@@ -215,19 +215,19 @@ void ThrowOnToSecond(Program& p, int a) {
     return;
   }
   AdvanceRunnerOneBase(p, 1);
-  NewLine(p, a == 2 ? "and the throw goes into right field!" : "and the throw goes into center field!");
+  AppendTextLine(p, a == 2 ? "and the throw goes into right field!" : "and the throw goes into center field!");
   CurrentLineData(p).LineAnimationCode = a == 2 ? 109 : 108;
   ShowPlayByPlayLine(p);
-  AppendCell(p, ",E" + std::to_string(r.BallFielder) + " ");
+  AppendBatterNotation(p, ",E" + std::to_string(r.BallFielder) + " ");
   g.play.MarkerFielderSlot = FielderIndexAt(p, r.BallFielder);
   CreditFieldingError(p, r.BallFielder);
   if (g.Runners.RunnerOnBase(3) == 0) {
-    NewLine(p, batter + " to third");
+    AppendTextLine(p, batter + " to third");
     RewriteRunnerToken(p, 'B', '3');
     if (a == 3) g.ScoringSummaryText += ", catcher error, " + batter + " to 3rd on error";
     r.ThirdBaseAdvanceNoted = 1;
   } else {
-    NewLine(p, RunnerLastName(p, 3) + " scores");
+    AppendTextLine(p, RunnerLastName(p, 3) + " scores");
     CarryToken(p, 3, 'H');
     RewriteRunnerToken(p, 'B', '3');
     g.Runners.slot[3].RunnerEarnedPitcher = 0;
@@ -235,7 +235,7 @@ void ThrowOnToSecond(Program& p, int a) {
     ScoreFromThird(p);
   }
   g.Runners.slot[2].RunnerMisplayBases += 1;
-  NewLine(p, "");
+  AppendTextLine(p, "");
   CurrentLineData(p).LineAnimationCode = 103;
   PlaceFielderAtBase(p, LineCount(p), 5, 3);
   AdvanceRunnerOneBase(p, 2);
@@ -260,7 +260,7 @@ void Hustle(Program& p, int a) {
       go = also;
     }
     if (go) {
-      NewLine(p, RunnerLastName(p, 2) + " hustles to third!");
+      AppendTextLine(p, RunnerLastName(p, 2) + " hustles to third!");
       CarryToken(p, 2, '3');
       AnimateRunnerTo(p, 3);
       ShowPlayByPlayLine(p);
@@ -280,7 +280,7 @@ void Hustle(Program& p, int a) {
     }
     if (go) {
       std::string batter = g.BatterName;
-      BatterTakesSecond(p, r.TrailingRunnerSent ? batter + " " + Phrase(p, 398, "goes to second")
+      BatterTakesSecond(p, r.TrailingRunnerSent ? batter + " " + PhraseText(p, 398, "goes to second")
                                                 : batter + " hustles to 2nd");
     }
   }
@@ -293,11 +293,11 @@ void ChargeExtraBaseError(Program& p, int thrower) {
   if (r.ErrorExtraBase != 1) return;
   r.BallFielder = thrower;
   ChargeErrorOnBases(p, thrower);
-  AppendCell(p, ",E" + std::to_string(thrower) + " ");
-  std::string name = FielderLastName(p, thrower);
+  AppendBatterNotation(p, ",E" + std::to_string(thrower) + " ");
+  std::string name = FielderDisplayName(p, thrower);
   g.play.narration.FielderName = name;
-  NewLine(p, name + " " + Phrase(p, 318, "will be charged with an error"));
-  if (R(p, 2) == 1) SetLine(p, Phrase(p, 401, "that's an error on") + " " + name);
+  AppendTextLine(p, name + " " + PhraseText(p, 318, "will be charged with an error"));
+  if (R(p, 2) == 1) SetTextLine(p, PhraseText(p, 401, "that's an error on") + " " + name);
   ShowPlayByPlayLine(p);
   g.ScoringSummaryText += ", outfield error";
 }
@@ -308,7 +308,7 @@ void RunnersBehindOnTheThrow(Program& p, int a, int s, bool error, int thrower) 
   RunnerAdvanceFlags& r = g.play.runners;
   bool sent = r.TrailingRunnerSent;
   if (g.Outs < 3 && (sent || error) && a == 3 && g.Runners.RunnerOnBase(2) != 0 && !WalkOffScored(g)) {
-    NewLine(p, RunnerLastName(p, 2) + " " + Phrase(p, 399, "goes to third"));
+    AppendTextLine(p, RunnerLastName(p, 2) + " " + PhraseText(p, 399, "goes to third"));
     CarryToken(p, 2, '3');
     AnimateRunnerTo(p, 3);
     ShowPlayByPlayLine(p);
@@ -318,7 +318,7 @@ void RunnersBehindOnTheThrow(Program& p, int a, int s, bool error, int thrower) 
   if (g.Outs < 3 && (sent || error) && g.Runners.RunnerOnBase(2) == 0 && g.Runners.RunnerOnBase(1) != 0 &&
       !WalkOffScored(g)) {
     if (r.PauseLineShown == 1 || error) {
-      BatterTakesSecond(p, g.BatterName + " " + Phrase(p, 398, "goes to second"));
+      BatterTakesSecond(p, g.BatterName + " " + PhraseText(p, 398, "goes to second"));
       if (error && !sent) r.ErrorExtraBase = 1;
       if (error && g.Runners.RunnerOnBase(3) == 0) {
         bool go = R(p, 10) <= 5;
@@ -329,7 +329,7 @@ void RunnersBehindOnTheThrow(Program& p, int a, int s, bool error, int thrower) 
         if (go) {
           PauseLine(p, a);
           r.ErrorExtraBase = 1;
-          SetLine(p, RunnerLastName(p, 2) + " ends up at third!");
+          SetTextLine(p, RunnerLastName(p, 2) + " ends up at third!");
           RewriteRunnerToken(p, 'B', '3');
           ShowPlayByPlayLine(p);
           g.Runners.slot[2].RunnerEarnedPitcher = 0;
@@ -345,7 +345,7 @@ void RunnersBehindOnTheThrow(Program& p, int a, int s, bool error, int thrower) 
     std::string name = RunnerLastName(p, 3);
     CarryToken(p, 3, 'H');
     ScoreFromThird(p);
-    NewLine(p, name + " scores!");
+    AppendTextLine(p, name + " scores!");
     AnimateRunnerTo(p, 4);
     ShowPlayByPlayLine(p);
     g.ErrorNotation.clear();
@@ -417,8 +417,8 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
   r.SingleThrowMade = 1;
 
   r.RelayFielder = r.BallFielder == 7 || u == 2 ? 6 : 4;
-  r.RelayFielderName = FielderLastName(p, r.RelayFielder);
-  NewLine(p, (R(p, 10) <= 2 ? "the throw is cut by " : "it's cut off by ") + r.RelayFielderName);
+  r.RelayFielderName = FielderDisplayName(p, r.RelayFielder);
+  AppendTextLine(p, (R(p, 10) <= 2 ? "the throw is cut by " : "it's cut off by ") + r.RelayFielderName);
   CurrentLineData(p).LineAnimationCode = 400 + r.RelayFielder;
   ShowPlayByPlayLine(p);
 
@@ -428,9 +428,9 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
     noThrow = b == 1 && r.SafeChance[At(u)] >= 60 + c && g.Inning < g.RegulationInnings;
   }
   if (noThrow) {
-    NewLine(p, R(p, 10) <= 2 ? "he won't risk a throw" : "he won't make a throw");
+    AppendTextLine(p, R(p, 10) <= 2 ? "he won't risk a throw" : "he won't make a throw");
     ShowPlayByPlayLine(p);
-    NewLine(p, RunnerLastName(p, u) + (u == 1 ? " goes to 2nd" : " goes to 3rd"));
+    AppendTextLine(p, RunnerLastName(p, u) + (u == 1 ? " goes to 2nd" : " goes to 3rd"));
     AnimateRunnerTo(p, u + 1);
     ShowPlayByPlayLine(p);
   }
@@ -439,7 +439,7 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
     r.ScoringRunnerName = RunnerLastName(p, 3);
     CarryToken(p, 3, 'H');
     ScoreFromThird(p);
-    NewLine(p, r.ScoringRunnerName + " scores from third");
+    AppendTextLine(p, r.ScoringRunnerName + " scores from third");
     ShowPlayByPlayLine(p);
     if (Over(p)) return;
   }
@@ -447,7 +447,7 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
     std::string name = RunnerLastName(p, 2);
     CarryToken(p, 2, '3');
     AdvanceRunnerOneBase(p, 2);
-    NewLine(p, name + " goes to 3rd");
+    AppendTextLine(p, name + " goes to 3rd");
     g.ScoringSummaryText += ", " + name + " to 3rd";
     ShowPlayByPlayLine(p);
   }
@@ -456,11 +456,11 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
   if (!noThrow) {
     safe = R(p, 100) <= r.SafeChance[At(u)];
     g.play.RunnerSafe = safe ? "Y" : "N";
-    NewLine(p, u == 1 ? "the throw to second.." : "the throw to third..");
+    AppendTextLine(p, u == 1 ? "the throw to second.." : "the throw to third..");
     CurrentLineData(p).LineAnimationCode = 101 + u;
     r.RunnerDestination[At(a - 1)] = a + 1;
     r.RunnerDestination[At(u - 1)] = u + 1;
-    if (u == 1) PlaceBallAtBase(p, 2);
+    if (u == 1) SetLineBallTarget(p, 2);
     r.PlayCloseness = Closeness::None;
     ShowPlayByPlayLine(p);
     r.TargetBase = u + 1;

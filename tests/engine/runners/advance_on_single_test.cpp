@@ -23,7 +23,7 @@ class Single : public testing::Test, public RunnerGame {
     StartedOn(2, 9);
     StartedOn(1, 8);
     BatterOnFirst();
-    AppendCell(p, "S ,23 ,12");
+    AppendBatterNotation(p, "S ,23 ,12");
   }
   // The throw at the lead runner, set up as the single's resolver leaves it.
   void ThrowAtLead(int a, int chance, bool trailingSent) {
@@ -130,7 +130,7 @@ TEST_F(Single, ACutOffWithoutAThrowLetsTheTrailingRunnerTakeHisBase) {
   SingleWith("3", 0);
   StartedOn(2, 9);
   BatterOnFirst();
-  AppendCell(p, "S ,23");
+  AppendBatterNotation(p, "S ,23");
   RunnerAdvanceFlags& r = g.play.runners;
   r.BallFielder = 8;
   r.AdvancingRunnerSlot = 3;

@@ -87,7 +87,7 @@ class PersonSends : public Coaching {
     SingleWith("3", 0);
     StartedOn(2, 9);
     BatterOnFirst();
-    AppendCell(p, "S ,23");
+    AppendBatterNotation(p, "S ,23");
     Driver(p).BattingManagerKind = "H";
     g.SideManagerKind[1] = "H";
     script.Calm(400);
@@ -179,7 +179,7 @@ TEST_F(Coaching, ACertainAdvanceAsksNothingAndDrawsNoThrow) {
     BatterOnFirst();
     g.Balls = 3;
     g.Strikes = 2;
-    AppendCell(p, "S ,12");
+    AppendBatterNotation(p, "S ,12");
     AdvanceOnSingle(p);
     EXPECT_EQ(g.play.runners.SafeChance[2], 130);
     EXPECT_EQ(Runner(3), 8);

@@ -99,7 +99,7 @@ TEST_F(Frame, EachRunnerKeepsOneTokenRewrittenByHisOwnFromPart) {
   SingleWith("23", 0);
   StartedOn(1, 8);
   StartedOn(2, 9);
-  AppendCell(p, "S ,2H ,12");
+  AppendBatterNotation(p, "S ,2H ,12");
   // The runner from first now on third scores: his own ",12" becomes ",1H".
   RewriteRunnerToken(p, NotationFromPart(p, 8), 'H');
   EXPECT_EQ(Cell(), "S ,2H ,1H");
@@ -115,7 +115,7 @@ TEST_F(Frame, AnOutOnTheBasesCountsCreditsAndNotes) {
   g.play.runners.BallFielder = 8;
   g.play.runners.RelayFielder = 6;
   g.play.ReceivingFielder = 2;
-  AppendCell(p, "S ,23");
+  AppendBatterNotation(p, "S ,23");
   RecordOutOnBases(p, 3, 4);
   EXPECT_EQ(g.Outs, 1);
   EXPECT_EQ(g.ErrorAdjustedOuts, 1);
