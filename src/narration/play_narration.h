@@ -11,8 +11,14 @@ void DescribeInfieldAlignment(Program& p);
 void IntroduceBatter(Program& p);
 void DescribeOutfieldAlignment(Program& p);
 void DescribePitchDelivery(Program& p);
+// The batter's swing or bunt line; sets ContactLine, the contact line's sound and
+// animation codes, and InfieldFlyCalled.
 void DescribeSwingOrBunt(Program& p);
+// The openings of a ball in play, after the swing line: each tells the first moment
+// of the ball, rolls the fielder's dive, leap or charge and tells them.
 void BeginGrounderDescription(Program& p);
+void BeginFlyBallDescription(Program& p);
+void BeginLineDriveDescription(Program& p);
 void DescribeWeatherDelay(Program& p);  // "RAINDELAY"
 void DescribeFieldDelay(Program& p);    // "MISCDELAY"
 void DescribeRainout(Program& p);       // "RAINEDOUT"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/driver/driver_tools.h"
+#include "narration/narration_tools.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -17,26 +18,8 @@ int R(Program& p, int n) { return RandomInt(p, n); }
 
 NarrationPlayFlags& Narration(Program& p) { return Game(p).play.narration; }
 
-std::string BatterFirstName(Program& p) {
-  GameState& g = Game(p);
-  const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
-  return r != nullptr ? TrimRight(r->FirstName) : std::string();
-}
-
-// The batter's name for a line: his last name, or his first name with a chance of 1
-// in `oneIn` when the announcer favours the batting side.
-std::string FamiliarBatterName(Program& p, int oneIn) {
-  GameState& g = Game(p);
-  if (g.NarratorFavoredSide == g.BattingSide && R(p, oneIn) == 1) return BatterFirstName(p);
-  return g.BatterName;
-}
-
 // The text of line n (1..PlayLineCount); empty when there is no such line.
-std::string LineText(Program& p, int n) {
-  GameState& g = Game(p);
-  if (n < 1 || n > g.PlayLineCount || n > kMaxPlayLines) return std::string();
-  return g.PlayLines[static_cast<std::size_t>(n)];
-}
+std::string LineText(Program& p, int n) { return LineTextAt(p, n); }
 
 bool BeginsWithName(const std::string& line, const std::string& name) {
   return !name.empty() && StartsWith(line, name);
@@ -204,9 +187,9 @@ void PickPitcherOffTodayPhrase(Program& p) {
 void PickLeapPhrase(Program& p) {
   GameState& g = Game(p);
   NarrationPlayFlags& n = Narration(p);
-  if (n.WallCrash == 1) {
-    n.FielderLeaps = 0;
-    n.FielderDives = 0;
+  if (g.driver.WallCrashFlag == 1) {
+    g.play.LeapingPlayFlag = 0;
+    g.play.DivingPlayFlag = 0;
     return;
   }
   if (n.LeapSaid == 1) return;

@@ -12,8 +12,6 @@ void DescribeInfieldAlignment(Program&) {}
 void IntroduceBatter(Program&) {}
 void DescribeOutfieldAlignment(Program&) {}
 void DescribePitchDelivery(Program&) {}
-void DescribeSwingOrBunt(Program&) {}
-void BeginGrounderDescription(Program&) {}
 void DescribeWeatherDelay(Program& p) { AppendTextLine(p, "we're under a rain delay"); }
 void DescribeFieldDelay(Program& p) { AppendTextLine(p, "a delay on the field"); }
 

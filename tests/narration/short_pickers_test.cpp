@@ -104,13 +104,13 @@ TEST_F(Pickers, TryingForTwoWithRunnersOnNeverKeepsTheNamelessOpeningAndEndsInOn
 }
 
 TEST_F(Pickers, LeapAgainstTheWallCrashWritesNothingAndClearsLeapAndDive) {
-  n().WallCrash = 1;
-  n().FielderLeaps = 1;
-  n().FielderDives = 1;
+  g.driver.WallCrashFlag = 1;
+  g.play.LeapingPlayFlag = 1;
+  g.play.DivingPlayFlag = 1;
   PickLeapPhrase(p);
   EXPECT_EQ(g.PlayLineCount, 0);
-  EXPECT_EQ(n().FielderLeaps, 0);
-  EXPECT_EQ(n().FielderDives, 0);
+  EXPECT_EQ(g.play.LeapingPlayFlag, 0);
+  EXPECT_EQ(g.play.DivingPlayFlag, 0);
 }
 
 TEST_F(Pickers, SecondLeapOfAPlayWritesNothing) {

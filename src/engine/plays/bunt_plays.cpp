@@ -206,18 +206,17 @@ void DoubleOffRunner(Program& p, int base, int catcher) {
 
 void ResolvePoppedBuntWithRunners(Program& p) {
   GameState& g = GameOf(p);
-  GrounderPlayFlags& s = GrounderOf(p);
   int catcher = PopUpCatcher(p);
   g.play.FielderPosition = catcher;
   g.BallLocation = catcher;
   SetBatterNotation(p, "P" + std::to_string(catcher) + " ");
   g.ScoringSummaryText = BatterSummaryText(p) + " popped a bunt " + PopUpDirection(catcher);
-  s.FielderName = FielderDisplayName(p, catcher);
+  FielderNameOf(p) = FielderDisplayName(p, catcher);
   PoppedUpLine(p);
   if (Draw(p, 10) <= 3) {
-    AppendTextLine(p, "caught by " + s.FielderName);
+    AppendTextLine(p, "caught by " + FielderNameOf(p));
   } else {
-    ChasingLine(p, s.FielderName, catcher);
+    ChasingLine(p, FielderNameOf(p), catcher);
     if (Draw(p, 3) == 1) AppendTextLine(p, "he dives");
     AppendTextLine(p, "and makes the catch");
     if (g.FieldingSide == 2) {

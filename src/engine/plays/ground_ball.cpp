@@ -211,7 +211,7 @@ void OpenNarrationAndNotation(Program& p) {
   std::string digit = std::to_string(fielder);
   if (IsBunt(g)) SetBatterNotation(p, "B" + digit + " ");
   else SetBatterNotation(p, std::string("G") + (g.play.DeflectedOffPitcher == "Y" ? "1" : "") + digit + " ");
-  GrounderOf(p).FielderName = FielderDisplayName(p, fielder);
+  FielderNameOf(p) = FielderDisplayName(p, fielder);
 }
 
 void MarkGreatPlay(Program& p, int fielder) {
@@ -223,14 +223,13 @@ void MarkGreatPlay(Program& p, int fielder) {
 // fielding line.
 void CreditFielding(Program& p) {
   GameState& g = GameOf(p);
-  GrounderPlayFlags& s = GrounderOf(p);
   int fielder = g.play.FielderPosition;
   if (g.play.DivingPlayFlag != 1 && fielder > 0 && fielder != g.BallLocation && g.PlayoffGameFlag != "Y") {
     CreditRangePlay(p, fielder);
   }
   if (g.play.DivingPlayFlag == 1) {
     if (Draw(p, 10) <= 7) {
-      SetTextLine(p, PhraseText(p, 265, "diving stab by") + " " + s.FielderName + "!");
+      SetTextLine(p, PhraseText(p, 265, "diving stab by") + " " + FielderNameOf(p) + "!");
       g.play.DiveDescribed = 1;
     } else if (Draw(p, 10) <= 2) {
       AppendTextLine(p, "he's got it!");

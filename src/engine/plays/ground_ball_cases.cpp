@@ -142,7 +142,7 @@ void OutAtFirst(Program& p, FirstBaseCase kind) {
 void DroppedThrowAtFirst(Program& p) {
   GameState& g = GameOf(p);
   int receiver = g.play.ReceivingFielder;
-  GrounderOf(p).FielderName = FielderDisplayName(p, receiver);
+  FielderNameOf(p) = FielderDisplayName(p, receiver);
   NarrateDroppedThrow(p);
   AppendTextLine(p, "and " + g.BatterName + " " + PhraseText(p, 282, "is safe at first"));
   PutBatterOnFirst(p, false);

@@ -32,7 +32,6 @@ struct GrounderPlayFlags {
   int RunnerOnSecondStep = 0;
   std::array<int, 10> DoublePlayFielders{};
   // Texts the wordings share.
-  std::string FielderName;  // the last name of the fielder being told
   std::string FielderWord;  // "the pitcher", "first", ... "right field"
   std::string RunnerName;
   std::string ThrowBaseText;  // "1st", "2nd", "3rd", "home"

@@ -176,7 +176,7 @@ std::string OutCallText(Program& p, int draw) {
 
 void NarrateDroppedThrow(Program& p) {
   GameState& g = GameOf(p);
-  const std::string& name = GrounderOf(p).FielderName;
+  const std::string& name = FielderNameOf(p);
   AppendTextLine(p, name + " " + PhraseText(p, 281, "dropped it!"));
   CurrentLineData(p).LineFielder = g.play.ReceivingFielder;
   if (Draw(p, 20) == 1) {

@@ -36,24 +36,23 @@ bool HitStraightAt(const GameState& g) { return g.play.FielderPosition == g.Ball
 // Step 2 of the throw to first: the throw joined to the fielder's own line.
 bool JoinThrowToFieldersLine(Program& p) {
   GameState& g = GameOf(p);
-  GrounderPlayFlags& s = GrounderOf(p);
   if (!(g.Outs > 1 || g.BasesOccupied.empty())) return false;
   int d = Draw(p, 10);
   if (!HitStraightAt(g) || g.play.ChargingPlayFlag == 1 || g.play.LeapingPlayFlag == 1 ||
       g.play.DivingPlayFlag == 1 || d > 8) {
     return false;
   }
-  s.FielderName = FielderDisplayName(p, g.play.FielderPosition);
+  FielderNameOf(p) = FielderDisplayName(p, g.play.FielderPosition);
   const std::string& line = CurrentLine(p);
-  if (s.FielderName.empty()) return false;
-  if (!StartsWith(line, s.FielderName) && !EndsWith(PadRight(line, 60), s.FielderName)) return false;
+  if (FielderNameOf(p).empty()) return false;
+  if (!StartsWith(line, FielderNameOf(p)) && !EndsWith(PadRight(line, 60), FielderNameOf(p))) return false;
   static const char* const kJoined[] = {"",
                                         " fires to first",
                                         " up with it and throws to first",
                                         " fields and throws to first",
                                         " scoops and throws to first"};
   int k = Draw(p, 10);
-  SetTextLine(p, s.FielderName + (k <= 4 ? kJoined[k] : " throws to first"));
+  SetTextLine(p, FielderNameOf(p) + (k <= 4 ? kJoined[k] : " throws to first"));
   CurrentLineData(p).LineAnimationCode = 101;
   return true;
 }
@@ -101,7 +100,7 @@ void WordThrowAcross(Program& p) {
 // Step 12: a name said at the start of two lines running is said once.
 void DropRepeatedName(Program& p) {
   GameState& g = GameOf(p);
-  const std::string& name = GrounderOf(p).FielderName;
+  const std::string& name = FielderNameOf(p);
   if (g.PlayLineCount <= 2 || name.empty()) return;
   const std::string& line = CurrentLine(p);
   const std::string& before = g.PlayLines[At(g.PlayLineCount - 1)];
@@ -273,8 +272,8 @@ void NarrateThrowAndScoop(Program& p) {
   GrounderPlayFlags& s = GrounderOf(p);
   if (s.RaceToBag == 1 || g.play.UnassistedPlayFlag == 1) return;
   s.ThrowKind = "NORMAL";
-  s.FielderName = ReceiverCallName(p);
-  const std::string name = s.FielderName;
+  FielderNameOf(p) = ReceiverCallName(p);
+  const std::string name = FielderNameOf(p);
   bool error = g.play.FieldingErrorFlag == "Y";
   g.play.ScoopNarrated = 1;
   AppendTextLine(p, "");
@@ -351,7 +350,7 @@ void NarrateThrowToSecond(Program& p) {
       if (zone == 64 && Draw(p, 2) == 1) SetTextLine(p, PhraseText(p, 166, "he flips to") + " 2nd for one");
       if (zone == 64 && Draw(p, 5000) == 1) {
         if (Draw(p, 10) <= 2) SetTextLine(p, "behind his back to 2nd for one");
-        else SetTextLine(p, GrounderOf(p).FielderName + " behind his back to 2nd for one");
+        else SetTextLine(p, FielderNameOf(p) + " behind his back to 2nd for one");
       }
       if (g.BuntOn == "Y") SetTextLine(p, PhraseText(p, 165, "he throws to") + " 2nd for one");
     }
@@ -474,10 +473,10 @@ void NarrateThrowToPlate(Program& p) {
   if (s.ThrowWordingDone == 1) return;
   SetThrowerAsRosterIndex(p);
   int thrower = g.play.FielderPosition;
-  s.FielderName = FielderDisplayName(p, thrower);
-  std::string pre = g.play.DiveDescribed == 1 ? std::string() : s.FielderName + " ";
+  FielderNameOf(p) = FielderDisplayName(p, thrower);
+  std::string pre = g.play.DiveDescribed == 1 ? std::string() : FielderNameOf(p) + " ";
   std::string current = Trim(CurrentLine(p));
-  if (!StartsWith(current, s.FielderName) && !EndsWith(current, s.FielderName)) pre = s.FielderName + " ";
+  if (!StartsWith(current, FielderNameOf(p)) && !EndsWith(current, FielderNameOf(p))) pre = FielderNameOf(p) + " ";
   std::string c = FielderDisplayName(p, 2);
   switch (Draw(p, 10)) {
     case 1: case 5: SetTextLine(p, pre + "throws home"); break;

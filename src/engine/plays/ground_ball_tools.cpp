@@ -31,6 +31,7 @@ void Up(T& v, long long by = 1) {
 
 GameState& GameOf(Program& p) { return *p.game; }
 GrounderPlayFlags& GrounderOf(Program& p) { return p.game->play.grounder; }
+std::string& FielderNameOf(Program& p) { return p.game->play.narration.FielderName; }
 
 int Draw(Program& p, int n) { return RandomInt(p, n); }
 

@@ -20,6 +20,9 @@ struct PlayerRecord;
 
 GameState& GameOf(Program& p);
 GrounderPlayFlags& GrounderOf(Program& p);
+// The name of the fielder being told (the announcer's FielderName, shared with the
+// fielding describers).
+std::string& FielderNameOf(Program& p);
 
 // A whole number 1..n (RandomInt).
 int Draw(Program& p, int n);

@@ -83,12 +83,12 @@ void ResolveInfieldChance(Program& p) {
   ClearChanceState(p);
   PickChanceFielder(p);
   g.play.InitialFielderPosition = g.play.FielderPosition;
-  GrounderOf(p).FielderName = FielderDisplayName(p, g.play.FielderPosition);
+  FielderNameOf(p) = FielderDisplayName(p, g.play.FielderPosition);
   g.play.DivingPlayFlag = 0;
   g.BallHardness = "S";
   if (g.BuntOn == "Y") DescribeBunt(p);
   else BeginGrounderDescription(p);
-  AppendTextLine(p, TrimRight(PhraseText(p, 153, "fielded by")) + " " + GrounderOf(p).FielderName);
+  AppendTextLine(p, TrimRight(PhraseText(p, 153, "fielded by")) + " " + FielderNameOf(p));
   ComputeDoublePlayChance(p);
   g.PlayContinuation = "IF-CHANCE-CONTINUE";
   if (g.QuickPlayMode == 1 || g.ZoomMode != "N") ResolveInfieldGrounder(p);

@@ -268,7 +268,7 @@ TEST(DroppedThrow, NamesTheReceiverAndSometimesCallsHimOutFirst) {
   GrounderGame f;
   ReadyToThrow(f, 6, "", 0);
   f.g.play.ReceivingFielder = 3;
-  GrounderOf(f.p).FielderName = "Osgood";
+  FielderNameOf(f.p) = "Osgood";
   f.script.Phrase().Int(2, 20);
   NarrateDroppedThrow(f.p);
   EXPECT_EQ(f.Lines(), (std::vector<std::string>{"Osgood dropped it!"}));
@@ -276,7 +276,7 @@ TEST(DroppedThrow, NamesTheReceiverAndSometimesCallsHimOutFirst) {
 
   GrounderGame o;
   ReadyToThrow(o, 6, "", 0);
-  GrounderOf(o.p).FielderName = "Osgood";
+  FielderNameOf(o.p) = "Osgood";
   o.script.Phrase().Int(1, 20).Int(3, 10).Phrase();
   NarrateDroppedThrow(o.p);
   EXPECT_EQ(o.Lines(), (std::vector<std::string>{"and Dalton is out", "but Osgood dropped it!!"}));

@@ -1,0 +1,92 @@
+#include "narration/narration_tools.h"
+
+#include <algorithm>
+
+#include "engine/lines/handler_frame.h"
+#include "engine/lines/play_lines.h"
+#include "engine/plays/ground_ball_tools.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "platform/bytes.h"
+#include "program/program.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+namespace {
+
+// The phrase-table entry of each zone's direction words, with its standard wording.
+struct ZoneWords {
+  int zone;
+  int entry;
+  const char* title;
+};
+constexpr ZoneWords kZoneWords[] = {
+    {1, 1, "back to the mound"},       {3, 3, "to first"},
+    {4, 4, "to second"},               {5, 5, "to third"},
+    {6, 6, "to short"},                {7, 7, "to left"},
+    {8, 8, "to center"},               {9, 9, "to right"},
+    {50, 10, "down the 3rd base line"}, {56, 11, "between 3rd and short"},
+    {64, 12, "up the middle"},         {43, 13, "between 1st and 2nd"},
+    {30, 14, "down the first base line"}, {70, 15, "down the left field line"},
+    {78, 16, "to left center"},        {89, 17, "to right center"},
+    {90, 18, "down the right field line"},
+};
+
+}  // namespace
+
+NarrationPlayFlags& NarrationOf(Program& p) { return p.game->play.narration; }
+
+int& BallFielderOf(Program& p) { return p.game->play.FielderPosition; }
+
+int BallFielderRange(Program& p) { return FielderRangeAt(p, p.game->play.FielderPosition); }
+
+bool BallAtFielder(const GameState& g) { return g.play.FielderPosition == g.BallLocation; }
+
+std::string BatterFirstName(Program& p) {
+  GameState& g = *p.game;
+  const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
+  return r != nullptr ? TrimRight(r->FirstName) : std::string();
+}
+
+std::string FamiliarBatterName(Program& p, int oneIn) {
+  GameState& g = *p.game;
+  if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, oneIn)) return BatterFirstName(p);
+  return g.BatterName;
+}
+
+const std::string& LineTextAt(Program& p, int n) {
+  static const std::string kNone;
+  GameState& g = *p.game;
+  if (n < 1 || n > g.PlayLineCount || n > kMaxPlayLines) return kNone;
+  return g.PlayLines[static_cast<std::size_t>(n)];
+}
+
+std::string& LocationWords(Program& p, int zone) {
+  auto& slots = p.game->picker.PlayPhraseSlots;
+  return slots[static_cast<std::size_t>(std::clamp(zone, 0, static_cast<int>(slots.size()) - 1))];
+}
+
+std::string LP(Program& p) { return TrimRight(LocationWords(p, p.game->BallLocation)); }
+
+void RedrawLocationWords(Program& p, std::initializer_list<int> zones) {
+  for (int zone : zones) {
+    for (const ZoneWords& z : kZoneWords) {
+      if (z.zone == zone) LocationWords(p, zone) = PhraseText(p, z.entry, z.title);
+    }
+  }
+}
+
+void PlaceContactLine(Program& p, int takeBackAt, bool moveContact, bool moveMarker) {
+  GameState& g = *p.game;
+  NarrationPlayFlags& n = NarrationOf(p);
+  OpenLine(p);
+  if (Roll(p, 10) > takeBackAt || g.PlayLineCount < 2) return;
+  if (moveMarker && CurrentLineData(p).LineAnimationCode == 2) CurrentLineData(p).LineAnimationCode = 0;
+  TakeBackLine(p);
+  n.BatterNamed = 0;
+  if (moveContact) n.ContactLine = g.PlayLineCount;
+  if (moveMarker) CurrentLineData(p).LineAnimationCode = 2;
+}
+
+}  // namespace bb

@@ -1,0 +1,58 @@
+// Small tools the announcer's narrators share: the draws, the per-play narration
+// state, the names of the batter and the fielder of the ball, the direction words of
+// a zone, and the placing of the line on which the bat meets the ball. Internal to
+// the narration folder.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/plays/pitch_events/pitch_wordings.h"  // Roll, OneIn
+#include "narration/narration_state.h"
+
+namespace bb {
+
+struct Program;
+struct GameState;
+
+NarrationPlayFlags& NarrationOf(Program& p);
+
+// The position 1..9 of the fielder who plays the ball (0 = not yet chosen).
+int& BallFielderOf(Program& p);
+// His range rating at that position for this game (0 when nobody is there).
+int BallFielderRange(Program& p);
+// The ball is played by the fielder at his own spot.
+bool BallAtFielder(const GameState& g);
+
+// The batter's first name (trailing blanks removed).
+std::string BatterFirstName(Program& p);
+// The batter's name for a line: his last name, or with a chance of 1 in `oneIn`
+// his first name when the announcer favours the batting side.
+std::string FamiliarBatterName(Program& p, int oneIn);
+// Text of line n (1..PlayLineCount); empty when there is no such line.
+const std::string& LineTextAt(Program& p, int n);
+
+// The direction words of a zone for this play (slots 1..90); LP is those of the
+// ball's zone, trailing blanks removed.
+std::string& LocationWords(Program& p, int zone);
+std::string LP(Program& p);
+// Draws the direction words of the given zones afresh from the phrase table.
+void RedrawLocationWords(Program& p, std::initializer_list<int> zones);
+
+// The opening's first line: a line is added, and when the draw RandomInt(10) is at
+// most `takeBackAt` and a line exists before it, it is taken back so that the
+// opening writes over the swing line and names the batter again. `moveContact`:
+// ContactLine then points at that line; `moveMarker`: the contact animation marker
+// moves with it.
+void PlaceContactLine(Program& p, int takeBackAt, bool moveContact, bool moveMarker);
+
+// Field sounds and crowd cues written beside the lines.
+constexpr int kCatchSound = 3;
+constexpr int kBuntSound = 4;
+constexpr int kCrashSound = 37;
+constexpr int kCheerCue = 60;
+constexpr int kLoudCheerCue = 61;
+constexpr int kGroanCue = 70;
+constexpr int kHomeCatchCue = 63;
+
+}  // namespace bb
