@@ -59,16 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
     ByInfield, SacrificeBunt,
     testing::Values(
         SacrificeCase{"normal", "NORMAL", 0,
-                      {"his only play is to first", "he throws to Pruitt covering", "out", "Garrick moves to second"},
+                      {"bunted on the ground towards third", "Quade fields it", "his only play is to first", "he throws to Pruitt covering", "out", "Garrick moves to second"},
                       "B54,12 ", 4, "N"},
         SacrificeCase{"in", "IN", 0,
-                      {"his only play is to first", "he throws to Pruitt covering", "out", "Garrick moves to second"},
+                      {"bunted on the ground towards third", "Quade fields it", "his only play is to first", "he throws to Pruitt covering", "out", "Garrick moves to second"},
                       "B54,12 ", 4, "Y"},
         SacrificeCase{"back", "BACK", 0,
-                      {"his only play is to first", "he throws to first", "out", "Garrick moves to second"}, "B53,12 ",
+                      {"bunted on the ground towards third", "Quade fields it", "his only play is to first", "he throws to first", "out", "Garrick moves to second"}, "B53,12 ",
                       3, "N"},
         SacrificeCase{"drag", "NORMAL", 1,
-                      {"his only play is to first", "he throws to Mercer covering", "out", "Garrick moves to second"},
+                      {"bunted on the ground towards third", "Quade fields it", "his only play is to first", "he throws to Mercer covering", "out", "Garrick moves to second"},
                       "B51,12 ", 1, "N"}));
 
 TEST(SacrificeBunt, WithTheBasesEmptyItIsNoSacrifice) {
@@ -77,7 +77,8 @@ TEST(SacrificeBunt, WithTheBasesEmptyItIsNoSacrifice) {
   f.Grounder("GOODBUNT", 5, 5, "", 0);
   f.script.Calm(200);
   ResolveGroundBall(f.p);
-  EXPECT_EQ(f.Lines(), (Lines{"he throws to first", "he throws to Pruitt covering", "out"}));
+  EXPECT_EQ(f.Lines(), (Lines{"bunted on the ground towards third", "Quade fields it", "he throws to first",
+                              "he throws to Pruitt covering", "out"}));
   EXPECT_EQ(f.g.play.SacrificeCredit, 0);
   EXPECT_EQ(f.g.Outs, 1);
 }

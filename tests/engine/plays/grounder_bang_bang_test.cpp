@@ -55,8 +55,9 @@ TEST(BangBang, CloseCallMayBeOfferedForReviewButNotWithARunnerOnThird) {
   for (const std::string bases : {"", "3"}) {
     GrounderGame f;
     BuntSingle(f, bases);
-    // hardness 10, the first baseman's 10, speed 4, let it roll 3, then the review's 4 of 10
-    f.script.Calm(4).Int(4, 10).Calm(40);
+    // hardness 10, the first baseman's 10, speed 4, let it roll 3, the fielding
+    // line's 10 and its phrase (two draws), then the review's 4 of 10
+    f.script.Calm(7).Int(4, 10).Calm(40);
     ResolveBangBangPlay(f.p);
     if (bases.empty()) {
       EXPECT_EQ(f.g.play.ReviewablePlayCode, "BANGBANG-SAFE");

@@ -59,13 +59,13 @@ TEST_P(BasesEmptyGrounder, IsAnOutAtFirst) {
 INSTANTIATE_TEST_SUITE_P(
     ByFielder, BasesEmptyGrounder,
     testing::Values(
-        BasesEmptyCase{6, 6, "M", "G63 ", {"he throws to first", "out"}, 3, true},
-        BasesEmptyCase{3, 3, "M", "G3u ", {"he'll take it to 1st himself"}, 3, false},
-        BasesEmptyCase{3, 43, "M", "G31 ", {"he flips to Mercer covering", "out"}, 1, true},
-        BasesEmptyCase{4, 43, "M", "G43 ", {"he throws to first", "out"}, 3, true},
-        BasesEmptyCase{6, 56, "L", "G63 ", {"long throw to first", "out"}, 3, true},
-        BasesEmptyCase{9, 9, "L+", "G93 ", {"base hit", "Underhill fires to first!", "and Dalton is out!"}, 3, true},
-        BasesEmptyCase{2, 2, "S", "G23 ", {"he throws to first", "out"}, 3, true}));
+        BasesEmptyCase{6, 6, "M", "G63 ", {"easy hop to Radley at short", "he throws to first", "out"}, 3, true},
+        BasesEmptyCase{3, 3, "M", "G3u ", {"easy hop to Osgood at first", "he'll take it to 1st himself"}, 3, false},
+        BasesEmptyCase{3, 43, "M", "G31 ", {"grounded between 1st and 2nd", "Osgood goes to his right", "fields it", "he flips to Mercer covering", "out"}, 1, true},
+        BasesEmptyCase{4, 43, "M", "G43 ", {"grounded between 1st and 2nd", "Pruitt goes to his left", "fields it", "he throws to first", "out"}, 3, true},
+        BasesEmptyCase{6, 56, "L", "G63 ", {"hard grounder between 3rd and short", "Radley goes to his right", "fields it", "long throw to first", "out"}, 3, true},
+        BasesEmptyCase{9, 9, "L+", "G93 ", {"easy hop to Underhill at ", "base hit", "Underhill fires to first!", "and Dalton is out!"}, 3, true},
+        BasesEmptyCase{2, 2, "S", "G23 ", {"easy hop to Nolan at ", "he throws to first", "out"}, 3, true}));
 
 TEST(GroundBall, RangePlayAndCatcherGroundPlayAreCounted) {
   GrounderGame f;
@@ -144,7 +144,7 @@ TEST(GroundBall, BuntThatHitsTheBatterIsAnOutForTheCatcher) {
   EXPECT_EQ(f.g.Outs, 1);
   EXPECT_EQ(f.g.ScoringSummaryText, "Dalton hit by his bunt");
   EXPECT_EQ(f.Cell(), "B2u ");
-  EXPECT_EQ(f.Lines(), (std::vector<std::string>{"Dalton ran into the bunt", "and he's out"}));
+  EXPECT_EQ(f.Lines(), (std::vector<std::string>{"bunted on the ground towards third", "Dalton ran into the bunt", "and he's out"}));
   EXPECT_EQ(f.HomeFielding(2).Putouts, 1);
   EXPECT_EQ(f.HomePitcherOuts(), 1);
   EXPECT_EQ(f.Runner(1), 7);
@@ -192,13 +192,14 @@ TEST(GroundBall, SmashToThirdBecomesATriplePlay) {
   GrounderGame f;
   f.Player(1, 4).BaseRunningRating = 3;
   f.Grounder("GB", 6, 6, "12", 0);
-  f.script.Calm(1).Int(1, 500).Int(5, 9).Calm(20);
+  f.script.Calm(1).Int(1, 500).Int(5, 9).Calm(80);
   ResolveGroundBall(f.p);
   EXPECT_EQ(f.g.play.TriplePlayMade, 1);
   EXPECT_EQ(f.g.Outs, 3);
   EXPECT_EQ(f.Cell(), "G543/tp ");
   EXPECT_EQ(f.g.ScoringSummaryText, "Dalton ground into a triple play");
-  EXPECT_EQ(f.Lines(), (std::vector<std::string>{"steps on 3rd", "to second", "to first", "triple play!"}));
+  EXPECT_EQ(f.Lines(), (std::vector<std::string>{"hard grounder down the 3rd base line", "Quade goes to his right", "fields it",
+                                                 "steps on 3rd", "to second", "to first", "triple play!"}));
   EXPECT_EQ(f.HomePitcherOuts(), 3);
   for (int pos : {5, 4}) {
     EXPECT_EQ(f.HomeFielding(pos).Putouts, 1) << pos;

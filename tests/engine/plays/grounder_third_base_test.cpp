@@ -67,22 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RunnerOnThird,
     testing::Values(
         // Sent home by the base coach: no "breaking" line, no "!".
-        ThirdBaseCase{"sent", "3", 1, "Y", {}, {"Radley throws to first", "out", "Ingram scores"}, "G63,3H ", 1, 0, 0, 0},
+        ThirdBaseCase{"sent", "3", 1, "Y", {}, {"easy hop to Radley at short", "Radley throws to first", "out", "Ingram scores"}, "G63,3H ", 1, 0, 0, 0},
         // Held: he stays and is said to hold.
-        ThirdBaseCase{"held", "3", 1, "N", {}, {"he throws to first", "out", "Ingram holds at third"}, "G63 ", 0, 0, 0, 9},
+        ThirdBaseCase{"held", "3", 1, "N", {}, {"easy hop to Radley at short", "he throws to first", "out", "Ingram holds at third"}, "G63 ", 0, 0, 0, 9},
         // Breaking on his own (draw 10 of 1, speed 9 at least 1 + 7) with nobody out.
         ThirdBaseCase{"breaks", "3", 0, "N", {{1, 3}, {1, 10}},
-                      {"Radley throws to first", "out", "Ingram is breaking for home!", "Ingram scores!"}, "G63,3H ", 1,
+                      {"easy hop to Radley at short", "Radley throws to first", "out", "Ingram is breaking for home!", "Ingram scores!"}, "G63,3H ", 1,
                       0, 0, 0},
         // Runners on second and third, the runner sent: the runner from second takes third.
         ThirdBaseCase{"both sent", "23", 1, "Y", {},
-                      {"Radley throws to first", "out", "Ingram scores", "Holloway goes to third"}, "G63,3H,23 ", 1, 0,
+                      {"easy hop to Radley at short", "Radley throws to first", "out", "Ingram scores", "Holloway goes to third"}, "G63,3H,23 ", 1, 0,
                       0, 8},
         // Runners on second and third, held: nobody moves and nothing is said.
-        ThirdBaseCase{"both held", "23", 0, "N", {}, {"he throws to first", "out"}, "G63 ", 0, 0, 8, 9},
+        ThirdBaseCase{"both held", "23", 0, "N", {}, {"easy hop to Radley at short", "he throws to first", "out"}, "G63 ", 0, 0, 8, 9},
         // Breaking on his own with runners on second and third: told before the out.
         ThirdBaseCase{"both breaks", "23", 0, "N", {{1, 3}, {1, 10}},
-                      {"Radley throws to first", "Ingram is breaking for home!", "out", "Ingram scores!",
+                      {"easy hop to Radley at short", "Radley throws to first", "Ingram is breaking for home!", "out", "Ingram scores!",
                        "Holloway goes to third"},
                       "G63,3H,23 ", 1, 0, 0, 8}));
 
@@ -91,8 +91,9 @@ TEST(RunnerOnThird, TwoOutsEndTheInningBeforeAnyRunScores) {
     GrounderGame f;
     f.Player(1, 9).BaseRunningRating = 9;
     f.Grounder("GB", 6, 6, bases, 2);
-    // The handler's six draws, then the runner breaks on his own.
-    f.script.Calm(6).Int(1, 3).Int(1, 10).Calm(100);
+    // The handler's six draws and the announcer's 46 (the opening and the fielding
+    // line), then the runner breaks on his own.
+    f.script.Calm(6 + 46).Int(1, 3).Int(1, 10).Calm(100);
     ResolveGroundBall(f.p);
     EXPECT_EQ(f.g.Outs, 3) << bases;
     EXPECT_EQ(f.g.RunsBySide[1], 0) << bases;
@@ -104,11 +105,11 @@ TEST(RunnerOnThird, TwoOutsEndTheInningBeforeAnyRunScores) {
 }
 
 // Two out, runner on third: the first baseman drops the throw (the 24th draw of the
-// play), the batter is safe and the runner from third scores.
+// play after the announcer's 46), the batter is safe and the runner from third scores.
 TEST(RunnerOnThird, TwoOutDroppedThrowScoresTheRunner) {
   GrounderGame f;
   f.Grounder("GB", 6, 6, "3", 2);
-  f.script.Calm(23).Int(1, 10000).Calm(100);
+  f.script.Calm(23 + 46).Int(1, 10000).Calm(100);
   ResolveGroundBall(f.p);
   EXPECT_EQ(f.g.play.CatchErrorFlag, "Y");
   EXPECT_EQ(f.g.Outs, 2);
@@ -117,7 +118,8 @@ TEST(RunnerOnThird, TwoOutDroppedThrowScoresTheRunner) {
   EXPECT_EQ(f.g.Runners.slot[1].RunnerEarnedPitcher, 0);
   EXPECT_EQ(f.Runner(3), 0);
   EXPECT_EQ(f.Cell(), "G6,B1/e3,3H ");
-  EXPECT_EQ(f.Lines(), (Lines{"he throws to first", "Osgood dropped it!", "and Dalton is safe at first", "Ingram scores!"}));
+  EXPECT_EQ(f.Lines(), (Lines{"easy hop to Radley at short", "he throws to first", "Osgood dropped it!",
+                              "and Dalton is safe at first", "Ingram scores!"}));
   EXPECT_EQ(f.HomeFielding(3).FieldingErrors, 1);
   EXPECT_EQ(f.g.ErrorsBySide[2], 1);
   EXPECT_EQ(f.HomePitcherOuts(), 0);
@@ -130,9 +132,10 @@ TEST(RunnerOnThird, TwoOutDroppedThrowScoresTheRunner) {
 TEST(BasesEmpty, DroppedThrowPutsTheBatterOnFirst) {
   GrounderGame f;
   f.Grounder("GB", 6, 6, "", 0);
-  // handler 6; the play at first: lots of time 2, join 1, throw line 4, draw of 4,
-  // sidearm 1, knees 2, on the run 1, throwing error 3, scoop 2; then the catch.
-  f.script.Calm(6 + 2 + 1 + 4 + 1 + 1 + 2 + 1 + 3 + 2).Int(1, 10000).Calm(100);
+  // handler 6, the announcer's 46; the play at first: lots of time 2, join 1, throw
+  // line 4, draw of 4, sidearm 1, knees 2, on the run 1, throwing error 3, scoop 2;
+  // then the catch.
+  f.script.Calm(6 + 46 + 2 + 1 + 4 + 1 + 1 + 2 + 1 + 3 + 2).Int(1, 10000).Calm(100);
   ResolveGroundBall(f.p);
   EXPECT_EQ(f.g.play.CatchErrorFlag, "Y");
   EXPECT_EQ(f.g.Outs, 0);
@@ -148,9 +151,10 @@ TEST(BasesEmpty, DroppedThrowPutsTheBatterOnFirst) {
 TEST(BasesEmpty, ThrowingErrorIsChargedOnceAndTheBatterReaches) {
   GrounderGame f;
   f.Grounder("GB", 6, 6, "", 0);
-  // handler 6; lots of time 2, join 1, throw line 4, draw of 4, sidearm 1, knees 2,
-  // on the run 1, the throwing error's draws of 5 and 5, then the error.
-  f.script.Calm(6 + 2 + 1 + 4 + 1 + 1 + 2 + 1 + 2).Int(1, 10000).Calm(100);
+  // handler 6, the announcer's 46; lots of time 2, join 1, throw line 4, draw of 4,
+  // sidearm 1, knees 2, on the run 1, the throwing error's draws of 5 and 5, then
+  // the error.
+  f.script.Calm(6 + 46 + 2 + 1 + 4 + 1 + 1 + 2 + 1 + 2).Int(1, 10000).Calm(100);
   ResolveGroundBall(f.p);
   EXPECT_EQ(f.g.play.FieldingErrorFlag, "Y");
   EXPECT_EQ(f.g.Outs, 0);

@@ -12,6 +12,9 @@ namespace {
 using test::GrounderGame;
 using Lines = std::vector<std::string>;
 
+// A script entry {k, kCalm} stands for k calm draws (the announcer's opening).
+constexpr int kCalm = -1;
+
 struct RundownCase {
   std::string name;
   std::string bases;
@@ -33,7 +36,8 @@ TEST_P(Rundown, RunnerCaughtOffHisBase) {
   GrounderGame f;
   f.Grounder("RUNDOWN-GB", 0, 0, c.bases, c.outs);
   for (auto [k, n] : c.draws) {
-    if (n == 0) f.script.Phrase();
+    if (n == kCalm) f.script.Calm(k);
+    else if (n == 0) f.script.Phrase();
     else f.script.Int(k, n);
   }
   f.script.Calm(20);
@@ -55,48 +59,49 @@ TEST_P(Rundown, RunnerCaughtOffHisBase) {
 }
 
 // Draw order: the fielder (10 for "2", 3 for "3"; 5 for "23"), 20, 3; the hardness
-// 3 and 10; the opening line; then the rundown's own draws.
+// 3 and 10; the opening lines (calm: 42 draws for a ball to third or short, 43 to
+// second, 39 to the pitcher); then the rundown's own draws.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Rundown,
     testing::Values(
         // Short tags the runner at once and holds the ball: the batter is safe at first.
-        RundownCase{"tag no throw", "2", 0, {{2, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {2, 10}, {1, 2}, {10, 10}, {1, 2}},
-                    {"Holloway is caught off 2nd!", "Radley tags him", "Dalton is safe at first"}, "G6u,B1 ", 1, 4, 0, 0,
+        RundownCase{"tag no throw", "2", 0, {{2, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {42, kCalm}, {2, 10}, {1, 2}, {10, 10}, {1, 2}},
+                    {"easy hop to Radley at short", "Holloway is caught off 2nd!", "Radley tags him", "Dalton is safe at first"}, "G6u,B1 ", 1, 4, 0, 0,
                     6, 0},
         // ... and throws out the batter as well: a double play.
         RundownCase{"tag and double play", "2", 0,
-                    {{2, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {4, 10}, {1, 2}, {1, 10}, {2, 2}, {1, 2}, {5, 5}, {0, 0}},
-                    {"they've got Holloway caught off 2nd!", "Radley tags him", "he throws to first", "double play"},
+                    {{2, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {42, kCalm}, {4, 10}, {1, 2}, {1, 10}, {2, 2}, {1, 2}, {5, 5}, {0, 0}},
+                    {"easy hop to Radley at short", "they've got Holloway caught off 2nd!", "Radley tags him", "he throws to first", "double play"},
                     "G6u63/dp ", 2, 0, 0, 0, 3, 6},
         // The third baseman's tag makes the third out: nothing more.
-        RundownCase{"tag third out", "2", 2, {{6, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {4, 10}, {1, 2}, {2, 10}},
-                    {"Holloway is caught off 2nd!", "Quade tags him"}, "G5u ", 3, 0, 0, 0, 5, 0},
+        RundownCase{"tag third out", "2", 2, {{6, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {42, kCalm}, {4, 10}, {1, 2}, {2, 10}},
+                    {"easy hop to Quade at third", "Holloway is caught off 2nd!", "Quade tags him"}, "G5u ", 3, 0, 0, 0, 5, 0},
         // The second baseman chases him and throws to short, who tags him.
         RundownCase{"chased off second", "2", 0,
-                    {{1, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {4, 10}, {3, 3}, {10, 10}, {5, 5}, {0, 0}},
-                    {"they've got Holloway in a rundown!", "Pruitt throws to Radley", "Radley with the tag",
+                    {{1, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {43, kCalm}, {4, 10}, {3, 3}, {10, 10}, {5, 5}, {0, 0}},
+                    {"easy hop to Pruitt at second", "they've got Holloway in a rundown!", "Pruitt throws to Radley", "Radley with the tag",
                      "Holloway is out", "Dalton is safe at first"},
                     "G446u,B1 ", 1, 4, 0, 0, 6, 4},
         // He gets back to second.
         RundownCase{"safe at second", "2", 1,
-                    {{1, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {3, 10}, {1, 3}, {1, 10}, {5, 5}},
-                    {"they have Holloway in a rundown!", "Pruitt is chasing Holloway", "Pruitt throws to Radley",
+                    {{1, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {43, kCalm}, {3, 10}, {1, 3}, {1, 10}, {5, 5}},
+                    {"easy hop to Pruitt at second", "they have Holloway in a rundown!", "Pruitt is chasing Holloway", "Pruitt throws to Radley",
                      "Holloway is safe at 2nd!", "Dalton is safe at first"},
                     "G4,22,B1 ", 1, 4, 8, 0, 0, 0},
         // Off third: the third baseman throws to the catcher, who tags him.
-        RundownCase{"off third", "3", 0, {{2, 3}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {4, 10}, {3, 3}, {20, 20}, {5, 5}, {0, 0}},
-                    {"they've got Ingram in a rundown!", "Quade throws to Nolan", "Nolan with the tag", "Ingram is out",
+        RundownCase{"off third", "3", 0, {{2, 3}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {42, kCalm}, {4, 10}, {3, 3}, {20, 20}, {5, 5}, {0, 0}},
+                    {"easy hop to Quade at third", "they've got Ingram in a rundown!", "Quade throws to Nolan", "Nolan with the tag", "Ingram is out",
                      "Dalton is safe at first"},
                     "G522u,B1 ", 1, 4, 0, 0, 2, 5},
         // Off third with a runner on second: he gets back, the runner on second stays.
         RundownCase{"safe at third", "23", 1,
-                    {{2, 3}, {5, 5}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {4, 10}, {3, 3}, {1, 20}, {5, 5}},
-                    {"they've got Ingram in a rundown!", "Quade throws to Nolan", "Ingram is safe at 3rd!",
+                    {{2, 3}, {5, 5}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {42, kCalm}, {4, 10}, {3, 3}, {1, 20}, {5, 5}},
+                    {"easy hop to Quade at third", "they've got Ingram in a rundown!", "Quade throws to Nolan", "Ingram is safe at 3rd!",
                      "Dalton is safe at first"},
                     "G52,33,B1 ", 1, 4, 8, 9, 0, 0},
         // The pitcher fields a third of them.
-        RundownCase{"pitcher", "3", 0, {{2, 3}, {20, 20}, {1, 3}, {3, 3}, {10, 10}, {4, 10}, {3, 3}, {20, 20}, {5, 5}, {0, 0}},
-                    {"they've got Ingram in a rundown!", "Mercer throws to Nolan", "Nolan with the tag", "Ingram is out",
+        RundownCase{"pitcher", "3", 0, {{2, 3}, {20, 20}, {1, 3}, {3, 3}, {10, 10}, {39, kCalm}, {4, 10}, {3, 3}, {20, 20}, {5, 5}, {0, 0}},
+                    {"easy hop to Mercer at ", "they've got Ingram in a rundown!", "Mercer throws to Nolan", "Nolan with the tag", "Ingram is out",
                      "Dalton is safe at first"},
                     "G122u,B1 ", 1, 4, 0, 0, 2, 1}));
 
@@ -104,8 +109,9 @@ TEST(Rundown, DoublePlayCountsForBothFieldersAndTheSide) {
   GrounderGame f;
   f.Grounder("RUNDOWN-GB", 0, 0, "2", 0);
   for (auto [k, n] : std::vector<std::pair<int, int>>{
-           {2, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {4, 10}, {1, 2}, {1, 10}, {2, 2}, {1, 2}, {5, 5}}) {
-    f.script.Int(k, n);
+           {2, 10}, {20, 20}, {3, 3}, {3, 3}, {10, 10}, {42, kCalm}, {4, 10}, {1, 2}, {1, 10}, {2, 2}, {1, 2}, {5, 5}}) {
+    if (n == kCalm) f.script.Calm(k);
+    else f.script.Int(k, n);
   }
   f.script.Phrase().Calm(10);
   ResolveRundown(f.p);

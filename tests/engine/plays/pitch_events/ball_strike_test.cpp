@@ -148,16 +148,20 @@ TEST_F(BallStrikeTest, CalledStrikesSayTheirNumber) {
 
 TEST_F(BallStrikeTest, AFoulTipWithTwoStrikesIsHeldElseItIsAFoul) {
   Pitch("K", 0, 2);
-  script.Int(1, 100).Int(3, 100).Phrase().Int(5, 10).Int(1000, 1000);
+  // the swing line's draws ("Dalton swings..") come before the tip's
+  script.Int(1, 100).Int(3, 100).Int(1, 10).Int(2, 100).Int(2, 1000).Phrase().Int(5, 10).Int(1000, 1000);
   NarrateStrike(p);
-  EXPECT_EQ(Lines(), (LineList{"he got a piece of it", "Nolan hung on"}));
+  EXPECT_EQ(Lines(), (LineList{"Dalton swings..", "he got a piece of it", "Nolan hung on"}));
   EXPECT_EQ(g.play.pitch.FoulTipFlag, 1);
+  EXPECT_FALSE(script.Unused());
 
   BallStrikeGame f;
   f.Pitch("STRIKE", 0, 1);
-  f.script.Int(1, 100).Int(3, 100).Phrase().Int(100, 100);
+  f.script.Int(1, 100).Int(3, 100).Int(1, 10).Int(2, 100).Int(2, 1000).Phrase().Int(100, 100);
   NarrateStrike(f.p);
-  EXPECT_EQ(f.Lines(), (LineList{"he got a piece of it", "foul ball", "strike two"}));
+  EXPECT_EQ(f.Lines(), (LineList{"Dalton swings..", "he got a piece of it", "foul ball", "strike two"}));
+  // The swing is not contact: no contact line, the next line marked for the ball.
+  EXPECT_EQ(f.g.play.narration.ContactLine, 0);
   EXPECT_FALSE(f.script.Unused());
 }
 
