@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -262,7 +263,8 @@ bool BuildEraTableFile(const fs::path& eraFolder, const fs::path& programFolder,
       if (ok) {
         LoadEraTable(p);
         SaveEraTable(p);  // the load keeps going when it cannot write; the build must not
-        fs::rename(p.ProgramFile(kEraFileName), InFolder(programFolder, kEraFileName));
+        if (!RenameNoted(p.ProgramFile(kEraFileName), InFolder(programFolder, kEraFileName)))
+          throw std::runtime_error("the era table cannot be moved into " + programFolder.string());
       }
     } catch (const std::exception& e) {
       SetProblem(problem, e.what());

@@ -70,7 +70,7 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
 // writing past the end extends the file with zeros.
 void WriteRecords(const fs::path& file, std::size_t length, const std::vector<std::pair<std::int64_t, Bytes>>& records) {
   if (records.empty()) return;
-  if (!FileExists(file)) std::ofstream(file, std::ios::binary).close();
+  CreateFileIfMissing(file);
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
   if (!out) throw std::runtime_error("cannot write " + file.string());
   for (const auto& [n, bytes] : records) {
