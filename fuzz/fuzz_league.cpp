@@ -8,7 +8,15 @@
 
 #include <unistd.h>
 
+#include "platform/folder_index.h"
 #include "platform/record_file.h"
+#include "engine/session/game_state.h"
+#include "program/calendar_state.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/era_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
 #include "program/rules_state.h"
 #include "store/catalog/era_table.h"
 #include "store/settings/settings.h"
@@ -30,24 +38,20 @@ void Fail(const std::string& what) {
   std::abort();
 }
 
-Sandbox::Sandbox() {
-  static std::atomic<long long> counter{0};
-  fs::path base = fs::temp_directory_path();
-  for (;;) {
-    // A new name for every run, so nothing remembered about an earlier run's
-    // folders (the path layer's indexes) can stand for this one's.
-    fs::path candidate = base / ("bb-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::error_code ec;
-    if (fs::create_directory(candidate, ec)) {
-      root_ = candidate;
-      break;
-    }
-  }
+Sandbox::Sandbox() : root_(fs::temp_directory_path() / ("bb-fuzz-" + std::to_string(::getpid()))) {
+  // One root for every run of the process, emptied each time: folder paths the
+  // settings remember stay right. Nothing the path layer remembers about an earlier
+  // run's folders may stand for this one's.
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+  fs::create_directories(root_, ec);
+  ForgetFolderIndexes();
 }
 
 Sandbox::~Sandbox() {
   std::error_code ec;
   fs::remove_all(root_, ec);
+  ForgetFolderIndexes();
 }
 
 std::unique_ptr<Program> Sandbox::NewProgram() const {
@@ -138,13 +142,61 @@ void WriteInput(const fs::path& file, const std::uint8_t* data, std::size_t size
   if (!out) Fail("the input could not be written to " + file.string());
 }
 
+// A run's starting point, made once per member and process: the Program's state and
+// every file below the root after the fixture and the member's writers.
+struct Template {
+  std::unique_ptr<Program> program;
+  Snapshot files;
+};
+
+void CopyState(const Program& from, Program& to) {
+  to.paths = from.paths;
+  to.folders = from.folders;
+  to.session = from.session;
+  *to.settings = *from.settings;
+  *to.rules = *from.rules;
+  *to.era = *from.era;
+  *to.calendar = *from.calendar;
+  *to.directory = *from.directory;
+  *to.catalog = *from.catalog;
+  *to.working = *from.working;
+  *to.game = *from.game;
+}
+
+void Restore(const fs::path& root, const Snapshot& files) {
+  for (const auto& [name, bytes] : files) {
+    std::error_code ec;
+    if (!name.empty() && name.back() == '/') {
+      fs::create_directories(root / name, ec);
+      continue;
+    }
+    fs::create_directories((root / name).parent_path(), ec);
+    WriteInput(root / name, bytes.data(), bytes.size());
+  }
+}
+
+// A fresh Program over the sandbox, holding what the template holds.
+std::unique_ptr<Program> Start(const Sandbox& box, const Run& run) {
+  static std::map<std::size_t, Template> templates;
+  Template& t = templates[run.key];
+  if (!t.program) {
+    t.program = box.NewProgram();
+    WriteFixtureLeague(*t.program);
+    if (run.prepare) run.prepare(*t.program);
+    t.files = Take(box.Root());
+  } else {
+    Restore(box.Root(), t.files);
+  }
+  std::unique_ptr<Program> p = box.NewProgram();
+  CopyState(*t.program, *p);
+  return p;
+}
+
 }  // namespace
 
 void RunLoader(const Run& run, const std::uint8_t* data, std::size_t size) {
   Sandbox box;
-  std::unique_ptr<Program> p = box.NewProgram();
-  WriteFixtureLeague(*p);
-  if (run.prepare) run.prepare(*p);
+  std::unique_ptr<Program> p = Start(box, run);
   WriteInput(run.file(*p), data, size);
   const fs::path writable = run.writable(*p);
   const Snapshot outside = Take(box.Root(), writable);
@@ -198,7 +250,7 @@ void RunMember(const std::vector<Member>& members, const std::function<fs::path(
                const std::uint8_t* data, std::size_t size) {
   Picked input = Pick(data, size, members.size());
   const Member& member = members[input.choice];
-  RunLoader(Run{member.save, member.file, writable, member.load}, input.data, input.size);
+  RunLoader(Run{member.save, member.file, writable, member.load, input.choice}, input.data, input.size);
 }
 
 Picked Pick(const std::uint8_t* data, std::size_t size, std::size_t count) {

@@ -25,7 +25,7 @@ namespace bb::fuzz {
 [[noreturn]] void Fail(const std::string& what);
 
 // One run's folders. The data drive, the program folder and the league folder lie
-// below a root of its own, removed at the end of the run.
+// below a root of the process's own, emptied at the start and the end of a run.
 class Sandbox {
  public:
   Sandbox();
@@ -54,15 +54,17 @@ void WriteFixtureLeague(Program& p);
 // load after the one that makes them, so the table settles on the second.
 void SettleEraTable(Program& p);
 
-// The common run: `prepare` sets up a Program whose files are the fixture's, then the
-// bytes are written over `file`, `load` runs, and the checks follow: nothing changed
-// outside `writable` (a folder), and a second `load` on a fresh Program over what the
-// first one left changes nothing in `writable` again.
+// The common run: a fresh Program over the fixture's files as `prepare` left them
+// (made once for each `key` and copied for every run), then the bytes are written
+// over `file`, `load` runs, and the checks follow: nothing changed outside `writable`
+// (a folder), and a second `load` of what the first one left changes nothing in
+// `writable` again.
 struct Run {
   std::function<void(Program&)> prepare;  // after the fixture is written (may be empty)
   std::function<std::filesystem::path(Program&)> file;
   std::function<std::filesystem::path(Program&)> writable;
   std::function<void(Program&)> load;
+  std::size_t key = 0;  // runs of one key start from the same files and state
 };
 void RunLoader(const Run& run, const std::uint8_t* data, std::size_t size);
 

@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "platform/folder_index.h"
+
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -119,6 +121,11 @@ bool MakeFolderNoted(const fs::path& folder) {
   if (!fs::create_directory(folder, ec) || ec) return false;
   NoteAdded(folder, before);
   return true;
+}
+
+void ForgetFolderIndexes() {
+  std::lock_guard<std::mutex> lock(gIndexMutex);
+  gIndexes.clear();
 }
 
 long long FolderListings() { return gListings.load(); }
