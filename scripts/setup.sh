@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Installs every package the build and the tests need on a fresh Debian 12 machine.
 # Packages already present are skipped, so a second run does not touch apt at all.
-# With --fuzz it adds the compiler the fuzz build needs (clang with libFuzzer); the
-# normal build and the tests never need it.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
@@ -14,9 +12,6 @@ packages=(
   xvfb xauth
   fonts-liberation2 fonts-liberation
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
