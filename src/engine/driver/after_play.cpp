@@ -190,7 +190,7 @@ void TidyUpPlay(Program& p) {
 void PresentIfShown(Program& p) {
   GameState& g = Game(p);
   const DriverOptions& o = Driver(p).options;
-  bool bothComputer = g.SideManagerKind[1] + g.SideManagerKind[2] == "CC";
+  bool bothComputer = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C");
   bool show = !bothComputer && g.QuickPlayMode != 1;
   if (bothComputer && (g.ZoomMode != "N" || o.ComputerGameSpeed == 1 || g.ComputerTakeover[1] == 1 ||
                        g.ComputerTakeover[2] == 1)) {

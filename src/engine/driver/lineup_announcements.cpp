@@ -66,7 +66,8 @@ void UpdateMarks(Program& p, int side) {
     int player = g.BattingOrder[side][place];
     int q = g.BattingOrderPosition[side][place];
     if (player <= 0) continue;
-    std::string& mark = g.SubstitutionMark[side][player];
+    PositionMark& kept = g.SubstitutionMark[side][player];
+    std::string mark = kept.Text();
     if (g.Inning == 1 && g.Outs == 0 && q > 0) mark = PositionAbbreviation(q);
     mark = Trim(mark);
     bool changed = mark.empty() || mark != PositionAbbreviation(q) || q == 0;
@@ -79,6 +80,7 @@ void UpdateMarks(Program& p, int side) {
         (IsPlainPositionMark(mark) && PositionOfMark(mark) != q && q > 0 && q < 13)) {
       mark += "-" + PositionAbbreviation(q);
     }
+    kept = mark;
     if (g.LineupSpotCode[side][player] == 0) {
       ++g.BattingSlotPlayerCount[side][place];
       g.LineupSpotCode[side][player] = place * 20 + g.BattingSlotPlayerCount[side][place];

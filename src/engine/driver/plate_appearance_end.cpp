@@ -142,7 +142,7 @@ void OfferSpectatorPause(Program& p) {
   GameState& g = Game(p);
   const DriverOptions& o = Driver(p).options;
   if (g.BattingSide != 1 || !o.PauseEachInningInSpectatorMode) return;
-  if (g.SideManagerKind[1] + g.SideManagerKind[2] != "CC" || g.QuickPlayMode == 1 || IsYes(p.session.GameOver)) return;
+  if (!(g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") || g.QuickPlayMode == 1 || IsYes(p.session.GameOver)) return;
   std::string text = "There have been " + std::to_string(g.Inning - 1) + " innings completed. Continue in spectator mode?";
   if (p.Prompt().Message(text, text, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::No) {
     g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
@@ -349,7 +349,7 @@ void EndHalfInning(Program& p) {
 void MoveGameOn(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  std::string& r = g.PlayResult;
+  ResultCode& r = g.PlayResult;
   if (IsYes(g.play.PickoffThrowCalled)) r = "PICKOFF";
   // A pickoff throw keeps the plate appearance's count of throws; other pitches
   // start it again.
@@ -377,11 +377,11 @@ void MoveGameOn(Program& p) {
   KeepPitcherLists(p);
   g.TwoOutRispFlag = g.TwoOutRispStatFlag = g.RispFlag = g.BasesLoadedFlag = 0;
   UpdateCountAfterPlay(r, g.StrikesForStrikeout, g.Balls, g.Strikes);
-  if (g.SideManagerKind[1] + g.SideManagerKind[2] == "CC" && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
+  if ((g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
   RateRunnersOnBase(p);
   KeepTicker(p);
   bool shown = g.QuickPlayMode == 0;
-  bool spectated = g.SideManagerKind[1] + g.SideManagerKind[2] == "CC" && d.options.ComputerGameSpeed == 1;
+  bool spectated = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && d.options.ComputerGameSpeed == 1;
   if (shown && !spectated) RefreshPlayBox(p);
   if (IsYes(p.session.InternetHostFlag)) SendUpdate(p);
 }

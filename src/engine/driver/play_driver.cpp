@@ -205,7 +205,7 @@ void SetUpSituation(Program& p) {
   PlayDriverState& d = Driver(p);
   d.InningLabel = InningSuffixLabel(g.Inning);
   d.MonthSplitIndex = std::clamp(g.ScheduleMonth - 3, 1, 6);
-  if (g.SideManagerKind[1] + g.SideManagerKind[2] == "CC" && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
+  if ((g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
   KeepPitcherLists(p);
   SetPitcherBattingSlots(p);
   AnnounceLineupChanges(p);
@@ -625,7 +625,7 @@ void SetRegulationLength(Program& p) {
 }
 
 int QuickPlayModeFor(const GameState& g, const DriverOptions& options) {
-  bool bothComputer = g.SideManagerKind[1] + g.SideManagerKind[2] == "CC";
+  bool bothComputer = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C");
   bool zooming = std::atoi(g.ZoomMode.c_str()) > 0;
   bool takeover = g.ComputerTakeover[1] == 1 || g.ComputerTakeover[2] == 1;
   return bothComputer && options.ComputerGameSpeed == 0 && !zooming && !takeover ? 1 : 0;

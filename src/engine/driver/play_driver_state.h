@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/driver/driver_options.h"
+#include "program/game_codes.h"
 
 namespace bb {
 
@@ -52,17 +53,17 @@ struct PlayDriverState {
   int BallsBeforePitch = 0, StrikesBeforePitch = 0;
   int RunnerBase = 0;  // the base the current substitution or injury concerns
   std::string PlayCallSide = "DEFENSE";
-  std::array<std::string, kSides + 1> ZoomSavedManagerKinds{};
+  std::array<Flag, kSides + 1> ZoomSavedManagerKinds{};
 
   // ---- Calls of the managers beside the engine's (set on the play-call box or by
   //      the computer manager, reset after each plate appearance).
   std::string BuntCall = "SAC";  // "SAC" or "HIT"
-  std::string SqueezeOn = "N";
+  Flag SqueezeOn = "N";
   std::string SqueezeCall;       // "SUICIDE" or "SAFETY"
-  std::string HitAndRunOn = "N";
-  std::string RunAndHitOn = "N";
-  std::string BattingManagerKind = "C";
-  std::string FieldingManagerKind = "C";
+  Flag HitAndRunOn = "N";
+  Flag RunAndHitOn = "N";
+  Flag BattingManagerKind = "C";
+  Flag FieldingManagerKind = "C";
   int DelayedDoubleSteal = 0;
   int DelayedBreakForHome = 0;
   int RunnerStealsOnOwn = 0;
@@ -76,7 +77,7 @@ struct PlayDriverState {
   std::string BuntOutcome;  // the outcome drawn for a bunt at the dispatch
 
   // ---- The last completed play.
-  std::string LastPlayResult;
+  ResultCode LastPlayResult;
   int LastPlayInning = 0;
   std::string LastPlayBatterName;
   std::string LastPlayPitcherName;
@@ -97,7 +98,7 @@ struct PlayDriverState {
 
   // ---- Play facts the injury checks read, set by the result handlers during the
   //      play and cleared when the next play begins.
-  std::string FieldersCollided = "N";
+  Flag FieldersCollided = "N";
   int DivingFielder = 0;
   int WallCrashFlag = 0;
   int WallCrashFielder = 0;

@@ -350,9 +350,9 @@ void PutBatterOnFirst(Program& p, bool earned) {
 
 // ---- Shared values.
 
-std::string& SqueezeOnFlag(Program& p) { return p.game->driver.SqueezeOn; }
-std::string& HitAndRunFlag(Program& p) { return p.game->driver.HitAndRunOn; }
-std::string& RunAndHitFlag(Program& p) { return p.game->driver.RunAndHitOn; }
+Flag& SqueezeOnFlag(Program& p) { return p.game->driver.SqueezeOn; }
+Flag& HitAndRunFlag(Program& p) { return p.game->driver.HitAndRunOn; }
+Flag& RunAndHitFlag(Program& p) { return p.game->driver.RunAndHitOn; }
 bool RunnersMovingOnPitch(Program& p) { return HitAndRunFlag(p) == "Y" || RunAndHitFlag(p) == "Y"; }
 std::string& BatterResultTextOf(Program& p) { return p.game->picker.BatterResultText; }
 const std::string& BatterSummaryText(Program& p) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "program/game_codes.h"
+
 namespace bb {
 
 struct Program;
@@ -105,9 +107,9 @@ void PutBatterOnFirst(Program& p, bool earned);
 
 // ---- Values the driver, the picker and runner advancement share with these
 //      handlers (their calls, the picker's play texts, the runner on third's send).
-std::string& SqueezeOnFlag(Program& p);
-std::string& HitAndRunFlag(Program& p);
-std::string& RunAndHitFlag(Program& p);
+Flag& SqueezeOnFlag(Program& p);
+Flag& HitAndRunFlag(Program& p);
+Flag& RunAndHitFlag(Program& p);
 bool RunnersMovingOnPitch(Program& p);  // hit-and-run or run-and-hit
 std::string& BatterResultTextOf(Program& p);
 // The batter's text for the scoring summary: the picker's, or his name when the

@@ -22,6 +22,7 @@
 #include "engine/session/play_log.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/session/score_ticker.h"
+#include "program/game_codes.h"
 #include "store/records/player_satellites.h"
 
 namespace bb {
@@ -128,7 +129,7 @@ struct GameWeather {
   int RainChance = 0;
   std::string SkyText = "Clear";
   int PrecipitationLevel = 0;
-  std::string DomeFlag = "N";
+  Flag DomeFlag = "N";
   friend bool operator==(const GameWeather&, const GameWeather&) = default;
 };
 
@@ -186,42 +187,42 @@ struct ReviewSnapshot {
 // result handlers, runner advancement and narration of that play.
 struct PlayFlags {
   // Scoring and errors.
-  std::string DoublePlayAttempt = "N";
-  std::string CatchErrorFlag = "N";
+  Flag DoublePlayAttempt = "N";
+  Flag CatchErrorFlag = "N";
   int CatchErrorCharged = 0;
-  std::string ErrorGaveNoExtraBase = "N";
+  Flag ErrorGaveNoExtraBase = "N";
   int ErrorRunnerBase = 0;
   int ErrorBases = 0;
   std::string ErrorPositionsText;
-  std::string FieldingErrorFlag = "N";
+  Flag FieldingErrorFlag = "N";
   int FieldingErrorCharged = 0;
   int RunnerSentHome = 0;
   int ForceRbiCredit = 0;
   int RbiDenied = 0;
   int RbiGranted = 0;
-  std::string DeepDoubleFlag = "N";
+  Flag DeepDoubleFlag = "N";
   int InsideParkHomeRun = 0;
   int HomeRunDistance = 0;
   int ScoringNoteOpened = 0;
   int WalkOffRunScored = 0;
-  std::string ResolvingContinuation = "N";
+  ResultCode ResolvingContinuation = "N";
   int SacrificeCredit = 0;
   // The first reset group.
-  std::string PriorResultCode;
+  ResultCode PriorResultCode;
   int BuntOnGroundDescribed = 0;
   std::string ErrorWording = "BOOT";
   int UnassistedPlayFlag = 0;
   int DragBuntFlag = 0;
   int CatcherPickoffBase = 1;
-  std::string LineOutThreeWay = "X";  // undecided until the line-out handler says "Y" or "N"
+  Flag LineOutThreeWay = "X";  // undecided until the line-out handler says "Y" or "N"
   int RunnerAdvanceDecision = 99;     // undecided
   // Review and bunt group.
-  std::string ReviewablePlayCode;
+  ResultCode ReviewablePlayCode;
   int ChallengingSide = 0;
   int ThrowToFirstMade = 0, FirstBasemanTag = 0, BuntHitsBatter = 0, RunnersGoOnContact = 0;
   std::array<int, 5> HitRunnerHeld{}, HitRunnerSent{};
   // Presentation group.
-  std::string BaseCoachChoice = "N";
+  Flag BaseCoachChoice = "N";
   std::string RunnerSafe;
   int OutsRemarkMade = 0, ScoopNarrated = 0, TriplePlayMade = 0, HitBehindRunner = 0, NoThrowMade = 0;
   int InitialFielderPosition = 0;
@@ -229,10 +230,10 @@ struct PlayFlags {
   // The long handler group.
   int BuntDownDescribed = 0;
   std::string InjurySummaryText;
-  std::string ForcePlayResolved = "N";
+  Flag ForcePlayResolved = "N";
   int TriplePlaySetUp = 0;
-  std::string PickoffThrowCalled = "N";
-  std::string InjuryCheckedThisPlay = "N";
+  Flag PickoffThrowCalled = "N";
+  Flag InjuryCheckedThisPlay = "N";
   int BuntLetRoll = 0;
   int ThrowLineCount = 0;
   std::array<int, 4> ThrowLineNumbers{};
@@ -242,15 +243,15 @@ struct PlayFlags {
   int PitcherUsagePenalised = 0, BatterUsagePenalised = 0;
   int RunnerSpeedRemarked = 0, DiveDescribed = 0, LeapingPlayFlag = 0, DivingPlayFlag = 0;
   std::string BallFlightKind;
-  std::string BangBangFlag = "N";
-  std::string PitcherCoveringFirst = "N";
-  std::string DeflectedOffPitcher = "N";
-  std::string SecondBasemanCoveringFirst = "N";
-  std::string ShortstopCoversThird = "N";
+  Flag BangBangFlag = "N";
+  Flag PitcherCoveringFirst = "N";
+  Flag DeflectedOffPitcher = "N";
+  Flag SecondBasemanCoveringFirst = "N";
+  Flag ShortstopCoversThird = "N";
   int ChargingPlayFlag = 0;
   std::string BattedBallType;
-  std::string PlayDifficulty = "NORMAL";
-  std::string RunnerResultLetter = " ";
+  CallCode PlayDifficulty = "NORMAL";
+  Flag RunnerResultLetter = " ";
   // Cleared even for a chances-only call.
   int MarkerFielderSlot = 0;
   int MatchupOverrideBatter = 0, MatchupOverridePitcher = 0;
@@ -278,12 +279,12 @@ struct GameCore {
   friend bool operator==(const GameCore&, const GameCore&) = default;
 
   // ---- The game's date and conditions, set by the caller before InitGameSession.
-  std::string GameDayNight = "D";  // "D" or "N"
-  std::string ScheduledGameFlag = "N";
+  Flag GameDayNight = "D";  // "D" or "N"
+  Flag ScheduledGameFlag = "N";
   int CurrentScheduleGame = 0;
   int ScheduleMonth = 0;
   int ScheduleDay = 0;
-  std::string PlayoffGameFlag = "N";
+  Flag PlayoffGameFlag = "N";
   int LineupPreviewMode = 0;
   int RealSeasonRosters = 0;
   int PlayLogRestoreFlag = 0;
@@ -333,19 +334,19 @@ struct GameCore {
   BySide<std::array<int, 11>> PlayerAtPosition{};      // position 1..10
   BySide<std::array<int, 11>> StartingPlayerAtPosition{};
   BySide<std::array<int, 11>> BattingSlotPlayerCount{};
-  BySideRoster<std::string> SubstitutionMark{};
+  BySideRoster<PositionMark> SubstitutionMark{};
   BySideRoster<int> LineupSpotCode{};
   BySide<std::array<std::uint8_t, kMaxPitchersUsed + 1>> PitchersUsedList{};
   BySide<int> PitchersUsedCount{0, 1, 1};
   BySideRoster<int> EnteredInRelief{};
-  BySide<std::string> SideManagerKind{};
+  BySide<Flag> SideManagerKind{};  // "C" computer, "H" human
   BySide<int> ComputerTakeover{};
   BySide<int> PresetLineupInUse{};
-  std::string DhInUse = "N";
-  BySide<std::string> SideUsesDh{"", "N", "N"};
+  Flag DhInUse = "N";
+  BySide<Flag> SideUsesDh{"", "N", "N"};
   BySide<int> DhBattingSlot{};
   BySide<int> PitcherBattingSlot{0, 9, 9};
-  std::string PitcherEjected = "N", EjectionThisPlay = "N";
+  Flag PitcherEjected = "N", EjectionThisPlay = "N";
   BySideRoster<int> PlayingHurt{};
   // Each player's playoff record as it stood at the start of a playoff game (empty
   // records otherwise): the difference is his line in this game.
@@ -360,7 +361,7 @@ struct GameCore {
   BySideInning<int> InningRuns{}, InningHits{}, InningErrors{}, InningPassedBalls{}, InningBatters{};
   BySide<int> LeftOnBase{}, SideDoublePlays{};
   InningSideRosterTable<std::uint8_t> ScoredInInning, RbiInInning;
-  InningSideRosterTable<std::string> InningResultCode;
+  InningSideRosterTable<ResultCode> InningResultCode;
   InningSideRosterTable<int> InningFielderLog;
   ScoresheetTable ScoresheetNotation;
 
@@ -372,8 +373,8 @@ struct GameCore {
   std::array<BySide<int>, 6> RecentPitchSpeeds{};
 
   // ---- The play in progress.
-  std::string PlayResult = "GAME-NOT-STARTED";
-  std::string PlayContinuation = "N";
+  ResultCode PlayResult = "GAME-NOT-STARTED";
+  ResultCode PlayContinuation = "N";
   std::array<std::string, kMaxPlayLines + 1> PlayLines{};
   int PlayLineCount = 0;
   std::array<PlayLinePresentation, kMaxPlayLines + 1> LinePresentation{};
@@ -385,7 +386,7 @@ struct GameCore {
   int PitchModeSetForBatter = 0;
   PlayFlags play;
   ForcedResultEntry ForcedResult;
-  std::string ChancesOnly = "N";  // "Y": the picker only computes chances
+  Flag ChancesOnly = "N";  // "Y": the picker only computes chances
   // The batted-ball detail of the play (drawn for each ball in play).
   int BallLocation = 0;
   std::string BallHardness;
@@ -410,21 +411,21 @@ struct GameCore {
   int HumanPlayedGame = 0;
 
   // ---- Calls of the two managers.
-  std::string PitchApproach = "NORMAL";
-  std::string InfieldDefense = "NORMAL";
-  std::string OutfieldDefense = "NORMAL";
-  std::string StealCalled = "N", BuntOn = "N", IntentionalWalkOn = "N";
+  CallCode PitchApproach = "NORMAL";
+  CallCode InfieldDefense = "NORMAL";
+  CallCode OutfieldDefense = "NORMAL";
+  Flag StealCalled = "N", BuntOn = "N", IntentionalWalkOn = "N";
   int NoJumpFlag = 0, HitAndRunMissed = 0, StealHeldThisPa = 0;
   int PitchoutsThisInning = 0, PitchoutsThisBatter = 0;
   int PickoffThrowsThisInning = 0, PickoffThrowsThisBatter = 0;
   int HalfInningHitBatsmen = 0;
 
   // ---- Game flags and conditions.
-  std::string GamePosted = "N";
+  Flag GamePosted = "N";
   int QuickPlayMode = 0;
   std::string ZoomMode = "N";
   int ZoomStopped = 1;
-  std::string GameRestoreInProgress = "N", SpectatorPaused = "N";
+  Flag GameRestoreInProgress = "N", SpectatorPaused = "N";
   int GameRainedOut = 0, RainDelaySide = 0, RainDelayMinutes = 0;
   GameWeather Weather;
   int StartTemperature = 0;
@@ -475,7 +476,7 @@ struct GameCore {
   std::string TickerHotBatterLine, TickerHotPitcherLine;
   std::vector<TickerRecord> TickerTable;  // record n at index n - 1
   HighlightRecord HighlightBuffer;        // situation filled before each play
-  std::string HighlightMarked = "N";
+  Flag HighlightMarked = "N";
   int NetLocalSide = 0, NetRemoteSide = 0, InternetLocalSide = 0, CallingTeamSide = 0;
 
   // ---- Runner ratings (refreshed before every pitch).

@@ -1,0 +1,92 @@
+// Whole headless games between the two fixture teams, set up as the tests set them
+// up: the benchmark and the instruction counter play the same games.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/pitch/pitch_data.h"
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "store/records/settings_record.h"
+
+// The fixture teams the tests use, built by the same code.
+#include "../tests/support/fixture_league.cpp"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+enum class GameMode { kPlateAppearance, kPitchByPitch };
+
+// A program over a fresh temporary folder, laid out as the tests lay it out, with
+// the fixture teams loaded and the game mode's league rules set.
+struct BenchProgram {
+  explicit BenchProgram(GameMode mode, std::uint64_t seed = 20240601) {
+    root = fs::temp_directory_path() / ("bb-bench-" + std::to_string(::getpid()));
+    fs::path drive = root / "drive";
+    fs::create_directories(drive);
+    p.paths.SetDefaultDriveFolder(drive);
+    p.paths.MapDrive("C:", drive);
+    p.folders.ProgramFolder = root / "program";
+    fs::create_directories(p.folders.ProgramFolder);
+    p.folders.DataRootFolder = drive / "quorvant-data" / "baseball";
+    p.folders.ActiveLeagueFolder = p.folders.DataRootFolder / "Seasons" / "BenchLeague";
+    fs::create_directories(p.folders.ActiveLeagueFolder);
+    p.rng.Seed(seed);
+    eraNorms = bb::test::LoadFixtureEraTable(p, BuiltEraTable());
+    bb::test::LoadFixtureTeams(p);
+    if (mode == GameMode::kPitchByPitch) {
+      for (int slot = 1; slot <= 2; ++slot) bb::SetPitchCountData(p, slot);
+      p.settings->record.Set(bb::setting::ComputerGameSpeed, 2);
+      bb::LeagueRulesRecord& r = p.rules->LeagueRules;
+      r.LeaguePitchByPitchMode = 1;
+      r.LeaguePitchByPitchBasesEmpty = 1;
+      r.LeaguePitchByPitchRunnersOn = 1;
+      r.LeaguePitchByPitchScoreWithin = 0;
+    }
+  }
+  ~BenchProgram() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  // The era table the build put in its program folder, beside the bench's own folder.
+  static std::string BuiltEraTable() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : (exe.parent_path().parent_path() / "program" / "Baseball-Era.dat").string();
+  }
+
+  fs::path root;
+  bb::Program p;
+  bool eraNorms = false;
+};
+
+inline int PlateAppearances(const bb::GameState& g) {
+  int n = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int inning = 1; inning <= std::min(g.Inning, bb::kMaxInnings); ++inning) n += g.InningBatters[side][inning];
+  }
+  return n;
+}
+
+struct PlayedGame {
+  bool finished = false;
+  int plateAppearances = 0;
+};
+
+// One more game between the same two teams in the same program, as a day of a
+// season plays them.
+inline PlayedGame PlayOneGame(bb::Program& p) {
+  bb::StartHeadlessGame(p);
+  bb::HeadlessGameResult r = bb::PlayHeadlessGame(p, 20000);
+  return {r.finished, PlateAppearances(*p.game)};
+}
+
+}  // namespace bench
