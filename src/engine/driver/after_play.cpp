@@ -61,23 +61,25 @@ void RemarkNoHitter(Program& p) {
   g.HighlightMarked = "Y";
 }
 
-// 8. The film keeps a page for every play worth seeing again.
+// 8. The film keeps a page for every play worth seeing again, when the film is kept.
 void KeepFilmPage(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (IsYes(p.session.InternetClientFlag)) return;
-  if (OneOf(r, {"BALL", "STRIKE", "FOUL", "CATCHERPICKOFF", "CATCHER-DINGED"})) return;
+  if (r == "BALL" || r == "STRIKE" || r == "FOUL" || r == "CATCHERPICKOFF" || r == "CATCHER-DINGED") return;
   if (r == "PICKOFF" && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
   if (r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
+  if (!GameFilmKept(p)) return;
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
   if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) d.FilmPages.resize(g.FilmPageNumber);
   FilmPageText& page = d.FilmPages[g.FilmPageNumber - 1];
-  page = FilmPageText{};
-  page.Title = d.SituationLine.substr(0, std::min<std::size_t>(d.SituationLine.size(), 55));
+  page.Title.assign(d.SituationLine, 0, 55);
   for (int i = 0; i < 30; ++i) {
-    page.Lines[i] = i + 1 <= g.PlayLineCount ? Trim(g.PlayLines[i + 1]) : "-";
+    if (i + 1 <= g.PlayLineCount) page.Lines[i] = Trim(g.PlayLines[i + 1]);
+    else page.Lines[i] = "-";
   }
+  for (std::size_t i = 30; i < page.Lines.size(); ++i) page.Lines[i].clear();
 }
 
 // 9. The pitches left in the batter due up, for the pinch-hitter decision.

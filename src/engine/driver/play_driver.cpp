@@ -177,7 +177,9 @@ void BeginPlay(Program& p) {
       RandomInt(p, 3) == 1) {
     d.HitAndRunOn = "Y";
   }
-  d.SituationLine = BuildSituationLine(p);
+  // The situation line only titles the film's page.
+  if (GameFilmKept(p)) d.SituationLine = BuildSituationLine(p);
+  else d.SituationLine.clear();
   d.InningLabel = InningSuffixLabel(g.Inning);
   if (g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0) {
     for (int side = 1; side <= 2; ++side) {

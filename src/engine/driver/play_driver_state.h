@@ -22,6 +22,20 @@ struct FilmPageText {
   std::array<std::string, 34> Lines;  // 55 characters each; lines 0..29 written
 };
 
+// What the lineup announcements read of the lineups, as they last left them: the
+// batting orders and their positions, the fielders, the marks and spot codes of the
+// players in the order, the inning and the change notes so far.
+struct LineupAnnouncementKey {
+  bool Valid = false;
+  int Inning = 0;
+  bool FirstBatterUp = false;  // first inning, nobody out
+  std::array<std::array<int, 11>, 3> BattingOrder{}, BattingOrderPosition{}, PlayerAtPosition{};
+  std::array<std::array<PositionMark, 10>, 3> Marks{};
+  std::array<std::array<int, 10>, 3> SpotCodes{};
+  std::array<int, 3> LineupChangeCount{};
+  friend bool operator==(const LineupAnnouncementKey&, const LineupAnnouncementKey&) = default;
+};
+
 struct PlayDriverState {
   static constexpr int kSides = 2;
   static constexpr int kRoster = 100;
@@ -53,6 +67,8 @@ struct PlayDriverState {
   int BallsBeforePitch = 0, StrikesBeforePitch = 0;
   int RunnerBase = 0;  // the base the current substitution or injury concerns
   std::string PlayCallSide = "DEFENSE";
+  // The lineups as the announcements last left them (not valid: announce).
+  LineupAnnouncementKey LineupAnnounced;
   std::array<Flag, kSides + 1> ZoomSavedManagerKinds{};
 
   // ---- Calls of the managers beside the engine's (set on the play-call box or by

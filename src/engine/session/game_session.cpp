@@ -308,6 +308,7 @@ void InitGameSession(Program& p) {
 
   ResetOneGameFlags(g);
   ResetCalibrationFactors(g);
+  g.picker.RealDefenceMemo = {};
   GameRuleFacts rules = GameRulesOf(p);
   UsagePenaltyStart penalties = UsagePenaltyStartLevels(p);
   g.BattingPenaltyStartLevel = penalties.Batting;

@@ -9,6 +9,7 @@
 // writes outside a table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -53,42 +54,67 @@ int InningRow(int inning);
 int CycleRow(int cycle);
 
 // A table by (inning, side, roster index), as the box score's per-inning marks.
+// Clear() empties only the rows handed out for writing since the last Clear(), so
+// a game that used a few innings does not pay for sixty.
 template <class T>
 class InningSideRosterTable {
  public:
   InningSideRosterTable() : cells_(kCells) {}
-  T& At(int inning, int side, int rosterIndex) { return cells_[Index(inning, side, rosterIndex)]; }
-  const T& At(int inning, int side, int rosterIndex) const { return cells_[Index(inning, side, rosterIndex)]; }
-  void Clear() { cells_.assign(kCells, T{}); }
-  friend bool operator==(const InningSideRosterTable&, const InningSideRosterTable&) = default;
+  T& At(int inning, int side, int rosterIndex) {
+    std::size_t row = static_cast<std::size_t>(InningRow(inning));
+    if (row >= rowsUsed_) rowsUsed_ = row + 1;
+    return cells_[Index(row, side, rosterIndex)];
+  }
+  const T& At(int inning, int side, int rosterIndex) const {
+    return cells_[Index(static_cast<std::size_t>(InningRow(inning)), side, rosterIndex)];
+  }
+  void Clear() {
+    std::fill(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(rowsUsed_ * kRowCells), T{});
+    rowsUsed_ = 0;
+  }
+  friend bool operator==(const InningSideRosterTable& a, const InningSideRosterTable& b) { return a.cells_ == b.cells_; }
 
  private:
-  static constexpr std::size_t kCells = (kMaxInnings + 1) * (kSides + 1) * (kRosterSize + 1);
-  static std::size_t Index(int inning, int side, int rosterIndex) {
+  static constexpr std::size_t kRowCells = (kSides + 1) * (kRosterSize + 1);
+  static constexpr std::size_t kCells = (kMaxInnings + 1) * kRowCells;
+  static std::size_t Index(std::size_t row, int side, int rosterIndex) {
     auto s = static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side);
     auto r = static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
-    return (static_cast<std::size_t>(InningRow(inning)) * (kSides + 1) + s) * (kRosterSize + 1) + r;
+    return row * kRowCells + s * (kRosterSize + 1) + r;
   }
   std::vector<T> cells_;
+  std::size_t rowsUsed_ = 0;
 };
 
-// The score sheet: one notation cell per (turn through the order, side, roster index).
+// The score sheet: one notation cell per (turn through the order, side, roster
+// index). Clear() empties only the rows handed out for writing since the last one.
 class ScoresheetTable {
  public:
   ScoresheetTable() : cells_(kCells) {}
-  std::string& At(int cycle, int side, int rosterIndex) { return cells_[Index(cycle, side, rosterIndex)]; }
-  const std::string& At(int cycle, int side, int rosterIndex) const { return cells_[Index(cycle, side, rosterIndex)]; }
-  void Clear() { cells_.assign(kCells, std::string()); }
-  friend bool operator==(const ScoresheetTable&, const ScoresheetTable&) = default;
+  std::string& At(int cycle, int side, int rosterIndex) {
+    std::size_t row = static_cast<std::size_t>(CycleRow(cycle));
+    if (row >= rowsUsed_) rowsUsed_ = row + 1;
+    return cells_[Index(row, side, rosterIndex)];
+  }
+  const std::string& At(int cycle, int side, int rosterIndex) const {
+    return cells_[Index(static_cast<std::size_t>(CycleRow(cycle)), side, rosterIndex)];
+  }
+  void Clear() {
+    for (std::size_t i = 0; i < rowsUsed_ * kRowCells; ++i) cells_[i].clear();
+    rowsUsed_ = 0;
+  }
+  friend bool operator==(const ScoresheetTable& a, const ScoresheetTable& b) { return a.cells_ == b.cells_; }
 
  private:
-  static constexpr std::size_t kCells = (kMaxOrderCycles + 1) * (kSides + 1) * (kRosterSize + 1);
-  static std::size_t Index(int cycle, int side, int rosterIndex) {
+  static constexpr std::size_t kRowCells = (kSides + 1) * (kRosterSize + 1);
+  static constexpr std::size_t kCells = (kMaxOrderCycles + 1) * kRowCells;
+  static std::size_t Index(std::size_t row, int side, int rosterIndex) {
     auto s = static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side);
     auto r = static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
-    return (static_cast<std::size_t>(CycleRow(cycle)) * (kSides + 1) + s) * (kRosterSize + 1) + r;
+    return row * kRowCells + s * (kRosterSize + 1) + r;
   }
   std::vector<std::string> cells_;
+  std::size_t rowsUsed_ = 0;
 };
 
 // One note of the game (a scoring play and its summary text).
