@@ -30,6 +30,7 @@ for mode in pa pitch; do
   printf '%-6s %s  instructions/game %.2f M\n' "$mode" "$(cat "$out/$mode.txt")" \
     "$(echo "$total / $games / 1000000" | bc -l)"
   if [[ "$top" -gt 0 ]]; then
-    callgrind_annotate --inclusive=no "$out/$mode.out" 2>/dev/null | grep -E '^ *[0-9,]+ ' | head -n "$top"
+    # head closes the pipe early; that is not a failure
+    callgrind_annotate --inclusive=no "$out/$mode.out" 2>/dev/null | grep -E '^ *[0-9,]+ ' | head -n "$top" || true
   fi
 done
