@@ -39,7 +39,6 @@ struct BenchProgram {
     p.folders.ActiveLeagueFolder = p.folders.DataRootFolder / "Seasons" / "BenchLeague";
     fs::create_directories(p.folders.ActiveLeagueFolder);
     p.rng.Seed(seed);
-    eraNorms = bb::test::LoadFixtureEraTable(p, BuiltEraTable());
     bb::test::LoadFixtureTeams(p);
     if (mode == GameMode::kPitchByPitch) {
       for (int slot = 1; slot <= 2; ++slot) bb::SetPitchCountData(p, slot);
@@ -56,22 +55,16 @@ struct BenchProgram {
     fs::remove_all(root, ec);
   }
 
-  // The era table the build put in its program folder, beside the bench's own folder.
-  static std::string BuiltEraTable() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : (exe.parent_path().parent_path() / "program" / "Baseball-Era.dat").string();
-  }
-
   fs::path root;
   bb::Program p;
-  bool eraNorms = false;
 };
 
 inline int PlateAppearances(const bb::GameState& g) {
   int n = 0;
   for (int side = 1; side <= 2; ++side) {
-    for (int inning = 1; inning <= std::min(g.Inning, bb::kMaxInnings); ++inning) n += g.InningBatters[side][inning];
+    for (int inning = 1; inning <= std::min(g.Inning, bb::kMaxInnings); ++inning) {
+      n += g.InningBatters[side][bb::InningRow(inning)];
+    }
   }
   return n;
 }

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     plateAppearances += g.plateAppearances;
     unfinished += g.finished ? 0 : 1;
   }
-  std::printf("mode %s games %d plate_appearances %ld unfinished %d draws %llu era_norms %d\n", mode.c_str(), games,
-              plateAppearances, unfinished, static_cast<unsigned long long>(b.p.rng.DrawCount()), b.eraNorms ? 1 : 0);
+  std::printf("mode %s games %d plate_appearances %ld unfinished %d draws %llu\n", mode.c_str(), games,
+              plateAppearances, unfinished, static_cast<unsigned long long>(b.p.rng.DrawCount()));
   return unfinished == 0 ? 0 : 1;
 }

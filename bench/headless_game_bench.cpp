@@ -21,7 +21,6 @@ void PlayGames(benchmark::State& state, bench::GameMode mode) {
   state.counters["plate_appearances"] =
       benchmark::Counter(static_cast<double>(plateAppearances), benchmark::Counter::kIsRate);
   state.counters["unfinished"] = static_cast<double>(unfinished);
-  state.counters["era_norms"] = b.eraNorms ? 1 : 0;
 }
 
 void BM_HeadlessGame(benchmark::State& state) { PlayGames(state, bench::GameMode::kPlateAppearance); }

@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include "engine/session/game_state.h"
+#include "engine/runners/base_coach.h"
 #include "engine/session/game_view.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
@@ -53,6 +54,8 @@ void Program::SetPrompter(std::unique_ptr<Prompter> prompter) {
 void Program::SetView(std::unique_ptr<GameView> view) {
   view_ = view ? std::move(view) : std::make_unique<GameView>();
 }
+
+void Program::SetBaseCoach(std::unique_ptr<BaseCoach> coach) { coach_ = std::move(coach); }
 
 std::filesystem::path Program::DataRoot() const {
   return paths.ToNative(folders.DataDrive + "\\quorvant-data\\baseball");

@@ -14,6 +14,7 @@ namespace bb {
 
 class Prompter;
 class GameView;
+class BaseCoach;
 struct Settings;
 struct RulesState;
 struct EraState;
@@ -40,6 +41,8 @@ struct SessionState {
   std::string AutoPlayRunning = "N";
   std::string InternetHostFlag = "N";
   std::string InternetClientFlag = "N";
+  // The game screen's turn indicator is red: the internet opponent has the call.
+  bool OpponentHasCall = false;
   int EditionYear = 2024;
   int BusyFlag = 0;            // 1 while a long job runs; the main window is not repainted
   int SecondMonitorShown = 0;  // 1 while the second-monitor window is up
@@ -82,6 +85,10 @@ struct Program {
   // Everything the engine shows goes through this view; the default shows nothing.
   GameView& View() { return *view_; }
   void SetView(std::unique_ptr<GameView> view);
+  // The person's base coach (the game screen's window, the internet peer, a test's
+  // script); null when none is installed, and the computer then answers.
+  BaseCoach* Coach() { return coach_.get(); }
+  void SetBaseCoach(std::unique_ptr<BaseCoach> coach);
 
   PathMap paths;
   ProgramFolders folders;
@@ -100,6 +107,7 @@ struct Program {
  private:
   std::unique_ptr<Prompter> prompter_;
   std::unique_ptr<GameView> view_;
+  std::unique_ptr<BaseCoach> coach_;
 };
 
 }  // namespace bb

@@ -15,14 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/lines/play_line_table.h"
 #include "engine/plays/ground_ball_state.h"
+#include "engine/plays/pitch_event_state.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
 #include "engine/pitch/pitch_model_state.h"
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/play_log.h"
+#include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/session/score_ticker.h"
+#include "narration/narration_state.h"
 #include "program/game_codes.h"
 #include "store/records/player_satellites.h"
 
@@ -34,8 +38,6 @@ constexpr int kMaxInnings = 60;      // rows of the by-inning tables (the box sc
 constexpr int kMaxOrderCycles = 30;  // rows of the score sheet (the box score keeps 14)
 constexpr int kMaxPitchersUsed = 99;
 constexpr int kMaxGameNotes = 100;
-constexpr int kMaxPlayLines = 40;
-constexpr int kPlayLineWidth = 60;
 constexpr int kMaxInjuryLines = 8;
 constexpr int kMaxLineupChanges = 60;
 
@@ -134,6 +136,11 @@ struct SituationalCounters {
   BySideRoster<int> GamePinchAtBats{}, GameClutchAtBats{}, GameRispAtBats{}, GameTwoOutRispAtBats{}, GameLoadedAtBats{};
   BySideRoster<int> GamePinchRbi{}, GameClutchRbi{}, GameRispRbi{}, GameTwoOutRispRbi{}, GameLoadedRbi{};
   BySideRoster<int> GameStolenBases{}, GameCaughtStealing{}, GamePitcherPickoffs{}, GameCatcherPickoffs{};
+  // Walks, strikeouts and hit batsmen as a pinch hitter and in the clutch; reaching
+  // on catcher's interference and committing it.
+  BySideRoster<int> GamePinchWalks{}, GameClutchWalks{}, GamePinchStrikeouts{}, GameClutchStrikeouts{};
+  BySideRoster<int> GamePinchHitByPitch{}, GameClutchHitByPitch{};
+  BySideRoster<int> GameReachedOnInterference{}, GameCatcherInterferences{};
   // Situational hits credited by the grounder handlers' base hits.
   BySideRoster<int> GamePinchHits{}, GameRispHits{}, GameTwoOutRispHits{}, GameLoadedHits{};
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
@@ -143,6 +150,8 @@ struct SituationalCounters {
 // walks, catcher interference), each a text table by side with its count.
 struct BoxNoteLists {
   BySide<std::vector<std::string>> HomeRunNotes, RunnerNotes, IntentionalWalkNotes, CatcherInterferenceNotes;
+  // Hit batsmen, by the pitching side.
+  BySide<std::vector<std::string>> HitByPitchNotes;
   friend bool operator==(const BoxNoteLists&, const BoxNoteLists&) = default;
 };
 
@@ -174,6 +183,9 @@ struct PlayLinePresentation {
   int LineSoundCue = 0;
   int LineFieldSound = 0;
   int LinePlayBoxMark = 0;
+  int LineEjectionMarker = 0;  // fielding position shown ejected on this line, 100 the batter
+  int LineBallReturn = 0;  // 1: the ball goes back to the fielder of code 400 + position
+  int LineThrowBase = 0, LineThrowFielder = 0;
   friend bool operator==(const PlayLinePresentation&, const PlayLinePresentation&) = default;
 };
 
@@ -187,6 +199,7 @@ struct ForcedResultEntry {
   int Location = 0;           // above 0 sets BallLocation
   std::string Depth;          // "S", "M", "L", "L+", "L++"; for a double also "H", "L", "G", "F"
   bool KeepAfterUse = false;  // false: disarmed after one play (tests); true: stays (the screen's boxes)
+  bool ThrowError = false;    // the "+E" tick: every outfield throw of the play is an error
   friend bool operator==(const ForcedResultEntry&, const ForcedResultEntry&) = default;
 };
 
@@ -285,6 +298,11 @@ struct PlayFlags {
   int PickoffLimitBalk = 0;
   // ---- The ground-ball, bunt and infield plays' own flags (engine/ground_ball_state.h).
   GrounderPlayFlags grounder;
+  // ---- The pitch-outcome handlers' flags (engine/plays/pitch_event_state.h).
+  PitchEventPlayFlags pitch;
+  // ---- Runner advancement's working state and the announcer's per-play state.
+  RunnerAdvanceFlags runners;
+  NarrationPlayFlags narration;
   friend bool operator==(const PlayFlags&, const PlayFlags&) = default;
 };
 
@@ -308,6 +326,7 @@ struct GameCore {
   Flag GameDayNight = "D";  // "D" or "N"
   Flag ScheduledGameFlag = "N";
   int CurrentScheduleGame = 0;
+  int CurrentGameOfDay = 0;  // 1, or 2 for the second game of a doubleheader
   int ScheduleMonth = 0;
   int ScheduleDay = 0;
   Flag PlayoffGameFlag = "N";
@@ -373,6 +392,8 @@ struct GameCore {
   BySide<int> DhBattingSlot{};
   BySide<int> PitcherBattingSlot{0, 9, 9};
   Flag PitcherEjected = "N", EjectionThisPlay = "N";
+  // Ejected players, and players who left the game and may not come back.
+  BySideRoster<std::uint8_t> EjectedFlag{}, OutOfGameFlag{};
   BySideRoster<int> PlayingHurt{};
   // Each player's playoff record as it stood at the start of a playoff game (empty
   // records otherwise): the difference is his line in this game.
@@ -401,9 +422,9 @@ struct GameCore {
   // ---- The play in progress.
   ResultCode PlayResult = "GAME-NOT-STARTED";
   ResultCode PlayContinuation = "N";
-  std::array<std::string, kMaxPlayLines + 1> PlayLines{};
+  PlayLineTable<std::string> PlayLines;
   int PlayLineCount = 0;
-  std::array<PlayLinePresentation, kMaxPlayLines + 1> LinePresentation{};
+  PlayLineTable<PlayLinePresentation> LinePresentation;
   std::string ScoringSummaryText;
   std::string ErrorNotation;
   int PaBatter = 0, PaBatterSide = 0, PaRunnersScored = 0;
@@ -418,6 +439,11 @@ struct GameCore {
   std::string BallHardness;
   std::string HitDepth;
   int RainDelayFlag = 0;
+  // The batter-runner was told taking a look at second (set by the hit handlers
+  // before their calls; not reset between plays).
+  int LookedAtSecond = 0;
+  // The fielder taking the relay throw on a triple (his last name).
+  std::string ThrowTargetName;
   int InjuryReplacementState = 0;
 
   // ---- Snapshots taken at each play.
@@ -524,6 +550,8 @@ struct GameState : GameCore {
   PlayDriverState driver;
   // ---- The ground-ball plays' error tallies (engine/ground_ball_state.h).
   GrounderGameCounters grounders;
+  // ---- The pitch-outcome handlers' values of the game.
+  PitchEventGameValues pitchEvents;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

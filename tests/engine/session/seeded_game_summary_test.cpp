@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 
 #include "engine/driver/play_driver.h"
 #include "engine/pitch/pitch_data.h"
@@ -15,7 +14,6 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "store/catalog/era_table.h"
 #include "store/records/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -43,8 +41,6 @@ enum class Mode { kPlateAppearance, kPitchByPitch };
 GameSummary PlaySeededGame(std::uint64_t seed, Mode mode) {
   test::TestProgram t(seed);
   Program& p = t.p();
-  std::filesystem::copy_file(std::filesystem::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName, p.ProgramFile(kEraFileName));
-  LoadEraTable(p);
   test::LoadFixtureTeams(p);
   if (mode == Mode::kPitchByPitch) {
     for (int slot = 1; slot <= 2; ++slot) SetPitchCountData(p, slot);
@@ -76,24 +72,25 @@ struct PinnedGame {
   GameSummary summary;
 };
 
-// Measured before the engine's hot paths were reworked.
+// Measured with the pitch-outcome handlers and runner advancement in place, before
+// the engine's hot paths were reworked for them.
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {78, 76, 10, 19, 12692, true}},
-    {2, Mode::kPlateAppearance, {83, 81, 10, 20, 13460, true}},
-    {3, Mode::kPlateAppearance, {70, 69, 4, 14, 11411, true}},
-    {5, Mode::kPlateAppearance, {87, 86, 11, 22, 13818, true}},
-    {8, Mode::kPlateAppearance, {86, 85, 12, 26, 14351, true}},
-    {13, Mode::kPlateAppearance, {89, 87, 15, 25, 14450, true}},
-    {21, Mode::kPlateAppearance, {80, 79, 6, 19, 12943, true}},
-    {34, Mode::kPlateAppearance, {75, 74, 10, 22, 11514, true}},
-    {55, Mode::kPlateAppearance, {74, 73, 10, 18, 11496, true}},
-    {89, Mode::kPlateAppearance, {74, 73, 9, 17, 11446, true}},
-    {144, Mode::kPlateAppearance, {88, 86, 13, 26, 13650, true}},
-    {233, Mode::kPlateAppearance, {74, 72, 6, 18, 11942, true}},
-    {1, Mode::kPitchByPitch, {367, 89, 14, 24, 64537, true}},
-    {2, Mode::kPitchByPitch, {344, 87, 10, 23, 58862, true}},
-    {3, Mode::kPitchByPitch, {367, 103, 21, 32, 67186, true}},
-    {5, Mode::kPitchByPitch, {280, 79, 11, 23, 49411, true}},
+    {1, Mode::kPlateAppearance, {80, 78, 11, 21, 13164, true}},
+    {2, Mode::kPlateAppearance, {79, 76, 6, 15, 13263, true}},
+    {3, Mode::kPlateAppearance, {113, 112, 13, 29, 19670, true}},
+    {5, Mode::kPlateAppearance, {84, 83, 11, 19, 14158, true}},
+    {8, Mode::kPlateAppearance, {80, 78, 10, 21, 13016, true}},
+    {13, Mode::kPlateAppearance, {83, 80, 5, 23, 13857, true}},
+    {21, Mode::kPlateAppearance, {82, 81, 5, 20, 14077, true}},
+    {34, Mode::kPlateAppearance, {81, 79, 11, 18, 13445, true}},
+    {55, Mode::kPlateAppearance, {71, 70, 11, 15, 11942, true}},
+    {89, Mode::kPlateAppearance, {82, 81, 15, 21, 14062, true}},
+    {144, Mode::kPlateAppearance, {78, 76, 1, 20, 12939, true}},
+    {233, Mode::kPlateAppearance, {88, 85, 13, 25, 14532, true}},
+    {1, Mode::kPitchByPitch, {307, 85, 14, 19, 55421, true}},
+    {2, Mode::kPitchByPitch, {323, 84, 11, 24, 59742, true}},
+    {3, Mode::kPitchByPitch, {403, 106, 26, 34, 77109, true}},
+    {5, Mode::kPitchByPitch, {372, 85, 13, 22, 65850, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
