@@ -132,7 +132,7 @@ void HiddenBallTrick(Program& p) {
 
 void CatcherPickoffThrow(Program& p) {
   GameState& g = *p.game;
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   bool pitchMode = g.PitchByPitchMode == 1;
   if (g.PitchApproach == "PICKOFF" || g.PitchApproach == "PITCHOUT") return;
   if (g.TakeSign == 1 && RandomInt(p, 100) <= 99) return;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "program/program.h"
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -27,14 +28,8 @@ namespace bb {
 
 namespace {
 
-bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
-
-bool IsHit(const std::string& r) { return OneOf(r, {"S", "D", "T", "HR"}); }
+bool IsHit(std::string_view r) { return OneOf(r, {"S", "D", "T", "HR"}); }
+bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
 
 std::string OutsNote(int outs) { return NumberText(outs) + " out"; }
 
@@ -95,7 +90,7 @@ void NoteBatterPitchesLeft(Program& p) {
 void RemarkOnTheGame(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   int bs = g.BattingSide;
   bool outsMadeNow = g.PlayLogCount > 0 && CurrentPlayLogEntry(g).LogOuts != g.Outs;
   if (!OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"}) && RandomInt(p, 3) == 1 && g.PlayLineCount < 12 &&
@@ -136,7 +131,7 @@ void LetHurtPlayersRecover(Program& p) {
 // A batter's first hit of the game that extends a long hitting streak.
 void NoteHitStreak(Program& p) {
   GameState& g = Game(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (!IsHit(r) || g.BatterIndex <= 0) return;
   const PlayerRecord& batter = SidePlayer(p, g.BattingSide, g.BatterIndex);
   int hitsToday = BlockLine(batter.SplitBattingLines, 1, kGameKind).BaseHits +
@@ -212,7 +207,7 @@ void OfferChallenge(Program& p) {
     if (f.ReviewablePlayCode == "STEAL-OUT") f.ChallengingSide = g.BattingSide;
   }
   if (g.BallLocation > 29 && g.BallLocation % 10 == 0 && o.AllowReplayReviews == 1 && RandomInt(p, 50) == 1) {
-    const std::string& r = g.PlayResult;
+    const ResultCode& r = g.PlayResult;
     std::string code;
     if (r == "D") code = "FOUL-D";
     else if (r == "T") code = "FOUL-T";
@@ -265,7 +260,7 @@ void CompleteScoringSummary(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
   PlayFlags& f = g.play;
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"})) return;
   std::string& summary = g.ScoringSummaryText;
   if (g.Outs <= 2 && r != "STEAL") {

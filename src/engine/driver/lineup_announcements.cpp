@@ -17,7 +17,7 @@ namespace bb {
 namespace {
 
 // Position marks by field position 0..12 (none, "P" .. "RF", "DH", "PH", "PR").
-constexpr const char* kPositionMarks[13] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
+const PositionMark kPositionMarks[13] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
 
 // The position number (2..10) of a plain position mark ("C" .. "RF", "DH"); 0 for
 // any other mark.
@@ -60,7 +60,7 @@ void NotePositionMove(Program& p, int side, int player, int position) {
 }
 
 // The mark of position q (0..12) as the box score writes it.
-PositionMark MarkOf(int q) { return q >= 0 && q <= 12 ? PositionMark(kPositionMarks[q]) : PositionMark(); }
+PositionMark MarkOf(int q) { return q >= 0 && q <= 12 ? kPositionMarks[q] : PositionMark(); }
 
 // A mark with "-" and position q's mark after it.
 PositionMark Joined(const PositionMark& mark, int q) {
@@ -116,6 +116,25 @@ LineupAnnouncementKey AnnouncementKeyOf(const GameState& g) {
   return k;
 }
 
+// True when the lineups read as they did when the announcements last ran; compared
+// in place, as most calls find nothing changed.
+bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
+  if (!k.Valid || k.Inning != g.Inning || k.FirstBatterUp != (g.Inning == 1 && g.Outs == 0)) return false;
+  for (int side = 1; side <= 2; ++side) {
+    if (k.LineupChangeCount[side] != g.LineupChangeCount[side] || k.BattingOrder[side] != g.BattingOrder[side] ||
+        k.BattingOrderPosition[side] != g.BattingOrderPosition[side] || k.PlayerAtPosition[side] != g.PlayerAtPosition[side]) {
+      return false;
+    }
+    for (int place = 1; place <= 9; ++place) {
+      int player = std::clamp(g.BattingOrder[side][place], 0, kRosterSize);
+      if (k.SpotCodes[side][place] != g.LineupSpotCode[side][player] || !(k.Marks[side][place] == g.SubstitutionMark[side][player])) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 bool FieldingSideHasHole(GameState& g) {
   int side = g.FieldingSide;
   bool hole = false;
@@ -159,7 +178,7 @@ void AnnounceLineupChanges(Program& p) {
   d.InningLabel = OrdinalName(g.Inning);
   // Run twice a play, the announcements usually find nothing changed since they
   // last ran, and running them again then would change nothing.
-  if (d.LineupAnnounced.Valid && d.LineupAnnounced == AnnouncementKeyOf(g)) return;
+  if (MatchesAnnounced(d.LineupAnnounced, g)) return;
   for (int side = 1; side <= 2; ++side) UpdateMarks(p, side);
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 9; ++place) {

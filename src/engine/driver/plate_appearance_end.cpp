@@ -4,6 +4,7 @@
 
 #include "program/program.h"
 #include "engine/runners/runner_ratings.h"
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -25,15 +26,8 @@ namespace bb {
 
 namespace {
 
-bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
-
 // Results after which the batter is still at the plate whatever the count.
-bool KeepsBatterUp(const std::string& r) {
+bool KeepsBatterUp(const ResultCode& r) {
   return OneOf(r, {"GAME-NOT-STARTED", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "PITCHOUT", "RAINDELAY",
                    "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"});
 }
@@ -214,7 +208,7 @@ void UpdateCountAfterPlay(const std::string& r, int strikesForStrikeout, int& ba
 
 void CreditLeftOnBase(Program& p) {
   GameState& g = Game(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOf(r, {"WP", "PB", "BALL", "STRIKE"})) return;
   if (g.driver.PlayStartBases.empty()) return;
   int atStart = CountRunnersIn(g.driver.PlayStartBases);

@@ -390,7 +390,7 @@ void DecideDefenceAndPitch(Program& p) {
     FindPlayResult(p);
   }
   if (hitAndRun || IsYes(d.SqueezeOn)) {
-    const std::string& r = g.PlayResult;
+    const ResultCode& r = g.PlayResult;
     if (r == "W" || r == "K" || r == "BALL" || r == "STRIKE") g.PlayResult.clear();
     else g.StealCalled = "N";
   }

@@ -5,6 +5,7 @@
 #include "program/program.h"
 #include "engine/stats/batter_rates.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/driver/play_driver_state.h"
 #include "store/records/ballpark_record.h"
@@ -175,7 +176,7 @@ BaseRateInputs GatherBaseRateInputs(Program& p) {
   in.ParkNumber = GameParkNumber(p);
   // Outside a game the analysis window names no home team here: the park stays neutral.
   bool analysisOutsideGame = p.session.GameInProgress != "Y" && k.MatchupAnalysisCall == 1;
-  in.ParkYear = analysisOutsideGame ? 0 : TeamFactsOf(p, SlotTeamNumberOf(p, 2)).SeasonYear;
+  in.ParkYear = analysisOutsideGame ? 0 : TeamSeasonYearOf(p, SlotTeamNumberOf(p, 2));
   in.ParkFactor = [&p](int park, int year, int table, int hand) { return ParkFactorByte(p, park, year, table, hand); };
   return in;
 }
@@ -243,7 +244,7 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
   c.RangeAtFieldPosition = RangesOf(p, fs);
   c.FieldDefence = FieldDefenceOf(c.RangeAtFieldPosition);
   c.RealSeasonDefence = RealSeasonDefence(p, fs, fieldingTeam);
-  c.RecentMixedLeagueYear = TeamFactsOf(p, 1).SeasonYear > 1989;
+  c.RecentMixedLeagueYear = TeamSeasonYearOf(p, 1) > 1989;
   c.AllPlayersInPitchersLeague = true;
   if (c.Pitcher != nullptr) {
     for (int place = 1; place <= 9; ++place) {

@@ -1,4 +1,5 @@
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 
 #include <algorithm>
 
@@ -110,6 +111,23 @@ TeamFacts TeamFactsOf(Program& p, int team) {
 }
 
 std::string TeamCityOf(Program& p, int team) { return TeamFactsOf(p, team).City; }
+
+namespace {
+const TeamRecord* TeamOf(Program& p, int team) {
+  const auto& teams = p.directory->TeamTable;
+  return team >= 1 && team < static_cast<int>(teams.size()) ? &teams[static_cast<std::size_t>(team)] : nullptr;
+}
+}  // namespace
+
+int TeamSeasonYearOf(Program& p, int team) {
+  const TeamRecord* t = TeamOf(p, team);
+  return t != nullptr ? t->TeamSeasonYear : 0;
+}
+
+int TeamInUseOf(Program& p, int team) {
+  const TeamRecord* t = TeamOf(p, team);
+  return t != nullptr ? t->TeamInUse : 0;
+}
 
 GameRuleFacts GameRulesOf(Program& p) {
   const LeagueRulesRecord& r = p.rules->LeagueRules;
