@@ -2,44 +2,19 @@
 // appearances per second.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "program/working_set.h"
+#include "bench_program.h"
 
 // The fixture teams the tests use, built by the same code.
 #include "../tests/support/fixture_league.cpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A program over a fresh temporary folder, laid out as the tests lay it out.
-struct BenchProgram {
-  BenchProgram() {
-    root = fs::temp_directory_path() / ("bb-bench-" + std::to_string(::getpid()));
-    fs::path drive = root / "drive";
-    fs::create_directories(drive);
-    p.paths.SetDefaultDriveFolder(drive);
-    p.paths.MapDrive("C:", drive);
-    p.folders.ProgramFolder = root / "program";
-    fs::create_directories(p.folders.ProgramFolder);
-    p.folders.DataRootFolder = drive / "quorvant-data" / "baseball";
-    p.folders.ActiveLeagueFolder = p.folders.DataRootFolder / "Seasons" / "BenchLeague";
-    fs::create_directories(p.folders.ActiveLeagueFolder);
-    p.rng.Seed(20240601);
-  }
-  ~BenchProgram() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  fs::path root;
-  bb::Program p;
-};
+using bench::BenchProgram;
+using bench::BuiltEraTable;
 
 int PlateAppearances(const bb::GameState& g) {
   int n = 0;
@@ -47,13 +22,6 @@ int PlateAppearances(const bb::GameState& g) {
     for (int inning = 1; inning <= g.Inning; ++inning) n += g.InningBatters[side][bb::InningRow(inning)];
   }
   return n;
-}
-
-// The era table the build put in its program folder, beside the bench's own folder.
-std::string BuiltEraTable() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : (exe.parent_path().parent_path() / "program" / "Baseball-Era.dat").string();
 }
 
 void BM_HeadlessGame(benchmark::State& state) {

@@ -14,6 +14,7 @@ namespace bb {
 
 class Prompter;
 class GameView;
+class ManagerPort;
 struct Settings;
 struct RulesState;
 struct EraState;
@@ -82,6 +83,10 @@ struct Program {
   // Everything the engine shows goes through this view; the default shows nothing.
   GameView& View() { return *view_; }
   void SetView(std::unique_ptr<GameView> view);
+  // Every choice of a person for a human-managed side, and every question about a
+  // computer change, goes through this port; the default answers as the computer would.
+  ManagerPort& Manager() { return *manager_; }
+  void SetManagerPort(std::unique_ptr<ManagerPort> port);
 
   PathMap paths;
   ProgramFolders folders;
@@ -100,6 +105,7 @@ struct Program {
  private:
   std::unique_ptr<Prompter> prompter_;
   std::unique_ptr<GameView> view_;
+  std::unique_ptr<ManagerPort> manager_;
 };
 
 }  // namespace bb

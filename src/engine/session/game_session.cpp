@@ -304,6 +304,9 @@ void InitGameSession(Program& p) {
 
   ResetOneGameFlags(g);
   ResetCalibrationFactors(g);
+  // The computer manager's lineup values start afresh with each game (the saved
+  // lineups' fielders among them).
+  g.manager = ManagerScratch{};
   GameRuleFacts rules = GameRulesOf(p);
   g.BattingPenaltyStartLevel = rules.BattingPenaltyStartLevel;
   g.PitchingPenaltyStartLevel = rules.PitchingPenaltyStartLevel;

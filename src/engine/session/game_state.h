@@ -22,6 +22,7 @@
 #include "engine/session/play_log.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/session/score_ticker.h"
+#include "manager/manager_scratch.h"
 #include "store/records/player_satellites.h"
 
 namespace bb {
@@ -497,6 +498,8 @@ struct GameState : GameCore {
   PlayDriverState driver;
   // ---- The ground-ball plays' error tallies (engine/ground_ball_state.h).
   GrounderGameCounters grounders;
+  // ---- The computer manager's lineup decisions (manager/manager_scratch.h).
+  ManagerScratch manager;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

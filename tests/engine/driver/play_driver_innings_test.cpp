@@ -12,6 +12,9 @@
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
+#include "program/directory_state.h"
+#include "program/working_set.h"
+#include "store/records/manager_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -92,6 +95,8 @@ TEST_F(InningsTest, TheOrderTurnsOverAfterTheNinthBatter) {
 }
 
 TEST_F(InningsTest, AWalkAndAStrikeoutMoveTheBatterAndResetTheCount) {
+  // No hit-and-run with the walked runner: the wild pitch is the whole play.
+  p().directory->ManagerTable[static_cast<std::size_t>(p().working->SlotTeamNumber[1])].ManagerTendencies[5] = 0;
   g().Balls = 2;
   g().Strikes = 1;
   Play("W");
