@@ -331,11 +331,25 @@ bool CouldPlay(Program& p, const BuildFrame& f, int who, int pos) {
   return OutfieldGames(rec) != 0;
 }
 
+// Some player the side may still use has played the position, so another cycle
+// could make it valid; without one, redoing the selection cannot help.
+bool SomeoneCouldPlay(Program& p, const BuildFrame& f, int pos) {
+  const GameState& g = *p.game;
+  const WorkingSet& w = *p.working;
+  for (int r = 1; r <= kRosterPlaces; ++r) {
+    if (!TeamPlayer(p, f.side, r) || g.LineupSpotCode[f.side][r] != 0 || w.PlayerUnavailable[f.side][r] == 1) continue;
+    const PlayerRecord& rec = SidePlayer(p, f.side, r);
+    if (rec.ActiveFlag == 1 || w.PlayerOutByDate[f.side][r] == 1) continue;
+    if (CouldPlay(p, f, r, pos)) return true;
+  }
+  return false;
+}
+
 bool LineupValid(Program& p, BuildFrame& f) {
   GameState& g = *p.game;
   bool valid = true;
   for (int pos = 2; pos <= 9; ++pos) {
-    if (!PositionInvalid(p, f, pos)) continue;
+    if (!PositionInvalid(p, f, pos) || !SomeoneCouldPlay(p, f, pos)) continue;
     valid = false;
     for (int other = 2; other <= 9; ++other) {
       int who = At(g, f.side, other);

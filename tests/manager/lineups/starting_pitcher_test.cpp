@@ -85,6 +85,29 @@ INSTANTIATE_TEST_SUITE_P(
         StarterCase{"within his starts limit", [] { PitcherDay d = Slot(0); d.usageLimitStarts = 25; d.replayStarts = 5; return d; }(),
                     Slot(0), 40, kAce}));
 
+// Well ahead of his real starts for the date, the ace of a team of one real club
+// (the pitcher and the top of the order from the home park) is held back.
+TEST(ChooseComputerStartingPitcher, StartsPaceHoldsBackAnOverusedStarter) {
+  for (bool oneClub : {true, false}) {
+    test::TestProgram t;
+    Program& p = t.p();
+    SetUpGame(p);
+    for (int r = kSecond + 1; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
+    PitcherDay ace = Slot(14);
+    ace.usageLimitStarts = 10;
+    ace.replayStarts = 10;
+    Apply(p, kAce, ace);
+    Apply(p, kSecond, Slot(13));
+    TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+    team.ReplayWins = team.ReplayLosses = 30;
+    GameState& g = *p.game;
+    g.BattingOrder[1][1] = 1;
+    g.BattingOrder[1][2] = 2;
+    if (!oneClub) test::Player(p, 1, 2).StatParkNumber = 9;
+    EXPECT_EQ(ProbableStartingPitcher(p, 1), oneClub ? kSecond : kAce) << "one club " << oneClub;
+  }
+}
+
 TEST(ChooseComputerStartingPitcher, EveryPitcherRestingMeansNobodyStarts) {
   test::TestProgram t;
   Program& p = t.p();
