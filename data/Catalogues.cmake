@@ -27,3 +27,17 @@ add_custom_command(
   COMMENT "Building the era table Baseball-Era.dat from the league season tables"
   VERBATIM)
 add_custom_target(era_table ALL DEPENDS "${bb_era_file}")
+
+# The shipped play-by-play phrases: the source text is built into the engine, which
+# writes the phrase file into the program folder at start-up when it is missing.
+set(bb_phrase_source "${CMAKE_SOURCE_DIR}/data/play_by_play_phrases.txt")
+set(bb_phrase_embedded "${CMAKE_BINARY_DIR}/generated/shipped_phrase_text.cpp")
+add_custom_command(
+  OUTPUT "${bb_phrase_embedded}"
+  COMMAND ${CMAKE_COMMAND} -DIN=${bb_phrase_source} -DOUT=${bb_phrase_embedded}
+          -DFUNCTION=bb::ShippedPhraseSourceText -DHEADER=store/catalog/shipped_phrases.h
+          -P "${CMAKE_SOURCE_DIR}/data/embed_text.cmake"
+  DEPENDS "${bb_phrase_source}" "${CMAKE_SOURCE_DIR}/data/embed_text.cmake"
+  COMMENT "Embedding the shipped play-by-play phrases"
+  VERBATIM)
+target_sources(bb_engine PRIVATE "${bb_phrase_embedded}")

@@ -20,6 +20,7 @@
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"
 #include "store/catalog/phrases.h"
+#include "store/catalog/shipped_phrases.h"
 #include "store/league/league_rules.h"
 #include "store/records/player_record.h"
 #include "store/league/record_book.h"
@@ -140,6 +141,7 @@ void RunStartupLoaders(Program& p) {
   LoadSetupFile(p);
   SaveSetupFile(p);
   BuildStatLabels(p);
+  InstallShippedPhraseFile(p);
   LoadPlayByPlayPhrases(p);
   LoadLeagueRules(p);
   LoadTeamDirectory(p);

@@ -10,6 +10,8 @@
 #include "platform/record_file.h"
 #include "program/catalog_state.h"
 #include "store/records/player_record.h"
+#include "store/catalog/phrases.h"
+#include "store/catalog/shipped_phrases.h"
 #include "store/settings/settings.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -40,6 +42,27 @@ TEST(Startup, TheLoadersReadTheSettingsAndFillTheTables) {
   EXPECT_FALSE(t.p().catalog->PlayByPlayPhrase.empty());
   EXPECT_FALSE(t.p().catalog->BallparkTable.empty());
   EXPECT_TRUE(FileExists(t.p().ProgramFile("Baseball-Era.dat")));
+}
+
+TEST(Startup, TheFirstStartWritesTheShippedPhrasesAndLaterStartsKeepThem) {
+  test::TestProgram t;
+  Program& p = t.p();
+  auto file = p.ProgramFile(kDefaultPhraseFileName);
+  ASSERT_FALSE(FileExists(file));
+  RunStartupLoaders(p);
+  ASSERT_TRUE(FileExists(file));
+  const auto& shipped = ShippedPhrases().entries;
+  EXPECT_EQ(p.catalog->PlayByPlayPhrase[4][30], shipped[30].variants[4]);
+  EXPECT_EQ(p.catalog->PlayByPlayPhrase[7][218], shipped[218].variants[7]);
+  Bytes first = ReadWholeFile(file);
+  RunStartupLoaders(p);
+  Bytes second = ReadWholeFile(file);
+  ASSERT_EQ(first.size(), second.size());
+  for (int s = 1; s <= kPhraseTitleCount; ++s)
+    for (int v = 2; v <= 10; ++v) {
+      std::size_t off = static_cast<std::size_t>((s - 1) * 10 + (v - 1)) * kPhraseRecordLength;
+      ASSERT_EQ(GetText(second, off, kPhraseRecordLength), GetText(first, off, kPhraseRecordLength)) << s << " " << v;
+    }
 }
 
 TEST(Startup, TheStatusFileSaysClosedBesideTheDataRoot) {

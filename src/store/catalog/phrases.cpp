@@ -1,6 +1,7 @@
 #include "store/catalog/phrases.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
@@ -86,7 +87,8 @@ PhraseTable ReadPhrases(const Bytes& file) {
 // The clean-up of known bad phrases, in its fixed order.
 class PhraseCleanup {
  public:
-  PhraseCleanup(Program& p, PhraseTable& t) : p_(p), t_(t) {}
+  // `randomInt` draws a whole number 1..n for the one rule that picks a wording.
+  PhraseCleanup(std::function<int(int)> randomInt, PhraseTable& t) : randomInt_(std::move(randomInt)), t_(t) {}
 
   void Run() {
     FixEndingsAndWording();
@@ -179,7 +181,7 @@ class PhraseCleanup {
     ReplaceBeginning(343, "he didn't", "he doesn't have to move");
     EachVariant(343, [&](std::string& ph) {
       if (BeginsWith(ph, "he has") || BeginsWith(ph, "he had") || BeginsWith(ph, "he was"))
-        ph = RandomInt(p_, 3) == 1 ? "he has him scouted perfectly" : "he has him played perfectly";
+        ph = randomInt_(3) == 1 ? "he has him scouted perfectly" : "he has him played perfectly";
     });
     ReplaceEqual(219, {"takes a look at third"}, "and holds there");
   }
@@ -230,7 +232,7 @@ class PhraseCleanup {
     At(401, 5) = "that's an error for";
   }
 
-  Program& p_;
+  std::function<int(int)> randomInt_;
   PhraseTable& t_;
 };
 
@@ -246,7 +248,18 @@ Bytes WithPhrases(Bytes file, const PhraseTable& t) {
   return file;
 }
 
+// The table a file image loads as, with the one drawn wording fixed so that two
+// images can be compared.
+PhraseTable CleanedWithoutDraws(Bytes file) {
+  FillMissingRecords(file);
+  PhraseTable t = ReadPhrases(file);
+  PhraseCleanup([](int) { return 2; }, t).Run();
+  return t;
+}
+
 }  // namespace
+
+bool PhraseFileLoadsAsTitlesOnly(const Bytes& image) { return CleanedWithoutDraws(image) == CleanedWithoutDraws(Bytes()); }
 
 std::string PhraseFileNameToUse(const std::string& configuredName) {
   std::string name = Trim(configuredName);
@@ -268,7 +281,7 @@ void LoadPlayByPlayPhrasesFrom(Program& p, const std::string& fileName) {
   Bytes file = original;
   FillMissingRecords(file);
   c.PlayByPlayPhrase = ReadPhrases(file);
-  PhraseCleanup(p, c.PlayByPlayPhrase).Run();
+  PhraseCleanup([&p](int n) { return RandomInt(p, n); }, c.PlayByPlayPhrase).Run();
   Bytes cleaned = WithPhrases(std::move(file), c.PlayByPlayPhrase);
   if (cleaned == original && FileExists(path)) return;
   try {

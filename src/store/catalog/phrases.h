@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/bytes.h"
+
 namespace bb {
 
 struct Program;
@@ -37,5 +39,9 @@ void LoadPlayByPlayPhrasesFrom(Program& p, const std::string& fileName);
 // Writes situations 1..402 of PlayByPlayPhrase to the phrase file `fileName`; any
 // records after them stay as they are.
 void SavePlayByPlayPhrasesTo(Program& p, const std::string& fileName);
+
+// True when the file image `image` loads as the same table as a file of titles only
+// (or no file): none of its phrases would reach the narration.
+bool PhraseFileLoadsAsTitlesOnly(const Bytes& image);
 
 }  // namespace bb
