@@ -28,6 +28,10 @@ add_custom_command(
   VERBATIM)
 add_custom_target(era_table ALL DEPENDS "${bb_era_file}")
 
+# The historical fielding override table (rows of our own; it ships without any).
+configure_file("${CMAKE_SOURCE_DIR}/data/Historical-Fielding-Overrides.txt"
+  "${BB_PROGRAM_FOLDER}/Historical-Fielding-Overrides.txt" COPYONLY)
+
 # The shipped play-by-play phrases: the source text is built into the engine, which
 # writes the phrase file into the program folder at start-up when it is missing.
 set(bb_phrase_source "${CMAKE_SOURCE_DIR}/data/play_by_play_phrases.txt")

@@ -1,6 +1,7 @@
 #include "app/menu_targets_qt.h"
 
 #include "history/tools_window.h"
+#include "roster/default_ratings_window.h"
 
 namespace bb {
 
@@ -12,6 +13,8 @@ void MenuTargets::Open(MenuTarget target, Program& p, QWidget* parent, MenuComma
 MenuTargets DefaultMenuTargets() {
   MenuTargets targets;
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
+  targets.Register(MenuTarget::DefaultRatings,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
   return targets;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/record_file.h"
 #include "reports/report_cache.h"
 #include "roster/rating_generation.h"
+#include "store/records/player_file_image.h"
 #include "program/calendar_state.h"
 #include "store/league/draft_log.h"
 #include "program/era_state.h"
@@ -362,25 +363,24 @@ bool RatingsNeedRegeneration(const std::filesystem::path& playerFile) {
 
 namespace {
 
-// Every player into LeaguePlayerTable, the rating generators over them, and the
-// records whose bytes changed written back.
+// The player file read whole into LeaguePlayerTable, the rating generators over it,
+// and the file written back once when a record's bytes changed.
 void RegeneratePlayerRatings(Program& p) {
-  auto file = p.LeagueFile(kPlayerFileName);
-  std::int64_t count = PlayerRecordCount(file);
-  auto& table = p.working->LeaguePlayerTable;
-  table.assign(static_cast<std::size_t>(count + 1), PlayerRecord{});
-  for (std::int64_t n = 1; n <= count; ++n) table[static_cast<std::size_t>(n)] = ReadPlayerRecordFrom(file, n);
+  PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
+  FillLeaguePlayerTable(p, image);
   LoadEraTable(p);
   GenerateBuntingRatings(p);
   GenerateStealJumpRatings(p);
   GenerateBatterGroundFlyRatings(p);
   GeneratePitcherGroundFlyRatings(p);
   GenerateHitAndRunRatings(p);
-  for (std::int64_t n = 1; n <= count; ++n) {
+  const auto& table = p.working->LeaguePlayerTable;
+  for (std::int64_t n = 1; n <= image.count; ++n) {
     const PlayerRecord& r = table[static_cast<std::size_t>(n)];
     Bytes bytes = EncodePlayerRecord(r);
-    if (bytes != r.raw) WriteRecord(file, n, kPlayerRecordLength, bytes);
+    if (bytes != r.raw) image.WriteBytes(n, bytes);
   }
+  image.Save();
 }
 
 void ReadRulesRecord(Program& p) {

@@ -163,7 +163,7 @@ void DerivePitcherType(PlayerRecord& r, const EraRecordTable& era) {
   r.PitcherType = static_cast<std::uint8_t>(std::clamp(t, 100, 108));
 }
 
-void DeriveClutchPitchingRating(PlayerRecord& r) {
+int ClutchPitchingValue(const PlayerRecord& r) {
   const PitchingTotalsLine& t = RealTotals(r);
   double era = t.OutsPitched > 0 ? 9.0 * t.EarnedRuns / (t.OutsPitched / 3.0) : 0;
   era = std::round(era * 100.0) / 100.0;
@@ -200,7 +200,11 @@ void DeriveClutchPitchingRating(PlayerRecord& r) {
     else if (t.Saves >= 31 && t.Saves <= 40) rating = 6;
     else if (t.Saves >= 41) rating = 7;
   }
-  if (r.ClutchEdited != 1) r.ClutchPitchingRating = static_cast<std::uint8_t>(rating);
+  return rating;
+}
+
+void DeriveClutchPitchingRating(PlayerRecord& r) {
+  if (r.ClutchEdited != 1) r.ClutchPitchingRating = static_cast<std::uint8_t>(ClutchPitchingValue(r));
 }
 
 void RaisePitcherBaseRunning(PlayerRecord& r) {

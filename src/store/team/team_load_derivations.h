@@ -39,6 +39,9 @@ void DerivePitcherType(PlayerRecord& r, const EraRecordTable& era);
 int PitcherTypeFromLine(const PlayerRecord& r, const EraRates& rates);
 // Clutch pitching rating 0..10 (kept when the user edited it).
 void DeriveClutchPitchingRating(PlayerRecord& r);
+// The clutch pitching value 0..10 from the real earned runs against the runs his hits
+// and walks allowed predict, raised for closers with many saves.
+int ClutchPitchingValue(const PlayerRecord& r);
 // A pitcher's base running is raised from his real runs and steals.
 void RaisePitcherBaseRunning(PlayerRecord& r);
 // Pull-for-closer defaults of seasons up to 1980.

@@ -1,5 +1,7 @@
 #include "store/league/league_rules.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "program/program.h"
@@ -432,7 +434,7 @@ TEST(LoadLeagueRules, SeasonLengthComesFromTheEraTableWhenUnset) {
   EXPECT_EQ(t.p().rules->LeagueRules.SeasonLength, 60);
 }
 
-TEST(LoadLeagueRules, RatingsStepReadsEveryPlayerAndRewritesOnlyChangedOnes) {
+TEST(LoadLeagueRules, RatingsStepRatesEveryPlayerAndWritesOnlyWhatChanged) {
   test::TestProgram t;
   WriteTeam(t.p(), 1, 2001);
   for (int n = 1; n <= 5; ++n) {
@@ -442,11 +444,24 @@ TEST(LoadLeagueRules, RatingsStepReadsEveryPlayerAndRewritesOnlyChangedOnes) {
     r.PlayerTeamNumber = 1;
     WritePlayerRecord(t.p(), r);
   }
-  Bytes before = ReadWholeFile(t.p().LeagueFile(kPlayerFileName));
   LoadLeagueRules(t.p());
   ASSERT_EQ(t.p().working->LeaguePlayerTable.size(), 6u);
   EXPECT_EQ(Trim(t.p().working->LeaguePlayerTable[5].LastName), "P5");
+  // Players without statistics get the coded ratings' neutral values, in the file too.
+  for (int n = 1; n <= 5; ++n) {
+    PlayerRecord r = ReadPlayerRecord(t.p(), n);
+    EXPECT_EQ(r.BuntSacRating, 100) << n;
+    EXPECT_EQ(r.BuntHitRating, 100) << n;
+    EXPECT_EQ(r.StealJumpRating, 100) << n;
+    EXPECT_EQ(r.GroundBallTendency, 100) << n;
+    EXPECT_EQ(r.PitcherType, 100) << n;
+  }
+  // A second load rates them the same: the file is not written again.
+  Bytes before = ReadWholeFile(t.p().LeagueFile(kPlayerFileName));
+  auto stamp = std::filesystem::last_write_time(t.p().LeagueFile(kPlayerFileName));
+  LoadLeagueRules(t.p());
   EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPlayerFileName)), before);
+  EXPECT_EQ(std::filesystem::last_write_time(t.p().LeagueFile(kPlayerFileName)), stamp);
 }
 
 TEST(SaveLeagueRules, DailyLineupsClearSuspensionsOnSave) {
