@@ -17,6 +17,8 @@ void DescribeWeatherDelay(Program& p);  // "RAINDELAY"
 void DescribeFieldDelay(Program& p);    // "MISCDELAY"
 void DescribeRainout(Program& p);       // "RAINEDOUT"
 void SummarizeHalfInning(Program& p);
+// A remark that the pitcher is struggling today (after a walk or a hit batsman).
+void RollPitcherStruggleRemark(Program& p);
 // Keeps the play's result code for the batter's later trips.
 void RecordBatterResultForRecall(Program& p);
 

@@ -35,7 +35,7 @@ std::string ForceRunnersAlong(Program& p) {
 }
 
 void AppendMoves(Program& p, const std::string& notation) {
-  for (std::size_t at = 0; at < notation.size(); at += 4) AppendCell(p, notation.substr(at, 4));
+  for (std::size_t at = 0; at < notation.size(); at += 4) AppendBatterNotation(p, notation.substr(at, 4));
 }
 
 void ScoreRunnerAtPlate(Program& p) {
@@ -43,7 +43,7 @@ void ScoreRunnerAtPlate(Program& p) {
   int who = g.Runners.slot[4].RunnerOnBase;
   if (who == 0 || who == g.BatterIndex) return;
   if (g.Outs < 3) {
-    AppendCell(p, ",3H ");
+    AppendBatterNotation(p, ",3H ");
     ScoreRunner(p, 4);
   } else {
     ClearRunnerSlot(p, 4);
@@ -55,7 +55,7 @@ void SettleAfterCase(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.FieldingErrorFlag == "Y" && g.Outs < 3) {
     PutBatterOnFirst(p, false);
-    AppendCell(p, ",B1 ");
+    AppendBatterNotation(p, ",B1 ");
     ChargeFieldingError(p);
   }
   int startedOnThird = g.RunnerAtPlayStart[3];
@@ -95,7 +95,7 @@ void ResolveBangBangSafe(Program& p) {
   GameState& g = GameOf(p);
   g.PlayResult = g.BuntOn == "Y" ? "S" : "BANGS";
   CreditGrounderBaseHit(p);
-  NewLine(p, "safe!");
+  AppendTextLine(p, "safe!");
   CurrentLineData(p).LineUmpireSound = 40;
   if (g.QuickPlayMode != 1) CueCrowdNoiseForLine(p);
   AppendMoves(p, ForceRunnersAlong(p));

@@ -26,8 +26,8 @@ void BringInReliever(Program& p, int side) {
   int reliever = BestBenchReliever(p, side);
   if (reliever == 0) return;
   PutOnMound(p, side, reliever);
-  AddPlayLine(p, "Pitching Change!");
-  AddPlayLine(p, Trim(SidePlayer(p, side, reliever).LastName) + " is now pitching for " +
+  AppendTextLine(p, "Pitching Change!");
+  AppendTextLine(p, Trim(SidePlayer(p, side, reliever).LastName) + " is now pitching for " +
                      Trim(SideTeam(p, side).TeamCity));
 }
 
@@ -70,7 +70,7 @@ void ChoosePinchRunner(Program& p) {
   g.BattingOrderPosition[side][place] = 12;
   g.SubstitutionMark[side][runner] = "PR";
   d.PinchRunnerMade = 1;
-  AddPlayLine(p, Trim(SidePlayer(p, side, runner).LastName) + " is the new runner at " + OrdinalName(base));
+  AppendTextLine(p, Trim(SidePlayer(p, side, runner).LastName) + " is the new runner at " + OrdinalName(base));
 }
 
 bool ShouldConsiderPinchHitter(Program&, int) { return false; }

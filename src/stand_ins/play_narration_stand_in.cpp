@@ -14,15 +14,16 @@ void DescribeOutfieldAlignment(Program&) {}
 void DescribePitchDelivery(Program&) {}
 void DescribeSwingOrBunt(Program&) {}
 void BeginGrounderDescription(Program&) {}
-void DescribeWeatherDelay(Program& p) { AddPlayLine(p, "we're under a rain delay"); }
-void DescribeFieldDelay(Program& p) { AddPlayLine(p, "a delay on the field"); }
+void DescribeWeatherDelay(Program& p) { AppendTextLine(p, "we're under a rain delay"); }
+void DescribeFieldDelay(Program& p) { AppendTextLine(p, "a delay on the field"); }
 
 void DescribeRainout(Program& p) {
   Game(p).ScoringSummaryText = "Game rained out";
-  AddPlayLine(p, "and the umps are calling it");
+  AppendTextLine(p, "and the umps are calling it");
 }
 
 void SummarizeHalfInning(Program&) {}
+void RollPitcherStruggleRemark(Program&) {}
 void RecordBatterResultForRecall(Program&) {}
 
 }  // namespace bb

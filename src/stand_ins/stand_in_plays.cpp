@@ -44,7 +44,7 @@ void MoveBatterTo(Program& p, int base) {
 
 void StandInBatterLine(Program& p, const std::string& what) {
   std::string line = BatterNameText(p) + " " + what;
-  AddPlayLine(p, line);
+  AppendTextLine(p, line);
   Game(p).ScoringSummaryText = line;
 }
 

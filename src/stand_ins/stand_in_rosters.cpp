@@ -16,7 +16,7 @@ bool OnActiveRoster(Program& p, int side, int idx) {
 
 bool InGameAlready(Program& p, int side, int idx) {
   GameState& g = Game(p);
-  if (g.LineupSpotCode[side][idx] != 0) return true;
+  if (g.LineupSpotCode[side][idx] != 0 || g.OutOfGameFlag[side][idx] != 0) return true;
   for (int place = 1; place <= 10; ++place) {
     if (g.BattingOrder[side][place] == idx) return true;
   }

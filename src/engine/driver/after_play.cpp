@@ -57,7 +57,7 @@ void RemarkNoHitter(Program& p) {
   if (vsLeft.BaseHits + vsRight.BaseHits != 0) return;
   std::string name = Trim(pitcher.LastName);
   bool perfect = vsLeft.BasesOnBalls + vsRight.BasesOnBalls == 0 && g.ErrorsBySide[side] == 0;
-  AddPlayLine(p, (perfect ? "perfect game for " : "no hitter for ") + name + "!!");
+  AppendTextLine(p, (perfect ? "perfect game for " : "no hitter for ") + name + "!!");
   g.HighlightMarked = "Y";
 }
 
@@ -100,7 +100,7 @@ void RemarkOnTheGame(Program& p) {
       g.PlayContinuation == "N" && g.Outs == 2 && outsMadeNow && g.Inning > 8 &&
       g.RunsBySide[bs] < g.RunsBySide[g.FieldingSide]) {
     std::string city = Trim(SideTeam(p, bs).TeamCity);
-    AddPlayLine(p, "and " + city + (RandomInt(p, 10) <= 3 ? " is down to its final out" : " is down to its last out"));
+    AppendTextLine(p, "and " + city + (RandomInt(p, 10) <= 3 ? " is down to its final out" : " is down to its last out"));
   }
   if (r == "HR" && g.RunsBySide[1] == g.RunsBySide[2] && d.HomeRunTieRemarked != 1 && RandomInt(p, 2) == 1 &&
       g.PlayLineCount < 15 && (g.Inning > 3 || g.RunsBySide[bs] > 2 + RandomInt(p, 4))) {
@@ -111,7 +111,7 @@ void RemarkOnTheGame(Program& p) {
                        : k <= 7 ? "that ties it up"
                                 : "and just like that the game is tied";
     if (g.Inning >= 9) line += "!";
-    AddPlayLine(p, line);
+    AppendTextLine(p, line);
   }
 }
 
@@ -126,7 +126,7 @@ void LetHurtPlayersRecover(Program& p) {
       if (RandomInt(p, 4) != 1) continue;
       g.PlayingHurt[side][player] = 0;
       const PlayerRecord& r = SidePlayer(p, side, player);
-      AddPlayLine(p, Trim(r.FirstName) + " " + Trim(r.LastName) + " has recovered from injury");
+      AppendTextLine(p, Trim(r.FirstName) + " " + Trim(r.LastName) + " has recovered from injury");
     }
   }
 }

@@ -92,6 +92,22 @@ void FillFieldingHoles(Program& p) {
   if (g.QuickPlayMode == 0) DisplayFieldingLineupLabels(p);
 }
 
+// 2b. A batting side whose player was ejected on the play (a place in its order
+// emptied) brings in a substitute for his place and position before the next play.
+void FillEjectedBattingPlaces(Program& p) {
+  GameState& g = Game(p);
+  const DriverOptions& o = Driver(p).options;
+  int side = g.BattingSide;
+  bool emptied = false;
+  for (int place = 1; place <= 9; ++place) emptied = emptied || g.BattingOrder[side][place] == 0;
+  if (!emptied) return;
+  if (g.SideManagerKind[side] != "C" || !(g.QuickPlayMode == 1 || !o.HumanSubsOnly)) return;
+  ChooseComputerLineupPlayers(p, side);
+  SetComputerBattingOrder(p, side);
+  PlaceBattingOrderInField(p, side);
+  AnnounceLineupChanges(p);
+}
+
 bool ComputerMayActForDefence(Program& p) {
   GameState& g = Game(p);
   const DriverOptions& o = Driver(p).options;
@@ -327,6 +343,7 @@ void PrepareNextPlay(Program& p) {
   bool shown = g.QuickPlayMode == 0;
   RunForInjuredRunners(p);
   FillFieldingHoles(p);
+  FillEjectedBattingPlaces(p);
   if (g.PlayerAtPosition[g.FieldingSide][1] == 0 && ComputerMayActForDefence(p)) ManageBullpenWarmups(p, g.FieldingSide);
   KeepPitcherLists(p);
   if (d.LastPlayResult == "RAINDELAY" && g.SideManagerKind[g.FieldingSide] == "C" &&

@@ -61,6 +61,7 @@ void RefreshDriverRules(Program& p) {
   o.MaximumInjuryLengthRule = r.MaximumInjuryDays;
   o.UniversalDurabilityRule = r.LeagueRuleOptions[rule_option::kUniversalDurability];
   o.UseTransactionDates = r.UseTransactionDates;
+  o.SuspensionsRule = r.Suspensions == 1 ? 1 : 0;
   o.LeaguePitchModeRule = r.LeaguePitchByPitchMode;
   o.LeaguePitchModeBasesEmptyInning = r.LeaguePitchByPitchBasesEmpty;
   o.LeaguePitchModeRunnersOnInning = r.LeaguePitchByPitchRunnersOn;

@@ -39,6 +39,7 @@ struct DriverOptions {
   int MaximumInjuryLengthRule = 0;
   int UniversalDurabilityRule = 0;
   int UseTransactionDates = 0;
+  int SuspensionsRule = 0;  // an ejected player may be suspended
   int PitcherAsDhRule = 0;
   int LeaguePitchModeRule = 0;
   int LeaguePitchModeBasesEmptyInning = 0;

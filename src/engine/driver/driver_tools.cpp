@@ -45,22 +45,6 @@ const TeamRecord& SideTeam(Program& p, int side) {
   return table[static_cast<std::size_t>(team)];
 }
 
-void AddPlayLine(Program& p, const std::string& text) {
-  GameState& g = Game(p);
-  if (g.PlayLineCount >= kMaxPlayLines) return;
-  ++g.PlayLineCount;
-  g.PlayLines[g.PlayLineCount] = text.substr(0, std::min<std::size_t>(text.size(), kPlayLineWidth));
-}
-
-void SetCurrentPlayLine(Program& p, const std::string& text) {
-  GameState& g = Game(p);
-  if (g.PlayLineCount < 1) {
-    AddPlayLine(p, text);
-    return;
-  }
-  g.PlayLines[g.PlayLineCount] = text.substr(0, std::min<std::size_t>(text.size(), kPlayLineWidth));
-}
-
 std::string BaseStateOf(const GameState& g) {
   std::string s;
   for (int base = 1; base <= 3; ++base) {
@@ -185,18 +169,6 @@ void MarkSaveSituation(Program& p, int side, int rosterIndex) {
   SidePlayer(p, side, rosterIndex).PitchingTotals[kGameKind - 1].Holds = 1;
 }
 
-void AddGameNote(Program& p, int side, int rosterIndex, const std::string& text) {
-  GameState& g = Game(p);
-  if (g.GameNoteCount >= kMaxGameNotes) return;
-  ++g.GameNoteCount;
-  GameNote& note = g.GameNotes[g.GameNoteCount];
-  note = GameNote{};
-  note.GameNoteInning = g.Inning;
-  note.GameNotePlayer = rosterIndex;
-  note.GameNoteSide = side;
-  note.GameNoteText = text;
-}
-
 int ManagerTendency(Program& p, int side, int k) {
   int team = SideTeamNumber(p, side);
   const auto& table = p.directory->ManagerTable;
@@ -208,22 +180,6 @@ std::string BatterNameText(Program& p) {
   GameState& g = Game(p);
   if (!Trim(g.BatterName).empty()) return Trim(g.BatterName);
   return g.BatterIndex > 0 ? Trim(SidePlayer(p, g.BattingSide, g.BatterIndex).LastName) : "";
-}
-
-std::string PlayPhrase(Program& p, int entry, const std::string& builtIn) {
-  int variant = RollPhraseVariant(p);
-  const auto& table = p.catalog->PlayByPlayPhrase;
-  if (variant >= 0 && variant < static_cast<int>(table.size()) && entry >= 0 &&
-      entry < static_cast<int>(table[variant].size())) {
-    std::string text = Trim(table[variant][entry]);
-    if (!text.empty()) return text;
-  }
-  return builtIn;
-}
-
-std::string TrimRightText(const std::string& s) {
-  std::size_t b = s.find_last_not_of(' ');
-  return b == std::string::npos ? "" : s.substr(0, b + 1);
 }
 
 std::string OrdinalName(int n) {
@@ -241,8 +197,6 @@ std::string PositionAbbreviation(int position) {
   static const char* const kNames[13] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
   return position >= 0 && position <= 12 ? kNames[position] : "";
 }
-
-std::string NumberText(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
 std::string ShortMonthName(int month) {
   static const char* const kNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

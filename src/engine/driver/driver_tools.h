@@ -1,9 +1,11 @@
 // Small tools the play driver's stages share: the players and teams of the two
-// sides, play lines, base states and texts.
+// sides, base states and texts (the play's lines and notes are in engine/lines).
 #pragma once
 
 #include <string>
 
+#include "engine/lines/handler_frame.h"
+#include "engine/lines/play_lines.h"
 #include "platform/bytes.h"
 
 namespace bb {
@@ -24,10 +26,6 @@ const TeamRecord& SideTeam(Program& p, int side);
 // The team number playing for `side`.
 int SideTeamNumber(Program& p, int side);
 
-// Adds a line to the play's lines (at most 40 a play; later lines are dropped).
-void AddPlayLine(Program& p, const std::string& text);
-// Replaces the play's current (last) line.
-void SetCurrentPlayLine(Program& p, const std::string& text);
 
 // The occupied bases 1..3 as ascending digits ("", "1", ..., "123").
 std::string BaseStateOf(const GameState& g);
@@ -57,24 +55,15 @@ void MarkPlayedDesignatedHitter(Program& p, int side, int rosterIndex);
 void AddLeftOnBase(Program& p, int side, int rosterIndex, int runners);
 // The pitcher entered in a save situation: his current-game holds mark.
 void MarkSaveSituation(Program& p, int side, int rosterIndex);
-// A note for the box score about a player in the current inning.
-void AddGameNote(Program& p, int side, int rosterIndex, const std::string& text);
 // Manager tendency k (1..100) of the side's team.
 int ManagerTendency(Program& p, int side, int k);
 // The batter's name as the play lines use it (his trimmed last name).
 std::string BatterNameText(Program& p);
-// A narration phrase by entry, with the variant drawn; its built-in text when the
-// table has none.
-std::string PlayPhrase(Program& p, int entry, const std::string& builtIn);
-
-std::string TrimRightText(const std::string& s);
 // The ordinal of a whole number ("1st", "2nd", "3rd", "4th", "11th", "21st", "111st").
 std::string OrdinalName(int n);
 // Position abbreviations by field position 0..12 ("?", "P", "C", "1B", ... "PH", "PR").
 std::string PositionAbbreviation(int position);
 
-// A number as the league writes it into texts: a blank before a non-negative number.
-std::string NumberText(long long n);
 // The three-letter month name ("Jan".."Dec"); empty outside 1..12.
 std::string ShortMonthName(int month);
 

@@ -447,7 +447,7 @@ void RunPitcherOverworkChecks(Program& p) {
   d.InjuredPosition = 1;
   d.InjuryType = k == 2 ? 11 : 12;
   std::string name = Trim(r.LastName);
-  AddPlayLine(p, name + (k == 1 ? " is out with a sore elbow" : k == 2 ? " is out with a sore shoulder" : " is out with a very sore arm"));
+  AppendTextLine(p, name + (k == 1 ? " is out with a sore elbow" : k == 2 ? " is out with a sore shoulder" : " is out with a very sore arm"));
   g.play.InjuryCheckedThisPlay = "Y";
   // A league limit on injury length caps an overwork injury as it caps every other.
   int days = InjuryOutlookOf(p, fs, pitcher).InjuryLengthBase;
@@ -470,8 +470,8 @@ void NarrateInjury(Program& p) {
                      : k <= 4 ? name + " was hurt on the play"
                      : k <= 6 ? name + " appears to be hurt"
                               : name + " is hurt";
-  AddPlayLine(p, line);
-  AddPlayLine(p, "..");
+  AppendTextLine(p, line);
+  AppendTextLine(p, "..");
 }
 
 void NarrateLegInjury(Program& p) {
@@ -485,7 +485,7 @@ void NarrateLegInjury(Program& p) {
   else if (k <= 6) line = name + " rolled an ankle", d.InjuryType = 1;
   else line = name + " turned an ankle", d.InjuryType = 1;
   if (g.PlayResult == "HBP") line = name + " looks hurt";
-  AddPlayLine(p, line);
+  AppendTextLine(p, line);
 }
 
 void NarrateArmInjuryExit(Program& p) {
@@ -497,7 +497,7 @@ void NarrateArmInjuryExit(Program& p) {
   else if (k <= 5) line = name + " is out with a blister", d.InjuryType = 66;
   else if (k <= 7) line = name + " is out with a sore arm", d.InjuryType = 12;
   else line = name + " is leaving with a sore arm", d.InjuryType = 12;
-  AddPlayLine(p, line);
+  AppendTextLine(p, line);
 }
 
 void SetInjuryType(Program& p) {
@@ -532,13 +532,13 @@ void KeepInjuredPlayerInGame(Program& p) {
                      : k == 4 ? "he'll remain in the game"
                      : k == 5 ? name + " will remain in the game"
                               : "but he'll stay in the game";
-  AddPlayLine(p, line);
+  AppendTextLine(p, line);
   bool dingedCatcher = d.CatcherDinged == 1 && d.InjuredPlayerSide == g.FieldingSide &&
                        g.PlayerAtPosition[g.FieldingSide][2] == d.InjuredPlayer;
   if (dingedCatcher && RandomInt(p, 10) <= 8) return;
   if (RandomInt(p, 3) != 1) return;
   g.PlayingHurt[d.InjuredPlayerSide][d.InjuredPlayer] = 1;
-  AddPlayLine(p, "he'll play at reduced effectiveness(10%)");
+  AppendTextLine(p, "he'll play at reduced effectiveness(10%)");
   const PlayerRecord& r = Hurt(p);
   WriteHistory(p, d.InjuredPlayerSide, r, MainPositionText(r), InjuryHistoryKind::Temporary);
 }
@@ -553,7 +553,7 @@ void SendInjuredPlayerOff(Program& p) {
                      : k <= 5 ? "he is out for today"
                      : k <= 7 ? "he is out for the game"
                               : "he'll have to leave the game";
-  AddPlayLine(p, line);
+  AppendTextLine(p, line);
   AddGameNote(p, d.InjuredPlayerSide, d.InjuredPlayer, "injured, out today");
   const PlayerRecord& r = Hurt(p);
   WriteHistory(p, d.InjuredPlayerSide, r, MainPositionText(r), InjuryHistoryKind::GameOnly);
@@ -607,10 +607,10 @@ void InjurePlayer(Program& p) {
 
   g.play.InjuryCheckedThisPlay = "Y";
   std::string last = Trim(r.LastName);
-  std::string line = last + " " + Trim(PlayPhrase(p, 340, "is injured"));
+  std::string line = last + " " + Trim(PhraseText(p, 340, "is injured"));
   if (RandomInt(p, 3) < 3) line = last + " is injured";
   if (RandomInt(p, 3) == 1) line = last + " is hurt";
-  AddPlayLine(p, line);
+  AppendTextLine(p, line);
 
   bool batting = side == g.BattingSide;
   if (batting) {

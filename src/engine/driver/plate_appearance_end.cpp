@@ -323,6 +323,7 @@ void EndHalfInning(Program& p) {
   g.PinchHitterBatting = 0;
   g.PitchoutsThisInning = g.PitchoutsThisBatter = g.PickoffThrowsThisInning = g.PickoffThrowsThisBatter = 0;
   g.HalfInningHitBatsmen = 0;
+  for (auto& side : g.pitchEvents.InningStrikeouts) side.fill(0);
   AddHalfInningMarker(p, 99, "");
   TakeBackUnearnedRuns(p);
   for (auto& slot : g.Runners.slot) slot.RunnerScoredFlag = 0;

@@ -103,7 +103,7 @@ void OpenScoresheetCell(Program& p) {
     mark.clear();
     if (extra && onlyPlacedRunner) mark = std::to_string(g.Inning) + ">";
   }
-  cell = TrimRightText(cell) + mark;
+  cell = TrimRight(cell) + mark;
 }
 
 // Where the pitchers entered and left, and how many batters the current one faced.
@@ -506,8 +506,8 @@ void TellNoJump(Program& p) {
   std::string phrase = kPhrases[RandomInt(p, 10) - 1];
   bool slipped = RandomInt(p, 500) == 1;
   if (slipped) phrase = " slipped and fell";
-  AddPlayLine(p, name + phrase);
-  if (slipped) AddPlayLine(p, "and got back safely");
+  AppendTextLine(p, name + phrase);
+  if (slipped) AppendTextLine(p, "and got back safely");
 }
 
 void TellPitchout(Program& p) {
@@ -518,14 +518,14 @@ void TellPitchout(Program& p) {
     int r = RandomInt(p, 10);
     std::string line = batterName + (r == 1   ? std::string(" squares to bunt")
                                      : r == 2 ? std::string(" squares")
-                                              : " " + Trim(PlayPhrase(p, 99, "squares to bunt")));
+                                              : " " + Trim(PhraseText(p, 99, "squares to bunt")));
     if (d.BuntCall == "HIT" || RunnersOnBase(g) == 0 || RandomInt(p, 3) == 1) {
       int r2 = RandomInt(p, 10);
       line = batterName + (r2 <= 2 ? " tries to bunt" : r2 == 3 ? " to lay one down" : " to bunt");
     }
-    AddPlayLine(p, line);
+    AppendTextLine(p, line);
   }
-  AddPlayLine(p, PlayPhrase(p, 386, "pitch out"));
+  AppendTextLine(p, PhraseText(p, 386, "pitch out"));
 }
 
 bool ResultIsOneOf(const std::string& r, std::initializer_list<const char*> codes) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/driver/driver_options.h"
+#include "engine/lines/play_line_table.h"
 
 namespace bb {
 
@@ -24,7 +25,7 @@ struct FilmPageText {
 struct PlayDriverState {
   static constexpr int kSides = 2;
   static constexpr int kRoster = 100;
-  static constexpr int kLines = 40;
+  static constexpr int kLines = kMaxPlayLines;
   template <class T>
   using BySideRoster = std::array<std::array<T, kRoster + 1>, kSides + 1>;
 

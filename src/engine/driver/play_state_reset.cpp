@@ -247,10 +247,11 @@ void ResetPlayState(Program& p) {
   SettleColdRelievers(p, g);
   KeepStartingWeather(g);
   MaybeChangeWeather(p, g);
-  g.LinePresentation = {};
+  g.LinePresentation.clear();
   for (int side = 1; side <= 2; ++side) g.RunsAtPlayStart[side] = g.RunsBySide[side];
   g.RainDelayFlag = 0;
   g.PitcherEjected = "N";
+  g.EjectionThisPlay = "N";
   for (std::size_t base = 1; base <= 4; ++base) g.RunnerAtPlayStart[base] = g.Runners.slot[base].RunnerOnBase;
   TakeFielderNames(p, g);
   g.NarratorFavoredSide = NarratorFavoredSideFor(NarratorBiasSettingOf(p), g.SideManagerKind[1], g.SideManagerKind[2]);

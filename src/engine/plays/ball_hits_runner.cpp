@@ -74,13 +74,13 @@ void ResolveBallHitsRunner(Program& p) {
   BeginGrounderDescription(p);
 
   std::string runner = RunnerLastName(p, base);
-  NewLine(p, Phrase(p, 350, "it hit the runner!"));
+  AppendTextLine(p, PhraseText(p, 350, "it hit the runner!"));
   CurrentLineData(p).LineUmpireSound = 100;
-  NewLine(p, runner + " is out");
+  AppendTextLine(p, runner + " is out");
   g.ScoringSummaryText += "(" + runner + ")";
   ClearRunnerSlot(p, base);
   int fielder = g.play.FielderPosition;
-  AppendCell(p, "/" + std::to_string(fielder) + "u ");
+  AppendBatterNotation(p, "/" + std::to_string(fielder) + "u ");
   CreditPitcherOuts(p, 1);
   CreditPutout(p, fielder);
   g.Outs += 1;
@@ -91,7 +91,7 @@ void ResolveBallHitsRunner(Program& p) {
   if (g.Runners.slot[2].RunnerOnBase != 0 && g.Runners.slot[1].RunnerOnBase != 0) AdvanceRunnerOneBase(p, 2);
   if (g.Runners.slot[1].RunnerOnBase != 0) AdvanceRunnerOneBase(p, 1);
   PutBatterOnFirst(p, true);
-  NewLine(p, g.BatterName + " gets credit for a single");
+  AppendTextLine(p, g.BatterName + " gets credit for a single");
 }
 
 }  // namespace bb

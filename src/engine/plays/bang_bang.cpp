@@ -97,10 +97,10 @@ void MaybeLetItRoll(Program& p) {
   GameState& g = GameOf(p);
   if (g.PlayResult != "S" || (g.BallLocation != 30 && g.BallLocation != 50) || Draw(p, 3) != 1) return;
   g.play.BuntLetRoll = 1;
-  NewLine(p, FielderLastName(p, g.play.FielderPosition) + (Draw(p, 10) <= 3 ? " lets it roll" : " is letting it roll"));
+  AppendTextLine(p, FielderDisplayName(p, g.play.FielderPosition) + (Draw(p, 10) <= 3 ? " lets it roll" : " is letting it roll"));
   CurrentLineData(p).LineAnimationCode = 13;
-  PlaceBallAtBase(p, 1);
-  NewLine(p, Draw(p, 10) <= 3 ? "the ball stayed fair" : "it stayed fair");
+  SetLineBallTarget(p, 1);
+  AppendTextLine(p, Draw(p, 10) <= 3 ? "the ball stayed fair" : "it stayed fair");
 }
 
 // Step 10: the call may be offered for review.
@@ -117,15 +117,15 @@ void OfferReview(Program& p) {
 void SpeedRemarks(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.BuntLetRoll == 1) return;
-  if (g.play.FielderPosition < 7 && Draw(p, 3) == 1) NewLine(p, Phrase(p, 158, "he'll have to hurry"));
+  if (g.play.FielderPosition < 7 && Draw(p, 3) == 1) AppendTextLine(p, PhraseText(p, 158, "he'll have to hurry"));
   p.working->RosterIndex = g.BatterIndex;
   int speed = BatterSpeed(p);
   if (Draw(p, 3) == 1 && speed >= Draw(p, 2) + 8) {
-    NewLine(p, CalledName(p) + " " + Phrase(p, 249, "has good speed"));
+    AppendTextLine(p, CalledName(p) + " " + PhraseText(p, 249, "has good speed"));
     g.play.RunnerSpeedRemarked = 1;
   }
   if (Draw(p, 5) == 1 && speed < Draw(p, 4)) {
-    NewLine(p, CalledName(p) + " " + Phrase(p, 250, "is a slow runner"));
+    AppendTextLine(p, CalledName(p) + " " + PhraseText(p, 250, "is a slow runner"));
     g.play.RunnerSpeedRemarked = 1;
   }
 }
@@ -145,7 +145,7 @@ void RunnerTriesToScore(Program& p) {
   if (!(g.Outs == 2 || (Draw(p, 10) == 1 && speed >= Draw(p, 3) + 7))) return;
   if (!(speed >= Draw(p, 5) + 5 || (Draw(p, 10) == 1 && speed >= Draw(p, 7) + 3))) return;
   s.RunnerName = RunnerLastName(p, 3);
-  NewLine(p, s.RunnerName + " is trying to score!");
+  AppendTextLine(p, s.RunnerName + " is trying to score!");
   CurrentLineData(p).LineAnimationCode = 104;
   PlaceRunnerAtBase(p, 4);
   g.play.RunnerSafe = "N";
@@ -153,7 +153,7 @@ void RunnerTriesToScore(Program& p) {
   if (Draw(p, 10) <= 8 && Draw(p, 10) <= speed) g.play.RunnerSafe = "Y";
   if (g.play.RunnerSafe != "Y") {
     g.ScoringSummaryText += ", " + s.RunnerName + " out at home";
-    NewLine(p, "he's out!");
+    AppendTextLine(p, "he's out!");
     g.Outs += 1;
     ClearRunnerSlot(p, 3);
     g.play.FielderPosition = g.play.ReceivingFielder;
@@ -161,8 +161,8 @@ void RunnerTriesToScore(Program& p) {
     CreditThrowOut(p, g.play.FielderPosition, 2);
     return;
   }
-  NewLine(p, "he's safe!");
-  AppendCell(p, ",2H ");
+  AppendTextLine(p, "he's safe!");
+  AppendBatterNotation(p, ",2H ");
   AdvanceRunnerOneBase(p, 3);
   ScoreRunner(p, 4);
 }
@@ -195,18 +195,18 @@ void ChooseBangBangReceiver(Program& p) {
 void BangBangThrowLine(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition, receiver = g.play.ReceivingFielder;
-  NewLine(p, RightTrimmed(Phrase(p, 159, "throws to first")));
+  AppendTextLine(p, TrimRight(PhraseText(p, 159, "throws to first")));
   if (receiver == 1) {
     g.play.PitcherCoveringFirst = "Y";
-    SetLine(p, "he throws to " + FielderLastName(p, 1) + " covering");
+    SetTextLine(p, "he throws to " + FielderDisplayName(p, 1) + " covering");
   } else if (receiver == 4) {
     g.play.SecondBasemanCoveringFirst = "Y";
-    SetLine(p, "he throws to " + FielderLastName(p, 4) + " covering");
+    SetTextLine(p, "he throws to " + FielderDisplayName(p, 4) + " covering");
   }
-  if (g.BallLocation == 50 && g.BallHardness != "S" && Draw(p, 2) == 1) SetLine(p, Phrase(p, 248, "long throw to first"));
+  if (g.BallLocation == 50 && g.BallHardness != "S" && Draw(p, 2) == 1) SetTextLine(p, PhraseText(p, 248, "long throw to first"));
   CurrentLineData(p).LineAnimationCode = 101;
   PlaceFielderAtBase(p, g.PlayLineCount, 3, 1);
-  if (fielder > 6) SetLine(p, RightTrimmed(CurrentLine(p)) + "!");
+  if (fielder > 6) SetTextLine(p, TrimRight(CurrentLine(p)) + "!");
 }
 
 void UmpireCallsOut(Program& p) {
@@ -217,33 +217,33 @@ void UmpireCallsOut(Program& p) {
 // Step 8 of the out: the call.
 void CallTheOut(Program& p, bool close) {
   GameState& g = GameOf(p);
-  NewLine(p, "");
+  AppendTextLine(p, "");
   CurrentLineData(p).LineUmpireSound = 50;
   int k = Draw(p, 10);
   if (k <= 2) {
-    SetLine(p, "he is..");
+    SetTextLine(p, "he is..");
     CurrentLineData(p).LineUmpireSound = 0;
-    NewLine(p, "out!");
+    AppendTextLine(p, "out!");
     UmpireCallsOut(p);
     if (GameRulesOf(p).AllowReplayReviews != 1 && Draw(p, 10) == 1) {
-      SetLine(p, "safe!");
+      SetTextLine(p, "safe!");
       CurrentLineData(p).LineUmpireSound = 0;
       CurrentLineData(p).LineSoundCue = 0;
       CurrentLineData(p).LineSoundVolume = 0;
       CueCrowdNoiseForLine(p);
-      NewLine(p, "no");
-      NewLine(p, "out");
+      AppendTextLine(p, "no");
+      AppendTextLine(p, "out");
       UmpireCallsOut(p);
-      NewLine(p, "that's a bad call");
+      AppendTextLine(p, "that's a bad call");
     }
   } else if (k == 4) {
-    SetLine(p, Phrase(p, 138, "in time"));
-    NewLine(p, RightTrimmed(Phrase(p, 296, "to retire")) + " " + CalledName(p));
+    SetTextLine(p, PhraseText(p, 138, "in time"));
+    AppendTextLine(p, TrimRight(PhraseText(p, 296, "to retire")) + " " + CalledName(p));
   } else if (k == 5 || k == 6) {
-    SetLine(p, close ? std::string("out!") : CalledName(p) + " " + Phrase(p, 295, "is out on a close call"));
+    SetTextLine(p, close ? std::string("out!") : CalledName(p) + " " + PhraseText(p, 295, "is out on a close call"));
     if (g.QuickPlayMode != 1) CueCrowdForOut(p);
   } else {
-    SetLine(p, "out!");
+    SetTextLine(p, "out!");
   }
   RecordThrowLine(p);
   if (g.QuickPlayMode != 1) CueCrowdForOut(p);
@@ -256,7 +256,7 @@ void MaybeNicePlay(Program& p) {
   int fielder = g.play.FielderPosition;
   if (g.play.InitialFielderPosition == 3 || Draw(p, 2) != 1) return;
   if (RangeOf(p, g.FieldingSide, FielderIndexAt(p, fielder), g.play.InitialFielderPosition) < Draw(p, 4) + 6) return;
-  NewLine(p, RightTrimmed(Phrase(p, 302, "nice play by")) + " " + FielderFirstName(p, fielder));
+  AppendTextLine(p, TrimRight(PhraseText(p, 302, "nice play by")) + " " + FielderFirstName(p, fielder));
   CreditGreatPlay(p, fielder);
   CurrentLineData(p).LineFieldingHighlight = fielder;
 }
@@ -267,10 +267,10 @@ void RunnersOnTheOut(Program& p) {
   GrounderPlayFlags& s = GrounderOf(p);
   if (g.Runners.slot[3].RunnerOnBase != 0) {
     s.RunnerName = RunnerLastName(p, 3);
-    NewLine(p, s.RunnerName + " scores");
+    AppendTextLine(p, s.RunnerName + " scores");
     AdvanceRunnerOneBase(p, 3);
     ScoreRunner(p, 4);
-    AppendCell(p, ",3H ");
+    AppendBatterNotation(p, ",3H ");
     if (IsBunt(g)) g.play.SacrificeCredit = 1;
     PlaceRunnerAtBase(p, 4);
   }
@@ -282,20 +282,20 @@ void RunnersOnTheOut(Program& p) {
       if (Draw(p, 3) == 1) holds = true;
     }
     if (holds) {
-      NewLine(p, s.RunnerName + " holds at second");
+      AppendTextLine(p, s.RunnerName + " holds at second");
       PlaceRunnerAtBase(p, 2);
     } else {
-      NewLine(p, s.RunnerName + " goes to third");
+      AppendTextLine(p, s.RunnerName + " goes to third");
       AdvanceRunnerOneBase(p, 2);
-      AppendCell(p, ",23 ");
+      AppendBatterNotation(p, ",23 ");
       PlaceRunnerAtBase(p, 3);
     }
   }
   if (g.Runners.slot[1].RunnerOnBase != 0) {
     s.RunnerName = RunnerLastName(p, 1);
-    NewLine(p, s.RunnerName + " goes to 2nd");
+    AppendTextLine(p, s.RunnerName + " goes to 2nd");
     AdvanceRunnerOneBase(p, 1);
-    AppendCell(p, ",12 ");
+    AppendBatterNotation(p, ",12 ");
     if (IsBunt(g)) g.play.SacrificeCredit = 1;
   }
 }
@@ -312,7 +312,7 @@ void DisputeTheCall(Program& p) {
                                          "it looks like the ump missed that one",
                                          "I don't like that call"};
   int k = Draw(p, 10);
-  NewLine(p, k <= 7 ? kDispute[k] : "he looked safe from here");
+  AppendTextLine(p, k <= 7 ? kDispute[k] : "he looked safe from here");
 }
 
 // The batter out at first on the close play.
@@ -320,18 +320,18 @@ void ResolveBangBangOut(Program& p) {
   GameState& g = GameOf(p);
   g.play.BangBangFlag = "Y";
   int fielder = g.play.FielderPosition;
-  AppendCell(p, "G" + std::to_string(fielder) + " ");
+  AppendBatterNotation(p, "G" + std::to_string(fielder) + " ");
   g.Outs += 1;
   g.ErrorAdjustedOuts += 1;
   ChooseBangBangReceiver(p);
   int receiver = g.play.ReceivingFielder;
   CreditThrowOut(p, fielder, receiver);
-  AppendCell(p, receiver == fielder ? "u " : std::to_string(receiver) + " ");
+  AppendBatterNotation(p, receiver == fielder ? "u " : std::to_string(receiver) + " ");
 
   bool race = !IsBunt(g) && fielder == receiver && (fielder == 3 || fielder == 1);
   if (race) {
     g.play.UnassistedPlayFlag = 1;
-    NewLine(p, Phrase(p, 167, "he'll take it to 1st himself"));
+    AppendTextLine(p, PhraseText(p, 167, "he'll take it to 1st himself"));
     CurrentLineData(p).LineAnimationCode = fielder == 1 ? 91 : 93;
     PlaceFielderAtBase(p, g.PlayLineCount, fielder, 1);
     NarrateRaceToTheBag(p);
@@ -339,11 +339,11 @@ void ResolveBangBangOut(Program& p) {
     BangBangThrowLine(p);
     bool close = Draw(p, 5) == 1;
     if (close) {
-      NewLine(p, Phrase(p, 114, "it'll be close"));
-      if (fielder < 7 && Draw(p, 2) == 1) SetLine(p, Phrase(p, 156, "bang-bang play"));
+      AppendTextLine(p, PhraseText(p, 114, "it'll be close"));
+      if (fielder < 7 && Draw(p, 2) == 1) SetTextLine(p, PhraseText(p, 156, "bang-bang play"));
     }
     CallTheOut(p, close);
-    if (Draw(p, 3) == 1 && BatterSpeed(p) <= Draw(p, 3) + 1) NewLine(p, "a little slow down the line");
+    if (Draw(p, 3) == 1 && BatterSpeed(p) <= Draw(p, 3) + 1) AppendTextLine(p, "a little slow down the line");
   }
   MaybeNicePlay(p);
   if (g.Outs < 3) RunnersOnTheOut(p);
@@ -355,20 +355,20 @@ void ResolveBangBangOut(Program& p) {
 void NarrateRaceToTheBag(Program& p) {
   GameState& g = GameOf(p);
   for (int n = 1; n <= std::min(g.PlayLineCount, kMaxPlayLines); ++n) LineData(p, n).LineUmpireSound = 0;
-  NewLine(p, Phrase(p, 297, "it's a race to the bag"));
+  AppendTextLine(p, PhraseText(p, 297, "it's a race to the bag"));
   int fielder = g.play.FielderPosition;
   if (Draw(p, 10) == 1 || (Draw(p, 2) == 1 && FielderRangeAt(p, fielder) > Draw(p, 5) + 5)) {
-    NewLine(p, FielderLastName(p, fielder) + " " + RightTrimmed(Phrase(p, 300, "dives for the bag")));
+    AppendTextLine(p, FielderDisplayName(p, fielder) + " " + TrimRight(PhraseText(p, 300, "dives for the bag")));
   }
   PlaceFielderAtBase(p, g.PlayLineCount, 3, 1);
   bool safe = g.PlayResult == "S" || g.PlayResult == "BANGS";
   if (!safe) {
-    NewLine(p, "out!");
+    AppendTextLine(p, "out!");
     CueCrowdForOut(p);
     CurrentLineData(p).LineUmpireSound = 50;
     RecordThrowLine(p);
   } else {
-    NewLine(p, "safe!");
+    AppendTextLine(p, "safe!");
     CueCrowdNoiseForLine(p);
     CurrentLineData(p).LineUmpireSound = 40;
   }

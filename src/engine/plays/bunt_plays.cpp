@@ -46,15 +46,15 @@ void ChooseSacrificeReceiver(Program& p) {
 void SacrificeThrow(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition, receiver = g.play.ReceivingFielder;
-  std::string name = FielderLastName(p, receiver);
-  NewLine(p, RightTrimmed(Phrase(p, 157, "he throws to first")));
+  std::string name = FielderDisplayName(p, receiver);
+  AppendTextLine(p, TrimRight(PhraseText(p, 157, "he throws to first")));
   int throwLine = g.PlayLineCount;
-  if (g.play.SecondBasemanCoveringFirst == "Y") SetLine(p, Phrase(p, 166, "he flips to") + " " + name + " covering");
+  if (g.play.SecondBasemanCoveringFirst == "Y") SetTextLine(p, PhraseText(p, 166, "he flips to") + " " + name + " covering");
   if (receiver != 3 && (fielder == 2 || fielder == 5 || fielder == 6)) {
-    SetLine(p, Phrase(p, 165, "he throws to") + " " + name + " covering");
+    SetTextLine(p, PhraseText(p, 165, "he throws to") + " " + name + " covering");
   }
   if (receiver == 1 && (g.BuntOn == "Y" || g.play.DivingPlayFlag == 1)) {
-    SetLine(p, Phrase(p, 165, "he throws to") + " " + g.PitcherName + " covering");
+    SetTextLine(p, PhraseText(p, 165, "he throws to") + " " + g.PitcherName + " covering");
   }
   int d50 = Draw(p, 50), d10 = Draw(p, 10);
   if (d50 == 1 && FielderRangeAt(p, receiver) >= d10) NarrateThrowAndScoop(p);
@@ -68,14 +68,14 @@ void SacrificeThrow(Program& p) {
 void RunnersMoveUp(Program& p) {
   GameState& g = GameOf(p);
   if (Occupied(g, 2)) {
-    NewLine(p, RunnerLastName(p, 2) + " " + Phrase(p, 109, "moves to third"));
+    AppendTextLine(p, RunnerLastName(p, 2) + " " + PhraseText(p, 109, "moves to third"));
     AdvanceRunnerOneBase(p, 2);
-    AppendCell(p, ",23 ");
+    AppendBatterNotation(p, ",23 ");
   }
   if (Occupied(g, 1)) {
-    NewLine(p, RunnerLastName(p, 1) + " " + Phrase(p, 108, "moves to second"));
+    AppendTextLine(p, RunnerLastName(p, 1) + " " + PhraseText(p, 108, "moves to second"));
     AdvanceRunnerOneBase(p, 1);
-    AppendCell(p, ",12 ");
+    AppendBatterNotation(p, ",12 ");
   }
 }
 
@@ -91,12 +91,12 @@ void ResolveSacrificeBunt(Program& p) {
     if (fielder == 3 && (g.BallLocation == 3 || g.BallLocation == 30) && d3 == 1) {
       tagged = true;
       g.play.FirstBasemanTag = 1;
-      NewLine(p, FielderLastName(p, 3) + " will tag " + g.BatterName + " for the out");
+      AppendTextLine(p, FielderDisplayName(p, 3) + " will tag " + g.BatterName + " for the out");
       CurrentLineData(p).LineAnimationCode = 13;
       g.play.ReceivingFielder = fielder;
     } else {
-      NewLine(p, Phrase(p, 106, "his only play is to first"));
-      if (g.BasesOccupied.empty()) SetLine(p, RightTrimmed(Phrase(p, 157, "he throws to first")));
+      AppendTextLine(p, PhraseText(p, 106, "his only play is to first"));
+      if (g.BasesOccupied.empty()) SetTextLine(p, TrimRight(PhraseText(p, 157, "he throws to first")));
       GrounderOf(p).ThrowWordingDone = 1;
       CurrentLineData(p).LineAnimationCode = 101;
     }
@@ -113,7 +113,7 @@ void ResolveSacrificeBunt(Program& p) {
   g.ScoringSummaryText = BatterSummaryText(p) + " bunted out to " + GrounderOf(p).FielderWord;
   CreditThrowOut(p, fielder, receiver);
   if (fielder == 2 || receiver == 2) CreditCatcherGroundPlay(p);
-  AppendCell(p, receiver == fielder ? "u " : std::to_string(receiver) + " ");
+  AppendBatterNotation(p, receiver == fielder ? "u " : std::to_string(receiver) + " ");
   if (g.Outs < 3) RunnersMoveUp(p);
   if (Draw(p, 2) == 1 && g.Outs == 3) DescribeOutsRecorded(p);
   if (g.Outs == 3) g.play.SacrificeCredit = 0;
@@ -137,12 +137,12 @@ std::string PopUpDirection(int position) {
 
 void PoppedUpLine(Program& p) {
   int k = Draw(p, 10);
-  NewLine(p, k <= 2 ? "it's popped up!" : k <= 4 ? "popped up!" : "he pops it up!");
+  AppendTextLine(p, k <= 2 ? "it's popped up!" : k <= 4 ? "popped up!" : "he pops it up!");
 }
 
 // The fielder going after the pop-up: "Smith charging.." ("chasing.." for the catcher).
 void ChasingLine(Program& p, const std::string& name, int position) {
-  NewLine(p, name + (position == 2 ? " chasing.." : " charging.."));
+  AppendTextLine(p, name + (position == 2 ? " chasing.." : " charging.."));
 }
 
 // The runner doubled off after the caught pop-up: his base, or 0 for none.
@@ -167,8 +167,8 @@ void DoubleOffRunner(Program& p, int base, int catcher) {
   static const char* const kBaseText[] = {"", "1st", "2nd", "3rd"};
   s.ThrowBaseText = kBaseText[base];
   int receiver = DoubleOffReceiver(g, base, catcher);
-  NewLine(p, "he fires to " + s.ThrowBaseText);
-  if (Draw(p, 3) == 1) SetLine(p, "he throws to " + s.ThrowBaseText);
+  AppendTextLine(p, "he fires to " + s.ThrowBaseText);
+  if (Draw(p, 3) == 1) SetTextLine(p, "he throws to " + s.ThrowBaseText);
   bool doubled = Draw(p, 2) == 1 || SqueezeOnFlag(p) == "Y";
   CurrentLineData(p).LineAnimationCode = 100 + base;
   if (base == 3 && catcher == 5) {
@@ -177,15 +177,15 @@ void DoubleOffRunner(Program& p, int base, int catcher) {
   }
   std::string runner = RunnerLastName(p, base);
   if (!doubled) {
-    NewLine(p, "but " + runner + (Draw(p, 10) <= 2 ? " dove back in" : " got back in time"));
+    AppendTextLine(p, "but " + runner + (Draw(p, 10) <= 2 ? " dove back in" : " got back in time"));
     return;
   }
-  NewLine(p, "");
-  AppendCell(p, std::to_string(receiver) + " ");
+  AppendTextLine(p, "");
+  AppendBatterNotation(p, std::to_string(receiver) + " ");
   s.RunnerName = runner;
   int k = Draw(p, 10);
   std::string lead = k <= 2 ? "and they got " : k <= 4 ? "and they caught " : k == 5 ? "to get " : "to double up ";
-  SetLine(p, lead + runner + "!");
+  SetTextLine(p, lead + runner + "!");
   g.ScoringSummaryText += ", " + runner + " out off " + s.ThrowBaseText;
   g.Outs += 1;
   if (g.Runners.slot[At(base)].RunnerEarnedPitcher > 0) g.ErrorAdjustedOuts += 1;
@@ -197,7 +197,7 @@ void DoubleOffRunner(Program& p, int base, int catcher) {
   }
   CreditPutout(p, receiver);
   CreditDoublePlay(p, receiver);
-  AppendCell(p, "/dp ");
+  AppendBatterNotation(p, "/dp ");
   ClearRunnerSlot(p, base);
 }
 
@@ -209,16 +209,16 @@ void ResolvePoppedBuntWithRunners(Program& p) {
   int catcher = PopUpCatcher(p);
   g.play.FielderPosition = catcher;
   g.BallLocation = catcher;
-  AppendCellUntrimmed(p, "P" + std::to_string(catcher) + " ");
+  SetBatterNotation(p, "P" + std::to_string(catcher) + " ");
   g.ScoringSummaryText = BatterSummaryText(p) + " popped a bunt " + PopUpDirection(catcher);
-  s.FielderName = FielderLastName(p, catcher);
+  s.FielderName = FielderDisplayName(p, catcher);
   PoppedUpLine(p);
   if (Draw(p, 10) <= 3) {
-    NewLine(p, "caught by " + s.FielderName);
+    AppendTextLine(p, "caught by " + s.FielderName);
   } else {
     ChasingLine(p, s.FielderName, catcher);
-    if (Draw(p, 3) == 1) NewLine(p, "he dives");
-    NewLine(p, "and makes the catch");
+    if (Draw(p, 3) == 1) AppendTextLine(p, "he dives");
+    AppendTextLine(p, "and makes the catch");
     if (g.FieldingSide == 2) {
       CurrentLineData(p).LineSoundCue = 60;
       CurrentLineData(p).LineSoundVolume = 0.25 * (g.Outs + 1);
@@ -239,57 +239,57 @@ namespace {
 void PoppedBuntPlayAtFirst(Program& p) {
   GameState& g = GameOf(p);
   auto throwLine = [&]() {
-    NewLine(p, RightTrimmed(Phrase(p, 159, "throws to first")));
-    if (g.BallLocation == 50 && g.BallHardness != "S" && Draw(p, 2) == 1) SetLine(p, Phrase(p, 248, "long throw to first"));
+    AppendTextLine(p, TrimRight(PhraseText(p, 159, "throws to first")));
+    if (g.BallLocation == 50 && g.BallHardness != "S" && Draw(p, 2) == 1) SetTextLine(p, PhraseText(p, 248, "long throw to first"));
     PlaceFielderAtBase(p, g.PlayLineCount, 3, 1);
     CurrentLineData(p).LineAnimationCode = 101;
   };
   if (Draw(p, 3) == 1) {
-    NewLine(p, "he won't have a play");
+    AppendTextLine(p, "he won't have a play");
     return;
   }
   if (Draw(p, 3) == 1 && BatterSpeed(p) > Draw(p, 3) + 6) {
-    NewLine(p, Phrase(p, 113, "they'll never get him"));
-    if (Draw(p, 2) == 1) SetLine(p, RightTrimmed(Phrase(p, 154, "they'll never get")) + " " + g.BatterName);
+    AppendTextLine(p, PhraseText(p, 113, "they'll never get him"));
+    if (Draw(p, 2) == 1) SetTextLine(p, TrimRight(PhraseText(p, 154, "they'll never get")) + " " + g.BatterName);
     if (Draw(p, 3) == 1) {
-      NewLine(p, FielderLastName(p, g.play.FielderPosition) + " " + RightTrimmed(Phrase(p, 160, "won't even make a throw")));
+      AppendTextLine(p, FielderDisplayName(p, g.play.FielderPosition) + " " + TrimRight(PhraseText(p, 160, "won't even make a throw")));
       g.play.NoThrowMade = 1;
     } else {
       throwLine();
-      NewLine(p, Phrase(p, 162, "not in time"));
+      AppendTextLine(p, PhraseText(p, 162, "not in time"));
     }
     return;
   }
   throwLine();
   bool close = Draw(p, 5) == 1;
   if (close) {
-    NewLine(p, Phrase(p, 114, "it'll be close"));
-    if (Draw(p, 2) == 1) SetLine(p, Phrase(p, 156, "bang-bang play"));
+    AppendTextLine(p, PhraseText(p, 114, "it'll be close"));
+    if (Draw(p, 2) == 1) SetTextLine(p, PhraseText(p, 156, "bang-bang play"));
   }
-  NewLine(p, "");
+  AppendTextLine(p, "");
   CurrentLineData(p).LineUmpireSound = 40;
   int k = Draw(p, 10);
   if (k <= 2) {
-    SetLine(p, "he is..");
+    SetTextLine(p, "he is..");
     CurrentLineData(p).LineUmpireSound = 0;
-    NewLine(p, Phrase(p, 164, "safe!"));
+    AppendTextLine(p, PhraseText(p, 164, "safe!"));
     CurrentLineData(p).LineUmpireSound = 40;
     if (GameRulesOf(p).AllowReplayReviews != 1 && Draw(p, 30) == 1) {
-      SetLine(p, "out!");
+      SetTextLine(p, "out!");
       CurrentLineData(p).LineUmpireSound = 0;
-      NewLine(p, "no");
-      NewLine(p, "safe");
+      AppendTextLine(p, "no");
+      AppendTextLine(p, "safe");
       CurrentLineData(p).LineUmpireSound = 40;
-      NewLine(p, "that's a bad call");
+      AppendTextLine(p, "that's a bad call");
     }
   } else if (k == 3) {
-    SetLine(p, g.BatterName + " " + RightTrimmed(Phrase(p, 161, "beat the throw")));
+    SetTextLine(p, g.BatterName + " " + TrimRight(PhraseText(p, 161, "beat the throw")));
   } else if (k == 4) {
-    SetLine(p, Phrase(p, 162, "not in time"));
+    SetTextLine(p, PhraseText(p, 162, "not in time"));
   } else if (k == 5) {
-    SetLine(p, close ? Phrase(p, 164, "safe!") : g.BatterName + " " + RightTrimmed(Phrase(p, 294, "is safe on a close call")));
+    SetTextLine(p, close ? PhraseText(p, 164, "safe!") : g.BatterName + " " + TrimRight(PhraseText(p, 294, "is safe on a close call")));
   } else {
-    SetLine(p, Phrase(p, 164, "safe!"));
+    SetTextLine(p, PhraseText(p, 164, "safe!"));
   }
   CueCrowdNoiseForLine(p);
   CurrentLineData(p).LineUmpireSound = 40;
@@ -301,23 +301,23 @@ void AllRunnersMoveUp(Program& p) {
   GrounderPlayFlags& s = GrounderOf(p);
   if (Occupied(g, 3)) {
     s.RunnerName = RunnerLastName(p, 3);
-    NewLine(p, s.RunnerName + " scores");
+    AppendTextLine(p, s.RunnerName + " scores");
     AdvanceRunnerOneBase(p, 3);
     ScoreRunner(p, 4);
-    AppendCell(p, ",3H ");
+    AppendBatterNotation(p, ",3H ");
   }
   if (Occupied(g, 2)) {
     s.RunnerName = RunnerLastName(p, 2);
-    NewLine(p, s.RunnerName + " goes to third");
+    AppendTextLine(p, s.RunnerName + " goes to third");
     AdvanceRunnerOneBase(p, 2);
-    AppendCell(p, ",23 ");
+    AppendBatterNotation(p, ",23 ");
     PlaceRunnerAtBase(p, 3);
   }
   if (Occupied(g, 1)) {
     s.RunnerName = RunnerLastName(p, 1);
-    NewLine(p, s.RunnerName + " goes to 2nd");
+    AppendTextLine(p, s.RunnerName + " goes to 2nd");
     AdvanceRunnerOneBase(p, 1);
-    AppendCell(p, ",12 ");
+    AppendBatterNotation(p, ",12 ");
     PlaceRunnerAtBase(p, 2);
   }
 }
@@ -331,11 +331,11 @@ void ResolvePoppedBunt(Program& p) {
   CreditGrounderBaseHit(p);
   int fielder = PopUpCatcher(p);
   g.play.FielderPosition = fielder;
-  std::string name = FielderLastName(p, fielder);
+  std::string name = FielderDisplayName(p, fielder);
   PoppedUpLine(p);
   ChasingLine(p, name, fielder);
-  if (Draw(p, 3) == 1) NewLine(p, "he dives");
-  NewLine(p, "he can't make the catch");
+  if (Draw(p, 3) == 1) AppendTextLine(p, "he dives");
+  AppendTextLine(p, "he can't make the catch");
   PoppedBuntPlayAtFirst(p);
   AllRunnersMoveUp(p);
   PutBatterOnFirst(p, true);

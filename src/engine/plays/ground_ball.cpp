@@ -116,8 +116,8 @@ void RecordFielderAndRunners(Program& p) {
 void ResolveBuntHitsBatter(Program& p) {
   GameState& g = GameOf(p);
   DescribeBunt(p);
-  NewLine(p, g.BatterName + (Draw(p, 10) == 1 ? " stepped on the ball" : " ran into the bunt"));
-  NewLine(p, "and he's out");
+  AppendTextLine(p, g.BatterName + (Draw(p, 10) == 1 ? " stepped on the ball" : " ran into the bunt"));
+  AppendTextLine(p, "and he's out");
   g.Outs += 1;
   g.ErrorAdjustedOuts += 1;
   if (g.QuickPlayMode != 1) CueCrowdForOut(p);
@@ -207,11 +207,11 @@ void OpenNarrationAndNotation(Program& p) {
   int fielder = g.play.FielderPosition;
   if (!IsBunt(g)) BeginGrounderDescription(p);
   else DescribeBunt(p);
-  if (fielder > 6) NewLine(p, Phrase(p, 69, "base hit"));
+  if (fielder > 6) AppendTextLine(p, PhraseText(p, 69, "base hit"));
   std::string digit = std::to_string(fielder);
-  if (IsBunt(g)) AppendCellUntrimmed(p, "B" + digit + " ");
-  else AppendCellUntrimmed(p, std::string("G") + (g.play.DeflectedOffPitcher == "Y" ? "1" : "") + digit + " ");
-  GrounderOf(p).FielderName = FielderLastName(p, fielder);
+  if (IsBunt(g)) SetBatterNotation(p, "B" + digit + " ");
+  else SetBatterNotation(p, std::string("G") + (g.play.DeflectedOffPitcher == "Y" ? "1" : "") + digit + " ");
+  GrounderOf(p).FielderName = FielderDisplayName(p, fielder);
 }
 
 void MarkGreatPlay(Program& p, int fielder) {
@@ -230,12 +230,12 @@ void CreditFielding(Program& p) {
   }
   if (g.play.DivingPlayFlag == 1) {
     if (Draw(p, 10) <= 7) {
-      SetLine(p, Phrase(p, 265, "diving stab by") + " " + s.FielderName + "!");
+      SetTextLine(p, PhraseText(p, 265, "diving stab by") + " " + s.FielderName + "!");
       g.play.DiveDescribed = 1;
     } else if (Draw(p, 10) <= 2) {
-      NewLine(p, "he's got it!");
+      AppendTextLine(p, "he's got it!");
     } else {
-      NewLine(p, Phrase(p, 70, "fields it") + "!");
+      AppendTextLine(p, PhraseText(p, 70, "fields it") + "!");
     }
     MarkGreatPlay(p, fielder);
     int d10 = Draw(p, 10), d7 = Draw(p, 7);
@@ -252,17 +252,17 @@ void CreditFielding(Program& p) {
 void ResolveGroundBallTriplePlay(Program& p) {
   GameState& g = GameOf(p);
   g.HighlightMarked = "Y";
-  NewLine(p, "steps on 3rd");
+  AppendTextLine(p, "steps on 3rd");
   PlaceFielderAtBase(p, g.PlayLineCount, 4, 2);
-  NewLine(p, "to second");
+  AppendTextLine(p, "to second");
   CurrentLineData(p).LineAnimationCode = 102;
   PlaceFielderAtBase(p, g.PlayLineCount, 3, 1);
-  NewLine(p, "to first");
+  AppendTextLine(p, "to first");
   CurrentLineData(p).LineAnimationCode = 101;
-  NewLine(p, "triple play!");
+  AppendTextLine(p, "triple play!");
   g.play.TriplePlayMade = 1;
   g.ScoringSummaryText = BatterResultTextOf(p) + " ground into a triple play";
-  AppendCell(p, "43/tp ");
+  AppendBatterNotation(p, "43/tp ");
   g.Outs += 3;
   g.ErrorAdjustedOuts += 3;
   CreditPitcherOuts(p, 3);
@@ -316,9 +316,9 @@ void ResolveGroundBall(Program& p) {
   if (g.play.BuntHitsBatter == 1) {
     ResolveBuntHitsBatter(p);
     g.ScoringSummaryText = BatterResultTextOf(p) + " hit by his bunt";
-    AppendCellUntrimmed(p, "B");
-    AppendCellUntrimmed(p, "2");
-    AppendCellUntrimmed(p, "u ");
+    SetBatterNotation(p, "B");
+    SetBatterNotation(p, "2");
+    SetBatterNotation(p, "u ");
     return;
   }
   ClearGrounderState(p);

@@ -56,9 +56,9 @@ void CoveringLine(Program& p, const std::string& flipName, const std::string& th
                   const std::string& buntName) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
-  NewLine(p, Phrase(p, 166, "he flips to") + " " + flipName + " covering");
-  if (fielder == 2 || fielder == 5 || fielder == 6) SetLine(p, Phrase(p, 165, "he throws to") + " " + throwName + " covering");
-  if (IsBunt(g) || g.play.DivingPlayFlag == 1) SetLine(p, Phrase(p, 165, "he throws to") + " " + buntName + " covering");
+  AppendTextLine(p, PhraseText(p, 166, "he flips to") + " " + flipName + " covering");
+  if (fielder == 2 || fielder == 5 || fielder == 6) SetTextLine(p, PhraseText(p, 165, "he throws to") + " " + throwName + " covering");
+  if (IsBunt(g) || g.play.DivingPlayFlag == 1) SetTextLine(p, PhraseText(p, 165, "he throws to") + " " + buntName + " covering");
   CurrentLineData(p).LineAnimationCode = 101;
 }
 
@@ -82,7 +82,7 @@ void CoverAndThrow(Program& p, FirstBaseCase kind) {
   bool plain = kind == FirstBaseCase::BasesEmpty;
   int fielder = g.play.FielderPosition;
   int receiver = g.play.ReceivingFielder;
-  std::string name = FielderLastName(p, receiver);
+  std::string name = FielderDisplayName(p, receiver);
   if (receiver == 1) {
     g.play.PitcherCoveringFirst = "Y";
     CoveringLine(p, g.PitcherName, name, g.PitcherName);
@@ -99,15 +99,15 @@ void CoverAndThrow(Program& p, FirstBaseCase kind) {
     if (plain) {
       int d3 = Draw(p, 3), d5 = Draw(p, 5);
       if (g.play.InitialFielderPosition < 8 && g.BallHardness != "S" && d3 == 1 && BatterSpeed(p) < d5 + 2) {
-        NewLine(p, Phrase(p, 285, "lots of time"));
+        AppendTextLine(p, PhraseText(p, 285, "lots of time"));
       }
     }
     NarrateThrowToFirst(p);
     ThrowToReceiver(p, 3);
     return;
   }
-  NewLine(p, Phrase(p, 167, "he'll take it to 1st himself"));
-  if (plain && Draw(p, 5) == 1) SetLine(p, "steps on first for the out");
+  AppendTextLine(p, PhraseText(p, 167, "he'll take it to 1st himself"));
+  if (plain && Draw(p, 5) == 1) SetTextLine(p, "steps on first for the out");
   g.play.UnassistedPlayFlag = 1;
   CurrentLineData(p).LineAnimationCode = 93;
   PlaceFielderAtBase(p, g.PlayLineCount, 3, 1);
@@ -126,7 +126,7 @@ void OutAtFirst(Program& p, FirstBaseCase kind) {
     int B = g.BattingSide;
     int place = std::clamp(g.CurrentBattingPlace[At(B)], 0, 10);
     bool counterpart = g.BattingOrderPosition[At(B)][At(place)] == fielder;
-    if (Draw(p, 100) == 1 && counterpart) SetLine(p, "and he throws out his counterpart");
+    if (Draw(p, 100) == 1 && counterpart) SetTextLine(p, "and he throws out his counterpart");
   }
   g.Outs += 1;
   g.ErrorAdjustedOuts += 1;
@@ -134,7 +134,7 @@ void OutAtFirst(Program& p, FirstBaseCase kind) {
   if (plain && Draw(p, 3) == 1) DescribeOutsRecorded(p);
   CreditThrowOut(p, fielder, receiver);
   if (kind != FirstBaseCase::RunnerOnThird && (fielder == 2 || receiver == 2)) CreditCatcherGroundPlay(p);
-  AppendCell(p, receiver == fielder ? "u " : std::to_string(receiver) + " ");
+  AppendBatterNotation(p, receiver == fielder ? "u " : std::to_string(receiver) + " ");
   if (!plain) g.ScoringSummaryText = SummaryStart(p);
 }
 
@@ -142,11 +142,11 @@ void OutAtFirst(Program& p, FirstBaseCase kind) {
 void DroppedThrowAtFirst(Program& p) {
   GameState& g = GameOf(p);
   int receiver = g.play.ReceivingFielder;
-  GrounderOf(p).FielderName = FielderLastName(p, receiver);
+  GrounderOf(p).FielderName = FielderDisplayName(p, receiver);
   NarrateDroppedThrow(p);
-  NewLine(p, "and " + g.BatterName + " " + Phrase(p, 282, "is safe at first"));
+  AppendTextLine(p, "and " + g.BatterName + " " + PhraseText(p, 282, "is safe at first"));
   PutBatterOnFirst(p, false);
-  AppendCell(p, ",B1 ");
+  AppendBatterNotation(p, ",B1 ");
   ChargeCatchError(p);
   std::string summary = SummaryStart(p);
   if (receiver == 1) summary += ", safe on dropped throw by pitcher";
@@ -187,7 +187,7 @@ void GreatPlayShout(Program& p) {
   }
   int k = Draw(p, 10);
   std::string lead = k == 1 ? "sensational play by " : k == 2 ? "great play by " : "what a play by ";
-  NewLine(p, lead + name + "!");
+  AppendTextLine(p, lead + name + "!");
 }
 
 // The runner on third may break for home on his own before the play at first.
@@ -219,7 +219,7 @@ void TwoOutDroppedThrowScoresRunner(Program& p) {
 void BreakingForHomeLine(Program& p) {
   GrounderPlayFlags& s = GrounderOf(p);
   s.RunnerName = BattingPlayerLastName(p, GameOf(p).Runners.slot[4].RunnerOnBase);
-  NewLine(p, s.RunnerName + " is breaking for home!");
+  AppendTextLine(p, s.RunnerName + " is breaking for home!");
 }
 
 // The runner from third crosses the plate: his line, ",3H " and the run.
@@ -227,11 +227,11 @@ void RunnerFromThirdScores(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
   s.RunnerName = BattingPlayerLastName(p, g.Runners.slot[4].RunnerOnBase);
-  NewLine(p, s.RunnerName + " scores");
+  AppendTextLine(p, s.RunnerName + " scores");
   PlaceRunnerAtBase(p, 4);
   if (CurrentLineData(p).LineAnimationCode == 0) CurrentLineData(p).LineAnimationCode = 199;
-  if (g.play.ThirdRunnerSentBefore != "Y") SetLine(p, RightTrimmed(CurrentLine(p)) + "!");
-  AppendCell(p, ",3H ");
+  if (g.play.ThirdRunnerSentBefore != "Y") SetTextLine(p, TrimRight(CurrentLine(p)) + "!");
+  AppendBatterNotation(p, ",3H ");
   ScoreRunner(p, 4);
   if (IsBunt(g) && g.play.DoublePlayAttempt != "Y") g.play.SacrificeCredit = 1;
 }
@@ -259,7 +259,7 @@ void ResolveGrounderRunnerOnThird(Program& p) {
     RunnerFromThirdScores(p);
   }
   if (g.Runners.slot[3].RunnerOnBase != 0 && g.play.RunnersGoOnContact != 1) {
-    NewLine(p, RunnerLastName(p, 3) + " holds at third");
+    AppendTextLine(p, RunnerLastName(p, 3) + " holds at third");
   }
 }
 
@@ -285,11 +285,11 @@ void ResolveGrounderRunnersOnSecondAndThird(Program& p) {
     GrounderPlayFlags& s = GrounderOf(p);
     s.RunnerName = RunnerLastName(p, 2);
     if (g.Runners.slot[3].RunnerOnBase != 0) {
-      NewLine(p, s.RunnerName + " holds second");
+      AppendTextLine(p, s.RunnerName + " holds second");
       return;
     }
-    NewLine(p, s.RunnerName + " goes to third");
-    AppendCell(p, ",23 ");
+    AppendTextLine(p, s.RunnerName + " goes to third");
+    AppendBatterNotation(p, ",23 ");
     AdvanceRunnerOneBase(p, 2);
     if (IsBunt(g)) g.play.SacrificeCredit = 1;
   }

@@ -99,7 +99,7 @@ double BaseThrowingErrorChance(Program& p, const PlayerRecord& fielder, int posi
 
 void AnnounceRaceToBag(Program& p) {
   GrounderOf(p).RaceToBag = 1;
-  NewLine(p, Phrase(p, 297, "it's a race to the bag"));
+  AppendTextLine(p, PhraseText(p, 297, "it's a race to the bag"));
 }
 
 void RollThrowingError(Program& p) {
@@ -177,27 +177,21 @@ std::string OutCallText(Program& p, int draw) {
 void NarrateDroppedThrow(Program& p) {
   GameState& g = GameOf(p);
   const std::string& name = GrounderOf(p).FielderName;
-  NewLine(p, name + " " + Phrase(p, 281, "dropped it!"));
+  AppendTextLine(p, name + " " + PhraseText(p, 281, "dropped it!"));
   CurrentLineData(p).LineFielder = g.play.ReceivingFielder;
   if (Draw(p, 20) == 1) {
-    SetLine(p, OutCallText(p, Draw(p, 10)));
-    NewLine(p, "but " + name + " " + Phrase(p, 281, "dropped it!") + "!");
+    SetTextLine(p, OutCallText(p, Draw(p, 10)));
+    AppendTextLine(p, "but " + name + " " + PhraseText(p, 281, "dropped it!") + "!");
   }
 }
 
 void ChargeCatchError(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.FieldingErrorFlag == "Y") return;
-  int F = g.FieldingSide, receiver = g.play.ReceivingFielder;
+  int receiver = g.play.ReceivingFielder;
   g.play.CatchErrorCharged = 1;
-  g.ErrorsBySide[At(F)] += 1;
-  g.InningErrors[At(F)][At(InningRow(g.Inning))] += 1;
-  g.play.MarkerFielderSlot = FielderIndexAt(p, receiver);
-  CreditFieldingError(p, receiver);
-  std::string digit = std::to_string(receiver);
-  g.play.ErrorPositionsText += digit;
-  g.ErrorNotation = "E" + digit;
-  AppendCell(p, "/e" + digit + " ");
+  ChargeFieldingErrorTo(p, receiver, FielderIndexAt(p, receiver));
+  AppendBatterNotation(p, "/e" + std::to_string(receiver) + " ");
 }
 
 void ChargeFieldingError(Program& p) {
@@ -208,15 +202,9 @@ void ChargeFieldingError(Program& p) {
   g.play.FieldingErrorCharged = 1;
   int position = s.ErrorFielderPosition;
   std::string digit = std::to_string(position);
-  if (EndsWith(RightTrimmed(BatterCell(p)), "/e" + digit)) return;
-  int F = g.FieldingSide;
-  g.ErrorsBySide[At(F)] += 1;
-  g.InningErrors[At(F)][At(InningRow(g.Inning))] += 1;
-  g.play.MarkerFielderSlot = s.ErrorFielderIndex;
-  CreditFieldingError(p, position);
-  g.play.ErrorPositionsText += digit;
-  g.ErrorNotation = "E" + digit;
-  AppendCell(p, "/e" + digit);
+  if (EndsWith(TrimRight(BatterCell(p)), "/e" + digit)) return;
+  ChargeFieldingErrorTo(p, position, s.ErrorFielderIndex);
+  AppendBatterNotation(p, "/e" + digit);
   GrounderGameCounters& tally = g.grounders;
   tally.ErrorTally += 1;
   if (position >= 1 && position <= 9) tally.ErrorTallyByPosition[At(position)] += 1;
@@ -251,7 +239,7 @@ void NarrateOutAtFirst(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
   if ((g.play.UnassistedPlayFlag == 1 && s.RaceToBag == 0) || g.play.FielderPosition > 6) return;
-  NewLine(p, OutCallText(p, Draw(p, 10)));
+  AppendTextLine(p, OutCallText(p, Draw(p, 10)));
   int d = Draw(p, 10);
   if (d <= 9 && g.play.OutsRemarkMade != 1 && s.ThrowToFirstWorded == 1 && g.play.InitialFielderPosition < 7 &&
       s.ThrowAcrossWorded != 1 && g.play.ScoopNarrated != 1 && g.play.DivingPlayFlag != 1) {
@@ -259,7 +247,7 @@ void NarrateOutAtFirst(Program& p) {
     g.play.OutsRemarkMade = 1;
     std::string t = Trim(CurrentLine(p));
     if (t.empty()) t = "fires to first";
-    SetLine(p, JoinedOutText(p, t));
+    SetTextLine(p, JoinedOutText(p, t));
   }
   CueCrowdForOut(p);
   RecordThrowLine(p);

@@ -21,7 +21,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 // "throws to first").
 void DropLeadingHe(Program& p) {
   const std::string& line = CurrentLine(p);
-  if (StartsWith(line, "he") && Draw(p, 2) == 1) SetLine(p, line.size() > 3 ? line.substr(3) : std::string());
+  if (StartsWith(line, "he") && Draw(p, 2) == 1) SetTextLine(p, line.size() > 3 ? line.substr(3) : std::string());
 }
 
 int CoveringFielderAtFirst(Program& p) {
@@ -43,7 +43,7 @@ bool JoinThrowToFieldersLine(Program& p) {
       g.play.DivingPlayFlag == 1 || d > 8) {
     return false;
   }
-  s.FielderName = FielderLastName(p, g.play.FielderPosition);
+  s.FielderName = FielderDisplayName(p, g.play.FielderPosition);
   const std::string& line = CurrentLine(p);
   if (s.FielderName.empty()) return false;
   if (!StartsWith(line, s.FielderName) && !EndsWith(PadRight(line, 60), s.FielderName)) return false;
@@ -53,19 +53,19 @@ bool JoinThrowToFieldersLine(Program& p) {
                                         " fields and throws to first",
                                         " scoops and throws to first"};
   int k = Draw(p, 10);
-  SetLine(p, s.FielderName + (k <= 4 ? kJoined[k] : " throws to first"));
+  SetTextLine(p, s.FielderName + (k <= 4 ? kJoined[k] : " throws to first"));
   CurrentLineData(p).LineAnimationCode = 101;
   return true;
 }
 
 void PlainThrowLine(Program& p) {
   int k = Draw(p, 10);
-  if (k == 1) NewLine(p, "fires to first");
-  else if (k <= 3) NewLine(p, "throws to first");
-  else if (k <= 5) NewLine(p, "the throw to first");
-  else if (k == 6) NewLine(p, "to first");
+  if (k == 1) AppendTextLine(p, "fires to first");
+  else if (k <= 3) AppendTextLine(p, "throws to first");
+  else if (k <= 5) AppendTextLine(p, "the throw to first");
+  else if (k == 6) AppendTextLine(p, "to first");
   else {
-    NewLine(p, Phrase(p, 157, "he throws to first"));
+    AppendTextLine(p, PhraseText(p, 157, "he throws to first"));
     DropLeadingHe(p);
   }
 }
@@ -89,13 +89,13 @@ void WordThrowAcross(Program& p) {
   GrounderOf(p).ThrowAcrossWorded = 1;
   int k = Draw(p, 10);
   switch (k) {
-    case 1: case 4: SetLine(p, "throws across the diamond"); break;
-    case 2: case 5: SetLine(p, "throws across the infield"); break;
-    case 3: SetLine(p, "the throw across to first"); break;
-    case 6: SetLine(p, "the throw across"); break;
-    default: SetLine(p, Phrase(p, 248, "long throw to first")); break;
+    case 1: case 4: SetTextLine(p, "throws across the diamond"); break;
+    case 2: case 5: SetTextLine(p, "throws across the infield"); break;
+    case 3: SetTextLine(p, "the throw across to first"); break;
+    case 6: SetTextLine(p, "the throw across"); break;
+    default: SetTextLine(p, PhraseText(p, 248, "long throw to first")); break;
   }
-  if (Draw(p, 2) == 1) NewLine(p, "..");
+  if (Draw(p, 2) == 1) AppendTextLine(p, "..");
 }
 
 // Step 12: a name said at the start of two lines running is said once.
@@ -108,7 +108,7 @@ void DropRepeatedName(Program& p) {
   if (!StartsWith(line, name) || !StartsWith(before, name)) return;
   std::string rest = line.substr(name.size());
   rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
-  if (!rest.empty()) SetLine(p, rest);
+  if (!rest.empty()) SetTextLine(p, rest);
 }
 
 }  // namespace
@@ -122,10 +122,10 @@ void NarrateThrowToFirst(Program& p) {
 
   int fielder = g.play.FielderPosition;
   PlainThrowLine(p);
-  if (g.play.ReceivingFielder == 3 && Draw(p, 4) == 1) SetLine(p, "to " + FielderLastName(p, 3) + " at first");
+  if (g.play.ReceivingFielder == 3 && Draw(p, 4) == 1) SetTextLine(p, "to " + FielderDisplayName(p, 3) + " at first");
   if (fielder > 6) {
-    SetLine(p, FielderLastName(p, fielder) + " fires to first!");
-    NewLine(p, "and " + g.BatterName + " is out!");
+    SetTextLine(p, FielderDisplayName(p, fielder) + " fires to first!");
+    AppendTextLine(p, "and " + g.BatterName + " is out!");
   }
   PlaceFielderAtBase(p, g.PlayLineCount, CoveringFielderAtFirst(p), 1);
   CurrentLineData(p).LineAnimationCode = 101;
@@ -134,30 +134,30 @@ void NarrateThrowToFirst(Program& p) {
   bool diving = g.play.DivingPlayFlag == 1;
   if (Draw(p, 10) == 1 && g.BallLocation == 4 && !diving) {
     int k = Draw(p, 10);
-    if (k == 1) SetLine(p, "sidearms it to first");
-    else if (k == 2) SetLine(p, "submarine throw to first");
-    else if (k == 3) SetLine(p, "sidearms it to " + FielderLastName(p, 3));
-    else SetLine(p, Phrase(p, 293, "sidearm throw to first"));
+    if (k == 1) SetTextLine(p, "sidearms it to first");
+    else if (k == 2) SetTextLine(p, "submarine throw to first");
+    else if (k == 3) SetTextLine(p, "sidearms it to " + FielderDisplayName(p, 3));
+    else SetTextLine(p, PhraseText(p, 293, "sidearm throw to first"));
   }
   int knees3 = Draw(p, 3), knees10 = Draw(p, 10);
   if (diving && knees3 == 1 && s.ThrowAcrossWorded != 1 && FielderRangeAt(p, fielder) >= knees10) {
     if (Draw(p, 10) <= 3) {
-      SetLine(p, "to first from his knees");
+      SetTextLine(p, "to first from his knees");
     } else {
-      SetLine(p, Phrase(p, 357, "he throws to first from his knees"));
+      SetTextLine(p, PhraseText(p, 357, "he throws to first from his knees"));
       DropLeadingHe(p);
     }
   }
   if (Draw(p, 5) == 1 && g.play.ChargingPlayFlag == 1 && g.BallHardness == "S") {
     if (Draw(p, 10) == 1) {
-      SetLine(p, "to first on the run");
+      SetTextLine(p, "to first on the run");
     } else {
-      SetLine(p, Phrase(p, 375, "he throws to first on the run"));
+      SetTextLine(p, PhraseText(p, 375, "he throws to first on the run"));
       DropLeadingHe(p);
     }
   }
   if (ThirdRunnerGoesOf(p) == "Y") {
-    SetLine(p, FielderLastName(p, fielder) + (Draw(p, 10) <= 3 ? " fires to first" : " throws to first"));
+    SetTextLine(p, FielderDisplayName(p, fielder) + (Draw(p, 10) <= 3 ? " fires to first" : " throws to first"));
   }
   DropRepeatedName(p);
 }
@@ -167,10 +167,10 @@ namespace {
 // The receiver's name as the announcer calls it at first.
 std::string ReceiverCallName(Program& p) {
   GameState& g = GameOf(p);
-  std::string name = FielderLastName(p, 3);
+  std::string name = FielderDisplayName(p, 3);
   if (g.NarratorFavoredSide == g.FieldingSide && Draw(p, 3) == 1) name = FielderFirstName(p, 3);
-  if (g.play.PitcherCoveringFirst == "Y") name = FielderLastName(p, 1);
-  if (g.play.SecondBasemanCoveringFirst == "Y") name = FielderLastName(p, 4);
+  if (g.play.PitcherCoveringFirst == "Y") name = FielderDisplayName(p, 1);
+  if (g.play.SecondBasemanCoveringFirst == "Y") name = FielderDisplayName(p, 4);
   return name;
 }
 
@@ -196,32 +196,32 @@ void LowThrow(Program& p, bool error, const std::string& name) {
   GameState& g = GameOf(p);
   GrounderOf(p).ThrowKind = "LOW";
   int k = Draw(p, 10);
-  SetLine(p, k == 1 ? "the throw is in the dirt" : k == 2 ? "low throw" : Phrase(p, 172, "low throw"));
+  SetTextLine(p, k == 1 ? "the throw is in the dirt" : k == 2 ? "low throw" : PhraseText(p, 172, "low throw"));
   if (!error) {
     g.play.ReceivingFielder = g.play.SecondBasemanCoveringFirst == "Y" ? 4 : g.play.PitcherCoveringFirst == "Y" ? 1 : 3;
-    NewLine(p, "but " + name + " comes up with it");
+    AppendTextLine(p, "but " + name + " comes up with it");
     if (Draw(p, 3) == 1) {
-      SetLine(p, name + BlockWording(p));
+      SetTextLine(p, name + BlockWording(p));
       CurrentLineData(p).LineFielder = g.play.ReceivingFielder;
     }
     if (g.NarratorFavoredSide == g.FieldingSide) {
-      SetLine(p, RightTrimmed(CurrentLine(p)) + "!");
-      if (Draw(p, 2) == 1) NewLine(p, "nice play " + name + "!");
+      SetTextLine(p, TrimRight(CurrentLine(p)) + "!");
+      if (Draw(p, 2) == 1) AppendTextLine(p, "nice play " + name + "!");
     }
     return;
   }
   int e = Draw(p, 10);
   if (e <= 2) {
-    NewLine(p, name + " scoops");
-    NewLine(p, Phrase(p, 169, "he can't dig it out"));
+    AppendTextLine(p, name + " scoops");
+    AppendTextLine(p, PhraseText(p, 169, "he can't dig it out"));
     CurrentLineData(p).LineClipMark = 3;
   } else if (e <= 4) {
-    NewLine(p, name + BlockWording(p));
+    AppendTextLine(p, name + BlockWording(p));
     CurrentLineData(p).LineFielder = 3;
-    NewLine(p, "but " + g.BatterName + (Draw(p, 10) <= 2 ? " is safe" : " will be safe"));
+    AppendTextLine(p, "but " + g.BatterName + (Draw(p, 10) <= 2 ? " is safe" : " will be safe"));
     GrounderOf(p).PulledOffBag = 1;
   } else {
-    NewLine(p, name + " " + Phrase(p, 384, "can't dig it out"));
+    AppendTextLine(p, name + " " + PhraseText(p, 384, "can't dig it out"));
     CurrentLineData(p).LineClipMark = 3;
   }
 }
@@ -231,21 +231,21 @@ void WideThrow(Program& p, bool error, const std::string& name) {
   GrounderPlayFlags& s = GrounderOf(p);
   s.ThrowKind = "WIDE";
   int k = Draw(p, 10);
-  SetLine(p, k <= 3 ? "the throw is wide of first" : k == 4 ? "wide throw" : "bad throw");
+  SetTextLine(p, k <= 3 ? "the throw is wide of first" : k == 4 ? "wide throw" : "bad throw");
   if (!error) {
-    NewLine(p, GrabWording(p, name, "but "));
+    AppendTextLine(p, GrabWording(p, name, "but "));
     int f = Draw(p, 10);
     std::string foot = f <= 2 ? "and he kept a toe on the bag"
                        : f <= 4 ? "and he kept his foot on the bag"
                                 : "and he kept a foot on the bag";
-    NewLine(p, g.NarratorFavoredSide == g.FieldingSide ? foot + "!" : foot);
+    AppendTextLine(p, g.NarratorFavoredSide == g.FieldingSide ? foot + "!" : foot);
     return;
   }
   if (Draw(p, 2) != 1) return;
-  NewLine(p, GrabWording(p, name, ""));
+  AppendTextLine(p, GrabWording(p, name, ""));
   s.LeftTheBag = 1;
   int f = Draw(p, 10);
-  NewLine(p, f <= 2 ? "he had to leave the bag"
+  AppendTextLine(p, f <= 2 ? "he had to leave the bag"
              : f == 3 ? "he can't hold the bag"
              : f == 4 ? "his foot came off the bag"
                       : "the throw pulled him off the bag");
@@ -255,14 +255,14 @@ void WideThrow(Program& p, bool error, const std::string& name) {
 
 void HighThrow(Program& p, bool error, const std::string& name) {
   GrounderOf(p).ThrowKind = "HIGH";
-  SetLine(p, Phrase(p, 171, "high throw"));
-  NewLine(p, name + " " + Phrase(p, 64, "leaps") + "..");
+  SetTextLine(p, PhraseText(p, 171, "high throw"));
+  AppendTextLine(p, name + " " + PhraseText(p, 64, "leaps") + "..");
   if (!error) {
-    NewLine(p, Phrase(p, 170, "and comes down with it!"));
+    AppendTextLine(p, PhraseText(p, 170, "and comes down with it!"));
     return;
   }
-  NewLine(p, Phrase(p, 71, "he can't get it"));
-  if (Draw(p, 2) == 1) SetLine(p, Phrase(p, 65, "it's over his head"));
+  AppendTextLine(p, PhraseText(p, 71, "he can't get it"));
+  if (Draw(p, 2) == 1) SetTextLine(p, PhraseText(p, 65, "it's over his head"));
   CurrentLineData(p).LineClipMark = 3;
 }
 
@@ -277,13 +277,13 @@ void NarrateThrowAndScoop(Program& p) {
   const std::string name = s.FielderName;
   bool error = g.play.FieldingErrorFlag == "Y";
   g.play.ScoopNarrated = 1;
-  NewLine(p, "");
+  AppendTextLine(p, "");
   int k = Draw(p, 10);
   if (k == 1) {
     if (!error) {
       TakeBackLine(p);
     } else {
-      SetLine(p, "and the throw pulled " + name + " off the bag");
+      SetTextLine(p, "and the throw pulled " + name + " off the bag");
       s.PulledOffBag = 1;
       g.play.ErrorBases = 1;
     }
@@ -306,12 +306,12 @@ void NarrateThrowAndScoop(Program& p) {
 
 namespace {
 
-std::string ReceiverName(Program& p) { return FielderLastName(p, GameOf(p).play.ReceivingFielder); }
+std::string ReceiverName(Program& p) { return FielderDisplayName(p, GameOf(p).play.ReceivingFielder); }
 
 // The named wordings' prefix: the thrower's name and a blank, none after a dive line.
 std::string ThrowerPrefix(Program& p) {
   GameState& g = GameOf(p);
-  return g.play.DiveDescribed == 1 ? std::string() : FielderLastName(p, g.play.FielderPosition) + " ";
+  return g.play.DiveDescribed == 1 ? std::string() : FielderDisplayName(p, g.play.FielderPosition) + " ";
 }
 
 void SetThrowerAsRosterIndex(Program& p) {
@@ -339,21 +339,21 @@ void NarrateThrowToSecond(Program& p) {
       else text = "fires to second" + forOne;
       break;
     case 7: text = "to " + r + " at second" + forOne; break;
-    default: text = Phrase(p, 165, "he throws to") + " 2nd" + forOne; break;
+    default: text = PhraseText(p, 165, "he throws to") + " 2nd" + forOne; break;
   }
-  SetLine(p, text);
+  SetTextLine(p, text);
   if (!twoOut) {
     int thrower = g.play.FielderPosition;
     if (thrower == 8) {
-      SetLine(p, FielderLastName(p, 8) + " fires to 2nd!");
-      NewLine(p, "and " + BattingPlayerLastName(p, g.RunnerAtPlayStart[1]) + " is out!");
+      SetTextLine(p, FielderDisplayName(p, 8) + " fires to 2nd!");
+      AppendTextLine(p, "and " + BattingPlayerLastName(p, g.RunnerAtPlayStart[1]) + " is out!");
     } else if (thrower == 4 || thrower == 6) {
-      if (zone == 64 && Draw(p, 2) == 1) SetLine(p, Phrase(p, 166, "he flips to") + " 2nd for one");
+      if (zone == 64 && Draw(p, 2) == 1) SetTextLine(p, PhraseText(p, 166, "he flips to") + " 2nd for one");
       if (zone == 64 && Draw(p, 5000) == 1) {
-        if (Draw(p, 10) <= 2) SetLine(p, "behind his back to 2nd for one");
-        else SetLine(p, GrounderOf(p).FielderName + " behind his back to 2nd for one");
+        if (Draw(p, 10) <= 2) SetTextLine(p, "behind his back to 2nd for one");
+        else SetTextLine(p, GrounderOf(p).FielderName + " behind his back to 2nd for one");
       }
-      if (g.BuntOn == "Y") SetLine(p, Phrase(p, 165, "he throws to") + " 2nd for one");
+      if (g.BuntOn == "Y") SetTextLine(p, PhraseText(p, 165, "he throws to") + " 2nd for one");
     }
   }
   RecordThrowLine(p);
@@ -363,8 +363,8 @@ namespace {
 
 void LeftFielderToThird(Program& p, const std::string& firstLine) {
   GameState& g = GameOf(p);
-  SetLine(p, firstLine);
-  NewLine(p, "and " + BattingPlayerLastName(p, g.RunnerAtPlayStart[2]) + " is out!");
+  SetTextLine(p, firstLine);
+  AppendTextLine(p, "and " + BattingPlayerLastName(p, g.RunnerAtPlayStart[2]) + " is out!");
 }
 
 }  // namespace
@@ -372,20 +372,20 @@ void LeftFielderToThird(Program& p, const std::string& firstLine) {
 void NarrateThrowToThird(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.InitialFielderPosition == 7) {
-    LeftFielderToThird(p, FielderLastName(p, g.play.FielderPosition) + " fires to 3rd!");
+    LeftFielderToThird(p, FielderDisplayName(p, g.play.FielderPosition) + " fires to 3rd!");
     return;
   }
   std::string forOne = g.Outs == 2 ? "" : " for one";
   std::string r = ReceiverName(p);
   switch (Draw(p, 10)) {
-    case 1: SetLine(p, "to third" + forOne); break;
-    case 2: SetLine(p, "to " + r + forOne); break;
-    case 3: SetLine(p, "to 3rd" + forOne); break;
-    case 4: SetLine(p, "throws to " + r + forOne); break;
-    case 5: SetLine(p, "throws to third" + forOne); break;
-    case 6: SetLine(p, "fires to third" + forOne); break;
-    case 7: SetLine(p, "to " + r + " at third" + forOne); break;
-    default: SetLine(p, Phrase(p, 165, "he throws to") + " 3rd" + forOne); break;
+    case 1: SetTextLine(p, "to third" + forOne); break;
+    case 2: SetTextLine(p, "to " + r + forOne); break;
+    case 3: SetTextLine(p, "to 3rd" + forOne); break;
+    case 4: SetTextLine(p, "throws to " + r + forOne); break;
+    case 5: SetTextLine(p, "throws to third" + forOne); break;
+    case 6: SetTextLine(p, "fires to third" + forOne); break;
+    case 7: SetTextLine(p, "to " + r + " at third" + forOne); break;
+    default: SetTextLine(p, PhraseText(p, 165, "he throws to") + " 3rd" + forOne); break;
   }
 }
 
@@ -396,7 +396,7 @@ namespace {
 void AddForOneAtHome(Program& p) {
   GameState& g = GameOf(p);
   if (g.Outs < 2 && (GrounderOf(p).LoadedForceAtPlate == 0 || g.play.RunnerSafe == "N")) {
-    SetLine(p, RightTrimmed(CurrentLine(p)) + " for one");
+    SetTextLine(p, TrimRight(CurrentLine(p)) + " for one");
   }
 }
 
@@ -408,17 +408,17 @@ std::string CatcherTagsPlate(Program& p, const std::string& prefix) {
 
 void NarrateThrowHome(Program& p) {
   GameState& g = GameOf(p);
-  std::string c = FielderLastName(p, 2);
+  std::string c = FielderDisplayName(p, 2);
   switch (Draw(p, 10)) {
-    case 1: case 3: SetLine(p, "to the plate"); break;
-    case 2: SetLine(p, "to " + c); break;
-    case 4: SetLine(p, "throws to " + c); break;
-    case 5: SetLine(p, "throws home"); break;
-    case 6: SetLine(p, "fires home"); break;
-    case 7: SetLine(p, "to " + c + " at home"); break;
-    default: SetLine(p, Phrase(p, 165, "he throws to") + " home"); break;
+    case 1: case 3: SetTextLine(p, "to the plate"); break;
+    case 2: SetTextLine(p, "to " + c); break;
+    case 4: SetTextLine(p, "throws to " + c); break;
+    case 5: SetTextLine(p, "throws home"); break;
+    case 6: SetTextLine(p, "fires home"); break;
+    case 7: SetTextLine(p, "to " + c + " at home"); break;
+    default: SetTextLine(p, PhraseText(p, 165, "he throws to") + " home"); break;
   }
-  if (g.play.FielderPosition == 2) SetLine(p, CatcherTagsPlate(p, ""));
+  if (g.play.FielderPosition == 2) SetTextLine(p, CatcherTagsPlate(p, ""));
   AddForOneAtHome(p);
 }
 
@@ -432,14 +432,14 @@ void NarrateThrowToSecondNamed(Program& p) {
   std::string forOne = twoOut ? "" : " for one";
   std::string r = ReceiverName(p);
   switch (Draw(p, 10)) {
-    case 1: case 5: SetLine(p, pre + "throws to second" + forOne); break;
-    case 2: SetLine(p, pre + "to " + r + forOne); break;
-    case 3: SetLine(p, pre + "to second" + forOne); break;
-    case 4: SetLine(p, pre + "throws to " + r + forOne); break;
+    case 1: case 5: SetTextLine(p, pre + "throws to second" + forOne); break;
+    case 2: SetTextLine(p, pre + "to " + r + forOne); break;
+    case 3: SetTextLine(p, pre + "to second" + forOne); break;
+    case 4: SetTextLine(p, pre + "throws to " + r + forOne); break;
     case 6:
-      SetLine(p, pre + (g.BallLocation == 64 ? "throws to second" : "fires to second") + forOne);
+      SetTextLine(p, pre + (g.BallLocation == 64 ? "throws to second" : "fires to second") + forOne);
       break;
-    default: SetLine(p, pre + "tosses to " + s.ThrowBaseText); break;
+    default: SetTextLine(p, pre + "tosses to " + s.ThrowBaseText); break;
   }
   if (twoOut) RecordThrowLine(p);
 }
@@ -458,12 +458,12 @@ void NarrateThrowToThirdNamed(Program& p) {
   std::string forOne = twoOut ? "" : " for one";
   std::string r = ReceiverName(p);
   switch (Draw(p, 10)) {
-    case 1: case 5: SetLine(p, pre + "throws to third" + forOne); break;
-    case 2: SetLine(p, pre + "to " + r + forOne); break;
-    case 3: SetLine(p, pre + "to third" + forOne); break;
-    case 4: SetLine(p, pre + "throws to " + r + forOne); break;
-    case 6: SetLine(p, pre + "fires to third" + forOne); break;
-    default: SetLine(p, pre + "tosses to " + s.ThrowBaseText); break;
+    case 1: case 5: SetTextLine(p, pre + "throws to third" + forOne); break;
+    case 2: SetTextLine(p, pre + "to " + r + forOne); break;
+    case 3: SetTextLine(p, pre + "to third" + forOne); break;
+    case 4: SetTextLine(p, pre + "throws to " + r + forOne); break;
+    case 6: SetTextLine(p, pre + "fires to third" + forOne); break;
+    default: SetTextLine(p, pre + "tosses to " + s.ThrowBaseText); break;
   }
   if (twoOut) RecordThrowLine(p);
 }
@@ -474,26 +474,26 @@ void NarrateThrowToPlate(Program& p) {
   if (s.ThrowWordingDone == 1) return;
   SetThrowerAsRosterIndex(p);
   int thrower = g.play.FielderPosition;
-  s.FielderName = FielderLastName(p, thrower);
+  s.FielderName = FielderDisplayName(p, thrower);
   std::string pre = g.play.DiveDescribed == 1 ? std::string() : s.FielderName + " ";
   std::string current = Trim(CurrentLine(p));
   if (!StartsWith(current, s.FielderName) && !EndsWith(current, s.FielderName)) pre = s.FielderName + " ";
-  std::string c = FielderLastName(p, 2);
+  std::string c = FielderDisplayName(p, 2);
   switch (Draw(p, 10)) {
-    case 1: case 5: SetLine(p, pre + "throws home"); break;
-    case 2: SetLine(p, pre + "to " + c); break;
-    case 3: SetLine(p, pre + "to the plate"); break;
-    case 4: SetLine(p, pre + "throws to " + c); break;
-    case 6: SetLine(p, pre + "fires home"); break;
+    case 1: case 5: SetTextLine(p, pre + "throws home"); break;
+    case 2: SetTextLine(p, pre + "to " + c); break;
+    case 3: SetTextLine(p, pre + "to the plate"); break;
+    case 4: SetTextLine(p, pre + "throws to " + c); break;
+    case 6: SetTextLine(p, pre + "fires home"); break;
     default: {
       int base = PlayedRunnerBaseOf(p);
-      if (base == 2) SetLine(p, pre + "throws to 2nd");
-      else if (base == 3) SetLine(p, pre + "throws to 3rd");
-      else if (base == 4) SetLine(p, pre + "throws home");
+      if (base == 2) SetTextLine(p, pre + "throws to 2nd");
+      else if (base == 3) SetTextLine(p, pre + "throws to 3rd");
+      else if (base == 4) SetTextLine(p, pre + "throws home");
       break;
     }
   }
-  if (thrower == 2) SetLine(p, CatcherTagsPlate(p, pre));
+  if (thrower == 2) SetTextLine(p, CatcherTagsPlate(p, pre));
   AddForOneAtHome(p);
 }
 
@@ -503,8 +503,8 @@ namespace {
 void WordRelayToFirst(Program& p, bool newLine) {
   GameState& g = GameOf(p);
   auto put = [&](const std::string& text) {
-    if (newLine) NewLine(p, text);
-    else SetLine(p, text);
+    if (newLine) AppendTextLine(p, text);
+    else SetTextLine(p, text);
   };
   int k = Draw(p, 10);
   if (k == 1) put("to first");
@@ -512,17 +512,17 @@ void WordRelayToFirst(Program& p, bool newLine) {
   else if (k <= 5) put("over to first");
   else if (k == 6) put("relay to first");
   else {
-    put(Phrase(p, 157, "he throws to first"));
+    put(PhraseText(p, 157, "he throws to first"));
     const std::string line = CurrentLine(p);
     bool keep = StartsWith(line, "he") && Draw(p, 2) == 1;
-    if (!keep) SetLine(p, line.size() > 3 ? line.substr(3) : std::string());
+    if (!keep) SetTextLine(p, line.size() > 3 ? line.substr(3) : std::string());
   }
   if (Draw(p, 3) == 1) {
-    SetLine(p, "to " + FielderLastName(p, 3) + " at first");
-    if (g.play.PitcherCoveringFirst == "Y") SetLine(p, "to " + FielderLastName(p, 1) + " at first");
-    if (g.play.SecondBasemanCoveringFirst == "Y") SetLine(p, "to " + FielderLastName(p, 4) + " at first");
+    SetTextLine(p, "to " + FielderDisplayName(p, 3) + " at first");
+    if (g.play.PitcherCoveringFirst == "Y") SetTextLine(p, "to " + FielderDisplayName(p, 1) + " at first");
+    if (g.play.SecondBasemanCoveringFirst == "Y") SetTextLine(p, "to " + FielderDisplayName(p, 4) + " at first");
   }
-  if (g.play.FielderPosition == 3) SetLine(p, "back to first");
+  if (g.play.FielderPosition == 3) SetTextLine(p, "back to first");
   PlaceFielderAtBase(p, g.PlayLineCount, CoveringFielderAtFirst(p), 1);
   CurrentLineData(p).LineAnimationCode = 101;
 }
@@ -533,9 +533,9 @@ void NarrateRelayToFirst(Program& p) { WordRelayToFirst(p, true); }
 
 void NarrateRelayWording(Program& p) {
   int k = Draw(p, 10);
-  if (k == 1) SetLine(p, "to first");
+  if (k == 1) SetTextLine(p, "to first");
   else if (k <= 4) WordRelayToFirst(p, false);
-  else SetLine(p, Phrase(p, 140, "over to first"));
+  else SetTextLine(p, PhraseText(p, 140, "over to first"));
 }
 
 }  // namespace bb

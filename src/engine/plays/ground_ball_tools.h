@@ -1,11 +1,14 @@
-// Small tools the ground-ball, bunt and infield-play handlers share: the play's
-// narration lines and their presentation data, the batter's score-sheet cell, the
-// fielders and runners of the play, and the crediting of fielding and pitching
-// counts (the Replay and current-game lines, or the playoff record in a playoff
-// game). Internal to those handlers.
+// Small tools the ground-ball, bunt and infield-play handlers share: the fielders
+// and runners of the play and the crediting of fielding and pitching counts (the
+// Replay and current-game lines, or the playoff record in a playoff game). The
+// lines, notation and names every handler writes are in engine/lines. Internal to
+// those handlers.
 #pragma once
 
 #include <string>
+
+#include "engine/lines/handler_frame.h"
+#include "engine/lines/play_lines.h"
 
 namespace bb {
 
@@ -20,51 +23,11 @@ GrounderPlayFlags& GrounderOf(Program& p);
 
 // A whole number 1..n (RandomInt).
 int Draw(Program& p, int n);
-// Phrase `entry` of the phrase table in a drawn variant, trailing blanks removed;
-// `builtIn` when the table gives none.
-std::string Phrase(Program& p, int entry, const std::string& builtIn);
-// A text with trailing blanks removed.
-std::string RightTrimmed(const std::string& s);
 bool StartsWith(const std::string& s, const std::string& prefix);
 bool EndsWith(const std::string& s, const std::string& suffix);
 
-// ---- Narration lines (at most 40 a play; 60 characters each).
-// A new line: PlayLineCount + 1 and the text stored there (a line past the last is dropped).
-void NewLine(Program& p, const std::string& text);
-// The current line's text replaced.
-void SetLine(Program& p, const std::string& text);
-// The current line taken back (PlayLineCount - 1).
-void TakeBackLine(Program& p);
-const std::string& CurrentLine(Program& p);
-int LineCount(Program& p);
-// Presentation data of line n (1..40); of the current line.
-PlayLinePresentation& LineData(Program& p, int n);
-PlayLinePresentation& CurrentLineData(Program& p);
-// The current line is one on which a throw is shown.
-void RecordThrowLine(Program& p);
-
-// ---- Field positions of the bases for the field animation (1 first .. 4 home).
-int BaseScreenLeft(int base);
-int BaseScreenTop(int base);
-// A fielder moves to a base on line n (his target 100 twips left of the base).
-void PlaceFielderAtBase(Program& p, int line, int position, int base);
-// A runner moves to a base on the current line.
-void PlaceRunnerAtBase(Program& p, int base);
-// The ball's target on the current line.
-void PlaceBallAtBase(Program& p, int base);
-
-// ---- The batter's score-sheet cell.
-std::string& BatterCell(Program& p);
-// The cell with its trailing blanks removed, followed by `text`.
-void AppendCell(Program& p, const std::string& text);
-// The cell as it is (blanks kept), followed by `text`.
-void AppendCellUntrimmed(Program& p, const std::string& text);
-
 // ---- The players of the play.
-// Roster index of the fielding side's player at a position 1..9 (0 when none).
-int FielderIndexAt(Program& p, int position);
 PlayerRecord* FielderAt(Program& p, int position);
-std::string FielderLastName(Program& p, int position);
 std::string FielderFirstName(Program& p, int position);
 // A player's range rating at a position (the team-load derivation), 0 when unknown.
 int RangeOf(Program& p, int side, int rosterIndex, int position);
@@ -82,16 +45,6 @@ std::string BattingPlayerLastName(Program& p, int rosterIndex);
 std::string FielderWordOf(int position);
 
 // ---- Crediting the fielding side (Replay and current game, or the playoff record).
-void CreditPitcherOuts(Program& p, int outs);
-void CreditPutout(Program& p, int position);
-void CreditAssist(Program& p, int position);
-void CreditDoublePlay(Program& p, int position);
-void CreditTriplePlay(Program& p, int position);
-void CreditGreatPlay(Program& p, int position);
-void CreditFieldingError(Program& p, int position);
-// An out on a throw: the pitcher's out, the receiver's putout and the thrower's
-// assist (no assist when the receiver made the play himself).
-void CreditThrowOut(Program& p, int thrower, int receiver);
 // Counts kept beside the fielding lines (not in playoff games).
 void CreditRangePlay(Program& p, int position);
 void CreditCatcherGroundPlay(Program& p);
@@ -100,8 +53,6 @@ void CreditCatcherGroundPlay(Program& p);
 // lines and, outside the playoffs, the situational, home, day-night, per-opponent
 // and monthly counts.
 void CreditGrounderBaseHit(Program& p);
-// The batter takes first base, charged to the pitcher on the mound.
-void PutBatterOnFirst(Program& p, bool earned);
 
 // ---- Values the driver, the picker and runner advancement share with these
 //      handlers (their calls, the picker's play texts, the runner on third's send).

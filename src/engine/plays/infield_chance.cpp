@@ -83,12 +83,12 @@ void ResolveInfieldChance(Program& p) {
   ClearChanceState(p);
   PickChanceFielder(p);
   g.play.InitialFielderPosition = g.play.FielderPosition;
-  GrounderOf(p).FielderName = FielderLastName(p, g.play.FielderPosition);
+  GrounderOf(p).FielderName = FielderDisplayName(p, g.play.FielderPosition);
   g.play.DivingPlayFlag = 0;
   g.BallHardness = "S";
   if (g.BuntOn == "Y") DescribeBunt(p);
   else BeginGrounderDescription(p);
-  NewLine(p, RightTrimmed(Phrase(p, 153, "fielded by")) + " " + GrounderOf(p).FielderName);
+  AppendTextLine(p, TrimRight(PhraseText(p, 153, "fielded by")) + " " + GrounderOf(p).FielderName);
   ComputeDoublePlayChance(p);
   g.PlayContinuation = "IF-CHANCE-CONTINUE";
   if (g.QuickPlayMode == 1 || g.ZoomMode != "N") ResolveInfieldGrounder(p);

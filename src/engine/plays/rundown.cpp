@@ -46,41 +46,41 @@ void PickRundownFielder(Program& p) {
 // The batter reaches first on the play.
 void PutBatterSafeAtFirst(Program& p) {
   GameState& g = GameOf(p);
-  NewLine(p, g.BatterName + " is safe at first");
+  AppendTextLine(p, g.BatterName + " is safe at first");
   PutBatterOnFirst(p, true);
-  AppendCell(p, ",B1 ");
-  PlaceBallAtBase(p, 1);
+  AppendBatterNotation(p, ",B1 ");
+  SetLineBallTarget(p, 1);
   CurrentLineData(p).LineAnimationCode = 199;
 }
 
 void CaughtOffLine(Program& p, int k, const std::string& runner, const std::string& base) {
-  if (k == 1) SetLine(p, "they've got " + runner + " caught off " + base + "!");
-  else SetLine(p, runner + " is caught off " + base + "!");
+  if (k == 1) SetTextLine(p, "they've got " + runner + " caught off " + base + "!");
+  else SetTextLine(p, runner + " is caught off " + base + "!");
 }
 
 // After a tag of the runner off second the fielder may throw out the batter too.
 void ThrowAfterTheTag(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
-  NewLine(p, "he throws to first");
+  AppendTextLine(p, "he throws to first");
   CurrentLineData(p).LineAnimationCode = 101;
   if (Draw(p, 2) != 1) {
-    NewLine(p, "safe");
+    AppendTextLine(p, "safe");
     CueCrowdNoiseForLine(p);
     CurrentLineData(p).LineUmpireSound = 40;
     PutBatterOnFirst(p, true);
     return;
   }
   if (Draw(p, 5) == 1) {
-    NewLine(p, Phrase(p, 138, "in time"));
+    AppendTextLine(p, PhraseText(p, 138, "in time"));
     CurrentLineData(p).LineUmpireSound = 50;
   }
-  NewLine(p, Phrase(p, 139, "double play"));
+  AppendTextLine(p, PhraseText(p, 139, "double play"));
   g.Outs += 1;
   g.ErrorAdjustedOuts += 1;
   CueCrowdForOut(p);
   g.ScoringSummaryText += ", " + g.BatterName + " out at 1st";
-  AppendCell(p, std::to_string(fielder) + "3/dp ");
+  AppendBatterNotation(p, std::to_string(fielder) + "3/dp ");
   CreditPitcherOuts(p, 1);
   CreditAssist(p, fielder);
   CreditPutout(p, 3);
@@ -93,8 +93,8 @@ void ThrowAfterTheTag(Program& p) {
 // partner's move when it has none of its own).
 void ChaseThrow(Program& p, int chaser, int partner, const std::string& runner, int code, int beforeCode, int partnerBase) {
   GameState& g = GameOf(p);
-  if (Draw(p, 3) == 1) NewLine(p, FielderLastName(p, chaser) + " is chasing " + runner);
-  NewLine(p, FielderLastName(p, chaser) + " throws to " + FielderLastName(p, partner));
+  if (Draw(p, 3) == 1) AppendTextLine(p, FielderDisplayName(p, chaser) + " is chasing " + runner);
+  AppendTextLine(p, FielderDisplayName(p, chaser) + " throws to " + FielderDisplayName(p, partner));
   CurrentLineData(p).LineAnimationCode = code;
   g.play.ReceivingFielder = partner;
   int before = g.PlayLineCount - 1;
@@ -106,9 +106,9 @@ void ChaseThrow(Program& p, int chaser, int partner, const std::string& runner, 
 
 void RundownOut(Program& p, int chaser, int partner, int base, const std::string& runner, int code) {
   GameState& g = GameOf(p);
-  NewLine(p, FielderLastName(p, partner) + " " + RightTrimmed(Phrase(p, 232, "with the tag")));
+  AppendTextLine(p, FielderDisplayName(p, partner) + " " + TrimRight(PhraseText(p, 232, "with the tag")));
   CurrentLineData(p).LineAnimationCode = code;
-  NewLine(p, runner + " is out");
+  AppendTextLine(p, runner + " is out");
   g.Outs += 1;
   g.ErrorAdjustedOuts += 1;
   if (g.QuickPlayMode != 1) CueCrowdForOut(p);
@@ -131,12 +131,12 @@ void ResolveRundownOffSecond(Program& p) {
   int fielder = g.play.FielderPosition;
   const std::string runner = s.RunnerName;
   if ((fielder == 5 || fielder == 6) && Draw(p, 2) == 1) {
-    AppendCell(p, "u ");
+    AppendBatterNotation(p, "u ");
     g.ScoringSummaryText += ", " + runner + " tagged out";
     g.Outs += 1;
     g.ErrorAdjustedOuts += 1;
     CaughtOffLine(p, Draw(p, 10), runner, BaseWord(2));
-    NewLine(p, FielderLastName(p, fielder) + " tags him");
+    AppendTextLine(p, FielderDisplayName(p, fielder) + " tags him");
     if (g.QuickPlayMode != 1) CueCrowdForOut(p);
     CreditPitcherOuts(p, 1);
     CreditPutout(p, fielder);
@@ -154,12 +154,12 @@ void ResolveRundownOffSecond(Program& p) {
   ChaseThrow(p, fielder, partner, runner, 400 + partner, 90 + partner, 2);
   int code = 302 + 10 * partner;
   if (RunnerBeatsRundown(p, 2, 10)) {
-    NewLine(p, runner + " is safe at 2nd!");
-    AppendCell(p, ",22 ");
+    AppendTextLine(p, runner + " is safe at 2nd!");
+    AppendBatterNotation(p, ",22 ");
     g.ScoringSummaryText += ", " + runner + " safe in rundown";
     CurrentLineData(p).LineAnimationCode = code;
   } else {
-    AppendCell(p, std::to_string(fielder) + std::to_string(partner) + "u ");
+    AppendBatterNotation(p, std::to_string(fielder) + std::to_string(partner) + "u ");
     RundownOut(p, fielder, partner, 2, runner, code);
   }
   PutBatterSafeAtFirst(p);
@@ -180,14 +180,14 @@ void ResolveRundownOffThird(Program& p) {
     LineData(p, before).LineFielderLeft = (BaseScreenLeft(3) + BaseScreenLeft(4)) / 2;
     LineData(p, before).LineFielderTop = (BaseScreenTop(3) + BaseScreenTop(4)) / 2;
   }
-  AppendCell(p, "2 ");
+  AppendBatterNotation(p, "2 ");
   if (RunnerBeatsRundown(p, 3, 20)) {
-    NewLine(p, runner + " is safe at 3rd!");
+    AppendTextLine(p, runner + " is safe at 3rd!");
     g.ScoringSummaryText += ", " + runner + " safe in rundown";
-    AppendCell(p, ",33 ");
+    AppendBatterNotation(p, ",33 ");
     CurrentLineData(p).LineAnimationCode = 323;
   } else {
-    AppendCell(p, "2u ");
+    AppendBatterNotation(p, "2u ");
     RundownOut(p, chaser, 2, 3, runner, 323);
   }
   PutBatterSafeAtFirst(p);
@@ -207,7 +207,7 @@ void ResolveRundown(Program& p) {
   CreditAtBat(p);
   PickRundownFielder(p);
   int fielder = g.play.FielderPosition;
-  AppendCell(p, "G" + std::to_string(fielder) + " ");
+  AppendBatterNotation(p, "G" + std::to_string(fielder) + " ");
   g.BallHardness = "L";
   if (Draw(p, 3) == 1) g.BallHardness = "L+";
   if (Draw(p, 10) == 1) g.BallHardness = "M";
@@ -217,10 +217,10 @@ void ResolveRundown(Program& p) {
   s.RunnerName = RunnerLastName(p, s.RundownBase);
   std::string base = BaseWord(s.RundownBase);
   int k = Draw(p, 10);
-  if (k == 1) NewLine(p, "they've got " + s.RunnerName + " caught off " + base + "!");
-  else if (k == 2) NewLine(p, s.RunnerName + " is caught off " + base + "!");
-  else if (k == 3) NewLine(p, "they have " + s.RunnerName + " in a rundown!");
-  else NewLine(p, "they've got " + s.RunnerName + " in a rundown!");
+  if (k == 1) AppendTextLine(p, "they've got " + s.RunnerName + " caught off " + base + "!");
+  else if (k == 2) AppendTextLine(p, s.RunnerName + " is caught off " + base + "!");
+  else if (k == 3) AppendTextLine(p, "they have " + s.RunnerName + " in a rundown!");
+  else AppendTextLine(p, "they've got " + s.RunnerName + " in a rundown!");
   // The rundown follows the opening: the runner named as caught off his base is the
   // one run down.
   if (s.RundownBase == 2) ResolveRundownOffSecond(p);

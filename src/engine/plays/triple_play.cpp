@@ -30,16 +30,16 @@ void ResolveGroundTriplePlay(Program& p) {
   g.ScoringSummaryText = BatterSummaryText(p) + " grounded down the 3rd base line, triple play";
   StorePlayLogText(p, g.ScoringSummaryText);
   // Noted like the 5-4-3 triple play of the smash to third.
-  AppendCellUntrimmed(p, "G5 ");
-  AppendCell(p, std::to_string(pivot) + "3/tp ");
+  SetBatterNotation(p, "G5 ");
+  AppendBatterNotation(p, std::to_string(pivot) + "3/tp ");
 
   BeginGrounderDescription(p);
-  NewLine(p, Phrase(p, 278, "he steps on third"));
-  NewLine(p, Phrase(p, 275, "he fires to 2nd"));
-  NewLine(p, "out");
+  AppendTextLine(p, PhraseText(p, 278, "he steps on third"));
+  AppendTextLine(p, PhraseText(p, 275, "he fires to 2nd"));
+  AppendTextLine(p, "out");
   if (g.QuickPlayMode != 1) CueCrowdForOut(p);
-  NewLine(p, Phrase(p, 140, "over to first"));
-  NewLine(p, Phrase(p, 273, "triple play!"));
+  AppendTextLine(p, PhraseText(p, 140, "over to first"));
+  AppendTextLine(p, PhraseText(p, 273, "triple play!"));
   if (g.QuickPlayMode != 1) CueCrowdForOut(p);
   g.play.TriplePlayMade = 1;
 }

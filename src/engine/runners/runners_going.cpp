@@ -58,7 +58,7 @@ void NarrateRunnersGoing(Program& p) {
   PlayDriverState& d = Driver(p);
   if (WritesGroupLine(g, d)) {
     int r = RandomInt(p, 10);
-    AddPlayLine(p, r <= 3 ? "runners are off" : r == 4 ? "runners going" : "runners are off with the pitch");
+    AppendTextLine(p, r <= 3 ? "runners are off" : r == 4 ? "runners going" : "runners are off with the pitch");
     return;
   }
   DecideDelayedBreak(p);
@@ -85,7 +85,7 @@ void NarrateRunnersGoing(Program& p) {
       std::string t = Trim(line);
       line = RandomInt(p, 10) <= 7 ? "wow, " + t + "!" : t + "?";
     }
-    AddPlayLine(p, line);
+    AppendTextLine(p, line);
   }
 }
 

@@ -97,6 +97,9 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   Empty(g.GameNotes);
   g.AtBatChargedFor = 0;
   g.EjectionThisPlay = g.PitcherEjected = "N";
+  Empty(g.EjectedFlag);
+  Empty(g.OutOfGameFlag);
+  g.pitchEvents = PitchEventGameValues{};
   g.ZoomStopped = 1;
 
   SetStartTime(p, g, visitor, home);
@@ -320,7 +323,10 @@ void InitGameSession(Program& p) {
 
   int visits = rules.MoundVisits != 0 ? rules.MoundVisits : 99;
   g.MoundVisitsLeft = {0, visits, visits};
-  for (int side = 1; side <= 2; ++side) g.BoxNotes.CatcherInterferenceNotes[side].clear();
+  for (int side = 1; side <= 2; ++side) {
+    g.BoxNotes.CatcherInterferenceNotes[side].clear();
+    g.BoxNotes.HitByPitchNotes[side].clear();
+  }
   Empty(g.ConsecutiveStrikeouts);
   Empty(g.ComputerTakeover);
   g.ManagerChallengesLeft = {0, rules.ManagerReviews, rules.ManagerReviews};
@@ -352,7 +358,7 @@ void InitGameSession(Program& p) {
   PrepareParkLayout(p);
   KeepPlayoffStartFigures(p, g);
   Empty(g.play.ThrowLineNumbers);
-  Empty(g.LinePresentation);
+  g.LinePresentation.clear();
 
   // The screen returns to its look before a game (a headless view does nothing).
   p.View().ResetForNewGame();

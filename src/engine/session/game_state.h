@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/lines/play_line_table.h"
 #include "engine/plays/ground_ball_state.h"
+#include "engine/plays/pitch_event_state.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
 #include "engine/pitch/pitch_model_state.h"
@@ -33,8 +35,6 @@ constexpr int kMaxInnings = 60;      // rows of the by-inning tables (the box sc
 constexpr int kMaxOrderCycles = 30;  // rows of the score sheet (the box score keeps 14)
 constexpr int kMaxPitchersUsed = 99;
 constexpr int kMaxGameNotes = 100;
-constexpr int kMaxPlayLines = 40;
-constexpr int kPlayLineWidth = 60;
 constexpr int kMaxInjuryLines = 8;
 constexpr int kMaxLineupChanges = 60;
 
@@ -108,6 +108,11 @@ struct SituationalCounters {
   BySideRoster<int> GamePinchAtBats{}, GameClutchAtBats{}, GameRispAtBats{}, GameTwoOutRispAtBats{}, GameLoadedAtBats{};
   BySideRoster<int> GamePinchRbi{}, GameClutchRbi{}, GameRispRbi{}, GameTwoOutRispRbi{}, GameLoadedRbi{};
   BySideRoster<int> GameStolenBases{}, GameCaughtStealing{}, GamePitcherPickoffs{}, GameCatcherPickoffs{};
+  // Walks, strikeouts and hit batsmen as a pinch hitter and in the clutch; reaching
+  // on catcher's interference and committing it.
+  BySideRoster<int> GamePinchWalks{}, GameClutchWalks{}, GamePinchStrikeouts{}, GameClutchStrikeouts{};
+  BySideRoster<int> GamePinchHitByPitch{}, GameClutchHitByPitch{};
+  BySideRoster<int> GameReachedOnInterference{}, GameCatcherInterferences{};
   // Situational hits credited by the grounder handlers' base hits.
   BySideRoster<int> GamePinchHits{}, GameRispHits{}, GameTwoOutRispHits{}, GameLoadedHits{};
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
@@ -117,6 +122,8 @@ struct SituationalCounters {
 // walks, catcher interference), each a text table by side with its count.
 struct BoxNoteLists {
   BySide<std::vector<std::string>> HomeRunNotes, RunnerNotes, IntentionalWalkNotes, CatcherInterferenceNotes;
+  // Hit batsmen, by the pitching side.
+  BySide<std::vector<std::string>> HitByPitchNotes;
   friend bool operator==(const BoxNoteLists&, const BoxNoteLists&) = default;
 };
 
@@ -148,6 +155,7 @@ struct PlayLinePresentation {
   int LineSoundCue = 0;
   int LineFieldSound = 0;
   int LinePlayBoxMark = 0;
+  int LineEjectionMarker = 0;  // fielding position shown ejected on this line, 100 the batter
   friend bool operator==(const PlayLinePresentation&, const PlayLinePresentation&) = default;
 };
 
@@ -259,6 +267,8 @@ struct PlayFlags {
   int PickoffLimitBalk = 0;
   // ---- The ground-ball, bunt and infield plays' own flags (engine/ground_ball_state.h).
   GrounderPlayFlags grounder;
+  // ---- The pitch-outcome handlers' flags (engine/plays/pitch_event_state.h).
+  PitchEventPlayFlags pitch;
   friend bool operator==(const PlayFlags&, const PlayFlags&) = default;
 };
 
@@ -347,6 +357,8 @@ struct GameCore {
   BySide<int> DhBattingSlot{};
   BySide<int> PitcherBattingSlot{0, 9, 9};
   std::string PitcherEjected = "N", EjectionThisPlay = "N";
+  // Ejected players, and players who left the game and may not come back.
+  BySideRoster<std::uint8_t> EjectedFlag{}, OutOfGameFlag{};
   BySideRoster<int> PlayingHurt{};
   // Each player's playoff record as it stood at the start of a playoff game (empty
   // records otherwise): the difference is his line in this game.
@@ -375,9 +387,9 @@ struct GameCore {
   // ---- The play in progress.
   std::string PlayResult = "GAME-NOT-STARTED";
   std::string PlayContinuation = "N";
-  std::array<std::string, kMaxPlayLines + 1> PlayLines{};
+  PlayLineTable<std::string> PlayLines;
   int PlayLineCount = 0;
-  std::array<PlayLinePresentation, kMaxPlayLines + 1> LinePresentation{};
+  PlayLineTable<PlayLinePresentation> LinePresentation;
   std::string ScoringSummaryText;
   std::string ErrorNotation;
   int PaBatter = 0, PaBatterSide = 0, PaRunnersScored = 0;
@@ -498,6 +510,8 @@ struct GameState : GameCore {
   PlayDriverState driver;
   // ---- The ground-ball plays' error tallies (engine/ground_ball_state.h).
   GrounderGameCounters grounders;
+  // ---- The pitch-outcome handlers' values of the game.
+  PitchEventGameValues pitchEvents;
   // ---- The computer manager's lineup decisions (manager/manager_scratch.h).
   ManagerScratch manager;
 };

@@ -100,7 +100,7 @@ TEST(SacrificeBunt, FirstBasemanTagsTheBunter) {
   f.g.BuntOn = "Y";
   f.Grounder("GOODBUNT", 3, 30, "12", 0);
   GrounderOf(f.p).FielderWord = "first";
-  AppendCellUntrimmed(f.p, "B3 ");
+  SetBatterNotation(f.p, "B3 ");
   f.script.Int(1, 3).Calm(20);
   ResolveSacrificeBunt(f.p);
   EXPECT_EQ(f.g.play.FirstBasemanTag, 1);

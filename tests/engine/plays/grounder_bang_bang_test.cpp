@@ -119,7 +119,7 @@ TEST(BangBang, RaceToTheBagWording) {
   for (const std::string result : {"BANG", "BANGS"}) {
     GrounderGame f;
     f.Grounder(result, 3, 3, "", 0);
-    NewLine(f.p, "he'll take it to 1st himself");
+    AppendTextLine(f.p, "he'll take it to 1st himself");
     f.g.LinePresentation[1].LineUmpireSound = 50;
     f.script.Phrase().Int(1, 10).Phrase();
     if (result == "BANGS") f.script.U(0.5);

@@ -150,7 +150,7 @@ TEST_P(InfieldChance, PicksTheFielderAndLeavesThePlayOpen) {
   EXPECT_EQ(f.g.PlayContinuation, "IF-CHANCE-CONTINUE");
   EXPECT_EQ(f.g.PlayResult, "GB");
   EXPECT_EQ(f.g.play.PriorResultCode, "IF-CHANCE");
-  EXPECT_EQ(f.Lines(), (Lines{"fielded by " + FielderLastName(f.p, c.fielder)}));
+  EXPECT_EQ(f.Lines(), (Lines{"fielded by " + FielderDisplayName(f.p, c.fielder)}));
   EXPECT_EQ(f.g.Outs, 0);
   EXPECT_EQ(f.BattingLine(1, 4, 2, kGameKind).AtBats, 1);
 }
@@ -211,7 +211,7 @@ TEST_P(CrowdForOut, ByTheSituation) {
   f.g.RunsBySide[1] = c.visitorRuns;
   if (c.hitAndRun) HitAndRunFlag(f.p) = "Y";
   f.g.play.DivingPlayFlag = c.diving ? 1 : 0;
-  NewLine(f.p, "out");
+  AppendTextLine(f.p, "out");
   f.script.U(0.5);
   CueCrowdForOut(f.p);
   EXPECT_EQ(f.g.LinePresentation[1].LineSoundCue, c.cue) << c.name;
@@ -234,13 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CrowdForOut, NothingForASacrificeOrALineWithACue) {
   GrounderGame f;
   f.Grounder("GOODBUNT", 5, 5, "1", 1);
-  NewLine(f.p, "out");
+  AppendTextLine(f.p, "out");
   CueCrowdForOut(f.p);
   EXPECT_EQ(f.g.LinePresentation[1].LineSoundCue, 0);
 
   GrounderGame c;
   c.Grounder("GB", 6, 6, "", 1);
-  NewLine(c.p, "out");
+  AppendTextLine(c.p, "out");
   c.g.LinePresentation[1].LineSoundCue = 80;
   c.g.LinePresentation[1].LineSoundVolume = 0.1;
   CueCrowdForOut(c.p);
@@ -250,7 +250,7 @@ TEST(CrowdForOut, NothingForASacrificeOrALineWithACue) {
 
 TEST(CrowdNoise, HomeCrowdGroansAtTheVisitorsSafeCalls) {
   GrounderGame home;  // the home side fields
-  NewLine(home.p, "safe!");
+  AppendTextLine(home.p, "safe!");
   home.script.U(0.0);
   CueCrowdNoiseForLine(home.p);
   EXPECT_EQ(home.g.LinePresentation[1].LineSoundCue, 70);
@@ -258,7 +258,7 @@ TEST(CrowdNoise, HomeCrowdGroansAtTheVisitorsSafeCalls) {
 
   GrounderGame away;
   away.Bat(2, 4);
-  NewLine(away.p, "safe!");
+  AppendTextLine(away.p, "safe!");
   away.script.U(0.5);
   CueCrowdNoiseForLine(away.p);
   EXPECT_EQ(away.g.LinePresentation[1].LineSoundCue, 60);

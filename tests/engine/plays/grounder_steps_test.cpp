@@ -132,7 +132,7 @@ TEST(CatchError, NoDrawAfterAThrowingError) {
 TEST(ChargeFieldingError, IsChargedOnceAPlayAndMarkedOnce) {
   GrounderGame f;
   ReadyToThrow(f, 6, "", 0);
-  AppendCellUntrimmed(f.p, "G6 ");
+  SetBatterNotation(f.p, "G6 ");
   ChargeFieldingError(f.p);
   ChargeFieldingError(f.p);
   EXPECT_EQ(f.Cell(), "G6/e6");
@@ -149,7 +149,7 @@ TEST(ChargeFieldingError, IsChargedOnceAPlayAndMarkedOnce) {
   // A cell that already carries the mark gets no second one and no second error.
   GrounderGame m;
   ReadyToThrow(m, 6, "", 0);
-  AppendCellUntrimmed(m.p, "G6/e6 ");
+  SetBatterNotation(m.p, "G6/e6 ");
   ChargeFieldingError(m.p);
   EXPECT_EQ(m.g.play.FieldingErrorCharged, 1);
   EXPECT_EQ(m.Cell(), "G6/e6 ");
@@ -168,7 +168,7 @@ TEST(ChargeFieldingError, IsChargedOnceAPlayAndMarkedOnce) {
 TEST(ChargeCatchError, ChargesTheReceiverAtHisPosition) {
   GrounderGame f;
   ReadyToThrow(f, 6, "", 0);
-  AppendCellUntrimmed(f.p, "G6 ");
+  SetBatterNotation(f.p, "G6 ");
   f.g.play.ReceivingFielder = 4;
   ChargeCatchError(f.p);
   EXPECT_EQ(f.Cell(), "G6/e4 ");
@@ -204,7 +204,7 @@ TEST_P(OutAtFirst, JoinsTheOutToTheThrowLine) {
   GrounderGame f;
   ReadyToThrow(f, 6, c.bases, c.outs);
   f.g.InningRuns[1][1] = c.inningRuns;
-  NewLine(f.p, "he throws to first");
+  AppendTextLine(f.p, "he throws to first");
   GrounderOf(f.p).ThrowToFirstWorded = 1;
   f.script.Int(5, 10).Int(1, 10);
   for (auto [k, n] : c.draws) f.script.Int(k, n);
@@ -236,7 +236,7 @@ TEST(OutAtFirst, StandsOnItsOwnLineWhenNotJoined) {
                             std::pair{9, "out"}}) {
     GrounderGame f;
     ReadyToThrow(f, 6, "1", 1);
-    NewLine(f.p, "he throws to first");
+    AppendTextLine(f.p, "he throws to first");
     GrounderOf(f.p).ThrowToFirstWorded = 1;
     f.script.Int(call, 10).Int(10, 10);
     NarrateOutAtFirst(f.p);

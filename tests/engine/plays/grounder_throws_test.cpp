@@ -21,7 +21,7 @@ void ShortstopThrows(GrounderGame& f, int zone, const std::string& bases, int ou
 TEST(ThrowToFirst, JoinsTheFieldersOwnLineOnAClearChance) {
   GrounderGame f;
   ShortstopThrows(f, 6, "", 2);
-  NewLine(f.p, "Radley");
+  AppendTextLine(f.p, "Radley");
   f.script.Int(8, 10).Int(3, 10);
   NarrateThrowToFirst(f.p);
   EXPECT_EQ(f.Lines(), (Lines{"Radley fields and throws to first"}));
@@ -231,7 +231,7 @@ TEST_P(ThrowToSecond, SaysForOneOnlyWithFewerThanTwoOut) {
   GrounderGame f;
   f.Grounder("GB", 5, c.zone, "1", c.outs);
   f.g.play.ReceivingFielder = 4;
-  NewLine(f.p, "");
+  AppendTextLine(f.p, "");
   f.script.Int(c.draw, 10);
   if (c.draw >= 8) f.script.Phrase();
   NarrateThrowToSecond(f.p);
@@ -254,7 +254,7 @@ TEST(ThrowToSecond, CenterFielderAndMiddleInfieldersHaveTheirOwnWords) {
   GrounderGame f;
   f.Grounder("GB", 8, 8, "1", 0);
   f.g.play.ReceivingFielder = 4;
-  NewLine(f.p, "");
+  AppendTextLine(f.p, "");
   f.script.Int(1, 10);
   NarrateThrowToSecond(f.p);
   EXPECT_EQ(f.Lines(), (Lines{"Tolliver fires to 2nd!", "and Garrick is out!"}));
@@ -262,7 +262,7 @@ TEST(ThrowToSecond, CenterFielderAndMiddleInfieldersHaveTheirOwnWords) {
   GrounderGame s;
   s.Grounder("GB", 6, 64, "1", 0);
   s.g.play.ReceivingFielder = 4;
-  NewLine(s.p, "");
+  AppendTextLine(s.p, "");
   s.script.Int(3, 10).Int(1, 2).Phrase().Int(2, 5000);
   NarrateThrowToSecond(s.p);
   EXPECT_EQ(s.Lines(), (Lines{"he flips to 2nd for one"}));
@@ -271,7 +271,7 @@ TEST(ThrowToSecond, CenterFielderAndMiddleInfieldersHaveTheirOwnWords) {
   b.g.BuntOn = "Y";
   b.Grounder("GOODBUNT", 4, 4, "1", 0);
   b.g.play.ReceivingFielder = 6;
-  NewLine(b.p, "");
+  AppendTextLine(b.p, "");
   b.script.Int(3, 10).Phrase();
   NarrateThrowToSecond(b.p);
   EXPECT_EQ(b.Lines(), (Lines{"he throws to 2nd for one"}));
@@ -281,14 +281,14 @@ TEST(ThrowToThird, LeftFielderFiresAndTheRunnerIsOut) {
   GrounderGame f;
   f.Grounder("GB", 7, 7, "12", 1);
   f.g.play.InitialFielderPosition = 7;
-  NewLine(f.p, "");
+  AppendTextLine(f.p, "");
   NarrateThrowToThird(f.p);
   EXPECT_EQ(f.Lines(), (Lines{"Sutter fires to 3rd!", "and Holloway is out!"}));
 
   GrounderGame n;
   n.Grounder("GB", 6, 6, "12", 1);
   n.g.play.ReceivingFielder = 5;
-  NewLine(n.p, "");
+  AppendTextLine(n.p, "");
   n.script.Int(4, 10);
   NarrateThrowToThird(n.p);
   EXPECT_EQ(n.Lines(), (Lines{"throws to Quade for one"}));
@@ -307,7 +307,7 @@ TEST(ThrowHome, ForOneUnlessTheLoadedForceWasBeaten) {
     f.Grounder("GB", c.thrower, c.thrower, "123", c.outs);
     GrounderOf(f.p).LoadedForceAtPlate = c.loaded;
     f.g.play.RunnerSafe = c.safe;
-    NewLine(f.p, "");
+    AppendTextLine(f.p, "");
     f.script.Int(c.draw, 10);
     if (c.thrower == 2) f.script.Int(1, 10);
     NarrateThrowHome(f.p);
@@ -319,7 +319,7 @@ TEST(NamedThrows, PrefixTheThrowerUnlessHisDiveWasTold) {
   GrounderGame f;
   f.Grounder("GB", 6, 6, "12", 0);
   f.g.play.ReceivingFielder = 5;
-  NewLine(f.p, "");
+  AppendTextLine(f.p, "");
   f.script.Int(5, 10);
   NarrateThrowToThirdNamed(f.p);
   EXPECT_EQ(f.Lines(), (Lines{"Radley throws to third for one"}));
@@ -329,7 +329,7 @@ TEST(NamedThrows, PrefixTheThrowerUnlessHisDiveWasTold) {
   d.Grounder("GB", 6, 6, "12", 0);
   d.g.play.DiveDescribed = 1;
   d.g.play.ReceivingFielder = 4;
-  NewLine(d.p, "");
+  AppendTextLine(d.p, "");
   d.script.Int(6, 10);
   NarrateThrowToSecondNamed(d.p);
   EXPECT_EQ(d.Lines(), (Lines{"fires to second for one"}));
@@ -337,7 +337,7 @@ TEST(NamedThrows, PrefixTheThrowerUnlessHisDiveWasTold) {
   GrounderGame t;
   t.Grounder("GB", 6, 64, "12", 2);
   GrounderOf(t.p).ThrowBaseText = "2nd";
-  NewLine(t.p, "");
+  AppendTextLine(t.p, "");
   t.script.Int(6, 10);
   NarrateThrowToSecondNamed(t.p);
   EXPECT_EQ(t.Lines(), (Lines{"throws to second"}));
@@ -346,7 +346,7 @@ TEST(NamedThrows, PrefixTheThrowerUnlessHisDiveWasTold) {
   GrounderGame w;
   w.Grounder("GB", 6, 6, "12", 0);
   GrounderOf(w.p).ThrowWordingDone = 1;
-  NewLine(w.p, "kept");
+  AppendTextLine(w.p, "kept");
   NarrateThrowToSecondNamed(w.p);
   NarrateThrowToThirdNamed(w.p);
   NarrateThrowToPlate(w.p);
@@ -358,14 +358,14 @@ TEST(NamedThrows, ThrowToThePlateNamesAThrowerTheLineDoesNotMention) {
   f.Grounder("GB", 5, 5, "3", 0);
   f.g.play.DiveDescribed = 1;
   PlayedRunnerBaseOf(f.p) = 4;
-  NewLine(f.p, "a line about someone else");
+  AppendTextLine(f.p, "a line about someone else");
   f.script.Int(8, 10);
   NarrateThrowToPlate(f.p);
   EXPECT_EQ(f.Lines(), (Lines{"Quade throws home for one"}));
 
   GrounderGame c;
   c.Grounder("GB", 2, 2, "3", 2);
-  NewLine(c.p, "Nolan pounces on it");
+  AppendTextLine(c.p, "Nolan pounces on it");
   c.script.Int(3, 10).Int(5, 10);
   NarrateThrowToPlate(c.p);
   EXPECT_EQ(c.Lines(), (Lines{"Nolan steps on the plate"}));
@@ -396,7 +396,7 @@ TEST(RelayToFirst, WordingsAndTheCoveringFielder) {
 
   GrounderGame w;
   w.Grounder("GB", 6, 6, "1", 0);
-  NewLine(w.p, "to second for one");
+  AppendTextLine(w.p, "to second for one");
   w.script.Int(6, 10).Phrase();
   NarrateRelayWording(w.p);
   EXPECT_EQ(w.Lines(), (Lines{"over to first"}));

@@ -1,0 +1,154 @@
+#include "engine/lines/play_lines.h"
+
+#include <algorithm>
+
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "platform/bytes.h"
+#include "program/catalog_state.h"
+#include "program/program.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+std::string Cut(const std::string& text) {
+  return text.size() > static_cast<std::size_t>(kPlayLineWidth) ? text.substr(0, kPlayLineWidth) : text;
+}
+
+}  // namespace
+
+std::string PhraseText(Program& p, int entry, const std::string& defaultText) {
+  int variant = RollPhraseVariant(p);
+  if (entry < 1 || entry > kPhraseEntryCount) return std::string();
+  const auto& table = p.catalog->PlayByPlayPhrase;
+  if (table.empty()) return defaultText;
+  if (variant < 1 || At(variant) >= table.size() || At(entry) >= table[At(variant)].size()) return std::string();
+  return TrimRight(table[At(variant)][At(entry)]);
+}
+
+void AppendTextLine(Program& p, const std::string& text) {
+  GameState& g = *p.game;
+  if (g.PlayLineCount >= kMaxPlayLines) return;
+  g.PlayLineCount = std::max(g.PlayLineCount, 0) + 1;
+  g.PlayLines[At(g.PlayLineCount)] = Cut(text);
+}
+
+void SetTextLine(Program& p, const std::string& text) {
+  GameState& g = *p.game;
+  if (g.PlayLineCount < 1) {
+    AppendTextLine(p, text);
+    return;
+  }
+  g.PlayLines[At(std::min(g.PlayLineCount, kMaxPlayLines))] = Cut(text);
+}
+
+void AppendPhraseLine(Program& p, int entry, const std::string& defaultText) {
+  AppendTextLine(p, PhraseText(p, entry, defaultText));
+}
+
+void SetPhraseLine(Program& p, int entry, const std::string& defaultText) {
+  SetTextLine(p, PhraseText(p, entry, defaultText));
+}
+
+void OpenLine(Program& p) { AppendTextLine(p, std::string()); }
+
+void TakeBackLine(Program& p) {
+  GameState& g = *p.game;
+  if (g.PlayLineCount > 0) g.PlayLineCount -= 1;
+}
+
+const std::string& CurrentLine(Program& p) {
+  const GameState& g = *p.game;
+  return g.PlayLines[At(std::clamp(g.PlayLineCount, 0, kMaxPlayLines))];
+}
+
+int LineCount(Program& p) { return p.game->PlayLineCount; }
+
+PlayLinePresentation& LineData(Program& p, int n) { return p.game->LinePresentation[At(std::clamp(n, 0, kMaxPlayLines))]; }
+
+PlayLinePresentation& CurrentLineData(Program& p) { return LineData(p, p.game->PlayLineCount); }
+
+PlayLinePresentation& NextLineData(Program& p) { return LineData(p, p.game->PlayLineCount + 1); }
+
+void RecordThrowLine(Program& p) {
+  GameState& g = *p.game;
+  g.play.ThrowLineCount += 1;
+  int n = g.play.ThrowLineCount;
+  if (n >= 1 && n < static_cast<int>(g.play.ThrowLineNumbers.size())) g.play.ThrowLineNumbers[At(n)] = g.PlayLineCount;
+}
+
+int BaseScreenLeft(int base) {
+  static const int kLeft[] = {0, 6300, 4800, 3300, 4800};
+  return base >= 1 && base <= 4 ? kLeft[base] : 0;
+}
+
+int BaseScreenTop(int base) {
+  static const int kTop[] = {0, 4500, 3000, 4500, 6000};
+  return base >= 1 && base <= 4 ? kTop[base] : 0;
+}
+
+void PlaceFielderAtBase(Program& p, int line, int position, int base) {
+  PlayLinePresentation& d = LineData(p, line);
+  d.LineFielder = position;
+  d.LineFielderLeft = BaseScreenLeft(base) - 100;
+  d.LineFielderTop = BaseScreenTop(base);
+}
+
+void PlaceRunnerAtBase(Program& p, int base) {
+  PlayLinePresentation& d = CurrentLineData(p);
+  d.LineRunnerLeft = BaseScreenLeft(base);
+  d.LineRunnerTop = BaseScreenTop(base);
+}
+
+void SetLineBallTarget(Program& p, int base) {
+  PlayLinePresentation& d = CurrentLineData(p);
+  d.LineBallTargetLeft = BaseScreenLeft(base);
+  d.LineBallTargetTop = BaseScreenTop(base);
+}
+
+std::string& BatterCell(Program& p) {
+  GameState& g = *p.game;
+  int side = g.BattingSide;
+  return g.ScoresheetNotation.At(g.BattingOrderCycle[At(std::clamp(side, 0, kSides))], side, g.BatterIndex);
+}
+
+void AppendBatterNotation(Program& p, const std::string& text) {
+  std::string& cell = BatterCell(p);
+  cell = TrimRight(cell) + text;
+}
+
+void SetBatterNotation(Program& p, const std::string& text) { BatterCell(p) += text; }
+
+std::string PlayerDisplayName(Program& p, int side, int rosterIndex) {
+  const PlayerRecord* r = GamePlayer(p, side, rosterIndex);
+  return r != nullptr ? Trim(r->LastName) : std::string();
+}
+
+std::string PlayerFirstName(Program& p, int side, int rosterIndex) {
+  const PlayerRecord* r = GamePlayer(p, side, rosterIndex);
+  return r != nullptr ? Trim(r->FirstName) : std::string();
+}
+
+std::string PlayerFullName(Program& p, int side, int rosterIndex) {
+  return PlayerFirstName(p, side, rosterIndex) + " " + PlayerDisplayName(p, side, rosterIndex);
+}
+
+std::string PlayerShortName(Program& p, int side, int rosterIndex) {
+  const PlayerRecord* r = GamePlayer(p, side, rosterIndex);
+  return r != nullptr ? TrimRight(r->ShortName) : std::string();
+}
+
+std::string FielderDisplayName(Program& p, int position) {
+  const GameState& g = *p.game;
+  if (position < 1 || position > 10) return std::string();
+  int side = std::clamp(g.FieldingSide, 0, kSides);
+  return PlayerDisplayName(p, side, g.PlayerAtPosition[At(side)][At(position)]);
+}
+
+std::string NumberText(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
+
+}  // namespace bb

@@ -1,0 +1,81 @@
+// How every result handler tells its play: the narration lines (60 characters each,
+// as many as the play needs up to the table's cap), the phrase table, the
+// presentation data beside each line, the batter's score-sheet cell and the
+// players' display names. One set of tools for the driver and all handlers.
+#pragma once
+
+#include <string>
+
+#include "engine/lines/play_line_table.h"
+
+namespace bb {
+
+struct Program;
+struct PlayLinePresentation;
+
+// The phrase table's entries 1..402.
+constexpr int kPhraseEntryCount = 402;
+
+// Phrase `entry` in a drawn variant, trailing blanks removed. The variant is drawn
+// whatever happens next, so a game reads the same draws shown or headless. An entry
+// outside 1..402 reads ""; with no phrase table loaded the entry reads
+// `defaultText`; a variant the user emptied reads "".
+std::string PhraseText(Program& p, int entry, const std::string& defaultText);
+
+// ---- Lines. A text longer than a line is cut at 60 characters; a line past the
+//      table's cap is dropped (PlayLineCount stays at the cap).
+// A new line holding `text`.
+void AppendTextLine(Program& p, const std::string& text);
+// The current line replaced by `text` (with no line yet, a first line is opened).
+void SetTextLine(Program& p, const std::string& text);
+// A new line holding phrase `entry` (an emptied variant still takes a line).
+void AppendPhraseLine(Program& p, int entry, const std::string& defaultText);
+// The current line replaced by phrase `entry`.
+void SetPhraseLine(Program& p, int entry, const std::string& defaultText);
+// A new, empty line (PlayLineCount + 1) for a later SetTextLine.
+void OpenLine(Program& p);
+// The current line taken back (PlayLineCount - 1).
+void TakeBackLine(Program& p);
+const std::string& CurrentLine(Program& p);
+int LineCount(Program& p);
+
+// ---- Presentation data beside the lines.
+PlayLinePresentation& LineData(Program& p, int n);
+PlayLinePresentation& CurrentLineData(Program& p);
+// The line after the current one (a cue set before the line is written).
+PlayLinePresentation& NextLineData(Program& p);
+// The current line is one on which a throw is shown.
+void RecordThrowLine(Program& p);
+// Screen position (twips of the field picture) of base 1 first .. 4 home.
+int BaseScreenLeft(int base);
+int BaseScreenTop(int base);
+// A fielder moves to a base on line n (his target 100 twips left of the base).
+void PlaceFielderAtBase(Program& p, int line, int position, int base);
+// A runner moves to a base on the current line.
+void PlaceRunnerAtBase(Program& p, int base);
+// The ball goes to a base on the current line.
+void SetLineBallTarget(Program& p, int base);
+
+// ---- The batter's score-sheet cell for this turn through the order.
+std::string& BatterCell(Program& p);
+// The cell with its trailing blanks removed, followed by `text` (runner moves ",12 ").
+void AppendBatterNotation(Program& p, const std::string& text);
+// The cell as it is, trailing blanks kept, followed by `text` (the batter's own code
+// "W ", "K ", ...), so what an earlier pitch wrote stays in front.
+void SetBatterNotation(Program& p, const std::string& text);
+
+// ---- Names.
+// The player's last name, blanks trimmed ("" for nobody).
+std::string PlayerDisplayName(Program& p, int side, int rosterIndex);
+std::string PlayerFirstName(Program& p, int side, int rosterIndex);
+// First name, a blank and last name.
+std::string PlayerFullName(Program& p, int side, int rosterIndex);
+// The player's short name, trailing blanks removed.
+std::string PlayerShortName(Program& p, int side, int rosterIndex);
+// The name of the fielding side's player at a position 1..9 ("" when none).
+std::string FielderDisplayName(Program& p, int position);
+
+// A number joined to text: a blank before a non-negative number (" 4", "-1").
+std::string NumberText(long long n);
+
+}  // namespace bb

@@ -1,0 +1,129 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/grounder_support.h"
+#include "engine/lines/play_lines.h"
+#include "program/catalog_state.h"
+
+namespace bb::test {
+namespace {
+
+class LinesGame : public GrounderGame {
+ protected:
+  // A phrase table with every variant of every entry set to "entry N".
+  void LoadPhraseTable() {
+    auto& table = p.catalog->PlayByPlayPhrase;
+    table.assign(11, std::vector<std::string>(kPhraseEntryCount + 1));
+    for (std::size_t v = 1; v <= 10; ++v) {
+      for (int e = 1; e <= kPhraseEntryCount; ++e) table[v][static_cast<std::size_t>(e)] = "entry " + std::to_string(e) + "   ";
+    }
+  }
+};
+
+class LinesTest : public ::testing::Test, public LinesGame {};
+
+struct PhraseCase {
+  std::string name;
+  bool loaded;
+  int entry;
+  std::string variantText;  // variant 1's text when the table is loaded ("-" keeps it)
+  std::string expected;
+};
+
+TEST_F(LinesTest, PhraseLookupByTableAndEntry) {
+  const std::vector<PhraseCase> cases = {
+      {"no table: the default text", false, 74, "-", "ball inside"},
+      {"entry below the table", false, 0, "-", ""},
+      {"entry past the table", true, 403, "-", ""},
+      {"loaded: the variant, trailing blanks cut", true, 74, "-", "entry 74"},
+      {"a variant the user emptied", true, 74, "", ""},
+  };
+  for (const auto& c : cases) {
+    p.catalog->PlayByPlayPhrase.clear();
+    if (c.loaded) LoadPhraseTable();
+    if (c.variantText != "-") p.catalog->PlayByPlayPhrase[1][static_cast<std::size_t>(c.entry)] = c.variantText;
+    script.Phrase();
+    EXPECT_EQ(PhraseText(p, c.entry, "ball inside"), c.expected) << c.name;
+    EXPECT_FALSE(script.Unused()) << c.name << ": the variant is drawn whatever the entry";
+  }
+}
+
+TEST_F(LinesTest, AnEmptiedVariantIsABlankLineThatCounts) {
+  LoadPhraseTable();
+  p.catalog->PlayByPlayPhrase[1][183] = "";
+  AppendTextLine(p, "first");
+  script.Phrase();
+  AppendPhraseLine(p, 183, "and misses");
+  EXPECT_EQ(g.PlayLineCount, 2);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"first", ""}));
+}
+
+TEST_F(LinesTest, LongTextIsCutAtSixtyCharacters) {
+  std::string text(75, 'x');
+  AppendTextLine(p, text);
+  EXPECT_EQ(g.PlayLines[1], std::string(60, 'x'));
+  SetTextLine(p, "short" + text);
+  EXPECT_EQ(g.PlayLines[1].size(), 60u);
+  EXPECT_EQ(g.PlayLines[1].substr(0, 5), "short");
+}
+
+TEST_F(LinesTest, AnOpeningPastFortyLinesKeepsThemAllAndTheCapDropsTheRest) {
+  for (int i = 1; i <= 45; ++i) AppendTextLine(p, "line " + std::to_string(i));
+  EXPECT_EQ(g.PlayLineCount, 45);
+  EXPECT_EQ(g.PlayLines[45], "line 45");
+  for (int i = 46; i <= kMaxPlayLines; ++i) AppendTextLine(p, "line " + std::to_string(i));
+  AppendTextLine(p, "one too many");
+  CurrentLineData(p).LineUmpireSound = 20;
+  EXPECT_EQ(g.PlayLineCount, kMaxPlayLines);
+  EXPECT_EQ(g.PlayLines[static_cast<std::size_t>(kMaxPlayLines)], "line " + std::to_string(kMaxPlayLines));
+  // Writing past the cap goes nowhere.
+  g.PlayLines[static_cast<std::size_t>(kMaxPlayLines + 5)] = "lost";
+  EXPECT_EQ(std::as_const(g.PlayLines)[static_cast<std::size_t>(kMaxPlayLines + 5)], "");
+}
+
+TEST_F(LinesTest, SetTextLineWithNoLineOpensTheFirst) {
+  SetTextLine(p, "ball one");
+  EXPECT_EQ(g.PlayLineCount, 1);
+  EXPECT_EQ(g.PlayLines[1], "ball one");
+  OpenLine(p);
+  EXPECT_EQ(g.PlayLineCount, 2);
+  EXPECT_EQ(g.PlayLines[2], "");
+}
+
+TEST_F(LinesTest, NotationKeepsOrTrimsTheCellsBlanks) {
+  SetBatterNotation(p, "SB ");
+  SetBatterNotation(p, "W ");
+  EXPECT_EQ(Cell(), "SB W ");
+  AppendBatterNotation(p, ",12 ");
+  EXPECT_EQ(Cell(), "SB W,12 ");
+}
+
+TEST_F(LinesTest, CuesForTheNextLineAndBallTargets) {
+  AppendTextLine(p, "the pitch");
+  NextLineData(p).LineUmpireSound = 10;
+  AppendTextLine(p, "ball four");
+  SetLineBallTarget(p, 1);
+  EXPECT_EQ(g.LinePresentation[2].LineUmpireSound, 10);
+  EXPECT_EQ(g.LinePresentation[2].LineBallTargetLeft, BaseScreenLeft(1));
+  EXPECT_EQ(g.LinePresentation[2].LineBallTargetTop, BaseScreenTop(1));
+  EXPECT_EQ(g.LinePresentation[1].LineUmpireSound, 0);
+}
+
+TEST_F(LinesTest, DisplayNamesAreTrimmed) {
+  Player(2, 2).LastName = "Nolan          ";
+  Player(2, 2).FirstName = "Ray    ";
+  Player(2, 2).ShortName = "R.Nolan   ";
+  EXPECT_EQ(PlayerDisplayName(p, 2, 2), "Nolan");
+  EXPECT_EQ(PlayerFullName(p, 2, 2), "Ray Nolan");
+  EXPECT_EQ(PlayerShortName(p, 2, 2), "R.Nolan");
+  EXPECT_EQ(FielderDisplayName(p, 2), "Nolan");
+  EXPECT_EQ(PlayerDisplayName(p, 2, 0), "");
+  EXPECT_EQ(NumberText(4), " 4");
+  EXPECT_EQ(NumberText(-1), "-1");
+}
+
+}  // namespace
+}  // namespace bb::test
