@@ -7,6 +7,7 @@
 
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
+#include "platform/bytes.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "manager/lineups/lineup_builder_steps.h"
@@ -367,7 +368,7 @@ double AdjustLate(Program& p, BuildFrame& f, const Candidate& c, double score) {
 
 bool FavouredCornerOutfielder(const PlayerRecord& r) {
   if (kFavouredOutfielders.empty()) return false;
-  std::string first = TrimRightText(r.FirstName), last = TrimRightText(r.LastName);
+  std::string first = TrimRight(r.FirstName), last = TrimRight(r.LastName);
   for (const FavouredOutfielder& f : kFavouredOutfielders)
     if (first == f.first && last == f.last) return true;
   return false;

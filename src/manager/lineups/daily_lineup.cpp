@@ -1,6 +1,7 @@
 // The lineup a team actually used on a date, stored in its manager file, put in
 // place before the game when the league plays by daily lineups.
 #include "engine/driver/driver_tools.h"
+#include "platform/bytes.h"
 #include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"
@@ -46,11 +47,11 @@ bool InjuredOn(const PlayerRecord& r, int month, int day) {
 void ApplyCorrections(Program& p, int side) {
   GameState& g = *p.game;
   for (const DailyLineupCorrection& c : kDailyLineupCorrections) {
-    const std::string city = TrimRightText(SideTeam(p, side).TeamCity);
+    const std::string city = TrimRight(SideTeam(p, side).TeamCity);
     if (city != c.city && city.substr(0, 7) != std::string(c.city).substr(0, 7)) continue;
     if (SideTeam(p, side).TeamSeasonYear != c.season) continue;
     const PlayerRecord& rec = SidePlayer(p, side, c.rosterIndex);
-    if (c.lastName[0] != '\0' && TrimRightText(rec.LastName) != c.lastName) continue;
+    if (c.lastName[0] != '\0' && TrimRight(rec.LastName) != c.lastName) continue;
     if (PlaceHeld(g, side, c.rosterIndex, 9) != 0) continue;
     if (g.BattingOrder[side][1] == 0 && g.BattingOrder[side][2] == 0) continue;
     int pos = g.PlayerAtPosition[side][c.position] == 0 || c.positionIfTaken == 0 ? c.position : c.positionIfTaken;
