@@ -28,6 +28,28 @@ add_custom_command(
   VERBATIM)
 add_custom_target(era_table ALL DEPENDS "${bb_era_file}")
 
+# The standard park catalogue: every historical park with its seasons and the teams'
+# park factors, from the Lahman park and team tables and the Retrosheet park codes.
+set(bb_park_inputs "${BB_SHARED_DATA}/lahman/Parks.csv" "${BB_SHARED_DATA}/lahman/Teams.csv"
+  "${BB_SHARED_DATA}/retrosheet/parkcode.txt")
+foreach(f IN LISTS bb_park_inputs)
+  if(NOT EXISTS "${f}")
+    message(FATAL_ERROR "The park catalogue cannot be built: \"${f}\" is missing.")
+  endif()
+endforeach()
+
+add_executable(build_parks_catalogue "${CMAKE_SOURCE_DIR}/tools/build_parks_catalogue.cpp")
+target_link_libraries(build_parks_catalogue PRIVATE bb_engine)
+
+set(bb_parks_file "${BB_PROGRAM_FOLDER}/PARKS")
+add_custom_command(
+  OUTPUT "${bb_parks_file}"
+  COMMAND build_parks_catalogue "${BB_SHARED_DATA}/lahman" "${BB_SHARED_DATA}/retrosheet" "${BB_PROGRAM_FOLDER}"
+  DEPENDS build_parks_catalogue ${bb_park_inputs}
+  COMMENT "Building the park catalogue PARKS from the public park tables"
+  VERBATIM)
+add_custom_target(parks_catalogue ALL DEPENDS "${bb_parks_file}")
+
 # The historical fielding override table (rows of our own; it ships without any).
 configure_file("${CMAKE_SOURCE_DIR}/data/Historical-Fielding-Overrides.txt"
   "${BB_PROGRAM_FOLDER}/Historical-Fielding-Overrides.txt" COPYONLY)

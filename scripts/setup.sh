@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
-  libqt6svg6-dev
+  qt6-svg-dev
   libzip-dev zlib1g-dev
   xvfb xauth
   fonts-liberation2 fonts-liberation

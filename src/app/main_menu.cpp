@@ -594,6 +594,9 @@ MenuOutcome RunMenuCommand(Program& p, MenuCommand c) {
     case C::BarTeamReports: return TeamReports(p);
     case C::StandingsByDate: return Busy(p, 0, T::StandingsByDate);
     case C::BoxSearch: LoadGameScores(p); return MenuOutcome::Open(T::BoxSearch);
+    case C::RosterAnalysis:
+      TallyLeagueRosterTotals(p, p.directory->RosterAnalysis);
+      return MenuOutcome::Open(T::RosterAnalysis);
     case C::Highlights: return Highlights(p);
     case C::CreateWebsite: return CreateWebsite(p);
     case C::News: return News(p);
@@ -633,6 +636,13 @@ MenuOutcome RunMenuCommand(Program& p, MenuCommand c) {
     case C::DeleteFormReferences: DeletePlayerFormReferences(p); return {};
     case C::ClearOriginalTeams: ClearPlayerOriginalTeams(p); return {};
     case C::ClearRecentSeasons: return Done(ClearRecentSeasons(p));
+    case C::EditNarratorTranslations:
+      // Not while the internet opponent has the call.
+      if (InInternetGame(p) && p.session.OpponentHasCall) {
+        p.Prompt().Beep();
+        return {};
+      }
+      return MenuOutcome::Open(T::TranslationEditor);
 
     case C::ReinstallStadiums: ReinstallStadiumPhotos(p); return {};
     case C::ReinstallSounds: ReinstallSoundFiles(p); return {};

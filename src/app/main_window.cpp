@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +17,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QShortcut>
+#include <QAbstractItemView>
 #include <QTimer>
 
 #include "store/league/data_folders.h"
@@ -30,6 +34,9 @@ namespace bb {
 namespace {
 
 constexpr int kBarHeight = 26;
+constexpr int kDesignedWidth = 1180;
+constexpr int kDesignedHeight = 760;
+constexpr QRgb kDisabledBarText = 0xFFA0A0A0;
 constexpr int kBarTop = 4;
 constexpr const char* kLoadingCaption = "  Loading Varnix! PC Baseball..  ";
 
@@ -54,7 +61,7 @@ MainWindow::MainWindow(Program& p, QWidget* parent)
       targets_(DefaultMenuTargets()),
       urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setWindowTitle(QStringLiteral("Varnix! PC Baseball"));
-  resize(1180, 760);
+  FitToScreen();
   auto* central = new QWidget(this);
   central->setObjectName("MainPage");
   central->setMouseTracking(true);
@@ -104,10 +111,22 @@ void MainWindow::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     actions_[command] = action;
   }
-  // Esc ends the program at once, as the hidden exit button does; Alt-D and Alt-L
-  // press the hidden author buttons.
+  // Esc ends the program at once, as the hidden exit button does, unless a list
+  // is dropped down: then it only closes the list. Alt-D and Alt-L press the hidden
+  // author buttons.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, [this] { ExitRoutine(); });
+  escape->setObjectName(QStringLiteral("EscapeKey"));
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+      return;
+    }
+    if (recentList_ && recentList_->view() && recentList_->view()->isVisible()) {
+      recentList_->hidePopup();
+      return;
+    }
+    ExitRoutine();
+  });
   auto* authorTools = new QShortcut(QKeySequence(QStringLiteral("Alt+D")), this);
   connect(authorTools, &QShortcut::activated, this, [this] { RunCommand(MenuCommand::AuthorTools); });
   auto* statCheck = new QShortcut(QKeySequence(QStringLiteral("Alt+L")), this);
@@ -142,6 +161,22 @@ void MainWindow::BuildPanels() {
   connect(recentList_, &QComboBox::activated, this, [this](int index) { RecentLeagueChosen(index); });
   connectionLabel_ = new QLabel(page);
   connectionLabel_->hide();
+}
+
+// The window opens at its designed size, or smaller on a screen that cannot hold
+// it (with room left for the frame a window manager adds), centred on that screen.
+void MainWindow::FitToScreen() {
+  QSize size(kDesignedWidth, kDesignedHeight);
+  QScreen* screen = this->screen();
+  if (!screen) {
+    resize(size);
+    return;
+  }
+  constexpr int kFrameRoom = 40;
+  QRect room = screen->availableGeometry();
+  size = size.boundedTo(QSize(std::max(room.width() - kFrameRoom, 320), std::max(room.height() - kFrameRoom, 240)));
+  resize(size);
+  move(room.x() + (room.width() - size.width()) / 2, room.y() + (room.height() - size.height()) / 2);
 }
 
 void MainWindow::BuildCommandBar() {
@@ -255,7 +290,8 @@ void MainWindow::PaintCommandBar() {
     QLabel* label = barLabels_[static_cast<std::size_t>(i)];
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, ToQColor(l.back));
-    pal.setColor(QPalette::WindowText, ToQColor(l.fore));
+    // A label whose command leads nowhere yet is greyed, like its menu item.
+    pal.setColor(QPalette::WindowText, label->isEnabled() ? ToQColor(l.fore) : QColor(kDisabledBarText));
     label->setPalette(pal);
   }
 }
@@ -302,6 +338,10 @@ void MainWindow::ApplyMenus() {
     if (auto byConnection = InternetItemState(p_, command)) enabled = enabled && *byConnection;
     action->setEnabled(enabled);
   }
+  for (int i = 0; i < kCommandBarLabels; ++i) {
+    barLabels_[static_cast<std::size_t>(i)]->setEnabled(i == kExitLabel || targets_.Has(TargetOf(BarCommand(i))));
+  }
+  PaintCommandBar();
 }
 
 void MainWindow::RefreshMenus() { ApplyMenus(); }
@@ -426,6 +466,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   for (int i = 0; i < kCommandBarLabels; ++i) {
     if (watched != barLabels_[static_cast<std::size_t>(i)]) continue;
+    if (!barLabels_[static_cast<std::size_t>(i)]->isEnabled()) return false;
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       ClickBar(i);

@@ -66,6 +66,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  void FitToScreen();
   void BuildCommandBar();
   void BuildPanels();
   void BuildSplash();

@@ -54,6 +54,12 @@ void TellReinstall(Program& p, const PackageInstall& install, const std::string&
     p.Prompt().Message(FailureText(install), install.archiveName, PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
+  if (install.outcome == PackageOutcome::Missing) {
+    p.Prompt().Message(install.archiveName + " was not found in " + p.folders.ProgramFolder.string() +
+                           ": nothing was installed.",
+                       install.archiveName, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
   p.Prompt().Message(done, title);
 }
 

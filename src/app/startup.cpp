@@ -24,6 +24,7 @@
 #include "store/league/league_rules.h"
 #include "store/records/player_record.h"
 #include "store/league/record_book.h"
+#include "store/journal/journal.h"
 #include "store/settings/settings.h"
 #include "program/settings_state.h"
 #include "store/settings/text_tables.h"
@@ -139,6 +140,7 @@ void PrepareMainWindowData(Program& p) {
 
 void RunStartupLoaders(Program& p) {
   LoadSetupFile(p);
+  ReplayJournal(p.folders.ActiveLeagueFolder);
   SaveSetupFile(p);
   BuildStatLabels(p);
   InstallShippedPhraseFile(p);

@@ -7,5 +7,8 @@ struct Program;
 
 // "Limit Video Extras (foul balls, mound trips, fights, etc.)".
 bool LimitVideoExtrasOn(Program& p);
+// "Computer Base Coach": the computer answers every base-coach question, also those
+// of a side a person manages.
+bool ComputerBaseCoachOn(Program& p);
 
 }  // namespace bb

@@ -12,6 +12,8 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
+#include "platform/text_file.h"
+#include "program/era_state.h"
 #include "store/catalog/era_table.h"
 
 namespace bb {
@@ -233,12 +235,43 @@ bool ImportEraData(Program& p, std::string* problem) {
   return true;
 }
 
+// The import and then the load's repairs: the file is the one a load would leave,
+// the same bytes whatever table the import started from.
+bool ImportAndSettleEraData(Program& p, std::string* problem) {
+  if (!ImportEraData(p, problem)) return false;
+  try {
+    SettleEraTable(p);
+    return true;
+  } catch (const std::exception& e) {
+    SetProblem(problem, e.what());
+    return false;
+  }
+}
+
 void BaseballEraDataFrameCommand(Program& p) {
   std::string problem;
-  if (ImportEraData(p, &problem)) {
+  if (ImportAndSettleEraData(p, &problem)) {
     p.Prompt().Message("DONE!", "DONE!");
   } else {
     p.Prompt().Message(problem, problem, PromptButtons::Ok, PromptIcon::Warning);
+  }
+}
+
+void LoadEraDataFolder(Program& p) {
+  auto lines = ReadLines(InFolder(p.DataRoot(), kEraDataFolderFile));
+  if (lines.empty()) return;
+  std::string folder = UnquoteField(lines.front());
+  if (!folder.empty()) p.era->EraDataFolder = folder;
+}
+
+bool SetEraDataFolder(Program& p, const fs::path& folder) {
+  if (folder.empty()) return false;
+  p.era->EraDataFolder = folder;
+  try {
+    WriteFieldLines(InFolder(p.DataRoot(), kEraDataFolderFile), {TextField::Quoted(folder.string())});
+    return true;
+  } catch (const std::exception&) {
+    return false;
   }
 }
 
@@ -258,10 +291,8 @@ bool BuildEraTableFile(const fs::path& eraFolder, const fs::path& programFolder,
     p.era->EraDataFolder = eraFolder;
     try {
       LoadEraTable(p);
-      ok = ImportEraData(p, problem);
+      ok = ImportAndSettleEraData(p, problem);
       if (ok) {
-        LoadEraTable(p);
-        SaveEraTable(p);  // the load keeps going when it cannot write; the build must not
         fs::rename(p.ProgramFile(kEraFileName), InFolder(programFolder, kEraFileName));
       }
     } catch (const std::exception& e) {

@@ -41,13 +41,27 @@ std::filesystem::path EraInputFile(const std::filesystem::path& folder, std::str
 // cannot be written; the table in memory then holds the import.
 bool ImportEraData(Program& p, std::string* problem = nullptr);
 
-// The tools-window button "Import Baseball Era Data": runs the import without a question
+// The import, then the load's repairs until they settle (SettleEraTable): the file then
+// holds what a load would leave, the same bytes whatever table the import started from.
+// The tools window and the build both import this way.
+bool ImportAndSettleEraData(Program& p, std::string* problem = nullptr);
+
+// The era data folder is a setting of its own, kept in the data root in
+// "Baseball-Era-Data-Folder.txt" (one quoted line); without that file it is the
+// folder the program was built with. Load reads it into p.era->EraDataFolder; Set
+// changes it and keeps it (false when the file cannot be written: the change then
+// holds for this run only).
+inline constexpr const char* kEraDataFolderFile = "Baseball-Era-Data-Folder.txt";
+void LoadEraDataFolder(Program& p);
+bool SetEraDataFolder(Program& p, const std::filesystem::path& folder);
+
+// The tools-window button "Import Baseball Era Data": runs the settled import without a question
 // and ends with "DONE!", or with a message naming what went wrong.
 void BaseballEraDataFrameCommand(Program& p);
 
-// The build step that ships the era table: a table as a first start-up makes it, the
-// import over `eraFolder`, then one more load so that the repairs and the derived columns
-// are stored. The work is done in a scratch folder inside `programFolder`, and
+// The build step that ships the era table: a table as a first start-up makes it and the
+// import over `eraFolder` (which stores the load's repairs and derived columns, so a
+// first start rewrites nothing). The work is done in a scratch folder inside `programFolder`, and
 // "Baseball-Era.dat" is replaced only when every step succeeded.
 bool BuildEraTableFile(const std::filesystem::path& eraFolder,
                        const std::filesystem::path& programFolder, std::string* problem);

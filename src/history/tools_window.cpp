@@ -7,10 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 
+#include "program/era_state.h"
 #include "program/program.h"
 #include "history/author_folder.h"
 #include "history/era_import.h"
@@ -31,6 +34,7 @@ enum class Kind {
   LeagueSplits,
   Label,
   TextBox,
+  ZipComponent,  // the archive component its tool uses: nothing to see
 };
 
 struct Control {
@@ -66,7 +70,7 @@ const Control kControls[] = {
     {"SIS Baseball", "DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS"},
     {"SIS Baseball", "RealSalaryCommand", "Real Salaries  - EDIT MLB MINIMUM!"},
     {"SIS Baseball", "CorrecDayNightCommand", "RETROSHEET Correct DayNight"},
-    {"SIS Baseball", "ImportNewPlayerNotesCommand", "Import Player Notes - Update New Year from"},
+    {"SIS Baseball", "ImportNewPlayerNotesCommand", "Import Player Notes - Update New Year from Lahman"},
     {"SIS Baseball", "CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022"},
     {"SIS Baseball", "CorrectFreeAgentBaseTeamCommand", "Correct Free Agent Base Team"},
     {"SIS Baseball", "ReCalculateCombinedFreeAgentsCommand",
@@ -121,6 +125,7 @@ const Control kControls[] = {
      "REMOVE ID# in people.csv",
      Kind::Label},
     {"History Collection", "BaseballHistorProgressLabel", "Baseball History Progress", Kind::Label},
+    {"History Collection", "XceedZip1", "", Kind::ZipComponent},
 
     {"Projection Tools", "Import2022ProjectionCommand", "Import 2022 Projection"},
     {"Projection Tools", "Projection1stCommand", "PROJECTION 1st Step"},
@@ -167,6 +172,7 @@ ToolsWindow::ToolsWindow(Program& p, QWidget* parent) : ToolsWindow(p, DefaultFo
 
 ToolsWindow::ToolsWindow(Program& p, ToolsForwarding forwarding, QWidget* parent)
     : QDialog(parent), p_(p), forwarding_(std::move(forwarding)) {
+  LoadEraDataFolder(p_);
   setObjectName("ZtOrrinsToolForm");
   setWindowTitle("Orrin's Tools");
   setModal(true);
@@ -198,6 +204,11 @@ void ToolsWindow::Build() {
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       layout->addWidget(label);
+      continue;
+    }
+    if (c.kind == Kind::ZipComponent) {
+      auto* component = new QObject(this);
+      component->setObjectName(c.name);
       continue;
     }
     if (c.kind == Kind::TextBox) {
@@ -235,11 +246,29 @@ void ToolsWindow::Build() {
     }
   }
 
+  // The folder the era import reads, shown and changed here.
+  auto* eraFolder = new QLineEdit(QString::fromStdString(p_.era->EraDataFolder.string()));
+  eraFolder->setObjectName("EraDataFolderText");
+  eraFolder->setToolTip("Folder of the league season tables the era import reads");
+  frameLayout(kWindow)->addWidget(eraFolder);
+  connect(eraFolder, &QLineEdit::editingFinished, this, [this, eraFolder] {
+    SetEraDataFolder(p_, eraFolder->text().toStdString());
+  });
+
+  // A file list nobody sees, which a tool fills with a folder's names.
+  auto* hiddenList = new QListWidget(content);
+  hiddenList->setObjectName("HiddenBoxList");
+  hiddenList->hide();
+
   auto* scroll = new QScrollArea;
   scroll->setWidget(content);
   scroll->setWidgetResizable(true);
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(scroll);
+  // The window's resize handle.
+  auto* grip = new QSizeGrip(this);
+  grip->setObjectName("ReSize1");
+  outer->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
   resize(1100, 800);
 }
 

@@ -1,6 +1,6 @@
 // The announcer's lines about fielding plays (the opening of a grounder is in
-// play_narration.h): the opening of a bunt, the fielder's handling of the ball, a dive, an amazed remark, the outs remark and
-// the base-hit remark.
+// play_narration.h): the opening of a bunt, the fielder's handling of the ball, a dive, an amazed remark, and the outs remark
+// (the base-hit remark is in short_pickers.h).
 #pragma once
 
 namespace bb {
@@ -16,8 +16,6 @@ void DescribeInfieldFielding(Program& p);
 void DescribeFielderAmazement(Program& p);
 // The outs remark ("one out", "two out", ...) unless one was made already.
 void DescribeOutsRecorded(Program& p);
-// A base-hit remark for the batter.
-void PickBaseHitPhrase(Program& p);
 // A line that the fielder dives for the ball, or pounces on a bunt.
 void DescribeDive(Program& p);
 

@@ -6,9 +6,21 @@
 
 namespace bb {
 
-long long RoundHalfEven(double x) { return static_cast<long long>(std::nearbyint(x)); }
+namespace {
+// A whole real that may lie outside the integer range (a damaged file's value):
+// it saturates at the ends of the range, and a NaN counts as 0.
+long long SaturatedWhole(double whole) {
+  constexpr double kTop = 9223372036854775807.0;  // 2^63, the first real past the range
+  if (std::isnan(whole)) return 0;
+  if (whole >= kTop) return std::numeric_limits<long long>::max();
+  if (whole < -kTop) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(whole);
+}
+}  // namespace
 
-long long IntFloor(double x) { return static_cast<long long>(std::floor(x)); }
+long long RoundHalfEven(double x) { return SaturatedWhole(std::nearbyint(x)); }
+
+long long IntFloor(double x) { return SaturatedWhole(std::floor(x)); }
 
 long long RoundUpTo5(double x) { return 5 * IntFloor(x / 5.0 + 0.99); }
 

@@ -9,6 +9,7 @@
 namespace bb {
 
 // Whole number from a real: nearest, halves to the even one (2.5 -> 2, 3.5 -> 4).
+// Both conversions saturate at the ends of the integer range; a NaN gives 0.
 long long RoundHalfEven(double x);
 // Int(): the largest whole number not above x.
 long long IntFloor(double x);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "store/records/manager_record.h"
@@ -12,6 +13,20 @@ namespace bb {
 
 inline constexpr int kTeamNumberCapacity = 240;
 inline constexpr int kDivisionCount = 12;
+
+// The roster analysis, by team number 1..240. The caller clears it before a run.
+struct RosterAnalysisTables {
+  std::array<std::uint8_t, 241> RosterPlayerCount{};
+  std::array<std::int16_t, 241> RosterAgeSum{};
+  std::array<std::uint8_t, 241> RosterStarterCount{};
+  std::array<std::int16_t, 241> RosterStartsSum{};
+  std::array<std::uint8_t, 241> RosterRelieverCount{};
+  std::array<std::int16_t, 241> RosterReliefGamesSum{};
+  std::array<std::int32_t, 241> RosterPayroll{};
+  // [position 1..9][team]: position 1 counts the pitchers; games for 2..9.
+  std::array<std::array<std::uint8_t, 241>, 10> RosterPositionCount{};
+  std::array<std::array<std::int16_t, 241>, 10> RosterPositionGames{};
+};
 
 struct DirectoryState {
   // Team records by team number 1..240 (0 and 81..200 not used).
@@ -33,6 +48,9 @@ struct DirectoryState {
   // Teams in use per division 1..12, and divisions with teams per league 1..2.
   std::array<int, kDivisionCount + 1> DivisionTeamCount{};
   std::array<int, 3> LeagueDivisionCount{};
+
+  // The roster analysis the "Roster Analysis" report shows.
+  RosterAnalysisTables RosterAnalysis;
 };
 
 // The division (1..12) of a team number: blocks of ten, 201..240 in divisions 9..12.

@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include "engine/session/game_state.h"
+#include "engine/runners/base_coach.h"
 #include "engine/session/game_view.h"
 #include "manager/manager_port.h"
 #include "platform/prompt.h"
@@ -59,6 +60,8 @@ void Program::SetView(std::unique_ptr<GameView> view) {
 void Program::SetManagerPort(std::unique_ptr<ManagerPort> port) {
   manager_ = port ? std::move(port) : std::make_unique<ManagerPort>();
 }
+
+void Program::SetBaseCoach(std::unique_ptr<BaseCoach> coach) { coach_ = std::move(coach); }
 
 std::filesystem::path Program::DataRoot() const {
   return paths.ToNative(folders.DataDrive + "\\quorvant-data\\baseball");

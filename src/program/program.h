@@ -15,6 +15,7 @@ namespace bb {
 class Prompter;
 class GameView;
 class ManagerPort;
+class BaseCoach;
 struct Settings;
 struct RulesState;
 struct EraState;
@@ -41,6 +42,8 @@ struct SessionState {
   std::string AutoPlayRunning = "N";
   std::string InternetHostFlag = "N";
   std::string InternetClientFlag = "N";
+  // The game screen's turn indicator is red: the internet opponent has the call.
+  bool OpponentHasCall = false;
   int EditionYear = 2024;
   int BusyFlag = 0;            // 1 while a long job runs; the main window is not repainted
   int SecondMonitorShown = 0;  // 1 while the second-monitor window is up
@@ -87,6 +90,10 @@ struct Program {
   // computer change, goes through this port; the default answers as the computer would.
   ManagerPort& Manager() { return *manager_; }
   void SetManagerPort(std::unique_ptr<ManagerPort> port);
+  // The person's base coach (the game screen's window, the internet peer, a test's
+  // script); null when none is installed, and the computer then answers.
+  BaseCoach* Coach() { return coach_.get(); }
+  void SetBaseCoach(std::unique_ptr<BaseCoach> coach);
 
   PathMap paths;
   ProgramFolders folders;
@@ -106,6 +113,7 @@ struct Program {
   std::unique_ptr<Prompter> prompter_;
   std::unique_ptr<GameView> view_;
   std::unique_ptr<ManagerPort> manager_;
+  std::unique_ptr<BaseCoach> coach_;
 };
 
 }  // namespace bb

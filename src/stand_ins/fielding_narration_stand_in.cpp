@@ -8,7 +8,6 @@ void DescribeBunt(Program&) {}
 void DescribeInfieldFielding(Program&) {}
 void DescribeFielderAmazement(Program&) {}
 void DescribeOutsRecorded(Program&) {}
-void PickBaseHitPhrase(Program&) {}
 void DescribeDive(Program&) {}
 
 }  // namespace bb

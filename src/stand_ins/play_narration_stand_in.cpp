@@ -22,7 +22,6 @@ void DescribeRainout(Program& p) {
   AppendTextLine(p, "and the umps are calling it");
 }
 
-void SummarizeHalfInning(Program&) {}
 void RollPitcherStruggleRemark(Program&) {}
 void RecordBatterResultForRecall(Program&) {}
 

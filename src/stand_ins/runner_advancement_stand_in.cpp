@@ -1,6 +1,7 @@
-// Stand-in for runner advancement's grounder plays until that subsystem is built:
-// the runner on third goes only when forced or squeezed home, and an infield chance
-// is played as an ordinary grounder.
+// Stand-in for the runner-advancement resolvers later work builds: the runner on
+// third of a grounder goes only when forced or squeezed home, an infield chance is
+// played as an ordinary grounder, and the other resolvers end the play with every
+// runner where the result handler left him.
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball.h"
@@ -23,5 +24,14 @@ void ResolveInfieldGrounder(Program& p) {
   g.PlayResult = "GB";
   ResolveGroundBall(p);
 }
+
+void ResolveFirstAndThirdDoubleSteal(Program& p) { GameOf(p).PlayContinuation = "N"; }
+void AdvanceOnBallNotInPlay(Program& p) { GameOf(p).PlayContinuation = "N"; }
+void ResolveTagUps(Program& p) { GameOf(p).PlayContinuation = "N"; }
+void SendRunnerHomeOnDouble(Program& p) { GameOf(p).PlayContinuation = "N"; }
+void AdvanceOnDouble(Program& p) { GameOf(p).PlayContinuation = "N"; }
+void AdvanceOnTriple(Program& p) { GameOf(p).PlayContinuation = "N"; }
+void AdvanceOnInsideParkHomer(Program& p) { GameOf(p).PlayContinuation = "N"; }
+void ResolveOutfieldLineDrive(Program& p) { GameOf(p).PlayContinuation = "N"; }
 
 }  // namespace bb

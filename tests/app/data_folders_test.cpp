@@ -1,5 +1,6 @@
 #include "store/league/data_folders.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "platform/record_file.h"
 #include "platform/text_file.h"
 #include "store/league/league_rules.h"
+#include "store/league/record_book.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "support/test_program.h"
@@ -173,6 +175,38 @@ TEST_F(DataFoldersTest, ChoosingARecentLeagueMovesItToTheFront) {
   EXPECT_EQ(t.p().settings->ChosenLeagueFolder, c);
   EXPECT_EQ(RecentFile(), (std::vector<std::string>{c, a, b}));
   EXPECT_TRUE(FileExists(fs::path(c) / kLeagueProbeFile));
+}
+
+TEST_F(DataFoldersTest, TheRecordBookFollowsTheLeagueChosen) {
+  std::string a = League("LeagueA");
+  std::string b = League("LeagueB");
+  CheckDataFoldersAndPackages(t.p());
+  t.p().settings->RecentLeagueFolders = {a, b};
+  SaveRecentFolders(t.p());
+  auto& book = t.p().rules->RecordBookTable;
+  LoadRecordBook(t.p());
+  book.At(kSeasonHalf, 7).RecordValues[0] = 61;
+  SaveRecordBook(t.p());
+
+  auto entryOf = [&](const std::string& folder) {
+    const auto& list = t.p().settings->RecentLeagueFolders;
+    return static_cast<int>(std::find(list.begin(), list.end(), folder) - list.begin()) + 1;
+  };
+  ASSERT_TRUE(ChooseRecentLeague(t.p(), entryOf(b)));
+  ASSERT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(b));
+  EXPECT_EQ(book.At(kSeasonHalf, 7).RecordValues[0], 0);  // B's own (new, empty) book
+  book.At(kSeasonHalf, 7).RecordValues[0] = 73;
+  SaveRecordBook(t.p());
+  ASSERT_TRUE(ChooseRecentLeague(t.p(), entryOf(a)));
+  ASSERT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));
+  EXPECT_EQ(book.At(kSeasonHalf, 7).RecordValues[0], 61);
+
+  for (const auto& [folder, value] : {std::pair{a, 61}, std::pair{b, 73}}) {
+    Bytes record;
+    ReadRecord(fs::path(folder) / kRecordBookFileName, RecordBookRecordNumber(7, kSeasonHalf),
+               kRecordBookRecordLength, record);
+    EXPECT_EQ(DecodeRecordBookRecord(record).RecordValues[0], value) << folder;
+  }
 }
 
 TEST_F(DataFoldersTest, ChoosingALeagueWhoseFolderIsGoneChangesNothing) {

@@ -328,5 +328,37 @@ TEST_F(MenuCommandTest, TheTeamComparisonRecomputesEveryTeamsTotals) {
   EXPECT_GT(t.p().directory->TeamTable[2].TeamPitchingTotals[0].OutsPitched, 0);
 }
 
+TEST_F(MenuCommandTest, RosterAnalysisTalliesEveryTeamAfresh) {
+  test::WriteFixtureLeague(t.p());
+  test::RememberActiveLeague(t.p());
+  auto& tables = t.p().directory->RosterAnalysis;
+  tables.RosterPlayerCount[77] = 9;  // left over from an earlier run
+  ExpectOpens(C::RosterAnalysis, MenuTarget::RosterAnalysis);
+  EXPECT_EQ(tables.RosterPlayerCount[77], 0);
+  EXPECT_GT(tables.RosterPlayerCount[1], 0);
+  EXPECT_GT(tables.RosterPlayerCount[2], 0);
+  const auto once = tables.RosterPlayerCount;
+  ExpectOpens(C::RosterAnalysis, MenuTarget::RosterAnalysis);  // run again: counted once, not twice
+  EXPECT_EQ(tables.RosterPlayerCount, once);
+}
+
+TEST_F(MenuCommandTest, NarratorTranslationsWaitWhileTheOpponentHasTheCall) {
+  struct Case {
+    const char* host;
+    bool opponentHasCall;
+    bool opens;
+  };
+  int beeps = 0;
+  for (const Case c : {Case{"N", false, true}, Case{"N", true, true}, Case{"Y", false, true}, Case{"Y", true, false}}) {
+    t.p().session.InternetHostFlag = c.host;
+    t.p().session.OpponentHasCall = c.opponentHasCall;
+    MenuOutcome o = Run(C::EditNarratorTranslations);
+    EXPECT_EQ(o.kind, c.opens ? Kind::Open : Kind::Nothing) << c.host << c.opponentHasCall;
+    if (c.opens) EXPECT_EQ(o.target, MenuTarget::TranslationEditor);
+    if (!c.opens) ++beeps;
+    EXPECT_EQ(t.prompts().Beeps(), beeps);
+  }
+}
+
 }  // namespace
 }  // namespace bb

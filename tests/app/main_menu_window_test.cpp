@@ -139,6 +139,10 @@ TEST_F(MainMenuWindowTest, ThePlayLabelOpensTheScheduledGamesOnceTheyExist) {
   Click(w->BarLabel(0));
   EXPECT_EQ(openedBy, std::vector<MenuCommand>{MenuCommand::BarPlay});
   EXPECT_EQ(t.p().session.BusyFlag, 0);  // the after-work ran
+  // The exhibition label, greyed while its window is not there, is white once it is.
+  EXPECT_FALSE(w->BarLabel(1)->isEnabled());
+  w->Targets().Register(MenuTarget::GameTeams, [](Program&, QWidget*, MenuCommand) {});
+  w->RefreshMenus();
   EXPECT_EQ(w->BarLabel(1)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
   // During a game the bar does nothing.
   t.p().session.GameInProgress = "Y";

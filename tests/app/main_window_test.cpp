@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <cstdlib>
 
@@ -108,6 +111,59 @@ TEST_F(MainWindowTest, AnotherLabelDoesNotEndTheProgram) {
   Click(w->BarLabel(0));
   EXPECT_FALSE(w->ExitRequested());
   EXPECT_FALSE(fs::exists(StatusFilePath(t.p())));
+}
+
+TEST_F(MainWindowTest, TheWindowFitsTheScreenItOpensOn) {
+  auto w = Open();
+  QRect room = w->screen()->availableGeometry();
+  EXPECT_TRUE(room.contains(w->frameGeometry())) << room.width() << "x" << room.height() << " holds "
+                                                 << w->frameGeometry().width() << "x" << w->frameGeometry().height();
+  EXPECT_GE(w->width(), 320);
+}
+
+TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListWithoutEndingTheProgram) {
+  std::string a = League("LeagueA");
+  std::string b = League("LeagueB");
+  RememberLeagues({a, b});
+  auto w = Open();
+  auto* escape = w->findChild<QShortcut*>(QStringLiteral("EscapeKey"));
+  ASSERT_NE(escape, nullptr);
+  w->RecentList()->showPopup();
+  QApplication::processEvents();
+  ASSERT_TRUE(w->RecentList()->view()->isVisible());
+  emit escape->activated();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->ExitRequested());
+  EXPECT_FALSE(w->RecentList()->view()->isVisible());
+  EXPECT_FALSE(fs::exists(StatusFilePath(t.p())));
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, fs::path(a));  // nothing was chosen
+  // With no list open, Esc ends the program.
+  QTimer::singleShot(0, [&] { emit escape->activated(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(w->ExitRequested());
+}
+
+TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
+  auto w = Open();
+  for (int i = 0; i < 13; ++i) {  // none of their windows is registered here
+    EXPECT_FALSE(w->BarLabel(i)->isEnabled()) << i;
+    EXPECT_NE(w->BarLabel(i)->palette().color(QPalette::WindowText), QColor(Qt::white)) << i;
+  }
+  QLabel* play = w->BarLabel(0);
+  QColor before = play->palette().color(QPalette::Window);
+  Click(play);
+  EXPECT_EQ(play->palette().color(QPalette::Window), before);
+  EXPECT_TRUE(w->BarLabel(kExitLabel)->isEnabled());
+  EXPECT_EQ(w->BarLabel(kExitLabel)->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+  // Once the standings window is there, its label is enabled and white again.
+  w->Targets().Register(MenuTarget::MainReports, [](Program&, QWidget*, MenuCommand) {});
+  w->RefreshMenus();
+  QLabel* standings = w->BarLabel(3);
+  EXPECT_TRUE(standings->isEnabled());
+  EXPECT_EQ(standings->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_FALSE(w->BarLabel(1)->isEnabled());
 }
 
 TEST_F(MainWindowTest, ChoosingARecentLeagueSwitchesToIt) {

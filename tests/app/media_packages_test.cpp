@@ -119,12 +119,18 @@ TEST_F(MediaPackagesTest, TheInstallMenuAsksUnpacksAndTellsTheOutcome) {
   EXPECT_TRUE(FileExists(s().BallparkPictureFolder / "Camden.jpg"));
   EXPECT_EQ(t.prompts().Shown().back(), "BaseballStadiumPackage.zip: Complete!");
 
-  // Missing packages still report completion, as there was nothing to install.
+  // A package that is not there is reported as not found, never as installed.
   t.prompts().ExpectMessage("Reinstall Default Game Sounds?", PromptAnswer::Yes);
-  t.prompts().ExpectMessage("Complete!");
+  t.prompts().ExpectMessage("BaseballSoundPackage.zip was not found");
   ReinstallSoundFiles(t.p());
-  t.prompts().ExpectMessage("Generic Logos Installed!");
+  t.prompts().ExpectMessage("BaseballLogos.zip was not found");
   ReinstallGenericTeamLogos(t.p());
+  for (const auto& shown : t.prompts().Shown()) {
+    if (shown.find("Sound") != std::string::npos || shown.find("Logos") != std::string::npos) {
+      EXPECT_EQ(shown.find("Complete!"), std::string::npos) << shown;
+      EXPECT_EQ(shown.find("Installed!"), std::string::npos) << shown;
+    }
+  }
 
   WriteWholeFile(t.p().ProgramFile(kLogoPackage), Bytes(100, 'z'));
   t.prompts().ExpectMessage("Unable to install BaseballLogos.zip!");

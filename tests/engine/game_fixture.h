@@ -33,6 +33,10 @@ class RecordingView : public GameView {
   void ResetForNewGame() override { ++resets; }
   void ShowTickerScore(const std::optional<std::string>& text) override { tickerTexts.push_back(text); }
   void ShowNotice(const std::string& text) override { notices.push_back(text); }
+  int linesShown = 0;
+  std::vector<std::string> markers;
+  void ShowPlayByPlayLine() override { ++linesShown; }
+  void PlaceBallMarker(const std::string& text) override { markers.push_back(text); }
 };
 
 inline const char* const kVisitorNames[] = {"",        "Abbott",   "Barlow", "Carver", "Dalton",  "Ellison", "Fenwick",

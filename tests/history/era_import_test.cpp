@@ -1,5 +1,6 @@
 #include "history/era_import.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -351,6 +352,41 @@ TEST(EraBuild, MissingTablesLeaveTheProgramFolderAlone) {
   EXPECT_FALSE(BuildEraTableFile(dir.path() / "no-era-tables", programFolder, &problem));
   EXPECT_NE(problem.find("NL Batting.csv"), std::string::npos) << problem;
   EXPECT_TRUE(fs::is_empty(programFolder));
+}
+
+// The era table the build ships, against what the program does with it.
+class ShippedEraTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FileExists(shipped_)) << "the era table is built with the program";
+    fs::copy_file(shipped_, t_.p().ProgramFile(kEraFileName));
+  }
+  fs::path shipped_ = fs::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName;
+  test::TestProgram t_;
+};
+
+TEST_F(ShippedEraTableTest, AFirstStartRewritesNothing) {
+  fs::path file = t_.p().ProgramFile(kEraFileName);
+  auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(file, old);
+  LoadEraTable(t_.p());
+  EXPECT_EQ(fs::last_write_time(file), old);
+  EXPECT_EQ(ReadWholeFile(file), ReadWholeFile(shipped_));
+}
+
+TEST_F(ShippedEraTableTest, TheToolsImportWritesTheBytesTheBuildShips) {
+  LoadEraTable(t_.p());
+  t_.p().era->EraDataFolder = test::SharedData() / "era";
+  t_.prompts().ExpectMessage("DONE!");
+  BaseballEraDataFrameCommand(t_.p());  // the tools window's button
+  EXPECT_TRUE(t_.prompts().Failures().empty());
+  EXPECT_TRUE(ReadWholeFile(t_.p().ProgramFile(kEraFileName)) == ReadWholeFile(shipped_));
+  // The league-5 seasons the load corrects carry the averages of their own rows.
+  for (int year : {1920, 1921, 1922}) {
+    const EraRecord& r = t_.p().era->EraTable(5, year);
+    EXPECT_NEAR(r.EraBattingAverage, r.EraHits / 1000.0, 0.0006) << year;
+  }
+  EXPECT_NEAR(t_.p().era->EraTable(5, 1920).EraBattingAverage, 0.250, 0.0006);
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSizeGrip>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "program/era_state.h"
 #include "program/program.h"
 #include "history/author_folder.h"
 #include "platform/record_file.h"
@@ -80,6 +83,41 @@ TEST(ToolsWindow, ShowsItsFramesWithToolButtonsDisabledUntilBuilt) {
   auto* label = w.findChild<QLabel*>("BaseballHistorProgressLabel");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "Baseball History Progress");
+}
+
+TEST(ToolsWindow, HasItsFileListResizeHandleAndArchiveComponent) {
+  test::TestProgram t;
+  Calls calls;
+  ToolsWindow w(t.p(), Recording(calls));
+  auto* list = w.findChild<QListWidget*>("HiddenBoxList");
+  ASSERT_NE(list, nullptr);
+  w.show();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_NE(w.findChild<QSizeGrip*>("ReSize1"), nullptr);
+  QObject* zip = w.findChild<QObject*>("XceedZip1");
+  ASSERT_NE(zip, nullptr);
+  EXPECT_FALSE(zip->isWidgetType());
+  EXPECT_EQ(Button(w, "ImportNewPlayerNotesCommand")->text(), "Import Player Notes - Update New Year from Lahman");
+}
+
+TEST(ToolsWindow, TheEraImportFolderIsShownChangedAndKept) {
+  test::TestProgram t;
+  fs::create_directories(t.p().DataRoot());
+  fs::path chosen = t.root() / "my era tables";
+  {
+    ToolsWindow w(t.p());
+    auto* folder = w.findChild<QLineEdit*>("EraDataFolderText");
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->text().toStdString(), t.p().era->EraDataFolder.string());
+    folder->setText(QString::fromStdString(chosen.string()));
+    emit folder->editingFinished();
+    EXPECT_EQ(t.p().era->EraDataFolder, chosen);
+  }
+  // A later run (a fresh program over the same data root) reads the folder back.
+  t.p().era->EraDataFolder = "elsewhere";
+  ToolsWindow again(t.p());
+  EXPECT_EQ(t.p().era->EraDataFolder, chosen);
+  EXPECT_EQ(again.findChild<QLineEdit*>("EraDataFolderText")->text().toStdString(), chosen.string());
 }
 
 TEST(ToolsWindow, ForwardingButtonsReachTheirWindowsAndRoutines) {

@@ -1,5 +1,7 @@
 #include "platform/numbers.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/text_encoding.h"
@@ -18,6 +20,23 @@ TEST(Numbers, Rounding) {
   EXPECT_EQ(RoundUpTo5(11), 15);
   EXPECT_EQ(RoundUpTo5(15), 15);
   EXPECT_EQ(RoundUpTo5(15.04), 15);  // the 0.99 slack
+}
+
+TEST(Numbers, RoundingSaturatesOutsideTheIntegerRange) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  constexpr long long kMin = std::numeric_limits<long long>::min();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double x;
+    long long rounded, floored;
+  };
+  for (const Case c : {Case{1e300, kMax, kMax}, Case{-1e300, kMin, kMin}, Case{inf, kMax, kMax}, Case{-inf, kMin, kMin},
+                       Case{nan, 0, 0}, Case{9.3e18, kMax, kMax}, Case{-9.3e18, kMin, kMin},
+                       Case{4.5e15, 4500000000000000LL, 4500000000000000LL}}) {
+    EXPECT_EQ(RoundHalfEven(c.x), c.rounded) << c.x;
+    EXPECT_EQ(IntFloor(c.x), c.floored) << c.x;
+  }
 }
 
 TEST(Numbers, CalendarHasNoLeapYears) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "program/program.h"
 #include "store/records/player_record.h"
@@ -208,9 +210,13 @@ bool LoadFixtureEraTable(Program& p, const std::string& eraFile) {
 }
 
 void LoadFixtureTeams(Program& p) {
-#ifdef BB_TEST_PROGRAM_FOLDER
-  LoadFixtureEraTable(p, (std::filesystem::path(BB_TEST_PROGRAM_FOLDER) / "Baseball-Era.dat").string());
-#endif
+  // The fixture's players are measured against real league norms; without the built
+  // era table every test of a game would run without them and prove much less.
+  const std::string era = (std::filesystem::path(BB_TEST_PROGRAM_FOLDER) / "Baseball-Era.dat").string();
+  if (!LoadFixtureEraTable(p, era)) {
+    throw std::runtime_error("the fixture league needs the built era table " + era +
+                             " (build the era_table target first)");
+  }
   LoadFixtureTeam(p, 1, {kFixtureVisitors, "Riverton", "Otters", "RIV", 1985});
   LoadFixtureTeam(p, 2, {kFixtureHome, "Lakeport", "Herons", "LAK", 1985});
 }

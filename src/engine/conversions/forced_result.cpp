@@ -47,6 +47,8 @@ void SetForcedResult(Program& p, const std::string& resultCode, int fielder, int
 
 void ClearForcedResult(Program& p) { p.game->ForcedResult = ForcedResultEntry{}; }
 
+void SetForcedThrowError(Program& p, bool throwError) { p.game->ForcedResult.ThrowError = throwError; }
+
 bool ApplyForcedResult(Program& p) {
   GameState& g = *p.game;
   ForcedResultEntry f = g.ForcedResult;
@@ -58,6 +60,7 @@ bool ApplyForcedResult(Program& p) {
   }
   if (f.Location > 0) g.BallLocation = f.Location;
   ApplyDepth(g, g.PlayResult, f.Depth);
+  g.play.runners.ForcedThrowError = f.ThrowError ? ForcedThrow::AlwaysError : ForcedThrow::NoError;
   if (!f.KeepAfterUse) ClearForcedResult(p);
   return true;
 }

@@ -19,6 +19,9 @@ struct Program;
 void SetForcedResult(Program& p, const std::string& resultCode, int fielder = 0, int location = 0,
                      const std::string& depth = "", bool keepAfterUse = false);
 void ClearForcedResult(Program& p);
+// Ticks or clears the armed entry's "+E": with it every outfield throw of the play
+// is a throwing error; without it an armed entry makes none.
+void SetForcedThrowError(Program& p, bool throwError);
 // Applies an armed entry to the play being drawn; false when none is armed.
 bool ApplyForcedResult(Program& p);
 

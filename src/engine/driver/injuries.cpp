@@ -505,7 +505,8 @@ void SetInjuryType(Program& p) {
   int type = d.InjuryType;
   if (type == 0) {
     type = RandomInt(p, 21);
-    if (RandomInt(p, 10) == 1) type = 50 + RandomInt(p, 10);
+    // The named codes of this group are 51..59.
+    if (RandomInt(p, 10) == 1) type = 50 + RandomInt(p, 9);
     if (d.InjuryDays > RandomInt(p, 20) + 20) type = 79 + RandomInt(p, 22);
   }
   SetCurrentInjuryType(p, d.InjuredPlayerSide, d.InjuredPlayer, type, 0);

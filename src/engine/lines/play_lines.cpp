@@ -61,6 +61,13 @@ void TakeBackLine(Program& p) {
   if (g.PlayLineCount > 0) g.PlayLineCount -= 1;
 }
 
+void AppendPauseToLine(Program& p) { SetTextLine(p, TrimRight(CurrentLine(p)) + ".."); }
+
+void EndLineWithExclamation(Program& p) {
+  std::string text = TrimRight(CurrentLine(p));
+  if (text.empty() || text.back() != '!') SetTextLine(p, text + "!");
+}
+
 const std::string& CurrentLine(Program& p) {
   const GameState& g = *p.game;
   return g.PlayLines[At(std::clamp(g.PlayLineCount, 0, kMaxPlayLines))];

@@ -36,6 +36,10 @@ void SetPhraseLine(Program& p, int entry, const std::string& defaultText);
 void OpenLine(Program& p);
 // The current line taken back (PlayLineCount - 1).
 void TakeBackLine(Program& p);
+// A pause: ".." added to the current line's text without its trailing blanks.
+void AppendPauseToLine(Program& p);
+// The current line ends with one "!" (added unless it already ends with one).
+void EndLineWithExclamation(Program& p);
 const std::string& CurrentLine(Program& p);
 int LineCount(Program& p);
 

@@ -200,7 +200,7 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
   c.GamePitchCount = GamePitches(g, fs, g.PitcherIndex);
   c.PitchCountLimit = PitchCountLimit(p, fs, g.PitcherIndex);
   int fieldingTeam = SlotTeamNumberOf(p, fs);
-  c.ChicagoFieldingSide = p.working->CurrentTeam > 39 && TeamCityOf(p, fieldingTeam).rfind("Chicago", 0) == 0;
+  c.ChicagoFieldingSide = fieldingTeam > 39 && TeamCityOf(p, fieldingTeam).rfind("Chicago", 0) == 0;
 
   // The defence: who is on the field, and the real season the pitcher's record holds.
   std::array<const PlayerRecord*, 10> fielders = FieldersOf(p, fs);

@@ -12,6 +12,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/scoring.h"
 #include "narration/fielding_narration.h"
+#include "narration/short_pickers.h"
 #include "store/records/player_record.h"
 
 namespace bb {

@@ -22,9 +22,11 @@
 #include "engine/pitch/pitch_model_state.h"
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/play_log.h"
+#include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/session/score_ticker.h"
 #include "manager/manager_scratch.h"
+#include "narration/narration_state.h"
 #include "store/records/player_satellites.h"
 
 namespace bb {
@@ -156,6 +158,8 @@ struct PlayLinePresentation {
   int LineFieldSound = 0;
   int LinePlayBoxMark = 0;
   int LineEjectionMarker = 0;  // fielding position shown ejected on this line, 100 the batter
+  int LineBallReturn = 0;  // 1: the ball goes back to the fielder of code 400 + position
+  int LineThrowBase = 0, LineThrowFielder = 0;
   friend bool operator==(const PlayLinePresentation&, const PlayLinePresentation&) = default;
 };
 
@@ -169,6 +173,7 @@ struct ForcedResultEntry {
   int Location = 0;           // above 0 sets BallLocation
   std::string Depth;          // "S", "M", "L", "L+", "L++"; for a double also "H", "L", "G", "F"
   bool KeepAfterUse = false;  // false: disarmed after one play (tests); true: stays (the screen's boxes)
+  bool ThrowError = false;    // the "+E" tick: every outfield throw of the play is an error
   friend bool operator==(const ForcedResultEntry&, const ForcedResultEntry&) = default;
 };
 
@@ -269,6 +274,9 @@ struct PlayFlags {
   GrounderPlayFlags grounder;
   // ---- The pitch-outcome handlers' flags (engine/plays/pitch_event_state.h).
   PitchEventPlayFlags pitch;
+  // ---- Runner advancement's working state and the announcer's per-play state.
+  RunnerAdvanceFlags runners;
+  NarrationPlayFlags narration;
   friend bool operator==(const PlayFlags&, const PlayFlags&) = default;
 };
 
@@ -292,6 +300,7 @@ struct GameCore {
   std::string GameDayNight = "D";  // "D" or "N"
   std::string ScheduledGameFlag = "N";
   int CurrentScheduleGame = 0;
+  int CurrentGameOfDay = 0;  // 1, or 2 for the second game of a doubleheader
   int ScheduleMonth = 0;
   int ScheduleDay = 0;
   std::string PlayoffGameFlag = "N";
@@ -404,6 +413,11 @@ struct GameCore {
   std::string BallHardness;
   std::string HitDepth;
   int RainDelayFlag = 0;
+  // The batter-runner was told taking a look at second (set by the hit handlers
+  // before their calls; not reset between plays).
+  int LookedAtSecond = 0;
+  // The fielder taking the relay throw on a triple (his last name).
+  std::string ThrowTargetName;
   int InjuryReplacementState = 0;
 
   // ---- Snapshots taken at each play.

@@ -32,6 +32,11 @@ class GameView {
   virtual void ShowTickerScore(const std::optional<std::string>& /*text*/) {}
   // A notice to the person watching (a message box with OK on the game screen).
   virtual void ShowNotice(const std::string& /*text*/) {}
+  // The play's current line (PlayLines at PlayLineCount) is shown at once, with its
+  // sounds and animation; callers skip it while the game is played without display.
+  virtual void ShowPlayByPlayLine() {}
+  // The ball marker ("SAFE", "OUT", "FOUL") is put up on the park picture.
+  virtual void PlaceBallMarker(const std::string& /*text*/) {}
 };
 
 }  // namespace bb

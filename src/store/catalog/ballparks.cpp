@@ -17,7 +17,6 @@ namespace {
 constexpr std::size_t kStandardRecords = 500;
 constexpr std::size_t kUserRecords = 500;
 constexpr std::uint64_t kUserFileMinimum = 1500;
-constexpr int kBlankParkYear = 2020;
 constexpr std::array<std::uint8_t, 8> kAverageTemperatures = {55, 60, 65, 75, 80, 80, 70, 60};
 constexpr std::array<std::int16_t, 6> kAverageFences = {0, 320, 370, 410, 370, 320};
 
@@ -313,9 +312,11 @@ void SortBallparksByName(Program& p) {
   for (int n = 1; n <= kParkCount; ++n) {
     const std::string& name = table[static_cast<std::size_t>(n)].ParkName;
     std::string key = TrimRight(name);
+    // Parks without a name of their own (an empty record, before the repairs name
+    // it) are listed last with the parks named "No Name".
     if (n == 1) {
       key = "00000000000";
-    } else if (BeginsWith(name, "No Name")) {
+    } else if (BeginsWith(name, "No Name") || key.empty()) {
       key = "ZZZZZZZZZ";
     }
     keys[static_cast<std::size_t>(n)] = key;

@@ -15,6 +15,8 @@ inline constexpr const char* kStandardParksFile = "PARKS";
 inline constexpr const char* kUserParksFile = "Parks-User";
 inline constexpr int kFirstUserPark = 201;
 inline constexpr int kLastUserPark = 700;
+// The seasons a blank park is given.
+inline constexpr int kBlankParkYear = 2020;
 
 // LoadBallparksWith the default park picture of the settings record.
 void LoadBallparks(Program& p);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "program/program.h"
 #include "platform/numbers.h"
@@ -37,15 +38,20 @@ void MapEraRecord(IO& io, R& r) {
   // bytes 176..185 are reserved; 186..299 are never used
 }
 
-// A real that is not a number (a damaged file) would poison every rate built on it;
-// it reads as 0 and the repairs below then fill it like any other gap.
-void ZeroNonFinite(EraRecord& r) {
+// No league average comes near this; a larger value can only be damage, and
+// rounding it to an integer would overflow.
+constexpr double kEraValueLimit = 1e6;
+
+// A real that is not a number or is out of all range (a damaged file) would poison
+// every rate built on it; it reads as 0 and the repairs below then fill it like any
+// other gap.
+void ZeroUnusable(EraRecord& r) {
   for (double* v : {&r.EraHits, &r.EraDoubles, &r.EraTriples, &r.EraHomeRuns, &r.EraWalks,
                     &r.EraStrikeouts, &r.EraHitByPitch, &r.EraSacrificeHits, &r.EraSacrificeFlies,
                     &r.EraStolenBases, &r.EraDoublePlays, &r.EraErrors, &r.EraRunsPerGame,
                     &r.EraEarnedRunAverage, &r.EraBattingAverage, &r.EraOnBasePercentage,
                     &r.EraSluggingPercentage}) {
-    if (!std::isfinite(*v)) *v = 0;
+    if (!std::isfinite(*v) || std::fabs(*v) > kEraValueLimit) *v = 0;
   }
 }
 
@@ -77,7 +83,7 @@ void ReadCells(EraRecordTable& table, const Bytes& file) {
       std::size_t n = std::min(kEraRecordLength, file.size() - start);
       std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(start), n, rec.begin());
       DecodeEraRecord(rec, cell);
-      ZeroNonFinite(cell);
+      ZeroUnusable(cell);
     }
   }
 }
@@ -243,6 +249,17 @@ void LoadEraTable(Program& p) {
 }
 
 void SaveEraTable(Program& p) { WriteTable(p, EncodeWholeTable(p.era->EraTable)); }
+
+void SettleEraTable(Program& p) {
+  SaveEraTable(p);
+  for (int round = 0; round < 5; ++round) {
+    Bytes before = ReadWholeFile(EraFile(p));
+    LoadEraTable(p);
+    if (EncodeWholeTable(p.era->EraTable) == before) return;
+    SaveEraTable(p);  // the load could not write its repairs itself
+  }
+  throw std::runtime_error("the era table does not settle under its own load");
+}
 
 double EraRatio(double numerator, double denominator, double fallback) {
   if (denominator == 0 || !std::isfinite(denominator)) return fallback;

@@ -32,6 +32,12 @@ Bytes EncodeEraRecord(const EraRecord& record);
 // columns. A file that cannot be written back leaves the table loaded all the same.
 void LoadEraTable(Program& p);
 
+// Saves the table and loads it again until a load finds nothing left to repair, so
+// that the file holds every repair and derived column (some repairs feed others at
+// the next load). Throws std::runtime_error when the file cannot be written, or when
+// the table does not settle.
+void SettleEraTable(Program& p);
+
 // Writes all 4500 records (replacing the file whole). Throws std::runtime_error when
 // the file cannot be written.
 void SaveEraTable(Program& p);

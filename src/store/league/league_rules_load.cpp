@@ -7,10 +7,14 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
 
 #include "store/league/data_folders.h"
 #include "store/league/league_switch.h"
 #include "program/program.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "reports/report_cache.h"
 #include "roster/rating_generation.h"
@@ -384,8 +388,14 @@ void RegeneratePlayerRatings(Program& p) {
 }
 
 void ReadRulesRecord(Program& p) {
+  const fs::path file = p.LeagueFile(kLeagueRulesFileName);
+  // A missing file reads as defaults; one that is there but cannot be read is a failure.
+  std::error_code ec;
+  if (fs::exists(file, ec) && (!fs::is_regular_file(file, ec) || !std::ifstream(file, std::ios::binary))) {
+    throw std::runtime_error(file.string() + " cannot be read");
+  }
   Bytes buf;
-  ReadRecord(p.LeagueFile(kLeagueRulesFileName), 1, kLeagueRulesRecordLength, buf, ShortRecord::Clear);
+  ReadRecord(file, 1, kLeagueRulesRecordLength, buf, ShortRecord::Clear);
   p.rules->LeagueRules = DecodeLeagueRulesRecord(buf);
 }
 
@@ -476,7 +486,16 @@ void LoadLeagueRules(Program& p) {
   if (p.session.InternetClientFlag == "Y") return;
   try {
     LoadAndUpgradeRules(p);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // Only a folder that is not there moves the program to the Seasons folder; the
+    // rules of a league that is there but cannot be read or written are reported,
+    // and the league and the recent-league list stay as they are.
+    const fs::path folder = p.folders.ActiveLeagueFolder;
+    if (!folder.empty() && FolderExists(folder)) {
+      ReportFolderProblemOnce(p, "rules:" + folder.string(),
+                              "The league rules in " + folder.string() + " cannot be used (" + e.what() + ").");
+      return;
+    }
     FallBackToSeasonsFolder(p);
     return;
   }

@@ -1,18 +1,21 @@
 #include "store/league/league_switch.h"
 
 #include "program/program.h"
+#include "program/rules_state.h"
+#include "store/journal/journal.h"
 #include "store/league/team_directory.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
-#include "store/league/record_book.h"
-#include "store/league/schedule.h"
-#include "store/league/league_rules.h"
 #include "store/league/record_book.h"
 #include "store/league/schedule.h"
 
 namespace bb {
 
 void ReloadLeague(Program& p) {
+  // A save of this league cut short after its commit is finished before anything is read.
+  ReplayJournal(p.folders.ActiveLeagueFolder);
+  // The record book is the active league's own.
+  p.rules->RecordsFolder.clear();
   LoadTeamDirectory(p);
   SaveTeamDirectory(p);
   LoadLeagueRules(p);

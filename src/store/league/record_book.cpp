@@ -19,6 +19,8 @@ void MapRecordBookRecord(IO& io, RecordBookRecord& r) {
   MapTexts(io, 140, 12, r.RecordDates);
 }
 
+// An empty RecordsFolder becomes the active league's folder; switching leagues
+// empties it again (ReloadLeague), so the book always follows the active league.
 std::filesystem::path BookFile(Program& p) {
   auto& folder = p.rules->RecordsFolder;
   if (folder.empty()) folder = p.folders.ActiveLeagueFolder;

@@ -472,6 +472,38 @@ std::string HistoricalTeamCode(const std::string& abbreviation, int season, int 
   return kNoCode;
 }
 
+namespace {
+
+// The bytes SaveSchedule writes for the table: games without both teams and
+// deleted games ("X" counts as deleted) are left out, the rest follow without gaps.
+Bytes ScheduleImage(Program& p) {
+  CalendarState& c = *p.calendar;
+  Bytes file;
+  for (int i = 1; i <= c.ScheduledGameCount && i < static_cast<int>(c.ScheduleTable.size()); ++i) {
+    const auto& g = Game(p, i);
+    if (g.GameTeamNumbers[1] == 0 || g.GameTeamNumbers[2] == 0) continue;
+    if (g.ScheduledGameStatus == 'X' || g.ScheduledGameStatus == 'D') continue;
+    Bytes rec = EncodeScheduleGame(g);
+    file.insert(file.end(), rec.begin(), rec.end());
+  }
+  return file;
+}
+
+// True when the table, saved, would give the file's bytes. The status a record had
+// when it was loaded is kept beside it only for this run's screens, so it alone
+// does not make the file differ.
+bool FileHoldsTable(Program& p) {
+  Bytes image = ScheduleImage(p);
+  Bytes file = ReadWholeFile(p.LeagueFile(p.calendar->ScheduleFileName));
+  if (image.size() != file.size()) return false;
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    if (image[i] != file[i] && i % kScheduleRecordLength != kLoadedStatusOffset) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void LoadSchedule(Program& p) {
   EnsureLeagueFolder(p);
   if (!FolderExists(p.folders.ActiveLeagueFolder)) return;
@@ -488,21 +520,21 @@ void LoadSchedule(Program& p) {
   RepairChicagoDayGames(p);
   SeparateEqualGameNumbers(p);
   SetStartSlots(p);
+  // Every repair above reaches the file; a schedule that needed none is not written.
+  if (!FileHoldsTable(p)) SaveSchedule(p);
 }
+
 
 void SaveSchedule(Program& p) {
   CalendarState& c = *p.calendar;
   c.ScheduleFileName = ScheduleFileFromRule(c.ScheduleFileName);
-  Bytes file;
   for (int i = 1; i <= c.ScheduledGameCount && i < static_cast<int>(c.ScheduleTable.size()); ++i) {
     auto& g = Game(p, i);
-    if (g.GameTeamNumbers[1] == 0 || g.GameTeamNumbers[2] == 0) continue;
-    if (g.ScheduledGameStatus == 'X') g.ScheduledGameStatus = 'D';
-    if (g.ScheduledGameStatus == 'D') continue;
-    Bytes rec = EncodeScheduleGame(g);
-    file.insert(file.end(), rec.begin(), rec.end());
+    if (g.GameTeamNumbers[1] != 0 && g.GameTeamNumbers[2] != 0 && g.ScheduledGameStatus == 'X') {
+      g.ScheduledGameStatus = 'D';
+    }
   }
-  WriteWholeFile(p.LeagueFile(c.ScheduleFileName), file);
+  WriteWholeFile(p.LeagueFile(c.ScheduleFileName), ScheduleImage(p));
 }
 
 }  // namespace bb

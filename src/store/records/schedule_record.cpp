@@ -15,7 +15,7 @@ void MapScheduleGame(IO& io, R& r) {
   io.U8(4, r.GameLeagueKind);
   io.Char(9, r.ScheduledGameStatus);
   io.Char(107, r.DayNightFlag);
-  io.Char(108, r.LoadedStatus);
+  io.Char(kLoadedStatusOffset, r.LoadedStatus);
   io.I16(196, r.GameParkNumber);
   io.U8(198, r.ParkFieldMarker);
 }

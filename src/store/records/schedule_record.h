@@ -16,6 +16,8 @@
 namespace bb {
 
 inline constexpr std::size_t kScheduleRecordLength = 200;
+// Byte of the status a record had when the schedule was last loaded.
+inline constexpr std::size_t kLoadedStatusOffset = 108;
 inline constexpr std::size_t kScheduleConvertRecordLength = 20;
 
 // The park number that stands for the home team's own park.

@@ -93,6 +93,12 @@ bool SavePhotoAssignments(Program& p) {
   if (!Ask(p, "Save player photo assignments?")) return false;
   // The player file is read afresh, so the file describes the league as it is now.
   PlayerFileImage players = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
+  // A league without players has nothing to keep: an empty file would only be
+  // reported as missing when it is restored, and would replace a good one.
+  if (players.count < 1) {
+    p.Prompt().Message("This league has no players: no photo assignments were saved.", "Save Photo Assignments");
+    return false;
+  }
   FillLeaguePlayerTable(p, players);
   Bytes file;
   file.reserve(static_cast<std::size_t>(players.count) * kPhotoAssignmentRecordLength);

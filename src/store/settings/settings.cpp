@@ -10,6 +10,7 @@
 #include "platform/record_file.h"
 #include "program/era_state.h"
 #include "program/settings_state.h"
+#include "store/journal/journal.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {
@@ -87,7 +88,7 @@ void EarlyGroups(Program& p) {
     for (std::size_t at : {27842, 27843, 27852, 27844}) r.SetU8(at, 0);
   });
   ByteGroup(r, 27837, '!', [&] { r.SetU8(27838, 0); });
-  ByteGroup(r, 27777, 'c', [&] { r.Set(setting::DefaultParkPhoto, "Camden.jpg"); });
+  ByteGroup(r, 27777, 'c', [&] { r.Set(setting::DefaultParkPhoto, kDefaultParkPhoto); });
   ByteGroup(r, 27714, 'c', [&] {
     r.SetU8(27715, 1);
     r.SetU8(27716, 0);
@@ -474,6 +475,8 @@ void LoadSetupFile(Program& p) {
   s.FooterNotice = "Quorvant " + std::to_string(p.session.EditionYear);
 
   try {
+    // A settings save that was cut short after its commit is finished first.
+    ReplayJournal(p.DataRoot());
     ReadSettingsRecord(SettingsFilePath(p), s.record.raw, kSettingsRecordLength);
     if (s.sounds.raw.size() != kSoundSettingsRecordLength) EncodeSoundSettings(s.sounds);
     ReadSettingsRecord(SoundSettingsFilePath(p), s.sounds.raw, kSoundSettingsRecordLength);
@@ -507,9 +510,13 @@ void LoadSetupFile(Program& p) {
 bool SaveSetupFile(Program& p) {
   Settings& s = *p.settings;
   try {
-    WriteSettingsRecord(SettingsFilePath(p), s.record.raw);
+    // Both files are written in one commit, in place: a save cut short leaves
+    // both as they were or both new, and no temporary file behind.
     EncodeSoundSettings(s.sounds);
-    WriteSettingsRecord(SoundSettingsFilePath(p), s.sounds.raw);
+    Journal j(p.DataRoot());
+    j.WriteAt(SettingsFilePath(p), 0, s.record.raw);
+    j.WriteAt(SoundSettingsFilePath(p), 0, s.sounds.raw);
+    j.Commit();
     return true;
   } catch (const std::exception& e) {
     ReportFolderProblemOnce(p, "settings-write:" + p.DataRoot().string(),

@@ -7,6 +7,9 @@ namespace bb {
 
 struct Program;
 
+// The park picture a new settings record names as the default for every park.
+inline constexpr const char* kDefaultParkPhoto = "Camden.jpg";
+
 // The settings file "BaseballSetup.dat" and the sound settings file
 // "BaseballSounds<edition>.dat" in the data root of the data drive.
 std::filesystem::path SettingsFilePath(const Program& p);

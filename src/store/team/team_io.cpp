@@ -14,6 +14,7 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
+#include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/records/manager_record.h"
 #include "store/team/team_load.h"
@@ -66,19 +67,10 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
   }
 }
 
-// Writes the given records in one pass, creating the file when it is missing;
-// writing past the end extends the file with zeros.
-void WriteRecords(const fs::path& file, std::size_t length, const std::vector<std::pair<std::int64_t, Bytes>>& records) {
-  if (records.empty()) return;
-  if (!FileExists(file)) std::ofstream(file, std::ios::binary).close();
-  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-  for (const auto& [n, bytes] : records) {
-    out.seekp(static_cast<std::streamoff>((n - 1) * static_cast<std::int64_t>(length)));
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(length));
-  }
-  out.flush();
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+// Queues the given records of one file in the save's journal.
+void WriteRecords(Journal& j, const fs::path& file, std::size_t length,
+                  const std::vector<std::pair<std::int64_t, Bytes>>& records) {
+  for (const auto& [n, bytes] : records) j.WriteRecord(file, n, length, bytes);
 }
 
 // The encoded record of every rostered place (optionally only some of them).
@@ -118,7 +110,7 @@ void LimitGameEarnedRuns(Program& p, const TeamSaveContext& c) {
 
 // A player the load took off the roster is written with no team, as long as the
 // file still shows him with this team (a player of another team is left alone).
-void ReleaseRemovedPlayers(Program& p) {
+void ReleaseRemovedPlayers(Program& p, Journal& j) {
   WorkingSet& w = *p.working;
   const int team = w.CurrentTeam;
   auto& removed = w.RemovedFromRoster[Slot(p)];
@@ -127,44 +119,44 @@ void ReleaseRemovedPlayers(Program& p) {
     if (r.PlayerTeamNumber != team && r.PlayerTeamNumber != team + 100) continue;
     r.PlayerTeamNumber = 0;
     if (r.LegacyTeamByte == team) r.LegacyTeamByte = 0;
-    WriteRecords(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, {{n, EncodePlayerRecord(r)}});
+    j.WriteRecord(p.LeagueFile(kPlayerFileName), n, kPlayerRecordLength, EncodePlayerRecord(r));
   }
-  removed.clear();
 }
 
-void WriteTeamAndSounds(Program& p) {
+void WriteTeamAndSounds(Program& p, Journal& j) {
   int team = p.working->CurrentTeam;
-  WriteTeamRecord(p, team, CurrentTeamRecord(p));
-  WriteTeamSoundsRecord(p, team, p.working->TeamSoundTable.at(static_cast<std::size_t>(team)));
+  j.WriteRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, EncodeTeamRecord(CurrentTeamRecord(p)));
+  j.WriteRecord(p.LeagueFile(kTeamSoundsFileName), team, kTeamSoundsRecordLength,
+                EncodeTeamSoundsRecord(p.working->TeamSoundTable.at(static_cast<std::size_t>(team))));
 }
 
-void WriteRosterRecords(Program& p) {
+void WriteRosterRecords(Program& p, Journal& j) {
   WorkingSet& w = *p.working;
   const TeamRecord& team = CurrentTeamRecord(p);
   std::size_t slot = Slot(p);
-  WriteRecords(p.LeagueFile(kPlayerFileName), kPlayerRecordLength,
+  WriteRecords(j, p.LeagueFile(kPlayerFileName), kPlayerRecordLength,
                RosterRecords(team, w.PlayerTable[slot], EncodePlayerRecord));
-  WriteRecords(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
+  WriteRecords(j, p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
                RosterRecords(team, w.PlayerExtraTable[slot], EncodePlayerExtraRecord));
-  WriteRecords(p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
+  WriteRecords(j, p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
                RosterRecords(team, w.PlayerRecord3Table[slot], EncodePlayerVsTeamRecord));
 }
 
 // During a game, a player who has left the team keeps the counts of his new team.
-void WriteRosterPitchCounts(Program& p, bool inGame) {
+void WriteRosterPitchCounts(Program& p, Journal& j, bool inGame) {
   WorkingSet& w = *p.working;
   std::size_t slot = Slot(p);
   auto stillOnTeam = [&](std::size_t place) {
     return !inGame || w.PlayerTable[slot][place].PlayerTeamNumber == w.CurrentTeam;
   };
-  WriteRecords(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength,
+  WriteRecords(j, p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength,
                RosterRecords(CurrentTeamRecord(p), w.PitchCountTable[slot], EncodePitchCountRecord, stillOnTeam));
 }
 
-void WriteRosterPlayoffRecords(Program& p) {
+void WriteRosterPlayoffRecords(Program& p, Journal& j) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
-  WriteRecords(p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength,
+  WriteRecords(j, p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength,
                RosterRecords(team, p.working->PlayerPlayoffTable[Slot(p)], EncodePlayoffStatsRecord));
 }
 
@@ -258,9 +250,17 @@ void WriteManagerRecord(Program& p, int team) {
 }
 
 void WriteManagerRecords(Program& p, int team) {
-  WriteManagerRecord(p, team);
-  WriteRecord(p.LeagueFile(kManagerFileName), ManagerLineupRecordNumber(team), kManagerRecordLength,
-              EncodeManagerLineup(p.directory->ManagerPlanTable[static_cast<std::size_t>(team)]));
+  Journal j(p.folders.ActiveLeagueFolder);
+  QueueManagerRecords(p, j, team);
+  j.Commit();
+}
+
+void QueueManagerRecords(Program& p, Journal& j, int team) {
+  const auto file = p.LeagueFile(kManagerFileName);
+  const auto t = static_cast<std::size_t>(team);
+  j.WriteRecord(file, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(p.directory->ManagerTable[t]));
+  j.WriteRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength,
+                EncodeManagerLineup(p.directory->ManagerPlanTable[t]));
 }
 
 void LoadTeam(Program& p) { LoadTeamSequence(p); }
@@ -305,12 +305,17 @@ void SaveTeamWith(Program& p, const TeamSaveContext& c) {
     UpdatePlayerGameHighs(p);
   }
 
-  WriteTeamAndSounds(p);
-  ReleaseRemovedPlayers(p);
-  WriteRosterRecords(p);
-  WriteRosterPitchCounts(p, c.GameInProgress);
-  WriteRosterPlayoffRecords(p);
-  WriteManagerRecords(p, c.Team);
+  // Every file of the team is written in one commit: a save cut short leaves
+  // all of them as they were or all of them new.
+  Journal j(p.folders.ActiveLeagueFolder);
+  WriteTeamAndSounds(p, j);
+  ReleaseRemovedPlayers(p, j);
+  WriteRosterRecords(p, j);
+  WriteRosterPitchCounts(p, j, c.GameInProgress);
+  WriteRosterPlayoffRecords(p, j);
+  QueueManagerRecords(p, j, c.Team);
+  j.Commit();
+  p.working->RemovedFromRoster[static_cast<std::size_t>(c.Slot)].clear();
   p.session.BusyFlag = 0;
 }
 

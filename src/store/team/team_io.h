@@ -11,6 +11,7 @@
 namespace bb {
 
 struct Program;
+class Journal;
 
 // Loads team CurrentTeam into slot TeamSlot: TeamTable[CurrentTeam],
 // TeamSoundTable[CurrentTeam] and the slot's player tables. A team number outside
@@ -44,6 +45,8 @@ void SaveTeamWith(Program& p, const TeamSaveContext& c);
 void ReadManagerRecords(Program& p, int team);
 void WriteManagerRecord(Program& p, int team);
 void WriteManagerRecords(Program& p, int team);
+// Both manager records of the team, queued in a save's journal.
+void QueueManagerRecords(Program& p, Journal& j, int team);
 
 // The steps, in the order LoadTeam runs them.
 void LoadTeamRecordIntoTable(Program& p);

@@ -566,11 +566,18 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
   c.SlotTeam = (c.Slot >= 1 && c.Slot <= kSlotCount) ? w.SlotTeamNumber[c.Slot] : 0;
   c.GameInProgress = p.session.GameInProgress == "Y";
   c.Exhibition = p.session.GameKind == "E";
-  // The date and schedule entry of the game being set up (the game of the day
-  // within a date is the season player's, not built yet, so it stays 0).
+  // The date, schedule entry and game of the day of the game being set up; a
+  // scheduled game whose game of the day was not set takes its entry's number.
   c.ScheduleMonth = p.game->ScheduleMonth;
   c.ScheduleDay = p.game->ScheduleDay;
   c.CurrentScheduleGame = p.game->CurrentScheduleGame;
+  c.CurrentGameOfDay = p.game->CurrentGameOfDay;
+  const auto& schedule = p.calendar->ScheduleTable;
+  if (c.CurrentGameOfDay == 0 && c.CurrentScheduleGame > 0 &&
+      c.CurrentScheduleGame <= p.calendar->ScheduledGameCount &&
+      static_cast<std::size_t>(c.CurrentScheduleGame) < schedule.size()) {
+    c.CurrentGameOfDay = schedule[static_cast<std::size_t>(c.CurrentScheduleGame)].GameNumberOfDay;
+  }
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
   c.UseDailyLineups = rules.UseDailyLineups;
   c.UseTransactionDates = rules.UseTransactionDates;

@@ -41,6 +41,11 @@ EraRates EraRatesOf(const EraRecordTable& era, int league, int year) {
   return {e.EraHits, e.EraDoubles, e.EraTriples, e.EraHomeRuns};
 }
 
+namespace {
+// The rating of a batter who slugs exactly as his league does.
+constexpr std::uint8_t kNeutralPowerRating = 5;
+}  // namespace
+
 void DerivePowerRating(PlayerRecord& r, const EraRecordTable& era, const std::string& sluggingVsLeft,
                        const std::string& sluggingVsRight) {
   int y = std::max<int>(r.StatYear, 1880);
@@ -54,10 +59,10 @@ void DerivePowerRating(PlayerRecord& r, const EraRecordTable& era, const std::st
   double s = sum > 0 ? sum / 1000.0 : 0;
   const std::string* texts[2] = {&sluggingVsLeft, &sluggingVsRight};
   for (int split = 0; split < 2; ++split) {
-    // Without a league slugging there is nothing to measure against; the rating
-    // stays unset and is tried again at the next load.
+    // Without a league slugging there is nothing to measure against; the player
+    // counts as an average hitter of his league.
     if (s <= 0) {
-      r.PowerRating[split] = 0;
+      r.PowerRating[split] = kNeutralPowerRating;
       continue;
     }
     double ratio = ParseRate(*texts[split]) / s;

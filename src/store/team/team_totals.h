@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "program/directory_state.h"
+
 namespace bb {
 
 struct Program;
@@ -21,19 +23,6 @@ void SumTeamSplitTotals(Program& p);
 // pinch-hitting lines from its players' lines (former players, team + 100, count).
 void SumTeamTotals(Program& p);
 
-// The roster analysis, by team number 1..240. The caller clears it before a run.
-struct RosterAnalysisTables {
-  std::array<std::uint8_t, 241> RosterPlayerCount{};
-  std::array<std::int16_t, 241> RosterAgeSum{};
-  std::array<std::uint8_t, 241> RosterStarterCount{};
-  std::array<std::int16_t, 241> RosterStartsSum{};
-  std::array<std::uint8_t, 241> RosterRelieverCount{};
-  std::array<std::int16_t, 241> RosterReliefGamesSum{};
-  std::array<std::int32_t, 241> RosterPayroll{};
-  // [position 1..9][team]: position 1 counts the pitchers; games for 2..9.
-  std::array<std::array<std::uint8_t, 241>, 10> RosterPositionCount{};
-  std::array<std::array<std::int16_t, 241>, 10> RosterPositionGames{};
-};
 
 // Adds the roster profile of team CurrentTeam (players in slot TeamSlot) to the
 // tables. `salaryValues` holds each roster place's salary value in units of 10000

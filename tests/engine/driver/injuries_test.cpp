@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "store/records/player_record.h"
+#include "program/settings_state.h"
 #include "program/working_set.h"
 #include "manager/computer_lineups.h"
+#include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -43,6 +46,25 @@ class InjuryTest : public ::testing::Test {
  private:
   test::TestProgram t_;
 };
+
+TEST_F(InjuryTest, EveryDrawnInjuryTypeHasAName) {
+  BuildInjuryNames(p());
+  const auto& names = p().settings->tables.InjuryNames;
+  int player = PickLeftFielder();
+  int side = g().driver.InjuredPlayerSide;
+  std::set<int> drawn;
+  for (int k = 0; k < 3000; ++k) {
+    g().driver.InjuryType = 0;
+    g().driver.InjuryDays = k % 2 == 0 ? 0 : 45;
+    SetInjuryType(p());
+    int type = p().working->PlayerExtraTable[side][player].InjuryType;
+    drawn.insert(type);
+    ASSERT_LT(static_cast<std::size_t>(type), names.size());
+    EXPECT_FALSE(names[static_cast<std::size_t>(type)].empty()) << type;
+  }
+  EXPECT_TRUE(drawn.count(59));  // the whole named group 51..59 is drawn
+  EXPECT_TRUE(drawn.count(51));
+}
 
 TEST_F(InjuryTest, ReturnDateFromTheLengthBaseAndTheLeagueLimit) {
   ReturnDate back = SetInjuryReturnDate(p(), 25);

@@ -161,11 +161,11 @@ TEST(PoppedBunt, BatterAlwaysReachesAndEveryRunnerMovesUp) {
   GrounderGame f;
   f.g.BuntOn = "Y";
   f.Grounder("S", 5, 50, "123", 1);
-  f.script.Int(5, 10).Int(5, 10).Calm(1).Int(1, 3);
+  f.script.Int(5, 10).Int(5, 10).Calm(1).Int(1, 3).Int(16, 20).Phrase();  // ... the plain base-hit line
   ResolvePoppedBunt(f.p);
   EXPECT_EQ(f.p.rng.QueuedCount(), 0u);
   EXPECT_EQ(f.Lines(), (Lines{"he pops it up!", "Quade charging..", "he can't make the catch", "he won't have a play",
-                              "Ingram scores", "Holloway goes to third", "Garrick goes to 2nd"}));
+                              "Ingram scores", "Holloway goes to third", "Garrick goes to 2nd", "base hit"}));
   EXPECT_EQ(f.Cell(), "S,3H,23,12 ");
   EXPECT_EQ(f.g.Outs, 1);
   EXPECT_EQ(f.g.RunsBySide[1], 1);
@@ -221,6 +221,7 @@ TEST(PoppedBunt, AnnouncerCorrectsHimselfOnlyWithoutReplayReviews) {
         .Int(1, 10).Phrase();                // "he is..", "safe!"
     if (reviews == 0) f.script.Int(1, 30);
     f.script.U(0.5);
+    f.script.Int(16, 20).Phrase();  // the plain base-hit line
     ResolvePoppedBunt(f.p);
     EXPECT_EQ(f.p.rng.QueuedCount(), 0u) << reviews;
     Lines expected{"he pops it up!", "Quade charging..", "he can't make the catch", "throws to first", "he is.."};
@@ -229,6 +230,7 @@ TEST(PoppedBunt, AnnouncerCorrectsHimselfOnlyWithoutReplayReviews) {
     } else {
       expected.push_back("safe!");
     }
+    expected.push_back("base hit");
     EXPECT_EQ(f.Lines(), expected) << reviews;
     EXPECT_EQ(f.Runner(1), 4) << reviews;
   }

@@ -182,7 +182,18 @@ TEST(EraTable, LoadRepairsGapsFromNeighbouringCells) {
   // A damaged real reads as 0 and is then repaired like any gap.
   e(9, 1930).EraStolenBases = std::numeric_limits<double>::quiet_NaN();
   e(9, 1929).EraStolenBases = 44;
+  // So does a value far out of range, which no rounding may turn into an integer.
+  e(10, 1930).EraStolenBases = 1e300;
+  e(10, 1929).EraStolenBases = 45;
+  e(10, 1931).EraHits = -1e200;
+  e(10, 1932).EraHomeRuns = std::numeric_limits<double>::infinity();
+  e(10, 1932).EraRunsPerGame = 9.3e18;
   SaveAndReload(p);
+  EXPECT_DOUBLE_EQ(e(10, 1930).EraStolenBases, 45);
+  EXPECT_EQ(e(10, 1931).EraHits, 0);
+  EXPECT_EQ(e(10, 1931).EraBattingAverage, 0);
+  EXPECT_EQ(e(10, 1932).EraHomeRuns, 0);
+  EXPECT_LT(e(10, 1932).EraRunsPerGame, 100);
 
   EXPECT_DOUBLE_EQ(e(7, 2011).EraErrors, 60);
   EXPECT_DOUBLE_EQ(e(7, 2012).EraErrors, 60);

@@ -357,6 +357,24 @@ TEST(LoadLeagueRules, UnusableLeagueFolderFallsBackToSeasons) {
   EXPECT_TRUE(fs::equivalent(t.p().settings->RecentLeagueFolders[0], seasons));
 }
 
+TEST(LoadLeagueRules, UnreadableRulesAreReportedOnceAndTheLeagueStays) {
+  test::TestProgram t;
+  const fs::path league = t.league();
+  fs::create_directory(league / kLeagueRulesFileName);  // there, but no file to read
+  auto& recent = t.p().settings->RecentLeagueFolders;
+  recent = {league.string(), (t.root() / "Other").string()};
+  const auto recentBefore = recent;
+  t.prompts().ExpectMessage("cannot be used");
+  LoadLeagueRules(t.p());
+  LoadLeagueRules(t.p());  // the same failure is not told twice
+  EXPECT_TRUE(t.prompts().Failures().empty()) << ::testing::PrintToString(t.prompts().Failures());
+  ASSERT_EQ(t.prompts().Shown().size(), 1u);
+  EXPECT_NE(t.prompts().Shown()[0].find(kLeagueRulesFileName), std::string::npos);
+  EXPECT_EQ(t.p().folders.ActiveLeagueFolder, league);
+  EXPECT_EQ(recent, recentBefore);
+  EXPECT_FALSE(FileExists(t.p().DataRoot() / "Seasons" / kLeagueRulesFileName));
+}
+
 struct RatingCase {
   const char* name;
   int players;

@@ -118,10 +118,29 @@ TEST(Schedule, RecordsAreRepairedAsTheyAreRead) {
   EXPECT_EQ(f.Game(2).GameParkNumber, 9999);
   EXPECT_EQ(f.Game(2).ParkFieldMarker, 99);
   EXPECT_EQ(f.Game(2).GameNumberOfDay, 1);
-  EXPECT_EQ(f.OnDisk(2).GameParkNumber, 12);  // the upgrade stays in memory
   EXPECT_EQ(f.Game(4).LoadedStatus, 'X');
-  SaveSchedule(f.p);
+  // Every repair of the load reaches the file without a save of its own.
   EXPECT_EQ(f.OnDisk(1).ScheduledGameStatus, 'a');  // an inert record keeps its place
+  EXPECT_EQ(f.OnDisk(1).ScheduledMonth, 2);
+  EXPECT_EQ(f.OnDisk(1).ScheduledSeasonYear, 1987);
+  EXPECT_EQ(f.OnDisk(2).GameParkNumber, 9999);
+  EXPECT_EQ(f.OnDisk(2).ParkFieldMarker, 99);
+  EXPECT_EQ(f.OnDisk(2).GameNumberOfDay, 1);
+}
+
+TEST(Schedule, AScheduleThatNeedsNoRepairIsNotWritten) {
+  ScheduleFixture f;
+  auto first = G(5, 4, 1, 2, 'U', 'D');
+  first.ScheduledSeasonYear = 1990;
+  first.LoadedStatus = 'P';  // only the status of an earlier load differs
+  auto second = G(5, 6, 2, 1, 'P', 'N');
+  second.ScheduledSeasonYear = 1990;
+  f.Write({first, second});
+  auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(f.File(), old);
+  LoadSchedule(f.p);
+  EXPECT_EQ(f.Count(), 2);
+  EXPECT_EQ(std::filesystem::last_write_time(f.File()), old);
 }
 
 TEST(Schedule, OutOfRangeValuesAreSavedAndReloaded) {

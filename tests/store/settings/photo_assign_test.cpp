@@ -98,6 +98,19 @@ TEST_F(PhotoAssignTest, RestoringMatchesNamesAndNumbersAndSkipsThePool) {
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
+TEST_F(PhotoAssignTest, ALeagueWithoutPlayersSavesNothingAndKeepsTheSavedFile) {
+  t.prompts().ExpectMessage("Save player photo assignments?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("saved!");
+  ASSERT_TRUE(SavePhotoAssignments(t.p()));
+  Bytes saved = ReadWholeFile(t.p().LeagueFile(kPhotoAssignmentsFileName));
+  std::filesystem::remove(t.p().LeagueFile(kPlayerFileName));
+  t.prompts().ExpectMessage("Save player photo assignments?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("no photo assignments were saved");
+  EXPECT_FALSE(SavePhotoAssignments(t.p()));
+  EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kPhotoAssignmentsFileName)), saved);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
 TEST_F(PhotoAssignTest, AShortFileCountsAsNotFoundAndChangesNothing) {
   WriteWholeFile(t.p().LeagueFile(kPhotoAssignmentsFileName), Bytes(99, 'x'));
   Bytes before = ReadWholeFile(t.p().LeagueFile(kPlayerFileName));

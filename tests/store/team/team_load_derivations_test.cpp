@@ -44,8 +44,9 @@ TEST(TeamLoadDerivations, PowerRating) {
   DerivePowerRating(r, era, ".000", "");
   EXPECT_EQ(r.PowerRating[0], 0);
   EraRecordTable empty;
-  DerivePowerRating(r, empty, ".500", ".500");  // no league slugging: no rating
-  EXPECT_EQ(r.PowerRating[1], 0);
+  DerivePowerRating(r, empty, ".500", ".800");  // no league slugging: an average hitter
+  EXPECT_EQ(r.PowerRating[0], 5);
+  EXPECT_EQ(r.PowerRating[1], 5);
 }
 
 TEST(TeamLoadDerivations, HandLimitsOfRelievers) {

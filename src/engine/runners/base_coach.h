@@ -1,0 +1,60 @@
+// The base coach's decisions: whether a runner is sent, whether the defence throws
+// at him, whether the throw is cut off. The computer answers unless a person manages
+// the deciding side and a BaseCoach is installed to put the question to him.
+#pragma once
+
+#include <string>
+
+namespace bb {
+
+struct Program;
+
+enum class CoachQuestion : unsigned char { Send, Throw, Cut };
+
+// One question put to a person.
+struct BaseCoachAsk {
+  CoachQuestion Kind = CoachQuestion::Send;
+  std::string Question;     // e.g. "Send Jones home? Safe chance 64%."
+  int DecidingSide = 0;     // the batting side for a send, the fielding side otherwise
+  int Runner = 0;           // roster index of the batting side's runner
+  std::string PromptText;   // the play so far
+  int ClockSeconds = 0;     // 0: no clock
+};
+
+// What puts a question to a person: the game screen's window, the internet host's
+// peer, a test's script. An answer comes back in bounded time: when the clock runs
+// out or the peer is lost the answer is "N" (false).
+class BaseCoach {
+ public:
+  virtual ~BaseCoach() = default;
+  // true for "Y".
+  virtual bool Answer(const BaseCoachAsk& ask) = 0;
+};
+
+// True when a person answers this kind of question now: the game is not zoomed, the
+// deciding side's manager for the decision is a person, "Computer Base Coach" is
+// off and a base coach is installed. `computerForSide` makes the computer decide for
+// the batting side's manager kind (the single's lead runner).
+bool PersonDecides(Program& p, CoachQuestion kind, bool computerForSide = false);
+
+// The advance offer rule: the lead runner of `slot` is held without a question when
+// the league offers the advance only above a success rate his chance falls short of.
+bool AdvanceOfferHolds(Program& p, int slot);
+
+// The question's text for the runner of `slot` going to `targetBase` (2, 3, 4), with
+// the chance appended when the league shows it.
+std::string BaseCoachQuestionText(Program& p, CoachQuestion kind, int slot, int targetBase);
+
+// Puts the question to the person through the installed base coach and stores the
+// answer in BaseCoachChoice. Only after PersonDecides said so.
+bool AskBaseCoachDecision(Program& p, CoachQuestion kind, int slot, int targetBase);
+
+// The answer of whoever decides: the person when PersonDecides, else `computer`.
+template <class ComputerRule>
+bool DecideQuestion(Program& p, CoachQuestion kind, int slot, int targetBase, ComputerRule computer,
+                    bool computerForSide = false) {
+  if (PersonDecides(p, kind, computerForSide)) return AskBaseCoachDecision(p, kind, slot, targetBase);
+  return computer();
+}
+
+}  // namespace bb

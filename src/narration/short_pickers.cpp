@@ -1,0 +1,244 @@
+#include "narration/short_pickers.h"
+
+#include <string>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/plays/ground_ball_tools.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "program/program.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+namespace {
+
+int R(Program& p, int n) { return RandomInt(p, n); }
+
+NarrationPlayFlags& Narration(Program& p) { return Game(p).play.narration; }
+
+std::string BatterFirstName(Program& p) {
+  GameState& g = Game(p);
+  const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
+  return r != nullptr ? TrimRight(r->FirstName) : std::string();
+}
+
+// The batter's name for a line: his last name, or his first name with a chance of 1
+// in `oneIn` when the announcer favours the batting side.
+std::string FamiliarBatterName(Program& p, int oneIn) {
+  GameState& g = Game(p);
+  if (g.NarratorFavoredSide == g.BattingSide && R(p, oneIn) == 1) return BatterFirstName(p);
+  return g.BatterName;
+}
+
+// The text of line n (1..PlayLineCount); empty when there is no such line.
+std::string LineText(Program& p, int n) {
+  GameState& g = Game(p);
+  if (n < 1 || n > g.PlayLineCount || n > kMaxPlayLines) return std::string();
+  return g.PlayLines[static_cast<std::size_t>(n)];
+}
+
+bool BeginsWithName(const std::string& line, const std::string& name) {
+  return !name.empty() && StartsWith(line, name);
+}
+
+bool BeginsOrEndsWithName(const std::string& line, const std::string& name) {
+  return !name.empty() && (StartsWith(line, name) || EndsWith(TrimRight(line), name));
+}
+
+}  // namespace
+
+void PickBaseHitPhrase(Program& p) {
+  NarrationPlayFlags& n = Narration(p);
+  if (n.BaseHitSaid == 1) return;
+  n.BaseHitLinePending = 1;
+  std::string name = FamiliarBatterName(p, 3);
+  int v = R(p, 20);
+  if (v == 1 || v == 4 || v == 5) AppendTextLine(p, "base hit for " + name);
+  else if (v == 2 || v == 6 || v == 7) AppendTextLine(p, name + " with a base hit");
+  else if (v == 3) AppendTextLine(p, "that will be a base hit for " + name);
+  else if (v == 8) AppendTextLine(p, name + " with a hit");
+  else if (v == 9) AppendTextLine(p, name + " has himself a hit");
+  else if (v == 10) AppendTextLine(p, "that's a hit for " + name);
+  else if (v <= 13) AppendTextLine(p, PhraseText(p, 155, "that's a base hit for") + " " + name);
+  else if (v <= 15) AppendTextLine(p, name + " " + PhraseText(p, 355, "has a base hit"));
+  else {
+    AppendTextLine(p, PhraseText(p, 69, "base hit"));
+    n.BaseHitLinePending = 0;
+  }
+  n.BaseHitSaid = 1;
+  if (n.BaseHitLinePending == 1) n.BaseHitLineNumber = LineCount(p);
+  if (n.BatterNamed == 1 && R(p, 2) == 1) SetTextLine(p, PhraseText(p, 69, "base hit"));
+  const std::string& batter = Game(p).BatterName;
+  if (BeginsWithName(LineText(p, LineCount(p) - 2), batter)) SetTextLine(p, PhraseText(p, 69, "base hit"));
+  if (BeginsWithName(LineText(p, LineCount(p) - 1), batter)) SetTextLine(p, PhraseText(p, 69, "base hit"));
+}
+
+void PickSingleForPhrase(Program& p) {
+  NarrationPlayFlags& n = Narration(p);
+  std::string name = FamiliarBatterName(p, 5);
+  if (n.BaseHitLinePending != 1 || n.BaseHitLineNumber != LineCount(p)) return;
+  if (R(p, 3) != 1) return;
+  switch (R(p, 10)) {
+    case 1: SetTextLine(p, "single for " + name); break;
+    case 2: SetTextLine(p, "it's a single for " + name); break;
+    case 3: SetTextLine(p, name + " with a single"); break;
+    case 4: SetTextLine(p, "and " + name + " is on with a single"); break;
+    case 5: SetTextLine(p, "that's a single for " + name); break;
+    default: SetTextLine(p, "and " + name + " is aboard with a single"); break;
+  }
+}
+
+void PickTryingForTwoPhrase(Program& p) {
+  GameState& g = Game(p);
+  std::string name = FamiliarBatterName(p, 3);
+  bool keepNoName = g.BasesOccupied.empty() && g.LookedAtSecond == 1;
+  int v = R(p, 10);
+  if (v <= 3) {
+    AppendTextLine(p, v <= 2 ? PhraseText(p, 345, "he's trying for a double") : std::string("he's trying for two"));
+    if (!keepNoName) SetTextLine(p, name + " is going for two");
+  } else if (v == 4) {
+    AppendTextLine(p, name + " is going for two");
+  } else if (v == 5) {
+    AppendTextLine(p, name + " is going for second");
+  } else {
+    AppendTextLine(p, name + " " + PhraseText(p, 228, "is going for second") + "!");
+  }
+  std::string before = LineText(p, LineCount(p) - 1);
+  if (BeginsOrEndsWithName(before, g.BatterName) || BeginsOrEndsWithName(before, name)) {
+    int w = R(p, 10);
+    if (w <= 4) SetTextLine(p, "he's trying for two");
+    else if (w <= 8) SetTextLine(p, "he's going for two");
+    else SetTextLine(p, PhraseText(p, 345, "he's trying for a double"));
+  }
+  const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
+  int speed = batter != nullptr ? batter->BaseRunningRating : 0;
+  int a = R(p, 3), b = R(p, 10);
+  if (speed <= a && b == 1) SetTextLine(p, "he's chugging for second");
+  EndLineWithExclamation(p);
+}
+
+void PickLooksAtSecondPhrase(Program& p) {
+  GameState& g = Game(p);
+  if (g.BatterIndex > 0 && g.Runners.RunnerOnBase(2) == g.BatterIndex) return;
+  std::string last = g.BatterName;
+  std::string current = Trim(CurrentLine(p));
+  std::string prefix = BeginsOrEndsWithName(current, last) ? std::string() : last + " ";
+  int v = R(p, 10);
+  if (v == 1) AppendTextLine(p, prefix + "takes a look at 2nd");
+  else if (v == 2) AppendTextLine(p, prefix + "takes a look at two");
+  else if (v <= 4) AppendTextLine(p, prefix + "looks at two");
+  else AppendTextLine(p, prefix + "takes a look at second");
+}
+
+void PickGoingForItPhrase(Program& p) {
+  int v = R(p, 10);
+  if (v <= 2) SetTextLine(p, "and he's going for it!");
+  else if (v <= 4) SetTextLine(p, "and he's trying for it!");
+  else if (v <= 6) SetTextLine(p, "and he's trying for second!");
+  else if (v == 7) SetTextLine(p, "he's gonna try for two!");
+  else SetTextLine(p, "and he's going for two!");
+}
+
+void PickChanceToGetRunnerPhrase(Program& p) {
+  int v = R(p, 10);
+  if (v == 1) SetTextLine(p, "they could get him");
+  else if (v == 2) SetTextLine(p, "they have a shot at him");
+  else if (v == 3) SetTextLine(p, "they have a chance at him");
+  else SetTextLine(p, "they have a chance to get him");
+}
+
+void PickHoldOnPhrase(Program& p) {
+  int v = R(p, 10);
+  if (v <= 3) AppendTextLine(p, "no");
+  else if (v == 4) AppendTextLine(p, "hold on");
+  else if (v == 5) AppendTextLine(p, "hold on a minute");
+  else if (v == 6) AppendTextLine(p, "maybe not");
+  else AppendTextLine(p, "wait a minute");
+}
+
+void PickThrowFromPhrase(Program& p) {
+  const std::string& fielder = Narration(p).FielderName;
+  int v = R(p, 10);
+  if (v <= 2) AppendTextLine(p, fielder + "'s throw");
+  else if (v == 3) AppendTextLine(p, "the throw from " + fielder);
+  else AppendTextLine(p, PhraseText(p, 225, "here comes the throw from") + " " + fielder);
+}
+
+void PickFiresToPhrase(Program& p) {
+  GameState& g = Game(p);
+  const std::string& fielder = Narration(p).FielderName;
+  if (R(p, 10) <= 3) AppendTextLine(p, fielder + " fires it into " + g.ThrowTargetName);
+  else AppendTextLine(p, fielder + " fires to " + g.ThrowTargetName);
+}
+
+void PickTagPhrase(Program& p) {
+  GameState& g = Game(p);
+  const std::string& fielder = Narration(p).FielderName;
+  static const char* const kTags[] = {"",
+                                      " tags him",
+                                      " puts the tag on him ",
+                                      " slaps the tag on him",
+                                      " puts the leather on him",
+                                      "'s tag",
+                                      " with the tag",
+                                      " reaches for the tag",
+                                      " on the tag",
+                                      " applies the tag"};
+  int v = R(p, 15);
+  if (v <= 9) AppendTextLine(p, fielder + kTags[v]);
+  else AppendTextLine(p, fielder + " " + PhraseText(p, 232, "with the tag"));
+  Narration(p).TaggingFielder = FielderIndexAt(p, g.play.ReceivingFielder);
+}
+
+void PickPitcherOffTodayPhrase(Program& p) {
+  const std::string& pitcher = Game(p).PitcherName;
+  int v = R(p, 10);
+  if (v <= 2) AppendTextLine(p, pitcher + " looks off today");
+  else if (v <= 4) AppendTextLine(p, pitcher + " isn't sharp today");
+  else if (v == 5) AppendTextLine(p, pitcher + " not looking good today");
+  else if (v == 6) AppendTextLine(p, pitcher + " not looking sharp today");
+  else AppendTextLine(p, pitcher + " doesn't look sharp today");
+}
+
+void PickLeapPhrase(Program& p) {
+  GameState& g = Game(p);
+  NarrationPlayFlags& n = Narration(p);
+  if (n.WallCrash == 1) {
+    n.FielderLeaps = 0;
+    n.FielderDives = 0;
+    return;
+  }
+  if (n.LeapSaid == 1) return;
+  n.LeapSaid = 1;
+  std::string who = n.FielderNamed == 1 ? std::string("he") : n.FielderName;
+  int v = R(p, 10);
+  if (v == 1) AppendTextLine(p, who + " leaps");
+  else if (v == 2) AppendTextLine(p, who + " goes up");
+  else if (v == 3) AppendTextLine(p, who + " jumps");
+  else AppendTextLine(p, who + " " + PhraseText(p, 64, "leaps"));
+  if (R(p, 3) == 1) AppendPauseToLine(p);
+  if (R(p, 4) == 1 && (g.PlayResult == "FO" || g.PlayResult == "HR")) AppendTextLine(p, "..");
+  n.FielderNamed = 1;
+}
+
+void DescribeGivingChase(Program& p) {
+  NarrationPlayFlags& n = Narration(p);
+  AppendTextLine(p, n.FielderName + " " + PhraseText(p, 31, "giving chase"));
+  n.FielderNamed = 1;
+}
+
+void DescribeLeanIntoStands(Program& p) {
+  NarrationPlayFlags& n = Narration(p);
+  if (n.FielderNamed == 1) {
+    AppendTextLine(p, PhraseText(p, 39, "leans over"));
+    return;
+  }
+  int v = R(p, 10);
+  if (v == 1) AppendTextLine(p, n.FielderName + " leans in");
+  else if (v == 2) AppendTextLine(p, n.FielderName + " reaches in");
+  else AppendTextLine(p, n.FielderName + " " + PhraseText(p, 39, "leans over"));
+  n.FielderNamed = 1;
+}
+
+}  // namespace bb

@@ -1,0 +1,325 @@
+#include "store/journal/journal.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/paths.h"
+#include "platform/record_file.h"
+
+namespace bb {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kMagic[8] = {'B', 'B', 'J', 'O', 'U', 'R', 'N', '1'};
+// Suffix of the temporary file a whole-file replacement writes beside its target.
+constexpr const char* kReplaceTempSuffix = ".tmp-write";
+
+std::atomic<JournalStepHook> stepHook{nullptr};
+thread_local int stepNumber = 0;
+
+void Step() {
+  if (JournalStepHook hook = stepHook.load()) hook(++stepNumber);
+}
+
+std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
+  std::uint64_t h = 1469598103934665603ULL;  // FNV-1a, 64 bits
+  for (std::size_t i = 0; i < size; ++i) {
+    h ^= data[i];
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+void PutU64(Bytes& out, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void PutU16(Bytes& out, std::uint16_t v) {
+  out.push_back(static_cast<std::uint8_t>(v));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void PutText(Bytes& out, const std::string& s) {
+  PutU16(out, static_cast<std::uint16_t>(s.size()));
+  out.insert(out.end(), s.begin(), s.end());
+}
+
+// Reads the journal's bytes back; nothing when they are short, malformed or fail
+// the checksum.
+class Reader {
+ public:
+  explicit Reader(const Bytes& b) : b_(b) {}
+  bool Take(std::size_t n) {
+    if (b_.size() - at_ < n) return false;
+    at_ += n;
+    return true;
+  }
+  std::optional<std::uint64_t> U64() {
+    if (!Take(8)) return std::nullopt;
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | b_[at_ - 8 + static_cast<std::size_t>(i)];
+    return v;
+  }
+  std::optional<std::uint16_t> U16() {
+    if (!Take(2)) return std::nullopt;
+    return static_cast<std::uint16_t>(b_[at_ - 2] | (b_[at_ - 1] << 8));
+  }
+  std::optional<std::string> Text() {
+    auto n = U16();
+    if (!n || !Take(*n)) return std::nullopt;
+    return std::string(b_.begin() + static_cast<std::ptrdiff_t>(at_ - *n), b_.begin() + static_cast<std::ptrdiff_t>(at_));
+  }
+  std::optional<Bytes> Data(std::uint64_t n) {
+    if (n > b_.size() - at_) return std::nullopt;
+    at_ += static_cast<std::size_t>(n);
+    return Bytes(b_.begin() + static_cast<std::ptrdiff_t>(at_ - n), b_.begin() + static_cast<std::ptrdiff_t>(at_));
+  }
+  std::size_t Left() const { return b_.size() - at_; }
+
+ private:
+  const Bytes& b_;
+  std::size_t at_ = 0;
+};
+
+std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
+  if (bytes.size() < sizeof kMagic + 16 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
+  std::size_t body = bytes.size() - 8;
+  Reader tail(bytes);
+  tail.Take(body);
+  if (tail.U64() != Checksum(bytes.data(), body)) return std::nullopt;
+
+  Bytes content(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(body));
+  Reader r(content);
+  r.Take(sizeof kMagic);
+  auto count = r.U64();
+  if (!count) return std::nullopt;
+  std::vector<Journal::Entry> entries;
+  for (std::uint64_t i = 0; i < *count; ++i) {
+    Journal::Entry e;
+    if (!r.Take(1)) return std::nullopt;
+    std::uint8_t kind = content[content.size() - r.Left() - 1];
+    if (kind < 1 || kind > 3) return std::nullopt;
+    e.Kind = static_cast<Journal::EntryKind>(kind);
+    auto name = r.Text();
+    auto from = r.Text();
+    auto offset = r.U64();
+    auto size = r.U64();
+    if (!name || !from || !offset || !size) return std::nullopt;
+    auto data = r.Data(*size);
+    if (!data) return std::nullopt;
+    // A journal only ever names files of its own folder.
+    if (!IsBareName(*name) || (e.Kind == Journal::EntryKind::Rename && !IsBareName(*from))) return std::nullopt;
+    e.Name = std::move(*name);
+    e.FromName = std::move(*from);
+    e.Offset = *offset;
+    e.Data = std::move(*data);
+    entries.push_back(std::move(e));
+  }
+  if (r.Left() != 0) return std::nullopt;
+  return entries;
+}
+
+[[noreturn]] void Fail(const std::string& what, const fs::path& file) {
+  throw std::runtime_error(what + " " + file.string() + ": " + std::strerror(errno));
+}
+
+class Fd {
+ public:
+  Fd(const fs::path& file, int flags) : fd_(::open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+void WriteAll(int fd, const Bytes& data, std::uint64_t offset, const fs::path& file) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot write", file);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void SyncFile(const fs::path& file) {
+  Step();
+  Fd fd(file, O_RDONLY);
+  if (fd.ok() && ::fsync(fd.get()) != 0) Fail("cannot sync", file);
+}
+
+void SyncFolder(const fs::path& folder) {
+  Step();
+  Fd fd(folder, O_RDONLY | O_DIRECTORY);
+  if (fd.ok()) ::fsync(fd.get());  // some file systems refuse a folder sync; the renames still stand
+}
+
+void RemoveFile(const fs::path& file) {
+  Step();
+  std::error_code ec;
+  fs::remove(file, ec);
+}
+
+void ApplyEntry(const fs::path& folder, const Journal::Entry& e) {
+  Step();
+  fs::path file = folder / e.Name;
+  if (e.Kind == Journal::EntryKind::Rename) {
+    fs::path from = folder / e.FromName;
+    // Already renamed by an earlier, interrupted apply: nothing to do.
+    if (!FileExists(from)) return;
+    std::error_code ec;
+    fs::rename(from, file, ec);
+    if (ec) throw std::runtime_error("cannot rename " + from.string() + ": " + ec.message());
+    return;
+  }
+  Fd fd(file, O_WRONLY | O_CREAT);
+  if (!fd.ok()) Fail("cannot open", file);
+  WriteAll(fd.get(), e.Data, e.Offset, file);
+  if (e.Kind == Journal::EntryKind::Replace && ::ftruncate(fd.get(), static_cast<off_t>(e.Data.size())) != 0) {
+    Fail("cannot resize", file);
+  }
+}
+
+void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries) {
+  std::set<std::string> touched;
+  for (const auto& e : entries) {
+    ApplyEntry(folder, e);
+    touched.insert(e.Name);
+  }
+  for (const auto& name : touched) SyncFile(folder / name);
+  SyncFolder(folder);
+  RemoveFile(folder / kJournalFileName);
+  SyncFolder(folder);
+}
+
+// Whole-file replacements interrupted before their rename leave their temporary
+// file behind; nothing else ever reads it.
+void RemoveStrayReplacements(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::string suffix = kReplaceTempSuffix;
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      std::error_code rec;
+      fs::remove(it->path(), rec);
+    }
+  }
+}
+
+}  // namespace
+
+Journal::Journal(fs::path folder) : folder_(std::move(folder)) {}
+
+std::string Journal::NameIn(const fs::path& file) const {
+  fs::path parent = file.parent_path();
+  std::string name = file.filename().string();
+  auto same = [](const fs::path& a, const fs::path& b) {
+    return (a / "x").lexically_normal() == (b / "x").lexically_normal();
+  };
+  if (!IsBareName(name) || (!parent.empty() && !same(parent, folder_))) {
+    throw std::invalid_argument("journal entry outside its folder: " + file.string());
+  }
+  return name;
+}
+
+void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t length, const Bytes& bytes) {
+  if (n < 1) throw std::invalid_argument("record number below 1 for " + file.string());
+  if (bytes.size() < length) throw std::invalid_argument("record buffer shorter than the record");
+  WriteAt(file, static_cast<std::uint64_t>(n - 1) * length, Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
+}
+
+void Journal::WriteAt(const fs::path& file, std::uint64_t offset, const Bytes& bytes) {
+  entries_.push_back(Entry{EntryKind::Write, NameIn(file), {}, offset, bytes});
+}
+
+void Journal::ReplaceFile(const fs::path& file, const Bytes& content) {
+  entries_.push_back(Entry{EntryKind::Replace, NameIn(file), {}, 0, content});
+}
+
+void Journal::RenameInto(const fs::path& temporary, const fs::path& file) {
+  entries_.push_back(Entry{EntryKind::Rename, NameIn(file), NameIn(temporary), 0, {}});
+}
+
+Bytes Journal::Serialize() const {
+  Bytes out(kMagic, kMagic + sizeof kMagic);
+  PutU64(out, entries_.size());
+  for (const auto& e : entries_) {
+    out.push_back(static_cast<std::uint8_t>(e.Kind));
+    PutText(out, e.Name);
+    PutText(out, e.FromName);
+    PutU64(out, e.Offset);
+    PutU64(out, e.Data.size());
+    out.insert(out.end(), e.Data.begin(), e.Data.end());
+  }
+  PutU64(out, Checksum(out.data(), out.size()));
+  return out;
+}
+
+void Journal::Commit() {
+  if (entries_.empty()) return;
+  stepNumber = 0;
+  const fs::path temp = folder_ / kJournalTempFileName;
+  const fs::path committed = folder_ / kJournalFileName;
+  {
+    Step();
+    Fd fd(temp, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!fd.ok()) Fail("cannot create", temp);
+    try {
+      WriteAll(fd.get(), Serialize(), 0, temp);
+      Step();
+      if (::fsync(fd.get()) != 0) Fail("cannot sync", temp);
+    } catch (...) {
+      std::error_code ec;
+      fs::remove(temp, ec);
+      throw;
+    }
+  }
+  Step();
+  if (::rename(temp.c_str(), committed.c_str()) != 0) {
+    int saved = errno;
+    std::error_code ec;
+    fs::remove(temp, ec);
+    errno = saved;
+    Fail("cannot commit", committed);
+  }
+  SyncFolder(folder_);
+  Apply(folder_, entries_);
+  entries_.clear();
+}
+
+bool ReplayJournal(const fs::path& folder) {
+  stepNumber = 0;
+  if (folder.empty() || !FolderExists(folder)) return false;
+  const fs::path temp = folder / kJournalTempFileName;
+  const fs::path committed = folder / kJournalFileName;
+  if (FileExists(temp)) RemoveFile(temp);
+  RemoveStrayReplacements(folder);
+  if (!FileExists(committed)) return false;
+  auto entries = Parse(ReadWholeFile(committed));
+  if (!entries) {
+    RemoveFile(committed);
+    return false;
+  }
+  Apply(folder, *entries);
+  return true;
+}
+
+void SetJournalStepHook(JournalStepHook hook) { stepHook.store(hook); }
+
+}  // namespace bb

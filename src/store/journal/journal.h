@@ -1,0 +1,82 @@
+// One commit for a save that touches several files of one folder.
+//
+// A save collects what it means to write (record images by file and offset,
+// whole-file images, files written beforehand under temporary names) in a
+// `Journal`, then commits it: the journal is written under a temporary name,
+// synced, and renamed to its own name; that rename is the commit. The journal is
+// then applied (every image written in place, every temporary file renamed to
+// its name), the files are synced, and the journal is deleted.
+//
+// Applying is idempotent (images are absolute, renames of files already in place
+// are skipped), so a journal that was committed but not fully applied is simply
+// applied again when its folder is next opened (`ReplayJournal`); a journal that
+// never reached its name is dropped. Each file therefore ends up wholly old or
+// wholly new, and the set of files always matches.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/bytes.h"
+
+namespace bb {
+
+// The committed journal and the name it is written under before the commit.
+inline constexpr const char* kJournalFileName = "ZTJOURNAL";
+inline constexpr const char* kJournalTempFileName = "ZTJOURNAL.tmp";
+
+class Journal {
+ public:
+  // Every file the journal names lies in `folder`.
+  explicit Journal(std::filesystem::path folder);
+
+  const std::filesystem::path& Folder() const { return folder_; }
+  bool Empty() const { return entries_.empty(); }
+
+  // Record n (1-based) of `length` bytes; `bytes` must hold at least that many.
+  void WriteRecord(const std::filesystem::path& file, std::int64_t n, std::size_t length, const Bytes& bytes);
+  // Bytes at an offset; a missing file is created, a gap before the offset reads as zeros.
+  void WriteAt(const std::filesystem::path& file, std::uint64_t offset, const Bytes& bytes);
+  // The whole file becomes `content` (written in place and cut to its length).
+  void ReplaceFile(const std::filesystem::path& file, const Bytes& content);
+  // `temporary` (already written and synced by the caller) becomes `file`.
+  void RenameInto(const std::filesystem::path& temporary, const std::filesystem::path& file);
+
+  // Commits and applies. Throws std::runtime_error when the journal cannot be
+  // written or committed; nothing is changed then. A failure after the commit
+  // leaves the journal for the next `ReplayJournal`.
+  void Commit();
+
+  // The bytes of the journal file (for tests and for the commit).
+  Bytes Serialize() const;
+
+  enum class EntryKind : std::uint8_t { Write = 1, Replace = 2, Rename = 3 };
+  struct Entry {
+    EntryKind Kind = EntryKind::Write;
+    std::string Name;       // bare file name in the folder
+    std::string FromName;   // Rename: the temporary name
+    std::uint64_t Offset = 0;
+    Bytes Data;
+  };
+
+ private:
+  std::string NameIn(const std::filesystem::path& file) const;
+
+  std::filesystem::path folder_;
+  std::vector<Journal::Entry> entries_;
+};
+
+// Applies a committed journal in `folder` and deletes it; drops a journal that was
+// never committed (and files a replaced write left under its temporary name).
+// A committed journal that fails its checksum is dropped unapplied. Returns true
+// when a committed journal was applied.
+bool ReplayJournal(const std::filesystem::path& folder);
+
+// Steps of a commit or a replay (each write, sync, rename and delete) call this
+// hook, numbered from 1, when one is set; tests stop a process at a chosen step.
+using JournalStepHook = void (*)(int step);
+void SetJournalStepHook(JournalStepHook hook);
+
+}  // namespace bb

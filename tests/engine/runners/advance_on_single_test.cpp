@@ -1,0 +1,167 @@
+// Extra bases on a single and the throw after it: the managers' tendencies of 0, the
+// held lead runner, the throwing error, the third out on the bases, the cut-off
+// without a throw and the walk-off.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/conversions/forced_result.h"
+#include "engine/runners/runner_advancement.h"
+#include "engine/runners/runner_support.h"
+#include "engine/runners/single_throws.h"
+#include "program/program.h"
+
+namespace bb::test {
+namespace {
+
+class Single : public testing::Test, public RunnerGame {
+ public:
+  // Runner 9 on third (he began on second), runner 8 on second (began on first), the
+  // batter on first.
+  void LoadedSingle(int outs) {
+    SingleWith("23", outs);
+    StartedOn(2, 9);
+    StartedOn(1, 8);
+    BatterOnFirst();
+    AppendBatterNotation(p, "S ,23 ,12");
+  }
+  // The throw at the lead runner, set up as the single's resolver leaves it.
+  void ThrowAtLead(int a, int chance, bool trailingSent) {
+    RunnerAdvanceFlags& r = g.play.runners;
+    r.BallFielder = 8;
+    r.AdvancingRunnerSlot = a;
+    r.TrailingRunnerSlot = a == 3 && g.Runners.RunnerOnBase(2) != 0 ? 2 : 1;
+    r.SafeChance[static_cast<std::size_t>(a)] = chance;
+    r.RaceSafeChance = chance;
+    r.TrailingRunnerSent = trailingSent;
+    ResolveThrowOnLeadRunner(p);
+  }
+};
+
+TEST_F(Single, TheComputerNeverSendsWithTendencyZero) {
+  p.directory->ManagerTable[1].ManagerTendencies[1] = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    LoadedSingle(seed % 3);
+    AdvanceOnSingle(p);
+    const RunnerAdvanceFlags& r = g.play.runners;
+    if (g.play.BaseCoachChoice == "Y") {
+      // Only a certain advance, the automatic send or a runner through the stop sign.
+      EXPECT_TRUE(r.SafeChance[3] >= 96 || r.StopSignRunThrough == 1) << seed << " " << r.SafeChance[3];
+    }
+  }
+}
+
+TEST_F(Single, TheComputerNeverThrowsWithTendencyZero) {
+  p.directory->ManagerTable[2].ManagerTendencies[11] = 0;
+  int sent = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    LoadedSingle(seed % 3);
+    AdvanceOnSingle(p);
+    sent += g.play.BaseCoachChoice == "Y" ? 1 : 0;
+    EXPECT_FALSE(g.play.runners.ThrowAtLeadRunner) << seed;
+    EXPECT_EQ(g.play.runners.SingleThrowMade, 0) << seed;
+  }
+  EXPECT_GT(sent, 0);
+}
+
+TEST_F(Single, AHeldLeadRunnerEndsThePlay) {
+  for (int seed = 1; seed <= 200; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    LoadedSingle(0);
+    AdvanceOnSingle(p);
+    if (g.play.BaseCoachChoice == "Y") continue;
+    EXPECT_EQ(Runner(3), 9);
+    EXPECT_EQ(Runner(2), 8);
+    EXPECT_EQ(Runner(1), g.BatterIndex);
+    EXPECT_EQ(Cell(), "S ,23 ,12");
+  }
+}
+
+TEST_F(Single, EveryRunnerKeepsOneTokenWhateverHappens) {
+  for (int seed = 1; seed <= 300; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    LoadedSingle(seed % 3);
+    AdvanceOnSingle(p);
+    const std::string& cell = Cell();
+    for (const char* from : {",2", ",1", ",B"}) {
+      std::size_t first = cell.find(from);
+      if (first == std::string::npos) continue;
+      EXPECT_EQ(cell.find(from, first + 1), std::string::npos) << seed << " " << cell;
+    }
+    // The runner from second never reads as if he came from anywhere else.
+    EXPECT_NE(cell.find(",2"), std::string::npos) << cell;
+  }
+}
+
+TEST_F(Single, AThrowingErrorAlwaysMakesTheLeadRunnerSafe) {
+  for (int seed = 1; seed <= 100; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    LoadedSingle(0);
+    g.play.runners.ForcedThrowError = ForcedThrow::AlwaysError;
+    Player(2, 8).OutfieldArm = 10;
+    ThrowAtLead(3, 2, false);
+    EXPECT_EQ(g.play.RunnerSafe, "Y");
+    EXPECT_EQ(g.Outs, 0);
+    EXPECT_EQ(g.RunsBySide[1] > 0, true);
+    g.RunsBySide[1] = 0;
+  }
+}
+
+TEST_F(Single, AThirdOutOnTheBasesEndsThePlay) {
+  for (int seed = 1; seed <= 60; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    LoadedSingle(2);
+    g.play.runners.ForcedThrowError = ForcedThrow::NoError;
+    Player(2, 8).OutfieldArm = 10;
+    ThrowAtLead(3, 1, true);
+    if (g.play.RunnerSafe == "Y") continue;
+    EXPECT_EQ(g.Outs, 3);
+    EXPECT_EQ(Runner(2), 8) << "nobody moves after the third out";
+    EXPECT_EQ(Runner(1), g.BatterIndex);
+    EXPECT_FALSE(HasLineContaining("goes to third"));
+    EXPECT_FALSE(HasLineContaining("hustles"));
+    EXPECT_EQ(Cell(), "S ,23 ,12/82 ");
+  }
+}
+
+TEST_F(Single, ACutOffWithoutAThrowLetsTheTrailingRunnerTakeHisBase) {
+  SingleWith("3", 0);
+  StartedOn(2, 9);
+  BatterOnFirst();
+  AppendBatterNotation(p, "S ,23");
+  RunnerAdvanceFlags& r = g.play.runners;
+  r.BallFielder = 8;
+  r.AdvancingRunnerSlot = 3;
+  r.TrailingRunnerSlot = 1;
+  r.SafeChance[3] = 70;
+  r.SafeChance[1] = 80;
+  r.TrailingRunnerSent = true;
+  script.Int(5, 10).Int(1, 3).Int(1, 30).Int(5, 10);
+  script.Calm(40);
+  ResolveCutoffOnTrailingRunner(p);
+  EXPECT_EQ(Lines()[0], "it's cut off by Pruitt");
+  EXPECT_TRUE(HasLine("he won't make a throw"));
+  EXPECT_TRUE(HasLine("Dalton goes to 2nd"));
+  EXPECT_TRUE(HasLine("Ingram scores from third"));
+  EXPECT_FALSE(HasLineContaining("the throw to"));
+  EXPECT_EQ(Runner(2), g.BatterIndex);
+  EXPECT_EQ(Runner(3), 0);
+  EXPECT_EQ(Cell(), "S ,2H,B2 ");
+}
+
+TEST_F(Single, AWalkOffRunStopsEveryFurtherAdvance) {
+  Bat(2, 4, 9);
+  g.RunsBySide[1] = 3;
+  g.RunsBySide[2] = 3;
+  LoadedSingle(1);
+  ThrowAtLead(3, 100, true);
+  EXPECT_EQ(p.session.GameOver, "Y");
+  EXPECT_EQ(g.RunsBySide[2], 4);
+  EXPECT_EQ(Runner(2), 8);
+  EXPECT_EQ(Runner(1), g.BatterIndex);
+}
+
+}  // namespace
+}  // namespace bb::test
