@@ -103,8 +103,12 @@ TEST_F(InningsTest, AWalkAndAStrikeoutMoveTheBatterAndResetTheCount) {
   EXPECT_EQ(g().Balls, 0);
   EXPECT_EQ(g().Strikes, 0);
   EXPECT_EQ(g().CurrentBattingPlace[1], 2);
-  // A wild pitch keeps the batter up and adds a ball.
+  // A wild pitch keeps the batter up and adds a ball. The count before it is made up
+  // by draws; neutral draws (every "1 in n" fails) make it 0-0, whatever the bench
+  // ratings and other decisions of the game so far drew.
+  for (int i = 0; i < 2000; ++i) p().rng.Queue(0.9999);
   Play("WP");
+  p().rng.ClearQueue();
   EXPECT_EQ(g().CurrentBattingPlace[1], 2);
   EXPECT_EQ(g().Balls, 1);
   EXPECT_EQ(g().BasesOccupied, "2");
