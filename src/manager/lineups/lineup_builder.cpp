@@ -429,13 +429,7 @@ void ChooseComputerLineupPlayers(Program& p, int side) {
     if (f.underway) PlaceWaitingBatters(p, side);
     MoveFieldersToUncovered(p, side);
     if (f.underway && ComputerSide(p, side)) SwapFieldersToBetterPositions(p, side);
-    if (!f.inGame) {
-      int team = TeamOf(p, side);
-      const LeagueRulesRecord& rules = p.rules->LeagueRules;
-      bool first = (team >= 1 && team <= 40) || (team >= 201 && team <= 220);
-      bool second = (team >= 41 && team <= 80) || (team >= 221 && team <= 240);
-      g.DhInUse = (first && rules.UseDhLeague1 == 1) || (second && rules.UseDhLeague2 == 1) ? "Y" : "N";
-    }
+    if (!f.inGame) g.DhInUse = TeamLeagueUsesDh(p, TeamOf(p, side)) ? "Y" : "N";
     f.dh = DhOn(g);
     f.positionCount = s.LineupPositionCount = PositionCount(g, side);
     RunAttempts(p, f, entry, entryFilled);

@@ -9,6 +9,7 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/gameday/game_day_inputs.h"
+#include "store/league/league_rules.h"
 #include "store/records/manager_record.h"
 #include "store/records/team_record.h"
 
@@ -96,5 +97,12 @@ int PlaceHeld(const GameState& g, int side, int r, int upTo) {
 }
 
 bool DhOn(const GameState& g) { return g.DhInUse == "Y"; }
+
+bool TeamLeagueUsesDh(Program& p, int team) {
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  bool first = (team >= 1 && team <= 40) || (team >= 201 && team <= 220);
+  bool second = (team >= 41 && team <= 80) || (team >= 221 && team <= 240);
+  return (first && rules.UseDhLeague1 == 1) || (second && rules.UseDhLeague2 == 1);
+}
 
 }  // namespace bb::lineup

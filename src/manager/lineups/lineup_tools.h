@@ -78,6 +78,8 @@ int PositionHeld(const GameState& g, int side, int r, int upTo = 10);
 int PlaceHeld(const GameState& g, int side, int r, int upTo = 10);
 // DhInUse.
 bool DhOn(const GameState& g);
+// The team's league plays with a designated hitter (the rule outside a game).
+bool TeamLeagueUsesDh(Program& p, int team);
 
 }  // namespace lineup
 }  // namespace bb

@@ -19,6 +19,7 @@ TEST(ChooseComputerLineupPlayers, TopOfTheDepthChartPlaysFirstBase) {
     test::Player(p, 2, test::kFirstStarterPlace).Throws = 'R';
     // The first bench player heads the chart at first base against right-handers, and
     // played most of his real season (a part-timer's chart place counts for less).
+    for (int r = 1; r <= 25; ++r) test::Player(p, 1, r).DepthChartChoice[9 + 3 - 2] = 0;
     PlayerRecord& first = test::Player(p, 1, test::kFirstBenchPlace);
     first.DepthChartChoice[9 + 3 - 2] = 7;
     first.BattingExtrasByKind[kRealKind - 1].GamesPlayed = 150;

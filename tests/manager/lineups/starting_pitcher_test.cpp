@@ -134,6 +134,8 @@ TEST(ChooseComputerStartingPitcher, DailyLineupListingWins) {
   Program& p = t.p();
   SetUpGame(p);
   p.rules->LeagueRules.UseDailyLineups = 1;
+  // No rotation: the listing alone sets one starter apart.
+  for (int r = kAce; r < test::kFirstRelieverPlace; ++r) test::Player(p, 1, r).RotationSlot = 0;
   int listed = kSecond + 2;
   ManagerRecord& m = p.directory->ManagerTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
   m.DailyLineupPlayers[DailyLineupIndex(6, 15, 9, 1)] = static_cast<std::uint8_t>(listed);
