@@ -5,12 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "manager/default_manager.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
-#include "store/records/manager_record.h"
 #include "store/records/team_record.h"
 #include "program/working_set.h"
 
@@ -111,25 +109,6 @@ int RoleOfPlace(int place) {
   if (place == 9) return 10;
   if (place <= 13) return 0;
   return 1;
-}
-
-// The default profile a first load into a game slot gives a team, with the markers
-// that say it was made; the program's selectors are left as they were.
-void GiveDefaultProfile(Program& p, int slot, int team) {
-  WorkingSet& w = *p.working;
-  const int currentTeam = w.CurrentTeam, teamSlot = w.TeamSlot, statSet = w.StatSet;
-  DefaultProfileSteps steps;
-  steps.usageLimitsAt110 = steps.tendencies = steps.eraClass = true;
-  steps.playerSettings = steps.depthChart = steps.pitcherRoles = steps.pinchHitterOrder = true;
-  RunDefaultProfile(p, slot, team, steps);
-  ManagerRecord& m = p.directory->ManagerTable[static_cast<std::size_t>(team)];
-  m.FirstLoadDefaultsMarker = 55;
-  m.DepthChartMarker = 123;
-  m.PlayerSettingsMarker = 55;
-  m.PinchHitterOrderMarker = 133;
-  w.CurrentTeam = currentTeam;
-  w.TeamSlot = teamSlot;
-  w.StatSet = statSet;
 }
 
 }  // namespace
@@ -240,8 +219,6 @@ void LoadFixtureTeams(Program& p) {
   }
   LoadFixtureTeam(p, 1, {kFixtureVisitors, "Riverton", "Otters", "RIV", 1985});
   LoadFixtureTeam(p, 2, {kFixtureHome, "Lakeport", "Herons", "LAK", 1985});
-  GiveDefaultProfile(p, 1, kFixtureVisitors);
-  GiveDefaultProfile(p, 2, kFixtureHome);
 }
 
 }  // namespace bb::test
