@@ -250,8 +250,7 @@ void ResolveFlyOut(Program& p) {
   if (g.PlayContinuation == "N") EndWithOutNumber(p, outsBefore);
   if (g.PlayContinuation == "N" && g.play.RunnerSafe != "Y" && OneIn(p, 2)) DescribeOutsRecorded(p);
   if (g.Outs >= 3) return;
-  bool shown = g.ZoomMode == "N" && g.QuickPlayMode != 1;
-  if (!shown && g.PlayContinuation == kTagUpContinuation) ResolveTagUps(p);
+  if (!PlayShown(g) && g.PlayContinuation == kTagUpContinuation) ResolveTagUps(p);
 }
 
 void NarrateFlyOutCatch(Program& p) {

@@ -30,6 +30,9 @@ bool HomeBats(const GameState& g);
 bool HomeFields(const GameState& g);
 bool IsPlayoffGame(const GameState& g);
 bool RunnerOn(const GameState& g, int base);
+// The play is shown line by line (not played without display, not zoomed
+// through): a continuation is then left to the presentation.
+bool PlayShown(const GameState& g);
 // The run just scored ended the game.
 bool GameEndedOnPlay(Program& p);
 

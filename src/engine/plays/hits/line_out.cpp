@@ -263,7 +263,7 @@ void ResolveLineOut(Program& p) {
     g.PlayContinuation = "N";
     return;
   }
-  if (g.QuickPlayMode == 1 && g.PlayContinuation == kTagUpContinuation) ResolveTagUps(p);
+  if (!PlayShown(g) && g.PlayContinuation == kTagUpContinuation) ResolveTagUps(p);
 }
 
 void NarrateDivingCatch(Program& p) {

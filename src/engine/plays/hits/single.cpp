@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/conversions/forced_result.h"
+#include "engine/conversions/rare_conversions.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hit_handlers.h"
@@ -408,13 +409,6 @@ void SummarizeSingle(Program& p) {
     AppendPhraseLine(p, 361, "there goes the no hitter");
     if (g.Inning >= 9) g.HighlightMarked = "Y";
   }
-}
-
-double LeagueErrorRate(Program& p, int league, int year) {
-  if (!EraRecordTable::Contains(league, year)) return 0;
-  const EraRecord& e = p.era->EraTable(league, year);
-  double chances = 1000 - e.EraHits - e.EraStrikeouts;
-  return chances > 0 ? e.EraErrors / chances : 0;
 }
 
 double OutfieldErrorChance(Program& p) {

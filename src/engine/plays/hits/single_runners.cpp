@@ -399,7 +399,7 @@ void HandOffSingle(Program& p) {
   // The hand-off.
   if (g.PlayContinuation != "S-CONTINUE" && g.PlayContinuation != "STRETCH-S") return;
   h.ContinuationPendingFlag = 1;
-  if (g.QuickPlayMode != 1) return;
+  if (PlayShown(g)) return;
   if (g.PlayContinuation == "STRETCH-S") AdvanceOnDouble(p);
   else AdvanceOnSingle(p);
 }
@@ -407,7 +407,7 @@ void HandOffSingle(Program& p) {
 bool CloseSingle(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
-  if (h.ContinuationPendingFlag == 1 && g.QuickPlayMode != 1) return false;
+  if (h.ContinuationPendingFlag == 1 && PlayShown(g)) return false;
   if (GameEndedOnPlay(p)) return false;
   if (!SecondRunnerHomeOffWall(p)) return false;
   CloseSingleNarration(p);

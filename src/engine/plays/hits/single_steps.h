@@ -40,9 +40,6 @@ const char* SingleKindText(SingleKind kind);
 // The single's direction words by zone ("to left", ...); off the wall for a ball
 // off the wall ("off the wall in left", ...).
 std::string SingleDirectionWords(int ballLocation, bool offWall);
-// The league's error rate of a season: errors / (1000 - hits - strikeouts) per 1000
-// at-bats; 0 when the era table has no usable row.
-double LeagueErrorRate(Program& p, int league, int year);
 // The outfield error chance out of 10000 for the fielder at FielderPosition (before
 // the cases that rule the error out).
 double OutfieldErrorChance(Program& p);

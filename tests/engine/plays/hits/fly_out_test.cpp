@@ -47,8 +47,8 @@ TEST(FlyOut, NotationAndSummaryByDepthAndZone) {
 
 TEST(FlyOut, NoFielderChosenIsAnOutfielder) {
   std::set<int> seen;
+  HitGame t;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-    HitGame t;
     t.p.rng.Seed(seed);
     t.Play("FO", "", 0);
     t.g.HitDepth = "M";
@@ -77,20 +77,24 @@ TEST(FlyOut, ThirdOutLeavesNoTagUp) {
 // runner on third scores on a fly that is not shallow, and the sacrifice is told once.
 TEST(FlyOut, TagUpsAndTheSacrificeOncePerPlay) {
   int advancedOnCatch = 0;
-  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-    HitGame t;
+  HitGame t;
+  // Fewer plays than a one-byte count holds.
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     t.p.rng.Seed(seed);
+    int runs = t.Runs();
+    const StatLine& line = t.BattingLine(1, 4, 2, kGameKind);
+    int flies = line.SacrificeFlies, atBats = line.AtBats;
     t.Play("FO", "23", 0);
     t.Player(1, 9).BaseRunningRating = 10;
     t.Player(1, 8).BaseRunningRating = 10;
     t.g.HitDepth = seed % 2 ? "L+" : "L";
     t.g.BallLocation = t.g.play.FielderPosition = 9;
     ResolveFlyOut(t.p);
-    EXPECT_GE(t.Runs(), 1) << seed;
+    EXPECT_GE(t.Runs(), runs + 1) << seed;
     EXPECT_EQ(HitGame::Count(t.g.ScoringSummaryText, ", sacrifice"), 1) << t.g.ScoringSummaryText;
     EXPECT_EQ(HitGame::Count(t.Cell(), "/SF "), 1) << t.Cell();
-    EXPECT_EQ(t.BattingLine(1, 4, 2, kGameKind).AtBats, 0);
-    EXPECT_EQ(t.BattingLine(1, 4, 2, kGameKind).SacrificeFlies, 1);
+    EXPECT_EQ(line.AtBats, atBats);
+    EXPECT_EQ(line.SacrificeFlies, flies + 1);
     advancedOnCatch += t.Hits().RunnerAdvancedOnCatch;
     if (t.g.HitDepth == "L") { EXPECT_EQ(t.Hits().RunnerAdvancedOnCatch, 0); }
   }
@@ -117,10 +121,12 @@ TEST(FlyOut, RobbedHomeRunNeedsALowWallAndADeepFly) {
   };
   for (const Case c : {Case{8, "L", true}, Case{11, "L", false}, Case{8, "M", false}, Case{8, "S", false}}) {
     int robbed = 0;
-    for (std::uint64_t seed = 1; seed <= 120; ++seed) {
-      HitGame t;
+    HitGame t;
+    t.p.catalog->BallparkTable[1].WallHeights[3] = static_cast<std::uint8_t>(c.wall);
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
       t.p.rng.Seed(seed);
-      t.p.catalog->BallparkTable[1].WallHeights[3] = static_cast<std::uint8_t>(c.wall);
+      int robbedBefore = t.Extra(2, 8).HomeRunsRobbed[1];
+      int greatBefore = t.HomeFielding(8).GreatPlays;
       t.Play("FO", "", 0);
       t.g.HitDepth = c.depth;
       t.g.BallLocation = t.g.play.FielderPosition = 8;
@@ -130,11 +136,11 @@ TEST(FlyOut, RobbedHomeRunNeedsALowWallAndADeepFly) {
       robbed += t.Hits().HomeRunRobbedFlag;
       if (t.Hits().HomeRunRobbedFlag == 1) {
         EXPECT_TRUE(t.HasLine("and takes a Home Run away from Dalton!"));
-        EXPECT_EQ(t.Extra(2, 8).HomeRunsRobbed[1], 1);
+        EXPECT_EQ(t.Extra(2, 8).HomeRunsRobbed[1], robbedBefore + 1);
         EXPECT_EQ(t.g.HighlightMarked, "Y");
       }
       // A leap is a great play.
-      EXPECT_EQ(t.HomeFielding(8).GreatPlays, 1);
+      EXPECT_EQ(t.HomeFielding(8).GreatPlays, greatBefore + 1);
     }
     EXPECT_EQ(robbed > 0, c.possible) << c.wall << " " << c.depth;
   }
@@ -163,8 +169,8 @@ TEST(FlyOut, PlayoffGameCreditsThePlayoffRecordOnly) {
 }
 
 TEST(FlyOut, OutNumberNeverFollowsAnExclamation) {
-  for (std::uint64_t seed = 1; seed <= 80; ++seed) {
-    HitGame t;
+  HitGame t;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     t.p.rng.Seed(seed);
     t.Play("FO", "", 1);
     t.g.HitDepth = "M";

@@ -35,8 +35,8 @@ TEST(HitStreaks, RemarksByTheDayAndTheSeason) {
       {{3, 30, 100, 250}, "", false},
       {{4, 0, 100, 250}, "that's 4 hits today for Dalton", false},
       {{5, 0, 100, 250}, "that's 5 hits today for Dalton", true},
-      {{2, 0, 251, 600}, "", false},
-      {{2, 0, 252, 600}, "that's hit number 252!", true},
+      {{2, 0, 251, 700}, "", false},
+      {{2, 0, 252, 700}, "that's hit number 252!", true},
       {{2, 0, 200, 600}, "that's hit number 200!", true},
       // A .420 hitter: with 480 at-bats without "!", with 520 at-bats with it (the
       // at-bats test draws 300 + 100 at most).

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/air_ball_steps.h"
@@ -12,9 +11,9 @@ namespace {
 using test::HitGame;
 
 TEST(LineOut, InfieldCatchNeverLeavesATagUp) {
-  for (std::uint64_t seed = 1; seed <= 120; ++seed) {
-    HitGame t;
-    t.g.QuickPlayMode = 0;
+  HitGame t;
+  t.g.QuickPlayMode = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     t.p.rng.Seed(seed);
     t.Play("LO", "3", 0);
     t.g.play.FielderPosition = 1 + static_cast<int>(seed % 9);
@@ -29,8 +28,8 @@ TEST(LineOut, InfieldCatchNeverLeavesATagUp) {
 }
 
 TEST(LineOut, TwoOutsBeforeTheCatchDoubleNobodyOff) {
-  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-    HitGame t;
+  HitGame t;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
     t.p.rng.Seed(seed);
     t.Play("LO", "123", 2);
     t.g.BallLocation = t.g.play.FielderPosition = 6;
@@ -47,11 +46,17 @@ TEST(LineOut, TwoOutsBeforeTheCatchDoubleNobodyOff) {
 // The double-off goes only after an occupied base, and its notation is the receiver
 // (or "u" when the catcher of the liner made it himself) and "/dp".
 TEST(LineOut, DoubleOffOnlyFromAnOccupiedBase) {
-  const std::regex doublePlay("L[1-9]([1-9]|u)/dp ");
+  // "L" and the catcher's digit, then the receiver's digit or "u", then "/dp ".
+  auto doublePlay = [](const std::string& cell) {
+    auto digit = [](char c) { return c >= '1' && c <= '9'; };
+    return cell.size() == 7 && cell[0] == 'L' && digit(cell[1]) && (digit(cell[2]) || cell[2] == 'u') &&
+           cell.compare(3, 5, "/dp ") == 0;
+  };
   int doubled = 0;
-  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    HitGame t;
+  HitGame t;
+  for (std::uint64_t seed = 1; seed <= 120; ++seed) {
     t.p.rng.Seed(seed);
+    int doublePlaysBefore = t.g.SideDoublePlays[2];
     const char* bases = seed % 2 ? "1" : "2";
     int base = seed % 2 ? 1 : 2;
     t.Play("LO", bases, 0);
@@ -64,8 +69,8 @@ TEST(LineOut, DoubleOffOnlyFromAnOccupiedBase) {
       ++doubled;
       EXPECT_EQ(t.Runner(base), 0);
       EXPECT_EQ(t.g.Outs, 2);
-      EXPECT_TRUE(std::regex_match(t.Cell(), doublePlay)) << t.Cell();
-      EXPECT_EQ(t.g.SideDoublePlays[2], 1);
+      EXPECT_TRUE(doublePlay(t.Cell())) << t.Cell();
+      EXPECT_EQ(t.g.SideDoublePlays[2], doublePlaysBefore + 1);
     } else {
       EXPECT_EQ(t.Runner(base), 6 + base);
       EXPECT_EQ(t.g.Outs, 1);

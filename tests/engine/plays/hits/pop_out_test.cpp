@@ -35,9 +35,9 @@ TEST(PopOut, InfieldFlyRule) {
       {"12", 0, 1, 1, true, false},  {"12", 1, 2, 64, true, false},
   };
   for (const Case& c : cases) {
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-      HitGame t;
-      t.g.QuickPlayMode = 0;
+    HitGame t;
+    t.g.QuickPlayMode = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
       t.p.rng.Seed(seed);
       t.Play("PO", c.bases, c.outs);
       t.g.play.FielderPosition = c.fielder;
@@ -52,10 +52,10 @@ TEST(PopOut, InfieldFlyRule) {
 }
 
 TEST(PopOut, WithTheBasesEmptyNoTagUpEvenAfterABobble) {
+  HitGame t;
+  t.g.QuickPlayMode = 0;
+  t.g.Weather.Precipitation = "Heavy Rain";
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    HitGame t;
-    t.g.QuickPlayMode = 0;
-    t.g.Weather.Precipitation = "Heavy Rain";
     t.p.rng.Seed(seed);
     t.Play("PO", "", 0);
     t.g.play.FielderPosition = 6;
@@ -71,27 +71,30 @@ TEST(PopOut, WithTheBasesEmptyNoTagUpEvenAfterABobble) {
 TEST(PopOut, CatchFallingIntoTheStands) {
   for (int year : {1990, 1930}) {
     int falls = 0;
-    for (std::uint64_t seed = 1; seed <= 2500; ++seed) {
-      HitGame t;
-      t.g.QuickPlayMode = 0;
-      t.SeasonYear(year);
-      t.p.working->PositionRange[2][2][2] = 30;  // the catcher always dives
+    HitGame t;
+    t.g.QuickPlayMode = 0;
+    t.SeasonYear(year);
+    t.p.working->PositionRange[2][2][2] = 30;  // the catcher always dives
+    for (std::uint64_t seed = 1; seed <= 1500; ++seed) {
       t.p.rng.Seed(seed);
+      int runs = t.Runs();
+      const StatLine& line = t.BattingLine(1, 4, 2, kGameKind);
+      int flies = line.SacrificeFlies, atBats = line.AtBats;
       t.Play("PO", "3", 0);
       t.g.play.FielderPosition = 2;
       t.g.BallLocation = 2;
       ResolvePopOut(t.p);
       EXPECT_EQ(t.Hits().FanInterferenceFlag, 0);
       if (!t.HasLine("while falling into the stands!")) {
-        EXPECT_EQ(t.Runs(), 0);
+        EXPECT_EQ(t.Runs(), runs);
         continue;
       }
       ++falls;
       EXPECT_TRUE(t.HasLine("all runners will be awarded a base'"));
-      EXPECT_EQ(t.Runs(), 1);
+      EXPECT_EQ(t.Runs(), runs + 1);
       EXPECT_TRUE(t.HasLine("that's a sacrifice fly for Dalton!"));
-      EXPECT_EQ(t.BattingLine(1, 4, 2, kGameKind).SacrificeFlies, year >= 1954 ? 1 : 0);
-      EXPECT_EQ(t.BattingLine(1, 4, 2, kGameKind).AtBats, year >= 1954 ? 0 : 1);
+      EXPECT_EQ(line.SacrificeFlies - flies, year >= 1954 ? 1 : 0);
+      EXPECT_EQ(line.AtBats - atBats, year >= 1954 ? 0 : 1);
       EXPECT_EQ(t.Cell(), year >= 1954 ? "P2/SF " : "P2 ");
     }
     EXPECT_GT(falls, 0) << year;

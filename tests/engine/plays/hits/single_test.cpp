@@ -243,15 +243,16 @@ TEST(CaughtOffBase, ThirdBasemanCutOffLeavesTheRunnerOnThirdAlone) {
 // Whole singles from seeded draws: the hit is credited once, the batter's cell opens
 // with the single, and a runner on third always scores.
 TEST(ResolveSingle, SeededSinglesCreditTheHitAndScoreTheRunnerFromThird) {
+  HitGame t;
   for (std::uint64_t seed = 1; seed <= 150; ++seed) {
-    HitGame t;
     t.p.rng.Seed(seed);
+    int runs = t.Runs(), hits = t.g.HitsBySide[1], batterHits = t.BattingLine(1, 4, 2, kGameKind).BaseHits;
     t.Play("S", "3", static_cast<int>(seed % 3));
     ResolveSingle(t.p);
-    EXPECT_EQ(t.g.HitsBySide[1], 1) << seed;
-    EXPECT_EQ(t.BattingLine(1, 4, 2, kGameKind).BaseHits, 1) << seed;
-    EXPECT_GE(t.Runs(), 1) << seed;
-    EXPECT_EQ(t.Cell().rfind("S ", 0) == 0 || t.Cell().rfind("D ", 0) == 0, true) << t.Cell();
+    EXPECT_EQ(t.g.HitsBySide[1], hits + 1) << seed;
+    EXPECT_EQ(t.BattingLine(1, 4, 2, kGameKind).BaseHits, batterHits + 1) << seed;
+    EXPECT_GE(t.Runs(), runs + 1) << seed;
+    EXPECT_TRUE(!t.Cell().empty() && (t.Cell()[0] == 'S' || t.Cell()[0] == 'D')) << t.Cell();
     EXPECT_EQ(t.g.PlayResult, "S");
     EXPECT_EQ(t.g.PlayContinuation, "N") << seed;  // headless: resolved at once
   }
@@ -266,8 +267,8 @@ namespace {
 // A forced fielder and zone hold after the single's own placement draws.
 TEST(ResolveSingle, ForcedFielderAndZoneHoldAfterTheRedraws) {
   int checked = 0;
+  test::HitGame t;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-    test::HitGame t;
     t.p.rng.Seed(seed);
     t.Play("S", "", 0);
     SetForcedResult(t.p, "S", 9, 89);
