@@ -100,6 +100,7 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   Empty(g.EjectedFlag);
   Empty(g.OutOfGameFlag);
   g.pitchEvents = PitchEventGameValues{};
+  g.hitGame = HitGameValues{};
   g.ZoomStopped = 1;
 
   SetStartTime(p, g, visitor, home);

@@ -1,3 +1,4 @@
+#include "store/save_failure.h"
 #include "store/team/team_load.h"
 
 #include "engine/session/game_state.h"
@@ -135,7 +136,7 @@ class TeamLoader {
     if (TeamTotalsNeedReset(Team()) && GameSlot()) {
       w_.CurrentTeam = team_;
       ZeroTeam(p_);
-      WriteTeamRecord(p_, team_, Team());
+      RepairSaveOrTell(p_, "The team's season totals", [&] { WriteTeamRecord(p_, team_, Team()); });
     }
     RepairTeamCountsAndStamps(Team(), team_);
     if (TeamLogoUnusable(Team()) && GameSlot()) ApplyTeamLogoFromCode(Team());
