@@ -2,10 +2,10 @@
 // up: the benchmark and the instruction counter play the same games.
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+#include <algorithm>
+#include <cstdint>
 
+#include "bench_program.h"
 #include "engine/pitch/pitch_data.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
@@ -20,25 +20,13 @@
 
 namespace bench {
 
-namespace fs = std::filesystem;
-
 enum class GameMode { kPlateAppearance, kPitchByPitch };
 
-// A program over a fresh temporary folder, laid out as the tests lay it out, with
-// the fixture teams loaded and the game mode's league rules set.
-struct BenchProgram {
-  explicit BenchProgram(GameMode mode, std::uint64_t seed = 20240601) {
-    root = fs::temp_directory_path() / ("bb-bench-" + std::to_string(::getpid()));
-    fs::path drive = root / "drive";
-    fs::create_directories(drive);
-    p.paths.SetDefaultDriveFolder(drive);
-    p.paths.MapDrive("C:", drive);
-    p.folders.ProgramFolder = root / "program";
-    fs::create_directories(p.folders.ProgramFolder);
-    p.folders.DataRootFolder = drive / "quorvant-data" / "baseball";
-    p.folders.ActiveLeagueFolder = p.folders.DataRootFolder / "Seasons" / "BenchLeague";
-    fs::create_directories(p.folders.ActiveLeagueFolder);
-    p.rng.Seed(seed);
+// The bench program with the era table the build made and the fixture teams
+// loaded, and the game mode's league rules set.
+struct GameBench {
+  explicit GameBench(GameMode mode, std::uint64_t seed = 20240601) : base("games", seed) {
+    norms = bb::test::LoadFixtureEraTable(p, BuiltEraTable());
     bb::test::LoadFixtureTeams(p);
     if (mode == GameMode::kPitchByPitch) {
       for (int slot = 1; slot <= 2; ++slot) bb::SetPitchCountData(p, slot);
@@ -50,13 +38,10 @@ struct BenchProgram {
       r.LeaguePitchByPitchScoreWithin = 0;
     }
   }
-  ~BenchProgram() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
 
-  fs::path root;
-  bb::Program p;
+  BenchProgram base;
+  bb::Program& p = base.p;
+  bool norms = false;
 };
 
 inline int PlateAppearances(const bb::GameState& g) {

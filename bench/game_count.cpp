@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   }
   int games = std::atoi(argv[2]);
   std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20240601;
-  bench::BenchProgram b(mode == "pa" ? bench::GameMode::kPlateAppearance : bench::GameMode::kPitchByPitch, seed);
+  bench::GameBench b(mode == "pa" ? bench::GameMode::kPlateAppearance : bench::GameMode::kPitchByPitch, seed);
   long plateAppearances = 0;
   int unfinished = 0;
   for (int i = 0; i < games; ++i) {

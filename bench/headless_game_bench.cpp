@@ -9,7 +9,7 @@
 namespace {
 
 void PlayGames(benchmark::State& state, bench::GameMode mode) {
-  bench::BenchProgram b(mode);
+  bench::GameBench b(mode);
   long games = 0, plateAppearances = 0, unfinished = 0;
   for (auto _ : state) {
     bench::PlayedGame g = bench::PlayOneGame(b.p);
@@ -21,6 +21,7 @@ void PlayGames(benchmark::State& state, bench::GameMode mode) {
   state.counters["plate_appearances"] =
       benchmark::Counter(static_cast<double>(plateAppearances), benchmark::Counter::kIsRate);
   state.counters["unfinished"] = static_cast<double>(unfinished);
+  state.counters["era_norms"] = b.norms ? 1 : 0;
 }
 
 void BM_HeadlessGame(benchmark::State& state) { PlayGames(state, bench::GameMode::kPlateAppearance); }

@@ -48,6 +48,7 @@ struct PickerState {
   // Play flags of the drawn result.
   int TripleFromHomeRunDraw = 0;
   double SingleRate = 0;
+  double NonDoubleHitRate = 0;  // hits less doubles of the matchup, per 1000
   int InfieldHitAllowance = 0;
   int HiddenBallBase = 0;
   int TookOffOnOwn = 0;

@@ -201,6 +201,7 @@ void FindPlayResult(Program& p) {
   g.picker.TripleFromHomeRunDraw = drawn.TripleFromHomeRunDraw;
   g.picker.InfieldHitAllowance = drawn.InfieldHitAllowance;
   g.picker.SingleRate = drawn.SingleRate;
+  g.picker.NonDoubleHitRate = drawn.NonDoubleHitRate;
   if (drawn.BangBang) g.play.BangBangFlag = "Y";
   if (drawn.HomeRunDrawn) g.picker.MatchupBatterYear = c.Batter->StatYear;
 

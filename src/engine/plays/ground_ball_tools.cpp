@@ -99,12 +99,12 @@ std::string FielderWordOf(int position) {
 
 // ---- Credits.
 
-void CreditRangePlay(Program& p, int position) {
+void CreditRangePlay(Program& p, int position, int by) {
   GameState& g = GameOf(p);
   if (g.PlayoffGameFlag == "Y" || !ValidPosition(position)) return;
   if (PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, FielderIndexAt(p, position))) {
-    Up(x->FieldingPlays[At(position - 1)]);
-    Up(x->FieldingPlays[At(9 + position - 1)]);
+    Up(x->FieldingPlays[At(position - 1)], by);
+    Up(x->FieldingPlays[At(9 + position - 1)], by);
   }
 }
 

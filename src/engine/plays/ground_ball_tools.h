@@ -47,7 +47,8 @@ std::string FielderWordOf(int position);
 
 // ---- Crediting the fielding side (Replay and current game, or the playoff record).
 // Counts kept beside the fielding lines (not in playoff games).
-void CreditRangePlay(Program& p, int position);
+// A catch away from where the ball was hit (`by` -1 takes one back).
+void CreditRangePlay(Program& p, int position, int by = 1);
 void CreditCatcherGroundPlay(Program& p);
 
 // The batter's base hit: the "S " notation, the line-score hits, the split or playoff

@@ -66,6 +66,7 @@ struct RunnerAdvanceFlags {
   int HoldLineNumber = 0;
   std::array<double, 3> FielderAssistRate{};  // [1] real, [2] replay
   int AutoTagAdvance = 0;  // the tag-up's runner goes without a throw
+  int SacrificeCredited = 0;  // the play's sacrifice was scored (once a play)
   ForcedThrow ForcedThrowError = ForcedThrow::NotForced;
   // Positions charged with an error on this play, in order (digits).
   std::string PlayErrorPositions;

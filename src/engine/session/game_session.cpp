@@ -100,6 +100,7 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   Empty(g.EjectedFlag);
   Empty(g.OutOfGameFlag);
   g.pitchEvents = PitchEventGameValues{};
+  g.hitGame = HitGameValues{};
   g.ZoomStopped = 1;
 
   SetStartTime(p, g, visitor, home);
@@ -312,6 +313,9 @@ void InitGameSession(Program& p) {
   ResetOneGameFlags(g);
   ResetCalibrationFactors(g);
   g.picker.RealDefenceMemo = {};
+  // The computer manager's lineup values start afresh with each game (the saved
+  // lineups' fielders among them).
+  g.manager = ManagerScratch{};
   GameRuleFacts rules = GameRulesOf(p);
   UsagePenaltyStart penalties = UsagePenaltyStartLevels(p);
   g.BattingPenaltyStartLevel = penalties.Batting;

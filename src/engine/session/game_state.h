@@ -17,6 +17,7 @@
 
 #include "engine/lines/play_line_table.h"
 #include "engine/plays/ground_ball_state.h"
+#include "engine/plays/hits/hit_play_state.h"
 #include "engine/plays/pitch_event_state.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
@@ -26,6 +27,7 @@
 #include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/session/score_ticker.h"
+#include "manager/manager_scratch.h"
 #include "narration/narration_state.h"
 #include "program/game_codes.h"
 #include "store/records/player_satellites.h"
@@ -300,6 +302,10 @@ struct PlayFlags {
   GrounderPlayFlags grounder;
   // ---- The pitch-outcome handlers' flags (engine/plays/pitch_event_state.h).
   PitchEventPlayFlags pitch;
+  // The forced-result entry this play used (applied again after a handler's draws).
+  ForcedResultEntry ForcedEntryUsed;
+  // ---- The hit and air-ball handlers' flags (engine/plays/hits/hit_play_state.h).
+  HitPlayFlags hits;
   // ---- Runner advancement's working state and the announcer's per-play state.
   RunnerAdvanceFlags runners;
   NarrationPlayFlags narration;
@@ -552,6 +558,10 @@ struct GameState : GameCore {
   GrounderGameCounters grounders;
   // ---- The pitch-outcome handlers' values of the game.
   PitchEventGameValues pitchEvents;
+  // ---- The computer manager's lineup decisions (manager/manager_scratch.h).
+  ManagerScratch manager;
+  // ---- The hit and air-ball handlers' values of the game.
+  HitGameValues hitGame;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

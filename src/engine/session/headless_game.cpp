@@ -26,13 +26,10 @@ void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup) {
   InitGameSession(p);
   ResetPlayDriverState(p);
   g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
-  for (int side = 1; side <= 2; ++side) {
-    ChooseComputerLineupPlayers(p, side);
-    SetComputerBattingOrder(p, side);
-  }
-  AnnounceLineupChanges(p);
   g.QuickPlayMode = 1;
   p.session.GameInProgress = "Y";
+  SetBothComputerLineups(p);
+  AnnounceLineupChanges(p);
 }
 
 namespace {

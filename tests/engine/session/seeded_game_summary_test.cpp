@@ -72,25 +72,25 @@ struct PinnedGame {
   GameSummary summary;
 };
 
-// Measured with the pitch-outcome handlers and runner advancement in place, before
-// the engine's hot paths were reworked for them.
+// Measured on the engine before its hot paths were reworked (with the singles and
+// outs in the air and the computer lineups in), and unchanged by it.
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {80, 78, 11, 21, 13164, true}},
-    {2, Mode::kPlateAppearance, {79, 76, 6, 15, 13263, true}},
-    {3, Mode::kPlateAppearance, {113, 112, 13, 29, 19670, true}},
-    {5, Mode::kPlateAppearance, {84, 83, 11, 19, 14158, true}},
-    {8, Mode::kPlateAppearance, {80, 78, 10, 21, 13016, true}},
-    {13, Mode::kPlateAppearance, {83, 80, 5, 23, 13857, true}},
-    {21, Mode::kPlateAppearance, {82, 81, 5, 20, 14077, true}},
-    {34, Mode::kPlateAppearance, {81, 79, 11, 18, 13445, true}},
-    {55, Mode::kPlateAppearance, {71, 70, 11, 15, 11942, true}},
-    {89, Mode::kPlateAppearance, {82, 81, 15, 21, 14062, true}},
-    {144, Mode::kPlateAppearance, {78, 76, 1, 20, 12939, true}},
-    {233, Mode::kPlateAppearance, {88, 85, 13, 25, 14532, true}},
-    {1, Mode::kPitchByPitch, {307, 85, 14, 19, 55421, true}},
-    {2, Mode::kPitchByPitch, {323, 84, 11, 24, 59742, true}},
-    {3, Mode::kPitchByPitch, {403, 106, 26, 34, 77109, true}},
-    {5, Mode::kPitchByPitch, {372, 85, 13, 22, 65850, true}},
+    {1, Mode::kPlateAppearance, {80, 78, 14, 21, 22404, true}},
+    {2, Mode::kPlateAppearance, {81, 79, 15, 19, 21182, true}},
+    {3, Mode::kPlateAppearance, {90, 86, 13, 26, 23266, true}},
+    {5, Mode::kPlateAppearance, {94, 91, 22, 31, 24085, true}},
+    {8, Mode::kPlateAppearance, {76, 74, 7, 20, 21759, true}},
+    {13, Mode::kPlateAppearance, {81, 79, 11, 16, 20911, true}},
+    {21, Mode::kPlateAppearance, {84, 83, 12, 21, 21875, true}},
+    {34, Mode::kPlateAppearance, {85, 84, 8, 21, 23801, true}},
+    {55, Mode::kPlateAppearance, {87, 85, 20, 28, 22788, true}},
+    {89, Mode::kPlateAppearance, {86, 85, 11, 24, 22236, true}},
+    {144, Mode::kPlateAppearance, {82, 80, 12, 17, 21206, true}},
+    {233, Mode::kPlateAppearance, {80, 79, 16, 21, 21400, true}},
+    {1, Mode::kPitchByPitch, {334, 85, 11, 24, 68254, true}},
+    {2, Mode::kPitchByPitch, {347, 85, 10, 21, 69498, true}},
+    {3, Mode::kPitchByPitch, {401, 105, 23, 32, 83550, true}},
+    {5, Mode::kPitchByPitch, {362, 97, 21, 36, 76434, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
