@@ -220,7 +220,7 @@ bool TellRemarks(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& depth = g.HitDepth;
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   int zone = g.BallLocation;
   if (zone == 70 || zone == 90) {
     bool due = OneIn(p, 2);
@@ -299,7 +299,7 @@ void RollFlyFlags(Program& p, int range, bool playable) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& depth = g.HitDepth;
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   int& dives = g.play.DivingPlayFlag;
   int& leaps = g.play.LeapingPlayFlag;
   n.OutfielderCharging = 0;
@@ -425,7 +425,7 @@ void MaybeCrashIntoWall(Program& p, int range) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& depth = g.HitDepth;
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   bool busy = g.play.LeapingPlayFlag == 1 || g.play.DivingPlayFlag == 1 || n.FielderUnderIt == 1 ||
               n.FielderLeansIn == 1 || n.TwoFieldersConverge == 1;
   if (g.play.FielderPosition < 7 || busy) return;
@@ -451,7 +451,7 @@ void BeginFlyBallDescription(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& depth = g.HitDepth;
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   if (g.play.FielderPosition == 0) g.play.FielderPosition = 6 + Roll(p, 3);
   PlayLinePresentation& next = NextLineData(p);
   next.LineSoundCue = g.BattingSide == 1 ? kGroanCue : kLoudCheerCue;

@@ -109,9 +109,9 @@ void TellBuntOpening(Program& p) {
 // Step 8: the ball deflected off the pitcher.
 void RollDeflection(Program& p) {
   GameState& g = *p.game;
-  std::string& deflection = g.play.DeflectedOffPitcher;
+  Flag& deflection = g.play.DeflectedOffPitcher;
   int zone = g.BallLocation, f = g.play.FielderPosition;
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   deflection = "N";
   if ((zone == 1 || zone == 4 || zone == 6 || zone == 64) && OneIn(p, 25)) deflection = "Y";
   if (r == "S" && f != 1 && f != 2 && OneIn(p, 200)) deflection = "Y";
@@ -128,7 +128,7 @@ void RollDeflection(Program& p) {
 void RollGrounderDive(Program& p) {
   GameState& g = *p.game;
   int f = g.play.FielderPosition;
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   int& dive = g.play.DivingPlayFlag;
   if (!BallAtFielder(g)) {
     if (r == "GOODBUNT" || r == "BADBUNT") {
@@ -426,7 +426,7 @@ void BeginGrounderDescription(Program& p) {
   }
   if (g.play.FielderPosition == 0 && g.BallLocation < 10) g.play.FielderPosition = g.BallLocation;
   if (g.play.DivingPlayFlag == 1) DescribeDive(p);
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   if (r == "FOUL" || r == "D" || r == "S") return;
   if (!TellFielder(p, t)) return;
   bool homeTrails = g.BattingSide == 2 && g.RunsBySide[2] < g.RunsBySide[1];

@@ -91,7 +91,7 @@ bool WalkOff(Program& p, const Half& h) {
   if (!(h.inning > 8 && h.B == 2 && g.Outs < 3 && h.visitors < h.home)) return false;
   std::string line = HomeName(p, 20) + (R(p, 10) <= 2 ? " with the walk off win!" : " wins!");
   AppendTextLine(p, line);
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   if (OneIn(p, 3) && (r == "S" || r == "D" || r == "T" || r == "HR")) {
     SetTextLine(p, g.BatterName + " with the walk off hit!");
     if (r == "HR") SetTextLine(p, g.BatterName + " " + PhraseText(p, 236, "with a game winning homer!"));

@@ -20,7 +20,7 @@ namespace {
 // Step 1: the crowd of the line that comes next.
 void CueNextLine(Program& p) {
   GameState& g = *p.game;
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   int f = g.play.FielderPosition;
   bool due = r == "D" || r == "T" || r == "HR" || (r == "LO" && f > 6 && g.BallLocation != f) ||
              (r == "S" && g.BattingSide == 2);
@@ -35,7 +35,7 @@ void RollLinerFlags(Program& p, int range) {
   NarrationPlayFlags& n = NarrationOf(p);
   int& dives = g.play.DivingPlayFlag;
   int& leaps = g.play.LeapingPlayFlag;
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   const std::string& depth = g.HitDepth;
   int f = g.play.FielderPosition;
   bool toHim = BallAtFielder(g);
@@ -174,7 +174,7 @@ void TellLinerForm(Program& p, const std::string& word, const std::string& batte
 void TellOutfieldRemarks(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   if (g.play.FielderPosition < 7 || r == "S" || r == "LO") return;
   bool busy = g.play.DivingPlayFlag == 1 || n.OutfielderCharging == 1;
   if (busy && r != "HR") return;

@@ -1,7 +1,7 @@
 // Small tools the announcer's narrators share: the draws, the per-play narration
 // state, the names of the batter and the fielder of the ball, the direction words of
-// a zone, and the placing of the line on which the bat meets the ball. Internal to
-// the narration folder.
+// a zone, and the placing of the line on which the bat meets the ball. The hit
+// handlers share the per-play state and the crowd cues.
 #pragma once
 
 #include <initializer_list>

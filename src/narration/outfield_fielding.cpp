@@ -298,6 +298,8 @@ void DescribeBlooper(Program& p) {
   if (Roll(p, 10) <= 7 && g.PlayLineCount >= 2) {
     TakeBackLine(p);
     n.BatterNamed = 0;
+    // Written over the swing line, the blooper is where the bat met the ball.
+    if (n.ContactLine > g.PlayLineCount) n.ContactLine = g.PlayLineCount;
   }
   int v = Roll(p, 10);
   if (v >= 3) {

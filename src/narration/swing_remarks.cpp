@@ -70,7 +70,7 @@ void TellBunt(Program& p, const std::string& subject, const std::string& name) {
 int ActionSound(Program& p) {
   GameState& g = *p.game;
   if (g.BuntOn == "Y") return kBuntActionSound;
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   bool hard = r == "HR" || r == "D" || r == "T" || (r == "FO" && g.HitDepth == "L+") ||
               (r == "GB" && g.BallHardness == "L") || (r == "LO" && OneIn(p, 2)) ||
               (OneIn(p, 2) && g.play.FielderPosition > 6);
@@ -90,7 +90,7 @@ void DescribeSwingOrBunt(Program& p) {
   n.BatterNamed = 1;
   if (g.BuntOn != "Y") TellSwing(p, subject);
   else TellBunt(p, subject, name);
-  const std::string& r = g.PlayResult;
+  const auto& r = g.PlayResult;
   bool strikeout = r == "K" || r == "KE";
   if (!strikeout) NextLineData(p).LineAnimationCode = kContactMarker;
   if (!strikeout && r != "STRIKE") {
