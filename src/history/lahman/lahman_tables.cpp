@@ -37,7 +37,8 @@ void SetProblem(std::string* problem, std::string text) {
 }
 
 // Opens a file and checks its header record; the reader is left at the first row.
-std::optional<CsvItemReader> OpenTable(const fs::path& file, std::size_t items, std::string* problem) {
+std::optional<CsvItemReader> OpenTable(const fs::path& named, std::size_t items, std::string* problem) {
+  const fs::path file = ResolveCase(named);
   std::optional<CsvItemReader> in;
   if (FileExists(file)) in = CsvItemReader::OpenFile(file);
   if (!in) {

@@ -96,7 +96,8 @@ class LahmanTables {
 // teams and people are always read whole.
 using LahmanYears = std::set<int>;
 
-// Reads one file's records after its header. `problem` says what was wrong when a
+// Reads one file's records after its header (the name resolved whatever its letter
+// case). `problem` says what was wrong when a
 // file cannot be read or a line does not hold exactly `items` items.
 bool ReadLahmanTeams(const std::filesystem::path& file, std::vector<LahmanTeamRow>& rows, std::string* problem);
 bool ReadLahmanPeople(const std::filesystem::path& file, std::vector<LahmanPersonRow>& rows, std::string* problem);

@@ -17,9 +17,10 @@ int NumberAt(const std::string& text, std::size_t from, std::size_t length) {
 
 }  // namespace
 
-bool ReadRetrosheetSchedule(const std::filesystem::path& file, std::vector<RetrosheetGame>& games,
+bool ReadRetrosheetSchedule(const std::filesystem::path& named, std::vector<RetrosheetGame>& games,
                             std::string* problem) {
   games.clear();
+  const std::filesystem::path file = ResolveCase(named);
   std::optional<CsvItemReader> in;
   if (FileExists(file)) in = CsvItemReader::OpenFile(file);
   if (!in) {

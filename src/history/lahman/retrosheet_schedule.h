@@ -18,7 +18,7 @@ struct RetrosheetGame {
   std::string home, homeLeague;
 };
 
-// Reads every game of the file in order. An item whose value as a number is not
+// Reads every game of the file (its name resolved whatever its letter case) in order. An item whose value as a number is not
 // above 0 is passed over on its own (a header, say), so a game starts at the next
 // date. False, with `problem`, when the file cannot be read or a game's items run
 // past its line or the end of the file.
