@@ -305,8 +305,9 @@ TEST_F(SeasonImport, UnknownHandsGetTheirOwnSharesAndShortSeasonsTheirOutfield) 
   EXPECT_EQ(RealFielding(outer, 7).GamesAtPosition, 20);
   EXPECT_EQ(RealFielding(outer, 8).GamesAtPosition, 20);
   EXPECT_EQ(RealFielding(outer, 9).GamesAtPosition, 20);
-  // The averages count him, so his range is rated against centre field's chances.
-  EXPECT_GT(outer.FieldingRange[7], 0);
+  // The averages count him, so his centre-field range is measured against the league's
+  // chances there (his own) instead of the stand-in average that leaves him at the floor.
+  EXPECT_GT(outer.FieldingRange[7], 3);
 }
 
 TEST_F(SeasonImport, TheScheduleKeepsTheSeasonsGamesAndTheirNumbers) {
@@ -388,6 +389,22 @@ TEST_F(SeasonImport, AFaultyInputWritesNothing) {
     tables = saved;
     t.p().era->EraTable(3, 1882) = era;
   }
+}
+
+TEST_F(SeasonImport, ASeasonsFolderThatCannotBeWrittenStopsTheRun) {
+  Program& p = t.p();
+  // The data drive's root holds a file where the data folders would be.
+  const fs::path drive = t.root() / "other-drive";
+  fs::create_directories(drive);
+  Write(drive / "quorvant-data", "not a folder");
+  p.paths.MapDrive("D:", drive);
+  p.folders.DataDrive = "D:";
+  const fs::path before = p.folders.ActiveLeagueFolder;
+  SeasonImportResult r = Import();
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.problem.find("cannot be written"), std::string::npos) << r.problem;
+  EXPECT_EQ(p.folders.ActiveLeagueFolder, before);
+  EXPECT_FALSE(FolderExists(t.root() / "drive" / "quorvant-data" / "baseball" / "Seasons" / "ZT1882AmericanAssociation"));
 }
 
 TEST_F(SeasonImport, TheToolAsksBeforeItBuildsOrReplaces) {
