@@ -178,8 +178,14 @@ SeasonImportResult ImportWithTeams(Program& p, const SeasonImportFolders& folder
       result.seasons.push_back(BuildSeason(p, seasons[i], in, in.schedules[i]));
     } catch (const std::exception& e) {
       result.problem = "The season " + SeasonFolderName(seasons[i]) + " could not be built: " + e.what() + ".";
-      p.folders.ActiveLeagueFolder = result.seasons.empty() ? before : result.seasons.back().folder;
-      if (!result.seasons.empty()) OpenLastSeason(p, result.seasons.back().folder);
+      // The tables in memory held the season that was given up: the league that is
+      // active again is read back.
+      if (result.seasons.empty()) {
+        p.folders.ActiveLeagueFolder = before;
+        ReloadLeague(p);
+      } else {
+        OpenLastSeason(p, result.seasons.back().folder);
+      }
       p.session.BusyFlag = 0;
       return result;
     }

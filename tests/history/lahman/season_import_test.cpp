@@ -53,6 +53,12 @@ std::string Record(int n, const Items& set, const char* lineEnd = "\n") {
   return s + lineEnd;
 }
 
+std::string WithoutSeparator(const fs::path& folder) {
+  std::string s = folder.string();
+  while (!s.empty() && s.back() == '/') s.pop_back();
+  return s;
+}
+
 std::string Header(int n) {
   Items names;
   for (int i = 1; i <= n; ++i) names[i] = "c" + std::to_string(i);
@@ -403,8 +409,23 @@ TEST_F(SeasonImport, ASeasonsFolderThatCannotBeWrittenStopsTheRun) {
   SeasonImportResult r = Import();
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.problem.find("cannot be written"), std::string::npos) << r.problem;
-  EXPECT_EQ(p.folders.ActiveLeagueFolder, before);
+  EXPECT_EQ(WithoutSeparator(p.folders.ActiveLeagueFolder), WithoutSeparator(before));
   EXPECT_FALSE(FolderExists(t.root() / "drive" / "quorvant-data" / "baseball" / "Seasons" / "ZT1882AmericanAssociation"));
+}
+
+TEST_F(SeasonImport, ASeasonGivenUpHalfWayLeavesNoFolderBehind) {
+  // A team of more players than a roster holds stops the season after its teams are saved.
+  const std::string row = tables.batting.substr(tables.batting.find('\n') + 1);
+  const std::string first = row.substr(0, row.find('\n') + 1);
+  for (int i = 0; i < 100; ++i) tables.batting += first;
+  Program& p = t.p();
+  const fs::path before = p.folders.ActiveLeagueFolder;
+  SeasonImportResult r = Import();
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.problem.find("more than 100 players"), std::string::npos) << r.problem;
+  EXPECT_EQ(WithoutSeparator(p.folders.ActiveLeagueFolder), WithoutSeparator(before));
+  for (const auto& e : fs::directory_iterator(SeasonFolder().parent_path()))
+    if (e.is_directory()) EXPECT_EQ(e.path().filename(), "TestLeague") << e.path();
 }
 
 TEST_F(SeasonImport, TheToolAsksBeforeItBuildsOrReplaces) {
