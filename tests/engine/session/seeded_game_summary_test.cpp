@@ -72,25 +72,26 @@ struct PinnedGame {
   GameSummary summary;
 };
 
-// Measured on the engine before its hot paths were reworked (with the singles and
-// outs in the air and the computer lineups in), and unchanged by it.
+// Measured with the fixture teams carrying their default manager profiles and the
+// computer manager's relief decisions in (the pitching changes draw for every batter
+// of a quick-play game).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {80, 78, 14, 21, 22404, true}},
-    {2, Mode::kPlateAppearance, {81, 79, 15, 19, 21182, true}},
-    {3, Mode::kPlateAppearance, {90, 86, 13, 26, 23266, true}},
-    {5, Mode::kPlateAppearance, {94, 91, 22, 31, 24085, true}},
-    {8, Mode::kPlateAppearance, {76, 74, 7, 20, 21759, true}},
-    {13, Mode::kPlateAppearance, {81, 79, 11, 16, 20911, true}},
-    {21, Mode::kPlateAppearance, {84, 83, 12, 21, 21875, true}},
-    {34, Mode::kPlateAppearance, {85, 84, 8, 21, 23801, true}},
-    {55, Mode::kPlateAppearance, {87, 85, 20, 28, 22788, true}},
-    {89, Mode::kPlateAppearance, {86, 85, 11, 24, 22236, true}},
-    {144, Mode::kPlateAppearance, {82, 80, 12, 17, 21206, true}},
-    {233, Mode::kPlateAppearance, {80, 79, 16, 21, 21400, true}},
-    {1, Mode::kPitchByPitch, {334, 85, 11, 24, 68254, true}},
-    {2, Mode::kPitchByPitch, {347, 85, 10, 21, 69498, true}},
-    {3, Mode::kPitchByPitch, {401, 105, 23, 32, 83550, true}},
-    {5, Mode::kPitchByPitch, {362, 97, 21, 36, 76434, true}},
+    {1, Mode::kPlateAppearance, {90, 83, 14, 21, 45003, true}},
+    {2, Mode::kPlateAppearance, {89, 84, 16, 28, 44445, true}},
+    {3, Mode::kPlateAppearance, {80, 76, 10, 18, 37811, true}},
+    {5, Mode::kPlateAppearance, {86, 84, 10, 20, 45422, true}},
+    {8, Mode::kPlateAppearance, {86, 83, 17, 23, 42503, true}},
+    {13, Mode::kPlateAppearance, {84, 82, 7, 14, 42033, true}},
+    {21, Mode::kPlateAppearance, {78, 73, 11, 17, 37062, true}},
+    {34, Mode::kPlateAppearance, {82, 80, 13, 21, 39049, true}},
+    {55, Mode::kPlateAppearance, {78, 74, 10, 15, 40161, true}},
+    {89, Mode::kPlateAppearance, {91, 85, 17, 23, 44403, true}},
+    {144, Mode::kPlateAppearance, {70, 68, 5, 15, 35038, true}},
+    {233, Mode::kPlateAppearance, {67, 64, 5, 12, 34889, true}},
+    {1, Mode::kPitchByPitch, {328, 86, 13, 21, 62597, true}},
+    {2, Mode::kPitchByPitch, {374, 86, 8, 21, 72710, true}},
+    {3, Mode::kPitchByPitch, {321, 76, 5, 11, 61537, true}},
+    {5, Mode::kPitchByPitch, {318, 83, 9, 18, 68261, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
