@@ -107,10 +107,12 @@ bool FielderToMound(Program& p, int side) {
 
 int PickNewPitcher(Program& p, int side) {
   GameState& g = *p.game;
-  if (side < 1 || side > 2 || HumanSubsOnlyBlocks(p, side) || p.session.InternetClientFlag == "Y") return 0;
+  if (side < 1 || side > 2 || p.session.InternetClientFlag == "Y") return 0;
+  const int onMound = g.PlayerAtPosition[side][1];
+  // An empty mound is filled whatever the preference says: nobody pitches from it.
+  if (onMound > 0 && HumanSubsOnlyBlocks(p, side)) return 0;
   const int team = SideTeamNumber(p, side);
   p.working->CurrentTeam = team;
-  const int onMound = g.PlayerAtPosition[side][1];
   // A pitcher faces at least one batter.
   if (onMound > 0 && PitcherBattersFacedToday(p, side, onMound) == 0) return 0;
   ReliefSituation& s = g.manager.Relief;
@@ -138,8 +140,7 @@ bool ChooseNewPitcher(Program& p, int side) {
   int chosen = PickNewPitcher(p, side);
   if (chosen > 0) return BringInReliever(p, side, chosen);
   // Never a pitch from an empty mound.
-  return onMound == 0 && side >= 1 && side <= 2 && !HumanSubsOnlyBlocks(p, side) && p.session.InternetClientFlag != "Y" &&
-         FielderToMound(p, side);
+  return onMound == 0 && side >= 1 && side <= 2 && p.session.InternetClientFlag != "Y" && FielderToMound(p, side);
 }
 
 }  // namespace bb

@@ -65,12 +65,14 @@ void SetSituation(Program& p, int side, ReliefSituation& s) {
   s.ThirdBatterHand = hands[2];
 }
 
+// The game-day tables are read first: most roster places fail there, and the
+// player's record is read only for the few left.
 bool Candidate(Program& p, int side, int team, int r) {
   const GameState& g = *p.game;
-  const PlayerRecord& rec = SidePlayer(p, side, r);
-  return rec.PlayerTeamNumber == team && g.GamePitchCount[side][r] == 0 && g.LineupSpotCode[side][r] == 0 &&
-         p.working->PlayerUnavailable[side][r] == 0 && Epc(p, side, r) > 10 && !ShortRest(p, side, r) &&
-         !OverUsage(p, side, r);
+  const WorkingSet& w = *p.working;
+  return w.EstimatedPitchCount[side][r] > 10 && g.GamePitchCount[side][r] == 0 && g.LineupSpotCode[side][r] == 0 &&
+         w.PlayerUnavailable[side][r] == 0 && w.ShortRestFlag[side][r] != 1 && w.UsageLimitReached[side][r] == 0 &&
+         w.PlayerTable[side][r].PlayerTeamNumber == team;
 }
 
 double SetupScore(Program& p, int side, int r, const ReliefSituation& s) {

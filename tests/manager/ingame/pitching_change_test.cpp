@@ -200,6 +200,22 @@ TEST(ChooseNewPitcher, APitcherWhoFacedNobodyIsKept) {
   EXPECT_EQ(test::HomePitcher(p), starter);
 }
 
+TEST(ChooseNewPitcher, HumanSubsOnlyAgainstAHumanChangesNobodyButFillsAnEmptyMound) {
+  test::TestProgram t;
+  Program& p = t.p();
+  test::SetUpReliefGame(p);
+  GameState& g = *p.game;
+  g.driver.options.HumanSubsOnly = 1;
+  g.SideManagerKind[kVisitors] = "H";
+  g.QuickPlayMode = 0;
+  int starter = test::HomePitcher(p);
+  EXPECT_FALSE(ChooseNewPitcher(p, kHome));
+  EXPECT_EQ(test::HomePitcher(p), starter);
+  g.PlayerAtPosition[kHome][1] = 0;
+  EXPECT_TRUE(ChooseNewPitcher(p, kHome));
+  EXPECT_GT(test::HomePitcher(p), 0);
+}
+
 TEST(ChooseNewPitcher, EmptyMoundWithNoPitcherLeftTakesAPositionPlayer) {
   test::TestProgram t;
   Program& p = t.p();
