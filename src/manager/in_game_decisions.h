@@ -19,11 +19,19 @@ void ChoosePinchRunner(Program& p);
 bool ShouldConsiderPinchHitter(Program& p, int side);
 void ListPinchHitCandidates(Program& p);
 void ChoosePinchHitter(Program& p);
-// True when the fielding side should consider changing its pitcher now.
+// The relief gate: true when the fielding side `side` should weigh a pitching change
+// before this batter's first pitch (always with an empty mound).
 bool ShouldConsiderReliever(Program& p, int side);
-void ChooseReliefPitcher(Program& p);
-// The side's bullpen: warm-ups, and a pitcher brought in when the mound is empty.
+// The pitching change of the fielding side `side`: decides whether the pitcher comes
+// out and, where the computer may act for the side, brings the new one in.
+void ChooseReliefPitcher(Program& p, int side);
+// The side's bullpen: a pitcher chosen when the mound is empty or after a long rain
+// delay, and the warm-ups of a computer-managed side.
 void ManageBullpenWarmups(Program& p, int side);
+// Between plays of a game shown play by play: a computer-managed side warms the
+// reliever it would bring in once a change draws near, and sits him when the need
+// passes (under the league's bullpen warm-up rule).
+void WarmComputerBullpen(Program& p, int side);
 void ClearPendingChallenge(Program& p);
 void OfferReplayChallenge(Program& p);
 

@@ -21,6 +21,28 @@ struct SubstituteCounts {
   std::array<int, 10> StrongSubstitutesAtPosition{};  // positions 2..9, only while a game is set up
 };
 
+// The relief role a situation calls for.
+enum class ReliefRole : std::uint8_t { Setup, Closer, Long, Mopup };
+
+// What the ranking of the fielding side's relievers found at its last call; every
+// value is set afresh at each call, for the side named then.
+struct ReliefSituation {
+  int Side = 0;  // the fielding side ranked
+  ReliefRole RoleWanted = ReliefRole::Setup;
+  int FinishingCloser = 0, BestCloser = 0, BestSetupMan = 0, PrimarySetupMan = 0;
+  int EarlyCloserCall = 0;
+  int PitchesLeft = 0;
+  int OutsRemaining = 0;
+  int PitchesToFinishGame = 100;
+  int CleanInningStart = 0;
+  int BlowoutGame = 0;
+  double CompleteGameRatio = 0;
+  int CurrentBatterHand = 2, NextBatterHand = 2, ThirdBatterHand = 2;
+  int BatterSplit = 2;   // the pitcher's hand: 1 left, 2 right
+  int PitcherSplit = 2;  // the current batter's side against him: 1 left, 2 right
+  int HandSplit = 2;
+};
+
 struct ManagerScratch {
   static constexpr int kSides = 2;
   static constexpr int kRoster = 100;
@@ -36,6 +58,16 @@ struct ManagerScratch {
   int RatedPitcher = 0;
   int PitcherBattersFacedToday = 0, PitcherOutsToday = 0, PitcherHitsAllowedToday = 0;
   std::array<int, kSides + 1> FreshStarterCount{};
+
+  // ---- The relief decisions.
+  ReliefSituation Relief;
+  // A batting pitcher the pinch-hit choice let bat for himself (0 = none); the next
+  // relief decision for that side reads and clears it.
+  int StayingPitcherSide = 0, StayingPitcher = 0;
+  // The consent question about a pitching change is put once a play at most.
+  int PitchingChangePromptShown = 0;
+  // Active starting pitchers of the team last counted.
+  int ActiveStarterCount = 0;
 
   // ---- Written by the lineup builder.
   std::array<int, kRoster + 1> PrimaryPosition{};  // 1..9 by real games, 10 = none

@@ -1,9 +1,8 @@
 // Stand-in for the computer manager's in-game decisions until that subsystem is
 // built: no bunts, steals, pitchouts, pickoffs or intentional walks are called, the
-// alignment stays normal, no pinch hitters are sent, and a pitcher stays in until
-// his pitch limit (or until the mound is empty), when the bench's best reliever
-// comes in. A runner who must leave is replaced from the bench. No defensive
-// replacement is made and no position move is announced.
+// alignment stays normal and no pinch hitters are sent. A runner who must leave is
+// replaced from the bench. No defensive replacement is made and no position move is
+// announced.
 #include <string>
 
 #include "program/program.h"
@@ -17,21 +16,6 @@
 #include "store/records/team_record.h"
 
 namespace bb {
-
-namespace {
-
-constexpr int kDefaultPitchLimit = 100;
-
-void BringInReliever(Program& p, int side) {
-  int reliever = BestBenchReliever(p, side);
-  if (reliever == 0) return;
-  PutOnMound(p, side, reliever);
-  AppendTextLine(p, "Pitching Change!");
-  AppendTextLine(p, Trim(SidePlayer(p, side, reliever).LastName) + " is now pitching for " +
-                     Trim(SideTeam(p, side).TeamCity));
-}
-
-}  // namespace
 
 void DecideBuntOrSqueeze(Program&) {}
 void DecideStealOrHitAndRun(Program&) {}
@@ -76,22 +60,6 @@ void ChoosePinchRunner(Program& p) {
 bool ShouldConsiderPinchHitter(Program&, int) { return false; }
 void ListPinchHitCandidates(Program&) {}
 void ChoosePinchHitter(Program&) {}
-
-bool ShouldConsiderReliever(Program& p, int side) {
-  GameState& g = Game(p);
-  int pitcher = g.PlayerAtPosition[side][1];
-  if (pitcher == 0) return true;
-  if (g.Balls + g.Strikes > 0) return false;
-  const int* limit = PitchCountLimitOf(p, side, pitcher);
-  int allowed = limit && *limit > 0 ? *limit : kDefaultPitchLimit;
-  return g.GamePitchCount[side][pitcher] >= allowed;
-}
-
-void ChooseReliefPitcher(Program& p) { BringInReliever(p, Game(p).FieldingSide); }
-
-void ManageBullpenWarmups(Program& p, int side) {
-  if (Game(p).PlayerAtPosition[side][1] == 0) BringInReliever(p, side);
-}
 
 void MakeDefensiveReplacement(Program&, int) {}
 void AnnounceDefensiveMoves(Program&) {}

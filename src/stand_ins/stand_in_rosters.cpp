@@ -52,38 +52,4 @@ bool OnBench(Program& p, int side, int idx) {
   return OnActiveRoster(p, side, idx) && HealthyToday(p, side, idx) && !InGameAlready(p, side, idx);
 }
 
-int BestBenchReliever(Program& p, int side) {
-  int best = 0, fewestStarts = 1 << 30;
-  for (int idx = 1; idx <= kRosterSize; ++idx) {
-    if (!OnBench(p, side, idx) || !IsPitcher(p, side, idx)) continue;
-    int starts = SidePlayer(p, side, idx).PitchingTotals[kRealKind - 1].GamesStarted;
-    if (starts < fewestStarts) {
-      fewestStarts = starts;
-      best = idx;
-    }
-  }
-  return best;
-}
-
-void PutOnMound(Program& p, int side, int pitcher) {
-  GameState& g = Game(p);
-  int old = g.PlayerAtPosition[side][1];
-  int place = old > 0 ? BattingPlaceOf(g, side, old) : 0;
-  g.PlayerAtPosition[side][1] = pitcher;
-  if (place > 0) {
-    g.BattingOrder[side][place] = pitcher;
-    g.BattingOrderPosition[side][place] = 1;
-  } else if (!IsYes(g.SideUsesDh[side])) {
-    for (int pl = 1; pl <= 9; ++pl) {
-      if (g.BattingOrder[side][pl] == 0 || g.BattingOrderPosition[side][pl] == 1) {
-        g.BattingOrder[side][pl] = pitcher;
-        g.BattingOrderPosition[side][pl] = 1;
-        break;
-      }
-    }
-  }
-  if (side == g.FieldingSide) g.PitcherIndex = pitcher;
-  MarkPlayedPosition(p, side, pitcher, 1);
-}
-
 }  // namespace bb

@@ -18,10 +18,5 @@ bool IsPitcher(Program& p, int side, int rosterIndex);
 bool OnBench(Program& p, int side, int rosterIndex);
 // Real games at a position 1..9.
 int RealGamesAt(Program& p, int side, int rosterIndex, int position);
-// The best bench reliever (fewest real starts), 0 when none is left.
-int BestBenchReliever(Program& p, int side);
-// Puts `pitcher` on the mound for the side, in the old pitcher's batting place when
-// the old pitcher batted.
-void PutOnMound(Program& p, int side, int pitcher);
 
 }  // namespace bb

@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "manager/default_manager.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
+#include "store/records/manager_record.h"
 #include "store/records/team_record.h"
 #include "program/working_set.h"
 
@@ -111,6 +113,25 @@ int RoleOfPlace(int place) {
   return 1;
 }
 
+// The default profile a first load into a game slot gives a team, with the markers
+// that say it was made; the program's selectors are left as they were.
+void GiveDefaultProfile(Program& p, int slot, int team) {
+  WorkingSet& w = *p.working;
+  const int currentTeam = w.CurrentTeam, teamSlot = w.TeamSlot, statSet = w.StatSet;
+  DefaultProfileSteps steps;
+  steps.usageLimitsAt110 = steps.tendencies = steps.eraClass = true;
+  steps.playerSettings = steps.depthChart = steps.pitcherRoles = steps.pinchHitterOrder = true;
+  RunDefaultProfile(p, slot, team, steps);
+  ManagerRecord& m = p.directory->ManagerTable[static_cast<std::size_t>(team)];
+  m.FirstLoadDefaultsMarker = 55;
+  m.DepthChartMarker = 123;
+  m.PlayerSettingsMarker = 55;
+  m.PinchHitterOrderMarker = 133;
+  w.CurrentTeam = currentTeam;
+  w.TeamSlot = teamSlot;
+  w.StatSet = statSet;
+}
+
 }  // namespace
 
 PlayerRecord MakeFixturePlayer(int recordNumber, int teamNumber, const std::string& lastName, int position,
@@ -133,6 +154,10 @@ PlayerRecord MakeFixturePlayer(int recordNumber, int teamNumber, const std::stri
   r.HoldRunnersRating = 5;
   r.PlayerRecordNumber = static_cast<std::int16_t>(recordNumber);
   r.PlayerTeamNumber = static_cast<std::int16_t>(teamNumber);
+  // As the league's own player files hold them: the layout mark says the team
+  // number lives in PlayerTeamNumber, and the old one-byte copy agrees with it.
+  r.LayoutMarker = 251;
+  r.LegacyTeamByte = static_cast<std::uint8_t>(teamNumber);
   for (auto& range : r.FieldingRange) range = 5;
   if (position == 1) {
     SetPitchingLines(r, starter);
@@ -219,6 +244,8 @@ void LoadFixtureTeams(Program& p) {
   }
   LoadFixtureTeam(p, 1, {kFixtureVisitors, "Riverton", "Otters", "RIV", 1985});
   LoadFixtureTeam(p, 2, {kFixtureHome, "Lakeport", "Herons", "LAK", 1985});
+  GiveDefaultProfile(p, 1, kFixtureVisitors);
+  GiveDefaultProfile(p, 2, kFixtureHome);
 }
 
 }  // namespace bb::test

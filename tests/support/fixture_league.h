@@ -34,7 +34,9 @@ PlayerRecord MakeFixturePlayer(int recordNumber, int teamNumber, const std::stri
 // Writes the team record and puts its 25 players into `slot`.
 void LoadFixtureTeam(Program& p, int slot, const FixtureTeamSpec& spec);
 
-// Both fixture teams: visitors (team 1) in slot 1, the home team (team 2) in slot 2.
+// Both fixture teams: visitors (team 1) in slot 1, the home team (team 2) in slot 2,
+// each with the default manager profile a first load into its slot makes (tendencies,
+// era class, usage rules and limits, depth chart, pitching chart, pinch-hit order).
 // In the tests the league averages of the built era table are loaded too, so the
 // players' seasons are measured against real norms.
 void LoadFixtureTeams(Program& p);

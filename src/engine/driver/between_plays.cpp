@@ -351,6 +351,7 @@ void PrepareNextPlay(Program& p) {
   SendLatePinchRunner(p);
   if (shown && !OneOf(g.PlayResult, {"PITCHOUT", "BALL", "PICKOFF", "FOUL", "STRIKE", "HIDDEN", "HIDDEN-FAILED",
                                      "CATCHERPICKOFF", "STEAL", "WP", "PB", "BK", "CATCHER-DINGED"})) {
+    WarmComputerBullpen(p, g.FieldingSide);
     KeepBullpenWarm(p, true);
   }
   KeepPitcherLists(p);

@@ -368,7 +368,7 @@ void MoveGameOn(Program& p) {
   PlaceExtraInningRunner(p);
   RepairDesignatedHitters(g);
   ResetCalls(p);
-  if (g.QuickPlayMode == 1 && ShouldConsiderReliever(p, g.FieldingSide)) ChooseReliefPitcher(p);
+  if (g.QuickPlayMode == 1 && ShouldConsiderReliever(p, g.FieldingSide)) ChooseReliefPitcher(p, g.FieldingSide);
   KeepPitcherLists(p);
   g.TwoOutRispFlag = g.TwoOutRispStatFlag = g.RispFlag = g.BasesLoadedFlag = 0;
   UpdateCountAfterPlay(r, g.StrikesForStrikeout, g.Balls, g.Strikes);

@@ -72,26 +72,26 @@ struct PinnedGame {
   GameSummary summary;
 };
 
-// Measured with the singles and outs in the air, the computer lineups and the
-// fielding narration and openings of each ball in play (whose draws the games make
-// headless too).
+// Measured with the fixture teams carrying their default manager profiles and the
+// computer manager's relief decisions in (the pitching changes draw for every batter
+// of a quick-play game).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {99, 96, 16, 30, 28464, true}},
-    {2, Mode::kPlateAppearance, {77, 75, 11, 17, 21872, true}},
-    {3, Mode::kPlateAppearance, {69, 68, 1, 11, 20357, true}},
-    {5, Mode::kPlateAppearance, {80, 79, 9, 21, 23577, true}},
-    {8, Mode::kPlateAppearance, {87, 85, 10, 22, 24447, true}},
-    {13, Mode::kPlateAppearance, {72, 70, 5, 12, 21238, true}},
-    {21, Mode::kPlateAppearance, {86, 85, 12, 21, 24072, true}},
-    {34, Mode::kPlateAppearance, {105, 102, 12, 30, 30880, true}},
-    {55, Mode::kPlateAppearance, {75, 72, 4, 12, 21849, true}},
-    {89, Mode::kPlateAppearance, {76, 75, 8, 14, 22206, true}},
-    {144, Mode::kPlateAppearance, {82, 81, 7, 16, 23128, true}},
-    {233, Mode::kPlateAppearance, {102, 101, 23, 35, 29127, true}},
-    {1, Mode::kPitchByPitch, {355, 89, 15, 24, 74305, true}},
-    {2, Mode::kPitchByPitch, {376, 92, 15, 25, 79556, true}},
-    {3, Mode::kPitchByPitch, {351, 94, 16, 29, 74850, true}},
-    {5, Mode::kPitchByPitch, {360, 88, 14, 22, 76852, true}},
+    {1, Mode::kPlateAppearance, {90, 83, 14, 21, 45003, true}},
+    {2, Mode::kPlateAppearance, {89, 84, 16, 28, 44445, true}},
+    {3, Mode::kPlateAppearance, {80, 76, 10, 18, 37811, true}},
+    {5, Mode::kPlateAppearance, {86, 84, 10, 20, 45422, true}},
+    {8, Mode::kPlateAppearance, {86, 83, 17, 23, 42503, true}},
+    {13, Mode::kPlateAppearance, {84, 82, 7, 14, 42033, true}},
+    {21, Mode::kPlateAppearance, {78, 73, 11, 17, 37062, true}},
+    {34, Mode::kPlateAppearance, {82, 80, 13, 21, 39049, true}},
+    {55, Mode::kPlateAppearance, {78, 74, 10, 15, 40161, true}},
+    {89, Mode::kPlateAppearance, {91, 85, 17, 23, 44403, true}},
+    {144, Mode::kPlateAppearance, {70, 68, 5, 15, 35038, true}},
+    {233, Mode::kPlateAppearance, {67, 64, 5, 12, 34889, true}},
+    {1, Mode::kPitchByPitch, {328, 86, 13, 21, 62597, true}},
+    {2, Mode::kPitchByPitch, {374, 86, 8, 21, 72710, true}},
+    {3, Mode::kPitchByPitch, {321, 76, 5, 11, 61537, true}},
+    {5, Mode::kPitchByPitch, {318, 83, 9, 18, 68261, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

@@ -1,0 +1,37 @@
+// How the active roster of the team in a working slot is made up: players, pitchers
+// and starters, catchers, infielders and outfielders, and how well each fielding
+// position is covered. The general manager counts after each of its moves; the
+// roster screens show the numbers; the reliever scoring reads the starters.
+#pragma once
+
+#include <array>
+
+namespace bb {
+
+struct Program;
+
+struct RosterCount {
+  int TeamPlayerCount = 0;
+  int ActivePlayerCount = 0;
+  int ActivePitcherCount = 0;
+  int ActiveStarterCount = 0;
+  int ActiveCatcherCount = 0;
+  int ActiveInfielderCount = 0;
+  int ActiveOutfielderCount = 0;
+  std::array<int, 10> PositionCoverage{};    // positions 2..9
+  std::array<int, 10> PositionExperience{};  // positions 1..9, 1 plus games
+  std::array<int, 101> PrimaryPosition{};    // by roster index; 0 = no games anywhere
+};
+
+// Counts the team of working slot `slot` (its SlotTeamNumber becomes CurrentTeam).
+// `strictPrimary` counts each player at his primary position only. Raises the slot's
+// fresh-starter count during a game; marks a player available again outside a game.
+RosterCount CountRosterByPositionGroup(Program& p, int slot, bool strictPrimary = false);
+
+// The active starting pitchers of the slot's team, as the count finds them (no draws).
+int CountActiveStarters(Program& p, int slot);
+
+// The position 1..9 with the most real games, the higher number on a tie; 0 for none.
+int PrimaryPositionOf(const struct PlayerRecord& r);
+
+}  // namespace bb

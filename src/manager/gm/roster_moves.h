@@ -1,0 +1,43 @@
+// The single roster moves of the computer general manager: each scores the players of
+// the team in a working slot by one fixed formula, activates the best inactive one or
+// deactivates the weakest active one, and counts the roster again. No move reads or
+// writes a file; the caller saves the team.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "manager/gm/roster_count.h"
+
+namespace bb {
+
+struct Program;
+
+// What the general manager tells the moves, and what they leave for it.
+struct RosterMoves {
+  int slot = 1;
+  int PitchersWanted = 0;
+  int CatchersWanted = 0;
+  int InfieldersWanted = 0;
+  bool StrictPrimaryMode = false;
+  int PositionNumber = 0;  // the position a position move works on; 0 = the neediest
+  int OverLimitFlag = 0;
+  int UnderLimitFlag = 0;
+  std::array<std::uint8_t, 101> Overused{};           // by roster index
+  std::array<std::uint8_t, 101> InDailyLineupToday{};  // by roster index
+  RosterCount count;       // the last count
+  int BestRosterIndex = 0;  // the player the last move chose; 0 = none
+};
+
+void ActivateStartingPitcher(Program& p, RosterMoves& m);
+void DeactivateStartingPitcher(Program& p, RosterMoves& m);
+void ActivateReliefPitcher(Program& p, RosterMoves& m);
+void DeactivateReliefPitcher(Program& p, RosterMoves& m);
+void DeactivateLeastUsedPitcher(Program& p, RosterMoves& m);
+void ActivateBestPlayer(Program& p, RosterMoves& m);
+void DeactivateWeakestPlayer(Program& p, RosterMoves& m);
+void ActivateBestHitter(Program& p, RosterMoves& m);
+void ActivatePlayerForPosition(Program& p, RosterMoves& m);
+void DeactivatePlayerAtPosition(Program& p, RosterMoves& m);
+
+}  // namespace bb

@@ -1,0 +1,146 @@
+// Choosing the pitcher who comes in: the manager's bullpen chart first, else the
+// best relief score for the role wanted, else a plain relief-experience pass; and
+// never a pitch from an empty mound while anybody on the team can throw one.
+#include "engine/driver/driver_options.h"
+#include "engine/driver/driver_tools.h"
+#include "manager/gm/roster_count.h"
+#include "manager/ingame/relief.h"
+#include "manager/ingame/relief_tools.h"
+#include "manager/lineups/lineup_tools.h"
+#include "store/records/manager_record.h"
+
+namespace bb {
+
+using namespace relief;
+
+namespace {
+
+bool InBattingPlaces(const GameState& g, int side, int r) {
+  for (int place = 1; place <= 9; ++place)
+    if (g.BattingOrder[side][place] == r) return true;
+  return false;
+}
+
+// Has thrown, pitched or played in this game, or may not be used in it.
+bool UsedToday(Program& p, int side, int r) {
+  const GameState& g = *p.game;
+  const PlayerRecord& rec = SidePlayer(p, side, r);
+  return g.GamePitchCount[side][r] > 0 || Today(rec).GamesPitched != 0 || lineup::GameGamesPlayed(rec) != 0 ||
+         Today(rec).BattersFaced != 0 || p.working->PlayerUnavailable[side][r] == 1 || g.LineupSpotCode[side][r] > 0;
+}
+
+bool Eligible(Program& p, int side, int team, int r) {
+  const PlayerRecord& rec = SidePlayer(p, side, r);
+  return rec.PlayerTeamNumber == team && !UsedToday(p, side, r) && !InBattingPlaces(*p.game, side, r);
+}
+
+// The human-subs-only preference keeps a computer side facing a human from changing
+// pitchers of its own in a game shown play by play.
+bool HumanSubsOnlyBlocks(Program& p, int side) {
+  const GameState& g = *p.game;
+  if (g.QuickPlayMode == 1 || !g.driver.options.HumanSubsOnly || g.ZoomMode != "N") return false;
+  const int opp = Other(side);
+  const PlayDriverState& d = g.driver;
+  if (g.SideManagerKind[side] == "C" && g.SideManagerKind[opp] == "H") return true;
+  if (side == g.BattingSide && d.BattingManagerKind == "C" && g.SideManagerKind[g.FieldingSide] == "H") return true;
+  if (side == g.FieldingSide && d.FieldingManagerKind == "C" && g.SideManagerKind[g.BattingSide] == "H") return true;
+  return false;
+}
+
+int ChartChoice(Program& p, int side, int team, int state, int group) {
+  const ManagerRecord& m = lineup::TeamManager(p, side);
+  for (int c = 1; c <= 3; ++c) {
+    int r = m.ReliefChoiceGrid[ReliefChoiceIndex(group, state, c)];
+    if (r <= 0 || r > kRosterPlaces || !Eligible(p, side, team, r)) continue;
+    const PlayerRecord& rec = SidePlayer(p, side, r);
+    if (Epc(p, side, r) > 9 && !ShortRest(p, side, r) && !rec.DontPitchInRelief) return r;
+  }
+  return 0;
+}
+
+int BestScored(Program& p, int side, int team, const ReliefScoreInput& in) {
+  int best = 0;
+  double bestScore = 0;
+  for (int r = 1; r <= kRosterPlaces; ++r) {
+    if (!Eligible(p, side, team, r) || SidePlayer(p, side, r).ActiveFlag == 1) continue;
+    double score = ReliefScore(p, in, r);
+    if (score > bestScore) {
+      bestScore = score;
+      best = r;
+    }
+  }
+  return best;
+}
+
+// The last resort for an empty mound: any unused pitcher of the team, else any
+// unused player.
+int AnybodyToPitch(Program& p, int side, int team) {
+  int fallback = 0;
+  for (int r = 1; r <= kRosterPlaces; ++r) {
+    if (!Eligible(p, side, team, r)) continue;
+    if (Real(SidePlayer(p, side, r)).GamesPitched > 0) return r;
+    if (fallback == 0) fallback = r;
+  }
+  return fallback;
+}
+
+// With nobody left on the bench, a fielder moves to the mound; the lineup builder
+// fills the position he leaves.
+bool FielderToMound(Program& p, int side) {
+  GameState& g = *p.game;
+  for (int pos = 9; pos >= 2; --pos) {
+    int who = g.PlayerAtPosition[side][pos];
+    if (who <= 0) continue;
+    g.PlayerAtPosition[side][pos] = 0;
+    for (int place = 1; place <= 9; ++place) {
+      if (g.BattingOrder[side][place] == who) {
+        g.BattingOrderPosition[side][place] = 1;
+        g.PitcherBattingSlot[side] = place;
+      }
+    }
+    return BringInReliever(p, side, who);
+  }
+  return false;
+}
+
+}  // namespace
+
+int PickNewPitcher(Program& p, int side) {
+  GameState& g = *p.game;
+  if (side < 1 || side > 2 || p.session.InternetClientFlag == "Y") return 0;
+  const int onMound = g.PlayerAtPosition[side][1];
+  // An empty mound is filled whatever the preference says: nobody pitches from it.
+  if (onMound > 0 && HumanSubsOnlyBlocks(p, side)) return 0;
+  const int team = SideTeamNumber(p, side);
+  p.working->CurrentTeam = team;
+  // A pitcher faces at least one batter.
+  if (onMound > 0 && PitcherBattersFacedToday(p, side, onMound) == 0) return 0;
+  ReliefSituation& s = g.manager.Relief;
+  RankRelieversByRole(p, side);
+  g.manager.ActiveStarterCount = CountActiveStarters(p, side);
+  int batter = CurrentBatter(g, Other(side));
+  s.HandSplit = batter > 0 && SidePlayer(p, Other(side), batter).Bats == 'L' ? 1 : 2;
+  ReliefScoreInput in;
+  in.side = side;
+  in.scoreState = ReliefScoreState(g.RunsBySide[side] - g.RunsBySide[Other(side)]);
+  in.inningGroup = ReliefInningGroup(g.Inning);
+  int chosen = ChartChoice(p, side, team, in.scoreState, in.inningGroup);
+  if (chosen == 0) chosen = BestScored(p, side, team, in);
+  if (chosen == 0) {
+    in.fallbackPass = true;
+    chosen = BestScored(p, side, team, in);
+  }
+  if (chosen == 0 && onMound == 0) chosen = AnybodyToPitch(p, side, team);
+  if (chosen > 0 && UsedToday(p, side, chosen)) chosen = 0;
+  return chosen;
+}
+
+bool ChooseNewPitcher(Program& p, int side) {
+  const int onMound = side >= 1 && side <= 2 ? p.game->PlayerAtPosition[side][1] : 0;
+  int chosen = PickNewPitcher(p, side);
+  if (chosen > 0) return BringInReliever(p, side, chosen);
+  // Never a pitch from an empty mound.
+  return onMound == 0 && side >= 1 && side <= 2 && p.session.InternetClientFlag != "Y" && FielderToMound(p, side);
+}
+
+}  // namespace bb

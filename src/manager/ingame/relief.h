@@ -1,0 +1,52 @@
+// The computer manager's relief pitching: the ranking of the bullpen by the role the
+// situation calls for, the removal judgement, the choice of the new pitcher and his
+// entry. Every routine names the side it works for; what a routine leaves for the
+// next one is in the game's ManagerScratch (Relief).
+#pragma once
+
+#include "manager/manager_scratch.h"
+
+namespace bb {
+
+struct Program;
+struct PlayerRecord;
+
+// Sizes up the fielding side `side`'s pitching: the role wanted, the closer and setup
+// candidates of its own bullpen, the current pitcher's pitches left and the situation
+// values the decisions after it read. Every output is set afresh.
+const ReliefSituation& RankRelieversByRole(Program& p, int side);
+
+// The removal judgement's outcome.
+enum class RemovalOutcome : std::uint8_t { None, Keep, Pull, PullForced };
+
+// Chooses the side's new pitcher (bullpen chart, else by score, else a fallback
+// pass) and brings him in; nothing changes when nobody can come in, except that an
+// empty mound is never left empty while anybody can pitch. True when a pitcher came in.
+bool ChooseNewPitcher(Program& p, int side);
+// The pitcher the choice would bring in now (0 when none), without bringing him in.
+int PickNewPitcher(Program& p, int side);
+// Puts `pitcher` on the side's mound and mends the lineup; false when a human
+// opponent declined the change (or had already been asked during this play).
+bool BringInReliever(Program& p, int side, int pitcher);
+
+// The relief score of candidate `r` of `side` (0 excludes); `fallbackPass` is the
+// second pass of the choice; `scheduledStarter` tells whether a daily lineup lists him
+// as a starter soon.
+struct ReliefScoreInput {
+  int side = 1;
+  int scoreState = 3;
+  int inningGroup = 0;
+  bool fallbackPass = false;
+};
+double ReliefScore(Program& p, const ReliefScoreInput& in, int r, bool* scheduledStarter = nullptr);
+
+// The chart rows of the bullpen grid: score state 0..6 by the fielding side's lead,
+// inning group 0..6 by the inning.
+int ReliefScoreState(int lead);
+int ReliefInningGroup(int inning);
+
+// The relief don't-pitch-past test: a limit (1..9) is passed once the scaled inning
+// is above it; 0 (no rule) and 10 ("Never") set no limit.
+bool PastDontPitchInning(int limit, int scaledInning);
+
+}  // namespace bb

@@ -1,0 +1,277 @@
+// Sizing up the fielding side's pitching before a change: the role the situation
+// calls for, the closer and setup candidates of the side's own bullpen, and how
+// many pitches the man on the mound has left.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/stats/random_draws.h"
+#include "manager/ingame/relief.h"
+#include "manager/ingame/relief_tools.h"
+#include "platform/numbers.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+
+using namespace relief;
+
+namespace {
+
+int PitchesToFinish(int inning, int outs) {
+  if (inning <= 6) return 100;
+  int o = std::clamp(outs, 0, 2);  // three outs read as the last count of the half
+  if (inning == 7) return 50 - 5 * o;
+  if (inning == 8) return 40 - 5 * o;
+  return 15;
+}
+
+int HandOf(char bats, int batterSplit, bool current) {
+  if (bats == 'L') return 1;
+  if (bats == 'R') return 2;
+  if (batterSplit == 1) return 2;
+  return current ? 1 : 3;
+}
+
+void SetSituation(Program& p, int side, ReliefSituation& s) {
+  GameState& g = *p.game;
+  const int opp = Other(side);
+  const int pitcher = g.PlayerAtPosition[side][1];
+  s.OutsRemaining = g.Inning <= 8 ? 30 - g.Outs - 3 * g.Inning : 3 - g.Outs;
+  s.CleanInningStart = g.Outs == 0 && g.InningRuns[opp][InningsRow(g.Inning)] == 0 && g.BasesOccupied.empty() ? 1 : 0;
+  int m = std::abs(g.RunsBySide[opp] - g.RunsBySide[side]);
+  s.BlowoutGame = (m > 6 || (g.Inning > 5 && m > 5) || (g.Inning > 6 && m > 4) || (g.Inning > 7 && m > 3)) ? 1 : 0;
+  g.manager.BlowoutGame = s.BlowoutGame;
+  if (pitcher > 0 && g.PitchersUsedCount[side] == 1) {
+    const PlayerRecord& r = SidePlayer(p, side, pitcher);
+    if (Real(r).GamesStarted > 0)
+      s.CompleteGameRatio = std::min(0.4, static_cast<double>(Real(r).CompleteGames) / Real(r).GamesStarted);
+  }
+  s.PitchesToFinishGame = PitchesToFinish(g.Inning, g.Outs);
+  char throws = pitcher > 0 ? SidePlayer(p, side, pitcher).Throws : 'R';
+  s.BatterSplit = throws == 'R' ? 2 : 1;
+  int batter = CurrentBatter(g, opp);
+  char bats = batter > 0 ? SidePlayer(p, opp, batter).Bats : 'R';
+  s.PitcherSplit = (bats == 'R' || (bats == 'S' && throws == 'L')) ? 2 : 1;
+  int place = std::clamp(g.CurrentBattingPlace[opp], 1, 9);
+  int hands[3] = {2, 2, 2};
+  for (int k = 0; k < 3; ++k) {
+    int who = g.BattingOrder[opp][PlaceAfter(place, k)];
+    char b = who > 0 ? SidePlayer(p, opp, who).Bats : 'R';
+    hands[k] = HandOf(b, s.BatterSplit, k == 0);
+  }
+  s.CurrentBatterHand = hands[0];
+  s.NextBatterHand = hands[1];
+  s.ThirdBatterHand = hands[2];
+}
+
+// The game-day tables are read first: most roster places fail there, and the
+// player's record is read only for the few left.
+bool Candidate(Program& p, int side, int team, int r) {
+  const GameState& g = *p.game;
+  const WorkingSet& w = *p.working;
+  return w.EstimatedPitchCount[side][r] > 10 && g.GamePitchCount[side][r] == 0 && g.LineupSpotCode[side][r] == 0 &&
+         w.PlayerUnavailable[side][r] == 0 && w.ShortRestFlag[side][r] != 1 && w.UsageLimitReached[side][r] == 0 &&
+         w.PlayerTable[side][r].PlayerTeamNumber == team;
+}
+
+double SetupScore(Program& p, int side, int r, const ReliefSituation& s) {
+  const GameState& g = *p.game;
+  const PlayerRecord& rec = SidePlayer(p, side, r);
+  int h = s.CurrentBatterHand == 1 ? 1 : 2;
+  double ipg = InningsPerGame(rec);
+  double score, expected;
+  double perOut = BattersPerOut(rec) * PitchesPerBatter(p, side, r);
+  if (g.Inning < 9) {
+    score = SetupSum(rec) + SC(rec, h);
+    if (g.Inning == 8 && ipg < 1.1 && g.Outs == 0) score = 0;
+    if (g.Inning < 8 && ipg < 1.5) score = 0;
+    expected = perOut * (g.Inning == 7 ? 6 : 3 - g.Outs);
+  } else {
+    score = 1.5 * SetupSum(rec);
+    expected = perOut * s.OutsRemaining;
+  }
+  if (Epc(p, side, r) < 1 + 1.01 * expected) score = 0;
+  int normalInning = g.Inning + 9 - g.RegulationInnings;
+  if (normalInning < rec.DontPitchUntilInning) score = 0;
+  return score;
+}
+
+double CloserScore(Program& p, int side, int r, const ReliefSituation& s) {
+  const GameState& g = *p.game;
+  const PlayerRecord& rec = SidePlayer(p, side, r);
+  int h = s.CurrentBatterHand == 1 ? 1 : 2;
+  double ipg = InningsPerGame(rec);
+  double score = 0;
+  if (g.Inning < 9) {
+    score = CloserSum(rec) + CC(rec, h);
+    if (ipg < 1.1) score = 0;
+    if (g.Inning < 8 && ipg < 1.3) score = 0;
+  } else {
+    score = 1.5 * CloserSum(rec);
+  }
+  int normalInning = g.Inning + 9 - g.RegulationInnings;
+  if (g.Inning == 8) {
+    if (normalInning < rec.DontPitchUntilInning || rec.OneInningMax) score = 0;
+  } else if (g.Inning < rec.DontPitchUntilInning) {
+    score = 0;
+  }
+  if (Epc(p, side, r) < s.PitchesToFinishGame) score = 0;
+  // Old-time pitchers rarely close; the three draws are made for every candidate.
+  int a = RandomInt(p, 2), b = RandomInt(p, 30), c = RandomInt(p, 20);
+  if (a == 1 && rec.StatYear < b + 1910 && Real(rec).Saves < c) score = 0;
+  return score;
+}
+
+void RankCandidates(Program& p, int side, ReliefSituation& s) {
+  GameState& g = *p.game;
+  const int pitcher = g.PlayerAtPosition[side][1];
+  const int team = SideTeamNumber(p, side);
+  const int teamYear = SideTeam(p, side).TeamSeasonYear;
+  double bestCloser = 0, bestSetup = 0;
+  if (pitcher > 0) {
+    const PlayerRecord& cur = SidePlayer(p, side, pitcher);
+    bestCloser = 1.5 * CloserSum(cur);
+    bestSetup = 1.5 * SetupSum(cur);
+  }
+  s.BestCloser = s.BestSetupMan = pitcher;
+  for (int r = 1; r <= kRosterPlaces; ++r) {
+    if (!Candidate(p, side, team, r)) continue;
+    const PlayerRecord& rec = SidePlayer(p, side, r);
+    int threshold = 5;
+    int a = RandomInt(p, 2), b = RandomInt(p, 6);
+    if (a == 1 && teamYear < b + 1970) threshold = RandomInt(p, 3) + 2;
+    int epc = Epc(p, side, r);
+    if (CC(rec, 1) >= threshold && CC(rec, 2) >= threshold && epc >= s.PitchesToFinishGame) {
+      if ((g.Inning == 7 || g.Inning == 8) && !rec.OneInningMax) s.FinishingCloser = r;
+      if (g.Inning >= 9) s.FinishingCloser = r;
+    }
+    if (SC(rec, 1) > 4 && SC(rec, 2) > 4 && CC(rec, 1) < 5 && CC(rec, 2) < 5 && epc > 24) s.PrimarySetupMan = r;
+    double setup = SetupScore(p, side, r, s);
+    if (setup > bestSetup) {
+      bestSetup = setup;
+      s.BestSetupMan = r;
+    }
+    double closer = CloserScore(p, side, r, s);
+    if (closer > bestCloser) {
+      bestCloser = closer;
+      s.BestCloser = r;
+    }
+  }
+}
+
+void ChooseRole(Program& p, int side, ReliefSituation& s) {
+  GameState& g = *p.game;
+  const int opp = Other(side);
+  const int n = g.RegulationInnings;
+  const int inning = g.Inning, outs = g.Outs;
+  const int lead = g.RunsBySide[side] - g.RunsBySide[opp];
+  const int runners = RunnersOnBase(g);
+  s.RoleWanted = ReliefRole::Setup;
+  bool protect = (inning > 5 && inning < 9 && lead < 4) || (inning > 8 && lead < 4 && outs == 0) ||
+                 (inning == 7 && outs == 0) || inning == 6 ||
+                 g.RunsBySide[opp] + runners + 1 >= g.RunsBySide[side];
+  if (lead <= 0) protect = false;
+  if (inning == 7 && protect && s.FinishingCloser > 0 &&
+      InningsPerGame(SidePlayer(p, side, s.FinishingCloser), 1.0) > 1.75)
+    s.RoleWanted = ReliefRole::Closer;
+  if (inning >= n && protect) s.RoleWanted = ReliefRole::Closer;
+  int early = s.FinishingCloser > 0 ? s.FinishingCloser : s.BestCloser;
+  if (inning >= n - 1 && protect && early > 0) {
+    double ipg = InningsPerGame(SidePlayer(p, side, early));
+    if (ipg > 1.45 || (ipg > 1.35 && outs >= 1) || (ipg > 1.25 && outs == 2)) s.RoleWanted = ReliefRole::Closer;
+  }
+  if (lead == 0 && inning == 9 && side == 2) s.RoleWanted = ReliefRole::Closer;
+  if (protect && s.RoleWanted == ReliefRole::Closer && inning < 9 && early > 0) {
+    const PlayerRecord& k = SidePlayer(p, side, early);
+    if (k.OneInningMax) s.RoleWanted = ReliefRole::Setup;
+    double l = InningsPerGame(k);
+    if (inning == n - 1 && ((l >= 1.6 && outs == 0) || (l >= 1.45 && outs == 1) || (l >= 1.3 && outs == 2))) {
+      s.EarlyCloserCall = 1;
+      s.RoleWanted = ReliefRole::Closer;
+    }
+    if (inning == n - 2 && l >= 2.5) {
+      s.EarlyCloserCall = 1;
+      s.RoleWanted = ReliefRole::Closer;
+    }
+  }
+  if (lead < 0) {
+    s.RoleWanted = ReliefRole::Mopup;
+    if (lead >= -3 && inning <= n - 3) s.RoleWanted = ReliefRole::Long;
+    if (lead >= -2 && inning >= n - 2) s.RoleWanted = ReliefRole::Setup;
+    if (lead >= -1 && inning >= n - 1) s.RoleWanted = ReliefRole::Setup;
+  }
+  if (inning <= 5) s.RoleWanted = ReliefRole::Long;
+  if (s.BlowoutGame == 1) s.RoleWanted = ReliefRole::Mopup;
+  if (lead < -2 && inning <= n - 2) s.RoleWanted = ReliefRole::Mopup;
+}
+
+// The pinch-hitter's platoon edge and the starter's finish change his pitches left.
+void AdjustForPinchHitter(Program& p, int side, int pitcher, ReliefSituation& s) {
+  GameState& g = *p.game;
+  const int opp = Other(side);
+  const PlayerRecord& rec = SidePlayer(p, side, pitcher);
+  int batter = CurrentBatter(g, opp);
+  double u = UniformDraw(p);
+  if (g.PinchHitterBatting != 1 || batter == 0 || SidePlayer(p, opp, batter).Bats == 'S') return;
+  if (s.PitcherSplit == s.BatterSplit || s.CompleteGameRatio >= 0.07 + 0.05 * u) return;
+  if (s.RoleWanted == ReliefRole::Closer) return;
+  const StatLine& vsLeft = BlockLine(rec.SplitPitchingLines, 1, kRealKind);
+  const StatLine& vsRight = BlockLine(rec.SplitPitchingLines, 2, kRealKind);
+  double avgL = vsLeft.BaseHits / (vsLeft.AtBats + 0.1);
+  double avgR = vsRight.BaseHits / (vsRight.AtBats + 0.1);
+  int epc = Epc(p, side, pitcher);
+  int penalty = epc <= 25 ? 30 : epc <= 35 ? 25 : epc <= 45 ? 20 : epc <= 55 ? 15 : 10;
+  double weak = s.BatterSplit == 1 ? avgR : avgL, strong = s.BatterSplit == 1 ? avgL : avgR;
+  if (weak >= strong + 0.031) penalty += 7;
+  if (weak >= strong + 0.051) penalty += 7;
+  s.HandSplit = s.BatterSplit;
+  int byHand = g.manager.Substitutes[side].RelieversByHand[static_cast<std::size_t>(s.BatterSplit)];
+  if (byHand == 0 || (byHand == 1 && g.Inning < g.RegulationInnings - 2)) penalty = 0;
+  s.PitchesLeft -= penalty;
+  double v = UniformDraw(p);
+  if (g.PitchersUsedCount[side] != 1 || g.Inning != g.RegulationInnings) return;
+  if (!(s.CompleteGameRatio > 0.1 + 0.1 * v || (s.PitchesLeft > 5 && s.CompleteGameRatio > 0.03))) return;
+  int runs = g.RunsBySide[opp];
+  if (runs == 0) {
+    s.PitchesLeft += static_cast<int>(RoundHalfEven(std::min(s.CompleteGameRatio * 40 + 10, 15.0)));
+    return;
+  }
+  int d1 = RandomInt(p, 2);
+  if (d1 + 1 < runs) return;
+  int d2 = RandomInt(p, 2), d3 = RandomInt(p, 2), d4 = RandomInt(p, 2);
+  if (g.Outs >= d4 || (g.RunsBySide[side] > d2 + g.RunsBySide[opp] + 1 && RunnersOnBase(g) <= d3))
+    s.PitchesLeft = static_cast<int>(RoundHalfEven(s.PitchesLeft + s.CompleteGameRatio * 10 + 3));
+}
+
+void CountPitchesLeft(Program& p, int side, ReliefSituation& s) {
+  GameState& g = *p.game;
+  const int pitcher = g.PlayerAtPosition[side][1];
+  if (pitcher <= 0) return;
+  int epc = Epc(p, side, pitcher);
+  int thrown = g.GamePitchCount[side][pitcher];
+  s.PitchesLeft = epc <= 25 ? 25 - thrown : epc - thrown;
+  if (g.PitchByPitchMode == 1) s.PitchesLeft -= 1;
+  // A starter still in before the last two innings: two draws whose comparison
+  // never lowers his count as the rule stands.
+  if (g.PitchersUsedCount[side] == 1 && epc > 35 && g.Inning < g.RegulationInnings - 1) {
+    (void)UniformDraw(p);
+    (void)UniformDraw(p);
+  }
+  AdjustForPinchHitter(p, side, pitcher, s);
+}
+
+}  // namespace
+
+const ReliefSituation& RankRelieversByRole(Program& p, int side) {
+  ReliefSituation& s = p.game->manager.Relief;
+  s = ReliefSituation{};
+  s.Side = side;
+  SetSituation(p, side, s);
+  RankCandidates(p, side, s);
+  ChooseRole(p, side, s);
+  CountPitchesLeft(p, side, s);
+  return s;
+}
+
+}  // namespace bb

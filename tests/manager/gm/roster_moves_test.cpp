@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "manager/gm/roster_count.h"
+#include "manager/gm/roster_moves.h"
+#include "program/calendar_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "store/records/player_record.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+constexpr int kSlot = 1;
+
+PlayerRecord& Player(Program& p, int r) { return p.working->PlayerTable[kSlot][r]; }
+void SetGamesAt(PlayerRecord& r, int pos, int games) {
+  r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition =
+      static_cast<std::uint8_t>(games);
+}
+void ClearFielding(PlayerRecord& r) {
+  for (int pos = 1; pos <= 9; ++pos) SetGamesAt(r, pos, 0);
+}
+
+class RosterMovesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::LoadFixtureTeams(p());
+    p().calendar->ActiveRosterLimit = 25;
+    p().calendar->ActivePitcherLimit = 12;
+    moves.slot = kSlot;
+    moves.CatchersWanted = 2;
+    moves.count = CountRosterByPositionGroup(p(), kSlot);
+  }
+  Program& p() { return tp.p(); }
+  test::TestProgram tp;
+  RosterMoves moves;
+};
+
+TEST_F(RosterMovesTest, ATeamWithNobodyActiveCountsNothing) {
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) Player(p(), r).ActiveFlag = 1;
+  RosterCount c = CountRosterByPositionGroup(p(), kSlot);
+  EXPECT_EQ(c.TeamPlayerCount, test::kFixturePlayersPerTeam);
+  EXPECT_EQ(c.ActivePlayerCount, 0);
+  EXPECT_EQ(c.ActivePitcherCount + c.ActiveStarterCount + c.ActiveCatcherCount, 0);
+  EXPECT_EQ(c.ActiveInfielderCount + c.ActiveOutfielderCount, 0);
+  for (int pos = 2; pos <= 9; ++pos) {
+    EXPECT_EQ(c.PositionCoverage[static_cast<std::size_t>(pos)], 0);
+    EXPECT_EQ(c.PositionExperience[static_cast<std::size_t>(pos)], 1);
+  }
+}
+
+TEST_F(RosterMovesTest, InfieldersByPositionsPlayedOrByPrimaryPosition) {
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) Player(p(), r).ActiveFlag = 1;
+  PlayerRecord& utility = Player(p(), 10);
+  utility.ActiveFlag = 0;
+  ClearFielding(utility);
+  SetGamesAt(utility, 4, 3);
+  SetGamesAt(utility, 6, 3);
+  SetGamesAt(utility, 5, 1);
+  EXPECT_EQ(PrimaryPositionOf(utility), 6);  // a tie goes to the higher number
+  EXPECT_EQ(CountRosterByPositionGroup(p(), kSlot, false).ActiveInfielderCount, 3);
+  EXPECT_EQ(CountRosterByPositionGroup(p(), kSlot, true).ActiveInfielderCount, 1);
+}
+
+TEST_F(RosterMovesTest, APitcherWithThirtyOutsCoversNoPosition) {
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) Player(p(), r).ActiveFlag = 1;
+  PlayerRecord& pitcher = Player(p(), 14);  // a starter with 600 real outs
+  pitcher.ActiveFlag = 0;
+  SetGamesAt(pitcher, 7, 20);  // fewer than his 32 on the mound
+  RosterCount c = CountRosterByPositionGroup(p(), kSlot);
+  EXPECT_EQ(c.ActivePitcherCount, 1);
+  EXPECT_EQ(c.PositionCoverage[7], 0);
+  EXPECT_EQ(c.PositionExperience[7], 1);
+}
+
+TEST_F(RosterMovesTest, ActivationNeedsAScoreAboveZero) {
+  Player(p(), 15).ActiveFlag = 1;
+  Player(p(), 15).RotationSlot = 0;
+  Player(p(), 15).OnlyActivateInEmergency = 1;
+  Player(p(), 15).PitchingTotals[kRealKind - 1] = PitchingTotalsLine{};
+  SetGamesAt(Player(p(), 15), 1, 5);
+  ActivateStartingPitcher(p(), moves);
+  EXPECT_EQ(moves.BestRosterIndex, 0);
+  EXPECT_EQ(Player(p(), 15).ActiveFlag, 1);
+  Player(p(), 15).OnlyActivateInEmergency = 0;
+  ActivateStartingPitcher(p(), moves);
+  EXPECT_EQ(moves.BestRosterIndex, 15);
+  EXPECT_EQ(Player(p(), 15).ActiveFlag, 0);
+  EXPECT_EQ(p().working->PlayerUnavailable[kSlot][15], 0);
+}
+
+TEST_F(RosterMovesTest, EqualLowestScoresRemoveTheLowerRosterIndex) {
+  // Out of the bullpen grids, the five starters score alike and lowest (fewest
+  // relief games): the first of them goes.
+  for (int r = 14; r <= 25; ++r) {
+    PlayerRecord& rec = Player(p(), r);
+    rec.CloserChoice = rec.SetupChoice = {0, 0};
+    rec.LongReliefChoice = 0;
+  }
+  DeactivateReliefPitcher(p(), moves);
+  EXPECT_EQ(moves.BestRosterIndex, 14);
+  EXPECT_EQ(Player(p(), 14).ActiveFlag, 1);
+  EXPECT_EQ(p().working->PlayerUnavailable[kSlot][14], 1);
+}
+
+TEST_F(RosterMovesTest, LimitFlagsStopTheirMoves) {
+  moves.UnderLimitFlag = 1;
+  DeactivateWeakestPlayer(p(), moves);
+  DeactivateLeastUsedPitcher(p(), moves);
+  EXPECT_EQ(moves.BestRosterIndex, 0);
+  moves.UnderLimitFlag = 0;
+  moves.OverLimitFlag = 1;
+  Player(p(), 12).ActiveFlag = 1;
+  ActivateBestPlayer(p(), moves);
+  ActivateBestHitter(p(), moves);
+  EXPECT_EQ(moves.BestRosterIndex, 0);
+  EXPECT_EQ(Player(p(), 12).ActiveFlag, 1);
+}
+
+TEST_F(RosterMovesTest, TheCatcherWithFewerGamesCaughtLeaves) {
+  PlayerRecord& backup = Player(p(), 11);
+  ClearFielding(backup);
+  SetGamesAt(backup, 2, 30);
+  PlayerRecord& regular = Player(p(), 1);
+  ClearFielding(regular);
+  SetGamesAt(regular, 2, 140);
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+    if (r != 1 && r != 11) SetGamesAt(Player(p(), r), 2, 0);
+  }
+  moves.PositionNumber = 2;
+  DeactivatePlayerAtPosition(p(), moves);
+  EXPECT_EQ(moves.BestRosterIndex, 11);
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,256 @@
+// The removal judgement's four rule lists, a row per rule group: each row starts
+// from a plain mid-game context and sets what its rule reads.
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "manager/ingame/removal_rules.h"
+#include "relief_test_tools.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+using test::kHome;
+using R = RemovalOutcome;
+using List = RemovalOutcome (*)(RemovalContext&);
+
+struct RuleCase {
+  const char* name;
+  List list;
+  std::function<void(RemovalContext&, PlayerRecord&)> setup;
+  R expected;
+};
+
+// A starter of 1985 in the fifth inning of a tied game with nobody on, 60 of 100
+// pitches thrown, one hit and no runs, five relievers available.
+void Plain(RemovalContext& c) {
+  c.I = 5;
+  c.N = 9;
+  c.O = 0;
+  c.B = 0;
+  c.own = c.oppRuns = c.lead = c.margin = 0;
+  c.oppH = 1;
+  c.ER = 0;
+  c.H = 1;
+  c.W = 0;
+  c.BF = 18;
+  c.OUTS = 12;
+  c.PC = 60;
+  c.EPC = 100;
+  c.L = 40;
+  c.C = 0;
+  c.A = 5;
+  c.Y = 1985;
+  c.SV = 0;
+  c.RIP = 6;
+  c.RRIP = 6;
+  c.ERA = 3.5;
+  c.role = ReliefRole::Long;
+  c.clean = 0;
+  c.sameHand = false;
+  c.opener = 0;
+  c.starter = true;
+}
+
+void Reliever(RemovalContext& c) {
+  c.starter = false;
+  c.RIP = c.RRIP = 1.2;
+  c.EPC = 30;
+}
+
+void Score(RemovalContext& c, int own, int opp) {
+  c.own = own;
+  c.oppRuns = opp;
+  c.lead = own - opp;
+  c.margin = c.lead < 0 ? -c.lead : c.lead;
+}
+
+const RuleCase kCases[] = {
+    // Usage settings and limits.
+    {"reliever, one batter maximum, faced one", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord& r) { Reliever(c); r.OneBatterMax = 1; c.BF = 1; Score(c, 2, 1); }, R::Pull},
+    {"reliever settings not applied tied in extra innings", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord& r) { Reliever(c); r.OneBatterMax = 1; c.BF = 1; c.I = 10; }, R::None},
+    {"starter's tied limit 6th, during the sixth", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord& r) { r.StarterDontPitchPast = {0, 0, 6, 0}; c.I = 6; }, R::None},
+    {"starter's tied limit 6th, start of the seventh", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord& r) { r.StarterDontPitchPast = {0, 0, 6, 0}; c.I = 7; }, R::PullForced},
+    {"leading by 3 reads the first list", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord& r) { r.StarterDontPitchPast = {4, 0, 0, 0}; Score(c, 3, 0); }, R::PullForced},
+    {"opener for one batter", UsageAndLimitRules, [](RemovalContext& c, PlayerRecord&) { c.opener = 1; c.BF = 1; },
+     R::PullForced},
+    {"0-1 inn opener stays against a same-handed batter", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.opener = 3; c.OUTS = 1; c.sameHand = true; c.L = 20; }, R::None},
+    {"2 inn opener after five outs", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.opener = 6; c.OUTS = 5; }, R::None},
+    {"2 inn opener after six outs", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.opener = 6; c.OUTS = 6; }, R::PullForced},
+    {"starter with 8 earned runs", UsageAndLimitRules, [](RemovalContext& c, PlayerRecord&) { c.ER = 8; }, R::Pull},
+    {"101 pitches against 80 with a hit", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.PC = 101; c.EPC = 80; }, R::PullForced},
+    {"101 pitches against 80 without a hit", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) { c.PC = 101; c.EPC = 80; c.H = 0; }, R::None},
+    {"big inning, no complete-game habit", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) {
+       c.ER = 5;
+       c.B = 1;
+       c.O = 1;
+       c.p->game->PitcherRunsThisInning[static_cast<std::size_t>(c.P)] = 7;
+     },
+     R::PullForced},
+    {"big inning, complete-game ratio 0.3", UsageAndLimitRules,
+     [](RemovalContext& c, PlayerRecord&) {
+       c.ER = 5;
+       c.B = 1;
+       c.O = 1;
+       c.C = 0.3;
+       c.p->game->PitcherRunsThisInning[static_cast<std::size_t>(c.P)] = 7;
+     },
+     R::None},
+    // Stamina, league minimum and the starter's finish.
+    {"1985 starter leading 6-1 in the eighth, 8 over his count", StaminaRules,
+     [](RemovalContext& c, PlayerRecord&) { c.I = 8; Score(c, 6, 1); c.ER = 4; c.PC = 108; c.EPC = 100; c.L = -8; },
+     R::Keep},
+    {"reliever with 12 saves protecting a lead in the ninth", StaminaRules,
+     [](RemovalContext& c, PlayerRecord&) { Reliever(c); c.I = 9; Score(c, 3, 2); c.SV = 12; c.L = -5; }, R::Keep},
+    {"league minimum: two batters faced, runner on first", StaminaRules,
+     [](RemovalContext& c, PlayerRecord& r) {
+       Reliever(c);
+       r.PullWhenTired = 1;
+       c.BF = 2;
+       r.PitchingTotals[kGameKind - 1].BattersFaced = 2;
+       c.p->game->driver.options.LeagueRuleOptions[0] = 3;
+       c.p->game->Runners.slot[1].RunnerOnBase = 5;
+       c.B = 1;
+     },
+     R::Keep},
+    {"no-hitter from the sixth inning", StaminaRules,
+     [](RemovalContext& c, PlayerRecord&) { c.I = 6; c.oppH = 0; c.L = 5; }, R::Keep},
+    {"no-hitter but spent", StaminaRules,
+     [](RemovalContext& c, PlayerRecord&) { c.I = 6; c.oppH = 0; c.L = -30; c.RIP = 4; c.RRIP = 4; }, R::Pull},
+    {"a pitcher who faced nobody stays", StaminaRules,
+     [](RemovalContext& c, PlayerRecord& r) { Reliever(c); r.PullWhenTired = 1; c.BF = 0; c.PC = 0; c.L = 20; c.I = 9; },
+     R::Keep},
+    // Blowouts, bullpen depth and the late innings.
+    {"blowout reliever marked for no blowouts", LateInningRules,
+     [](RemovalContext& c, PlayerRecord& r) {
+       Reliever(c);
+       r.DontPitchInBlowouts = 1;
+       c.PC = 25;
+       c.p->game->manager.Relief.BlowoutGame = 1;
+     },
+     R::Pull},
+    {"fourth inning, five relievers, 24 pitches", LateInningRules,
+     [](RemovalContext& c, PlayerRecord&) { c.I = 4; c.PC = 24; c.L = 60; }, R::Keep},
+    {"tenth inning with one reliever left", LateInningRules,
+     [](RemovalContext& c, PlayerRecord&) { Reliever(c); c.I = 10; c.A = 1; c.L = -8; c.PC = 20; }, R::Keep},
+    {"twelfth inning with one reliever left", LateInningRules,
+     [](RemovalContext& c, PlayerRecord&) { Reliever(c); c.I = 12; c.A = 1; c.L = -9; c.PC = 20; }, R::Keep},
+    // Platoon, roles and the closing innings.
+    {"past 1.1 times his count and 10", RoleRules, [](RemovalContext& c, PlayerRecord&) { c.PC = 121; c.EPC = 100; },
+     R::PullForced},
+    {"pull-for-closer reliever who is no closer", RoleRules,
+     [](RemovalContext& c, PlayerRecord& r) {
+       Reliever(c);
+       r.PullForCloser = 1;
+       r.CloserChoice = {0, 0};
+       c.role = ReliefRole::Closer;
+       c.I = 8;
+       c.A = 2;
+       c.L = 10;
+       c.PC = 10;
+       c.BF = 4;
+       Score(c, 2, 1);
+       ReliefSituation& s = c.p->game->manager.Relief;
+       s.BestCloser = s.FinishingCloser = 0;
+     },
+     R::Pull},
+};
+
+TEST(RemovalRules, TableOfCases) {
+  for (const RuleCase& rc : kCases) {
+    SCOPED_TRACE(rc.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    test::SetUpReliefGame(p);
+    RankRelieversByRole(p, kHome);
+    RemovalContext c;
+    FillRemovalContext(p, kHome, c);
+    Plain(c);
+    PlayerRecord& r = test::HomePlayer(p, c.P);
+    r.PullWhenTired = 0;
+    r.PullForCloser = 0;
+    r.DontPitchInBlowouts = 0;
+    r.OneBatterMax = 0;
+    r.OneInningMax = 0;
+    r.PullStarterSetting = r.PullRelieverSetting = 0;
+    r.StarterDontPitchPast = {0, 0, 0, 0};
+    r.DontPitchPastInning = 0;
+    rc.setup(c, r);
+    EXPECT_EQ(static_cast<int>(rc.list(c)), static_cast<int>(rc.expected));
+  }
+}
+
+// The platoon change of a reliever in the seventh inning of nine: right-hander with
+// 20 pitches left against a left-handed batter, a left-hander in the bullpen.
+struct PlatoonCase {
+  const char* name;
+  char throws;
+  int pitchesLeft;
+  int runsBehind;
+  bool pulled;
+};
+
+TEST(RemovalRules, PlatoonChange) {
+  const PlatoonCase cases[] = {
+      {"right-hander with 20 left", 'R', 20, 0, true},
+      {"right-hander with 30 left", 'R', 30, 0, false},
+      {"left-hander has the edge", 'L', 20, 0, false},
+      {"five runs down", 'R', 20, 5, false},
+  };
+  for (const PlatoonCase& pc : cases) {
+    SCOPED_TRACE(pc.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    test::SetUpReliefGame(p);
+    GameState& g = *p.game;
+    int pitcher = test::HomePitcher(p);
+    test::HomePlayer(p, pitcher).Throws = pc.throws;
+    test::Player(p, test::kVisitors, test::CurrentVisitorBatter(p)).Bats = 'L';
+    g.PitchersUsedCount[kHome] = 2;
+    g.Inning = 7;
+    RankRelieversByRole(p, kHome);
+    g.manager.Substitutes[kHome].RelieversByHand = {0, 1, 3};
+    RemovalContext c;
+    FillRemovalContext(p, kHome, c);
+    Plain(c);
+    Reliever(c);
+    c.I = 7;
+    c.L = pc.pitchesLeft;
+    c.PC = 20;
+    c.BF = 4;
+    c.B = 1;
+    c.O = 1;
+    c.A = 3;
+    c.role = ReliefRole::Setup;
+    g.manager.Relief.PrimarySetupMan = g.manager.Relief.BestSetupMan = 0;
+    Score(c, 5 - pc.runsBehind, 5);
+    test::HomePlayer(p, pitcher).PullWhenTired = 0;
+    test::HomePlayer(p, pitcher).LimitVsLeftHandedBatters = 0;
+    test::HomePlayer(p, pitcher).LimitVsRightHandedBatters = 0;
+    test::HomePlayer(p, pitcher).DontPitchPastInning = 0;
+    R out = RoleRules(c);
+    EXPECT_EQ(out == R::Pull, pc.pulled) << static_cast<int>(out);
+  }
+}
+
+TEST(PastDontPitchInning, ScaledInningPastTheChoice) {
+  EXPECT_FALSE(PastDontPitchInning(0, 12));   // no rule
+  EXPECT_FALSE(PastDontPitchInning(10, 12));  // "Never" sets no limit
+  EXPECT_FALSE(PastDontPitchInning(7, 7));
+  EXPECT_TRUE(PastDontPitchInning(7, 8));
+}
+
+}  // namespace
+}  // namespace bb
