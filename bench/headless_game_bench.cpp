@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_program.h"
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
@@ -17,29 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A program over a fresh temporary folder, laid out as the tests lay it out.
-struct BenchProgram {
-  BenchProgram() {
-    root = fs::temp_directory_path() / ("bb-bench-" + std::to_string(::getpid()));
-    fs::path drive = root / "drive";
-    fs::create_directories(drive);
-    p.paths.SetDefaultDriveFolder(drive);
-    p.paths.MapDrive("C:", drive);
-    p.folders.ProgramFolder = root / "program";
-    fs::create_directories(p.folders.ProgramFolder);
-    p.folders.DataRootFolder = drive / "quorvant-data" / "baseball";
-    p.folders.ActiveLeagueFolder = p.folders.DataRootFolder / "Seasons" / "BenchLeague";
-    fs::create_directories(p.folders.ActiveLeagueFolder);
-    p.rng.Seed(20240601);
-  }
-  ~BenchProgram() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  fs::path root;
-  bb::Program p;
-};
 
 int PlateAppearances(const bb::GameState& g) {
   int n = 0;
@@ -57,7 +35,7 @@ std::string BuiltEraTable() {
 }
 
 void BM_HeadlessGame(benchmark::State& state) {
-  BenchProgram b;
+  bb::bench::BenchProgram b("games", 20240601);
   bool norms = bb::test::LoadFixtureEraTable(b.p, BuiltEraTable());
   bb::test::LoadFixtureTeams(b.p);
   long games = 0, plateAppearances = 0, unfinished = 0;

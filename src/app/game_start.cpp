@@ -96,18 +96,6 @@ void ReadFilmPages(Program& p, int pages) {
   }
 }
 
-std::string TwoDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n % 100);
-  return text;
-}
-
-std::string SlotCity(Program& p, int slot) {
-  int team = p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
-  if (!IsTeamNumber(team)) return std::string();
-  return Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity);
-}
-
 }  // namespace
 
 void PrepareExhibition(Program& p, bool fromBar) {
@@ -237,15 +225,5 @@ void ApplyResumeExtras(Program& p, const SavedGameResumeExtras& e) {
   p.session.ResumedGameFlag = 1;
 }
 
-std::string GameFilmFileName(Program& p) {
-  int month = p.game->ScheduleMonth;
-  int day = p.game->ScheduleDay;
-  const auto& months = p.settings->tables.MonthNames;
-  std::string monthName = month >= 1 && month <= 12 ? TableText(months, month) : std::string();
-  // The day as number-to-text gives it: a leading blank for the sign.
-  std::string name = TwoDigits(month) + TwoDigits(day) + " " + monthName + " " + std::to_string(day) + " " +
-                     SlotCity(p, 1) + " at " + SlotCity(p, 2) + ".flm";
-  return Cp1252ToUtf8(name);
-}
 
 }  // namespace bb

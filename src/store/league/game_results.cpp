@@ -20,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FileStamp StampOf(const fs::path& path) {
+}  // namespace
+
+FileStamp StampOfFile(const fs::path& path) {
   FileStamp s;
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return s;
@@ -31,9 +33,14 @@ FileStamp StampOf(const fs::path& path) {
   return s;
 }
 
-bool SameStamp(const FileStamp& a, const FileStamp& b) {
+bool SameFileStamp(const FileStamp& a, const FileStamp& b) {
   return a.known && b.known && a.path == b.path && a.length == b.length && a.modified == b.modified;
 }
+
+namespace {
+
+FileStamp StampOf(const fs::path& path) { return StampOfFile(path); }
+bool SameStamp(const FileStamp& a, const FileStamp& b) { return SameFileStamp(a, b); }
 
 std::int16_t FallbackSeasonYear(Program& p) {
   for (int team : AllTeamNumbers()) {
@@ -140,6 +147,11 @@ void LoadGameScores(Program& p) {
   FileStamp now = StampOf(path);
   bool cached = SameStamp(now, c.GameResultStamp) &&
                 c.GameResultTable.size() == static_cast<std::size_t>(c.GameResultCount) + 1;
+  // Nothing changed since the table was last read, repaired and sorted against
+  // this very playoff file: nothing to walk.
+  if (cached && c.PlayoffReloadBlocked == 0 && SameStamp(StampOf(p.LeagueFile(kPlayoffFileName)), c.PlayoffStamp) &&
+      SameStamp(c.PlayoffStamp, c.ScoresCheckedAgainstPlayoffs))
+    return;
   if (!cached) {
     changed = ReadResults(c, ReadWholeFile(path));
     c.GameResultStamp = now;
@@ -147,6 +159,7 @@ void LoadGameScores(Program& p) {
   RepairResults(p, changed);
   LoadPlayoffs(p);
   SortOutPlayoffGames(c, changed);
+  c.ScoresCheckedAgainstPlayoffs = c.PlayoffStamp;
   if (changed.empty()) return;
   for (std::int32_t k : changed)
     WriteRecord(path, k, kGameResultRecordLength, EncodeGameResult(c.GameResultTable[static_cast<std::size_t>(k)]));
@@ -165,6 +178,24 @@ std::int32_t AppendGameResult(Program& p, const GameResultRecord& record) {
   c.GameResultCount = number;
   c.GameResultStamp = StampOf(path);
   return number;
+}
+
+void NoteGameResultsWritten(Program& p) {
+  CalendarState& c = *p.calendar;
+  auto path = p.LeagueFile(kScoresFileName);
+  // A table never read, or read from another league, stays for the next load to
+  // read whole. (A league without played games has a table but no stamp.)
+  if (c.GameResultTable.size() != static_cast<std::size_t>(c.GameResultCount) + 1) return;
+  if (c.GameResultStamp.known ? c.GameResultStamp.path != path.string() : c.GameResultCount != 0) return;
+  auto count = static_cast<std::int32_t>(RecordCount(path, kGameResultRecordLength, 0.99));
+  Bytes rec;
+  for (std::int32_t k = c.GameResultCount + 1; k <= count; ++k) {
+    rec.assign(kGameResultRecordLength, 0);
+    ReadRecord(path, k, kGameResultRecordLength, rec, ShortRecord::Clear);
+    c.GameResultTable.push_back(DecodeGameResult(rec));
+  }
+  c.GameResultCount = std::max(c.GameResultCount, count);
+  c.GameResultStamp = StampOf(path);
 }
 
 void LoadNews(Program& p) {

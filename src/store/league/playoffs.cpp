@@ -1,5 +1,7 @@
 #include "store/league/playoffs.h"
 
+#include "store/league/game_results.h"
+
 #include <map>
 #include <vector>
 
@@ -267,6 +269,7 @@ void LoadPlayoffs(Program& p) {
   Bytes repaired = EncodeBrackets(c);
   bool same = file.size() >= kPlayoffFileLength && std::equal(repaired.begin(), repaired.end(), file.begin());
   if (!same) SavePlayoffs(p);
+  c.PlayoffStamp = StampOfFile(p.LeagueFile(kPlayoffFileName));
 }
 
 void SavePlayoffs(Program& p) {
@@ -276,6 +279,7 @@ void SavePlayoffs(Program& p) {
   if (file.size() < brackets.size()) file.resize(brackets.size(), 0);
   std::copy(brackets.begin(), brackets.end(), file.begin());
   WriteWholeFile(path, file);
+  p.calendar->PlayoffStamp = StampOfFile(path);
 }
 
 }  // namespace bb
