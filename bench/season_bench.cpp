@@ -1,10 +1,11 @@
 // A whole season played headless and posted: a generated league of 30 teams with a
 // 162-game round robin (2,430 games) that the benchmark lays out itself, played in
-// date order. Each game loads its two teams, is played to its end and is posted in
-// one commit. Prints, per tenth of the season, the seconds it took, the folder
+// date order. Each game loads its two teams, is played to its end and is posted;
+// a date's games go out in one commit (with "each" on the command line, every
+// game in a commit of its own). Prints, per tenth of the season, the seconds it took, the folder
 // listings made and the bytes the league folder holds.
 //
-// Usage: season_bench [games]   (all 2,430 when no number is given)
+// Usage: season_bench [games] [each]   (all 2,430 when no number is given)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bench_program.h"
@@ -23,6 +25,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
@@ -98,6 +101,14 @@ std::uint64_t FolderBytes(const fs::path& folder) {
   return total;
 }
 
+// Seconds of processor time the program has used (user and system).
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 void LoadSlot(Program& p, int slot, int team) {
   WorkingSet& w = *p.working;
   w.TeamSlot = slot;
@@ -124,27 +135,43 @@ int main(int argc, char** argv) {
 
   using Clock = std::chrono::steady_clock;
   auto seasonStart = Clock::now(), tenthStart = seasonStart;
-  int posted = 0, unfinished = 0;
-  std::printf("tenth  games  seconds  listings  folder bytes\n");
+  const double cpuStart = CpuSeconds();
+  double tenthCpu = cpuStart;
+  int posted = 0, unfinished = 0, commits = 0;
+  const bool each = argc > 2 && std::string(argv[2]) == "each";
+  Journal day(p.folders.ActiveLeagueFolder);
+  auto commitDay = [&] {
+    if (day.Empty()) return;
+    day.Commit();
+    NoteGameResultsWritten(p);
+    ++commits;
+    day = Journal(p.folders.ActiveLeagueFolder);
+  };
+  std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
   for (int n = 1; n <= total; ++n) {
     const ScheduleGameRecord& e = p.calendar->ScheduleTable[static_cast<std::size_t>(n)];
     LoadSlot(p, 1, e.GameTeamNumbers[1]);
     LoadSlot(p, 2, e.GameTeamNumbers[2]);
     StartHeadlessGame(p, HeadlessGameSetup{e.ScheduledMonth, e.ScheduledDay, "L", "N", n});
     if (!PlayHeadlessGame(p).finished) ++unfinished;
-    if (CommitFinishedGame(p) == FinishedGameCommit::Posted) ++posted;
+    if (QueueFinishedGame(p, day) == FinishedGameCommit::Posted) ++posted;
     p.session.GameInProgress = "N";
+    const bool dayEnds = n == total || each ||
+                         p.calendar->ScheduleTable[static_cast<std::size_t>(n + 1)].ScheduledDay != e.ScheduledDay;
+    if (dayEnds) commitDay();
     if (n % tenth == 0 || n == total) {
       auto now = Clock::now();
-      std::printf("%5d  %5d  %7.2f  %8s  %12llu\n", (n + tenth - 1) / tenth, n,
-                  std::chrono::duration<double>(now - tenthStart).count(), "-",
+      const double cpu = CpuSeconds();
+      std::printf("%5d  %5d  %7.2f  %11.2f  %8s  %12llu\n", (n + tenth - 1) / tenth, n,
+                  std::chrono::duration<double>(now - tenthStart).count(), cpu - tenthCpu, "-",
                   static_cast<unsigned long long>(FolderBytes(p.folders.ActiveLeagueFolder)));
       std::fflush(stdout);
       tenthStart = now;
+      tenthCpu = cpu;
     }
   }
   double seconds = std::chrono::duration<double>(Clock::now() - seasonStart).count();
-  std::printf("games %d  posted %d  unfinished %d  seconds %.2f  games/s %.0f\n", total, posted, unfinished, seconds,
-              seconds > 0 ? total / seconds : 0.0);
+  std::printf("games %d  posted %d  commits %d  unfinished %d  seconds %.2f  cpu seconds %.2f  games/s %.0f\n", total,
+              posted, commits, unfinished, seconds, CpuSeconds() - cpuStart, seconds > 0 ? total / seconds : 0.0);
   return posted == total ? 0 : 2;
 }

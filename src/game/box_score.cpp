@@ -658,7 +658,9 @@ void BuildBoxScoreSet(Program& p) {
 
 void WriteBoxScore(Program& p, const std::string& fileName) {
   BuildBoxScoreSet(p);
-  WriteWholeFile(p.LeagueFile(fileName), EncodeBoxSet(p.game->BoxSet));
+  // The program writes its sets under its own names exactly as built, so a new
+  // name is not looked up in the folder first.
+  WriteWholeFile(p.folders.ActiveLeagueFolder / fileName, EncodeBoxSet(p.game->BoxSet));
 }
 
 BoxReadResult ReadBoxScoreBytes(Program& p, const Bytes& file, bool headerOnly) {

@@ -9,6 +9,7 @@
 #include "game/posting_steps.h"
 #include "game/saved_games.h"
 #include "platform/computer_date.h"
+#include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -30,8 +31,12 @@ std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255
 
 bool Playoff(const Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 
-int NextPlayedGameNumber(Program& p) {
-  return static_cast<int>(RecordCount(p.LeagueFile(kScoresFileName), kGameResultRecordLength, 0.99)) + 1;
+// The next record of the played-games file, counting the records this commit
+// already adds.
+int NextPlayedGameNumber(Program& p, const Journal& j) {
+  const auto file = p.LeagueFile(kScoresFileName);
+  const std::uint64_t length = std::max(FileLength(file), j.QueuedLength(file));
+  return static_cast<int>(IntFloor(static_cast<double>(length) / kGameResultRecordLength + 0.99)) + 1;
 }
 
 int SideHomeRuns(const Program& p, int side) {
@@ -144,14 +149,14 @@ void QueueScheduleEntry(Program& p, Journal& j) {
 }
 
 // The visiting call's share, and what both calls do before the guard.
-void PostingPrologue(Program& p) {
+void PostingPrologue(Program& p, const Journal& j) {
   GameState& g = *p.game;
   if (p.session.GameKind == "E") g.CurrentScheduleGame = 0;
   if (g.GamePlayoffSeries > 0) g.PlayoffGameFlag = "Y";
   if (g.PlayoffGameFlag == "Y" && g.GamePlayoffRound == 0 && g.GamePlayoffSeries > 0)
     g.GamePlayoffRound = PlayoffRoundOfSeries(g.GamePlayoffSeries);
   if (p.working->TeamSlot == 1) {
-    g.NextScoresRecord = NextPlayedGameNumber(p);
+    g.NextScoresRecord = NextPlayedGameNumber(p, j);
     BuildGameStars(p);
   }
   if (g.PlayLogCount >= 1 && U(g.PlayLogCount) < g.PlayLogTable.size())
@@ -171,7 +176,7 @@ void PostGameFiles(Program& p, Journal& j) {
   const bool exhibition = p.session.GameKind == "E";
   if (!exhibition) {
     // The number again at this moment; nothing appends between the two calls.
-    g.NextScoresRecord = NextPlayedGameNumber(p);
+    g.NextScoresRecord = NextPlayedGameNumber(p, j);
     const GameResultRecord record = PlayedGameRecord(p);
     j.WriteRecord(p.LeagueFile(kScoresFileName), g.NextScoresRecord, kGameResultRecordLength, EncodeGameResult(record));
   }
@@ -181,7 +186,8 @@ void PostGameFiles(Program& p, Journal& j) {
   BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
   h.WinningSide = Byte(g.LeadingSide);
   h.LosingSide = Byte(g.TrailingSide);
-  j.AddNewFile(p.LeagueFile("BOX" + std::to_string(g.NextScoresRecord) + ".BOX"), EncodeBoxSet(g.BoxSet));
+  // A new file under the program's own name: no lookup in the folder.
+  j.AddNewFile(p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX"), EncodeBoxSet(g.BoxSet));
   if (Playoff(p)) {
     SumTeamGameLines(p);
     UpdatePlayoffSeries(p, j);
@@ -197,7 +203,7 @@ void PostGameFiles(Program& p, Journal& j) {
 
 void PostFinishedGame(Program& p, Journal& j) {
   GameState& g = *p.game;
-  PostingPrologue(p);
+  PostingPrologue(p, j);
   if (g.GamePosted == "Y" || p.session.GameOver != "Y" || p.session.GameInProgress != "Y") return;
   CreditFinishedGame(p);
   SettleLeader(g);
@@ -207,26 +213,36 @@ void PostFinishedGame(Program& p, Journal& j) {
   if (p.working->TeamSlot != 1) PostGameFiles(p, j);
 }
 
-FinishedGameCommit CommitFinishedGame(Program& p) {
+FinishedGameCommit QueueFinishedGame(Program& p, Journal& j) {
   GameState& g = *p.game;
   if (p.session.GameInProgress != "Y" || p.session.GameOver != "Y") return FinishedGameCommit::NotOver;
   if (p.session.GameKind == "E") return FinishedGameCommit::Exhibition;
   const ScheduleGameRecord* entry = ScheduleEntry(p);
   if (g.GamePosted == "Y" || (entry && entry->ScheduledGameStatus == 'P')) return FinishedGameCommit::Refused;
-  Journal j(p.folders.ActiveLeagueFolder);
   WorkingSet& w = *p.working;
   for (int slot = 1; slot <= 2; ++slot) {
     w.TeamSlot = slot;
     w.CurrentTeam = w.SlotTeamNumber[U(slot)];
-    TeamSaveContext c = GatherTeamSaveContext(p);
-    SaveTeamInto(p, c, j);
+    SaveTeamInto(p, GatherTeamSaveContext(p), j);
   }
-  j.Commit();
   g.GamePosted = "Y";
-  NoteGameResultsWritten(p);
-  for (int slot = 1; slot <= 2; ++slot) p.working->RemovedFromRoster[U(slot)].clear();
   g.SavedGameFilesExist = 0;
   return FinishedGameCommit::Posted;
 }
 
+FinishedGameCommit CommitFinishedGame(Program& p) {
+  Journal j(p.folders.ActiveLeagueFolder);
+  const FinishedGameCommit result = QueueFinishedGame(p, j);
+  if (result != FinishedGameCommit::Posted) return result;
+  try {
+    j.Commit();
+  } catch (...) {
+    // Nothing was written: the game is still to be posted.
+    p.game->GamePosted = "N";
+    throw;
+  }
+  NoteGameResultsWritten(p);
+  for (int slot = 1; slot <= 2; ++slot) p.working->RemovedFromRoster[U(slot)].clear();
+  return FinishedGameCommit::Posted;
+}
 }  // namespace bb

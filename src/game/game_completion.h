@@ -29,5 +29,10 @@ enum class FinishedGameCommit {
 // GamePosted "Y", committed together. A second call for the same game is refused,
 // as is a game whose schedule entry is already played.
 FinishedGameCommit CommitFinishedGame(Program& p);
+// The same added to a commit the caller makes: auto-play posts a date's games
+// together. A team plays at most once in one such commit (its files are read
+// again only after it). After the commit NoteGameResultsWritten brings the
+// played-games table up to date.
+FinishedGameCommit QueueFinishedGame(Program& p, Journal& j);
 
 }  // namespace bb

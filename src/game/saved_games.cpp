@@ -26,6 +26,8 @@ void SaveUnder(Program& p, SavedGameNameKind kind) {
 void SaveGameInProgress(Program& p) {
   GameState& g = *p.game;
   if (g.QuickPlayMode == 1 || p.session.InternetClientFlag == "Y") return;
+  // Without a league folder to keep it in there is no saved game.
+  if (p.folders.ActiveLeagueFolder.empty() || !FolderExists(p.folders.ActiveLeagueFolder)) return;
   if (g.SavedGameName.empty()) g.SavedGameName = SavedGameFileName(p, SavedGameNameKind::AfterPlay);
   const std::string file = DatedSavedGameFileName(p, g.SavedGameName);
   if (!IsBareName(file)) return;

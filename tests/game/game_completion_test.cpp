@@ -114,6 +114,70 @@ TEST_F(PostingFixture, AFinishedGameIsPostedOnce) {
   EXPECT_EQ(test::Snapshot(t.league()), after);
 }
 
+// A played-games file whose length is not a whole number of records still gives
+// the next whole record number.
+TEST_F(PostingFixture, APartialLastRecordStillGivesTheNextWholeNumber) {
+  Program& p = t.p();
+  WriteWholeFile(p.LeagueFile(kScoresFileName), Bytes(1500, 0));
+  PlayScheduledGame();
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  EXPECT_EQ(p.game->NextScoresRecord, 3);
+  EXPECT_TRUE(FileExists(p.LeagueFile("BOX3.BOX")));
+  EXPECT_EQ(FileLength(p.LeagueFile(kScoresFileName)), 3000u);
+}
+
+// A playoff game is posted with game type "P" and leaves the schedule alone.
+TEST_F(PostingFixture, APlayoffGameWritesNoScheduleEntry) {
+  Program& p = t.p();
+  const Bytes schedule = ReadWholeFile(p.LeagueFile(p.calendar->ScheduleFileName));
+  StartHeadlessGame(p, HeadlessGameSetup{10, 2, "L", "N", 0});
+  ASSERT_TRUE(PlayHeadlessGame(p).finished);
+  GameState& g = *p.game;
+  g.PlayoffGameFlag = "Y";
+  g.GamePlayoffSeries = 13;
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  Bytes rec;
+  ReadRecord(p.LeagueFile(kScoresFileName), 1, kGameResultRecordLength, rec);
+  EXPECT_EQ(DecodeGameResult(rec).ResultGameKind, 'P');
+  EXPECT_EQ(DecodeGameResult(rec).ScheduleIndexOfGame, 0);
+  EXPECT_EQ(ReadWholeFile(p.LeagueFile(p.calendar->ScheduleFileName)), schedule);
+  EXPECT_EQ(g.GamePlayoffRound, 3);
+  test::TestProgram reader;
+  reader.p().folders.ActiveLeagueFolder = t.league();
+  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX"), BoxReadResult::Read);
+  EXPECT_EQ(reader.p().game->BoxSet.BoxHeaderRecord.PlayoffRound, 3);
+  EXPECT_EQ(reader.p().game->BoxSet.BoxHeaderRecord.PlayoffFlag, "Y");
+}
+
+// Games queued in one commit take consecutive played-game records and box-score
+// names; nothing reaches the files before the commit.
+TEST_F(PostingFixture, GamesQueuedTogetherTakeConsecutiveRecords) {
+  Program& p = t.p();
+  CalendarState& c = *p.calendar;
+  c.ScheduleTable.push_back(c.ScheduleTable[1]);
+  c.ScheduleTable[2].ScheduledDay = 16;
+  c.ScheduledGameCount = 2;
+  WriteRecord(p.LeagueFile(c.ScheduleFileName), 2, kScheduleRecordLength, EncodeScheduleGame(c.ScheduleTable[2]));
+  LoadGameScores(p);
+  const test::Folder before = test::Snapshot(t.league());
+  Journal j(t.league());
+  for (int entry = 1; entry <= 2; ++entry) {
+    StartHeadlessGame(p, HeadlessGameSetup{6, 14 + entry, "L", "N", entry});
+    ASSERT_TRUE(PlayHeadlessGame(p).finished);
+    ASSERT_EQ(QueueFinishedGame(p, j), FinishedGameCommit::Posted);
+    EXPECT_EQ(p.game->NextScoresRecord, entry);
+  }
+  EXPECT_EQ(test::Snapshot(t.league()).count("BOX1.BOX"), 0u);
+  EXPECT_EQ(before.count(kScoresFileName), test::Snapshot(t.league()).count(kScoresFileName));
+  j.Commit();
+  NoteGameResultsWritten(p);
+  EXPECT_EQ(c.GameResultCount, 2);
+  EXPECT_EQ(TrimRight(c.GameResultTable[2].BoxScoreName), "BOX2");
+  EXPECT_EQ(c.GameResultTable[2].ScheduleIndexOfGame, 2);
+  EXPECT_TRUE(FileExists(p.LeagueFile("BOX1.BOX")));
+  EXPECT_TRUE(FileExists(p.LeagueFile("BOX2.BOX")));
+}
+
 TEST_F(PostingFixture, AnExhibitionGameChangesNoFile) {
   Program& p = t.p();
   const test::Folder before = test::Snapshot(t.league());

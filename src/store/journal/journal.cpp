@@ -1,5 +1,6 @@
 #include "store/journal/journal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -249,6 +250,14 @@ std::string Journal::NameIn(const fs::path& file) const {
     throw std::invalid_argument("journal entry outside its folder: " + file.string());
   }
   return name;
+}
+
+std::uint64_t Journal::QueuedLength(const fs::path& file) const {
+  const std::string name = file.filename().string();
+  std::uint64_t end = 0;
+  for (const auto& e : entries_)
+    if (e.Kind == EntryKind::Write && e.Name == name) end = std::max<std::uint64_t>(end, e.Offset + e.Data.size());
+  return end;
 }
 
 void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t length, const Bytes& bytes) {

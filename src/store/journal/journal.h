@@ -34,6 +34,9 @@ class Journal {
 
   const std::filesystem::path& Folder() const { return folder_; }
   bool Empty() const { return entries_.empty(); }
+  // The length `file` will have once the queued writes to it are applied, as far as
+  // they reach (0 when none is queued): records appended in this journal count.
+  std::uint64_t QueuedLength(const std::filesystem::path& file) const;
 
   // Record n (1-based) of `length` bytes; `bytes` must hold at least that many.
   void WriteRecord(const std::filesystem::path& file, std::int64_t n, std::size_t length, const Bytes& bytes);
