@@ -20,6 +20,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/game_completion.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
   auto seasonStart = Clock::now(), tenthStart = seasonStart;
   const double cpuStart = CpuSeconds();
   double tenthCpu = cpuStart;
+  long long tenthListings = FolderListings();
   int posted = 0, unfinished = 0, commits = 0;
   const bool each = argc > 2 && std::string(argv[2]) == "each";
   Journal day(p.folders.ActiveLeagueFolder);
@@ -162,12 +164,14 @@ int main(int argc, char** argv) {
     if (n % tenth == 0 || n == total) {
       auto now = Clock::now();
       const double cpu = CpuSeconds();
-      std::printf("%5d  %5d  %7.2f  %11.2f  %8s  %12llu\n", (n + tenth - 1) / tenth, n,
-                  std::chrono::duration<double>(now - tenthStart).count(), cpu - tenthCpu, "-",
+      const long long listings = FolderListings();
+      std::printf("%5d  %5d  %7.2f  %11.2f  %8lld  %12llu\n", (n + tenth - 1) / tenth, n,
+                  std::chrono::duration<double>(now - tenthStart).count(), cpu - tenthCpu, listings - tenthListings,
                   static_cast<unsigned long long>(FolderBytes(p.folders.ActiveLeagueFolder)));
       std::fflush(stdout);
       tenthStart = now;
       tenthCpu = cpu;
+      tenthListings = listings;
     }
   }
   double seconds = std::chrono::duration<double>(Clock::now() - seasonStart).count();

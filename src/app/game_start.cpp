@@ -23,6 +23,7 @@
 #include "program/settings_state.h"
 #include "store/team/team_io.h"
 #include "store/records/team_record.h"
+#include "store/save_failure.h"
 #include "store/settings/text_tables.h"
 #include "program/working_set.h"
 
@@ -152,8 +153,13 @@ int RefreshTeamsOncePerSeason(Program& p) {
     w.TeamSlot = 1;
     w.CurrentTeam = team;
     w.SlotTeamNumber[1] = team;
-    LoadTeam(p);
-    SaveTeam(p);
+    // A failed write (the load's repairs or the save) is told once and the refresh
+    // is tried again next time.
+    if (!SaveOrTell(p, "The team " + Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity), [&] {
+          LoadTeam(p);
+          SaveTeam(p);
+        }))
+      return refreshed;
     ++refreshed;
   }
   rules.SeasonTeamsRefreshed = kSeasonRefreshedStamp;

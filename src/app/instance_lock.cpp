@@ -27,7 +27,9 @@ DataRootLock& DataRootLock::operator=(DataRootLock&& other) noexcept {
 
 DataRootLock::Result DataRootLock::Acquire(const std::filesystem::path& file) {
   Release();
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A link in the lock file's place is not followed (it could point anywhere), and
+  // a folder of that name cannot be locked: both leave the lock unavailable.
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return Result::Unavailable;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
@@ -48,10 +50,23 @@ bool LockDataRoot(Program& p, DataRootLock& lock) {
   ReadDataDrive(p);
   CheckDataFoldersAndPackages(p);
   std::filesystem::path file = InFolder(p.DataRoot(), kInstanceLockFile);
-  if (lock.Acquire(file) != DataRootLock::Result::Busy) return true;
-  std::string text = "Another copy of the program is already using " + p.DataRoot().string() +
-                     ".\rOnly one copy at a time can work on the same data.";
-  p.Prompt().Message(text, "Already Running", PromptButtons::Ok, PromptIcon::Critical);
+  switch (lock.Acquire(file)) {
+    case DataRootLock::Result::Held:
+      return true;
+    case DataRootLock::Result::Busy:
+      p.Prompt().Message("Another copy of the program is already using " + p.DataRoot().string() +
+                             ".\rOnly one copy at a time can work on the same data.",
+                         "Already Running", PromptButtons::Ok, PromptIcon::Critical);
+      return false;
+    case DataRootLock::Result::Unavailable:
+      break;
+  }
+  // Without the lock the program cannot tell whether another copy is writing the
+  // same files, so it does not run.
+  p.Prompt().Message("The lock file " + file.string() +
+                         " cannot be opened, so the program cannot make sure no other copy is using " +
+                         p.DataRoot().string() + ".\rRemove whatever stands in its place and start the program again.",
+                     "Cannot Start", PromptButtons::Ok, PromptIcon::Critical);
   return false;
 }
 

@@ -22,7 +22,8 @@ class DataRootLock {
 
   enum class Result { Held, Busy, Unavailable };
   // Takes the lock on `file` (created when missing): Busy when another process
-  // holds it, Unavailable when the file cannot be opened at all.
+  // holds it, Unavailable when the file cannot be opened at all (a folder or a
+  // symbolic link in its place, a folder that cannot be written).
   Result Acquire(const std::filesystem::path& file);
   bool Held() const { return fd_ >= 0; }
   void Release();
@@ -32,9 +33,9 @@ class DataRootLock {
 };
 
 // Settles the data drive and its folders and takes the lock of its data root.
-// False when another copy of the program holds it; the person is told so. A data
-// root that cannot take a lock file at all is left to the settings loader, which
-// tells the person and falls back.
+// False when another copy of the program holds it, or when the lock file cannot be
+// opened at all (then no copy can tell whether another one runs); the person is
+// told which.
 bool LockDataRoot(Program& p, DataRootLock& lock);
 
 }  // namespace bb

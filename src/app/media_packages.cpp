@@ -17,7 +17,14 @@ namespace {
 constexpr int kEditionBase = 2015;
 constexpr const char* kProgramTitle = "Varnix! PC Baseball";
 
-PackageInstall InstallPackage(Program& p, const char* archiveName, const fs::path& folder) {
+// What each kind of package may unpack to: far above what the shipped packages
+// hold, far below what fills a disk.
+constexpr std::uint64_t kMiB = 1ull << 20;
+constexpr ZipLimits kStadiumLimits{32 * kMiB, 512 * kMiB, 5000};
+constexpr ZipLimits kSoundLimits{64 * kMiB, 512 * kMiB, 10000};
+constexpr ZipLimits kLogoLimits{8 * kMiB, 256 * kMiB, 10000};
+
+PackageInstall InstallPackage(Program& p, const char* archiveName, const fs::path& folder, const ZipLimits& limits) {
   PackageInstall install;
   install.archiveName = archiveName;
   fs::path archive = p.ProgramFile(archiveName);
@@ -30,7 +37,7 @@ PackageInstall InstallPackage(Program& p, const char* archiveName, const fs::pat
     install.problem = "its media folder is not known";
     return install;
   }
-  ZipResult r = ExtractArchive(archive, folder);
+  ZipResult r = ExtractArchive(archive, folder, limits);
   if (r.ok) {
     install.outcome = PackageOutcome::Installed;
     return install;
@@ -70,12 +77,16 @@ bool Confirm(Program& p, const std::string& question) {
 }  // namespace
 
 PackageInstall InstallStadiumPackage(Program& p) {
-  return InstallPackage(p, kStadiumPackage, p.settings->BallparkPictureFolder);
+  return InstallPackage(p, kStadiumPackage, p.settings->BallparkPictureFolder, kStadiumLimits);
 }
 
-PackageInstall InstallSoundPackage(Program& p) { return InstallPackage(p, kSoundPackage, p.settings->SoundsFolder); }
+PackageInstall InstallSoundPackage(Program& p) {
+  return InstallPackage(p, kSoundPackage, p.settings->SoundsFolder, kSoundLimits);
+}
 
-PackageInstall InstallLogoPackage(Program& p) { return InstallPackage(p, kLogoPackage, p.settings->TeamLogoFolder); }
+PackageInstall InstallLogoPackage(Program& p) {
+  return InstallPackage(p, kLogoPackage, p.settings->TeamLogoFolder, kLogoLimits);
+}
 
 bool InstallMediaForEdition(Program& p) {
   auto& record = p.settings->record;

@@ -51,10 +51,7 @@ std::vector<std::string> CurrentGameSavedFiles(Program& p) {
 }
 
 void DeleteCurrentGameHalFiles(Program& p) {
-  for (const std::string& name : CurrentGameSavedFiles(p)) {
-    std::error_code ec;
-    fs::remove(p.folders.ActiveLeagueFolder / name, ec);
-  }
+  for (const std::string& name : CurrentGameSavedFiles(p)) RemoveNoted(p.folders.ActiveLeagueFolder / name);
 }
 
 }  // namespace bb

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -293,7 +294,8 @@ bool BuildEraTableFile(const fs::path& eraFolder, const fs::path& programFolder,
       LoadEraTable(p);
       ok = ImportAndSettleEraData(p, problem);
       if (ok) {
-        fs::rename(p.ProgramFile(kEraFileName), InFolder(programFolder, kEraFileName));
+        if (!RenameNoted(p.ProgramFile(kEraFileName), InFolder(programFolder, kEraFileName)))
+          throw std::runtime_error("the era table cannot be moved into " + programFolder.string());
       }
     } catch (const std::exception& e) {
       SetProblem(problem, e.what());

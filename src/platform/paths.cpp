@@ -1,5 +1,8 @@
 #include "platform/paths.h"
 
+#include "platform/folder_index.h"
+
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
@@ -18,8 +21,9 @@ char DriveLetter(std::string_view drive) {
   return 'C';
 }
 
-// Case-folded listing of one folder, rebuilt when the folder's modification time changes
-// (every create, rename or delete in it changes that time).
+// Case-folded listing of one folder. `stamp` is the folder's modification time the
+// listing is known to match: every create, rename or delete in the folder changes
+// that time, so a different time means the folder changed since.
 struct FolderIndex {
   fs::file_time_type stamp;
   std::unordered_map<std::string, std::string> names;  // folded -> actual
@@ -27,28 +31,104 @@ struct FolderIndex {
 
 std::mutex gIndexMutex;
 std::unordered_map<std::string, FolderIndex> gIndexes;
+std::atomic<long long> gListings{0};
+
+void ListFolder(const fs::path& folder, FolderIndex& index, fs::file_time_type stamp) {
+  index.names.clear();
+  index.stamp = stamp;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    index.names.emplace(FoldCase(n), n);
+  }
+  ++gListings;
+}
 
 bool LookUpFolded(const fs::path& folder, const std::string& name, std::string& actual) {
   std::error_code ec;
   auto stamp = fs::last_write_time(folder, ec);
   if (ec) return false;
   std::lock_guard<std::mutex> lock(gIndexMutex);
-  auto& index = gIndexes[folder.string()];
-  if (index.names.empty() || index.stamp != stamp) {
-    index.names.clear();
-    index.stamp = stamp;
-    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-      std::string n = it->path().filename().string();
-      index.names.emplace(FoldCase(n), n);
-    }
-  }
+  auto [entry, made] = gIndexes.try_emplace(folder.string());
+  FolderIndex& index = entry->second;
+  if (made || index.stamp != stamp) ListFolder(folder, index, stamp);
   auto found = index.names.find(FoldCase(name));
   if (found == index.names.end()) return false;
   actual = found->second;
   return true;
 }
 
+// Brings the index of `file`'s folder up to date with a change the program made.
+void NoteChange(const fs::path& file, FolderTime before, bool added) {
+  fs::path folder = file.parent_path();
+  std::string name = file.filename().string();
+  std::lock_guard<std::mutex> lock(gIndexMutex);
+  auto entry = gIndexes.find(folder.string());
+  if (entry == gIndexes.end()) return;
+  FolderIndex& index = entry->second;
+  if (index.stamp != before) {
+    // Changed by another hand as well: the listing no longer tells what is there.
+    gIndexes.erase(entry);
+    return;
+  }
+  std::string folded = FoldCase(name);
+  if (added) {
+    index.names[folded] = name;
+  } else {
+    auto found = index.names.find(folded);
+    if (found != index.names.end() && found->second == name) index.names.erase(found);
+  }
+  index.stamp = FolderTimeOf(folder);
+}
+
 }  // namespace
+
+FolderTime FolderTimeOf(const fs::path& folder) {
+  std::error_code ec;
+  auto stamp = fs::last_write_time(folder, ec);
+  return ec ? FolderTime{} : stamp;
+}
+
+FolderTime FolderTimeOfFile(const fs::path& file) { return FolderTimeOf(file.parent_path()); }
+
+void NoteAdded(const fs::path& file, FolderTime before) { NoteChange(file, before, true); }
+
+void NoteRemoved(const fs::path& file, FolderTime before) { NoteChange(file, before, false); }
+
+bool RenameNoted(const fs::path& from, const fs::path& to) {
+  FolderTime beforeFrom = FolderTimeOfFile(from);
+  FolderTime beforeTo = from.parent_path() == to.parent_path() ? beforeFrom : FolderTimeOfFile(to);
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) return false;
+  NoteRemoved(from, beforeFrom);
+  // Within one folder the removal above already brought the index to the new time.
+  NoteAdded(to, from.parent_path() == to.parent_path() ? FolderTimeOfFile(to) : beforeTo);
+  return true;
+}
+
+bool RemoveNoted(const fs::path& file) {
+  FolderTime before = FolderTimeOfFile(file);
+  std::error_code ec;
+  if (!fs::remove(file, ec) || ec) return false;
+  NoteRemoved(file, before);
+  return true;
+}
+
+bool MakeFolderNoted(const fs::path& folder) {
+  FolderTime before = FolderTimeOfFile(folder);
+  std::error_code ec;
+  if (!fs::create_directory(folder, ec) || ec) return false;
+  NoteAdded(folder, before);
+  return true;
+}
+
+void ForgetFolderIndexes() {
+  std::lock_guard<std::mutex> lock(gIndexMutex);
+  gIndexes.clear();
+}
+
+long long FolderListings() { return gListings.load(); }
 
 std::string FoldCase(std::string_view s) {
   std::string out(s);

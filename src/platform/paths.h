@@ -44,9 +44,32 @@ std::filesystem::path HomeFolder();
 
 // Resolves a path whose components may differ in letter case from what is on disk.
 // The name is tried as given first; only a miss consults a case-folded index of the
-// folder (kept per folder and rebuilt when the folder changes). Components that do
-// not exist are kept as given, so the result can be used to create a new file.
+// folder. The index follows the program's own changes (see NoteAdded below) and the
+// folder is listed again only when something else changed it, so a lookup costs the
+// same in a folder of ten files or of fifty thousand. Components that do not exist
+// are kept as given, so the result can be used to create a new file.
 std::filesystem::path ResolveCase(const std::filesystem::path& p);
+
+// The modification time of a folder (the epoch when it cannot be read). Code that
+// creates, replaces, renames or deletes a file takes it of the file's folder before
+// the change and hands it to NoteAdded or NoteRemoved after, so the folder's index
+// takes in the change instead of listing the folder again. When the folder had
+// changed in between by another hand, the index is dropped and rebuilt on next use.
+using FolderTime = std::filesystem::file_time_type;
+FolderTime FolderTimeOf(const std::filesystem::path& folder);
+FolderTime FolderTimeOfFile(const std::filesystem::path& file);  // of the file's folder
+void NoteAdded(const std::filesystem::path& file, FolderTime before);
+void NoteRemoved(const std::filesystem::path& file, FolderTime before);
+
+// The program's own renames, deletes and folder creations, done and noted in one
+// step. Each returns true when it did what it says.
+bool RenameNoted(const std::filesystem::path& from, const std::filesystem::path& to);
+bool RemoveNoted(const std::filesystem::path& file);
+bool MakeFolderNoted(const std::filesystem::path& folder);  // one level; false when it was there
+
+// How many times a folder has been listed for the index since the program started
+// (a measure for tests and benchmarks).
+long long FolderListings();
 
 // `name` inside `folder`, resolved case-insensitively.
 std::filesystem::path InFolder(const std::filesystem::path& folder, std::string_view name);

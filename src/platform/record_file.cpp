@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "platform/paths.h"
+
 namespace bb {
 namespace fs = std::filesystem;
 
@@ -60,7 +62,11 @@ void WriteRecord(const fs::path& file, std::int64_t n, std::size_t recordLength,
   if (n < 1) throw std::runtime_error("record number below 1 for " + file.string());
   if (buf.size() < recordLength) throw std::runtime_error("record buffer shorter than the record");
   FilePtr f(std::fopen(file.c_str(), "r+b"));
-  if (!f) f.reset(std::fopen(file.c_str(), "w+b"));
+  if (!f) {
+    FolderTime before = FolderTimeOfFile(file);
+    f.reset(std::fopen(file.c_str(), "w+b"));
+    if (f) NoteAdded(file, before);
+  }
   if (!f) throw std::runtime_error("cannot open " + file.string() + " for writing");
   long long offset = static_cast<long long>(n - 1) * static_cast<long long>(recordLength);
   // fseeko past the end followed by a write leaves a hole that reads as zeros.
@@ -74,20 +80,19 @@ void WriteWholeFile(const fs::path& file, const Bytes& content) {
   fs::path tmp = file;
   tmp += ".tmp-write";
   {
+    FolderTime before = FolderTimeOfFile(tmp);
     FilePtr f(std::fopen(tmp.c_str(), "wb"));
     if (!f) throw std::runtime_error("cannot create " + tmp.string());
+    NoteAdded(tmp, before);
     if ((!content.empty() && std::fwrite(content.data(), 1, content.size(), f.get()) != content.size()) ||
         std::fflush(f.get()) != 0) {
       f.reset();
-      std::error_code ec;
-      fs::remove(tmp, ec);
+      RemoveNoted(tmp);
       throw std::runtime_error("cannot write " + tmp.string());
     }
   }
-  std::error_code ec;
-  fs::rename(tmp, file, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
+  if (!RenameNoted(tmp, file)) {
+    RemoveNoted(tmp);
     throw std::runtime_error("cannot replace " + file.string());
   }
 }
@@ -96,10 +101,27 @@ Bytes ReadWholeFile(const fs::path& file) {
   Bytes out;
   FilePtr f(std::fopen(file.c_str(), "rb"));
   if (!f) return out;
+  // Read in one go when the length is known; a file that grows meanwhile is read on.
+  std::error_code ec;
+  auto expected = fs::file_size(file, ec);
+  if (!ec && expected > 0) {
+    out.resize(static_cast<std::size_t>(expected));
+    out.resize(std::fread(out.data(), 1, out.size(), f.get()));
+    if (out.size() < expected) return out;
+  }
   std::uint8_t chunk[65536];
   std::size_t got;
   while ((got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) out.insert(out.end(), chunk, chunk + got);
   return out;
+}
+
+bool CreateFileIfMissing(const fs::path& file) {
+  if (FileExists(file)) return true;
+  FolderTime before = FolderTimeOfFile(file);
+  FilePtr f(std::fopen(file.c_str(), "ab"));
+  if (!f) return false;
+  NoteAdded(file, before);
+  return std::fclose(f.release()) == 0;
 }
 
 void TruncateFile(const fs::path& file, std::uint64_t length) {

@@ -43,6 +43,10 @@ void WriteWholeFile(const std::filesystem::path& file, const Bytes& content);
 // Reads a whole file; an empty buffer for a missing file.
 Bytes ReadWholeFile(const std::filesystem::path& file);
 
+// Makes an empty file where none is (an existing file is left as it is). False when
+// there is no file afterwards.
+bool CreateFileIfMissing(const std::filesystem::path& file);
+
 // Cuts a file to a length (used where a file shrinks, e.g. a schedule rewritten shorter).
 void TruncateFile(const std::filesystem::path& file, std::uint64_t length);
 

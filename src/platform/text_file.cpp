@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 
 namespace bb {
@@ -39,8 +40,11 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 }
 
 void AppendLine(const std::filesystem::path& file, const std::string& line) {
+  bool existed = FileExists(file);
+  FolderTime before = existed ? FolderTime{} : FolderTimeOfFile(file);
   std::FILE* f = std::fopen(file.c_str(), "ab");
   if (!f) throw std::runtime_error("cannot append to " + file.string());
+  if (!existed) NoteAdded(file, before);
   std::string s = line + "\r\n";
   bool ok = std::fwrite(s.data(), 1, s.size(), f) == s.size();
   ok = std::fclose(f) == 0 && ok;

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -87,11 +88,19 @@ struct Entry {
   std::string name;
   std::vector<std::string> parts;
   bool folder = false;
+  std::uint64_t size = 0;  // the unpacked size the archive declares
 };
 
-// Reads the entry list, refusing names that would leave the target and links.
-bool CheckEntries(zip_t* z, std::vector<Entry>& entries, ZipResult& result) {
+// Reads the entry list, refusing names that would leave the target, links, and
+// entries past the limits.
+bool CheckEntries(zip_t* z, const ZipLimits& limits, std::vector<Entry>& entries, ZipResult& result) {
   zip_int64_t count = zip_get_num_entries(z, 0);
+  if (count < 0 || static_cast<std::uint64_t>(count) > limits.entries) {
+    result.error = "the archive holds more than " + std::to_string(limits.entries) + " entries";
+    return false;
+  }
+  std::uint64_t total = 0;
+  bool tooBig = false;
   for (zip_int64_t i = 0; i < count; ++i) {
     auto index = static_cast<zip_uint64_t>(i);
     const char* raw = zip_get_name(z, index, ZIP_FL_ENC_GUESS);
@@ -100,17 +109,46 @@ bool CheckEntries(zip_t* z, std::vector<Entry>& entries, ZipResult& result) {
       result.refused.push_back(name);
       continue;
     }
-    entries.push_back(Entry{index, name, Components(name), IsDirectoryEntry(name)});
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+      result.refused.push_back(name);
+      continue;
+    }
+    bool folder = IsDirectoryEntry(name);
+    std::uint64_t size = folder ? 0 : st.size;
+    if (size > limits.entryBytes || size > limits.totalBytes - std::min(total, limits.totalBytes)) {
+      result.refused.push_back(name);
+      tooBig = true;
+      continue;
+    }
+    total += size;
+    entries.push_back(Entry{index, name, Components(name), folder, size});
   }
   if (result.refused.empty()) return true;
-  result.error = "the archive holds entries that would be written outside its folder";
+  result.error = tooBig ? "the archive would unpack to more than its kind of package may hold"
+                        : "the archive holds entries that would be written outside its folder";
   return false;
 }
+
+// What an unpacking has written so far, to be undone when it cannot finish.
+struct Unpacking {
+  std::vector<fs::path> madeFolders;
+  std::vector<std::pair<fs::path, fs::path>> parts;  // written part -> its place
+
+  void Undo() {
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) RemoveNoted(it->first);
+    // Folders made for the package go again when they stayed empty (deepest first).
+    for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) RemoveNoted(*it);
+    parts.clear();
+    madeFolders.clear();
+  }
+};
 
 // The folder for the given components below `target`, made as needed. Existing
 // folders are found whatever their letter case; a link on the way is not followed.
 bool MakeFolders(const fs::path& target, const std::vector<std::string>& parts, std::size_t count, fs::path& folder,
-                 std::string& error) {
+                 Unpacking& unpacking, std::string& error) {
   folder = target;
   for (std::size_t k = 0; k < count; ++k) {
     fs::path next = InFolder(folder, parts[k]);
@@ -119,8 +157,8 @@ bool MakeFolders(const fs::path& target, const std::vector<std::string>& parts, 
       error = "the folder " + next.string() + " is a link and is not written through";
       return false;
     }
-    if (!fs::exists(next, ec)) fs::create_directory(next, ec);
-    if (ec || !fs::is_directory(next, ec)) {
+    if (!fs::exists(next, ec) && MakeFolderNoted(next)) unpacking.madeFolders.push_back(next);
+    if (!fs::is_directory(next, ec)) {
       error = "the folder " + next.string() + " cannot be made";
       return false;
     }
@@ -129,53 +167,55 @@ bool MakeFolders(const fs::path& target, const std::vector<std::string>& parts, 
   return true;
 }
 
-bool CopyEntry(zip_t* z, const Entry& entry, const fs::path& file, std::string& error) {
+// Writes an entry to `part`, never more bytes than the entry declares.
+bool CopyEntry(zip_t* z, const Entry& entry, const fs::path& part, std::string& error) {
   EntryHandle in(zip_fopen_index(z, entry.index, 0));
   if (!in) {
     error = "the entry " + entry.name + " cannot be read (" + zip_error_strerror(zip_get_error(z)) + ")";
     return false;
   }
-  fs::path part = file;
-  part += kPartSuffix;
-  std::error_code ec;
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "the file " + part.string() + " cannot be written";
+  std::ofstream out(part, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "the file " + part.string() + " cannot be written";
+    return false;
+  }
+  std::array<char, 65536> buffer{};
+  std::uint64_t written = 0;
+  for (;;) {
+    zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
+    if (n < 0) {
+      error = "the entry " + entry.name + " is damaged (" + zip_file_strerror(in.get()) + ")";
       return false;
     }
-    std::array<char, 65536> buffer{};
-    for (;;) {
-      zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
-      if (n < 0) {
-        error = "the entry " + entry.name + " is damaged (" + zip_file_strerror(in.get()) + ")";
-        out.close();
-        fs::remove(part, ec);
-        return false;
-      }
-      if (n == 0) break;
-      out.write(buffer.data(), n);
-      if (!out) {
-        error = "the file " + file.string() + " cannot be written (is the disk full?)";
-        out.close();
-        fs::remove(part, ec);
-        return false;
-      }
+    if (n == 0) break;
+    written += static_cast<std::uint64_t>(n);
+    if (written > entry.size) {
+      error = "the entry " + entry.name + " unpacks to more than the " + std::to_string(entry.size) +
+              " bytes it declares";
+      return false;
+    }
+    out.write(buffer.data(), n);
+    if (!out) {
+      error = "the file " + part.string() + " cannot be written (is the disk full?)";
+      return false;
     }
   }
-  fs::rename(part, file, ec);
-  if (ec) {
-    error = "the file " + file.string() + " cannot be replaced (" + ec.message() + ")";
-    fs::remove(part, ec);
+  out.close();
+  if (!out) {
+    error = "the file " + part.string() + " cannot be written (is the disk full?)";
+    return false;
+  }
+  if (written != entry.size) {
+    error = "the entry " + entry.name + " is shorter than it declares";
     return false;
   }
   return true;
 }
 
-bool ExtractEntry(zip_t* z, const Entry& entry, const fs::path& target, ZipResult& result) {
+bool ExtractEntry(zip_t* z, const Entry& entry, const fs::path& target, Unpacking& unpacking, ZipResult& result) {
   std::size_t folders = entry.folder ? entry.parts.size() : entry.parts.size() - 1;
   fs::path folder;
-  if (!MakeFolders(target, entry.parts, folders, folder, result.error)) return false;
+  if (!MakeFolders(target, entry.parts, folders, folder, unpacking, result.error)) return false;
   if (entry.folder) return true;
   fs::path file = InFolder(folder, entry.parts.back());
   std::error_code ec;
@@ -183,8 +223,33 @@ bool ExtractEntry(zip_t* z, const Entry& entry, const fs::path& target, ZipResul
     result.error = "a folder " + file.string() + " stands where the file " + entry.name + " goes";
     return false;
   }
-  if (!CopyEntry(z, entry, file, result.error)) return false;
-  ++result.filesWritten;
+  // Each entry has a part of its own, so two entries for one place both arrive and
+  // the later one wins, as it would written one after the other.
+  fs::path part = file;
+  part += kPartSuffix + std::to_string(entry.index);
+  FolderTime before = FolderTimeOfFile(part);
+  bool copied = CopyEntry(z, entry, part, result.error);
+  if (FileExists(part)) {
+    NoteAdded(part, before);
+    unpacking.parts.emplace_back(part, file);
+  }
+  return copied;
+}
+
+// Moves every written part into its place.
+bool PlaceParts(Unpacking& unpacking, ZipResult& result) {
+  for (std::size_t k = 0; k < unpacking.parts.size(); ++k) {
+    const auto& [part, file] = unpacking.parts[k];
+    if (!RenameNoted(part, file)) {
+      result.error = "the file " + file.string() + " cannot be replaced";
+      // What is in place stays; the parts not yet placed go.
+      unpacking.parts.erase(unpacking.parts.begin(), unpacking.parts.begin() + static_cast<std::ptrdiff_t>(k));
+      unpacking.madeFolders.clear();
+      unpacking.Undo();
+      return false;
+    }
+    ++result.filesWritten;
+  }
   return true;
 }
 
@@ -217,22 +282,26 @@ bool IsSafeEntryName(std::string_view name) {
   return true;
 }
 
-ZipResult ExtractArchive(const fs::path& archive, const fs::path& target) {
+ZipResult ExtractArchive(const fs::path& archive, const fs::path& target, const ZipLimits& limits) {
   ZipResult result;
   ZipHandle z = OpenForReading(archive, result.error);
   if (!z) return result;
   std::vector<Entry> entries;
-  if (!CheckEntries(z.get(), entries, result)) return result;
+  if (!CheckEntries(z.get(), limits, entries, result)) return result;
   std::error_code ec;
   fs::create_directories(target, ec);
   if (!FolderExists(target)) {
     result.error = "the folder " + target.string() + " cannot be made";
     return result;
   }
+  Unpacking unpacking;
   for (const Entry& entry : entries) {
-    if (!ExtractEntry(z.get(), entry, target, result)) return result;
+    if (!ExtractEntry(z.get(), entry, target, unpacking, result)) {
+      unpacking.Undo();
+      return result;
+    }
   }
-  result.ok = true;
+  result.ok = PlaceParts(unpacking, result);
   return result;
 }
 
@@ -279,9 +348,8 @@ ZipResult CreateArchive(const fs::path& archive, const std::vector<ZipSource>& f
     return result;
   }
   z.release();  // closed and freed by zip_close
-  fs::rename(part, archive, ec);
-  if (ec) {
-    result.error = "the archive " + archive.string() + " cannot be replaced (" + ec.message() + ")";
+  if (!RenameNoted(part, archive)) {
+    result.error = "the archive " + archive.string() + " cannot be replaced";
     fs::remove(part, ec);
     return result;
   }

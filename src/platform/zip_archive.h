@@ -3,6 +3,7 @@
 // members), so unpacking never writes anywhere but below its target folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,13 +22,24 @@ struct ZipResult {
 // no drive letter, no ".." component, either separator accepted, not empty.
 bool IsSafeEntryName(std::string_view name);
 
+// How much an archive may unpack to. Each kind of package has its own, so that a
+// small archive that unpacks to gigabytes is refused before it fills the disk.
+struct ZipLimits {
+  std::uint64_t entryBytes = 64ull << 20;   // one unpacked file
+  std::uint64_t totalBytes = 512ull << 20;  // all unpacked files together
+  std::uint64_t entries = 20000;            // entries in the archive
+};
+
 // Unpacks every entry of `archive` below `target` (created when missing). Folders
 // stored in the archive are recreated; existing files of the same name (in any
 // letter case) are replaced. Before anything is written every entry is checked:
-// when one is unsafe (absolute, "..", a link) nothing is unpacked and the result
-// lists the refused entries. Each file is written to a temporary name and renamed
-// into place, so a failure never leaves a half-written file.
-ZipResult ExtractArchive(const std::filesystem::path& archive, const std::filesystem::path& target);
+// when one is unsafe (absolute, "..", a link) or declares more bytes than `limits`
+// allow, nothing is unpacked and the result lists the refused entries. Every file
+// is first written whole beside its place under a temporary name, and no entry may
+// unpack to more bytes than it declares; only when all of them are written are
+// they renamed into place, so a failure leaves the old files as they were.
+ZipResult ExtractArchive(const std::filesystem::path& archive, const std::filesystem::path& target,
+                         const ZipLimits& limits = {});
 
 struct ZipSource {
   std::filesystem::path file;  // the file to pack

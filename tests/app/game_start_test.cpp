@@ -7,6 +7,7 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
+#include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
 #include "program/rules_state.h"
@@ -14,6 +15,7 @@
 #include "store/settings/text_tables.h"
 #include "store/team_load_fixture.h"
 #include "program/working_set.h"
+#include "support/full_disk.h"
 #include "support/test_program.h"
 #include "app/remembered_league.h"
 
@@ -99,6 +101,24 @@ TEST_F(GameStartTest, AnotherLeagueRulesFileIsRefreshedAgain) {
   t.p().rules->LeagueRules.SeasonTeamsRefreshed = 98;
   EXPECT_EQ(RefreshTeamsOncePerSeason(t.p()), 2);
   EXPECT_EQ(RefreshTeamsOncePerSeason(t.p()), 0);
+}
+
+TEST_F(GameStartTest, ARefreshThatCannotSaveIsToldOnceAndTriedAgainLater) {
+  test::WriteFixtureLeague(t.p());
+  test::RememberActiveLeague(t.p());
+  t.p().rules->LeagueRules.SeasonTeamsRefreshed = 98;
+  LoadGameScores(t.p());  // the played games and playoffs as a league has them
+  const Bytes teams = ReadWholeFile(t.p().LeagueFile(kTeamFileName));
+  t.prompts().ExpectMessage("The team Springfield could not be saved");
+  {
+    test::FullDisk full;
+    EXPECT_EQ(RefreshTeamsOncePerSeason(t.p()), 0);
+  }
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  EXPECT_EQ(t.prompts().Shown().size(), 1u);
+  EXPECT_EQ(t.p().rules->LeagueRules.SeasonTeamsRefreshed, 98);
+  EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kTeamFileName)), teams);
+  EXPECT_EQ(RefreshTeamsOncePerSeason(t.p()), 2);
 }
 
 TEST_F(GameStartTest, APlayoffGameSetsItsFlagsAndSavesTheBracketsAfterwards) {

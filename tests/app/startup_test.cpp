@@ -247,6 +247,31 @@ TEST(InstanceLock, ASecondCopyOnTheSameDataRootIsRefused) {
   EXPECT_TRUE(LockDataRoot(second.p(), later));
 }
 
+TEST(InstanceLock, ALockFileThatCannotBeOpenedRefusesToRun) {
+  struct Case {
+    const char* what;
+    bool link;  // a symbolic link in the lock file's place, else a folder
+  };
+  for (const Case& c : {Case{"a folder", false}, Case{"a link", true}}) {
+    test::TestProgram t;
+    fs::path root = t.p().DataRoot();
+    fs::create_directories(root);
+    fs::path target = t.root() / "elsewhere.txt";
+    if (c.link) {
+      fs::create_symlink(target, root / kInstanceLockFile);
+    } else {
+      fs::create_directories(root / kInstanceLockFile);
+    }
+    t.prompts().ExpectMessage("cannot be opened");
+    DataRootLock lock;
+    EXPECT_FALSE(LockDataRoot(t.p(), lock)) << c.what;
+    EXPECT_FALSE(lock.Held()) << c.what;
+    EXPECT_TRUE(t.prompts().Failures().empty()) << c.what;
+    // The link was not followed: nothing was made where it points.
+    EXPECT_FALSE(fs::exists(target)) << c.what;
+  }
+}
+
 TEST(CommandBar, LabelsFillTheWidthWithTheirAdjustments) {
   CommandBar bar = BuildCommandBar(1500, 4, 128);
   ASSERT_EQ(bar.labels.size(), 14u);

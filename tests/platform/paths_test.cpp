@@ -1,9 +1,13 @@
 #include "platform/paths.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "platform/record_file.h"
+#include "platform/text_file.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -19,6 +23,59 @@ TEST(Paths, NamesResolveWhateverTheirCase) {
   // A file created after the folder was indexed is still found.
   std::ofstream(dir.path() / "League" / "Teamdata") << "y";
   EXPECT_EQ(InFolder(dir.path() / "league", "TEAMDATA"), dir.path() / "League" / "Teamdata");
+}
+
+// A name looked up in another case than any file has, so the lookup misses the name
+// as given and consults the folder's index.
+fs::path MissInAnotherCase(const fs::path& folder, int k) { return InFolder(folder, "NEW-" + std::to_string(k)); }
+
+TEST(Paths, TheIndexFollowsTheProgramsOwnChangesWithoutListingAgain) {
+  test::TempDir dir;
+  fs::path folder = dir.path() / "Box";
+  fs::create_directories(folder);
+  MissInAnotherCase(folder, 0);  // the folder's first listing
+  long long listed = FolderListings();
+  for (int k = 0; k < 300; ++k) {
+    // Each way the program makes a file, then a lookup that consults the index.
+    fs::path file = folder / ("box-" + std::to_string(k));
+    switch (k % 3) {
+      case 0: WriteWholeFile(file, Bytes{1, 2, 3}); break;
+      case 1: WriteRecord(file, 2, 4, Bytes{1, 2, 3, 4}); break;
+      default: AppendLine(file, "line"); break;
+    }
+    ASSERT_EQ(InFolder(folder, "BOX-" + std::to_string(k)), file);
+    ASSERT_EQ(MissInAnotherCase(folder, k), folder / ("NEW-" + std::to_string(k)));
+  }
+  EXPECT_EQ(FolderListings(), listed);
+  // Renames and deletes are followed as well.
+  ASSERT_TRUE(RenameNoted(folder / "box-0", folder / "Renamed"));
+  EXPECT_EQ(InFolder(folder, "RENAMED"), folder / "Renamed");
+  EXPECT_EQ(InFolder(folder, "BOX-0"), folder / "BOX-0");
+  ASSERT_TRUE(RemoveNoted(folder / "box-1"));
+  EXPECT_EQ(InFolder(folder, "BOX-1"), folder / "BOX-1");
+  ASSERT_TRUE(MakeFolderNoted(folder / "Sub"));
+  EXPECT_EQ(InFolder(folder, "sub"), folder / "Sub");
+  EXPECT_EQ(FolderListings(), listed);
+}
+
+TEST(Paths, AChangeByAnotherHandListsTheFolderAgain) {
+  test::TempDir dir;
+  fs::path folder = dir.path() / "League";
+  fs::create_directories(folder);
+  WriteWholeFile(folder / "Teamdata", Bytes{1});
+  EXPECT_EQ(InFolder(folder, "TEAMDATA"), folder / "Teamdata");
+  // Folder times may be coarse; let the clock move before the outside change.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  std::ofstream(folder / "Outside") << "x";
+  long long listed = FolderListings();
+  EXPECT_EQ(InFolder(folder, "OUTSIDE"), folder / "Outside");
+  EXPECT_EQ(FolderListings(), listed + 1);
+  // A change of the program's own after an outside one is not mistaken for the only one.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  std::ofstream(folder / "Second") << "x";
+  WriteWholeFile(folder / "Mine", Bytes{1});
+  EXPECT_EQ(InFolder(folder, "SECOND"), folder / "Second");
+  EXPECT_EQ(InFolder(folder, "MINE"), folder / "Mine");
 }
 
 TEST(Paths, WindowsPathsLandUnderTheMappedDrive) {

@@ -147,8 +147,113 @@ TEST(ZipArchive, MissingAndDamagedArchivesFailWithAReason) {
   WriteWholeFile(archive, bytes);
   ZipResult damaged = ExtractArchive(archive, target);
   EXPECT_FALSE(damaged.ok);
-  EXPECT_FALSE(fs::exists(target / "a.txt"));
-  EXPECT_FALSE(fs::exists(target / "a.txt.unzip-part"));
+  EXPECT_EQ(CountFiles(target), 0);
+}
+
+// Little-endian 32-bit value at `at`.
+void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) b[at + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v >> (8 * k));
+}
+
+// Every local and central header of the archive declares `size` unpacked bytes.
+void DeclareUnpackedSize(const fs::path& archive, std::uint32_t size) {
+  Bytes b = ReadWholeFile(archive);
+  for (std::size_t at = 0; at + 46 <= b.size(); ++at) {
+    if (b[at] != 'P' || b[at + 1] != 'K') continue;
+    if (b[at + 2] == 3 && b[at + 3] == 4) Put32(b, at + 22, size);
+    if (b[at + 2] == 1 && b[at + 3] == 2) Put32(b, at + 24, size);
+  }
+  WriteWholeFile(archive, b);
+}
+
+TEST(ZipArchive, APackagePastItsLimitsIsRefusedWholeBeforeAnythingIsWritten) {
+  test::TempDir dir;
+  fs::path target = dir.path() / "target";
+  fs::create_directories(target);
+  WriteWholeFile(target / "old.jpg", Bytes{'o', 'l', 'd'});
+  const ZipLimits limits{1 << 20, 1 << 20, 4};
+  struct Case {
+    const char* what;
+    std::vector<RawEntry> entries;
+  };
+  const std::string mebibyte(1 << 20, 0);
+  const std::string third(400 << 10, 0);
+  const std::vector<Case> cases = {
+      {"one file too big", {{"old.jpg", "new"}, {"bomb.bin", mebibyte + "x"}}},
+      {"too much together", {{"old.jpg", "new"}, {"a.bin", third}, {"b.bin", third}, {"c.bin", third}}},
+      {"too many entries", {{"old.jpg", "new"}, {"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
+  };
+  for (const Case& c : cases) {
+    fs::path archive = dir.path() / "bomb.zip";
+    WriteRawArchive(archive, c.entries);
+    ASSERT_LT(FileLength(archive), 20000u) << c.what;  // small archives, large unpacked
+    ZipResult r = ExtractArchive(archive, target, limits);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_FALSE(r.error.empty()) << c.what;
+    EXPECT_EQ(r.filesWritten, 0) << c.what;
+    EXPECT_EQ(CountFiles(target), 1) << c.what;
+    EXPECT_EQ(Read(target / "old.jpg"), "old") << c.what;
+  }
+  // Within the limits the same kind of archive unpacks.
+  fs::path fits = dir.path() / "fits.zip";
+  WriteRawArchive(fits, {{"old.jpg", "new"}, {"a.bin", third}, {"b.bin", third}});
+  ZipResult r = ExtractArchive(fits, target, limits);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(Read(target / "old.jpg"), "new");
+}
+
+TEST(ZipArchive, AnEntryLongerThanItDeclaresStopsAndNothingIsPlaced) {
+  test::TempDir dir;
+  fs::path target = dir.path() / "target";
+  fs::create_directories(target);
+  WriteWholeFile(target / "first.txt", Bytes{'o', 'l', 'd'});
+  fs::path archive = dir.path() / "liar.zip";
+  // Both entries claim 3 bytes; the second one's data is much longer.
+  WriteRawArchive(archive, {{"first.txt", "new"}, {"Sub/second.bin", std::string(300000, 'z')}});
+  DeclareUnpackedSize(archive, 3);
+  ZipResult r = ExtractArchive(archive, target, ZipLimits{1000, 1000, 10});
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.error.empty());
+  EXPECT_EQ(Read(target / "first.txt"), "old");
+  EXPECT_EQ(CountFiles(target), 1);
+  EXPECT_FALSE(fs::exists(target / "Sub"));
+}
+
+TEST(ZipArchive, ADamagedLaterEntryLeavesTheEarlierFilesAsTheyWere) {
+  test::TempDir dir;
+  fs::path target = dir.path() / "target";
+  fs::create_directories(target);
+  WriteWholeFile(target / "a.txt", Bytes{'o', 'l', 'd'});
+  fs::path archive = dir.path() / "half.zip";
+  std::string a = "new", b(4000, 'b');
+  int code = 0;
+  zip_t* z = zip_open(archive.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ASSERT_NE(z, nullptr);
+  zip_file_add(z, "a.txt", zip_source_buffer(z, a.data(), a.size(), 0), 0);
+  zip_int64_t i = zip_file_add(z, "b.txt", zip_source_buffer(z, b.data(), b.size(), 0), 0);
+  zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+  ASSERT_EQ(zip_close(z), 0);
+  Bytes bytes = ReadWholeFile(archive);
+  bytes[bytes.size() - 1000] ^= 1;  // inside b.txt's stored data, before the central directory
+  WriteWholeFile(archive, bytes);
+  ZipResult r = ExtractArchive(archive, target);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(Read(target / "a.txt"), "old");
+  EXPECT_EQ(CountFiles(target), 1);
+}
+
+TEST(ZipArchive, UnpackingManyFilesListsTheFolderOnce) {
+  test::TempDir dir;
+  std::vector<RawEntry> entries;
+  for (int k = 0; k < 400; ++k) entries.push_back({"Photos/p" + std::to_string(k) + ".jpg", "x"});
+  fs::path archive = dir.path() / "many.zip";
+  WriteRawArchive(archive, entries);
+  long long listed = FolderListings();
+  ZipResult r = ExtractArchive(archive, dir.path() / "target");
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.filesWritten, 400);
+  // Each folder the unpacking looks into is listed at most once, however many files arrive.
+  EXPECT_LE(FolderListings() - listed, 3);
 }
 
 TEST(ZipArchive, CreatingRefusesUnsafeNamesAndMissingFiles) {

@@ -136,7 +136,9 @@ std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
 
 class Fd {
  public:
-  Fd(const fs::path& file, int flags) : fd_(::open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Fd() = default;
+  Fd(const fs::path& file, int flags) { Open(file, flags); }
+  void Open(const fs::path& file, int flags) { fd_ = ::open(file.c_str(), flags | O_CLOEXEC, 0644); }
   ~Fd() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -146,7 +148,7 @@ class Fd {
   bool ok() const { return fd_ >= 0; }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 void WriteAll(int fd, const Bytes& data, std::uint64_t offset, const fs::path& file) {
@@ -175,28 +177,35 @@ void SyncFolder(const fs::path& folder) {
 
 void RemoveFile(const fs::path& file) {
   Step();
-  std::error_code ec;
-  fs::remove(file, ec);
+  RemoveNoted(file);
+}
+
+// Opens a file for writing, creating it when missing; a file it creates is told to
+// the folder's index so the next lookup needs no new listing.
+int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
+  const bool existed = FileExists(file);
+  FolderTime before = existed ? FolderTime{} : FolderTimeOfFile(file);
+  fd.Open(file, flags | O_CREAT);
+  if (fd.ok() && !existed) NoteAdded(file, before);
+  return fd.get();
 }
 
 void ApplyEntry(const fs::path& folder, const Journal::Entry& e) {
   Step();
   fs::path file = folder / e.Name;
   if (e.Kind == Journal::EntryKind::Remove) {
-    std::error_code ec;
-    fs::remove(file, ec);
+    RemoveNoted(file);
     return;
   }
   if (e.Kind == Journal::EntryKind::Rename) {
     fs::path from = folder / e.FromName;
     // Already renamed by an earlier, interrupted apply: nothing to do.
     if (!FileExists(from)) return;
-    std::error_code ec;
-    fs::rename(from, file, ec);
-    if (ec) throw std::runtime_error("cannot rename " + from.string() + ": " + ec.message());
+    if (!RenameNoted(from, file)) throw std::runtime_error("cannot rename " + from.string());
     return;
   }
-  Fd fd(file, O_WRONLY | O_CREAT);
+  Fd fd;
+  OpenForWrite(file, O_WRONLY, fd);
   if (!fd.ok()) Fail("cannot open", file);
   WriteAll(fd.get(), e.Data, e.Offset, file);
   if (e.Kind == Journal::EntryKind::Replace && ::ftruncate(fd.get(), static_cast<off_t>(e.Data.size())) != 0) {
@@ -294,7 +303,8 @@ void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
   newFiles_.push_back(temp);
   {
     Step();
-    Fd fd(temp, O_WRONLY | O_CREAT | O_TRUNC);
+    Fd fd;
+    OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
     if (!fd.ok()) Fail("cannot create", temp);
     WriteAll(fd.get(), content, 0, temp);
     Step();
@@ -308,10 +318,7 @@ void Journal::RemoveFile(const fs::path& file) {
 }
 
 void Journal::DropNewFiles() {
-  for (const auto& temp : newFiles_) {
-    std::error_code ec;
-    fs::remove(temp, ec);
-  }
+  for (const auto& temp : newFiles_) RemoveNoted(temp);
   newFiles_.clear();
 }
 
@@ -336,27 +343,24 @@ void Journal::Commit() {
   const fs::path committed = folder_ / kJournalFileName;
   {
     Step();
-    Fd fd(temp, O_WRONLY | O_CREAT | O_TRUNC);
+    Fd fd;
+    OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
     if (!fd.ok()) Fail("cannot create", temp);
     try {
       WriteAll(fd.get(), Serialize(), 0, temp);
       Step();
       if (::fsync(fd.get()) != 0) Fail("cannot sync", temp);
     } catch (...) {
-      std::error_code ec;
-      fs::remove(temp, ec);
+      RemoveNoted(temp);
       DropNewFiles();
       throw;
     }
   }
   Step();
-  if (::rename(temp.c_str(), committed.c_str()) != 0) {
-    int saved = errno;
-    std::error_code ec;
-    fs::remove(temp, ec);
+  if (!RenameNoted(temp, committed)) {
+    RemoveNoted(temp);
     DropNewFiles();
-    errno = saved;
-    Fail("cannot commit", committed);
+    throw std::runtime_error("cannot commit " + committed.string());
   }
   newFiles_.clear();
   SyncFolder(folder_);

@@ -10,6 +10,7 @@
 #include "program/program.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
 #include "program/settings_state.h"
@@ -33,13 +34,6 @@ fs::path WithSeparator(const fs::path& folder) {
   return fs::path(NormaliseFolderText(s));
 }
 
-// Opens a file for appending and closes it, so that it exists. False when that fails.
-bool TouchFile(const fs::path& file) {
-  std::FILE* f = std::fopen(file.c_str(), "ab");
-  if (!f) return false;
-  return std::fclose(f) == 0;
-}
-
 bool LooksLikeOldStylePath(const std::string& s) {
   bool driveLetter = s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':';
   return driveLetter || s.find('\\') != std::string::npos;
@@ -52,7 +46,7 @@ std::string FirstField(const fs::path& file) {
 }
 
 void KeepEditionMarker(Program& p, const fs::path& file) {
-  if (!TouchFile(file)) return;
+  if (!CreateFileIfMissing(file)) return;
   long stored = 0;
   try {
     stored = std::stol(Trim(FirstField(file)));
@@ -97,10 +91,7 @@ fs::path RecentLeaguesFilePath(const Program& p) {
   return OnDataDrive(p, std::string("\\quorvant-data\\Baseball\\") + kRecentLeaguesFile);
 }
 
-void MakeFolder(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directory(folder, ec);
-}
+void MakeFolder(const fs::path& folder) { MakeFolderNoted(folder); }
 
 bool TestFolderExists(const fs::path& folder) {
   if (folder.empty() || !FolderExists(folder)) return false;
@@ -124,7 +115,7 @@ void ReadDataDrive(Program& p) {
   drive.clear();
   try {
     fs::path marker = p.ProgramFile(kDriveMarkerFile);
-    if (TouchFile(marker)) drive = FirstField(marker);
+    if (CreateFileIfMissing(marker)) drive = FirstField(marker);
     if (drive.size() > 2 || drive.empty() || drive.back() != ':') {
       drive = ProgramDrive(p);
       WriteDataDriveFile(p);
@@ -168,7 +159,7 @@ void LoadRecentFolders(Program& p) {
   std::vector<std::string> list;
   try {
     fs::path file = RecentLeaguesFilePath(p);
-    if (!TouchFile(file)) throw std::runtime_error("cannot open " + file.string());
+    if (!CreateFileIfMissing(file)) throw std::runtime_error("cannot open " + file.string());
     for (const auto& line : ReadLines(file)) {
       if (static_cast<int>(list.size()) >= kRecentLeaguesRead) break;
       list.push_back(NativeFolderText(p, UnquoteField(line)));
@@ -214,7 +205,7 @@ void SaveRecentFolders(Program& p, bool makeActiveFolder) {
 
 void EnsureLeagueFolder(Program& p) {
   std::string folder = NormaliseFolderText(p.folders.ActiveLeagueFolder.string());
-  if (!folder.empty() && TouchFile(fs::path(folder) / kLeagueProbeFile)) {
+  if (!folder.empty() && CreateFileIfMissing(fs::path(folder) / kLeagueProbeFile)) {
     p.folders.ActiveLeagueFolder = folder;
     return;
   }

@@ -14,6 +14,7 @@
 #include "store/records/game_result_record.h"
 #include "store/league/playoffs.h"
 #include "store/records/team_record.h"
+#include "store/save_failure.h"
 
 namespace bb {
 namespace {
@@ -161,9 +162,13 @@ void LoadGameScores(Program& p) {
   SortOutPlayoffGames(c, changed);
   c.ScoresCheckedAgainstPlayoffs = c.PlayoffStamp;
   if (changed.empty()) return;
-  for (std::int32_t k : changed)
-    WriteRecord(path, k, kGameResultRecordLength, EncodeGameResult(c.GameResultTable[static_cast<std::size_t>(k)]));
-  c.GameResultStamp = StampOf(path);
+  // A repair that cannot be written is told once; the table stays repaired in memory
+  // and the file is read again next time.
+  RepairSaveOrTell(p, "The played games", [&] {
+    for (std::int32_t k : changed)
+      WriteRecord(path, k, kGameResultRecordLength, EncodeGameResult(c.GameResultTable[static_cast<std::size_t>(k)]));
+    c.GameResultStamp = StampOf(path);
+  });
 }
 
 std::int32_t AppendGameResult(Program& p, const GameResultRecord& record) {

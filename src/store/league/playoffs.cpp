@@ -12,6 +12,7 @@
 #include "program/directory_state.h"
 #include "store/records/playoff_record.h"
 #include "store/records/team_record.h"
+#include "store/save_failure.h"
 
 namespace bb {
 namespace {
@@ -268,7 +269,8 @@ void LoadPlayoffs(Program& p) {
   for (int b = 1; b <= kPlayoffBracketCount; ++b) RepairBracket(p, c.PlayoffTable[static_cast<std::size_t>(b)]);
   Bytes repaired = EncodeBrackets(c);
   bool same = file.size() >= kPlayoffFileLength && std::equal(repaired.begin(), repaired.end(), file.begin());
-  if (!same) SavePlayoffs(p);
+  // A repair that cannot be written is told once; the brackets stay repaired in memory.
+  if (!same) RepairSaveOrTell(p, "The playoffs", [&] { SavePlayoffs(p); });
   c.PlayoffStamp = StampOfFile(p.LeagueFile(kPlayoffFileName));
 }
 

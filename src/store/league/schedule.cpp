@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "store/league/data_folders.h"
@@ -12,6 +13,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
+#include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -21,11 +23,14 @@
 #include "store/records/manager_record.h"
 #include "store/team/name_tables.h"
 #include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "store/save_failure.h"
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
 
 namespace bb {
 namespace {
+namespace fs = std::filesystem;
 
 constexpr int kTableRoom = 10000;
 constexpr const char* kNoCode = "-----";
@@ -45,6 +50,21 @@ int TeamOneSeason(Program& p) { return Team(p, 1).TeamSeasonYear; }
 PairKey PairOf(const ScheduleGameRecord& g) {
   return {g.ScheduledMonth, g.ScheduledDay, g.GameTeamNumbers[1], g.GameTeamNumbers[2]};
 }
+struct PairKeyHash {
+  std::size_t operator()(const PairKey& k) const {
+    auto [month, day, visitor, home] = k;
+    std::uint64_t h = static_cast<std::uint32_t>(month);
+    for (int v : {day, visitor, home}) h = h * 1000003u + static_cast<std::uint32_t>(v);
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
+
+// The loader's repairs are written back; a failure to write is told once a run and
+// the repaired schedule stays in memory.
+bool SaveRepairedSchedule(Program& p) {
+  return RepairSaveOrTell(p, "The schedule", [&] { SaveSchedule(p); });
+}
+void SaveRepairedRules(Program& p) { RepairSaveOrTell(p, "The league rules", [&] { SaveLeagueRules(p); }); }
 
 std::int16_t LowestLeagueTeamSeason(Program& p) {
   for (int t = 1; t <= 80; ++t)
@@ -117,7 +137,7 @@ void RemoveSeason1941Phantoms(Program& p) {
       removed = true;
     }
   }
-  if (removed) SaveSchedule(p);
+  if (removed) SaveRepairedSchedule(p);
 }
 
 // The second and later games of a pair on one day are game 2 of a doubleheader.
@@ -237,11 +257,38 @@ void AssignDayNightFlags(Program& p) {
   ConvertDayGames(p);
 }
 
-// Steps up to the day/night flags; returns true when a value out of range asks for
-// a save and a fresh load.
-bool ReadAndRepair(Program& p) {
+enum class ReadOutcome {
+  Read,
+  OutOfRange,  // a value out of range asks for a save and a fresh load
+  Refused,     // more games than a schedule holds: nothing was read or changed
+};
+
+// A schedule holds at most kTableRoom games; a longer file is refused whole, before it
+// is read, and the schedule in memory is left empty so no save writes another
+// league's games over it. The person hears of it once a run.
+bool RefuseOversizedSchedule(Program& p, const fs::path& file) {
+  std::uint64_t length = FileLength(file);
+  if (IntFloor(static_cast<double>(length) / kScheduleRecordLength + 0.5) <= kTableRoom) return false;
+  CalendarState& c = *p.calendar;
+  c.ScheduledGameCount = 0;
+  c.ScheduleLoadedFor = p.folders.ActiveLeagueFolder;
+  if (c.ScheduleTable.size() < static_cast<std::size_t>(kTableRoom) + 1)
+    c.ScheduleTable.resize(static_cast<std::size_t>(kTableRoom) + 1);
+  c.GameStartSlot.assign(c.ScheduleTable.size(), 0);
+  c.DoubleHeaderFlag.assign(c.ScheduleTable.size(), 0);
+  if (p.settings->reportedProblems.insert("schedule-size:" + file.string()).second) {
+    p.Prompt().Message("The schedule " + file.filename().string() + " holds more than " + std::to_string(kTableRoom) +
+                           " games, more than a schedule can hold. It was not loaded and has not been changed.",
+                       "Schedule", PromptButtons::Ok, PromptIcon::Warning);
+  }
+  return true;
+}
+
+// Steps up to the day/night flags.
+ReadOutcome ReadAndRepair(Program& p) {
   CalendarState& c = *p.calendar;
   c.ScheduleFileName = ScheduleFileFromRule(p.rules->LeagueRules.RuleScheduleFileName);
+  if (RefuseOversizedSchedule(p, p.LeagueFile(c.ScheduleFileName))) return ReadOutcome::Refused;
   c.LeagueSeasonYear = LowestLeagueTeamSeason(p);
   ReadScheduleFile(p);
   c.ScheduleLoadedFor = p.folders.ActiveLeagueFolder;
@@ -250,7 +297,7 @@ bool ReadAndRepair(Program& p) {
   RemoveSeason1941Phantoms(p);
   DetectDoubleheaders(p);
   AssignDayNightFlags(p);
-  return outOfRange;
+  return outOfRange ? ReadOutcome::OutOfRange : ReadOutcome::Read;
 }
 
 void NoteLoadedStatus(Program& p) {
@@ -299,7 +346,7 @@ void MarkPlayedGames(Program& p) {
     g.GameNumberOfDay = r.GameNumberOfDay;
     marked = true;
   }
-  if (marked) SaveSchedule(p);
+  if (marked) SaveRepairedSchedule(p);
 }
 
 void BoundGameNumbers(Program& p) {
@@ -315,30 +362,44 @@ void RepairDoubleheaderDayNight(Program& p) {
   LeagueRulesRecord& rules = p.rules->LeagueRules;
   if (Count(p) == 0 || rules.DoubleheaderDayNightFixMarker == 199 || Game(p, 1).ScheduledSeasonYear >= 1970) return;
   rules.DoubleheaderDayNightFixMarker = 199;
-  SaveLeagueRules(p);
+  SaveRepairedRules(p);
   bool early = Game(p, 1).ScheduledSeasonYear <= 1940;
-  std::map<PairKey, std::vector<int>> firstGames;
-  for (int i = 1; i <= Count(p); ++i)
-    if (Game(p, i).GameNumberOfDay == 1) firstGames[PairOf(Game(p, i))].push_back(i);
+  // Each second game takes the light of the first games of its pair one after the
+  // other, so it ends with the last one's; before 1941 they all become day games.
+  struct FirstGames {
+    std::vector<int> games;
+    bool sameLight = true;  // all of them in one light
+    bool daylit = false;    // made day games already (early seasons)
+  };
+  std::unordered_map<PairKey, FirstGames, PairKeyHash> firstGames;
+  for (int i = 1; i <= Count(p); ++i) {
+    if (Game(p, i).GameNumberOfDay != 1) continue;
+    FirstGames& f = firstGames[PairOf(Game(p, i))];
+    if (!f.games.empty() && Game(p, f.games.front()).DayNightFlag != Game(p, i).DayNightFlag) f.sameLight = false;
+    f.games.push_back(i);
+  }
   bool changed = false;
   for (int i = 1; i <= Count(p); ++i) {
     auto& second = Game(p, i);
     if (second.GameNumberOfDay != 2) continue;
     auto it = firstGames.find(PairOf(second));
     if (it == firstGames.end()) continue;
-    for (int j : it->second) {
-      auto& first = Game(p, j);
-      if (early && first.DayNightFlag != 'D') {
-        first.DayNightFlag = 'D';
+    FirstGames& f = it->second;
+    if (early && !f.daylit) {
+      for (int j : f.games) {
+        if (Game(p, j).DayNightFlag == 'D') continue;
+        Game(p, j).DayNightFlag = 'D';
         changed = true;
       }
-      if (second.DayNightFlag != first.DayNightFlag) {
-        second.DayNightFlag = first.DayNightFlag;
-        changed = true;
-      }
+      f.daylit = true;
+      f.sameLight = true;
     }
+    char last = Game(p, f.games.back()).DayNightFlag;
+    if (f.sameLight && second.DayNightFlag == last) continue;
+    second.DayNightFlag = last;
+    changed = true;
   }
-  if (changed) SaveSchedule(p);
+  if (changed) SaveRepairedSchedule(p);
 }
 
 // Once per league: before 1986 the league-1 teams met a Chicago visitor in daylight.
@@ -357,25 +418,22 @@ void RepairChicagoDayGames(Program& p) {
       changed = true;
     }
   }
-  if (changed) SaveSchedule(p);
-  SaveLeagueRules(p);
+  if (changed) SaveRepairedSchedule(p);
+  SaveRepairedRules(p);
 }
 
-// Two games of a pair on one day with the same number: the later one becomes game 2,
-// or of two second games the earlier one becomes game 1.
 void SeparateEqualGameNumbers(Program& p) {
-  std::map<PairKey, std::vector<int>> pairs;
+  std::unordered_map<PairKey, std::vector<int>, PairKeyHash> pairs;
+  pairs.reserve(static_cast<std::size_t>(Count(p)));
   for (int i = 1; i <= Count(p); ++i) pairs[PairOf(Game(p, i))].push_back(i);
-  for (auto& [key, games] : pairs) {
-    for (std::size_t a = 0; a < games.size(); ++a) {
-      for (std::size_t b = a + 1; b < games.size(); ++b) {
-        auto& gi = Game(p, games[a]).GameNumberOfDay;
-        auto& gj = Game(p, games[b]).GameNumberOfDay;
-        if (gi != gj) continue;
-        if (gi == 1) gj = 2;
-        else if (gi == 2) gi = 1;
-      }
-    }
+  std::vector<std::uint8_t> numbers;
+  for (const auto& entry : pairs) {
+    const std::vector<int>& games = entry.second;
+    if (games.size() < 2) continue;
+    numbers.clear();
+    for (int i : games) numbers.push_back(Game(p, i).GameNumberOfDay);
+    SeparateGameNumbersOfPair(numbers);
+    for (std::size_t k = 0; k < games.size(); ++k) Game(p, games[k]).GameNumberOfDay = numbers[k];
   }
 }
 
@@ -389,7 +447,8 @@ int HomeTimeZone(Program& p, int home) {
   m = DecodeManager(b);
   m.TeamTimeZone = static_cast<std::uint8_t>(TimeZoneForCity(Trim(Team(p, home).TeamCity)));
   m.RegionMarker = kRegionMarkerValue;
-  WriteRecord(path, ManagerRecordNumber(home), kManagerRecordLength, EncodeManager(m));
+  RepairSaveOrTell(p, "The team settings",
+                   [&] { WriteRecord(path, ManagerRecordNumber(home), kManagerRecordLength, EncodeManager(m)); });
   return m.TeamTimeZone;
 }
 
@@ -399,9 +458,13 @@ void SetStartSlots(Program& p) {
   CalendarState& c = *p.calendar;
   c.GameStartSlot.assign(c.ScheduleTable.size(), 0);
   c.DoubleHeaderFlag.assign(c.ScheduleTable.size(), 0);
-  std::map<PairKey, std::vector<int>> laterGames;
+  struct LaterGames {
+    std::vector<int> games;
+    bool flagged = false;
+  };
+  std::unordered_map<PairKey, LaterGames, PairKeyHash> laterGames;
   for (int i = 1; i <= Count(p); ++i)
-    if (Game(p, i).GameNumberOfDay > 1) laterGames[PairOf(Game(p, i))].push_back(i);
+    if (Game(p, i).GameNumberOfDay > 1) laterGames[PairOf(Game(p, i))].games.push_back(i);
   for (int i = 1; i <= Count(p); ++i) {
     const auto& g = Game(p, i);
     int home = g.GameTeamNumbers[2];
@@ -412,10 +475,13 @@ void SetStartSlots(Program& p) {
     if (g.GameNumberOfDay == 1) {
       auto it = laterGames.find(PairOf(g));
       if (it != laterGames.end()) {
-        for (int j : it->second) {
-          --slot;
-          c.DoubleHeaderFlag[static_cast<std::size_t>(i)] = 1;
-          c.DoubleHeaderFlag[static_cast<std::size_t>(j)] = 1;
+        // One slot earlier for each later game of the pair; all of them are doubleheader games.
+        LaterGames& later = it->second;
+        slot -= static_cast<int>(std::min<std::size_t>(later.games.size(), 1000));
+        c.DoubleHeaderFlag[static_cast<std::size_t>(i)] = 1;
+        if (!later.flagged) {
+          for (int j : later.games) c.DoubleHeaderFlag[static_cast<std::size_t>(j)] = 1;
+          later.flagged = true;
         }
       }
     }
@@ -424,6 +490,35 @@ void SetStartSlots(Program& p) {
 }
 
 }  // namespace
+
+// A game's number changes in two ways only: a 2 with a later 2 becomes 1, and once a
+// game numbered 1 has been passed every later 1 is a 2. So each game's number follows
+// from the next 1 and the next 2 after it and the place from which later 1s read as
+// 2s, and the comparisons of every game with every later one take one pass.
+void SeparateGameNumbersOfPair(std::vector<std::uint8_t>& numbers) {
+  const std::size_t n = numbers.size();
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> nextOne(n + 1, kNone), nextTwo(n + 1, kNone);
+  for (std::size_t k = n; k-- > 0;) {
+    nextOne[k] = numbers[k] == 1 ? k : nextOne[k + 1];
+    nextTwo[k] = numbers[k] == 2 ? k : nextTwo[k + 1];
+  }
+  std::size_t onesReadAsTwoPast = kNone;  // later games numbered 1 count as 2 past here
+  for (std::size_t a = 0; a < n; ++a) {
+    std::uint8_t& number = numbers[a];
+    if (number == 1 && onesReadAsTwoPast != kNone && a > onesReadAsTwoPast) number = 2;
+    if (number == 1) {
+      onesReadAsTwoPast = std::min(onesReadAsTwoPast, a);
+    } else if (number == 2) {
+      std::size_t laterTwo = nextTwo[a + 1];
+      if (onesReadAsTwoPast != kNone) laterTwo = std::min(laterTwo, nextOne[std::max(a, onesReadAsTwoPast) + 1]);
+      if (laterTwo != kNone) {
+        number = 1;
+        onesReadAsTwoPast = std::min(onesReadAsTwoPast, laterTwo);
+      }
+    }
+  }
+}
 
 std::string HistoricalTeamCode(const std::string& abbreviation, int season, int team, bool& alsoAbbreviation) {
   struct Row {
@@ -507,10 +602,17 @@ bool FileHoldsTable(Program& p) {
 void LoadSchedule(Program& p) {
   EnsureLeagueFolder(p);
   if (!FolderExists(p.folders.ActiveLeagueFolder)) return;
-  if (ReadAndRepair(p)) {
-    SaveSchedule(p);
-    LoadSchedule(p);
-    return;
+  switch (ReadAndRepair(p)) {
+    case ReadOutcome::Refused:
+      return;
+    case ReadOutcome::OutOfRange:
+      if (SaveRepairedSchedule(p)) {
+        LoadSchedule(p);
+        return;
+      }
+      break;
+    case ReadOutcome::Read:
+      break;
   }
   p.calendar->DayGameShare = 0;
   NoteLoadedStatus(p);
@@ -521,7 +623,7 @@ void LoadSchedule(Program& p) {
   SeparateEqualGameNumbers(p);
   SetStartSlots(p);
   // Every repair above reaches the file; a schedule that needed none is not written.
-  if (!FileHoldsTable(p)) SaveSchedule(p);
+  if (!FileHoldsTable(p)) SaveRepairedSchedule(p);
 }
 
 

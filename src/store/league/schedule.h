@@ -5,7 +5,9 @@
 // doubleheader flags of the auto-play order. It is safe to call at any time.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -20,6 +22,12 @@ void LoadSchedule(Program& p);
 // Writes ScheduleTable 1..ScheduledGameCount, leaving out empty and deleted games
 // (a game marked "X" becomes "D"); the file holds exactly the games written.
 void SaveSchedule(Program& p);
+
+// Two games of one pair (same date, visitor and home) with the same number of the
+// day: taking the games in schedule order and each against every later one, a game 1
+// makes the later 1 a game 2, and of two games 2 the earlier becomes game 1. The
+// numbers are those of the pair's games in schedule order; done in one pass.
+void SeparateGameNumbersOfPair(std::vector<std::uint8_t>& numbers);
 
 // The code a team abbreviation stands for in the day-game table of past seasons,
 // or "-----" when there is none. `alsoAbbreviation` tells whether the team's own

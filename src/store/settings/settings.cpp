@@ -428,9 +428,7 @@ void DatabaseViewGroup(SettingsRecord& r) {
 // Reads record 1 of a settings file into `raw`; bytes the file does not hold keep
 // their value in memory. Opening a missing file creates it.
 void ReadSettingsRecord(const fs::path& file, Bytes& raw, std::size_t length) {
-  std::FILE* f = std::fopen(file.c_str(), "ab");
-  if (!f) throw std::runtime_error("cannot open " + file.string());
-  std::fclose(f);
+  if (!CreateFileIfMissing(file)) throw std::runtime_error("cannot open " + file.string());
   ReadRecord(file, 1, length, raw, ShortRecord::KeepBuffer);
 }
 

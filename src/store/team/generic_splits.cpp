@@ -4,6 +4,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -11,6 +12,7 @@
 #include "store/team/team_io.h"
 #include "store/team/team_load_derivations.h"
 #include "store/records/team_record.h"
+#include "store/save_failure.h"
 #include "program/working_set.h"
 
 namespace bb {
@@ -197,7 +199,7 @@ void ToolSumLeagueSplits(Program& p) {
       if (record.RosterPlayerNumbers[static_cast<std::size_t>(k)] <= 0) continue;
       SplitPlayerForLeague(w.PlayerTable[1][static_cast<std::size_t>(k)], lastPitching);
     }
-    SaveTeam(p);
+    if (!SaveOrTell(p, "The team " + Trim(record.TeamCity), [&] { SaveTeam(p); })) return;
   }
 }
 

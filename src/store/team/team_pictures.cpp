@@ -46,8 +46,7 @@ bool DeleteTinyPicture(const fs::path& folder, const std::string& file) {
   fs::path where;
   long long size = RegularFileSize(folder, name, where);
   if (size < 0 || size >= 50) return false;
-  std::error_code ec;
-  return fs::remove(where, ec) && !ec;
+  return RemoveNoted(where);
 }
 
 int CheckFileDropEmpty(const fs::path& folder, const std::string& file) {
@@ -56,8 +55,7 @@ int CheckFileDropEmpty(const fs::path& folder, const std::string& file) {
   long long size = RegularFileSize(folder, name, where);
   if (size < 0) return 0;
   if (size < 10) {
-    std::error_code ec;
-    fs::remove(where, ec);
+    RemoveNoted(where);
     return 0;
   }
   return 1;

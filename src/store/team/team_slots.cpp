@@ -6,6 +6,7 @@
 #include "store/records/manager_record.h"
 #include "store/team/team_io.h"
 #include "store/records/team_record.h"
+#include "store/save_failure.h"
 #include "program/working_set.h"
 
 namespace bb {
@@ -61,6 +62,10 @@ void AddTeamToOpenSlot(Program& p, int selectedOpenTeamSlot, const std::string& 
   if (!IsTeamNumber(selectedOpenTeamSlot)) return;
   WorkingSet& w = *p.working;
   const int team = selectedOpenTeamSlot;
+  // Kept to put back when the save fails, so the tables say what the files hold.
+  const TeamRecord oldTeam = p.directory->TeamTable[team];
+  const ManagerRecord oldManager = p.directory->ManagerTable[team];
+  const ManagerLineupRecord oldPlan = p.directory->ManagerPlanTable[team];
   w.CurrentTeam = team;
   ManagerLineupRecord& plan = p.directory->ManagerPlanTable[team];
   plan.OpposingPitcherIds.fill(0);
@@ -89,7 +94,10 @@ void AddTeamToOpenSlot(Program& p, int selectedOpenTeamSlot, const std::string& 
   m.ThirdColor = 0;
   m.DhRuleMarker = 99;
   m.TeamDhRule = 0;
-  SaveTeam(p);
+  if (SaveOrTell(p, "The new team " + newTeamName, [&] { SaveTeam(p); })) return;
+  p.directory->TeamTable[team] = oldTeam;
+  p.directory->ManagerTable[team] = oldManager;
+  p.directory->ManagerPlanTable[team] = oldPlan;
 }
 
 }  // namespace bb

@@ -12,6 +12,7 @@
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "store/records/schedule_record.h"
+#include "support/full_disk.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -373,6 +374,114 @@ TEST(Schedule, LoadingTwiceGivesTheSameTableAndWritesNothing) {
   LoadSchedule(f.p);
   for (int i = 1; i <= f.Count(); ++i) EXPECT_EQ(EncodeScheduleGame(f.Game(i)), first[static_cast<std::size_t>(i - 1)]) << i;
   EXPECT_EQ(std::filesystem::last_write_time(f.File()), old);
+}
+
+// The rule as stated: each game of the pair against every later one, in order.
+void SeparateByEveryPair(std::vector<std::uint8_t>& n) {
+  for (std::size_t a = 0; a < n.size(); ++a) {
+    for (std::size_t b = a + 1; b < n.size(); ++b) {
+      if (n[a] != n[b]) continue;
+      if (n[a] == 1) n[b] = 2;
+      else if (n[a] == 2) n[a] = 1;
+    }
+  }
+}
+
+TEST(Schedule, SeparatingInOnePassGivesWhatEveryPairWouldForAllShortPairs) {
+  int cases = 0;
+  for (std::size_t length = 0; length <= 8; ++length) {
+    std::size_t combinations = 1;
+    for (std::size_t k = 0; k < length; ++k) combinations *= 3;
+    for (std::size_t code = 0; code < combinations; ++code) {
+      std::vector<std::uint8_t> numbers;
+      for (std::size_t k = 0, c = code; k < length; ++k, c /= 3) numbers.push_back(static_cast<std::uint8_t>(c % 3 + 1));
+      std::vector<std::uint8_t> expected = numbers;
+      SeparateByEveryPair(expected);
+      std::vector<std::uint8_t> got = numbers;
+      SeparateGameNumbersOfPair(got);
+      ASSERT_EQ(got, expected) << "case " << code << " of length " << length;
+      ++cases;
+    }
+  }
+  EXPECT_EQ(cases, 9841);
+}
+
+TEST(Schedule, ManyGamesOfOnePairOnOneDayLoadUpToTheLimit) {
+  ScheduleFixture f;
+  f.Write(std::vector<ScheduleGameRecord>(10000, G(6, 1, 1, 2, 'U', 'D')), "SKED.SKD", 99);  // < half a record more
+  LoadSchedule(f.p);
+  ASSERT_EQ(f.Count(), 10000);
+  EXPECT_TRUE(f.t.prompts().Failures().empty());
+  // The check of doubleheaders makes every later game a game 2; of two games 2 the
+  // earlier becomes game 1, so only the last one stays game 2.
+  for (int i = 1; i < 10000; ++i) ASSERT_EQ(f.Game(i).GameNumberOfDay, 1) << i;
+  EXPECT_EQ(f.Game(10000).GameNumberOfDay, 2);
+  EXPECT_EQ(f.p.calendar->DoubleHeaderFlag[1], 1);
+  EXPECT_EQ(f.p.calendar->DoubleHeaderFlag[10000], 1);
+  EXPECT_EQ(f.p.calendar->GameStartSlot[1], 0);      // time zone 0 + 1, one earlier for the later game
+  EXPECT_EQ(f.p.calendar->GameStartSlot[10000], 4);  // + 3 for a second game
+}
+
+TEST(Schedule, AScheduleOverTheLimitIsRefusedWithAMessageAndLeftAsItWas) {
+  ScheduleFixture f;
+  f.Write({G(6, 1, 1, 2, 'U', 'D')});
+  LoadSchedule(f.p);
+  ASSERT_EQ(f.Count(), 1);
+  std::vector<ScheduleGameRecord> games(10000, G(6, 1, 1, 2, 'U', 'D'));
+  games[0].GameParkNumber = 12000;  // a repair that would be written back
+  f.Write(games, "SKED.SKD", 100);  // half a record more: 10001 games
+  const Bytes before = ReadWholeFile(f.File());
+  const auto stamp = std::filesystem::last_write_time(f.File());
+  f.t.prompts().ExpectMessage("more than 10000 games");
+  LoadSchedule(f.p);
+  EXPECT_EQ(f.Count(), 0);
+  LoadSchedule(f.p);  // told once
+  EXPECT_TRUE(f.t.prompts().Failures().empty());
+  EXPECT_EQ(f.Count(), 0);
+  EXPECT_EQ(ReadWholeFile(f.File()), before);
+  EXPECT_EQ(std::filesystem::last_write_time(f.File()), stamp);
+}
+
+TEST(Schedule, ARepairThatCannotBeWrittenIsToldOnceAndKeptInMemory) {
+  ScheduleFixture f;
+  auto bad = G(5, 5, 1, 2, 'U', 'D');
+  bad.GameParkNumber = 12000;
+  f.Write({G(5, 6, 2, 1, 'U', 'D')});
+  LoadSchedule(f.p);  // the league's other files as a load leaves them
+  f.Write({bad, G(5, 6, 2, 1, 'U', 'D')});
+  const Bytes before = ReadWholeFile(f.File());
+  f.t.prompts().ExpectMessage("The schedule could not be saved");
+  {
+    test::FullDisk full;
+    LoadSchedule(f.p);
+    LoadSchedule(f.p);
+  }
+  EXPECT_TRUE(f.t.prompts().Failures().empty());
+  EXPECT_EQ(f.Count(), 2);
+  EXPECT_EQ(f.Game(1).GameParkNumber, 9999);
+  EXPECT_EQ(ReadWholeFile(f.File()), before);
+  // With room again the next load writes the repair.
+  LoadSchedule(f.p);
+  EXPECT_EQ(f.OnDisk(1).GameParkNumber, 9999);
+}
+
+TEST(Schedule, SecondGamesTakeTheLightOfTheLastFirstGameOfTheirPair) {
+  struct Case { int season; std::string expected; };
+  for (const Case& c : {Case{1950, "NDNNN" "D"}, Case{1939, "DDDDD" "D"}}) {
+    ScheduleFixture f(c.season);
+    f.p.rules->LeagueRules.DoubleheaderDayNightFixMarker = 0;
+    // Three first games and two second games of one pair (day 0, which the
+    // doubleheader check passes by, so the numbers stay as written) and a lone game.
+    std::vector<ScheduleGameRecord> games = {G(6, 0, 3, 2, 'P', 'N'), G(6, 0, 3, 2, 'P', 'D'), G(6, 0, 3, 2, 'P', 'N'),
+                                             G(6, 0, 3, 2, 'P', 'D'), G(6, 0, 3, 2, 'P', 'D'), G(6, 2, 1, 4, 'P', 'D')};
+    games[3].GameNumberOfDay = 2;
+    games[4].GameNumberOfDay = 2;
+    f.Write(games);
+    LoadSchedule(f.p);
+    std::string flags;
+    for (int i = 1; i <= 6; ++i) flags += static_cast<char>(f.Game(i).DayNightFlag);
+    EXPECT_EQ(flags, c.expected) << c.season;
+  }
 }
 
 }  // namespace

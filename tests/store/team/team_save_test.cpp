@@ -10,6 +10,7 @@
 #include "store/team/team_load_context.h"
 #include "store/team_load_fixture.h"
 #include "store/team/team_slots.h"
+#include "support/full_disk.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -98,6 +99,26 @@ TEST(TeamSave, AddTeamToOpenSlot) {
     EXPECT_EQ(m.DhRuleMarker, 99);
     EXPECT_EQ(m.ThirdColor, 0);
   }
+}
+
+TEST(TeamSave, ANewTeamThatCannotBeSavedIsToldOnceAndLeavesTheTablesAsTheFiles) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  const auto files = test::LeagueFiles(p);
+  const TeamRecord before = p.directory->TeamTable[45];
+  const ManagerRecord managerBefore = p.directory->ManagerTable[45];
+  tp.prompts().ExpectMessage("The new team New Town could not be saved");
+  {
+    test::FullDisk full;
+    AddTeamToOpenSlot(p, 45, "New Town");
+  }
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+  EXPECT_EQ(tp.prompts().Shown().size(), 1u);
+  EXPECT_EQ(p.directory->TeamTable[45].TeamInUse, before.TeamInUse);
+  EXPECT_EQ(p.directory->TeamTable[45].TeamCity, before.TeamCity);
+  EXPECT_EQ(p.directory->ManagerTable[45].DhRuleMarker, managerBefore.DhRuleMarker);
+  EXPECT_TRUE(files == test::LeagueFiles(p));
 }
 
 TEST(TeamSave, AddTeamWithoutASlotOnlySaysSo) {
