@@ -87,9 +87,11 @@ void ReadFilmPages(Program& p, int pages) {
   GameState& g = *p.game;
   g.FilmPage.assign(static_cast<std::size_t>(pages) + 1, std::string());
   std::string name = GameFilmFileName(p);
-  // The name is made of the teams' cities; one that would leave the league folder is not read.
+  // The name is made of the teams' cities; one that would leave the league folder is
+  // not read, and a game without a film file keeps empty pages.
   if (!IsBareName(name)) return;
   auto file = p.LeagueFile(name);
+  if (!FileExists(file)) return;
   for (int n = 1; n <= pages; ++n) {
     Bytes page(kFilmPageLength, 0);
     ReadRecord(file, n, kFilmPageLength, page, ShortRecord::Clear);
