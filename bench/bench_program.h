@@ -1,5 +1,5 @@
-// A program over a fresh temporary folder, laid out as the tests lay it out, for
-// the benchmarks; the folder is removed at the end.
+// A program over a fresh temporary folder, laid out as the tests lay it out, and the
+// era table the build put in its program folder.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +9,13 @@
 
 #include "program/program.h"
 
-namespace bb::bench {
+namespace bench {
+
+namespace fs = std::filesystem;
 
 struct BenchProgram {
-  BenchProgram(const std::string& name, std::uint64_t seed) {
-    namespace fs = std::filesystem;
-    root = fs::temp_directory_path() / ("bb-bench-" + name + "-" + std::to_string(::getpid()));
+  explicit BenchProgram(const std::string& tag = "bench", std::uint64_t seed = 20240601) {
+    root = fs::temp_directory_path() / ("bb-" + tag + "-" + std::to_string(::getpid()));
     fs::path drive = root / "drive";
     fs::create_directories(drive);
     p.paths.SetDefaultDriveFolder(drive);
@@ -28,13 +29,16 @@ struct BenchProgram {
   }
   ~BenchProgram() {
     std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+    fs::remove_all(root, ec);
   }
-  BenchProgram(const BenchProgram&) = delete;
-  BenchProgram& operator=(const BenchProgram&) = delete;
-
-  std::filesystem::path root;
-  Program p;
+  fs::path root;
+  bb::Program p;
 };
 
-}  // namespace bb::bench
+inline std::string BuiltEraTable() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : (exe.parent_path().parent_path() / "program" / "Baseball-Era.dat").string();
+}
+
+}  // namespace bench

@@ -86,7 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LeagueFile& file = kFiles[input.pick];
   fuzz::RunLoadCheck(World(), {
                                   [&](Program& p) { fuzz::WriteFile(p.LeagueFile(file.name), input.bytes); },
-                                  file.load,
+                                  [&](Program& p) {
+                                    // The person's settings are read at start-up, before any league.
+                                    const fs::path league = p.folders.ActiveLeagueFolder;
+                                    LoadSetupFile(p);
+                                    p.folders.ActiveLeagueFolder = league;
+                                    file.load(p);
+                                  },
                                   LeagueFolderAndSettings,
                               });
   return 0;

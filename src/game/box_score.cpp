@@ -453,7 +453,7 @@ void WriteTextRecordTail(Program& p, BoxScoreSet& s) {
   t.IdentificationMarker = kBoxMarker;
   t.VersionStamp = "Version: 1-0-" + std::to_string(p.session.EditionYear);
   t.HostTeamName = "N/A";
-  for (int side = 1; side <= 2; ++side) t.SavedManagerKind[BoxSide(side)] = g.SideManagerKind[U(side)].substr(0, 1);
+  for (int side = 1; side <= 2; ++side) t.SavedManagerKind[BoxSide(side)] = g.SideManagerKind[U(side)].Text();
   t.SavedFilmPageNumber = Short(g.FilmPageNumber);
   t.SavedInjuryNote = g.InjuryNoteText;
   t.SavedEjectionNote = g.EjectionNoteText;

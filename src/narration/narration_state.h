@@ -19,6 +19,19 @@ struct NarrationPlayFlags {
   int FielderLeaps = 0;
   int FielderDives = 0;
   int WallCrash = 0;
+  // The openings of a batted ball leave these for the handler that tells the rest.
+  int ChargingFlag = 0;           // the outfielder charges a sinking ball
+  int FieldersConvergeFlag = 0;   // two fielders go for the ball
+  int CouldBeTroubleFlag = 0;     // the announcer fears the ball will drop in
+  int UnderItFlag = 0;            // "he's under it" was said
+  int WarningTrackFlag = 0;       // the fielder is on the warning track
+  int AtTheWallFlag = 0;          // the fielder is at the wall
+  int GapChaseFlag = 0;           // two outfielders chase a ball into the gap
+  int GoingBackFlag = 0;          // the outfielder goes back on the ball
+  int RailingCatchFlag = 0;       // a catch reaching over the railing
+  int OutfieldLinerFlag = 0;      // a liner to an outfielder that is not shallow
+  int FieldersCollided = 0;       // two fielders collided
+  int BattedBallLine = 0;         // the line at which the batted ball starts its flight
   // The fielder the lines are about (his trimmed last name), set by the caller.
   std::string FielderName;
   // The spoken recap of the half-inning queued during this play.

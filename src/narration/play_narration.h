@@ -13,6 +13,11 @@ void DescribeOutfieldAlignment(Program& p);
 void DescribePitchDelivery(Program& p);
 void DescribeSwingOrBunt(Program& p);
 void BeginGrounderDescription(Program& p);
+// The opening lines of a fly ball; names the fielder (FielderName).
+void BeginFlyBallDescription(Program& p);
+// The opening lines of a line drive; names the fielder (FielderName) and marks the
+// line at which the ball starts its flight (BattedBallLine).
+void BeginLineDriveDescription(Program& p);
 void DescribeWeatherDelay(Program& p);  // "RAINDELAY"
 void DescribeFieldDelay(Program& p);    // "MISCDELAY"
 void DescribeRainout(Program& p);       // "RAINEDOUT"

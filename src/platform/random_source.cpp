@@ -12,8 +12,6 @@ std::uint64_t SplitMix(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 }  // namespace
 
 void RandomSource::Seed(std::uint64_t seed) {
@@ -28,26 +26,10 @@ void RandomSource::SeedFromClock() {
   Seed(static_cast<std::uint64_t>(now));
 }
 
-std::uint64_t RandomSource::Next() {
-  const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-  const std::uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = Rotl(s_[3], 45);
-  return result;
-}
-
-double RandomSource::Uniform() {
-  ++draws_;
-  if (!queued_.empty()) {
-    double u = queued_.front();
-    queued_.pop_front();
-    return u;
-  }
-  return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+double RandomSource::TakeQueued() {
+  double u = queued_.front();
+  queued_.pop_front();
+  return u;
 }
 
 }  // namespace bb

@@ -13,8 +13,12 @@ class RandomSource {
   explicit RandomSource(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
   void Seed(std::uint64_t seed);
   void SeedFromClock();
-  // A real u with 0 <= u < 1.
-  double Uniform();
+  // A real u with 0 <= u < 1. Inline: a game makes tens of thousands of draws.
+  double Uniform() {
+    ++draws_;
+    if (!queued_.empty()) return TakeQueued();
+    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+  }
   // Queued values are returned by the next Uniform() calls, in order.
   void Queue(double u) { queued_.push_back(u); }
   void ClearQueue() { queued_.clear(); }
@@ -22,7 +26,19 @@ class RandomSource {
   std::uint64_t DrawCount() const { return draws_; }
 
  private:
-  std::uint64_t Next();
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  std::uint64_t Next() {
+    const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return result;
+  }
+  double TakeQueued();
   std::uint64_t s_[4]{};
   std::deque<double> queued_;
   std::uint64_t draws_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/session/game_state.h"
 #include "engine/runners/base_coach.h"
 #include "engine/session/game_view.h"
+#include "manager/manager_port.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
@@ -43,7 +44,8 @@ Program::Program()
       working(std::make_unique<WorkingSet>()),
       game(std::make_unique<GameState>()),
       prompter_(std::make_unique<SilentPrompter>()),
-      view_(std::make_unique<GameView>()) {}
+      view_(std::make_unique<GameView>()),
+      manager_(std::make_unique<ManagerPort>()) {}
 
 Program::~Program() = default;
 
@@ -53,6 +55,10 @@ void Program::SetPrompter(std::unique_ptr<Prompter> prompter) {
 
 void Program::SetView(std::unique_ptr<GameView> view) {
   view_ = view ? std::move(view) : std::make_unique<GameView>();
+}
+
+void Program::SetManagerPort(std::unique_ptr<ManagerPort> port) {
+  manager_ = port ? std::move(port) : std::make_unique<ManagerPort>();
 }
 
 void Program::SetBaseCoach(std::unique_ptr<BaseCoach> coach) { coach_ = std::move(coach); }

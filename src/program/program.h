@@ -14,6 +14,7 @@ namespace bb {
 
 class Prompter;
 class GameView;
+class ManagerPort;
 class BaseCoach;
 struct Settings;
 struct RulesState;
@@ -85,6 +86,10 @@ struct Program {
   // Everything the engine shows goes through this view; the default shows nothing.
   GameView& View() { return *view_; }
   void SetView(std::unique_ptr<GameView> view);
+  // Every choice of a person for a human-managed side, and every question about a
+  // computer change, goes through this port; the default answers as the computer would.
+  ManagerPort& Manager() { return *manager_; }
+  void SetManagerPort(std::unique_ptr<ManagerPort> port);
   // The person's base coach (the game screen's window, the internet peer, a test's
   // script); null when none is installed, and the computer then answers.
   BaseCoach* Coach() { return coach_.get(); }
@@ -107,6 +112,7 @@ struct Program {
  private:
   std::unique_ptr<Prompter> prompter_;
   std::unique_ptr<GameView> view_;
+  std::unique_ptr<ManagerPort> manager_;
   std::unique_ptr<BaseCoach> coach_;
 };
 

@@ -1,6 +1,7 @@
-// Stand-in for the hit and air-ball handlers until that subsystem is built: a hit
-// moves the runners by its bases, an air ball is an out (a sacrifice fly with a
-// runner on third), an error puts the batter on first.
+// Stand-in for the hit and air-ball handlers not built yet (doubles, triples, home
+// runs, fouls, dropped balls, the outfield chance and the odd plays): a hit moves
+// the runners by its bases, an air ball is an out (a sacrifice fly with a runner on
+// third), an error puts the batter on first.
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -11,11 +12,6 @@ namespace bb {
 
 void ResolveFoulBall(Program& p) { StandInBatterLine(p, "fouls it off"); }
 void ResolveFoulError(Program& p) { StandInBatterLine(p, "fouls one off and it is dropped"); }
-
-void ResolveSingle(Program& p) {
-  StandInBatterLine(p, "singles");
-  PlayHit(p, 1);
-}
 
 void ResolveDouble(Program& p) {
   StandInBatterLine(p, "doubles");
@@ -32,31 +28,16 @@ void ResolveHomeRun(Program& p) {
   PlayHit(p, 4);
 }
 
-void ResolveFlyOut(Program& p) {
-  StandInBatterLine(p, "flies out");
-  BattedBallOut(p, true);
-}
-
 void ResolveFlyError(Program& p) {
   StandInBatterLine(p, "reaches when the fly ball is dropped");
   int pos = Game(p).play.FielderPosition;
   ReachOnError(p, pos >= 1 && pos <= 9 ? pos : 8);
 }
 
-void ResolvePopOut(Program& p) {
-  StandInBatterLine(p, "pops out");
-  BattedBallOut(p, false);
-}
-
 void ResolvePopError(Program& p) {
   StandInBatterLine(p, "reaches when the pop-up is dropped");
   int pos = Game(p).play.FielderPosition;
   ReachOnError(p, pos >= 1 && pos <= 9 ? pos : 4);
-}
-
-void ResolveLineOut(Program& p) {
-  StandInBatterLine(p, "lines out");
-  BattedBallOut(p, false);
 }
 
 void ResolveOutfieldChance(Program& p) {
@@ -79,6 +60,5 @@ void ResolveOddExtraBaseHit(Program& p) {
   PlayHit(p, 2);
 }
 
-void AnnounceHitStreaks(Program&) {}
 
 }  // namespace bb

@@ -2,13 +2,15 @@
 // built: no bunts, steals, pitchouts, pickoffs or intentional walks are called, the
 // alignment stays normal, no pinch hitters are sent, and a pitcher stays in until
 // his pitch limit (or until the mound is empty), when the bench's best reliever
-// comes in. A runner who must leave is replaced from the bench.
+// comes in. A runner who must leave is replaced from the bench. No defensive
+// replacement is made and no position move is announced.
 #include <string>
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
 #include "stand_ins/stand_in_rosters.h"
 #include "store/records/player_record.h"
@@ -90,6 +92,9 @@ void ChooseReliefPitcher(Program& p) { BringInReliever(p, Game(p).FieldingSide);
 void ManageBullpenWarmups(Program& p, int side) {
   if (Game(p).PlayerAtPosition[side][1] == 0) BringInReliever(p, side);
 }
+
+void MakeDefensiveReplacement(Program&, int) {}
+void AnnounceDefensiveMoves(Program&) {}
 
 void ClearPendingChallenge(Program& p) { Driver(p).ChallengeOfferDue = 0; }
 void OfferReplayChallenge(Program&) {}

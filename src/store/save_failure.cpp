@@ -14,10 +14,18 @@ void Tell(Program& p, const std::string& what, const char* reason) {
                      "Save Failed", PromptButtons::Ok, PromptIcon::Warning);
 }
 
+// Set while an action's save runs: a loader's write-back inside it fails the action,
+// so the person hears one message for it.
+thread_local int actionSaves = 0;
+
 }  // namespace
 
 bool SaveOrTell(Program& p, const std::string& what, const std::function<void()>& save) {
   try {
+    struct Inside {
+      Inside() { ++actionSaves; }
+      ~Inside() { --actionSaves; }
+    } inside;
     save();
     return true;
   } catch (const std::exception& e) {
@@ -27,6 +35,10 @@ bool SaveOrTell(Program& p, const std::string& what, const std::function<void()>
 }
 
 bool RepairSaveOrTell(Program& p, const std::string& what, const std::function<void()>& save) {
+  if (actionSaves > 0) {
+    save();
+    return true;
+  }
   try {
     save();
     return true;

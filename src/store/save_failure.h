@@ -18,7 +18,8 @@ bool SaveOrTell(Program& p, const std::string& what, const std::function<void()>
 
 // The same for the repairs a loader writes back: the person hears of a failure once
 // a run for each `what`, however often the loader runs; the repaired values stay in
-// memory.
+// memory. Inside a SaveOrTell the failure passes on to it, so the action it belongs
+// to is told once.
 bool RepairSaveOrTell(Program& p, const std::string& what, const std::function<void()>& save);
 
 }  // namespace bb

@@ -49,11 +49,11 @@ void ClearForcedResult(Program& p) { p.game->ForcedResult = ForcedResultEntry{};
 
 void SetForcedThrowError(Program& p, bool throwError) { p.game->ForcedResult.ThrowError = throwError; }
 
-bool ApplyForcedResult(Program& p) {
+bool ApplyForcedResult(Program& p, bool again) {
   GameState& g = *p.game;
-  ForcedResultEntry f = g.ForcedResult;
+  ForcedResultEntry f = again ? g.play.ForcedEntryUsed : g.ForcedResult;
   if (!f.Armed) return false;
-  if (!f.ResultCode.empty()) g.PlayResult = f.ResultCode;
+  if (!again && !f.ResultCode.empty()) g.PlayResult = f.ResultCode;
   if (f.Fielder > 0 && f.Fielder < 10) {
     g.play.FielderPosition = f.Fielder;
     g.BallLocation = f.Fielder;
@@ -61,6 +61,8 @@ bool ApplyForcedResult(Program& p) {
   if (f.Location > 0) g.BallLocation = f.Location;
   ApplyDepth(g, g.PlayResult, f.Depth);
   g.play.runners.ForcedThrowError = f.ThrowError ? ForcedThrow::AlwaysError : ForcedThrow::NoError;
+  if (again) return true;
+  g.play.ForcedEntryUsed = f;
   if (!f.KeepAfterUse) ClearForcedResult(p);
   return true;
 }

@@ -22,7 +22,9 @@ void ClearForcedResult(Program& p);
 // Ticks or clears the armed entry's "+E": with it every outfield throw of the play
 // is a throwing error; without it an armed entry makes none.
 void SetForcedThrowError(Program& p, bool throwError);
-// Applies an armed entry to the play being drawn; false when none is armed.
-bool ApplyForcedResult(Program& p);
+// Applies an armed entry to the play being drawn; false when none is armed. With
+// `again`, a handler that has drawn its own fielder, location or depth puts back
+// those of the entry this play used (false when the play used none).
+bool ApplyForcedResult(Program& p, bool again = false);
 
 }  // namespace bb

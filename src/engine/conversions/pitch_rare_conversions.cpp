@@ -4,6 +4,7 @@
 
 #include "program/program.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/conversions/rare_conversions.h"
 #include "program/rules_state.h"
@@ -45,7 +46,7 @@ void DrawBatteryMiscues(Program& p) {
   play.Pitcher = GamePlayer(p, fs, g.PitcherIndex);
   int catcher = g.PlayerAtPosition[At(fs)][2];
   play.Catcher = GamePlayer(p, fs, catcher);
-  play.BattingTeamYear = TeamFactsOf(p, SlotTeamNumberOf(p, bs)).SeasonYear;
+  play.BattingTeamYear = TeamSeasonYearOf(p, SlotTeamNumberOf(p, bs));
   play.TiredCatcher = play.Catcher != nullptr && NeedsRestOf(p, fs, catcher) == 1 && GameRulesOf(p).CatcherFatigueRule == 1;
   if (g.PitcherIndex >= 1 && g.PitcherIndex <= kRosterSize) play.GamePitchCount = g.GamePitchCount[At(fs)][At(g.PitcherIndex)];
   if (const int* limit = PitchCountLimitOf(p, fs, g.PitcherIndex)) play.PitchCountLimit = *limit;

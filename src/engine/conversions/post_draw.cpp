@@ -99,13 +99,6 @@ bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) 
 
 bool CallOn(const std::string& flag) { return flag == "Y"; }
 
-int FoulTerritoryOf(Program& p) {
-  const auto& parks = p.catalog->BallparkTable;
-  int park = GameParkNumber(p);
-  if (park < 1 || static_cast<std::size_t>(park) >= parks.size()) return 0;
-  return parks[static_cast<std::size_t>(park)].ParkFoulTerritory;
-}
-
 int GameHitByPitch(const PlayerRecord* r, bool pitching) {
   if (r == nullptr) return 0;
   const StatBlock& block = pitching ? r->SplitPitchingLines : r->SplitBattingLines;
@@ -132,7 +125,7 @@ void HiddenBallTrick(Program& p) {
 
 void CatcherPickoffThrow(Program& p) {
   GameState& g = *p.game;
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   bool pitchMode = g.PitchByPitchMode == 1;
   if (g.PitchApproach == "PICKOFF" || g.PitchApproach == "PITCHOUT") return;
   if (g.TakeSign == 1 && RandomInt(p, 100) <= 99) return;
@@ -251,6 +244,38 @@ void ShiftRunnerSlotsForResult(Program& p) {
   }
 }
 
+const BallparkRecord* GameBallpark(Program& p) {
+  const auto& parks = p.catalog->BallparkTable;
+  int park = GameParkNumber(p);
+  if (park < 1 || static_cast<std::size_t>(park) >= parks.size()) return nullptr;
+  return &parks[static_cast<std::size_t>(park)];
+}
+
+int FoulTerritoryOf(Program& p) {
+  const BallparkRecord* park = GameBallpark(p);
+  return park != nullptr ? park->ParkFoulTerritory : 0;
+}
+
+void PickBattedBallDetailForPlay(Program& p) {
+  GameState& g = *p.game;
+  BattedBallContext c = GatherBattedBallContext(p);
+  BattedBallDetail d;
+  d.FielderPosition = g.play.FielderPosition;
+  d.BallLocation = g.BallLocation;
+  d.BallHardness = g.BallHardness;
+  d.HitDepth = g.HitDepth;
+  d.DragBuntFlag = g.play.DragBuntFlag;
+  d.PriorResultCode = g.play.PriorResultCode;
+  if (c.Batter != nullptr) PickBattedBallDetail(p, c, d);
+  g.play.FielderPosition = d.FielderPosition;
+  g.BallLocation = d.BallLocation;
+  g.BallHardness = d.BallHardness;
+  g.HitDepth = d.HitDepth;
+  g.play.DragBuntFlag = d.DragBuntFlag;
+  g.play.PriorResultCode = d.PriorResultCode;
+  g.picker.FielderWeights = d.FielderWeights;
+}
+
 void ApplyFinalConversions(Program& p) {
   GameState& g = *p.game;
   int bs = g.BattingSide, fs = g.FieldingSide;
@@ -264,22 +289,7 @@ void ApplyFinalConversions(Program& p) {
       "BALL", "STRIKE", "FOUL", "IF-CHANCE", "OF-CHANCE", "CATCHER-DINGED", "WP", "BK", "W", "K", "HBP",
       "CATCHERINT", "TIME", "PICKOFF", "PITCHOUT", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "S", "D", "T", "HR"};
   if (!IsOneOf(g.PlayResult, kNoDetail)) {
-    BattedBallContext c = GatherBattedBallContext(p);
-    BattedBallDetail d;
-    d.FielderPosition = g.play.FielderPosition;
-    d.BallLocation = g.BallLocation;
-    d.BallHardness = g.BallHardness;
-    d.HitDepth = g.HitDepth;
-    d.DragBuntFlag = g.play.DragBuntFlag;
-    d.PriorResultCode = g.play.PriorResultCode;
-    if (c.Batter != nullptr) PickBattedBallDetail(p, c, d);
-    g.play.FielderPosition = d.FielderPosition;
-    g.BallLocation = d.BallLocation;
-    g.BallHardness = d.BallHardness;
-    g.HitDepth = d.HitDepth;
-    g.play.DragBuntFlag = d.DragBuntFlag;
-    g.play.PriorResultCode = d.PriorResultCode;
-    g.picker.FielderWeights = d.FielderWeights;
+    PickBattedBallDetailForPlay(p);
   }
   if (IsOneOf(g.PlayResult, {"K", "PO", "GB", "FO"})) ConvertFieldingErrors(p);
   ApplyForcedResult(p);

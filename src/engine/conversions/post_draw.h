@@ -10,6 +10,7 @@
 namespace bb {
 
 struct Program;
+struct BallparkRecord;
 
 // The hit-and-run miss percentage by the batter's rating (0..10; others miss 70 in 100).
 int HitAndRunMissPercent(int hitAndRunRating);
@@ -40,5 +41,12 @@ void ApplyFinalConversions(Program& p);
 // Runners past the plate on a play: a home run clears their misplayed bases, a
 // grounder that moves them adds one.
 void ShiftRunnerSlotsForResult(Program& p);
+// The batted-ball detail of the play drawn for PlayResult: FielderPosition,
+// BallLocation, BallHardness, HitDepth (a handler redraws it while placing its ball).
+void PickBattedBallDetailForPlay(Program& p);
+// The game's ballpark (nullptr when the catalogue has none) and its foul territory
+// (1 "Very Small" .. 5 "Very Large"; 0 unknown).
+const BallparkRecord* GameBallpark(Program& p);
+int FoulTerritoryOf(Program& p);
 
 }  // namespace bb

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "program/program.h"
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -27,14 +28,8 @@ namespace bb {
 
 namespace {
 
-bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
-
-bool IsHit(const std::string& r) { return OneOf(r, {"S", "D", "T", "HR"}); }
+bool IsHit(std::string_view r) { return OneOf(r, {"S", "D", "T", "HR"}); }
+bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
 
 std::string OutsNote(int outs) { return NumberText(outs) + " out"; }
 
@@ -61,23 +56,25 @@ void RemarkNoHitter(Program& p) {
   g.HighlightMarked = "Y";
 }
 
-// 8. The film keeps a page for every play worth seeing again.
+// 8. The film keeps a page for every play worth seeing again, when the film is kept.
 void KeepFilmPage(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (IsYes(p.session.InternetClientFlag)) return;
-  if (OneOf(r, {"BALL", "STRIKE", "FOUL", "CATCHERPICKOFF", "CATCHER-DINGED"})) return;
+  if (r == "BALL" || r == "STRIKE" || r == "FOUL" || r == "CATCHERPICKOFF" || r == "CATCHER-DINGED") return;
   if (r == "PICKOFF" && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
   if (r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
+  if (!GameFilmKept(p)) return;
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
   if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) d.FilmPages.resize(g.FilmPageNumber);
   FilmPageText& page = d.FilmPages[g.FilmPageNumber - 1];
-  page = FilmPageText{};
-  page.Title = d.SituationLine.substr(0, std::min<std::size_t>(d.SituationLine.size(), 55));
+  page.Title.assign(d.SituationLine, 0, 55);
   for (int i = 0; i < 30; ++i) {
-    page.Lines[i] = i + 1 <= g.PlayLineCount ? Trim(g.PlayLines[i + 1]) : "-";
+    if (i + 1 <= g.PlayLineCount) page.Lines[i] = Trim(g.PlayLines[i + 1]);
+    else page.Lines[i] = "-";
   }
+  for (std::size_t i = 30; i < page.Lines.size(); ++i) page.Lines[i].clear();
 }
 
 // 9. The pitches left in the batter due up, for the pinch-hitter decision.
@@ -93,7 +90,7 @@ void NoteBatterPitchesLeft(Program& p) {
 void RemarkOnTheGame(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   int bs = g.BattingSide;
   bool outsMadeNow = g.PlayLogCount > 0 && CurrentPlayLogEntry(g).LogOuts != g.Outs;
   if (!OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"}) && RandomInt(p, 3) == 1 && g.PlayLineCount < 12 &&
@@ -134,7 +131,7 @@ void LetHurtPlayersRecover(Program& p) {
 // A batter's first hit of the game that extends a long hitting streak.
 void NoteHitStreak(Program& p) {
   GameState& g = Game(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (!IsHit(r) || g.BatterIndex <= 0) return;
   const PlayerRecord& batter = SidePlayer(p, g.BattingSide, g.BatterIndex);
   int hitsToday = BlockLine(batter.SplitBattingLines, 1, kGameKind).BaseHits +
@@ -190,7 +187,7 @@ void TidyUpPlay(Program& p) {
 void PresentIfShown(Program& p) {
   GameState& g = Game(p);
   const DriverOptions& o = Driver(p).options;
-  bool bothComputer = g.SideManagerKind[1] + g.SideManagerKind[2] == "CC";
+  bool bothComputer = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C");
   bool show = !bothComputer && g.QuickPlayMode != 1;
   if (bothComputer && (g.ZoomMode != "N" || o.ComputerGameSpeed == 1 || g.ComputerTakeover[1] == 1 ||
                        g.ComputerTakeover[2] == 1)) {
@@ -210,7 +207,7 @@ void OfferChallenge(Program& p) {
     if (f.ReviewablePlayCode == "STEAL-OUT") f.ChallengingSide = g.BattingSide;
   }
   if (g.BallLocation > 29 && g.BallLocation % 10 == 0 && o.AllowReplayReviews == 1 && RandomInt(p, 50) == 1) {
-    const std::string& r = g.PlayResult;
+    const ResultCode& r = g.PlayResult;
     std::string code;
     if (r == "D") code = "FOUL-D";
     else if (r == "T") code = "FOUL-T";
@@ -263,7 +260,7 @@ void CompleteScoringSummary(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
   PlayFlags& f = g.play;
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"})) return;
   std::string& summary = g.ScoringSummaryText;
   if (g.Outs <= 2 && r != "STEAL") {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "program/program.h"
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -24,13 +25,6 @@
 namespace bb {
 
 namespace {
-
-bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
 
 bool Zooming(const GameState& g) { return g.ZoomMode != "N"; }
 

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
+#include "program/rules_state.h"
 #include "store/records/player_record.h"
 #include "store/records/team_record.h"
 #include "program/working_set.h"
@@ -191,6 +192,14 @@ std::string OrdinalName(int n) {
     else if (last == 3) suffix = "rd";
   }
   return std::to_string(n) + suffix;
+}
+
+bool GameFilmKept(Program& p) {
+  const GameState& g = Game(p);
+  if (g.QuickPlayMode != 1 || p.session.ResumedGameFlag == 1) return true;
+  if (p.session.GameKind == "E") return false;
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  return r.SaveComputerGameFilms == 1 || r.SaveHumanGameFilms == 1;
 }
 
 std::string PositionAbbreviation(int position) {

@@ -67,6 +67,12 @@ std::string PositionAbbreviation(int position);
 // The three-letter month name ("Jan".."Dec"); empty outside 1..12.
 std::string ShortMonthName(int month);
 
+// True when this game's film is kept, so its pages are worth filling: the game is
+// watched or was resumed from a saved game, or it is a league game and the league
+// keeps films ("Save Computer Games" or "Save Human Games"; which one applies is
+// decided when the game is posted, and the pairing may change before then).
+bool GameFilmKept(Program& p);
+
 // "Y" when the text reads "Y".
 inline bool IsYes(const std::string& flag) { return flag == "Y"; }
 

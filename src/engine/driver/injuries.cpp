@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "program/program.h"
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -19,13 +20,6 @@
 namespace bb {
 
 namespace {
-
-bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
 
 bool Exhibition(Program& p) { return p.session.GameKind == "E"; }
 bool Playoff(Program& p) { return IsYes(Game(p).PlayoffGameFlag); }
@@ -150,7 +144,7 @@ void TryMultiDayInjuries(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
   const DriverOptions& o = d.options;
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (o.MultiGameInjuriesRule != 'Y' || g.Inning <= 1 || g.Inning >= 9 || g.Outs >= 3 || g.PlayContinuation != "N") return;
   if (IsYes(g.EjectionThisPlay) || IsYes(g.PitcherEjected)) return;
   if (OneOf(r, {"BALL", "STRIKE", "FOUL", "HR", "W", "WP", "BK", "PB", "STEAL", "PICKOFF", "IBB", "TIME", "PITCHOUT",
@@ -270,7 +264,7 @@ bool BenchAvailable(const SubstituteCounts& s) { return s.NoBenchAvailable == 0;
 void TryOneGameInjuries(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   int fs = g.FieldingSide, bs = g.BattingSide;
   auto armed = [&] { return g.play.InjuryCheckedThisPlay != "Y" && g.PlayContinuation == "N"; };
   auto fire = [&](int side, const OneGameCase& c, auto substituteTest) {
@@ -355,7 +349,7 @@ void TryOneGameInjuries(Program& p) {
 
 bool OuterGatesPass(Program& p, bool pitchGate) {
   GameState& g = Game(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (g.PlayContinuation != "N" || IsYes(g.StealCalled) || g.PitchApproach == "PITCHOUT" ||
       g.PitchApproach == "PICKOFF" || r == "CS" || r == "SB") {
     return false;
@@ -375,7 +369,7 @@ bool InjuryRulesOn(const DriverOptions& o) { return o.OneGameInjuriesRule || o.M
 void RunInjuryChecks(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   d.InjuryType = 0;
   if (g.PitchByPitchMode == 1 && OneOf(r, {"BALL", "STRIKE", "FOUL"})) return;
   if (Playoff(p) && RandomInt(p, 10) <= 8) return;

@@ -16,15 +16,14 @@ namespace bb {
 
 namespace {
 
-bool IsPlainPositionMark(const std::string& mark) {
-  static const char* const kMarks[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-  return std::find(std::begin(kMarks), std::end(kMarks), mark) != std::end(kMarks);
-}
+// Position marks by field position 0..12 (none, "P" .. "RF", "DH", "PH", "PR").
+const PositionMark kPositionMarks[13] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
 
-// The position number (2..10) of a plain position mark.
-int PositionOfMark(const std::string& mark) {
+// The position number (2..10) of a plain position mark ("C" .. "RF", "DH"); 0 for
+// any other mark.
+int PositionOfMark(const PositionMark& mark) {
   for (int pos = 2; pos <= 10; ++pos) {
-    if (PositionAbbreviation(pos) == mark) return pos;
+    if (mark == kPositionMarks[pos]) return pos;
   }
   return 0;
 }
@@ -60,30 +59,80 @@ void NotePositionMove(Program& p, int side, int player, int position) {
   entry.LogText = ">" + Trim(r.ShortName) + " playing " + PositionAbbreviation(position);
 }
 
+// The mark of position q (0..12) as the box score writes it.
+PositionMark MarkOf(int q) { return q >= 0 && q <= 12 ? kPositionMarks[q] : PositionMark(); }
+
+// A mark with "-" and position q's mark after it.
+PositionMark Joined(const PositionMark& mark, int q) {
+  std::string s = mark.Text();
+  s += "-";
+  s += MarkOf(q).View();
+  return PositionMark(s);
+}
+
 void UpdateMarks(Program& p, int side) {
   GameState& g = Game(p);
   for (int place = 1; place <= 9; ++place) {
     int player = g.BattingOrder[side][place];
     int q = g.BattingOrderPosition[side][place];
     if (player <= 0) continue;
-    std::string& mark = g.SubstitutionMark[side][player];
-    if (g.Inning == 1 && g.Outs == 0 && q > 0) mark = PositionAbbreviation(q);
-    mark = Trim(mark);
-    bool changed = mark.empty() || mark != PositionAbbreviation(q) || q == 0;
+    PositionMark& mark = g.SubstitutionMark[side][player];
+    if (g.Inning == 1 && g.Outs == 0 && q > 0) mark = MarkOf(q);
+    mark = PositionMark(Trim(mark.Text()));
+    bool changed = mark.empty() || !(mark == MarkOf(q)) || q == 0;
     if (changed) {
-      if (!mark.empty() && mark.size() < 3 && q > 0 && q < 13) mark += "-" + PositionAbbreviation(q);
-      else if (mark.empty()) mark = PositionAbbreviation(q);
+      if (!mark.empty() && mark.size() < 3 && q > 0 && q < 13) mark = Joined(mark, q);
+      else if (mark.empty()) mark = MarkOf(q);
       if (g.Inning >= 2 && q >= 2 && q <= 10) NotePositionMove(p, side, player, q);
     }
-    if (((mark == "PH" || mark == "PR") && q > 0 && q <= 10) ||
-        (IsPlainPositionMark(mark) && PositionOfMark(mark) != q && q > 0 && q < 13)) {
-      mark += "-" + PositionAbbreviation(q);
+    int plain = PositionOfMark(mark);
+    if (((mark == "PH" || mark == "PR") && q > 0 && q <= 10) || (plain > 0 && plain != q && q > 0 && q < 13)) {
+      mark = Joined(mark, q);
     }
     if (g.LineupSpotCode[side][player] == 0) {
       ++g.BattingSlotPlayerCount[side][place];
       g.LineupSpotCode[side][player] = place * 20 + g.BattingSlotPlayerCount[side][place];
     }
   }
+}
+
+// Everything the announcements read of the lineups, as they left it.
+LineupAnnouncementKey AnnouncementKeyOf(const GameState& g) {
+  LineupAnnouncementKey k;
+  k.Valid = true;
+  k.Inning = g.Inning;
+  k.FirstBatterUp = g.Inning == 1 && g.Outs == 0;
+  for (int side = 1; side <= 2; ++side) {
+    k.BattingOrder[side] = g.BattingOrder[side];
+    k.BattingOrderPosition[side] = g.BattingOrderPosition[side];
+    k.PlayerAtPosition[side] = g.PlayerAtPosition[side];
+    k.LineupChangeCount[side] = g.LineupChangeCount[side];
+    for (int place = 1; place <= 9; ++place) {
+      int player = std::clamp(g.BattingOrder[side][place], 0, kRosterSize);
+      k.Marks[side][place] = g.SubstitutionMark[side][player];
+      k.SpotCodes[side][place] = g.LineupSpotCode[side][player];
+    }
+  }
+  return k;
+}
+
+// True when the lineups read as they did when the announcements last ran; compared
+// in place, as most calls find nothing changed.
+bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
+  if (!k.Valid || k.Inning != g.Inning || k.FirstBatterUp != (g.Inning == 1 && g.Outs == 0)) return false;
+  for (int side = 1; side <= 2; ++side) {
+    if (k.LineupChangeCount[side] != g.LineupChangeCount[side] || k.BattingOrder[side] != g.BattingOrder[side] ||
+        k.BattingOrderPosition[side] != g.BattingOrderPosition[side] || k.PlayerAtPosition[side] != g.PlayerAtPosition[side]) {
+      return false;
+    }
+    for (int place = 1; place <= 9; ++place) {
+      int player = std::clamp(g.BattingOrder[side][place], 0, kRosterSize);
+      if (k.SpotCodes[side][place] != g.LineupSpotCode[side][player] || !(k.Marks[side][place] == g.SubstitutionMark[side][player])) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 bool FieldingSideHasHole(GameState& g) {
@@ -124,8 +173,12 @@ void PlaceBattingOrderInField(Program& p, int side) {
 
 void AnnounceLineupChanges(Program& p) {
   GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
   AnnounceDefensiveMoves(p);
-  Driver(p).InningLabel = OrdinalName(g.Inning);
+  d.InningLabel = OrdinalName(g.Inning);
+  // Run twice a play, the announcements usually find nothing changed since they
+  // last ran, and running them again then would change nothing.
+  if (MatchesAnnounced(d.LineupAnnounced, g)) return;
   for (int side = 1; side <= 2; ++side) UpdateMarks(p, side);
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 9; ++place) {
@@ -135,6 +188,7 @@ void AnnounceLineupChanges(Program& p) {
     }
     if (g.PlayerAtPosition[side][10] > 0) MarkPlayedDesignatedHitter(p, side, g.PlayerAtPosition[side][10]);
   }
+  d.LineupAnnounced = AnnouncementKeyOf(g);
 }
 
 void RepairComputerLineup(Program& p) {

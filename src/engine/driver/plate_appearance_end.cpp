@@ -4,6 +4,7 @@
 
 #include "program/program.h"
 #include "engine/runners/runner_ratings.h"
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -25,15 +26,8 @@ namespace bb {
 
 namespace {
 
-bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
-
 // Results after which the batter is still at the plate whatever the count.
-bool KeepsBatterUp(const std::string& r) {
+bool KeepsBatterUp(const ResultCode& r) {
   return OneOf(r, {"GAME-NOT-STARTED", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "PITCHOUT", "RAINDELAY",
                    "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"});
 }
@@ -142,7 +136,7 @@ void OfferSpectatorPause(Program& p) {
   GameState& g = Game(p);
   const DriverOptions& o = Driver(p).options;
   if (g.BattingSide != 1 || !o.PauseEachInningInSpectatorMode) return;
-  if (g.SideManagerKind[1] + g.SideManagerKind[2] != "CC" || g.QuickPlayMode == 1 || IsYes(p.session.GameOver)) return;
+  if (!(g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") || g.QuickPlayMode == 1 || IsYes(p.session.GameOver)) return;
   std::string text = "There have been " + std::to_string(g.Inning - 1) + " innings completed. Continue in spectator mode?";
   if (p.Prompt().Message(text, text, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::No) {
     g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
@@ -214,7 +208,7 @@ void UpdateCountAfterPlay(const std::string& r, int strikesForStrikeout, int& ba
 
 void CreditLeftOnBase(Program& p) {
   GameState& g = Game(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOf(r, {"WP", "PB", "BALL", "STRIKE"})) return;
   if (g.driver.PlayStartBases.empty()) return;
   int atStart = CountRunnersIn(g.driver.PlayStartBases);
@@ -350,7 +344,7 @@ void EndHalfInning(Program& p) {
 void MoveGameOn(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  std::string& r = g.PlayResult;
+  ResultCode& r = g.PlayResult;
   if (IsYes(g.play.PickoffThrowCalled)) r = "PICKOFF";
   // A pickoff throw keeps the plate appearance's count of throws; other pitches
   // start it again.
@@ -378,11 +372,11 @@ void MoveGameOn(Program& p) {
   KeepPitcherLists(p);
   g.TwoOutRispFlag = g.TwoOutRispStatFlag = g.RispFlag = g.BasesLoadedFlag = 0;
   UpdateCountAfterPlay(r, g.StrikesForStrikeout, g.Balls, g.Strikes);
-  if (g.SideManagerKind[1] + g.SideManagerKind[2] == "CC" && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
+  if ((g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
   RateRunnersOnBase(p);
   KeepTicker(p);
   bool shown = g.QuickPlayMode == 0;
-  bool spectated = g.SideManagerKind[1] + g.SideManagerKind[2] == "CC" && d.options.ComputerGameSpeed == 1;
+  bool spectated = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && d.options.ComputerGameSpeed == 1;
   if (shown && !spectated) RefreshPlayBox(p);
   if (IsYes(p.session.InternetHostFlag)) SendUpdate(p);
 }

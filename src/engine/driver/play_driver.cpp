@@ -177,7 +177,9 @@ void BeginPlay(Program& p) {
       RandomInt(p, 3) == 1) {
     d.HitAndRunOn = "Y";
   }
-  d.SituationLine = BuildSituationLine(p);
+  // The situation line only titles the film's page.
+  if (GameFilmKept(p)) d.SituationLine = BuildSituationLine(p);
+  else d.SituationLine.clear();
   d.InningLabel = InningSuffixLabel(g.Inning);
   if (g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0) {
     for (int side = 1; side <= 2; ++side) {
@@ -205,7 +207,7 @@ void SetUpSituation(Program& p) {
   PlayDriverState& d = Driver(p);
   d.InningLabel = InningSuffixLabel(g.Inning);
   d.MonthSplitIndex = std::clamp(g.ScheduleMonth - 3, 1, 6);
-  if (g.SideManagerKind[1] + g.SideManagerKind[2] == "CC" && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
+  if ((g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
   KeepPitcherLists(p);
   SetPitcherBattingSlots(p);
   AnnounceLineupChanges(p);
@@ -388,7 +390,7 @@ void DecideDefenceAndPitch(Program& p) {
     FindPlayResult(p);
   }
   if (hitAndRun || IsYes(d.SqueezeOn)) {
-    const std::string& r = g.PlayResult;
+    const ResultCode& r = g.PlayResult;
     if (r == "W" || r == "K" || r == "BALL" || r == "STRIKE") g.PlayResult.clear();
     else g.StealCalled = "N";
   }
@@ -625,7 +627,7 @@ void SetRegulationLength(Program& p) {
 }
 
 int QuickPlayModeFor(const GameState& g, const DriverOptions& options) {
-  bool bothComputer = g.SideManagerKind[1] + g.SideManagerKind[2] == "CC";
+  bool bothComputer = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C");
   bool zooming = std::atoi(g.ZoomMode.c_str()) > 0;
   bool takeover = g.ComputerTakeover[1] == 1 || g.ComputerTakeover[2] == 1;
   return bothComputer && options.ComputerGameSpeed == 0 && !zooming && !takeover ? 1 : 0;

@@ -11,6 +11,7 @@
 
 #include "engine/driver/driver_options.h"
 #include "engine/lines/play_line_table.h"
+#include "program/game_codes.h"
 
 namespace bb {
 
@@ -20,6 +21,20 @@ constexpr int kMaxFilmPages = 300;
 struct FilmPageText {
   std::string Title;                  // 55 characters at most
   std::array<std::string, 34> Lines;  // 55 characters each; lines 0..29 written
+};
+
+// What the lineup announcements read of the lineups, as they last left them: the
+// batting orders and their positions, the fielders, the marks and spot codes of the
+// players in the order, the inning and the change notes so far.
+struct LineupAnnouncementKey {
+  bool Valid = false;
+  int Inning = 0;
+  bool FirstBatterUp = false;  // first inning, nobody out
+  std::array<std::array<int, 11>, 3> BattingOrder{}, BattingOrderPosition{}, PlayerAtPosition{};
+  std::array<std::array<PositionMark, 10>, 3> Marks{};
+  std::array<std::array<int, 10>, 3> SpotCodes{};
+  std::array<int, 3> LineupChangeCount{};
+  friend bool operator==(const LineupAnnouncementKey&, const LineupAnnouncementKey&) = default;
 };
 
 struct PlayDriverState {
@@ -53,17 +68,19 @@ struct PlayDriverState {
   int BallsBeforePitch = 0, StrikesBeforePitch = 0;
   int RunnerBase = 0;  // the base the current substitution or injury concerns
   std::string PlayCallSide = "DEFENSE";
-  std::array<std::string, kSides + 1> ZoomSavedManagerKinds{};
+  // The lineups as the announcements last left them (not valid: announce).
+  LineupAnnouncementKey LineupAnnounced;
+  std::array<Flag, kSides + 1> ZoomSavedManagerKinds{};
 
   // ---- Calls of the managers beside the engine's (set on the play-call box or by
   //      the computer manager, reset after each plate appearance).
   std::string BuntCall = "SAC";  // "SAC" or "HIT"
-  std::string SqueezeOn = "N";
+  Flag SqueezeOn = "N";
   std::string SqueezeCall;       // "SUICIDE" or "SAFETY"
-  std::string HitAndRunOn = "N";
-  std::string RunAndHitOn = "N";
-  std::string BattingManagerKind = "C";
-  std::string FieldingManagerKind = "C";
+  Flag HitAndRunOn = "N";
+  Flag RunAndHitOn = "N";
+  Flag BattingManagerKind = "C";
+  Flag FieldingManagerKind = "C";
   int DelayedDoubleSteal = 0;
   int DelayedBreakForHome = 0;
   int RunnerStealsOnOwn = 0;
@@ -77,7 +94,7 @@ struct PlayDriverState {
   std::string BuntOutcome;  // the outcome drawn for a bunt at the dispatch
 
   // ---- The last completed play.
-  std::string LastPlayResult;
+  ResultCode LastPlayResult;
   int LastPlayInning = 0;
   std::string LastPlayBatterName;
   std::string LastPlayPitcherName;
@@ -98,7 +115,7 @@ struct PlayDriverState {
 
   // ---- Play facts the injury checks read, set by the result handlers during the
   //      play and cleared when the next play begins.
-  std::string FieldersCollided = "N";
+  Flag FieldersCollided = "N";
   int DivingFielder = 0;
   int WallCrashFlag = 0;
   int WallCrashFielder = 0;

@@ -313,20 +313,23 @@ void SaveAndHold(Program& p) {
 void PhraseSlots(Program& p) {
   GameState& g = *p.game;
   const auto& table = p.catalog->PlayByPlayPhrase;
-  auto phrase = [&](int entry) -> std::string {
+  // Each slot is assigned in place, so its text reuses the slot's storage play after play.
+  auto fill = [&](int slot, int entry) {
+    std::string& text = g.picker.PlayPhraseSlots[static_cast<std::size_t>(slot)];
     int v = RollPhraseVariant(p, 10);
     if (static_cast<std::size_t>(v) < table.size() && static_cast<std::size_t>(entry) < table[static_cast<std::size_t>(v)].size()) {
-      return table[static_cast<std::size_t>(v)][static_cast<std::size_t>(entry)];
+      text = table[static_cast<std::size_t>(v)][static_cast<std::size_t>(entry)];
+    } else {
+      text.clear();
     }
-    return std::string();
   };
   static const int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
                                   {4, 4},  {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
                                   {78, 16}, {8, 8},  {89, 17}, {9, 9},   {90, 18}};
-  for (const auto& s : kSlots) g.picker.PlayPhraseSlots[static_cast<std::size_t>(s[0])] = phrase(s[1]);
+  for (const auto& s : kSlots) fill(s[0], s[1]);
   if (RandomInt(p, 2) == 1) {
     static const int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
-    for (const auto& s : kMore) g.picker.PlayPhraseSlots[static_cast<std::size_t>(s[0])] = phrase(s[1]);
+    for (const auto& s : kMore) fill(s[0], s[1]);
   }
 }
 
@@ -446,8 +449,9 @@ bool RunPlayStartBookkeeping(Program& p) {
   if (g.QuickPlayMode != 1) {
     for (int side = 1; side <= 2; ++side) {
       for (int idx = 1; idx <= kRosterSize; ++idx) {
+        if (g.BullpenWarmState[side][static_cast<std::size_t>(idx)] != 2) continue;
         int* estimate = EstimatedPitchCountOf(p, side, idx);
-        if (g.BullpenWarmState[side][static_cast<std::size_t>(idx)] == 2 && estimate != nullptr && *estimate < 0) {
+        if (estimate != nullptr && *estimate < 0) {
           *estimate = 0;
           if (int* limit = PitchCountLimitOf(p, side, idx)) *limit = 0;
         }

@@ -6,6 +6,7 @@
 #include "program/program.h"
 #include "engine/picker/draw_spread.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "engine/session/weather.h"
@@ -143,7 +144,7 @@ void FillReviewSnapshot(Program& p, GameState& g) {
 void CountActiveTeams(Program& p, GameState& g) {
   int count = 0;
   for (int team = 1; team <= 80; ++team) {
-    if (TeamFactsOf(p, team).InUse == 1) ++count;
+    if (TeamInUseOf(p, team) == 1) ++count;
   }
   g.ActiveTeamCount = std::max(count, 8);
 }

@@ -187,6 +187,7 @@ void LastAdjustments(Program& p, const PaDrawContext& c, OutcomeRates& r, PaDraw
   }
   ScoringStop(p, c, r);
   out.SingleRate = r.HitRate - r.DoubleRate - r.TripleRate - r.HomeRunRate;
+  out.NonDoubleHitRate = r.HitRate - r.DoubleRate;
 }
 
 bool Tied(const PaDrawContext& c) { return c.BattingRuns == c.FieldingRuns; }

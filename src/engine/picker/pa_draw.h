@@ -49,6 +49,7 @@ struct PaDrawResult {
   bool BangBang = false;
   int InfieldHitAllowance = 0;
   double SingleRate = 0;
+  double NonDoubleHitRate = 0;  // hits less doubles, per 1000
   bool HomeRunDrawn = false;  // the batter's own season becomes the matchup year
 };
 

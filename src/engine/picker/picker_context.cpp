@@ -5,6 +5,7 @@
 #include "program/program.h"
 #include "engine/stats/batter_rates.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/driver/play_driver_state.h"
 #include "store/records/ballpark_record.h"
@@ -85,6 +86,34 @@ bool PlayingHurt(const GameState& g, int side, int idx) {
   return idx >= 1 && idx <= kRosterSize && g.PlayingHurt[side][static_cast<std::size_t>(idx)] == 1;
 }
 
+// The fielding side's real-season defence, measured once per game and side and again
+// only when a player's playing-hurt mark or the team changed.
+double RealSeasonDefence(Program& p, int fs, int fieldingTeam) {
+  GameState& g = *p.game;
+  RealSeasonDefenceMemo& memo = g.picker.RealDefenceMemo[static_cast<std::size_t>(fs)];
+  const auto& hurt = g.PlayingHurt[static_cast<std::size_t>(fs)];
+  if (memo.Valid && memo.Team == fieldingTeam && memo.PlayingHurt == hurt) return memo.Value;
+  std::vector<DefenderSeason> season;
+  for (int idx = 1; idx <= kRosterPlaces; ++idx) {
+    const PlayerRecord* r = GamePlayer(p, fs, idx);
+    if (r == nullptr || r->PlayerTeamNumber != fieldingTeam) continue;
+    DefenderSeason d;
+    d.RealGamesPlayed = r->BattingExtrasByKind[0].GamesPlayed;
+    for (int pos = 2; pos <= 9; ++pos) {
+      d.RealGamesAtPosition[static_cast<std::size_t>(pos)] =
+          r->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition;
+      d.RangeAtPosition[static_cast<std::size_t>(pos)] = RangeAt(p, fs, idx, pos);
+    }
+    d.PlayingHurt = PlayingHurt(g, fs, idx);
+    season.push_back(d);
+  }
+  memo.Valid = true;
+  memo.Team = fieldingTeam;
+  memo.PlayingHurt = hurt;
+  memo.Value = RealSeasonDefenceOf(season);
+  return memo.Value;
+}
+
 }  // namespace
 
 EraNorms NormsOf(Program& p, int league, int year) {
@@ -147,7 +176,7 @@ BaseRateInputs GatherBaseRateInputs(Program& p) {
   in.ParkNumber = GameParkNumber(p);
   // Outside a game the analysis window names no home team here: the park stays neutral.
   bool analysisOutsideGame = p.session.GameInProgress != "Y" && k.MatchupAnalysisCall == 1;
-  in.ParkYear = analysisOutsideGame ? 0 : TeamFactsOf(p, SlotTeamNumberOf(p, 2)).SeasonYear;
+  in.ParkYear = analysisOutsideGame ? 0 : TeamSeasonYearOf(p, SlotTeamNumberOf(p, 2));
   in.ParkFactor = [&p](int park, int year, int table, int hand) { return ParkFactorByte(p, park, year, table, hand); };
   return in;
 }
@@ -214,22 +243,8 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
   }
   c.RangeAtFieldPosition = RangesOf(p, fs);
   c.FieldDefence = FieldDefenceOf(c.RangeAtFieldPosition);
-  std::vector<DefenderSeason> season;
-  for (int idx = 1; idx <= kRosterPlaces; ++idx) {
-    const PlayerRecord* r = GamePlayer(p, fs, idx);
-    if (r == nullptr || r->PlayerTeamNumber != fieldingTeam) continue;
-    DefenderSeason d;
-    d.RealGamesPlayed = r->BattingExtrasByKind[0].GamesPlayed;
-    for (int pos = 2; pos <= 9; ++pos) {
-      d.RealGamesAtPosition[static_cast<std::size_t>(pos)] =
-          r->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition;
-      d.RangeAtPosition[static_cast<std::size_t>(pos)] = RangeAt(p, fs, idx, pos);
-    }
-    d.PlayingHurt = PlayingHurt(g, fs, idx);
-    season.push_back(d);
-  }
-  c.RealSeasonDefence = RealSeasonDefenceOf(season);
-  c.RecentMixedLeagueYear = TeamFactsOf(p, 1).SeasonYear > 1989;
+  c.RealSeasonDefence = RealSeasonDefence(p, fs, fieldingTeam);
+  c.RecentMixedLeagueYear = TeamSeasonYearOf(p, 1) > 1989;
   c.AllPlayersInPitchersLeague = true;
   if (c.Pitcher != nullptr) {
     for (int place = 1; place <= 9; ++place) {

@@ -11,6 +11,16 @@
 
 namespace bb {
 
+// A side's real-season defence as the picker last measured it. Its inputs (the
+// players' real seasons and ranges) are fixed for the game; only the playing-hurt
+// marks can change, so it is measured again only when they or the team do.
+struct RealSeasonDefenceMemo {
+  bool Valid = false;
+  int Team = 0;
+  std::array<int, 101> PlayingHurt{};
+  double Value = 0;
+};
+
 struct PickerState {
   // The seven chances per 1000 plate appearances. After a chances-only call each
   // holds its own chance; after a full plate-appearance draw, the draw's stacked
@@ -38,6 +48,7 @@ struct PickerState {
   // Play flags of the drawn result.
   int TripleFromHomeRunDraw = 0;
   double SingleRate = 0;
+  double NonDoubleHitRate = 0;  // hits less doubles of the matchup, per 1000
   int InfieldHitAllowance = 0;
   int HiddenBallBase = 0;
   int TookOffOnOwn = 0;
@@ -53,6 +64,8 @@ struct PickerState {
   std::string ThirdRunnerGoes;
   // The fielding position of each batting place (1..9) when the side's half-inning began.
   std::array<std::array<int, 10>, 3> HalfInningStartPositions{};
+  // The real-season defence by fielding side 1..2; emptied at every game start.
+  std::array<RealSeasonDefenceMemo, 3> RealDefenceMemo{};
   // The narration phrases of the play (slots 1..90).
   std::array<std::string, 91> PlayPhraseSlots{};
 };

@@ -121,7 +121,7 @@ void CorrectReplayDrift(Program& p) {
   PickerState& k = g.picker;
   ReplayDriftFacts f;
   f.ChancesOnly = g.ChancesOnly == "Y";
-  f.ProjectionLeague = IsProjectionFolder(p.folders.ActiveLeagueFolder.string());
+  f.ProjectionLeague = IsProjectionFolder(p.folders.ActiveLeagueFolder.native());
   f.GenericSplits = UsesGenericSplits(k.Lines.MatchupSampleSize, p.rules->LeagueRules.GenericSplitList);
   f.BatterSplit = g.BatterSplit;
   f.PitcherSplit = g.PitcherSplit;

@@ -8,6 +8,7 @@
 #include "engine/driver/between_plays.h"
 #include "engine/pitch/chances_only.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/picker/matchup_lines.h"
 #include "engine/picker/pa_draw.h"
@@ -50,7 +51,7 @@ void RepairSeason(int& year, int& league) {
 
 int SeasonYearOrTeams(Program& p, const PlayerRecord& r, int side) {
   if (r.StatYear >= 1880) return r.StatYear;
-  return TeamFactsOf(p, SlotTeamNumberOf(p, side)).SeasonYear;
+  return TeamSeasonYearOf(p, SlotTeamNumberOf(p, side));
 }
 
 // Stage 8: who faces whom, with which lines, from which seasons and parks.
@@ -200,6 +201,7 @@ void FindPlayResult(Program& p) {
   g.picker.TripleFromHomeRunDraw = drawn.TripleFromHomeRunDraw;
   g.picker.InfieldHitAllowance = drawn.InfieldHitAllowance;
   g.picker.SingleRate = drawn.SingleRate;
+  g.picker.NonDoubleHitRate = drawn.NonDoubleHitRate;
   if (drawn.BangBang) g.play.BangBangFlag = "Y";
   if (drawn.HomeRunDrawn) g.picker.MatchupBatterYear = c.Batter->StatYear;
 

@@ -30,11 +30,14 @@ UsageMeasure MeasureUsage(double u1, double u2, double regularU2, const UsagePen
                           double teamUsageScale, bool carryOver) {
   UsageMeasure m;
   if (!(teamUsageScale > 0 && u1 > 0 && u2 > 0)) return m;
-  int first = FirstPenalisedLevel(table);
   double carry = 0;
   // In the playoffs a player may carry over what his regular season left unused (or
-  // the usage he already ran past his first penalised level).
-  if (first > -1 && carryOver && phase == 1) carry = IntOf(u1 * 0.01 * (first + 1) - regularU2);
+  // the usage he already ran past his first penalised level). Only then is the
+  // table searched for that level.
+  if (carryOver && phase == 1) {
+    int first = FirstPenalisedLevel(table);
+    if (first > -1) carry = IntOf(u1 * 0.01 * (first + 1) - regularU2);
+  }
   m.Allowed = std::max(teamUsageScale * u1, 1.0);
   double level = IntOf((u2 - carry) / m.Allowed / 0.01) - 1;
   level = std::min(level, 300.0);

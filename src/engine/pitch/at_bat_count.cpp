@@ -6,6 +6,7 @@
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "platform/numbers.h"
@@ -160,16 +161,19 @@ GameDuration ComputeGameDurationOf(Program& p, const std::vector<int>& pitchCoun
 void ComputeGameDuration(Program& p) {
   GameState& g = *p.game;
   if (g.ChancesOnly == "Y" || p.session.InternetClientFlag == "Y") return;
+  // Run before every pitch of a game told pitch by pitch: the roster is walked
+  // straight through the working set's table.
   std::vector<int> counts;
+  counts.reserve(2 * kRosterSize);
   for (int side = 1; side <= 2; ++side) {
-    int team = SlotTeamNumberOf(p, side);
-    for (int k = 1; k <= kRosterSize; ++k) {
-      const PlayerRecord* r = GamePlayer(p, side, k);
-      if (r != nullptr && r->PlayerTeamNumber == team)
-        counts.push_back(g.GamePitchCount[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)]);
+    const auto s = static_cast<std::size_t>(side);
+    const int team = SlotTeamNumberOf(p, side);
+    const auto& roster = p.working->PlayerTable[s];
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(kRosterSize); ++k) {
+      if (roster[k].PlayerTeamNumber == team) counts.push_back(g.GamePitchCount[s][k]);
     }
   }
-  int season = TeamFactsOf(p, SlotTeamNumberOf(p, 1)).SeasonYear;
+  int season = TeamSeasonYearOf(p, SlotTeamNumberOf(p, 1));
   const auto& schedule = p.calendar->ScheduleTable;
   if (g.CurrentScheduleGame > 0 && g.CurrentScheduleGame < static_cast<int>(schedule.size()))
     season = schedule[static_cast<std::size_t>(g.CurrentScheduleGame)].ScheduledSeasonYear;

@@ -5,6 +5,7 @@
 
 #include "program/program.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "program/rules_state.h"
@@ -332,8 +333,8 @@ void SetPitchChances(Program& p) {
   const auto bi = static_cast<std::size_t>(g.BatterIndex), pi = static_cast<std::size_t>(g.PitcherIndex);
   in.BatterSplit = g.BatterSplit;
   in.PitcherSplit = g.PitcherSplit;
-  in.BatterTeamYear = TeamFactsOf(p, SlotTeamNumberOf(p, bs)).SeasonYear;
-  in.PitcherTeamYear = TeamFactsOf(p, SlotTeamNumberOf(p, fs)).SeasonYear;
+  in.BatterTeamYear = TeamSeasonYearOf(p, SlotTeamNumberOf(p, bs));
+  in.PitcherTeamYear = TeamSeasonYearOf(p, SlotTeamNumberOf(p, fs));
   in.Balls = g.Balls;
   in.Strikes = g.Strikes;
   in.GameEra = g.GameEra;

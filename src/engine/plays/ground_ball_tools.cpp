@@ -99,12 +99,12 @@ std::string FielderWordOf(int position) {
 
 // ---- Credits.
 
-void CreditRangePlay(Program& p, int position) {
+void CreditRangePlay(Program& p, int position, int by) {
   GameState& g = GameOf(p);
   if (g.PlayoffGameFlag == "Y" || !ValidPosition(position)) return;
   if (PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, FielderIndexAt(p, position))) {
-    Up(x->FieldingPlays[At(position - 1)]);
-    Up(x->FieldingPlays[At(9 + position - 1)]);
+    Up(x->FieldingPlays[At(position - 1)], by);
+    Up(x->FieldingPlays[At(9 + position - 1)], by);
   }
 }
 
@@ -128,9 +128,9 @@ void CreditGrounderBaseHit(Program& p) {
 
 // ---- Shared values.
 
-std::string& SqueezeOnFlag(Program& p) { return p.game->driver.SqueezeOn; }
-std::string& HitAndRunFlag(Program& p) { return p.game->driver.HitAndRunOn; }
-std::string& RunAndHitFlag(Program& p) { return p.game->driver.RunAndHitOn; }
+Flag& SqueezeOnFlag(Program& p) { return p.game->driver.SqueezeOn; }
+Flag& HitAndRunFlag(Program& p) { return p.game->driver.HitAndRunOn; }
+Flag& RunAndHitFlag(Program& p) { return p.game->driver.RunAndHitOn; }
 bool RunnersMovingOnPitch(Program& p) { return HitAndRunFlag(p) == "Y" || RunAndHitFlag(p) == "Y"; }
 std::string& BatterResultTextOf(Program& p) { return p.game->picker.BatterResultText; }
 const std::string& BatterSummaryText(Program& p) {

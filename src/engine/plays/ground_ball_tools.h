@@ -9,6 +9,7 @@
 
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
+#include "program/game_codes.h"
 
 namespace bb {
 
@@ -46,7 +47,8 @@ std::string FielderWordOf(int position);
 
 // ---- Crediting the fielding side (Replay and current game, or the playoff record).
 // Counts kept beside the fielding lines (not in playoff games).
-void CreditRangePlay(Program& p, int position);
+// A catch away from where the ball was hit (`by` -1 takes one back).
+void CreditRangePlay(Program& p, int position, int by = 1);
 void CreditCatcherGroundPlay(Program& p);
 
 // The batter's base hit: the "S " notation, the line-score hits, the split or playoff
@@ -56,9 +58,9 @@ void CreditGrounderBaseHit(Program& p);
 
 // ---- Values the driver, the picker and runner advancement share with these
 //      handlers (their calls, the picker's play texts, the runner on third's send).
-std::string& SqueezeOnFlag(Program& p);
-std::string& HitAndRunFlag(Program& p);
-std::string& RunAndHitFlag(Program& p);
+Flag& SqueezeOnFlag(Program& p);
+Flag& HitAndRunFlag(Program& p);
+Flag& RunAndHitFlag(Program& p);
 bool RunnersMovingOnPitch(Program& p);  // hit-and-run or run-and-hit
 std::string& BatterResultTextOf(Program& p);
 // The batter's text for the scoring summary: the picker's, or his name when the

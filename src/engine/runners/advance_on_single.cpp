@@ -497,7 +497,7 @@ void AdvanceOnSingle(Program& p) {
   r.RunMargin = g.RunsBySide[At(g.BattingSide)] - g.RunsBySide[At(g.FieldingSide)];
   r.ContinuationResolved = 1;
   r.TrailingRunnerSent = false;
-  r.SendDecision.clear();
+  r.SendDecision = Flag();
   g.play.FieldingErrorFlag = "N";
   r.ThrowAtLeadRunner = false;
   g.play.ResolvingContinuation = "S-CONTINUE";

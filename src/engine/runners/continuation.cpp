@@ -75,7 +75,7 @@ void ResolvePlayContinuation(Program& p) {
     RunnerAdvanceFlags& r = g.play.runners;
     r.RunMargin = g.RunsBySide[static_cast<std::size_t>(g.BattingSide)] - g.RunsBySide[static_cast<std::size_t>(g.FieldingSide)];
     g.play.BaseCoachChoice = "N";
-    r.SendDecision.clear();
+    r.SendDecision = Flag();
     r.ThrowDecision = "N";
     g.play.ResolvingContinuation = g.PlayContinuation;
     if (Resolver resolve = ResolverOf(g.PlayContinuation)) resolve(p);

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "program/game_codes.h"
+
 namespace bb {
 
 // What a forced result says of the play's outfield throws: nothing (no entry was
@@ -26,8 +28,8 @@ struct RunnerAdvanceFlags {
   int SingleContinuationRan = 0;
   bool ThrowAtLeadRunner = false;
   bool TrailingRunnerSent = false;
-  std::string SendDecision;  // the grounder resolver's send ("Y"/"N"; empty undecided)
-  std::string ThrowDecision = "N";
+  Flag SendDecision;  // the grounder resolver's send ("Y"/"N"; empty undecided)
+  Flag ThrowDecision = "N";
   // ---- The base coach's question (texts built only when a person is asked).
   std::string BaseCoachQuestion;
   int BaseCoachDecidingSide = 0;
@@ -64,6 +66,7 @@ struct RunnerAdvanceFlags {
   int HoldLineNumber = 0;
   std::array<double, 3> FielderAssistRate{};  // [1] real, [2] replay
   int AutoTagAdvance = 0;  // the tag-up's runner goes without a throw
+  int SacrificeCredited = 0;  // the play's sacrifice was scored (once a play)
   ForcedThrow ForcedThrowError = ForcedThrow::NotForced;
   // Positions charged with an error on this play, in order (digits).
   std::string PlayErrorPositions;

@@ -61,6 +61,10 @@ void RecordOutOnBases(Program& p, int slot, int targetBase);
 // "2nd", "3rd" or "home" for bases 2, 3, 4.
 const char* BaseNameText(int base);
 
+// The sacrifice of a batted ball that let a runner advance (`runnerBase` 4: a run has
+// just scored), scored by the rules of the batting team's season (once a play).
+void AppendSacrificeNotation(Program& p, int runnerBase);
+
 // The play's current line is shown on the game screen at once (nothing while the
 // game is played without display or zoomed through).
 void ShowPlayByPlayLine(Program& p);

@@ -185,7 +185,7 @@ void FollowReplayForm(Program& p, const RunnerFacts& f, int& rate, int& chance) 
 // Step 15: the league's calibration, and his replay success against his real one
 // (both as fractions of attempts).
 void FollowLeagueAndSuccess(Program& p, const RunnerFacts& f, int& chance) {
-  if (IsProjectionFolder(p.folders.ActiveLeagueFolder.string())) return;
+  if (IsProjectionFolder(p.folders.ActiveLeagueFolder.native())) return;
   chance = Whole(chance * p.game->StealSuccessFactor);
   const BattingExtraLine& realExtra = f.rec->BattingExtrasByKind[kRealKind - 1];
   if (realExtra.CaughtStealing == 0 || f.sb < RandomInt(p, 5) || f.P <= 30) return;

@@ -193,28 +193,44 @@ void RemoveAtBatForSacrifice(Program& p) {
   if (monthly >= 1 && monthly <= 249) monthly -= 1;
 }
 
-void CreditSacrifice(Program& p) {
+namespace {
+
+// One count of a sacrifice (hit or fly) added to the batter's and the pitcher's lines.
+void AddSacrificeCount(Program& p, std::uint8_t StatLine::*count, VsTeamBytes PlayerVsTeamRecord::*batterVs,
+                       VsTeamBytes PlayerVsTeamRecord::*pitcherVs) {
   GameState& g = *p.game;
   AtBatParties a = PartiesOf(p);
   if (g.PlayoffGameFlag == "Y") {
-    if (a.batterPlayoff)
-      Up(a.batterPlayoff->PlayoffBattingLines[static_cast<std::size_t>(a.splits.BatterSplit - 1)].SacrificeHits);
+    if (a.batterPlayoff) Up(a.batterPlayoff->PlayoffBattingLines[static_cast<std::size_t>(a.splits.BatterSplit - 1)].*count);
     if (a.pitcherPlayoff) {
-      Up(a.pitcherPlayoff->PlayoffPitchingLines[static_cast<std::size_t>(a.splits.PitcherSplit - 1)].SacrificeHits);
+      Up(a.pitcherPlayoff->PlayoffPitchingLines[static_cast<std::size_t>(a.splits.PitcherSplit - 1)].*count);
     }
     return;
   }
   if (a.batter == nullptr || a.pitcher == nullptr) return;
   for (int kind : {kReplayKind, kGameKind}) {
-    Up(BatterLine(a, kind).SacrificeHits);
-    Up(PitcherLine(a, kind).SacrificeHits);
+    Up(BatterLine(a, kind).*count);
+    Up(PitcherLine(a, kind).*count);
   }
-  if (a.batterExtra) Up(a.batterExtra->DayNightBattingLines[a.dayNight].SacrificeHits);
-  if (a.pitcherExtra) Up(a.pitcherExtra->DayNightPitchingLines[a.dayNight].SacrificeHits);
-  if (a.batterVs) UpAt(a.batterVs->VsTeamSacrificeHits, a.batterOpponent);
-  if (a.pitcherVs) UpAt(a.pitcherVs->VsTeamSacrificeHitsAllowed, a.pitcherOpponent);
-  if (g.BattingSide == 2) Up(a.batter->HomeBattingLine.SacrificeHits);
-  if (g.FieldingSide == 2) Up(a.pitcher->HomePitchingLine.SacrificeHits);
+  if (a.batterExtra) Up(a.batterExtra->DayNightBattingLines[a.dayNight].*count);
+  if (a.pitcherExtra) Up(a.pitcherExtra->DayNightPitchingLines[a.dayNight].*count);
+  if (a.batterVs) UpAt(a.batterVs->*batterVs, a.batterOpponent);
+  if (a.pitcherVs) UpAt(a.pitcherVs->*pitcherVs, a.pitcherOpponent);
+  if (g.BattingSide == 2) Up(a.batter->HomeBattingLine.*count);
+  if (g.FieldingSide == 2) Up(a.pitcher->HomePitchingLine.*count);
+}
+
+}  // namespace
+
+void CreditSacrifice(Program& p) {
+  AddSacrificeCount(p, &StatLine::SacrificeHits, &PlayerVsTeamRecord::VsTeamSacrificeHits,
+                    &PlayerVsTeamRecord::VsTeamSacrificeHitsAllowed);
+}
+
+void CreditSacrificeFly(Program& p) {
+  RemoveAtBatForSacrifice(p);
+  AddSacrificeCount(p, &StatLine::SacrificeFlies, &PlayerVsTeamRecord::VsTeamSacrificeFlies,
+                    &PlayerVsTeamRecord::VsTeamSacrificeFliesAllowed);
 }
 
 }  // namespace bb

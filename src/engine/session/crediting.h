@@ -13,5 +13,8 @@ void CreditAtBat(Program& p);
 void RemoveAtBatForSacrifice(Program& p);
 // Adds one sacrifice hit to the batter and the pitcher.
 void CreditSacrifice(Program& p);
+// The batter's at-bat becomes a sacrifice fly: the at-bat taken back, one sacrifice
+// fly to the batter and the pitcher.
+void CreditSacrificeFly(Program& p);
 
 }  // namespace bb

@@ -1,4 +1,5 @@
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 
 #include <algorithm>
 
@@ -111,6 +112,23 @@ TeamFacts TeamFactsOf(Program& p, int team) {
 
 std::string TeamCityOf(Program& p, int team) { return TeamFactsOf(p, team).City; }
 
+namespace {
+const TeamRecord* TeamOf(Program& p, int team) {
+  const auto& teams = p.directory->TeamTable;
+  return team >= 1 && team < static_cast<int>(teams.size()) ? &teams[static_cast<std::size_t>(team)] : nullptr;
+}
+}  // namespace
+
+int TeamSeasonYearOf(Program& p, int team) {
+  const TeamRecord* t = TeamOf(p, team);
+  return t != nullptr ? t->TeamSeasonYear : 0;
+}
+
+int TeamInUseOf(Program& p, int team) {
+  const TeamRecord* t = TeamOf(p, team);
+  return t != nullptr ? t->TeamInUse : 0;
+}
+
 GameRuleFacts GameRulesOf(Program& p) {
   const LeagueRulesRecord& r = p.rules->LeagueRules;
   GameRuleFacts f;
@@ -119,14 +137,6 @@ GameRuleFacts GameRulesOf(Program& p) {
   f.LeagueUsesDh[1] = r.UseDhLeague1;
   f.LeagueUsesDh[2] = r.UseDhLeague2;
   f.InterleagueDh = std::string(1, r.InterLeagueDh);
-  auto firstPenaltyLevel = [](const UsageLevelTable& t) {
-    for (int level = 0; level <= 300; ++level) {
-      if (t[static_cast<std::size_t>(level)] != 0) return level;
-    }
-    return -1;
-  };
-  f.BattingPenaltyStartLevel = firstPenaltyLevel(r.BattingUsageLevels);
-  f.PitchingPenaltyStartLevel = firstPenaltyLevel(r.PitchingUsageLevels);
   f.EraSetting = r.GameEra;
   f.ExtraInningRunner = r.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 1 ? 1 : 0;
   f.AllowReplayReviews = r.AllowReplayReviews;
@@ -134,6 +144,17 @@ GameRuleFacts GameRulesOf(Program& p) {
   f.CatcherFatigueRule = r.CatcherFatigue;
   f.MaxPickoffAttempts = r.MaximumPickoffAttemptsList;
   return f;
+}
+
+UsagePenaltyStart UsagePenaltyStartLevels(Program& p) {
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  auto firstPenaltyLevel = [](const UsageLevelTable& t) {
+    for (int level = 0; level <= 300; ++level) {
+      if (t[static_cast<std::size_t>(level)] != 0) return level;
+    }
+    return -1;
+  };
+  return {firstPenaltyLevel(r.BattingUsageLevels), firstPenaltyLevel(r.PitchingUsageLevels)};
 }
 
 bool TenMinuteTickerOn(Program& p) { return p.rules->LeagueRules.TenMinuteTicker == 1; }
@@ -161,7 +182,7 @@ ScheduleFacts ScheduleFactsOfGame(Program& p) {
   const GameState& g = *p.game;
   ScheduleFacts f;
   if (g.ScheduledGameFlag == "Y" && g.CurrentScheduleGame > 0) f = ScheduleFactsOf(p, g.CurrentScheduleGame);
-  if (!f.Found) f.DayNightFlag = g.GameDayNight.empty() ? ' ' : g.GameDayNight[0];
+  if (!f.Found) f.DayNightFlag = g.GameDayNight.empty() ? ' ' : g.GameDayNight.Letter();
   return f;
 }
 

@@ -53,8 +53,6 @@ struct GameRuleFacts {
   int ManagerReviews = 0;
   int LeagueUsesDh[3] = {0, 0, 0};  // by league 1..2
   std::string InterleagueDh = "N";
-  int BattingPenaltyStartLevel = -1;  // lowest level 0..300 with a penalty; -1 none
-  int PitchingPenaltyStartLevel = -1;
   int EraSetting = 0;
   int ExtraInningRunner = 0;  // extra innings begin with a runner on second
   int AllowReplayReviews = 0;
@@ -62,7 +60,15 @@ struct GameRuleFacts {
   int CatcherFatigueRule = 0;
   int MaxPickoffAttempts = 0;
 };
+// Cheap enough for every play: it copies a few fields and scans nothing.
 GameRuleFacts GameRulesOf(Program& p);
+// The lowest usage level 0..300 with a penalty in the league's batting and pitching
+// usage tables (-1 none); the game start reads them once for the whole game.
+struct UsagePenaltyStart {
+  int Batting = -1;
+  int Pitching = -1;
+};
+UsagePenaltyStart UsagePenaltyStartLevels(Program& p);
 
 // ---- Settings the game start reads and writes.
 bool TenMinuteTickerOn(Program& p);

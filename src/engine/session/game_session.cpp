@@ -101,6 +101,7 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   Empty(g.EjectedFlag);
   Empty(g.OutOfGameFlag);
   g.pitchEvents = PitchEventGameValues{};
+  g.hitGame = HitGameValues{};
   g.ZoomStopped = 1;
 
   SetStartTime(p, g, visitor, home);
@@ -178,7 +179,7 @@ void MaybeCalibrate(Program& p, GameState& g) {
   int league = CalibrationLeagueOf(visitor, home);
   if (p.session.GameKind == "E") return;
   if (v.ReplayWins + v.ReplayLosses < d1 || h.ReplayWins + h.ReplayLosses < d2) return;
-  if (IsProjectionFolder(p.folders.ActiveLeagueFolder.string())) return;
+  if (IsProjectionFolder(p.folders.ActiveLeagueFolder.native())) return;
   if (g.RealSeasonRosters != 1 || league == 0) return;
   CalibrateLeagueFactors(p, league);
 }
@@ -295,11 +296,15 @@ int CalibrationLeagueOf(int visitingTeam, int homeTeam) {
   return 0;
 }
 
-bool IsProjectionFolder(const std::string& folder) {
-  std::string s = folder;
-  while (!s.empty() && (s.back() == '/' || s.back() == '\\')) s.pop_back();
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s.size() >= 10 && s.compare(s.size() - 10, 10, "PROJECTION") == 0;
+bool IsProjectionFolder(std::string_view folder) {
+  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.remove_suffix(1);
+  static constexpr std::string_view kEnding = "PROJECTION";
+  if (folder.size() < kEnding.size()) return false;
+  std::string_view tail = folder.substr(folder.size() - kEnding.size());
+  for (std::size_t i = 0; i < kEnding.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(tail[i])) != kEnding[i]) return false;
+  }
+  return true;
 }
 
 void InitGameSession(Program& p) {
@@ -308,9 +313,14 @@ void InitGameSession(Program& p) {
 
   ResetOneGameFlags(g);
   ResetCalibrationFactors(g);
+  g.picker.RealDefenceMemo = {};
+  // The computer manager's lineup values start afresh with each game (the saved
+  // lineups' fielders among them).
+  g.manager = ManagerScratch{};
   GameRuleFacts rules = GameRulesOf(p);
-  g.BattingPenaltyStartLevel = rules.BattingPenaltyStartLevel;
-  g.PitchingPenaltyStartLevel = rules.PitchingPenaltyStartLevel;
+  UsagePenaltyStart penalties = UsagePenaltyStartLevels(p);
+  g.BattingPenaltyStartLevel = penalties.Batting;
+  g.PitchingPenaltyStartLevel = penalties.Pitching;
 
   int visitor = SlotTeamNumberOf(p, 1), home = SlotTeamNumberOf(p, 2);
   g.PreviousLeadingSide = 0;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace bb {
@@ -31,6 +32,6 @@ std::string DesignatedHitterRule(int visitingTeam, int homeTeam, const int leagu
 int CalibrationLeagueOf(int visitingTeam, int homeTeam);
 // True for a league folder whose name ends in "PROJECTION" (any case, with or
 // without a closing separator).
-bool IsProjectionFolder(const std::string& folder);
+bool IsProjectionFolder(std::string_view folder);
 
 }  // namespace bb

@@ -9,6 +9,7 @@
 // writes outside a table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "engine/lines/play_line_table.h"
 #include "engine/plays/ground_ball_state.h"
+#include "engine/plays/hits/hit_play_state.h"
 #include "engine/plays/pitch_event_state.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
@@ -25,7 +27,9 @@
 #include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/session/score_ticker.h"
+#include "manager/manager_scratch.h"
 #include "narration/narration_state.h"
+#include "program/game_codes.h"
 #include "store/records/box_score_record.h"
 #include "store/records/player_satellites.h"
 
@@ -55,42 +59,67 @@ int InningRow(int inning);
 int CycleRow(int cycle);
 
 // A table by (inning, side, roster index), as the box score's per-inning marks.
+// Clear() empties only the rows handed out for writing since the last Clear(), so
+// a game that used a few innings does not pay for sixty.
 template <class T>
 class InningSideRosterTable {
  public:
   InningSideRosterTable() : cells_(kCells) {}
-  T& At(int inning, int side, int rosterIndex) { return cells_[Index(inning, side, rosterIndex)]; }
-  const T& At(int inning, int side, int rosterIndex) const { return cells_[Index(inning, side, rosterIndex)]; }
-  void Clear() { cells_.assign(kCells, T{}); }
-  friend bool operator==(const InningSideRosterTable&, const InningSideRosterTable&) = default;
+  T& At(int inning, int side, int rosterIndex) {
+    std::size_t row = static_cast<std::size_t>(InningRow(inning));
+    if (row >= rowsUsed_) rowsUsed_ = row + 1;
+    return cells_[Index(row, side, rosterIndex)];
+  }
+  const T& At(int inning, int side, int rosterIndex) const {
+    return cells_[Index(static_cast<std::size_t>(InningRow(inning)), side, rosterIndex)];
+  }
+  void Clear() {
+    std::fill(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(rowsUsed_ * kRowCells), T{});
+    rowsUsed_ = 0;
+  }
+  friend bool operator==(const InningSideRosterTable& a, const InningSideRosterTable& b) { return a.cells_ == b.cells_; }
 
  private:
-  static constexpr std::size_t kCells = (kMaxInnings + 1) * (kSides + 1) * (kRosterSize + 1);
-  static std::size_t Index(int inning, int side, int rosterIndex) {
+  static constexpr std::size_t kRowCells = (kSides + 1) * (kRosterSize + 1);
+  static constexpr std::size_t kCells = (kMaxInnings + 1) * kRowCells;
+  static std::size_t Index(std::size_t row, int side, int rosterIndex) {
     auto s = static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side);
     auto r = static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
-    return (static_cast<std::size_t>(InningRow(inning)) * (kSides + 1) + s) * (kRosterSize + 1) + r;
+    return row * kRowCells + s * (kRosterSize + 1) + r;
   }
   std::vector<T> cells_;
+  std::size_t rowsUsed_ = 0;
 };
 
-// The score sheet: one notation cell per (turn through the order, side, roster index).
+// The score sheet: one notation cell per (turn through the order, side, roster
+// index). Clear() empties only the rows handed out for writing since the last one.
 class ScoresheetTable {
  public:
   ScoresheetTable() : cells_(kCells) {}
-  std::string& At(int cycle, int side, int rosterIndex) { return cells_[Index(cycle, side, rosterIndex)]; }
-  const std::string& At(int cycle, int side, int rosterIndex) const { return cells_[Index(cycle, side, rosterIndex)]; }
-  void Clear() { cells_.assign(kCells, std::string()); }
-  friend bool operator==(const ScoresheetTable&, const ScoresheetTable&) = default;
+  std::string& At(int cycle, int side, int rosterIndex) {
+    std::size_t row = static_cast<std::size_t>(CycleRow(cycle));
+    if (row >= rowsUsed_) rowsUsed_ = row + 1;
+    return cells_[Index(row, side, rosterIndex)];
+  }
+  const std::string& At(int cycle, int side, int rosterIndex) const {
+    return cells_[Index(static_cast<std::size_t>(CycleRow(cycle)), side, rosterIndex)];
+  }
+  void Clear() {
+    for (std::size_t i = 0; i < rowsUsed_ * kRowCells; ++i) cells_[i].clear();
+    rowsUsed_ = 0;
+  }
+  friend bool operator==(const ScoresheetTable& a, const ScoresheetTable& b) { return a.cells_ == b.cells_; }
 
  private:
-  static constexpr std::size_t kCells = (kMaxOrderCycles + 1) * (kSides + 1) * (kRosterSize + 1);
-  static std::size_t Index(int cycle, int side, int rosterIndex) {
+  static constexpr std::size_t kRowCells = (kSides + 1) * (kRosterSize + 1);
+  static constexpr std::size_t kCells = (kMaxOrderCycles + 1) * kRowCells;
+  static std::size_t Index(std::size_t row, int side, int rosterIndex) {
     auto s = static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side);
     auto r = static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
-    return (static_cast<std::size_t>(CycleRow(cycle)) * (kSides + 1) + s) * (kRosterSize + 1) + r;
+    return row * kRowCells + s * (kRosterSize + 1) + r;
   }
   std::vector<std::string> cells_;
+  std::size_t rowsUsed_ = 0;
 };
 
 // One note of the game (a scoring play and its summary text).
@@ -138,7 +167,7 @@ struct GameWeather {
   int RainChance = 0;
   std::string SkyText = "Clear";
   int PrecipitationLevel = 0;
-  std::string DomeFlag = "N";
+  Flag DomeFlag = "N";
   friend bool operator==(const GameWeather&, const GameWeather&) = default;
 };
 
@@ -200,42 +229,42 @@ struct ReviewSnapshot {
 // result handlers, runner advancement and narration of that play.
 struct PlayFlags {
   // Scoring and errors.
-  std::string DoublePlayAttempt = "N";
-  std::string CatchErrorFlag = "N";
+  Flag DoublePlayAttempt = "N";
+  Flag CatchErrorFlag = "N";
   int CatchErrorCharged = 0;
-  std::string ErrorGaveNoExtraBase = "N";
+  Flag ErrorGaveNoExtraBase = "N";
   int ErrorRunnerBase = 0;
   int ErrorBases = 0;
   std::string ErrorPositionsText;
-  std::string FieldingErrorFlag = "N";
+  Flag FieldingErrorFlag = "N";
   int FieldingErrorCharged = 0;
   int RunnerSentHome = 0;
   int ForceRbiCredit = 0;
   int RbiDenied = 0;
   int RbiGranted = 0;
-  std::string DeepDoubleFlag = "N";
+  Flag DeepDoubleFlag = "N";
   int InsideParkHomeRun = 0;
   int HomeRunDistance = 0;
   int ScoringNoteOpened = 0;
   int WalkOffRunScored = 0;
-  std::string ResolvingContinuation = "N";
+  ResultCode ResolvingContinuation = "N";
   int SacrificeCredit = 0;
   // The first reset group.
-  std::string PriorResultCode;
+  ResultCode PriorResultCode;
   int BuntOnGroundDescribed = 0;
   std::string ErrorWording = "BOOT";
   int UnassistedPlayFlag = 0;
   int DragBuntFlag = 0;
   int CatcherPickoffBase = 1;
-  std::string LineOutThreeWay = "X";  // undecided until the line-out handler says "Y" or "N"
+  Flag LineOutThreeWay = "X";  // undecided until the line-out handler says "Y" or "N"
   int RunnerAdvanceDecision = 99;     // undecided
   // Review and bunt group.
-  std::string ReviewablePlayCode;
+  ResultCode ReviewablePlayCode;
   int ChallengingSide = 0;
   int ThrowToFirstMade = 0, FirstBasemanTag = 0, BuntHitsBatter = 0, RunnersGoOnContact = 0;
   std::array<int, 5> HitRunnerHeld{}, HitRunnerSent{};
   // Presentation group.
-  std::string BaseCoachChoice = "N";
+  Flag BaseCoachChoice = "N";
   std::string RunnerSafe;
   int OutsRemarkMade = 0, ScoopNarrated = 0, TriplePlayMade = 0, HitBehindRunner = 0, NoThrowMade = 0;
   int InitialFielderPosition = 0;
@@ -243,10 +272,10 @@ struct PlayFlags {
   // The long handler group.
   int BuntDownDescribed = 0;
   std::string InjurySummaryText;
-  std::string ForcePlayResolved = "N";
+  Flag ForcePlayResolved = "N";
   int TriplePlaySetUp = 0;
-  std::string PickoffThrowCalled = "N";
-  std::string InjuryCheckedThisPlay = "N";
+  Flag PickoffThrowCalled = "N";
+  Flag InjuryCheckedThisPlay = "N";
   int BuntLetRoll = 0;
   int ThrowLineCount = 0;
   std::array<int, 4> ThrowLineNumbers{};
@@ -256,15 +285,15 @@ struct PlayFlags {
   int PitcherUsagePenalised = 0, BatterUsagePenalised = 0;
   int RunnerSpeedRemarked = 0, DiveDescribed = 0, LeapingPlayFlag = 0, DivingPlayFlag = 0;
   std::string BallFlightKind;
-  std::string BangBangFlag = "N";
-  std::string PitcherCoveringFirst = "N";
-  std::string DeflectedOffPitcher = "N";
-  std::string SecondBasemanCoveringFirst = "N";
-  std::string ShortstopCoversThird = "N";
+  Flag BangBangFlag = "N";
+  Flag PitcherCoveringFirst = "N";
+  Flag DeflectedOffPitcher = "N";
+  Flag SecondBasemanCoveringFirst = "N";
+  Flag ShortstopCoversThird = "N";
   int ChargingPlayFlag = 0;
   std::string BattedBallType;
-  std::string PlayDifficulty = "NORMAL";
-  std::string RunnerResultLetter = " ";
+  CallCode PlayDifficulty = "NORMAL";
+  Flag RunnerResultLetter = " ";
   // Cleared even for a chances-only call.
   int MarkerFielderSlot = 0;
   int MatchupOverrideBatter = 0, MatchupOverridePitcher = 0;
@@ -274,6 +303,10 @@ struct PlayFlags {
   GrounderPlayFlags grounder;
   // ---- The pitch-outcome handlers' flags (engine/plays/pitch_event_state.h).
   PitchEventPlayFlags pitch;
+  // The forced-result entry this play used (applied again after a handler's draws).
+  ForcedResultEntry ForcedEntryUsed;
+  // ---- The hit and air-ball handlers' flags (engine/plays/hits/hit_play_state.h).
+  HitPlayFlags hits;
   // ---- Runner advancement's working state and the announcer's per-play state.
   RunnerAdvanceFlags runners;
   NarrationPlayFlags narration;
@@ -297,13 +330,13 @@ struct GameCore {
   friend bool operator==(const GameCore&, const GameCore&) = default;
 
   // ---- The game's date and conditions, set by the caller before InitGameSession.
-  std::string GameDayNight = "D";  // "D" or "N"
-  std::string ScheduledGameFlag = "N";
+  Flag GameDayNight = "D";  // "D" or "N"
+  Flag ScheduledGameFlag = "N";
   int CurrentScheduleGame = 0;
   int CurrentGameOfDay = 0;  // 1, or 2 for the second game of a doubleheader
   int ScheduleMonth = 0;
   int ScheduleDay = 0;
-  std::string PlayoffGameFlag = "N";
+  Flag PlayoffGameFlag = "N";
   int GamePlayoffSeries = 0;  // series 1..15 of the bracket in a playoff game
   int GamePlayoffRound = 0;   // its round 1..4 (0: worked out from the series)
   int LineupPreviewMode = 0;
@@ -355,19 +388,19 @@ struct GameCore {
   BySide<std::array<int, 11>> PlayerAtPosition{};      // position 1..10
   BySide<std::array<int, 11>> StartingPlayerAtPosition{};
   BySide<std::array<int, 11>> BattingSlotPlayerCount{};
-  BySideRoster<std::string> SubstitutionMark{};
+  BySideRoster<PositionMark> SubstitutionMark{};
   BySideRoster<int> LineupSpotCode{};
   BySide<std::array<std::uint8_t, kMaxPitchersUsed + 1>> PitchersUsedList{};
   BySide<int> PitchersUsedCount{0, 1, 1};
   BySideRoster<int> EnteredInRelief{};
-  BySide<std::string> SideManagerKind{};
+  BySide<Flag> SideManagerKind{};  // "C" computer, "H" human
   BySide<int> ComputerTakeover{};
   BySide<int> PresetLineupInUse{};
-  std::string DhInUse = "N";
-  BySide<std::string> SideUsesDh{"", "N", "N"};
+  Flag DhInUse = "N";
+  BySide<Flag> SideUsesDh{"", "N", "N"};
   BySide<int> DhBattingSlot{};
   BySide<int> PitcherBattingSlot{0, 9, 9};
-  std::string PitcherEjected = "N", EjectionThisPlay = "N";
+  Flag PitcherEjected = "N", EjectionThisPlay = "N";
   // Ejected players, and players who left the game and may not come back.
   BySideRoster<std::uint8_t> EjectedFlag{}, OutOfGameFlag{};
   BySideRoster<int> PlayingHurt{};
@@ -384,7 +417,7 @@ struct GameCore {
   BySideInning<int> InningRuns{}, InningHits{}, InningErrors{}, InningPassedBalls{}, InningBatters{};
   BySide<int> LeftOnBase{}, SideDoublePlays{};
   InningSideRosterTable<std::uint8_t> ScoredInInning, RbiInInning;
-  InningSideRosterTable<std::string> InningResultCode;
+  InningSideRosterTable<ResultCode> InningResultCode;
   InningSideRosterTable<int> InningFielderLog;
   ScoresheetTable ScoresheetNotation;
 
@@ -396,8 +429,8 @@ struct GameCore {
   std::array<BySide<int>, 6> RecentPitchSpeeds{};
 
   // ---- The play in progress.
-  std::string PlayResult = "GAME-NOT-STARTED";
-  std::string PlayContinuation = "N";
+  ResultCode PlayResult = "GAME-NOT-STARTED";
+  ResultCode PlayContinuation = "N";
   PlayLineTable<std::string> PlayLines;
   int PlayLineCount = 0;
   PlayLineTable<PlayLinePresentation> LinePresentation;
@@ -409,7 +442,7 @@ struct GameCore {
   int PitchModeSetForBatter = 0;
   PlayFlags play;
   ForcedResultEntry ForcedResult;
-  std::string ChancesOnly = "N";  // "Y": the picker only computes chances
+  Flag ChancesOnly = "N";  // "Y": the picker only computes chances
   // The batted-ball detail of the play (drawn for each ball in play).
   int BallLocation = 0;
   std::string BallHardness;
@@ -439,21 +472,21 @@ struct GameCore {
   int HumanPlayedGame = 0;
 
   // ---- Calls of the two managers.
-  std::string PitchApproach = "NORMAL";
-  std::string InfieldDefense = "NORMAL";
-  std::string OutfieldDefense = "NORMAL";
-  std::string StealCalled = "N", BuntOn = "N", IntentionalWalkOn = "N";
+  CallCode PitchApproach = "NORMAL";
+  CallCode InfieldDefense = "NORMAL";
+  CallCode OutfieldDefense = "NORMAL";
+  Flag StealCalled = "N", BuntOn = "N", IntentionalWalkOn = "N";
   int NoJumpFlag = 0, HitAndRunMissed = 0, StealHeldThisPa = 0;
   int PitchoutsThisInning = 0, PitchoutsThisBatter = 0;
   int PickoffThrowsThisInning = 0, PickoffThrowsThisBatter = 0;
   int HalfInningHitBatsmen = 0;
 
   // ---- Game flags and conditions.
-  std::string GamePosted = "N";
+  Flag GamePosted = "N";
   int QuickPlayMode = 0;
   std::string ZoomMode = "N";
   int ZoomStopped = 1;
-  std::string GameRestoreInProgress = "N", SpectatorPaused = "N";
+  Flag GameRestoreInProgress = "N", SpectatorPaused = "N";
   int GameRainedOut = 0, RainDelaySide = 0, RainDelayMinutes = 0;
   GameWeather Weather;
   int StartTemperature = 0;
@@ -512,7 +545,7 @@ struct GameCore {
   std::string TickerHotBatterLine, TickerHotPitcherLine;
   std::vector<TickerRecord> TickerTable;  // record n at index n - 1
   HighlightRecord HighlightBuffer;        // situation filled before each play
-  std::string HighlightMarked = "N";
+  Flag HighlightMarked = "N";
   int NetLocalSide = 0, NetRemoteSide = 0, InternetLocalSide = 0, CallingTeamSide = 0;
 
   // ---- Runner ratings (refreshed before every pitch).
@@ -539,6 +572,10 @@ struct GameState : GameCore {
   // ---- The game's box-score set as last written or read (the writer updates it
   //      in place, so a field nobody writes keeps what it held).
   BoxScoreSet BoxSet;
+  // ---- The computer manager's lineup decisions (manager/manager_scratch.h).
+  ManagerScratch manager;
+  // ---- The hit and air-ball handlers' values of the game.
+  HitGameValues hitGame;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

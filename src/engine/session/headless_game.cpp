@@ -1,5 +1,7 @@
 #include "engine/session/headless_game.h"
 
+#include <string>
+
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_session.h"
@@ -24,20 +26,34 @@ void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup) {
   InitGameSession(p);
   ResetPlayDriverState(p);
   g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
-  for (int side = 1; side <= 2; ++side) {
-    ChooseComputerLineupPlayers(p, side);
-    SetComputerBattingOrder(p, side);
-  }
-  AnnounceLineupChanges(p);
   g.QuickPlayMode = 1;
   p.session.GameInProgress = "Y";
+  SetBothComputerLineups(p);
+  AnnounceLineupChanges(p);
 }
+
+namespace {
+
+// The error of a play that had nobody at bat or nobody pitching; empty otherwise.
+std::string EmptyMatchupError(const GameState& g) {
+  if (g.PlayStartBatter > 0 && g.PlayStartPitcher > 0) return std::string();
+  std::string who = g.PlayStartBatter <= 0 ? "no batter for side " + std::to_string(g.PlayStartBattingSide)
+                                           : "no pitcher for side " + std::to_string(g.PlayStartFieldingSide);
+  return "The game stopped: " + who + " could be set in inning " + std::to_string(g.Inning) +
+         " (are the players of the teams in slots 1 and 2 on those teams?)";
+}
+
+}  // namespace
 
 HeadlessGameResult PlayHeadlessGame(Program& p, int playLimit) {
   HeadlessGameResult result;
+  const GameState& g = Game(p);
   while (IsYes(p.session.GameInProgress) && !IsYes(p.session.GameOver) && result.plays < playLimit) {
     PlayNextPlay(p);
     ++result.plays;
+    if (IsYes(p.session.GameOver)) break;
+    result.error = EmptyMatchupError(g);
+    if (!result.error.empty()) break;
   }
   result.finished = IsYes(p.session.GameOver);
   return result;

@@ -24,10 +24,13 @@ void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup = {});
 struct HeadlessGameResult {
   int plays = 0;
   bool finished = false;  // GameOver reached
+  std::string error;      // why the game stopped early; empty when it did not
 };
 
 // Plays the game in progress to its end. A game that has not ended after
 // `playLimit` plays is stopped there (finished false) rather than looping forever.
+// A play for which no batter or no pitcher could be set stops the game at once
+// with an error that says which side had nobody.
 HeadlessGameResult PlayHeadlessGame(Program& p, int playLimit = 5000);
 
 }  // namespace bb

@@ -10,7 +10,7 @@
 namespace bb {
 namespace {
 
-std::string PlaceholderText(const GameState& g) { return "------" + g.PlayResult + "-----"; }
+std::string PlaceholderText(const GameState& g) { return "------" + g.PlayResult.Text() + "-----"; }
 
 void FillSituation(const GameState& g, PlayLogEntry& e) {
   e.LogInning = ClampToByte(g.Inning);

@@ -78,7 +78,7 @@ std::string HomeRunText(Program& p, const GameState& g) {
 // The text of one result: the long form, or the short one when the long one would
 // pass 24 characters.
 std::string SummaryByResult(Program& p, const GameState& g, int m, const std::string& runnerName) {
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   std::string L = LongForm(m, runnerName);
   std::string S = ShortForm(m);
   auto fit = [&](const std::string& lead, const std::string& shortLead) {
@@ -107,7 +107,7 @@ std::string SummaryByResult(Program& p, const GameState& g, int m, const std::st
 }
 
 bool RunnerIsNotePlayer(const GameState& g) {
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   return IsOneOf(r, {"WP", "BK", "PB", "STEAL", "CATCHERINT"}) || (r == "K" && g.StealCalled == "Y");
 }
 
@@ -156,7 +156,7 @@ bool EarnedAfterAll(const GameState& g, const RunnerValues& s, int extraInningRu
   if (g.PlayResult == "PB" || s.RunnerPassedBallMark == 1 || s.RunnerEarnedPitcher != 0) return false;
   if (g.InningErrors[g.FieldingSide][InningRow(g.Inning)] != 0) return false;
   if (extraInningRunner == 1 && g.Inning > g.RegulationInnings) return false;
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   if (r == "HR" || r == "T") return true;
   if (r == "D") return g.play.DeepDoubleFlag == "Y" || g.Outs == 2;
   if (IsOneOf(r, {"S", "GB", "W", "HBP", "IBB"})) return g.BasesOccupied == "123";
@@ -276,7 +276,7 @@ int GroundErrorRbi(Program& p, GameState& g, int runnerBase, int runner, int A) 
 
 int DecideRbiCredit(Program& p, GameState& g, int runnerBase, int runner, int A) {
   const PlayFlags& f = g.play;
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   int rbi = 1;
   bool thirdOccupiedAtStart = g.RunnerAtPlayStart[3] != 0;
   if (r == "KE") rbi = 0;

@@ -1,17 +1,23 @@
 // The two draw routines every area uses.
 #pragma once
 
+#include "program/program.h"
+
 namespace bb {
 
-struct Program;
-
 // A whole number floor(u * n + 1): 1..n for n >= 1, always 1 for n = 0, and
-// n + 1..1 for a negative n (callers pass computed bounds).
-int RandomInt(Program& p, int n);
+// n + 1..1 for a negative n (callers pass computed bounds). Inline, with the floor
+// taken without a library call: every play makes many of these draws.
+inline int RandomInt(Program& p, int n) {
+  double x = p.rng.Uniform() * static_cast<double>(n) + 1.0;
+  int whole = static_cast<int>(x);  // toward zero
+  return static_cast<double>(whole) > x ? whole - 1 : whole;
+}
+
 // A narration variant 1..10: 1 with 31 %, each of 2..6 with 13 %, each of 7..10 with 1 %.
 // The count argument is accepted for the callers' sake and ignored.
 int RollPhraseVariant(Program& p, int variantCount = 10);
 // A raw uniform draw 0 <= u < 1 (the few places that draw directly).
-double UniformDraw(Program& p);
+inline double UniformDraw(Program& p) { return p.rng.Uniform(); }
 
 }  // namespace bb

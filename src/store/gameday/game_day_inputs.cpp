@@ -15,31 +15,6 @@ namespace {
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
-// The roster index and field position on line `line` (1..10) of a team's stored
-// daily lineup for a date and game of the day; {0, 0} when the date has no grid.
-struct LineupCell {
-  int roster = 0;
-  int position = 0;
-};
-
-LineupCell DailyLineupCell(const ManagerRecord& m, const ManagerLineupRecord& l, int month, int day,
-                           int game, int line) {
-  if (day < 1 || day > 31 || game < 1 || game > 2 || line < 1 || line > 10) return {};
-  if (month >= 3 && month <= 10) {
-    std::size_t i = DailyLineupIndex(month, day, line, game);
-    return {m.DailyLineupPlayers[i], m.DailyLineupPositions[i]};
-  }
-  if (month == 1 || month == 2) {
-    std::size_t i = OffSeasonLineupIndex(month, day, line, game);
-    return {l.DailyLineupPlayersJanFeb[i], l.DailyLineupPositionsJanFeb[i]};
-  }
-  if (month == 11 || month == 12) {
-    std::size_t i = OffSeasonLineupIndex(month, day, line, game);
-    return {l.DailyLineupPlayersNovDec[i], l.DailyLineupPositionsNovDec[i]};
-  }
-  return {};
-}
-
 bool TeamPlayedOn(const CalendarState& c, int team, int month, int day) {
   int count = std::min<int>(c.GameResultCount, static_cast<int>(c.GameResultTable.size()) - 1);
   for (int g = 1; g <= count; ++g) {
@@ -59,7 +34,7 @@ void GatherPlannedStarters(Program& p, GameDayInputs& in) {
   int game = in.ScheduledGame ? in.GameNumberOfDay : in.DailyLineupGame;
   if (game < 1) game = 1;
   for (int line = 1; line <= 10; ++line) {
-    LineupCell cell = DailyLineupCell(d.ManagerTable[team], d.ManagerPlanTable[team], in.ScheduleMonth,
+    DailyLineupEntry cell = DailyLineupCell(d.ManagerTable[team], d.ManagerPlanTable[team], in.ScheduleMonth,
                                       in.ScheduleDay, game, line);
     if (cell.position == 1 && cell.roster >= 1 && cell.roster <= kRosterPlaces) in.PlannedStarter[cell.roster] = true;
   }

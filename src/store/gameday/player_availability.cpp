@@ -199,14 +199,6 @@ void PreviousWindowDate(int& month, int& day) {
   }
 }
 
-int DailyLineupPlace(const ManagerRecord& m, const ManagerLineupRecord& l, int game, int slot, int day, int month) {
-  if (game < 1 || game > 2 || slot < 1 || slot > 10 || day < 1 || day > 31) return 0;
-  if (month >= 3 && month <= 10) return m.DailyLineupPlayers[DailyLineupIndex(month, day, slot, game)];
-  if (month == 1 || month == 2) return l.DailyLineupPlayersJanFeb[OffSeasonLineupIndex(month, day, slot, game)];
-  if (month == 11 || month == 12) return l.DailyLineupPlayersNovDec[OffSeasonLineupIndex(month, day, slot, game)];
-  return 0;
-}
-
 void ActivateDailyLineupPlayers(std::vector<PlayerRecord>& players, std::vector<DayFlags>& flags,
                                 const ManagerRecord& m, const ManagerLineupRecord& l, const TeamLoadContext& c) {
   for (int k = 1; k <= 100 && k < static_cast<int>(players.size()); ++k) {
@@ -216,7 +208,7 @@ void ActivateDailyLineupPlayers(std::vector<PlayerRecord>& players, std::vector<
     if (r.ActiveFlag != 1 && flags[k].PlayerOutByDate != 1) continue;
     bool listed = false;
     for (int s = 1; s <= 10; ++s)
-      if (DailyLineupPlace(m, l, c.CurrentGameOfDay, s, c.ScheduleDay, c.ScheduleMonth) == k) listed = true;
+      if (DailyLineupCell(m, l, c.ScheduleMonth, c.ScheduleDay, c.CurrentGameOfDay, s).roster == k) listed = true;
     if (listed) {
       r.ActiveFlag = 0;
       flags[k].PlayerUnavailable = 0;

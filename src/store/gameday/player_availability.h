@@ -59,10 +59,6 @@ bool TeamPlayedOn(const std::vector<GameResultRecord>& results, int team, int mo
 // The date before (month, day) on the window calendar (1 March -> 28 February).
 void PreviousWindowDate(int& month, int& day);
 
-// The daily lineup cell of (game, slot, day, month) in the grid that holds the
-// month; 0 for a date outside the grids.
-int DailyLineupPlace(const ManagerRecord& m, const ManagerLineupRecord& l, int game, int slot, int day, int month);
-
 // Players of the slot's team who are named in today's stored daily lineup are put
 // back on the active roster and made available. `players` and `flags` hold places
 // 1..100 at 1..100.

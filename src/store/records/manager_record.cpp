@@ -232,4 +232,22 @@ std::vector<FieldSpan> ManagerLineupFieldSpans() {
   return spans;
 }
 
+DailyLineupEntry DailyLineupCell(const ManagerRecord& m, const ManagerLineupRecord& l, int month, int day, int game,
+                                 int line) {
+  if (day < 1 || day > 31 || game < 1 || game > 2 || line < 1 || line > 10) return {};
+  if (month >= 3 && month <= 10) {
+    std::size_t i = DailyLineupIndex(month, day, line, game);
+    return {m.DailyLineupPlayers[i], m.DailyLineupPositions[i]};
+  }
+  if (month == 1 || month == 2) {
+    std::size_t i = OffSeasonLineupIndex(month, day, line, game);
+    return {l.DailyLineupPlayersJanFeb[i], l.DailyLineupPositionsJanFeb[i]};
+  }
+  if (month == 11 || month == 12) {
+    std::size_t i = OffSeasonLineupIndex(month, day, line, game);
+    return {l.DailyLineupPlayersNovDec[i], l.DailyLineupPositionsNovDec[i]};
+  }
+  return {};
+}
+
 }  // namespace bb

@@ -213,6 +213,16 @@ Bytes EncodeManager(const ManagerRecord& r);
 ManagerLineupRecord DecodeManagerLineup(const Bytes& b);
 Bytes EncodeManagerLineup(const ManagerLineupRecord& r);
 
+// One cell of a team's stored daily lineups: the roster index and the field position
+// on line `line` (1..10) of game `game` (1..2) of a date, read from whichever of the
+// three grids holds the month; {0, 0} for a date, line or game no grid holds.
+struct DailyLineupEntry {
+  int roster = 0;
+  int position = 0;
+};
+DailyLineupEntry DailyLineupCell(const ManagerRecord& m, const ManagerLineupRecord& l, int month, int day, int game,
+                                 int line);
+
 // Where each field lies (layout checks).
 std::vector<FieldSpan> ManagerFieldSpans();
 // Where each field lies (layout checks).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/league/data_folders.h"
+#include "store/save_failure.h"
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "game/game_completion.h"
@@ -244,15 +245,21 @@ void ReadManagerRecords(Program& p, int team) {
   p.directory->ManagerPlanTable[static_cast<std::size_t>(team)] = DecodeManagerLineup(buf);
 }
 
+// The team load writes its repairs of the manager records back; on a full disk the
+// person hears of it once and the repaired records stay in memory.
 void WriteManagerRecord(Program& p, int team) {
-  WriteRecord(p.LeagueFile(kManagerFileName), ManagerRecordNumber(team), kManagerRecordLength,
-              EncodeManager(p.directory->ManagerTable[static_cast<std::size_t>(team)]));
+  RepairSaveOrTell(p, "The team's manager settings", [&] {
+    WriteRecord(p.LeagueFile(kManagerFileName), ManagerRecordNumber(team), kManagerRecordLength,
+                EncodeManager(p.directory->ManagerTable[static_cast<std::size_t>(team)]));
+  });
 }
 
 void WriteManagerRecords(Program& p, int team) {
-  Journal j(p.folders.ActiveLeagueFolder);
-  QueueManagerRecords(p, j, team);
-  j.Commit();
+  RepairSaveOrTell(p, "The team's manager settings", [&] {
+    Journal j(p.folders.ActiveLeagueFolder);
+    QueueManagerRecords(p, j, team);
+    j.Commit();
+  });
 }
 
 void QueueManagerRecords(Program& p, Journal& j, int team) {

@@ -44,7 +44,8 @@ void SaveTeamWith(Program& p, const TeamSaveContext& c);
 bool SaveTeamInto(Program& p, const TeamSaveContext& c, Journal& j);
 
 // The team's two manager records (ZTManager records n and n + 80) into and out of
-// ManagerTable and ManagerPlanTable.
+// ManagerTable and ManagerPlanTable. The writers are the team load's write-backs: a
+// failure is told once a run and the records stay in memory.
 void ReadManagerRecords(Program& p, int team);
 void WriteManagerRecord(Program& p, int team);
 void WriteManagerRecords(Program& p, int team);

@@ -1,3 +1,4 @@
+#include "store/save_failure.h"
 #include "store/team/team_load.h"
 
 #include "engine/session/game_state.h"
@@ -135,7 +136,7 @@ class TeamLoader {
     if (TeamTotalsNeedReset(Team()) && GameSlot()) {
       w_.CurrentTeam = team_;
       ZeroTeam(p_);
-      WriteTeamRecord(p_, team_, Team());
+      RepairSaveOrTell(p_, "The team's season totals", [&] { WriteTeamRecord(p_, team_, Team()); });
     }
     RepairTeamCountsAndStamps(Team(), team_);
     if (TeamLogoUnusable(Team()) && GameSlot()) ApplyTeamLogoFromCode(Team());
@@ -263,53 +264,43 @@ class TeamLoader {
     CleanPresetLineups(players_, team_);
   }
 
-  // The default-manager steps: each stamp is written only when the routine it
-  // guards exists, so the routine runs once it does.
+  // The default-manager steps: each marker guards its routines, which run once and
+  // are then stamped so that a profile made or edited since is never overwritten.
   void ManagerDefaults() {
     ManagerRecord& m = Manager();
-    const bool built = DefaultManagerBuilt();
     if (m.DepthChartMarker != 123) {
       if (GameSlot()) SetDefaultDepthChart(p_, slot_);
-      if (built) m.DepthChartMarker = 123;
+      m.DepthChartMarker = 123;
     }
     RepairManagerCounters(m, Team());
     if (m.PlayerSettingsMarker != 55) {
       for (int k = 1; k <= kRosterPlaces; ++k)
         if (OfTeam(k)) SetDefaultPlayerManagerSettings(p_, slot_, k);
-      if (built) m.PlayerSettingsMarker = 55;
+      m.PlayerSettingsMarker = 55;
     }
     if (m.PitcherFlagRepairMarker != 99) {
       m.PitcherFlagRepairMarker = 99;
       for (int k = 1; k <= kRosterPlaces; ++k) DeriveBlowoutUsage(players_[k]);
     }
-    auto profile = [&] {
-      SetDefaultUsageLimits(p_, slot_);
-      SetDefaultManagerTendencies(p_, team_);
-      SetDefaultManagerEra(p_, team_);
-      SetDefaultDepthChart(p_, slot_);
-    };
+    DefaultProfileSteps profile;
+    profile.usageLimitsAt110 = profile.tendencies = profile.eraClass = true;
+    profile.depthChart = profile.pitcherRoles = true;
     if (m.FirstLoadDefaultsMarker != 55 && GameSlot()) {
-      profile();
-      if (built) {
-        m.FirstLoadDefaultsMarker = 55;
-        WriteManagerRecords(p_, team_);
-      }
+      RunDefaultProfile(p_, slot_, team_, profile);
+      m.FirstLoadDefaultsMarker = 55;
+      WriteManagerRecords(p_, team_);
     }
     const int season = Team().TeamSeasonYear;
     if ((season == 1968 || season == 1902) && m.DefaultLineupsMarker != 199) {
-      profile();
-      CreateDefaultLineups(p_, slot_);
-      if (built) {
-        m.DefaultLineupsMarker = 199;
-        WriteManagerRecords(p_, team_);
-      }
+      profile.lineups = true;
+      RunDefaultProfile(p_, slot_, team_, profile);
+      m.DefaultLineupsMarker = 199;
+      WriteManagerRecords(p_, team_);
     }
     if (m.PinchHitterOrderMarker != 133 && GameSlot()) {
       SetDefaultPinchHitterOrder(p_, slot_);
-      if (built) {
-        m.PinchHitterOrderMarker = 133;
-        WriteManagerRecords(p_, team_);
-      }
+      m.PinchHitterOrderMarker = 133;
+      WriteManagerRecords(p_, team_);
     }
     RepairRoadColors(Team());
     RepairNextLineupBounds(m);
@@ -521,7 +512,7 @@ class TeamLoader {
     if (t.TeamPitchingTotals[0].PoorPlaysMarker != 99) SumTeamPoorPlays(t, players_, extras_, team_);
     if (t.TeamSeasonYear == 2020 && m.UsageLimit2020Marker != 99) {
       CopyRealUsageLimits(p_, slot_);
-      if (DefaultManagerBuilt()) m.UsageLimit2020Marker = 99;
+      m.UsageLimit2020Marker = 99;
     }
     if (m.PinchRunMarker != 99) {
       SetStealTendency(m, players_, team_);
@@ -541,7 +532,7 @@ class TeamLoader {
         SetDefaultDepthChart(p_, slot_);
         CreateDefaultLineups(p_, slot_);
       }
-      if (!run || DefaultManagerBuilt()) m.HistoricalDefaultsMarker = 144;
+      m.HistoricalDefaultsMarker = 144;
     }
   }
 

@@ -15,6 +15,7 @@
 #include "store/records/player_record.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "manager/computer_lineups.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -89,7 +90,12 @@ TEST_F(InjuryTest, AnInjuryOfSeveralDaysTakesHimOutUntilHisReturnDate) {
   r.Durability = 3;
   int place = BattingPlaceOf(g(), fs, player);
   ASSERT_GT(place, 0);
-  p().rng.Queue(0.0);  // the roster gate: RandomInt(10) + 15 = 16 active players needed
+  // The bench is rated first (its draws take middling values), then the roster
+  // gate: RandomInt(10) + 15 = 16 active players needed.
+  std::uint64_t before = p().rng.DrawCount();
+  RateAvailableSubstitutes(p(), fs);
+  for (std::uint64_t k = before; k < p().rng.DrawCount(); ++k) p().rng.Queue(0.5);
+  p().rng.Queue(0.0);
   InjurePlayer(p());
 
   int days = InjuryDaysOut(InjuryOutlookOf(p(), fs, player).InjuryLengthBase, 0);

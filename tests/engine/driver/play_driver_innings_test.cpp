@@ -12,6 +12,9 @@
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
+#include "program/directory_state.h"
+#include "program/working_set.h"
+#include "store/records/manager_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -92,14 +95,20 @@ TEST_F(InningsTest, TheOrderTurnsOverAfterTheNinthBatter) {
 }
 
 TEST_F(InningsTest, AWalkAndAStrikeoutMoveTheBatterAndResetTheCount) {
+  // No hit-and-run with the walked runner: the wild pitch is the whole play.
+  p().directory->ManagerTable[static_cast<std::size_t>(p().working->SlotTeamNumber[1])].ManagerTendencies[5] = 0;
   g().Balls = 2;
   g().Strikes = 1;
   Play("W");
   EXPECT_EQ(g().Balls, 0);
   EXPECT_EQ(g().Strikes, 0);
   EXPECT_EQ(g().CurrentBattingPlace[1], 2);
-  // A wild pitch keeps the batter up and adds a ball.
+  // A wild pitch keeps the batter up and adds a ball. The count before it is made up
+  // by draws; neutral draws (every "1 in n" fails) make it 0-0, whatever the bench
+  // ratings and other decisions of the game so far drew.
+  for (int i = 0; i < 2000; ++i) p().rng.Queue(0.9999);
   Play("WP");
+  p().rng.ClearQueue();
   EXPECT_EQ(g().CurrentBattingPlace[1], 2);
   EXPECT_EQ(g().Balls, 1);
   EXPECT_EQ(g().BasesOccupied, "2");

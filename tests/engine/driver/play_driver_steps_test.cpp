@@ -282,9 +282,10 @@ TEST_F(StepsTest, StartingLineupTakesItsPositionsAsMarks) {
 TEST_F(StepsTest, APinchHitterWhoStaysInLeftFieldIsNotedOnce) {
   g().Inning = 3;
   g().Outs = 1;
-  int place = 7;
+  int oldLeftFielder = g().PlayerAtPosition[1][7];
+  int place = BattingPlaceOf(g(), 1, oldLeftFielder);
+  ASSERT_GT(place, 0);
   int bench = 10;  // a bench player of the fixture
-  int oldLeftFielder = g().BattingOrder[1][place];
   g().BattingOrder[1][place] = bench;
   g().BattingOrderPosition[1][place] = 7;
   g().SubstitutionMark[1][bench] = "PH";

@@ -152,7 +152,7 @@ TEST(InitGameSession, RulesOfTheGame) {
   EXPECT_EQ(f.g.MoundVisitsLeft, (BySide<int>{0, 5, 5}));
   EXPECT_EQ(f.g.ManagerChallengesLeft, (BySide<int>{0, 2, 2}));
   EXPECT_EQ(f.g.DhInUse, "Y");
-  EXPECT_EQ(f.g.SideUsesDh, (BySide<std::string>{"", "Y", "Y"}));
+  EXPECT_EQ(f.g.SideUsesDh, (BySide<Flag>{"", "Y", "Y"}));
   EXPECT_EQ(f.g.PitcherBattingSlot, (BySide<int>{0, 10, 10}));
   EXPECT_EQ(f.g.BattingPenaltyStartLevel, 120);
   EXPECT_EQ(f.g.PitchingPenaltyStartLevel, -1);

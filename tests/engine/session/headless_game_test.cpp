@@ -164,5 +164,34 @@ TEST(HeadlessGame, SameSeedSameGame) {
   EXPECT_NE(a.first, c.first);
 }
 
+// Players who are not on the team of their slot give the computer nobody to put in
+// the lineup: the game stops at its first play with an error naming the side,
+// instead of playing thousands of empty plays.
+TEST(HeadlessGame, NobodyToBatOrPitchStopsWithAnError) {
+  for (int slot = 1; slot <= 2; ++slot) {
+    test::TestProgram t(5);
+    Program& p = t.p();
+    test::LoadFixtureTeams(p);
+    for (int i = 1; i <= kRosterSize; ++i) p.working->PlayerTable[slot][i].PlayerTeamNumber = 0;
+    StartHeadlessGame(p);
+    HeadlessGameResult r = PlayHeadlessGame(p);
+    EXPECT_FALSE(r.finished) << "slot " << slot;
+    EXPECT_LE(r.plays, 2) << "slot " << slot;
+    std::string side = std::to_string(slot);
+    bool namesSide = r.error.find("batter for side " + side) != std::string::npos ||
+                     r.error.find("pitcher for side " + side) != std::string::npos;
+    EXPECT_TRUE(namesSide) << r.error;
+  }
+}
+
+TEST(HeadlessGame, AFullGameHasNoError) {
+  test::TestProgram t(11);
+  test::LoadFixtureTeams(t.p());
+  StartHeadlessGame(t.p());
+  HeadlessGameResult r = PlayHeadlessGame(t.p());
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.error, "");
+}
+
 }  // namespace
 }  // namespace bb

@@ -13,6 +13,9 @@
 #include "store/records/team_record.h"
 #include "store/records/team_sounds.h"
 #include "program/working_set.h"
+#include "store/records/manager_record.h"
+#include "store/league/team_directory.h"
+#include "support/full_disk.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -100,6 +103,31 @@ TEST(LoadTeam, MovesTheTeamAndItsPlayersIntoTheSlot) {
   EXPECT_EQ(Trim(w.PlayerExtraTable[2][100].PlayerNotes), "");  // no record yet: blank
   EXPECT_EQ(Trim(w.TeamSoundTable[kTeam].File(0, 0)), "organ.wav");
   EXPECT_EQ(w.StatSet, 3);
+}
+
+TEST(LoadTeam, AManagerRepairThatCannotBeWrittenIsToldOnceAndKeptInMemory) {
+  test::TestProgram t;
+  WriteLeague(t.p());
+  const Bytes before = ReadWholeFile(t.p().LeagueFile(kManagerFileName));
+  Select(t.p(), kTeam, 1);
+  // Each write-back of the load is told once, however often the team is loaded.
+  t.prompts().ExpectMessage("The team's season totals could not be saved");
+  t.prompts().ExpectMessage("The played games could not be saved");
+  t.prompts().ExpectMessage("The team's manager settings could not be saved");
+  {
+    test::FullDisk full;
+    LoadTeam(t.p());
+    LoadTeam(t.p());
+  }
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  EXPECT_EQ(t.prompts().Shown().size(), 3u);
+  EXPECT_EQ(Trim(t.p().directory->TeamTable[kTeam].TeamCity), "Boston*");
+  // The repaired record is in memory; the file is as it was.
+  EXPECT_EQ(Trim(t.p().directory->ManagerTable[kTeam].TeamFontName), "Arial");
+  EXPECT_EQ(ReadWholeFile(t.p().LeagueFile(kManagerFileName)), before);
+  // With room again the next load writes it.
+  LoadTeam(t.p());
+  EXPECT_NE(ReadWholeFile(t.p().LeagueFile(kManagerFileName)), before);
 }
 
 TEST(LoadTeam, PitchCountsSurviveOnlyOnDatesTheTeamPlayed) {

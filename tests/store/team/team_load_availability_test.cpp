@@ -220,8 +220,8 @@ TEST(TeamLoadAvailability, DailyLineupActivatesListedPlayers) {
   EXPECT_EQ(players[3].ActiveFlag, 0);
   EXPECT_EQ(flags[3], (DayFlags{0, 0, 0}));
   EXPECT_EQ(players[2].ActiveFlag, 1);
-  EXPECT_EQ(DailyLineupPlace(m, l, 1, 1, 2, 11), 4);
-  EXPECT_EQ(DailyLineupPlace(m, l, 1, 1, 2, 13), 0);
+  EXPECT_EQ(DailyLineupCell(m, l, 11, 2, 1, 1).roster, 4);
+  EXPECT_EQ(DailyLineupCell(m, l, 13, 2, 1, 1).roster, 0);
 }
 
 }  // namespace

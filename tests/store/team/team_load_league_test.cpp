@@ -69,9 +69,25 @@ TEST(TeamLoadLeague, LoadsTwoTeamsIntoTheGameSlotsAndSavesThem) {
   EXPECT_EQ(m.TeamSavedMarker, '!');
   EXPECT_EQ(m.RegionMarker, 55);
   EXPECT_EQ(Trim(m.UniformPictureFiles[0]), "Uni-Road-Springfield.jpg");
-  // Stamps of routines that only have stand-ins so far stay unwritten.
-  EXPECT_NE(m.FirstLoadDefaultsMarker, 55);
-  EXPECT_NE(m.DepthChartMarker, 123);
+  // The first load into a game slot made the default profile and stamped it.
+  EXPECT_EQ(m.FirstLoadDefaultsMarker, 55);
+  EXPECT_EQ(m.DepthChartMarker, 123);
+  EXPECT_EQ(m.PlayerSettingsMarker, 55);
+  EXPECT_EQ(m.PinchHitterOrderMarker, 133);
+  EXPECT_EQ(m.ManagerTendencies[13], 2);
+  EXPECT_EQ(m.ManagerTendencies[7], 4);
+  EXPECT_EQ(m.DefaultEraClass, 3);
+  EXPECT_EQ(m.DefaultEraClassCopy, 3);
+  // The pitcher (30 starts, 200 innings): the only starter, limits at 110%, no relief.
+  PlayerRecord di = ReadPlayerRecord(p, 4);
+  EXPECT_EQ(di.RotationSlot, 14);
+  EXPECT_EQ(di.UsageLimitInnings, 220);
+  EXPECT_EQ(di.UsageLimitGames, 33);
+  EXPECT_EQ(di.DontPitchInRelief, 1);
+  // Al's 130 games at first base make him the first choice there against both hands.
+  EXPECT_EQ(al.DepthChartChoice[3 - 2], 7);
+  EXPECT_EQ(al.DepthChartChoice[9 + 3 - 2], 7);
+  EXPECT_EQ(al.UsageLimitAtBats, 462);
   ReadRecord(p.LeagueFile("ZTManager"), 81, kManagerRecordLength, mbuf);
   ManagerLineupRecord plan = DecodeManagerLineup(mbuf);
   EXPECT_EQ(Trim(plan.SavedLineupNames[6]), "1 vs Right");
@@ -90,6 +106,40 @@ TEST(TeamLoadLeague, SecondLoadAndSaveChangesNothing) {
     EXPECT_FALSE(bytes.empty()) << name;
     EXPECT_EQ(bytes == second[name], true) << name << " changed on the second load and save";
   }
+}
+
+TEST(TeamLoadLeague, AStampedProfileIsNeverOverwritten) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  ManagerRecord& m = p.directory->ManagerTable[1];
+  m.ManagerTendencies.fill(7);
+  m.DefaultEraClass = m.DefaultEraClassCopy = 1;
+  m.FirstLoadDefaultsMarker = 55;
+  m.DepthChartMarker = 123;
+  m.PlayerSettingsMarker = 55;
+  m.PinchHitterOrderMarker = 133;
+  WriteManagerRecords(p, 1);
+  PlayerRecord di = ReadPlayerRecord(p, 4);
+  di.RotationSlot = 3;
+  di.UsageLimitGames = 12;
+  di.DontPitchUntilInning = 5;
+  WritePlayerRecord(p, di);
+
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  SaveTeam(p);
+  EXPECT_EQ(p.directory->ManagerTable[1].ManagerTendencies[13], 7);
+  EXPECT_EQ(p.directory->ManagerTable[1].DefaultEraClass, 1);
+  PlayerRecord saved = ReadPlayerRecord(p, 4);
+  EXPECT_EQ(saved.RotationSlot, 3);
+  EXPECT_EQ(saved.UsageLimitGames, 12);
+  EXPECT_EQ(saved.DontPitchUntilInning, 5);
+  // The other team, never loaded before, gets its profile.
+  test::SelectTeam(p, 2, 2);
+  LoadTeam(p);
+  EXPECT_EQ(p.directory->ManagerTable[2].ManagerTendencies[13], 2);
+  EXPECT_EQ(p.working->PlayerTable[2][4].RotationSlot, 14);
 }
 
 TEST(TeamLoadLeague, WorkSlotGetsNoTeamWrites) {

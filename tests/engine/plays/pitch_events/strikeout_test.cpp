@@ -6,6 +6,7 @@
 
 #include "engine/grounder_support.h"
 #include "engine/plays/pitch_event_handlers.h"
+#include "manager/computer_lineups.h"
 #include "store/league/league_rules.h"
 
 namespace bb::test {
@@ -22,6 +23,14 @@ class StrikeoutGame : public GrounderGame {
     NewPlay("K");
     g.Strikes = strikes;
     g.Outs = outs;
+  }
+  // The number of draws rating the side's bench makes as the game stands: the
+  // argument rule rates the bench before the ejection, and those draws are queued
+  // neutral so the script's own values reach the rules after it.
+  int BenchDraws(int side) {
+    std::uint64_t before = p.rng.DrawCount();
+    RateAvailableSubstitutes(p, side);
+    return static_cast<int>(p.rng.DrawCount() - before);
   }
   // The draws of the nicknames and of a called third strike with nothing rare.
   void ScriptCalledThirdStrike() {
@@ -134,9 +143,10 @@ TEST_F(StrikeoutTest, ACalledThirdStrikeArguedToAnEjectionOnlyWhereTheRulesAllow
     f.g.BattingOrderPosition[1][4] = c.position;
     f.g.driver.options.LeagueRuleOptions[rule_option::kEjections] = c.ejectionsRule;
     f.Player(1, 10).FieldingByPosition[FieldingIndex(kRealKind, 4)].GamesAtPosition = 40;  // a second baseman on the bench
+    const int bench = f.BenchDraws(1);
     f.ScriptCalledThirdStrike();
     f.script.Int(25, 25).Int(3, 3).Int(3, 3).Int(10, 10).Phrase().Int(20, 20).Int(2, 2);
-    f.script.Int(1, 50).Int(1, 3).Int(10, 10).Phrase().Int(1, 4).Phrase().Int(1, 2).Int(100, 100).Phrase().Int(3, 3);
+    f.script.Int(1, 50).Int(1, 3).Int(10, 10).Calm(bench).Phrase().Int(1, 4).Phrase().Int(1, 2).Int(100, 100).Phrase().Int(3, 3);
     f.script.Calm(20);
     ResolveStrikeout(f.p);
     LineList lines = f.Lines();

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Instructions per headless game, which machine load does not move.
+#
+#   bench/count_instructions.sh [build-dir] [games] [top]
+#
+# Build a Release tree first (the era table must be built too), for example
+#   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBB_SANITIZE=OFF
+#   cmake --build build-release --target bb_game_count era_table
+# The script runs bb_game_count under callgrind in plate-appearance mode and pitch
+# by pitch, counting only the instructions spent inside StartHeadlessGame and
+# PlayHeadlessGame (loading the fixture teams is left out), and prints the count
+# per game. With `top` above 0 it also prints that many functions of each profile,
+# by their own instructions. Needs valgrind.
+set -euo pipefail
+build=${1:-build-release}
+games=${2:-50}
+top=${3:-0}
+exe="$build/bench/bb_game_count"
+if [[ ! -x "$exe" ]]; then
+  echo "no $exe: build the bb_game_count target first" >&2
+  exit 2
+fi
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+for mode in pa pitch; do
+  valgrind --tool=callgrind --callgrind-out-file="$out/$mode.out" \
+    --toggle-collect='bb::StartHeadlessGame*' --toggle-collect='bb::PlayHeadlessGame*' \
+    "$exe" "$mode" "$games" >"$out/$mode.txt" 2>"$out/$mode.log"
+  total=$(awk '/^totals:/ {print $2}' "$out/$mode.out")
+  printf '%-6s %s  instructions/game %.2f M\n' "$mode" "$(cat "$out/$mode.txt")" \
+    "$(echo "$total / $games / 1000000" | bc -l)"
+  if [[ "$top" -gt 0 ]]; then
+    # head closes the pipe early; that is not a failure
+    callgrind_annotate --inclusive=no "$out/$mode.out" 2>/dev/null | grep -E '^ *[0-9,]+ ' | head -n "$top" || true
+  fi
+done

@@ -1,0 +1,27 @@
+// "Is this result one of these codes?" for the driver's long lists of result codes.
+// The listed codes are string views, so each comparison first checks the length and
+// touches the bytes only when it matches; a play asks dozens of these questions.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "program/game_codes.h"
+
+namespace bb {
+
+inline bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes) {
+    if (code == c) return true;
+  }
+  return false;
+}
+inline bool OneOf(const std::string& code, std::initializer_list<std::string_view> codes) {
+  return OneOf(std::string_view(code), codes);
+}
+inline bool OneOf(const ResultCode& code, std::initializer_list<std::string_view> codes) {
+  return OneOf(code.View(), codes);
+}
+
+}  // namespace bb

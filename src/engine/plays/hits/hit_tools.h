@@ -1,0 +1,71 @@
+// Small tools the hit and air-ball handlers share: their flags, the home crowd's
+// cues, the batted-ball redraw, the reach of the fielder in the field picture, the
+// zone words and the crediting of the counts kept beside the fielding lines.
+#pragma once
+
+#include <string>
+
+#include "engine/lines/handler_frame.h"
+#include "engine/lines/play_lines.h"
+
+namespace bb {
+
+struct Program;
+struct GameState;
+struct HitPlayFlags;
+struct NarrationPlayFlags;
+
+HitPlayFlags& HitsOf(Program& p);
+NarrationPlayFlags& NarrationOf(Program& p);
+
+// Crowd cues (cheer, loud cheer, groan) and their use on a line.
+inline constexpr int kCheerCue = 60, kLoudCheerCue = 61, kGreatCatchCue = 63, kGroanCue = 70;
+void CueLine(Program& p, int line, int cue, double volume);
+void CueCurrentLine(Program& p, int cue, double volume);
+// When the home side bats, the current line cheers: volume 0.8, or 1 with a runner
+// on second or third.
+void SetHitCheer(Program& p);
+
+bool HomeBats(const GameState& g);
+bool HomeFields(const GameState& g);
+bool IsPlayoffGame(const GameState& g);
+bool RunnerOn(const GameState& g, int base);
+// The play is shown line by line (not played without display, not zoomed
+// through): a continuation is then left to the presentation.
+bool PlayShown(const GameState& g);
+// The run just scored ended the game.
+bool GameEndedOnPlay(Program& p);
+
+// The handler places its ball again: the batted-ball detail is drawn for `drawAs`
+// (the result whose placement the ball takes), and the play's result is then put
+// back. RosterIndex is the fielder the draw chose.
+void RedrawBattedBall(Program& p, const char* drawAs);
+// The most draws a handler makes to place its ball before it takes its fallback.
+inline constexpr int kMaxBallRedraws = 40;
+
+// The fielder's reach in the field picture, cut short when his range at
+// FielderPosition is at most a RandomInt(9) draw.
+void CutFielderReach(Program& p);
+
+// Range and fielding percentage of the fielding side's player at a position.
+int RangeAtPosition(Program& p, int position);
+
+// A great play credited to the fielder at `position` and shown on the current line:
+// the badge is the position, or position + 100 (" WEB GEM! ") when `webGem`.
+void BadgeGreatPlay(Program& p, int position, bool webGem);
+
+// The out of a fly, liner or pop-up: the pitcher's out and the fielder's putout.
+void CreditCatch(Program& p, int position);
+// The fielder who caught the batter's ball in this inning.
+void NoteBattedOutFielder(Program& p, int position);
+
+// "FO-CONTINUE" and the other codes the air balls leave.
+inline constexpr const char* kTagUpContinuation = "FO-CONTINUE";
+
+// Outfield zones by fence: left (7, 70), left-centre (78), centre (8), right-centre
+// (89), right (9, 90); 0..4 as the park's fence and wall tables, -1 for other zones.
+int FenceZoneOf(int ballLocation);
+int FenceDistanceAt(Program& p, int fenceZone);
+int WallHeightAt(Program& p, int fenceZone);
+
+}  // namespace bb

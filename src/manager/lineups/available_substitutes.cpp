@@ -1,0 +1,277 @@
+// Taking stock of a side's bench: who can still come in at each position, which
+// relievers may pitch now, who can pinch-hit, which bench players are strong backups
+// while the game is set up, and which regulars cannot be rested because the bench
+// behind them is thin.
+#include <cstdlib>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "manager/computer_lineups.h"
+#include "manager/lineups/lineup_tools.h"
+#include "platform/numbers.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "store/records/manager_record.h"
+
+namespace bb {
+
+using namespace lineup;
+
+namespace {
+
+struct RatingFrame {
+  int side = 1;
+  int opponent = 2;
+  int batterSplit = 2;
+  bool inGame = false;
+  bool underway = false;
+  bool settingUp = false;
+  bool outfieldRule = false;
+  int inning = 1;
+  int regulation = 9;
+  int margin = 0;
+  bool behind = false;
+  int todayEarnedRuns = 0;
+};
+
+// The hand the side's hitters face: the opposing pitcher's, or with an empty mound
+// the opposing probable starter's, else right.
+int HandFaced(Program& p, int side) {
+  const GameState& g = *p.game;
+  int other = OtherSide(side);
+  int pitcher = g.PlayerAtPosition[other][1];
+  if (pitcher <= 0) pitcher = ProbableStartingPitcher(p, other);
+  if (pitcher <= 0) return 2;
+  return SidePlayer(p, other, pitcher).Throws == 'R' ? 2 : 1;
+}
+
+int BlowoutOf(const RatingFrame& f) {
+  if (!f.inGame) return 0;
+  if (f.margin > 6) return 1;
+  if (f.margin > 5 && f.inning >= f.regulation - 2) return 1;
+  if (f.margin > 4 && f.inning >= f.regulation - 1) return 1;
+  return 0;
+}
+
+bool InLineupOrField(const GameState& g, int side, int r) {
+  for (int k = 1; k <= 10; ++k)
+    if (g.BattingOrder[side][k] == r || g.PlayerAtPosition[side][k] == r) return true;
+  return false;
+}
+
+// Has been in this game or may not be used in it.
+bool UsedOrOut(Program& p, int side, int r) {
+  const GameState& g = *p.game;
+  return g.LineupSpotCode[side][r] > 0 || p.working->PlayerUnavailable[side][r] == 1 ||
+         g.GamePitchCount[side][r] > 0;
+}
+
+bool OnBase(const GameState& g, int r) {
+  for (int base = 1; base <= 3; ++base)
+    if (g.Runners.RunnerOnBase(base) == r) return true;
+  return false;
+}
+
+// Listed as starting pitcher in game 1 of the team's daily lineup within the next days.
+bool ListedStarterSoon(Program& p, int side, int r, int days) {
+  const GameState& g = *p.game;
+  int team = TeamOf(p, side);
+  const DirectoryState& d = *p.directory;
+  if (team < 1 || team >= static_cast<int>(d.ManagerTable.size())) return false;
+  const ManagerRecord& m = d.ManagerTable[static_cast<std::size_t>(team)];
+  const ManagerLineupRecord& l = d.ManagerPlanTable[static_cast<std::size_t>(team)];
+  int month = g.ScheduleMonth, day = g.ScheduleDay;
+  if (month < 1 || month > 12 || day < 1) return false;
+  for (int step = 0; step < days; ++step) {
+    StepForwardOneDay(month, day);
+    for (int line = 1; line <= 10; ++line) {
+      DailyLineupEntry cell = DailyLineupCell(m, l, month, day, 1, line);
+      if (cell.position == 1 && cell.roster == r) return true;
+    }
+  }
+  return false;
+}
+
+// Step 9: the fielding positions a candidate is counted at.
+void CountPositions(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, SubstituteCounts& c,
+                    std::array<int, 10>& gamesSum) {
+  GameState& g = *p.game;
+  ManagerScratch& s = g.manager;
+  int outfield = f.outfieldRule ? OutfieldGames(rec) : 0;
+  for (int k = 1; k <= 9; ++k) {
+    int games = RealGames(rec, k);
+    bool outfieldSpot = f.outfieldRule && k >= 7 && outfield >= 2;
+    if (!(games > 1 || outfieldSpot)) continue;
+    if (k == 1) {
+      ++c.AvailableSubsByPosition[1];
+      continue;
+    }
+    int dc1 = Depth(rec, 1, k), dc2 = Depth(rec, 2, k);
+    bool counted = false;
+    if (dc1 > 4 || dc2 > 4) counted = true;
+    int d4 = RandomInt(p, 4);
+    if (games / (RealGamesPlayed(rec) + 1.0) >= 0.03 && games >= d4 + 1) counted = true;
+    if (f.side == g.FieldingSide && f.inGame && f.underway && games > 0) counted = true;
+    if (outfieldSpot) counted = true;
+    int d3 = RandomInt(p, 3);
+    if (dc1 < 4 && dc2 < 4 && games <= d3) counted = false;
+    if (k <= 6 && Range(rec, k) < 2 && games < 2 && dc1 < 6 && dc2 < 6) counted = false;
+    if (f.inGame && f.inning > 1 && f.inning <= f.regulation - 1) {
+      if ((f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty)) counted = false;
+    }
+    if (!counted) continue;
+    ++c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
+    gamesSum[static_cast<std::size_t>(k)] += games;
+    if (f.settingUp && (dc1 + dc2 > 7 || (dc1 + dc2 > 5 && games > 4) || games > 49)) {
+      ++c.StrongSubstitutesAtPosition[static_cast<std::size_t>(k)];
+      s.StrongSubstituteFlag[f.side][r] = static_cast<std::uint16_t>(s.StrongSubstituteFlag[f.side][r] | (1u << k));
+    }
+  }
+}
+
+// Step 10: whether the candidate may come in from the bullpen now.
+void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, SubstituteCounts& c) {
+  GameState& g = *p.game;
+  WorkingSet& w = *p.working;
+  int side = f.side;
+  bool shortRest = w.ShortRestFlag[side][r] == 1;
+  bool sideBehind = g.RunsBySide[side] < g.RunsBySide[OtherSide(side)];
+  bool available = true, late = false, scheduled = false;
+  if (shortRest) {
+    available = f.inning >= f.regulation || (side == 2 && f.inning == f.regulation - 1 && sideBehind);
+  }
+  if (rec.DontPitchInRelief) available = false;
+  bool behindRule = side == g.FieldingSide && f.todayEarnedRuns <= 7 && rec.DontPitchWhenBehind && sideBehind;
+  if (behindRule) available = false;
+  if (!f.inGame) available = true;
+  if (p.rules->LeagueRules.UseDailyLineups == 1 && !PlayoffGame(p) && f.inGame) {
+    int gs = RealGamesStarted(rec);
+    int days = gs > 45 ? 2 : gs > 38 ? 3 : 4;
+    if (ListedStarterSoon(p, side, r, days)) {
+      available = false;
+      scheduled = true;
+    }
+  }
+  if (f.margin < 5 && f.inning >= f.regulation) available = late = true;
+  if (g.BattingSide == side && f.inning >= f.regulation && g.RunsBySide[g.BattingSide] < g.RunsBySide[g.FieldingSide])
+    available = late = true;
+  int own = g.PlayerAtPosition[side][1];
+  if (f.inGame && own > 0 && g.GamePitchCount[side][own] >= w.EstimatedPitchCount[side][own] + 20)
+    available = late = true;
+  if (f.todayEarnedRuns <= 7 && rec.DontPitchInRelief) available = false;
+  if (f.inGame && behindRule) available = false;
+  int epc = w.EstimatedPitchCount[side][r];
+  int games = RealGamesPitched(rec), starts = RealGamesStarted(rec);
+  bool reliever = games > 0 && available && (late || epc > 9);
+  if (reliever && epc > 80) reliever = false;
+  if (reliever && f.inGame && starts > 0.97 * games && f.inning > 1 && f.inning <= f.regulation + 1) reliever = false;
+  if (scheduled) reliever = false;
+  if (!reliever) return;
+  c.NoRelieverAvailable = 0;
+  ++c.AvailableRelievers;
+  if (shortRest) c.RestedStarterInBullpen = 1;
+  if (starts < 0.95 * games) {
+    if (rec.Throws == 'L') ++c.RelieversByHand[1];
+    if (rec.Throws == 'R') ++c.RelieversByHand[2];
+  }
+}
+
+// Step 11: whether the candidate can pinch-hit.
+void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteCounts& c) {
+  bool hitter = false;
+  int games = RealGamesPitched(rec);
+  int ab = rec.CombinedBattingLine.AtBats;
+  if (rec.PinchHitterChoice[0] != 0 || rec.PinchHitterChoice[1] != 0) hitter = true;
+  if (games == 0 && ab > 4) hitter = true;
+  if (games < 3 && ab > 9) hitter = true;
+  if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) hitter = false;
+  if (MostPlayedPosition(rec, 0) == 2 && f.inning <= f.regulation) hitter = false;
+  if (ab < 10) hitter = false;
+  if (rec.CombinedBattingLine.BaseHits < 3) hitter = false;
+  if (f.inGame && f.inning > 1) {
+    if ((f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty)) hitter = false;
+  }
+  if (hitter) ++c.AvailablePinchHitterCount;
+}
+
+// Step 12: regulars whose positions have too thin a bench to rest them.
+void MarkThinBackups(Program& p, const RatingFrame& f, const SubstituteCounts& c, const std::array<int, 10>& gamesSum) {
+  GameState& g = *p.game;
+  ManagerScratch& s = g.manager;
+  int side = f.side;
+  for (int r = 1; r <= kRosterSize; ++r) {
+    if (!TeamPlayer(p, side, r) || UsedOrOut(p, side, r)) continue;
+    const PlayerRecord& rec = SidePlayer(p, side, r);
+    if (GameGamesPlayed(rec) > 0) continue;
+    for (int k = 1; k <= 9; ++k) {
+      if (RealGames(rec, k) <= 1) continue;
+      int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
+      if (k == 2 && subs < 2) s.ThinBackupFlag[side][r] = 1;
+      if (subs <= 1) s.ThinBackupFlag[side][r] = 1;
+      int d10 = RandomInt(p, 10);
+      if (subs < 3 && gamesSum[static_cast<std::size_t>(k)] <= d10 + 5) s.ThinBackupFlag[side][r] = 1;
+    }
+  }
+}
+
+}  // namespace
+
+const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
+  GameState& g = *p.game;
+  ManagerScratch& s = g.manager;
+  if (side < 1 || side > 2) side = 1;
+  if (g.BattingSide > 2 || g.FieldingSide > 2) return s.Substitutes[side];
+
+  RatingFrame f;
+  f.side = side;
+  f.opponent = OtherSide(side);
+  f.inGame = InGame(p);
+  f.underway = Underway(p);
+  f.settingUp = f.inGame && !f.underway;
+  f.outfieldRule = OutfieldRule(p);
+  f.inning = g.Inning;
+  f.regulation = g.RegulationInnings;
+  f.margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+  if (f.inGame) f.batterSplit = HandFaced(p, side);
+
+  for (auto& row : s.StrongSubstituteFlag) row.fill(0);
+  s.RatedPitcher = 0;
+  s.PitcherBattersFacedToday = s.PitcherOutsToday = s.PitcherHitsAllowedToday = 0;
+  if (f.inGame) {
+    int pitcher = g.PlayerAtPosition[g.FieldingSide][1];
+    s.RatedPitcher = pitcher;
+    if (pitcher > 0) {
+      f.todayEarnedRuns = PitcherEarnedRunsToday(p, g.FieldingSide, pitcher);
+      s.PitcherBattersFacedToday = PitcherBattersFacedToday(p, g.FieldingSide, pitcher);
+      s.PitcherOutsToday = PitcherOutsToday(p, g.FieldingSide, pitcher);
+    }
+  }
+  SubstituteCounts& c = s.Substitutes[side];
+  c = SubstituteCounts{};
+  s.FreshStarterCount[side] = 0;
+  s.BlowoutGame = BlowoutOf(f);
+  std::array<int, 10> gamesSum{};
+
+  for (int r = 1; r <= kRosterSize; ++r) {
+    if (!TeamPlayer(p, side, r)) continue;
+    if (f.inGame && f.underway && UsedOrOut(p, side, r)) continue;
+    s.ThinBackupFlag[side][r] = 0;
+    if (InLineupOrField(g, side, r)) continue;
+    const PlayerRecord& rec = SidePlayer(p, side, r);
+    if (p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1 && RestMark(rec)) continue;
+    if (UsedOrOut(p, side, r) || GameGamesPlayed(rec) > 0) continue;
+    if (f.inGame && OnBase(g, r)) continue;
+    CountPositions(p, f, r, rec, c, gamesSum);
+    CountReliever(p, f, r, rec, c);
+    CountPinchHitter(f, rec, c);
+  }
+  MarkThinBackups(p, f, c, gamesSum);
+  c.AvailableSubsByPosition[10] = c.AvailablePinchHitterCount;
+  c.NoBenchAvailable = c.AvailablePinchHitterCount > 0 ? 0 : 1;
+  return c;
+}
+
+}  // namespace bb

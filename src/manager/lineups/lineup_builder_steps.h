@@ -1,0 +1,57 @@
+// The lineup builder's work values and its three ratings of a candidate: for a
+// fielding position, for the designated hitter, and the plain fallback for a
+// position nobody filled.
+#pragma once
+
+#include <array>
+
+namespace bb {
+
+struct Program;
+struct PlayerRecord;
+
+namespace lineup {
+
+// Values worked out once per fill attempt (and the call's own counters).
+struct BuildFrame {
+  int side = 1;
+  int hand = 2;  // LineupHand
+  int redoCycle = 0;
+  int attempt = 0;
+  int positionCount = 9;  // LineupPositionCount
+  bool inGame = false, underway = false, settingUp = false;
+  bool outfieldRule = false;
+  bool computerRun = false;
+  bool playoff = false;
+  bool leagueGame = true;
+  bool restRule = false;  // realistic rest days for position players
+  bool dh = false;
+  int teamGames = 0;
+  bool firstGame = false;
+  std::array<double, 101> seasonScale{};
+  std::array<int, 101> seasonGames{};
+  std::array<int, 101> replayAtBats{};
+  std::array<double, 101> expectedAtBats{};
+  std::array<double, 101> usageRatio{};
+  std::array<double, 101> fieldRatio{};
+  std::array<bool, 101> mustPlayFound{};  // his usage ratio counts as 0 for the rest of the call
+  std::array<double, 10> lowestRegularUsage{};
+  std::array<int, 10> topDepth{};
+};
+
+// Fills the per-player and per-position values of an attempt.
+void PrepareAttempt(Program& p, BuildFrame& f);
+
+// May the side's player r be chosen for a fielding position now.
+bool FieldingCandidate(Program& p, const BuildFrame& f, int r);
+double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e);
+// The best designated hitter, 0 when nobody qualifies.
+int ChooseDesignatedHitter(Program& p, BuildFrame& f);
+// The fallback choice for the empty position e (2..10), 0 when nobody qualifies.
+int ChooseFallback(Program& p, const BuildFrame& f, int e);
+
+// The player named in the (empty) table of favoured corner outfielders.
+bool FavouredCornerOutfielder(const PlayerRecord& r);
+
+}  // namespace lineup
+}  // namespace bb

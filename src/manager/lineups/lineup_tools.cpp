@@ -1,0 +1,108 @@
+#include "manager/lineups/lineup_tools.h"
+
+#include "engine/driver/driver_options.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "program/era_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "store/gameday/game_day_inputs.h"
+#include "store/league/league_rules.h"
+#include "store/records/manager_record.h"
+#include "store/records/team_record.h"
+
+namespace bb::lineup {
+
+int ReplayAtBats(const PlayerRecord& r) {
+  return BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats + BlockLine(r.SplitBattingLines, 2, kReplayKind).AtBats;
+}
+
+int MostPlayedPosition(const PlayerRecord& r, int none) {
+  int best = none, most = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    int games = RealGames(r, pos);
+    if (games > most) {
+      most = games;
+      best = pos;
+    }
+  }
+  return best;
+}
+
+int SeasonGames(Program& p, const PlayerRecord& r) {
+  return SeasonGamesOrStandard(p.era->EraTable, r.StatLeague, r.StatYear);
+}
+
+double SeasonScale(Program& p, const PlayerRecord& r) { return SeasonGames(p, r) / 162.0; }
+
+bool InGame(Program& p) { return p.session.GameInProgress == "Y"; }
+bool Underway(Program& p) { return p.session.GameUnderway == "Y"; }
+bool SettingUp(Program& p) { return InGame(p) && !Underway(p); }
+bool PlayoffGame(Program& p) { return p.game->PlayoffGameFlag == "Y"; }
+
+int TeamOf(Program& p, int side) { return SideTeamNumber(p, side); }
+
+bool TeamPlayer(Program& p, int side, int r) {
+  const PlayerRecord& rec = SidePlayer(p, side, r);
+  return rec.PlayerTeamNumber != 0 && rec.PlayerTeamNumber == TeamOf(p, side);
+}
+
+int OpposingHand(Program& p, int side) {
+  const GameState& g = *p.game;
+  int other = OtherSide(side);
+  int starter = g.PlayerAtPosition[other][1];
+  if (starter <= 0) return 2;
+  return SidePlayer(p, other, starter).Throws == 'L' ? 1 : 2;
+}
+
+int TeamGamesPlayed(Program& p, int side) {
+  const TeamRecord& t = SideTeam(p, side);
+  return t.ReplayWins + t.ReplayLosses;
+}
+
+bool OutfieldRule(Program& p) {
+  return p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kOutfieldersOutOfPosition] == 1;
+}
+
+const ManagerRecord& TeamManager(Program& p, int side) {
+  static const ManagerRecord kNone{};
+  const auto& table = p.directory->ManagerTable;
+  int team = TeamOf(p, side);
+  if (team < 1 || team >= static_cast<int>(table.size())) return kNone;
+  return table[static_cast<std::size_t>(team)];
+}
+
+const ManagerLineupRecord& TeamPlan(Program& p, int side) {
+  static const ManagerLineupRecord kNone{};
+  const auto& table = p.directory->ManagerPlanTable;
+  int team = TeamOf(p, side);
+  if (team < 1 || team >= static_cast<int>(table.size())) return kNone;
+  return table[static_cast<std::size_t>(team)];
+}
+
+bool ComputerSide(Program& p, int side) { return p.game->SideManagerKind[side] == "C"; }
+
+int PositionHeld(const GameState& g, int side, int r, int upTo) {
+  for (int pos = 1; pos <= upTo; ++pos)
+    if (g.PlayerAtPosition[side][pos] == r) return pos;
+  return 0;
+}
+
+int PlaceHeld(const GameState& g, int side, int r, int upTo) {
+  for (int place = 1; place <= upTo; ++place)
+    if (g.BattingOrder[side][place] == r) return place;
+  return 0;
+}
+
+bool DhOn(const GameState& g) { return g.DhInUse == "Y"; }
+
+bool TeamLeagueUsesDh(Program& p, int team) {
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  bool first = (team >= 1 && team <= 40) || (team >= 201 && team <= 220);
+  bool second = (team >= 41 && team <= 80) || (team >= 221 && team <= 240);
+  return (first && rules.UseDhLeague1 == 1) || (second && rules.UseDhLeague2 == 1);
+}
+
+}  // namespace bb::lineup

@@ -1,0 +1,85 @@
+// Small reads the lineup routines share: a player's real and replay games at a
+// position, his depth-chart rank and range there, his era's season length, the
+// opposing starter's hand, and the lineup tables of a side.
+#pragma once
+
+#include <array>
+
+#include "store/records/player_record.h"
+
+namespace bb {
+
+struct Program;
+struct GameState;
+struct ManagerScratch;
+struct ManagerRecord;
+struct ManagerLineupRecord;
+
+namespace lineup {
+
+inline int OtherSide(int side) { return side == 1 ? 2 : 1; }
+
+// Real (kind 1) and replay (kind 2) games at position 1..9.
+inline int RealGames(const PlayerRecord& r, int pos) {
+  return r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition;
+}
+inline int ReplayGames(const PlayerRecord& r, int pos) {
+  return r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, pos))].GamesAtPosition;
+}
+inline int OutfieldGames(const PlayerRecord& r) { return RealGames(r, 7) + RealGames(r, 8) + RealGames(r, 9); }
+// Depth-chart rank 0..7 at position 2..10 against a hand (1 left, 2 right).
+inline int Depth(const PlayerRecord& r, int hand, int pos) {
+  if (pos < 2 || pos > 10) return 0;
+  int row = hand == 1 ? 0 : 9;
+  return r.DepthChartChoice[static_cast<std::size_t>(row + pos - 2)];
+}
+inline bool OnDepthChart(const PlayerRecord& r, int pos) { return Depth(r, 1, pos) > 0 || Depth(r, 2, pos) > 0; }
+// His own range at position 1..9.
+inline int Range(const PlayerRecord& r, int pos) {
+  return pos >= 1 && pos <= 9 ? r.FieldingRange[static_cast<std::size_t>(pos - 1)] : 0;
+}
+inline int RealGamesPlayed(const PlayerRecord& r) { return r.BattingExtrasByKind[kRealKind - 1].GamesPlayed; }
+inline int ReplayGamesPlayed(const PlayerRecord& r) { return r.BattingExtrasByKind[kReplayKind - 1].GamesPlayed; }
+inline int GameGamesPlayed(const PlayerRecord& r) { return r.BattingExtrasByKind[kGameKind - 1].GamesPlayed; }
+inline int RealGamesPitched(const PlayerRecord& r) { return r.PitchingTotals[kRealKind - 1].GamesPitched; }
+inline int RealGamesStarted(const PlayerRecord& r) { return r.PitchingTotals[kRealKind - 1].GamesStarted; }
+// Replay at-bats against both hands.
+int ReplayAtBats(const PlayerRecord& r);
+// The mark the realistic-rest rule leaves on a player who must sit.
+inline bool RestMark(const PlayerRecord& r) { return r.InjuredUntilMonth > 98; }
+// The position 1..9 with the most real games (ties to the lower), `none` without games.
+int MostPlayedPosition(const PlayerRecord& r, int none);
+
+// Games of his statistics season (162 for an unknown one) and that over 162.
+int SeasonGames(Program& p, const PlayerRecord& r);
+double SeasonScale(Program& p, const PlayerRecord& r);
+
+bool InGame(Program& p);      // GameInProgress
+bool Underway(Program& p);    // GameUnderway
+bool SettingUp(Program& p);   // in progress, not under way
+bool PlayoffGame(Program& p);
+// The side's team and whether a roster place holds one of its players.
+int TeamOf(Program& p, int side);
+bool TeamPlayer(Program& p, int side, int r);
+// 1 when the opposing starter throws left, else 2 (also with nobody on the mound).
+int OpposingHand(Program& p, int side);
+// The side's team games played (replay wins and losses).
+int TeamGamesPlayed(Program& p, int side);
+// Rule flag 47: outfielders may play any outfield spot.
+bool OutfieldRule(Program& p);
+// The two manager records of the side's team (empty records for no team).
+const ManagerRecord& TeamManager(Program& p, int side);
+const ManagerLineupRecord& TeamPlan(Program& p, int side);
+// The side's manager is the computer.
+bool ComputerSide(Program& p, int side);
+
+// The position (1..10) and batting place (1..10) the side's player holds; 0 when none.
+int PositionHeld(const GameState& g, int side, int r, int upTo = 10);
+int PlaceHeld(const GameState& g, int side, int r, int upTo = 10);
+// DhInUse.
+bool DhOn(const GameState& g);
+// The team's league plays with a designated hitter (the rule outside a game).
+bool TeamLeagueUsesDh(Program& p, int team);
+
+}  // namespace lineup
+}  // namespace bb

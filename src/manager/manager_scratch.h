@@ -1,0 +1,60 @@
+// What the computer manager's lineup decisions leave for the decisions that follow
+// them in the same game: the bench taken stock of, the strong backups and thin
+// positions, the saved lineups found usable, and the lineup hand. Each value is
+// reset by the routine that writes it; nothing here outlives the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace bb {
+
+// The bench and bullpen of one side as last rated.
+struct SubstituteCounts {
+  std::array<int, 11> AvailableSubsByPosition{};  // positions 1..9; 10 = pinch hitters
+  int AvailablePinchHitterCount = 0;
+  int AvailableRelievers = 0;
+  int NoBenchAvailable = 1;     // 1 when no pinch hitter is left
+  int NoRelieverAvailable = 1;  // 1 when no reliever may come in now
+  int RestedStarterInBullpen = 0;
+  std::array<int, 3> RelieversByHand{};            // true relievers throwing left (1), right (2)
+  std::array<int, 10> StrongSubstitutesAtPosition{};  // positions 2..9, only while a game is set up
+};
+
+struct ManagerScratch {
+  static constexpr int kSides = 2;
+  static constexpr int kRoster = 100;
+  template <class T>
+  using SideRoster = std::array<std::array<T, kRoster + 1>, kSides + 1>;
+
+  // ---- Written by RateAvailableSubstitutes.
+  std::array<SubstituteCounts, kSides + 1> Substitutes{};
+  SideRoster<std::uint16_t> StrongSubstituteFlag{};  // bit p = a strong backup at position p
+  SideRoster<std::uint8_t> ThinBackupFlag{};        // 1 = his position's bench is too thin to rest him
+  int BlowoutGame = 0;
+  // The fielding side's pitcher at the last rating and his line of the day.
+  int RatedPitcher = 0;
+  int PitcherBattersFacedToday = 0, PitcherOutsToday = 0, PitcherHitsAllowedToday = 0;
+  std::array<int, kSides + 1> FreshStarterCount{};
+
+  // ---- Written by the lineup builder.
+  std::array<int, kRoster + 1> PrimaryPosition{};  // 1..9 by real games, 10 = none
+  std::array<int, kRoster + 1> NoFieldingGames{};  // 1 = no real games in the field
+  int LineupPositionCount = 9;
+  // Set by the caller when no game is set up; otherwise from the opposing starter.
+  int LineupHand = 0;
+
+  // ---- The saved and daily lineups.
+  std::array<std::array<int, 11>, kSides + 1> PresetPositionPlayer{};  // positions 2..9
+  int PresetLineupNumber = 0;
+  int SavedLineupValid = 0;
+  std::array<int, 11> SavedLineupUsable{};
+  int SavedLineupApplied = 0;
+  std::array<int, kSides + 1> LineupReady{};  // 1 = complete
+  // The roster screen asks for the usage checks whatever the manager kind.
+  int LineupUsageCheckRequested = 0;
+  // Only the probable starter is wanted: no lineup is applied.
+  int ProbableStarterOnly = 0;
+};
+
+}  // namespace bb

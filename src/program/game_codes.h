@@ -1,0 +1,132 @@
+// The small value types the game state keeps its flags and codes in, so a play
+// never allocates or compares whole strings to ask "is the infield in?":
+//
+//   Flag          one letter: "Y"/"N", "C"/"H", "D"/"N", "L"/"E", "X" (undecided)
+//   ResultCode    a play's result code ("SINGLE", "GROUNDOUT", "CATCHERPICKOFF")
+//   PositionMark  a box-score position mark ("SS", "PH-LF", "C-1B")
+//   CallCode      a manager's call or a play word ("NORMAL", "SAC", "DEFENSE")
+//
+// Each keeps its text inline with the same bytes the league files hold; literals
+// are checked for length at compile time, so `flag = "Y"` and `code == "SINGLE"`
+// read as they always have and cost a byte or a few word compares. Record codecs
+// and screens convert at their boundary with FromText()/Text().
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace bb {
+
+// A one-letter flag; empty ('\0') until set.
+class Flag {
+ public:
+  constexpr Flag() = default;
+  // From a literal of at most one letter: Flag f = "Y";
+  template <std::size_t N>
+  constexpr Flag(const char (&s)[N]) : c_(N >= 2 ? s[0] : '\0') {  // NOLINT: literals convert
+    static_assert(N <= 2, "a flag is one letter");
+  }
+  constexpr explicit Flag(char c) : c_(c) {}
+  // From computed text (a choice between literals, a file's text): its first letter.
+  Flag(const char* s) : c_(s != nullptr ? s[0] : '\0') {}  // NOLINT
+  Flag(const std::string& s) : c_(s.empty() ? '\0' : s[0]) {}  // NOLINT
+  static Flag FromText(std::string_view s) { return Flag(s.empty() ? '\0' : s[0]); }
+
+  constexpr char Letter() const { return c_; }
+  constexpr bool empty() const { return c_ == '\0'; }
+  constexpr bool IsYes() const { return c_ == 'Y'; }
+  std::string Text() const { return c_ == '\0' ? std::string() : std::string(1, c_); }
+  // Where a routine still takes text (screens, files, logs).
+  operator std::string() const { return Text(); }  // NOLINT
+
+  template <std::size_t N>
+  constexpr bool operator==(const char (&s)[N]) const {
+    static_assert(N <= 2, "a flag is one letter");
+    return c_ == (N >= 2 ? s[0] : '\0');
+  }
+  constexpr bool operator==(char c) const { return c_ == c; }
+  bool operator==(const std::string& s) const { return s.size() == (c_ == '\0' ? 0u : 1u) && (s.empty() || s[0] == c_); }
+  friend constexpr bool operator==(Flag a, Flag b) = default;
+
+ private:
+  char c_ = '\0';
+};
+
+// A short code of at most Capacity characters kept inline, padded with zero bytes.
+template <std::size_t Capacity>
+class InlineCode {
+ public:
+  constexpr InlineCode() = default;
+  // From a literal: InlineCode c = "SINGLE"; too long a literal does not compile.
+  template <std::size_t N>
+  constexpr InlineCode(const char (&s)[N]) {  // NOLINT: literals convert
+    static_assert(N - 1 <= Capacity, "code literal longer than its type holds");
+    for (std::size_t i = 0; i + 1 < N && s[i] != '\0'; ++i) text_[i] = s[i];
+  }
+  // From computed text (a choice between literals, a string): its first Capacity characters.
+  InlineCode(const char* s) { Assign(s != nullptr ? std::string_view(s) : std::string_view()); }  // NOLINT
+  InlineCode(const std::string& s) { Assign(s); }  // NOLINT
+  // From file or screen text: the first Capacity characters.
+  static InlineCode FromText(std::string_view s) {
+    InlineCode c;
+    std::memcpy(c.text_, s.data(), s.size() < Capacity ? s.size() : Capacity);
+    return c;
+  }
+  static constexpr std::size_t capacity() { return Capacity; }
+
+  std::size_t size() const {
+    const void* end = std::memchr(text_, '\0', Capacity);
+    return end ? static_cast<std::size_t>(static_cast<const char*>(end) - text_) : Capacity;
+  }
+  constexpr bool empty() const { return text_[0] == '\0'; }
+  std::string_view View() const { return std::string_view(text_, size()); }
+  std::string Text() const { return std::string(View()); }
+  // Where a routine still takes text (screens, files, logs).
+  operator std::string() const { return Text(); }  // NOLINT
+  constexpr char operator[](std::size_t i) const { return i < Capacity ? text_[i] : '\0'; }
+  void clear() { std::memset(text_, 0, Capacity); }
+  const char* data() const { return text_; }
+
+  template <std::size_t N>
+  constexpr bool operator==(const char (&s)[N]) const {
+    if constexpr (N - 1 > Capacity) {
+      return false;
+    } else {
+      for (std::size_t i = 0; i + 1 < N; ++i) {
+        if (text_[i] != s[i]) return false;
+      }
+      return N - 1 == Capacity || text_[N - 1] == '\0';
+    }
+  }
+  bool operator==(std::string_view s) const { return View() == s; }
+  bool operator==(const char* s) const { return View() == std::string_view(s); }
+  bool operator==(const std::string& s) const { return View() == std::string_view(s); }
+  friend bool operator==(const InlineCode& a, const InlineCode& b) {
+    return std::memcmp(a.text_, b.text_, Capacity) == 0;
+  }
+
+ private:
+  void Assign(std::string_view s) {
+    std::memset(text_, 0, Capacity);
+    std::memcpy(text_, s.data(), s.size() < Capacity ? s.size() : Capacity);
+  }
+  char text_[Capacity] = {};
+};
+
+using ResultCode = InlineCode<23>;
+using PositionMark = InlineCode<15>;
+using CallCode = InlineCode<15>;
+
+template <std::size_t Capacity>
+std::ostream& operator<<(std::ostream& os, const InlineCode<Capacity>& c) {
+  return os << c.View();
+}
+inline std::ostream& operator<<(std::ostream& os, Flag f) { return os << f.Text(); }
+
+// "Y" when the flag reads "Y".
+constexpr bool IsYes(Flag f) { return f.IsYes(); }
+
+}  // namespace bb

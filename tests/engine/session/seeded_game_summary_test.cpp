@@ -1,0 +1,105 @@
+// Same seed, same game: whole seeded games between the fixture teams, summed up in
+// the numbers a change to the engine's speed must never move (plays, plate
+// appearances, runs, hits and the count of random draws). A change that is meant to
+// play differently (a new result handler, a new draw) updates this table in the
+// same commit and says so; a change that is meant only to be faster leaves it alone.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/driver/play_driver.h"
+#include "engine/pitch/pitch_data.h"
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "store/records/settings_record.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+struct GameSummary {
+  long plays = 0;
+  long plateAppearances = 0;
+  long runs = 0;
+  long hits = 0;
+  std::uint64_t draws = 0;
+  bool finished = false;
+  friend bool operator==(const GameSummary&, const GameSummary&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const GameSummary& s) {
+  return os << "{" << s.plays << ", " << s.plateAppearances << ", " << s.runs << ", " << s.hits << ", " << s.draws
+            << (s.finished ? "" : ", unfinished") << "}";
+}
+
+enum class Mode { kPlateAppearance, kPitchByPitch };
+
+GameSummary PlaySeededGame(std::uint64_t seed, Mode mode) {
+  test::TestProgram t(seed);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  if (mode == Mode::kPitchByPitch) {
+    for (int slot = 1; slot <= 2; ++slot) SetPitchCountData(p, slot);
+    p.settings->record.Set(setting::ComputerGameSpeed, 2);
+    LeagueRulesRecord& r = p.rules->LeagueRules;
+    r.LeaguePitchByPitchMode = 1;
+    r.LeaguePitchByPitchBasesEmpty = 1;
+    r.LeaguePitchByPitchRunnersOn = 1;
+    r.LeaguePitchByPitchScoreWithin = 0;
+  }
+  StartHeadlessGame(p);
+  HeadlessGameResult played = PlayHeadlessGame(p, 20000);
+  const GameState& g = *p.game;
+  GameSummary s;
+  s.plays = played.plays;
+  s.finished = played.finished;
+  for (int side = 1; side <= 2; ++side) {
+    s.runs += g.RunsBySide[side];
+    s.hits += g.HitsBySide[side];
+    for (int row = 1; row <= std::min(g.Inning, kMaxInnings); ++row) s.plateAppearances += g.InningBatters[side][row];
+  }
+  s.draws = p.rng.DrawCount();
+  return s;
+}
+
+struct PinnedGame {
+  std::uint64_t seed;
+  Mode mode;
+  GameSummary summary;
+};
+
+// Measured on the engine before its hot paths were reworked (with the singles and
+// outs in the air and the computer lineups in), and unchanged by it.
+const PinnedGame kPinned[] = {
+    {1, Mode::kPlateAppearance, {80, 78, 14, 21, 22404, true}},
+    {2, Mode::kPlateAppearance, {81, 79, 15, 19, 21182, true}},
+    {3, Mode::kPlateAppearance, {90, 86, 13, 26, 23266, true}},
+    {5, Mode::kPlateAppearance, {94, 91, 22, 31, 24085, true}},
+    {8, Mode::kPlateAppearance, {76, 74, 7, 20, 21759, true}},
+    {13, Mode::kPlateAppearance, {81, 79, 11, 16, 20911, true}},
+    {21, Mode::kPlateAppearance, {84, 83, 12, 21, 21875, true}},
+    {34, Mode::kPlateAppearance, {85, 84, 8, 21, 23801, true}},
+    {55, Mode::kPlateAppearance, {87, 85, 20, 28, 22788, true}},
+    {89, Mode::kPlateAppearance, {86, 85, 11, 24, 22236, true}},
+    {144, Mode::kPlateAppearance, {82, 80, 12, 17, 21206, true}},
+    {233, Mode::kPlateAppearance, {80, 79, 16, 21, 21400, true}},
+    {1, Mode::kPitchByPitch, {334, 85, 11, 24, 68254, true}},
+    {2, Mode::kPitchByPitch, {347, 85, 10, 21, 69498, true}},
+    {3, Mode::kPitchByPitch, {401, 105, 23, 32, 83550, true}},
+    {5, Mode::kPitchByPitch, {362, 97, 21, 36, 76434, true}},
+};
+
+TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
+  for (const PinnedGame& pin : kPinned) {
+    GameSummary s = PlaySeededGame(pin.seed, pin.mode);
+    EXPECT_TRUE(s.finished) << "seed " << pin.seed;
+    EXPECT_EQ(s, pin.summary) << "seed " << pin.seed << (pin.mode == Mode::kPitchByPitch ? " pitch by pitch" : "");
+  }
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "manager/computer_lineups.h"
+#include "manager/lineups/lineup_test_tools.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+using test::SetUpGame;
+
+TEST(ChooseComputerLineupPlayers, TopOfTheDepthChartPlaysFirstBase) {
+  for (std::uint64_t seed : {1u, 8u, 64u}) {
+    test::TestProgram t(seed);
+    Program& p = t.p();
+    SetUpGame(p);
+    GameState& g = *p.game;
+    g.PlayerAtPosition[2][1] = test::kFirstStarterPlace;  // facing a right-hander (hand 2)
+    test::Player(p, 2, test::kFirstStarterPlace).Throws = 'R';
+    // The first bench player heads the chart at first base against right-handers, and
+    // played most of his real season (a part-timer's chart place counts for less).
+    for (int r = 1; r <= 25; ++r) test::Player(p, 1, r).DepthChartChoice[9 + 3 - 2] = 0;
+    PlayerRecord& first = test::Player(p, 1, test::kFirstBenchPlace);
+    first.DepthChartChoice[9 + 3 - 2] = 7;
+    first.BattingExtrasByKind[kRealKind - 1].GamesPlayed = 150;
+    ChooseComputerLineupPlayers(p, 1);
+    EXPECT_EQ(g.PlayerAtPosition[1][3], test::kFirstBenchPlace) << "seed " << seed;
+    EXPECT_EQ(g.manager.LineupHand, 2);
+  }
+}
+
+TEST(ChooseComputerLineupPlayers, KeepsWhatTheCallerPlaced) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  GameState& g = *p.game;
+  g.PlayerAtPosition[1][6] = test::kFirstBenchPlace + 1;  // a bench player at shortstop
+  ChooseComputerLineupPlayers(p, 1);
+  EXPECT_EQ(g.PlayerAtPosition[1][6], test::kFirstBenchPlace + 1);
+  for (int pos = 2; pos <= 9; ++pos) EXPECT_GT(g.PlayerAtPosition[1][pos], 0) << pos;
+  EXPECT_EQ(g.PlayerAtPosition[1][1], 0) << "the pitcher is left to the starter's choice";
+}
+
+TEST(ChooseComputerLineupPlayers, HumanWhoMakesHisOwnSubsKeepsTheHole) {
+  for (bool humanOnly : {true, false}) {
+    test::TestProgram t;
+    Program& p = t.p();
+    SetUpGame(p);
+    GameState& g = *p.game;
+    for (int pos = 2; pos <= 9; ++pos) g.PlayerAtPosition[1][pos] = pos - 1;
+    g.PlayerAtPosition[1][6] = 0;
+    p.session.GameUnderway = "Y";
+    g.QuickPlayMode = 0;
+    g.ZoomMode = "N";
+    g.SideManagerKind[2] = "H";
+    g.driver.options.HumanSubsOnly = humanOnly ? 1 : 0;
+    ChooseComputerLineupPlayers(p, 1);
+    if (humanOnly) EXPECT_EQ(g.PlayerAtPosition[1][6], 0);
+    else EXPECT_GT(g.PlayerAtPosition[1][6], 0);
+  }
+}
+
+TEST(ChooseComputerLineupPlayers, DesignatedHitterIsAHitterNotAPitcher) {
+  test::TestProgram t(3);
+  Program& p = t.p();
+  SetUpGame(p, "Y");
+  ChooseComputerLineupPlayers(p, 1);
+  int dh = p.game->PlayerAtPosition[1][10];
+  ASSERT_GT(dh, 0);
+  EXPECT_EQ(test::Player(p, 1, dh).PitchingTotals[kRealKind - 1].GamesPitched, 0);
+}
+
+TEST(ChooseComputerLineupPlayers, PitcherWithABattingPlaceMeansNoDesignatedHitter) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p, "Y");
+  GameState& g = *p.game;
+  g.PitcherBattingSlot[1] = 9;
+  ChooseComputerLineupPlayers(p, 1);
+  EXPECT_EQ(g.PlayerAtPosition[1][10], 0);
+  EXPECT_EQ(g.manager.LineupPositionCount, 9);
+}
+
+}  // namespace
+}  // namespace bb

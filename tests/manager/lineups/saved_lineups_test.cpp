@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "manager/computer_lineups.h"
+#include "manager/lineups/lineup_test_tools.h"
+#include "program/directory_state.h"
+#include "program/rules_state.h"
+#include "store/records/manager_record.h"
+#include "store/records/team_record.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+using test::SetUpGame;
+
+ManagerRecord& Manager(Program& p, int side) {
+  return p.directory->ManagerTable[static_cast<std::size_t>(p.working->SlotTeamNumber[side])];
+}
+
+// Saved lineup n of the visitors: the regulars at their positions, batting in
+// roster order, and the designated hitter in place 9 when `dh`.
+void SaveRegulars(Program& p, int n, bool dh) {
+  for (int r = 1; r <= 9; ++r) {
+    PlayerRecord& rec = test::Player(p, 1, r);
+    if (r == 9 && !dh) continue;
+    rec.PresetLineupSpot[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(r);
+    rec.PresetLineupPosition[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(r == 9 ? 10 : r + 1);
+  }
+}
+
+void LenientManager(Program& p) {
+  ManagerRecord& m = Manager(p, 1);
+  m.MinimumPresetLineupPlayers = 7;
+  m.SubForTiredPlayers = 1;
+  m.SubForUsagePace = 1;
+  m.AdvanceNextLineup = 1;
+  m.NextLineupVsLeft = 1;
+  m.NextLineupVsRight = 6;
+}
+
+bool Valid(Program& p, int n) {
+  p.game->manager.PresetLineupNumber = n;
+  CheckSavedLineup(p, 1);
+  return p.game->manager.SavedLineupValid == 1;
+}
+
+TEST(CheckSavedLineup, DesignatedHitterLineupNeedsTheRule) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p, "N");
+  LenientManager(p);
+  SaveRegulars(p, 6, true);
+  EXPECT_FALSE(Valid(p, 6));
+  p.game->DhInUse = "Y";
+  EXPECT_TRUE(Valid(p, 6));
+}
+
+struct RestCase {
+  int minimum;
+  bool neverAlter;
+  bool valid;
+};
+
+class SavedLineupRestTest : public ::testing::TestWithParam<RestCase> {};
+
+// The catcher needs a day off; with eight players left the lineup is refused when
+// the manager wants all nine of it, unless he never alters a saved lineup.
+TEST_P(SavedLineupRestTest, TiredCatcherIsDropped) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p, "Y");
+  LenientManager(p);
+  SaveRegulars(p, 6, true);
+  Manager(p, 1).MinimumPresetLineupPlayers = static_cast<std::uint8_t>(GetParam().minimum);
+  Manager(p, 1).NeverAlterPresetLineups = GetParam().neverAlter ? 1 : 0;
+  p.working->NeedsRest[1][test::kCatcherPlace] = 1;
+  EXPECT_EQ(Valid(p, 6), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedLineupRestTest,
+                         ::testing::Values(RestCase{9, false, false}, RestCase{8, false, true},
+                                           RestCase{9, true, true}));
+
+TEST(CheckSavedLineup, RealisticRestMarkDropsThePlayer) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p, "Y");
+  LenientManager(p);
+  SaveRegulars(p, 6, true);
+  Manager(p, 1).MinimumPresetLineupPlayers = 9;
+  p.rules->LeagueRules.RequireRestDaysForPositionPlayers = 1;
+  EXPECT_TRUE(Valid(p, 6));
+  test::Player(p, 1, 4).InjuredUntilMonth = 99;
+  EXPECT_FALSE(Valid(p, 6));
+}
+
+// Far past their real at-bats for the date: the pace checks drop players, so a
+// manager who wants his whole saved lineup cannot have it.
+TEST(CheckSavedLineup, OverusedLineupIsRefusedForUsage) {
+  for (bool paceRule : {false, true}) {
+    test::TestProgram t(99);
+    Program& p = t.p();
+    SetUpGame(p, "Y");
+    LenientManager(p);
+    SaveRegulars(p, 6, true);
+    Manager(p, 1).MinimumPresetLineupPlayers = 9;
+    Manager(p, 1).SubForUsagePace = paceRule ? 1 : 0;
+    TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+    team.ReplayWins = 30;
+    team.ReplayLosses = 30;
+    for (int r = 1; r <= 9; ++r) {
+      PlayerRecord& rec = test::Player(p, 1, r);
+      rec.UsageLimitAtBats = 300;
+      BlockLine(rec.SplitBattingLines, 2, kReplayKind).AtBats = 300;
+    }
+    EXPECT_EQ(Valid(p, 6), !paceRule) << "pace rule " << paceRule;
+  }
+}
+
+TEST(CheckSavedLineup, HumanSideEscapesThePaceChecksUnlessAsked) {
+  test::TestProgram t(99);
+  Program& p = t.p();
+  SetUpGame(p, "Y");
+  LenientManager(p);
+  SaveRegulars(p, 6, true);
+  Manager(p, 1).MinimumPresetLineupPlayers = 9;
+  TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+  team.ReplayWins = team.ReplayLosses = 30;
+  for (int r = 1; r <= 9; ++r) {
+    test::Player(p, 1, r).UsageLimitAtBats = 300;
+    BlockLine(test::Player(p, 1, r).SplitBattingLines, 2, kReplayKind).AtBats = 300;
+  }
+  p.game->SideManagerKind[1] = "H";
+  EXPECT_TRUE(Valid(p, 6));
+  p.game->manager.LineupUsageCheckRequested = 1;
+  EXPECT_FALSE(Valid(p, 6));
+}
+
+TEST(ApplySavedLineup, TwoPlayersAtOnePositionLowerIndexKeepsIt) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p, "Y");
+  LenientManager(p);
+  SaveRegulars(p, 7, true);
+  PlayerRecord& bench = test::Player(p, 1, test::kFirstBenchPlace);
+  bench.PresetLineupSpot[6] = 4;
+  bench.PresetLineupPosition[6] = 5;  // third base, where place 4 already stands
+  p.game->manager.PresetLineupNumber = 7;
+  ApplySavedLineup(p, 1);
+  GameState& g = *p.game;
+  EXPECT_EQ(g.manager.SavedLineupApplied, 1);
+  EXPECT_EQ(g.PlayerAtPosition[1][5], 4);
+  EXPECT_EQ(bench.PresetLineupSpot[6], 0);
+  EXPECT_EQ(bench.PresetLineupPosition[6], 0);
+  EXPECT_EQ(g.PresetLineupInUse[1], 7);
+  for (int place = 1; place <= 9; ++place) EXPECT_EQ(g.BattingOrder[1][place], place);
+  EXPECT_EQ(g.PlayerAtPosition[1][10], 9);
+  EXPECT_EQ(g.DhBattingSlot[1], 9);
+}
+
+TEST(ApplySavedLineup, DesignatedHitterLineupWithoutTheRulePlacesNobody) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p, "N");
+  LenientManager(p);
+  SaveRegulars(p, 6, true);
+  p.game->manager.PresetLineupNumber = 6;
+  ApplySavedLineup(p, 1);
+  EXPECT_EQ(p.game->manager.SavedLineupApplied, 0);
+  for (int place = 1; place <= 9; ++place) EXPECT_EQ(p.game->BattingOrder[1][place], 0);
+}
+
+struct NextCase {
+  int next;
+  std::vector<int> usable;
+  int chosen;
+};
+
+class NextLineupTest : public ::testing::TestWithParam<NextCase> {};
+
+// Against a right-hander from lineup `next`, stepping 6..10 and wrapping.
+TEST_P(NextLineupTest, AdvancesToTheFirstUsable) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p, "Y");
+  LenientManager(p);
+  for (int n : GetParam().usable) SaveRegulars(p, n, true);
+  Manager(p, 1).NextLineupVsRight = static_cast<std::uint8_t>(GetParam().next);
+  p.game->PlayerAtPosition[2][1] = test::kFirstStarterPlace;
+  test::Player(p, 2, test::kFirstStarterPlace).Throws = 'R';
+  EXPECT_EQ(ChooseSavedLineupNumber(p, 1, 6, false), GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NextLineupTest,
+                         ::testing::Values(NextCase{9, {7}, 7}, NextCase{9, {10, 7}, 10}, NextCase{9, {9, 7}, 9},
+                                           NextCase{6, {}, 6}, NextCase{8, {2}, 6}));
+
+TEST(ChooseSavedLineupNumber, OpposingPitcherPreferenceWins) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p, "Y");
+  LenientManager(p);
+  SaveRegulars(p, 6, true);
+  SaveRegulars(p, 8, true);
+  p.game->PlayerAtPosition[2][1] = test::kFirstStarterPlace;
+  int id = test::Player(p, 2, test::kFirstStarterPlace).PlayerRecordNumber;
+  ManagerLineupRecord& plan = p.directory->ManagerPlanTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+  plan.OpposingPitcherIds[5] = static_cast<std::int16_t>(id);
+  plan.OpposingPitcherLineups[5] = 3;  // not usable: the scan goes on
+  plan.OpposingPitcherIds[9] = static_cast<std::int16_t>(id);
+  plan.OpposingPitcherLineups[9] = 8;
+  EXPECT_EQ(ChooseSavedLineupNumber(p, 1, 6, false), 8);
+}
+
+}  // namespace
+}  // namespace bb

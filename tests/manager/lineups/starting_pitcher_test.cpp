@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "manager/computer_lineups.h"
+#include "manager/lineups/lineup_test_tools.h"
+#include "program/directory_state.h"
+#include "program/rules_state.h"
+#include "store/records/manager_record.h"
+#include "store/records/team_record.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+using test::SetUpGame;
+
+constexpr int kAce = test::kFirstStarterPlace;  // the first two starters compete
+constexpr int kSecond = test::kFirstStarterPlace + 1;
+
+// One pitcher's state for the day.
+struct PitcherDay {
+  int rotationSlot = 0;
+  int epc = 95;
+  std::array<int, 5> recent{};  // pitches 1..4 days before
+  int shortRest = 0;
+  int usageLimitStarts = 0;
+  int replayStarts = 0;
+};
+
+struct StarterCase {
+  std::string name;
+  PitcherDay ace, second;
+  int teamGames = 0;
+  int chosen;
+};
+
+class StarterChoiceTest : public ::testing::TestWithParam<StarterCase> {};
+
+void Apply(Program& p, int r, const PitcherDay& d) {
+  PlayerRecord& rec = test::Player(p, 1, r);
+  rec.RotationSlot = static_cast<std::uint8_t>(d.rotationSlot);
+  for (int k = 1; k <= 4; ++k) rec.PitchesOnPreviousDays[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(d.recent[static_cast<std::size_t>(k)]);
+  rec.UsageLimitStarts = static_cast<std::uint8_t>(d.usageLimitStarts);
+  rec.PitchingTotals[kReplayKind - 1].GamesStarted = static_cast<std::uint8_t>(d.replayStarts);
+  p.working->EstimatedPitchCount[1][r] = d.epc;
+  p.working->ShortRestFlag[1][r] = static_cast<std::uint8_t>(d.shortRest);
+}
+
+TEST_P(StarterChoiceTest, RestRotationPaceAndShortRest) {
+  const StarterCase& c = GetParam();
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  // Only the first two starters are candidates.
+  for (int r = kSecond + 1; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
+  Apply(p, kAce, c.ace);
+  Apply(p, kSecond, c.second);
+  TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+  team.ReplayWins = static_cast<std::int16_t>(c.teamGames / 2);
+  team.ReplayLosses = static_cast<std::int16_t>(c.teamGames - c.teamGames / 2);
+  EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen) << c.name;
+  ChooseComputerStartingPitcher(p, 1);
+  EXPECT_EQ(p.game->PlayerAtPosition[1][1], c.chosen) << c.name;
+}
+
+PitcherDay Slot(int slot) {
+  PitcherDay d;
+  d.rotationSlot = slot;
+  return d;
+}
+PitcherDay With(PitcherDay d, int day, int pitches) {
+  d.recent[static_cast<std::size_t>(day)] = pitches;
+  return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StarterChoiceTest,
+    ::testing::Values(
+        StarterCase{"first rotation place", Slot(13), Slot(14), 0, kSecond},
+        StarterCase{"pitched yesterday", With(Slot(14), 1, 90), Slot(13), 0, kSecond},
+        StarterCase{"pitched three days ago in a five-man rotation", With(Slot(14), 3, 95), Slot(10), 0, kSecond},
+        StarterCase{"short rest", [] { PitcherDay d = Slot(14); d.shortRest = 1; return d; }(), Slot(10), 0, kSecond},
+        StarterCase{"tired arm", [] { PitcherDay d = Slot(14); d.epc = 40; return d; }(), Slot(9), 0, kSecond},
+        StarterCase{"past his starts limit", [] { PitcherDay d = Slot(0); d.usageLimitStarts = 5; d.replayStarts = 20; return d; }(),
+                    Slot(0), 40, kSecond},
+        StarterCase{"within his starts limit", [] { PitcherDay d = Slot(0); d.usageLimitStarts = 25; d.replayStarts = 5; return d; }(),
+                    Slot(0), 40, kAce}));
+
+// Well ahead of his real starts for the date, the ace of a team of one real club
+// (the pitcher and the top of the order from the home park) is held back.
+TEST(ChooseComputerStartingPitcher, StartsPaceHoldsBackAnOverusedStarter) {
+  for (bool oneClub : {true, false}) {
+    test::TestProgram t;
+    Program& p = t.p();
+    SetUpGame(p);
+    for (int r = kSecond + 1; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
+    PitcherDay ace = Slot(14);
+    ace.usageLimitStarts = 10;
+    ace.replayStarts = 10;
+    Apply(p, kAce, ace);
+    Apply(p, kSecond, Slot(13));
+    TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+    team.ReplayWins = team.ReplayLosses = 30;
+    GameState& g = *p.game;
+    g.BattingOrder[1][1] = 1;
+    g.BattingOrder[1][2] = 2;
+    if (!oneClub) test::Player(p, 1, 2).StatParkNumber = 9;
+    EXPECT_EQ(ProbableStartingPitcher(p, 1), oneClub ? kSecond : kAce) << "one club " << oneClub;
+  }
+}
+
+TEST(ChooseComputerStartingPitcher, EveryPitcherRestingMeansNobodyStarts) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  for (int r = 1; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
+  ChooseComputerStartingPitcher(p, 1);
+  EXPECT_EQ(p.game->PlayerAtPosition[1][1], 0);
+  EXPECT_EQ(p.game->BattingOrder[1][9], 0);
+}
+
+TEST(ChooseComputerStartingPitcher, RestedStarterIsGivenAFullDay) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  for (int r = kSecond; r <= 25; ++r) p.working->PlayerUnavailable[1][r] = 1;
+  p.working->EstimatedPitchCount[1][kAce] = 60;
+  ChooseComputerStartingPitcher(p, 1);
+  EXPECT_EQ(p.game->PlayerAtPosition[1][1], kAce);
+  EXPECT_EQ(p.working->EstimatedPitchCount[1][kAce], 75);
+}
+
+TEST(ChooseComputerStartingPitcher, DailyLineupListingWins) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  p.rules->LeagueRules.UseDailyLineups = 1;
+  // No rotation: the listing alone sets one starter apart.
+  for (int r = kAce; r < test::kFirstRelieverPlace; ++r) test::Player(p, 1, r).RotationSlot = 0;
+  int listed = kSecond + 2;
+  ManagerRecord& m = p.directory->ManagerTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+  m.DailyLineupPlayers[DailyLineupIndex(6, 15, 9, 1)] = static_cast<std::uint8_t>(listed);
+  m.DailyLineupPositions[DailyLineupIndex(6, 15, 9, 1)] = 1;
+  // Listed at position 1 for today: worth more than his rotation-less teammates.
+  EXPECT_EQ(ProbableStartingPitcher(p, 1), listed);
+  // Once he has pitched today the listing no longer counts.
+  p.working->PitchCountTable[1][listed].PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(6, 15))] = 30;
+  EXPECT_EQ(ProbableStartingPitcher(p, 1), kAce);
+}
+
+TEST(ChooseComputerStartingPitcher, ProbableStarterOnlyLeavesTheLineup) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  GameState& g = *p.game;
+  g.PlayerAtPosition[1][1] = kAce;  // the visitors' starter is known
+  g.manager.ProbableStarterOnly = 1;
+  ChooseComputerStartingPitcher(p, 2);
+  EXPECT_GT(g.PlayerAtPosition[2][1], 0);
+  for (int pos = 2; pos <= 9; ++pos) EXPECT_EQ(g.PlayerAtPosition[2][pos], 0);
+  g.manager.ProbableStarterOnly = 0;
+  ChooseComputerStartingPitcher(p, 2);
+  test::ExpectCompleteLineup(p, 2, false);
+}
+
+}  // namespace
+}  // namespace bb
