@@ -87,26 +87,16 @@ void ReadFilmPages(Program& p, int pages) {
   GameState& g = *p.game;
   g.FilmPage.assign(static_cast<std::size_t>(pages) + 1, std::string());
   std::string name = GameFilmFileName(p);
-  // The name is made of the teams' cities; one that would leave the league folder is not read.
+  // The name is made of the teams' cities; one that would leave the league folder is
+  // not read, and a game without a film file keeps empty pages.
   if (!IsBareName(name)) return;
   auto file = p.LeagueFile(name);
+  if (!FileExists(file)) return;
   for (int n = 1; n <= pages; ++n) {
     Bytes page(kFilmPageLength, 0);
     ReadRecord(file, n, kFilmPageLength, page, ShortRecord::Clear);
     g.FilmPage[static_cast<std::size_t>(n)] = std::string(page.begin(), page.end());
   }
-}
-
-std::string TwoDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n % 100);
-  return text;
-}
-
-std::string SlotCity(Program& p, int slot) {
-  int team = p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
-  if (!IsTeamNumber(team)) return std::string();
-  return Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity);
 }
 
 }  // namespace
@@ -243,15 +233,5 @@ void ApplyResumeExtras(Program& p, const SavedGameResumeExtras& e) {
   p.session.ResumedGameFlag = 1;
 }
 
-std::string GameFilmFileName(Program& p) {
-  int month = p.game->ScheduleMonth;
-  int day = p.game->ScheduleDay;
-  const auto& months = p.settings->tables.MonthNames;
-  std::string monthName = month >= 1 && month <= 12 ? TableText(months, month) : std::string();
-  // The day as number-to-text gives it: a leading blank for the sign.
-  std::string name = TwoDigits(month) + TwoDigits(day) + " " + monthName + " " + std::to_string(day) + " " +
-                     SlotCity(p, 1) + " at " + SlotCity(p, 2) + ".flm";
-  return Cp1252ToUtf8(name);
-}
 
 }  // namespace bb

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "game/saved_game_names.h"
+
 namespace bb {
 
 struct Program;
@@ -40,9 +42,5 @@ void PrepareResumeGame(Program& p);
 bool FinishResumeGame(Program& p);
 // The part of the resume that puts back what the saved game's extras keep.
 void ApplyResumeExtras(Program& p, const SavedGameResumeExtras& extras);
-
-// The film file of the game in slots 1 and 2 on the schedule date, as the film
-// writer names it ("0605 Jun 5 Boston at New York.flm").
-std::string GameFilmFileName(Program& p);
 
 }  // namespace bb

@@ -4,13 +4,35 @@
 namespace bb {
 
 struct Program;
+class Journal;
 
-void PostFinishedGame(Program& p);
+// Posts the finished game for the team in TeamSlot (1 visitors, 2 home): SaveTeam
+// calls it once per slot. The home call adds the played-game record, the schedule
+// entry's result and the box-score set to `j`; nothing reaches a file before the
+// journal commits. The game's saved sets are removed by the same commit.
+void PostFinishedGame(Program& p, Journal& j);
 void UpdateLeagueLeaders(Program& p);
 void UpdateTopPerformers(Program& p);
 void UpdatePlayerGameHighs(Program& p);
 // Picks the game's star from the leading side for the end-of-game window; called
 // once when the game ends.
 void FoldGameIntoSeasonStats(Program& p);
+
+enum class FinishedGameCommit {
+  Posted,      // both teams, the played game and its box score were written in one commit
+  NotOver,     // the game is not over (or not in progress): nothing was written
+  Exhibition,  // an exhibition game: no league file changes
+  Refused,     // the game was posted already: nothing was written
+};
+
+// The one end of a finished game: both SaveTeam calls (slot 1, then 2) and
+// GamePosted "Y", committed together. A second call for the same game is refused,
+// as is a game whose schedule entry is already played.
+FinishedGameCommit CommitFinishedGame(Program& p);
+// The same added to a commit the caller makes: auto-play posts a date's games
+// together. A team plays at most once in one such commit (its files are read
+// again only after it). After the commit NoteGameResultsWritten brings the
+// played-games table up to date.
+FinishedGameCommit QueueFinishedGame(Program& p, Journal& j);
 
 }  // namespace bb

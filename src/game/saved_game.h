@@ -6,6 +6,7 @@ namespace bb {
 
 struct Program;
 
+// Writes the undo copy ("  Previous Play.hal") through SaveGameInProgress.
 void SavePreviousPlayGame(Program& p);
 
 }  // namespace bb

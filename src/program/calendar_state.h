@@ -50,6 +50,11 @@ struct CalendarState {
 
   // The playoff brackets 1..5 (entry 0 is not used).
   std::array<PlayoffStateRecord, 6> PlayoffTable;
+  // The playoff file as last read or written by LoadPlayoffs and SavePlayoffs.
+  FileStamp PlayoffStamp;
+  // The played-games table was sorted against this playoff file: a reload of an
+  // unchanged played-games file walks nothing while the playoff file stands.
+  FileStamp ScoresCheckedAgainstPlayoffs;
   int PlayoffNumber = 1;
   int PlayoffReloadBlocked = 0;
 

@@ -34,6 +34,8 @@ struct DirectoryState {
   // Manager records by team number (record n and n + 80 of ZTManager).
   std::vector<ManagerRecord> ManagerTable = std::vector<ManagerRecord>(kTeamNumberCapacity + 1);
   std::vector<ManagerLineupRecord> ManagerPlanTable = std::vector<ManagerLineupRecord>(kTeamNumberCapacity + 1);
+  // Team records used only to total playoff statistics, by team number.
+  std::vector<TeamRecord> PlayoffTeamTable = std::vector<TeamRecord>(kTeamNumberCapacity + 1);
 
   // How much longer the league's reference season is than the team's own (1..1.5).
   std::array<double, kTeamNumberCapacity + 1> SeasonLengthFactor = [] {

@@ -1,9 +1,9 @@
-// Stand-in until game completion is built: posts nothing and picks no star of the game.
+// Stand-in until the leader boards, top performances, game highs and the end-of-game
+// star are built: nothing is updated and no star of the game is picked.
 #include "game/game_completion.h"
 
 namespace bb {
 
-void PostFinishedGame(Program&) {}
 void UpdateLeagueLeaders(Program&) {}
 void UpdateTopPerformers(Program&) {}
 void UpdatePlayerGameHighs(Program&) {}

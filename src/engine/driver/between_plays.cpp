@@ -14,6 +14,7 @@
 #include "engine/stats/random_draws.h"
 #include "game/game_screen_panels.h"
 #include "game/play_presentation.h"
+#include "game/saved_game_names.h"
 #include "game/saved_games.h"
 #include "league/internet_messages.h"
 #include "manager/computer_lineups.h"
@@ -315,20 +316,7 @@ void CheckSaveSituation(Program& p) {
   g.PitcherBackOnMound = 0;
 }
 
-std::string AutosaveName(Program& p) {
-  GameState& g = Game(p);
-  std::string name = ShortMonthName(g.ScheduleMonth) + "-" + std::to_string(g.ScheduleDay);
-  if (IsYes(g.PlayoffGameFlag)) name += "-Playoff";
-  name += " " + Trim(SideTeam(p, 1).TeamCity) + " at " + Trim(SideTeam(p, 2).TeamCity);
-  if (IsYes(g.ScheduledGameFlag) && g.CurrentScheduleGame >= 1 && ScheduleFactsOfGame(p).GameOfDay >= 2) {
-    name += " (Game 2)";
-  }
-  bool inningStart = g.BattingSide == 1 && g.Inning >= 2 && g.Outs == 0 && RunnersOnBase(g) == 0 &&
-                     g.InningRuns[1][InningRow(g.Inning)] == 0 && g.Balls == 0 && g.Strikes == 0;
-  if (inningStart) name += "-" + OrdinalName(g.Inning) + ".hal";
-  else name += "  Current Play.hal";
-  return name;
-}
+std::string AutosaveName(Program& p) { return SavedGameFileName(p, SavedGameNameKind::AfterPlay); }
 
 void PrepareNextPlay(Program& p) {
   GameState& g = Game(p);

@@ -42,6 +42,7 @@ void ResetOneGameFlags(GameState& g) {
   g.PickoffThrowsThisInning = g.PickoffThrowsThisBatter = 0;
   g.PitchApproach = "NORMAL";
   g.SavedGameName.clear();
+  g.SavedGameFilesExist = 0;
   g.DoubleheaderChecked = 0;
   g.ExtraInningHalf = 0;
   g.PinchHitterCandidate = g.PinchHitterCandidateSide = 0;

@@ -30,6 +30,7 @@
 #include "manager/manager_scratch.h"
 #include "narration/narration_state.h"
 #include "program/game_codes.h"
+#include "store/records/box_score_record.h"
 #include "store/records/player_satellites.h"
 
 namespace bb {
@@ -336,6 +337,8 @@ struct GameCore {
   int ScheduleMonth = 0;
   int ScheduleDay = 0;
   Flag PlayoffGameFlag = "N";
+  int GamePlayoffSeries = 0;  // series 1..15 of the bracket in a playoff game
+  int GamePlayoffRound = 0;   // its round 1..4 (0: worked out from the series)
   int LineupPreviewMode = 0;
   int RealSeasonRosters = 0;
   int PlayLogRestoreFlag = 0;
@@ -496,6 +499,14 @@ struct GameCore {
   int DoubleheaderChecked = 0, ExtraInningHalf = 0, StartsCredited = 0;
   int GameDurationHours = 0;
   std::string SavedGameName;
+  // 1 once this game may have saved-game files in the league folder.
+  int SavedGameFilesExist = 0;
+  // Posting: the played-games record of this game, the box-score format stamp,
+  // the one-line summary and each side's home runs.
+  int NextScoresRecord = 0;
+  int BoxFormatYear = 0;
+  std::string GameHeadline;
+  BySide<int> GameHomeRuns{};
   int BattingPenaltyStartLevel = -1, PitchingPenaltyStartLevel = -1;
   std::string WindowsVersionName;
   int BaseCoachShown = 0;
@@ -558,6 +569,9 @@ struct GameState : GameCore {
   GrounderGameCounters grounders;
   // ---- The pitch-outcome handlers' values of the game.
   PitchEventGameValues pitchEvents;
+  // ---- The game's box-score set as last written or read (the writer updates it
+  //      in place, so a field nobody writes keeps what it held).
+  BoxScoreSet BoxSet;
   // ---- The computer manager's lineup decisions (manager/manager_scratch.h).
   ManagerScratch manager;
   // ---- The hit and air-ball handlers' values of the game.

@@ -18,8 +18,8 @@ void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup) {
   p.session.GameOver = "N";
   p.session.GameUnderway = "N";
   g.GameDayNight = setup.dayNight;
-  g.ScheduledGameFlag = "N";
-  g.CurrentScheduleGame = 0;
+  g.ScheduledGameFlag = setup.scheduleGame > 0 ? "Y" : "N";
+  g.CurrentScheduleGame = setup.scheduleGame;
   g.ScheduleMonth = setup.month;
   g.ScheduleDay = setup.day;
   g.PlayoffGameFlag = "N";

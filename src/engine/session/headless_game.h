@@ -14,6 +14,7 @@ struct HeadlessGameSetup {
   int day = 15;
   std::string gameKind = "L";  // "L" league, "E" exhibition
   std::string dayNight = "N";
+  int scheduleGame = 0;  // the schedule entry the game is played for (0: none)
 };
 
 // Sets up the game: its date and kind, the game state, both sides computer-managed,

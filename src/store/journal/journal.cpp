@@ -1,5 +1,6 @@
 #include "store/journal/journal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -24,6 +25,8 @@ namespace {
 constexpr char kMagic[8] = {'B', 'B', 'J', 'O', 'U', 'R', 'N', '1'};
 // Suffix of the temporary file a whole-file replacement writes beside its target.
 constexpr const char* kReplaceTempSuffix = ".tmp-write";
+// Suffix of a new file's temporary name until the apply renames it.
+constexpr const char* kNewFileTempSuffix = ".tmp-journal";
 
 std::atomic<JournalStepHook> stepHook{nullptr};
 thread_local int stepNumber = 0;
@@ -107,7 +110,7 @@ std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
     Journal::Entry e;
     if (!r.Take(1)) return std::nullopt;
     std::uint8_t kind = content[content.size() - r.Left() - 1];
-    if (kind < 1 || kind > 3) return std::nullopt;
+    if (kind < 1 || kind > 4) return std::nullopt;
     e.Kind = static_cast<Journal::EntryKind>(kind);
     auto name = r.Text();
     auto from = r.Text();
@@ -206,6 +209,10 @@ int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
 void ApplyEntry(const fs::path& folder, const Journal::Entry& e) {
   Step();
   fs::path file = folder / e.Name;
+  if (e.Kind == Journal::EntryKind::Remove) {
+    RemoveNoted(file);
+    return;
+  }
   if (e.Kind == Journal::EntryKind::Rename) {
     fs::path from = folder / e.FromName;
     // Already renamed by an earlier, interrupted apply: nothing to do.
@@ -236,22 +243,29 @@ void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries, b
   if (sync) SyncFolder(folder);
 }
 
-// Whole-file replacements interrupted before their rename leave their temporary
-// file behind; nothing else ever reads it.
-void RemoveStrayReplacements(const fs::path& folder) {
+bool EndsWith(const std::string& name, const std::string& suffix) {
+  return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Whole-file replacements interrupted before their rename, and new files of a
+// journal that never committed, leave their temporary file behind; nothing else
+// ever reads it. Files the committed journal still renames are kept.
+void RemoveStrayTemporaries(const fs::path& folder, const std::set<std::string>& keep) {
   std::error_code ec;
+  std::vector<fs::path> stray;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    const std::string suffix = kReplaceTempSuffix;
-    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
-      RemoveNoted(it->path());
-    }
+    if ((EndsWith(name, kReplaceTempSuffix) || EndsWith(name, kNewFileTempSuffix)) && !keep.count(name))
+      stray.push_back(it->path());
   }
+  for (const auto& file : stray) RemoveFile(file);
 }
 
 }  // namespace
 
-Journal::Journal(fs::path folder) : folder_(std::move(folder)) {}
+// Steps are numbered from the journal's creation, so a new file written before the
+// commit counts too.
+Journal::Journal(fs::path folder) : folder_(std::move(folder)) { stepNumber = 0; }
 
 std::string Journal::NameIn(const fs::path& file) const {
   fs::path parent = file.parent_path();
@@ -265,6 +279,14 @@ std::string Journal::NameIn(const fs::path& file) const {
   return name;
 }
 
+std::uint64_t Journal::QueuedLength(const fs::path& file) const {
+  const std::string name = file.filename().string();
+  std::uint64_t end = 0;
+  for (const auto& e : entries_)
+    if (e.Kind == EntryKind::Write && e.Name == name) end = std::max<std::uint64_t>(end, e.Offset + e.Data.size());
+  return end;
+}
+
 void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t length, const Bytes& bytes) {
   if (n < 1) throw std::invalid_argument("record number below 1 for " + file.string());
   if (bytes.size() < length) throw std::invalid_argument("record buffer shorter than the record");
@@ -272,7 +294,17 @@ void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t leng
 }
 
 void Journal::WriteAt(const fs::path& file, std::uint64_t offset, const Bytes& bytes) {
-  entries_.push_back(Entry{EntryKind::Write, NameIn(file), {}, offset, bytes});
+  std::string name = NameIn(file);
+  // A write that continues the last one (the next record of the same file) joins
+  // it, so a roster's records go out as one write.
+  if (!entries_.empty()) {
+    Entry& last = entries_.back();
+    if (last.Kind == EntryKind::Write && last.Name == name && last.Offset + last.Data.size() == offset) {
+      last.Data.insert(last.Data.end(), bytes.begin(), bytes.end());
+      return;
+    }
+  }
+  entries_.push_back(Entry{EntryKind::Write, std::move(name), {}, offset, bytes});
 }
 
 void Journal::ReplaceFile(const fs::path& file, const Bytes& content) {
@@ -281,6 +313,31 @@ void Journal::ReplaceFile(const fs::path& file, const Bytes& content) {
 
 void Journal::RenameInto(const fs::path& temporary, const fs::path& file) {
   entries_.push_back(Entry{EntryKind::Rename, NameIn(file), NameIn(temporary), 0, {}});
+}
+
+void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
+  const std::string name = NameIn(file);
+  const fs::path temp = folder_ / (name + kNewFileTempSuffix);
+  newFiles_.push_back(temp);
+  {
+    Step();
+    Fd fd;
+    OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
+    if (!fd.ok()) Fail("cannot create", temp);
+    WriteAll(fd.get(), content, 0, temp);
+    Step();
+    if (::fsync(fd.get()) != 0) Fail("cannot sync", temp);
+  }
+  entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
+}
+
+void Journal::RemoveFile(const fs::path& file) {
+  entries_.push_back(Entry{EntryKind::Remove, NameIn(file), {}, 0, {}});
+}
+
+void Journal::DropNewFiles() {
+  for (const auto& temp : newFiles_) RemoveNoted(temp);
+  newFiles_.clear();
 }
 
 Bytes Journal::Serialize() const {
@@ -300,7 +357,6 @@ Bytes Journal::Serialize() const {
 
 void Journal::Commit() {
   if (entries_.empty()) return;
-  stepNumber = 0;
   const bool sync = !Unpublished(folder_);
   const fs::path temp = folder_ / kJournalTempFileName;
   const fs::path committed = folder_ / kJournalFileName;
@@ -317,14 +373,17 @@ void Journal::Commit() {
       }
     } catch (...) {
       RemoveNoted(temp);
+      DropNewFiles();
       throw;
     }
   }
   Step();
   if (!RenameNoted(temp, committed)) {
     RemoveNoted(temp);
+    DropNewFiles();
     throw std::runtime_error("cannot commit " + committed.string());
   }
+  newFiles_.clear();
   if (sync) SyncFolder(folder_);
   Apply(folder_, entries_, sync);
   entries_.clear();
@@ -336,13 +395,17 @@ bool ReplayJournal(const fs::path& folder) {
   const fs::path temp = folder / kJournalTempFileName;
   const fs::path committed = folder / kJournalFileName;
   if (FileExists(temp)) RemoveFile(temp);
-  RemoveStrayReplacements(folder);
-  if (!FileExists(committed)) return false;
-  auto entries = Parse(ReadWholeFile(committed));
-  if (!entries) {
-    RemoveFile(committed);
-    return false;
+  std::optional<std::vector<Journal::Entry>> entries;
+  if (FileExists(committed)) {
+    entries = Parse(ReadWholeFile(committed));
+    if (!entries) RemoveFile(committed);
   }
+  std::set<std::string> renamed;
+  if (entries)
+    for (const auto& e : *entries)
+      if (e.Kind == Journal::EntryKind::Rename) renamed.insert(e.FromName);
+  RemoveStrayTemporaries(folder, renamed);
+  if (!entries) return false;
   Apply(folder, *entries);
   return true;
 }

@@ -34,6 +34,9 @@ class Journal {
 
   const std::filesystem::path& Folder() const { return folder_; }
   bool Empty() const { return entries_.empty(); }
+  // The length `file` will have once the queued writes to it are applied, as far as
+  // they reach (0 when none is queued): records appended in this journal count.
+  std::uint64_t QueuedLength(const std::filesystem::path& file) const;
 
   // Record n (1-based) of `length` bytes; `bytes` must hold at least that many.
   void WriteRecord(const std::filesystem::path& file, std::int64_t n, std::size_t length, const Bytes& bytes);
@@ -43,6 +46,13 @@ class Journal {
   void ReplaceFile(const std::filesystem::path& file, const Bytes& content);
   // `temporary` (already written and synced by the caller) becomes `file`.
   void RenameInto(const std::filesystem::path& temporary, const std::filesystem::path& file);
+  // A new file: `content` is written and synced at once under the journal's
+  // temporary name for `file`, which the apply renames into place. Until the
+  // commit nothing but that temporary file exists; a replay that finds no
+  // committed journal removes it.
+  void AddNewFile(const std::filesystem::path& file, const Bytes& content);
+  // `file` is deleted by the apply (a file already gone is no failure).
+  void RemoveFile(const std::filesystem::path& file);
 
   // Commits and applies. Throws std::runtime_error when the journal cannot be
   // written or committed; nothing is changed then. A failure after the commit
@@ -52,7 +62,7 @@ class Journal {
   // The bytes of the journal file (for tests and for the commit).
   Bytes Serialize() const;
 
-  enum class EntryKind : std::uint8_t { Write = 1, Replace = 2, Rename = 3 };
+  enum class EntryKind : std::uint8_t { Write = 1, Replace = 2, Rename = 3, Remove = 4 };
   struct Entry {
     EntryKind Kind = EntryKind::Write;
     std::string Name;       // bare file name in the folder
@@ -64,8 +74,11 @@ class Journal {
  private:
   std::string NameIn(const std::filesystem::path& file) const;
 
+  void DropNewFiles();
+
   std::filesystem::path folder_;
   std::vector<Journal::Entry> entries_;
+  std::vector<std::filesystem::path> newFiles_;  // temporary files AddNewFile wrote
 };
 
 // A folder being built that nobody has opened yet (a new league folder before it is
@@ -88,7 +101,8 @@ class UnpublishedFolder {
 void SyncFolderFiles(const std::filesystem::path& folder);
 
 // Applies a committed journal in `folder` and deletes it; drops a journal that was
-// never committed (and files a replaced write left under its temporary name).
+// never committed (and files a replaced write or a new file left under their
+// temporary names, unless the committed journal still renames them).
 // A committed journal that fails its checksum is dropped unapplied. Returns true
 // when a committed journal was applied.
 bool ReplayJournal(const std::filesystem::path& folder);

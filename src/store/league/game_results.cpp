@@ -21,7 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FileStamp StampOf(const fs::path& path) {
+}  // namespace
+
+FileStamp StampOfFile(const fs::path& path) {
   FileStamp s;
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return s;
@@ -32,9 +34,14 @@ FileStamp StampOf(const fs::path& path) {
   return s;
 }
 
-bool SameStamp(const FileStamp& a, const FileStamp& b) {
+bool SameFileStamp(const FileStamp& a, const FileStamp& b) {
   return a.known && b.known && a.path == b.path && a.length == b.length && a.modified == b.modified;
 }
+
+namespace {
+
+FileStamp StampOf(const fs::path& path) { return StampOfFile(path); }
+bool SameStamp(const FileStamp& a, const FileStamp& b) { return SameFileStamp(a, b); }
 
 std::int16_t FallbackSeasonYear(Program& p) {
   for (int team : AllTeamNumbers()) {
@@ -141,6 +148,11 @@ void LoadGameScores(Program& p) {
   FileStamp now = StampOf(path);
   bool cached = SameStamp(now, c.GameResultStamp) &&
                 c.GameResultTable.size() == static_cast<std::size_t>(c.GameResultCount) + 1;
+  // Nothing changed since the table was last read, repaired and sorted against
+  // this very playoff file: nothing to walk.
+  if (cached && c.PlayoffReloadBlocked == 0 && SameStamp(StampOf(p.LeagueFile(kPlayoffFileName)), c.PlayoffStamp) &&
+      SameStamp(c.PlayoffStamp, c.ScoresCheckedAgainstPlayoffs))
+    return;
   if (!cached) {
     changed = ReadResults(c, ReadWholeFile(path));
     c.GameResultStamp = now;
@@ -148,6 +160,7 @@ void LoadGameScores(Program& p) {
   RepairResults(p, changed);
   LoadPlayoffs(p);
   SortOutPlayoffGames(c, changed);
+  c.ScoresCheckedAgainstPlayoffs = c.PlayoffStamp;
   if (changed.empty()) return;
   // A repair that cannot be written is told once; the table stays repaired in memory
   // and the file is read again next time.
@@ -170,6 +183,24 @@ std::int32_t AppendGameResult(Program& p, const GameResultRecord& record) {
   c.GameResultCount = number;
   c.GameResultStamp = StampOf(path);
   return number;
+}
+
+void NoteGameResultsWritten(Program& p) {
+  CalendarState& c = *p.calendar;
+  auto path = p.LeagueFile(kScoresFileName);
+  // A table never read, or read from another league, stays for the next load to
+  // read whole. (A league without played games has a table but no stamp.)
+  if (c.GameResultTable.size() != static_cast<std::size_t>(c.GameResultCount) + 1) return;
+  if (c.GameResultStamp.known ? c.GameResultStamp.path != path.string() : c.GameResultCount != 0) return;
+  auto count = static_cast<std::int32_t>(RecordCount(path, kGameResultRecordLength, 0.99));
+  Bytes rec;
+  for (std::int32_t k = c.GameResultCount + 1; k <= count; ++k) {
+    rec.assign(kGameResultRecordLength, 0);
+    ReadRecord(path, k, kGameResultRecordLength, rec, ShortRecord::Clear);
+    c.GameResultTable.push_back(DecodeGameResult(rec));
+  }
+  c.GameResultCount = std::max(c.GameResultCount, count);
+  c.GameResultStamp = StampOf(path);
 }
 
 void LoadNews(Program& p) {

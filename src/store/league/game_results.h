@@ -7,11 +7,17 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 namespace bb {
 
 struct Program;
 struct GameResultRecord;
+struct FileStamp;
+
+// What a file looked like (path, length, modification time); unknown for a missing file.
+FileStamp StampOfFile(const std::filesystem::path& path);
+bool SameFileStamp(const FileStamp& a, const FileStamp& b);
 
 inline constexpr const char* kScoresFileName = "ZTSCORES";
 inline constexpr const char* kNewsFileName = "ZTnews";
@@ -23,6 +29,9 @@ void LoadGameScores(Program& p);
 // Appends one played game as record GameResultCount + 1 (counted from the file's
 // length) and keeps the table in step with the file. Returns the record number.
 std::int32_t AppendGameResult(Program& p, const GameResultRecord& record);
+// After a commit that appended played games: the records past the table are read
+// and the stamp taken, so the table matches the file again.
+void NoteGameResultsWritten(Program& p);
 // Reads the league news whole into NewsTable and sets NewsCount.
 void LoadNews(Program& p);
 

@@ -1,5 +1,7 @@
 #include "store/league/playoffs.h"
 
+#include "store/league/game_results.h"
+
 #include <map>
 #include <vector>
 
@@ -269,6 +271,7 @@ void LoadPlayoffs(Program& p) {
   bool same = file.size() >= kPlayoffFileLength && std::equal(repaired.begin(), repaired.end(), file.begin());
   // A repair that cannot be written is told once; the brackets stay repaired in memory.
   if (!same) RepairSaveOrTell(p, "The playoffs", [&] { SavePlayoffs(p); });
+  c.PlayoffStamp = StampOfFile(p.LeagueFile(kPlayoffFileName));
 }
 
 void SavePlayoffs(Program& p) {
@@ -278,6 +281,7 @@ void SavePlayoffs(Program& p) {
   if (file.size() < brackets.size()) file.resize(brackets.size(), 0);
   std::copy(brackets.begin(), brackets.end(), file.begin());
   WriteWholeFile(path, file);
+  p.calendar->PlayoffStamp = StampOfFile(path);
 }
 
 }  // namespace bb

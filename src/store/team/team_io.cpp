@@ -290,13 +290,13 @@ TeamSaveContext GatherTeamSaveContext(Program& p) {
 
 void SaveTeam(Program& p) { SaveTeamWith(p, GatherTeamSaveContext(p)); }
 
-void SaveTeamWith(Program& p, const TeamSaveContext& c) {
-  if (c.GameInProgress && c.Exhibition) return;
+bool SaveTeamInto(Program& p, const TeamSaveContext& c, Journal& j) {
+  if (c.GameInProgress && c.Exhibition) return false;
   EnsureLeagueFolder(p);
   WorkingSet& w = *p.working;
-  if (!IsTeamNumber(c.Team) || !ValidSlot(c.Slot)) return;
-  if (c.GameInProgress && c.GamePosted) return;
-  if (c.Team != w.SlotTeamNumber[static_cast<std::size_t>(c.Slot)]) return;
+  if (!IsTeamNumber(c.Team) || !ValidSlot(c.Slot)) return false;
+  if (c.GameInProgress && c.GamePosted) return false;
+  if (c.Team != w.SlotTeamNumber[static_cast<std::size_t>(c.Slot)]) return false;
   // The record moves below work on the program's selectors.
   w.CurrentTeam = c.Team;
   w.TeamSlot = c.Slot;
@@ -306,24 +306,30 @@ void SaveTeamWith(Program& p, const TeamSaveContext& c) {
   if (c.GameInProgress) LimitGameEarnedRuns(p, c);
   p.directory->ManagerTable[static_cast<std::size_t>(c.Team)].TeamSavedMarker = '!';
   if (c.LeagueGame && c.GameInProgress) {
-    PostFinishedGame(p);
+    PostFinishedGame(p, j);
     UpdateLeagueLeaders(p);
     UpdateTopPerformers(p);
     UpdatePlayerGameHighs(p);
   }
 
-  // Every file of the team is written in one commit: a save cut short leaves
-  // all of them as they were or all of them new.
-  Journal j(p.folders.ActiveLeagueFolder);
   WriteTeamAndSounds(p, j);
   ReleaseRemovedPlayers(p, j);
   WriteRosterRecords(p, j);
   WriteRosterPitchCounts(p, j, c.GameInProgress);
   WriteRosterPlayoffRecords(p, j);
   QueueManagerRecords(p, j, c.Team);
-  j.Commit();
-  p.working->RemovedFromRoster[static_cast<std::size_t>(c.Slot)].clear();
   p.session.BusyFlag = 0;
+  return true;
+}
+
+void SaveTeamWith(Program& p, const TeamSaveContext& c) {
+  // Every file of the team is written in one commit: a save cut short leaves
+  // all of them as they were or all of them new.
+  Journal j(p.folders.ActiveLeagueFolder);
+  if (!SaveTeamInto(p, c, j)) return;
+  j.Commit();
+  NoteGameResultsWritten(p);
+  p.working->RemovedFromRoster[static_cast<std::size_t>(c.Slot)].clear();
 }
 
 }  // namespace bb

@@ -39,6 +39,9 @@ struct TeamSaveContext {
 };
 TeamSaveContext GatherTeamSaveContext(Program& p);
 void SaveTeamWith(Program& p, const TeamSaveContext& c);
+// The same save added to a larger commit (the end of a game saves both teams in
+// one). Returns false when the context saves nothing.
+bool SaveTeamInto(Program& p, const TeamSaveContext& c, Journal& j);
 
 // The team's two manager records (ZTManager records n and n + 80) into and out of
 // ManagerTable and ManagerPlanTable. The writers are the team load's write-backs: a

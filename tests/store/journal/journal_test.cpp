@@ -19,35 +19,19 @@
 #include "store/records/team_sounds.h"
 #include "store/settings/settings.h"
 #include "store/team/team_io.h"
+#include "support/stop_points.h"
 #include "support/test_program.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
-using Folder = std::map<std::string, Bytes>;
+using test::CheckEveryStop;
+using test::Folder;
+using test::RunStoppedAt;
+using test::Snapshot;
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-Folder Snapshot(const fs::path& folder) {
-  Folder out;
-  for (const auto& e : fs::directory_iterator(folder)) {
-    if (e.is_regular_file()) out[e.path().filename().string()] = ReadWholeFile(e.path());
-  }
-  return out;
-}
-
-void Restore(const fs::path& folder, const Folder& image) {
-  for (const auto& e : fs::directory_iterator(folder)) {
-    if (e.is_regular_file()) fs::remove(e.path());
-  }
-  for (const auto& [name, bytes] : image) {
-    std::FILE* f = std::fopen((folder / name).c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-}
 
 TEST(Journal, CommitWritesEveryEntryAndLeavesNoJournal) {
   test::TempDir d;
@@ -67,6 +51,44 @@ TEST(Journal, CommitWritesEveryEntryAndLeavesNoJournal) {
   EXPECT_FALSE(FileExists(tmp));
   EXPECT_FALSE(FileExists(d.path() / kJournalFileName));
   EXPECT_FALSE(FileExists(d.path() / kJournalTempFileName));
+}
+
+TEST(Journal, NewFilesAppearAndRemovedFilesGoOnlyWithTheCommit) {
+  test::TempDir d;
+  WriteWholeFile(d.path() / "OLD.hal", Text("saved"));
+  Journal j(d.path());
+  j.AddNewFile(d.path() / "BOX7.BOX", Text("box set"));
+  j.RemoveFile(d.path() / "OLD.hal");
+  j.RemoveFile(d.path() / "NEVER.hal");  // a file already gone is no failure
+  // Before the commit only the new file's temporary name exists.
+  EXPECT_FALSE(FileExists(d.path() / "BOX7.BOX"));
+  EXPECT_TRUE(FileExists(d.path() / "OLD.hal"));
+  EXPECT_EQ(Snapshot(d.path()).size(), 2u);
+  j.Commit();
+  EXPECT_EQ(ReadWholeFile(d.path() / "BOX7.BOX"), Text("box set"));
+  EXPECT_FALSE(FileExists(d.path() / "OLD.hal"));
+  EXPECT_EQ(Snapshot(d.path()).size(), 1u);
+}
+
+// A new file of a journal that never committed is removed when the folder is
+// opened; one the committed journal still renames is kept and renamed.
+TEST(Journal, ReplayKeepsOnlyTheNewFilesOfACommittedJournal) {
+  test::TempDir d;
+  {
+    Journal lost(d.path());
+    lost.AddNewFile(d.path() / "BOX1.BOX", Text("lost"));
+  }
+  EXPECT_FALSE(ReplayJournal(d.path()));
+  EXPECT_TRUE(Snapshot(d.path()).empty());
+
+  Journal kept(d.path());
+  kept.AddNewFile(d.path() / "BOX2.BOX", Text("kept"));
+  kept.RemoveFile(d.path() / "X");
+  WriteWholeFile(d.path() / "X", Text("x"));
+  WriteWholeFile(d.path() / kJournalFileName, kept.Serialize());
+  EXPECT_TRUE(ReplayJournal(d.path()));
+  EXPECT_EQ(ReadWholeFile(d.path() / "BOX2.BOX"), Text("kept"));
+  EXPECT_EQ(Snapshot(d.path()).size(), 1u);
 }
 
 TEST(Journal, RefusesFilesOutsideItsFolder) {
@@ -135,64 +157,6 @@ TEST(Journal, ReplayDropsUncommittedDamagedAndStrayFiles) {
     EXPECT_EQ(ReadWholeFile(d.path() / "A"), Text("old")) << c.what;
     EXPECT_EQ(Snapshot(d.path()).size(), 2u) << c.what;  // A and B only
   }
-}
-
-// ---- saves stopped at every step ----
-
-int stopAtStep = 0;
-void StopAt(int step) {
-  if (step == stopAtStep) _exit(0);
-}
-
-// Runs `work` in a child process that stops dead at the given journal step.
-// Returns true when the work finished before reaching that step.
-template <class Work>
-bool RunStoppedAt(int step, Work work) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    stopAtStep = step;
-    SetJournalStepHook(&StopAt);
-    work();
-    _exit(3);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status));
-  return WEXITSTATUS(status) == 3;
-}
-
-// Stops `save` at each of its steps in turn and, for a few of them, the replay
-// too; after the next opening (a replay) the folder must equal the state before
-// the save or the state after it, with no journal or temporary file left.
-template <class Save>
-void CheckEveryStop(const fs::path& folder, Save save, int* stepsSeen) {
-  const Folder before = Snapshot(folder);
-  ASSERT_TRUE(RunStoppedAt(1 << 30, save));
-  const Folder after = Snapshot(folder);
-  ASSERT_NE(before, after);
-  int steps = 0;
-  int mixed = 0;
-  for (int k = 1;; ++k) {
-    Restore(folder, before);
-    if (RunStoppedAt(k, save)) break;
-    steps = k;
-    const Folder stopped = Snapshot(folder);
-    // For a few stops the replay is stopped too, at each of its steps.
-    if (k % 17 == 9) {
-      for (int r = 1; !RunStoppedAt(r, [&] { ReplayJournal(folder); }); ++r) {
-      }
-      Restore(folder, stopped);
-      for (int r = 1; r < 6; ++r) {
-        RunStoppedAt(r, [&] { ReplayJournal(folder); });
-      }
-    }
-    ReplayJournal(folder);
-    const Folder opened = Snapshot(folder);
-    if (opened != before && opened != after) ++mixed;
-  }
-  EXPECT_EQ(mixed, 0);
-  *stepsSeen = steps;
-  std::printf("%d stopping points checked\n", steps);
 }
 
 constexpr int kTeam = 4;

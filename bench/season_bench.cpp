@@ -1,0 +1,181 @@
+// A whole season played headless and posted: a generated league of 30 teams with a
+// 162-game round robin (2,430 games) that the benchmark lays out itself, played in
+// date order. Each game loads its two teams, is played to its end and is posted;
+// a date's games go out in one commit (with "each" on the command line, every
+// game in a commit of its own). Prints, per tenth of the season, the seconds it took, the folder
+// listings made and the bytes the league folder holds.
+//
+// Usage: season_bench [games] [each]   (all 2,430 when no number is given)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "bench_program.h"
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/game_completion.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "store/journal/journal.h"
+#include "store/league/game_results.h"
+#include "store/records/schedule_record.h"
+#include "store/records/team_record.h"
+#include "store/team/team_io.h"
+
+// The fixture players the tests use, made by the same code.
+#include "../tests/support/fixture_league.cpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace bb;
+
+constexpr int kTeams = 30;
+constexpr int kGamesPerTeam = 162;
+
+// Thirty teams of 25 fixture players each, written to the league's files.
+void WriteTeams(Program& p) {
+  for (int team = 1; team <= kTeams; ++team) {
+    std::string city = "City" + std::to_string(team);
+    test::LoadFixtureTeam(p, 1, {team, city, "Nine" + std::to_string(team), "C" + std::to_string(team), 1985});
+    for (int place = 1; place <= test::kFixturePlayersPerTeam; ++place) WritePlayerRecord(p, p.working->PlayerTable[1][place]);
+  }
+}
+
+// Day d of the season (0 = April 1) as month and day.
+std::pair<int, int> SeasonDate(int d) {
+  static const int kDays[] = {30, 31, 30, 31, 31, 30, 31};  // April .. October
+  int month = 4;
+  for (int days : kDays) {
+    if (d < days) return {month, d + 1};
+    d -= days;
+    ++month;
+  }
+  return {10, 31};
+}
+
+// The circle method: 29 rounds of 15 pairings, repeated; each round is one day and
+// home and away alternate between repeats.
+void WriteSchedule(Program& p) {
+  CalendarState& c = *p.calendar;
+  c.ScheduleTable.assign(1, BlankScheduleGame());
+  std::vector<int> ring(kTeams);
+  for (int i = 0; i < kTeams; ++i) ring[static_cast<std::size_t>(i)] = i + 1;
+  Bytes file;
+  for (int day = 0; day < kGamesPerTeam; ++day) {
+    auto [month, date] = SeasonDate(day);
+    for (int i = 0; i < kTeams / 2; ++i) {
+      int a = ring[static_cast<std::size_t>(i)], b = ring[static_cast<std::size_t>(kTeams - 1 - i)];
+      if ((day / (kTeams - 1)) % 2 == 1) std::swap(a, b);
+      ScheduleGameRecord e = BlankScheduleGame();
+      e.GameTeamNumbers = {0, static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
+      e.ScheduledMonth = static_cast<std::uint8_t>(month);
+      e.ScheduledDay = static_cast<std::uint8_t>(date);
+      e.ScheduledSeasonYear = 1985;
+      e.ScheduledGameStatus = 'U';
+      e.GameNumberOfDay = 1;
+      c.ScheduleTable.push_back(e);
+      Bytes rec = EncodeScheduleGame(e);
+      file.insert(file.end(), rec.begin(), rec.end());
+    }
+    std::rotate(ring.begin() + 1, ring.end() - 1, ring.end());
+  }
+  c.ScheduledGameCount = static_cast<std::int32_t>(c.ScheduleTable.size() - 1);
+  WriteWholeFile(p.LeagueFile(c.ScheduleFileName), file);
+}
+
+std::uint64_t FolderBytes(const fs::path& folder) {
+  std::uint64_t total = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file()) total += it->file_size();
+  return total;
+}
+
+// Seconds of processor time the program has used (user and system).
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void LoadSlot(Program& p, int slot, int team) {
+  WorkingSet& w = *p.working;
+  w.TeamSlot = slot;
+  w.CurrentTeam = team;
+  w.SlotTeamNumber[static_cast<std::size_t>(slot)] = team;
+  LoadTeam(p);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::BenchProgram league("season", 19850401);
+  Program& p = league.p;
+  const std::string era = (fs::path(BB_TEST_PROGRAM_FOLDER) / "Baseball-Era.dat").string();
+  if (!test::LoadFixtureEraTable(p, era)) {
+    std::fprintf(stderr, "the season benchmark needs the built era table %s\n", era.c_str());
+    return 1;
+  }
+  WriteTeams(p);
+  WriteSchedule(p);
+  LoadGameScores(p);
+  const int total = argc > 1 ? std::min(std::atoi(argv[1]), p.calendar->ScheduledGameCount) : p.calendar->ScheduledGameCount;
+  const int tenth = std::max(1, total / 10);
+
+  using Clock = std::chrono::steady_clock;
+  auto seasonStart = Clock::now(), tenthStart = seasonStart;
+  const double cpuStart = CpuSeconds();
+  double tenthCpu = cpuStart;
+  long long tenthListings = FolderListings();
+  int posted = 0, unfinished = 0, commits = 0;
+  const bool each = argc > 2 && std::string(argv[2]) == "each";
+  Journal day(p.folders.ActiveLeagueFolder);
+  auto commitDay = [&] {
+    if (day.Empty()) return;
+    day.Commit();
+    NoteGameResultsWritten(p);
+    ++commits;
+    day = Journal(p.folders.ActiveLeagueFolder);
+  };
+  std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
+  for (int n = 1; n <= total; ++n) {
+    const ScheduleGameRecord& e = p.calendar->ScheduleTable[static_cast<std::size_t>(n)];
+    LoadSlot(p, 1, e.GameTeamNumbers[1]);
+    LoadSlot(p, 2, e.GameTeamNumbers[2]);
+    StartHeadlessGame(p, HeadlessGameSetup{e.ScheduledMonth, e.ScheduledDay, "L", "N", n});
+    if (!PlayHeadlessGame(p).finished) ++unfinished;
+    if (QueueFinishedGame(p, day) == FinishedGameCommit::Posted) ++posted;
+    p.session.GameInProgress = "N";
+    const bool dayEnds = n == total || each ||
+                         p.calendar->ScheduleTable[static_cast<std::size_t>(n + 1)].ScheduledDay != e.ScheduledDay;
+    if (dayEnds) commitDay();
+    if (n % tenth == 0 || n == total) {
+      auto now = Clock::now();
+      const double cpu = CpuSeconds();
+      const long long listings = FolderListings();
+      std::printf("%5d  %5d  %7.2f  %11.2f  %8lld  %12llu\n", (n + tenth - 1) / tenth, n,
+                  std::chrono::duration<double>(now - tenthStart).count(), cpu - tenthCpu, listings - tenthListings,
+                  static_cast<unsigned long long>(FolderBytes(p.folders.ActiveLeagueFolder)));
+      std::fflush(stdout);
+      tenthStart = now;
+      tenthCpu = cpu;
+      tenthListings = listings;
+    }
+  }
+  double seconds = std::chrono::duration<double>(Clock::now() - seasonStart).count();
+  std::printf("games %d  posted %d  commits %d  unfinished %d  seconds %.2f  cpu seconds %.2f  games/s %.0f\n", total,
+              posted, commits, unfinished, seconds, CpuSeconds() - cpuStart, seconds > 0 ? total / seconds : 0.0);
+  return posted == total ? 0 : 2;
+}

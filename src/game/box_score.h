@@ -1,0 +1,43 @@
+// Writing the game in progress (or just finished) as a box-score set, and reading
+// a set back into the game's tables.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/bytes.h"
+
+namespace bb {
+
+struct Program;
+struct BoxScoreSet;
+
+// Fills the game's set (GameState::BoxSet) from the game state, in place. Also
+// takes the side effects the write has on the game: CurrentScheduleGame becomes 0
+// for a game not from the schedule, negative steal chances become 0.
+void BuildBoxScoreSet(Program& p);
+// Builds the set and writes it as `fileName` in the league folder (the name as it
+// stands: "BOX12.BOX", a saved game's ".hal" name). Throws std::runtime_error when
+// the file cannot be written.
+void WriteBoxScore(Program& p, const std::string& fileName);
+
+// The season year of the game in progress (the league's when the game has none).
+int GameSeasonYear(Program& p);
+
+enum class BoxReadResult {
+  Read,         // the set was read
+  Missing,      // no such file
+  OlderLayout,  // a file of an older edition's 20000-byte layout; nothing was read
+};
+
+// Reads the set `fileName` of the league folder into GameState::BoxSet and restores
+// the game-level values every viewer needs. The layout is told by the file's size:
+// a file shorter than one 30000-byte record is of the older layout and is not
+// read. Records 2..6 are read only when the header says they are there; one that
+// cannot be read keeps what its table held. With `headerOnly` the reader stops
+// after the header-level values.
+BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, bool headerOnly = false);
+// The same from a set's bytes (fuzzing, sets held in memory).
+BoxReadResult ReadBoxScoreBytes(Program& p, const Bytes& file, bool headerOnly = false);
+
+}  // namespace bb

@@ -1,0 +1,248 @@
+#include "game/game_completion.h"
+
+#include <algorithm>
+
+#include "engine/session/game_state.h"
+#include "game/box_score.h"
+#include "game/game_film.h"
+#include "game/playoff_lines.h"
+#include "game/posting_steps.h"
+#include "game/saved_games.h"
+#include "platform/computer_date.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "store/journal/journal.h"
+#include "store/league/game_results.h"
+#include "store/records/game_result_record.h"
+#include "store/records/playoff_record.h"
+#include "store/records/schedule_record.h"
+#include "store/records/team_record.h"
+#include "store/team/team_io.h"
+
+namespace bb {
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+bool Playoff(const Program& p) { return p.game->PlayoffGameFlag == "Y"; }
+
+// The next record of the played-games file, counting the records this commit
+// already adds.
+int NextPlayedGameNumber(Program& p, const Journal& j) {
+  const auto file = p.LeagueFile(kScoresFileName);
+  const std::uint64_t length = std::max(FileLength(file), j.QueuedLength(file));
+  return static_cast<int>(IntFloor(static_cast<double>(length) / kGameResultRecordLength + 0.99)) + 1;
+}
+
+int SideHomeRuns(const Program& p, int side) {
+  int total = 0;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    const PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
+    if (r.PlayerTeamNumber != p.working->SlotTeamNumber[U(side)]) continue;
+    for (int hand = 1; hand <= 2; ++hand) total += BlockLine(r.SplitBattingLines, hand, kGameKind).HomeRuns;
+  }
+  return total;
+}
+
+// The schedule entry the game was played for, when it came from the schedule.
+ScheduleGameRecord* ScheduleEntry(Program& p) {
+  const GameState& g = *p.game;
+  CalendarState& c = *p.calendar;
+  if (g.ScheduledGameFlag != "Y" || g.CurrentScheduleGame < 1 || g.CurrentScheduleGame > c.ScheduledGameCount ||
+      U(g.CurrentScheduleGame) >= c.ScheduleTable.size())
+    return nullptr;
+  return &c.ScheduleTable[U(g.CurrentScheduleGame)];
+}
+
+// Wins right-aligned in three, "-", losses left-aligned in three.
+std::string PaddedWonLost(int wins, int losses) {
+  std::string w = std::to_string(wins), l = std::to_string(losses);
+  if (w.size() < 3) w.insert(0, 3 - w.size(), ' ');
+  if (l.size() < 3) l.append(3 - l.size(), ' ');
+  return w + "-" + l;
+}
+
+// A side's won-lost after this game: the replay record, or in a playoff game the
+// series wins of both teams with this game's win counted.
+std::pair<int, int> SideWonLost(Program& p, int side) {
+  const GameState& g = *p.game;
+  const int team = p.working->SlotTeamNumber[U(side)];
+  if (!Playoff(p)) {
+    const TeamRecord& t = p.directory->TeamTable[U(team)];
+    return {t.ReplayWins, t.ReplayLosses};
+  }
+  const CalendarState& c = *p.calendar;
+  const int series = g.GamePlayoffSeries;
+  if (series < 1 || series > 15 || c.PlayoffNumber < 1 || c.PlayoffNumber > 5) return {0, 0};
+  const PlayoffStateRecord& r = c.PlayoffTable[U(c.PlayoffNumber)];
+  int home = r.SeriesHomeWins[U(series)], other = r.SeriesOtherWins[U(series)];
+  const bool isHome = r.SeriesHomeTeam[U(series)] == team;
+  const int winner = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
+  const int winningTeam = p.working->SlotTeamNumber[U(winner)];
+  if (r.SeriesHomeTeam[U(series)] == winningTeam) ++home;
+  else ++other;
+  return isHome ? std::pair{home, other} : std::pair{other, home};
+}
+
+std::string PitcherText(Program& p, int side, int k, bool saves) {
+  if (side < 1 || side > 2 || k < 1 || k > kRosterPlaces) return std::string();
+  const PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
+  const PitchingTotalsLine& l =
+      Playoff(p) ? p.working->PlayerPlayoffTable[U(side)][U(k)].PlayoffPitchingTotals : r.PitchingTotals[kReplayKind - 1];
+  std::string name = TrimRight(r.ShortName) + " ";
+  return saves ? name + std::to_string(l.Saves) : name + std::to_string(l.Wins) + "-" + std::to_string(l.Losses);
+}
+
+template <class R>
+void FillResultFields(Program& p, R& r, bool padded) {
+  const GameState& g = *p.game;
+  r.BoxFormatCode = static_cast<std::int16_t>(kBoxFormatYear);
+  r.GameHeadline = g.GameHeadline.substr(0, std::min<std::size_t>(58, g.GameHeadline.size()));
+  r.GameInjuryNote = g.InjuryNoteText.substr(0, std::min<std::size_t>(16, g.InjuryNoteText.size()));
+  r.InningsPlayed = Byte(g.Inning);
+  for (int side = 1; side <= 2; ++side) {
+    r.FinalRuns[U(side)] = Byte(g.RunsBySide[U(side)]);
+    r.FinalHits[U(side)] = Byte(g.HitsBySide[U(side)]);
+    r.FinalErrors[U(side)] = Byte(g.ErrorsBySide[U(side)]);
+    auto [w, l] = SideWonLost(p, side);
+    r.RecordAfterGame[U(side)] = padded ? PaddedWonLost(w, l) : std::to_string(w) + "-" + std::to_string(l);
+  }
+  r.WinningPitcherText = PitcherText(p, g.LeadingSide, g.WinningPitcher, false);
+  r.SavePitcherText = g.SavePitcher > 0 ? PitcherText(p, g.LeadingSide, g.SavePitcher, true) : std::string();
+  r.LosingPitcherText = PitcherText(p, g.TrailingSide, g.LosingPitcher, false);
+  r.BoxScoreName = "BOX" + std::to_string(g.NextScoresRecord);
+}
+
+GameResultRecord PlayedGameRecord(Program& p) {
+  const GameState& g = *p.game;
+  GameResultRecord r;
+  InitResultExtension(r);
+  FillResultFields(p, r, true);
+  r.ResultGameKind = Playoff(p) ? 'P' : 'L';
+  const ScheduleGameRecord* entry = ScheduleEntry(p);
+  r.GameNumberOfDay = entry ? entry->GameNumberOfDay : 1;
+  r.ScheduledMonth = Byte(g.ScheduleMonth);
+  r.ScheduledDay = Byte(g.ScheduleDay);
+  r.ScheduledSeasonYear = static_cast<std::int16_t>(std::max(0, GameSeasonYear(p)));
+  r.DatePlayed = ComputerDateText();
+  r.ScheduleIndexOfGame = static_cast<std::int16_t>(g.CurrentScheduleGame);
+  for (int side = 1; side <= 2; ++side) {
+    r.GameTeamNumbers[U(side)] = Byte(p.working->SlotTeamNumber[U(side)]);
+    r.HomeRunsBySide[U(side)] = Byte(g.GameHomeRuns[U(side)]);
+  }
+  return r;
+}
+
+void QueueScheduleEntry(Program& p, Journal& j) {
+  ScheduleGameRecord* entry = ScheduleEntry(p);
+  if (!entry || Playoff(p)) return;
+  FillResultFields(p, *entry, false);
+  entry->RainedOutFlag = p.game->GameRainedOut == 1 ? 'Y' : 'N';
+  entry->ScheduledGameStatus = 'P';
+  j.WriteRecord(p.LeagueFile(p.calendar->ScheduleFileName), p.game->CurrentScheduleGame, kScheduleRecordLength,
+                EncodeScheduleGame(*entry));
+}
+
+// The visiting call's share, and what both calls do before the guard.
+void PostingPrologue(Program& p, const Journal& j) {
+  GameState& g = *p.game;
+  if (p.session.GameKind == "E") g.CurrentScheduleGame = 0;
+  if (g.GamePlayoffSeries > 0) g.PlayoffGameFlag = "Y";
+  if (g.PlayoffGameFlag == "Y" && g.GamePlayoffRound == 0 && g.GamePlayoffSeries > 0)
+    g.GamePlayoffRound = PlayoffRoundOfSeries(g.GamePlayoffSeries);
+  if (p.working->TeamSlot == 1) {
+    g.NextScoresRecord = NextPlayedGameNumber(p, j);
+    BuildGameStars(p);
+  }
+  if (g.PlayLogCount >= 1 && U(g.PlayLogCount) < g.PlayLogTable.size())
+    g.PlayLogTable[U(g.PlayLogCount)].LogText = g.ScoringSummaryText.substr(0, std::min<std::size_t>(120, g.ScoringSummaryText.size()));
+  p.session.BusyFlag = 0;
+  g.BoxFormatYear = kBoxFormatYear;
+}
+
+void SettleLeader(GameState& g) {
+  g.LeadingSide = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
+  g.TrailingSide = 3 - g.LeadingSide;
+}
+
+// The home call's game-level writes.
+void PostGameFiles(Program& p, Journal& j) {
+  GameState& g = *p.game;
+  const bool exhibition = p.session.GameKind == "E";
+  if (!exhibition) {
+    // The number again at this moment; nothing appends between the two calls.
+    g.NextScoresRecord = NextPlayedGameNumber(p, j);
+    const GameResultRecord record = PlayedGameRecord(p);
+    j.WriteRecord(p.LeagueFile(kScoresFileName), g.NextScoresRecord, kGameResultRecordLength, EncodeGameResult(record));
+  }
+  if (!Playoff(p) && g.CurrentScheduleGame > 0) QueueScheduleEntry(p, j);
+  if (p.session.GameKind == "L") PostGameNews(p, j);
+  BuildBoxScoreSet(p);
+  BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
+  h.WinningSide = Byte(g.LeadingSide);
+  h.LosingSide = Byte(g.TrailingSide);
+  // A new file under the program's own name: no lookup in the folder.
+  j.AddNewFile(p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX"), EncodeBoxSet(g.BoxSet));
+  if (Playoff(p)) {
+    SumTeamGameLines(p);
+    UpdatePlayoffSeries(p, j);
+  }
+  if (!exhibition) PostStandingsSnapshots(p, j);
+  WriteGameFilm(p);
+  // The game's saved sets go with the same commit, after everything else.
+  if (g.SavedGameFilesExist == 1)
+    for (const std::string& name : CurrentGameSavedFiles(p)) j.RemoveFile(p.LeagueFile(name));
+}
+
+}  // namespace
+
+void PostFinishedGame(Program& p, Journal& j) {
+  GameState& g = *p.game;
+  PostingPrologue(p, j);
+  if (g.GamePosted == "Y" || p.session.GameOver != "Y" || p.session.GameInProgress != "Y") return;
+  CreditFinishedGame(p);
+  SettleLeader(g);
+  g.GameHomeRuns[U(p.working->TeamSlot)] = SideHomeRuns(p, p.working->TeamSlot);
+  g.ZoomMode = "N";
+  g.GameHeadline = BuildGameHeadline(p);
+  if (p.working->TeamSlot != 1) PostGameFiles(p, j);
+}
+
+FinishedGameCommit QueueFinishedGame(Program& p, Journal& j) {
+  GameState& g = *p.game;
+  if (p.session.GameInProgress != "Y" || p.session.GameOver != "Y") return FinishedGameCommit::NotOver;
+  if (p.session.GameKind == "E") return FinishedGameCommit::Exhibition;
+  const ScheduleGameRecord* entry = ScheduleEntry(p);
+  if (g.GamePosted == "Y" || (entry && entry->ScheduledGameStatus == 'P')) return FinishedGameCommit::Refused;
+  WorkingSet& w = *p.working;
+  for (int slot = 1; slot <= 2; ++slot) {
+    w.TeamSlot = slot;
+    w.CurrentTeam = w.SlotTeamNumber[U(slot)];
+    SaveTeamInto(p, GatherTeamSaveContext(p), j);
+  }
+  g.GamePosted = "Y";
+  g.SavedGameFilesExist = 0;
+  return FinishedGameCommit::Posted;
+}
+
+FinishedGameCommit CommitFinishedGame(Program& p) {
+  Journal j(p.folders.ActiveLeagueFolder);
+  const FinishedGameCommit result = QueueFinishedGame(p, j);
+  if (result != FinishedGameCommit::Posted) return result;
+  try {
+    j.Commit();
+  } catch (...) {
+    // Nothing was written: the game is still to be posted.
+    p.game->GamePosted = "N";
+    throw;
+  }
+  NoteGameResultsWritten(p);
+  for (int slot = 1; slot <= 2; ++slot) p.working->RemovedFromRoster[U(slot)].clear();
+  return FinishedGameCommit::Posted;
+}
+}  // namespace bb

@@ -1,0 +1,23 @@
+// The computer's date, as saved-game names and box-score stamps print it. Tests and
+// tools that need repeatable files fix the date for the process.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace bb {
+
+struct CivilDate {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+};
+
+CivilDate ComputerDate();
+// mm-dd-yyyy, whatever the locale.
+std::string ComputerDateText();
+std::string DateText(const CivilDate& d);
+// A fixed date from now on (nothing returns to the real clock).
+void FixComputerDate(std::optional<CivilDate> date);
+
+}  // namespace bb

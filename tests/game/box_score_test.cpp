@@ -1,0 +1,290 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/box_score.h"
+#include "platform/computer_date.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "store/records/box_score_record.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+class BoxScoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FixComputerDate(CivilDate{2024, 6, 5}); }
+  void TearDown() override { FixComputerDate(std::nullopt); }
+};
+
+// A finished seeded game written as a set and read into a fresh program gives the
+// game back: score, line score, sides, pitchers, score sheet and play log.
+TEST_F(BoxScoreTest, AFinishedGameReadsBackIntoAnotherProgram) {
+  test::TestProgram t(777);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  StartHeadlessGame(p, HeadlessGameSetup{7, 4, "L", "D"});
+  ASSERT_TRUE(PlayHeadlessGame(p).finished);
+  WriteBoxScore(p, "GAME.BOX");
+  EXPECT_EQ(FileLength(t.league() / "GAME.BOX"), kBoxRecordLength * 6);
+  const GameState& g = *p.game;
+
+  test::TestProgram other;
+  other.p().folders.ActiveLeagueFolder = t.league();
+  ASSERT_EQ(ReadBoxScore(other.p(), "GAME.BOX"), BoxReadResult::Read);
+  const GameState& r = *other.p().game;
+  EXPECT_EQ(r.RunsBySide, g.RunsBySide);
+  EXPECT_EQ(r.HitsBySide, g.HitsBySide);
+  EXPECT_EQ(r.ErrorsBySide, g.ErrorsBySide);
+  EXPECT_EQ(r.Inning, g.Inning);
+  EXPECT_EQ(r.ScheduleMonth, 7);
+  EXPECT_EQ(r.ScheduleDay, 4);
+  EXPECT_EQ(r.GameDayNight, "D");
+  EXPECT_EQ(other.p().working->SlotTeamNumber[1], test::kFixtureVisitors);
+  EXPECT_EQ(other.p().working->SlotTeamNumber[2], test::kFixtureHome);
+  for (int side = 1; side <= 2; ++side) {
+    for (int inning = 1; inning <= g.Inning; ++inning)
+      EXPECT_EQ(r.InningRuns[U(side)][U(inning)], g.InningRuns[U(side)][U(inning)]) << side << " " << inning;
+    EXPECT_EQ(r.PitchersUsedCount[U(side)], g.PitchersUsedCount[U(side)]);
+    for (int n = 1; n <= g.PitchersUsedCount[U(side)]; ++n)
+      EXPECT_EQ(r.PitchersUsedList[U(side)][U(n)], g.PitchersUsedList[U(side)][U(n)]);
+    for (int k = 1; k <= 25; ++k) {
+      // Readers trim the cells' trailing blanks.
+      EXPECT_EQ(r.ScoresheetNotation.At(1, side, k), TrimRight(g.ScoresheetNotation.At(1, side, k)));
+      EXPECT_EQ(r.driver.PitcherEntryPoint[U(side)][U(k)], g.driver.PitcherEntryPoint[U(side)][U(k)]);
+    }
+  }
+  ASSERT_GT(g.PlayLogCount, 20);
+  EXPECT_EQ(r.PlayLogCount, g.PlayLogCount);
+  for (int n = 1; n <= std::min(g.PlayLogCount, 400); ++n) {
+    EXPECT_EQ(r.PlayLogTable[U(n)].LogInning, g.PlayLogTable[U(n)].LogInning) << n;
+    EXPECT_EQ(r.PlayLogTable[U(n)].LogText, TrimRight(g.PlayLogTable[U(n)].LogText.substr(0, 120))) << n;
+  }
+  // Every box line names a player of its side who took part, in roster order.
+  const BoxScoreHeaderRecord& h = other.p().game->BoxSet.BoxHeaderRecord;
+  EXPECT_EQ(TrimRight(h.SavedOnDate), "06-05-2024");
+  EXPECT_EQ(h.ExtendedRecordsFlag, 1);
+  for (int side = 1; side <= 2; ++side) {
+    int previous = 0;
+    int runs = 0;
+    for (int line = 1; line <= kBoxLinesPerSide; ++line) {
+      int id = h.BoxPlayerId[BoxSideLine(side, line)];
+      if (id == 0) continue;
+      EXPECT_GT(id, previous);
+      previous = id;
+      runs += h.BattingExtras[BoxSideLine(side, line)].Runs;
+    }
+    EXPECT_EQ(runs, g.RunsBySide[U(side)]) << side;
+  }
+}
+
+// A side with 30 participants: the first 25 by roster index get box lines.
+TEST_F(BoxScoreTest, TheTwentySixthParticipantGetsNoLine) {
+  test::TestProgram t;
+  Program& p = t.p();
+  WorkingSet& w = *p.working;
+  w.SlotTeamNumber[1] = 5;
+  w.SlotTeamNumber[2] = 6;
+  for (int k = 1; k <= 30; ++k) {
+    PlayerRecord& r = w.PlayerTable[1][U(k)];
+    r.PlayerTeamNumber = 5;
+    r.PlayerRecordNumber = static_cast<std::int16_t>(100 + k);
+    r.BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
+    BlockLine(r.SplitBattingLines, 2, kGameKind).AtBats = static_cast<std::int16_t>(k);
+  }
+  // A player of another team in the slot is no participant of this side.
+  w.PlayerTable[1][2].PlayerTeamNumber = 9;
+  BuildBoxScoreSet(p);
+  const BoxScoreHeaderRecord& h = p.game->BoxSet.BoxHeaderRecord;
+  EXPECT_EQ(h.BoxPlayerId[BoxSideLine(1, 1)], 101);
+  EXPECT_EQ(h.BoxPlayerId[BoxSideLine(1, 2)], 103);
+  EXPECT_EQ(h.BoxPlayerId[BoxSideLine(1, 25)], 126);
+  EXPECT_EQ(h.BattingLines[BoxHandSideLine(2, 1, 25)].AtBats, 26);
+  EXPECT_EQ(h.BoxPlayerId[BoxSideLine(2, 1)], 0);
+}
+
+TEST_F(BoxScoreTest, ANonScheduledGameKeepsItsOldIndexOnly) {
+  test::TestProgram t;
+  Program& p = t.p();
+  GameState& g = *p.game;
+  g.ScheduledGameFlag = "N";
+  g.CurrentScheduleGame = 17;
+  BuildBoxScoreSet(p);
+  EXPECT_EQ(g.CurrentScheduleGame, 0);
+  EXPECT_EQ(g.BoxSet.BoxHeaderRecord.ScheduleGameNumber, 0);
+  EXPECT_EQ(g.BoxSet.BoxHeaderRecord.CurrentScheduleIndex, 17);
+  g.ScheduledGameFlag = "Y";
+  g.CurrentScheduleGame = 17;
+  BuildBoxScoreSet(p);
+  EXPECT_EQ(g.BoxSet.BoxHeaderRecord.ScheduleGameNumber, 17);
+}
+
+// While the score is tied the pitcher ids keep their last values and the decision
+// counts are 0.
+TEST_F(BoxScoreTest, ATiedGameKeepsThePitcherIds) {
+  test::TestProgram t;
+  Program& p = t.p();
+  GameState& g = *p.game;
+  WorkingSet& w = *p.working;
+  w.PlayerTable[2][3].PlayerRecordNumber = 33;
+  w.PlayerTable[2][3].PitchingTotals[kReplayKind - 1].Wins = 7;
+  w.PlayerTable[1][4].PlayerRecordNumber = 44;
+  g.LeadingSide = 2;
+  g.TrailingSide = 1;
+  g.WinningPitcher = 3;
+  g.LosingPitcher = 4;
+  BuildBoxScoreSet(p);
+  EXPECT_EQ(g.BoxSet.BoxHeaderRecord.WinningPitcherId, 33);
+  EXPECT_EQ(g.BoxSet.BoxHeaderRecord.LosingPitcherId, 44);
+  EXPECT_EQ(g.BoxSet.BoxTextTable.WinnerWins, 7);
+  g.LeadingSide = g.TrailingSide = g.WinningPitcher = g.LosingPitcher = 0;
+  BuildBoxScoreSet(p);
+  EXPECT_EQ(g.BoxSet.BoxHeaderRecord.WinningPitcherId, 33);
+  EXPECT_EQ(g.BoxSet.BoxHeaderRecord.LosingPitcherId, 44);
+  EXPECT_EQ(g.BoxSet.BoxHeaderRecord.WinningPitcherSlot, 0);
+  EXPECT_EQ(g.BoxSet.BoxTextTable.WinnerWins, 0);
+  EXPECT_EQ(g.BoxSet.BoxTextTable.LoserLosses, 0);
+}
+
+TEST_F(BoxScoreTest, LongGamesKeepTheInningsTheSetHasRoomFor) {
+  test::TestProgram t;
+  Program& p = t.p();
+  GameState& g = *p.game;
+  g.InningRuns[1][50] = 3;
+  g.InningRuns[2][49] = 2;
+  g.InningHits[1][30] = 4;
+  g.InningHits[1][31] = 5;
+  g.Inning = 52;
+  BuildBoxScoreSet(p);
+  const BoxScoreSet& s = g.BoxSet;
+  EXPECT_EQ(s.BoxHeaderRecord.RunsByInning[BoxSideInning(1, 50)], 3);
+  EXPECT_EQ(s.BoxHeaderRecord.RunsByInning[BoxSideInning(2, 49)], 2);
+  EXPECT_EQ(s.BoxTextTable.HitsByInning[BoxSideInning30(1, 30)], 4);
+  EXPECT_EQ(s.BoxHeaderRecord.SavedInning, 52);
+}
+
+struct ReadCase {
+  const char* what;
+  std::function<void(BoxScoreSet&)> change;
+  std::function<void(const GameState&)> check;
+};
+
+// Sets read back with the reader's thresholds and flags.
+TEST_F(BoxScoreTest, TheReaderRestoresOnlyWhatItsRulesAllow) {
+  const ReadCase cases[] = {
+      {"error-adjusted outs of 12 are not restored", [](BoxScoreSet& s) { s.BoxTextTable.SavedErrorAdjustedOuts = 12; },
+       [](const GameState& g) { EXPECT_EQ(g.ErrorAdjustedOuts, 1); }},
+      {"error-adjusted outs of 2 are", [](BoxScoreSet& s) { s.BoxTextTable.SavedErrorAdjustedOuts = 2; },
+       [](const GameState& g) { EXPECT_EQ(g.ErrorAdjustedOuts, 2); }},
+      {"challenges above 10 read as 0", [](BoxScoreSet& s) { s.BoxHeaderRecord.SavedChallengesLeft = {11, 3}; },
+       [](const GameState& g) {
+         EXPECT_EQ(g.ManagerChallengesLeft[1], 0);
+         EXPECT_EQ(g.ManagerChallengesLeft[2], 3);
+       }},
+      {"a steal chance of 101 is not restored", [](BoxScoreSet& s) { s.BoxHeaderRecord.SavedStealChance = {101, 55, 0}; },
+       [](const GameState& g) {
+         EXPECT_EQ(g.StealSuccessChance[1], 0);
+         EXPECT_EQ(g.StealSuccessChance[2], 55);
+       }},
+      {"a game-winning RBI side of 3 reads as none", [](BoxScoreSet& s) { s.BoxHeaderRecord.SavedGameWinningRbiSide = 3; },
+       [](const GameState& g) { EXPECT_EQ(g.GameWinningRbiSide, 0); }},
+      {"without the recap marker the per-inning counts are cleared",
+       [](BoxScoreSet& s) {
+         s.BoxTextTable.HitsByInning[0] = 4;
+         s.BoxTextTable.RecapDataMarker = 0;
+       },
+       [](const GameState& g) { EXPECT_EQ(g.InningHits[1][1], 0); }},
+      {"with it they are kept",
+       [](BoxScoreSet& s) {
+         s.BoxTextTable.HitsByInning[0] = 4;
+         s.BoxTextTable.RecapDataMarker = kBoxRecapMarker;
+       },
+       [](const GameState& g) { EXPECT_EQ(g.InningHits[1][1], 4); }},
+  };
+  for (const ReadCase& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    BoxScoreSet s;
+    s.BoxHeaderRecord.ExtendedRecordsFlag = 1;
+    s.BoxTextTable.SavedManagerKind = {"H", "C"};
+    c.change(s);
+    p.game->ErrorAdjustedOuts = 1;
+    ASSERT_EQ(ReadBoxScoreBytes(p, EncodeBoxSet(s)), BoxReadResult::Read) << c.what;
+    SCOPED_TRACE(c.what);
+    c.check(*p.game);
+  }
+}
+
+TEST_F(BoxScoreTest, AHeaderOnlyReadLeavesTheOtherTablesAlone) {
+  test::TestProgram t;
+  Program& p = t.p();
+  BoxScoreSet s;
+  s.BoxHeaderRecord.ExtendedRecordsFlag = 1;
+  s.BoxHeaderRecord.Runs = {4, 6};
+  s.BoxHeaderRecord.SavedGameWinningRbiBatter = 8;
+  s.BoxTextTable.NoteCount = 3;
+  s.BoxPlayLogTable[0].PlayLogSavedCount = 9;
+  GameState& g = *p.game;
+  g.GameNoteCount = 1;
+  g.PlayLogCount = 2;
+  g.RunsBySide = {0, 1, 1};
+  ASSERT_EQ(ReadBoxScoreBytes(p, EncodeBoxSet(s), true), BoxReadResult::Read);
+  EXPECT_EQ(g.GameWinningRbiBatter, 8);
+  EXPECT_EQ(g.GameNoteCount, 1);
+  EXPECT_EQ(g.PlayLogCount, 2);
+  EXPECT_EQ(g.RunsBySide[2], 1);
+  ASSERT_EQ(ReadBoxScoreBytes(p, EncodeBoxSet(s)), BoxReadResult::Read);
+  EXPECT_EQ(g.GameNoteCount, 3);
+  EXPECT_EQ(g.PlayLogCount, 9);
+  EXPECT_EQ(g.RunsBySide[2], 6);
+}
+
+TEST_F(BoxScoreTest, WithoutTheExtendedFlagOnlyTheHeaderIsRead) {
+  test::TestProgram t;
+  Program& p = t.p();
+  p.game->BoxSet.BoxTextTable.NoteCount = 5;
+  BoxScoreSet s;
+  s.BoxHeaderRecord.ExtendedRecordsFlag = 0;
+  s.BoxHeaderRecord.Runs = {2, 3};
+  s.BoxTextTable.NoteCount = 9;
+  ASSERT_EQ(ReadBoxScoreBytes(p, EncodeBoxSet(s)), BoxReadResult::Read);
+  EXPECT_EQ(p.game->BoxSet.BoxTextTable.NoteCount, 5);
+  EXPECT_EQ(p.game->BoxSet.BoxHeaderRecord.Runs[1], 3);
+}
+
+// The layout is told by the file's size: an older 20000-byte header is not read,
+// nor is a missing file; of a set cut short the whole records are read and the
+// tables of the others keep what they held.
+TEST_F(BoxScoreTest, TheLayoutIsToldByTheFileSize) {
+  test::TestProgram t;
+  Program& p = t.p();
+  p.game->BoxSet.BoxHeaderRecord.Runs = {7, 7};
+  EXPECT_EQ(ReadBoxScoreBytes(p, Bytes(20000, 1)), BoxReadResult::OlderLayout);
+  EXPECT_EQ(p.game->BoxSet.BoxHeaderRecord.Runs[0], 7);
+  EXPECT_EQ(ReadBoxScore(p, "NONE.BOX"), BoxReadResult::Missing);
+  BoxScoreSet s;
+  s.BoxHeaderRecord.ExtendedRecordsFlag = 1;
+  s.BoxHeaderRecord.Runs = {1, 2};
+  s.BoxTextTable.NoteCount = 4;
+  Bytes shortSet = EncodeBoxSet(s);
+  shortSet.resize(kBoxRecordLength + 100);
+  p.game->BoxSet.BoxTextTable.NoteCount = 2;
+  ASSERT_EQ(ReadBoxScoreBytes(p, shortSet), BoxReadResult::Read);
+  EXPECT_EQ(p.game->BoxSet.BoxHeaderRecord.Runs[1], 2);
+  EXPECT_EQ(p.game->GameNoteCount, 2);
+  shortSet = EncodeBoxSet(s);
+  shortSet.resize(5 * kBoxRecordLength + kBoxPlayLogUsed);
+  ASSERT_EQ(ReadBoxScoreBytes(p, shortSet), BoxReadResult::Read);
+  EXPECT_EQ(p.game->GameNoteCount, 4);
+}
+
+}  // namespace
+}  // namespace bb

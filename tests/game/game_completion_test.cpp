@@ -1,0 +1,229 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/box_score.h"
+#include "game/game_completion.h"
+#include "game/saved_game.h"
+#include "game/saved_games.h"
+#include "platform/computer_date.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "store/journal/journal.h"
+#include "store/league/data_folders.h"
+#include "store/league/game_results.h"
+#include "store/records/box_score_record.h"
+#include "store/records/game_result_record.h"
+#include "store/records/schedule_record.h"
+#include "support/fixture_league.h"
+#include "support/stop_points.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fixture teams with a one-game schedule (entry 1: visitors at home on June 15)
+// in the league folder.
+struct PostingFixture : ::testing::Test {
+  explicit PostingFixture(std::uint64_t seed = 4242) : t(seed) {}
+  void SetUp() override {
+    FixComputerDate(CivilDate{2024, 6, 16});
+    Program& p = t.p();
+    test::LoadFixtureTeams(p);
+    CalendarState& c = *p.calendar;
+    c.ScheduleTable.assign(2, BlankScheduleGame());
+    ScheduleGameRecord& e = c.ScheduleTable[1];
+    e.GameTeamNumbers = {0, test::kFixtureVisitors, test::kFixtureHome};
+    e.ScheduledMonth = 6;
+    e.ScheduledDay = 15;
+    e.ScheduledSeasonYear = 1985;
+    e.ScheduledGameStatus = 'U';
+    e.GameNumberOfDay = 1;
+    c.ScheduledGameCount = 1;
+    WriteRecord(p.LeagueFile(c.ScheduleFileName), 1, kScheduleRecordLength, EncodeScheduleGame(e));
+  }
+  void TearDown() override { FixComputerDate(std::nullopt); }
+
+  void PlayScheduledGame(const std::string& kind = "L") {
+    StartHeadlessGame(t.p(), HeadlessGameSetup{6, 15, kind, "N", kind == "L" ? 1 : 0});
+    ASSERT_TRUE(PlayHeadlessGame(t.p()).finished);
+  }
+
+  test::TestProgram t;
+};
+
+TEST_F(PostingFixture, AFinishedGameIsPostedOnce) {
+  Program& p = t.p();
+  LoadGameScores(p);
+  PlayScheduledGame();
+  const GameState& g = *p.game;
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  EXPECT_EQ(g.GamePosted, "Y");
+
+  // The played-game record.
+  const fs::path scores = p.LeagueFile(kScoresFileName);
+  ASSERT_EQ(RecordCount(scores, kGameResultRecordLength, 0.99), 1);
+  Bytes rec;
+  ReadRecord(scores, 1, kGameResultRecordLength, rec);
+  GameResultRecord r = DecodeGameResult(rec);
+  EXPECT_EQ(r.GameTeamNumbers[1], test::kFixtureVisitors);
+  EXPECT_EQ(r.GameTeamNumbers[2], test::kFixtureHome);
+  EXPECT_EQ(r.FinalRuns[1], g.RunsBySide[1]);
+  EXPECT_EQ(r.FinalRuns[2], g.RunsBySide[2]);
+  EXPECT_EQ(r.FinalHits[2], g.HitsBySide[2]);
+  EXPECT_EQ(r.InningsPlayed, g.Inning);
+  EXPECT_EQ(TrimRight(r.BoxScoreName), "BOX1");
+  EXPECT_EQ(r.ResultGameKind, 'L');
+  EXPECT_EQ(r.ScheduleIndexOfGame, 1);
+  EXPECT_EQ(r.BoxFormatCode, kBoxFormatYear);
+  EXPECT_EQ(TrimRight(r.DatePlayed), "06-16-2024");
+  // The table in memory matches the file without reading it again.
+  EXPECT_EQ(p.calendar->GameResultCount, 1);
+  EXPECT_TRUE(SameFileStamp(p.calendar->GameResultStamp, StampOfFile(scores)));
+
+  // The schedule entry.
+  ReadRecord(p.LeagueFile(p.calendar->ScheduleFileName), 1, kScheduleRecordLength, rec);
+  ScheduleGameRecord e = DecodeScheduleGame(rec);
+  EXPECT_EQ(e.ScheduledGameStatus, 'P');
+  EXPECT_EQ(TrimRight(e.BoxScoreName), "BOX1");
+  EXPECT_EQ(e.FinalRuns[1], g.RunsBySide[1]);
+
+  // The box-score set.
+  EXPECT_EQ(FileLength(p.LeagueFile("BOX1.BOX")), 6u * kBoxRecordLength);
+  test::TestProgram reader;
+  reader.p().folders.ActiveLeagueFolder = t.league();
+  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX"), BoxReadResult::Read);
+  const BoxScoreHeaderRecord& h = reader.p().game->BoxSet.BoxHeaderRecord;
+  EXPECT_EQ(h.Runs[0], g.RunsBySide[1]);
+  EXPECT_EQ(h.WinningSide, g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2);
+  EXPECT_EQ(h.ScheduleGameNumber, 1);
+  EXPECT_FALSE(FileExists(t.league() / kJournalFileName));
+
+  // A second commit of the same game changes nothing.
+  const test::Folder after = test::Snapshot(t.league());
+  EXPECT_EQ(CommitFinishedGame(p), FinishedGameCommit::Refused);
+  // Nor does the same schedule entry played again.
+  PlayScheduledGame();
+  EXPECT_EQ(CommitFinishedGame(p), FinishedGameCommit::Refused);
+  EXPECT_EQ(test::Snapshot(t.league()), after);
+}
+
+// A played-games file whose length is not a whole number of records still gives
+// the next whole record number.
+TEST_F(PostingFixture, APartialLastRecordStillGivesTheNextWholeNumber) {
+  Program& p = t.p();
+  WriteWholeFile(p.LeagueFile(kScoresFileName), Bytes(1500, 0));
+  PlayScheduledGame();
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  EXPECT_EQ(p.game->NextScoresRecord, 3);
+  EXPECT_TRUE(FileExists(p.LeagueFile("BOX3.BOX")));
+  EXPECT_EQ(FileLength(p.LeagueFile(kScoresFileName)), 3000u);
+}
+
+// A playoff game is posted with game type "P" and leaves the schedule alone.
+TEST_F(PostingFixture, APlayoffGameWritesNoScheduleEntry) {
+  Program& p = t.p();
+  const Bytes schedule = ReadWholeFile(p.LeagueFile(p.calendar->ScheduleFileName));
+  StartHeadlessGame(p, HeadlessGameSetup{10, 2, "L", "N", 0});
+  ASSERT_TRUE(PlayHeadlessGame(p).finished);
+  GameState& g = *p.game;
+  g.PlayoffGameFlag = "Y";
+  g.GamePlayoffSeries = 13;
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  Bytes rec;
+  ReadRecord(p.LeagueFile(kScoresFileName), 1, kGameResultRecordLength, rec);
+  EXPECT_EQ(DecodeGameResult(rec).ResultGameKind, 'P');
+  EXPECT_EQ(DecodeGameResult(rec).ScheduleIndexOfGame, 0);
+  EXPECT_EQ(ReadWholeFile(p.LeagueFile(p.calendar->ScheduleFileName)), schedule);
+  EXPECT_EQ(g.GamePlayoffRound, 3);
+  test::TestProgram reader;
+  reader.p().folders.ActiveLeagueFolder = t.league();
+  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX"), BoxReadResult::Read);
+  EXPECT_EQ(reader.p().game->BoxSet.BoxHeaderRecord.PlayoffRound, 3);
+  EXPECT_EQ(reader.p().game->BoxSet.BoxHeaderRecord.PlayoffFlag, "Y");
+}
+
+// Games queued in one commit take consecutive played-game records and box-score
+// names; nothing reaches the files before the commit.
+TEST_F(PostingFixture, GamesQueuedTogetherTakeConsecutiveRecords) {
+  Program& p = t.p();
+  CalendarState& c = *p.calendar;
+  c.ScheduleTable.push_back(c.ScheduleTable[1]);
+  c.ScheduleTable[2].ScheduledDay = 16;
+  c.ScheduledGameCount = 2;
+  WriteRecord(p.LeagueFile(c.ScheduleFileName), 2, kScheduleRecordLength, EncodeScheduleGame(c.ScheduleTable[2]));
+  LoadGameScores(p);
+  const test::Folder before = test::Snapshot(t.league());
+  Journal j(t.league());
+  for (int entry = 1; entry <= 2; ++entry) {
+    StartHeadlessGame(p, HeadlessGameSetup{6, 14 + entry, "L", "N", entry});
+    ASSERT_TRUE(PlayHeadlessGame(p).finished);
+    ASSERT_EQ(QueueFinishedGame(p, j), FinishedGameCommit::Posted);
+    EXPECT_EQ(p.game->NextScoresRecord, entry);
+  }
+  EXPECT_EQ(test::Snapshot(t.league()).count("BOX1.BOX"), 0u);
+  EXPECT_EQ(before.count(kScoresFileName), test::Snapshot(t.league()).count(kScoresFileName));
+  j.Commit();
+  NoteGameResultsWritten(p);
+  EXPECT_EQ(c.GameResultCount, 2);
+  EXPECT_EQ(TrimRight(c.GameResultTable[2].BoxScoreName), "BOX2");
+  EXPECT_EQ(c.GameResultTable[2].ScheduleIndexOfGame, 2);
+  EXPECT_TRUE(FileExists(p.LeagueFile("BOX1.BOX")));
+  EXPECT_TRUE(FileExists(p.LeagueFile("BOX2.BOX")));
+}
+
+TEST_F(PostingFixture, AnExhibitionGameChangesNoFile) {
+  Program& p = t.p();
+  const test::Folder before = test::Snapshot(t.league());
+  PlayScheduledGame("E");
+  EXPECT_EQ(CommitFinishedGame(p), FinishedGameCommit::Exhibition);
+  EXPECT_EQ(test::Snapshot(t.league()), before);
+}
+
+TEST_F(PostingFixture, AGameNotOverIsNotPosted) {
+  Program& p = t.p();
+  StartHeadlessGame(p, HeadlessGameSetup{6, 15, "L", "N", 1});
+  PlayHeadlessGame(p, 20);
+  const test::Folder before = test::Snapshot(t.league());
+  EXPECT_EQ(CommitFinishedGame(p), FinishedGameCommit::NotOver);
+  EXPECT_EQ(test::Snapshot(t.league()), before);
+}
+
+// A posting stopped at any write, its replay stopped too, leaves after the next
+// opening the whole league folder as it was before or as it is after: the played
+// game, schedule, box score, both teams and the removal of the game's saved sets
+// all land together.
+TEST_F(PostingFixture, APostingStoppedAnywhereLeavesTheFolderBeforeOrAfter) {
+  Program& p = t.p();
+  LoadGameScores(p);
+  PlayScheduledGame();
+  GameState& g = *p.game;
+  // The game was shown for a while: its saved sets are there, beside another game's.
+  g.QuickPlayMode = 0;
+  SavePreviousPlayGame(p);
+  SaveCurrentPlayGame(p);
+  g.QuickPlayMode = 1;
+  EnsureLeagueFolder(p);  // its probe file is there before any save
+  const std::string otherGame = "06-16-2024  Jun-15 Lakeport at Riverton  Current Play.hal";
+  WriteWholeFile(t.league() / otherGame, Bytes(100, 7));
+  ASSERT_EQ(CurrentGameSavedFiles(p).size(), 2u);
+
+  int steps = 0;
+  test::CheckEveryStop(t.league(), [&] { CommitFinishedGame(p); }, &steps, 1000);
+  EXPECT_GT(steps, 20);
+
+  // The whole posting, run here, leaves the after-state.
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  EXPECT_TRUE(CurrentGameSavedFiles(p).empty());
+  EXPECT_TRUE(FileExists(t.league() / otherGame));
+  EXPECT_TRUE(FileExists(p.LeagueFile("BOX1.BOX")));
+}
+
+}  // namespace
+}  // namespace bb

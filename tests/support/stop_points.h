@@ -1,0 +1,123 @@
+// Saves stopped dead at every step of their journal: a child process runs the save
+// and exits at step k; the parent then opens the folder (a replay) and compares it
+// with the folder before and after the whole save.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/bytes.h"
+#include "platform/record_file.h"
+#include "store/journal/journal.h"
+
+namespace bb::test {
+
+namespace stop_fs = std::filesystem;
+using Folder = std::map<std::string, Bytes>;
+
+inline Folder Snapshot(const stop_fs::path& folder) {
+  Folder out;
+  for (const auto& e : stop_fs::directory_iterator(folder)) {
+    if (e.is_regular_file()) out[e.path().filename().string()] = ReadWholeFile(e.path());
+  }
+  return out;
+}
+
+inline void Restore(const stop_fs::path& folder, const Folder& image) {
+  for (const auto& e : stop_fs::directory_iterator(folder)) {
+    if (e.is_regular_file()) stop_fs::remove(e.path());
+  }
+  for (const auto& [name, bytes] : image) {
+    std::FILE* f = std::fopen((folder / name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+}
+
+
+// The files in which `opened` differs from `before` and from `after`.
+inline std::string FolderDifference(const Folder& opened, const Folder& before, const Folder& after) {
+  std::string out;
+  auto differs = [](const Folder& a, const Folder& b, const std::string& name) {
+    auto x = a.find(name), y = b.find(name);
+    bool inA = x != a.end(), inB = y != b.end();
+    if (inA != inB) return true;
+    return inA && x->second != y->second;
+  };
+  std::map<std::string, int> names;
+  for (const auto* f : {&opened, &before, &after})
+    for (const auto& [name, bytes] : *f) names[name] = 1;
+  for (const auto& [name, one] : names) {
+    if (differs(opened, before, name)) out += " " + name + (differs(opened, after, name) ? " (neither)" : " (as after)");
+  }
+  return out;
+}
+
+inline int stopAtStep = 0;
+inline void StopAt(int step) {
+  if (step == stopAtStep) _exit(0);
+}
+
+// Runs `work` in a child process that stops dead at the given journal step.
+// Returns true when the work finished before reaching that step.
+template <class Work>
+bool RunStoppedAt(int step, Work work) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    stopAtStep = step;
+    SetJournalStepHook(&StopAt);
+    work();
+    _exit(3);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  return WEXITSTATUS(status) == 3;
+}
+
+// Stops `save` at each of its steps in turn and, for every `replayEvery`-th of them,
+// the replay too; after the next opening (a replay) the folder must equal the
+// state before the save or the state after it, with no journal or temporary file
+// left.
+template <class Save>
+void CheckEveryStop(const stop_fs::path& folder, Save save, int* stepsSeen, int replayEvery = 17) {
+  const Folder before = Snapshot(folder);
+  ASSERT_TRUE(RunStoppedAt(1 << 30, save));
+  const Folder after = Snapshot(folder);
+  ASSERT_NE(before, after);
+  int steps = 0;
+  int mixed = 0;
+  for (int k = 1;; ++k) {
+    Restore(folder, before);
+    if (RunStoppedAt(k, save)) break;
+    steps = k;
+    const Folder stopped = Snapshot(folder);
+    // For a few stops the replay is stopped too, at each of its steps.
+    if (k % replayEvery == 9) {
+      for (int r = 1; !RunStoppedAt(r, [&] { ReplayJournal(folder); }); ++r) {
+      }
+      Restore(folder, stopped);
+      for (int r = 1; r < 6; ++r) {
+        RunStoppedAt(r, [&] { ReplayJournal(folder); });
+      }
+    }
+    ReplayJournal(folder);
+    const Folder opened = Snapshot(folder);
+    if (opened != before && opened != after) {
+      ++mixed;
+      ADD_FAILURE() << "stopped at step " << k << ": " << FolderDifference(opened, before, after);
+    }
+  }
+  EXPECT_EQ(mixed, 0);
+  *stepsSeen = steps;
+  std::printf("%d stopping points checked\n", steps);
+}
+
+}  // namespace bb::test
