@@ -72,26 +72,26 @@ struct PinnedGame {
   GameSummary summary;
 };
 
-// Measured with the fixture teams carrying their default manager profiles and the
-// computer manager's relief decisions in (the pitching changes draw for every batter
-// of a quick-play game).
+// Measured with the singles and outs in the air, the computer lineups, the default
+// manager profiles, the relief decisions and the fielding narration and openings
+// of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {90, 83, 14, 21, 45003, true}},
-    {2, Mode::kPlateAppearance, {89, 84, 16, 28, 44445, true}},
-    {3, Mode::kPlateAppearance, {80, 76, 10, 18, 37811, true}},
-    {5, Mode::kPlateAppearance, {86, 84, 10, 20, 45422, true}},
-    {8, Mode::kPlateAppearance, {86, 83, 17, 23, 42503, true}},
-    {13, Mode::kPlateAppearance, {84, 82, 7, 14, 42033, true}},
-    {21, Mode::kPlateAppearance, {78, 73, 11, 17, 37062, true}},
-    {34, Mode::kPlateAppearance, {82, 80, 13, 21, 39049, true}},
-    {55, Mode::kPlateAppearance, {78, 74, 10, 15, 40161, true}},
-    {89, Mode::kPlateAppearance, {91, 85, 17, 23, 44403, true}},
-    {144, Mode::kPlateAppearance, {70, 68, 5, 15, 35038, true}},
-    {233, Mode::kPlateAppearance, {67, 64, 5, 12, 34889, true}},
-    {1, Mode::kPitchByPitch, {328, 86, 13, 21, 62597, true}},
-    {2, Mode::kPitchByPitch, {374, 86, 8, 21, 72710, true}},
-    {3, Mode::kPitchByPitch, {321, 76, 5, 11, 61537, true}},
-    {5, Mode::kPitchByPitch, {318, 83, 9, 18, 68261, true}},
+    {1, Mode::kPlateAppearance, {116, 112, 5, 25, 64370, true}},
+    {2, Mode::kPlateAppearance, {91, 86, 15, 23, 46956, true}},
+    {3, Mode::kPlateAppearance, {82, 77, 7, 19, 42693, true}},
+    {5, Mode::kPlateAppearance, {88, 86, 15, 21, 44783, true}},
+    {8, Mode::kPlateAppearance, {79, 75, 14, 20, 39555, true}},
+    {13, Mode::kPlateAppearance, {74, 71, 5, 11, 39463, true}},
+    {21, Mode::kPlateAppearance, {83, 79, 10, 17, 41833, true}},
+    {34, Mode::kPlateAppearance, {78, 74, 7, 17, 40272, true}},
+    {55, Mode::kPlateAppearance, {85, 82, 12, 19, 46467, true}},
+    {89, Mode::kPlateAppearance, {72, 67, 8, 14, 36841, true}},
+    {144, Mode::kPlateAppearance, {77, 76, 10, 17, 40225, true}},
+    {233, Mode::kPlateAppearance, {89, 87, 10, 20, 49803, true}},
+    {1, Mode::kPitchByPitch, {289, 79, 8, 22, 59135, true}},
+    {2, Mode::kPitchByPitch, {363, 90, 12, 24, 75879, true}},
+    {3, Mode::kPitchByPitch, {338, 87, 11, 24, 69488, true}},
+    {5, Mode::kPitchByPitch, {341, 90, 19, 29, 75939, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
