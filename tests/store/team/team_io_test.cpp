@@ -110,9 +110,10 @@ TEST(LoadTeam, AManagerRepairThatCannotBeWrittenIsToldOnceAndKeptInMemory) {
   WriteLeague(t.p());
   const Bytes before = ReadWholeFile(t.p().LeagueFile(kManagerFileName));
   Select(t.p(), kTeam, 1);
-  // Each write-back of the load is told once, however often the team is loaded.
+  // Each write-back of the load is told once, however often the team is loaded. The
+  // played games were repaired and written when the team was selected, and a table
+  // unchanged since is not walked again, so they have nothing to write back.
   t.prompts().ExpectMessage("The team's season totals could not be saved");
-  t.prompts().ExpectMessage("The played games could not be saved");
   t.prompts().ExpectMessage("The team's manager settings could not be saved");
   {
     test::FullDisk full;
@@ -120,7 +121,7 @@ TEST(LoadTeam, AManagerRepairThatCannotBeWrittenIsToldOnceAndKeptInMemory) {
     LoadTeam(t.p());
   }
   EXPECT_TRUE(t.prompts().Failures().empty());
-  EXPECT_EQ(t.prompts().Shown().size(), 3u);
+  EXPECT_EQ(t.prompts().Shown().size(), 2u);
   EXPECT_EQ(Trim(t.p().directory->TeamTable[kTeam].TeamCity), "Boston*");
   // The repaired record is in memory; the file is as it was.
   EXPECT_EQ(Trim(t.p().directory->ManagerTable[kTeam].TeamFontName), "Arial");
