@@ -333,6 +333,18 @@ PlayCallOutcome MakeQuickPitchHitCall(Program& p) {
   return MakePlayCall(p, "1 Hit");
 }
 
+bool ComputerCallsNext(Program& p) {
+  if (p.session.GameInProgress != "Y" || IsYes(p.session.GameOver) || IsYes(p.session.InternetClientFlag)) return false;
+  GameState& g = Game(p);
+  int side = g.driver.PlayCallSide == "OFFENSE" ? g.BattingSide : g.FieldingSide;
+  return ComputerManaged(g, side);
+}
+
+PlayCallOutcome ComputerCall(Program& p) {
+  if (!ComputerCallsNext(p)) return PlayCallOutcome::Waiting;
+  return RunPitch(p);
+}
+
 std::vector<std::string> PlayCallChoices(bool offence, const std::string& basesOccupied, int balls) {
   if (offence) {
     return {"1 Hit", "2 Hit + Run", "3 Bunt-Sac", "4 Take Pitch", "5 Steal", "6 Run + Hit", "7 Bunt-Hit", "8 Squeeze"};

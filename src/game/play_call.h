@@ -32,6 +32,13 @@ PlayCallOutcome MakePlayCall(Program& p, const std::string& call, bool noThrowCh
 // pitch is thrown without a defence call.
 PlayCallOutcome MakeQuickPitchHitCall(Program& p);
 
+// True when the call now due (PlayCallSide's side) is the computer's, so the next
+// play runs without a person's call; false when no game is in progress or it is over.
+bool ComputerCallsNext(Program& p);
+// The computer's turn: when it has the call, the pitch is run (RunPitch, with the
+// call back at the defence as after every run pitch); otherwise Waiting.
+PlayCallOutcome ComputerCall(Program& p);
+
 // The calls the play list offers a side: the defence "1 Pitch", "2 Around",
 // "3 Aggressive", "4 Int BB", with runners on "5 PickOff" and with fewer than three
 // balls "6 PitchOut"; the offence "1 Hit" .. "8 Squeeze".

@@ -1,8 +1,9 @@
 // Stand-in for the play presentation until it is built: nothing is shown; after the
 // play a pending continuation is resolved by runner advancement (in zoom mode it is
 // dropped, the handlers having resolved it themselves). The play-box refresh only
-// fills the play-call box of a side a person manages with its calls and captions;
-// a computer-managed side's calls are made by the play driver as the pitch is played.
+// fills the play-call box of a side a person manages with its calls and captions,
+// and hands a computer defence's turn on to the offence; a computer-managed side's
+// calls are made by the play driver as the pitch is played.
 #include "game/play_presentation.h"
 
 #include "engine/runners/runner_advancement.h"
@@ -66,6 +67,11 @@ void RefreshPlayBox(Program& p) {
   GameScreenModel* screen = p.View().Screen();
   if (screen == nullptr || p.session.GameInProgress != "Y") return;
   GameState& g = *p.game;
+  // A computer defence's pitch is a normal one; the call goes on to the offence.
+  if (g.driver.PlayCallSide != "OFFENSE" && g.SideManagerKind[g.FieldingSide] == "C") {
+    g.PitchApproach = "NORMAL";
+    g.driver.PlayCallSide = "OFFENSE";
+  }
   bool offence = g.driver.PlayCallSide == "OFFENSE";
   int side = offence ? g.BattingSide : g.FieldingSide;
   bool human = g.SideManagerKind[side] == "H";

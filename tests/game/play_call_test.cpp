@@ -488,6 +488,29 @@ TEST_F(PlayCallTest, PlayBoxRefreshOffersAPersonsSideItsCallsAndButtons) {
   EXPECT_EQ(screen->Find("Command2", 2)->caption, "2 Hit + Run");
 }
 
+TEST_F(PlayCallTest, AComputerDefenceHandsTheCallToTheOffenceAndAComputerOffencePlaysOn) {
+  Managers("H", "C");
+  g.driver.PlayCallSide = "DEFENSE";
+  g.PitchApproach = "AROUND";
+  RefreshPlayBox(f.p);
+  EXPECT_EQ(g.PitchApproach, "NORMAL");
+  EXPECT_EQ(g.driver.PlayCallSide, "OFFENSE");
+  EXPECT_TRUE(screen->playCall.OffenceCalls);
+  EXPECT_EQ(screen->playCall.PlayList.size(), 8u);
+  EXPECT_FALSE(ComputerCallsNext(f.p));
+  EXPECT_EQ(ComputerCall(f.p), PlayCallOutcome::Waiting);
+
+  Managers("C", "C");
+  g.driver.PlayCallSide = "DEFENSE";
+  RefreshPlayBox(f.p);
+  EXPECT_TRUE(screen->playCall.PlayList.empty());
+  EXPECT_TRUE(ComputerCallsNext(f.p));
+  EXPECT_EQ(ComputerCall(f.p), PlayCallOutcome::RunPitch);
+  EXPECT_EQ(g.driver.PlayCallSide, "DEFENSE");
+  f.p.session.GameOver = "Y";
+  EXPECT_FALSE(ComputerCallsNext(f.p));
+}
+
 TEST_F(PlayCallTest, PlayBoxRefreshLeavesAComputerSidesBoxEmptyAndShortensCaptionsThatDoNotFit) {
   Managers("C", "H");
   g.driver.PlayCallSide = "OFFENSE";
