@@ -225,4 +225,16 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
+GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
+  GameWindow* window = parent != nullptr ? parent->findChild<GameWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (window == nullptr) {
+    window = new GameWindow(p, parent);
+    window->setWindowFlag(Qt::Window);
+    window->resize(960, 720);
+  }
+  window->show();
+  window->raise();
+  return window;
+}
+
 }  // namespace bb

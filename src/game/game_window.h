@@ -72,4 +72,8 @@ class GameWindow : public QMainWindow {
   bool pending_ = false;
 };
 
+// Shows the game window over `parent`, modeless. The window is made the first time
+// and afterwards only hidden and shown again, so it keeps its display list.
+GameWindow* OpenGameWindow(Program& p, QWidget* parent);
+
 }  // namespace bb

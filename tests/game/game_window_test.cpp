@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
 #include "engine/session/headless_game.h"
+#include "app/menu_targets_qt.h"
 #include "game/field_canvas_widget.h"
 #include "game/play_presentation.h"
 #include "platform/prompt.h"
@@ -175,6 +177,24 @@ TEST_F(GameWindowTest, MenusComeFromTheEnginesModel) {
   auto* action = window.findChild<QAction*>("LineupMenu(7)");
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->text(), "Name Only (Full Screen)");
+}
+
+TEST_F(GameWindowTest, TheMainWindowOpensOneGameWindowAndTheEngineDrawsOnIt) {
+  QWidget main;
+  MenuTargets targets = DefaultMenuTargets();
+  ASSERT_TRUE(targets.Has(MenuTarget::GameScreen));
+  targets.Open(MenuTarget::GameScreen, p, &main, MenuCommand::ResumeGame);
+  auto windows = main.findChildren<GameWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(windows[0]->isVisible());
+  EXPECT_EQ(p.View().Screen(), &windows[0]->Model());
+  EXPECT_TRUE(p.View().Shown());
+  windows[0]->hide();
+  EXPECT_FALSE(p.View().Shown());
+  EXPECT_EQ(OpenGameWindow(p, &main), windows[0]);
+  EXPECT_EQ(main.findChildren<GameWindow*>().size(), 1);
+  delete windows[0];
+  EXPECT_EQ(p.View().Screen(), nullptr);
 }
 
 // A league game between the fixture teams, shown, both sides managed by a person.
