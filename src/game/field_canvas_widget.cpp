@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "game/generic_figures_qt.h"
+#include "game/wmf_image_qt.h"
 #include "platform/text_encoding.h"
 
 namespace bb {
@@ -81,7 +82,12 @@ void FieldCanvasWidget::Paint(QPainter& g) const {
 
 const QImage& FieldCanvasWidget::FileImage(const std::string& file) const {
   auto it = files_.find(file);
-  if (it == files_.end()) it = files_.emplace(file, QImage(QString::fromStdString(file))).first;
+  if (it == files_.end()) {
+    std::string upper = file.size() >= 4 ? file.substr(file.size() - 4) : file;
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    QImage image = upper == ".WMF" ? LoadWmfImage(file) : QImage(QString::fromStdString(file));
+    it = files_.emplace(file, std::move(image)).first;
+  }
   return it->second;
 }
 
