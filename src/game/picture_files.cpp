@@ -312,4 +312,37 @@ PhotoSize MainPhotoSizeFor(int parkImageWidth, int parkPhotoScale, int mainPhoto
   return size;
 }
 
+namespace {
+
+bool Shows(const DisplayItem* item) { return item != nullptr && item->visible; }
+TwipRect RectOf(const DisplayItem* item) { return item != nullptr ? item->rect : TwipRect{}; }
+
+}  // namespace
+
+TwipRect MainPhotoRect(const GameScreenModel& screen, const SettingsRecord& prefs, int side, bool batter,
+                       int parkPhotoScale) {
+  TwipRect park = RectOf(screen.Find("ParkImage"));
+  PhotoSize size = MainPhotoSizeFor(park.width, parkPhotoScale, prefs.Get(setting::MainPhotoSize));
+  TwipRect r{side == 1 ? park.left : park.left + park.width - size.width - 1, 1, size.width, size.height};
+  if (prefs.Get(setting::PlayCallBoxLayout) == 1) {
+    const DisplayItem* box = screen.Find("TeamBox", side);
+    const DisplayItem* stats = screen.Find("Picture1", side);
+    int location = batter ? prefs.Get(setting::BatterStatBoxLocation) : prefs.Get(setting::PitcherStatBoxLocation);
+    if (Shows(box)) r.top = box->rect.top + box->rect.height + 20;
+    else if (location == 2 && Shows(stats)) r.top = stats->rect.height + 20;
+  }
+  return r;
+}
+
+TwipRect UniformRect(const GameScreenModel& screen, const SettingsRecord& prefs, int teamSlot) {
+  const DisplayItem* logo = screen.Find("TeamImage", teamSlot);
+  TwipRect logoRect = RectOf(logo);
+  int height = logoRect.height;
+  int width = static_cast<int>(std::lround(0.666 * height));
+  if (prefs.Get(setting::ShowTeamUniformPhoto) != 1) return {-99999, -99999, width, height};
+  TwipRect beside = Shows(logo) ? logoRect : RectOf(screen.Find("ScorePicture"));
+  int left = teamSlot == 1 ? beside.left - 10 - width : beside.left + beside.width + 10;
+  return {left, beside.top, width, height};
+}
+
 }  // namespace bb

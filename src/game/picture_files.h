@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/game_screen_model.h"
+#include "store/records/settings_record.h"
 
 namespace bb {
 
@@ -79,5 +80,15 @@ struct PhotoSize {
   int width = 0, height = 0;
 };
 PhotoSize MainPhotoSizeFor(int parkImageWidth, int parkPhotoScale, int mainPhotoSize);
+
+// Where the main photo of `side` (the batting side's batter, or the fielding side's
+// pitcher) stands: in the top corner on its team's side of the park picture, and in
+// the full-screen display below the side's team box or its top-corner stat box.
+TwipRect MainPhotoRect(const GameScreenModel& screen, const SettingsRecord& prefs, int side, bool batter,
+                       int parkPhotoScale);
+// Where the side's uniform stands: beside its team logo (or the scoreboard when the
+// logo is hidden), as high as the logo and two thirds as wide; off the window when
+// the uniform is not to be shown, where it still serves the uniform rule.
+TwipRect UniformRect(const GameScreenModel& screen, const SettingsRecord& prefs, int teamSlot);
 
 }  // namespace bb

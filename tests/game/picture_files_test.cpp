@@ -243,5 +243,41 @@ TEST(MainPhotoSizeTest, ScalesByParkAndPreference) {
   }
 }
 
+TEST(PhotoPlaceTest, MainPhotosStandInTheirTeamsCornerAndMoveDownInTheFullScreen) {
+  GameScreenModel m;
+  SettingsRecord prefs;
+  prefs.Set(setting::MainPhotoSize, 2);
+  m.Item("ParkImage", 0, ItemKind::Picture).rect = {300, 0, 10200, 10800};
+  EXPECT_EQ(MainPhotoRect(m, prefs, 1, true, 2), (TwipRect{300, 1, 750, 1125}));
+  EXPECT_EQ(MainPhotoRect(m, prefs, 2, false, 2), (TwipRect{300 + 10200 - 750 - 1, 1, 750, 1125}));
+
+  prefs.Set(setting::PlayCallBoxLayout, 1);
+  DisplayItem& stats = m.Item("Picture1", 2, ItemKind::Shape);
+  stats.rect = {9000, 0, 1500, 2000};
+  prefs.Set(setting::PitcherStatBoxLocation, 2);
+  EXPECT_EQ(MainPhotoRect(m, prefs, 2, false, 2).top, 2020);
+  prefs.Set(setting::PitcherStatBoxLocation, 3);
+  EXPECT_EQ(MainPhotoRect(m, prefs, 2, false, 2).top, 1);
+  DisplayItem& box = m.Item("TeamBox", 2, ItemKind::Shape);
+  box.rect = {9000, 400, 1500, 3000};
+  EXPECT_EQ(MainPhotoRect(m, prefs, 2, false, 2).top, 3420);
+  box.visible = false;
+  EXPECT_EQ(MainPhotoRect(m, prefs, 2, false, 2).top, 1);
+}
+
+TEST(PhotoPlaceTest, UniformsStandBesideTheLogoOrTheScoreboardOrOffTheWindow) {
+  GameScreenModel m;
+  SettingsRecord prefs;
+  m.Item("TeamImage", 1, ItemKind::Picture).rect = {2000, 100, 900, 900};
+  m.Item("TeamImage", 2, ItemKind::Picture).rect = {8000, 100, 900, 900};
+  m.Item("ScorePicture", 0, ItemKind::Shape).rect = {3000, 50, 4000, 1500};
+  EXPECT_EQ(UniformRect(m, prefs, 1), (TwipRect{-99999, -99999, 599, 900}));
+  prefs.Set(setting::ShowTeamUniformPhoto, 1);
+  EXPECT_EQ(UniformRect(m, prefs, 1), (TwipRect{2000 - 10 - 599, 100, 599, 900}));
+  EXPECT_EQ(UniformRect(m, prefs, 2), (TwipRect{8910, 100, 599, 900}));
+  m.Find("TeamImage", 2)->visible = false;
+  EXPECT_EQ(UniformRect(m, prefs, 2), (TwipRect{7010, 50, 599, 900}));
+}
+
 }  // namespace
 }  // namespace bb::test
