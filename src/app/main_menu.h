@@ -45,6 +45,8 @@ enum class MenuTarget {
   ModTools, ModCreateZips, ModInstallZips, About,
   // Hidden keys
   AuthorTools, LeagueStatCheck,
+  // The game screen, where the game windows lead once a game is set up
+  GameScreen,
 };
 
 enum class MenuCommand {

@@ -1,5 +1,6 @@
 #include "app/menu_targets_qt.h"
 
+#include "game/game_window.h"
 #include "history/tools_window.h"
 #include "roster/default_ratings_window.h"
 
@@ -15,6 +16,7 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
+  targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) { OpenGameWindow(p, parent); });
   return targets;
 }
 

@@ -1,14 +1,216 @@
-// The game preferences other areas read while a game is played.
+// The game preferences: the settings fields the game-preferences window binds to
+// its controls, at their places in the settings record, and the readers the game
+// and its screen use. Each field keeps its width in the record (byte, 16-bit,
+// 32-bit, text, or a short array); checks are 0/1, lists 0-based indexes unless the
+// field says otherwise, colours &HBBGGRR.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/records/settings_record.h"
 
 namespace bb {
 
 struct Program;
 
+// `count` bytes, or 32-bit numbers, one after the other.
+struct U8ArrayField { std::size_t at; std::size_t count; };
+struct I32ArrayField { std::size_t at; std::size_t count; };
+
+namespace setting {
+// Fields already named with the record (the screen and other areas share them):
+// VideoChalkboardOn, PlayCallBoxLayout, ComputerGameSpeed, ComputerManagesOffenses,
+// ComputerManagesDefenses, HumanSubsOnly, SoundEffectsOn, NarratorOn,
+// BatterAnnouncementMode, NarratePinchHitters, BoxIncludeScoresheet,
+// BoxIncludePlayByPlay, AutoShowBoxAfterGame, ReportOutputMode, GameLogSortOrder,
+// StartUpScreen, FavoriteTeamsUpperCase, StandingsTeamNameDisplay,
+// StandingsMagicNumberMode, ThemeColor, InternetScreenName, DefaultParkPhoto.
+// Arrays by PlayCallBoxLayout (0 three-quarter screen, 1 full screen):
+// LineupStatsView, StatBoxInsetPhoto, StatBoxFontPoints. The chalkboard icon
+// entries follow the icon list: "Position", "Initials", "Rating", "Uniform
+// Number" (texts), "Circle", "Square" (shapes).
+inline constexpr U8Field FielderLabelPosition{17417};
+inline constexpr I16Field FielderLabelLastName{0};
+inline constexpr I16Field FielderLabelRange{2};
+inline constexpr I16Field FielderLabelFieldingPct{4};
+inline constexpr I16Field FielderLabelArm{6};
+inline constexpr I16Field FielderLabelUniformNumber{17157};
+inline constexpr I16Field FieldPhotoBatter{16669};
+inline constexpr I16Field FieldPhotoPitcher{16673};
+inline constexpr I16Field FieldPhotoFielders{16667};
+inline constexpr I16Field FieldPhotoRunners{16671};
+inline constexpr I16Field GenericPhotoIfMissing{17091};
+inline constexpr I16Field UniformInsteadOfPhoto{17152};
+inline constexpr U8Field PlayerLabelsWithPhoto{16684};
+inline constexpr U8Field FieldPhotoSize{16685};
+inline constexpr U8Field PlayerLabelBorderStyle{16625};
+inline constexpr U8Field PlayerLabelFontSize{14947};
+inline constexpr U8Field PlayerLabelFontBold{14889};
+inline constexpr U8Field VideoSpeed{14888};
+inline constexpr U8Field ChalkboardIconStyle{26708};
+inline constexpr U8Field ChalkboardIconPosition{17412};
+inline constexpr U8Field ChalkboardIconInitials{17413};
+inline constexpr U8Field ChalkboardIconRating{17414};
+inline constexpr U8Field ChalkboardIconUniformNumber{17415};
+inline constexpr U8Field ChalkboardIconCircle{17410};
+inline constexpr U8Field ChalkboardIconSquare{17411};
+inline constexpr U8Field HideStatsDuringVideo{16661};
+inline constexpr U8Field LimitVideoExtras{17403};
+inline constexpr U8Field ShowMainBatterPhoto{16686};
+inline constexpr U8Field ShowMainPitcherPhoto{16687};
+inline constexpr I16Field ShowTeamUniformPhoto{17161};
+inline constexpr I16Field ShowManagerPhoto{17085};
+inline constexpr U8Field ShowOnDeckHitter{17625};
+inline constexpr U8Field ShowPitchCount{16852};
+inline constexpr U8Field ShowPitchSpeed{14679};
+inline constexpr U8Field ShowPitchType{26683};
+inline constexpr U8Field ShowFenceDistances{16850};
+inline constexpr I16Field ShowPlayQualityIcon{17110};
+inline constexpr I16Field ShowEjectionIcon{17141};
+inline constexpr I16Field ShowInjuryIcon{17139};
+inline constexpr I16Field DualMonitorDisplay{16682};
+inline constexpr U8Field MouseOverPlayerDisplay{16644};
+inline constexpr U8Field MouseOverBoxscore{16725};
+inline constexpr U8Field PauseEachInningSpectator{14957};
+inline constexpr U8Field ShowCurrentWeather{26666};
+inline constexpr U8Field ShowUsagePenalty{26677};
+inline constexpr U8Field ShowMilestoneBanner{26706};
+inline constexpr U8Field ScoreboardHomeRunShow{28080};
+inline constexpr U8Field MainPhotoSize{26710};
+inline constexpr U8Field LineupFontPoints{16662};
+inline constexpr U8Field BuntRatingLocation{16716};
+inline constexpr U8Field PlayCallBoxSide{16627};
+inline constexpr U8ArrayField LineupStatsView{28077, 2};
+inline constexpr U8ArrayField StatBoxInsetPhoto{28069, 2};
+inline constexpr U8ArrayField StatBoxFontPoints{28072, 2};
+inline constexpr U8Field FullScreenPlayCallBoxShape{17347};
+inline constexpr U8Field PlayCallBoxSize{16862};
+inline constexpr U8Field FullScreenPlayByPlayHeight{17155};
+inline constexpr U8Field BatterStatBoxLocation{16657};
+inline constexpr U8Field PitcherStatBoxLocation{16658};
+inline constexpr U8Field FullScreenLineupDisplay{16633};
+inline constexpr U8Field ScoreboardSize{16463};
+inline constexpr U8Field ScoreboardTeamRecords{16690};
+inline constexpr I16Field ScoreboardLOB{16665};
+inline constexpr U8Field ScoreboardVisitorName{17106};
+inline constexpr U8Field ScoreboardHomeName{17107};
+inline constexpr I32Field ScoreboardForeColor{14891};
+inline constexpr I32Field ScoreboardBackColor{14895};
+inline constexpr I16Field PlayByPlaySpeed{8};
+inline constexpr U8Field GameStartCommentsOn{26685};
+inline constexpr U8Field BatterCommentsOn{16};
+inline constexpr U8Field NewPitcherCommentsOn{17};
+inline constexpr U8Field InningRecapOn{14577};
+inline constexpr U8Field BaseRunnerSituationOn{14576};
+inline constexpr U8Field HomeRunDistanceInPlayByPlay{14949};
+inline constexpr U8Field PlayByPlayBias{14959};
+inline constexpr U8Field PlayByPlayTeamColors{16471};
+inline constexpr U8Field ShortPlayByPlay{16472};
+inline constexpr I32Field PlayByPlayForeColor{14899};
+inline constexpr I32Field PlayByPlayBackColor{14903};
+inline constexpr U8Field PlayByPlayFontSize{14907};
+inline constexpr TextSpan PlayByPlayFileName = PhraseFileName;
+inline constexpr U8Field WarnBeforePitcherBats{16778};
+inline constexpr U8Field ComputerBaseStealing{14953};
+inline constexpr U8Field ComputerBaseCoach{14890};
+inline constexpr U8Field NotifyComputerLineupChanges{14955};
+inline constexpr U8Field WarnComputerPitchingChange{16467};
+inline constexpr U8Field WarnComputerPinchHitter{16468};
+inline constexpr U8Field WarnComputerPinchRunner{16469};
+inline constexpr U8Field WarnComputerDefensiveSub{16470};
+inline constexpr U8Field PitchByPitchBasesEmpty{16628};
+inline constexpr U8Field PitchByPitchRunnersOn{16629};
+inline constexpr U8Field PitchByPitchScoreWithin{16630};
+inline constexpr I16Field GameActionVolume{16787};
+inline constexpr I16Field CrowdReactionVolume{16791};
+inline constexpr I16Field AmbientCrowdVolume{16789};
+inline constexpr I16Field UmpireVolume{16795};
+inline constexpr U8Field PlateMusicVolume{17350};
+inline constexpr I16Field RallySoundVolume{27831};
+inline constexpr I16Field PlateMusicSeconds{16799};
+inline constexpr I16Field HomeRunFireworks{16793};
+inline constexpr U8Field NationalAnthemOn{26670};
+inline constexpr U8Field SeventhInningStretchOn{26671};
+inline constexpr U8Field HomeVictorySongOn{27713};
+inline constexpr U8Field SoundVideoCompatibilityMode{16845};
+inline constexpr I16Field NarratorVoice{17045};
+inline constexpr I16Field NarratorSpeed{17036};
+inline constexpr U8Field NarratorVolume{17095};
+inline constexpr U8Field NarratePinchRunners{17049};
+inline constexpr I16Field NarratePitchers{17024};
+inline constexpr I16Field NarrateFullPlayByPlay{17026};
+inline constexpr I16Field NarratePlaySynopsis{17028};
+inline constexpr I16Field NarrateInningRecap{17030};
+inline constexpr I16Field NarratePregame{17032};
+inline constexpr I16Field NarratePostgame{17034};
+inline constexpr I16Field AlertOpponentLineupReady{28138};
+inline constexpr U8Field BoxBattingExtraBases{14950};
+inline constexpr U8Field BoxBattingKAndWalks{14936};
+inline constexpr U8Field BoxBattingFielding{14935};
+inline constexpr U8Field BoxBattingAverage{14934};
+inline constexpr U8Field BoxBattingLOB{17102};
+inline constexpr U8Field BoxBattingOPS{17345};
+inline constexpr U8Field BoxPitchingHomeRuns{14939};
+inline constexpr U8Field BoxPitchingERA{14938};
+inline constexpr U8Field BoxPitchingBallStrike{16696};
+inline constexpr U8Field BoxEpcStuffReport{16694};
+inline constexpr U8Field BoxBatterRBITotals{14944};
+inline constexpr U8Field BoxOutfieldAssists{14945};
+inline constexpr U8Field BoxBatterLOBSummary{14943};
+inline constexpr U8Field BoxStealsOff{14942};
+inline constexpr U8Field BoxHomeRunsOff{14941};
+inline constexpr U8Field BoxSubDescriptions{14940};
+inline constexpr U8Field BoxStarterGameScore{16839};
+inline constexpr U8Field BoxIntentionalWalksOff{17048};
+inline constexpr U8Field BoxGreatPlays{17079};
+inline constexpr U8Field BoxPickoffs{17405};
+inline constexpr U8Field HomeRunDistanceInBox{16719};
+inline constexpr U8Field HomeRunDistanceInScoresheet{16720};
+inline constexpr U8Field HomeRunDistanceInPlayByPlayReport{16721};
+inline constexpr U8Field BoxDisplayStyle{17051};
+inline constexpr U8Field BoxColorScheme{17176};
+inline constexpr U8Field BoxReportOutputMode{26679};
+inline constexpr I32ArrayField ReportColors{14909, 4};
+inline constexpr U8Field ReverseDivisionOrder{17407};
+inline constexpr U8Field HighlightDivisionLeaders{17138};
+inline constexpr U8Field HighlightLeagueLeaders{17144};
+inline constexpr I16Field OpeningFontSize{16780};
+inline constexpr U8ArrayField PostPlayOutcomeIcons{26689, 8};
+inline constexpr U8ArrayField PostPlayCardEvents{27964, 9};
+inline constexpr U8Field PostPlayCardCloseDelay{27963};
+inline constexpr U8Field MatchupAnalysisDisplay{27851};
+inline constexpr U8Field RunEstimateStartInning{27853};
+}  // namespace setting
+
+std::uint8_t Get(const SettingsRecord& r, U8ArrayField f, std::size_t index);
+void Set(SettingsRecord& r, U8ArrayField f, std::size_t index, std::uint8_t v);
+std::int32_t Get(const SettingsRecord& r, I32ArrayField f, std::size_t index);
+void Set(SettingsRecord& r, I32ArrayField f, std::size_t index, std::int32_t v);
+
+// The fields by name, for the preferences window's bindings and its saving.
+enum class PreferenceKind : std::uint8_t { Byte, Int16, Int32, Text };
+struct PreferenceField {
+  const char* name;
+  std::size_t at;
+  PreferenceKind kind;
+  std::size_t count;  // elements of an array, characters of a text, else 1
+};
+const std::vector<PreferenceField>& GamePreferenceFields();
+const PreferenceField* FindGamePreferenceField(const std::string& name);
+// A number field's element (0 for a single field); 0 for a text or a bad index.
+std::int32_t GamePreferenceValue(const SettingsRecord& r, const PreferenceField& f, std::size_t element = 0);
+void SetGamePreferenceValue(SettingsRecord& r, const PreferenceField& f, std::size_t element, std::int32_t v);
+
+// Readers of the game.
 // "Limit Video Extras (foul balls, mound trips, fights, etc.)".
 bool LimitVideoExtrasOn(Program& p);
 // "Computer Base Coach": the computer answers every base-coach question, also those
 // of a side a person manages.
 bool ComputerBaseCoachOn(Program& p);
+// The whole record, for the screen's routines.
+const SettingsRecord& GamePreferences(Program& p);
 
 }  // namespace bb

@@ -12,6 +12,9 @@ void SendBatterPlayoffStats(Program& p);
 void SendPitcher(Program& p);
 void SendPitcherPlayoffStats(Program& p);
 void SendUpdate(Program& p);
+// The joining computer sends its completed play call (PlayCallText with its
+// defensive settings) to the host.
+void SendPlayCall(Program& p);
 // Sends the current matchup's chances to the other computer (nothing on the client).
 void SendChanceGrid(Program& p);
 

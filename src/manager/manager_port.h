@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -18,6 +19,16 @@ class ManagerPort {
   // A human-managed side's lineup and batting order before the game, once both
   // starters are known.
   virtual void ChooseLineup(Program& p, int side);
+  // The play calls of a person's side that need a further choice. `choices` are the
+  // texts offered; the answer is the 1-based choice, 0 when the person cancels.
+  // Which runners go when two or more are on base ("Stealing Bases").
+  virtual int ChooseSteal(Program& p, const std::vector<std::string>& choices);
+  // Which occupied base a pickoff throw goes to ("Choose Pickoff Base").
+  virtual int ChoosePickoffBase(Program& p, const std::vector<std::string>& choices);
+  // The kind of squeeze: "SUICIDE", "SAFETY", or "NONE" to cancel the call.
+  virtual std::string ChooseSqueezeKind(Program& p);
+  // "Please Confirm: Intentional Walk?"
+  virtual bool ConfirmIntentionalWalk(Program& /*p*/) { return true; }
   // Whether a human opponent allows the computer's change `question` names.
   virtual bool AllowComputerChange(Program& /*p*/, int /*side*/, const std::string& /*question*/) { return true; }
 };

@@ -11,5 +11,6 @@ void SendPitcher(Program&) {}
 void SendPitcherPlayoffStats(Program&) {}
 void SendUpdate(Program&) {}
 void SendChanceGrid(Program&) {}
+void SendPlayCall(Program&) {}
 
 }  // namespace bb

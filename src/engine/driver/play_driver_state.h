@@ -68,6 +68,8 @@ struct PlayDriverState {
   int BallsBeforePitch = 0, StrikesBeforePitch = 0;
   int RunnerBase = 0;  // the base the current substitution or injury concerns
   std::string PlayCallSide = "DEFENSE";
+  // The pending play call's text ("1 Pitch", "5 Steal-13", ...), set by its caller.
+  std::string PlayCallText;
   // The lineups as the announcements last left them (not valid: announce).
   LineupAnnouncementKey LineupAnnounced;
   std::array<Flag, kSides + 1> ZoomSavedManagerKinds{};
@@ -79,6 +81,8 @@ struct PlayDriverState {
   std::string SqueezeCall;       // "SUICIDE" or "SAFETY"
   Flag HitAndRunOn = "N";
   Flag RunAndHitOn = "N";
+  int PickoffBase = 0;  // base of a pickoff the defence called (0 none)
+  int NoThrowOn = 0;    // 1: the catcher will not throw on a steal
   Flag BattingManagerKind = "C";
   Flag FieldingManagerKind = "C";
   int DelayedDoubleSteal = 0;

@@ -7,11 +7,16 @@
 
 namespace bb {
 
+class GameScreenModel;
+
 class GameView {
  public:
   virtual ~GameView() = default;
   // The view is shown (a game screen is up); headless play has no screen.
   virtual bool Shown() const { return false; }
+  // The game screen's display list, which the screen routines write; null without
+  // a screen, and then nothing is drawn.
+  virtual GameScreenModel* Screen() { return nullptr; }
 
   // A new game is being set up: the screen returns to its look before a game
   // (card picture, caption, infield label, box-score command, lists, labels,

@@ -1,0 +1,198 @@
+#include "game/field_canvas_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "game/generic_figures_qt.h"
+#include "game/wmf_image_qt.h"
+#include "platform/text_encoding.h"
+
+namespace bb {
+namespace {
+
+QColor ColorOf(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QRect PixelRect(const TwipRect& r) {
+  return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
+}
+
+QString ScreenText(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+
+QFont FontOf(const FontSpec& spec) {
+  QFont font(QString::fromStdString(spec.family));
+  font.setPointSizeF(spec.points > 0 ? spec.points : 8);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  return font;
+}
+
+int AlignOf(TextAlign a) {
+  switch (a) {
+    case TextAlign::Right: return Qt::AlignRight | Qt::AlignTop;
+    case TextAlign::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case TextAlign::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void DrawShape(QPainter& g, const QRect& r, ShapeStyle style) {
+  switch (style) {
+    case ShapeStyle::Rectangle: g.drawRect(r); break;
+    case ShapeStyle::RoundedRectangle: g.drawRoundedRect(r, r.width() / 8.0, r.height() / 8.0); break;
+    case ShapeStyle::Oval: g.drawEllipse(r); break;
+    case ShapeStyle::Circle: {
+      int d = std::min(r.width(), r.height());
+      g.drawEllipse(QRect(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+FieldCanvasWidget::FieldCanvasWidget(GameScreenModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+const DisplayItem* FieldCanvasWidget::ItemAt(QPoint pixel) const {
+  return model_.HitTest(PixelsToTwips(pixel.x()), PixelsToTwips(pixel.y()));
+}
+
+QImage FieldCanvasWidget::Render() const {
+  QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(palette().color(QPalette::Window));
+  QPainter g(&image);
+  Paint(g);
+  return image;
+}
+
+void FieldCanvasWidget::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  Paint(g);
+}
+
+void FieldCanvasWidget::Paint(QPainter& g) const {
+  g.setRenderHint(QPainter::Antialiasing);
+  for (const DisplayItem* item : model_.PaintOrder()) {
+    if (item->visible && item->kind != ItemKind::Control) PaintItem(g, *item);
+  }
+}
+
+const QImage& FieldCanvasWidget::FileImage(const std::string& file) const {
+  auto it = files_.find(file);
+  if (it == files_.end()) {
+    std::string upper = file.size() >= 4 ? file.substr(file.size() - 4) : file;
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    QImage image = upper == ".WMF" ? LoadWmfImage(file) : QImage(QString::fromStdString(file));
+    it = files_.emplace(file, std::move(image)).first;
+  }
+  return it->second;
+}
+
+void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
+  QRect r = PixelRect(item.rect);
+  g.save();
+  switch (item.kind) {
+    case ItemKind::Shape: {
+      g.setPen(item.borderWidth > 0 ? QPen(ColorOf(item.borderColor), item.borderWidth) : QPen(Qt::NoPen));
+      g.setBrush(item.filled ? QBrush(ColorOf(item.backColor)) : QBrush(Qt::NoBrush));
+      DrawShape(g, r, item.shape);
+      break;
+    }
+    case ItemKind::Line:
+      g.setPen(QPen(ColorOf(item.foreColor), std::max(1, item.borderWidth)));
+      g.drawLine(r.topLeft(), r.bottomRight());
+      break;
+    case ItemKind::Picture: {
+      const QImage* image = nullptr;
+      if (item.picture.kind == PictureSource::Kind::File) image = &FileImage(item.picture.file);
+      else if (item.picture.kind == PictureSource::Kind::Generic) image = &GenericFigure(item.picture.generic, item.picture.mirrored);
+      if (image != nullptr && !image->isNull()) {
+        QImage shown = item.picture.kind == PictureSource::Kind::File && item.picture.mirrored ? image->mirrored(true, false) : *image;
+        g.drawImage(r, shown);
+      }
+      if (item.borderWidth > 0) {
+        g.setPen(QPen(ColorOf(item.borderColor), item.borderWidth));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(r);
+      }
+      break;
+    }
+    case ItemKind::Text: {
+      if (item.backOpaque) g.fillRect(r, ColorOf(item.backColor));
+      if (item.borderWidth > 0) {
+        g.setPen(QPen(ColorOf(item.borderColor), item.borderWidth));
+        g.drawRect(r);
+      }
+      g.setFont(FontOf(item.font));
+      g.setPen(ColorOf(item.foreColor));
+      int flags = AlignOf(item.align) | (item.wordWrap ? Qt::TextWordWrap : 0);
+      g.drawText(r, flags, ScreenText(item.caption));
+      break;
+    }
+    case ItemKind::TextTable: {
+      if (item.backOpaque) g.fillRect(r, ColorOf(item.backColor));
+      g.setFont(FontOf(item.font));
+      g.setPen(ColorOf(item.foreColor));
+      int rowHeight = TwipsToPixels(model_.Measure().HeightTwips(item.font));
+      int y = r.top();
+      for (const auto& row : item.cells) {
+        int x = r.left();
+        for (std::size_t c = 0; c < row.size(); ++c) {
+          int w = c < item.columnWidths.size() ? TwipsToPixels(item.columnWidths[c]) : r.width() / static_cast<int>(row.size());
+          g.drawText(QRect(x, y, w, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, ScreenText(row[c]));
+          x += w;
+        }
+        y += rowHeight;
+      }
+      if (item.borderWidth > 0) {
+        g.setPen(QPen(ColorOf(item.borderColor), item.borderWidth));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(r);
+      }
+      break;
+    }
+    case ItemKind::Control: break;
+  }
+  g.restore();
+}
+
+void FieldCanvasWidget::mousePressEvent(QMouseEvent* event) {
+  const DisplayItem* item = ItemAt(event->position().toPoint());
+  if (item != nullptr && onClick) onClick(item->id);
+}
+
+void FieldCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+  const DisplayItem* item = ItemAt(event->position().toPoint());
+  ItemId id = item != nullptr ? item->id : ItemId{};
+  if (id == hovered_) return;
+  hovered_ = id;
+  if (item == nullptr) return;
+  if (!item->tip.empty()) QToolTip::showText(event->globalPosition().toPoint(), ScreenText(item->tip), this);
+  if (onHover) onHover(item->id);
+}
+
+void FieldCanvasWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  model_.SetCanvas(PixelsToTwips(width()), PixelsToTwips(height()));
+}
+
+}  // namespace bb
+
+#include <QFontMetrics>
+
+namespace bb {
+
+int QtTextMeasure::WidthTwips(const std::string& text, const FontSpec& font) const {
+  QFontMetrics metrics(FontOf(font));
+  return PixelsToTwips(metrics.horizontalAdvance(ScreenText(text)));
+}
+
+int QtTextMeasure::HeightTwips(const FontSpec& font) const {
+  QFontMetrics metrics(FontOf(font));
+  return PixelsToTwips(metrics.height());
+}
+
+}  // namespace bb

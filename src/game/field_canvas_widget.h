@@ -1,0 +1,57 @@
+// The one canvas of the game screen: paints the display list by z, scaled from
+// twips to pixels, and tells which item a click or a hover lands on. Real controls
+// (buttons, check boxes) are widgets of their own over it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "game/game_screen_model.h"
+
+namespace bb {
+
+class FieldCanvasWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FieldCanvasWidget(GameScreenModel& model, QWidget* parent = nullptr);
+
+  // What a click or a hover over an item calls (the item's name and index).
+  std::function<void(const ItemId&)> onClick;
+  std::function<void(const ItemId&)> onHover;
+
+  // The item under a pixel of the canvas, or null.
+  const DisplayItem* ItemAt(QPoint pixel) const;
+  // Paints the list into an image of the canvas's size (what paintEvent shows).
+  QImage Render() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Paint(QPainter& g) const;
+  void PaintItem(QPainter& g, const DisplayItem& item) const;
+  const QImage& FileImage(const std::string& file) const;
+
+  GameScreenModel& model_;
+  ItemId hovered_;
+  mutable std::map<std::string, QImage> files_;
+};
+
+}  // namespace bb
+
+namespace bb {
+
+// Measures with the screen's fonts, in twips.
+class QtTextMeasure : public TextMeasure {
+ public:
+  int WidthTwips(const std::string& text, const FontSpec& font) const override;
+  int HeightTwips(const FontSpec& font) const override;
+};
+
+}  // namespace bb

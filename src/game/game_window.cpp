@@ -1,0 +1,240 @@
+#include "game/game_window.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "engine/driver/play_driver.h"
+#include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "game/field_canvas_widget.h"
+#include "game/generic_figures_qt.h"
+#include "platform/prompt.h"
+#include "platform/text_encoding.h"
+#include "program/program.h"
+
+namespace bb {
+
+// The window as the engine's view of the game: its display list is the screen the
+// engine's routines write.
+class GameWindowView : public GameView {
+ public:
+  GameWindowView(Program& p, GameWindow& window) : p_(p), window_(window) {}
+  bool Shown() const override { return window_.isVisible(); }
+  GameScreenModel* Screen() override { return &window_.Model(); }
+  void ShowNotice(const std::string& text) override { p_.Prompt().Message(Cp1252ToUtf8(text), "Varnix! PC Baseball "); }
+
+ private:
+  Program& p_;
+  GameWindow& window_;
+};
+
+namespace {
+
+QString Caption(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+
+void AddEntries(QMenu* menu, const std::vector<MenuModelEntry>& entries) {
+  for (const MenuModelEntry& e : entries) {
+    if (e.separatorBefore) menu->addSeparator();
+    if (!e.items.empty()) {
+      QMenu* sub = menu->addMenu(Caption(e.caption));
+      sub->setObjectName(QString::fromStdString(e.name));
+      AddEntries(sub, e.items);
+      continue;
+    }
+    QAction* action = menu->addAction(Caption(e.caption));
+    action->setObjectName(QString::fromStdString(e.index >= 0 ? e.name + "(" + std::to_string(e.index) + ")" : e.name));
+    action->setCheckable(e.checked);
+    action->setChecked(e.checked);
+    action->setEnabled(e.enabled);
+  }
+}
+
+struct ControlSpec {
+  const char* name;
+  const char* caption;
+  bool check;
+};
+
+constexpr ControlSpec kControls[] = {
+    {"BoxCommand", "B", false},          {"ReplayCommand", "R", false}, {"VideoReplayCommand", "V", false},
+    {"QuickPitchHitCommand", "Q", false}, {"CpuCommand", "C", false},    {"NoThrowCheck", "No Throw", true},
+    {"SpectatorPauseCommand", "Pause", false},
+};
+
+}  // namespace
+
+GameWindow::GameWindow(Program& p, QWidget* parent)
+    : QMainWindow(parent), p_(p), model_(std::make_unique<QtTextMeasure>()) {
+  setWindowTitle("Varnix! PC Baseball ");
+  PrepareGenericFigures();
+  canvas_ = new FieldCanvasWidget(model_, this);
+  canvas_->setObjectName("GameCanvas");
+  setCentralWidget(canvas_);
+  canvas_->onClick = [this](const ItemId& id) {
+    if (onItemClick) onItemClick(id);
+  };
+  canvas_->onHover = [this](const ItemId& id) {
+    if (onItemHover) onItemHover(id);
+  };
+  BuildControls();
+  RebuildMenus();
+  auto view = std::make_unique<GameWindowView>(p_, *this);
+  view_ = view.get();
+  p_.SetView(std::move(view));
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+GameWindow::~GameWindow() {
+  // The engine shows nothing once the window is gone.
+  p_.SetView(std::make_unique<GameView>());
+}
+
+void GameWindow::BuildControls() {
+  for (int n = 1; n <= 8; ++n) {
+    auto* button = new QPushButton(canvas_);
+    button->setObjectName(QString("Command2_%1").arg(n));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, [this, n] { CallNumber(n); });
+    controls_[ItemId{"Command2", n}] = button;
+    DisplayItem& item = model_.Item("Command2", n, ItemKind::Control);
+    item.visible = false;
+  }
+  for (const ControlSpec& spec : kControls) {
+    QAbstractButton* control = spec.check ? static_cast<QAbstractButton*>(new QCheckBox(spec.caption, canvas_))
+                                          : new QPushButton(spec.caption, canvas_);
+    control->setObjectName(spec.name);
+    control->setFocusPolicy(Qt::NoFocus);
+    controls_[ItemId{spec.name, 0}] = control;
+    DisplayItem& item = model_.Item(spec.name, 0, ItemKind::Control);
+    item.caption = spec.caption;
+    item.visible = false;
+  }
+  connect(Control("QuickPitchHitCommand"), &QAbstractButton::clicked, this, [this] { QuickPitchHit(); });
+  connect(Control("SpectatorPauseCommand"), &QAbstractButton::clicked, this, [this] {
+    GameState& g = *p_.game;
+    g.SpectatorPaused = g.SpectatorPaused == "Y" ? "N" : "Y";
+    if (g.SpectatorPaused == "N") PlayOnForTheComputer();
+  });
+  ShowModel();
+}
+
+QAbstractButton* GameWindow::Control(const std::string& name, int index) const {
+  auto it = controls_.find(ItemId{name, index});
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void GameWindow::RebuildMenus() {
+  menus_ = BuildGameMenus(p_);
+  menuBar()->clear();
+  for (const MenuModelEntry& top : menus_.menus) {
+    QMenu* menu = menuBar()->addMenu(Caption(top.caption));
+    menu->setObjectName(QString::fromStdString(top.name));
+    menu->setEnabled(top.enabled && !top.items.empty());
+    AddEntries(menu, top.items);
+  }
+}
+
+void GameWindow::ShowModel() {
+  for (auto& [id, control] : controls_) {
+    const DisplayItem* item = model_.Find(id.name, id.index);
+    bool placed = item != nullptr && item->visible && item->rect.width > 0 && item->rect.height > 0;
+    control->setVisible(placed);
+    if (!placed) continue;
+    control->setGeometry(TwipsToPixels(item->rect.left), TwipsToPixels(item->rect.top), TwipsToPixels(item->rect.width),
+                         TwipsToPixels(item->rect.height));
+    control->setText(Caption(item->caption));
+    control->setToolTip(Caption(item->tip));
+    control->setEnabled(item->enabled && !pending_);
+  }
+  canvas_->update();
+}
+
+void GameWindow::CallNumber(int n) {
+  if (pending_) {
+    p_.Prompt().Beep();
+    return;
+  }
+  std::string call;
+  for (const std::string& entry : model_.playCall.PlayList) {
+    if (!entry.empty() && entry[0] == static_cast<char>('0' + n)) {
+      call = entry;
+      break;
+    }
+  }
+  if (call.empty()) {
+    p_.Prompt().Beep();
+    return;
+  }
+  auto* noThrow = qobject_cast<QCheckBox*>(Control("NoThrowCheck"));
+  bool noThrowChecked = noThrow != nullptr && !noThrow->isHidden() && noThrow->isChecked();
+  // The box is emptied as the call is made; the engine fills it for the next call.
+  model_.playCall.PlayList.clear();
+  model_.Item("QuickPitchHitCommand", 0, ItemKind::Control).enabled = false;
+  Dispatch(MakePlayCall(p_, call, noThrowChecked));
+}
+
+void GameWindow::QuickPitchHit() {
+  const DisplayItem* quick = model_.Find("QuickPitchHitCommand");
+  if (pending_ || quick == nullptr || !quick->enabled) {
+    p_.Prompt().Beep();
+    return;
+  }
+  model_.playCall.PlayList.clear();
+  Dispatch(MakeQuickPitchHitCall(p_));
+}
+
+void GameWindow::Dispatch(PlayCallOutcome outcome) {
+  if (outcome == PlayCallOutcome::RunPitch) {
+    pending_ = true;
+    model_.playCall.CallPending = true;
+    QTimer::singleShot(0, this, [this] { RunPendingPlay(); });
+  }
+  ShowModel();
+}
+
+void GameWindow::RunPendingPlay() {
+  if (!pending_) return;
+  PlayNextPlay(p_);
+  pending_ = false;
+  model_.playCall.CallPending = false;
+  ShowModel();
+  PlayOnForTheComputer();
+}
+
+void GameWindow::PlayOnForTheComputer() {
+  if (pending_ || p_.game->SpectatorPaused == "Y") return;
+  Dispatch(ComputerCall(p_));
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  int key = event->key();
+  if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+    CallNumber(key - Qt::Key_0);
+    return;
+  }
+  if (key == Qt::Key_Q) {
+    QuickPitchHit();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
+  GameWindow* window = parent != nullptr ? parent->findChild<GameWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (window == nullptr) {
+    window = new GameWindow(p, parent);
+    window->setWindowFlag(Qt::Window);
+    window->resize(960, 720);
+  }
+  window->show();
+  window->raise();
+  return window;
+}
+
+}  // namespace bb

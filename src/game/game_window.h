@@ -1,0 +1,79 @@
+// The game window ("Varnix! PC Baseball "): the one window on which a game is
+// watched and managed. Everything on it is one display list painted by one canvas;
+// only the real controls of the play-call box are widgets, placed at their items.
+// A person's play call goes to the engine; when the engine answers "run the pitch"
+// the window plays it on its next turn of the event loop, one play at a time, and
+// plays on by itself while the computer has the call.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "game/game_menus.h"
+#include "game/game_screen_model.h"
+#include "game/play_call.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QPushButton;
+
+namespace bb {
+
+struct Program;
+class FieldCanvasWidget;
+class GameWindowView;
+
+class GameWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit GameWindow(Program& p, QWidget* parent = nullptr);
+  ~GameWindow() override;
+
+  GameScreenModel& Model() { return model_; }
+  FieldCanvasWidget* Canvas() const { return canvas_; }
+  const MenuModel& Menus() const { return menus_; }
+  // The real control of that item (`Command2` 1..8, "BoxCommand", "ReplayCommand",
+  // "VideoReplayCommand", "QuickPitchHitCommand", "CpuCommand", "NoThrowCheck",
+  // "SpectatorPauseCommand"); null for another name.
+  QAbstractButton* Control(const std::string& name, int index = 0) const;
+  // A play is waiting for its turn of the event loop.
+  bool PlayPending() const { return pending_; }
+
+  // The call of button or key n: the play list's call that begins with n. Refused
+  // with a beep while a play is pending or when the list has no such call.
+  void CallNumber(int n);
+  // The quick pitch-and-hit command (the key Q).
+  void QuickPitchHit();
+  // Places, captions and enables the real controls from their items, and repaints.
+  void ShowModel();
+  // Builds the menu bar again from the engine's menus.
+  void RebuildMenus();
+  // What a click or hover on an item of the canvas does (tests call these directly).
+  std::function<void(const ItemId&)> onItemClick;
+  std::function<void(const ItemId&)> onItemHover;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+  void Dispatch(PlayCallOutcome outcome);
+  void RunPendingPlay();
+  void PlayOnForTheComputer();
+
+  Program& p_;
+  GameScreenModel model_;
+  GameWindowView* view_ = nullptr;  // owned by the Program while the window lives
+  FieldCanvasWidget* canvas_ = nullptr;
+  MenuModel menus_;
+  std::map<ItemId, QAbstractButton*> controls_;
+  bool pending_ = false;
+};
+
+// Shows the game window over `parent`, modeless. The window is made the first time
+// and afterwards only hidden and shown again, so it keeps its display list.
+GameWindow* OpenGameWindow(Program& p, QWidget* parent);
+
+}  // namespace bb

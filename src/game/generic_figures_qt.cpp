@@ -1,0 +1,204 @@
+#include "game/generic_figures_qt.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <map>
+#include <utility>
+
+#include "game/picture_files.h"
+
+namespace bb {
+namespace {
+
+constexpr int kFigureWidth = 120;
+constexpr int kFigureHeight = 180;
+
+QImage BlankFigure() {
+  QImage image(kFigureWidth, kFigureHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(200, 210, 220));
+  return image;
+}
+
+// The body every role shares: head, trunk and legs, standing or crouched.
+void DrawBody(QPainter& g, bool crouched) {
+  QColor ink(40, 48, 60);
+  g.setPen(Qt::NoPen);
+  g.setBrush(ink);
+  int headY = crouched ? 62 : 30;
+  g.drawEllipse(QPoint(60, headY), 17, 19);
+  QPainterPath trunk;
+  if (crouched) {
+    trunk.moveTo(36, 84);
+    trunk.lineTo(84, 84);
+    trunk.lineTo(92, 128);
+    trunk.lineTo(28, 128);
+  } else {
+    trunk.moveTo(38, 52);
+    trunk.lineTo(82, 52);
+    trunk.lineTo(88, 110);
+    trunk.lineTo(32, 110);
+  }
+  trunk.closeSubpath();
+  g.drawPath(trunk);
+  g.setPen(QPen(ink, 14, Qt::SolidLine, Qt::RoundCap));
+  if (crouched) {
+    g.drawLine(40, 126, 24, 150);
+    g.drawLine(24, 150, 34, 176);
+    g.drawLine(80, 126, 96, 150);
+    g.drawLine(96, 150, 86, 176);
+  } else {
+    g.drawLine(46, 108, 38, 176);
+    g.drawLine(74, 108, 84, 176);
+  }
+}
+
+void Arm(QPainter& g, QPoint from, QPoint to) {
+  g.setPen(QPen(QColor(40, 48, 60), 11, Qt::SolidLine, Qt::RoundCap));
+  g.drawLine(from, to);
+}
+
+void Glove(QPainter& g, QPoint at, int size) {
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(120, 72, 36));
+  g.drawEllipse(at, size, size);
+}
+
+QImage DrawRole(GenericRole role) {
+  QImage image = BlankFigure();
+  QPainter g(&image);
+  g.setRenderHint(QPainter::Antialiasing);
+  bool crouched = role == GenericRole::Catcher;
+  DrawBody(g, crouched);
+  switch (role) {
+    case GenericRole::BaseRunner:
+      Arm(g, {80, 60}, {108, 84});
+      Arm(g, {40, 60}, {14, 40});
+      break;
+    case GenericRole::Batter:
+      Arm(g, {78, 58}, {92, 36});
+      g.setPen(QPen(QColor(150, 100, 50), 7, Qt::SolidLine, Qt::RoundCap));
+      g.drawLine(92, 36, 60, 2);
+      break;
+    case GenericRole::Pitcher:
+      Arm(g, {80, 56}, {104, 14});
+      Arm(g, {40, 58}, {18, 86});
+      Glove(g, {16, 90}, 9);
+      break;
+    case GenericRole::Catcher:
+      g.setPen(QPen(QColor(230, 230, 230), 3));
+      g.drawLine(48, 58, 72, 58);
+      g.drawLine(48, 66, 72, 66);
+      Arm(g, {82, 92}, {104, 90});
+      Glove(g, {108, 90}, 13);
+      break;
+    case GenericRole::FirstBaseman:
+      Arm(g, {82, 60}, {106, 60});
+      Glove(g, {108, 60}, 14);
+      break;
+    case GenericRole::Fielder:
+      Arm(g, {82, 62}, {100, 96});
+      Glove(g, {100, 100}, 10);
+      break;
+    case GenericRole::Outfielder:
+      Arm(g, {82, 56}, {100, 18});
+      Glove(g, {100, 14}, 11);
+      break;
+  }
+  return image;
+}
+
+QImage DrawWeather(int n) {
+  QImage image(96, 96, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter g(&image);
+  g.setRenderHint(QPainter::Antialiasing);
+  auto sun = [&g](QPoint c, int r) {
+    g.setPen(QPen(QColor(240, 180, 20), 4));
+    for (int i = 0; i < 8; ++i) {
+      g.save();
+      g.translate(c);
+      g.rotate(45.0 * i);
+      g.drawLine(r + 4, 0, r + 12, 0);
+      g.restore();
+    }
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(250, 200, 30));
+    g.drawEllipse(c, r, r);
+  };
+  auto cloud = [&g](QColor c, int dy) {
+    g.setPen(Qt::NoPen);
+    g.setBrush(c);
+    g.drawEllipse(QPoint(36, 52 + dy), 18, 15);
+    g.drawEllipse(QPoint(56, 44 + dy), 22, 20);
+    g.drawRoundedRect(18, 50 + dy, 62, 20, 10, 10);
+  };
+  auto drops = [&g](QColor c, bool flakes) {
+    g.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
+    for (int x = 28; x <= 68; x += 14) {
+      if (flakes) g.drawPoint(x, 84), g.drawPoint(x + 5, 90);
+      else g.drawLine(x, 78, x - 5, 90);
+    }
+  };
+  switch (n) {
+    case 1: sun({48, 48}, 20); break;                                  // clear
+    case 2: sun({34, 34}, 15); cloud(QColor(225, 225, 230), 6); break;  // partly cloudy
+    case 3: cloud(QColor(170, 175, 185), 0); break;                     // cloudy
+    case 4: cloud(QColor(150, 155, 165), -8); drops(QColor(40, 90, 220), false); break;  // rain
+    case 5:                                                             // thunderstorm
+      cloud(QColor(95, 100, 110), -8);
+      g.setPen(Qt::NoPen);
+      g.setBrush(QColor(250, 220, 40));
+      g.drawPolygon(QPolygon({QPoint(50, 66), QPoint(40, 84), QPoint(50, 82), QPoint(44, 96), QPoint(60, 76),
+                              QPoint(50, 78), QPoint(56, 66)}));
+      break;
+    case 6: cloud(QColor(190, 195, 205), -8); drops(QColor(250, 250, 255), true); break;  // snow
+    case 7:                                                             // fog
+      g.setPen(QPen(QColor(170, 175, 185), 6, Qt::SolidLine, Qt::RoundCap));
+      for (int y = 30; y <= 70; y += 13) g.drawLine(16, y, 80, y);
+      break;
+    default:                                                            // night
+      g.setPen(Qt::NoPen);
+      g.setBrush(QColor(235, 230, 170));
+      g.drawEllipse(QPoint(48, 48), 24, 24);
+      g.setBrush(QColor(25, 30, 60));
+      g.drawEllipse(QPoint(60, 40), 20, 20);
+      break;
+  }
+  return image;
+}
+
+using Cache = std::map<std::pair<std::string, bool>, QImage>;
+
+Cache& Figures() {
+  static Cache cache;
+  return cache;
+}
+
+}  // namespace
+
+void PrepareGenericFigures() {
+  Cache& cache = Figures();
+  if (!cache.empty()) return;
+  const GenericRole roles[] = {GenericRole::BaseRunner, GenericRole::Batter,  GenericRole::Pitcher,
+                               GenericRole::Catcher,    GenericRole::FirstBaseman, GenericRole::Fielder,
+                               GenericRole::Outfielder};
+  for (GenericRole role : roles) {
+    QImage right = DrawRole(role);
+    cache[{GenericRoleName(role), false}] = right;
+    cache[{GenericRoleName(role), true}] = right.mirrored(true, false);
+  }
+  for (int n = 1; n <= 8; ++n) {
+    QImage icon = DrawWeather(n);
+    cache[{WeatherIconName(n), false}] = icon;
+    cache[{WeatherIconName(n), true}] = icon;
+  }
+}
+
+const QImage& GenericFigure(const std::string& name, bool mirrored) {
+  PrepareGenericFigures();
+  static const QImage none;
+  auto it = Figures().find({name, mirrored});
+  return it == Figures().end() ? none : it->second;
+}
+
+}  // namespace bb

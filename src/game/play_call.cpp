@@ -1,0 +1,375 @@
+#include "game/play_call.h"
+
+#include <array>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "game/play_presentation.h"
+#include "league/internet_messages.h"
+#include "manager/manager_port.h"
+#include "platform/bytes.h"
+#include "program/program.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+namespace {
+
+bool InternetGame(const Program& p) {
+  return IsYes(p.session.InternetHostFlag) || IsYes(p.session.InternetClientFlag);
+}
+
+std::string UpperCase(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+bool TwoOrMoreOnBase(const std::string& bases) { return bases.size() >= 2; }
+
+// A steal choice of the dialog: its text and the bases whose runners go.
+struct StealChoice {
+  const char* bases;
+  const char* text;
+  std::array<int, 4> going;  // by base 1..3
+  bool delayed;
+};
+
+constexpr StealChoice kStealChoices[] = {
+    {"12", " 3rd only", {0, 0, 1, 0}, false},
+    {"12", " 2nd and 3rd", {0, 1, 1, 0}, false},
+    {"13", " 2nd only", {0, 1, 0, 0}, false},
+    {"13", " 2nd and Home(delay)", {0, 1, 0, 1}, true},
+    {"13", " Home only", {0, 0, 0, 1}, false},
+    {"23", " Home only", {0, 0, 0, 1}, false},
+    {"23", " 3rd and Home", {0, 0, 1, 1}, false},
+    {"123", " Home only", {0, 0, 0, 1}, false},
+    {"123", " 3rd and Home", {0, 0, 1, 1}, false},
+    {"123", " 2nd, 3rd, and Home", {0, 1, 1, 1}, false},
+};
+
+// The `n`th (1-based) steal choice offered for `bases`; null when there is none.
+const StealChoice* StealChoiceAt(const std::string& bases, int n) {
+  int seen = 0;
+  for (const StealChoice& c : kStealChoices) {
+    if (bases == c.bases && ++seen == n) return &c;
+  }
+  return nullptr;
+}
+
+void ClearGoing(GameState& g) { g.RunnerGoing = {}; }
+
+// The bases named by the digits of `digits` go.
+void MarkGoingByDigits(GameState& g, const std::string& digits) {
+  for (char c : digits) {
+    if (c >= '1' && c <= '3') g.RunnerGoing[static_cast<std::size_t>(c - '0')] = 1;
+  }
+}
+
+// The "Stealing Bases" dialog, answered by the offence's manager. True when a choice
+// was made.
+bool AskStealChoice(Program& p) {
+  GameState& g = Game(p);
+  g.driver.DelayedDoubleSteal = 0;
+  int n = p.Manager().ChooseSteal(p, StealChoices(g.BasesOccupied));
+  const StealChoice* choice = StealChoiceAt(g.BasesOccupied, n);
+  if (choice == nullptr) return false;
+  g.StealCalled = "Y";
+  for (int base = 1; base <= 3; ++base) {
+    if (choice->going[static_cast<std::size_t>(base)] == 1) g.RunnerGoing[static_cast<std::size_t>(base)] = 1;
+  }
+  if (choice->delayed) g.driver.DelayedDoubleSteal = 1;
+  return true;
+}
+
+// The base a pickoff goes to: the lone runner's, or the defence's choice among the
+// occupied bases (0 when it cancelled).
+int AskPickoffBase(Program& p) {
+  const std::string& bases = Game(p).BasesOccupied;
+  if (bases.size() == 1 && bases[0] >= '1' && bases[0] <= '3') return bases[0] - '0';
+  int n = p.Manager().ChoosePickoffBase(p, PickoffChoices(bases));
+  if (n < 1 || n > static_cast<int>(bases.size())) return 0;
+  return bases[static_cast<std::size_t>(n - 1)] - '0';
+}
+
+bool ComputerManaged(const GameState& g, int side) { return g.SideManagerKind[side] == "C"; }
+
+// The call is handed to the offence: a computer offence makes its own calls as the
+// pitch is played; a person's offence is offered its choices.
+PlayCallOutcome HandToOffence(Program& p) {
+  GameState& g = Game(p);
+  if (ComputerManaged(g, g.BattingSide)) {
+    g.driver.PlayCallSide = "DEFENSE";
+    return PlayCallOutcome::RunPitch;
+  }
+  g.driver.PlayCallSide = "OFFENSE";
+  RefreshPlayBox(p);
+  g.driver.PlayCallSide = "DEFENSE";
+  return PlayCallOutcome::Waiting;
+}
+
+PlayCallOutcome RunPitch(Program& p) {
+  Game(p).driver.PlayCallSide = "DEFENSE";
+  return PlayCallOutcome::RunPitch;
+}
+
+PlayCallOutcome BackToDefence(Program& p) {
+  Game(p).driver.PlayCallSide = "DEFENSE";
+  RefreshPlayBox(p);
+  return PlayCallOutcome::Waiting;
+}
+
+PlayCallOutcome IntentionalWalk(Program& p) {
+  GameState& g = Game(p);
+  bool ask = g.SideManagerKind[g.FieldingSide] == "H" && !InternetGame(p) &&
+             (g.Outs == 2 || g.BasesOccupied.empty() || g.Runners.RunnerOnBase(1) != 0);
+  if (ask && !p.Manager().ConfirmIntentionalWalk(p)) {
+    RefreshPlayBox(p);
+    return PlayCallOutcome::Waiting;
+  }
+  g.driver.NoThrowOn = 0;
+  g.IntentionalWalkOn = "Y";
+  return HandToOffence(p);
+}
+
+PlayCallOutcome Pickoff(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = g.driver;
+  d.NoThrowOn = 0;
+  g.PitchApproach = "PICKOFF";
+  d.PickoffBase = AskPickoffBase(p);
+  if (d.PickoffBase == 0) {
+    g.PitchApproach = "";
+    return BackToDefence(p);
+  }
+  if (ComputerManaged(g, g.BattingSide)) return RunPitch(p);
+  // The call stays with the offence, which plays the pickoff with its next call;
+  // that play ends with the defence calling again.
+  d.PlayCallSide = "OFFENSE";
+  RefreshPlayBox(p);
+  return PlayCallOutcome::Waiting;
+}
+
+PlayCallOutcome NetworkPickoff(Program& p, char base) {
+  GameState& g = Game(p);
+  g.PitchApproach = "PICKOFF";
+  g.driver.PickoffBase = base - '0';
+  g.driver.PlayCallSide = "OFFENSE";
+  RefreshPlayBox(p);
+  return PlayCallOutcome::Waiting;
+}
+
+PlayCallOutcome HitAndRun(Program& p, bool runAndHit) {
+  GameState& g = Game(p);
+  const std::string& bases = g.BasesOccupied;
+  if (bases.empty()) return RunPitch(p);
+  g.driver.HitAndRunOn = runAndHit ? "N" : "Y";
+  if (runAndHit) g.driver.RunAndHitOn = "Y";
+  g.StealCalled = "Y";
+  // With runners on first and third only the runner on first goes.
+  MarkGoingByDigits(g, bases == "13" ? "1" : bases);
+  return RunPitch(p);
+}
+
+PlayCallOutcome Squeeze(Program& p) {
+  GameState& g = Game(p);
+  g.BuntOn = "Y";
+  g.driver.SqueezeOn = "Y";
+  if (g.driver.SqueezeCall == "SUICIDE") {
+    int a = RandomInt(p, 10);
+    int b = RandomInt(p, 10);
+    int c = RandomInt(p, 5);
+    int rating = g.BatterIndex > 0 ? static_cast<int>(SidePlayer(p, g.BattingSide, g.BatterIndex).BuntSacRating) - 100 : 0;
+    if (a == 1 || (c == 1 && rating < b)) {
+      g.StealCalled = "Y";
+      g.RunnerGoing[3] = 1;
+    }
+  }
+  return RunPitch(p);
+}
+
+PlayCallOutcome Steal(Program& p, const std::string& call) {
+  GameState& g = Game(p);
+  const std::string& bases = g.BasesOccupied;
+  g.StealCalled = "N";
+  if (bases.empty()) return RunPitch(p);
+  if (bases.size() == 1) {
+    MarkGoingByDigits(g, bases);
+    g.StealCalled = "Y";
+    return RunPitch(p);
+  }
+  bool hostFielding = IsYes(p.session.InternetHostFlag) && g.InternetLocalSide == g.FieldingSide;
+  if (hostFielding) {
+    // The opponent's offence named its runners after the dash.
+    std::string upper = UpperCase(call);
+    auto dash = upper.find("STEAL-");
+    if (dash != std::string::npos) {
+      g.StealCalled = "Y";
+      MarkGoingByDigits(g, upper.substr(dash + 6));
+    }
+  } else {
+    AskStealChoice(p);
+  }
+  if (!IsYes(g.StealCalled)) {
+    g.driver.PlayCallSide = "DEFENSE";
+    return PlayCallOutcome::Waiting;
+  }
+  return RunPitch(p);
+}
+
+PlayCallOutcome DefencePitch(Program& p, const char* approach, bool noThrowChecked) {
+  GameState& g = Game(p);
+  g.PitchApproach = approach;
+  g.driver.NoThrowOn = noThrowChecked ? 1 : 0;
+  return HandToOffence(p);
+}
+
+bool IsStealCall(const std::string& call) {
+  static const char* const kCalls[] = {"5 Steal",    "5 Steal-1",  "5 Steal-2",  "5 Steal-3",
+                                       "5 Steal-12", "5 Steal-13", "5 Steal-23", "5 Steal-123"};
+  for (const char* c : kCalls) {
+    if (call == c) return true;
+  }
+  return false;
+}
+
+// The joining computer of an internet game completes the call and sends it to the
+// host, which plays the pitch.
+PlayCallOutcome JoiningComputerCall(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = g.driver;
+  g.PitchApproach = "NORMAL";
+  g.play.PickoffThrowCalled = "N";
+  g.StealCalled = g.IntentionalWalkOn = g.BuntOn = "N";
+  ClearGoing(g);
+  d.NoThrowOn = 0;
+  g.TakeSign = 0;
+  std::string& call = d.PlayCallText;
+  if (call == "5 Steal" && TwoOrMoreOnBase(g.BasesOccupied)) {
+    ClearGoing(g);
+    g.StealCalled = "N";
+    std::string chosen;
+    if (AskStealChoice(p)) {
+      for (int base = 1; base <= 3; ++base) {
+        if (g.RunnerGoing[static_cast<std::size_t>(base)] == 1) chosen += static_cast<char>('0' + base);
+      }
+    }
+    call = chosen.empty() ? std::string() : "5 Steal-" + chosen;
+  }
+  if (call == "5 PickOff") {
+    g.PitchApproach = "PICKOFF";
+    d.PickoffBase = AskPickoffBase(p);
+    if (d.PickoffBase == 0) {
+      g.PitchApproach = "";
+      return BackToDefence(p);
+    }
+    call = "5 PickOff-" + std::to_string(d.PickoffBase);
+  }
+  if (call.empty()) return PlayCallOutcome::Waiting;
+  SendPlayCall(p);
+  return PlayCallOutcome::Sent;
+}
+
+}  // namespace
+
+PlayCallOutcome PlayCalled(Program& p, bool noThrowChecked) {
+  GameState& g = Game(p);
+  PlayDriverState& d = g.driver;
+  p.session.GameUnderway = "Y";
+  if (g.ZoomMode != "N") g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  // The play list is emptied and the quick command disabled by the screen when the
+  // call is made (the box is filled again for the next call).
+  if (IsYes(p.session.InternetClientFlag)) return JoiningComputerCall(p);
+
+  const std::string call = Trim(d.PlayCallText);
+  if (call == "1 Pitch") return DefencePitch(p, "NORMAL", noThrowChecked);
+  if (call == "2 Around" || call == "2 Pitch Around") return DefencePitch(p, "AROUND", noThrowChecked);
+  if (call == "3 Aggressive" || call == "3 Pitch To Contact") return DefencePitch(p, "AGGRESSIVE", noThrowChecked);
+  if (call == "6 PitchOut") return DefencePitch(p, "PITCHOUT", noThrowChecked);
+  if (call == "4 Int BB") return IntentionalWalk(p);
+  if (call == "5 PickOff") return Pickoff(p);
+  if (call == "5 PickOff-1" || call == "5 PickOff-2" || call == "5 PickOff-3") return NetworkPickoff(p, call.back());
+  if (call == "1 Hit") return RunPitch(p);
+  if (call == "2 Hit + Run") return HitAndRun(p, false);
+  if (call == "6 Run + Hit") return HitAndRun(p, true);
+  if (call == "3 Bunt-Sac") {
+    g.BuntOn = "Y";
+    d.BuntCall = "SAC";
+    return RunPitch(p);
+  }
+  if (call == "7 Bunt-Hit") {
+    g.BuntOn = "Y";
+    d.BuntCall = "HIT";
+    d.SqueezeOn = "N";
+    return RunPitch(p);
+  }
+  if (call == "4 Take Pitch") {
+    g.TakeSign = 1;
+    return RunPitch(p);
+  }
+  if (call == "8 Squeeze") return Squeeze(p);
+  if (IsStealCall(call)) return Steal(p, call);
+  return PlayCallOutcome::Waiting;
+}
+
+PlayCallOutcome MakePlayCall(Program& p, const std::string& call, bool noThrowChecked) {
+  GameState& g = Game(p);
+  PlayDriverState& d = g.driver;
+  std::string text = TrimRight(call);
+  if (text.empty()) text = d.PlayCallSide == "OFFENSE" ? "1 Hit" : "1 Pitch";
+  if (text == "8 Squeeze") {
+    std::string kind = p.Manager().ChooseSqueezeKind(p);
+    if (kind != "SUICIDE" && kind != "SAFETY") return PlayCallOutcome::Waiting;
+    d.SqueezeCall = kind;
+  }
+  d.HitAndRunOn = d.RunAndHitOn = "N";
+  d.PlayCallText = text;
+  return PlayCalled(p, noThrowChecked);
+}
+
+PlayCallOutcome MakeQuickPitchHitCall(Program& p) {
+  Game(p).PitchApproach = "NORMAL";
+  return MakePlayCall(p, "1 Hit");
+}
+
+bool ComputerCallsNext(Program& p) {
+  if (p.session.GameInProgress != "Y" || IsYes(p.session.GameOver) || IsYes(p.session.InternetClientFlag)) return false;
+  GameState& g = Game(p);
+  int side = g.driver.PlayCallSide == "OFFENSE" ? g.BattingSide : g.FieldingSide;
+  return ComputerManaged(g, side);
+}
+
+PlayCallOutcome ComputerCall(Program& p) {
+  if (!ComputerCallsNext(p)) return PlayCallOutcome::Waiting;
+  return RunPitch(p);
+}
+
+std::vector<std::string> PlayCallChoices(bool offence, const std::string& basesOccupied, int balls) {
+  if (offence) {
+    return {"1 Hit", "2 Hit + Run", "3 Bunt-Sac", "4 Take Pitch", "5 Steal", "6 Run + Hit", "7 Bunt-Hit", "8 Squeeze"};
+  }
+  std::vector<std::string> calls = {"1 Pitch", "2 Around", "3 Aggressive", "4 Int BB"};
+  if (!basesOccupied.empty()) calls.emplace_back("5 PickOff");
+  if (balls < 3) calls.emplace_back("6 PitchOut");
+  return calls;
+}
+
+std::vector<std::string> StealChoices(const std::string& basesOccupied) {
+  std::vector<std::string> out;
+  for (const StealChoice& c : kStealChoices) {
+    if (basesOccupied == c.bases) out.emplace_back(c.text);
+  }
+  return out;
+}
+
+std::vector<std::string> PickoffChoices(const std::string& basesOccupied) {
+  static const char* const kNames[] = {"", "1st Base", "2nd Base", "3rd Base"};
+  std::vector<std::string> out;
+  for (char c : basesOccupied) {
+    if (c >= '1' && c <= '3') out.emplace_back(kNames[c - '0']);
+  }
+  return out;
+}
+
+}  // namespace bb

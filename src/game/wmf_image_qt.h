@@ -1,0 +1,13 @@
+// Windows metafiles (".WMF") among the user's pictures, drawn into an image.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace bb {
+
+// The metafile drawn at about `pixelsAcross` pixels wide (its height by its own
+// proportions); a null image when the file cannot be read or drawn.
+QImage LoadWmfImage(const std::string& path, int pixelsAcross = 240);
+
+}  // namespace bb

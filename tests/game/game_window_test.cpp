@@ -1,0 +1,282 @@
+#include "game/game_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "engine/session/headless_game.h"
+#include "app/menu_targets_qt.h"
+#include "game/field_canvas_widget.h"
+#include "game/play_presentation.h"
+#include "platform/prompt.h"
+#include "program/program.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb::test {
+namespace {
+
+// Where the offscreen renders are left to be looked at.
+std::filesystem::path RenderFolder() {
+  auto folder = std::filesystem::current_path() / "game_window_renders";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+void ProcessEvents() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+void SendKey(QWidget* w, Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint at) {
+  QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+
+// A hand-built screen: a park picture, a fielder's figure, labels, shapes and a
+// text table, placed by the reference window's arithmetic (s and u).
+void BuildSampleScreen(GameScreenModel& m) {
+  double s = m.s(), u = m.u();
+  DisplayItem& park = m.Item("ParkImage", 0, ItemKind::Shape);
+  park.rect = {0, 0, static_cast<int>(10200 * u), static_cast<int>(10800 * s)};
+  park.filled = true;
+  park.backColor = 0x2E8B22;  // green field
+  park.z = 0;
+  DisplayItem& infield = m.Item("DiamondShape", 0, ItemKind::Shape);
+  infield.rect = {static_cast<int>(3600 * u), static_cast<int>(5400 * s), static_cast<int>(3000 * u), static_cast<int>(3000 * s)};
+  infield.shape = ShapeStyle::Oval;
+  infield.filled = true;
+  infield.backColor = 0x4F8FC0;  // dirt
+  infield.z = 1;
+  DisplayItem& photo = m.Item("FielderImage", 6, ItemKind::Picture);
+  photo.rect = {static_cast<int>(4000 * u), static_cast<int>(3000 * s), static_cast<int>(600 * s), static_cast<int>(900 * s)};
+  photo.picture.kind = PictureSource::Kind::Generic;
+  photo.picture.generic = "fielder";
+  photo.picture.mirrored = true;
+  photo.z = 2;
+  DisplayItem& label = m.Item("Dlab2", 6, ItemKind::Text);
+  label.font.points = 10 * s;
+  label.font.bold = true;
+  label.autoSize = true;
+  label.backOpaque = true;
+  label.backColor = 0xFFFFFF;
+  label.foreColor = 0x000080;
+  label.borderWidth = 1;
+  label.tip = "Shortstop";
+  m.SetCaption(label, "SS Abbott .985");
+  label.rect.left = static_cast<int>(4000 * u);
+  label.rect.top = photo.rect.Bottom() + 20;
+  label.z = 3;
+  DisplayItem& weather = m.Item("WeatherImage", 0, ItemKind::Picture);
+  weather.rect = {static_cast<int>(150 * u), static_cast<int>(150 * s), static_cast<int>(700 * s), static_cast<int>(700 * s)};
+  weather.picture.kind = PictureSource::Kind::Generic;
+  weather.picture.generic = "weather-2";
+  weather.z = 2;
+  DisplayItem& board = m.Item("ScoreGrid", 0, ItemKind::TextTable);
+  board.rect = {static_cast<int>(10300 * u), static_cast<int>(100 * s), static_cast<int>(4000 * u), static_cast<int>(1200 * s)};
+  board.font.points = 9 * s;
+  board.font.family = "Courier New";
+  board.backOpaque = true;
+  board.backColor = 0x000000;
+  board.foreColor = 0xFFFFFF;
+  board.cells = {{"", "1", "2", "3", "R"}, {"BOS", "0", "1", "0", "1"}, {"NYY", "2", "0", "", "2"}};
+  board.columnWidths = {static_cast<int>(1200 * u), static_cast<int>(600 * u), static_cast<int>(600 * u),
+                        static_cast<int>(600 * u), static_cast<int>(600 * u)};
+  board.borderWidth = 2;
+  board.borderColor = 0x00FFFF;
+  board.z = 1;
+  DisplayItem& hidden = m.Item("EjectedLabel", 0, ItemKind::Text);
+  hidden.rect = photo.rect;
+  hidden.visible = false;
+  hidden.z = 9;
+}
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  TestProgram tp;
+  Program& p = tp.p();
+};
+
+TEST_F(GameWindowTest, AHandBuiltListIsPaintedAndHitTestedAtTwoSizes) {
+  GameWindow window(p);
+  window.show();
+  const QSize sizes[] = {QSize(960, 720), QSize(480, 360)};
+  int n = 0;
+  for (QSize windowSize : sizes) {
+    SCOPED_TRACE(windowSize.width());
+    window.resize(windowSize);
+    ProcessEvents();
+    QSize size = window.Canvas()->size();
+    GameScreenModel& m = window.Model();
+    EXPECT_EQ(m.W(), size.width() * 15);
+    EXPECT_EQ(m.H(), size.height() * 15);
+    BuildSampleScreen(m);
+    QImage image = window.Canvas()->Render();
+    EXPECT_EQ(image.size(), size);
+    image.save(QString::fromStdString((RenderFolder() / ("sample_" + std::to_string(++n) + ".png")).string()));
+
+    // The label sits on the photo's bottom edge and over the field; the hidden label
+    // over the photo is never hit.
+    const DisplayItem* label = m.Find("Dlab2", 6);
+    const DisplayItem* photo = m.Find("FielderImage", 6);
+    QPoint onLabel(TwipsToPixels(label->rect.left + label->rect.width / 2), TwipsToPixels(label->rect.top + label->rect.height / 2));
+    QPoint onPhoto(TwipsToPixels(photo->rect.left + photo->rect.width / 2), TwipsToPixels(photo->rect.top + photo->rect.height / 2));
+    ASSERT_NE(window.Canvas()->ItemAt(onLabel), nullptr);
+    EXPECT_EQ(window.Canvas()->ItemAt(onLabel)->id, (ItemId{"Dlab2", 6}));
+    EXPECT_EQ(window.Canvas()->ItemAt(onPhoto)->id, (ItemId{"FielderImage", 6}));
+    EXPECT_EQ(window.Canvas()->ItemAt(QPoint(size.width() * 5 / 100, size.height() * 95 / 100))->id, (ItemId{"ParkImage", 0}));
+    EXPECT_EQ(window.Canvas()->ItemAt(QPoint(size.width() - 2, size.height() - 2)), nullptr);
+    // The self-sizing label took its caption's measured width.
+    EXPECT_EQ(label->rect.width, m.Measure().WidthTwips("SS Abbott .985", label->font));
+  }
+}
+
+TEST_F(GameWindowTest, ClickAndHoverReachTheItemsHandler) {
+  GameWindow window(p);
+  window.show();
+  window.resize(720, 540);
+  ProcessEvents();
+  BuildSampleScreen(window.Model());
+  std::vector<ItemId> clicked, hovered;
+  window.onItemClick = [&](const ItemId& id) { clicked.push_back(id); };
+  window.onItemHover = [&](const ItemId& id) { hovered.push_back(id); };
+  const DisplayItem* label = window.Model().Find("Dlab2", 6);
+  QPoint at(TwipsToPixels(label->rect.left) + 2, TwipsToPixels(label->rect.top) + 2);
+  SendMouse(window.Canvas(), QEvent::MouseMove, at);
+  SendMouse(window.Canvas(), QEvent::MouseMove, at + QPoint(1, 0));  // the same item: told once
+  SendMouse(window.Canvas(), QEvent::MouseButtonPress, at);
+  ASSERT_EQ(hovered.size(), 1u);
+  EXPECT_EQ(hovered[0], (ItemId{"Dlab2", 6}));
+  ASSERT_EQ(clicked.size(), 1u);
+  EXPECT_EQ(clicked[0], (ItemId{"Dlab2", 6}));
+}
+
+TEST_F(GameWindowTest, MenusComeFromTheEnginesModel) {
+  GameWindow window(p);
+  EXPECT_EQ(window.windowTitle(), "Varnix! PC Baseball ");
+  QStringList titles;
+  for (QAction* a : window.menuBar()->actions()) titles << a->text();
+  EXPECT_TRUE(titles.contains("Options"));
+  EXPECT_TRUE(titles.contains("Lineup Display"));
+  EXPECT_TRUE(titles.contains("Reports"));
+  const MenuModelEntry* zoom = window.Menus().Find("QuickZoomInning", 9);
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_EQ(zoom->caption, "End of Game");
+  auto* action = window.findChild<QAction*>("LineupMenu(7)");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), "Name Only (Full Screen)");
+}
+
+TEST_F(GameWindowTest, TheMainWindowOpensOneGameWindowAndTheEngineDrawsOnIt) {
+  QWidget main;
+  MenuTargets targets = DefaultMenuTargets();
+  ASSERT_TRUE(targets.Has(MenuTarget::GameScreen));
+  targets.Open(MenuTarget::GameScreen, p, &main, MenuCommand::ResumeGame);
+  auto windows = main.findChildren<GameWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(windows[0]->isVisible());
+  EXPECT_EQ(p.View().Screen(), &windows[0]->Model());
+  EXPECT_TRUE(p.View().Shown());
+  windows[0]->hide();
+  EXPECT_FALSE(p.View().Shown());
+  EXPECT_EQ(OpenGameWindow(p, &main), windows[0]);
+  EXPECT_EQ(main.findChildren<GameWindow*>().size(), 1);
+  delete windows[0];
+  EXPECT_EQ(p.View().Screen(), nullptr);
+}
+
+// A league game between the fixture teams, shown, both sides managed by a person.
+class GameWindowPlayTest : public GameWindowTest {
+ protected:
+  GameWindowPlayTest() {
+    LoadFixtureTeams(p);
+    StartHeadlessGame(p);
+    g.QuickPlayMode = 0;
+    g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+    g.driver.PlayCallSide = "DEFENSE";
+  }
+  // Puts the play-call buttons in a column at the right, as the box's layout would.
+  void PlaceButtons(GameWindow& w) {
+    for (int n = 1; n <= 8; ++n) {
+      DisplayItem& b = w.Model().Item("Command2", n, ItemKind::Control);
+      b.rect = {12000, 600 * n, 1800, 450};
+    }
+  }
+  GameState& g = *p.game;
+};
+
+TEST_F(GameWindowPlayTest, KeyTwoOnTheDefencesTurnCallsPitchAround) {
+  GameWindow window(p);
+  window.Canvas()->resize(960, 720);
+  PlaceButtons(window);
+  RefreshPlayBox(p);
+  window.ShowModel();
+  ASSERT_FALSE(window.Model().playCall.OffenceCalls);
+  EXPECT_EQ(window.Model().playCall.PlayList[1], "2 Around");
+  SendKey(&window, Qt::Key_2, "2");
+  EXPECT_EQ(g.driver.PlayCallText, "2 Around");
+  EXPECT_EQ(g.PitchApproach, "AROUND");
+  // The offence has the call now: its buttons are shown, nothing is played yet.
+  EXPECT_TRUE(window.Model().playCall.OffenceCalls);
+  EXPECT_FALSE(window.PlayPending());
+  EXPECT_EQ(window.Control("Command2", 2)->text(), "2 Hit + Run");
+  EXPECT_FALSE(window.Control("Command2", 8)->isHidden());
+}
+
+TEST_F(GameWindowPlayTest, TheOffencesCallIsPlayedOnTheNextTurnOfTheEventLoopAndNoCallWhilePending) {
+  GameWindow window(p);
+  window.Canvas()->resize(960, 720);
+  PlaceButtons(window);
+  RefreshPlayBox(p);
+  window.ShowModel();
+  window.Control("Command2", 1)->click();  // "1 Pitch"
+  ASSERT_TRUE(window.Model().playCall.OffenceCalls);
+  int logBefore = g.PlayLogCount;
+  int pitchesBefore = g.Balls + g.Strikes + g.Outs;
+  window.Control("Command2", 1)->click();  // "1 Hit"
+  EXPECT_TRUE(window.PlayPending());
+  EXPECT_FALSE(window.Control("Command2", 1)->isEnabled());
+  int beeps = tp.prompts().Beeps();
+  SendKey(&window, Qt::Key_1, "1");
+  EXPECT_EQ(tp.prompts().Beeps(), beeps + 1);
+  ProcessEvents();
+  EXPECT_FALSE(window.PlayPending());
+  EXPECT_TRUE(g.PlayLogCount != logBefore || g.Balls + g.Strikes + g.Outs != pitchesBefore ||
+              g.CurrentBattingPlace[g.BattingSide] != 1);
+  // The play's closing refresh gave the defence the next call.
+  EXPECT_FALSE(window.Model().playCall.OffenceCalls);
+  EXPECT_EQ(g.driver.PlayCallSide, "DEFENSE");
+  EXPECT_TRUE(window.Control("Command2", 1)->isEnabled());
+}
+
+TEST_F(GameWindowPlayTest, TheComputerPlaysOnByItselfUntilAPersonHasTheCall) {
+  GameWindow window(p);
+  g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  window.Control("SpectatorPauseCommand")->click();  // pauses
+  EXPECT_FALSE(window.PlayPending());
+  window.Control("SpectatorPauseCommand")->click();  // plays on
+  EXPECT_TRUE(window.PlayPending());
+  int logBefore = g.PlayLogCount;
+  int battersBefore = g.InningBatters[1][1] + g.InningBatters[2][1];
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_TRUE(window.PlayPending());
+  EXPECT_TRUE(g.PlayLogCount > logBefore || g.InningBatters[1][1] + g.InningBatters[2][1] > battersBefore);
+  g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+  ProcessEvents();
+  EXPECT_FALSE(window.PlayPending());
+}
+
+}  // namespace
+}  // namespace bb::test
