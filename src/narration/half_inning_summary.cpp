@@ -7,6 +7,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
+#include "narration/colour_tools.h"
 #include "narration/play_narration.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -39,20 +40,10 @@ std::string HomeName(Program& p, int altOneIn) {
   return name;
 }
 
-std::string Str(int n) { return " " + std::to_string(n); }
-
 std::string CountText(int n, const char* one, const char* many) {
   if (n == 0) return std::string("no ") + many;
   if (n == 1) return std::string("one ") + one;
   return std::to_string(n) + " " + many;
-}
-
-// The park's name as colour lines tell it.
-std::string ParkText(Program& p) {
-  const auto& parks = p.catalog->BallparkTable;
-  int park = GameParkNumber(p);
-  if (park < 1 || At(park) >= parks.size()) return std::string();
-  return Trim(parks[At(park)].ParkName);
 }
 
 void QueueForSpeech(Program& p, const std::string& line) {

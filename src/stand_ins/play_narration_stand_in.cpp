@@ -9,7 +9,6 @@ namespace bb {
 
 void IntroduceNewPitcher(Program&) {}
 void DescribeInfieldAlignment(Program&) {}
-void IntroduceBatter(Program&) {}
 void DescribeOutfieldAlignment(Program&) {}
 void DescribePitchDelivery(Program&) {}
 void DescribeWeatherDelay(Program& p) { AppendTextLine(p, "we're under a rain delay"); }
@@ -21,6 +20,5 @@ void DescribeRainout(Program& p) {
 }
 
 void RollPitcherStruggleRemark(Program&) {}
-void RecordBatterResultForRecall(Program&) {}
 
 }  // namespace bb

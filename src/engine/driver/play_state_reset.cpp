@@ -237,6 +237,9 @@ void ResetPlayState(Program& p) {
   TakeMatchupSnapshots(g);
   g.ScoringSummaryText.clear();
   g.play = PlayFlags{};
+  // The next inning's halves are still to be introduced (a resumed game may have
+  // marked them).
+  for (int side = 1; side <= 2; ++side) g.colour.StartersDone(side, g.Inning + 1) = 0;
   g.PlayStartLeader = g.LeadingSide;
   ChargeGhostRunner(g);
   MarkRunnersPlayed(p, g);

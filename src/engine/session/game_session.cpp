@@ -94,6 +94,9 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   g.ScoredInInning.Clear();
   g.RbiInInning.Clear();
   g.InningResultCode.Clear();
+  g.InningResultText.Clear();
+  g.InningHomeRun.Clear();
+  g.colour = ColourGameValues{};
   g.GameNoteCount = 0;
   Empty(g.GameNotes);
   g.AtBatChargedFor = 0;

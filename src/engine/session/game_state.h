@@ -419,6 +419,12 @@ struct GameCore {
   InningSideRosterTable<std::uint8_t> ScoredInInning, RbiInInning;
   InningSideRosterTable<ResultCode> InningResultCode;
   InningSideRosterTable<int> InningFielderLog;
+  // The batter's earlier trips as the colour commentary recalls them: a ready phrase
+  // for a plate appearance (the double-play handlers'), and the pieces of a home run.
+  InningSideRosterTable<std::string> InningResultText;
+  InningSideRosterTable<HomeRunRecall> InningHomeRun;
+  // The colour commentary's remark marks and trip tables of this game.
+  ColourGameValues colour;
   ScoresheetTable ScoresheetNotation;
 
   // ---- Pitching.
