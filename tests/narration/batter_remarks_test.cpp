@@ -101,6 +101,60 @@ TEST_F(Introduction, LeadOffManAndUniformNumber) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"now batting, number 24", "Dalton will lead off the inning"}));
 }
 
+TEST_F(Introduction, OutOfReachRewritesTheBatterUpLineOncePerGame) {
+  g.Inning = 7;
+  g.RunsBySide[1] = 5;
+  g.RunsBySide[2] = 1;
+  PutRunner(1, 7);
+  PutRunner(2, 8);
+  AppendTextLine(p, "Dalton steps in");
+  BatterUp b = BatterDueUp(p, true);
+  // On the board: the side has scored. Out of reach: late enough, runners enough,
+  // his place, 1 in 3, a lead of 4 within 3 to 4; then "put the game away". No rally.
+  script.Int(1, 3).Int(1, 2).Int(1, 2).Int(1, 2).Int(1, 3).Int(1, 3).Int(1, 10).Int(2, 2);
+  {
+    ColourWriter w(p);
+    TellSituationRemarks(p, w, b);
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Dalton has a chance to put the game away"}));
+  EXPECT_FALSE(script.Unused());
+  script.Int(1, 3).Int(2, 2);
+  ColourWriter w(p);
+  TellSituationRemarks(p, w, b);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Dalton has a chance to put the game away"}));
+  EXPECT_FALSE(script.Unused());
+}
+
+TEST_F(Introduction, WinningRunOnlyForTheHomeSideAndOnceAHalfInning) {
+  for (int side : {1, 2}) {
+    FreshPlay();
+    g.colour = ColourGameValues{};
+    g.Runners = RunnerSlots{};
+    Bat(side, 4, 9);
+    g.CurrentBattingPlace[static_cast<std::size_t>(side)] = 4;
+    Player(side, 4).CombinedBattingLine.HomeRuns = 30;
+    Player(side, 9).BaseRunningRating = 8;
+    PutRunner(3, 9);
+    g.Outs = 0;
+    BatterUp b = BatterDueUp(p, true);
+    // On the board (scoreless, the other side too), out of reach (not ahead), no
+    // rally; then the fly-ball remark's draws.
+    script.Int(1, 3).Int(3, 3).Int(1, 2).Int(2, 2).Int(1, 15).Int(1, 4).Int(1, 10);
+    ColourWriter w(p);
+    TellSituationRemarks(p, w, b);
+    std::vector<std::string> expected;
+    if (side == 2) expected = {"a fly ball should win it"};
+    EXPECT_EQ(Lines(), expected) << side;
+  }
+  EXPECT_EQ(g.colour.WalkOffRemarkMade, 1);
+  FreshPlay();
+  BatterUp b = BatterDueUp(p, true);
+  script.Calm(20);
+  ColourWriter w(p);
+  TellSituationRemarks(p, w, b);
+  EXPECT_TRUE(Lines().empty());
+}
+
 TEST_F(Introduction, NoHitterWatchOnlyInTheNinthWithTheStarterIn) {
   struct Case {
     int inning, pitchers, hits;

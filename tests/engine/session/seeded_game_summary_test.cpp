@@ -73,25 +73,26 @@ struct PinnedGame {
 };
 
 // Measured with the singles and outs in the air, the computer lineups, the default
-// manager profiles, the relief decisions and the fielding narration and openings
-// of each ball in play (whose draws the games make headless too).
+// manager profiles, the relief decisions, the fielding narration and openings of
+// each ball in play and the colour commentary before each batter (whose draws the
+// games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {116, 112, 5, 25, 64370, true}},
-    {2, Mode::kPlateAppearance, {91, 86, 15, 23, 46956, true}},
+    {1, Mode::kPlateAppearance, {75, 70, 12, 15, 38464, true}},
+    {2, Mode::kPlateAppearance, {91, 87, 16, 22, 48425, true}},
     {3, Mode::kPlateAppearance, {82, 77, 7, 19, 42693, true}},
-    {5, Mode::kPlateAppearance, {88, 86, 15, 21, 44783, true}},
-    {8, Mode::kPlateAppearance, {79, 75, 14, 20, 39555, true}},
+    {5, Mode::kPlateAppearance, {121, 120, 25, 41, 63442, true}},
+    {8, Mode::kPlateAppearance, {78, 75, 8, 17, 41547, true}},
     {13, Mode::kPlateAppearance, {74, 71, 5, 11, 39463, true}},
-    {21, Mode::kPlateAppearance, {83, 79, 10, 17, 41833, true}},
-    {34, Mode::kPlateAppearance, {78, 74, 7, 17, 40272, true}},
-    {55, Mode::kPlateAppearance, {85, 82, 12, 19, 46467, true}},
-    {89, Mode::kPlateAppearance, {72, 67, 8, 14, 36841, true}},
-    {144, Mode::kPlateAppearance, {77, 76, 10, 17, 40225, true}},
-    {233, Mode::kPlateAppearance, {89, 87, 10, 20, 49803, true}},
-    {1, Mode::kPitchByPitch, {289, 79, 8, 22, 59135, true}},
-    {2, Mode::kPitchByPitch, {363, 90, 12, 24, 75879, true}},
-    {3, Mode::kPitchByPitch, {338, 87, 11, 24, 69488, true}},
-    {5, Mode::kPitchByPitch, {341, 90, 19, 29, 75939, true}},
+    {21, Mode::kPlateAppearance, {85, 79, 11, 17, 43381, true}},
+    {34, Mode::kPlateAppearance, {78, 74, 6, 16, 40592, true}},
+    {55, Mode::kPlateAppearance, {86, 83, 11, 19, 47222, true}},
+    {89, Mode::kPlateAppearance, {75, 70, 13, 15, 37024, true}},
+    {144, Mode::kPlateAppearance, {89, 87, 16, 27, 47087, true}},
+    {233, Mode::kPlateAppearance, {86, 82, 5, 14, 45682, true}},
+    {1, Mode::kPitchByPitch, {301, 87, 17, 27, 63627, true}},
+    {2, Mode::kPitchByPitch, {338, 85, 5, 18, 65637, true}},
+    {3, Mode::kPitchByPitch, {347, 91, 17, 30, 75177, true}},
+    {5, Mode::kPitchByPitch, {380, 98, 21, 30, 80007, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
