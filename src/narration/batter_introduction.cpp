@@ -314,7 +314,12 @@ BatterUp BatterDueUp(Program& p, bool withText) {
   b.side = g.BattingSide;
   b.fielding = g.FieldingSide;
   b.place = g.CurrentBattingPlace[static_cast<std::size_t>(b.side)];
-  b.index = g.BattingOrder[static_cast<std::size_t>(b.side)][static_cast<std::size_t>(std::clamp(b.place, 0, 10))];
+  // The play's batter; the batting place's man only before one is set. (The play's
+  // batter is never rewritten here: a pinch hitter sent in during the plate
+  // appearance is in the order before he is at the plate.)
+  b.index = g.BatterIndex > 0
+                ? g.BatterIndex
+                : g.BattingOrder[static_cast<std::size_t>(b.side)][static_cast<std::size_t>(std::clamp(b.place, 0, 10))];
   b.batter = GamePlayer(p, b.side, b.index);
   b.pitcher = GamePlayer(p, b.fielding, g.PlayerAtPosition[static_cast<std::size_t>(b.fielding)][1]);
   if (b.batter != nullptr) {

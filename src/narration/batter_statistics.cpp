@@ -253,12 +253,10 @@ void TellTodaysLines(Program& p, ColourWriter& w, const BatterUp& b) {
 }
 
 void TellLeftyAgainstLefty(Program& p, ColourWriter& w, const BatterUp& b) {
-  GameState& g = *p.game;
   if (OneIn(p, 10) && b.batter->Bats == 'L' && b.pitcher != nullptr && b.pitcher->Throws == 'L' && b.place < 9) {
     int v = R(p, 10);
     w.Add([&] { return std::string(v <= 2 ? "lefty versus lefty" : "lefty against lefty"); });
   }
-  g.BatterIndex = b.index;
 }
 
 // The length of the scoring-position text t, for a line that is not built.

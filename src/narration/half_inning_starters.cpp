@@ -318,8 +318,7 @@ void IntroduceHalfInning(Program& p, ColourWriter& w) {
   }
   g.colour.StartersDone(g.BattingSide, g.Inning) = 1;
   DescribeSeventhInningStretch(p, w);
-  g.PitcherIndex = g.PlayerAtPosition[U(g.FieldingSide)][1];
-  g.PitcherName = LastNameOf(p, g.FieldingSide, g.PitcherIndex);
+  g.PitcherName = LastNameOf(p, g.FieldingSide, g.PlayerAtPosition[U(g.FieldingSide)][1]);
   TellExtraInningRecords(p, w);
   TellBullpensShort(p, w);
   TellPitcherOffToday(p, w);
