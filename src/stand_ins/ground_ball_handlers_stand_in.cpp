@@ -1,6 +1,4 @@
-// Stand-in for the ground-ball error and the odd plays with the bases empty until
-// the rest of the ground-ball subsystem is built: an error puts the batter on
-// first, an odd play is a ground out.
+// Stand-in for the wacky play with the bases empty until it is built: a ground out.
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -8,12 +6,6 @@
 #include "stand_ins/stand_in_plays.h"
 
 namespace bb {
-
-void ResolveGroundBallError(Program& p) {
-  StandInBatterLine(p, "reaches on an error");
-  int pos = Game(p).play.FielderPosition;
-  ReachOnError(p, pos >= 1 && pos <= 9 ? pos : 6);
-}
 
 void ResolveWackyPlay(Program& p) {
   StandInBatterLine(p, "grounds out");

@@ -1,8 +1,5 @@
-// Stand-in for the grounder plays with runners on first or second only, the
-// double-play chance and the bang-bang play ruled safe, until the rest of the
-// ground-ball subsystem is built: the batter is played at first as with the bases
-// empty, the runners he forces move up one base, no double play is tried, and a
-// close play ruled safe is an infield single that forces the runners along.
+// Stand-in for the bang-bang play ruled safe until it is built: an infield single
+// that forces the runners along.
 #include "program/program.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
@@ -50,46 +47,7 @@ void ScoreRunnerAtPlate(Program& p) {
   }
 }
 
-// After the case: the batter safe on a throwing error, and a runner who ran on contact.
-void SettleAfterCase(Program& p) {
-  GameState& g = GameOf(p);
-  if (g.play.FieldingErrorFlag == "Y" && g.Outs < 3) {
-    PutBatterOnFirst(p, false);
-    AppendBatterNotation(p, ",B1 ");
-    ChargeFieldingError(p);
-  }
-  int startedOnThird = g.RunnerAtPlayStart[3];
-  if (g.Outs < 3 && g.play.RunnersGoOnContact == 1 && startedOnThird != 0 &&
-      g.Runners.slot[3].RunnerOnBase == startedOnThird) {
-    AdvanceRunnerOneBase(p, 3);
-    ScoreRunnerAtPlate(p);
-  }
-}
-
 }  // namespace
-
-void ResolveGroundBallRunners(Program& p) {
-  GameState& g = GameOf(p);
-  if (g.play.DeflectedOffPitcher == "Y" && g.play.FieldingErrorFlag != "Y") CreditAssist(p, 1);
-  const std::string& bases = g.BasesOccupied;
-  if (bases.empty()) {
-    ResolveGrounderBasesEmpty(p);
-  } else if (bases == "3") {
-    ResolveGrounderRunnerOnThird(p);
-  } else if (bases == "23") {
-    ResolveGrounderRunnersOnSecondAndThird(p);
-  } else {
-    std::string moves = ForceRunnersAlong(p);
-    ResolveGrounderBasesEmpty(p);
-    AppendMoves(p, moves);
-    ScoreRunnerAtPlate(p);
-  }
-  SettleAfterCase(p);
-}
-
-void ComputeDoublePlayChance(Program& p) {
-  p.working->RosterIndex = FielderIndexAt(p, GameOf(p).play.FielderPosition);
-}
 
 void ResolveBangBangSafe(Program& p) {
   GameState& g = GameOf(p);

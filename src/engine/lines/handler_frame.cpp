@@ -169,6 +169,18 @@ void ChargeFieldingErrorTo(Program& p, int position, int rosterIndex) {
   g.ErrorNotation = "E" + digit;
 }
 
+void TakeBackFieldingError(Program& p, int position) {
+  GameState& g = *p.game;
+  int F = std::clamp(g.FieldingSide, 0, kSides);
+  g.ErrorsBySide[At(F)] -= 1;
+  g.InningErrors[At(F)][At(InningRow(g.Inning))] -= 1;
+  CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.FieldingErrors, -1); });
+  std::string& positions = g.play.ErrorPositionsText;
+  std::size_t at = positions.rfind(std::to_string(position));
+  if (at != std::string::npos) positions.erase(at, 1);
+  g.ErrorNotation.clear();
+}
+
 // ---- One statistic.
 
 void CreditSplitLines(Program& p, PlayStat stat) {

@@ -37,6 +37,10 @@ void CreditThrowOut(Program& p, int thrower, int receiver);
 //      errors, the ball marker on him, his digit among the play's error positions
 //      and the ruling "E" & digit on the hit-and-error light.
 void ChargeFieldingErrorTo(Program& p, int position, int rosterIndex);
+// An error charged on this play taken back: the line score's and the inning's
+// errors, the fielder's fielding errors at `position` and his digit among the
+// play's error positions; the ruling is emptied.
+void TakeBackFieldingError(Program& p, int position);
 
 // ---- One statistic of the batter and the pitcher of the plate appearance.
 enum class PlayStat : std::uint8_t { BaseHit, BaseOnBalls, Strikeout, HitByPitch };
