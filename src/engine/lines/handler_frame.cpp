@@ -144,6 +144,14 @@ void CreditTriplePlay(Program& p, int position) {
 void CreditGreatPlay(Program& p, int position) {
   CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.GreatPlays); });
 }
+void CreditPoorPlay(Program& p, int position) {
+  GameState& g = *p.game;
+  if (Playoff(g) || !ValidPosition(position)) return;
+  if (PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, FielderIndexAt(p, position))) {
+    Up(x->PoorPlays[At(position - 1)]);
+    Up(x->PoorPlays[At(9 + position - 1)]);
+  }
+}
 void CreditFieldingError(Program& p, int position) {
   CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.FieldingErrors); });
 }

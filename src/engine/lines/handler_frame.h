@@ -25,6 +25,8 @@ void CreditAssist(Program& p, int position);
 void CreditDoublePlay(Program& p, int position);
 void CreditTriplePlay(Program& p, int position);
 void CreditGreatPlay(Program& p, int position);
+// A poor play at the position, outside the playoffs (whose record keeps no count).
+void CreditPoorPlay(Program& p, int position);
 void CreditFieldingError(Program& p, int position);
 // Takes back a putout credited on this play (a catcher's putout that became an assist).
 void TakeBackPutout(Program& p, int position);

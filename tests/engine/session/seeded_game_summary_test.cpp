@@ -72,25 +72,25 @@ struct PinnedGame {
   GameSummary summary;
 };
 
-// Measured on the engine before its hot paths were reworked (with the singles and
-// outs in the air and the computer lineups in), and unchanged by it.
+// Measured with the grounders with runners on, the misplayed grounders, the
+// bang-bang singles and the wacky plays played out in full.
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {80, 78, 14, 21, 22404, true}},
-    {2, Mode::kPlateAppearance, {81, 79, 15, 19, 21182, true}},
-    {3, Mode::kPlateAppearance, {90, 86, 13, 26, 23266, true}},
-    {5, Mode::kPlateAppearance, {94, 91, 22, 31, 24085, true}},
-    {8, Mode::kPlateAppearance, {76, 74, 7, 20, 21759, true}},
-    {13, Mode::kPlateAppearance, {81, 79, 11, 16, 20911, true}},
-    {21, Mode::kPlateAppearance, {84, 83, 12, 21, 21875, true}},
-    {34, Mode::kPlateAppearance, {85, 84, 8, 21, 23801, true}},
-    {55, Mode::kPlateAppearance, {87, 85, 20, 28, 22788, true}},
-    {89, Mode::kPlateAppearance, {86, 85, 11, 24, 22236, true}},
-    {144, Mode::kPlateAppearance, {82, 80, 12, 17, 21206, true}},
-    {233, Mode::kPlateAppearance, {80, 79, 16, 21, 21400, true}},
-    {1, Mode::kPitchByPitch, {334, 85, 11, 24, 68254, true}},
-    {2, Mode::kPitchByPitch, {347, 85, 10, 21, 69498, true}},
-    {3, Mode::kPitchByPitch, {401, 105, 23, 32, 83550, true}},
-    {5, Mode::kPitchByPitch, {362, 97, 21, 36, 76434, true}},
+    {1, Mode::kPlateAppearance, {87, 85, 11, 29, 24922, true}},
+    {2, Mode::kPlateAppearance, {92, 90, 10, 19, 23428, true}},
+    {3, Mode::kPlateAppearance, {90, 88, 11, 22, 23399, true}},
+    {5, Mode::kPlateAppearance, {82, 81, 11, 22, 22822, true}},
+    {8, Mode::kPlateAppearance, {88, 85, 14, 27, 23393, true}},
+    {13, Mode::kPlateAppearance, {82, 81, 13, 20, 21840, true}},
+    {21, Mode::kPlateAppearance, {90, 88, 15, 26, 23678, true}},
+    {34, Mode::kPlateAppearance, {78, 77, 9, 18, 20783, true}},
+    {55, Mode::kPlateAppearance, {80, 79, 14, 21, 21590, true}},
+    {89, Mode::kPlateAppearance, {70, 69, 6, 16, 18098, true}},
+    {144, Mode::kPlateAppearance, {93, 91, 7, 16, 23416, true}},
+    {233, Mode::kPlateAppearance, {81, 80, 11, 22, 20882, true}},
+    {1, Mode::kPitchByPitch, {308, 76, 5, 17, 63595, true}},
+    {2, Mode::kPitchByPitch, {336, 87, 13, 26, 70061, true}},
+    {3, Mode::kPitchByPitch, {465, 121, 35, 44, 100126, true}},
+    {5, Mode::kPitchByPitch, {312, 81, 16, 25, 63345, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
