@@ -144,6 +144,14 @@ void CreditTriplePlay(Program& p, int position) {
 void CreditGreatPlay(Program& p, int position) {
   CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.GreatPlays); });
 }
+void CreditPoorPlay(Program& p, int position) {
+  GameState& g = *p.game;
+  if (Playoff(g) || !ValidPosition(position)) return;
+  if (PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, FielderIndexAt(p, position))) {
+    Up(x->PoorPlays[At(position - 1)]);
+    Up(x->PoorPlays[At(9 + position - 1)]);
+  }
+}
 void CreditFieldingError(Program& p, int position) {
   CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.FieldingErrors); });
 }
@@ -167,6 +175,18 @@ void ChargeFieldingErrorTo(Program& p, int position, int rosterIndex) {
   std::string digit = std::to_string(position);
   g.play.ErrorPositionsText += digit;
   g.ErrorNotation = "E" + digit;
+}
+
+void TakeBackFieldingError(Program& p, int position) {
+  GameState& g = *p.game;
+  int F = std::clamp(g.FieldingSide, 0, kSides);
+  g.ErrorsBySide[At(F)] -= 1;
+  g.InningErrors[At(F)][At(InningRow(g.Inning))] -= 1;
+  CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.FieldingErrors, -1); });
+  std::string& positions = g.play.ErrorPositionsText;
+  std::size_t at = positions.rfind(std::to_string(position));
+  if (at != std::string::npos) positions.erase(at, 1);
+  g.ErrorNotation.clear();
 }
 
 // ---- One statistic.

@@ -25,6 +25,8 @@ void CreditAssist(Program& p, int position);
 void CreditDoublePlay(Program& p, int position);
 void CreditTriplePlay(Program& p, int position);
 void CreditGreatPlay(Program& p, int position);
+// A poor play at the position, outside the playoffs (whose record keeps no count).
+void CreditPoorPlay(Program& p, int position);
 void CreditFieldingError(Program& p, int position);
 // Takes back a putout credited on this play (a catcher's putout that became an assist).
 void TakeBackPutout(Program& p, int position);
@@ -37,6 +39,10 @@ void CreditThrowOut(Program& p, int thrower, int receiver);
 //      errors, the ball marker on him, his digit among the play's error positions
 //      and the ruling "E" & digit on the hit-and-error light.
 void ChargeFieldingErrorTo(Program& p, int position, int rosterIndex);
+// An error charged on this play taken back: the line score's and the inning's
+// errors, the fielder's fielding errors at `position` and his digit among the
+// play's error positions; the ruling is emptied.
+void TakeBackFieldingError(Program& p, int position);
 
 // ---- One statistic of the batter and the pitcher of the plate appearance.
 enum class PlayStat : std::uint8_t { BaseHit, BaseOnBalls, Strikeout, HitByPitch };
