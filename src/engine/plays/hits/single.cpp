@@ -224,15 +224,6 @@ bool PoorPlayDraw(Program& p, bool second, bool& drawA) {
   return poor;
 }
 
-void CountPoorPlay(Program& p, int F) {
-  GameState& g = Game(p);
-  if (IsPlayoffGame(g)) return;  // the playoff record keeps no poor-play count of its own
-  if (PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, FielderIndexAt(p, F))) {
-    AddSaturating(x->PoorPlays[At(F - 1)], 1);
-    AddSaturating(x->PoorPlays[At(9 + F - 1)], 1);
-  }
-}
-
 }  // namespace
 
 const char* SingleKindText(SingleKind kind) {
