@@ -87,6 +87,30 @@ TEST(Double, OutfieldPlayingInMakesFliesOffTheWall) {
   }
 }
 
+// The rare stumble off second: the tagging infielder makes the out unassisted and
+// gets the putout, as the notation's "u" says; the pitcher gets the out.
+TEST(Double, StumbleOffSecondIsTheTaggersPutout) {
+  ExtraBaseGame t;
+  int stumbles = 0;
+  t.Seeds(15000, "D", "", 0, Double, [&] {
+    if (!t.HasLineContaining("just tagged")) return;
+    ++stumbles;
+    EXPECT_EQ(t.g.Outs, 1);
+    EXPECT_EQ(t.Runner(2), 0);
+    const std::string& cell = t.Cell();
+    ASSERT_GE(cell.size(), 4u);
+    int tagger = cell[cell.size() - 3] - '0';
+    EXPECT_TRUE(tagger == 4 || tagger == 6) << cell;
+    EXPECT_EQ(cell.substr(cell.size() - 2), "u ");
+    EXPECT_TRUE(t.HasLine("and he's out!"));
+  });
+  ASSERT_GT(stumbles, 0);
+  int putouts = t.HomeFielding(4).Putouts + t.HomeFielding(6).Putouts;
+  EXPECT_EQ(putouts, stumbles);
+  EXPECT_EQ(t.HomeFielding(4).Assists + t.HomeFielding(6).Assists, 0);
+  EXPECT_EQ(t.HomePitcherOuts(), stumbles);
+}
+
 // The double's credits: the hit and the double for the batter and the pitcher, the
 // at-bat, the line score.
 TEST(Double, CreditsTheHitAndTheDouble) {
