@@ -73,24 +73,25 @@ struct PinnedGame {
 };
 
 // Measured on the engine before its hot paths were reworked (with the singles and
-// outs in the air and the computer lineups in), and unchanged by it.
+// outs in the air and the computer lineups in), and unchanged by it; measured again
+// with the doubles, triples, home runs, fouls and dropped balls at their handlers.
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {80, 78, 14, 21, 22404, true}},
-    {2, Mode::kPlateAppearance, {81, 79, 15, 19, 21182, true}},
-    {3, Mode::kPlateAppearance, {90, 86, 13, 26, 23266, true}},
-    {5, Mode::kPlateAppearance, {94, 91, 22, 31, 24085, true}},
-    {8, Mode::kPlateAppearance, {76, 74, 7, 20, 21759, true}},
-    {13, Mode::kPlateAppearance, {81, 79, 11, 16, 20911, true}},
-    {21, Mode::kPlateAppearance, {84, 83, 12, 21, 21875, true}},
-    {34, Mode::kPlateAppearance, {85, 84, 8, 21, 23801, true}},
-    {55, Mode::kPlateAppearance, {87, 85, 20, 28, 22788, true}},
-    {89, Mode::kPlateAppearance, {86, 85, 11, 24, 22236, true}},
-    {144, Mode::kPlateAppearance, {82, 80, 12, 17, 21206, true}},
-    {233, Mode::kPlateAppearance, {80, 79, 16, 21, 21400, true}},
-    {1, Mode::kPitchByPitch, {334, 85, 11, 24, 68254, true}},
-    {2, Mode::kPitchByPitch, {347, 85, 10, 21, 69498, true}},
-    {3, Mode::kPitchByPitch, {401, 105, 23, 32, 83550, true}},
-    {5, Mode::kPitchByPitch, {362, 97, 21, 36, 76434, true}},
+    {1, Mode::kPlateAppearance, {90, 89, 14, 25, 24961, true}},
+    {2, Mode::kPlateAppearance, {91, 90, 16, 24, 25341, true}},
+    {3, Mode::kPlateAppearance, {71, 70, 7, 15, 19487, true}},
+    {5, Mode::kPlateAppearance, {100, 98, 20, 29, 27202, true}},
+    {8, Mode::kPlateAppearance, {77, 76, 11, 17, 21140, true}},
+    {13, Mode::kPlateAppearance, {77, 75, 11, 18, 20529, true}},
+    {21, Mode::kPlateAppearance, {87, 86, 19, 31, 24128, true}},
+    {34, Mode::kPlateAppearance, {79, 78, 6, 20, 22248, true}},
+    {55, Mode::kPlateAppearance, {84, 82, 14, 28, 24686, true}},
+    {89, Mode::kPlateAppearance, {93, 88, 17, 22, 24395, true}},
+    {144, Mode::kPlateAppearance, {78, 77, 9, 16, 21706, true}},
+    {233, Mode::kPlateAppearance, {70, 69, 7, 12, 19258, true}},
+    {1, Mode::kPitchByPitch, {354, 92, 25, 32, 72957, true}},
+    {2, Mode::kPitchByPitch, {330, 82, 12, 20, 67920, true}},
+    {3, Mode::kPitchByPitch, {342, 95, 13, 28, 72532, true}},
+    {5, Mode::kPitchByPitch, {340, 88, 21, 31, 72281, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
