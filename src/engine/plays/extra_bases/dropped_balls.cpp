@@ -110,13 +110,13 @@ const char* DriftWord(int fp, int loc, bool right) {
   return right ? "right" : "left";
 }
 
-// The drop line (or the catch-then-drop), written over by X or Y after converging
-// fielders.
+// The drop line, written over by X or Y after converging fielders; with a
+// `catchChance` above 0, one time in that many the catch is told and then the drop.
 void DropLine(Program& p, bool converged, int catchChance) {
   std::string name = NarrationOf(p).FielderName;
   if (converged) AppendTextLine(p, "and " + name + " dropped it");
   else AppendPhraseLine(p, 45, "he dropped it!");
-  if (!OneIn(p, catchChance)) return;
+  if (catchChance <= 0 || !OneIn(p, catchChance)) return;
   if (converged) SetTextLine(p, "and " + name + " makes the catch");
   else SetPhraseLine(p, 34, "and makes the catch");
   AppendPhraseLine(p, 133, "and then he dropped it!");
@@ -171,7 +171,7 @@ void TellFairDrop(Program& p) {
   CurrentLineData(p).LineFielder = fp;
   if (depth == "L") {
     AppendPhraseLine(p, 46, "on the track");
-    DropLine(p, converged, 1000000);
+    DropLine(p, converged, 0);
     BobbleOrDrop(p, converged);
   } else if (depth == "L+") {
     if (OneIn(p, 3)) {
@@ -281,9 +281,10 @@ void ResolveFlyError(Program& p) {
   MoveRunnersOnDrop(p, runnerBases, false, g.Outs < 2);
   if (GameEndedOnPlay(p)) return;
   RaiseMisplayBases(g, runnerBases);
-  int bases = runnerBases;
+  // The batter takes more than one base only when first base was open at the start.
   const std::string& start = g.driver.PlayStartBases;
   bool firstOpen = start.empty() || start == "2" || start == "3" || start == "23";
+  int bases = firstOpen ? runnerBases : 1;
   if (firstOpen) {
     int speed = BatterSpeed(p);
     bool fast = speed >= R(p, 7);
@@ -408,9 +409,10 @@ void ResolvePopError(Program& p) {
   // Runs scoring on a dropped pop-up are unearned.
   MoveRunnersOnDrop(p, runnerBases, true, false);
   if (GameEndedOnPlay(p)) return;
-  int batterBases = runnerBases;
+  // With two out the batter takes second only when first base was open at the start.
   const std::string& start = g.driver.PlayStartBases;
   bool firstOpen = start.empty() || start == "2" || start == "3" || start == "23";
+  int batterBases = firstOpen ? runnerBases : 1;
   if (firstOpen && BatterSpeed(p) >= R(p, 10)) batterBases = 2;
   if (h.InfieldFlyFlag == 0) {
     if (batterBases == 1) {

@@ -173,6 +173,23 @@ TEST(PopError, InfieldFlyRule) {
   }
 }
 
+// With two out the batter takes second only when first base was open at the start.
+TEST(PopError, TwoOutBatterOnSecondOnlyWithFirstOpen) {
+  for (const char* bases : {"", "1", "12", "3"}) {
+    ExtraBaseGame t;
+    t.Player(1, 4).BaseRunningRating = 10;
+    bool firstOpen = std::string(bases).find('1') == std::string::npos;
+    int onSecond = 0;
+    t.Seeds(200, "POE", bases, 2, [](ExtraBaseGame& x) {
+      x.g.play.FielderPosition = 5;
+      x.g.BallLocation = 5;
+      ResolvePopError(x.p);
+    }, [&] { onSecond += t.Runner(2) == t.g.BatterIndex ? 1 : 0; });
+    if (firstOpen) EXPECT_GT(onSecond, 0) << bases;
+    else EXPECT_EQ(onSecond, 0) << bases;
+  }
+}
+
 // Runs scoring on a dropped pop-up are unearned.
 TEST(PopError, RunsAreUnearned) {
   ExtraBaseGame t;
