@@ -202,7 +202,7 @@ void PlaceGroundDouble(Program& p) {
   ApplyForcedResult(p, true);
   ShortenFielderReach(p);
   BeginGrounderDescription(p);
-  h.ExtraBasesFlag = false;
+  g.play.DeepDoubleFlag = "N";
   NarrateGroundDouble(p);
   if (HomeBats(g)) CurrentLineData(p).LineSoundCue = kCheerCue;
 }
@@ -225,7 +225,7 @@ void PlaceFlyDouble(Program& p) {
   ApplyForcedResult(p, true);
   ShortenFielderReach(p);
   g.HitDepth = "L+";
-  HitsOf(p).ExtraBasesFlag = true;
+  Game(p).play.DeepDoubleFlag = "Y";
   NarrateDoubleOffTheWall(p);
 }
 
@@ -249,7 +249,7 @@ void PlaceDouble(Program& p) {
   } else if (kind == "LINEDRIVE") {
     PlaceRedrawnDouble(p, false);
     ApplyForcedResult(p, true);
-    if (OneIn(p, 6)) h.ExtraBasesFlag = true;
+    if (OneIn(p, 6)) g.play.DeepDoubleFlag = "Y";
     ShortenFielderReach(p);
     NarrateLineDriveDouble(p);
   } else {  // "HUSTLE"
@@ -260,7 +260,7 @@ void PlaceDouble(Program& p) {
     }
     ApplyForcedResult(p, true);
     ShortenFielderReach(p);
-    h.ExtraBasesFlag = false;
+    g.play.DeepDoubleFlag = "N";
     NarrateHustleDouble(p);
   }
 }
@@ -322,7 +322,7 @@ bool HandOffDouble(Program& p, const BatterFacts& b) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
   bool stretch = false;
-  if (h.ExtraBasesFlag && !RunnerOn(g, 3) && g.driver.PlayStartBases.empty()) {
+  if (g.play.DeepDoubleFlag == "Y" && !RunnerOn(g, 3) && g.driver.PlayStartBases.empty()) {
     bool fifth = OneIn(p, 5);
     stretch = fifth && R(p, 10) <= b.speed;
   }
@@ -330,7 +330,7 @@ bool HandOffDouble(Program& p, const BatterFacts& b) {
   if (stretch && g.Inning > 8 && HomeBats(g) && !g.BasesOccupied.empty()) stretch = false;
   if (stretch && b.triples == 0 && R(p, 10) <= 8) stretch = false;
   if (stretch) AppendTextLine(p, g.BatterName + " " + PhraseText(p, 219, "rounds second"));
-  if (!h.ExtraBasesFlag) return true;
+  if (g.play.DeepDoubleFlag != "Y") return true;
   g.PlayContinuation = stretch ? "STRETCH-D" : "N";
   if (stretch && (b.realTriples == 0 || OneIn(p, 20))) {
     AppendTextLine(p, R(p, 10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there");
@@ -518,7 +518,7 @@ void NarrateHustleDouble(Program& p) {
   }
   AppendTextLine(p, name + " " + PhraseText(p, 395, "hustling over") + "..");
   AppendPhraseLine(p, 396, "he cuts it off");
-  HitsOf(p).ExtraBasesFlag = false;
+  Game(p).play.DeepDoubleFlag = "N";
   if (HomeBats(g)) CurrentLineData(p).LineSoundCue = kCheerCue;
 }
 
@@ -528,7 +528,7 @@ void ResolveDouble(Program& p) {
   CreditDouble(p);
   BatterFacts b = FactsOfBatter(p);
   g.play.BallFlightKind = DrawFlightKind(p, b);
-  h.ExtraBasesFlag = false;
+  g.play.DeepDoubleFlag = "N";
   const CallCode kind = g.play.BallFlightKind;
   if (kind == "GROUNDRULE-FLY") PlaceGroundRuleFly(p);
   if (kind == "GROUNDRULE-INT") PlaceFanInterference(p);
@@ -541,10 +541,10 @@ void ResolveDouble(Program& p) {
   if (flown == "GROUNDRULE-FLY" || flown == "GROUNDRULE-INT") return;
   if (!HandOffDouble(p, b)) return;
   // Step 13: the runner from first holds at third.
-  bool extraBases = h.ExtraBasesFlag;
+  bool extraBases = g.play.DeepDoubleFlag == "Y";
   if (g.play.WalkOffRunScored != 1 && !extraBases && RunnerOn(g, 3)) {
     AppendTextLine(p, RunnerLastName(p, 3) + " " + PhraseText(p, 399, "goes to third"));
-    if (R(p, 10) <= 9) h.ExtraBasesFlag = true;
+    if (R(p, 10) <= 9) g.play.DeepDoubleFlag = "Y";
   }
   std::string n = g.BatterName;
   if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 3)) n = PlayerDisplayName(p, g.BattingSide, g.BatterIndex);

@@ -151,7 +151,7 @@ void NarrateLineDriveDouble(Program& p) {
     if (R(p, 10) <= 2) AppendTextLine(p, "he can't come up with it");
     else AppendPhraseLine(p, 38, "he can't come up with it");
     if (OneIn(p, 2)) {
-      h.ExtraBasesFlag = true;
+      g.play.DeepDoubleFlag = "Y";
       int r = R(p, 10);
       if (r == 1) SetTextLine(p, "it got past him");
       else if (r == 2) SetTextLine(p, "it skipped past him");
@@ -162,7 +162,7 @@ void NarrateLineDriveDouble(Program& p) {
   if (OnALine(loc)) FairBallLine(p);
   if (!diving && !leaping && !charging && (loc == 78 || loc == 89) && OneIn(p, 3)) {
     DescribeFieldersConverge(p);
-    h.ExtraBasesFlag = true;
+    g.play.DeepDoubleFlag = "Y";
   }
   if (InAGap(loc) && OneIn(p, 2)) {
     int r = R(p, 10);
@@ -170,26 +170,26 @@ void NarrateLineDriveDouble(Program& p) {
     else if (r == 4) AppendTextLine(p, "it's in the gap");
     else if (r == 5) AppendTextLine(p, "in the alley");
     else AppendPhraseLine(p, 62, "it's in the gap");
-    h.ExtraBasesFlag = true;
+    g.play.DeepDoubleFlag = "Y";
   }
   if (OneIn(p, 2)) h.ToTheWallFlag = 1;
   if (OnALine(loc) && OneIn(p, 2)) {
-    h.ExtraBasesFlag = true;
+    g.play.DeepDoubleFlag = "Y";
     h.ToTheWallFlag = 0;
   }
   if (HomeBats(g)) CurrentLineData(p).LineSoundCue = kCheerCue;
-  if (h.ExtraBasesFlag) ExtraBasesLine(p);
-  if (OneIn(p, 3) && !h.ExtraBasesFlag) AppendPhraseLine(p, 344, "that might be extra bases");
-  if (OnALine(loc) && h.ExtraBasesFlag && h.ToTheWallFlag == 0) CornerLine(p);
+  if (g.play.DeepDoubleFlag == "Y") ExtraBasesLine(p);
+  if (OneIn(p, 3) && g.play.DeepDoubleFlag != "Y") AppendPhraseLine(p, 344, "that might be extra bases");
+  if (OnALine(loc) && g.play.DeepDoubleFlag == "Y" && h.ToTheWallFlag == 0) CornerLine(p);
   if (h.ToTheWallFlag == 1) {
-    h.ExtraBasesFlag = true;
+    g.play.DeepDoubleFlag = "Y";
     if (R(p, 10) <= 2) AppendTextLine(p, "all the way to the wall");
     else AppendPhraseLine(p, 60, "all the way to the wall");
   }
   if (leaping || (diving && g.play.FielderPosition < 7)) BallToOutfielder(p);
   if (CurrentLineData(p).LineAnimationCode != 0) AppendTextLine(p, "..");
   CurrentLineData(p).LineAnimationCode = 128;
-  if (h.ExtraBasesFlag || g.play.BallFlightKind == "FLY") {
+  if (g.play.DeepDoubleFlag == "Y" || g.play.BallFlightKind == "FLY") {
     CurrentLineData(p).LineAnimationCode = 129;
     h.OffTheWallFlag = 1;
   }

@@ -54,7 +54,7 @@ void NarrateLineDriveTriple(Program& p) {
   if (n.ChargingFlag == 1) {
     AppendPhraseLine(p, 38, "he can't come up with it");
     if (OneIn(p, 2)) {
-      h.ExtraBasesFlag = true;
+      g.play.DeepDoubleFlag = "Y";
       SetPhraseLine(p, 92, "it skipped past him");
     }
   }
@@ -71,12 +71,12 @@ void NarrateLineDriveTriple(Program& p) {
   if (OnALine(loc) && R(p, 10) <= 8) {
     AppendPhraseLine(p, 61, "it's in the corner");
     h.ToTheWallFlag = 1;
-    h.ExtraBasesFlag = true;
+    g.play.DeepDoubleFlag = "Y";
   }
   if (R(p, 10) <= 8) {
     AppendPhraseLine(p, 60, "all the way to the wall");
     h.ToTheWallFlag = 1;
-    h.ExtraBasesFlag = true;
+    g.play.DeepDoubleFlag = "Y";
   }
   if (leaping || (diving && fp < 7)) {
     int& to = g.play.FielderPosition;

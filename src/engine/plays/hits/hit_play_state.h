@@ -67,8 +67,6 @@ struct HitPlayFlags {
   int WindHoldingFlag = 0;
   int FanInterferenceFlag = 0;
   // ---- Doubles, triples and home runs.
-  // The ball got by the fielder, into a gap or corner or off the wall.
-  bool ExtraBasesFlag = false;
   int OffTheWallFlag = 0;
   int ToTheWallFlag = 0;
   int HomeRunDepthBoost = 0;
