@@ -48,6 +48,9 @@ class CsvItemReader {
   // The next n items as one record. False when not a single item was left; a record
   // cut short by the end of the data has blank items for the rest.
   bool ReadRecord(std::size_t n, CsvRecord& record);
+  // True when the last item read ended its line (or the data): a record that ends
+  // here held exactly the items of its line.
+  bool LineEnded() const { return lineStart_; }
 
  private:
   void SkipBlankLines();

@@ -17,6 +17,8 @@
 #include "program/program.h"
 #include "history/author_folder.h"
 #include "history/era_import.h"
+#include "history/lahman/season_import.h"
+#include "history/manager_defaults_tool.h"
 #include "history/player_spreadsheet_import_window.h"
 #include "season/computer_scheduler_window.h"
 #include "store/team/generic_splits.h"
@@ -81,14 +83,17 @@ const Control kControls[] = {
     {"SIS Baseball", "SISDailyLineupsCommand", "SIS  Daily Lineups"},
 
     {"Old Season Update Tools", "CreateFreeAgentsCommand", "Create FREE AGENTS"},
-    {"Old Season Update Tools", "UpdateDepthManagersEtcCommand", "Update Depth, Rotation, Managers, Player Usage"},
-    {"Old Season Update Tools", "CreateSavedLineupsCommand", "Create Saved Lineups"},
+    {"Old Season Update Tools", "UpdateDepthManagersEtcCommand", "Update Depth, Rotation, Managers, Player Usage",
+     Kind::Tool, &UpdateDepthManagersEtcCommand},
+    {"Old Season Update Tools", "CreateSavedLineupsCommand", "Create Saved Lineups", Kind::Tool,
+     &CreateSavedLineupsCommand, false},
     {"Old Season Update Tools", "BaseballReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info"},
     {"Old Season Update Tools", "CheckDailyLineupsCommand", "Check DAILY Lineups"},
     {"Old Season Update Tools", "ImportSeamHeadsSplitsCommand", "SeamHeads Splits L/R"},
     {"Old Season Update Tools", "ImportSeamHeadsDailysCommand", "Seamheads Dailys"},
     {"Old Season Update Tools", "ImportStatHeadAgeCommand", "Age(If needed)", Kind::NoHandler},
-    {"Old Season Update Tools", "ImportRealWinsLossesCommand", "Import Real Wins\\Losses"},
+    {"Old Season Update Tools", "ImportRealWinsLossesCommand", "Import Real Wins\\Losses", Kind::Tool,
+     &ImportRealWinsLossesCommand, false},
     {"Old Season Update Tools", "Label3",
      "Install Season 'ZT1920Season' - Create Schedule - Set As-Played To Schedule -  Seamheads "
      "Dailys(Verify) - Seamheads Splits - Check Dailys - DEPTH, MANAGERS,USAGE",
@@ -153,7 +158,7 @@ const Control kControls[] = {
     {kPicture, "TransactionImportCommand", "Old Season Transaction Import"},
     {kPicture, "FieldingCommand", "Correct Old Season Range Ratings (change ACTIVE SEASON first"},
     {kPicture, "AltZMiscCheckTool", "Alt &Z Misc Check TOOL", Kind::AltZ},
-    {kPicture, "ImportLahmanToolCommand", "Lahman Season Import Tool"},
+    {kPicture, "ImportLahmanToolCommand", "Lahman Season Import Tool", Kind::Tool, &ImportLahmanToolCommand},
     {kPicture, "Label4",
      "Access this form by clicking Alt-D from ZTMain. Must have RIZOVIZOV folder in root directory.", Kind::Label},
 };
@@ -254,6 +259,22 @@ void ToolsWindow::Build() {
   connect(eraFolder, &QLineEdit::editingFinished, this, [this, eraFolder] {
     SetEraDataFolder(p_, eraFolder->text().toStdString());
   });
+
+  // The folders the season import reads, shown and changed here.
+  const SeasonImportFolders importFolders = LoadSeasonImportFolders(p_);
+  auto* lahmanFolder = new QLineEdit(QString::fromStdString(importFolders.lahman.string()));
+  lahmanFolder->setObjectName("LahmanFolderText");
+  lahmanFolder->setToolTip("Folder of the Lahman tables the season import reads");
+  auto* scheduleFolder = new QLineEdit(QString::fromStdString(importFolders.schedules.string()));
+  scheduleFolder->setObjectName("ScheduleFolderText");
+  scheduleFolder->setToolTip("Folder of the Retrosheet schedule files the season import reads");
+  frameLayout(kPicture)->addWidget(lahmanFolder);
+  frameLayout(kPicture)->addWidget(scheduleFolder);
+  auto keepImportFolders = [this, lahmanFolder, scheduleFolder] {
+    SaveSeasonImportFolders(p_, {lahmanFolder->text().toStdString(), scheduleFolder->text().toStdString()});
+  };
+  connect(lahmanFolder, &QLineEdit::editingFinished, this, keepImportFolders);
+  connect(scheduleFolder, &QLineEdit::editingFinished, this, keepImportFolders);
 
   // A file list nobody sees, which a tool fills with a folder's names.
   auto* hiddenList = new QListWidget(content);

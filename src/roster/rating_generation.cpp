@@ -104,11 +104,27 @@ void RatePlayerPower(Program& p, int slot, int rosterIndex, const std::string& m
   }
 }
 
+void PositionChanceSums::Add(const PlayerRecord& r, bool outfieldByTotal) {
+  const int outfieldGames = RealGamesAt(r, 7) + RealGamesAt(r, 8) + RealGamesAt(r, 9);
+  for (int pos = 1; pos <= 9; ++pos) {
+    const FieldingLine& f = RealFielding(r, pos);
+    const bool counts = outfieldByTotal && pos >= 7 ? outfieldGames > 30 && f.GamesAtPosition > 0
+                                                      : f.GamesAtPosition > 30;
+    if (!counts) continue;
+    games[static_cast<std::size_t>(pos)] += f.GamesAtPosition;
+    chances[static_cast<std::size_t>(pos)] += f.Putouts + f.Assists;
+  }
+}
+
+void PositionChanceSums::StoreAverages(std::array<double, 10>& averages) const {
+  averages.fill(0);
+  for (std::size_t pos = 1; pos <= 9; ++pos)
+    if (games[pos] > 0) averages[pos] = chances[pos] / games[pos];
+}
+
 void RebuildPositionChanceAverages(Program& p, RatingInputs& inputs) {
   WorkingSet& w = *p.working;
-  std::array<double, 10> games{};
-  std::array<double, 10> chances{};
-  inputs.PositionChanceAverage.fill(0);
+  PositionChanceSums sums;
   for (int team = 1; team <= 240; ++team) {
     if (!IsTeamNumber(team) || p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse != 1) continue;
     w.TeamSlot = 2;
@@ -117,17 +133,10 @@ void RebuildPositionChanceAverages(Program& p, RatingInputs& inputs) {
     LoadTeam(p);
     for (int k = 1; k <= kRosterPlaces; ++k) {
       const PlayerRecord& r = w.PlayerTable[2][k];
-      if (r.PlayerTeamNumber != team) continue;
-      for (int pos = 1; pos <= 9; ++pos) {
-        const FieldingLine& f = RealFielding(r, pos);
-        if (f.GamesAtPosition <= 30) continue;
-        games[static_cast<std::size_t>(pos)] += f.GamesAtPosition;
-        chances[static_cast<std::size_t>(pos)] += f.Putouts + f.Assists;
-      }
+      if (r.PlayerTeamNumber == team) sums.Add(r);
     }
   }
-  for (std::size_t pos = 1; pos <= 9; ++pos)
-    if (games[pos] > 0) inputs.PositionChanceAverage[pos] = chances[pos] / games[pos];
+  sums.StoreAverages(inputs.PositionChanceAverage);
 }
 
 bool ClearDamagedStatistics(PlayerRecord& r) {

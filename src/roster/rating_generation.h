@@ -79,6 +79,18 @@ struct DefaultRatingChoices {
 // Progress of a whole-league job: `done` of `total` steps.
 using RatingProgress = std::function<void(int done, int total)>;
 
+// Sums of games and chances (putouts and assists) by position 1..9 over the players
+// with more than 30 real games there. With `outfieldByTotal` an outfielder's left,
+// centre and right field count when his outfield games together pass 30, so a short
+// season whose outfield play was spread over the three fields still has its averages.
+struct PositionChanceSums {
+  std::array<double, 10> games{};
+  std::array<double, 10> chances{};
+  void Add(const PlayerRecord& r, bool outfieldByTotal = false);
+  // Chances per game by position; positions without such players get 0.
+  void StoreAverages(std::array<double, 10>& averages) const;
+};
+
 // League chances per game by position from the players of the teams in use with more
 // than 30 games there; each team is loaded into working slot 2. Positions nobody
 // played that much stay 0.

@@ -17,6 +17,7 @@
 #include "program/era_state.h"
 #include "program/program.h"
 #include "history/author_folder.h"
+#include "history/lahman/season_import.h"
 #include "platform/record_file.h"
 #include "store/catalog/era_table.h"
 #include "support/test_program.h"
@@ -118,6 +119,30 @@ TEST(ToolsWindow, TheEraImportFolderIsShownChangedAndKept) {
   ToolsWindow again(t.p());
   EXPECT_EQ(t.p().era->EraDataFolder, chosen);
   EXPECT_EQ(again.findChild<QLineEdit*>("EraDataFolderText")->text().toStdString(), chosen.string());
+}
+
+TEST(ToolsWindow, TheSeasonImportFoldersAreSettingsOfTheWindow) {
+  test::TestProgram t;
+  const SeasonImportFolders defaults = DefaultSeasonImportFolders();
+  const fs::path chosen = t.root() / "my schedules";
+  {
+    ToolsWindow w(t.p());
+    for (const char* name : {"ImportLahmanToolCommand", "UpdateDepthManagersEtcCommand", "CreateSavedLineupsCommand",
+                             "ImportRealWinsLossesCommand"})
+      EXPECT_TRUE(Button(w, name)->isEnabled()) << name;
+    auto* lahman = w.findChild<QLineEdit*>("LahmanFolderText");
+    auto* schedules = w.findChild<QLineEdit*>("ScheduleFolderText");
+    ASSERT_NE(lahman, nullptr);
+    ASSERT_NE(schedules, nullptr);
+    EXPECT_EQ(lahman->text().toStdString(), defaults.lahman.string());
+    schedules->setText(QString::fromStdString(chosen.string()));
+    emit schedules->editingFinished();
+  }
+  const SeasonImportFolders kept = LoadSeasonImportFolders(t.p());
+  EXPECT_EQ(kept.schedules, chosen);
+  EXPECT_EQ(kept.lahman, defaults.lahman);
+  ToolsWindow again(t.p());
+  EXPECT_EQ(again.findChild<QLineEdit*>("ScheduleFolderText")->text().toStdString(), chosen.string());
 }
 
 TEST(ToolsWindow, ForwardingButtonsReachTheirWindowsAndRoutines) {

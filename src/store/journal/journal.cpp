@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -160,6 +161,21 @@ void WriteAll(int fd, const Bytes& data, std::uint64_t offset, const fs::path& f
   }
 }
 
+// Folders whose commits skip their syncs (see UnpublishedFolder), by FolderKey.
+std::mutex unpublishedMutex;
+std::set<std::string> unpublishedFolders;
+
+std::string FolderKey(const fs::path& folder) {
+  std::string key = folder.lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
+bool Unpublished(const fs::path& folder) {
+  std::lock_guard<std::mutex> lock(unpublishedMutex);
+  return !unpublishedFolders.empty() && unpublishedFolders.count(FolderKey(folder)) > 0;
+}
+
 void SyncFile(const fs::path& file) {
   Step();
   Fd fd(file, O_RDONLY);
@@ -206,16 +222,18 @@ void ApplyEntry(const fs::path& folder, const Journal::Entry& e) {
   }
 }
 
-void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries) {
+void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries, bool sync = true) {
   std::set<std::string> touched;
   for (const auto& e : entries) {
     ApplyEntry(folder, e);
     touched.insert(e.Name);
   }
-  for (const auto& name : touched) SyncFile(folder / name);
-  SyncFolder(folder);
+  if (sync) {
+    for (const auto& name : touched) SyncFile(folder / name);
+    SyncFolder(folder);
+  }
   RemoveFile(folder / kJournalFileName);
-  SyncFolder(folder);
+  if (sync) SyncFolder(folder);
 }
 
 // Whole-file replacements interrupted before their rename leave their temporary
@@ -283,6 +301,7 @@ Bytes Journal::Serialize() const {
 void Journal::Commit() {
   if (entries_.empty()) return;
   stepNumber = 0;
+  const bool sync = !Unpublished(folder_);
   const fs::path temp = folder_ / kJournalTempFileName;
   const fs::path committed = folder_ / kJournalFileName;
   {
@@ -292,8 +311,10 @@ void Journal::Commit() {
     if (!fd.ok()) Fail("cannot create", temp);
     try {
       WriteAll(fd.get(), Serialize(), 0, temp);
-      Step();
-      if (::fsync(fd.get()) != 0) Fail("cannot sync", temp);
+      if (sync) {
+        Step();
+        if (::fsync(fd.get()) != 0) Fail("cannot sync", temp);
+      }
     } catch (...) {
       RemoveNoted(temp);
       throw;
@@ -304,8 +325,8 @@ void Journal::Commit() {
     RemoveNoted(temp);
     throw std::runtime_error("cannot commit " + committed.string());
   }
-  SyncFolder(folder_);
-  Apply(folder_, entries_);
+  if (sync) SyncFolder(folder_);
+  Apply(folder_, entries_, sync);
   entries_.clear();
 }
 
@@ -324,6 +345,24 @@ bool ReplayJournal(const fs::path& folder) {
   }
   Apply(folder, *entries);
   return true;
+}
+
+UnpublishedFolder::UnpublishedFolder(const fs::path& folder) : key_(FolderKey(folder)) {
+  std::lock_guard<std::mutex> lock(unpublishedMutex);
+  unpublishedFolders.insert(key_);
+}
+
+UnpublishedFolder::~UnpublishedFolder() {
+  std::lock_guard<std::mutex> lock(unpublishedMutex);
+  unpublishedFolders.erase(key_);
+}
+
+void SyncFolderFiles(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec)) SyncFile(it->path());
+  }
+  SyncFolder(folder);
 }
 
 void SetJournalStepHook(JournalStepHook hook) { stepHook.store(hook); }

@@ -68,6 +68,25 @@ class Journal {
   std::vector<Journal::Entry> entries_;
 };
 
+// A folder being built that nobody has opened yet (a new league folder before it is
+// moved into its place): commits in it skip their syncs, since a crash can only lose
+// a folder that is then built again from the start. The mark lasts while the object
+// lives; `SyncFolderFiles` makes the finished folder durable before it is moved.
+class UnpublishedFolder {
+ public:
+  explicit UnpublishedFolder(const std::filesystem::path& folder);
+  ~UnpublishedFolder();
+  UnpublishedFolder(const UnpublishedFolder&) = delete;
+  UnpublishedFolder& operator=(const UnpublishedFolder&) = delete;
+
+ private:
+  std::string key_;
+};
+
+// Syncs every file of `folder` and the folder itself; throws std::runtime_error when
+// a file cannot be synced.
+void SyncFolderFiles(const std::filesystem::path& folder);
+
 // Applies a committed journal in `folder` and deletes it; drops a journal that was
 // never committed (and files a replaced write left under its temporary name).
 // A committed journal that fails its checksum is dropped unapplied. Returns true

@@ -1,0 +1,187 @@
+#include "history/lahman/lahman_tables.h"
+
+#include "history/csv_items.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+
+namespace bb {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Key(int year, std::string_view team) {
+  std::string k = std::to_string(year);
+  k += '|';
+  k += team;
+  return k;
+}
+
+std::string Key(int year, std::string_view team, std::string_view player) {
+  std::string k = Key(year, team);
+  k += '|';
+  k += player;
+  return k;
+}
+
+const std::vector<std::size_t>& Find(const std::unordered_map<std::string, std::vector<std::size_t>>& index,
+                                     const std::string& key) {
+  static const std::vector<std::size_t> kNone;
+  auto it = index.find(key);
+  return it == index.end() ? kNone : it->second;
+}
+
+int WholeNumber(std::string_view item) { return static_cast<int>(RoundHalfEven(LeadingNumber(item))); }
+
+void SetProblem(std::string* problem, std::string text) {
+  if (problem) *problem = std::move(text);
+}
+
+// Opens a file and checks its header record; the reader is left at the first row.
+std::optional<CsvItemReader> OpenTable(const fs::path& named, std::size_t items, std::string* problem) {
+  const fs::path file = ResolveCase(named);
+  std::optional<CsvItemReader> in;
+  if (FileExists(file)) in = CsvItemReader::OpenFile(file);
+  if (!in) {
+    SetProblem(problem, "The Lahman file " + file.string() + " cannot be read.");
+    return std::nullopt;
+  }
+  std::vector<std::string> header;
+  std::string why;
+  if (!ReadExactRecord(*in, items, 0, header, &why)) {
+    SetProblem(problem, why.empty() ? "The Lahman file " + file.string() + " is empty." : file.string() + ": " + why);
+    return std::nullopt;
+  }
+  return in;
+}
+
+// Reads every row of a table through `take`; false (with the problem) on a bad line.
+template <class Take>
+bool ReadRows(const fs::path& file, std::size_t items, std::string* problem, Take take) {
+  auto in = OpenTable(file, items, problem);
+  if (!in) return false;
+  std::vector<std::string> rec;
+  std::string why;
+  for (std::size_t n = 1;; ++n) {
+    if (!ReadExactRecord(*in, items, n, rec, &why)) {
+      if (why.empty()) return true;
+      SetProblem(problem, file.string() + ": " + why);
+      return false;
+    }
+    take(rec);
+  }
+}
+
+}  // namespace
+
+bool ReadExactRecord(CsvItemReader& in, std::size_t items, std::size_t recordNumber, std::vector<std::string>& out,
+                     std::string* problem) {
+  if (problem) problem->clear();
+  if (in.AtEnd()) return false;
+  out.resize(items);
+  std::size_t got = 0;
+  while (got < items && in.Next(out[got])) {
+    ++got;
+    if (got < items && in.LineEnded()) break;
+  }
+  if (got == items && in.LineEnded()) return true;
+  std::string which = recordNumber == 0 ? "the header" : "record " + std::to_string(recordNumber);
+  SetProblem(problem, which + " does not hold exactly " + std::to_string(items) +
+                          " items (the file is not in the expected column layout).");
+  return false;
+}
+
+bool ReadLahmanTeams(const fs::path& file, std::vector<LahmanTeamRow>& rows, std::string* problem) {
+  rows.clear();
+  return ReadRows(file, kLahmanTeamItems, problem, [&](std::vector<std::string>& r) {
+    LahmanTeamRow t;
+    t.year = WholeNumber(r[0]);
+    t.league = std::move(r[1]);
+    t.teamId = std::move(r[2]);
+    t.wins = WholeNumber(r[8]);
+    t.losses = WholeNumber(r[9]);
+    t.name = std::move(r[40]);
+    t.park = std::move(r[41]);
+    t.retroCode = std::move(r[47]);
+    rows.push_back(std::move(t));
+  });
+}
+
+bool ReadLahmanPeople(const fs::path& file, std::vector<LahmanPersonRow>& rows, std::string* problem) {
+  rows.clear();
+  return ReadRows(file, kLahmanPeopleItems, problem, [&](std::vector<std::string>& r) {
+    LahmanPersonRow person;
+    person.playerId = std::move(r[0]);
+    person.birthYear = WholeNumber(r[1]);
+    person.firstName = std::move(r[13]);
+    person.lastName = std::move(r[14]);
+    person.bats = std::move(r[18]);
+    person.throws = std::move(r[19]);
+    rows.push_back(std::move(person));
+  });
+}
+
+bool ReadLahmanStats(const fs::path& file, std::size_t items, bool fielding, const LahmanYears& years,
+                     std::vector<LahmanStatRow>& rows, std::string* problem) {
+  rows.clear();
+  return ReadRows(file, items, problem, [&](std::vector<std::string>& r) {
+    int year = WholeNumber(r[1]);
+    if (!years.empty() && !years.count(year)) return;
+    LahmanStatRow row;
+    row.year = year;
+    row.playerId = std::move(r[0]);
+    row.teamId = std::move(r[3]);
+    if (fielding) row.position = r[5];
+    for (std::size_t c = 1; c <= items && c < row.n.size(); ++c) row.n[c] = WholeNumber(r[c - 1]);
+    rows.push_back(std::move(row));
+  });
+}
+
+bool ReadLahmanPlayerTables(const fs::path& folder, const LahmanYears& years, LahmanTables& tables,
+                            std::string* problem) {
+  if (!ReadLahmanPeople(InFolder(folder, kLahmanPeopleFile), tables.people, problem)) return false;
+  if (!ReadLahmanStats(InFolder(folder, kLahmanBattingFile), kLahmanBattingItems, false, years, tables.batting, problem))
+    return false;
+  if (!ReadLahmanStats(InFolder(folder, kLahmanPitchingFile), kLahmanPitchingItems, false, years, tables.pitching,
+                       problem))
+    return false;
+  if (!ReadLahmanStats(InFolder(folder, kLahmanFieldingFile), kLahmanFieldingItems, true, years, tables.fielding,
+                       problem))
+    return false;
+  tables.Index();
+  return true;
+}
+
+void LahmanTables::Index() {
+  peopleById_.clear();
+  battingByTeam_.clear();
+  pitchingByTeam_.clear();
+  fieldingByPlayer_.clear();
+  for (std::size_t i = 0; i < people.size(); ++i) peopleById_[people[i].playerId] = i;
+  for (std::size_t i = 0; i < batting.size(); ++i) battingByTeam_[Key(batting[i].year, batting[i].teamId)].push_back(i);
+  for (std::size_t i = 0; i < pitching.size(); ++i)
+    pitchingByTeam_[Key(pitching[i].year, pitching[i].teamId)].push_back(i);
+  for (std::size_t i = 0; i < fielding.size(); ++i) {
+    const LahmanStatRow& f = fielding[i];
+    fieldingByPlayer_[Key(f.year, f.teamId, f.playerId)].push_back(i);
+  }
+}
+
+const LahmanPersonRow* LahmanTables::Person(std::string_view playerId) const {
+  auto it = peopleById_.find(std::string(playerId));
+  return it == peopleById_.end() ? nullptr : &people[it->second];
+}
+
+const std::vector<std::size_t>& LahmanTables::BattingOf(int year, std::string_view teamId) const {
+  return Find(battingByTeam_, Key(year, teamId));
+}
+
+const std::vector<std::size_t>& LahmanTables::PitchingOf(int year, std::string_view teamId) const {
+  return Find(pitchingByTeam_, Key(year, teamId));
+}
+
+const std::vector<std::size_t>& LahmanTables::FieldingOf(int year, std::string_view teamId,
+                                                         std::string_view playerId) const {
+  return Find(fieldingByPlayer_, Key(year, teamId, playerId));
+}
+
+}  // namespace bb

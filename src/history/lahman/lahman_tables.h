@@ -1,0 +1,117 @@
+// The five tables of the public Lahman database that the season import reads
+// (teams, people, batting, pitching, fielding), checked and indexed.
+//
+// Each file is a stream of comma-separated items with a fixed number of items per
+// record and a header record first. The reader insists that every line holds exactly
+// that many items: a file of another layout (a people table that still carries a
+// leading row number, say) is refused with a message instead of being read out of
+// step. Rows are kept in file order and indexed by season and team, and by player,
+// so that no step scans a whole table for every player.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace bb {
+
+class CsvItemReader;
+
+// Items per record of each file.
+inline constexpr std::size_t kLahmanTeamItems = 48;
+inline constexpr std::size_t kLahmanPeopleItems = 24;
+inline constexpr std::size_t kLahmanBattingItems = 22;
+inline constexpr std::size_t kLahmanPitchingItems = 30;
+inline constexpr std::size_t kLahmanFieldingItems = 18;
+
+inline constexpr const char* kLahmanTeamsFile = "teams.csv";
+inline constexpr const char* kLahmanPeopleFile = "people.csv";
+inline constexpr const char* kLahmanBattingFile = "batting.csv";
+inline constexpr const char* kLahmanPitchingFile = "pitching.csv";
+inline constexpr const char* kLahmanFieldingFile = "fielding.csv";
+
+// A team season: the columns the import uses, text as the file holds it (UTF-8).
+struct LahmanTeamRow {
+  int year = 0;
+  std::string league;     // column 2
+  std::string teamId;     // column 3
+  int wins = 0;           // column 9
+  int losses = 0;         // column 10
+  std::string name;       // column 41
+  std::string park;       // column 42
+  std::string retroCode;  // column 48
+};
+
+struct LahmanPersonRow {
+  std::string playerId;  // column 1
+  int birthYear = 0;     // column 2
+  std::string firstName;  // column 14
+  std::string lastName;   // column 15
+  std::string bats;       // column 19
+  std::string throws;     // column 20
+};
+
+// A batting, pitching or fielding row: the player, season and team, the position
+// code (fielding only) and every item as a whole number, numbered from 1 as the
+// columns are (a text item counts 0).
+struct LahmanStatRow {
+  std::string playerId;
+  int year = 0;
+  std::string teamId;
+  std::string position;
+  std::array<std::int32_t, 31> n{};
+  std::int32_t operator[](std::size_t column) const { return column < n.size() ? n[column] : 0; }
+};
+
+class LahmanTables {
+ public:
+  std::vector<LahmanTeamRow> teams;
+  std::vector<LahmanPersonRow> people;
+  std::vector<LahmanStatRow> batting, pitching, fielding;
+
+  // Builds the indexes over the rows as they stand.
+  void Index();
+
+  // The person of a player id (the last row with that id), or nullptr.
+  const LahmanPersonRow* Person(std::string_view playerId) const;
+  // Row numbers (into batting / pitching) of one team season, in file order.
+  const std::vector<std::size_t>& BattingOf(int year, std::string_view teamId) const;
+  const std::vector<std::size_t>& PitchingOf(int year, std::string_view teamId) const;
+  // Row numbers of one player's fielding for one team season, in file order.
+  const std::vector<std::size_t>& FieldingOf(int year, std::string_view teamId, std::string_view playerId) const;
+
+ private:
+  using RowIndex = std::unordered_map<std::string, std::vector<std::size_t>>;
+  std::unordered_map<std::string, std::size_t> peopleById_;
+  RowIndex battingByTeam_, pitchingByTeam_, fieldingByPlayer_;
+};
+
+// Which seasons to keep of the batting, pitching and fielding files (all when empty);
+// teams and people are always read whole.
+using LahmanYears = std::set<int>;
+
+// Reads one file's records after its header (the name resolved whatever its letter
+// case). `problem` says what was wrong when a
+// file cannot be read or a line does not hold exactly `items` items.
+bool ReadLahmanTeams(const std::filesystem::path& file, std::vector<LahmanTeamRow>& rows, std::string* problem);
+bool ReadLahmanPeople(const std::filesystem::path& file, std::vector<LahmanPersonRow>& rows, std::string* problem);
+bool ReadLahmanStats(const std::filesystem::path& file, std::size_t items, bool fielding, const LahmanYears& years,
+                     std::vector<LahmanStatRow>& rows, std::string* problem);
+
+// The four other tables of `folder` (teams are read first, on their own), indexed.
+bool ReadLahmanPlayerTables(const std::filesystem::path& folder, const LahmanYears& years, LahmanTables& tables,
+                            std::string* problem);
+
+// Passes over the header and reads the next record of exactly `items` items into
+// `out`; false at the end. A line of another length sets `problem` (with the
+// record's number) and returns false.
+bool ReadExactRecord(CsvItemReader& in, std::size_t items, std::size_t recordNumber, std::vector<std::string>& out,
+                     std::string* problem);
+
+}  // namespace bb

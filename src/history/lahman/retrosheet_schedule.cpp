@@ -1,0 +1,54 @@
+#include "history/lahman/retrosheet_schedule.h"
+
+#include <optional>
+
+#include "history/csv_items.h"
+#include "platform/paths.h"
+
+namespace bb {
+namespace {
+
+constexpr std::size_t kGameItems = 12;
+
+int NumberAt(const std::string& text, std::size_t from, std::size_t length) {
+  if (from >= text.size()) return 0;
+  return static_cast<int>(LeadingNumber(std::string_view(text).substr(from, length)));
+}
+
+}  // namespace
+
+bool ReadRetrosheetSchedule(const std::filesystem::path& named, std::vector<RetrosheetGame>& games,
+                            std::string* problem) {
+  games.clear();
+  const std::filesystem::path file = ResolveCase(named);
+  std::optional<CsvItemReader> in;
+  if (FileExists(file)) in = CsvItemReader::OpenFile(file);
+  if (!in) {
+    if (problem) *problem = "The schedule file " + file.string() + " cannot be read.";
+    return false;
+  }
+  std::string items[kGameItems];
+  while (in->Next(items[0])) {
+    if (LeadingNumber(items[0]) <= 0) continue;
+    std::size_t got = 1;
+    while (got < kGameItems && !in->LineEnded() && in->Next(items[got])) ++got;
+    if (got < kGameItems || !in->LineEnded()) {
+      if (problem)
+        *problem = file.string() + ": the game of " + items[0] + " does not hold exactly 12 items (game " +
+                   std::to_string(games.size() + 1) + ").";
+      return false;
+    }
+    RetrosheetGame g;
+    g.month = NumberAt(items[0], 4, 2);
+    g.day = NumberAt(items[0], 6, 2);
+    g.gameNumber = static_cast<int>(LeadingNumber(items[1]));
+    g.visitor = items[3];
+    g.visitorLeague = items[4];
+    g.home = items[6];
+    g.homeLeague = items[7];
+    games.push_back(std::move(g));
+  }
+  return true;
+}
+
+}  // namespace bb

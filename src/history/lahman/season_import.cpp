@@ -1,0 +1,307 @@
+#include "history/lahman/season_import.h"
+
+#include <exception>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+#include "history/lahman/season_steps.h"
+#include "history/manager_defaults_tool.h"
+#include "platform/paths.h"
+#include "platform/prompt.h"
+#include "platform/text_file.h"
+#include "store/journal/journal.h"
+#include "program/catalog_state.h"
+#include "program/era_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "store/catalog/ballparks.h"
+#include "store/league/data_folders.h"
+#include "store/league/league_switch.h"
+#include "store/settings/settings.h"
+
+namespace bb {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Everything a run reads, checked before the first season is written.
+struct ImportInputs {
+  std::vector<LahmanTeamRow> teams;
+  LahmanTables tables;
+  std::vector<std::vector<RetrosheetGame>> schedules;  // by season, in run order
+};
+
+std::string SeasonTitle(const LahmanSeason& s) { return std::string(s.leagueName) + " of " + std::to_string(s.year); }
+
+bool HasTeams(const std::vector<LahmanTeamRow>& teams, const LahmanSeason& s) {
+  for (const LahmanTeamRow& t : teams)
+    if (t.year == s.year && t.league == s.leagueCode) return true;
+  return false;
+}
+
+bool HasGamesOf(const std::vector<RetrosheetGame>& games, const LahmanSeason& s) {
+  for (const RetrosheetGame& g : games)
+    if (g.visitorLeague == s.leagueCode) return true;
+  return false;
+}
+
+// The rows a season's ratings are measured against must be there: a season without
+// one would be rated against nothing.
+bool EraRowLoaded(Program& p, const LahmanSeason& s) {
+  if (!EraRecordTable::Contains(s.leagueNumber, s.year)) return false;
+  const EraRecord& row = p.era->EraTable(s.leagueNumber, s.year);
+  return row.EraSeasonGames > 0 && row.EraHits > 0;
+}
+
+// A folder made and removed again proves the Seasons folder can take new seasons.
+bool SeasonsFolderWritable(const fs::path& seasons) {
+  std::error_code ec;
+  fs::create_directories(seasons, ec);
+  fs::path probe = seasons / (".season-probe-" + std::to_string(::getpid()));
+  if (!fs::create_directory(probe, ec)) return false;
+  fs::remove(probe, ec);
+  return true;
+}
+
+bool CheckInputs(Program& p, const SeasonImportFolders& folders, const std::vector<LahmanSeason>& seasons,
+                 ExistingSeasons existing, ImportInputs& in, std::string& problem) {
+  for (const LahmanSeason& s : seasons) {
+    if (!HasTeams(in.teams, s)) {
+      problem = "The Lahman teams table holds no team of the " + SeasonTitle(s) + ".";
+      return false;
+    }
+    if (!EraRowLoaded(p, s)) {
+      problem = "The era table holds no league averages for the " + SeasonTitle(s) +
+                ": import the era data first.";
+      return false;
+    }
+  }
+  LahmanYears years;
+  for (const LahmanSeason& s : seasons) years.insert(s.year);
+  if (!ReadLahmanPlayerTables(folders.lahman, years, in.tables, &problem)) return false;
+  in.schedules.clear();
+  for (const LahmanSeason& s : seasons) {
+    in.schedules.emplace_back();
+    if (!ReadRetrosheetSchedule(ScheduleFileOf(folders, s.year), in.schedules.back(), &problem)) return false;
+    if (!HasGamesOf(in.schedules.back(), s)) {
+      problem = "The schedule file " + ScheduleFileOf(folders, s.year).string() + " holds no game of the " +
+                SeasonTitle(s) + ".";
+      return false;
+    }
+  }
+  if (p.catalog->BallparkTable.empty()) LoadBallparks(p);
+  const fs::path seasonsFolder = SeasonsFolder(p);
+  if (!SeasonsFolderWritable(seasonsFolder)) {
+    problem = "The Seasons folder " + seasonsFolder.string() + " cannot be written.";
+    return false;
+  }
+  if (existing == ExistingSeasons::Refuse) {
+    auto there = ExistingSeasonFolders(p, seasons);
+    if (!there.empty()) {
+      problem = "The season folder " + there.front() + " already exists.";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string FolderText(const fs::path& folder) { return NormaliseFolderText(folder.string()); }
+
+// Puts the finished season in its place, replacing the folder that was there.
+void MoveIntoPlace(const fs::path& built, const fs::path& target) {
+  std::error_code ec;
+  fs::path old;
+  if (FolderExists(target)) {
+    old = target.parent_path() / (".replaced-" + target.filename().string());
+    fs::remove_all(old, ec);
+    if (!RenameNoted(target, old)) throw std::runtime_error("the folder " + target.string() + " cannot be replaced");
+  }
+  if (!RenameNoted(built, target)) {
+    if (!old.empty()) RenameNoted(old, target);
+    throw std::runtime_error("the season cannot be moved to " + target.string());
+  }
+  if (!old.empty()) fs::remove_all(old, ec);
+}
+
+// Builds one season in a fresh folder beside its place and moves it there.
+BuiltSeason BuildSeason(Program& p, const LahmanSeason& season, const ImportInputs& in,
+                        const std::vector<RetrosheetGame>& schedule) {
+  const std::string name = SeasonFolderName(season);
+  const fs::path seasons = SeasonsFolder(p);
+  const fs::path building = seasons / (".building-" + name);
+  std::error_code ec;
+  fs::remove_all(building, ec);
+  if (!MakeFolderNoted(building)) throw std::runtime_error("the folder " + building.string() + " cannot be made");
+  SeasonBuild b{season, in.teams, in.tables, schedule, FolderText(building), {}, 0, 0};
+  UnpublishedFolder unpublished(building);
+  try {
+    p.folders.ActiveLeagueFolder = b.folder;
+    BuildSeasonTeams(p, b);
+    BuildSeasonPlayers(p, b);
+    CloseSeason(p, b);
+    // The manager defaults once more, now that the players have their ratings and
+    // the load has worked out their season's length.
+    UpdateDepthManagersEtc(p);
+    RequireSeasonFolder(p, b);
+    SyncFolderFiles(building);
+    const fs::path target = InFolder(seasons, name);
+    MoveIntoPlace(building, target);
+    p.folders.ActiveLeagueFolder = FolderText(target);
+    return {name, p.folders.ActiveLeagueFolder, static_cast<int>(b.teams.size()), b.players, b.games};
+  } catch (...) {
+    fs::remove_all(building, ec);
+    throw;
+  }
+}
+
+// The last season built heads the recent-league list and is opened.
+void OpenLastSeason(Program& p, const fs::path& folder) {
+  auto& recent = p.settings->RecentLeagueFolders;
+  if (recent.empty()) recent.emplace_back();
+  recent.front() = FolderText(folder);
+  SaveRecentFolders(p, false);
+  SaveSetupFile(p);
+  ReloadLeague(p);
+}
+
+SeasonImportResult ImportWithTeams(Program& p, const SeasonImportFolders& folders,
+                                   const std::vector<LahmanSeason>& seasons, ExistingSeasons existing,
+                                   std::vector<LahmanTeamRow> teams) {
+  SeasonImportResult result;
+  ImportInputs in;
+  in.teams = std::move(teams);
+  if (!CheckInputs(p, folders, seasons, existing, in, result.problem)) return result;
+  const fs::path before = p.folders.ActiveLeagueFolder;
+  for (std::size_t i = 0; i < seasons.size(); ++i) {
+    try {
+      result.seasons.push_back(BuildSeason(p, seasons[i], in, in.schedules[i]));
+    } catch (const std::exception& e) {
+      result.problem = "The season " + SeasonFolderName(seasons[i]) + " could not be built: " + e.what() + ".";
+      // The tables in memory held the season that was given up: the league that is
+      // active again is read back.
+      if (result.seasons.empty()) {
+        p.folders.ActiveLeagueFolder = before;
+        ReloadLeague(p);
+      } else {
+        OpenLastSeason(p, result.seasons.back().folder);
+      }
+      p.session.BusyFlag = 0;
+      return result;
+    }
+  }
+  if (!result.seasons.empty()) OpenLastSeason(p, result.seasons.back().folder);
+  p.session.BusyFlag = 0;
+  result.ok = true;
+  return result;
+}
+
+std::optional<std::vector<LahmanTeamRow>> ReadTeams(const SeasonImportFolders& folders, std::string& problem) {
+  std::vector<LahmanTeamRow> teams;
+  if (!ReadLahmanTeams(InFolder(folders.lahman, kLahmanTeamsFile), teams, &problem)) return std::nullopt;
+  return teams;
+}
+
+void Tell(Program& p, const std::string& text) {
+  p.Prompt().Message(text, "Lahman Season Import Tool", PromptButtons::Ok, PromptIcon::Warning);
+}
+
+}  // namespace
+
+std::string SeasonFolderName(const LahmanSeason& season) {
+  return "ZT" + std::to_string(season.year) + std::string(season.folderWord);
+}
+
+SeasonImportFolders DefaultSeasonImportFolders() {
+  const fs::path shared(BB_DEFAULT_SHARED_DATA);
+  return {shared / "lahman", shared / "retrosheet" / "schedules"};
+}
+
+SeasonImportFolders LoadSeasonImportFolders(Program& p) {
+  SeasonImportFolders folders = DefaultSeasonImportFolders();
+  auto lines = ReadLines(InFolder(p.DataRoot(), kSeasonImportFoldersFile));
+  if (lines.size() >= 1 && !UnquoteField(lines[0]).empty()) folders.lahman = UnquoteField(lines[0]);
+  if (lines.size() >= 2 && !UnquoteField(lines[1]).empty()) folders.schedules = UnquoteField(lines[1]);
+  return folders;
+}
+
+bool SaveSeasonImportFolders(Program& p, const SeasonImportFolders& folders) {
+  try {
+    WriteFieldLines(InFolder(p.DataRoot(), kSeasonImportFoldersFile),
+                    {TextField::Quoted(folders.lahman.string()), TextField::Quoted(folders.schedules.string())});
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+fs::path ScheduleFileOf(const SeasonImportFolders& folders, int year) {
+  return InFolder(folders.schedules, std::to_string(year) + "SKED.txt");
+}
+
+std::vector<std::string> ExistingSeasonFolders(Program& p, const std::vector<LahmanSeason>& seasons) {
+  std::vector<std::string> there;
+  const fs::path folder = SeasonsFolder(p);
+  for (const LahmanSeason& s : seasons) {
+    std::string name = SeasonFolderName(s);
+    if (FolderExists(InFolder(folder, name))) there.push_back(name);
+  }
+  return there;
+}
+
+SeasonImportResult ImportLahmanSeasons(Program& p, const SeasonImportFolders& folders,
+                                       const std::vector<LahmanSeason>& seasons, ExistingSeasons existing) {
+  SeasonImportResult result;
+  auto teams = ReadTeams(folders, result.problem);
+  if (!teams) return result;
+  return ImportWithTeams(p, folders, seasons, existing, std::move(*teams));
+}
+
+SeasonImportResult ImportLahmanSeasons(Program& p, const SeasonImportFolders& folders, ExistingSeasons existing) {
+  return ImportLahmanSeasons(p, folders, std::vector<LahmanSeason>(kLahmanSeasons.begin(), kLahmanSeasons.end()),
+                             existing);
+}
+
+void ImportLahmanToolCommand(Program& p) {
+  const SeasonImportFolders folders = LoadSeasonImportFolders(p);
+  std::string problem;
+  auto teams = ReadTeams(folders, problem);
+  if (!teams) {
+    Tell(p, problem);
+    return;
+  }
+  const std::string question = "Create Seasons?";
+  if (p.Prompt().Message(question, question, PromptButtons::YesNo) != PromptAnswer::Yes) return;
+  const std::vector<LahmanSeason> seasons(kLahmanSeasons.begin(), kLahmanSeasons.end());
+  auto there = ExistingSeasonFolders(p, seasons);
+  if (!there.empty()) {
+    std::string text = "These season folders already exist and will be replaced:";
+    for (const auto& name : there) text += "\n" + name;
+    text += "\n\nReplace them?";
+    if (p.Prompt().Message(text, "Replace Seasons?", PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
+      return;
+  }
+  SeasonImportResult result = ImportWithTeams(p, folders, seasons, ExistingSeasons::Replace, std::move(*teams));
+  if (!result.ok) {
+    Tell(p, result.problem);
+    return;
+  }
+  const std::string text =
+      FolderText(p.folders.ActiveLeagueFolder) + ": " + " " + std::to_string(result.seasons.back().players) + " Players!";
+  p.Prompt().Message(text, text);
+}
+
+void ImportRealWinsLossesCommand(Program& p) {
+  std::string problem;
+  auto teams = ReadTeams(LoadSeasonImportFolders(p), problem);
+  if (!teams) {
+    Tell(p, problem);
+    return;
+  }
+  const std::string season = teams->size() >= 2 ? std::to_string((*teams)[1].year) : std::string();
+  const std::string league = teams->empty() ? std::string() : teams->front().league;
+  p.Prompt().Message(season, season);
+  p.Prompt().Message(league, league);
+}
+
+}  // namespace bb

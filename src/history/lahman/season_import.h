@@ -1,0 +1,110 @@
+// The historical season import: builds one playable league folder per season of the
+// defunct major leagues (the American Association 1882-1891, the Federal League
+// 1914-1915, the Union Association 1884 and the Players League 1890) from the public
+// Lahman tables, the Retrosheet schedules and the era table: teams, players with
+// their estimated splits and ratings, manager settings, the original schedule and
+// the season's row of league averages.
+//
+// Every input is read and checked before anything is written. Each season is built
+// in a fresh folder beside its final place and moved there when it is complete, so
+// a run cut short never leaves half a season; an existing season folder is replaced
+// only when the caller allows it.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bb {
+
+struct Program;
+
+struct LahmanSeason {
+  std::string_view folderWord;
+  std::string_view leagueName;
+  std::string_view leagueCode;
+  int leagueNumber = 0;  // the league's number in the era table
+  int year = 0;
+};
+
+// In the order they are built.
+inline constexpr std::array<LahmanSeason, 14> kLahmanSeasons{{
+    {"AmericanAssociation", "American Association", "AA", 3, 1882},
+    {"AmericanAssociation", "American Association", "AA", 3, 1883},
+    {"AmericanAssociation", "American Association", "AA", 3, 1884},
+    {"AmericanAssociation", "American Association", "AA", 3, 1885},
+    {"AmericanAssociation", "American Association", "AA", 3, 1886},
+    {"AmericanAssociation", "American Association", "AA", 3, 1887},
+    {"AmericanAssociation", "American Association", "AA", 3, 1888},
+    {"AmericanAssociation", "American Association", "AA", 3, 1889},
+    {"AmericanAssociation", "American Association", "AA", 3, 1890},
+    {"AmericanAssociation", "American Association", "AA", 3, 1891},
+    {"FederalLeague", "Federal League", "FL", 3, 1914},
+    {"FederalLeague", "Federal League", "FL", 3, 1915},
+    {"UnionAssociation", "Union Association", "UA", 4, 1884},
+    {"PlayersLeague", "Players League", "PL", 4, 1890},
+}};
+
+// "ZT" + year + folder word: the season folder's name and the league's address-book name.
+std::string SeasonFolderName(const LahmanSeason& season);
+
+// Where the import reads its inputs: the Lahman tables and the Retrosheet schedule
+// files ("<year>SKED.txt"). The era table is the program's own. The folders are a
+// setting kept in the data root in "Season-Import-Folders.txt" (two quoted lines);
+// without it they are the public data folders the program was built with.
+struct SeasonImportFolders {
+  std::filesystem::path lahman;
+  std::filesystem::path schedules;
+};
+inline constexpr const char* kSeasonImportFoldersFile = "Season-Import-Folders.txt";
+SeasonImportFolders DefaultSeasonImportFolders();
+SeasonImportFolders LoadSeasonImportFolders(Program& p);
+// False when the setting cannot be written (the folders then hold for this call only).
+bool SaveSeasonImportFolders(Program& p, const SeasonImportFolders& folders);
+
+// The Retrosheet schedule file of a season.
+std::filesystem::path ScheduleFileOf(const SeasonImportFolders& folders, int year);
+
+struct BuiltSeason {
+  std::string folderName;
+  std::filesystem::path folder;  // where it ended up
+  int teams = 0;
+  int players = 0;
+  int games = 0;  // games in the saved schedule
+};
+
+struct SeasonImportResult {
+  bool ok = false;
+  std::string problem;  // what stopped the run
+  std::vector<BuiltSeason> seasons;
+};
+
+// How the run treats season folders that are already there.
+enum class ExistingSeasons { Refuse, Replace };
+
+// The headless import of `seasons` (the fourteen by default) into the Seasons folder of
+// the data root. Inputs are checked first; on any failure nothing is written and the
+// result says why. With ExistingSeasons::Refuse a season folder that exists stops the
+// run before anything is written. After each season's own steps, the manager
+// defaults of every team are set again from its rated players. The last season built
+// becomes the active league and heads the recent-league list.
+SeasonImportResult ImportLahmanSeasons(Program& p, const SeasonImportFolders& folders,
+                                       const std::vector<LahmanSeason>& seasons, ExistingSeasons existing);
+SeasonImportResult ImportLahmanSeasons(Program& p, const SeasonImportFolders& folders, ExistingSeasons existing);
+
+// The names of the seasons' folders that already exist in the Seasons folder.
+std::vector<std::string> ExistingSeasonFolders(Program& p, const std::vector<LahmanSeason>& seasons);
+
+// The tools-window button "Lahman Season Import Tool": reads the teams table, asks
+// "Create Seasons?", asks again before existing season folders are replaced, runs the
+// import and ends with the last season's folder and its number of players, or with a
+// message naming what went wrong.
+void ImportLahmanToolCommand(Program& p);
+
+// The tools-window check button "Import Real Wins\Losses": reads the teams table and
+// shows the season of its second data row and the league of its first.
+void ImportRealWinsLossesCommand(Program& p);
+
+}  // namespace bb

@@ -1,0 +1,213 @@
+// The players of every team of a season: one player per batting row of the team,
+// one more for each pitcher without one, with names and hands from the people table,
+// the real season's counts, estimated splits and the team's manager defaults.
+#include <stdexcept>
+
+#include "history/lahman/season_lines.h"
+#include "history/lahman/season_steps.h"
+#include "history/manager_defaults_tool.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "roster/rating_frame.h"
+#include "store/records/player_satellites.h"
+#include "store/records/team_record.h"
+#include "store/team/team_io.h"
+
+namespace bb {
+namespace {
+
+constexpr std::int32_t kWhite = 16777215;
+// The record layout in which the team number lives in PlayerTeamNumber; a record
+// without it would take its team from the one-byte legacy field at its first load.
+constexpr std::uint8_t kTeamNumberLayout = 251;
+
+// The position a fielding code stands for: 1..9, 10 for the outfield as a whole, 0
+// for any other code.
+int PositionOfCode(const std::string& code) {
+  static const char* const kCodes[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "OF"};
+  for (int i = 0; i < 10; ++i)
+    if (code == kCodes[i]) return i + 1;
+  return 0;
+}
+
+std::uint8_t Byte(std::int32_t v) { return ClampToByte(v); }
+std::int16_t Word(std::int32_t v) { return ClampToInt16(v); }
+
+// Builds one team in working slot 1.
+class TeamPass {
+ public:
+  TeamPass(Program& p, SeasonBuild& b, int team)
+      : p_(p), b_(b), team_(team), w_(*p.working), players_(w_.PlayerTable[1]), extras_(w_.PlayerExtraTable[1]) {}
+
+  void Run() {
+    for (std::size_t k = 0; k <= kRosterPlaces; ++k) {
+      players_[k] = PlayerRecord{};
+      extras_[k] = PlayerExtraRecord{};
+    }
+    w_.CurrentTeam = team_;
+    w_.TeamSlot = 1;
+    w_.SlotTeamNumber[1] = team_;
+    LoadTeam(p_);
+    TouchUpTeam();
+    teamId_ = Trim(Team().TeamNickname);
+    for (std::size_t row : b_.tables.BattingOf(b_.season.year, teamId_)) AddBatter(b_.tables.batting[row]);
+    for (std::size_t row : b_.tables.PitchingOf(b_.season.year, teamId_)) AddPitcher(b_.tables.pitching[row]);
+    for (int k = 1; k <= roster_; ++k)
+      if (players_[static_cast<std::size_t>(k)].PlayerTeamNumber == team_) SetFielding(k);
+    ResetTeamManagerDefaults(p_, 1, team_);
+    SaveTeam(p_);
+    RequireSeasonFolder(p_, b_);
+  }
+
+ private:
+  TeamRecord& Team() { return p_.directory->TeamTable[static_cast<std::size_t>(team_)]; }
+  PlayerRecord& Player(int k) { return players_[static_cast<std::size_t>(k)]; }
+
+  void TouchUpTeam() {
+    TeamRecord& t = Team();
+    t.TeamSeasonYear = static_cast<std::int16_t>(b_.season.year);
+    t.TeamLeagueNumber = static_cast<std::uint8_t>(b_.season.leagueNumber);
+    if (t.HomeForeColor == t.HomeBackColor) t.HomeForeColor = kWhite;
+    t.RosterPlayerNumbers.fill(0);
+  }
+
+  int AddPlayer(const std::string& playerId) {
+    if (roster_ >= kRosterPlaces) throw std::runtime_error("team " + teamId_ + " has more than 100 players");
+    const int k = ++roster_;
+    const std::int16_t number = static_cast<std::int16_t>(++b_.players);
+    ids_[static_cast<std::size_t>(k)] = playerId;
+    Team().RosterPlayerNumbers[static_cast<std::size_t>(k)] = number;
+    PlayerRecord& r = Player(k);
+    r.PlayerRecordNumber = number;
+    r.StatYear = static_cast<std::int16_t>(b_.season.year);
+    r.StatLeague = static_cast<std::int16_t>(b_.season.leagueNumber);
+    r.PlayerTeamNumber = static_cast<std::int16_t>(team_);
+    r.LegacyTeamByte = static_cast<std::uint8_t>(team_);
+    r.LayoutMarker = kTeamNumberLayout;
+    r.StatParkNumber = Team().TeamHomeParkNumber;
+    if (const LahmanPersonRow* person = b_.tables.Person(playerId)) SetPerson(r, *person);
+    return k;
+  }
+
+  void SetPerson(PlayerRecord& r, const LahmanPersonRow& person) {
+    r.FirstName = RecordText(person.firstName, 15);
+    r.LastName = RecordText(person.lastName, 15);
+    r.ShortName = r.LastName;
+    const int year = b_.season.year;
+    r.Age = person.birthYear != 0 && person.birthYear < year - 10 ? Byte(year - person.birthYear) : 0;
+    r.Bats = person.bats == "B" ? 'S' : person.bats.empty() ? ' ' : person.bats[0];
+    r.Throws = person.throws.empty() ? ' ' : person.throws[0];
+  }
+
+  void AddBatter(const LahmanStatRow& row) {
+    PlayerRecord& r = Player(AddPlayer(row.playerId));
+    BattingExtraLine& x = r.BattingExtrasByKind[kRealKind - 1];
+    StatLine& c = r.CombinedBattingLine;
+    x.GamesPlayed = Word(row[6]);
+    c.AtBats = Word(row[7]);
+    x.BatterRuns = Byte(row[8]);
+    c.BaseHits = Word(row[9]);
+    c.Doubles = Byte(row[10]);
+    c.Triples = Byte(row[11]);
+    c.HomeRuns = Byte(row[12]);
+    c.RunsBattedIn = Word(row[13]);
+    x.StolenBases = Byte(row[14]);
+    x.CaughtStealing = Byte(row[15]);
+    c.BasesOnBalls = Word(row[16]);
+    c.Strikeouts = Word(row[17]);
+    c.IntentionalWalks = Byte(row[18]);
+    c.HitByPitch = Byte(row[19]);
+    c.SacrificeHits = Byte(row[20]);
+    c.SacrificeFlies = Byte(row[21]);
+    x.GroundedIntoDoublePlays = Byte(row[22]);
+    SplitSeasonLine(c, BatterSplitShares(r.Bats, c.AtBats, x.GamesPlayed), RealBatting(r, 1), RealBatting(r, 2));
+  }
+
+  // The last roster place already holding the player, or a new one.
+  int PlaceOfPitcher(const std::string& playerId) {
+    for (int k = roster_; k >= 1; --k)
+      if (ids_[static_cast<std::size_t>(k)] == playerId) return k;
+    return AddPlayer(playerId);
+  }
+
+  void AddPitcher(const LahmanStatRow& row) {
+    PlayerRecord& r = Player(PlaceOfPitcher(row.playerId));
+    PitchingTotalsLine& t = r.PitchingTotals[kRealKind - 1];
+    StatLine& c = r.CombinedPitchingLine;
+    t.Wins = Byte(row[6]);
+    t.Losses = Byte(row[7]);
+    t.GamesPitched = Byte(row[8]);
+    t.GamesStarted = Byte(row[9]);
+    t.CompleteGames = Byte(row[10]);
+    t.Shutouts = Byte(row[11]);
+    t.Saves = Byte(row[12]);
+    t.OutsPitched = Word(row[13]);
+    c.BaseHits = Word(row[14]);
+    t.EarnedRuns = Word(row[15]);
+    c.HomeRuns = Byte(row[16]);
+    c.BasesOnBalls = Word(row[17]);
+    c.Strikeouts = Word(row[18]);
+    c.IntentionalWalks = Byte(row[21]);
+    t.WildPitches = Byte(row[22]);
+    c.HitByPitch = Byte(row[23]);
+    t.Balks = Byte(row[24]);
+    t.BattersFaced = Word(row[25]);
+    t.GamesFinished = Byte(row[26]);
+    t.PitcherRunsAllowed = Word(row[27]);
+    c.SacrificeHits = Byte(row[28]);
+    c.SacrificeFlies = Byte(row[29]);
+    t.PitcherGidpInduced = Byte(row[30]);
+    r.ListWithPitchers = 1;
+    c.AtBats = PitcherAtBatsAgainst(c, t);
+    SplitSeasonLine(c, PitcherSplitShares(r.Throws), RealPitching(r, 1), RealPitching(r, 2));
+  }
+
+  // Fielding by position from the player's rows for the team; a later row of the
+  // same position replaces an earlier one. Outfield play recorded only as a whole
+  // is spread over the three fields.
+  void SetFielding(int k) {
+    PlayerRecord& r = Player(k);
+    OutfieldTotals outfield;
+    for (std::size_t i : b_.tables.FieldingOf(b_.season.year, teamId_, ids_[static_cast<std::size_t>(k)])) {
+      const LahmanStatRow& row = b_.tables.fielding[i];
+      const int pos = PositionOfCode(row.position);
+      if (pos == 0) continue;
+      if (pos == 10) {
+        outfield = {row[7], row[10], row[11], row[12], row[13]};
+        continue;
+      }
+      FieldingLine& f = RealFielding(r, pos);
+      f.GamesAtPosition = Byte(row[7]);
+      f.Putouts = Word(row[10]);
+      f.Assists = Word(row[11]);
+      f.FieldingErrors = Byte(row[12]);
+      f.DoublePlaysTurned = Byte(row[13]);
+      if (pos == 2) r.PassedBalls[kRealKind - 1] = Byte(row[14]);
+    }
+    SplitOutfieldPlay(r, outfield);
+  }
+
+  Program& p_;
+  SeasonBuild& b_;
+  const int team_;
+  WorkingSet& w_;
+  std::array<PlayerRecord, kRosterPlaces + 1>& players_;
+  std::array<PlayerExtraRecord, kRosterPlaces + 1>& extras_;
+  std::string teamId_;
+  int roster_ = 0;
+  // The Lahman player id of each roster place while the team is built.
+  std::array<std::string, kRosterPlaces + 1> ids_{};
+};
+
+}  // namespace
+
+void BuildSeasonPlayers(Program& p, SeasonBuild& b) {
+  b.players = 0;
+  for (const char* file : {kPlayerFileName, kPlayerExtraFileName}) WriteWholeFile(p.LeagueFile(file), Bytes{});
+  for (int team : b.teams) TeamPass(p, b, team).Run();
+}
+
+}  // namespace bb

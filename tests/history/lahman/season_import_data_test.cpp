@@ -1,0 +1,156 @@
+// The historical season import over the real public tables: the fourteen seasons are
+// built into a temporary data root, built again over themselves, and each is opened
+// and played. Skipped when the public data sets are not beside the checkout.
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/session/headless_game.h"
+#include "history/lahman/season_import.h"
+#include "platform/bytes.h"
+#include "platform/paths.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "store/catalog/ballparks.h"
+#include "store/catalog/era_table.h"
+#include "store/league/league_switch.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
+#include "store/settings/settings.h"
+#include "store/team/team_io.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Expected {
+  const char* folder;
+  int teams;
+  int games;
+};
+
+const Expected kExpected[] = {
+    {"ZT1882AmericanAssociation", 6, 240},  {"ZT1883AmericanAssociation", 8, 392},
+    {"ZT1884AmericanAssociation", 13, 660}, {"ZT1885AmericanAssociation", 8, 448},
+    {"ZT1886AmericanAssociation", 8, 560},  {"ZT1887AmericanAssociation", 8, 560},
+    {"ZT1888AmericanAssociation", 8, 560},  {"ZT1889AmericanAssociation", 8, 560},
+    {"ZT1890AmericanAssociation", 9, 560},  {"ZT1891AmericanAssociation", 9, 560},
+    {"ZT1914FederalLeague", 8, 616},        {"ZT1915FederalLeague", 8, 616},
+    {"ZT1884UnionAssociation", 12, 448},    {"ZT1890PlayersLeague", 8, 560},
+};
+
+// What a built season holds, read back from its folder.
+struct SeasonFacts {
+  std::vector<std::string> teamIds;  // by team number
+  std::int64_t players = 0;
+  int scheduledGames = 0;
+};
+
+SeasonFacts ReadFacts(Program& p, const fs::path& folder) {
+  p.folders.ActiveLeagueFolder = folder;
+  ReloadLeague(p);
+  SeasonFacts f;
+  for (int team = 1; team <= 40; ++team) {
+    const TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+    if (t.TeamInUse == 1) f.teamIds.push_back(Trim(t.TeamNickname));
+  }
+  f.players = PlayerRecordCount(p);
+  f.scheduledGames = p.calendar->ScheduledGameCount;
+  return f;
+}
+
+class SeasonImportData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!FolderExists(test::SharedData() / "lahman") || !FolderExists(test::SharedData() / "retrosheet" / "schedules"))
+      GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
+    Program& p = t.p();
+    ASSERT_TRUE(test::LoadFixtureEraTable(p, (fs::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName).string()));
+    for (const char* name : {kStandardParksFile, kUserParksFile})
+      fs::copy_file(fs::path(BB_TEST_PROGRAM_FOLDER) / name, p.ProgramFile(name));
+    LoadBallparksWith(p, kDefaultParkPhoto);
+    folders = {test::SharedData() / "lahman", test::SharedData() / "retrosheet" / "schedules"};
+  }
+
+  test::TestProgram t;
+  SeasonImportFolders folders;
+};
+
+TEST_F(SeasonImportData, BuildsTheFourteenSeasonsAgainAndEachPlaysAGame) {
+  Program& p = t.p();
+  auto start = std::chrono::steady_clock::now();
+  SeasonImportResult first = ImportLahmanSeasons(p, folders, ExistingSeasons::Refuse);
+  auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(first.ok) << first.problem;
+  RecordProperty("first_run_seconds", std::to_string(seconds));
+  ASSERT_EQ(first.seasons.size(), std::size(kExpected));
+
+  int players = 0;
+  std::vector<SeasonFacts> facts;
+  for (std::size_t i = 0; i < first.seasons.size(); ++i) {
+    const BuiltSeason& s = first.seasons[i];
+    SCOPED_TRACE(s.folderName);
+    EXPECT_EQ(s.folderName, kExpected[i].folder);
+    EXPECT_EQ(s.folder.parent_path().parent_path(), p.DataRoot() / "Seasons");
+    EXPECT_EQ(s.teams, kExpected[i].teams);
+    EXPECT_EQ(s.games, kExpected[i].games);
+    players += s.players;
+    SeasonFacts f = ReadFacts(p, s.folder);
+    EXPECT_EQ(static_cast<int>(f.teamIds.size()), kExpected[i].teams);
+    EXPECT_EQ(f.players, s.players);
+    EXPECT_EQ(f.scheduledGames, kExpected[i].games);
+    facts.push_back(f);
+  }
+  EXPECT_EQ(players, 2848);
+  // The last season is the active league and heads the recent list.
+  ASSERT_FALSE(p.settings->RecentLeagueFolders.empty());
+  EXPECT_NE(p.settings->RecentLeagueFolders.front().find("ZT1890PlayersLeague"), std::string::npos);
+
+  // Refused over existing seasons, then built again over them.
+  SeasonImportResult refused = ImportLahmanSeasons(p, folders, ExistingSeasons::Refuse);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.problem.find("ZT1882AmericanAssociation"), std::string::npos) << refused.problem;
+  SeasonImportResult second = ImportLahmanSeasons(p, folders, ExistingSeasons::Replace);
+  ASSERT_TRUE(second.ok) << second.problem;
+  ASSERT_EQ(second.seasons.size(), first.seasons.size());
+  for (std::size_t i = 0; i < second.seasons.size(); ++i) {
+    SCOPED_TRACE(second.seasons[i].folderName);
+    EXPECT_EQ(second.seasons[i].players, first.seasons[i].players);
+    SeasonFacts f = ReadFacts(p, second.seasons[i].folder);
+    EXPECT_EQ(f.teamIds, facts[i].teamIds);
+    EXPECT_EQ(f.players, facts[i].players);
+  }
+  for (const fs::directory_entry& e : fs::directory_iterator(p.DataRoot() / "Seasons"))
+    EXPECT_NE(e.path().filename().string().front(), '.') << "left behind: " << e.path();
+
+  // Each season opens and plays a game between its first two teams.
+  for (const BuiltSeason& s : second.seasons) {
+    SCOPED_TRACE(s.folderName);
+    p.folders.ActiveLeagueFolder = s.folder;
+    ReloadLeague(p);
+    WorkingSet& w = *p.working;
+    for (int slot = 1; slot <= 2; ++slot) {
+      w.TeamSlot = slot;
+      w.CurrentTeam = slot;
+      w.SlotTeamNumber[static_cast<std::size_t>(slot)] = slot;
+      LoadTeam(p);
+    }
+    StartHeadlessGame(p);
+    HeadlessGameResult r = PlayHeadlessGame(p, 20000);
+    EXPECT_TRUE(r.finished) << r.error;
+    EXPECT_GT(r.plays, 50);
+  }
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,489 @@
+// The historical season import over small synthetic tables: how the tables are read
+// and checked, and what one season built from them holds.
+#include "history/lahman/season_import.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "history/lahman/lahman_tables.h"
+#include "history/lahman/retrosheet_schedule.h"
+#include "history/manager_defaults_tool.h"
+#include "platform/bytes.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "program/calendar_state.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/era_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "roster/rating_frame.h"
+#include "store/catalog/era_table.h"
+#include "store/league/league_switch.h"
+#include "store/records/player_record.h"
+#include "store/records/schedule_record.h"
+#include "store/records/team_record.h"
+#include "store/team/team_io.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Items = std::map<int, std::string>;
+
+// One record of n items; the items named (numbered from 1) get their text, the others
+// stay empty. Text with a comma is quoted.
+std::string Record(int n, const Items& set, const char* lineEnd = "\n") {
+  std::string s;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) s += ',';
+    auto it = set.find(i);
+    if (it == set.end()) continue;
+    s += it->second.find(',') != std::string::npos ? "\"" + it->second + "\"" : it->second;
+  }
+  return s + lineEnd;
+}
+
+std::string WithoutSeparator(const fs::path& folder) {
+  std::string s = folder.string();
+  while (!s.empty() && s.back() == '/') s.pop_back();
+  return s;
+}
+
+std::string Header(int n) {
+  Items names;
+  for (int i = 1; i <= n; ++i) names[i] = "c" + std::to_string(i);
+  return Record(n, names);
+}
+
+void Write(const fs::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+}
+
+// A season of the 1882 American Association with two teams: "AAA" (park "Grand Park",
+// 80 games) and "BBB" (no park name). Rows of another league, of the league code in
+// lower case and of another season are there to be left out.
+struct SyntheticTables {
+  std::string teams, people, batting, pitching, fielding, schedule;
+
+  SyntheticTables() {
+    auto team = [](const std::string& year, const std::string& league, const std::string& id, int wins,
+                   const std::string& name, const std::string& park) {
+      return Record(48, {{1, year}, {2, league}, {3, id}, {9, std::to_string(wins)}, {10, "30"}, {41, name},
+                         {42, park}, {48, id.substr(0, 2) + "R"}});
+    };
+    teams = Header(48) + team("1882", "AA", "AAA", 50, "Alpha, the Club", "Grand Park") +
+            team("1882", "NL", "NNN", 40, "Other League", "Grand Park") +
+            team("1882", "aa", "LOW", 40, "Lower Case", "") + team("1883", "AA", "AAA", 45, "Alpha", "Grand Park") +
+            team("1882", "AA", "BBB", 30, "Beta Base Ball Club of Brooklyn", "");
+    auto person = [](const std::string& id, const std::string& birth, const std::string& first,
+                     const std::string& last, const std::string& bats, const std::string& throws) {
+      return Record(24, {{1, id}, {2, birth}, {14, first}, {15, last}, {19, bats}, {20, throws}});
+    };
+    people = Header(24) + person("smith01", "1855", "John", "Smith", "R", "R") +
+             person("jones01", "1860", "Bill", "Jones", "B", "R") +
+             person("lefty01", "1870", "Lefty", "Unknown", "", "") +
+             person("outer01", "", "Otto", "Fieldsworth-Longname", "L", "L") +
+             person("brown01", "1858", "Jos\xC3\xA9", "Brown", "R", "R") +
+             person("pitch01", "1857", "Pete", "Hurler", "R", "L");
+    auto bat = [](const std::string& id, const std::string& team, int games, int ab, int hits, int so,
+                  const std::string& year = "1882") {
+      return Record(22, {{1, id}, {2, year}, {3, "1"}, {4, team}, {5, "AA"}, {6, std::to_string(games)},
+                         {7, std::to_string(ab)}, {8, "20"}, {9, std::to_string(hits)}, {10, "10"}, {11, "3"},
+                         {12, "1"}, {13, "25"}, {14, "12"}, {16, "15"}, {17, std::to_string(so)}});
+    };
+    batting = Header(22) + bat("smith01", "AAA", 40, 160, 45, 0) + bat("jones01", "AAA", 78, 330, 95, 0) +
+              bat("lefty01", "AAA", 60, 240, 60, 0) + bat("outer01", "AAA", 62, 250, 70, 0) +
+              bat("smith01", "AAA", 20, 80, 20, 0) + bat("brown01", "BBB", 70, 290, 80, 0) +
+              bat("smith01", "AAA", 30, 100, 25, 0, "1883");
+    auto pit = [](const std::string& id, const std::string& team, int outs, int hits, int bf) {
+      return Record(30, {{1, id}, {2, "1882"}, {3, "1"}, {4, team}, {5, "AA"}, {6, "10"}, {7, "8"}, {8, "20"},
+                         {9, "18"}, {10, "17"}, {13, std::to_string(outs)}, {14, std::to_string(hits)},
+                         {15, "60"}, {17, "30"}, {18, "40"}, {25, std::to_string(bf)}, {27, "90"}});
+    };
+    pitching = Header(30) + pit("smith01", "AAA", 300, 120, 0) + pit("pitch01", "AAA", 400, 150, 620) +
+               pit("lefty01", "BBB", 200, 90, 0);
+    auto field = [](const std::string& id, const std::string& team, const std::string& pos, int games, int po,
+                    int a, int pb = 0) {
+      return Record(18, {{1, id}, {2, "1882"}, {3, "1"}, {4, team}, {5, "AA"}, {6, pos}, {7, std::to_string(games)},
+                         {10, std::to_string(po)}, {11, std::to_string(a)}, {12, "4"}, {13, "2"},
+                         {14, std::to_string(pb)}});
+    };
+    fielding = Header(18) + field("outer01", "AAA", "OF", 60, 120, 6) + field("jones01", "AAA", "2B", 31, 70, 90) +
+               field("jones01", "AAA", "2B", 35, 80, 95) + field("smith01", "AAA", "C", 40, 200, 40, 25) +
+               field("smith01", "AAA", "DH", 9, 0, 0) + field("brown01", "BBB", "SS", 70, 150, 200);
+    auto game = [](const std::string& date, const std::string& number, const std::string& visitor,
+                   const std::string& home, const std::string& league, const std::string& note = "") {
+      return "\"" + date + "\",\"" + number + "\",\"Mon\",\"" + visitor + "\",\"" + league + "\",1,\"" + home +
+             "\",\"" + league + "\",1,\"D\",\"" + note + "\",\"\"\r\n";
+    };
+    schedule = game("18820502", "0", "AAA", "BBB", "AA") + game("18820503", "1", "BBB", "AAA", "AA") +
+               game("18820503", "2", "BBB", "AAA", "AA", "Schedule mixup (both sites, same day)") +
+               game("18820504", "0", "NNN", "AAA", "NL") + game("18820505", "0", "AAA", "ZZZ", "AA");
+  }
+
+  void WriteTo(const fs::path& lahman, const fs::path& schedules) const {
+    fs::create_directories(lahman);
+    fs::create_directories(schedules);
+    Write(lahman / "Teams.csv", teams);
+    Write(lahman / "People.csv", people);
+    Write(lahman / "Batting.csv", batting);
+    Write(lahman / "Pitching.csv", pitching);
+    Write(lahman / "Fielding.csv", fielding);
+    Write(schedules / "1882SKED.TXT", schedule);
+  }
+};
+
+constexpr LahmanSeason kTestSeason{"AmericanAssociation", "American Association", "AA", 3, 1882};
+
+class SeasonImport : public ::testing::Test {
+ public:
+  void SetUp() override {
+    Program& p = t.p();
+    ASSERT_TRUE(test::LoadFixtureEraTable(p, (fs::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName).string()));
+    // A small park catalogue: the same name twice in different letter case, and an
+    // entry without a name.
+    p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});
+    p.catalog->BallparkTable[5].ParkName = "grand park";
+    p.catalog->BallparkTable[9].ParkName = "GRAND PARK   ";
+    folders = {t.root() / "lahman", t.root() / "schedules"};
+  }
+
+  SeasonImportResult Import(ExistingSeasons existing = ExistingSeasons::Refuse) {
+    tables.WriteTo(folders.lahman, folders.schedules);
+    return ImportLahmanSeasons(t.p(), folders, {kTestSeason}, existing);
+  }
+
+  fs::path SeasonFolder() { return t.p().DataRoot() / "Seasons" / "ZT1882AmericanAssociation"; }
+
+  // Loads a team of the built season into slot 1; its players by last name.
+  std::map<std::string, std::vector<PlayerRecord>> LoadTeamPlayers(int team) {
+    Program& p = t.p();
+    WorkingSet& w = *p.working;
+    w.TeamSlot = 1;
+    w.CurrentTeam = team;
+    w.SlotTeamNumber[1] = team;
+    LoadTeam(p);
+    std::map<std::string, std::vector<PlayerRecord>> byName;
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      const PlayerRecord& r = w.PlayerTable[1][static_cast<std::size_t>(k)];
+      if (r.PlayerTeamNumber == team) byName[Trim(r.LastName)].push_back(r);
+    }
+    return byName;
+  }
+
+  test::TestProgram t;
+  SeasonImportFolders folders;
+  SyntheticTables tables;
+};
+
+TEST(LahmanTables, ItemsMayBeQuotedAndLinesEndEitherWay) {
+  test::TempDir dir;
+  Write(dir.path() / "Teams.csv", Header(48) + Record(48, {{1, "1882"}, {2, "AA"}, {3, "AAA"}, {41, "Alpha, the Club"}},
+                                                      "\r\n") +
+                                       Record(48, {{1, "1883"}, {2, "AA"}, {3, "BBB"}, {42, "Park"}}));
+  std::vector<LahmanTeamRow> rows;
+  std::string problem;
+  ASSERT_TRUE(ReadLahmanTeams(dir.path() / "teams.csv", rows, &problem)) << problem;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].name, "Alpha, the Club");
+  EXPECT_EQ(rows[1].year, 1883);
+  EXPECT_EQ(rows[1].park, "Park");
+}
+
+TEST(LahmanTables, ALineOfAnotherLengthIsRefused) {
+  test::TempDir dir;
+  // A people table that still carries a leading row number: 25 items a line.
+  Write(dir.path() / "People.csv", Header(25) + Record(25, {{1, "1"}, {2, "smith01"}}));
+  std::vector<LahmanPersonRow> people;
+  std::string problem;
+  EXPECT_FALSE(ReadLahmanPeople(dir.path() / "people.csv", people, &problem));
+  EXPECT_NE(problem.find("the header does not hold exactly 24 items"), std::string::npos) << problem;
+  // A good header and one short row.
+  Write(dir.path() / "People.csv", Header(24) + Record(24, {{1, "a"}}) + Record(23, {{1, "b"}}) + Record(24, {{1, "c"}}));
+  EXPECT_FALSE(ReadLahmanPeople(dir.path() / "people.csv", people, &problem));
+  EXPECT_NE(problem.find("record 2 does not hold exactly 24 items"), std::string::npos) << problem;
+  EXPECT_FALSE(ReadLahmanPeople(dir.path() / "missing.csv", people, &problem));
+  EXPECT_NE(problem.find("cannot be read"), std::string::npos) << problem;
+}
+
+TEST(RetrosheetSchedule, GamesWithQuotedCommasAndHeaders) {
+  test::TempDir dir;
+  const std::string text =
+      "date,number\n"
+      "\"18840501\",\"2\",\"Thu\",\"AAA\",\"AA\",12,\"BBB\",\"AA\",12,\"D\",\"Rain, then darkness\",\"18840502\"\n"
+      "\"18840502\",\"0\",\"Fri\",\"CCC\",\"UA\",13,\"DDD\",\"UA\",13,\"D\",\"\",\"\"";
+  Write(dir.path() / "1884SKED.TXT", text);
+  std::vector<RetrosheetGame> games;
+  std::string problem;
+  ASSERT_TRUE(ReadRetrosheetSchedule(dir.path() / "1884SKED.TXT", games, &problem)) << problem;
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[0].month, 5);
+  EXPECT_EQ(games[0].day, 1);
+  EXPECT_EQ(games[0].gameNumber, 2);
+  EXPECT_EQ(games[0].home, "BBB");
+  EXPECT_EQ(games[1].visitorLeague, "UA");
+  // A game cut short is refused.
+  Write(dir.path() / "1884SKED.TXT", "\"18840501\",\"0\",\"Thu\",\"AAA\"\n");
+  EXPECT_FALSE(ReadRetrosheetSchedule(dir.path() / "1884SKED.TXT", games, &problem));
+  EXPECT_NE(problem.find("12 items"), std::string::npos) << problem;
+}
+
+TEST_F(SeasonImport, BuildsTheTeamsOfTheSeasonInTableOrder) {
+  SeasonImportResult r = Import();
+  ASSERT_TRUE(r.ok) << r.problem;
+  ASSERT_EQ(r.seasons.size(), 1u);
+  EXPECT_EQ(r.seasons[0].teams, 2);
+  EXPECT_EQ(r.seasons[0].folder, fs::path(SeasonFolder().string() + "/"));
+  Program& p = t.p();
+  EXPECT_EQ(fs::path(p.folders.ActiveLeagueFolder), r.seasons[0].folder);
+  const TeamRecord& alpha = p.directory->TeamTable[1];
+  const TeamRecord& beta = p.directory->TeamTable[2];
+  EXPECT_EQ(Trim(alpha.TeamNickname), "AAA");
+  EXPECT_EQ(Trim(alpha.TeamCity), "Alpha, the Club");
+  EXPECT_EQ(Trim(beta.TeamCity), "Beta Base Ball");  // cut to 15 characters
+  EXPECT_EQ(alpha.TeamAbbreviation, "AAR");
+  EXPECT_EQ(alpha.RealWins, 50);
+  EXPECT_EQ(alpha.TeamSeasonYear, 1882);
+  EXPECT_EQ(alpha.TeamLeagueNumber, 3);
+  // The last park of that name, whatever its letter case; no name keeps park 1 even
+  // though the catalogue has unnamed entries.
+  EXPECT_EQ(alpha.TeamHomeParkNumber, 9);
+  EXPECT_EQ(beta.TeamHomeParkNumber, 1);
+  EXPECT_EQ(p.directory->TeamTable[3].TeamInUse, 0);  // the other league, lower case, other season
+}
+
+TEST_F(SeasonImport, PlayersComeFromBattingRowsAndPitchersWithoutOne) {
+  ASSERT_TRUE(Import().ok);
+  auto alpha = LoadTeamPlayers(1);
+  // Two batting rows of the same team: two players; the pitching row joins the later.
+  ASSERT_EQ(alpha["Smith"].size(), 2u);
+  EXPECT_EQ(alpha["Smith"][0].CombinedBattingLine.AtBats, 160);
+  EXPECT_EQ(alpha["Smith"][1].CombinedBattingLine.AtBats, 80);
+  EXPECT_EQ(alpha["Smith"][0].PitchingTotals[0].OutsPitched, 0);
+  EXPECT_EQ(alpha["Smith"][1].PitchingTotals[0].OutsPitched, 300);
+  EXPECT_EQ(alpha["Smith"][1].ListWithPitchers, 1);
+  EXPECT_EQ(alpha["Smith"][1].CombinedPitchingLine.AtBats, 397);  // 120 + 100 x 2.77
+  EXPECT_EQ(alpha["Smith"][0].Age, 27);
+  // A catcher's passed balls from his catcher row; a position code not known is passed over.
+  EXPECT_EQ(alpha["Smith"][0].PassedBalls[0], 25);
+  EXPECT_EQ(RealFielding(alpha["Smith"][0], 2).GamesAtPosition, 40);
+  // A pitcher without a batting row comes after every batter.
+  ASSERT_EQ(alpha["Hurler"].size(), 1u);
+  EXPECT_GT(alpha["Hurler"][0].PlayerRecordNumber, alpha["Fieldsworth-Lon"].at(0).PlayerRecordNumber);
+  EXPECT_EQ(alpha["Hurler"][0].CombinedPitchingLine.AtBats, 620 - 30);
+  EXPECT_EQ(alpha["Hurler"][0].Throws, 'L');
+  // "B" is stored as a switch hitter; a later row of the same position replaces the earlier.
+  EXPECT_EQ(alpha["Jones"].at(0).Bats, 'S');
+  EXPECT_EQ(RealFielding(alpha["Jones"][0], 4).GamesAtPosition, 35);
+  // Names are cut to their field after the conversion to the record's character set.
+  auto beta = LoadTeamPlayers(2);
+  ASSERT_EQ(beta["Brown"].size(), 1u);
+  EXPECT_EQ(beta["Brown"][0].FirstName.substr(0, 4), "Jos\xE9");
+  EXPECT_EQ(beta["Brown"][0].StatParkNumber, 1);
+  EXPECT_EQ(alpha["Fieldsworth-Lon"].at(0).Age, 0);  // no birth year
+}
+
+TEST_F(SeasonImport, UnknownHandsGetTheirOwnSharesAndShortSeasonsTheirOutfield) {
+  ASSERT_TRUE(Import().ok);
+  auto alpha = LoadTeamPlayers(1);
+  const PlayerRecord& lefty = alpha["Unknown"].at(0);
+  // s = 0.26 of 240 at-bats, t = 0.264 of 60 hits.
+  EXPECT_EQ(RealBatting(lefty, 1).AtBats, 62);
+  EXPECT_EQ(RealBatting(lefty, 1).BaseHits, 15);
+  // His pitching (for the other team) is split 0.3 / 0.3 after a left-hander's.
+  auto beta = LoadTeamPlayers(2);
+  const PlayerRecord& pitcher = beta["Unknown"].at(0);
+  EXPECT_EQ(RealPitching(pitcher, 1).AtBats, static_cast<int>(pitcher.CombinedPitchingLine.AtBats * 0.3));
+  EXPECT_EQ(RealPitching(pitcher, 1).BaseHits, 27);
+  // Sixty outfield games of an eighty-game season: twenty in each field.
+  const PlayerRecord& outer = alpha["Fieldsworth-Lon"].at(0);
+  EXPECT_EQ(RealFielding(outer, 7).GamesAtPosition, 20);
+  EXPECT_EQ(RealFielding(outer, 8).GamesAtPosition, 20);
+  EXPECT_EQ(RealFielding(outer, 9).GamesAtPosition, 20);
+  // The averages count him, so his centre-field range is measured against the league's
+  // chances there (his own) instead of the stand-in average that leaves him at the floor.
+  EXPECT_GT(outer.FieldingRange[7], 3);
+}
+
+TEST_F(SeasonImport, TheScheduleKeepsTheSeasonsGamesAndTheirNumbers) {
+  SeasonImportResult r = Import();
+  ASSERT_TRUE(r.ok) << r.problem;
+  EXPECT_EQ(r.seasons.at(0).games, 3);
+  Program& p = t.p();
+  ReloadLeague(p);
+  const CalendarState& c = *p.calendar;
+  // The other league's game and the game with a team of no season are left out.
+  ASSERT_EQ(c.ScheduledGameCount, 3);
+  const auto& g = c.ScheduleTable;
+  EXPECT_EQ(g[1].GameTeamNumbers[1], 1);
+  EXPECT_EQ(g[1].GameTeamNumbers[2], 2);
+  EXPECT_EQ(g[1].ScheduledMonth, 5);
+  EXPECT_EQ(g[1].ScheduledDay, 2);
+  EXPECT_EQ(g[2].GameNumberOfDay, 1);
+  EXPECT_EQ(g[3].GameNumberOfDay, 2);  // survives the schedule load
+  EXPECT_EQ(g[3].GameParkNumber, kHomeTeamPark);
+  EXPECT_EQ(g[3].SideManagerKinds[1], 'C');
+  EXPECT_EQ(g[3].ScheduledGameStatus, 'U');
+}
+
+TEST_F(SeasonImport, TheSeasonRowAndMissingStrikeouts) {
+  ASSERT_TRUE(Import().ok);
+  Program& p = t.p();
+  const EraRecord& row = p.era->EraTable(3, 1882);
+  // 1350 at-bats with 370 hits; the era file keeps the row.
+  EXPECT_EQ(row.EraHits, 274);
+  LoadEraTable(p);
+  EXPECT_EQ(p.era->EraTable(3, 1882).EraHits, 274);
+  // No batter had a strikeout: each gets the season's rate.
+  auto alpha = LoadTeamPlayers(1);
+  const int rate = static_cast<int>(row.EraStrikeouts);
+  const PlayerRecord& jones = alpha["Jones"].at(0);
+  EXPECT_EQ(jones.CombinedBattingLine.Strikeouts, static_cast<int>(RoundHalfEven(330 * rate / 1000.0)));
+  EXPECT_EQ(RealBatting(jones, 1).Strikeouts + RealBatting(jones, 2).Strikeouts, jones.CombinedBattingLine.Strikeouts);
+}
+
+TEST_F(SeasonImport, ExistingSeasonsAreReplacedOnlyWhenAllowed) {
+  ASSERT_TRUE(Import().ok);
+  const fs::path marker = SeasonFolder() / "keep.txt";
+  Write(marker, "x");
+  SeasonImportResult refused = Import(ExistingSeasons::Refuse);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.problem.find("ZT1882AmericanAssociation"), std::string::npos);
+  EXPECT_TRUE(FileExists(marker));
+  SeasonImportResult again = Import(ExistingSeasons::Replace);
+  ASSERT_TRUE(again.ok) << again.problem;
+  EXPECT_FALSE(FileExists(marker));  // a fresh folder
+  EXPECT_EQ(Trim(t.p().directory->TeamTable[1].TeamNickname), "AAA");
+  EXPECT_EQ(Trim(t.p().directory->TeamTable[2].TeamNickname), "BBB");
+  for (const auto& e : fs::directory_iterator(SeasonFolder().parent_path()))
+    EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+}
+
+TEST_F(SeasonImport, AFaultyInputWritesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(SyntheticTables&, SeasonImport&)> spoil;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"people with a row number", [](SyntheticTables& s, SeasonImport&) { s.people = Header(25); }, "People.csv"},
+      {"no schedule", [](SyntheticTables& s, SeasonImport&) { s.schedule.clear(); }, "no game"},
+      {"no era row", [](SyntheticTables&, SeasonImport& f) { f.t.p().era->EraTable(3, 1882) = EraRecord{}; },
+       "era table"},
+      {"no team", [](SyntheticTables& s, SeasonImport&) { s.teams = Header(48); }, "no team"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SyntheticTables saved = tables;
+    EraRecord era = t.p().era->EraTable(3, 1882);
+    c.spoil(tables, *this);
+    SeasonImportResult r = Import();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.problem.find(c.problem), std::string::npos) << r.problem;
+    EXPECT_FALSE(FolderExists(SeasonFolder()));
+    tables = saved;
+    t.p().era->EraTable(3, 1882) = era;
+  }
+}
+
+TEST_F(SeasonImport, ASeasonsFolderThatCannotBeWrittenStopsTheRun) {
+  Program& p = t.p();
+  // The data drive's root holds a file where the data folders would be.
+  const fs::path drive = t.root() / "other-drive";
+  fs::create_directories(drive);
+  Write(drive / "quorvant-data", "not a folder");
+  p.paths.MapDrive("D:", drive);
+  p.folders.DataDrive = "D:";
+  const fs::path before = p.folders.ActiveLeagueFolder;
+  SeasonImportResult r = Import();
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.problem.find("cannot be written"), std::string::npos) << r.problem;
+  EXPECT_EQ(WithoutSeparator(p.folders.ActiveLeagueFolder), WithoutSeparator(before));
+  EXPECT_FALSE(FolderExists(t.root() / "drive" / "quorvant-data" / "baseball" / "Seasons" / "ZT1882AmericanAssociation"));
+}
+
+TEST_F(SeasonImport, ASeasonGivenUpHalfWayLeavesNoFolderBehind) {
+  // A team of more players than a roster holds stops the season after its teams are saved.
+  const std::string row = tables.batting.substr(tables.batting.find('\n') + 1);
+  const std::string first = row.substr(0, row.find('\n') + 1);
+  for (int i = 0; i < 100; ++i) tables.batting += first;
+  Program& p = t.p();
+  const fs::path before = p.folders.ActiveLeagueFolder;
+  SeasonImportResult r = Import();
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.problem.find("more than 100 players"), std::string::npos) << r.problem;
+  EXPECT_EQ(WithoutSeparator(p.folders.ActiveLeagueFolder), WithoutSeparator(before));
+  for (const auto& e : fs::directory_iterator(SeasonFolder().parent_path()))
+    if (e.is_directory()) EXPECT_EQ(e.path().filename(), "TestLeague") << e.path();
+}
+
+TEST_F(SeasonImport, TheToolAsksBeforeItBuildsOrReplaces) {
+  Program& p = t.p();
+  tables.WriteTo(folders.lahman, folders.schedules);
+  ASSERT_TRUE(SaveSeasonImportFolders(p, folders));
+  EXPECT_EQ(LoadSeasonImportFolders(p).lahman, folders.lahman);
+  t.prompts().ExpectMessage("Create Seasons?", PromptAnswer::No);
+  ImportLahmanToolCommand(p);
+  EXPECT_FALSE(FolderExists(p.DataRoot() / "Seasons" / "ZT1882AmericanAssociation"));
+
+  ASSERT_TRUE(Import().ok);
+  const fs::path marker = SeasonFolder() / "keep.txt";
+  Write(marker, "x");
+  t.prompts().ExpectMessage("Create Seasons?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("ZT1882AmericanAssociation", PromptAnswer::No);
+  ImportLahmanToolCommand(p);
+  EXPECT_TRUE(FileExists(marker));
+
+  // The synthetic tables hold no team of 1884: told, nothing built.
+  t.prompts().ExpectMessage("Create Seasons?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("ZT1882AmericanAssociation", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("no team of the American Association of 1884");
+  ImportLahmanToolCommand(p);
+  EXPECT_TRUE(FileExists(marker));
+
+  t.prompts().ExpectMessage("1882");
+  t.prompts().ExpectMessage("AA");
+  ImportRealWinsLossesCommand(p);
+}
+
+TEST_F(SeasonImport, ManagerDefaultsAreSetAgainOnlyWhenConfirmed) {
+  ASSERT_TRUE(Import().ok);
+  Program& p = t.p();
+  auto before = LoadTeamPlayers(1);
+  const std::uint8_t usual = before["Jones"].at(0).NeverPullForPinchHitter;
+  // A person's change to one player's usage rules.
+  PlayerRecord changed = before["Jones"].at(0);
+  changed.NeverPullForPinchHitter = usual == 1 ? 0 : 1;
+  WritePlayerRecord(p, changed);
+  t.prompts().ExpectMessage("Reset depth, rotations, managers, etc.?", PromptAnswer::No);
+  UpdateDepthManagersEtcCommand(p);
+  EXPECT_NE(LoadTeamPlayers(1)["Jones"].at(0).NeverPullForPinchHitter, usual);
+  t.prompts().ExpectMessage("Reset depth, rotations, managers, etc.?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("Managers Updated!");
+  UpdateDepthManagersEtcCommand(p);
+  EXPECT_EQ(LoadTeamPlayers(1)["Jones"].at(0).NeverPullForPinchHitter, usual);
+
+  t.prompts().ExpectMessage("Create Saved Lineups?", PromptAnswer::No);
+  CreateSavedLineupsCommand(p);
+  t.prompts().ExpectMessage("Create Saved Lineups?", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("Lineups DONE!");
+  CreateSavedLineupsCommand(p);
+  int withSavedLineup = 0;
+  for (const auto& [name, players] : LoadTeamPlayers(1))
+    for (const PlayerRecord& r : players) withSavedLineup += r.PresetLineupSpot[0] > 0 ? 1 : 0;
+  EXPECT_GT(withSavedLineup, 0);
+}
+
+}  // namespace
+}  // namespace bb
