@@ -44,6 +44,7 @@ void RefreshDriverOptions(Program& p) {
   o.PitchModeRunnersOnInning = s.Get(place::PitchModeRunnersOnInning);
   o.PitchModeScoreWithin = s.Get(place::PitchModeScoreWithin);
   o.TenMinuteTicker = TenMinuteTickerOn(p) ? 1 : 0;
+  o.VideoChalkboardOn = s.Get(setting::VideoChalkboardOn);
   RefreshDriverRules(p);
 }
 
