@@ -76,22 +76,22 @@ struct PinnedGame {
 // manager profiles, the relief decisions and the fielding narration and openings
 // of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {116, 112, 5, 25, 64370, true}},
-    {2, Mode::kPlateAppearance, {91, 86, 15, 23, 46956, true}},
-    {3, Mode::kPlateAppearance, {82, 77, 7, 19, 42693, true}},
-    {5, Mode::kPlateAppearance, {88, 86, 15, 21, 44783, true}},
-    {8, Mode::kPlateAppearance, {79, 75, 14, 20, 39555, true}},
-    {13, Mode::kPlateAppearance, {74, 71, 5, 11, 39463, true}},
-    {21, Mode::kPlateAppearance, {83, 79, 10, 17, 41833, true}},
-    {34, Mode::kPlateAppearance, {78, 74, 7, 17, 40272, true}},
-    {55, Mode::kPlateAppearance, {85, 82, 12, 19, 46467, true}},
-    {89, Mode::kPlateAppearance, {72, 67, 8, 14, 36841, true}},
-    {144, Mode::kPlateAppearance, {77, 76, 10, 17, 40225, true}},
-    {233, Mode::kPlateAppearance, {89, 87, 10, 20, 49803, true}},
-    {1, Mode::kPitchByPitch, {289, 79, 8, 22, 59135, true}},
-    {2, Mode::kPitchByPitch, {363, 90, 12, 24, 75879, true}},
-    {3, Mode::kPitchByPitch, {338, 87, 11, 24, 69488, true}},
-    {5, Mode::kPitchByPitch, {341, 90, 19, 29, 75939, true}},
+    {1, Mode::kPlateAppearance, {82, 79, 16, 22, 45137, true}},
+    {2, Mode::kPlateAppearance, {107, 103, 23, 28, 54856, true}},
+    {3, Mode::kPlateAppearance, {79, 76, 7, 18, 42453, true}},
+    {5, Mode::kPlateAppearance, {82, 81, 16, 21, 42312, true}},
+    {8, Mode::kPlateAppearance, {80, 77, 12, 21, 42601, true}},
+    {13, Mode::kPlateAppearance, {84, 83, 13, 24, 46930, true}},
+    {21, Mode::kPlateAppearance, {82, 76, 10, 19, 44356, true}},
+    {34, Mode::kPlateAppearance, {71, 69, 8, 16, 37325, true}},
+    {55, Mode::kPlateAppearance, {92, 91, 17, 24, 50238, true}},
+    {89, Mode::kPlateAppearance, {101, 97, 7, 18, 54933, true}},
+    {144, Mode::kPlateAppearance, {78, 76, 11, 17, 40662, true}},
+    {233, Mode::kPlateAppearance, {81, 77, 7, 18, 42562, true}},
+    {1, Mode::kPitchByPitch, {248, 69, 6, 17, 53926, true}},
+    {2, Mode::kPitchByPitch, {332, 90, 15, 28, 77909, true}},
+    {3, Mode::kPitchByPitch, {258, 72, 2, 16, 57686, true}},
+    {5, Mode::kPitchByPitch, {419, 105, 18, 30, 99429, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

@@ -30,8 +30,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
@@ -76,26 +74,26 @@ CallCode DrawFlightKind(Program& p, const BatterFacts& b) {
   if (OneIn(p, 4)) kind = "FLY";
   if (OneIn(p, 2) && 0.005 + 0.005 * UniformDraw(p) > power) kind = "LINEDRIVE";
   if (OneIn(p, 5)) kind = "HUSTLE";
-  if (OneIn(p, 3) && b.speed >= R(p, 7) + 3) kind = "HUSTLE";
-  if (OneIn(p, 4) && b.homers > R(p, 15) + 5) kind = "FLY";
-  if (OneIn(p, 7) && b.speed >= R(p, 4) + 6) kind = "LINEDRIVE";
-  if (b.homers < R(p, 3)) kind = "HUSTLE";
-  if (OneIn(p, 2) && b.homers > R(p, 30) + 30) kind = "FLY";
-  if (OneIn(p, 5) && b.speed >= R(p, 2) + 8 && g.InfieldDefense != "GUARD") kind = "GROUND";
+  if (OneIn(p, 3) && b.speed >= Roll(p, 7) + 3) kind = "HUSTLE";
+  if (OneIn(p, 4) && b.homers > Roll(p, 15) + 5) kind = "FLY";
+  if (OneIn(p, 7) && b.speed >= Roll(p, 4) + 6) kind = "LINEDRIVE";
+  if (b.homers < Roll(p, 3)) kind = "HUSTLE";
+  if (OneIn(p, 2) && b.homers > Roll(p, 30) + 30) kind = "FLY";
+  if (OneIn(p, 5) && b.speed >= Roll(p, 2) + 8 && g.InfieldDefense != "GUARD") kind = "GROUND";
   if (OneIn(p, 50) && b.statYear > 1934) {
     kind = "GROUNDRULE-FLY";
     const BallparkRecord* park = GameBallpark(p);
     bool turf = park != nullptr && park->ParkSurface == 2;
-    if (!turf && R(p, 10) <= 4) kind = "FLY";
+    if (!turf && Roll(p, 10) <= 4) kind = "FLY";
   }
   if (OneIn(p, 5000)) kind = "IF-COLLISION";
   if (b.realDoubles == 0) kind = "LINEDRIVE";
   if (g.OutfieldDefense == "NO-DOUBLES") {
-    if (kind == "GROUND" && R(p, 10) <= 9) kind = "FLY";
-    else if (kind == "LINEDRIVE" && R(p, 10) <= 4) kind = "FLY";
+    if (kind == "GROUND" && Roll(p, 10) <= 9) kind = "FLY";
+    else if (kind == "LINEDRIVE" && Roll(p, 10) <= 4) kind = "FLY";
   }
   if (g.InfieldDefense == "GUARD" && kind == "GROUND") kind = "FLY";
-  if (g.OutfieldDefense == "IN" && R(p, 10) <= 8) kind = "FLY";
+  if (g.OutfieldDefense == "IN" && Roll(p, 10) <= 8) kind = "FLY";
   // A forced flight (the game screen's panel, a test) replaces the draws.
   g.play.BallFlightKind = kind;
   ApplyForcedResult(p, true);
@@ -324,16 +322,16 @@ bool HandOffDouble(Program& p, const BatterFacts& b) {
   bool stretch = false;
   if (g.play.DeepDoubleFlag == "Y" && !RunnerOn(g, 3) && g.driver.PlayStartBases.empty()) {
     bool fifth = OneIn(p, 5);
-    stretch = fifth && R(p, 10) <= b.speed;
+    stretch = fifth && Roll(p, 10) <= b.speed;
   }
   // BasesOccupied still reads the bases as the play began.
   if (stretch && g.Inning > 8 && HomeBats(g) && !g.BasesOccupied.empty()) stretch = false;
-  if (stretch && b.triples == 0 && R(p, 10) <= 8) stretch = false;
+  if (stretch && b.triples == 0 && Roll(p, 10) <= 8) stretch = false;
   if (stretch) AppendTextLine(p, g.BatterName + " " + PhraseText(p, 219, "rounds second"));
   if (g.play.DeepDoubleFlag != "Y") return true;
   g.PlayContinuation = stretch ? "STRETCH-D" : "N";
   if (stretch && (b.realTriples == 0 || OneIn(p, 20))) {
-    AppendTextLine(p, R(p, 10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there");
+    AppendTextLine(p, Roll(p, 10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there");
   }
   if (RunnerOn(g, 3)) {
     g.PlayContinuation = "D-CONTINUE";
@@ -397,7 +395,7 @@ std::string StandingDouble(Program& p, const std::string& n) {
       n2 = PlayerDisplayName(p, g.BattingSide, g.BatterIndex);
       if (!RunnerOn(g, 3)) {
         SetTextLine(p, n2 + " " + PhraseText(p, 219, "rounds second"));
-        if (R(p, 10) <= 3) AppendPhraseLine(p, 221, "and holds");
+        if (Roll(p, 10) <= 3) AppendPhraseLine(p, 221, "and holds");
         else SetTextLine(p, n2 + " " + PhraseText(p, 219, "rounds second") + " and holds");
       } else {
         SetTextLine(p, n2 + " " + PhraseText(p, 231, "with a stand-up double"));
@@ -465,8 +463,8 @@ void RunnerFromFirstScores(Program& p, bool extraBases) {
     return;
   }
   int speed = RunnerSpeed(p, 3);
-  int chance = 45 + R(p, 20) + 5 * speed;
-  if (R(p, 100) > chance) return;
+  int chance = 45 + Roll(p, 20) + 5 * speed;
+  if (Roll(p, 100) > chance) return;
   std::string name = RunnerLastName(p, 3);
   AdvanceRunnerOneBase(p, 3);
   ScoreRunner(p, 4);
@@ -495,7 +493,7 @@ void Stumble(Program& p) {
   AppendBatterNotation(p, "," + std::to_string(fp) + "u ");
   OpenLine(p);
   CurrentLineData(p).LineAnimationCode = 102;
-  if (R(p, 10) <= 3) {
+  if (Roll(p, 10) <= 3) {
     SetTextLine(p, g.BatterName + " stumbled off second");
     AppendTextLine(p, "and " + name + " just tagged him");
   } else {
@@ -544,7 +542,7 @@ void ResolveDouble(Program& p) {
   bool extraBases = g.play.DeepDoubleFlag == "Y";
   if (g.play.WalkOffRunScored != 1 && !extraBases && RunnerOn(g, 3)) {
     AppendTextLine(p, RunnerLastName(p, 3) + " " + PhraseText(p, 399, "goes to third"));
-    if (R(p, 10) <= 9) g.play.DeepDoubleFlag = "Y";
+    if (Roll(p, 10) <= 9) g.play.DeepDoubleFlag = "Y";
   }
   std::string n = g.BatterName;
   if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 3)) n = PlayerDisplayName(p, g.BattingSide, g.BatterIndex);

@@ -17,12 +17,9 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 bool OnALine(int loc) { return loc == 30 || loc == 50 || loc == 70 || loc == 90; }
 bool InAGap(int loc) { return loc == 43 || loc == 56 || loc == 64 || loc == 78 || loc == 89; }
 
-std::string& FielderNameOf(Program& p) { return NarrationOf(p).FielderName; }
 
 void NameFielder(Program& p) { FielderNameOf(p) = FielderDisplayName(p, Game(p).play.FielderPosition); }
 
@@ -42,7 +39,7 @@ void ExtraBasesLine(Program& p) {
   GameState& g = Game(p);
   NarrationPlayFlags& n = NarrationOf(p);
   HitPlayFlags& h = HitsOf(p);
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   if (r == 1) AppendTextLine(p, "he'll have extra bases");
   else if (r == 2) AppendTextLine(p, "that will be extra bases");
   else if (r == 3) AppendTextLine(p, "extra bases");
@@ -51,7 +48,7 @@ void ExtraBasesLine(Program& p) {
   bool special = g.play.DivingPlayFlag == 1 || g.play.LeapingPlayFlag == 1 || n.OutfielderCharging == 1 ||
                  g.driver.WallCrashFlag == 1 || h.OffTheWallFlag == 1;
   if (!special) return;
-  int w = R(p, 10);
+  int w = Roll(p, 10);
   if (w <= 3 || w == 5) SetTextLine(p, "extra bases for " + g.BatterName);
   else if (w == 4) SetTextLine(p, "that'll be extra bases for " + g.BatterName);
   else SetTextLine(p, g.BatterName + " will have extra bases");
@@ -59,7 +56,7 @@ void ExtraBasesLine(Program& p) {
 
 void CornerLine(Program& p) {
   int loc = Game(p).BallLocation;
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   if (r == 1) AppendTextLine(p, "it's in the corner");
   else if (r <= 3) AppendTextLine(p, "in the corner");
   else if (r == 4) AppendTextLine(p, "down in the corner");
@@ -69,7 +66,7 @@ void CornerLine(Program& p) {
 }
 
 void FairBallLine(Program& p) {
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   if (r == 1) AppendTextLine(p, "that's a fair ball");
   else if (r == 2) AppendTextLine(p, "fair ball");
   else if (r == 3) AppendTextLine(p, "it's fair");
@@ -85,7 +82,7 @@ void FairBallLine(Program& p) {
 bool RareTurnAtTheWall(Program& p) {
   GameState& g = Game(p);
   auto inPlay = [&p]() {
-    int r = R(p, 10);
+    int r = Roll(p, 10);
     if (r <= 2) {
       AppendTextLine(p, "it's in play!");
     } else if (r <= 5) {
@@ -129,7 +126,7 @@ void NarrateLineDriveDouble(Program& p) {
   NameFielder(p);
   h.ToTheWallFlag = 0;
   int fp = g.play.FielderPosition;
-  ChargePoorPlay(p, R(p, 10) >= RangeAtPosition(p, fp));
+  ChargePoorPlay(p, Roll(p, 10) >= RangeAtPosition(p, fp));
   bool diving = g.play.DivingPlayFlag == 1, leaping = g.play.LeapingPlayFlag == 1, charging = n.OutfielderCharging == 1;
   if (diving) {
     AppendPhraseLine(p, 38, "he can't come up with it");
@@ -137,7 +134,7 @@ void NarrateLineDriveDouble(Program& p) {
     if (fp > 6 && OneIn(p, 4)) SetPhraseLine(p, 92, "it skipped past him");
   }
   if (leaping) {
-    int r = R(p, 10);
+    int r = Roll(p, 10);
     if (r <= 2) {
       if (n.FielderNamed == 1) AppendPhraseLine(p, 65, "it's over his head");
       else AppendTextLine(p, PhraseText(p, 67, "over the head of") + " " + FielderNameOf(p));
@@ -148,11 +145,11 @@ void NarrateLineDriveDouble(Program& p) {
     }
   }
   if (charging) {
-    if (R(p, 10) <= 2) AppendTextLine(p, "he can't come up with it");
+    if (Roll(p, 10) <= 2) AppendTextLine(p, "he can't come up with it");
     else AppendPhraseLine(p, 38, "he can't come up with it");
     if (OneIn(p, 2)) {
       g.play.DeepDoubleFlag = "Y";
-      int r = R(p, 10);
+      int r = Roll(p, 10);
       if (r == 1) SetTextLine(p, "it got past him");
       else if (r == 2) SetTextLine(p, "it skipped past him");
       else SetPhraseLine(p, 92, "it skipped past him");
@@ -165,7 +162,7 @@ void NarrateLineDriveDouble(Program& p) {
     g.play.DeepDoubleFlag = "Y";
   }
   if (InAGap(loc) && OneIn(p, 2)) {
-    int r = R(p, 10);
+    int r = Roll(p, 10);
     if (r <= 3) AppendTextLine(p, "in the gap");
     else if (r == 4) AppendTextLine(p, "it's in the gap");
     else if (r == 5) AppendTextLine(p, "in the alley");
@@ -183,7 +180,7 @@ void NarrateLineDriveDouble(Program& p) {
   if (OnALine(loc) && g.play.DeepDoubleFlag == "Y" && h.ToTheWallFlag == 0) CornerLine(p);
   if (h.ToTheWallFlag == 1) {
     g.play.DeepDoubleFlag = "Y";
-    if (R(p, 10) <= 2) AppendTextLine(p, "all the way to the wall");
+    if (Roll(p, 10) <= 2) AppendTextLine(p, "all the way to the wall");
     else AppendPhraseLine(p, 60, "all the way to the wall");
   }
   if (leaping || (diving && g.play.FielderPosition < 7)) BallToOutfielder(p);
@@ -206,13 +203,13 @@ void NarrateGroundDouble(Program& p) {
   }
   g.play.DivingPlayFlag = 0;
   bool fifth = OneIn(p, 5);
-  bool poorRange = R(p, 10) >= RangeAtPosition(p, fp);
+  bool poorRange = Roll(p, 10) >= RangeAtPosition(p, fp);
   if (fifth && poorRange) g.play.DivingPlayFlag = 1;
   if (OneIn(p, 50)) g.play.DivingPlayFlag = 1;
   NameFielder(p);
   if (g.play.DivingPlayFlag == 1) {
     bool chance = OneIn(p, 5);
-    bool poor = chance && R(p, 10) >= RangeAtPosition(p, fp);
+    bool poor = chance && Roll(p, 10) >= RangeAtPosition(p, fp);
     ChargePoorPlay(p, poor);
     DescribeDive(p);
     if (OneIn(p, 20)) AppendPhraseLine(p, 258, "off his glove");
@@ -241,7 +238,7 @@ void NarrateDoubleOffTheWall(Program& p) {
   else AppendPhraseLine(p, 135, "off the wall!");
   bool crashed = g.driver.WallCrashFlag == 1;
   if (crashed) {
-    SetTextLine(p, R(p, 10) <= 3 ? "and can't make the play" : "and can't make the catch");
+    SetTextLine(p, Roll(p, 10) <= 3 ? "and can't make the play" : "and can't make the catch");
     if (OneIn(p, 10)) CurrentLineData(p).LineFielder = g.play.FielderPosition;
   }
   if (HomeBats(g)) CurrentLineData(p).LineSoundCue = kCheerCue;
@@ -272,7 +269,7 @@ void NarrateFanInterferenceDouble(Program& p) {
   BeginLineDriveDescription(p);
   SetLineBallTarget(p, 2);
   CurrentLineData(p).LineAnimationCode = 13;
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   if (r == 1) AppendTextLine(p, "the ball girl scooped it up!");
   else if (r == 2) AppendTextLine(p, "the ball boy scooped it up!");
   else AppendTextLine(p, "a fan reached over and retrieved the ball!");

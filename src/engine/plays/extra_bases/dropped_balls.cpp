@@ -24,8 +24,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool HomeTrailsLate(const GameState& g) {
@@ -124,7 +122,7 @@ void DropLine(Program& p, bool converged, int catchChance) {
 
 void BobbleOrDrop(Program& p, bool converged) {
   std::string name = NarrationOf(p).FielderName;
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   if (r == 1) {
     if (converged) SetTextLine(p, "and " + name + " makes the catch");
     else SetPhraseLine(p, 34, "and makes the catch");
@@ -163,7 +161,7 @@ void TellFairDrop(Program& p) {
     }
   }
   bool wind = OneIn(p, 25);
-  if (wind && g.Weather.WindSpeed > 15 + R(p, 15)) {
+  if (wind && g.Weather.WindSpeed > 15 + Roll(p, 15)) {
     AppendPhraseLine(p, 391, "the wind is playing tricks with it");
     if (OneIn(p, 3)) SetTextLine(p, "the wind is making it difficult");
     if (OneIn(p, 3)) SetTextLine(p, "the wind is moving it around");
@@ -192,7 +190,7 @@ void TellFairDrop(Program& p) {
                      r->FieldingByPosition[At(FieldingIndex(kRealKind, 4))].GamesAtPosition > 0;
     if (infielder) return;
   }
-  int w = R(p, 10);
+  int w = Roll(p, 10);
   if (w <= 3) AppendTextLine(p, "it's an adventure for " + n.FielderName + " in the outfield");
   else if (w == 4) AppendTextLine(p, n.FielderName + " is pretty shaky out there");
   else AppendTextLine(p, n.FielderName + " looks pretty unsteady out there");
@@ -201,7 +199,7 @@ void TellFairDrop(Program& p) {
 void TellFoulDrop(Program& p) {
   std::string name = NarrationOf(p).FielderName;
   AppendPhraseLine(p, 26, "foul territory");
-  int r = R(p, 4);
+  int r = Roll(p, 4);
   if (r == 1) {
     AppendTextLine(p, name + " " + PhraseText(p, 31, "giving chase"));
     if (OneIn(p, 5)) {
@@ -265,7 +263,7 @@ std::string DroppedPopWords(Program& p, int fp, int loc) {
 void ResolveFlyError(Program& p) {
   GameState& g = Game(p);
   int& fp = g.play.FielderPosition;
-  if (fp == 0) fp = 6 + R(p, 3);
+  if (fp == 0) fp = 6 + Roll(p, 3);
   CutFielderReach(p);
   SetBatterNotation(p, std::string("E") + FlyDepthLetter(g.HitDepth) + std::to_string(fp) + " ");
   // A run scoring on the drop is batted in only on a fly that is not shallow.
@@ -287,16 +285,16 @@ void ResolveFlyError(Program& p) {
   int bases = firstOpen ? runnerBases : 1;
   if (firstOpen) {
     int speed = BatterSpeed(p);
-    bool fast = speed >= R(p, 7);
+    bool fast = speed >= Roll(p, 7);
     bool deep = StartsWith(g.HitDepth, "L");
     bool third = OneIn(p, 3);
     bool emptyHalf = start.empty() && OneIn(p, 2);
     if (fast || deep || third || emptyHalf) bases = 2;
     if (start.empty()) {
       bool tenth = OneIn(p, 10);
-      if (tenth && speed >= 7 + R(p, 3)) bases = 3;
+      if (tenth && speed >= 7 + Roll(p, 3)) bases = 3;
       bool rare = OneIn(p, 30);
-      if (rare && speed >= 7 + R(p, 3)) bases = 3;
+      if (rare && speed >= 7 + Roll(p, 3)) bases = 3;
     }
   }
   const std::string& b = g.BatterName;
@@ -354,12 +352,12 @@ void ResolvePopError(Program& p) {
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;
   bool windIn = StartsWith(g.Weather.WindDirection, "In");
   bool fifth = OneIn(p, 5);
-  bool strong = g.Weather.WindSpeed > 20 + R(p, 20);
+  bool strong = g.Weather.WindSpeed > 20 + Roll(p, 20);
   bool infield = (loc >= 3 && loc <= 6) || loc == 30 || loc == 43 || loc == 50 || loc == 56 || loc == 64;
   if (windIn && fifth && strong && infield) {
     AppendTextLine(p, PhraseText(p, 25, "shallow fly ball") + " " + PopUpWindWords(p, loc));
     AppendPhraseLine(p, 389, "the wind is holding it up");
-  } else if (R(p, 10) <= 3) {
+  } else if (Roll(p, 10) <= 3) {
     AppendPhraseLine(p, 19, "popped up");
     if (OneIn(p, 5)) AppendTextLine(p, "on the infield");
     AppendTextLine(p, words);
@@ -391,7 +389,7 @@ void ResolvePopError(Program& p) {
     }
   }
   bool wind = OneIn(p, 25);
-  if (wind && g.Weather.WindSpeed > 15 + R(p, 25)) {
+  if (wind && g.Weather.WindSpeed > 15 + Roll(p, 25)) {
     AppendPhraseLine(p, 391, "the wind is playing tricks with it");
     if (OneIn(p, 3)) SetTextLine(p, "the wind is making it difficult");
     if (OneIn(p, 3)) SetTextLine(p, "the wind is moving it around");
@@ -413,7 +411,7 @@ void ResolvePopError(Program& p) {
   const std::string& start = g.driver.PlayStartBases;
   bool firstOpen = start.empty() || start == "2" || start == "3" || start == "23";
   int batterBases = firstOpen ? runnerBases : 1;
-  if (firstOpen && BatterSpeed(p) >= R(p, 10)) batterBases = 2;
+  if (firstOpen && BatterSpeed(p) >= Roll(p, 10)) batterBases = 2;
   if (h.InfieldFlyFlag == 0) {
     if (batterBases == 1) {
       AppendTextLine(p, g.BatterName + " is safe at first");

@@ -19,8 +19,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 
 bool Lefty(const GameState& g) { return g.PitcherSplit == 1; }
 
@@ -39,10 +37,10 @@ std::string FielderLastName(Program& p, int position) { return FielderDisplayNam
 
 void OddFoul(Program& p) {
   GameState& g = Game(p);
-  int r = R(p, 100);
+  int r = Roll(p, 100);
   if (r > 20) {
     AppendTextLine(p, "lined up the middle");
-    AppendTextLine(p, R(p, 10) <= 2 ? "off the mound" : "off the rubber");
+    AppendTextLine(p, Roll(p, 10) <= 2 ? "off the mound" : "off the rubber");
     AppendTextLine(p, "and into foul territory!");
     bool rare = OneIn(p, 1000);
     if (rare && g.BasesOccupied.empty()) {
@@ -65,28 +63,28 @@ void OddFoul(Program& p) {
 
 void FoulFly(Program& p) {
   GameState& g = Game(p);
-  int z = R(p, 4);
+  int z = Roll(p, 4);
   if (z == 1) Place(g, 70, 7);
   else if (z == 2) Place(g, 90, 9);
   else if (Lefty(g)) Place(g, 90, 9);
   else Place(g, 70, 7);
-  int d = R(p, 3);
+  int d = Roll(p, 3);
   if (d == 1) {
     g.HitDepth = "S";
   } else if (d == 2) {
     g.HitDepth = "L";
-    bool power = R(p, 100) < g.picker.Rates.HomeRunRate;
+    bool power = Roll(p, 100) < g.picker.Rates.HomeRunRate;
     if (power && OneIn(p, 2)) g.HitDepth = "L+";
   } else {
     g.HitDepth = "M";
   }
   BeginFlyBallDescription(p);
   if (g.HitDepth == "L+") {
-    if (R(p, 100) == 10) AppendPhraseLine(p, 43, "it's gone if it's fair");
+    if (Roll(p, 100) == 10) AppendPhraseLine(p, 43, "it's gone if it's fair");
     if (OneIn(p, 2)) AppendTextLine(p, "it is");
     AppendTextLine(p, "..");
   }
-  int c = R(p, 10);
+  int c = Roll(p, 10);
   if (c == 1 || c == 4) {
     AppendTextLine(p, "foul ball");
   } else if (c == 2) {
@@ -103,7 +101,7 @@ void FoulFly(Program& p) {
 
 void FoulLiner(Program& p) {
   GameState& g = Game(p);
-  int z = R(p, 10);
+  int z = Roll(p, 10);
   if (z == 1) Place(g, 30, 3);
   else if (z == 2) Place(g, 50, 5);
   else if (z == 3) Place(g, 70, 7);
@@ -119,7 +117,7 @@ void FoulLiner(Program& p) {
 // A foul pop-up; false when the chase ended the telling with "foul ball".
 bool FoulPop(Program& p) {
   GameState& g = Game(p);
-  int z = R(p, 4);
+  int z = Roll(p, 4);
   if (z == 1) {
     Place(g, 50, 5);
     if (OneIn(p, 5)) g.play.FielderPosition = 6;
@@ -131,7 +129,7 @@ bool FoulPop(Program& p) {
     Place(g, 20, 2);
   }
   AppendPhraseLine(p, 19, "popped up");
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   bool territory = true;
   std::string where;
   if (g.BallLocation == 20) {
@@ -156,7 +154,7 @@ bool FoulPop(Program& p) {
     std::string& name = NarrationOf(p).FielderName;
     name = FielderLastName(p, g.play.FielderPosition);
     AppendTextLine(p, name + " " + PhraseText(p, 31, "giving chase"));
-    int c = R(p, 10);
+    int c = Roll(p, 10);
     if (c == 1) {
       AppendTextLine(p, name + " " + PhraseText(p, 32, "dives") + "..");
       AppendPhraseLine(p, 38, "he can't come up with it");
@@ -178,7 +176,7 @@ void FoulInTheStands(Program& p, const CallCode& kind) {
   GameState& g = Game(p);
   bool rare = OneIn(p, 250);
   if (!rare || g.BallLocation == 2 || !(kind == "FO" || kind == "PO" || kind == "LO")) return;
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   if (r == 1) SetTextLine(p, "some spilled beer down there");
   else if (r == 2) SetTextLine(p, "almost hit a lady in the front row");
   else if (r == 3) SetTextLine(p, "mad scramble for the ball down there");
@@ -191,7 +189,7 @@ void FoulInTheStands(Program& p, const CallCode& kind) {
 
 void GroundedFoul(Program& p) {
   GameState& g = Game(p);
-  int z = R(p, 4);
+  int z = Roll(p, 4);
   if (z == 1) Place(g, 30, 3);
   else if (z == 2) Place(g, 50, 5);
   else PullInfield(g);
@@ -209,20 +207,20 @@ const char* FouledBackWords(int r) {
 void FoulTip(Program& p) {
   GameState& g = Game(p);
   g.play.FielderPosition = 2;
-  if (R(p, 10) <= 4) {
+  if (Roll(p, 10) <= 4) {
     AppendPhraseLine(p, 184, "he got a piece of it");
     AppendTextLine(p, "foul ball");
   } else {
     AppendTextLine(p, "foul tip");
   }
   if (!OneIn(p, 10)) return;
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   AppendTextLine(p, r == 1 ? "off the umpire's mask" : r <= 7 ? "off his foot" : "off the catcher's mask");
   if (!OneIn(p, 10)) return;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   const char* verb = v <= 2 ? "nailed" : v <= 4 ? "drilled" : v <= 7 ? "hit" : "caught";
   const char* person = OneIn(p, 5) ? "umpire" : "catcher";
-  int w = R(p, 10);
+  int w = Roll(p, 10);
   const char* where = w <= 2 ? " in the neck" : w == 3 ? " in the shoulder" : " in a real bad spot";
   SetTextLine(p, std::string("it ") + verb + " the " + person + where);
   AppendTextLine(p, "he'll need a minute to recover");
@@ -240,8 +238,8 @@ void CallAndCrowd(Program& p, const CallCode& kind) {
     line.LineSoundVolume = StartsWith(g.HitDepth, "L+") ? 0.7 : 0.4;
   }
   if (kind == "TIP" || !OneIn(p, 200)) return;
-  AppendTextLine(p, g.BatterName + (R(p, 10) <= 2 ? " may have broken his bat" : " is checking his bat"));
-  int r = R(p, 10);
+  AppendTextLine(p, g.BatterName + (Roll(p, 10) <= 2 ? " may have broken his bat" : " is checking his bat"));
+  int r = Roll(p, 10);
   AppendTextLine(p, r == 1 ? "he'll stick with it" : r == 2 ? "he's satisfied it's okay" : r <= 4 ? "he'll need a new one"
                     : r == 5 ? "he'll need a new stick" : r <= 8 ? "he's heading to the dugout for a new one"
                              : "he'll need a new piece of lumber");
@@ -254,12 +252,12 @@ void FoulBunt(Program& p) {
   h.FoulKind = "TIP";
   h.BuntFoulKind = "TIP";
   bool rolled = false;
-  bool ground = R(p, 100) <= 75;
+  bool ground = Roll(p, 100) <= 75;
   if (ground) {
     h.BuntFoulKind = h.FoulKind = "GB";
     Place(g, 50, 5);
     if (OneIn(p, 2)) Place(g, 30, 3);
-    int r = R(p, 10);
+    int r = Roll(p, 10);
     AppendTextLine(p, r <= 3 ? "he lays it down" : r <= 5 ? "he gets it down" : "bunted on the ground");
     if (g.BallLocation == 30) {
       h.BuntFoulSide = 0;
@@ -271,12 +269,12 @@ void FoulBunt(Program& p) {
     if (OneIn(p, 2)) {
       rolled = true;
       std::string name = FielderLastName(p, g.play.FielderPosition);
-      AppendTextLine(p, name + (R(p, 10) <= 3 ? " lets it roll" : " is letting it roll"));
+      AppendTextLine(p, name + (Roll(p, 10) <= 3 ? " lets it roll" : " is letting it roll"));
     }
   }
-  AppendTextLine(p, FouledBackWords(R(p, 10)));
+  AppendTextLine(p, FouledBackWords(Roll(p, 10)));
   if (ground) {
-    int r = R(p, 10);
+    int r = Roll(p, 10);
     SetTextLine(p, r <= 2 ? "foul" : r == 3 ? "that's a foul ball" : "foul ball");
   }
   if (rolled && OneIn(p, 3)) AppendTextLine(p, g.BatterName + " almost had himself a hit");
@@ -290,7 +288,7 @@ void ResolveFoulBall(Program& p) {
   HitPlayFlags& h = HitsOf(p);
   h.FoulTerritoryFlag = 1;
   g.play.pitch.FoulStrikeFlag = 1;
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   h.FoulKind = r <= 3 ? "PO" : r <= 5 ? "LO" : r <= 8 ? "FO" : "GB";
   bool back = OneIn(p, 3);
   if (g.PitchByPitchMode == 1 && back) h.FoulKind = "BACK";
@@ -308,7 +306,7 @@ void ResolveFoulBall(Program& p) {
   else if (kind == "PO" && !FoulPop(p)) return;
   FoulInTheStands(p, kind);
   if (kind == "GB") GroundedFoul(p);
-  else if (kind == "BACK") AppendTextLine(p, FouledBackWords(R(p, 10)));
+  else if (kind == "BACK") AppendTextLine(p, FouledBackWords(Roll(p, 10)));
   else if (kind == "TIP") FoulTip(p);
   CallAndCrowd(p, kind);
 }
@@ -335,12 +333,12 @@ void ResolveFoulError(Program& p) {
   else if (loc == 90) where = PhraseText(p, 18, "down the right field line");
   bool windIn = StartsWith(g.Weather.WindDirection, "In");
   bool fifth = OneIn(p, 5);
-  bool strong = g.Weather.WindSpeed > R(p, 20) + 20;
+  bool strong = g.Weather.WindSpeed > Roll(p, 20) + 20;
   if (windIn && fifth && strong && (loc == 30 || loc == 50)) {
     where = loc == 30 ? PhraseText(p, 18, "down the right field line") : PhraseText(p, 15, "down the left field line");
     AppendTextLine(p, PhraseText(p, 25, "shallow fly ball") + " " + where);
     AppendPhraseLine(p, 389, "the wind is holding it up");
-  } else if (R(p, 10) <= 3) {
+  } else if (Roll(p, 10) <= 3) {
     AppendPhraseLine(p, 19, "popped up");
     if (OneIn(p, 5)) AppendTextLine(p, "on the infield");
     AppendTextLine(p, where);

@@ -31,8 +31,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 void CreditHomeRun(Program& p) {
@@ -86,7 +84,7 @@ void AimHomeRun(Program& p) {
   const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
   RedrawBattedBall(p, "FO");
   int type = r != nullptr ? r->BatterType : 0;
-  int d = R(p, 10);
+  int d = Roll(p, 10);
   static constexpr int kLineUpTo[] = {3, 5, 7}, kGapUpTo[] = {5, 7, 9};
   int t = std::clamp(type, 0, 2);
   if (d <= kLineUpTo[t]) {
@@ -104,10 +102,10 @@ void AimHomeRun(Program& p) {
   // The deep parts of the park.
   if (g.BallLocation == 8) {
     int centre = FenceDistanceAt(p, 3);
-    bool deep = centre > 500 && R(p, 100) <= 99;
+    bool deep = centre > 500 && Roll(p, 100) <= 99;
     if (!deep) {
-      bool far = centre > R(p, 50) + 400;
-      deep = far && R(p, 10) <= 9;
+      bool far = centre > Roll(p, 50) + 400;
+      deep = far && Roll(p, 10) <= 9;
     }
     if (deep) {
       g.BallLocation = g.play.FielderPosition = PullField(g);
@@ -119,15 +117,15 @@ void AimHomeRun(Program& p) {
   }
   if (g.BallLocation == 78 || g.BallLocation == 89) {
     bool left = g.BallLocation == 78;
-    bool deep = FenceDistanceAt(p, left ? 2 : 4) > R(p, 30) + 400;
-    if (deep && R(p, 100) < 100) g.BallLocation = g.play.FielderPosition = left ? 7 : 9;
+    bool deep = FenceDistanceAt(p, left ? 2 : 4) > Roll(p, 30) + 400;
+    if (deep && Roll(p, 100) < 100) g.BallLocation = g.play.FielderPosition = left ? 7 : 9;
   }
   SteerDeepFlyByFences(p, 20);
   ShortenFielderReach(p);
   g.PlayResult = "HR";
   g.HitDepth = "L+";
   bool fifth = OneIn(p, 5);
-  if (fifth && R(p, 150) + 50 > static_cast<int>(g.picker.Rates.HomeRunRate)) g.HitDepth = "L++";
+  if (fifth && Roll(p, 150) + 50 > static_cast<int>(g.picker.Rates.HomeRunRate)) g.HitDepth = "L++";
 }
 
 enum class HomeRunCall : std::uint8_t { FlyBall, Bounce, HomeTeam };
@@ -160,7 +158,7 @@ void RelayAndCrowd(Program& p) {
   if (!HomeFields(g)) return;
   CurrentLineData(p).LineSoundCue = kGroanCue;
   bool half = OneIn(p, 2);
-  if (half && g.RunsBySide[At(g.BattingSide)] >= R(p, 5) + 3) LineData(p, std::max(g.PlayLineCount - 1, 0)).LineSoundCue = 90;
+  if (half && g.RunsBySide[At(g.BattingSide)] >= Roll(p, 5) + 3) LineData(p, std::max(g.PlayLineCount - 1, 0)).LineSoundCue = 90;
 }
 
 void Summarize(Program& p) {
@@ -201,7 +199,7 @@ bool WalkOff(Program& p) {
   if (g.RunsBySide[At(g.FieldingSide)] >= g.RunsBySide[At(g.BattingSide)] + runners + 1) return false;
   const std::string& nickname = p.working->PlayerNickname[At(g.BattingSide)][At(g.BatterIndex)];
   std::string n = nickname.size() > 1 ? nickname : g.BatterName;
-  if (R(p, 10) <= 3) AppendTextLine(p, n + " wins it for " + Trim(TeamCityOf(p, SideTeamNumber(p, g.BattingSide))));
+  if (Roll(p, 10) <= 3) AppendTextLine(p, n + " wins it for " + Trim(TeamCityOf(p, SideTeamNumber(p, g.BattingSide))));
   else AppendTextLine(p, n + " " + PhraseText(p, 236, "with a game winning homer!"));
   g.HighlightMarked = "Y";
   return true;
@@ -216,24 +214,24 @@ bool MeasureHomeRun(Program& p) {
   const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
   int homers = r != nullptr ? r->CombinedBattingLine.HomeRuns : 0;
   int fence = FenceDistanceAt(p, FenceZoneOf(g.BallLocation));
-  distance = fence + R(p, 5);
-  int alternative = fence + 5 + R(p, 5);
+  distance = fence + Roll(p, 5);
+  int alternative = fence + 5 + Roll(p, 5);
   bool useAlternative = true;
-  if (R(p, 100) <= 97) {
+  if (Roll(p, 100) <= 97) {
     useAlternative = false;
-    distance += R(p, 15);
+    distance += Roll(p, 15);
   }
   if (5 * UniformDraw(p) > homers) {
-    if (g.BallLocation == 70) distance = FenceDistanceAt(p, 1) + R(p, 5);
-    if (g.BallLocation == 90) distance = FenceDistanceAt(p, 5) + R(p, 5);
+    if (g.BallLocation == 70) distance = FenceDistanceAt(p, 1) + Roll(p, 5);
+    if (g.BallLocation == 90) distance = FenceDistanceAt(p, 5) + Roll(p, 5);
     if (OneIn(p, 10)) useAlternative = true;
-    alternative = distance + R(p, 5);
+    alternative = distance + Roll(p, 5);
   }
   if (g.HitDepth == "L++") {
-    distance += 10 + R(p, 20) + R(p, 20);
+    distance += 10 + Roll(p, 20) + Roll(p, 20);
     h.HomeRunDepthBoost = 1;
   }
-  if (homers >= R(p, 10) + 5) {
+  if (homers >= Roll(p, 10) + 5) {
     int rate = static_cast<int>(g.picker.Rates.HomeRunRate);
     struct Boost {
       int oneIn, reach, reachFrom, rateOver, add, addFrom;
@@ -241,19 +239,19 @@ bool MeasureHomeRun(Program& p) {
     static constexpr Boost kBoosts[] = {{7, 30, 410, 50, 30, 5}, {5, 40, 420, 75, 35, 5}, {4, 50, 430, 100, 40, 5}};
     for (const Boost& b : kBoosts) {
       bool drawn = OneIn(p, b.oneIn);
-      bool shortEnough = distance <= R(p, b.reach) + b.reachFrom;
-      bool power = rate > R(p, 50) + b.rateOver;
+      bool shortEnough = distance <= Roll(p, b.reach) + b.reachFrom;
+      bool power = rate > Roll(p, 50) + b.rateOver;
       if (drawn && shortEnough && power) {
-        distance += b.addFrom + R(p, b.add);
+        distance += b.addFrom + Roll(p, b.add);
         h.HomeRunDepthBoost += 1;
       }
     }
     bool drawn = OneIn(p, 10);
-    bool shortEnough = distance <= R(p, 60) + 440;
-    bool slugger = homers >= R(p, 20) + 25;
-    bool power = rate > R(p, 50) + 50;
+    bool shortEnough = distance <= Roll(p, 60) + 440;
+    bool slugger = homers >= Roll(p, 20) + 25;
+    bool power = rate > Roll(p, 50) + 50;
     if (drawn && shortEnough && slugger && power) {
-      distance += R(p, 50);
+      distance += Roll(p, 50);
       h.HomeRunDepthBoost += 1;
     }
   }

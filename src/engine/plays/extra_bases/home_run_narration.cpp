@@ -22,8 +22,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 
 bool RootsForFielders(const GameState& g) { return g.NarratorFavoredSide == g.FieldingSide; }
 bool RootsForBatters(const GameState& g) { return g.NarratorFavoredSide == g.BattingSide; }
@@ -75,7 +73,7 @@ void NarrateFlyBallHomeRun(Program& p) {
   if (g.HitDepth != "L++") {
     NameFielder(p);
     bool line = g.BallLocation == 70 || g.BallLocation == 90;
-    if (g.PlayResult == "HR" && line && g.HitDepth == "L+" && R(p, 100) <= 2) {
+    if (g.PlayResult == "HR" && line && g.HitDepth == "L+" && Roll(p, 100) <= 2) {
       AppendPhraseLine(p, 43, "it's gone if it's fair");
       AppendTextLine(p, "it is");
       AppendTextLine(p, "..");
@@ -91,7 +89,7 @@ void NarrateFlyBallHomeRun(Program& p) {
           if (OneIn(p, 10)) {
             SetTextLine(p, "and makes the catch!");
             PickHoldOnPhrase(p);
-            AppendTextLine(p, R(p, 10) <= 3 ? "it's off his glove" : "he couldn't bring it back in");
+            AppendTextLine(p, Roll(p, 10) <= 3 ? "it's off his glove" : "he couldn't bring it back in");
           } else {
             if (OneIn(p, 2)) AppendTextLine(p, "off the top of the wall");
             else SetTextLine(p, "off the top of the wall");
@@ -101,7 +99,7 @@ void NarrateFlyBallHomeRun(Program& p) {
         }
       }
     }
-    if (RootsForFielders(g)) AppendTextLine(p, R(p, 10) <= 2 ? "outta here" : "gone");
+    if (RootsForFielders(g)) AppendTextLine(p, Roll(p, 10) <= 2 ? "outta here" : "gone");
     else AppendPhraseLine(p, 44, "gone!");
     if (g.driver.WallCrashFlag == 1) SetTextLine(p, "Home Run!");
     if (RootsForBatters(g) && OneIn(p, 5)) SetTextLine(p, "Home Run for " + g.BatterName + "!");

@@ -24,8 +24,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool RootsForFielders(const GameState& g) { return g.NarratorFavoredSide == g.FieldingSide; }
@@ -65,7 +63,7 @@ void RemarkOnMultiHomerGame(Program& p, std::string& name) {
   int n = TodayHomeRuns(p);
   if (n <= 1) return;
   std::string ord = n <= 6 ? OrdinalName(n) : Ordinal(p, n);
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   if (r <= 2) AppendTextLine(p, "his " + ord + " HR of the game");
   else if (r <= 4) AppendTextLine(p, "his " + ord + " HR on the day");
   else if (r <= 6) AppendTextLine(p, "his " + ord + " HR today");
@@ -104,8 +102,8 @@ void RemarkOnPitch(Program& p, bool walkOff) {
   GameState& g = Game(p);
   const std::string& type = g.pitchEvents.PitchType;
   int speed = g.pitchEvents.PitchSpeed;
-  if (!walkOff && !RootsForFielders(g) && OneIn(p, 3) && type == "FAST" && speed > R(p, 10) + 93) {
-    if (R(p, 100) <= 3) AppendTextLine(p, "he turned that" + NumberText(speed) + " mph fastball around!");
+  if (!walkOff && !RootsForFielders(g) && OneIn(p, 3) && type == "FAST" && speed > Roll(p, 10) + 93) {
+    if (Roll(p, 100) <= 3) AppendTextLine(p, "he turned that" + NumberText(speed) + " mph fastball around!");
     else AppendTextLine(p, "he rode that" + NumberText(speed) + " mph fastball out of here!");
   }
   if (!RootsForFielders(g) && OneIn(p, 20) && type == "CURVE") {
@@ -119,7 +117,7 @@ void RemarkOnPitch(Program& p, bool walkOff) {
 void RemarkOnWind(Program& p, bool justOut) {
   GameState& g = Game(p);
   if (!justOut || !StartsWith(g.Weather.WindDirection, "Out")) return;
-  if (g.Weather.WindSpeed < R(p, 20)) {
+  if (g.Weather.WindSpeed < Roll(p, 20)) {
     AppendTextLine(p, g.BatterName + " barely got it out of here!");
     if (OneIn(p, 3)) SetTextLine(p, g.BatterName + " just got it out of here!");
   } else {
@@ -136,7 +134,7 @@ void RemarkOnSeasonCount(Program& p, std::string& name) {
   name = m;
   int count = BatterHomeRunCount(p);
   std::string n = std::to_string(count);
-  int r = R(p, 10);
+  int r = Roll(p, 10);
   if (r == 1) AppendTextLine(p, "Home Run number " + n + " for " + m);
   else if (r == 2) AppendTextLine(p, "that's number " + n + " for " + m);
   else if (r == 3) AppendTextLine(p, m + " gets number " + n);
@@ -144,7 +142,7 @@ void RemarkOnSeasonCount(Program& p, std::string& name) {
   else if (r == 5) AppendTextLine(p, n + " Home Runs for " + m);
   else AppendTextLine(p, "HR number " + n + " for " + m);
   if (count == 1) {
-    int w = R(p, 10);
+    int w = Roll(p, 10);
     if (w == 1) SetTextLine(p, "his first of the season");
     else if (w == 2) SetTextLine(p, "his first homer of the year");
     else if (w == 3) SetTextLine(p, g.BatterName + "'s first Home Run");
@@ -170,11 +168,11 @@ void RemarkOnOpponent(Program& p) {
   int n = BatterHomeRunCount(p);
   if (n == TodayHomeRuns(p)) return;
   bool allOfThem = v == n && v >= 3;
-  bool many = !allOfThem && v >= R(p, 3) + 2;
-  bool firstLate = !allOfThem && !many && v == 1 && n >= R(p, 5) + 15;
+  bool many = !allOfThem && v >= Roll(p, 3) + 2;
+  bool firstLate = !allOfThem && !many && v == 1 && n >= Roll(p, 5) + 15;
   if (!allOfThem && !many && !firstLate) return;
   std::string city = Trim(TeamCityOf(p, SideTeamNumber(p, g.FieldingSide)));
-  if (R(p, 10) <= 2) AppendTextLine(p, "number " + std::to_string(v) + " against " + city);
+  if (Roll(p, 10) <= 2) AppendTextLine(p, "number " + std::to_string(v) + " against " + city);
   else AppendTextLine(p, "his " + Ordinal(p, v) + " against " + city);
   if (v == n) SetTextLine(p, "all coming against " + city + "!");
   if (v > 5) EndLineWithExclamation(p);
@@ -201,7 +199,7 @@ void TellDistance(Program& p) {
   int d = g.play.HomeRunDistance;
   if (d <= 100 || !ShowHomeRunDistanceOn(p)) return;
   std::string feet = std::to_string(d);
-  switch (R(p, 10)) {
+  switch (Roll(p, 10)) {
     case 1: AppendTextLine(p, "a " + feet + " foot homer"); break;
     case 2: AppendTextLine(p, "a " + feet + " foot blast"); break;
     case 3: AppendTextLine(p, feet + " foot homer"); break;
@@ -211,7 +209,7 @@ void TellDistance(Program& p) {
     default: AppendTextLine(p, "that one measured " + feet + " feet"); break;
   }
   if (d <= 450 || RootsForFielders(g)) return;
-  switch (R(p, 10)) {
+  switch (Roll(p, 10)) {
     case 1: SetTextLine(p, "a huge " + feet + " foot shot!"); break;
     case 2: SetTextLine(p, feet + " foot shot!"); break;
     case 3: SetTextLine(p, "a monster " + feet + " foot shot!"); break;
@@ -225,21 +223,21 @@ void RemarkOnGameSituation(Program& p) {
   HitPlayFlags& h = HitsOf(p);
   int batting = g.RunsBySide[At(g.BattingSide)], fielding = g.RunsBySide[At(g.FieldingSide)];
   int onAtStart = RunnersAtStart(g);
-  if (g.BattingSide == 1 && batting == fielding && g.Inning >= R(p, 3) + 2) {
+  if (g.BattingSide == 1 && batting == fielding && g.Inning >= Roll(p, 3) + 2) {
     bool tell = onAtStart >= 2;
     if (!tell) tell = OneIn(p, 3);
     if (!tell) {
       bool half = OneIn(p, 2);
-      tell = half && onAtStart >= R(p, 3);
+      tell = half && onAtStart >= Roll(p, 3);
     }
     if (tell) {
-      AppendTextLine(p, R(p, 10) <= 2 ? "ties it and silences the crowd" : "ties the game and silences the crowd");
+      AppendTextLine(p, Roll(p, 10) <= 2 ? "ties it and silences the crowd" : "ties the game and silences the crowd");
       h.TieSilencedFlag = 1;
     }
   }
-  if (HomeBats(g) && batting == onAtStart + 1 && fielding >= R(p, 2) + 2 && g.Inning >= R(p, 2) + 4) {
+  if (HomeBats(g) && batting == onAtStart + 1 && fielding >= Roll(p, 2) + 2 && g.Inning >= Roll(p, 2) + 4) {
     std::string city = Trim(TeamCityOf(p, SideTeamNumber(p, g.BattingSide)));
-    int r = R(p, 10);
+    int r = Roll(p, 10);
     if (r <= 3) AppendTextLine(p, "the crowd finally has something to cheer about");
     else if (r <= 5) AppendTextLine(p, "finally something for the " + city + " crowd to cheer about");
     else AppendTextLine(p, "the " + city + " crowd finally has something to cheer about");
@@ -248,7 +246,7 @@ void RemarkOnGameSituation(Program& p) {
   if (g.Inning > 6 && onAtStart >= 2 && (lead == 5 || lead == 6)) AppendTextLine(p, "that may put this one out of reach");
   int inningRuns = g.InningRuns[At(g.BattingSide)][At(InningRow(g.Inning))];
   if (g.Inning == 1 && g.Outs == 0 && onAtStart == 0 && g.Balls + g.Strikes == 0 && inningRuns == 1) {
-    int r = R(p, 10);
+    int r = Roll(p, 10);
     const char* w = r <= 3 ? " was all over the first pitch from " : r <= 5 ? " attacked the first pitch from " : " ambushed the first pitch from ";
     AppendTextLine(p, g.BatterName + w + g.PitcherName + "!");
   }

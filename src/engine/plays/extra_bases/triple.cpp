@@ -25,8 +25,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
@@ -64,17 +62,17 @@ TripleFlight DrawTripleFlight(Program& p) {
   if (realTriples == 0) {
     kind = TripleFlight::LineDrive;
     bool half = OneIn(p, 2);
-    if (half && g.picker.Rates.HomeRunRate > R(p, 50)) kind = TripleFlight::Fly;
+    if (half && g.picker.Rates.HomeRunRate > Roll(p, 50)) kind = TripleFlight::Fly;
   }
-  if (OneIn(p, 3) && speed >= R(p, 5) + 5) kind = TripleFlight::Ground;
-  if (OneIn(p, 3) && speed >= R(p, 3) + 7 && homers <= R(p, 3)) kind = TripleFlight::Ground;
+  if (OneIn(p, 3) && speed >= Roll(p, 5) + 5) kind = TripleFlight::Ground;
+  if (OneIn(p, 3) && speed >= Roll(p, 3) + 7 && homers <= Roll(p, 3)) kind = TripleFlight::Ground;
   if (OneIn(p, 2) && 0.005 + 0.005 * UniformDraw(p) > static_cast<double>(homers) / (atBats + 1)) {
     kind = TripleFlight::LineDrive;
-    if (OneIn(p, 2) && speed >= R(p, 10)) kind = TripleFlight::Ground;
+    if (OneIn(p, 2) && speed >= Roll(p, 10)) kind = TripleFlight::Ground;
   }
   if (g.OutfieldDefense == "NO-DOUBLES") {
-    if (kind == TripleFlight::Ground && R(p, 10) <= 9) kind = TripleFlight::Fly;
-    else if (kind == TripleFlight::LineDrive && R(p, 10) <= 7) kind = TripleFlight::Fly;
+    if (kind == TripleFlight::Ground && Roll(p, 10) <= 9) kind = TripleFlight::Fly;
+    else if (kind == TripleFlight::LineDrive && Roll(p, 10) <= 7) kind = TripleFlight::Fly;
   }
   return kind;
 }
@@ -173,9 +171,9 @@ void CloseCallAtThird(Program& p, int relay) {
   const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
   bool noRealTriples = r == nullptr || CombinedLine(r->SplitBattingLines, kRealKind).Triples == 0;
   if (noRealTriples || OneIn(p, 20)) {
-    AppendTextLine(p, R(p, 10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there");
+    AppendTextLine(p, Roll(p, 10) <= 2 ? "it's bouncing around out there" : "the ball is rattling around out there");
   }
-  if (R(p, 10) <= 3) AppendTextLine(p, "he's " + PhraseText(p, 229, "is going for third") + "!");
+  if (Roll(p, 10) <= 3) AppendTextLine(p, "he's " + PhraseText(p, 229, "is going for third") + "!");
   else AppendPhraseLine(p, 314, "he'll try for a triple");
   if (OneIn(p, 4)) {
     AppendPhraseLine(p, 114, "it'll be close");
@@ -233,7 +231,7 @@ void ResolveTriple(Program& p) {
   const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
   int speed = r != nullptr ? r->BaseRunningRating : 0;
   bool standUp = OneIn(p, 10);
-  if (OneIn(p, 2) && speed >= R(p, 5) + 5) standUp = true;
+  if (OneIn(p, 2) && speed >= Roll(p, 5) + 5) standUp = true;
   if (HomeBats(g) && g.Inning > 8) standUp = true;
   int loc = g.BallLocation;
   g.play.runners.RelayFielder = 6;
@@ -242,10 +240,10 @@ void ResolveTriple(Program& p) {
   bool goHome = false;
   if (standUp && g.driver.PlayStartBases.empty()) {
     bool fifth = OneIn(p, 5);
-    if (fifth && speed >= R(p, 4) + 6) {
+    if (fifth && speed >= Roll(p, 4) + 6) {
       goHome = true;
     } else if (OneIn(p, 30)) {
-      int a = R(p, 4), b = R(p, 4);
+      int a = Roll(p, 4), b = Roll(p, 4);
       goHome = speed >= a && speed >= b;
     }
   }

@@ -13,8 +13,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 bool OnALine(int loc) { return loc == 30 || loc == 50 || loc == 70 || loc == 90; }
 
 void NameFielder(Program& p) {
@@ -41,7 +39,7 @@ void NarrateLineDriveTriple(Program& p) {
     if (OneIn(p, 30)) CurrentLineData(p).LineFielder = fp;
   }
   if (leaping) {
-    int r = R(p, 10);
+    int r = Roll(p, 10);
     if (r <= 2) {
       if (n.FielderNamed == 1) AppendPhraseLine(p, 65, "it's over his head");
       else AppendTextLine(p, PhraseText(p, 67, "over the head of") + " " + n.FielderName);
@@ -63,17 +61,17 @@ void NarrateLineDriveTriple(Program& p) {
     AppendPhraseLine(p, 91, "fair ball");
     EndLineWithExclamation(p);
   }
-  if ((loc == 43 || loc == 56 || loc == 64 || loc == 78 || loc == 89) && R(p, 10) <= 7) {
+  if ((loc == 43 || loc == 56 || loc == 64 || loc == 78 || loc == 89) && Roll(p, 10) <= 7) {
     AppendPhraseLine(p, 62, "it's in the gap");
   }
   AppendPhraseLine(p, 59, "that will be extra bases");
   h.WallHitLine = g.PlayLineCount;
-  if (OnALine(loc) && R(p, 10) <= 8) {
+  if (OnALine(loc) && Roll(p, 10) <= 8) {
     AppendPhraseLine(p, 61, "it's in the corner");
     h.ToTheWallFlag = 1;
     g.play.DeepDoubleFlag = "Y";
   }
-  if (R(p, 10) <= 8) {
+  if (Roll(p, 10) <= 8) {
     AppendPhraseLine(p, 60, "all the way to the wall");
     h.ToTheWallFlag = 1;
     g.play.DeepDoubleFlag = "Y";
@@ -123,7 +121,7 @@ void NarrateGroundTriple(Program& p) {
   CueHomeCheer(p);
   AppendPhraseLine(p, 59, "that will be extra bases");
   h.WallHitLine = g.PlayLineCount;
-  if (R(p, 10) <= 9) AppendPhraseLine(p, 61, "it's in the corner");
+  if (Roll(p, 10) <= 9) AppendPhraseLine(p, 61, "it's in the corner");
   AppendPhraseLine(p, 60, "all the way to the wall");
   h.ToTheWallFlag = 1;
   CurrentLineData(p).LineAnimationCode = 128;

@@ -277,7 +277,7 @@ void OutAtFirst(Program& p) {
   } else if (f == 3) {
     FirstBasemanHimself(p);
   } else {
-    s.FielderName = FielderDisplayName(p, 3);
+    FielderNameOf(p) = FielderDisplayName(p, 3);
     if (s.ThrowWordingDone != 1) AppendPhraseLine(p, 157, "he throws to first");
     CurrentLineData(p).LineAnimationCode = 101;
     s.ErrorFielderPosition = f;

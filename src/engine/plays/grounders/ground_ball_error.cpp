@@ -101,7 +101,7 @@ void OpenThePlay(Program& p, Misplay& m) {
   BeginGrounderDescription(p);
   g.PlayResult = "GBE";
   m.fielder = FielderDisplayName(p, f);
-  s.FielderName = m.fielder;
+  FielderNameOf(p) = m.fielder;
   g.play.ErrorBases = 1;
 }
 

@@ -188,7 +188,7 @@ void ResultOfTheThrow(Program& p, const Lone& l) {
   g.play.CatchErrorFlag = "N";
   if (r != f && g.PlayResult != "BADBUNT" && r != 5) RollCatchError(p);
   if (g.play.CatchErrorFlag == "Y") {
-    s.FielderName = FielderDisplayName(p, r);
+    FielderNameOf(p) = FielderDisplayName(p, r);
     NarrateDroppedThrow(p);
     AppendTextLine(p, "and " + g.BatterName + " " + PhraseText(p, 282, "is safe at first"));
     PutBatterOnFirst(p, false);

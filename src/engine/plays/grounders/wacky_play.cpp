@@ -243,7 +243,7 @@ void TheChase(Program& p, Chase& chase) {
   SetLineBallTarget(p, 2);
   CurrentLineData(p).LineAnimationCode = 13;
   chase.charged = f;
-  s.FielderName = ShortNameAt(p, f);
+  FielderNameOf(p) = ShortNameAt(p, f);
   chase.retriever = f;
   if (!chase.single) chase.retriever = Draw(p, 3) == 1 && !HasRunner(p, 3) ? 2 : 3;
   PickedUpLine(p, chase.retriever);

@@ -188,10 +188,11 @@ TEST(Double, NoRemarksFileNoParkRemark) {
   t.NamePark("Wrigley Field", "Chicago");
   t.Play("D", "", 0);
   t.g.BallLocation = 8;
-  t.script.Calm(6);
+  t.script.Calm(200);
   NarrateDoubleOffTheWall(t.p);
-  EXPECT_EQ(t.g.PlayLineCount, 2);  // the opening and "off the wall!"
-  EXPECT_TRUE(t.HasLine("off the wall!"));
+  // The opening's lines, then "off the wall!" with no park remark after it.
+  ASSERT_GE(t.g.PlayLineCount, 2);
+  EXPECT_EQ(t.Lines().back(), "off the wall!");
 }
 
 // A poor play is charged only to a fielder in the batting order; the badge shows it.

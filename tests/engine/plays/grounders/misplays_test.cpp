@@ -34,7 +34,9 @@ TEST(GroundBallError, BobbleWithNoThrowChargesOneError) {
       .Int(1, 9)       // his range holds his reach
       .Calm(200);
   ResolveGroundBallError(f.p);
-  EXPECT_EQ(f.Lines(), (Lines{"Radley bobbled it", "Dalton is safe", "Radley will be charged with an error"}));
+  // The opening names him, so the bobble is his without his name again.
+  EXPECT_EQ(f.Lines(), (Lines{"easy hop to Radley at short", "he bobbled it", "Dalton is safe",
+                              "Radley will be charged with an error"}));
   EXPECT_EQ(f.Cell(), "E6,B1 ");
   EXPECT_EQ(f.g.PlayResult, "GBE");
   EXPECT_EQ(Errors(f), 1);
@@ -49,10 +51,12 @@ TEST(GroundBallError, BobbleWithNoThrowChargesOneError) {
 TEST(GroundBallError, BobbleAndThrowPastFirstAreTwoErrors) {
   GrounderGame f;
   f.Grounder("GBE", 6, 6, "12", 0);
+  const int opening = f.CalmOpeningDraws();
   f.script.Int(1, 2)     // a bobble
       .Calm(1)           // the double-play ball is not thrown away
       .Int(1, 9)         // reach kept
-      .Calm(6)           // first base only; "bobbled it"; no scramble, no remark
+      .Calm(opening)     // the opening lines
+      .Calm(5)           // first base only; "he bobbled it"; no remark
       .Int(1, 30)        // the late throw
       .Phrase().U(0.0)   // "he throws to first"; a sure hand...
       .Int(1, 4)         // ... but it goes past first anyway
@@ -64,7 +68,7 @@ TEST(GroundBallError, BobbleAndThrowPastFirstAreTwoErrors) {
   EXPECT_EQ(f.Runner(3), 7);
   EXPECT_EQ(f.Runner(2), 4);
   EXPECT_EQ(f.Runner(1), 0);
-  EXPECT_EQ(f.Cell(), "E6,2h,13,B2 ");
+  EXPECT_EQ(f.Cell(), "E6,2h,13,B2 ") << ::testing::PrintToString(f.Lines());
   EXPECT_EQ(f.g.play.FieldingErrorFlag, "Y");
   Lines lines = f.Lines();
   EXPECT_TRUE(HasLine(lines, "and the throw went past first!"));
@@ -128,9 +132,12 @@ TEST(GroundBallError, BatterThrownOutTryingForSecondAfterABoot) {
   GrounderGame f;
   f.Player(1, 4).BaseRunningRating = 9;
   f.Grounder("GBE", 6, 6, "", 0);
+  const int opening = f.CalmOpeningDraws();
   f.script.Calm(1)          // a boot
       .Int(1, 9)            // reach kept
-      .Calm(4)              // first base only; "booted by Radley"
+      .Calm(opening)        // the opening lines
+      .Calm(3)              // first base only
+      .Int(1, 10)           // "off his glove"
       .Calm(1)              // no late throw
       .Int(1, 3).Int(1, 5)  // into the outfield...
       .Calm(1)              // "it's into the outfield"
@@ -139,7 +146,7 @@ TEST(GroundBallError, BatterThrownOutTryingForSecondAfterABoot) {
       .Int(1, 10)           // out
       .Calm(200);
   ResolveGroundBallError(f.p);
-  EXPECT_EQ(f.Cell(), "E6,64 ");
+  EXPECT_EQ(f.Cell(), "E6,64 ") << ::testing::PrintToString(f.Lines());
   EXPECT_EQ(f.g.Outs, 1);
   EXPECT_EQ(f.Runner(1), 0);
   EXPECT_EQ(f.HomeFielding(4).Putouts, 1);
