@@ -64,6 +64,8 @@ class ScreenLayoutWindowTest : public ::testing::Test {
     Pref(setting::ScoreboardLOB, 1);
     p.settings->record.Set(setting::ScoreboardForeColor, 0xFFFFFF);
     p.settings->record.Set(setting::ScoreboardBackColor, 0x202020);
+    p.settings->record.Set(setting::PlayByPlayForeColor, 0x000000);
+    p.settings->record.Set(setting::PlayByPlayBackColor, 0xFFFFFF);
     Pref(setting::PlayCallBoxSize, 3);
     Pref(setting::LineupFontPoints, 9);
     Pref(setting::FullScreenLineupDisplay, 2);
@@ -86,10 +88,6 @@ class ScreenLayoutWindowTest : public ::testing::Test {
       DisplayItem& dlab = *m.Find("Dlab", i);
       dlab.foreColor = 0xFFFFFF;
       m.SetCaption(dlab, kPositions[i]);
-      DisplayItem& name = *m.Find("Dlab2", i);
-      name.visible = true;
-      name.foreColor = 0xFFFFFF;
-      m.SetCaption(name, kVisitorNames[i]);
     }
     for (int base : {1, 3}) {
       DisplayItem& box = *m.Find("RunnerLabelPicture", base);
@@ -108,6 +106,12 @@ class ScreenLayoutWindowTest : public ::testing::Test {
     batterLabel.foreColor = 0xFFFFFF;
     m.SetCaption(batterLabel, "Osgood");
     for (int side = 1; side <= 2; ++side) {
+      DisplayItem& team = *m.Find("TeamBox", side);
+      team.backOpaque = true;
+      team.backColor = 0xF0F0F0;
+      team.borderWidth = 1;
+      team.cells.clear();
+      for (int i = 1; i <= 9; ++i) team.cells.push_back({std::to_string(i) + " " + (side == 1 ? kVisitorNames : kHomeNames)[i]});
       DisplayItem& box = *m.Find("Picture1", side);
       if (!FullScreen()) box.visible = true;
       m.SetCaption(*m.Find("PlayerFrame", side), side == 2 ? " Osgood 1B" : " Abbott P");
