@@ -203,10 +203,16 @@ void LoadGameScreen(Program& p, GameScreenModel& m, const TextMeasure& measure) 
     day.visible = true;
   }
 
-  for (const auto& [name, count] : {std::pair<const char*, int>{"TeamBox", 2}, {"Picture1", 2}, {"BaseRunnerImage", 3},
-                                    {"BatterImage", 2}, {"DlabPicture", 9}, {"Dlab2", 9}, {"DlabShape", 9},
-                                    {"FielderImage", 9}}) {
-    for (int i = 1; i <= count; ++i) m.Item(name, i).visible = false;
+  struct Hidden {
+    const char* name;
+    int count;
+    ItemKind kind;
+  };
+  for (const Hidden& h : {Hidden{"TeamBox", 2, ItemKind::TextTable}, Hidden{"Picture1", 2, ItemKind::Shape},
+                          Hidden{"BaseRunnerImage", 3, ItemKind::Picture}, Hidden{"BatterImage", 2, ItemKind::Picture},
+                          Hidden{"DlabPicture", 9, ItemKind::Shape}, Hidden{"Dlab2", 9, ItemKind::Text},
+                          Hidden{"DlabShape", 9, ItemKind::Shape}, Hidden{"FielderImage", 9, ItemKind::Picture}}) {
+    for (int i = 1; i <= h.count; ++i) m.Item(h.name, i, h.kind).visible = false;
   }
   m.Item("ChanceGrid", 0, ItemKind::TextTable).visible = false;
 

@@ -583,6 +583,12 @@ TEST_F(ScreenLayoutTest, TheWindowLoadSetsUpItsItemsAndMenus) {
   EXPECT_EQ(I("Picture1", 2).rect.left, -9999);
   EXPECT_FALSE(I("ScorePicture").visible);
   EXPECT_EQ(I("MPlayer", 10).rect.left, -9999);
+  // Each item is made as what it is drawn as.
+  EXPECT_EQ(I("TeamBox", 2).kind, ItemKind::TextTable);
+  EXPECT_EQ(I("Picture1", 1).kind, ItemKind::Shape);
+  EXPECT_EQ(I("FielderImage", 9).kind, ItemKind::Picture);
+  EXPECT_EQ(I("ScoreGrid").kind, ItemKind::TextTable);
+  EXPECT_EQ(I("ScoreboardLight", 7).kind, ItemKind::Shape);
 
   MenuModel menus = BuildGameMenus(p);
   int items = 0;
