@@ -90,7 +90,10 @@ TEST_P(LateThrowGuard, HomeRunnerOnThirdBlocksTheLateThrow) {
   GrounderGame f;
   f.Bat(c.battingSide, 4, 9);
   f.Grounder("GBE", 6, 6, "3", 0);
-  f.script.Int(1, 2).Int(1, 9).Calm(6).Int(1, 30).Calm(200);
+  const int opening = f.CalmOpeningDraws();
+  // a bobble, reach kept, the opening, first base only, "he bobbled it", no
+  // remark, then the late throw
+  f.script.Int(1, 2).Int(1, 9).Calm(opening).Calm(5).Int(1, 30).Calm(200);
   ResolveGroundBallError(f.p);
   EXPECT_EQ(HasLine(f.Lines(), "he throws to first"), c.throws) << c.name;
 }
