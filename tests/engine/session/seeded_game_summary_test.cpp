@@ -73,25 +73,26 @@ struct PinnedGame {
 };
 
 // Measured with the singles and outs in the air, the computer lineups, the default
-// manager profiles, the relief decisions and the fielding narration and openings
-// of each ball in play (whose draws the games make headless too).
+// manager profiles, the relief decisions, the defensive alignment and pinch hitters,
+// and the fielding narration and openings of each ball in play (whose draws the
+// games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {116, 112, 5, 25, 64370, true}},
-    {2, Mode::kPlateAppearance, {91, 86, 15, 23, 46956, true}},
-    {3, Mode::kPlateAppearance, {82, 77, 7, 19, 42693, true}},
-    {5, Mode::kPlateAppearance, {88, 86, 15, 21, 44783, true}},
-    {8, Mode::kPlateAppearance, {79, 75, 14, 20, 39555, true}},
-    {13, Mode::kPlateAppearance, {74, 71, 5, 11, 39463, true}},
-    {21, Mode::kPlateAppearance, {83, 79, 10, 17, 41833, true}},
-    {34, Mode::kPlateAppearance, {78, 74, 7, 17, 40272, true}},
-    {55, Mode::kPlateAppearance, {85, 82, 12, 19, 46467, true}},
-    {89, Mode::kPlateAppearance, {72, 67, 8, 14, 36841, true}},
-    {144, Mode::kPlateAppearance, {77, 76, 10, 17, 40225, true}},
-    {233, Mode::kPlateAppearance, {89, 87, 10, 20, 49803, true}},
-    {1, Mode::kPitchByPitch, {289, 79, 8, 22, 59135, true}},
-    {2, Mode::kPitchByPitch, {363, 90, 12, 24, 75879, true}},
-    {3, Mode::kPitchByPitch, {338, 87, 11, 24, 69488, true}},
-    {5, Mode::kPitchByPitch, {341, 90, 19, 29, 75939, true}},
+    {1, Mode::kPlateAppearance, {91, 89, 18, 27, 58604, true}},
+    {2, Mode::kPlateAppearance, {82, 79, 14, 18, 52313, true}},
+    {3, Mode::kPlateAppearance, {83, 80, 10, 18, 55583, true}},
+    {5, Mode::kPlateAppearance, {99, 93, 9, 23, 62389, true}},
+    {8, Mode::kPlateAppearance, {77, 72, 10, 10, 48486, true}},
+    {13, Mode::kPlateAppearance, {87, 84, 13, 25, 58131, true}},
+    {21, Mode::kPlateAppearance, {83, 76, 14, 19, 52729, true}},
+    {34, Mode::kPlateAppearance, {88, 83, 18, 25, 56910, true}},
+    {55, Mode::kPlateAppearance, {96, 94, 23, 35, 63254, true}},
+    {89, Mode::kPlateAppearance, {68, 65, 4, 11, 44557, true}},
+    {144, Mode::kPlateAppearance, {81, 80, 14, 22, 53543, true}},
+    {233, Mode::kPlateAppearance, {85, 81, 13, 25, 56605, true}},
+    {1, Mode::kPitchByPitch, {499, 126, 39, 48, 106280, true}},
+    {2, Mode::kPitchByPitch, {251, 71, 1, 12, 54148, true}},
+    {3, Mode::kPitchByPitch, {318, 84, 5, 24, 67724, true}},
+    {5, Mode::kPitchByPitch, {353, 89, 13, 25, 78624, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
