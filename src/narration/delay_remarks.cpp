@@ -50,19 +50,6 @@ const char* FatigueWord(const FatigueWords& w, int d) {
   return w.words[5];
 }
 
-// One line a side (visitors first) on how tired its pitcher is now.
-void TellPitcherFatigue(Program& p, bool againstLimit, const FatigueWords& words) {
-  GameState& g = *p.game;
-  for (int side = 1; side <= 2; ++side) {
-    int pitcher = g.PlayerAtPosition[At(side)][1];
-    const PlayerRecord* r = GamePlayer(p, side, pitcher);
-    if (r == nullptr) continue;
-    int reference = againstLimit ? *PitchCountLimitOf(p, side, pitcher) : *EstimatedPitchCountOf(p, side, pitcher);
-    g.PitcherName = TrimRight(r->LastName);
-    AppendTextLine(p, g.PitcherName + FatigueWord(words, g.GamePitchCount[At(side)][At(pitcher)] - reference));
-  }
-}
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -150,33 +137,52 @@ void TellMainStoppage(Program& p, std::string& kind) {
   }
 }
 
-// A field delay stiffens both pitchers; one who has not thrown yet starts afresh
-// with a small count.
-void StiffenAfterFieldDelay(Program& p, int pauses) {
+// Each side's pitcher on the mound (visitors first) with his pitch counts.
+struct MoundPitcher {
+  int side, index;
+  int& estimate;
+  int& limit;
+  int pitches;
+};
+template <class Step>
+void ForEachMoundPitcher(Program& p, Step step) {
   GameState& g = *p.game;
   for (int side = 1; side <= 2; ++side) {
     int pitcher = g.PlayerAtPosition[At(side)][1];
     int* estimate = EstimatedPitchCountOf(p, side, pitcher);
     int* limit = PitchCountLimitOf(p, side, pitcher);
     if (pitcher == 0 || estimate == nullptr || limit == nullptr) continue;
-    int before = *estimate;
-    *estimate = std::max(0, *estimate - 15 * pauses);
-    *limit = std::max(0, *limit - 15 * pauses);
-    if (before >= 5 && g.GamePitchCount[At(side)][At(pitcher)] == 0) *estimate = *limit = 5;
+    step(MoundPitcher{side, pitcher, *estimate, *limit, g.GamePitchCount[At(side)][At(pitcher)]});
   }
 }
 
+// A field delay stiffens both pitchers; one who has not thrown yet starts afresh
+// with a small count.
+void StiffenAfterFieldDelay(Program& p, int pauses) {
+  ForEachMoundPitcher(p, [&](MoundPitcher m) {
+    int before = m.estimate;
+    m.estimate = std::max(0, m.estimate - 15 * pauses);
+    m.limit = std::max(0, m.limit - 15 * pauses);
+    if (before >= 5 && m.pitches == 0) m.estimate = m.limit = 5;
+  });
+}
+
+// A weather delay stiffens them more; a long one finishes them.
 void StiffenAfterWeatherDelay(Program& p, int pauses, int minutes) {
+  ForEachMoundPitcher(p, [&](MoundPitcher m) {
+    m.estimate = std::max(0, m.estimate - pauses * (15 + Roll(p, 10)));
+    m.limit = std::max(0, m.limit - 15 * pauses);
+    if (minutes >= Roll(p, 25) + 50) m.estimate = m.limit = 0;
+  });
+}
+
+// One line a side (visitors first) on how tired its pitcher is now.
+void TellPitcherFatigue(Program& p, bool againstLimit, const FatigueWords& words) {
   GameState& g = *p.game;
-  for (int side = 1; side <= 2; ++side) {
-    int pitcher = g.PlayerAtPosition[At(side)][1];
-    int* estimate = EstimatedPitchCountOf(p, side, pitcher);
-    int* limit = PitchCountLimitOf(p, side, pitcher);
-    if (pitcher == 0 || estimate == nullptr || limit == nullptr) continue;
-    *estimate = std::max(0, *estimate - pauses * (15 + Roll(p, 10)));
-    *limit = std::max(0, *limit - 15 * pauses);
-    if (minutes >= Roll(p, 25) + 50) *estimate = *limit = 0;
-  }
+  ForEachMoundPitcher(p, [&](MoundPitcher m) {
+    g.PitcherName = PlayerDisplayName(p, m.side, m.index);
+    AppendTextLine(p, g.PitcherName + FatigueWord(words, m.pitches - (againstLimit ? m.limit : m.estimate)));
+  });
 }
 
 std::string InningWithSuffix(int inning) {

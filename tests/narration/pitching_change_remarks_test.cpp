@@ -20,14 +20,7 @@ using Texts = std::vector<std::string>;
 class Remarks : public testing::Test, public NarrationGame {
  public:
   Remarks() {
-    auto& teams = p.directory->TeamTable;
-    if (teams.size() < 3) teams.resize(3);
-    teams[1].TeamCity = "Avalon         ";
-    teams[2].TeamCity = "Brixton        ";
-    teams[2].TeamNickname = "Badgers";
-    auto& plans = p.directory->ManagerPlanTable;
-    if (plans.size() < 3) plans.resize(3);
-    plans[2].AlternateNickname = "Bees";
+    NameTeams();
     Bat(1, 4, 5);
     NewBall("S", 8, 8);
   }

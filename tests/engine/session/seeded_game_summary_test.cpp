@@ -73,25 +73,26 @@ struct PinnedGame {
 };
 
 // Measured with the singles and outs in the air, the computer lineups, the default
-// manager profiles, the relief decisions and the fielding narration and openings
-// of each ball in play (whose draws the games make headless too).
+// manager profiles, the relief decisions, the fielding narration and openings of
+// each ball in play, the remarks before the pitch and the pitch delivery, and the
+// pitchers' extra speed of the day (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {116, 112, 5, 25, 64370, true}},
-    {2, Mode::kPlateAppearance, {91, 86, 15, 23, 46956, true}},
-    {3, Mode::kPlateAppearance, {82, 77, 7, 19, 42693, true}},
-    {5, Mode::kPlateAppearance, {88, 86, 15, 21, 44783, true}},
-    {8, Mode::kPlateAppearance, {79, 75, 14, 20, 39555, true}},
-    {13, Mode::kPlateAppearance, {74, 71, 5, 11, 39463, true}},
+    {1, Mode::kPlateAppearance, {96, 92, 17, 26, 51763, true}},
+    {2, Mode::kPlateAppearance, {87, 83, 11, 22, 45536, true}},
+    {3, Mode::kPlateAppearance, {76, 72, 5, 15, 40843, true}},
+    {5, Mode::kPlateAppearance, {79, 77, 10, 21, 38795, true}},
+    {8, Mode::kPlateAppearance, {79, 75, 13, 19, 39460, true}},
+    {13, Mode::kPlateAppearance, {89, 86, 5, 13, 48321, true}},
     {21, Mode::kPlateAppearance, {83, 79, 10, 17, 41833, true}},
-    {34, Mode::kPlateAppearance, {78, 74, 7, 17, 40272, true}},
-    {55, Mode::kPlateAppearance, {85, 82, 12, 19, 46467, true}},
-    {89, Mode::kPlateAppearance, {72, 67, 8, 14, 36841, true}},
-    {144, Mode::kPlateAppearance, {77, 76, 10, 17, 40225, true}},
-    {233, Mode::kPlateAppearance, {89, 87, 10, 20, 49803, true}},
-    {1, Mode::kPitchByPitch, {289, 79, 8, 22, 59135, true}},
-    {2, Mode::kPitchByPitch, {363, 90, 12, 24, 75879, true}},
-    {3, Mode::kPitchByPitch, {338, 87, 11, 24, 69488, true}},
-    {5, Mode::kPitchByPitch, {341, 90, 19, 29, 75939, true}},
+    {34, Mode::kPlateAppearance, {77, 74, 9, 16, 38521, true}},
+    {55, Mode::kPlateAppearance, {85, 83, 15, 22, 44906, true}},
+    {89, Mode::kPlateAppearance, {99, 95, 7, 19, 51834, true}},
+    {144, Mode::kPlateAppearance, {97, 92, 18, 29, 52703, true}},
+    {233, Mode::kPlateAppearance, {81, 79, 12, 18, 44823, true}},
+    {1, Mode::kPitchByPitch, {299, 76, 4, 14, 64107, true}},
+    {2, Mode::kPitchByPitch, {359, 90, 18, 19, 74055, true}},
+    {3, Mode::kPitchByPitch, {380, 97, 17, 31, 85418, true}},
+    {5, Mode::kPitchByPitch, {341, 84, 14, 21, 67653, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
