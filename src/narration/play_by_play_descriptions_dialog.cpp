@@ -155,8 +155,9 @@ void PlayByPlayDescriptionsDialog::Activate() {
   if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
   location_->setText("Play-By-Play File Location: " + QString::fromStdString(p_.folders.ProgramFolder.string()));
   HideSaveAsFrame();
-  RefreshFileList();
+  // Loaded first: loading writes the standard file when it is missing, so it is listed.
   ActivatePhraseEditor(p_);
+  RefreshFileList();
   FillEntryList();
   selectedEntry_ = 1;
   DisplayPBP();

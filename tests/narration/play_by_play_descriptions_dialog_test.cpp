@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,20 @@ W* Child(QWidget& w, const char* name) {
   auto* c = w.findChild<W*>(name);
   EXPECT_NE(c, nullptr) << name;
   return c;
+}
+
+// Types `text` into a box key by key, as a person would.
+void Type(QLineEdit* box, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(box, &press);
+  }
+}
+
+void ClickLabel(QLabel* label) {
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(label, &release);
 }
 
 class DescriptionsWindow : public testing::Test {
@@ -75,11 +91,11 @@ TEST_F(DescriptionsWindow, ChoosingAnEntryAndEditingABoxChangesTheTable) {
   EXPECT_EQ(Box(2)->text(), "with the pitch");
   Box(3)->setFocus();
   Box(3)->selectAll();
-  QTest::keyClicks(Box(3), "and fires");
+  Type(Box(3), "and fires");
   EXPECT_EQ(PhraseVariant(p, 83, 3), "and fires");
   // Typing past forty characters is cut off.
   Box(4)->selectAll();
-  QTest::keyClicks(Box(4), QString(50, 'z'));
+  Type(Box(4), QString(50, 'z'));
   EXPECT_EQ(PhraseVariant(p, 83, 4), std::string(40, 'z'));
 }
 
@@ -110,14 +126,14 @@ TEST_F(DescriptionsWindow, SaveAsListsTheNewFileWhileTheWindowKeepsToTheSelected
   Click("SmallSaveAsCommandCommand");
   EXPECT_TRUE(Child<QGroupBox>(w, "SaveAsFrame")->isVisible());
   EXPECT_EQ(Files()->count(), 2);
-  QTest::mouseClick(Child<QLabel>(w, "Label3"), Qt::LeftButton);
+  ClickLabel(Child<QLabel>(w, "Label3"));
   EXPECT_FALSE(Child<QGroupBox>(w, "SaveAsFrame")->isVisible());
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 TEST_F(DescriptionsWindow, CancelRestoresTheTableAndHides) {
   w.show();
-  QTest::keyClicks(Box(5), " more");
+  Type(Box(5), " more");
   const std::string edited = PhraseVariant(p, 1, 5);
   Click("CANCELCommand");
   EXPECT_FALSE(w.isVisible());
