@@ -19,6 +19,7 @@
 #include "engine/plays/ground_ball_state.h"
 #include "engine/plays/hits/hit_play_state.h"
 #include "engine/plays/pitch_event_state.h"
+#include "engine/session/field_screen_tables.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
 #include "engine/pitch/pitch_model_state.h"
@@ -581,6 +582,8 @@ struct GameState : GameCore {
   ManagerScratch manager;
   // ---- The hit and air-ball handlers' values of the game.
   HitGameValues hitGame;
+  // ---- Where the field's spots stand on the game screen (written by its layout).
+  FieldScreenTables screenField;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).
