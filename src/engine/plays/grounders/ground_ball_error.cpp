@@ -108,7 +108,6 @@ void OpenThePlay(Program& p, Misplay& m) {
 // Wild-throw path, steps 13 to 18: fielded cleanly, thrown into the outfield.
 void WildThrow(Program& p, Misplay& m) {
   GameState& g = GameOf(p);
-  GrounderPlayFlags& s = GrounderOf(p);
   int f = g.play.FielderPosition;
   int& named = g.play.narration.FielderNamed;
   g.play.ErrorBases = 1;
