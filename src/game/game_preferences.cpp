@@ -274,4 +274,14 @@ int SeventhInningStretchOption(Program& p) { return p.settings->record.Get(setti
 
 bool ComputerBaseCoachOn(Program& p) { return p.settings->record.Get(setting::ComputerBaseCoach) == 1; }
 
+bool ShowHomeRunDistanceOn(Program& p) { return p.settings->record.Get(setting::HomeRunDistanceInPlayByPlay) != 0; }
+
+bool HomeRunDistanceOnScoreSheetOn(Program& p) {
+  return p.settings->record.Get(setting::HomeRunDistanceInScoresheet) != 0;
+}
+
+bool HomeRunDistanceInBoxScoreOn(Program& p) { return p.settings->record.Get(setting::HomeRunDistanceInBox) != 0; }
+
+bool HomeRunFireworksOn(Program& p) { return p.settings->record.Get(setting::HomeRunFireworks) != 0; }
+
 }  // namespace bb

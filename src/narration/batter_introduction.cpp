@@ -26,7 +26,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
 std::string N(long long n) { return std::to_string(n); }
 
 constexpr int kMoundTripAnimation = 222;
@@ -73,15 +72,15 @@ std::string Nickname(Program& p, int side, int index) {
 // ---- Later pitches: the count of pitches in a long plate appearance.
 void TellPitchCount(Program& p, ColourWriter& w) {
   int n = std::max(1, p.game->picker.PaPitchCount - 1);
-  if (!((n >= R(p, 5) + 10 && OneIn(p, 2)) || (n >= 8 && OneIn(p, 3)))) return;
-  int v = R(p, 10);
+  if (!((n >= Roll(p, 5) + 10 && OneIn(p, 2)) || (n >= 8 && OneIn(p, 3)))) return;
+  int v = Roll(p, 10);
   w.Add([&] {
     if (v <= 3) return N(n + 1) + "th pitch of the at bat coming up";
     if (v == 4) return "pitch number " + N(n + 1) + " coming up";
     if (v <= 6) return N(n) + " pitch battle";
     return N(n) + " pitch at bat";
   });
-  if (n >= R(p, 5) + 9 && OneIn(p, 3)) w.Add([] { return std::string("quite a battle!"); });
+  if (n >= Roll(p, 5) + 9 && OneIn(p, 3)) w.Add([] { return std::string("quite a battle!"); });
 }
 
 // ---- A catcher's visit to the mound.
@@ -100,15 +99,15 @@ void TellMoundVisit(Program& p, ColourWriter& w) {
   bool walkLike = CodeIn(before, {"W", "WP", "BK"});
   bool hitLike = CodeIn(before, {"S", "D", "T", "HR"});
   bool visit = false;
-  if (g.Inning >= R(p, 3) + 2 && pitches > R(p, 20) + 10) {
-    if (runners >= R(p, 3) && pitches + 5 + R(p, 15) > estimate) visit = true;
+  if (g.Inning >= Roll(p, 3) + 2 && pitches > Roll(p, 20) + 10) {
+    if (runners >= Roll(p, 3) && pitches + 5 + Roll(p, 15) > estimate) visit = true;
     if (walkLike || hitLike) {
-      if (OneIn(p, 3) && runners >= R(p, 3) && pitches > (0.5 + 0.05 * UniformDraw(p)) * estimate) visit = true;
+      if (OneIn(p, 3) && runners >= Roll(p, 3) && pitches > (0.5 + 0.05 * UniformDraw(p)) * estimate) visit = true;
     }
   }
-  if (OneIn(p, 2) && runners <= R(p, 2) - 1) visit = false;
+  if (OneIn(p, 2) && runners <= Roll(p, 2) - 1) visit = false;
   std::uint8_t& made = g.colour.MoundVisitMade[fs][pi];
-  if (visit && pitches > (0.5 + 0.05 * UniformDraw(p)) * estimate && runners >= R(p, 2) + 1) {
+  if (visit && pitches > (0.5 + 0.05 * UniformDraw(p)) * estimate && runners >= Roll(p, 2) + 1) {
     if (walkLike && OneIn(p, 5)) made = 0;
     else if (hitLike && OneIn(p, 10)) made = 0;
   }
@@ -118,11 +117,11 @@ void TellMoundVisit(Program& p, ColourWriter& w) {
     visit = false;
   }
   bool rule = g.driver.options.LeagueRuleOptions[2] != 0;
-  if (visit && rule && g.MoundVisitsLeft[fs] <= R(p, 3)) visit = false;
+  if (visit && rule && g.MoundVisitsLeft[fs] <= Roll(p, 3)) visit = false;
   if (!visit) return;
   if (rule && g.MoundVisitsLeft[fs] > 0) --g.MoundVisitsLeft[fs];
   made = 1;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] {
     const std::string& C = g.picker.OtherFielderName;
     const std::string& P = g.PitcherName;
@@ -138,7 +137,7 @@ void TellMoundVisit(Program& p, ColourWriter& w) {
     CurrentLineData(p).LineSoundCue = kMoundTripCue;
     CurrentLineData(p).LineSoundVolume = 0.2 + 0.2 * UniformDraw(p);
   }
-  bool ready = R(p, 10) <= 3;
+  bool ready = Roll(p, 10) <= 3;
   w.Add([&] { return std::string(ready ? "now they're ready" : "now they're set"); });
 }
 
@@ -149,7 +148,7 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
   const std::string& B = b.called;
   const std::string& P = pitcherCalled;
   bool add = w.Count() == 0 || w.CurrentLineLong();
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   int variant = v <= 3 || v >= 6 ? RollPhraseVariant(p) : 0;
   if (v >= 6) n.PitcherNamedFlag = 1;
   auto first = [&] {
@@ -161,7 +160,7 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
   if (add) w.Add(first);
   else w.Set(first);
   if (OneIn(p, 2)) {
-    int u = R(p, 10);
+    int u = Roll(p, 10);
     int again = u >= 7 ? RollPhraseVariant(p) : 0;
     if (u == 1) n.PitcherNamedFlag = 1;
     w.Set([&] {
@@ -187,18 +186,18 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
 
 void TellPinchHitter(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Set([&] { return g.BatterName + (v <= 3 ? " steps in to pinch hit" : " will pinch hit"); });
   const StatLine& pinch = b.batter->PinchBattingLine;
   int ab = pinch.AtBats, h = pinch.BaseHits, hr = pinch.HomeRuns;
   if (ab <= 0) return;
   std::string lead = OneIn(p, 2) ? "" : "he's ";
-  bool asAverage = ab >= R(p, 10) + 10 && h > 0;
+  bool asAverage = ab >= Roll(p, 10) + 10 && h > 0;
   if (asAverage) {
-    int u = R(p, 10);
+    int u = Roll(p, 10);
     lead = u <= 2 ? "he's batting " : u <= 4 ? "hitting " : u <= 6 ? "batting " : u <= 8 ? "" : "he's hitting ";
   }
-  bool short_ = R(p, 10) <= 3;
+  bool short_ = Roll(p, 10) <= 3;
   w.Add([&] {
     std::string figure = asAverage ? AverageText(static_cast<double>(h) / ab) : N(h) + " for " + N(ab);
     if (hr == 1) figure += " with a homer";
@@ -210,7 +209,7 @@ void TellPinchHitter(Program& p, ColourWriter& w, const BatterUp& b) {
 void TellLineupSpot(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
   if (g.Inning != 1 || b.place <= 1 || !OneIn(p, 3)) return;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Set([&] {
     std::string ord = b.place == 2 ? "2nd" : b.place == 3 ? "3rd" : N(b.place) + "th";
     const std::string& name = g.BatterName;
@@ -244,15 +243,15 @@ void TellRumour(Program& p, ColourWriter& w, const BatterUp& b) {
   if (!OneIn(p, 100) || r.BattingExtrasByKind[kReplayKind - 1].GamesPlayed <= 10) return;
   if (BlockLine(r.SplitBattingLines, 1, kGameKind).AtBats != 0 || BlockLine(r.SplitBattingLines, 2, kGameKind).AtBats != 0) return;
   if (r.StatYear >= 1920 || Trim(r.FirstName) + " " + Trim(r.LastName) != kRumouredPitcher) return;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] { return std::string(v <= 2 ? "rumor has it " : "rumored ") + Trim(r.LastName) + " threw a game last week"; });
 }
 
 void TellBuntRemark(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
-  if (!OneIn(p, 3) || g.Inning <= R(p, 3) + 2 || std::abs(g.RunsBySide[1] - g.RunsBySide[2]) >= 3) return;
-  if (g.Outs >= 2 || g.BasesOccupied.empty() || b.batter->BuntSacRating < R(p, 3) + 107) return;
-  int v = R(p, 10);
+  if (!OneIn(p, 3) || g.Inning <= Roll(p, 3) + 2 || std::abs(g.RunsBySide[1] - g.RunsBySide[2]) >= 3) return;
+  if (g.Outs >= 2 || g.BasesOccupied.empty() || b.batter->BuntSacRating < Roll(p, 3) + 107) return;
+  int v = Roll(p, 10);
   w.Add([&] {
     if (v == 1) return b.called + " bunts well";
     if (v == 2) return b.called + " may drop a bunt down";
@@ -287,7 +286,7 @@ void TellAircraft(Program& p, ColourWriter& w, const BatterUp& b) {
                    [&](const char* k) { return prefix == k; })) {
     return;
   }
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] {
     return std::string(v <= 2 ? "aircraft overhead" : v <= 4 ? "plane overhead" : "plane flying overhead");
   });
@@ -299,7 +298,7 @@ void TellShift(Program& p, ColourWriter& w, const BatterUp& b) {
   const PlayerRecord& r = *b.batter;
   if (!(OneIn(p, 3) || b.plateAppearancesToday == 1) || r.BatterType != 2) return;
   if (r.Bats == 'L' ? !OneIn(p, 3) : r.Bats == 'R' ? !OneIn(p, 6) : true) return;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] {
     return std::string(v == 1 ? "big shift for " : v == 2 ? "infield shift for " : "the shift is on for ") +
            p.game->BatterName;

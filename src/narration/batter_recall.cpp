@@ -8,6 +8,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
+#include "engine/plays/pitch_events/pitch_wordings.h"
 #include "narration/colour_remarks.h"
 #include "narration/play_narration.h"
 #include "platform/bytes.h"
@@ -21,8 +22,6 @@ namespace {
 // Innings the recall keeps.
 constexpr int kRecallInnings = 20;
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 
 bool BatterOnBase(const GameState& g, int batter) {
   for (int base = 1; base <= 3; ++base) {
@@ -86,7 +85,7 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
   out.scored = S == 1 && !(code == "HR");
   if (code == "GB" || code == "LO") {
     bool ground = code == "GB";
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     out.told = true;
     if (!text) return out;
     std::string verb = ground ? (v <= 3 ? "grounded out" : "grounded") : (v <= 3 ? "lined out" : "lined");
@@ -96,7 +95,7 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
     return out;
   }
   if (code == "PO") {
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     out.told = true;
     if (text) out.words = F > 0 ? to(v <= 3 ? "popped out" : v <= 6 ? "popped up" : "popped") : "popped out";
     return out;
@@ -104,7 +103,7 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
   if (code == "FO" || code == "FO-L+") {
     bool deep = code == "FO-L+";
     std::string verb = "hit a sacrifice fly";
-    if (Rbi <= 0) verb = R(p, 10) <= 3 ? "flied out" : "flied";
+    if (Rbi <= 0) verb = Roll(p, 10) <= 3 ? "flied out" : "flied";
     out.told = true;
     if (text) {
       out.words = F > 0 ? verb + " to " + (deep ? "deep " : "") + P + (deep ? " field" : "") : "flied out";
@@ -112,7 +111,7 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
     return out;
   }
   if (code == "GB-FC") {
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     out.told = true;
     out.words = v <= 3 ? "was safe on a fielder's choice" : "reached on a fielder's choice";
     return out;
@@ -123,7 +122,7 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
     return out;
   }
   if (code == "W") {
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     out.told = true;
     out.words = v == 1 ? "drew a walk" : v == 2 ? "drew a base on balls" : "walked";
     return out;
@@ -139,16 +138,16 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
     return out;
   }
   if (CodeIn(code, {"GBE", "FOE", "POE", "LOE"})) {
-    out.told = S == 1 && (full || told <= R(p, 2));
+    out.told = S == 1 && (full || told <= Roll(p, 2));
     out.words = "reached on an error";
     return out;
   }
   const char* hit = code == "S" ? "single" : code == "D" ? "double" : code == "T" ? "triple" : nullptr;
   if (hit == nullptr) return out;
   bool allowed = false;
-  if (code == "S") allowed = (full || told <= R(p, 3)) && (OneIn(p, 8) || Rbi > 0 || S == 1);
-  else if (code == "D") allowed = (full || told <= R(p, 3) + 1) && (full || OneIn(p, 3) || Rbi > 0 || S == 1);
-  else allowed = told <= R(p, 3) + 3 && (full || OneIn(p, 3) || Rbi > 0 || S == 1);
+  if (code == "S") allowed = (full || told <= Roll(p, 3)) && (OneIn(p, 8) || Rbi > 0 || S == 1);
+  else if (code == "D") allowed = (full || told <= Roll(p, 3) + 1) && (full || OneIn(p, 3) || Rbi > 0 || S == 1);
+  else allowed = told <= Roll(p, 3) + 3 && (full || OneIn(p, 3) || Rbi > 0 || S == 1);
   if (!allowed || Rbi > 3) return out;
   out.told = true;
   std::string h = hit;
@@ -157,7 +156,7 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
   } else if (Rbi == 3) {
     out.words = "cleared the bases with a " + h;
   } else {
-    bool knocked = R(p, 10) <= 3;
+    bool knocked = Roll(p, 10) <= 3;
     if (Rbi == 1) out.words = (knocked ? "knocked in a run with a " : "drove in a run with a ") + h;
     else out.words = (knocked ? "knocked in two runs with a " : "drove in two with a ") + h;
   }
@@ -184,7 +183,7 @@ void RecordBatterResultForRecall(Program& p) {
   HomeRunRecall h;
   h.HomerWord = OneIn(p, 3) ? 1 : 0;
   bool blastChance = OneIn(p, 3);
-  bool far = g.play.HomeRunDistance > R(p, 20) + 400;
+  bool far = g.play.HomeRunDistance > Roll(p, 20) + 400;
   h.Blasted = blastChance && far ? 1 : 0;
   h.Distance = static_cast<std::int16_t>(g.play.HomeRunDistance);
   h.RunnersOn = static_cast<std::uint8_t>(g.driver.PlayStartBases.size());
@@ -199,10 +198,10 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
   int batter = g.BatterIndex;
   if (g.colour.CatchUpAdvanceFlag == 1) return;
   int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
-  if (g.Inning >= R(p, 2) + 6 && margin >= R(p, 3) + 3) return;
-  if (g.Inning >= R(p, 2) + 4 && margin >= R(p, 4) + 4) return;
-  if (w.Count() >= R(p, 3) + 2) return;
-  if (OneIn(p, 2) && RunnersOnBase(g) >= R(p, 2) + 1) return;
+  if (g.Inning >= Roll(p, 2) + 6 && margin >= Roll(p, 3) + 3) return;
+  if (g.Inning >= Roll(p, 2) + 4 && margin >= Roll(p, 4) + 4) return;
+  if (w.Count() >= Roll(p, 3) + 2) return;
+  if (OneIn(p, 2) && RunnersOnBase(g) >= Roll(p, 2) + 1) return;
   if (batter <= 0 || batter > 100 || side < 1 || side > 2) return;
   auto s = static_cast<std::size_t>(side);
   auto b = static_cast<std::size_t>(batter);
@@ -220,7 +219,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
   }
 
   bool full = false;
-  if (g.colour.FullRecapGiven[s][b] == 0 && g.Inning >= R(p, 3) + 4 && w.Count() <= R(p, 3)) {
+  if (g.colour.FullRecapGiven[s][b] == 0 && g.Inning >= Roll(p, 3) + 4 && w.Count() <= Roll(p, 3)) {
     int pa = 0, onBase = 0;
     for (int i = 1; i <= std::min(g.Inning, kRecallInnings); ++i) {
       const ResultCode& c = g.InningResultCode.At(i, side, batter);
@@ -230,7 +229,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
     }
     bool quiet = g.BasesOccupied.empty() && g.Outs == 0 && g.InningRuns[s][static_cast<std::size_t>(InningRow(g.Inning))] == 0;
     full = OneIn(p, 10) || (OneIn(p, 3) && quiet) || onBase >= 2;
-    if (full && pa >= R(p, 2) + 4) full = false;
+    if (full && pa >= Roll(p, 2) + 4) full = false;
   }
 
   int told = 0;
@@ -238,9 +237,9 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
     if (told >= 1) name.clear();
     const ResultCode& code = g.InningResultCode.At(i, side, batter);
     int whenDraw = 0;
-    if (i == last && OneIn(p, 4)) whenDraw = R(p, 10);
+    if (i == last && OneIn(p, 4)) whenDraw = Roll(p, 10);
     if (!full) {
-      if (CodeIn(code, {"K", "FO", "PO", "LO", "GB", "GB-FC", "GBE"}) && R(p, 10) < 9) continue;
+      if (CodeIn(code, {"K", "FO", "PO", "LO", "GB", "GB-FC", "GBE"}) && Roll(p, 10) < 9) continue;
       if (CodeIn(code, {"S", "W", "HBP"}) && g.ScoredInInning.At(i, side, batter) == 0 &&
           g.RbiInInning.At(i, side, batter) == 0 && OneIn(p, 2)) {
         continue;

@@ -12,6 +12,7 @@
 #include "engine/stats/random_draws.h"
 #include "narration/colour_inputs.h"
 #include "narration/colour_remarks.h"
+#include "narration/narration_tools.h"
 #include "platform/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -24,8 +25,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 bool Playoff(Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 std::string N(long long n) { return std::to_string(n); }
 
@@ -60,7 +59,7 @@ std::string LeaderLine(int rank, const std::string& what) {
 // ---- Season line and the first-trip remarks.
 void TellSeasonAverage(Program& p, ColourWriter& w, const BatterUp& b, double a, const StatLine& season) {
   std::string A = AverageText(a);
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] {
     if (v <= 2) return A + " average on the season";
     if (v == 3) return "hitting " + A;
@@ -70,16 +69,16 @@ void TellSeasonAverage(Program& p, ColourWriter& w, const BatterUp& b, double a,
   });
   if (OneIn(p, 2)) {
     int m = static_cast<int>(std::llround(a * 1000));
-    if (m < R(p, 50) + 150) {
+    if (m < Roll(p, 50) + 150) {
       int variant = RollPhraseVariant(p);
       w.Set([&] { return PhraseCell(p, variant, 146, "hitting just") + " " + A + " on the year"; });
-    } else if (m > R(p, 50) + 320) {
+    } else if (m > Roll(p, 50) + 320) {
       int variant = RollPhraseVariant(p);
       w.Set([&] { return PhraseCell(p, variant, 147, "hitting a solid") + " " + A + " on the season"; });
     }
   }
   int r = LeaderRank(p, LeaderListKind::Average, b);
-  if (r >= 1 && r <= 10 && season.AtBats > R(p, 50) + 30) {
+  if (r >= 1 && r <= 10 && season.AtBats > Roll(p, 50) + 30) {
     w.Set([&] { return LeaderLine(r, "a " + A + " average"); });
   }
 }
@@ -89,16 +88,16 @@ void TellPowerAndLeaders(Program& p, ColourWriter& w, const BatterUp& b, const S
   if (hr == 1) {
     w.Add([&] { return "with a Home Run and " + N(rbi) + " runs batted in"; });
   } else if (hr > 1) {
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     w.Add([&] {
       if (v <= 2) return N(hr) + " Home Runs and " + N(rbi) + " RBI's on the season";
       return "with " + N(hr) + " Home Runs and " + N(rbi) + " runs batted in";
     });
   }
   int r = LeaderRank(p, LeaderListKind::HomeRuns, b);
-  if (r >= 1 && r <= 10 && hr > R(p, 5) + 3) w.Set([&] { return LeaderLine(r, N(hr) + " HR's"); });
+  if (r >= 1 && r <= 10 && hr > Roll(p, 5) + 3) w.Set([&] { return LeaderLine(r, N(hr) + " HR's"); });
   r = LeaderRank(p, LeaderListKind::Rbi, b);
-  if (r >= 1 && r <= 10 && rbi > R(p, 5) + 15) w.Add([&] { return LeaderLine(r, N(rbi) + " RBI"); });
+  if (r >= 1 && r <= 10 && rbi > Roll(p, 5) + 15) w.Add([&] { return LeaderLine(r, N(rbi) + " RBI"); });
   if (w.Count() <= 6) {
     r = LeaderRank(p, LeaderListKind::Doubles, b);
     if (r >= 1 && r <= 10 && season.Doubles > 5) w.Add([&] { return LeaderLine(r, N(season.Doubles) + " doubles"); });
@@ -111,8 +110,8 @@ void TellPowerAndLeaders(Program& p, ColourWriter& w, const BatterUp& b, const S
 
 void TellHitStreak(Program& p, ColourWriter& w, const BatterUp& b) {
   int s = b.batter->BattingExtrasByKind[kReplayKind - 1].CurrentHitStreak;
-  if (s <= R(p, 5) + 5) return;
-  int v = R(p, 10);
+  if (s <= Roll(p, 5) + 5) return;
+  int v = Roll(p, 10);
   const std::string& B = b.called;
   w.Add([&] {
     std::string article = s == 11 || s == 18 ? " an " : " a ";
@@ -153,7 +152,7 @@ void TellRecordAgainstOpponent(Program& p, ColourWriter& w, const BatterUp& b, d
   double x = RoundedAverage(hits, ab);
   bool told = (ab > 19 && OneIn(p, 4)) || OneIn(p, 5) || x > 0.35 || x > a + 0.101 || x < 0.15;
   if (!told) return;
-  std::string T = w.Text() ? SideCity(p, b.fielding) : std::string();
+  std::string T = w.Text() ? ColourCity(p, b.fielding) : std::string();
   // He owns them only with more than one home run against them besides the average.
   if (x >= 0.400 && x > a + 0.05 && rbi > 4 && homers > 1) w.Add([&] { return "he's owned " + T + " pitching"; });
   bool just = x < 0.185;
@@ -169,11 +168,11 @@ void TellRecordAgainstOpponent(Program& p, ColourWriter& w, const BatterUp& b, d
 
 void TellSeasonLine(Program& p, ColourWriter& w, const BatterUp& b) {
   if (b.plateAppearancesToday != 0) return;
-  if (!(w.Count() < R(p, 3))) return;
-  if (R(p, 10) < 7) return;
+  if (!(w.Count() < Roll(p, 3))) return;
+  if (Roll(p, 10) < 7) return;
   if (Playoff(p)) return;
   StatLine season = ReplayBatting(*b.batter);
-  if (PlateAppearances(season) <= R(p, 20) + 20) return;
+  if (PlateAppearances(season) <= Roll(p, 20) + 20) return;
   double a = RoundedAverage(season.BaseHits, season.AtBats);
   TellSeasonAverage(p, w, b, a, season);
   TellPowerAndLeaders(p, w, b, season);
@@ -189,14 +188,14 @@ void TellPitcherHandSplit(Program& p, ColourWriter& w, const BatterUp& b) {
   const StatLine& line = BlockLine(b.batter->SplitBattingLines, split, kReplayKind);
   double x = RoundedAverage(line.BaseHits, line.AtBats);
   if (Playoff(p)) return;
-  if (!(w.Count() < R(p, 3) + 4)) return;
-  if (!(line.AtBats > R(p, 50) + 5)) return;
-  if (!(line.BaseHits >= R(p, 5))) return;
+  if (!(w.Count() < Roll(p, 3) + 4)) return;
+  if (!(line.AtBats > Roll(p, 50) + 5)) return;
+  if (!(line.BaseHits >= Roll(p, 5))) return;
   if (x >= 1) return;
   bool told = (x < 0.151 && OneIn(p, 3)) || (x > 0.451 && OneIn(p, 3)) ||
-              (b.plateAppearancesToday < R(p, 5) && OneIn(p, 10));
+              (b.plateAppearancesToday < Roll(p, 5) && OneIn(p, 10));
   if (!told) return;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   bool throwsRight = b.pitcher != nullptr && b.pitcher->Throws == 'R';
   w.Add([&] {
     std::string X = AverageText(x);
@@ -221,12 +220,12 @@ void TellTodaysLines(Program& p, ColourWriter& w, const BatterUp& b) {
   static const char* const kHitless[8] = {"", "", "", " for three", " for four", " for five", " for six", " for seven"};
   const StatLine& t = b.today;
   if (OneIn(p, 2) && !Playoff(p) && t.AtBats == t.BaseHits && t.BaseHits > 1 && t.AtBats <= 7) {
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     w.Add([&] { return std::string(kPerfect[t.AtBats]) + DaySuffix(v); });
   }
   if (OneIn(p, 4) && !Playoff(p) && t.AtBats > 2 && t.AtBats <= 7 && t.BaseHits == 0) {
     bool nothing = OneIn(p, 3);
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     w.Add([&] { return (nothing ? "nothing" : "0") + std::string(kHitless[t.AtBats]) + DaySuffix(v); });
   }
   static const char* const kCountWords[5] = {"", "", "twice", "three times", "four times"};
@@ -234,7 +233,7 @@ void TellTodaysLines(Program& p, ColourWriter& w, const BatterUp& b) {
                                                   "four strikeouts today"};
   for (int n = 2; n <= 4; ++n) {
     if (!OneIn(p, 3) || t.Strikeouts != n || t.AtBats != n) continue;
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     w.Add([&] {
       if (v <= 3) return std::string("he's struck out ") + kCountWords[n] + " today";
       if (v == 4) return std::string("he's whiffed ") + kCountWords[n] + " today";
@@ -243,7 +242,7 @@ void TellTodaysLines(Program& p, ColourWriter& w, const BatterUp& b) {
   }
   for (int n = 2; n <= 4; ++n) {
     if (!OneIn(p, 3) || t.BasesOnBalls != n || t.AtBats != n) continue;
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     w.Add([&]() -> std::string {
       if (n == 2) return v <= 3 ? "he's walked twice today" : v == 4 ? "walked twice today" : "two walks today";
       if (n == 3) return v <= 4 ? "he's walked three times today" : "three walks today";
@@ -254,7 +253,7 @@ void TellTodaysLines(Program& p, ColourWriter& w, const BatterUp& b) {
 
 void TellLeftyAgainstLefty(Program& p, ColourWriter& w, const BatterUp& b) {
   if (OneIn(p, 10) && b.batter->Bats == 'L' && b.pitcher != nullptr && b.pitcher->Throws == 'L' && b.place < 9) {
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     w.Add([&] { return std::string(v <= 2 ? "lefty versus lefty" : "lefty against lefty"); });
   }
 }
@@ -289,13 +288,13 @@ int DrawRispLead(Program& p) {
 
 void TellScoringPosition(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
-  if (g.Inning <= 2 || !(w.Count() < R(p, 4) + 3) || g.colour.CatchUpAdvanceFlag == 1) return;
+  if (g.Inning <= 2 || !(w.Count() < Roll(p, 4) + 3) || g.colour.CatchUpAdvanceFlag == 1) return;
   enum Kind { kNone, kRisp, kRisp2, kLoaded } kind = kNone;
   bool scoring = g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0;
   if (scoring) kind = g.Outs == 2 ? kRisp2 : kRisp;
   if (g.BasesOccupied == "123") kind = kLoaded;
-  if (R(p, 10) <= 8) kind = kNone;
-  if (w.Count() >= R(p, 3) + 3) kind = kNone;
+  if (Roll(p, 10) <= 8) kind = kNone;
+  if (w.Count() >= Roll(p, 3) + 3) kind = kNone;
   const PlayerRecord& r = *b.batter;
   if (kind == kLoaded && r.LoadedAtBats > 0) {
     w.Add([&] { return "he's " + N(r.LoadedHits) + " for " + N(r.LoadedAtBats); });
@@ -307,7 +306,7 @@ void TellScoringPosition(Program& p, ColourWriter& w, const BatterUp& b) {
     double x = RoundedAverage(r.RispHits, r.RispAtBats);
     int lead = DrawRispLead(p);
     int n = r.RispHomeRuns;
-    bool homerWord = n >= 1 && R(p, 10) <= 3;
+    bool homerWord = n >= 1 && Roll(p, 10) <= 3;
     if (RispTextLength(lead, x, n, homerWord) < 26) {
       w.Add([&] { return RispText(lead, x, n, homerWord, false) + " with runners in scoring position"; });
     } else {
@@ -339,18 +338,18 @@ void TellMonthRemark(Program& p, ColourWriter& w, const BatterUp& b) {
   static const char* const kMonths[7] = {"", "", "May", "June", "July", "August", "September"};
   GameState& g = *p.game;
   if (b.batter == nullptr || Playoff(p) || g.colour.CatchUpAdvanceFlag == 1) return;
-  if (!(w.Count() < R(p, 2) + 2)) return;
-  if (R(p, 2) != 2) return;
+  if (!(w.Count() < Roll(p, 2) + 2)) return;
+  if (Roll(p, 2) != 2) return;
   if (b.plateAppearancesToday != 0) return;
-  if (!(w.Count() <= R(p, 3) + 3)) return;
+  if (!(w.Count() <= Roll(p, 3) + 3)) return;
   int month = g.driver.MonthSplitIndex;
   if (month <= 1 || month > 6) return;
   auto k = static_cast<std::size_t>(month - 1);
   int ab = b.batter->MonthlyAtBats[k], h = b.batter->MonthlyHits[k], homers = b.batter->MonthlyHomeRuns[k];
   double x = RoundedAverage(h, ab);
   bool told = x > 0.300 || x < 0.200;
-  if (ab < R(p, 10) + 25) told = false;
-  if (h >= R(p, 3) + 10) told = true;
+  if (ab < Roll(p, 10) + 25) told = false;
+  if (h >= Roll(p, 3) + 10) told = true;
   if (!told) return;
   std::string M = kMonths[month];
   std::string X = w.Text() ? AverageText(x) : std::string();
@@ -364,7 +363,7 @@ void TellMonthRemark(Program& p, ColourWriter& w, const BatterUp& b) {
     w.Add([&] { return (x < 0.200 ? "he's hitting just " : "he's hitting ") + X + " in " + M; });
   }
   // The month's home runs, in a line of their own.
-  if (homers >= R(p, 3) + 5) w.Add([&] { return "with " + N(homers) + " homers"; });
+  if (homers >= Roll(p, 3) + 5) w.Add([&] { return "with " + N(homers) + " homers"; });
 }
 
 void TellCycleWatch(Program& p, ColourWriter& w, const BatterUp& b) {

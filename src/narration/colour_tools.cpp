@@ -69,8 +69,6 @@ std::string PlainOrdinal(int n) {
 
 std::string Str(long long n) { return " " + std::to_string(n); }
 
-std::string SideCity(Program& p, int side) { return Trim(SideTeam(p, side).TeamCity); }
-
 std::string TeamCityText(Program& p, int team) { return Trim(TeamCityOf(p, team)); }
 
 std::string LastNameOf(Program& p, int side, int rosterIndex) { return PlayerDisplayName(p, side, rosterIndex); }

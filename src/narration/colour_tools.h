@@ -70,8 +70,6 @@ std::string PlainOrdinal(int n);
 std::string Str(long long n);
 
 // ---- Names and teams.
-// The team's city of a side, trimmed.
-std::string SideCity(Program& p, int side);
 std::string TeamCityText(Program& p, int team);
 // The player's trimmed last and first names ("" for nobody).
 std::string LastNameOf(Program& p, int side, int rosterIndex);

@@ -10,6 +10,7 @@
 #include "engine/stats/random_draws.h"
 #include "narration/colour_inputs.h"
 #include "narration/colour_remarks.h"
+#include "narration/narration_tools.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/calendar_state.h"
@@ -26,8 +27,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 std::string D(long long n) { return std::to_string(n); }
 
@@ -92,10 +91,10 @@ void TellWelcome(Program& p, ColourWriter& w, const std::string& park) {
   } else {
     w.Add([&] { return "Welcome to " + park; });
   }
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   bool night = g.GameDayNight == "N";
   w.Add([&] {
-    std::string c1 = SideCity(p, 1), c2 = SideCity(p, 2);
+    std::string c1 = ColourCity(p, 1), c2 = ColourCity(p, 2);
     if (v == 1) return "where " + c1 + " will take on " + c2;
     if (v == 2) return "where it's " + c1 + " against " + c2;
     return (night ? "for tonight's game between " : "for today's game between ") + c1 + " and " + c2;
@@ -119,7 +118,7 @@ int TellPlayoffWelcome(Program& p, ColourWriter& w, const std::string& park, int
     secondWins = r.SeriesOtherWins[U(series)];
   }
   int n = firstWins + secondWins;
-  int v = round == 4 ? R(p, 10) : 0;
+  int v = round == 4 ? Roll(p, 10) : 0;
   w.Add([&] {
     std::string text = n == 0 ? std::string("for game one") : "for game" + Str(n + 1);
     if (round == 1) text += " of this first round series";
@@ -128,11 +127,11 @@ int TellPlayoffWelcome(Program& p, ColourWriter& w, const std::string& park, int
     else if (round == 4) text = n == 0 ? std::string("for the first game of the World Series") : "for World Series game" + Str(n + 1);
     return text;
   });
-  w.Add([&] { return "between " + SideCity(p, 1) + " and " + SideCity(p, 2); });
+  w.Add([&] { return "between " + ColourCity(p, 1) + " and " + ColourCity(p, 2); });
   if (firstWins == secondWins && n == 0) {
     w.AddShort("");
   } else if (firstWins == secondWins) {
-    int u = R(p, 10);
+    int u = Roll(p, 10);
     w.Add([&] {
       std::string h = D(n / 2);
       if (u <= 2) return "The series is tied at " + h;
@@ -153,7 +152,7 @@ int TellPlayoffWelcome(Program& p, ColourWriter& w, const std::string& park, int
 void TellGameAhead(Program& p, ColourWriter& w, const SideRecord (&r)[3], int seriesGames, int round) {
   if (!Playoff(p)) {
     if (r[1].share > 0.6 && r[2].share > 0.6 && r[1].games > 40 && r[2].games > 40) {
-      int v = R(p, 10);
+      int v = Roll(p, 10);
       w.Add([&] {
         return std::string(v == 1 ? "this should be a great game!"
                            : v == 2 ? "this should be a good one"
@@ -161,7 +160,7 @@ void TellGameAhead(Program& p, ColourWriter& w, const SideRecord (&r)[3], int se
       });
     }
     if (r[1].share < 0.42 && r[2].share < 0.42 && r[1].games > 100 && r[2].games > 100) {
-      int v = R(p, 10);
+      int v = Roll(p, 10);
       w.Add([&] {
         return std::string(v == 1 ? "it looks to be a stinker of a game"
                            : v == 2 ? "it looks to be a meaningless game"
@@ -175,7 +174,7 @@ void TellGameAhead(Program& p, ColourWriter& w, const SideRecord (&r)[3], int se
                    ? p.calendar->PlayoffTable[U(p.calendar->PlayoffNumber)].RoundWinsNeeded[4]
                    : 0;
   if (IntFloor((seriesGames + 1) / 2.0 + 0.5) != needed) return;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] {
     return std::string(v == 1 ? "This one is for all the marbles!"
                        : v == 2 ? "This one is for the ring!"
@@ -209,13 +208,13 @@ void TellStreaks(Program& p, ColourWriter& w, const SideRecord (&r)[3]) {
     const char* word = s.streak > 0 ? "won" : "lost";
     if (streak && form) {
       int m = s.streak > 0 ? s.recentWins : s.recent - s.recentWins;
-      w.Add([&] { return SideCity(p, side) + " has " + word + Str(length) + " straight, and"; });
+      w.Add([&] { return ColourCity(p, side) + " has " + word + Str(length) + " straight, and"; });
       w.Add([&] { return Str(m) + " of their last" + Str(s.recent); });
     } else if (streak) {
-      w.Add([&] { return SideCity(p, side) + " has " + word + Str(length) + " straight"; });
+      w.Add([&] { return ColourCity(p, side) + " has " + word + Str(length) + " straight"; });
     } else if (form) {
       w.Add([&] {
-        return SideCity(p, side) + " has won" + (s.recentWins < 4 ? " just" : "") + Str(s.recentWins) +
+        return ColourCity(p, side) + " has won" + (s.recentWins < 4 ? " just" : "") + Str(s.recentWins) +
                " of their last" + Str(s.recent);
       });
     }
@@ -235,12 +234,12 @@ bool TellStarter(Program& p, ColourWriter& w, int side, bool firstStartBefore, b
   std::string name = w.Text() ? Trim(r.FirstName) + " " + Trim(r.LastName) : std::string();
   if (side == 1) {
     int variant = RollPhraseVariant(p);
-    w.Add([&] { return name + " " + PhraseCell(p, variant, 151, "takes the mound for") + " " + SideCity(p, 1); });
+    w.Add([&] { return name + " " + PhraseCell(p, variant, 151, "takes the mound for") + " " + ColourCity(p, 1); });
   } else {
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     w.Add([&] {
-      if (v == 1) return name + " will be on the mound for " + SideCity(p, 2);
-      return "opposed by " + name + " for " + SideCity(p, 2);
+      if (v == 1) return name + " will be on the mound for " + ColourCity(p, 2);
+      return "opposed by " + name + " for " + ColourCity(p, 2);
     });
   }
   if (Playoff(p) || openingDay) return false;
@@ -251,7 +250,7 @@ bool TellStarter(Program& p, ColourWriter& w, int side, bool firstStartBefore, b
       w.Add([] { return std::string("also making his first start"); });
       return true;
     }
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     int variant = v >= 3 ? RollPhraseVariant(p) : 0;
     w.Add([&] {
       if (v == 1) return std::string("making his first start");
@@ -330,7 +329,7 @@ void TellBatterMilestones(Program& p, ColourWriter& w, const SideRecord (&r)[3])
       if (batter == nullptr) continue;
       StatLine s = ReplayBatting(*batter);
       auto who = [&] {
-        return SideCity(p, side) + " " + PositionName(position) + " " + Trim(batter->FirstName) + " " +
+        return ColourCity(p, side) + " " + PositionName(position) + " " + Trim(batter->FirstName) + " " +
                Trim(batter->LastName);
       };
       if (!playoff) {

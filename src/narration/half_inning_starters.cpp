@@ -14,6 +14,7 @@
 #include "game/game_preferences.h"
 #include "manager/computer_lineups.h"
 #include "narration/colour_remarks.h"
+#include "narration/narration_tools.h"
 #include "narration/short_pickers.h"
 #include "platform/bytes.h"
 #include "program/catalog_state.h"
@@ -27,8 +28,6 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // ---- The park entertainment table (invented parks and names; a key is the first
@@ -92,7 +91,7 @@ void TellExtraInningRecords(Program& p, ColourWriter& w) {
   if (total <= 0 || total >= 30) return;
   for (int side = 1; side <= 2; ++side) {
     w.Add([&] {
-      std::string city = SideCity(p, side);
+      std::string city = ColourCity(p, side);
       if (wins[side] + losses[side] == 0) return "first extra inning game for " + city;
       return city + " is " + std::to_string(wins[side]) + "-" + std::to_string(losses[side]) + " in extra innings";
     });
@@ -102,17 +101,17 @@ void TellExtraInningRecords(Program& p, ColourWriter& w) {
 void TellBullpensShort(Program& p, ColourWriter& w) {
   GameState& g = *p.game;
   bool chance = OneIn(p, 2);
-  int need1 = R(p, 2) + 3, need2 = R(p, 2) + 3;
+  int need1 = Roll(p, 2) + 3, need2 = Roll(p, 2) + 3;
   if (!(chance && g.colour.LowOnPitchersSaid == 0 && g.Inning > 6 && g.PitchersUsedCount[1] >= need1 &&
         g.PitchersUsedCount[2] >= need2)) {
     return;
   }
   int left1 = RateAvailableSubstitutes(p, 1).AvailableRelievers;
   int left2 = RateAvailableSubstitutes(p, 2).AvailableRelievers;
-  int max1 = R(p, 2), max2 = R(p, 2);
+  int max1 = Roll(p, 2), max2 = Roll(p, 2);
   if (left1 > max1 || left2 > max2) return;
   g.colour.LowOnPitchersSaid = 1;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] { return std::string(v <= 3 ? "both teams low on pitchers" : "both teams low in the bullpen"); });
 }
 
@@ -124,16 +123,16 @@ void TellPitcherOffToday(Program& p, ColourWriter& w) {
   double x = UniformDraw(p);
   int* estimate = EstimatedPitchCountOf(p, F, P);
   int pitches = g.GamePitchCount[U(F)][U(P)];
-  int least = R(p, 5) + 15;
+  int least = Roll(p, 5) + 15;
   if (!(pitches > (0.2 + 0.3 * x) * (estimate != nullptr ? *estimate : 0) && pitches >= least)) return;
   int earned = PitcherEarnedRunsToday(p, F, P);
   int outs = PitcherOutsToday(p, F, P);
   StatLine allowed = CombinedLine(ColourPlayer(p, F, P).SplitPitchingLines, kGameKind);
-  int a = R(p, 2), b = R(p, 2);
+  int a = Roll(p, 2), b = Roll(p, 2);
   bool struggling = (earned >= a + 3 && earned >= outs / 3.0) ||
                     (earned >= b + 2 && allowed.BaseHits + allowed.BasesOnBalls > 1.5 * outs / 3.0);
   if (!struggling || !OneIn(p, 2)) return;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] { return PitcherOffTodayText(g.PitcherName, v); });
 }
 
@@ -146,11 +145,11 @@ void TellCompleteGameWatch(Program& p, ColourWriter& w) {
   const std::string& X = g.PitcherName;
   if (g.RunsBySide[U(B)] > 0) {
     int n = season.CompleteGames + 1;
-    int least = R(p, 5) + 1;
+    int least = Roll(p, 5) + 1;
     bool half = OneIn(p, 2), third = OneIn(p, 3);
     bool told = (n == 1 && season.GamesPitched >= least) || (n >= 2 && n <= 6 && half) || (n >= 5 && third);
     if (!told) return;
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     w.Add([&] {
       if (v <= 3) return X + " looking for his " + PlainOrdinal(n) + " complete game";
       if (v <= 5) return X + " working on complete game number" + Str(n);
@@ -159,7 +158,7 @@ void TellCompleteGameWatch(Program& p, ColourWriter& w) {
     return;
   }
   int n = season.Shutouts + 1;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] { return X + (v <= 3 ? " looking for his " : " working on his ") + PlainOrdinal(n) + " shutout"; });
   if (g.HitsBySide[U(B)] == 0) w.Set([&] { return X + " is working on a no-hitter"; });
   if (F == 2 && OneIn(p, 2)) {
@@ -174,11 +173,11 @@ void TellReliefInnings(Program& p, ColourWriter& w) {
   if (g.PitchersUsedCount[U(F)] != 2) return;
   bool chance = OneIn(p, 2);
   int outs = PitcherOutsToday(p, F, g.PitcherIndex);
-  int least = R(p, 6) + 6;
+  int least = Roll(p, 6) + 6;
   if (!chance || outs < least || g.colour.ReliefInningsSaid != 0) return;
   g.colour.ReliefInningsSaid = 1;
   int k = outs / 3 + 1;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   const std::string& X = g.PitcherName;
   w.Add([&] {
     std::string ordinal = k == 3 ? std::string("3rd") : std::to_string(k) + "th";
@@ -189,7 +188,7 @@ void TellReliefInnings(Program& p, ColourWriter& w) {
   int starter = g.PitchersUsedList[U(F)][1];
   int m = PitcherOutsCounted(p, F, starter) / 3;
   if (m > 3) return;
-  int u = R(p, 10);
+  int u = Roll(p, 10);
   std::string N = w.Text() ? LastNameOf(p, F, starter) : std::string();
   w.Add([&] {
     if (u <= 3) return "only" + Str(m) + " innings from " + N + " today";
@@ -203,17 +202,17 @@ void TellStarterBackOut(Program& p, ColourWriter& w) {
   GameState& g = *p.game;
   int F = g.FieldingSide, P = g.PitcherIndex;
   bool chance = OneIn(p, 2);
-  int margin = R(p, 6) + 8;
+  int margin = Roll(p, 6) + 8;
   if (g.Inning < 5 || g.Inning > 8 || !chance || g.PitchersUsedCount[U(F)] != 1 || P < 1 || P > 100) return;
   int* estimate = EstimatedPitchCountOf(p, F, P);
   int left = (estimate != nullptr ? *estimate : 0) - g.GamePitchCount[U(F)][U(P)];
   if (left > margin) return;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] {
     std::string back = v <= 3 ? " back out for the" : v == 4 ? " back for the" : " back on the mound for the";
     return g.PitcherName + back + Str(g.Inning) + "th";
   });
-  int u = R(p, 10);
+  int u = Roll(p, 10);
   w.Add([&] {
     return std::string(u <= 2 ? "should be his last inning" : u <= 4 ? "likely his last inning" : "probably his last inning");
   });
@@ -223,11 +222,11 @@ void TellStarterBackOut(Program& p, ColourWriter& w) {
 void TellPitchersDuel(Program& p, ColourWriter& w) {
   GameState& g = *p.game;
   bool chance = OneIn(p, 2);
-  int from = R(p, 3) + 5;
+  int from = Roll(p, 3) + 5;
   if (!chance || g.Inning < from || g.PitchersUsedCount[1] != 1 || g.PitchersUsedCount[2] != 1) return;
   if (g.RunsBySide[1] >= 2 || g.RunsBySide[2] >= 2 || g.BattingSide != 1 || g.colour.PitchersDuelSaid != 0) return;
   g.colour.PitchersDuelSaid = 1;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   if (v <= 3) {
     w.Add([&] {
       return LastNameOf(p, 1, g.PlayerAtPosition[1][1]) + " and " + LastNameOf(p, 2, g.PlayerAtPosition[2][1]) + "..";
@@ -240,21 +239,21 @@ void TellPitchersDuel(Program& p, ColourWriter& w) {
 
 void TellLineupSpot(Program& p, ColourWriter& w) {
   GameState& g = *p.game;
-  int from = R(p, 2) + 3;
-  int within = R(p, 4) + 1;
+  int from = Roll(p, 2) + 3;
+  int within = Roll(p, 4) + 1;
   bool chance = OneIn(p, 3);
   if (g.Inning < from || std::abs(g.RunsBySide[1] - g.RunsBySide[2]) > within || !chance) return;
   int place = g.CurrentBattingPlace[U(g.BattingSide)];
   const char* text = nullptr;
   if (place == 1) text = "top of the order for ";
   else if (place == 3) {
-    int v = R(p, 10);
+    int v = Roll(p, 10);
     text = v <= 2 ? "heart of the order for " : v == 3 ? "middle of the order for " : "meat of the order for ";
   } else if (place == 7) {
     text = "bottom of the order for ";
   }
   if (text == nullptr) return;
-  std::string line = w.Text() ? text + SideCity(p, g.BattingSide) : std::string();
+  std::string line = w.Text() ? text + ColourCity(p, g.BattingSide) : std::string();
   w.Add([&] { return line; });
   if (OneIn(p, 3)) w.Set([&] { return TrimRight(line) + " in the " + OrdinalName(g.Inning); });
 }
@@ -276,13 +275,13 @@ void DescribeSeventhInningStretch(Program& p, ColourWriter& w) {
       });
     } else if (show->show == ParkShow::Mascot) {
       bool chance = OneIn(p, 10);
-      int inning = R(p, 5) + 3;
+      int inning = Roll(p, 5) + 3;
       if (chance && season < 1983 && g.Inning == inning && quiet) {
         w.Add([&] { return std::string(show->name) + " is exciting the crowd!"; });
       }
     } else if (show->show == ParkShow::Entertainer) {
       bool chance = OneIn(p, 20);
-      int inning = R(p, 5) + 3;
+      int inning = Roll(p, 5) + 3;
       if (chance && season >= 1940 && season <= 1949 && g.Inning == inning && quiet) {
         w.Add([&] { return std::string(show->name) + " is entertaining the fans"; });
       }
@@ -290,7 +289,7 @@ void DescribeSeventhInningStretch(Program& p, ColourWriter& w) {
       const char* singer = show->name;
       bool announcer = season <= 1999;
       if (!announcer) {
-        int v = R(p, 100);
+        int v = Roll(p, 100);
         singer = v <= 32 ? kGuestSingers[v - 1] : kGuestSingers[32];
       }
       if (!announcer && OneIn(p, 2)) singer = "";
@@ -302,7 +301,7 @@ void DescribeSeventhInningStretch(Program& p, ColourWriter& w) {
   }
   if (show->racing && quiet && g.Inning == 6) {
     w.Add([] { return std::string("here come the racing sausages!"); });
-    int v = R(p, 8);
+    int v = Roll(p, 8);
     w.Add([&] {
       return std::string(v <= 2 ? "the Italian" : v <= 4 ? "the bratwurst" : v <= 6 ? "the Polish" : "the hot dog") +
              " wins!";

@@ -23,6 +23,11 @@ struct NarrationPlayFlags {
   // The line on which the bat meets the ball (0 none); the presenter starts the
   // ball's flight there.
   int ContactLine = 0;
+  // The line on which the pitch is delivered (the presenter starts the pitch there),
+  // and whether the pitcher has been named yet (by the batter-up line or the
+  // delivery lines).
+  int DeliveryLine = 0;
+  int PitcherNamedFlag = 0;
   int InfieldFlyCalled = 0;
   // The pop-up came down in foul territory (set by the pop-up handler).
   int FoulPopUp = 0;
@@ -63,8 +68,6 @@ struct NarrationPlayFlags {
   // In at-bat mode the plate appearance starts afresh at 0-0 (set by the picker
   // before it makes up the count the plate appearance ended on).
   int FreshAtBatFlag = 0;
-  // The batter-up line named the pitcher (the delivery reads it).
-  int PitcherNamedFlag = 0;
   // A colour line written without its text (nobody reads this play's lines) that
   // would have held more than three characters: its line number, 0 for none.
   int UnbuiltLongLine = 0;

@@ -9,6 +9,7 @@
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "narration/colour_remarks.h"
+#include "narration/narration_tools.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
@@ -16,19 +17,17 @@
 namespace bb {
 namespace {
 
-int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 
 bool ScoringPositionTaken(const GameState& g) { return g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0; }
 
 void TellEarlyLead(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
   if (g.colour.EarlyLeadRemarkMade != 0 || g.Inning != 1 || g.RunsBySide[1] != 0 || g.RunsBySide[2] != 0) return;
-  if (!ScoringPositionTaken(g) || b.place > R(p, 3) + 5 || !OneIn(p, 3)) return;
+  if (!ScoringPositionTaken(g) || b.place > Roll(p, 3) + 5 || !OneIn(p, 3)) return;
   g.colour.EarlyLeadRemarkMade = 1;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] {
-    std::string T = SideCity(p, b.side);
+    std::string T = ColourCity(p, b.side);
     if (v == 1) return std::string("looking to grab an early lead");
     if (v <= 3) return "he has a chance to grab " + T + " an early lead";
     if (v <= 5) return std::string("a chance to grab an early lead");
@@ -38,27 +37,27 @@ void TellEarlyLead(Program& p, ColourWriter& w, const BatterUp& b) {
 
 void TellOnTheBoard(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
-  if (g.colour.OnTheBoardRemarkMade != 0 || g.Inning < R(p, 3) + 5 || g.RunsBySide[b.side] != 0) return;
-  if (g.RunsBySide[b.fielding] < R(p, 3) + 3 || !ScoringPositionTaken(g) || b.place > R(p, 3) + 5) return;
+  if (g.colour.OnTheBoardRemarkMade != 0 || g.Inning < Roll(p, 3) + 5 || g.RunsBySide[b.side] != 0) return;
+  if (g.RunsBySide[b.fielding] < Roll(p, 3) + 3 || !ScoringPositionTaken(g) || b.place > Roll(p, 3) + 5) return;
   if (!OneIn(p, 3)) return;
   g.colour.OnTheBoardRemarkMade = 1;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] {
     if (v <= 2) return std::string("a chance to finally get on the board");
     if (v <= 4) return g.BatterName + " with a chance to finally get on the board";
-    return "looking to finally get " + SideCity(p, b.side) + " on the board";
+    return "looking to finally get " + ColourCity(p, b.side) + " on the board";
   });
 }
 
 void TellOutOfReach(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
-  if (g.colour.OutOfReachRemarkMade != 0 || g.Inning < R(p, 2) + 6) return;
-  if (!(g.RunsBySide[b.fielding] < g.RunsBySide[b.side]) || RunnersOnBase(g) < R(p, 2) + 1) return;
-  if (b.place > R(p, 2) + 6 || !OneIn(p, 3)) return;
+  if (g.colour.OutOfReachRemarkMade != 0 || g.Inning < Roll(p, 2) + 6) return;
+  if (!(g.RunsBySide[b.fielding] < g.RunsBySide[b.side]) || RunnersOnBase(g) < Roll(p, 2) + 1) return;
+  if (b.place > Roll(p, 2) + 6 || !OneIn(p, 3)) return;
   int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
-  if (margin <= 2 || margin > R(p, 3) + 3) return;
+  if (margin <= 2 || margin > Roll(p, 3) + 3) return;
   g.colour.OutOfReachRemarkMade = 1;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Set([&] {
     return g.BatterName + (v <= 3 ? " has a chance to put the game away" : " has a chance to put this one out of reach");
   });
@@ -66,11 +65,11 @@ void TellOutOfReach(Program& p, ColourWriter& w, const BatterUp& b) {
 
 void TellRally(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
-  if (!OneIn(p, 2) || g.Inning < R(p, 3) + 4) return;
+  if (!OneIn(p, 2) || g.Inning < Roll(p, 3) + 4) return;
   if (g.RunsBySide[b.fielding] < g.RunsBySide[b.side] || g.NarratorFavoredSide != b.side) return;
   if (g.InningRuns[static_cast<std::size_t>(b.side)][static_cast<std::size_t>(InningRow(g.Inning))] != 0) return;
   if (!g.BasesOccupied.empty() || g.Outs != 0) return;
-  int v = R(p, 10);
+  int v = Roll(p, 10);
   w.Add([&] {
     std::string F = Trim(b.batter->FirstName);
     if (v == 1) return "get it started " + F;
@@ -92,26 +91,26 @@ void TellWinningRun(Program& p, ColourWriter& w, const BatterUp& b) {
   const PlayerRecord& third = ColourPlayer(p, 2, g.Runners.RunnerOnBase(3));
   const PlayerRecord& second = ColourPlayer(p, 2, g.Runners.RunnerOnBase(2));
   bool onThird = g.Runners.RunnerOnBase(3) > 0, onSecond = g.Runners.RunnerOnBase(2) > 0;
-  if (onThird && g.Outs <= 1 && tied && homers >= R(p, 15) + 10 && third.BaseRunningRating >= R(p, 4) + 4) {
-    int v = R(p, 10);
+  if (onThird && g.Outs <= 1 && tied && homers >= Roll(p, 15) + 10 && third.BaseRunningRating >= Roll(p, 4) + 4) {
+    int v = Roll(p, 10);
     w.Add([&] { return std::string(v <= 3 ? "a fly ball should win it" : "a fly ball, if deep enough, will win it"); });
     g.colour.WalkOffRemarkMade = 1;
     return;
   }
   if (onSecond && g.Inning > 8 && (tied || (ours + 1 == theirs && onThird)) &&
-      second.BaseRunningRating >= R(p, 4) + 6) {
-    int v = R(p, 10);
+      second.BaseRunningRating >= Roll(p, 4) + 6) {
+    int v = Roll(p, 10);
     w.Add([&] {
       return std::string(v <= 3 ? "a base hit could win it" : "a base hit could bring in the winning run");
     });
-    if (!onThird && second.BaseRunningRating >= R(p, 2) + 8) {
+    if (!onThird && second.BaseRunningRating >= Roll(p, 2) + 8) {
       w.Set([&] { return "a base hit should score " + Trim(second.LastName); });
     }
     g.colour.WalkOffRemarkMade = 1;
     return;
   }
-  if (g.Inning > 8 && ours <= theirs && theirs < ours + RunnersOnBase(g) + 1 && homers >= R(p, 10) + 20) {
-    int v = R(p, 10);
+  if (g.Inning > 8 && ours <= theirs && theirs < ours + RunnersOnBase(g) + 1 && homers >= Roll(p, 10) + 20) {
+    int v = Roll(p, 10);
     w.Add([&] {
       if (v <= 2) return std::string("a Home Run would win it");
       if (v == 3) return std::string("he can win it with one swing");

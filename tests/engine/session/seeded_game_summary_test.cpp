@@ -73,26 +73,25 @@ struct PinnedGame {
 };
 
 // Measured with the singles and outs in the air, the computer lineups, the default
-// manager profiles, the relief decisions, the fielding narration and openings of
-// each ball in play and the colour commentary before each batter (whose draws the
-// games make headless too).
+// manager profiles, the relief decisions and the fielding narration and openings
+// of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {75, 70, 12, 15, 38464, true}},
-    {2, Mode::kPlateAppearance, {91, 87, 16, 22, 48425, true}},
-    {3, Mode::kPlateAppearance, {82, 77, 7, 19, 42693, true}},
-    {5, Mode::kPlateAppearance, {121, 120, 25, 41, 63442, true}},
-    {8, Mode::kPlateAppearance, {78, 75, 8, 17, 41547, true}},
-    {13, Mode::kPlateAppearance, {74, 71, 5, 11, 39463, true}},
-    {21, Mode::kPlateAppearance, {85, 79, 11, 17, 43381, true}},
-    {34, Mode::kPlateAppearance, {78, 74, 6, 16, 40592, true}},
-    {55, Mode::kPlateAppearance, {86, 83, 11, 19, 47222, true}},
-    {89, Mode::kPlateAppearance, {75, 70, 13, 15, 37024, true}},
-    {144, Mode::kPlateAppearance, {89, 87, 16, 27, 47087, true}},
-    {233, Mode::kPlateAppearance, {86, 82, 5, 14, 45682, true}},
-    {1, Mode::kPitchByPitch, {301, 87, 17, 27, 63627, true}},
-    {2, Mode::kPitchByPitch, {338, 85, 5, 18, 65637, true}},
-    {3, Mode::kPitchByPitch, {347, 91, 17, 30, 75177, true}},
-    {5, Mode::kPitchByPitch, {380, 98, 21, 30, 80007, true}},
+    {1, Mode::kPlateAppearance, {80, 75, 9, 15, 51767, true}},
+    {2, Mode::kPlateAppearance, {127, 123, 19, 37, 76838, true}},
+    {3, Mode::kPlateAppearance, {94, 91, 24, 31, 59668, true}},
+    {5, Mode::kPlateAppearance, {81, 77, 10, 16, 51381, true}},
+    {8, Mode::kPlateAppearance, {82, 81, 17, 22, 55482, true}},
+    {13, Mode::kPlateAppearance, {73, 72, 10, 16, 50276, true}},
+    {21, Mode::kPlateAppearance, {82, 80, 9, 16, 52055, true}},
+    {34, Mode::kPlateAppearance, {72, 70, 5, 15, 47635, true}},
+    {55, Mode::kPlateAppearance, {76, 75, 14, 16, 52385, true}},
+    {89, Mode::kPlateAppearance, {80, 77, 15, 16, 52713, true}},
+    {144, Mode::kPlateAppearance, {89, 84, 18, 25, 58222, true}},
+    {233, Mode::kPlateAppearance, {88, 85, 15, 26, 59149, true}},
+    {1, Mode::kPitchByPitch, {339, 89, 7, 28, 81375, true}},
+    {2, Mode::kPitchByPitch, {405, 100, 25, 30, 89031, true}},
+    {3, Mode::kPitchByPitch, {351, 96, 23, 35, 83127, true}},
+    {5, Mode::kPitchByPitch, {488, 115, 42, 44, 103746, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
