@@ -146,6 +146,10 @@ struct SituationalCounters {
   BySideRoster<int> GameReachedOnInterference{}, GameCatcherInterferences{};
   // Situational hits credited by the grounder handlers' base hits.
   BySideRoster<int> GamePinchHits{}, GameRispHits{}, GameTwoOutRispHits{}, GameLoadedHits{};
+  // The extra-base hits among them.
+  BySideRoster<int> GamePinchDoubles{}, GamePinchTriples{}, GamePinchHomeRuns{};
+  BySideRoster<int> GameClutchDoubles{}, GameClutchTriples{}, GameClutchHomeRuns{};
+  BySideRoster<int> GameRispHomeRuns{}, GameTwoOutRispHomeRuns{}, GameLoadedHomeRuns{};
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
 };
 

@@ -64,6 +64,8 @@ struct HitPlayFlags {
   int InfieldFlyFlag = 0;
   int WindHoldingFlag = 0;
   int FanInterferenceFlag = 0;
+  // ---- Doubles, triples and home runs.
+  int OffTheWallFlag = 0;
   friend bool operator==(const HitPlayFlags&, const HitPlayFlags&) = default;
 };
 
