@@ -9,6 +9,8 @@
 #include "engine/runners/outfield/outfield_support.h"
 #include "engine/runners/runner_advancement.h"
 #include "program/program.h"
+#include "program/rules_state.h"
+#include "store/league/league_rules.h"
 
 namespace bb::test {
 namespace {
@@ -80,6 +82,22 @@ TEST_F(LineDrive, ARunnerDoubledOffFirstEndsTheCellWithTheReceiverAndDp) {
   EXPECT_EQ(HomeFielding(3).Putouts, 1);
   EXPECT_EQ(HomeFielding(3).DoublePlaysTurned, 1);
   EXPECT_EQ(HomePitcherOuts(), 2);
+}
+
+TEST_F(LineDrive, APersonIsAskedTheDiveWithTheBatterAsTheRunner) {
+  ScriptedCoach& coach = InstallCoach();
+  Driver(p).FieldingManagerKind = "H";
+  p.rules->LeagueRules.ShowBaseRunnerSuccess = 1;
+  coach.Expect("Tolliver dive? Out chance 60%.", false);
+  Liner(8, 8, "", 0);
+  script.U(0.5).Int(10, 10).Int(5, 10).Int(5, 10).Int(3, 6).Int(3, 6).Calm(100);
+  ResolveOutfieldLineDrive(p);
+  EXPECT_TRUE(coach.AllAsked());
+  ASSERT_EQ(coach.asked.size(), 1u);
+  EXPECT_EQ(coach.asked[0].Runner, 4);
+  EXPECT_EQ(coach.asked[0].DecidingSide, 2);
+  EXPECT_EQ(g.PlayResult, "S");
+  EXPECT_EQ(Runner(1), 4);
 }
 
 TEST_F(LineDrive, ACatchWithARunnerOnThirdPlaysTheTagUpsAsAShallowFly) {

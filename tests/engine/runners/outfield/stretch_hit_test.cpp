@@ -9,6 +9,8 @@
 #include "engine/runners/outfield/outfield_support.h"
 #include "engine/runners/runner_advancement.h"
 #include "program/program.h"
+#include "program/rules_state.h"
+#include "store/league/league_rules.h"
 
 namespace bb::test {
 namespace {
@@ -40,6 +42,15 @@ TEST_F(Stretch, AHeldSingleKeepsItsToken) {
   EXPECT_EQ(Cell(), "S ");
   EXPECT_EQ(Runner(1), 4);
   EXPECT_EQ(g.PlayResult, "S");
+}
+
+TEST_F(Stretch, TheQuestionCarriesTheSafeChanceWhenTheLeagueShowsIt) {
+  p.rules->LeagueRules.ShowBaseRunnerSuccess = 1;
+  PersonBats().Expect("Try for a double with Dalton? Safe chance 45%.", false);
+  Hit("S", 1, 8, 8, "S ");
+  script.Calm(100);
+  AdvanceOnDouble(p);
+  EXPECT_EQ(g.play.BaseCoachChoice, "N");
 }
 
 TEST_F(Stretch, AStretchedSingleThatSucceedsBecomesADouble) {
