@@ -449,7 +449,11 @@ void ThrowWithTrailer(Program& p, const TagFacts& f, int a) {
   r.TrailingRunnerSent = true;
   std::string name = RunnerLastName(p, t);
   AddShownLine(p, name + " " + (t == 1 ? PhraseText(p, 228, "is going for second") : PhraseText(p, 229, "is going for third")));
-  bool cut = DecideQuestion(p, CoachQuestion::Cut, t, t + 1, [&] { return ComputerCuts(p, f, c, ct); });
+  // The person deciding the cut sees the lead runner, whom the throw would let go.
+  bool cut = PersonDecides(p, CoachQuestion::Cut)
+                 ? AskBaseCoachQuestion(p, CoachQuestion::Cut, BaseCoachQuestionText(p, CoachQuestion::Cut, t, t + 1),
+                                        g.Runners.RunnerOnBase(a))
+                 : ComputerCuts(p, f, c, ct);
   if (!cut) {
     ResolveThrowOnTaggingRunner(p);
     TrailersTakeOpenBases(p);
