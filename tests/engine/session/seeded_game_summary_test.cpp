@@ -73,21 +73,22 @@ struct PinnedGame {
 };
 
 // Measured with the singles and outs in the air, the computer lineups, the default
-// manager profiles, the relief decisions and the fielding narration and openings
-// of each ball in play (whose draws the games make headless too).
+// manager profiles, the relief decisions, the fielding narration and openings of
+// each ball in play (whose draws the games make headless too), and the tag-ups and
+// stretched hits played out by the runners' resolvers.
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {116, 112, 5, 25, 64370, true}},
-    {2, Mode::kPlateAppearance, {91, 86, 15, 23, 46956, true}},
-    {3, Mode::kPlateAppearance, {82, 77, 7, 19, 42693, true}},
-    {5, Mode::kPlateAppearance, {88, 86, 15, 21, 44783, true}},
-    {8, Mode::kPlateAppearance, {79, 75, 14, 20, 39555, true}},
-    {13, Mode::kPlateAppearance, {74, 71, 5, 11, 39463, true}},
-    {21, Mode::kPlateAppearance, {83, 79, 10, 17, 41833, true}},
-    {34, Mode::kPlateAppearance, {78, 74, 7, 17, 40272, true}},
-    {55, Mode::kPlateAppearance, {85, 82, 12, 19, 46467, true}},
-    {89, Mode::kPlateAppearance, {72, 67, 8, 14, 36841, true}},
-    {144, Mode::kPlateAppearance, {77, 76, 10, 17, 40225, true}},
-    {233, Mode::kPlateAppearance, {89, 87, 10, 20, 49803, true}},
+    {1, Mode::kPlateAppearance, {86, 85, 14, 21, 46215, true}},
+    {2, Mode::kPlateAppearance, {75, 70, 11, 17, 41511, true}},
+    {3, Mode::kPlateAppearance, {91, 88, 19, 31, 49692, true}},
+    {5, Mode::kPlateAppearance, {78, 75, 9, 20, 38493, true}},
+    {8, Mode::kPlateAppearance, {91, 83, 11, 22, 47865, true}},
+    {13, Mode::kPlateAppearance, {64, 63, 3, 11, 35146, true}},
+    {21, Mode::kPlateAppearance, {74, 70, 5, 14, 38458, true}},
+    {34, Mode::kPlateAppearance, {87, 86, 13, 20, 45373, true}},
+    {55, Mode::kPlateAppearance, {84, 82, 10, 20, 42134, true}},
+    {89, Mode::kPlateAppearance, {85, 79, 9, 19, 45631, true}},
+    {144, Mode::kPlateAppearance, {85, 83, 17, 26, 45883, true}},
+    {233, Mode::kPlateAppearance, {72, 70, 5, 13, 38659, true}},
     {1, Mode::kPitchByPitch, {289, 79, 8, 22, 59135, true}},
     {2, Mode::kPitchByPitch, {363, 90, 12, 24, 75879, true}},
     {3, Mode::kPitchByPitch, {338, 87, 11, 24, 69488, true}},
