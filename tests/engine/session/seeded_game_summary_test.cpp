@@ -73,26 +73,25 @@ struct PinnedGame {
 };
 
 // Measured with the singles and outs in the air, the computer lineups, the default
-// manager profiles, the relief decisions, the fielding narration and openings of
-// each ball in play (whose draws the games make headless too), and the tag-ups and
-// stretched hits played out by the runners' resolvers.
+// manager profiles, the relief decisions and the fielding narration and openings
+// of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {86, 85, 14, 21, 46215, true}},
-    {2, Mode::kPlateAppearance, {75, 70, 11, 17, 41511, true}},
-    {3, Mode::kPlateAppearance, {91, 88, 19, 31, 49692, true}},
-    {5, Mode::kPlateAppearance, {78, 75, 9, 20, 38493, true}},
-    {8, Mode::kPlateAppearance, {91, 83, 11, 22, 47865, true}},
-    {13, Mode::kPlateAppearance, {64, 63, 3, 11, 35146, true}},
-    {21, Mode::kPlateAppearance, {74, 70, 5, 14, 38458, true}},
-    {34, Mode::kPlateAppearance, {87, 86, 13, 20, 45373, true}},
-    {55, Mode::kPlateAppearance, {84, 82, 10, 20, 42134, true}},
-    {89, Mode::kPlateAppearance, {85, 79, 9, 19, 45631, true}},
-    {144, Mode::kPlateAppearance, {85, 83, 17, 26, 45883, true}},
-    {233, Mode::kPlateAppearance, {72, 70, 5, 13, 38659, true}},
-    {1, Mode::kPitchByPitch, {289, 79, 8, 22, 59135, true}},
-    {2, Mode::kPitchByPitch, {363, 90, 12, 24, 75879, true}},
-    {3, Mode::kPitchByPitch, {338, 87, 11, 24, 69488, true}},
-    {5, Mode::kPitchByPitch, {341, 90, 19, 29, 75939, true}},
+    {1, Mode::kPlateAppearance, {80, 75, 9, 15, 51767, true}},
+    {2, Mode::kPlateAppearance, {127, 123, 19, 37, 76838, true}},
+    {3, Mode::kPlateAppearance, {94, 91, 24, 31, 59668, true}},
+    {5, Mode::kPlateAppearance, {81, 77, 10, 16, 51381, true}},
+    {8, Mode::kPlateAppearance, {82, 81, 17, 22, 55482, true}},
+    {13, Mode::kPlateAppearance, {73, 72, 10, 16, 50276, true}},
+    {21, Mode::kPlateAppearance, {82, 80, 9, 16, 52055, true}},
+    {34, Mode::kPlateAppearance, {72, 70, 5, 15, 47635, true}},
+    {55, Mode::kPlateAppearance, {76, 75, 14, 16, 52385, true}},
+    {89, Mode::kPlateAppearance, {80, 77, 15, 16, 52713, true}},
+    {144, Mode::kPlateAppearance, {89, 84, 18, 25, 58222, true}},
+    {233, Mode::kPlateAppearance, {88, 85, 15, 26, 59149, true}},
+    {1, Mode::kPitchByPitch, {339, 89, 7, 28, 81375, true}},
+    {2, Mode::kPitchByPitch, {405, 100, 25, 30, 89031, true}},
+    {3, Mode::kPitchByPitch, {351, 96, 23, 35, 83127, true}},
+    {5, Mode::kPitchByPitch, {488, 115, 42, 44, 103746, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
