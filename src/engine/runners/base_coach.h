@@ -48,6 +48,9 @@ std::string BaseCoachQuestionText(Program& p, CoachQuestion kind, int slot, int 
 // Puts the question to the person through the installed base coach and stores the
 // answer in BaseCoachChoice. Only after PersonDecides said so.
 bool AskBaseCoachDecision(Program& p, CoachQuestion kind, int slot, int targetBase);
+// Puts a question of its own wording (the dive, the stretch of a hit) about the
+// batting side's player `runner` to the person; the answer goes to BaseCoachChoice.
+bool AskBaseCoachQuestion(Program& p, CoachQuestion kind, const std::string& question, int runner);
 
 // The answer of whoever decides: the person when PersonDecides, else `computer`.
 template <class ComputerRule>
