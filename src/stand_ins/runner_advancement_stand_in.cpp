@@ -1,8 +1,6 @@
 // Stand-in for the runner-advancement resolvers later work builds: the runner on
-// third of a grounder goes only when forced or squeezed home, an infield chance is
-// played as an ordinary grounder, the runner on third tags up and scores on a fly
-// that is not shallow, and the other resolvers end the play with every runner where
-// the result handler left him.
+// third tags up and scores on a fly that is not shallow, and the other resolvers
+// end the play with every runner where the result handler left him.
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball.h"
@@ -12,23 +10,6 @@
 
 namespace bb {
 
-void ResolveRunnerHomeOnGrounder(Program& p) {
-  GameState& g = GameOf(p);
-  g.PlayContinuation = "N";
-  bool forced = g.BasesOccupied == "123" || SqueezeOnFlag(p) == "Y";
-  ThirdRunnerGoesOf(p) = forced ? "Y" : "N";
-  ResolveGroundBallRunners(p);
-}
-
-void ResolveInfieldGrounder(Program& p) {
-  GameState& g = GameOf(p);
-  g.PlayContinuation = "N";
-  g.PlayResult = "GB";
-  ResolveGroundBall(p);
-}
-
-void ResolveFirstAndThirdDoubleSteal(Program& p) { GameOf(p).PlayContinuation = "N"; }
-void AdvanceOnBallNotInPlay(Program& p) { GameOf(p).PlayContinuation = "N"; }
 // The runner on third scores on a catch that is neither the third out nor shallow
 // (a sacrifice fly); the other runners hold.
 void ResolveTagUps(Program& p) {

@@ -49,6 +49,12 @@ std::string BaseCoachQuestionText(Program& p, CoachQuestion kind, int slot, int 
 // answer in BaseCoachChoice. Only after PersonDecides said so.
 bool AskBaseCoachDecision(Program& p, CoachQuestion kind, int slot, int targetBase);
 
+// A question whose whole text the caller built (the risky play on the batter, the
+// throw and the cut on a double steal): put to the person through the installed
+// base coach for `decidingSide`; BaseCoachChoice holds the answer. Only after
+// PersonDecides said so.
+bool AskBaseCoachText(Program& p, CoachQuestion kind, const std::string& question, int decidingSide, int runner);
+
 // The answer of whoever decides: the person when PersonDecides, else `computer`.
 template <class ComputerRule>
 bool DecideQuestion(Program& p, CoachQuestion kind, int slot, int targetBase, ComputerRule computer,
