@@ -11,6 +11,7 @@
 #include "engine/lines/play_lines.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
+#include "engine/plays/grounders/grounder_tools.h"
 #include "engine/runners/base_coach.h"
 #include "engine/runners/grounder_home.h"
 #include "engine/runners/runner_advancement.h"
@@ -206,6 +207,11 @@ void HandToGrounderResolver(Program& p, bool goes) {
   GameState& g = GameOf(p);
   int before = g.PlayLineCount;
   ThirdRunnerGoesOf(p) = goes ? "Y" : "N";
+  // The grounder's own resolution reads the defence's choice: a runner who goes
+  // unchallenged leaves the fielder free to turn two.
+  GrounderPlayFlags& s = GrounderOf(p);
+  s.ThrowHomeChosen = g.play.runners.ThrowDecision == "Y" ? "Y" : "N";
+  s.ThrowHomeDeclined = goes && g.play.runners.ThrowDecision != "Y" ? 1 : 0;
   ResolveGroundBallRunners(p);
   StorePlayLogText(p, g.ScoringSummaryText.substr(0, kPlayLogTextWidth));
   if (goes) {
@@ -227,27 +233,6 @@ void ScoreWhileDefencePlaysElsewhere(Program& p) {
   g.play.FieldingErrorFlag = "N";
   g.play.CatchErrorFlag = "N";
   HandToGrounderResolver(p, true);
-}
-
-void CreditGroundedIntoDoublePlay(Program& p) {
-  GameState& g = GameOf(p);
-  if (g.PlayoffGameFlag == "Y") {
-    if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, g.BattingSide, g.BatterIndex)) {
-      AddSaturating(po->PlayoffBattingExtras.GroundedIntoDoublePlays, 1);
-    }
-    if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, g.FieldingSide, g.PitcherIndex)) {
-      AddSaturating(po->PlayoffPitchingTotals.PitcherGidpInduced, 1);
-    }
-    return;
-  }
-  for (int kind : {kReplayKind, kGameKind}) {
-    if (PlayerRecord* b = GamePlayer(p, g.BattingSide, g.BatterIndex)) {
-      AddSaturating(b->BattingExtrasByKind[At(kind - 1)].GroundedIntoDoublePlays, 1);
-    }
-    if (PlayerRecord* r = GamePlayer(p, g.FieldingSide, g.PitcherIndex)) {
-      AddSaturating(r->PitchingTotals[At(kind - 1)].PitcherGidpInduced, 1);
-    }
-  }
 }
 
 // Step 8.2: the fielder's throw home.
