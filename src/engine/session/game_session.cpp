@@ -434,6 +434,7 @@ void InitGameSession(Program& p) {
   Empty(g.LineupChangeText);
   Empty(g.LineupChangeCount);
   g.BoxNotes = BoxNoteLists{};
+  g.steals = StealGameCounts{};
   Empty(g.PitcherBallCount);
   Empty(g.GamePitchCount);
   Empty(g.WarmUpStarts);

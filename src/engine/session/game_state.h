@@ -27,6 +27,7 @@
 #include "engine/session/play_log.h"
 #include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
+#include "engine/runners/steal_state.h"
 #include "engine/session/score_ticker.h"
 #include "manager/manager_scratch.h"
 #include "narration/narration_state.h"
@@ -316,6 +317,8 @@ struct PlayFlags {
   // ---- Runner advancement's working state and the announcer's per-play state.
   RunnerAdvanceFlags runners;
   NarrationPlayFlags narration;
+  // ---- The double steal's decisions (engine/runners/steal_state.h).
+  StealPlayFlags steals;
   friend bool operator==(const PlayFlags&, const PlayFlags&) = default;
 };
 
@@ -555,6 +558,8 @@ struct GameCore {
   int TickerCount = 0;
   int TickerRunsAtLastWrite = 0;
   std::string TickerHotBatterLine, TickerHotPitcherLine;
+  // A batter with three hits or more today, as the ticker names him ("Jones 3/4").
+  std::string TickerPlayerNote;
   std::vector<TickerRecord> TickerTable;  // record n at index n - 1
   HighlightRecord HighlightBuffer;        // situation filled before each play
   Flag HighlightMarked = "N";
@@ -588,6 +593,8 @@ struct GameState : GameCore {
   ManagerScratch manager;
   // ---- The hit and air-ball handlers' values of the game.
   HitGameValues hitGame;
+  // ---- The steal counts and notes of the box score (engine/runners/steal_state.h).
+  StealGameCounts steals;
   // ---- Where the field's spots stand on the game screen (written by its layout).
   FieldScreenTables screenField;
 };
