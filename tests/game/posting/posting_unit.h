@@ -35,6 +35,7 @@ struct PostingUnit : ::testing::Test {
     g.ScheduleDay = 5;
     g.Inning = 9;
     g.RegulationInnings = 9;
+    g.pitchModel.GameSeasonYear = 1985;
     p.session.GameKind = "L";
     p.session.GameInProgress = "Y";
     p.session.GameOver = "Y";
