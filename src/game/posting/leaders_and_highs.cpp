@@ -68,8 +68,8 @@ void InitialiseLeaders(SeasonLeadersRecord& t) {
   for (int c = kCountingFrom; c < kLeaderCategories; ++c) {
     for (int place = 1; place <= 10; ++place) {
       const std::size_t e = U(LeaderElement(c, place));
-      t.LeaderTeamCode[e] = "0  ";
-      t.LeaderName[e] = std::string(25, ' ');
+      t.LeaderTeamCode[e] = "0";
+      t.LeaderName[e].clear();
       t.LeaderValue[e] = 0;
     }
   }
@@ -145,7 +145,7 @@ void UpdateLeagueLeaders(Program& p) {
       int place = 10;
       for (int q = 0; q <= 9; ++q) {
         const std::size_t e = U(LeaderElement(c, q));
-        if (Trim(t.LeaderName[e]) == name && Trim(t.LeaderTeamCode[e]) == code) place = q;
+        if (t.LeaderName[e] == name && t.LeaderTeamCode[e] == code) place = q;
       }
       const std::size_t e = U(LeaderElement(c, place));
       t.LeaderValue[e] = ClampToInt16(value);

@@ -45,24 +45,9 @@ struct Handler {
   bool inGameSum = false;
 };
 
-int StatValue(const StatLine& s, int field) {
-  switch (field) {
-    case kAB: return s.AtBats;
-    case kH: return s.BaseHits;
-    case kRBI: return s.RunsBattedIn;
-    case kBB: return s.BasesOnBalls;
-    case kK: return s.Strikeouts;
-    case k2B: return s.Doubles;
-    case k3B: return s.Triples;
-    case kHR: return s.HomeRuns;
-    case kSH: return s.SacrificeHits;
-    case kSF: return s.SacrificeFlies;
-    case kIBB: return s.IntentionalWalks;
-    default: return s.HitByPitch;
-  }
-}
-
-int TeamStatValue(const TeamStatLine& s, int field) {
+// One count of a player's line or of a team's line.
+template <class Line>
+int StatValue(const Line& s, int field) {
   switch (field) {
     case kAB: return s.AtBats;
     case kH: return s.BaseHits;
@@ -208,6 +193,20 @@ int EraValue(double era) {
   return 9999 - static_cast<int>(RoundHalfEven(100.0 * shown));
 }
 
+// A player's lines of one kind, worked out once: both splits, versus left, versus right.
+struct PlayerLines {
+  std::array<StatLine, 3> bat{}, pit{};
+  const StatLine& Bat(Split s) const { return bat[static_cast<std::size_t>(s)]; }
+  const StatLine& Pit(Split s) const { return pit[static_cast<std::size_t>(s)]; }
+};
+
+PlayerLines LinesOf(const PlayerRecord& r, int kind) {
+  PlayerLines l;
+  l.bat = {CombinedLine(r.SplitBattingLines, kind), BlockLine(r.SplitBattingLines, 1, kind), BlockLine(r.SplitBattingLines, 2, kind)};
+  l.pit = {CombinedLine(r.SplitPitchingLines, kind), BlockLine(r.SplitPitchingLines, 1, kind), BlockLine(r.SplitPitchingLines, 2, kind)};
+  return l;
+}
+
 struct Context {
   Program* p = nullptr;
   KeptRecordBook* book = nullptr;
@@ -231,7 +230,8 @@ bool TeamQualified(Program& p, const TeamRecord& t, int statSet) {
   return played >= p.rules->LeagueRules.SeasonLength || (real > 50 && played >= real);
 }
 
-int PlayerValue(Context& c, const PlayerRecord& r, int category, const Handler& h, int kind, bool qualified) {
+int PlayerValue(Context& c, const PlayerRecord& r, const PlayerLines& lines, int category, const Handler& h, int kind,
+                bool qualified) {
   const Source s = h.source;
   switch (s) {
     case Source::Era: {
@@ -243,17 +243,17 @@ int PlayerValue(Context& c, const PlayerRecord& r, int category, const Handler& 
     case Source::OnBase:
     case Source::Slugging: {
       if (!qualified || c.teamGames <= 0) return 0;
-      const StatLine line = LineOf(r.SplitBattingLines, kind, h.split);
+      const StatLine& line = lines.Bat(h.split);
       const double pa = PlateAppearances(line);
       const double need = h.split == Split::Both ? 3.1 : h.split == Split::Left ? 1.1 : 2.0;
       if (pa / c.teamGames <= need) return 0;
       return Thousandths(RateOf(RatesOf(line), s));
     }
     case Source::HitStreak: return r.BattingExtrasByKind[U(kind - 1)].CurrentHitStreak;
-    case Source::Batting: return StatValue(LineOf(r.SplitBattingLines, kind, h.split), h.field);
+    case Source::Batting: return StatValue(lines.Bat(h.split), h.field);
     case Source::Extra: return ExtraValue(r.BattingExtrasByKind[U(kind - 1)], h.field);
     case Source::PitchingTotal: return TotalValue(r.PitchingTotals[U(kind - 1)], h.field);
-    case Source::Allowed: return StatValue(LineOf(r.SplitPitchingLines, kind, h.split), h.field);
+    case Source::Allowed: return StatValue(lines.Pit(h.split), h.field);
     case Source::None: {
       // The fielding categories of players go by number: 200 + 7 x position + kind.
       if (category < 207 || category > 268) return 0;
@@ -307,7 +307,7 @@ int TeamSeasonValue(Program& p, TeamRecord& t, const Handler& h, bool qualified)
       int v = 0;
       for (int hand = 1; hand <= 2; ++hand) {
         if ((h.split == Split::Left && hand == 2) || (h.split == Split::Right && hand == 1)) continue;
-        v += TeamStatValue(lines[U(TeamLineIndex(hand, kReplayKind))], h.field);
+        v += StatValue(lines[U(TeamLineIndex(hand, kReplayKind))], h.field);
       }
       return v;
     }
@@ -362,9 +362,10 @@ void SeasonMark(Context& c, int category, int value, const std::string& name, co
   int found = -1;
   for (int i = 0; i < 5; ++i) {
     const std::size_t e = U(i);
-    if (Trim(r.RecordHolders[e]) != name) continue;
-    if (!team && Trim(r.RecordTeams[e]) != code) continue;
-    if (c.allTime && Trim(r.RecordDates[e]) != year) continue;
+    // The book's texts are kept trimmed in memory.
+    if (r.RecordHolders[e] != name) continue;
+    if (!team && r.RecordTeams[e] != code) continue;
+    if (c.allTime && r.RecordDates[e] != year) continue;
     found = i;
   }
   if (found >= 0) {
@@ -396,7 +397,6 @@ Context ContextFor(Program& p, bool allTime) {
   Context c;
   c.p = &p;
   c.allTime = allTime;
-  c.book = &RecordBookInMemory(p, allTime);
   c.side = std::clamp(p.working->TeamSlot, 1, 2);
   c.team = SlotTeam(p, c.side);
   const TeamRecord& t = TeamOf(p, c.team);
@@ -410,36 +410,32 @@ Context ContextFor(Program& p, bool allTime) {
 
 }  // namespace
 
-void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, int statSet) {
-  if (!RecordsApply(p)) return;
-  Context c = ContextFor(p, allTime);
-  c.book = &book;
+namespace {
+
+using Codes = std::vector<std::array<std::uint8_t, 4>>;
+
+void PlayerMarks(Program& p, Context& c, const Codes& codes, int k, int statSet) {
   const PlayerRecord& r = SlotPlayer(p, c.side, k);
   const int kind = statSet == 2 ? kReplayKind : kGameKind;
   if (r.PitchingTotals[U(kind - 1)].BattersFaced <= 0 && r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0) return;
   const TeamRecord& t = TeamOf(p, c.team);
   const bool qualified = PlayerQualified(p, t, statSet);
-  const auto& codes = CategoryCodes(p);
-  const StatLine both = CombinedLine(r.SplitBattingLines, kind);
-  const bool onlyPitching = PlateAppearances(both) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
+  const PlayerLines lines = LinesOf(r, kind);
+  const bool onlyPitching = PlateAppearances(lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
   const std::string name = Trim(r.ShortName.substr(0, std::min<std::size_t>(20, r.ShortName.size())));
   const std::string year = std::to_string(r.StatYear);
   for (int cat = onlyPitching ? 100 : 1; cat <= 268; ++cat) {
     if (cat == 53) cat = 99;
     if (cat == 128) cat = 199;
     if (!Named(codes[U(cat)])) continue;
-    const int value = PlayerValue(c, r, cat, Decode(codes[U(cat)]), kind, qualified);
+    const int value = PlayerValue(c, r, lines, cat, Decode(codes[U(cat)]), kind, qualified);
     if (statSet == 2) SeasonMark(c, cat, value, name, c.teamCode, year, false);
     else GameMark(c, cat, value, name, false);
   }
 }
 
-void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
-  if (!RecordsApply(p)) return;
-  Context c = ContextFor(p, allTime);
-  c.book = &book;
+void TeamMarks(Program& p, Context& c, const Codes& codes) {
   TeamRecord& t = TeamOf(p, c.team);
-  const auto& codes = CategoryCodes(p);
   const std::string city = Trim(t.TeamCity.substr(0, 15));
   const int current = p.working->CurrentTeam;
   for (int cat = 301; cat <= 600; ++cat) {
@@ -466,23 +462,44 @@ void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
   }
 }
 
+Context BookContext(Program& p, KeptRecordBook& book, bool allTime) {
+  Context c = ContextFor(p, allTime);
+  c.book = &book;
+  return c;
+}
+
+}  // namespace
+
+void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, int statSet) {
+  if (!RecordsApply(p)) return;
+  Context c = BookContext(p, book, allTime);
+  PlayerMarks(p, c, CategoryCodes(p), k, statSet);
+}
+
+void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
+  if (!RecordsApply(p)) return;
+  Context c = BookContext(p, book, allTime);
+  TeamMarks(p, c, CategoryCodes(p));
+}
+
 void UpdateRecordBooks(Program& p) {
   if (!RecordsApply(p)) return;
+  const Codes& codes = CategoryCodes(p);
   const int side = std::clamp(p.working->TeamSlot, 1, 2);
   const bool both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
   for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
     const bool allTime = pass == 1;
-    KeptRecordBook& book = RecordBookInMemory(p, allTime);
+    Context c = BookContext(p, RecordBookInMemory(p, allTime), allTime);
     for (int k = 1; k <= kRosterPlaces; ++k) {
       if (!OnSideTeam(p, side, k)) continue;
       const PlayerRecord& r = SlotPlayer(p, side, k);
       for (int statSet : {2, 3}) {
         const int kind = statSet == 2 ? kReplayKind : kGameKind;
         if (r.BattingExtrasByKind[U(kind - 1)].GamesPlayed > 0 || r.PitchingTotals[U(kind - 1)].GamesPitched > 0)
-          UpdatePlayerRecords(p, book, allTime, k, statSet);
+          PlayerMarks(p, c, codes, k, statSet);
       }
     }
-    UpdateTeamRecords(p, book, allTime);
+    TeamMarks(p, c, codes);
   }
 }
 

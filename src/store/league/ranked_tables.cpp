@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bytes.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/program.h"
@@ -63,6 +64,9 @@ void LoadBook(KeptRecordBook& book, const std::filesystem::path& file) {
     const std::size_t end = std::min(whole.size(), at + kRecordBookRecordLength);
     records[i] = DecodeRecordBookRecord(
         Bytes(whole.begin() + static_cast<std::ptrdiff_t>(at), whole.begin() + static_cast<std::ptrdiff_t>(end)));
+    // Entries are matched by their trimmed texts; they are kept trimmed (the file pads them).
+    for (auto* texts : {&records[i].RecordHolders, &records[i].RecordTeams, &records[i].RecordOpponents, &records[i].RecordDates})
+      for (std::string& text : *texts) text = Trim(text);
   }
   std::fill(book.changed.begin(), book.changed.end(), false);
   book.kept = {true, file, StampOfFile(file)};
@@ -99,6 +103,9 @@ SeasonLeadersRecord& SeasonLeadersInMemory(Program& p) {
   if (!Unchanged(t.leadersKept, file)) {
     t.leadersWritten = ReadFirstRecord(file);
     t.leaders = DecodeSeasonLeaders(t.leadersWritten);
+    // Leaders are matched by their trimmed name and code; they are kept trimmed.
+    for (std::string& text : t.leaders.LeaderName) text = Trim(text);
+    for (std::string& text : t.leaders.LeaderTeamCode) text = Trim(text);
     t.leadersKept = {true, file, StampOfFile(file)};
   }
   return t.leaders;
@@ -121,7 +128,12 @@ KeptRecordBook& RecordBookInMemory(Program& p, bool allTime) {
   const auto file = BookFileIn(allTime ? AllTimeRecordsFolder(p) : p.folders.ActiveLeagueFolder);
   const bool pending = std::find(book.changed.begin(), book.changed.end(), true) != book.changed.end();
   // Records changed but not yet written stay as they are.
-  if (!(pending && book.kept.file == file) && !Unchanged(book.kept, file)) LoadBook(book, file);
+  if (!(pending && book.kept.file == file) && !Unchanged(book.kept, file)) {
+    // The all-time book is committed in its own folder: a commit cut short there is
+    // finished first.
+    if (allTime) ReplayJournal(file.parent_path());
+    LoadBook(book, file);
+  }
   return book;
 }
 

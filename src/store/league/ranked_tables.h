@@ -49,6 +49,7 @@ struct RankedTables {
 };
 
 // The tables of the active league (read when not in memory or changed from outside).
+// Their names, codes and dates are kept trimmed in memory; the files pad them.
 SeasonLeadersRecord& SeasonLeadersInMemory(Program& p);
 TopPerformancesRecord& TopPerformancesInMemory(Program& p);
 // The league's book (allTime false) or the all-time book; `RecordBookChanged` marks
