@@ -522,6 +522,15 @@ struct GameCore {
   int BoxFormatYear = 0;
   std::string GameHeadline;
   BySide<int> GameHomeRuns{};
+  // The game's MVP on the winning side (roster index, 0 = none), his score and name.
+  int GameMvpIndex = 0;
+  double GameMvpScore = 0;
+  std::string GameMvpName;
+  // The game stars: a team note by side [1..2], star lines and their batting scores
+  // line by line with the side varying fastest (line 1 visitors, line 1 home, ...).
+  BySide<std::string> StarsTeamNote{};
+  std::array<std::string, 6> StarLine{};
+  std::array<std::uint8_t, 6> StarScore{};
   int BattingPenaltyStartLevel = -1, PitchingPenaltyStartLevel = -1;
   std::string WindowsVersionName;
   int BaseCoachShown = 0;
