@@ -72,26 +72,27 @@ struct PinnedGame {
   GameSummary summary;
 };
 
-// Measured with the singles and outs in the air, the computer lineups, the default
-// manager profiles, the relief decisions and the fielding narration and openings
-// of each ball in play (whose draws the games make headless too).
+// Measured with every result handler built so far, the computer lineups, the
+// default manager profiles, the relief, alignment and pinch-hit decisions, the
+// runners' advancement after flies and grounders, and the narration with its
+// colour commentary (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {80, 75, 9, 15, 51767, true}},
-    {2, Mode::kPlateAppearance, {127, 123, 19, 37, 76838, true}},
-    {3, Mode::kPlateAppearance, {94, 91, 24, 31, 59668, true}},
-    {5, Mode::kPlateAppearance, {81, 77, 10, 16, 51381, true}},
-    {8, Mode::kPlateAppearance, {82, 81, 17, 22, 55482, true}},
-    {13, Mode::kPlateAppearance, {73, 72, 10, 16, 50276, true}},
-    {21, Mode::kPlateAppearance, {82, 80, 9, 16, 52055, true}},
-    {34, Mode::kPlateAppearance, {72, 70, 5, 15, 47635, true}},
-    {55, Mode::kPlateAppearance, {76, 75, 14, 16, 52385, true}},
-    {89, Mode::kPlateAppearance, {80, 77, 15, 16, 52713, true}},
-    {144, Mode::kPlateAppearance, {89, 84, 18, 25, 58222, true}},
-    {233, Mode::kPlateAppearance, {88, 85, 15, 26, 59149, true}},
-    {1, Mode::kPitchByPitch, {339, 89, 7, 28, 81375, true}},
-    {2, Mode::kPitchByPitch, {405, 100, 25, 30, 89031, true}},
-    {3, Mode::kPitchByPitch, {351, 96, 23, 35, 83127, true}},
-    {5, Mode::kPitchByPitch, {488, 115, 42, 44, 103746, true}},
+    {1, Mode::kPlateAppearance, {92, 89, 12, 26, 61293, true}},
+    {2, Mode::kPlateAppearance, {83, 79, 13, 19, 55011, true}},
+    {3, Mode::kPlateAppearance, {76, 71, 7, 14, 49085, true}},
+    {5, Mode::kPlateAppearance, {85, 81, 17, 23, 54765, true}},
+    {8, Mode::kPlateAppearance, {76, 73, 8, 15, 49858, true}},
+    {13, Mode::kPlateAppearance, {85, 84, 17, 22, 60789, true}},
+    {21, Mode::kPlateAppearance, {101, 98, 19, 37, 65161, true}},
+    {34, Mode::kPlateAppearance, {76, 74, 11, 12, 50214, true}},
+    {55, Mode::kPlateAppearance, {88, 85, 19, 31, 58420, true}},
+    {89, Mode::kPlateAppearance, {74, 71, 10, 16, 49672, true}},
+    {144, Mode::kPlateAppearance, {83, 79, 15, 20, 56678, true}},
+    {233, Mode::kPlateAppearance, {86, 85, 14, 27, 56081, true}},
+    {1, Mode::kPitchByPitch, {421, 112, 35, 44, 101838, true}},
+    {2, Mode::kPitchByPitch, {289, 72, 4, 13, 59782, true}},
+    {3, Mode::kPitchByPitch, {442, 116, 40, 48, 105116, true}},
+    {5, Mode::kPitchByPitch, {465, 120, 38, 44, 104468, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
