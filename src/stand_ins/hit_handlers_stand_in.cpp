@@ -8,11 +8,6 @@
 
 namespace bb {
 
-void ResolveOutfieldChance(Program& p) {
-  StandInBatterLine(p, "flies out");
-  BattedBallOut(p, true);
-}
-
 void ResolveOddInfieldHit(Program& p) {
   StandInBatterLine(p, "singles");
   PlayHit(p, 1);

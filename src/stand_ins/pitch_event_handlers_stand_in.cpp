@@ -41,21 +41,5 @@ void ResolveStealAttempt(Program& p) {
 }
 
 void ResolvePitcherPickoff(Program& p) { AppendTextLine(p, "throw over, back in time"); }
-void ResolveCatcherPickoff(Program& p) { AppendTextLine(p, "the catcher throws behind the runner, safe"); }
-
-void ResolveHiddenBallTrick(Program& p) {
-  AppendTextLine(p, "the old hidden ball trick!");
-  LeadRunnerOut(p);
-}
-
-void ResolveHiddenBallFail(Program& p) { AppendTextLine(p, "but he's safe"); }
-void NarrateCatcherDinged(Program& p) {
-  AppendTextLine(p, "foul tip off the catcher's mask");
-  AppendTextLine(p, "foul ball");
-}
-
-void ResolveTimeOut(Program& p) { AppendTextLine(p, "time had been called"); }
-void NarrateFieldDelay(Program& p) { AppendTextLine(p, "a short delay on the field"); }
-void ClearStealState(Program& p) { AppendTextLine(p, PhraseText(p, 387, "nothing going")); }
 
 }  // namespace bb
