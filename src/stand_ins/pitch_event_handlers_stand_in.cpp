@@ -13,14 +13,6 @@
 
 namespace bb {
 
-void ResolveWildPitch(Program& p) {
-  GameState& g = Game(p);
-  if (g.PlayResult == "BALL-WP") g.PlayResult = "WP";
-  if (g.PlayResult == "BALL-PB") g.PlayResult = "PB";
-  AppendTextLine(p, g.PlayResult == "PB" ? "passed ball" : g.PlayResult == "BK" ? "balk" : "wild pitch");
-  MoveRunnersAhead(p, 1);
-}
-
 void ResolveStealAttempt(Program& p) {
   GameState& g = Game(p);
   int base = Driver(p).PlayedRunnerBase;
