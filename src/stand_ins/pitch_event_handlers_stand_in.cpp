@@ -32,6 +32,5 @@ void ResolveStealAttempt(Program& p) {
   RebuildBasesOccupied(g);
 }
 
-void ResolvePitcherPickoff(Program& p) { AppendTextLine(p, "throw over, back in time"); }
 
 }  // namespace bb
