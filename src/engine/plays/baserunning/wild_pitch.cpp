@@ -425,7 +425,7 @@ void PitchRemarks(Program& p) {
 void ResolveWildPitch(Program& p) {
   GameState& g = GameOf(p);
   ClearPlayIncidents(p);
-  if ((g.PlayResult == "WP" || g.PlayResult == "PB") && g.Balls < 3 && RunnerAt(p, 3) == 0 && Roll(p, 1000) <= 276) {
+  if ((g.PlayResult == "WP" || g.PlayResult == "PB") && g.Balls < g.BallsForWalk - 1 && RunnerAt(p, 3) == 0 && Roll(p, 1000) <= 276) {
     g.PlayResult = g.PlayResult == "WP" ? "BALL-WP" : "BALL-PB";
   }
   if (g.PlayResult == "BALL-WP" || g.PlayResult == "BALL-PB") {
