@@ -168,6 +168,10 @@ void ThrowGotAway(Program& p, int B, const std::string& runner) {
 
 void ResolveCatcherPickoff(Program& p) {
   GameState& g = GameOf(p);
+  if (RunnersOnBase(g) == 0) {
+    NarratePitchedBall(p);
+    return;
+  }
   int B = g.play.CatcherPickoffBase;
   if (B < 1 || B > 3 || RunnerAt(p, B) == 0) {
     for (B = 1; B <= 3 && RunnerAt(p, B) == 0; ++B) {

@@ -21,7 +21,16 @@
 namespace bb {
 namespace {
 
-int TrickBase(const GameState& g) { return g.picker.HiddenBallBase >= 1 && g.picker.HiddenBallBase <= 3 ? g.picker.HiddenBallBase : 1; }
+// The runner's base as the picker chose it, or the lead runner's when nobody
+// stands there (0 with the bases empty).
+int TrickBase(const GameState& g) {
+  int base = g.picker.HiddenBallBase;
+  if (base >= 1 && base <= 3 && g.Runners.RunnerOnBase(base) != 0) return base;
+  for (base = 3; base >= 1; --base) {
+    if (g.Runners.RunnerOnBase(base) != 0) return base;
+  }
+  return 0;
+}
 
 // The infielder's and the runner's short names; the first three lines' first.
 void NameTrickPlayers(Program& p, std::string& fielder, std::string& runner) {
@@ -38,6 +47,7 @@ void NameTrickPlayers(Program& p, std::string& fielder, std::string& runner) {
 void ResolveHiddenBallTrick(Program& p) {
   GameState& g = GameOf(p);
   int base = TrickBase(g);
+  if (base == 0) return;
   int position = g.play.FielderPosition;
   int runnerIndex = RunnerAt(p, base);
   SetBatterNotation(p, "CS" + std::to_string(base) + "(" + std::to_string(position) + "u) ");
@@ -62,6 +72,7 @@ void ResolveHiddenBallTrick(Program& p) {
 
 void ResolveHiddenBallFail(Program& p) {
   GameState& g = GameOf(p);
+  if (TrickBase(g) == 0) return;
   std::string fielder, runner;
   NameTrickPlayers(p, fielder, runner);
   AppendTextLine(p, "but he's safe");

@@ -363,6 +363,7 @@ void PickedOff(Program& p, int base, int fielder) {
 
 void ResolvePitcherPickoff(Program& p) {
   GameState& g = GameOf(p);
+  if (RunnersOnBase(g) == 0) return;
   g.play.hits.OutfieldErrorFlag = false;
   g.play.grounder.WildThrowErrorFlag = 0;
   g.PitcherIndex = g.PlayerAtPosition[At(g.FieldingSide)][1];

@@ -63,6 +63,11 @@ int PlayedBaseOf(Program& p) {
   }
   if (b == "13" && (RunnersMoving(p) || g.HitAndRunMissed == 1)) base = 1;
   if (IsYes(g.driver.SqueezeOn)) base = 3;
+  // A base without a runner (the calls left nobody there) plays the lead runner.
+  if (base < 1 || base > 3 || RunnerAt(p, base) == 0) {
+    for (base = 3; base > 1 && RunnerAt(p, base) == 0; --base) {
+    }
+  }
   return base;
 }
 
@@ -461,6 +466,10 @@ bool TellCall(Program& p, int base, const std::string& runner) {
 
 void ResolveStealAttempt(Program& p) {
   GameState& g = GameOf(p);
+  if (RunnersOnBase(g) == 0) {
+    ClearStealState(p);
+    return;
+  }
   g.PitcherName = PlayerDisplayName(p, g.FieldingSide, g.PitcherIndex);
   g.play.MarkerFielderSlot = 0;
   for (int s = 1; s <= 4; ++s) g.RunnerAtPlayStart[At(s)] = g.Runners.RunnerOnBase(s);
