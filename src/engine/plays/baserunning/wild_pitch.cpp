@@ -137,7 +137,7 @@ void ChargeBalk(Program& p) {
 }
 
 // The count remark of a third wild pitch or passed ball of the game: a highlight
-// past four; the boos of the home crowd on the remark, their volume on the next line.
+// past four; the boos of the home crowd on the remark, with their volume.
 void CountRemark(Program& p, int count, const std::string& what, const std::string& who) {
   GameState& g = GameOf(p);
   if (count <= 2) return;
@@ -145,7 +145,7 @@ void CountRemark(Program& p, int count, const std::string& what, const std::stri
   if (count > 4) g.HighlightMarked = "Y";
   if (g.FieldingSide == 2) {
     CurrentLineData(p).LineSoundCue = 90;
-    NextLineData(p).LineSoundVolume = g.BasesOccupied == "123" ? 0.8 : 0.5;
+    CurrentLineData(p).LineSoundVolume = g.BasesOccupied == "123" ? 0.8 : 0.5;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/hit_tools.h"
+#include "engine/plays/hits/rounding_base.h"
 #include "engine/session/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
@@ -30,18 +31,6 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 std::string Name(Program& p, int position) { return FielderDisplayName(p, position); }
-
-void PlaceBatterOn(Program& p, int base) {
-  GameState& g = GameOf(p);
-  for (int s = 1; s <= 3; ++s) {
-    if (g.Runners.RunnerOnBase(s) == g.BatterIndex) ClearRunnerSlot(p, s);
-  }
-  RunnerValues& v = g.Runners.slot[At(base)];
-  v = RunnerValues{};
-  v.RunnerOnBase = g.BatterIndex;
-  v.RunnerEarnedPitcher = g.PitcherIndex;
-  v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
-}
 
 // The hit's kind changes in the batter's split lines only (the playoff lines in a
 // playoff game): one of `from` taken back, one of `to` added.
@@ -82,29 +71,16 @@ std::string SummaryWords(Program& p, const std::string& plain, const std::string
   return BatterSummaryText(p) + plain + HitDirectionWords(g.BallLocation);
 }
 
-void BackSafe(Program& p) {
-  AppendTextLine(p, GameOf(p).BatterName + " " + PhraseText(p, 300, "dives for the bag"));
-  AppendTextLine(p, "safe!");
-  CurrentLineData(p).LineUmpireSound = 40;
-  CueCrowdNoiseForLine(p);
-  AppendTextLine(p, "that was close");
-}
-
 void OutRounding(Program& p, const std::string& summary, int assist, int putout) {
   GameState& g = GameOf(p);
   g.ScoringSummaryText += summary;
-  AppendTextLine(p, g.BatterName + " " + PhraseText(p, 300, "dives for the bag"));
-  AppendTextLine(p, "they got him!");
-  if (Draw(p, 2) == 1) SetTextLine(p, "out!");
-  CueCrowdForOut(p);
-  CurrentLineData(p).LineUmpireSound = 50;
+  TellBatterTagged(p, "");
   g.Outs += 1;
   g.ErrorAdjustedOuts += 1;
   for (int s = 1; s <= 3; ++s) {
     if (g.Runners.RunnerOnBase(s) == g.BatterIndex) ClearRunnerSlot(p, s);
   }
-  CreditThrowOut(p, assist, putout);
-  SetBatterNotation(p, "/" + std::to_string(assist) + std::to_string(putout) + " ");
+  CreditBatterRundownOut(p, assist, putout);
 }
 
 void ExtraBaseSafe(Program& p, int tagger) {
@@ -151,7 +127,7 @@ void OddTriple(Program& p) {
   }
   if (fly && g.play.hits.OffTheWallFlag != 1) g.ScoringSummaryText = BatterSummaryText(p) + " tripled";
   else g.ScoringSummaryText = SummaryWords(p, " lined a triple ", " tripled off the wall ");
-  PlaceBatterOn(p, 3);
+  PlaceBatterOnBase(p, 3);
   int F = g.play.FielderPosition;
   FielderNameOf(p) = Name(p, F);
   const std::string R = g.BatterName;
@@ -194,7 +170,7 @@ void OddTriple(Program& p) {
     return;
   }
   if (Draw(p, 2) == 1) {
-    BackSafe(p);
+    TellBatterBackSafe(p);
     return;
   }
   // Caught off third: the fielder who threw (the catcher in the rundown) and the
@@ -257,7 +233,7 @@ void OddDouble(Program& p) {
     BeginGrounderDescription(p);
     NarrateGroundDouble(p);
   }
-  PlaceBatterOn(p, 2);
+  PlaceBatterOnBase(p, 2);
   const char* plain = kind == "LINEDRIVE" ? " lined a double " : kind == "GROUND" ? " grounded a double " : " doubled ";
   g.ScoringSummaryText = SummaryWords(p, plain, " doubled off the wall ");
   int F = g.play.FielderPosition;
@@ -290,7 +266,7 @@ void OddDouble(Program& p) {
     if (Draw(p, 2) == 1) {
       g.ScoringSummaryText += ", to 3rd on throw";
       ExtraBaseSafe(p, 5);
-      PlaceBatterOn(p, 3);
+      PlaceBatterOnBase(p, 3);
       ConvertHit(p, &StatLine::Doubles, &StatLine::Triples);
       SetBatterNotation(p, "T ");
     } else {
@@ -301,7 +277,7 @@ void OddDouble(Program& p) {
     return;
   }
   if (Draw(p, 2) == 1) {
-    BackSafe(p);
+    TellBatterBackSafe(p);
     return;
   }
   int thrower = F >= 1 && F <= 9 ? F : 8;

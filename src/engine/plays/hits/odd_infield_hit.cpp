@@ -9,6 +9,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/hit_tools.h"
+#include "engine/plays/hits/rounding_base.h"
 #include "engine/plays/hits/single_steps.h"
 #include "engine/session/crediting.h"
 #include "engine/session/crowd_cues.h"
@@ -20,16 +21,6 @@ namespace bb {
 namespace {
 
 std::string Name(Program& p, int position) { return FielderDisplayName(p, position); }
-
-// The batter stands on `base` (1..3), charged to the pitcher.
-void PlaceBatterOnBase(Program& p, int base) {
-  GameState& g = GameOf(p);
-  RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(base)];
-  v = RunnerValues{};
-  v.RunnerOnBase = g.BatterIndex;
-  v.RunnerEarnedPitcher = g.PitcherIndex;
-  v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
-}
 
 void SafeOnTheInfield(Program& p) {
   AppendTextLine(p, "safe!");
@@ -105,26 +96,6 @@ void PlaceBall(Program& p, const char* drawAs, int fallback, Accept accept) {
   g.BallLocation = fallback;
 }
 
-const char* SingleWords(int zone) {
-  switch (zone) {
-    case 1: case 64: return "up the middle";
-    case 3: return "over first";
-    case 4: return "over second";
-    case 5: return "over third";
-    case 6: return "over short";
-    case 7: return "to left";
-    case 8: return "to center";
-    case 9: return "to right";
-    case 30: return "down the first base line";
-    case 43: return "between first and second";
-    case 50: return "down the third base line";
-    case 56: return "between third and short";
-    case 78: return "to left center";
-    case 89: return "to right center";
-    default: return "";
-  }
-}
-
 void NarrateRoundingSingle(Program& p) {
   GameState& g = GameOf(p);
   bool quiet = g.QuickPlayMode == 1;
@@ -165,27 +136,11 @@ void NarrateRoundingSingle(Program& p) {
   if (!quiet) NarrateSingleOddities(p);
 }
 
-// The rundown's out: the fielder throwing and the one tagging credited, and the
-// batter's notation "/" & thrower & tagger.
+// Caught off first: the summary's words, the tag and the out for the fielders named.
 void CaughtOff(Program& p, const std::string& summary, int thrower, int tagger) {
-  GameState& g = GameOf(p);
-  g.ScoringSummaryText += summary;
-  AppendTextLine(p, g.BatterName + " " + PhraseText(p, 300, "dives for the bag"));
-  AppendTextLine(p, "they got him!");
-  if (Draw(p, 2) == 1) SetTextLine(p, "out!");
-  CueCrowdForOut(p);
-  CurrentLineData(p).LineUmpireSound = 50;
-  CreditThrowOut(p, thrower, tagger);
-  SetBatterNotation(p, "/" + std::to_string(thrower) + std::to_string(tagger) + " ");
-}
-
-void GetsBack(Program& p, int base) {
-  AppendTextLine(p, GameOf(p).BatterName + " " + PhraseText(p, 300, "dives for the bag"));
-  AppendTextLine(p, "safe!");
-  CurrentLineData(p).LineUmpireSound = 40;
-  CueCrowdNoiseForLine(p);
-  AppendTextLine(p, "that was close");
-  PlaceBatterOnBase(p, base);
+  GameOf(p).ScoringSummaryText += summary;
+  TellBatterTagged(p, "");
+  CreditBatterRundownOut(p, thrower, tagger);
 }
 
 // Returns true when the batter is out.
@@ -195,7 +150,7 @@ bool ResolveBatterCaughtRoundingFirst(Program& p) {
   g.PlayResult = "S";
   NarrateRoundingSingle(p);
   g.PlayResult = entry;
-  g.ScoringSummaryText = BatterSummaryText(p) + " singled " + SingleWords(g.BallLocation);
+  g.ScoringSummaryText = BatterSummaryText(p) + " singled " + SingleDirectionWords(g.BallLocation, false);
   AppendTextLine(p, "base hit");
   int F = g.play.FielderPosition;
   FielderNameOf(p) = Name(p, F);
@@ -236,14 +191,8 @@ bool ResolveBatterCaughtRoundingFirst(Program& p) {
         // The narration has the first baseman throw and the shortstop tag: they are
         // the fielders credited.
         g.ScoringSummaryText += ", out trying for 2nd";
-        AppendTextLine(p, R + " " + PhraseText(p, 300, "dives for the bag"));
-        AppendTextLine(p, Name(p, 6) + " makes the tag");
-        AppendTextLine(p, "they got him!");
-        if (Draw(p, 2) == 1) SetTextLine(p, "out!");
-        CueCrowdForOut(p);
-        CurrentLineData(p).LineUmpireSound = 50;
-        CreditThrowOut(p, 3, 6);
-        SetBatterNotation(p, "/36 ");
+        TellBatterTagged(p, Name(p, 6) + " makes the tag");
+        CreditBatterRundownOut(p, 3, 6);
         out = true;
       }
       if (g.QuickPlayMode != 1) CueCrowdForOut(p);
@@ -255,7 +204,8 @@ bool ResolveBatterCaughtRoundingFirst(Program& p) {
     AppendTextLine(p, R + " is heading back to 1st");
   }
   if (Draw(p, 2) == 1) {
-    GetsBack(p, 1);
+    TellBatterBackSafe(p);
+    PlaceBatterOnBase(p, 1);
   } else {
     int thrower = g.play.FielderPosition >= 1 && g.play.FielderPosition <= 9 ? g.play.FielderPosition : 3;
     CaughtOff(p, k <= 2 ? ", out off 1st" : ", out off first", thrower, 3);
