@@ -5,7 +5,11 @@
 // game in a commit of its own). Prints, per tenth of the season, the seconds it took, the folder
 // listings made and the bytes the league folder holds.
 //
-// Usage: season_bench [games] [each]   (all 2,430 when no number is given)
+// The league plays under its default rules (films of every game kept) with every
+// step of posting; "alltime" on the command line also applies its records to the
+// all-time record book.
+//
+// Usage: season_bench [games] [each] [alltime]   (all 2,430 when no number is given)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +32,9 @@
 #include "program/working_set.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
+#include "store/league/league_rules.h"
+#include "program/rules_state.h"
+#include "store/settings/text_tables.h"
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
 #include "store/team/team_io.h"
@@ -128,10 +135,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the season benchmark needs the built era table %s\n", era.c_str());
     return 1;
   }
+  LoadLeagueRules(p);
+  BuildRecordCategoryNames(p);
+  bool allTime = false;
+  for (int i = 1; i < argc; ++i) allTime = allTime || std::string(argv[i]) == "alltime";
+  LeagueRulesRecord& rules = p.rules->LeagueRules;
+  rules.SeasonLength = kGamesPerTeam;
+  rules.ApplyRecordsToAllTime = allTime ? 1 : 0;
   WriteTeams(p);
   WriteSchedule(p);
   LoadGameScores(p);
-  const int total = argc > 1 ? std::min(std::atoi(argv[1]), p.calendar->ScheduledGameCount) : p.calendar->ScheduledGameCount;
+  const int asked = argc > 1 ? std::atoi(argv[1]) : 0;
+  const int total = asked > 0 ? std::min(asked, p.calendar->ScheduledGameCount) : p.calendar->ScheduledGameCount;
   const int tenth = std::max(1, total / 10);
 
   using Clock = std::chrono::steady_clock;
@@ -140,7 +155,8 @@ int main(int argc, char** argv) {
   double tenthCpu = cpuStart;
   long long tenthListings = FolderListings();
   int posted = 0, unfinished = 0, commits = 0;
-  const bool each = argc > 2 && std::string(argv[2]) == "each";
+  bool each = false;
+  for (int i = 2; i < argc; ++i) each = each || std::string(argv[i]) == "each";
   Journal day(p.folders.ActiveLeagueFolder);
   auto commitDay = [&] {
     if (day.Empty()) return;
@@ -149,6 +165,7 @@ int main(int argc, char** argv) {
     ++commits;
     day = Journal(p.folders.ActiveLeagueFolder);
   };
+  std::printf("films %s  all-time book %s\n", rules.SaveComputerGameFilms == 1 ? "on" : "off", allTime ? "on" : "off");
   std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
   for (int n = 1; n <= total; ++n) {
     const ScheduleGameRecord& e = p.calendar->ScheduleTable[static_cast<std::size_t>(n)];

@@ -54,6 +54,10 @@ void WriteStarsAndIndex(Program& p, BoxScoreHeaderRecord& h) {
   h.ScheduleIndexMarker = kBoxMarker;
   h.CurrentScheduleIndex = Short(p.game->CurrentScheduleGame);
   h.StarsTitle.assign(75, ' ');
+  const GameState& g = *p.game;
+  for (int side = 1; side <= 2; ++side) h.StarsTeamNote[U(side - 1)] = g.StarsTeamNote[U(side)];
+  h.StarLine = g.StarLine;
+  h.StarScore = g.StarScore;
 }
 
 void WriteBoxText(Program& p, BoxScoreSet& s) {

@@ -6,6 +6,9 @@
 #include "game/box_score.h"
 #include "game/game_film.h"
 #include "game/playoff_lines.h"
+#include "game/posting/decisions.h"
+#include "game/posting/post_game_injury.h"
+#include "game/posting/season_bookkeeping.h"
 #include "game/posting_steps.h"
 #include "game/saved_games.h"
 #include "platform/computer_date.h"
@@ -17,6 +20,7 @@
 #include "program/working_set.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
+#include "store/league/ranked_tables.h"
 #include "store/records/game_result_record.h"
 #include "store/records/playoff_record.h"
 #include "store/records/schedule_record.h"
@@ -134,7 +138,11 @@ GameResultRecord PlayedGameRecord(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     r.GameTeamNumbers[U(side)] = Byte(p.working->SlotTeamNumber[U(side)]);
     r.HomeRunsBySide[U(side)] = Byte(g.GameHomeRuns[U(side)]);
+    r.TeamNotes[U(side)] = g.StarsTeamNote[U(side)];
   }
+  r.ExtensionText.assign(75, ' ');
+  r.StarLines = g.StarLine;
+  r.StarScores = g.StarScore;
   return r;
 }
 
@@ -186,6 +194,7 @@ void PostGameFiles(Program& p, Journal& j) {
   BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
   h.WinningSide = Byte(g.LeadingSide);
   h.LosingSide = Byte(g.TrailingSide);
+  h.GameMvpSlot = Byte(g.GameMvpIndex);
   // A new file under the program's own name: no lookup in the folder.
   j.AddNewFile(p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX"), EncodeBoxSet(g.BoxSet));
   if (Playoff(p)) {
@@ -193,7 +202,7 @@ void PostGameFiles(Program& p, Journal& j) {
     UpdatePlayoffSeries(p, j);
   }
   if (!exhibition) PostStandingsSnapshots(p, j);
-  WriteGameFilm(p);
+  QueueGameFilm(p, j);
   // The game's saved sets go with the same commit, after everything else.
   if (g.SavedGameFilesExist == 1)
     for (const std::string& name : CurrentGameSavedFiles(p)) j.RemoveFile(p.LeagueFile(name));
@@ -205,11 +214,18 @@ void PostFinishedGame(Program& p, Journal& j) {
   GameState& g = *p.game;
   PostingPrologue(p, j);
   if (g.GamePosted == "Y" || p.session.GameOver != "Y" || p.session.GameInProgress != "Y") return;
-  CreditFinishedGame(p);
-  SettleLeader(g);
+  // A playoff game's lines are the playoff records less their copies at the first pitch.
+  if (g.PlayoffGameFlag == "Y") ApplyGameStatDeltas(p);
+  CreditSpecialGames(p);
+  SettleDecisions(p);
   g.GameHomeRuns[U(p.working->TeamSlot)] = SideHomeRuns(p, p.working->TeamSlot);
+  SettleLeader(g);
   g.ZoomMode = "N";
   g.GameHeadline = BuildGameHeadline(p);
+  if (p.working->TeamSlot == 1) DrawPostGameInjury(p, j);
+  CreditPlayerGames(p);
+  CreditTeamAndDecisions(p);
+  UpdateRecordBooks(p);
   if (p.working->TeamSlot != 1) PostGameFiles(p, j);
 }
 
@@ -225,6 +241,7 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j) {
     w.CurrentTeam = w.SlotTeamNumber[U(slot)];
     SaveTeamInto(p, GatherTeamSaveContext(p), j);
   }
+  QueueRankedTables(p, j);
   g.GamePosted = "Y";
   g.SavedGameFilesExist = 0;
   return FinishedGameCommit::Posted;
@@ -239,6 +256,7 @@ FinishedGameCommit CommitFinishedGame(Program& p) {
   } catch (...) {
     // Nothing was written: the game is still to be posted.
     p.game->GamePosted = "N";
+    ForgetRankedTables(p);
     throw;
   }
   NoteGameResultsWritten(p);

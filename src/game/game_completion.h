@@ -11,12 +11,12 @@ class Journal;
 // entry's result and the box-score set to `j`; nothing reaches a file before the
 // journal commits. The game's saved sets are removed by the same commit.
 void PostFinishedGame(Program& p, Journal& j);
+// After each slot's posting, for the team in TeamSlot (CurrentTeam): the season
+// leaders, the league's top single-game performances and the players' game highs,
+// changed in memory (the leaders and top tables go out with the commit).
 void UpdateLeagueLeaders(Program& p);
 void UpdateTopPerformers(Program& p);
 void UpdatePlayerGameHighs(Program& p);
-// Picks the game's star from the leading side for the end-of-game window; called
-// once when the game ends.
-void FoldGameIntoSeasonStats(Program& p);
 
 enum class FinishedGameCommit {
   Posted,      // both teams, the played game and its box score were written in one commit

@@ -268,6 +268,10 @@ const SettingsRecord& GamePreferences(Program& p) { return p.settings->record; }
 
 bool LimitVideoExtrasOn(Program& p) { return p.settings->record.Get(setting::LimitVideoExtras) != 0; }
 
+bool StartOfGameCommentsOn(Program& p) { return p.settings->record.Get(setting::GameStartCommentsOn) == 1; }
+
+int SeventhInningStretchOption(Program& p) { return p.settings->record.Get(setting::SeventhInningStretchOn); }
+
 bool ComputerBaseCoachOn(Program& p) { return p.settings->record.Get(setting::ComputerBaseCoach) == 1; }
 
 bool ShowHomeRunDistanceOn(Program& p) { return p.settings->record.Get(setting::HomeRunDistanceInPlayByPlay) != 0; }

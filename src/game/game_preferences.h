@@ -210,6 +210,11 @@ bool LimitVideoExtrasOn(Program& p);
 // "Computer Base Coach": the computer answers every base-coach question, also those
 // of a side a person manages.
 bool ComputerBaseCoachOn(Program& p);
+// "Start Of Game Comments": the announcer opens the game (welcome, teams, starters,
+// weather).
+bool StartOfGameCommentsOn(Program& p);
+// "7th Inning Stretch" as stored (1 when checked, its default).
+int SeventhInningStretchOption(Program& p);
 // The whole record, for the screen's routines.
 const SettingsRecord& GamePreferences(Program& p);
 // The home-run distance: "HR Distance" (told and in the summary), "Score Sheet" and

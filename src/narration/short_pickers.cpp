@@ -174,14 +174,17 @@ void PickTagPhrase(Program& p) {
   Narration(p).TaggingFielder = FielderIndexAt(p, g.play.ReceivingFielder);
 }
 
+std::string PitcherOffTodayText(const std::string& pitcher, int v) {
+  if (v <= 2) return pitcher + " looks off today";
+  if (v <= 4) return pitcher + " isn't sharp today";
+  if (v == 5) return pitcher + " not looking good today";
+  if (v == 6) return pitcher + " not looking sharp today";
+  return pitcher + " doesn't look sharp today";
+}
+
 void PickPitcherOffTodayPhrase(Program& p) {
-  const std::string& pitcher = Game(p).PitcherName;
   int v = R(p, 10);
-  if (v <= 2) AppendTextLine(p, pitcher + " looks off today");
-  else if (v <= 4) AppendTextLine(p, pitcher + " isn't sharp today");
-  else if (v == 5) AppendTextLine(p, pitcher + " not looking good today");
-  else if (v == 6) AppendTextLine(p, pitcher + " not looking sharp today");
-  else AppendTextLine(p, pitcher + " doesn't look sharp today");
+  AppendTextLine(p, PitcherOffTodayText(Game(p).PitcherName, v));
 }
 
 void PickLeapPhrase(Program& p) {

@@ -3,6 +3,8 @@
 // state. The caller sets the names they read (FielderName, ThrowTargetName) first.
 #pragma once
 
+#include <string>
+
 namespace bb {
 
 struct Program;
@@ -23,6 +25,8 @@ void PickFiresToPhrase(Program& p);
 // The tag line; sets TaggingFielder to the receiving fielder.
 void PickTagPhrase(Program& p);
 void PickPitcherOffTodayPhrase(Program& p);
+// Its text for the draw v = RandomInt(10).
+std::string PitcherOffTodayText(const std::string& pitcher, int v);
 void PickLeapPhrase(Program& p);
 void DescribeGivingChase(Program& p);
 void DescribeLeanIntoStands(Program& p);

@@ -8,6 +8,7 @@
 #include "store/league/address_book.h"
 #include "store/league/draft_log.h"
 #include "store/league/league_rules.h"
+#include "store/league/ranked_tables.h"
 #include "store/league/record_book.h"
 
 namespace bb {
@@ -32,6 +33,8 @@ struct RulesState {
   // The record book being worked on and its folder (empty = the active league folder).
   bb::RecordBookTable RecordBookTable;
   std::filesystem::path RecordsFolder;
+  // The leaders, top performances and record books posting keeps in memory.
+  RankedTables Ranked;
 };
 
 }  // namespace bb

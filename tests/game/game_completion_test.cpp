@@ -7,15 +7,21 @@
 #include "game/box_score.h"
 #include "game/game_completion.h"
 #include "game/saved_game.h"
+#include "game/saved_game_names.h"
 #include "game/saved_games.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
+#include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
 #include "store/league/game_results.h"
+#include "store/league/league_rules.h"
+#include "store/league/record_book.h"
+#include "store/records/posting_records.h"
+#include "store/settings/text_tables.h"
 #include "store/records/box_score_record.h"
 #include "store/records/game_result_record.h"
 #include "store/records/schedule_record.h"
@@ -111,7 +117,12 @@ TEST_F(PostingFixture, AFinishedGameIsPostedOnce) {
   // Nor does the same schedule entry played again.
   PlayScheduledGame();
   EXPECT_EQ(CommitFinishedGame(p), FinishedGameCommit::Refused);
-  EXPECT_EQ(test::Snapshot(t.league()), after);
+  // (Playing it keeps its highlights as it goes; posting adds nothing.)
+  test::Folder now = test::Snapshot(t.league());
+  now.erase("Highlights");
+  test::Folder expected = after;
+  expected.erase("Highlights");
+  EXPECT_EQ(now, expected);
 }
 
 // A played-games file whose length is not a whole number of records still gives
@@ -210,6 +221,13 @@ TEST_F(PostingFixture, APostingStoppedAnywhereLeavesTheFolderBeforeOrAfter) {
   SaveCurrentPlayGame(p);
   g.QuickPlayMode = 1;
   EnsureLeagueFolder(p);  // its probe file is there before any save
+  // Every step of posting on: films of every pairing, the record book's categories
+  // named, post-game injuries allowed.
+  p.rules->LeagueRules.SaveComputerGameFilms = 1;
+  p.rules->LeagueRules.SaveHumanGameFilms = 1;
+  p.rules->LeagueRules.SeasonLength = 162;
+  p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kPostGameInjuries] = 1;
+  BuildRecordCategoryNames(p);
   const std::string otherGame = "06-16-2024  Jun-15 Lakeport at Riverton  Current Play.hal";
   WriteWholeFile(t.league() / otherGame, Bytes(100, 7));
   ASSERT_EQ(CurrentGameSavedFiles(p).size(), 2u);
@@ -223,6 +241,9 @@ TEST_F(PostingFixture, APostingStoppedAnywhereLeavesTheFolderBeforeOrAfter) {
   EXPECT_TRUE(CurrentGameSavedFiles(p).empty());
   EXPECT_TRUE(FileExists(t.league() / otherGame));
   EXPECT_TRUE(FileExists(p.LeagueFile("BOX1.BOX")));
+  for (const char* name : {kRecordBookFileName, kSeasonLeadersFileName, kTopPerformancesFileName, kStandingsSnapshotFileName})
+    EXPECT_TRUE(FileExists(p.LeagueFile(name))) << name;
+  EXPECT_TRUE(FileExists(p.LeagueFile(GameFilmFileName(p))));
 }
 
 }  // namespace

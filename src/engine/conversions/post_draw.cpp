@@ -300,6 +300,13 @@ void ApplyFinalConversions(Program& p) {
   } else if (g.PinchHitterBatting == 1 && position != 10) {
     g.PinchHitterBatting = 0;
   }
+  // A plate appearance played in one draw from a 0-0 count is introduced afresh
+  // (not a catcher's play, a run-and-hit, or a ball or strike kept for a runner).
+  g.play.narration.FreshAtBatFlag =
+      g.PitchByPitchMode != 1 && g.Balls == 0 && g.Strikes == 0 && g.driver.RunAndHitOn != "Y" &&
+              !IsOneOf(g.PlayResult, {"CATCHERPICKOFF", "CATCHER-DINGED", "BALL", "STRIKE"})
+          ? 1
+          : 0;
   SetCountAndPitchCount(p);
   CheckSaveSituation(p);
   ShiftRunnerSlotsForResult(p);

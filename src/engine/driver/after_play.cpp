@@ -16,7 +16,7 @@
 #include "engine/stats/random_draws.h"
 #include "engine/session/scoring.h"
 #include "engine/session/crediting.h"
-#include "game/game_completion.h"
+#include "game/posting/decisions.h"
 #include "game/play_presentation.h"
 #include "league/internet_messages.h"
 #include "manager/in_game_decisions.h"
@@ -410,7 +410,7 @@ void FinishPlay(Program& p) {
   FillOpenLogEntry(p);
   TestGameOver(p);
   if (IsYes(p.session.GameOver)) {
-    FoldGameIntoSeasonStats(p);
+    ChooseGameMvp(p);
     g.ZoomMode = "N";
   }
   if (IsYes(p.session.InternetHostFlag)) SendPlayToPeer(p);

@@ -32,24 +32,6 @@ const PlayerRecord& Hurt(Program& p) {
 
 std::string ShortNameOf(const PlayerRecord& r) { return Trim(r.ShortName); }
 
-// The position 1..9 he played most in his real season (the first on a tie), 0 for none.
-int MainPosition(const PlayerRecord& r) {
-  int best = 0, games = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    int g = r.FieldingByPosition[FieldingIndex(kRealKind, pos)].GamesAtPosition;
-    if (g > games) {
-      games = g;
-      best = pos;
-    }
-  }
-  return best;
-}
-
-std::string MainPositionText(const PlayerRecord& r) {
-  int pos = MainPosition(r);
-  return pos == 0 ? "DH" : PositionAbbreviation(pos);
-}
-
 void WriteHistory(Program& p, int side, const PlayerRecord& r, const std::string& position, InjuryHistoryKind kind,
                   ReturnDate back = {}) {
   if (Exhibition(p)) return;

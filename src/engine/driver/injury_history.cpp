@@ -6,6 +6,7 @@
 #include "engine/driver/driver_tools.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
+#include "store/records/player_record.h"
 
 namespace bb {
 
@@ -57,6 +58,18 @@ std::string InjuryHistoryLine(const InjuryHistoryItem& item) {
     case InjuryHistoryKind::Temporary: line += " (Temporary)"; break;
   }
   return line;
+}
+
+std::string MainPositionText(const PlayerRecord& r) {
+  int best = 0, games = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    int g = r.FieldingByPosition[FieldingIndex(kRealKind, pos)].GamesAtPosition;
+    if (g > games) {
+      games = g;
+      best = pos;
+    }
+  }
+  return best == 0 ? "DH" : PositionAbbreviation(best);
 }
 
 void AppendInjuryHistoryLine(Program& p, const std::string& line) {

@@ -8,6 +8,7 @@
 namespace bb {
 
 struct Program;
+struct PlayerRecord;
 
 struct ReturnDate {
   int month = 0;
@@ -43,6 +44,10 @@ struct InjuryHistoryItem {
   ReturnDate back;
 };
 std::string InjuryHistoryLine(const InjuryHistoryItem& item);
+
+// The position of a history line: the position 1..9 he played most in his real
+// season (the first on a tie), "DH" when none.
+std::string MainPositionText(const PlayerRecord& r);
 
 // Appends a line to the league's injury history file (created when missing).
 void AppendInjuryHistoryLine(Program& p, const std::string& line);

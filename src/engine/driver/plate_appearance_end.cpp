@@ -65,6 +65,7 @@ void BringUpNextBatter(Program& p) {
   g.Balls = g.Strikes = 0;
   g.AtBatChargedFor = 0;
   g.picker.PaPitchCount = 0;
+  g.colour.CatchUpAdvanceFlag = 0;
   CreditLeftOnBase(p);
   if (g.Outs >= 3) CountSideLeftOnBase(p);
   int& place = g.CurrentBattingPlace[bs];
@@ -317,6 +318,7 @@ void EndHalfInning(Program& p) {
   g.PinchHitterBatting = 0;
   g.PitchoutsThisInning = g.PitchoutsThisBatter = g.PickoffThrowsThisInning = g.PickoffThrowsThisBatter = 0;
   g.HalfInningHitBatsmen = 0;
+  g.colour.WalkOffRemarkMade = 0;
   for (auto& side : g.pitchEvents.InningStrikeouts) side.fill(0);
   AddHalfInningMarker(p, 99, "");
   TakeBackUnearnedRuns(p);
@@ -361,6 +363,7 @@ void MoveGameOn(Program& p) {
     if (place > 9) place = 1;
     ++g.InningBatters[g.BattingSide][InningRow(g.Inning)];
     ClearPerBatterCounters(g);
+    g.colour.CatchUpAdvanceFlag = 1;
   }
   g.ExtraInningHalf = 0;
   StopZoomAt(p, false);

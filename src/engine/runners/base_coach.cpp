@@ -73,10 +73,16 @@ std::string BaseCoachQuestionText(Program& p, CoachQuestion kind, int slot, int 
 
 bool AskBaseCoachDecision(Program& p, CoachQuestion kind, int slot, int targetBase) {
   GameState& g = Game(p);
+  int runner = slot >= 0 && slot <= 4 ? g.Runners.RunnerOnBase(slot) : 0;
+  return AskBaseCoachQuestion(p, kind, BaseCoachQuestionText(p, kind, slot, targetBase), runner);
+}
+
+bool AskBaseCoachQuestion(Program& p, CoachQuestion kind, const std::string& question, int runner) {
+  GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  r.BaseCoachQuestion = BaseCoachQuestionText(p, kind, slot, targetBase);
+  r.BaseCoachQuestion = question;
   r.BaseCoachDecidingSide = kind == CoachQuestion::Send ? g.BattingSide : g.FieldingSide;
-  r.BaseCoachRunner = slot >= 0 && slot <= 4 ? g.Runners.RunnerOnBase(slot) : 0;
+  r.BaseCoachRunner = runner;
   g.play.BaseCoachChoice = "N";
   bool yes = false;
   if (BaseCoach* coach = p.Coach()) {

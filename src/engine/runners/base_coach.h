@@ -48,6 +48,12 @@ std::string BaseCoachQuestionText(Program& p, CoachQuestion kind, int slot, int 
 // Puts the question to the person through the installed base coach and stores the
 // answer in BaseCoachChoice. Only after PersonDecides said so.
 bool AskBaseCoachDecision(Program& p, CoachQuestion kind, int slot, int targetBase);
+// Puts a question of its own wording (the dive, the stretch of a hit, the risky
+// play on the batter, the throw and the cut on a double steal) about player
+// `runner` to the person deciding for the side `kind` belongs to (the send to the
+// batting side, the throw and the cut to the fielding side); the answer goes to
+// BaseCoachChoice. Only after PersonDecides said so.
+bool AskBaseCoachQuestion(Program& p, CoachQuestion kind, const std::string& question, int runner);
 
 // The answer of whoever decides: the person when PersonDecides, else `computer`.
 template <class ComputerRule>

@@ -66,6 +66,16 @@ struct RunnerAdvanceFlags {
   int HoldLineNumber = 0;
   std::array<double, 3> FielderAssistRate{};  // [1] real, [2] replay
   int AutoTagAdvance = 0;  // the tag-up's runner goes without a throw
+  // ---- Tag-ups, the outfield liner, the double and the stretched hit.
+  int TagUpRunThrough = 0;          // the held runner on third went anyway
+  bool TrailingRunnerMayGo = false;  // the throw has a trailing runner who may be sent
+  int DoubledOffBase = 0;           // base of the runner the liner's catch may double off
+  int ThrowPlayedOut = 0;           // the double's throw was played (no ball-return line)
+  bool LeadRunCounts = true;        // the lead runner's run counts on the time play at third
+  int StretchTargetBase = 0;        // the base the stretch tried (3 or 4)
+  Flag StretchRunnerSafe = " ";
+  int HomeRunPlayedAsTriple = 0;  // the result picker turned a home run into a triple
+  int BatterTurnAnimated = 0;     // the batter's turn past first was animated already
   int SacrificeCredited = 0;  // the play's sacrifice was scored (once a play)
   ForcedThrow ForcedThrowError = ForcedThrow::NotForced;
   // Positions charged with an error on this play, in order (digits).

@@ -62,6 +62,10 @@ void SetSoundCompatibilityMarker(Program& p, int marker) {
   p.settings->record.SetU8(kSoundCompatibilityMarkerAt, static_cast<std::uint8_t>(marker));
 }
 int SoundCompatibilityMarkerOf(Program& p) { return p.settings->record.U8(kSoundCompatibilityMarkerAt); }
+// The league rules record keeps no byte for the sacrifice-fly rule yet, so every
+// league scores sacrifices by the batting team's season.
+int SacrificeFlyRuleOf(Program&) { return 0; }
+
 int NarratorBiasSettingOf(Program& p) { return p.settings->record.U8(kNarratorBiasAt); }
 
 void AdvancePresetRotation(Program& p, int team, int presetInUse) {

@@ -62,6 +62,9 @@ struct GameRuleFacts {
 };
 // Cheap enough for every play: it copies a few fields and scans nothing.
 GameRuleFacts GameRulesOf(Program& p);
+// The league's "Sacrifice Fly Scoring Rules": 0 "Rules For Batting Team Era", 1
+// "Modern Rules(1954 to present)".
+int SacrificeFlyRuleOf(Program& p);
 // The lowest usage level 0..300 with a penalty in the league's batting and pitching
 // usage tables (-1 none); the game start reads them once for the whole game.
 struct UsagePenaltyStart {

@@ -94,6 +94,9 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   g.ScoredInInning.Clear();
   g.RbiInInning.Clear();
   g.InningResultCode.Clear();
+  g.InningResultText.Clear();
+  g.InningHomeRun.Clear();
+  g.colour = ColourGameValues{};
   g.GameNoteCount = 0;
   Empty(g.GameNotes);
   g.AtBatChargedFor = 0;
@@ -431,6 +434,7 @@ void InitGameSession(Program& p) {
   Empty(g.LineupChangeText);
   Empty(g.LineupChangeCount);
   g.BoxNotes = BoxNoteLists{};
+  g.steals = StealGameCounts{};
   Empty(g.PitcherBallCount);
   Empty(g.GamePitchCount);
   Empty(g.WarmUpStarts);

@@ -27,6 +27,7 @@
 #include "engine/session/play_log.h"
 #include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
+#include "engine/runners/steal_state.h"
 #include "engine/session/score_ticker.h"
 #include "manager/manager_scratch.h"
 #include "narration/narration_state.h"
@@ -316,6 +317,8 @@ struct PlayFlags {
   // ---- Runner advancement's working state and the announcer's per-play state.
   RunnerAdvanceFlags runners;
   NarrationPlayFlags narration;
+  // ---- The double steal's decisions (engine/runners/steal_state.h).
+  StealPlayFlags steals;
   friend bool operator==(const PlayFlags&, const PlayFlags&) = default;
 };
 
@@ -425,6 +428,12 @@ struct GameCore {
   InningSideRosterTable<std::uint8_t> ScoredInInning, RbiInInning;
   InningSideRosterTable<ResultCode> InningResultCode;
   InningSideRosterTable<int> InningFielderLog;
+  // The batter's earlier trips as the colour commentary recalls them: a ready phrase
+  // for a plate appearance (the double-play handlers'), and the pieces of a home run.
+  InningSideRosterTable<std::string> InningResultText;
+  InningSideRosterTable<HomeRunRecall> InningHomeRun;
+  // The colour commentary's remark marks and trip tables of this game.
+  ColourGameValues colour;
   ScoresheetTable ScoresheetNotation;
 
   // ---- Pitching.
@@ -513,6 +522,15 @@ struct GameCore {
   int BoxFormatYear = 0;
   std::string GameHeadline;
   BySide<int> GameHomeRuns{};
+  // The game's MVP on the winning side (roster index, 0 = none), his score and name.
+  int GameMvpIndex = 0;
+  double GameMvpScore = 0;
+  std::string GameMvpName;
+  // The game stars: a team note by side [1..2], star lines and their batting scores
+  // line by line with the side varying fastest (line 1 visitors, line 1 home, ...).
+  BySide<std::string> StarsTeamNote{};
+  std::array<std::string, 6> StarLine{};
+  std::array<std::uint8_t, 6> StarScore{};
   int BattingPenaltyStartLevel = -1, PitchingPenaltyStartLevel = -1;
   std::string WindowsVersionName;
   int BaseCoachShown = 0;
@@ -549,6 +567,8 @@ struct GameCore {
   int TickerCount = 0;
   int TickerRunsAtLastWrite = 0;
   std::string TickerHotBatterLine, TickerHotPitcherLine;
+  // A batter with three hits or more today, as the ticker names him ("Jones 3/4").
+  std::string TickerPlayerNote;
   std::vector<TickerRecord> TickerTable;  // record n at index n - 1
   HighlightRecord HighlightBuffer;        // situation filled before each play
   Flag HighlightMarked = "N";
@@ -582,6 +602,8 @@ struct GameState : GameCore {
   ManagerScratch manager;
   // ---- The hit and air-ball handlers' values of the game.
   HitGameValues hitGame;
+  // ---- The steal counts and notes of the box score (engine/runners/steal_state.h).
+  StealGameCounts steals;
   // ---- Where the field's spots stand on the game screen (written by its layout).
   FieldScreenTables screenField;
 };

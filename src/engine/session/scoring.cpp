@@ -434,9 +434,10 @@ void CreditRbi(Program& p, GameState& g, const Pass& pass, MatchupSplits splits)
   if (pass.kind == kReplayKind) CreditSituationalRbi(p, g, *batter, pitcher);
 }
 
-void InsideParkCredit(Program& p, GameState& g, int runnerBase) {
-  // Once per inside-the-park home run: with the batter's own run, which scores last.
-  if (g.PlayResult != "HR" || g.play.InsideParkHomeRun != 1 || runnerBase != 0) return;
+void InsideParkCredit(Program& p, GameState& g, int runner) {
+  // Once per inside-the-park home run: with the batter's own run, which scores last
+  // (from the batter's slot, or from home plate when he stretched a triple).
+  if (g.PlayResult != "HR" || g.play.InsideParkHomeRun != 1 || runner != g.BatterIndex) return;
   if (g.PlayoffGameFlag == "Y") return;
   if (PlayerExtraRecord* x = GamePlayerExtra(p, g.BattingSide, g.BatterIndex)) {
     Raise(x->InsideParkHomeRuns[0]);
@@ -631,7 +632,7 @@ void ScoreRunner(Program& p, int runnerBase) {
   GameRuleFacts rules = GameRulesOf(p);
   int A = SettleResponsibility(p, g, runnerBase, rules);
   int rbiCredit = DecideRbiCredit(p, g, runnerBase, runner, A);
-  InsideParkCredit(p, g, runnerBase);
+  InsideParkCredit(p, g, runner);
   CreditTheRun(p, g, runnerBase, runner, rbiCredit);
 
   int B = g.BattingSide;

@@ -1,5 +1,7 @@
 #include "store/league/game_results.h"
 
+#include "store/league/ranked_tables.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -186,6 +188,7 @@ std::int32_t AppendGameResult(Program& p, const GameResultRecord& record) {
 }
 
 void NoteGameResultsWritten(Program& p) {
+  NoteRankedTablesWritten(p);
   CalendarState& c = *p.calendar;
   auto path = p.LeagueFile(kScoresFileName);
   // A table never read, or read from another league, stays for the next load to

@@ -17,6 +17,7 @@
 #include "program/directory_state.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
+#include "store/league/ranked_tables.h"
 #include "store/records/manager_record.h"
 #include "store/team/team_load.h"
 #include "store/league/league_data.h"
@@ -327,7 +328,13 @@ void SaveTeamWith(Program& p, const TeamSaveContext& c) {
   // all of them as they were or all of them new.
   Journal j(p.folders.ActiveLeagueFolder);
   if (!SaveTeamInto(p, c, j)) return;
-  j.Commit();
+  QueueRankedTables(p, j);
+  try {
+    j.Commit();
+  } catch (...) {
+    ForgetRankedTables(p);
+    throw;
+  }
   NoteGameResultsWritten(p);
   p.working->RemovedFromRoster[static_cast<std::size_t>(c.Slot)].clear();
 }

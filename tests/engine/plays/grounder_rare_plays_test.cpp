@@ -187,8 +187,10 @@ TEST(InfieldChance, GameNotShownCompletesThePlayAtOnce) {
   f.Grounder("IF-CHANCE", 0, 0, "", 0);
   f.script.Int(60, 100).Phrase().Calm(200);
   ResolveInfieldChance(f.p);
-  EXPECT_EQ(f.g.PlayContinuation, "N");
-  EXPECT_EQ(f.g.Outs, 1);
+  // A computer defence makes no risky play with the bases empty: an infield single.
+  EXPECT_EQ(f.g.PlayResult, "S");
+  EXPECT_EQ(f.Runner(1), 4);
+  EXPECT_EQ(f.g.Outs, 0);
   EXPECT_EQ(f.BattingLine(1, 4, 2, kGameKind).AtBats, 1);
 }
 

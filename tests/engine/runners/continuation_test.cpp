@@ -15,8 +15,7 @@ class Frame : public testing::Test, public RunnerGame {};
 
 TEST_F(Frame, EveryCodeReachesItsResolverAndLeavesNoCode) {
   const char* const codes[] = {"STEAL-13",    "CONTINUE-BALL-WP", "CONTINUE-BALL-PB", "FO-CONTINUE",
-                               "D-CONTINUE",  "STRETCH-S",        "STRETCH-D",        "STRETCH-T",
-                               "OF-CHANCE-CONTINUE"};
+                               "D-CONTINUE",  "STRETCH-S",        "STRETCH-D",        "STRETCH-T"};
   for (const char* code : codes) {
     SingleWith("1", 0);
     g.PlayContinuation = code;
@@ -25,6 +24,17 @@ TEST_F(Frame, EveryCodeReachesItsResolverAndLeavesNoCode) {
     EXPECT_EQ(g.PlayContinuation, "N") << code;
     EXPECT_EQ(Runner(1), 7) << code;
   }
+}
+
+TEST_F(Frame, TheOutfieldChanceCodeRunsTheLineDriveResolver) {
+  SingleWith("", 1);
+  g.PlayResult = "OF-CHANCE";
+  g.PlayContinuation = "OF-CHANCE-CONTINUE";
+  ResolvePlayContinuation(p);
+  EXPECT_EQ(g.PlayContinuation, "N");
+  EXPECT_TRUE(g.PlayResult == "LO" || g.PlayResult == "S" || g.PlayResult == "D" || g.PlayResult == "T" ||
+              g.PlayResult == "HR")
+      << g.PlayResult;
 }
 
 TEST_F(Frame, TheSingleCodeRunsTheSingleResolver) {

@@ -76,22 +76,22 @@ struct PinnedGame {
 // manager profiles, the relief decisions and the fielding narration and openings
 // of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {82, 79, 16, 22, 45137, true}},
-    {2, Mode::kPlateAppearance, {107, 103, 23, 28, 54856, true}},
-    {3, Mode::kPlateAppearance, {79, 76, 7, 18, 42453, true}},
-    {5, Mode::kPlateAppearance, {82, 81, 16, 21, 42312, true}},
-    {8, Mode::kPlateAppearance, {80, 77, 12, 21, 42601, true}},
-    {13, Mode::kPlateAppearance, {84, 83, 13, 24, 46930, true}},
-    {21, Mode::kPlateAppearance, {82, 76, 10, 19, 44356, true}},
-    {34, Mode::kPlateAppearance, {71, 69, 8, 16, 37325, true}},
-    {55, Mode::kPlateAppearance, {92, 91, 17, 24, 50238, true}},
-    {89, Mode::kPlateAppearance, {101, 97, 7, 18, 54933, true}},
-    {144, Mode::kPlateAppearance, {78, 76, 11, 17, 40662, true}},
-    {233, Mode::kPlateAppearance, {81, 77, 7, 18, 42562, true}},
-    {1, Mode::kPitchByPitch, {248, 69, 6, 17, 53926, true}},
-    {2, Mode::kPitchByPitch, {332, 90, 15, 28, 77909, true}},
-    {3, Mode::kPitchByPitch, {258, 72, 2, 16, 57686, true}},
-    {5, Mode::kPitchByPitch, {419, 105, 18, 30, 99429, true}},
+    {1, Mode::kPlateAppearance, {95, 89, 21, 30, 60186, true}},
+    {2, Mode::kPlateAppearance, {97, 92, 23, 27, 62430, true}},
+    {3, Mode::kPlateAppearance, {81, 77, 11, 18, 52293, true}},
+    {5, Mode::kPlateAppearance, {76, 73, 9, 19, 50325, true}},
+    {8, Mode::kPlateAppearance, {76, 73, 8, 15, 49858, true}},
+    {13, Mode::kPlateAppearance, {85, 84, 17, 22, 60789, true}},
+    {21, Mode::kPlateAppearance, {97, 94, 15, 33, 62227, true}},
+    {34, Mode::kPlateAppearance, {76, 74, 11, 12, 50214, true}},
+    {55, Mode::kPlateAppearance, {77, 74, 9, 22, 54149, true}},
+    {89, Mode::kPlateAppearance, {63, 60, 3, 5, 42831, true}},
+    {144, Mode::kPlateAppearance, {78, 74, 9, 15, 51073, true}},
+    {233, Mode::kPlateAppearance, {86, 85, 14, 27, 56081, true}},
+    {1, Mode::kPitchByPitch, {385, 100, 25, 39, 91578, true}},
+    {2, Mode::kPitchByPitch, {289, 72, 4, 13, 59782, true}},
+    {3, Mode::kPitchByPitch, {391, 107, 17, 39, 93815, true}},
+    {5, Mode::kPitchByPitch, {465, 120, 38, 44, 104468, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

@@ -207,7 +207,14 @@ void CreditStolenBase(Program& p, int runner, int toBase, bool guardPitcher, boo
   CountGameStealByBase(p, runner, toBase, false);
 }
 
-void CountGameStealByBase(Program&, int, int, bool) {}
+void CountGameStealByBase(Program& p, int runner, int toBase, bool caught) {
+  GameState& g = *p.game;
+  if (runner <= 0 || runner > kRosterSize || (toBase != 2 && toBase != 4)) return;
+  StealGameCounts& s = g.steals;
+  std::size_t B = At(g.BattingSide), r = At(runner);
+  if (toBase == 2) (caught ? s.GameCaughtStealingSecond : s.GameStealsOfSecond)[B][r] += 1;
+  else (caught ? s.GameCaughtStealingHome : s.GameStealsOfHome)[B][r] += 1;
+}
 
 void AddStolenBaseNote(Program& p, const std::string& text) {
   GameState& g = *p.game;

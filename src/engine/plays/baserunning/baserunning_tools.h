@@ -61,8 +61,8 @@ void CreditCaughtStealing(Program& p, int runner, int toBase);
 // catcher's count from passing 255.
 void CreditStolenBase(Program& p, int runner, int toBase, bool guardPitcher, bool guardCatcher);
 
-// The game's counts of the runner's steals (caught: caught stealing) of second,
-// third (toBase 3) or home (4), read by the box score and the replay review.
+// The game's counts of the runner's steals (caught: caught stealing) of second
+// (toBase 2) and home (4); the game keeps no count of its own for third.
 void CountGameStealByBase(Program& p, int runner, int toBase, bool caught);
 
 // The box score's notes of the batting side.

@@ -69,6 +69,11 @@ const char* StoleText(int toBase) { return toBase == 2 ? " stole 2nd" : toBase =
 void CreditSteal(Program& p, int runner, int toBase, bool played, bool guardCatcher) {
   GameState& g = GameOf(p);
   CreditStolenBase(p, runner, toBase, played, played || guardCatcher);
+  if (played && !InPlayoffGame(p)) {
+    const PlayerRecord* r = BattingPlayer(p, runner);
+    g.steals.MilestoneStealer = runner;
+    g.steals.MilestoneStealCount = r != nullptr ? r->BattingExtrasByKind[At(kGameKind - 1)].StolenBases : 0;
+  }
   AddToSummary(p, runner, StoleText(toBase));
   if (toBase == 2) g.driver.SecondBaseAdvanceTold = 1;
   if (toBase == 3) g.driver.ThirdBaseAdvanceTold = 1;

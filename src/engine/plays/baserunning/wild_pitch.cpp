@@ -91,7 +91,10 @@ void BallGetsAway(Program& p) {
   CueNextLineCrowd(p);
   CatcherMissesLine(p);
   g.PlayContinuation = g.PlayResult == "BALL-WP" ? "CONTINUE-BALL-WP" : "CONTINUE-BALL-PB";
-  if (!PlayShown(g)) AdvanceOnBallNotInPlay(p);
+  if (!PlayShown(g)) {
+    AdvanceOnBallNotInPlay(p);
+    g.PlayContinuation = "N";
+  }
 }
 
 // ---- The charges, with the count held at 250 before one is added.

@@ -103,7 +103,10 @@ void ResolveOutfieldChance(Program& p) {
   g.PlayResult = "LO";
   CurrentLineData(p).LineSoundCue = 60;
   CurrentLineData(p).LineSoundVolume = 0.5;
-  if (!PlayShown(g) && g.PlayContinuation == "OF-CHANCE-CONTINUE") ResolveOutfieldLineDrive(p);
+  if (!PlayShown(g) && g.PlayContinuation == "OF-CHANCE-CONTINUE") {
+    ResolveOutfieldLineDrive(p);
+    g.PlayContinuation = "N";
+  }
 }
 
 }  // namespace bb

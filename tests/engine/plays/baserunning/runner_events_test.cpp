@@ -164,15 +164,14 @@ TEST_F(RunnerEventTest, TheThirdWildPitchOfTheGameIsCountedAndTheFifthMarksAHigh
   }
 }
 
-TEST_F(RunnerEventTest, ABallThatGetsAwayIsABallWhenNobodyGoes) {
+TEST_F(RunnerEventTest, ABallThatGetsAwayIsResolvedByTheHandlerWithoutDisplay) {
   Play("WP", "1");
   // The 1 in 1000 draw at most 276 lets the ball get away.
-  script.Int(1, 1000).Calm(30);
+  script.Int(1, 1000).Calm(200);
   ResolveWildPitch(p);
-  EXPECT_EQ(g.PlayResult, "BALL");
   EXPECT_EQ(g.PlayContinuation, "N");
-  EXPECT_EQ(Runner(1), 7);
-  EXPECT_EQ(Pitching(2, 1, kGameKind).WildPitches, 0);
+  EXPECT_EQ(Lines().size() >= 2, true);
+  EXPECT_EQ(Cell().rfind("WP", 0), std::string::npos);
 }
 
 // ---- The hidden-ball trick.

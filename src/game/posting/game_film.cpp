@@ -1,0 +1,91 @@
+// The game's film: the pages kept during play, written one page per record.
+#include "game/game_film.h"
+
+#include <algorithm>
+
+#include "engine/driver/play_driver_state.h"
+#include "engine/session/game_state.h"
+#include "game/saved_game_names.h"
+#include "platform/bytes.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "store/journal/journal.h"
+#include "store/records/posting_records.h"
+
+namespace bb {
+namespace {
+
+// Films of computer-versus-computer games and of every other pairing are kept by
+// two separate league options.
+bool FilmKeptForPairing(Program& p) {
+  const GameState& g = *p.game;
+  if (p.session.GameKind == "E") return false;
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  const bool computerGame = g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C";
+  return computerGame ? r.SaveComputerGameFilms == 1 : r.SaveHumanGameFilms == 1;
+}
+
+std::string Cut55(const std::string& s) { return s.substr(0, std::min<std::size_t>(55, s.size())); }
+
+// A human side's game may lack its last play: it is added when the last page does
+// not already show it.
+void AddFinalPlay(Program& p) {
+  GameState& g = *p.game;
+  if (g.SideManagerKind[1] != "H" && g.SideManagerKind[2] != "H") return;
+  auto& pages = g.driver.FilmPages;
+  const std::string first = g.PlayLineCount >= 1 ? Trim(g.PlayLines[1]) : std::string();
+  if (g.FilmPageNumber >= 1 && static_cast<int>(pages.size()) >= g.FilmPageNumber &&
+      Trim(pages[static_cast<std::size_t>(g.FilmPageNumber - 1)].Lines[0]) == first)
+    return;
+  if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
+  if (static_cast<int>(pages.size()) < g.FilmPageNumber) pages.resize(static_cast<std::size_t>(g.FilmPageNumber));
+  FilmPageText& page = pages[static_cast<std::size_t>(g.FilmPageNumber - 1)];
+  page.Title = Cut55(g.driver.SituationLine);
+  for (int i = 0; i < 30; ++i) page.Lines[static_cast<std::size_t>(i)] = i + 1 <= g.PlayLineCount ? Cut55(Trim(g.PlayLines[i + 1])) : "-";
+  for (std::size_t i = 30; i < page.Lines.size(); ++i) page.Lines[i].clear();
+}
+
+Bytes PageBytes(const GameState& g, int n) {
+  FilmPageRecord r;
+  const auto& pages = g.driver.FilmPages;
+  if (n >= 1 && static_cast<std::size_t>(n) <= pages.size()) {
+    const FilmPageText& page = pages[static_cast<std::size_t>(n - 1)];
+    r.FilmPageTitle = Cut55(page.Title);
+    for (std::size_t i = 0; i < page.Lines.size(); ++i) r.FilmPageLines[i] = Cut55(page.Lines[i]);
+  }
+  r.FilmPageCount = static_cast<std::int16_t>(g.FilmPageNumber);
+  return EncodeFilmPage(r);
+}
+
+}  // namespace
+
+void QueueGameFilm(Program& p, Journal& j) {
+  if (!FilmKeptForPairing(p)) return;
+  AddFinalPlay(p);
+  const std::string name = GameFilmFileName(p);
+  if (!IsBareName(name)) return;
+  const auto file = p.LeagueFile(name);
+  const GameState& g = *p.game;
+  for (int n = 1; n <= g.FilmPageNumber; ++n) j.WriteRecord(file, n, kFilmPageRecordLength, PageBytes(g, n));
+}
+
+void WriteGameFilm(Program& p) {
+  if (!FilmKeptForPairing(p)) return;
+  // The saved game's film is named without the doubleheader mark.
+  std::string name = GameFilmFileName(p);
+  const std::string mark = "-2.flm";
+  if (name.size() > mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0)
+    name = name.substr(0, name.size() - mark.size()) + ".flm";
+  if (!IsBareName(name)) return;
+  const GameState& g = *p.game;
+  try {
+    const auto file = p.LeagueFile(name);
+    for (int n = 1; n <= g.FilmPageNumber; ++n) WriteRecord(file, n, kFilmPageRecordLength, PageBytes(g, n));
+  } catch (...) {
+    // A film that cannot be written is no reason to stop the game.
+  }
+}
+
+}  // namespace bb

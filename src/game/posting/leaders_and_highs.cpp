@@ -1,0 +1,251 @@
+// After each posted game, for the team in TeamSlot: the season leaders, the league's
+// top single-game performances and each player's own game highs.
+#include <algorithm>
+#include <string>
+
+#include "engine/session/game_state.h"
+#include "game/game_completion.h"
+#include "game/posting/posting_common.h"
+#include "game/posting/ranked_lists.h"
+#include "platform/bytes.h"
+#include "platform/numbers.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "store/league/ranked_tables.h"
+#include "store/records/player_satellites.h"
+#include "store/records/posting_records.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+namespace {
+
+constexpr int kCountingFrom = 1;
+
+bool EntersAlways(int c) { return c == 0 || c == 7 || c == 8; }
+
+int LeaderValueOf(const PlayerRecord& r, int c, int teamGames) {
+  const StatLine b = CombinedLine(r.SplitBattingLines, kReplayKind);
+  const StatLine pit = CombinedLine(r.SplitPitchingLines, kReplayKind);
+  const BattingExtraLine& e = r.BattingExtrasByKind[kReplayKind - 1];
+  const PitchingTotalsLine& t = r.PitchingTotals[kReplayKind - 1];
+  switch (c) {
+    case 0: {
+      const int pa = b.AtBats + b.BasesOnBalls + b.HitByPitch + b.SacrificeHits + b.SacrificeFlies;
+      if (b.AtBats <= 0 || pa < 3.1 * teamGames) return 0;
+      return static_cast<int>(1000.0 * b.BaseHits / b.AtBats + 0.5);
+    }
+    case 1: return b.HomeRuns;
+    case 2: return b.RunsBattedIn;
+    case 3: return e.StolenBases;
+    case 4: return b.Doubles;
+    case 5: return b.Triples;
+    case 6: return e.BatterRuns;
+    case 7: {
+      const int den = b.AtBats + b.BasesOnBalls + b.HitByPitch + b.SacrificeFlies;
+      if (b.AtBats <= 0 || den < 3.1 * teamGames) return 0;
+      const double obp = static_cast<double>(b.BaseHits + b.BasesOnBalls + b.HitByPitch) / den;
+      const double slg = static_cast<double>(b.BaseHits + b.Doubles + 2 * b.Triples + 3 * b.HomeRuns) / b.AtBats;
+      return static_cast<int>(1000.0 * (obp + slg) + 0.5);
+    }
+    case 8: {
+      if (t.OutsPitched <= 0 || t.OutsPitched < 3 * (teamGames + 1)) return 0;
+      const double era = 9.0 * t.EarnedRuns / (t.OutsPitched / 3.0);
+      return 10000 - static_cast<int>(100.0 * era + 0.5);
+    }
+    case 9: return t.Wins;
+    case 10: return t.Saves;
+    case 11: return t.OutsPitched;
+    case 12: return pit.Strikeouts;
+    case 13: return t.GamesPitched;
+    case 14: return t.CompleteGames;
+    case 15: return t.Shutouts;
+    default: return 0;
+  }
+}
+
+void InitialiseLeaders(SeasonLeadersRecord& t) {
+  t.LeadersMarker = kLeadersMarkerValue;
+  for (int c = kCountingFrom; c < kLeaderCategories; ++c) {
+    for (int place = 1; place <= 10; ++place) {
+      const std::size_t e = U(LeaderElement(c, place));
+      t.LeaderTeamCode[e] = "0";
+      t.LeaderName[e].clear();
+      t.LeaderValue[e] = 0;
+    }
+  }
+}
+
+void InitialiseTop(TopPerformancesRecord& t) {
+  t.TopMarker = kTopMarkerValue;
+  for (int c = 1; c < kTopCategories; ++c) {
+    for (int rank = 0; rank < kTopRanks; ++rank) {
+      const std::size_t e = U(TopElement(c, rank));
+      t.TopValue[e] = t.TopTeamNumber[e] = t.TopOpponentNumber[e] = t.TopMonth[e] = t.TopDay[e] = 0;
+      t.TopRosterIndex[e] = 0;
+      t.TopGameNumber[e] = 0;
+      t.TopTeamCode[e] = std::string(3, ' ');
+      t.TopPlayerName[e] = std::string(15, ' ');
+    }
+  }
+}
+
+// A player takes part when he entered the lineup or threw a pitch.
+bool TakesPart(Program& p, int side, int k) {
+  const GameState& g = *p.game;
+  return OnSideTeam(p, side, k) && (g.LineupSpotCode[U(side)][U(k)] > 0 || g.GamePitchCount[U(side)][U(k)] > 0);
+}
+
+// This game's value of a single-game category (26 and 27 are worked out apart).
+int TopCategoryValue(const GameFigures& f, int c, int pitches, bool starter, bool highs) {
+  const StatLine& b = f.bat;
+  switch (c) {
+    case 1: return f.PlateAppearances();
+    case 2: return b.AtBats;
+    case 3: return b.BaseHits;
+    case 4: return b.Doubles;
+    case 5: return b.Triples;
+    case 6: return b.HomeRuns;
+    case 7: return f.ext->BatterRuns;
+    case 8: return b.RunsBattedIn;
+    case 9: return b.BasesOnBalls;
+    case 10: return b.Strikeouts;
+    case 11: return f.ext->StolenBases;
+    case 12: return f.TotalBases();
+    case 13: return f.Errors();
+    case 14: return BattingGameScore(f, true);
+    case 20: return pitches;
+    case 21: return f.Outs();
+    case 22: return f.pit.BaseHits;
+    case 23: return f.tot->EarnedRuns;
+    case 24: return f.pit.BasesOnBalls;
+    case 25: return f.pit.Strikeouts;
+    case 28: return starter ? PitchingGameScore(f, highs) : 0;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void UpdateLeagueLeaders(Program& p) {
+  WorkingSet& w = *p.working;
+  const int side = std::clamp(w.TeamSlot, 1, kSlotCount);
+  const int team = w.CurrentTeam;
+  SeasonLeadersRecord& t = SeasonLeadersInMemory(p);
+  if (t.LeadersMarker != kLeadersMarkerValue) InitialiseLeaders(t);
+  const TeamRecord& tr = TeamOf(p, team);
+  const int teamGames = tr.ReplayWins + tr.ReplayLosses;
+  const std::string code = Trim(tr.TeamAbbreviation);
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    const PlayerRecord& r = w.PlayerTable[U(side)][U(k)];
+    if (r.PlayerTeamNumber != team) continue;
+    const std::string name = Trim(r.FirstName) + " " + Trim(r.LastName);
+    for (int c = 0; c <= 15; ++c) {
+      const int value = LeaderValueOf(r, c, teamGames);
+      if (!EntersAlways(c) && value <= t.LeaderValue[U(LeaderElement(c, 10))]) continue;
+      int place = 10;
+      for (int q = 0; q <= 9; ++q) {
+        const std::size_t e = U(LeaderElement(c, q));
+        if (t.LeaderName[e] == name && t.LeaderTeamCode[e] == code) place = q;
+      }
+      const std::size_t e = U(LeaderElement(c, place));
+      t.LeaderValue[e] = ClampToInt16(value);
+      t.LeaderTeamCode[e] = code;
+      t.LeaderName[e] = name;
+      SortLeaderCategory(t, c);
+    }
+  }
+}
+
+void UpdateTopPerformers(Program& p) {
+  GameState& g = *p.game;
+  WorkingSet& w = *p.working;
+  const int side = std::clamp(w.TeamSlot, 1, 2);
+  TopPerformancesRecord& t = TopPerformancesInMemory(p);
+  if (t.TopMarker != kTopMarkerValue) InitialiseTop(t);
+  const int team = SlotTeam(p, side), opponent = SlotTeam(p, 3 - side);
+  const std::string code = TeamOf(p, team).TeamAbbreviation;
+  const int starter = PitcherUsed(p, side, 1);
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    if (!TakesPart(p, side, k)) continue;
+    const PlayerRecord& r = SlotPlayer(p, side, k);
+    const GameFigures f = FiguresOf(r);
+    const int pitches = g.GamePitchCount[U(side)][U(k)];
+    auto enter = [&](int c, int value) {
+      const std::size_t e = U(TopElement(c, 30));
+      t.TopValue[e] = static_cast<std::uint8_t>(value);
+      t.TopTeamNumber[e] = ClampToByte(team);
+      t.TopOpponentNumber[e] = ClampToByte(opponent);
+      t.TopTeamCode[e] = code;
+      t.TopRosterIndex[e] = k;
+      t.TopPlayerName[e] = r.ShortName;
+      t.TopGameNumber[e] = ClampToInt16(g.NextScoresRecord);
+      t.TopMonth[e] = ClampToByte(g.ScheduleMonth);
+      t.TopDay[e] = ClampToByte(g.ScheduleDay);
+      SortTopPerformanceCategory(t, c);
+    };
+    if (f.PlateAppearances() > 0) {
+      for (int c = 1; c <= 14; ++c) {
+        const int value = std::clamp(TopCategoryValue(f, c, pitches, false, false), 0, 255);
+        if (value >= t.TopValue[U(TopElement(c, 30))]) enter(c, value);
+      }
+    }
+    if (pitches > 0) {
+      for (int c = 20; c <= 28; ++c) {
+        const int value = std::clamp(TopCategoryValue(f, c, pitches, k == starter, false), 0, 255);
+        if (value > 0 && value >= t.TopValue[U(TopElement(c, 30))]) enter(c, value);
+      }
+    }
+  }
+}
+
+void UpdatePlayerGameHighs(Program& p) {
+  GameState& g = *p.game;
+  WorkingSet& w = *p.working;
+  const int side = std::clamp(w.TeamSlot, 1, 2);
+  const int opponent = SlotTeam(p, 3 - side);
+  const int starter = PitcherUsed(p, side, 1);
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    if (!TakesPart(p, side, k)) continue;
+    PlayerExtraRecord& x = SlotExtra(p, side, k);
+    const GameFigures f = FiguresOf(SlotPlayer(p, side, k));
+    const int pitches = g.GamePitchCount[U(side)][U(k)];
+    auto record = [&](int c, int value) {
+      TopGameEntry& e = x.TopGames[U(c - 1)];
+      e.Value = ClampToInt16(value);
+      e.Month = ClampToByte(g.ScheduleMonth);
+      e.Day = ClampToByte(g.ScheduleDay);
+      e.Opponent = ClampToByte(opponent);
+      e.SecondValue = ClampToInt16(g.NextScoresRecord);
+    };
+    auto stored = [&](int c) { return static_cast<int>(x.TopGames[U(c - 1)].Value); };
+    if (f.PlateAppearances() > 0) {
+      for (int c = 1; c <= 14; ++c) {
+        const int value = TopCategoryValue(f, c, pitches, false, true);
+        if (value > 0 && value >= stored(c)) record(c, value);
+      }
+    }
+    if (pitches <= 0) continue;
+    for (int c = 20; c <= 25; ++c) {
+      const int value = TopCategoryValue(f, c, pitches, false, true);
+      if (value >= stored(c)) record(c, value);
+    }
+    if (k != starter) continue;
+    const int outs = f.Outs();
+    if (outs >= 15) {
+      // Fewest hits and fewest earned runs in a start: the longer start holds a tie.
+      const int values[2] = {f.pit.BaseHits, f.tot->EarnedRuns};
+      for (int i = 0; i < 2; ++i) {
+        double& heldOuts = x.TopGameTieBreaks[U(i)];
+        const int c = 26 + i, v = values[i];
+        if (v < stored(c) || (v == stored(c) && outs >= heldOuts) || heldOuts == 0) {
+          record(c, v);
+          heldOuts = outs;
+        }
+      }
+    }
+    const int score = PitchingGameScore(f, true);
+    if (score >= stored(28)) record(28, score);
+  }
+}
+
+}  // namespace bb

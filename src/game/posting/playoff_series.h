@@ -1,0 +1,28 @@
+// The standings snapshot of a team and the steps of a playoff series, for posting
+// and its tests.
+#pragma once
+
+namespace bb {
+
+struct Program;
+struct TeamRecord;
+struct PlayoffStateRecord;
+struct StandingsSnapshotRecord;
+
+// A team's standings line after a game of (month, day).
+StandingsSnapshotRecord SnapshotOf(const TeamRecord& t, int team, int month, int day);
+
+// The next day of the playoff calendar: February 28 days; January, March, May,
+// July, August and October 31; the other months 30; December rolls to January.
+void NextPlayoffDay(int& month, int& day);
+// A series of `winsNeeded` under home format `format` (0, 1, 2) switches home field
+// after game `game`, which costs a travel day.
+bool TravelDayAfter(int winsNeeded, int format, int game);
+// Where the home field switches in rounds of `winsNeeded` wins (set on the playoff
+// screens): 0, 1 or 2.
+int PlayoffHomeFormat(Program& p, int winsNeeded);
+// This game's result into series `series` of bracket `r`: wins, dates, the game's
+// log entry, and the winner moved on when the series is decided.
+void AdvancePlayoffSeries(Program& p, PlayoffStateRecord& r, int series);
+
+}  // namespace bb

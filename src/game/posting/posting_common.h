@@ -1,0 +1,54 @@
+// What every posting step reads of a finished game: the slot's team and its
+// players, and a player's figures of this game (both hand splits summed).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "store/records/player_record.h"
+
+namespace bb {
+
+struct Program;
+struct TeamRecord;
+struct PlayerExtraRecord;
+
+// A player's line of this game: kind 3 of his records (in a playoff game the
+// posting first makes them the playoff record less its copy at the first pitch).
+struct GameFigures {
+  StatLine bat;   // both splits
+  StatLine pit;   // both splits, every count "allowed"
+  const BattingExtraLine* ext = nullptr;
+  const PitchingTotalsLine* tot = nullptr;
+  std::array<const FieldingLine*, 10> field{};  // positions 1..9
+  int Outs() const { return tot->OutsPitched; }
+  int TotalBases() const { return bat.BaseHits + bat.Doubles + 2 * bat.Triples + 3 * bat.HomeRuns; }
+  int PlateAppearances() const {
+    return bat.AtBats + bat.BasesOnBalls + bat.HitByPitch + bat.SacrificeHits + bat.SacrificeFlies;
+  }
+  int Errors() const;
+};
+GameFigures FiguresOf(const PlayerRecord& r);
+
+bool PlayoffPosting(const Program& p);
+// The roster place k (1..100) of a side; side and k are checked by the caller.
+PlayerRecord& SlotPlayer(Program& p, int side, int k);
+PlayerExtraRecord& SlotExtra(Program& p, int side, int k);
+int SlotTeam(const Program& p, int side);
+TeamRecord& TeamOf(Program& p, int team);
+// The player at roster place k belongs to the side's team (k 0 never does).
+bool OnSideTeam(const Program& p, int side, int k);
+// Roster index of the n-th pitcher the side used (0 when none).
+int PitcherUsed(const Program& p, int side, int n);
+int PitchersUsedCount(const Program& p, int side);
+// The side that won: more runs, side 2 on equal runs.
+int WinningSide(const Program& p);
+// Int(team number / 10 + 0.999) is the same for both teams.
+bool DivisionGame(const Program& p);
+// Trimmed text of the first 15 characters of a team's city.
+std::string CityOf(Program& p, int team);
+
+inline std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace bb

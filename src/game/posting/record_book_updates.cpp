@@ -1,0 +1,506 @@
+// A posted game measured against the record books: each player of the slot's team
+// for his season and this game, then the team.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/session/game_state.h"
+#include "game/box_score.h"
+#include "game/posting/posting_common.h"
+#include "game/posting/ranked_lists.h"
+#include "game/posting/record_book_updates.h"
+#include "game/posting_steps.h"
+#include "platform/bytes.h"
+#include "platform/numbers.h"
+#include "program/calendar_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "store/league/ranked_tables.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+namespace {
+
+enum class Source : std::uint8_t {
+  None, Wins, Losses, WinStreak, LoseStreak, HomeWins, HomeLosses, RoadWins, RoadLosses, Era,
+  Average, OnBase, Slugging, HitStreak, Batting, Extra, PitchingTotal, Allowed, Fielding, OutfieldAssists,
+};
+// The lines a figure is read from: both hand splits, or one of them.
+enum class Split : std::uint8_t { Both, Left, Right };
+
+enum StatField : std::uint8_t { kAB, kH, kRBI, kBB, kK, k2B, k3B, kHR, kSH, kSF, kIBB, kHBP };
+enum ExtraField : std::uint8_t { kRuns, kSB, kCS, kGS };
+enum TotalField : std::uint8_t { kWP, kBF, kRA };
+enum FieldingField : std::uint8_t { kPO, kA, kE, kGP };
+
+struct Handler {
+  Source source = Source::None;
+  Split split = Split::Both;
+  int field = 0;
+  bool inGameSum = false;
+};
+
+// One count of a player's line or of a team's line.
+template <class Line>
+int StatValue(const Line& s, int field) {
+  switch (field) {
+    case kAB: return s.AtBats;
+    case kH: return s.BaseHits;
+    case kRBI: return s.RunsBattedIn;
+    case kBB: return s.BasesOnBalls;
+    case kK: return s.Strikeouts;
+    case k2B: return s.Doubles;
+    case k3B: return s.Triples;
+    case kHR: return s.HomeRuns;
+    case kSH: return s.SacrificeHits;
+    case kSF: return s.SacrificeFlies;
+    case kIBB: return s.IntentionalWalks;
+    default: return s.HitByPitch;
+  }
+}
+
+Handler HandlerFor(std::string name) {
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  name = Trim(name);
+  static const std::map<std::string, Handler> kTable = [] {
+    std::map<std::string, Handler> t;
+    auto put = [&t](const std::string& n, Source s, Split sp, int f, bool sum) { t[n] = Handler{s, sp, f, sum}; };
+    put("WINS", Source::Wins, Split::Both, 0, false);
+    put("LOSSES", Source::Losses, Split::Both, 0, false);
+    put("WINNING STREAK", Source::WinStreak, Split::Both, 0, false);
+    put("LOSING STREAK", Source::LoseStreak, Split::Both, 0, false);
+    put("HOME WINS", Source::HomeWins, Split::Both, 0, false);
+    put("HOME LOSSES", Source::HomeLosses, Split::Both, 0, false);
+    put("ROAD WINS", Source::RoadWins, Split::Both, 0, false);
+    put("ROAD LOSSES", Source::RoadLosses, Split::Both, 0, false);
+    put("ERA", Source::Era, Split::Both, 0, false);
+    const std::pair<const char*, Split> hands[] = {{"", Split::Both}, {" VS LHP", Split::Left}, {" VS RHP", Split::Right}};
+    for (const auto& [suffix, split] : hands) {
+      put(std::string("BATTING AVERAGE") + suffix, Source::Average, split, 0, false);
+      put(std::string("ON BASE PERCENTAGE") + suffix, Source::OnBase, split, 0, false);
+      put(std::string("SLUGGING PERCENTAGE") + suffix, Source::Slugging, split, 0, false);
+    }
+    put("HIT STREAK", Source::HitStreak, Split::Both, 0, false);
+    const std::pair<const char*, int> batting[] = {{"AT BATS", kAB}, {"HITS", kH}, {"RUNS BATTED IN", kRBI},
+                                                    {"BASE ON BALLS", kBB}, {"STRIKEOUTS", kK}, {"DOUBLES", k2B},
+                                                    {"TRIPLES", k3B}, {"HOME RUNS", kHR}, {"SACRIFICE HITS", kSH},
+                                                    {"SACRIFICE FLIES", kSF}, {"INTENTIONAL BB", kIBB}};
+    for (const auto& [n, f] : batting) {
+      put(n, Source::Batting, Split::Both, f, true);
+      put(std::string(n) + " ALLOWED", Source::Allowed, Split::Both, f, true);
+    }
+    const std::pair<const char*, int> byHand[] = {{"AT BATS", kAB}, {"HITS", kH}, {"BASE ON BALLS", kBB}, {"STRIKEOUTS", kK},
+                                                   {"DOUBLES", k2B}, {"TRIPLES", k3B}, {"HOME RUNS", kHR}};
+    for (const auto& [n, f] : byHand) {
+      put(std::string(n) + " VS LHP", Source::Batting, Split::Left, f, true);
+      put(std::string(n) + " VS RHP", Source::Batting, Split::Right, f, true);
+      put(std::string(n) + " VS LHB", Source::Allowed, Split::Left, f, true);
+      put(std::string(n) + " VS RHB", Source::Allowed, Split::Right, f, true);
+    }
+    put("RUNS BATTED IN ALLOWED VS LHB", Source::Allowed, Split::Left, kRBI, true);
+    put("RUNS", Source::Extra, Split::Both, kRuns, true);
+    put("STOLEN BASES", Source::Extra, Split::Both, kSB, true);
+    put("CAUGHT STEALING", Source::Extra, Split::Both, kCS, true);
+    put("GRAND SLAMS", Source::Extra, Split::Both, kGS, true);
+    put("WILD PITCHES", Source::PitchingTotal, Split::Both, kWP, true);
+    put("BATTERS FACED", Source::PitchingTotal, Split::Both, kBF, true);
+    put("RUNS ALLOWED", Source::PitchingTotal, Split::Both, kRA, true);
+    put("PUTOUTS", Source::Fielding, Split::Both, kPO, true);
+    put("ASSISTS", Source::Fielding, Split::Both, kA, true);
+    put("ERRORS", Source::Fielding, Split::Both, kE, true);
+    put("GREAT PLAYS", Source::Fielding, Split::Both, kGP, true);
+    put("OUTFIELD ASSISTS", Source::OutfieldAssists, Split::Both, 0, false);
+    return t;
+  }();
+  auto it = kTable.find(name);
+  return it == kTable.end() ? Handler{} : it->second;
+}
+
+Handler Decode(const std::array<std::uint8_t, 4>& c) {
+  return Handler{static_cast<Source>(c[0]), static_cast<Split>(c[1]), c[2], c[3] == 1};
+}
+
+// The names are mapped once per names table (again when the table changes).
+const std::vector<std::array<std::uint8_t, 4>>& CategoryCodes(Program& p) {
+  RankedTables& t = p.rules->Ranked;
+  const auto& names = p.settings->tables.RecordCategoryNames;
+  if (t.mappedCategoryNames != names || t.categoryCodes.size() != U(kRecordCategories + 1)) {
+    t.mappedCategoryNames = names;
+    t.categoryCodes.assign(U(kRecordCategories + 1), {});
+    for (int c = 1; c <= kRecordCategories && U(c) < names.size(); ++c) {
+      if (Trim(names[U(c)]).empty()) continue;
+      const Handler h = HandlerFor(names[U(c)]);
+      // Source::None with code 1 in the last place marks a named category nothing measures.
+      t.categoryCodes[U(c)] = {static_cast<std::uint8_t>(h.source), static_cast<std::uint8_t>(h.split),
+                               static_cast<std::uint8_t>(h.field), static_cast<std::uint8_t>(h.inGameSum ? 1 : 2)};
+    }
+  }
+  return t.categoryCodes;
+}
+
+bool Named(const std::array<std::uint8_t, 4>& c) { return c[3] != 0; }
+
+StatLine LineOf(const StatBlock& block, int kind, Split split) {
+  if (split == Split::Left) return BlockLine(block, 1, kind);
+  if (split == Split::Right) return BlockLine(block, 2, kind);
+  return CombinedLine(block, kind);
+}
+
+int ExtraValue(const BattingExtraLine& e, int field) {
+  return field == kRuns ? e.BatterRuns : field == kSB ? e.StolenBases : field == kCS ? e.CaughtStealing : e.GrandSlams;
+}
+
+int TotalValue(const PitchingTotalsLine& t, int field) {
+  return field == kWP ? t.WildPitches : field == kBF ? t.BattersFaced : t.PitcherRunsAllowed;
+}
+
+int FieldingValue(const FieldingLine& f, int field) {
+  return field == kPO ? f.Putouts : field == kA ? f.Assists : field == kE ? f.FieldingErrors : f.GreatPlays;
+}
+
+// A rate as the league prints it with three places, times 1000.
+int Thousandths(double rate) { return static_cast<int>(std::floor(1000.0 * rate + 0.5)); }
+
+struct Rates {
+  double average = 0, onBase = 0, slugging = 0;
+};
+
+Rates RatesOf(const StatLine& s) {
+  Rates r;
+  if (s.AtBats > 0) {
+    r.average = static_cast<double>(s.BaseHits) / s.AtBats;
+    r.slugging = static_cast<double>(s.BaseHits + s.Doubles + 2 * s.Triples + 3 * s.HomeRuns) / s.AtBats;
+  }
+  const int den = s.AtBats + s.BasesOnBalls + s.HitByPitch + s.SacrificeFlies;
+  if (den > 0) r.onBase = static_cast<double>(s.BaseHits + s.BasesOnBalls + s.HitByPitch) / den;
+  return r;
+}
+
+double RateOf(const Rates& r, Source s) {
+  return s == Source::Average ? r.average : s == Source::OnBase ? r.onBase : r.slugging;
+}
+
+// 9999 less 100 times the earned run average (to two places, then to a whole
+// number, halves to even); 0 from an average of 100 up.
+int EraValue(double era) {
+  if (era >= 100) return 0;
+  const double shown = std::floor(era * 100.0 + 0.5) / 100.0;
+  return 9999 - static_cast<int>(RoundHalfEven(100.0 * shown));
+}
+
+// A player's lines of one kind, worked out once: both splits, versus left, versus right.
+struct PlayerLines {
+  std::array<StatLine, 3> bat{}, pit{};
+  const StatLine& Bat(Split s) const { return bat[static_cast<std::size_t>(s)]; }
+  const StatLine& Pit(Split s) const { return pit[static_cast<std::size_t>(s)]; }
+};
+
+PlayerLines LinesOf(const PlayerRecord& r, int kind) {
+  PlayerLines l;
+  l.bat = {CombinedLine(r.SplitBattingLines, kind), BlockLine(r.SplitBattingLines, 1, kind), BlockLine(r.SplitBattingLines, 2, kind)};
+  l.pit = {CombinedLine(r.SplitPitchingLines, kind), BlockLine(r.SplitPitchingLines, 1, kind), BlockLine(r.SplitPitchingLines, 2, kind)};
+  return l;
+}
+
+struct Context {
+  Program* p = nullptr;
+  KeptRecordBook* book = nullptr;
+  bool allTime = false;
+  int side = 1;
+  int team = 0;
+  int teamGames = 0;
+  std::string teamCode, opponentCode, gameDate, seasonDate;
+};
+
+bool PlayerQualified(Program& p, const TeamRecord& t, int statSet) {
+  const int length = p.rules->LeagueRules.SeasonLength;
+  if (length == 0 || statSet == 3) return false;
+  const int played = t.ReplayWins + t.ReplayLosses, real = t.RealWins + t.RealLosses;
+  return played >= length || (real > 150 && played >= real);
+}
+
+bool TeamQualified(Program& p, const TeamRecord& t, int statSet) {
+  if (statSet == 3) return false;
+  const int played = t.ReplayWins + t.ReplayLosses, real = t.RealWins + t.RealLosses;
+  return played >= p.rules->LeagueRules.SeasonLength || (real > 50 && played >= real);
+}
+
+int PlayerValue(Context& c, const PlayerRecord& r, const PlayerLines& lines, int category, const Handler& h, int kind,
+                bool qualified) {
+  const Source s = h.source;
+  switch (s) {
+    case Source::Era: {
+      const int outs = r.PitchingTotals[U(kind - 1)].OutsPitched;
+      if (kind != kReplayKind || !qualified || outs / 3.0 < c.teamGames || outs <= 0) return 0;
+      return EraValue(9.0 * r.PitchingTotals[U(kind - 1)].EarnedRuns / (outs / 3.0));
+    }
+    case Source::Average:
+    case Source::OnBase:
+    case Source::Slugging: {
+      if (!qualified || c.teamGames <= 0) return 0;
+      const StatLine& line = lines.Bat(h.split);
+      const double pa = PlateAppearances(line);
+      const double need = h.split == Split::Both ? 3.1 : h.split == Split::Left ? 1.1 : 2.0;
+      if (pa / c.teamGames <= need) return 0;
+      return Thousandths(RateOf(RatesOf(line), s));
+    }
+    case Source::HitStreak: return r.BattingExtrasByKind[U(kind - 1)].CurrentHitStreak;
+    case Source::Batting: return StatValue(lines.Bat(h.split), h.field);
+    case Source::Extra: return ExtraValue(r.BattingExtrasByKind[U(kind - 1)], h.field);
+    case Source::PitchingTotal: return TotalValue(r.PitchingTotals[U(kind - 1)], h.field);
+    case Source::Allowed: return StatValue(lines.Pit(h.split), h.field);
+    case Source::None: {
+      // The fielding categories of players go by number: 200 + 7 x position + kind.
+      if (category < 207 || category > 268) return 0;
+      const int pos = (category - 200) / 7, d = (category - 200) % 7;
+      const FieldingLine& f = r.FieldingByPosition[U(FieldingIndex(kind, pos))];
+      return d == 0 ? f.Assists : d == 1 ? f.Putouts : d == 2 ? f.FieldingErrors : d == 3 ? f.DoublePlaysTurned
+                                                                           : d == 5 ? f.GreatPlays : 0;
+    }
+    default: return 0;
+  }
+}
+
+int TeamSeasonValue(Program& p, TeamRecord& t, const Handler& h, bool qualified) {
+  switch (h.source) {
+    case Source::Wins: return t.ReplayWins;
+    case Source::Losses: return t.ReplayLosses;
+    case Source::WinStreak: return t.WinStreak > 0 ? t.WinStreak : 0;
+    case Source::LoseStreak: return t.WinStreak < 0 ? -t.WinStreak : 0;
+    case Source::HomeWins: return t.HomeWins;
+    case Source::HomeLosses: return t.HomeLosses;
+    case Source::RoadWins: return t.ReplayWins - t.HomeWins;
+    case Source::RoadLosses: return t.ReplayLosses - t.HomeLosses;
+    case Source::Era: {
+      TeamPitchingTotals& pt = t.TeamPitchingTotals[1];
+      if (!qualified || pt.OutsPitched <= 0) return 0;
+      if (pt.EarnedRuns > 3500) pt.EarnedRuns = 3500;
+      return EraValue(9.0 * pt.EarnedRuns / (pt.OutsPitched / 3.0));
+    }
+    case Source::Average:
+    case Source::OnBase:
+    case Source::Slugging: {
+      if (!qualified || h.split != Split::Both) return 0;
+      int ab = 0, hits = 0, bb = 0, hbp = 0, sf = 0, tb = 0;
+      for (int hand = 1; hand <= 2; ++hand) {
+        const TeamStatLine& l = t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))];
+        ab += l.AtBats;
+        hits += l.BaseHits;
+        bb += l.BasesOnBalls;
+        hbp += l.HitByPitch;
+        sf += l.SacrificeFlies;
+        tb += l.BaseHits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns;
+      }
+      if (h.source == Source::Average) return Thousandths(static_cast<double>(hits) / (ab == 0 ? 1 : ab));
+      if (h.source == Source::Slugging) return ab == 0 ? 0 : Thousandths(static_cast<double>(tb) / ab);
+      const int den = ab + bb + hbp + sf;
+      return den < 1 ? 0 : Thousandths(static_cast<double>(hits + bb + hbp) / den);
+    }
+    case Source::Batting:
+    case Source::Allowed: {
+      const auto& lines = h.source == Source::Batting ? t.TeamBattingLines : t.TeamPitchingLines;
+      int v = 0;
+      for (int hand = 1; hand <= 2; ++hand) {
+        if ((h.split == Split::Left && hand == 2) || (h.split == Split::Right && hand == 1)) continue;
+        v += StatValue(lines[U(TeamLineIndex(hand, kReplayKind))], h.field);
+      }
+      return v;
+    }
+    case Source::Extra: {
+      const TeamRunTotals& r = t.TeamRunTotals[1];
+      return h.field == kRuns ? r.RunsScored : h.field == kSB ? r.StolenBases : h.field == kCS ? r.CaughtStealing : r.GrandSlams;
+    }
+    case Source::PitchingTotal: {
+      const TeamPitchingTotals& pt = t.TeamPitchingTotals[1];
+      return h.field == kWP ? pt.WildPitches : h.field == kBF ? pt.BattersFaced : pt.RunsAllowed;
+    }
+    case Source::Fielding: {
+      const TeamFieldingTotals& f = t.TeamFieldingTotals[1];
+      return h.field == kPO ? f.Putouts : h.field == kA ? f.Assists : h.field == kE ? f.Errors : f.GreatPlays;
+    }
+    case Source::OutfieldAssists: return t.OutfieldAssists[1];
+    default: (void)p; return 0;
+  }
+}
+
+// This game's value of a team-game category, one player's share.
+int PlayerGameShare(const PlayerRecord& r, const Handler& h) {
+  if (h.source == Source::Fielding) {
+    int v = 0;
+    for (int pos = 1; pos <= 9; ++pos) v += FieldingValue(r.FieldingByPosition[U(FieldingIndex(kGameKind, pos))], h.field);
+    return v;
+  }
+  switch (h.source) {
+    case Source::Batting: return StatValue(LineOf(r.SplitBattingLines, kGameKind, h.split), h.field);
+    case Source::Allowed: return StatValue(LineOf(r.SplitPitchingLines, kGameKind, h.split), h.field);
+    case Source::Extra: return ExtraValue(r.BattingExtrasByKind[kGameKind - 1], h.field);
+    case Source::PitchingTotal: return TotalValue(r.PitchingTotals[kGameKind - 1], h.field);
+    default: return 0;
+  }
+}
+
+RecordBookCandidate CandidateOf(const Context& c, int value, const std::string& name, bool season, bool team) {
+  RecordBookCandidate k;
+  k.value = value;
+  k.name = name;
+  k.team = team ? std::string() : c.teamCode;
+  k.opponent = c.opponentCode;
+  k.date = season ? c.seasonDate : c.gameDate;
+  return k;
+}
+
+// A season mark: the holder's entry is updated in place, or the candidate enters.
+void SeasonMark(Context& c, int category, int value, const std::string& name, const std::string& code,
+                const std::string& year, bool team) {
+  RecordBookRecord& r = c.book->table.At(kSeasonHalf, category);
+  if (value < r.RecordValues[4]) return;
+  int found = -1;
+  for (int i = 0; i < 5; ++i) {
+    const std::size_t e = U(i);
+    // The book's texts are kept trimmed in memory.
+    if (r.RecordHolders[e] != name) continue;
+    if (!team && r.RecordTeams[e] != code) continue;
+    if (c.allTime && r.RecordDates[e] != year) continue;
+    found = i;
+  }
+  if (found >= 0) {
+    r.RecordValues[U(found)] = ClampToInt16(value);
+    ReorderRecordBookEntries(r);
+  } else {
+    RecordBookCandidate k = CandidateOf(c, value, name, true, team);
+    InsertRecordBookEntry(r, k);
+  }
+  RecordBookChanged(*c.book, kSeasonHalf, category);
+}
+
+void GameMark(Context& c, int category, int value, const std::string& name, bool team) {
+  RecordBookRecord& r = c.book->table.At(kSingleGameHalf, category);
+  if (value < r.RecordValues[4]) return;
+  InsertRecordBookEntry(r, CandidateOf(c, value, name, false, team));
+  RecordBookChanged(*c.book, kSingleGameHalf, category);
+}
+
+bool RecordsApply(Program& p) {
+  if (!PlayoffPosting(p)) return true;
+  const CalendarState& cal = *p.calendar;
+  if (cal.PlayoffNumber < 1 || cal.PlayoffNumber > 5) return false;
+  return cal.PlayoffTable[U(cal.PlayoffNumber)].PlayoffRecordsOption == 1;
+}
+
+Context ContextFor(Program& p, bool allTime) {
+  GameState& g = *p.game;
+  Context c;
+  c.p = &p;
+  c.allTime = allTime;
+  c.side = std::clamp(p.working->TeamSlot, 1, 2);
+  c.team = SlotTeam(p, c.side);
+  const TeamRecord& t = TeamOf(p, c.team);
+  c.teamGames = t.ReplayWins + t.ReplayLosses;
+  c.teamCode = Trim(t.TeamAbbreviation.substr(0, 3));
+  c.opponentCode = Trim(TeamOf(p, SlotTeam(p, 3 - c.side)).TeamAbbreviation.substr(0, 3));
+  c.gameDate = std::to_string(g.ScheduleMonth) + "/" + std::to_string(g.ScheduleDay) + "/" + std::to_string(GameSeasonYear(p));
+  c.seasonDate = std::to_string(t.TeamSeasonYear);
+  return c;
+}
+
+}  // namespace
+
+namespace {
+
+using Codes = std::vector<std::array<std::uint8_t, 4>>;
+
+void PlayerMarks(Program& p, Context& c, const Codes& codes, int k, int statSet) {
+  const PlayerRecord& r = SlotPlayer(p, c.side, k);
+  const int kind = statSet == 2 ? kReplayKind : kGameKind;
+  if (r.PitchingTotals[U(kind - 1)].BattersFaced <= 0 && r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0) return;
+  const TeamRecord& t = TeamOf(p, c.team);
+  const bool qualified = PlayerQualified(p, t, statSet);
+  const PlayerLines lines = LinesOf(r, kind);
+  const bool onlyPitching = PlateAppearances(lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
+  const std::string name = Trim(r.ShortName.substr(0, std::min<std::size_t>(20, r.ShortName.size())));
+  const std::string year = std::to_string(r.StatYear);
+  for (int cat = onlyPitching ? 100 : 1; cat <= 268; ++cat) {
+    if (cat == 53) cat = 99;
+    if (cat == 128) cat = 199;
+    if (!Named(codes[U(cat)])) continue;
+    const int value = PlayerValue(c, r, lines, cat, Decode(codes[U(cat)]), kind, qualified);
+    if (statSet == 2) SeasonMark(c, cat, value, name, c.teamCode, year, false);
+    else GameMark(c, cat, value, name, false);
+  }
+}
+
+void TeamMarks(Program& p, Context& c, const Codes& codes) {
+  TeamRecord& t = TeamOf(p, c.team);
+  const std::string city = Trim(t.TeamCity.substr(0, 15));
+  const int current = p.working->CurrentTeam;
+  for (int cat = 301; cat <= 600; ++cat) {
+    if (cat == 309) cat = 340;
+    if (cat == 353) cat = 401;
+    if (cat == 417) cat = 500;
+    if (cat == 513) cat = 590;
+    if (!Named(codes[U(cat)])) continue;
+    const Handler h = Decode(codes[U(cat)]);
+    SeasonMark(c, cat, TeamSeasonValue(p, t, h, TeamQualified(p, t, 2)), city, std::string(), c.seasonDate, true);
+    int sum = 0;
+    if (h.inGameSum) {
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        const PlayerRecord& r = SlotPlayer(p, c.side, k);
+        if (r.PlayerTeamNumber != current) continue;
+        const bool played = r.BattingExtrasByKind[kGameKind - 1].GamesPlayed > 0 || r.PitchingTotals[kGameKind - 1].GamesPitched > 0;
+        const bool faced = CombinedLine(r.SplitBattingLines, kGameKind).AtBats > 0 || r.PitchingTotals[kGameKind - 1].BattersFaced > 0 ||
+                           CombinedLine(r.SplitPitchingLines, kGameKind).AtBats > 0;
+        if (played && faced) sum += PlayerGameShare(r, h);
+      }
+    }
+    RecordBookRecord& g = c.book->table.At(kSingleGameHalf, cat);
+    if (sum > 0 && sum >= g.RecordValues[4]) GameMark(c, cat, sum, city, true);
+  }
+}
+
+Context BookContext(Program& p, KeptRecordBook& book, bool allTime) {
+  Context c = ContextFor(p, allTime);
+  c.book = &book;
+  return c;
+}
+
+}  // namespace
+
+void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, int statSet) {
+  if (!RecordsApply(p)) return;
+  Context c = BookContext(p, book, allTime);
+  PlayerMarks(p, c, CategoryCodes(p), k, statSet);
+}
+
+void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
+  if (!RecordsApply(p)) return;
+  Context c = BookContext(p, book, allTime);
+  TeamMarks(p, c, CategoryCodes(p));
+}
+
+void UpdateRecordBooks(Program& p) {
+  if (!RecordsApply(p)) return;
+  const Codes& codes = CategoryCodes(p);
+  const int side = std::clamp(p.working->TeamSlot, 1, 2);
+  const bool both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
+  for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
+    const bool allTime = pass == 1;
+    Context c = BookContext(p, RecordBookInMemory(p, allTime), allTime);
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      if (!OnSideTeam(p, side, k)) continue;
+      const PlayerRecord& r = SlotPlayer(p, side, k);
+      for (int statSet : {2, 3}) {
+        const int kind = statSet == 2 ? kReplayKind : kGameKind;
+        if (r.BattingExtrasByKind[U(kind - 1)].GamesPlayed > 0 || r.PitchingTotals[U(kind - 1)].GamesPitched > 0)
+          PlayerMarks(p, c, codes, k, statSet);
+      }
+    }
+    TeamMarks(p, c, codes);
+  }
+}
+
+}  // namespace bb

@@ -1,0 +1,385 @@
+// The colour commentary before the pitch: the batter introduced at the start of
+// his plate appearance (with the half-inning's opening remarks, a catcher's visit
+// to the mound, his lineup spot, position, statistics, the game situation, his
+// earlier trips, the man on deck and a few rare asides), or on the later pitches
+// of a long plate appearance the count of pitches.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "game/game_preferences.h"
+#include "narration/colour_remarks.h"
+#include "narration/narration_tools.h"
+#include "narration/play_narration.h"
+#include "platform/bytes.h"
+#include "program/catalog_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "store/records/ballpark_record.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+namespace {
+
+std::string N(long long n) { return std::to_string(n); }
+
+constexpr int kMoundTripAnimation = 222;
+constexpr int kMoundTripCue = 90;
+
+// The rare asides name one invented player and four invented park-name prefixes.
+constexpr const char* kRumouredPitcher = "Ezra Quillfeather";
+constexpr const char* kFlightPathParks[4] = {"Harb", "Gull", "Tarm", "Wind"};
+
+// Blanks trimmed from both ends, counted without copying.
+std::size_t TrimmedLength(const std::string& s) {
+  std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return 0;
+  std::size_t z = s.find_last_not_of(' ');
+  return z - a + 1;
+}
+
+bool CodeIn(const ResultCode& c, std::initializer_list<const char*> codes) {
+  for (const char* k : codes) {
+    if (c == k) return true;
+  }
+  return false;
+}
+
+// The batter leads off the half-inning: nobody has finished a trip in it yet.
+bool LeadsOff(const GameState& g) {
+  return g.InningBatters[static_cast<std::size_t>(g.BattingSide)][static_cast<std::size_t>(InningRow(g.Inning))] == 0;
+}
+
+// The nickname rule: a nickname of more than three letters, 1 in 7, and the
+// announcer favours the side or (home side) 1 in `homeOneIn`.
+bool UseNickname(Program& p, int side, int index, int homeOneIn) {
+  if (index < 1 || index > 100) return false;
+  const std::string& nick = p.working->PlayerNickname[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
+  if (TrimmedLength(nick) <= 3) return false;
+  if (!OneIn(p, 7)) return false;
+  return p.game->NarratorFavoredSide == side || (side == 2 && OneIn(p, homeOneIn));
+}
+
+std::string Nickname(Program& p, int side, int index) {
+  return Trim(p.working->PlayerNickname[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)]);
+}
+
+// ---- Later pitches: the count of pitches in a long plate appearance.
+void TellPitchCount(Program& p, ColourWriter& w) {
+  int n = std::max(1, p.game->picker.PaPitchCount - 1);
+  if (!((n >= Roll(p, 5) + 10 && OneIn(p, 2)) || (n >= 8 && OneIn(p, 3)))) return;
+  int v = Roll(p, 10);
+  w.Add([&] {
+    if (v <= 3) return N(n + 1) + "th pitch of the at bat coming up";
+    if (v == 4) return "pitch number " + N(n + 1) + " coming up";
+    if (v <= 6) return N(n) + " pitch battle";
+    return N(n) + " pitch at bat";
+  });
+  if (n >= Roll(p, 5) + 9 && OneIn(p, 3)) w.Add([] { return std::string("quite a battle!"); });
+}
+
+// ---- A catcher's visit to the mound.
+void TellMoundVisit(Program& p, ColourWriter& w) {
+  GameState& g = *p.game;
+  int F = g.FieldingSide, B = g.BattingSide;
+  int pitcher = g.PitcherIndex;
+  if (pitcher < 1 || pitcher > 100) return;
+  auto fs = static_cast<std::size_t>(F);
+  auto pi = static_cast<std::size_t>(pitcher);
+  int pitches = g.GamePitchCount[fs][pi];
+  int* estimateOf = EstimatedPitchCountOf(p, F, pitcher);
+  double estimate = estimateOf != nullptr ? *estimateOf : 0;
+  int runners = static_cast<int>(g.BasesOccupied.size());
+  const ResultCode& before = g.driver.LastPlayResult;
+  bool walkLike = CodeIn(before, {"W", "WP", "BK"});
+  bool hitLike = CodeIn(before, {"S", "D", "T", "HR"});
+  bool visit = false;
+  if (g.Inning >= Roll(p, 3) + 2 && pitches > Roll(p, 20) + 10) {
+    if (runners >= Roll(p, 3) && pitches + 5 + Roll(p, 15) > estimate) visit = true;
+    if (walkLike || hitLike) {
+      if (OneIn(p, 3) && runners >= Roll(p, 3) && pitches > (0.5 + 0.05 * UniformDraw(p)) * estimate) visit = true;
+    }
+  }
+  if (OneIn(p, 2) && runners <= Roll(p, 2) - 1) visit = false;
+  std::uint8_t& made = g.colour.MoundVisitMade[fs][pi];
+  if (visit && pitches > (0.5 + 0.05 * UniformDraw(p)) * estimate && runners >= Roll(p, 2) + 1) {
+    if (walkLike && OneIn(p, 5)) made = 0;
+    else if (hitLike && OneIn(p, 10)) made = 0;
+  }
+  if (made == 1) visit = false;
+  if (g.Outs == 0 && g.InningRuns[static_cast<std::size_t>(B)][static_cast<std::size_t>(InningRow(g.Inning))] == 0 &&
+      g.BasesOccupied.empty()) {
+    visit = false;
+  }
+  bool rule = g.driver.options.LeagueRuleOptions[2] != 0;
+  if (visit && rule && g.MoundVisitsLeft[fs] <= Roll(p, 3)) visit = false;
+  if (!visit) return;
+  if (rule && g.MoundVisitsLeft[fs] > 0) --g.MoundVisitsLeft[fs];
+  made = 1;
+  int v = Roll(p, 10);
+  w.Add([&] {
+    const std::string& C = g.picker.OtherFielderName;
+    const std::string& P = g.PitcherName;
+    if (v <= 2) return C + " out to visit " + P;
+    if (v <= 4) return C + " to the mound";
+    if (v <= 6) return C + " visiting " + P;
+    if (v == 7) return C + " heads to the mound to chat";
+    if (v == 8) return C + " out to chat with " + P;
+    return C + " wants to talk with " + P;
+  });
+  if (!LimitVideoExtrasOn(p)) CurrentLineData(p).LineAnimationCode = kMoundTripAnimation;
+  if (F == 1) {
+    CurrentLineData(p).LineSoundCue = kMoundTripCue;
+    CurrentLineData(p).LineSoundVolume = 0.2 + 0.2 * UniformDraw(p);
+  }
+  bool ready = Roll(p, 10) <= 3;
+  w.Add([&] { return std::string(ready ? "now they're ready" : "now they're set"); });
+}
+
+// ---- The batter-up line.
+void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::string& pitcherCalled) {
+  GameState& g = *p.game;
+  NarrationPlayFlags& n = NarrationOf(p);
+  const std::string& B = b.called;
+  const std::string& P = pitcherCalled;
+  bool add = w.Count() == 0 || w.CurrentLineLong();
+  int v = Roll(p, 10);
+  int variant = v <= 3 || v >= 6 ? RollPhraseVariant(p) : 0;
+  if (v >= 6) n.PitcherNamedFlag = 1;
+  auto first = [&] {
+    if (v <= 3) return B + " " + PhraseCell(p, variant, 141, "now batting");
+    if (v == 4) return B + " steps in";
+    if (v == 5) return B + " now batting";
+    return B + " " + PhraseCell(p, variant, 142, "steps in against") + " " + P;
+  };
+  if (add) w.Add(first);
+  else w.Set(first);
+  if (OneIn(p, 2)) {
+    int u = Roll(p, 10);
+    int again = u >= 7 ? RollPhraseVariant(p) : 0;
+    if (u == 1) n.PitcherNamedFlag = 1;
+    w.Set([&] {
+      if (u == 1) return B + " to face " + P;
+      if (u == 2) return B + " digs in against " + P;
+      if (u == 3) return B + " to the plate";
+      if (u == 4) return B + " at the plate";
+      if (u == 5) return B + " against " + P;
+      if (u == 6) return B + " comes up against " + P;
+      return B + " " + PhraseCell(p, again, 142, "steps in against") + " " + P;
+    });
+  }
+  int number = b.batter->UniformNumber;
+  if (OneIn(p, 15) && number > 0 && number < 100) {
+    w.Set([&] { return "now batting, number " + N(number); });
+    w.Add([&] { return Trim(b.batter->FirstName) + " " + Trim(b.batter->LastName); });
+  }
+  if (LeadsOff(g)) {
+    int variant143 = RollPhraseVariant(p);
+    w.Set([&] { return B + " " + PhraseCell(p, variant143, 143, "will lead off the inning"); });
+  }
+}
+
+void TellPinchHitter(Program& p, ColourWriter& w, const BatterUp& b) {
+  GameState& g = *p.game;
+  int v = Roll(p, 10);
+  w.Set([&] { return g.BatterName + (v <= 3 ? " steps in to pinch hit" : " will pinch hit"); });
+  const StatLine& pinch = b.batter->PinchBattingLine;
+  int ab = pinch.AtBats, h = pinch.BaseHits, hr = pinch.HomeRuns;
+  if (ab <= 0) return;
+  std::string lead = OneIn(p, 2) ? "" : "he's ";
+  bool asAverage = ab >= Roll(p, 10) + 10 && h > 0;
+  if (asAverage) {
+    int u = Roll(p, 10);
+    lead = u <= 2 ? "he's batting " : u <= 4 ? "hitting " : u <= 6 ? "batting " : u <= 8 ? "" : "he's hitting ";
+  }
+  bool short_ = Roll(p, 10) <= 3;
+  w.Add([&] {
+    std::string figure = asAverage ? AverageText(static_cast<double>(h) / ab) : N(h) + " for " + N(ab);
+    if (hr == 1) figure += " with a homer";
+    else if (hr > 1) figure += " with " + N(hr) + " homers";
+    return Trim(TrimRight(lead) + " " + figure) + (short_ ? " pinch hitting" : " as a pinch hitter");
+  });
+}
+
+void TellLineupSpot(Program& p, ColourWriter& w, const BatterUp& b) {
+  GameState& g = *p.game;
+  if (g.Inning != 1 || b.place <= 1 || !OneIn(p, 3)) return;
+  int v = Roll(p, 10);
+  w.Set([&] {
+    std::string ord = b.place == 2 ? "2nd" : b.place == 3 ? "3rd" : N(b.place) + "th";
+    const std::string& name = g.BatterName;
+    if (v == 1) return "batting " + ord + ", here's " + name;
+    if (v == 2) return name + " steps in, batting " + ord;
+    if (v == 3) return "batting " + ord + ", it's " + name;
+    if (v == 4) return "hitting " + ord + ", it's " + name;
+    if (v == 5) return "hitting " + ord + ", it will be " + name;
+    if (v == 6) return "in the " + ord + " spot, it's " + name;
+    return "hitting " + ord + ", here's " + name;
+  });
+}
+
+void TellPositionLine(Program& p, ColourWriter& w, const BatterUp& b) {
+  static const char* const kPositions[10] = {"",          "pitcher",        "catcher",       "first baseman",
+                                             "second baseman", "third baseman", "shortstop", "left fielder",
+                                             "center fielder", "right fielder"};
+  GameState& g = *p.game;
+  if (!OneIn(p, 5)) return;
+  int position = g.BattingOrderPosition[static_cast<std::size_t>(b.side)][static_cast<std::size_t>(b.place)];
+  if (position < 1 || position > 9) return;
+  w.Set([&] { return std::string("the ") + kPositions[position] + ", " + g.BatterName + " steps in"; });
+  if (LeadsOff(g)) {
+    int variant = RollPhraseVariant(p);
+    w.Set([&] { return b.called + " " + PhraseCell(p, variant, 143, "will lead off the inning"); });
+  }
+}
+
+void TellRumour(Program& p, ColourWriter& w, const BatterUp& b) {
+  const PlayerRecord& r = *b.batter;
+  if (!OneIn(p, 100) || r.BattingExtrasByKind[kReplayKind - 1].GamesPlayed <= 10) return;
+  if (BlockLine(r.SplitBattingLines, 1, kGameKind).AtBats != 0 || BlockLine(r.SplitBattingLines, 2, kGameKind).AtBats != 0) return;
+  if (r.StatYear >= 1920 || Trim(r.FirstName) + " " + Trim(r.LastName) != kRumouredPitcher) return;
+  int v = Roll(p, 10);
+  w.Add([&] { return std::string(v <= 2 ? "rumor has it " : "rumored ") + Trim(r.LastName) + " threw a game last week"; });
+}
+
+void TellBuntRemark(Program& p, ColourWriter& w, const BatterUp& b) {
+  GameState& g = *p.game;
+  if (!OneIn(p, 3) || g.Inning <= Roll(p, 3) + 2 || std::abs(g.RunsBySide[1] - g.RunsBySide[2]) >= 3) return;
+  if (g.Outs >= 2 || g.BasesOccupied.empty() || b.batter->BuntSacRating < Roll(p, 3) + 107) return;
+  int v = Roll(p, 10);
+  w.Add([&] {
+    if (v == 1) return b.called + " bunts well";
+    if (v == 2) return b.called + " may drop a bunt down";
+    if (v == 3) return b.called + " may bunt here";
+    return b.called + " is a good bunter";
+  });
+}
+
+void TellOnDeck(Program& p, ColourWriter& w, const BatterUp& b) {
+  GameState& g = *p.game;
+  if (!OneIn(p, 5)) return;
+  int next = b.place >= 9 ? 1 : b.place + 1;
+  int onDeck = g.BattingOrder[static_cast<std::size_t>(b.side)][static_cast<std::size_t>(next)];
+  const PlayerRecord& r = ColourPlayer(p, b.side, onDeck);
+  if (TrimmedLength(r.LastName) <= 2) return;
+  int variant = RollPhraseVariant(p);
+  int ifOn = g.Outs == 2 ? RollPhraseVariant(p) : 0;
+  w.Add([&] {
+    std::string line = Trim(r.LastName) + " " + PhraseCell(p, variant, 144, "is on deck");
+    if (ifOn > 0) line = TrimRight(line) + " " + PhraseCell(p, ifOn, 145, "if he gets on");
+    return line;
+  });
+}
+
+void TellAircraft(Program& p, ColourWriter& w, const BatterUp& b) {
+  if (!OneIn(p, 10000) || b.batter->StatYear <= 1949) return;
+  const auto& parks = p.catalog->BallparkTable;
+  int park = GameParkNumber(p);
+  if (park < 1 || static_cast<std::size_t>(park) >= parks.size()) return;
+  std::string prefix = parks[static_cast<std::size_t>(park)].ParkName.substr(0, 4);
+  if (std::none_of(std::begin(kFlightPathParks), std::end(kFlightPathParks),
+                   [&](const char* k) { return prefix == k; })) {
+    return;
+  }
+  int v = Roll(p, 10);
+  w.Add([&] {
+    return std::string(v <= 2 ? "aircraft overhead" : v <= 4 ? "plane overhead" : "plane flying overhead");
+  });
+  w.AddShort("..");
+  w.Add([&] { return "now " + p.game->PitcherName + " is ready"; });
+}
+
+void TellShift(Program& p, ColourWriter& w, const BatterUp& b) {
+  const PlayerRecord& r = *b.batter;
+  if (!(OneIn(p, 3) || b.plateAppearancesToday == 1) || r.BatterType != 2) return;
+  if (r.Bats == 'L' ? !OneIn(p, 3) : r.Bats == 'R' ? !OneIn(p, 6) : true) return;
+  int v = Roll(p, 10);
+  w.Add([&] {
+    return std::string(v == 1 ? "big shift for " : v == 2 ? "infield shift for " : "the shift is on for ") +
+           p.game->BatterName;
+  });
+}
+
+}  // namespace
+
+BatterUp BatterDueUp(Program& p, bool withText) {
+  GameState& g = *p.game;
+  BatterUp b;
+  b.side = g.BattingSide;
+  b.fielding = g.FieldingSide;
+  b.place = g.CurrentBattingPlace[static_cast<std::size_t>(b.side)];
+  // The play's batter; the batting place's man only before one is set. (The play's
+  // batter is never rewritten here: a pinch hitter sent in during the plate
+  // appearance is in the order before he is at the plate.)
+  b.index = g.BatterIndex > 0
+                ? g.BatterIndex
+                : g.BattingOrder[static_cast<std::size_t>(b.side)][static_cast<std::size_t>(std::clamp(b.place, 0, 10))];
+  b.batter = GamePlayer(p, b.side, b.index);
+  b.pitcher = GamePlayer(p, b.fielding, g.PlayerAtPosition[static_cast<std::size_t>(b.fielding)][1]);
+  if (b.batter != nullptr) {
+    b.today = TodayBatting(*b.batter);
+    b.plateAppearancesToday = PlateAppearances(b.today);
+  }
+  if (withText) b.called = g.BatterName;
+  return b;
+}
+
+void IntroduceBatter(Program& p) {
+  GameState& g = *p.game;
+  if (g.PickoffAttempts >= 1 || g.PitchApproach == "PICKOFF") return;
+  // The batter's lines are read by the narrators after them, so they always hold
+  // their text; the half-inning's remarks only when the play's lines are read.
+  ColourWriter w(p, true);
+  if (g.Balls + g.Strikes > 0 && g.PitchByPitchMode == 1) {
+    TellPitchCount(p, w);
+    return;
+  }
+  if (!(g.PitchByPitchMode == 1 || NarrationOf(p).FreshAtBatFlag == 1)) return;
+
+  if (g.colour.StartersDone(g.BattingSide, g.Inning) == 0) {
+    ColourWriter starters(p);
+    IntroduceHalfInning(p, starters);
+  }
+  TellNoHitterWatch(p, w);
+
+  int F = g.FieldingSide;
+  int pitcher = g.PlayerAtPosition[static_cast<std::size_t>(F)][1];
+  g.PitcherName = LastNameOf(p, F, pitcher);
+  g.picker.OtherFielderName = LastNameOf(p, F, g.PlayerAtPosition[static_cast<std::size_t>(F)][2]);
+  g.BatterName = LastNameOf(p, g.BattingSide, g.BatterIndex);
+  BatterUp b = BatterDueUp(p, w.Text());
+  bool pitcherNick = UseNickname(p, F, pitcher, 10);
+  bool batterNick = UseNickname(p, g.BattingSide, g.BatterIndex, 50);
+  std::string pitcherCalled;
+  if (w.Text()) {
+    pitcherCalled = pitcherNick ? Nickname(p, F, pitcher) : g.PitcherName;
+    b.called = batterNick ? Nickname(p, g.BattingSide, g.BatterIndex) : g.BatterName;
+  }
+  if (b.batter == nullptr) return;
+
+  TellMoundVisit(p, w);
+  TellBatterUp(p, w, b, pitcherCalled);
+  if (g.PinchHitterBatting == 1) {
+    TellPinchHitter(p, w, b);
+  } else {
+    TellLineupSpot(p, w, b);
+    TellPositionLine(p, w, b);
+    TellRumour(p, w, b);
+    TellSituationRemarks(p, w, b);
+    TellBatterStatistics(p, w, b);
+  }
+  TellMonthRemark(p, w, b);
+  RecallBatterResults(p, w);
+  TellBuntRemark(p, w, b);
+  TellOnDeck(p, w, b);
+  TellCycleWatch(p, w, b);
+  TellAircraft(p, w, b);
+  TellShift(p, w, b);
+}
+
+}  // namespace bb

@@ -1,0 +1,69 @@
+// The ranked tables every posted game updates: the season leaders (ZtLeaders), the
+// top single-game performances (ZtTop), the league's record book and the all-time
+// book in the data root. Each is read once and kept in memory; it is read again
+// only when its file changed from outside. A posting commit carries only the
+// bytes or records that changed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/bytes.h"
+#include "program/calendar_state.h"
+#include "store/league/record_book.h"
+#include "store/records/posting_records.h"
+
+namespace bb {
+
+struct Program;
+class Journal;
+
+struct KeptFile {
+  bool loaded = false;
+  std::filesystem::path file;
+  FileStamp stamp;
+};
+
+struct KeptRecordBook {
+  KeptFile kept;
+  RecordBookTable table;
+  std::vector<bool> changed = std::vector<bool>(kRecordCategories * 2, false);  // by record number - 1
+};
+
+struct RankedTables {
+  KeptFile leadersKept;
+  SeasonLeadersRecord leaders;
+  Bytes leadersWritten;  // the file's bytes as last read or queued
+  KeptFile topKept;
+  TopPerformancesRecord top;
+  Bytes topWritten;
+  KeptRecordBook leagueBook;
+  KeptRecordBook allTimeBook;
+  // The record-book category names as last mapped to the figures they measure
+  // (four small codes per category, read by the posting's record updates).
+  std::vector<std::string> mappedCategoryNames;
+  std::vector<std::array<std::uint8_t, 4>> categoryCodes;
+};
+
+// The tables of the active league (read when not in memory or changed from outside).
+// Their names, codes and dates are kept trimmed in memory; the files pad them.
+SeasonLeadersRecord& SeasonLeadersInMemory(Program& p);
+TopPerformancesRecord& TopPerformancesInMemory(Program& p);
+// The league's book (allTime false) or the all-time book; `RecordBookChanged` marks
+// a category half whose record the next commit must carry.
+KeptRecordBook& RecordBookInMemory(Program& p, bool allTime);
+void RecordBookChanged(KeptRecordBook& book, int half, int category);
+
+// Adds the changed bytes of the leaders and top tables and the changed records of
+// the league's book to `j`.
+void QueueRankedTables(Program& p, Journal& j);
+// After the commit: the files' stamps are taken again, and the all-time book's
+// changed records are committed in its own folder.
+void NoteRankedTablesWritten(Program& p);
+// After a failed commit: everything is read again when next needed.
+void ForgetRankedTables(Program& p);
+
+}  // namespace bb

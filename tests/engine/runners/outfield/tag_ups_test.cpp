@@ -1,0 +1,220 @@
+// Tag-ups on a caught fly and what follows them: the hard fly with a runner on
+// third, the throw that draws an appeal, the sacrifice rules by season, the cut-off
+// and the outfielder who lost track of the outs.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/runners/outfield/outfield_support.h"
+#include "engine/runners/outfield/outfield_tools.h"
+#include "engine/runners/outfield/tag_up_throws.h"
+#include "engine/runners/runner_advancement.h"
+#include "engine/session/crediting.h"
+#include "program/program.h"
+
+namespace bb::test {
+namespace {
+
+class TagUps : public testing::Test, public OutfieldGame {
+ public:
+  // A fly out to center with the catch counted and the at-bat charged.
+  void FlyOut(const std::string& depth, const std::string& bases, int outs) {
+    Play("FO", 8, 8, bases, outs, "F8 ");
+    g.HitDepth = depth;
+    CreditAtBat(p);
+  }
+  const StatLine& BatterGameLine() { return BattingLine(1, 4, g.BatterSplit, kGameKind); }
+  // The tag-up throw at the lead runner on `a`, as ResolveTagUps leaves it.
+  void ThrowAt(int a, int chance) {
+    RunnerAdvanceFlags& r = g.play.runners;
+    r.BallFielder = 8;
+    r.AdvancingRunnerSlot = a;
+    r.TrailingRunnerSlot = 0;
+    r.TrailingRunnerMayGo = false;
+    r.SafeChance[static_cast<std::size_t>(a)] = chance;
+    FielderNameOf(p) = "Tolliver";
+  }
+};
+
+TEST_F(TagUps, AHardFlyScoresTheRunnerOnThirdWithoutAThrow) {
+  FlyOut("L+", "3", 1);
+  script.Calm(400);
+  ResolveTagUps(p);
+  EXPECT_EQ(g.RunsBySide[1], 1);
+  EXPECT_EQ(Runner(3), 0);
+  EXPECT_EQ(g.play.BaseCoachChoice, "Y");
+  EXPECT_FALSE(g.play.runners.ThrowAtLeadRunner);
+  EXPECT_TRUE(HasLine("there won't be a throw from Tolliver"));
+  EXPECT_TRUE(HasLine("Ingram scores"));
+  EXPECT_EQ(Cell(), "F8,3H/SF ");
+  EXPECT_EQ(BatterGameLine().AtBats, 0);
+  EXPECT_EQ(BatterGameLine().SacrificeFlies, 1);
+  EXPECT_NE(Summary().find(", sacrifice"), std::string::npos);
+  EXPECT_EQ(g.PlayContinuation, "N");
+}
+
+TEST_F(TagUps, ALoneRunnerOnThirdSentWithAChanceBelowCertainAlwaysDrawsAThrow) {
+  int thrown = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    g.RunsBySide = {};
+    FlyOut("M", "3", seed % 2);
+    ResolveTagUps(p);
+    if (g.play.BaseCoachChoice != "Y" || g.play.runners.SafeChance[3] >= 100) continue;
+    EXPECT_TRUE(g.play.runners.ThrowAtLeadRunner) << seed;
+    ++thrown;
+  }
+  EXPECT_GT(thrown, 0);
+}
+
+TEST_F(TagUps, AHeldRunnerStaysAndNobodyElseMoves) {
+  for (int seed = 1; seed <= 200; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    FlyOut("S", "12", 1);
+    ResolveTagUps(p);
+    if (g.play.BaseCoachChoice == "Y") continue;
+    EXPECT_EQ(Runner(2), 8) << seed;
+    EXPECT_EQ(Runner(1), 7) << seed;
+    EXPECT_EQ(Cell(), "F8 ") << seed;
+    EXPECT_EQ(Lines().back(), "Holloway holds up at second") << seed;
+  }
+}
+
+TEST_F(TagUps, TheComputerNeverThrowsWithTendencyZeroUnlessTheRunnerIsAlone) {
+  p.directory->ManagerTable[2].ManagerTendencies[11] = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    FlyOut("M", "13", 0);
+    ResolveTagUps(p);
+    EXPECT_FALSE(g.play.runners.ThrowAtLeadRunner) << seed;
+  }
+}
+
+TEST_F(TagUps, AnAppealAfterTheThrowHomeGetsTheRunnerAtThird) {
+  FlyOut("M", "3", 1);
+  ThrowAt(3, 80);
+  script.Int(1, 10)      // "Tolliver's throw"
+      .Int(100, 100)     // the runner beats nothing: out
+      .Int(3, 3)         // no weak-arm rescue
+      .Int(3, 3)         // no strong-arm check
+      .Int(1, 3000)      // the appeal
+      .Calm(400);
+  ResolveThrowOnTaggingRunner(p);
+  EXPECT_EQ(g.play.runners.TagUpAppeal, 1);
+  EXPECT_EQ(g.Outs, 2);
+  EXPECT_EQ(g.RunsBySide[1], 0);
+  EXPECT_EQ(Runner(3), 0);
+  EXPECT_EQ(Cell(), "F8/8215 ");
+  EXPECT_NE(Summary().find("Ingram out at 3rd on appeal"), std::string::npos);
+  EXPECT_TRUE(HasLine("they're saying Ingram left early"));
+  EXPECT_EQ(HomeFielding(1).Assists, 1);
+  EXPECT_EQ(HomeFielding(2).Assists, 1);
+  EXPECT_EQ(HomeFielding(5).Putouts, 1);
+  EXPECT_EQ(HomeFielding(2).DoublePlaysTurned, 2);
+  EXPECT_EQ(HomeFielding(8).Assists, 1);
+  EXPECT_EQ(g.SideDoublePlays[2], 1);
+}
+
+TEST_F(TagUps, AFailedAppealCountsTheRun) {
+  FlyOut("M", "3", 1);
+  ThrowAt(3, 80);
+  script.Int(1, 10)      // "Tolliver's throw"
+      .Int(1, 100)       // safe
+      .Int(35, 35)       // the strong-arm check: 80 <= 95 ...
+      .Int(7, 7)         // ... but his arm of 5 is below 10
+      .Int(3, 3)
+      .Int(3, 3)
+      .Int(1, 500)       // the appeal, which fails
+      .Calm(400);
+  ResolveThrowOnTaggingRunner(p);
+  EXPECT_EQ(g.play.runners.TagUpAppeal, 1);
+  EXPECT_EQ(g.RunsBySide[1], 1);
+  EXPECT_EQ(g.Outs, 1);
+  EXPECT_EQ(Cell(), "F8,3H/SF ");
+}
+
+TEST_F(TagUps, TheOutfielderWhoLostTrackOfTheOutsGivesEveryRunnerABase) {
+  Play("FO", 8, 8, "13", 2, "F8 ");
+  g.play.runners.BallFielder = 8;
+  FielderNameOf(p) = "Tolliver";
+  ResolveLostTrackOfOuts(p);
+  std::vector<std::string> expected = {"Tolliver threw it into the stands!", "everybody gets a base", "Ingram scores",
+                                       "Garrick to second", "Tolliver lost track of the outs!"};
+  EXPECT_EQ(Lines(), expected);
+  EXPECT_EQ(Cell(), "F8,E8,3H,12 ");
+  EXPECT_EQ(g.RunsBySide[1], 1);
+  EXPECT_EQ(Runner(2), 7);
+  EXPECT_EQ(g.ErrorsBySide[2], 1);
+  EXPECT_EQ(g.ErrorNotation, "8E");
+  EXPECT_EQ(HomeFielding(8).FieldingErrors, 1);
+}
+
+struct SacrificeCase {
+  int year;
+  int runnerBase;
+  std::string token;
+  int credit;
+};
+
+TEST_F(TagUps, TheSacrificeFollowsTheBattingTeamsSeason) {
+  const SacrificeCase cases[] = {
+      {1954, 4, "/SF ", 0}, {1953, 4, "", 0},      {1940, 4, "", 0},       {1939, 4, "/SH ", 1},
+      {1939, 3, "", 0},     {1938, 4, "", 0},      {1930, 2, "/SH ", 1},   {1926, 4, "/SH ", 1},
+      {1925, 4, "/SH ", 1}, {1925, 3, "", 0},      {1908, 4, "/SH ", 1},   {1907, 4, "", 0},
+  };
+  for (const SacrificeCase& c : cases) {
+    SetSeason(c.year);
+    FlyOut("M", "3", 1);
+    AppendSacrificeNotation(p, c.runnerBase);
+    EXPECT_EQ(Cell(), c.token.empty() ? std::string("F8 ") : "F8" + c.token) << c.year << " " << c.runnerBase;
+    EXPECT_EQ(g.play.SacrificeCredit, c.credit) << c.year;
+    EXPECT_EQ(BatterGameLine().SacrificeFlies, c.token == "/SF " ? 1 : 0) << c.year;
+    // A second call in the same play changes nothing.
+    std::string cell = Cell();
+    AppendSacrificeNotation(p, c.runnerBase);
+    EXPECT_EQ(Cell(), cell) << c.year;
+    g.Runners.Clear();
+    for (int kind : {kReplayKind, kGameKind}) {
+      BlockLine(Player(1, 4).SplitBattingLines, g.BatterSplit, kind) = StatLine{};
+      BlockLine(Player(2, 1).SplitPitchingLines, g.PitcherSplit, kind) = StatLine{};
+    }
+    g.AtBatChargedFor = 0;
+  }
+}
+
+TEST_F(TagUps, TheCutoffPlaysSacrificeRuleHasNoOncePerPlayGuard) {
+  SetSeason(1928);
+  FlyOut("M", "3", 1);
+  ScoreCutoffSacrifice(p, false);
+  ScoreCutoffSacrifice(p, false);
+  EXPECT_EQ(Cell(), "F8/SH/SH ");
+  SetSeason(1945);
+  FlyOut("M", "3", 1);
+  ScoreCutoffSacrifice(p, true);
+  EXPECT_EQ(Cell(), "F8 ");
+}
+
+TEST_F(TagUps, AfterACutoffTheRunFromThirdIsToldAfterThePlayOnTheTrailingRunner) {
+  int cuts = 0;
+  for (int seed = 1; seed <= 600 && cuts < 5; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    g.RunsBySide = {};
+    FlyOut("L", "23", 1);
+    ResolveTagUps(p);
+    std::vector<std::string> lines = Lines();
+    std::size_t cut = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find("cut") != std::string::npos) cut = i;
+    }
+    if (cut == lines.size() || g.play.runners.AdvancingRunnerSlot != 3) continue;
+    ++cuts;
+    EXPECT_EQ(lines.back(), "Ingram scores from third") << seed;
+    EXPECT_EQ(g.RunsBySide[1], 1) << seed;
+    EXPECT_NE(Cell().find(",3H "), std::string::npos) << seed;
+    EXPECT_EQ(Runner(3) == 0 || Runner(3) == 8, true) << seed;
+  }
+  EXPECT_GT(cuts, 0);
+}
+
+}  // namespace
+}  // namespace bb::test

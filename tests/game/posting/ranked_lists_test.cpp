@@ -1,0 +1,303 @@
+#include "game/posting/ranked_lists.h"
+
+#include <gtest/gtest.h>
+
+#include "game/game_completion.h"
+#include "game/posting/posting_common.h"
+#include "game/posting/posting_unit.h"
+#include "game/posting_steps.h"
+#include "store/league/ranked_tables.h"
+#include "store/league/record_book.h"
+#include "store/records/player_satellites.h"
+#include "store/records/posting_records.h"
+
+namespace bb {
+namespace {
+
+using test::PostingUnit;
+
+RecordBookRecord Book(std::initializer_list<int> values) {
+  RecordBookRecord r;
+  int i = 0;
+  for (int v : values) {
+    r.RecordValues[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(v);
+    r.RecordHolders[static_cast<std::size_t>(i)] = "old" + std::to_string(i + 1);
+    ++i;
+  }
+  return r;
+}
+
+TEST(RankedLists, ARecordEqualToEntryThreeEntersAtFour) {
+  RecordBookRecord r = Book({9, 8, 7, 6, 5});
+  InsertRecordBookEntry(r, {7, "new", "NYY", "BOS", "6/5/1985"});
+  EXPECT_EQ(r.RecordValues, (std::array<std::int16_t, 5>{9, 8, 7, 7, 6}));
+  EXPECT_EQ(r.RecordHolders[3], "new");
+  EXPECT_EQ(r.RecordHolders[2], "old3");
+  EXPECT_EQ(r.RecordDates[3], "6/5/1985");
+  // A value lowered in place moves down one place per pass.
+  r.RecordValues[0] = 1;
+  ReorderRecordBookEntries(r);
+  EXPECT_EQ(r.RecordValues, (std::array<std::int16_t, 5>{8, 1, 7, 7, 6}));  // one place down, no further
+  r = Book({9, 8, 7, 6, 5});
+  r.RecordValues[3] = 10;
+  ReorderRecordBookEntries(r);
+  EXPECT_EQ(r.RecordValues, (std::array<std::int16_t, 5>{10, 9, 8, 7, 5}));
+  EXPECT_EQ(r.RecordHolders[0], "old4");
+}
+
+TEST(RankedLists, EqualTopPerformancesReverseAndNewEntriesGoFirst) {
+  TopPerformancesRecord t;
+  for (int rank = 1; rank <= 30; ++rank) {
+    t.TopValue[static_cast<std::size_t>(TopElement(5, rank))] = 4;
+    t.TopRosterIndex[static_cast<std::size_t>(TopElement(5, rank))] = rank;
+    t.TopReserved[static_cast<std::size_t>(TopElement(5, rank))] = static_cast<std::uint8_t>(rank);
+  }
+  SortTopPerformanceCategory(t, 5);
+  for (int rank = 1; rank <= 30; ++rank) {
+    EXPECT_EQ(t.TopRosterIndex[static_cast<std::size_t>(TopElement(5, rank))], 31 - rank);
+    EXPECT_EQ(t.TopReserved[static_cast<std::size_t>(TopElement(5, rank))], rank);  // never moved
+  }
+}
+
+TEST(RankedLists, ADescendingLeaderCategoryIsUnchanged) {
+  SeasonLeadersRecord t;
+  for (int place = 0; place <= 10; ++place) {
+    t.LeaderValue[static_cast<std::size_t>(LeaderElement(2, place))] = static_cast<std::int16_t>(place == 0 ? 1 : 50 - place);
+    t.LeaderName[static_cast<std::size_t>(LeaderElement(2, place))] = "p" + std::to_string(place);
+  }
+  const SeasonLeadersRecord before = t;
+  SortLeaderCategory(t, 2);
+  EXPECT_EQ(t.LeaderValue, before.LeaderValue);
+  EXPECT_EQ(t.LeaderName, before.LeaderName);
+}
+
+struct Scores {
+  const char* what;
+  StatLine bat;
+  int runs, steals, caught, errors, gidp;
+  int expect;
+};
+
+TEST(GameScores, BattingTable) {
+  auto line = [](int ab, int h, int d, int t, int hr, int bb, int k) {
+    StatLine s;
+    s.AtBats = static_cast<std::int16_t>(ab);
+    s.BaseHits = static_cast<std::int16_t>(h);
+    s.Doubles = static_cast<std::uint8_t>(d);
+    s.Triples = static_cast<std::uint8_t>(t);
+    s.HomeRuns = static_cast<std::uint8_t>(hr);
+    s.BasesOnBalls = static_cast<std::int16_t>(bb);
+    s.Strikeouts = static_cast<std::int16_t>(k);
+    return s;
+  };
+  const Scores cases[] = {
+      // 1 for 3: R(2.5) = 2, then R(2 - 1.5) = R(0.5) = 0.
+      {"one for three", line(3, 1, 0, 0, 0, 0, 0), 0, 0, 0, 0, 0, 0},
+      // 5 for 5 with the cycle: 40 + 1 (2B) = 41; R(41 + 12.5) = 54 (even); + 3 + 4 = 61; R(61 - 2.5) = 58.
+      {"a cycle, one homer", line(5, 5, 1, 1, 1, 0, 0), 0, 0, 0, 0, 0, 58},
+      // Two homers: 10 + 2 runs; R(12 + 5) = 17; + 8 = 25; - 2 errors x 2 = 21; R(21 - 0.2) = 21; R(21 - 2) = 19; - 1 = 18.
+      {"two homers, two errors, a double play", line(4, 2, 0, 0, 2, 0, 1), 2, 0, 0, 2, 1, 18},
+  };
+  for (const Scores& c : cases) {
+    PlayerRecord r;
+    BlockLine(r.SplitBattingLines, 2, kGameKind) = c.bat;
+    BattingExtraLine& e = r.BattingExtrasByKind[kGameKind - 1];
+    e.BatterRuns = static_cast<std::uint8_t>(c.runs);
+    e.StolenBases = static_cast<std::uint8_t>(c.steals);
+    e.CaughtStealing = static_cast<std::uint8_t>(c.caught);
+    e.GroundedIntoDoublePlays = static_cast<std::uint8_t>(c.gidp);
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 6))].FieldingErrors = static_cast<std::uint8_t>(c.errors);
+    EXPECT_EQ(BattingGameScore(FiguresOf(r), true), c.expect) << c.what;
+  }
+}
+
+TEST(GameScores, Pitching) {
+  PlayerRecord r;
+  PitchingTotalsLine& t = r.PitchingTotals[kGameKind - 1];
+  StatLine& a = BlockLine(r.SplitPitchingLines, 1, kGameKind);
+  t.OutsPitched = 27;
+  a.BaseHits = 3;
+  a.BasesOnBalls = 1;
+  a.Strikeouts = 10;
+  EXPECT_EQ(PitchingGameScore(FiguresOf(r), false), 90);
+  t.OutsPitched = 14;
+  t.EarnedRuns = 1;
+  t.PitcherRunsAllowed = 2;
+  // 14 + 50 + 10 - 6 - 4 - 2 - 1 = 61; in the game highs below 15 outs it is 0.
+  EXPECT_EQ(PitchingGameScore(FiguresOf(r), false), 61);
+  EXPECT_EQ(PitchingGameScore(FiguresOf(r), true), 0);
+}
+
+struct LeadersFixture : PostingUnit {
+  SeasonLeadersRecord& Leaders() { return SeasonLeadersInMemory(p); }
+  int Value(int c, int place) { return Leaders().LeaderValue[static_cast<std::size_t>(LeaderElement(c, place))]; }
+  std::string Name(int c, int place) { return Trim(Leaders().LeaderName[static_cast<std::size_t>(LeaderElement(c, place))]); }
+  void Update(int slot) {
+    p.working->TeamSlot = slot;
+    p.working->CurrentTeam = p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
+    UpdateLeagueLeaders(p);
+  }
+  StatLine& Season(int side, int k) { return BlockLine(Player(side, k).SplitBattingLines, 1, kReplayKind); }
+  PitchingTotalsLine& SeasonPitching(int side, int k) { return Player(side, k).PitchingTotals[kReplayKind - 1]; }
+};
+
+// A new league: the marker, code "0" in categories 1..30, the team's players entered;
+// 0 home runs never enter while place 10 holds 0.
+TEST_F(LeadersFixture, ANewLeagueStartsTheTable) {
+  p.directory->TeamTable[2].ReplayWins = 5;
+  p.directory->TeamTable[2].ReplayLosses = 5;
+  Season(2, 3).AtBats = 31;
+  Season(2, 3).BaseHits = 10;
+  Season(2, 4).HomeRuns = 2;
+  Update(2);
+  SeasonLeadersRecord& t = Leaders();
+  EXPECT_EQ(t.LeadersMarker, kLeadersMarkerValue);
+  EXPECT_EQ(Trim(t.LeaderTeamCode[static_cast<std::size_t>(LeaderElement(20, 4))]), "0");
+  EXPECT_EQ(Name(1, 1), "First Last2_4");
+  EXPECT_EQ(Value(1, 1), 2);
+  EXPECT_EQ(Value(1, 2), 0);
+  EXPECT_EQ(Name(1, 2), "");
+  // 31 plate appearances = 3.1 x 10 games: .323 qualifies.
+  EXPECT_EQ(Name(0, 1), "First Last2_3");
+  EXPECT_EQ(Value(0, 1), 323);
+}
+
+// Ties with place 10 do not enter; a listed player is updated in place.
+TEST_F(LeadersFixture, CountingCategoriesEnterOnlyAbovePlaceTen) {
+  for (int k = 1; k <= 10; ++k) Season(2, k).HomeRuns = static_cast<std::uint8_t>(20 - k);
+  Update(2);
+  EXPECT_EQ(Value(1, 10), 10);
+  Season(1, 1).HomeRuns = 10;
+  Update(1);
+  EXPECT_EQ(Value(1, 10), 10);
+  EXPECT_EQ(Name(1, 10), "First Last2_10");
+  Season(2, 10).HomeRuns = 30;
+  Update(2);
+  EXPECT_EQ(Name(1, 1), "First Last2_10");
+  EXPECT_EQ(Value(1, 1), 30);
+  int entries = 0;
+  for (int place = 1; place <= 10; ++place) entries += Name(1, place) == "First Last2_10";
+  EXPECT_EQ(entries, 1);
+}
+
+// ERA qualifies at exactly 3 x (team games + 1) outs; 0 earned runs stores 10000.
+TEST_F(LeadersFixture, EraQualification) {
+  p.directory->TeamTable[2].ReplayWins = 6;
+  p.directory->TeamTable[2].ReplayLosses = 3;
+  SeasonPitching(2, 1).OutsPitched = 30;
+  SeasonPitching(2, 1).EarnedRuns = 0;
+  SeasonPitching(2, 2).OutsPitched = 29;
+  SeasonPitching(2, 2).EarnedRuns = 1;
+  SeasonPitching(2, 3).OutsPitched = 45;
+  SeasonPitching(2, 3).EarnedRuns = 5;
+  Update(2);
+  EXPECT_EQ(Name(8, 1), "First Last2_1");
+  EXPECT_EQ(Value(8, 1), 10000);
+  // 9 x 5 / 15 = 3.00
+  EXPECT_EQ(Value(8, 2), 9700);
+  for (int place = 1; place <= 10; ++place) EXPECT_NE(Name(8, place) == "First Last2_2" && Value(8, place) != 0, true);
+}
+
+struct TopFixture : PostingUnit {
+  TopPerformancesRecord& Top() { return TopPerformancesInMemory(p); }
+  int Value(int c, int rank) { return Top().TopValue[static_cast<std::size_t>(TopElement(c, rank))]; }
+};
+
+// 300 pitches are 255 in the league's table and 300 in the pitcher's own highs;
+// the newer of two equal performances ranks first.
+TEST_F(TopFixture, CapsAndTies) {
+  GameState& g = *p.game;
+  g.NextScoresRecord = 12;
+  p.working->TeamSlot = 2;
+  Pitched(2, 1, 27, 0, 2, 1, 9);
+  g.GamePitchCount[2][1] = 300;
+  PitchersUsed(2, {1});
+  UpdateTopPerformers(p);
+  UpdatePlayerGameHighs(p);
+  EXPECT_EQ(Top().TopMarker, kTopMarkerValue);
+  EXPECT_EQ(Value(20, 1), 255);
+  EXPECT_EQ(Top().TopGameNumber[static_cast<std::size_t>(TopElement(20, 1))], 12);
+  EXPECT_EQ(SlotExtra(p, 2, 1).TopGames[19].Value, 300);
+  EXPECT_EQ(SlotExtra(p, 2, 1).TopGames[19].SecondValue, 12);
+  // The pitching game score: 27 + 50 + 10 + 9 - 4 - 1 = 91.
+  EXPECT_EQ(Value(28, 1), 91);
+  EXPECT_EQ(SlotExtra(p, 2, 1).TopGames[27].Value, 91);
+  // The same strikeouts by the other side's starter: the newer entry goes first.
+  p.working->TeamSlot = 1;
+  Pitched(1, 2, 24, 2, 6, 2, 9);
+  PitchersUsed(1, {2});
+  UpdateTopPerformers(p);
+  EXPECT_EQ(Value(25, 1), 9);
+  EXPECT_EQ(Top().TopTeamNumber[static_cast<std::size_t>(TopElement(25, 1))], 1);
+  EXPECT_EQ(Top().TopTeamNumber[static_cast<std::size_t>(TopElement(25, 2))], 2);
+}
+
+// Fewest hits in a start of 15 or more outs: a 2-hit start of 15 outs does not
+// replace one of 18, one of 21 does, any 1-hit start does.
+TEST_F(TopFixture, FewestHitsInAStart) {
+  p.working->TeamSlot = 2;
+  PitchersUsed(2, {1});
+  PlayerExtraRecord& x = SlotExtra(p, 2, 1);
+  struct Case {
+    int outs, hits, day;
+    int expectHits, expectDay;
+  };
+  const Case cases[] = {{18, 2, 1, 2, 1}, {15, 2, 2, 2, 1}, {21, 2, 3, 2, 3}, {15, 1, 4, 1, 4}, {12, 0, 5, 1, 4}};
+  for (const Case& c : cases) {
+    p.game->ScheduleDay = c.day;
+    Pitched(2, 1, c.outs, 0, c.hits);
+    UpdatePlayerGameHighs(p);
+    EXPECT_EQ(x.TopGames[25].Value, c.expectHits) << c.day;
+    EXPECT_EQ(x.TopGames[25].Day, c.expectDay) << c.day;
+  }
+}
+
+struct StarsFixture : PostingUnit {};
+
+TEST_F(StarsFixture, StarLinesAndNotes) {
+  GameState& g = *p.game;
+  Score(0, 7);
+  g.HitsBySide = {0, 2, 9};
+  // 3-4, two homers (his 20th), 5 RBI: the line stops before the extra-base hits.
+  InLineup(2, 2);
+  StatLine& a = Bat(2, 2);
+  a.AtBats = 4;
+  a.BaseHits = 3;
+  a.HomeRuns = 2;
+  a.Doubles = 1;
+  a.RunsBattedIn = 5;
+  Extra(2, 2).BatterRuns = 2;
+  BlockLine(Player(2, 2).SplitBattingLines, 1, kReplayKind).HomeRuns = 20;
+  // 1-1 with two walks.
+  InLineup(2, 5);
+  Bat(2, 5).AtBats = 1;
+  Bat(2, 5).BaseHits = 1;
+  Bat(2, 5).BasesOnBalls = 2;
+  // Hitless: no line.
+  InLineup(1, 3);
+  Bat(1, 3).AtBats = 4;
+  Pitched(2, 1, 27, 0, 2, 1, 7);
+  PitchersUsed(2, {1});
+  g.WinningPitcher = 1;
+  Player(2, 1).LastName = "Ryan";
+  BuildGameStars(p);
+  EXPECT_EQ(g.StarLine[1], "Last2_2 3-4  2 HR(20)  5 Rbi");
+  EXPECT_EQ(g.StarLine[3], "Last2_5 1-1 2 BB");
+  EXPECT_EQ(g.StarLine[0], "");
+  EXPECT_EQ(g.StarScore[0], 0);
+  EXPECT_GT(g.StarScore[1], g.StarScore[3]);
+  EXPECT_EQ(g.StarsTeamNote[2], "Ryan CG 7 K");
+  EXPECT_EQ(g.StarsTeamNote[1], "");
+  // No hit at all: the no-hitter note; no strikeout in a two-hitter: no note but the streak.
+  g.HitsBySide = {0, 0, 9};
+  BuildGameStars(p);
+  EXPECT_EQ(g.StarsTeamNote[2], "Ryan No Hitter");
+  g.HitsBySide = {0, 2, 9};
+  Allowed(2, 1).Strikeouts = 0;
+  p.directory->TeamTable[2].WinStreak = 9;
+  BuildGameStars(p);
+  EXPECT_EQ(g.StarsTeamNote[2], "New York 10 game win streak");
+}
+
+}  // namespace
+}  // namespace bb
