@@ -328,8 +328,11 @@ void FillOpenLogEntry(Program& p) {
 
 }  // namespace
 
+// A ball that got away ("BALL-WP", "BALL-PB") is still a pitch of the plate
+// appearance while the presentation resolves it into a ball.
 bool ResultFacesNoBatter(const std::string& r) {
   return OneOf(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL", "STRIKE",
+                   "BALL-WP", "BALL-PB",
                    "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT",
                    "CATCHER-DINGED", "GAME-NOT-STARTED"});
 }

@@ -64,6 +64,7 @@ WatchedGame Watch(Program& p, int playLimit = 5000) {
     w.results.push_back(g.PlayResult);
     if (pitcher > 0 && BattersFacedBy(p, fielding, pitcher) > facedBefore) {
       ++w.plateAppearances[{side, g.PlayStartBatter}];
+      if (getenv("DBGPA")) fprintf(stderr, "PA %d %d %s %s\n", side, g.PlayStartBatter, std::string(g.PlayResult).c_str(), std::string(g.play.PriorResultCode).c_str());
       if (g.PlayResult == "CATCHERINT") ++w.catcherInterference[{side, g.PlayStartBatter}];
     }
     bool halfChanged = g.Inning * 2 + g.BattingSide != half;

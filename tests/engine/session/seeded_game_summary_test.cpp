@@ -72,26 +72,25 @@ struct PinnedGame {
   GameSummary summary;
 };
 
-// Measured with every result handler built so far, the computer lineups, the
-// default manager profiles, the relief, alignment and pinch-hit decisions, the
-// runners' advancement after flies and grounders, and the narration with its
-// colour commentary (whose draws the games make headless too).
+// Measured with the singles and outs in the air, the computer lineups, the default
+// manager profiles, the relief decisions and the fielding narration and openings
+// of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {92, 89, 12, 26, 61293, true}},
-    {2, Mode::kPlateAppearance, {83, 79, 13, 19, 55011, true}},
-    {3, Mode::kPlateAppearance, {76, 71, 7, 14, 49085, true}},
-    {5, Mode::kPlateAppearance, {85, 81, 17, 23, 54765, true}},
+    {1, Mode::kPlateAppearance, {95, 89, 21, 30, 60186, true}},
+    {2, Mode::kPlateAppearance, {97, 92, 23, 27, 62430, true}},
+    {3, Mode::kPlateAppearance, {81, 77, 11, 18, 52293, true}},
+    {5, Mode::kPlateAppearance, {76, 73, 9, 19, 50325, true}},
     {8, Mode::kPlateAppearance, {76, 73, 8, 15, 49858, true}},
     {13, Mode::kPlateAppearance, {85, 84, 17, 22, 60789, true}},
-    {21, Mode::kPlateAppearance, {101, 98, 19, 37, 65161, true}},
+    {21, Mode::kPlateAppearance, {97, 94, 15, 33, 62227, true}},
     {34, Mode::kPlateAppearance, {76, 74, 11, 12, 50214, true}},
-    {55, Mode::kPlateAppearance, {88, 85, 19, 31, 58420, true}},
-    {89, Mode::kPlateAppearance, {74, 71, 10, 16, 49672, true}},
-    {144, Mode::kPlateAppearance, {83, 79, 15, 20, 56678, true}},
+    {55, Mode::kPlateAppearance, {77, 74, 9, 22, 54149, true}},
+    {89, Mode::kPlateAppearance, {63, 60, 3, 5, 42831, true}},
+    {144, Mode::kPlateAppearance, {78, 74, 9, 15, 51073, true}},
     {233, Mode::kPlateAppearance, {86, 85, 14, 27, 56081, true}},
-    {1, Mode::kPitchByPitch, {421, 112, 35, 44, 101838, true}},
+    {1, Mode::kPitchByPitch, {385, 100, 25, 39, 91578, true}},
     {2, Mode::kPitchByPitch, {289, 72, 4, 13, 59782, true}},
-    {3, Mode::kPitchByPitch, {442, 116, 40, 48, 105116, true}},
+    {3, Mode::kPitchByPitch, {391, 107, 17, 39, 93815, true}},
     {5, Mode::kPitchByPitch, {465, 120, 38, 44, 104468, true}},
 };
 

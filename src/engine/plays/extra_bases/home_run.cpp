@@ -274,6 +274,8 @@ void ShowDistance(Program& p) {
   if (shown) g.ScoringSummaryText += "," + NumberText(distance) + " feet";
 }
 
+}  // namespace
+
 void LogHomeRun(Program& p) {
   GameState& g = Game(p);
   int allowed = 0;
@@ -288,9 +290,11 @@ void LogHomeRun(Program& p) {
   std::string on = runners == 0 ? "with bases empty" : runners >= 3 ? "with bases full" : "with " + std::to_string(runners) + " on base";
   std::string entry = PlayerShortName(p, g.BattingSide, g.BatterIndex) + "(" + std::to_string(BatterHomeRunCount(p)) + ")" +
                       " off " + g.PitcherName + "(" + std::to_string(allowed) + ")" + " in the " + g.driver.InningLabel + " " + on;
-  if (HomeRunDistanceInBoxScoreOn(p)) entry += ", " + std::to_string(g.play.HomeRunDistance) + " feet";
+  if (HomeRunDistanceInBoxScoreOn(p) && g.play.HomeRunDistance > 0) entry += ", " + std::to_string(g.play.HomeRunDistance) + " feet";
   g.BoxNotes.HomeRunNotes[At(g.BattingSide)].push_back(entry);
 }
+
+namespace {
 
 void ScoreEveryone(Program& p) {
   GameState& g = Game(p);

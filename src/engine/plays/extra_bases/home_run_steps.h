@@ -10,6 +10,9 @@ struct Program;
 
 // The batter's home runs of the season (Replay), or of the playoffs in a playoff game.
 int BatterHomeRunCount(Program& p);
+// The box score's home-run note of the batter: his count and the pitcher's, the
+// inning and the runners on base.
+void LogHomeRun(Program& p);
 // "what a way to lead it off!" for the first batter of the game.
 void RemarkOnLeadOff(Program& p);
 // The batter's second or later home run of the game; may rename him for later

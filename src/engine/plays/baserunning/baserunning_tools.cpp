@@ -1,0 +1,229 @@
+#include "engine/plays/baserunning/baserunning_tools.h"
+
+#include <algorithm>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/lines/handler_frame.h"
+#include "engine/lines/play_lines.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/session/scoring.h"
+#include "platform/bytes.h"
+#include "platform/numbers.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+
+namespace bb {
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+template <class T>
+void Up(T& v) {
+  AddSaturating(v, 1);
+}
+
+template <class Array, class Raise>
+void ForKinds(Array& a, Raise raise) {
+  for (int kind : {kReplayKind, kGameKind}) raise(a[At(kind - 1)]);
+}
+
+}  // namespace
+
+void ClearPlayIncidents(Program& p) {
+  GameState& g = *p.game;
+  for (PlayLinePresentation& line : g.LinePresentation) {
+    line.LineEjectionMarker = 0;
+    line.LineFieldingHighlight = 0;
+  }
+  PitchEventPlayFlags& f = g.play.pitch;
+  f.BrawlJoined.fill(0);
+  f.BatterEjectedThisPlay = f.PitcherEjectedThisPlay = f.CatcherEjectedThisPlay = f.OnDeckEjectedThisPlay = 0;
+  f.BenchesCleared = f.FightFlag = 0;
+  f.BatterArguing = f.PitcherArguing = f.CatcherArguing = 0;
+  PlayDriverState& d = g.driver;
+  d.SlidingRunnerBase = 0;
+  d.FieldersCollided = "N";
+  d.CatcherDinged = 0;
+  d.LineInjuryMarker.fill(0);
+  d.InjuredPlayer = d.InjuredPosition = 0;
+  d.PinchRunnerMade = 0;
+  g.play.MarkerFielderSlot = 0;
+}
+
+const char* BaseWord(int base) {
+  switch (base) {
+    case 1: return "first";
+    case 2: return "second";
+    case 3: return "third";
+    default: return "";
+  }
+}
+
+const char* BaseShortWord(int base) {
+  switch (base) {
+    case 1: return "1st";
+    case 2: return "2nd";
+    case 3: return "3rd";
+    default: return "";
+  }
+}
+
+int RunnerAt(Program& p, int base) {
+  if (base < 0 || base > 4) return 0;
+  return p.game->Runners.RunnerOnBase(base);
+}
+
+std::string RunnerNameAt(Program& p, int base) { return PlayerDisplayName(p, p.game->BattingSide, RunnerAt(p, base)); }
+
+void ShowThrowToBase(Program& p, int base, int position) {
+  PlayLinePresentation& line = CurrentLineData(p);
+  line.LineAnimationCode = 100 + base;
+  line.LineFielder = position;
+  line.LineFielderLeft = BaseScreenLeft(base);
+  line.LineFielderTop = BaseScreenTop(base) - 40;
+  line.LineRunnerLeft = BaseScreenLeft(base);
+  line.LineRunnerTop = BaseScreenTop(base);
+}
+
+void ScoreRunnerAtPlate(Program& p, bool rbi) {
+  PlayFlags& f = p.game->play;
+  int denied = f.RbiDenied, granted = f.RbiGranted, forced = f.ForceRbiCredit;
+  if (!rbi) {
+    f.RbiDenied = 1;
+    f.RbiGranted = 0;
+    f.ForceRbiCredit = 0;
+  }
+  ScoreRunner(p, 4);
+  f.RbiDenied = denied;
+  f.RbiGranted = granted;
+  f.ForceRbiCredit = forced;
+}
+
+void ScoreRunnerFromThird(Program& p) {
+  AdvanceRunnerOneBase(p, 3);
+  ScoreRunnerAtPlate(p, false);
+}
+
+void CountRunnerOut(Program& p) {
+  GameState& g = *p.game;
+  ++g.Outs;
+  ++g.ErrorAdjustedOuts;
+}
+
+void CountRunnerOutCaughtStealing(Program& p, int base) {
+  GameState& g = *p.game;
+  ++g.Outs;
+  bool responsible = base >= 1 && base <= 3 && g.Runners.slot[At(base)].RunnerEarnedPitcher > 0;
+  if (responsible || (base == 2 && RunnerAt(p, 1) != 0) || (base == 3 && RunnerAt(p, 2) != 0)) ++g.ErrorAdjustedOuts;
+}
+
+std::string OrdinalWord(Program& p, int n) {
+  const auto& names = p.settings->tables.OrdinalNames;
+  if (n >= 1 && At(n) < names.size() && !Trim(names[At(n)]).empty()) return Trim(names[At(n)]);
+  return OrdinalName(n);
+}
+
+PlayerRecord* FieldingPlayer(Program& p, int position) {
+  GameState& g = *p.game;
+  int idx = position == 1 ? g.PitcherIndex : FielderIndexAt(p, position);
+  return idx > 0 ? GamePlayer(p, g.FieldingSide, idx) : nullptr;
+}
+
+PlayerRecord* BattingPlayer(Program& p, int rosterIndex) {
+  return rosterIndex > 0 ? GamePlayer(p, p.game->BattingSide, rosterIndex) : nullptr;
+}
+
+PlayoffStatsRecord* FieldingPlayoff(Program& p, int position) {
+  GameState& g = *p.game;
+  int idx = position == 1 ? g.PitcherIndex : FielderIndexAt(p, position);
+  return idx > 0 ? GamePlayerPlayoff(p, g.FieldingSide, idx) : nullptr;
+}
+
+PlayoffStatsRecord* BattingPlayoff(Program& p, int rosterIndex) {
+  return rosterIndex > 0 ? GamePlayerPlayoff(p, p.game->BattingSide, rosterIndex) : nullptr;
+}
+
+bool InPlayoffGame(Program& p) { return p.game->PlayoffGameFlag == "Y"; }
+
+void CreditCaughtStealing(Program& p, int runner, int toBase) {
+  GameState& g = *p.game;
+  int byBase = std::clamp(toBase - 2, 0, 2);
+  if (InPlayoffGame(p)) {
+    if (PlayoffStatsRecord* r = BattingPlayoff(p, runner)) {
+      Up(r->PlayoffBattingExtras.CaughtStealing);
+      Up(r->PlayoffCaughtByBase[At(byBase)]);
+    }
+    if (PlayoffStatsRecord* pi = FieldingPlayoff(p, 1)) Up(pi->PlayoffPitcherCaughtStealing);
+    if (PlayoffStatsRecord* c = FieldingPlayoff(p, 2)) Up(c->PlayoffCatcherCaughtStealing);
+  } else {
+    if (PlayerRecord* r = BattingPlayer(p, runner)) {
+      ForKinds(r->BattingExtrasByKind, [](BattingExtraLine& x) { Up(x.CaughtStealing); });
+      Up(byBase == 0 ? r->CaughtStealingSecond : byBase == 1 ? r->CaughtStealingThird : r->CaughtStealingHome);
+    }
+    if (PlayerRecord* pi = FieldingPlayer(p, 1)) ForKinds(pi->PitcherCaughtStealing, [](std::int16_t& v) { Up(v); });
+    if (PlayerRecord* c = FieldingPlayer(p, 2)) ForKinds(c->CatcherCaughtStealing, [](std::int16_t& v) { Up(v); });
+  }
+  if (runner > 0 && runner <= kRosterSize) g.Situational.GameCaughtStealing[At(g.BattingSide)][At(runner)] += 1;
+  CountGameStealByBase(p, runner, toBase, true);
+}
+
+void CreditStolenBase(Program& p, int runner, int toBase, bool guardPitcher, bool guardCatcher) {
+  GameState& g = *p.game;
+  int byBase = std::clamp(toBase - 2, 0, 2);
+  if (InPlayoffGame(p)) {
+    if (PlayoffStatsRecord* r = BattingPlayoff(p, runner)) {
+      Up(r->PlayoffBattingExtras.StolenBases);
+      Up(r->PlayoffStealsByBase[At(byBase)]);
+    }
+    if (PlayoffStatsRecord* pi = FieldingPlayoff(p, 1)) Up(pi->PlayoffPitcherStolenBasesAllowed);
+    if (PlayoffStatsRecord* c = FieldingPlayoff(p, 2)) {
+      if (!guardCatcher || c->PlayoffCatcherStolenBasesAllowed != 255) Up(c->PlayoffCatcherStolenBasesAllowed);
+    }
+  } else {
+    if (PlayerRecord* r = BattingPlayer(p, runner)) {
+      ForKinds(r->BattingExtrasByKind, [](BattingExtraLine& x) { Up(x.StolenBases); });
+      Up(byBase == 0 ? r->StealsOfSecond : byBase == 1 ? r->StealsOfThird : r->StealsOfHome);
+    }
+    if (PlayerVsTeamRecord* vs = GamePlayerVsTeam(p, g.BattingSide, runner)) {
+      int slot = VsTeamSlot(SlotTeamNumberOf(p, g.FieldingSide));
+      if (slot >= 0) Up(vs->VsTeamStolenBases[At(slot)]);
+    }
+    if (PlayerRecord* pi = FieldingPlayer(p, 1)) {
+      ForKinds(pi->PitcherStolenBasesAllowed, [&](std::uint8_t& v) {
+        if (guardPitcher && v > 250) v = 250;
+        Up(v);
+      });
+    }
+    if (PlayerRecord* c = FieldingPlayer(p, 2)) {
+      ForKinds(c->CatcherStolenBasesAllowed, [&](std::uint8_t& v) {
+        if (!guardCatcher || v != 255) Up(v);
+      });
+    }
+  }
+  if (runner > 0 && runner <= kRosterSize) g.Situational.GameStolenBases[At(g.BattingSide)][At(runner)] += 1;
+  CountGameStealByBase(p, runner, toBase, false);
+}
+
+void CountGameStealByBase(Program& p, int runner, int toBase, bool caught) {
+  GameState& g = *p.game;
+  if (runner <= 0 || runner > kRosterSize || (toBase != 2 && toBase != 4)) return;
+  StealGameCounts& s = g.steals;
+  std::size_t B = At(g.BattingSide), r = At(runner);
+  if (toBase == 2) (caught ? s.GameCaughtStealingSecond : s.GameStealsOfSecond)[B][r] += 1;
+  else (caught ? s.GameCaughtStealingHome : s.GameStealsOfHome)[B][r] += 1;
+}
+
+void AddStolenBaseNote(Program& p, const std::string& text) {
+  GameState& g = *p.game;
+  g.BoxNotes.RunnerNotes[At(g.BattingSide)].push_back(text);
+}
+
+void AddCaughtStealingNote(Program& p, const std::string& text) {
+  GameState& g = *p.game;
+  g.BoxNotes.RunnerNotes[At(g.BattingSide)].push_back(text);
+}
+
+}  // namespace bb
