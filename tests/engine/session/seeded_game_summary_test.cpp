@@ -76,22 +76,22 @@ struct PinnedGame {
 // manager profiles, the relief decisions and the fielding narration and openings
 // of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {82, 79, 16, 22, 45137, true}},
-    {2, Mode::kPlateAppearance, {107, 103, 23, 28, 54856, true}},
-    {3, Mode::kPlateAppearance, {79, 76, 7, 18, 42453, true}},
-    {5, Mode::kPlateAppearance, {82, 81, 16, 21, 42312, true}},
-    {8, Mode::kPlateAppearance, {80, 77, 12, 21, 42601, true}},
-    {13, Mode::kPlateAppearance, {84, 83, 13, 24, 46930, true}},
-    {21, Mode::kPlateAppearance, {82, 76, 10, 19, 44356, true}},
-    {34, Mode::kPlateAppearance, {71, 69, 8, 16, 37325, true}},
-    {55, Mode::kPlateAppearance, {92, 91, 17, 24, 50238, true}},
-    {89, Mode::kPlateAppearance, {101, 97, 7, 18, 54933, true}},
-    {144, Mode::kPlateAppearance, {78, 76, 11, 17, 40662, true}},
-    {233, Mode::kPlateAppearance, {81, 77, 7, 18, 42562, true}},
-    {1, Mode::kPitchByPitch, {248, 69, 6, 17, 53926, true}},
-    {2, Mode::kPitchByPitch, {332, 90, 15, 28, 77909, true}},
-    {3, Mode::kPitchByPitch, {258, 72, 2, 16, 57686, true}},
-    {5, Mode::kPitchByPitch, {419, 105, 18, 30, 99429, true}},
+    {1, Mode::kPlateAppearance, {71, 69, 6, 14, 37187, true}},
+    {2, Mode::kPlateAppearance, {95, 93, 25, 30, 51337, true}},
+    {3, Mode::kPlateAppearance, {93, 88, 17, 19, 50197, true}},
+    {5, Mode::kPlateAppearance, {87, 85, 11, 26, 49323, true}},
+    {8, Mode::kPlateAppearance, {92, 87, 17, 28, 48488, true}},
+    {13, Mode::kPlateAppearance, {78, 75, 6, 17, 42632, true}},
+    {21, Mode::kPlateAppearance, {80, 78, 15, 20, 42991, true}},
+    {34, Mode::kPlateAppearance, {79, 73, 7, 19, 42948, true}},
+    {55, Mode::kPlateAppearance, {92, 88, 21, 32, 49438, true}},
+    {89, Mode::kPlateAppearance, {86, 84, 17, 26, 46683, true}},
+    {144, Mode::kPlateAppearance, {74, 69, 6, 13, 38328, true}},
+    {233, Mode::kPlateAppearance, {88, 84, 13, 20, 48716, true}},
+    {1, Mode::kPitchByPitch, {306, 84, 10, 20, 67935, true}},
+    {2, Mode::kPitchByPitch, {386, 100, 27, 33, 84214, true}},
+    {3, Mode::kPitchByPitch, {400, 105, 19, 32, 92117, true}},
+    {5, Mode::kPitchByPitch, {262, 74, 4, 18, 59553, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
