@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -206,6 +209,36 @@ ManagerWindow::ManagerWindow(Program& p, QWidget* parent) : QDialog(parent), p_(
   importAction->setObjectName("ImportManagerMenu");
   importAction->setEnabled(false);
 
+  grid_ = new QTableWidget(0, 2, this);
+  grid_->setObjectName("Grid");
+  grid_->setHorizontalHeaderLabels({"Pitcher", "Lineup Choice"});
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->verticalHeader()->hide();
+  grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  grid_->setMinimumHeight(140);
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { PitcherRowChosen(row); });
+  chooseFrame_ = new QGroupBox(this);
+  chooseFrame_->setObjectName("ChooseLineupAgainstFrame");
+  auto* frameLayout = new QGridLayout(chooseFrame_);
+  chooseList_ = new QListWidget(chooseFrame_);
+  chooseList_->setObjectName("ChooseLineupList");
+  auto* x = new QPushButton("X", chooseFrame_);
+  x->setObjectName("XLabel");
+  frameLayout->addWidget(x, 0, 1);
+  frameLayout->addWidget(chooseList_, 1, 0, 1, 2);
+  connect(x, &QPushButton::clicked, chooseFrame_, &QWidget::hide);
+  connect(chooseList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { LineupChosen(chooseList_->row(item)); });
+  chooseFrame_->hide();
+  auto* pitcherBox = new QVBoxLayout;
+  pitcherBox->addWidget(grid_);
+  auto* clear = new QPushButton("Clear Selections", this);
+  clear->setObjectName("ClearSelectionsCommand");
+  connect(clear, &QPushButton::clicked, this, [this] { ClearSelectionsCommand(); });
+  pitcherBox->addWidget(clear);
+  pitcherBox->addWidget(chooseFrame_);
+
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel("Team", this));
   top->addWidget(teamList_, 1);
@@ -218,6 +251,7 @@ ManagerWindow::ManagerWindow(Program& p, QWidget* parent) : QDialog(parent), p_(
   right->addWidget(wishes);
   right->addWidget(oneTime);
   lower->addLayout(right, 1);
+  lower->addLayout(pitcherBox, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addLayout(top);
@@ -276,6 +310,8 @@ void ManagerWindow::Activate() {
   if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
   dailyLineups_->setVisible(p_.rules->LeagueRules.UseDailyLineups != 0);
   for (QComboBox* l : {pullStarter_, pullReliever_, pullTired_, starterEpc_, relieverEpc_}) l->setCurrentIndex(0);
+  chooseFrame_->hide();
+  DisplayOpposingPitchers();
   FillTeamList();
   if (IsTeamNumber(team_)) {
     ReadManagerRecords(p_, team_);
@@ -345,6 +381,7 @@ void ManagerWindow::ChooseTeam(int team) {
   team_ = team;
   setWindowTitle(City(p_, team_) + " Manager Preferences");
   FillNextLineupLists(true);
+  DisplayOpposingPitchers();
   keptUsagePreference_ = Record().PlayerUsagePreference;
   DisplayZtManager();
   teamList_->setCurrentIndex(teamList_->findData(team_));
@@ -355,19 +392,19 @@ void ManagerWindow::ChooseTeam(int team) {
 }
 
 void ManagerWindow::OkCommand() {
+  chooseFrame_->hide();
   if (SaveManagerSettings()) hide();
 }
 
 void ManagerWindow::ComputerCommand() {
   if (!YesNo(p_, "Computer Generate Preferences?", "Computer Generate Preferences?")) return;
-  ManagerLineupRecord& plan = p_.directory->ManagerPlanTable.at(static_cast<std::size_t>(team_));
-  plan.OpposingPitcherIds.fill(0);
-  plan.OpposingPitcherLineups.fill(0);
+  ClearOpposingPitcherChoices(p_.directory->ManagerPlanTable.at(static_cast<std::size_t>(team_)));
   p_.working->CurrentTeam = team_;
   SetDefaultManagerTendencies(p_, team_);
   SetDefaultManagerEra(p_, team_);
   SaveManagerSettings();
   DisplayZtManager();
+  DisplayOpposingPitchers();
 }
 
 void ManagerWindow::ResetDepthAndLineupsCommand() {
@@ -488,6 +525,43 @@ void ManagerWindow::ExportManagerCommand() {
   else
     p_.Prompt().Message("The manager could not be exported: " + r.error, "Export Manager", PromptButtons::Ok,
                         PromptIcon::Critical);
+}
+
+void ManagerWindow::DisplayOpposingPitchers() {
+  pitchers_ = ListOpposingPitchers(p_, team_);
+  grid_->setRowCount(static_cast<int>(pitchers_.size()));
+  for (int row = 0; row < static_cast<int>(pitchers_.size()); ++row) {
+    const OpposingPitcherRow& r = pitchers_[static_cast<std::size_t>(row)];
+    grid_->setItem(row, 0, new QTableWidgetItem(Text(r.pitcher)));
+    grid_->setItem(row, 1, new QTableWidgetItem(Text(r.choice)));
+  }
+}
+
+void ManagerWindow::PitcherRowChosen(int row) {
+  if (row < 0 || row >= static_cast<int>(pitchers_.size())) return;
+  chosenPitcher_ = pitchers_[static_cast<std::size_t>(row)].recordNumber;
+  chooseFrame_->setTitle("Choose Lineup Against: " + Text(pitchers_[static_cast<std::size_t>(row)].pitcher));
+  chooseList_->clear();
+  chooseList_->addItem("No Preference");
+  const auto& names = p_.directory->ManagerPlanTable.at(static_cast<std::size_t>(team_)).SavedLineupNames;
+  for (int k = 1; k <= 10; ++k) chooseList_->addItem(Text(Cp1252ToUtf8(Trim(names[static_cast<std::size_t>(k)]))));
+  chooseFrame_->show();
+}
+
+void ManagerWindow::LineupChosen(int index) {
+  if (!IsTeamNumber(team_) || chosenPitcher_ == 0 || index < 0) return;
+  if (!ChooseLineupAgainst(p_.directory->ManagerPlanTable.at(static_cast<std::size_t>(team_)), chosenPitcher_, index)) {
+    p_.Prompt().Message("Pitcher List Is Full!", "Pitcher List Is Full!");
+    return;
+  }
+  chooseFrame_->hide();
+  DisplayOpposingPitchers();
+}
+
+void ManagerWindow::ClearSelectionsCommand() {
+  if (!YesNo(p_, "Clear all lineup selections?", "Clear all lineup selections?")) return;
+  ClearOpposingPitcherChoices(p_.directory->ManagerPlanTable.at(static_cast<std::size_t>(team_)));
+  DisplayOpposingPitchers();
 }
 
 void OpenManagerWindow(Program& p, QWidget* parent) {

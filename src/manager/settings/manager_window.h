@@ -6,11 +6,15 @@
 #include <QDialog>
 
 #include "manager/settings/manager_settings.h"
+#include "manager/settings/opposing_pitchers.h"
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QListWidget;
 class QMenu;
+class QTableWidget;
 
 namespace bb {
 
@@ -43,6 +47,13 @@ class ManagerWindow : public QDialog {
   // A one-time list chosen at `index` (its first item does nothing).
   void OneTimeListChosen(QComboBox* list, int index);
   void UsagePreferenceChosen(int index);
+  // The opposing pitchers and their lineup choices.
+  void DisplayOpposingPitchers();
+  // A double-click on grid row `row` (0-based) opens the choice for that pitcher.
+  void PitcherRowChosen(int row);
+  // A double-click on the choice list: 0 "No Preference", 1..10 a saved lineup.
+  void LineupChosen(int index);
+  void ClearSelectionsCommand();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -78,6 +89,11 @@ class ManagerWindow : public QDialog {
   QComboBox* teamList_ = nullptr;
   QLabel* dailyLineups_ = nullptr;
   QMenu* tools_ = nullptr;
+  QTableWidget* grid_ = nullptr;
+  QGroupBox* chooseFrame_ = nullptr;
+  QListWidget* chooseList_ = nullptr;
+  std::vector<OpposingPitcherRow> pitchers_;
+  int chosenPitcher_ = 0;
 };
 
 // The main menu's "Managers" (the records read and the first team loaded by the menu).

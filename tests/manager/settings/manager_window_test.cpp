@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -147,6 +149,36 @@ TEST_F(ManagerWindowsTest, OneTimeSettingsAndTheExport) {
   for (const auto& e : std::filesystem::directory_iterator(tp.root()))
     exported += e.path().extension() == ".MAN" && e.path().filename().string().rfind("Riverton 1 ", 0) == 0;
   EXPECT_EQ(exported, 1);
+}
+
+TEST_F(ManagerWindowsTest, ALineupAgainstAnOpposingStarter) {
+  // Team 2's starters are in the league's player file.
+  Bytes file;
+  for (int r = 1; r <= 25; ++r) {
+    Bytes b = EncodePlayerRecord(p().working->PlayerTable[2][r]);
+    file.resize(static_cast<std::size_t>(p().working->PlayerTable[2][r].PlayerRecordNumber - 1) * 1200, 0);
+    file.insert(file.end(), b.begin(), b.end());
+  }
+  WriteWholeFile(p().LeagueFile(kPlayerFileName), file);
+  ManagerWindow w(p());
+  w.show();
+  p().directory->ManagerPlanTable[1].SavedLineupNames[2] = "Power";  // after the records are read
+  auto* grid = Child<QTableWidget>(w, "Grid");
+  ASSERT_EQ(grid->rowCount(), 5);  // the five starters of team 2
+  EXPECT_TRUE(grid->item(0, 0)->text().startsWith("Lakeport - ("));
+  EXPECT_EQ(grid->item(0, 1)->text(), QString(39, '-'));
+  auto* frame = Child<QGroupBox>(w, "ChooseLineupAgainstFrame");
+  EXPECT_FALSE(frame->isVisible());
+  w.PitcherRowChosen(0);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(frame->title().startsWith("Choose Lineup Against: Lakeport"));
+  Shot(w, "manager_window_pitchers.png");
+  w.LineupChosen(2);
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(grid->item(0, 1)->text(), "     Power");
+  tp.prompts().ExpectMessage("Clear all lineup selections?", PromptAnswer::Yes);
+  w.ClearSelectionsCommand();
+  EXPECT_EQ(grid->item(0, 1)->text(), QString(39, '-'));
 }
 
 TEST_F(ManagerWindowsTest, RenameLineupsChecksAndSaves) {
