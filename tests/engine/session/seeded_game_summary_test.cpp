@@ -76,22 +76,22 @@ struct PinnedGame {
 // manager profiles, the relief decisions and the fielding narration and openings
 // of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {71, 69, 6, 14, 37187, true}},
-    {2, Mode::kPlateAppearance, {95, 93, 25, 30, 51337, true}},
-    {3, Mode::kPlateAppearance, {93, 88, 17, 19, 50197, true}},
-    {5, Mode::kPlateAppearance, {87, 85, 11, 26, 49323, true}},
-    {8, Mode::kPlateAppearance, {92, 87, 17, 28, 48488, true}},
-    {13, Mode::kPlateAppearance, {78, 75, 6, 17, 42632, true}},
-    {21, Mode::kPlateAppearance, {80, 78, 15, 20, 42991, true}},
-    {34, Mode::kPlateAppearance, {79, 73, 7, 19, 42948, true}},
-    {55, Mode::kPlateAppearance, {92, 88, 21, 32, 49438, true}},
-    {89, Mode::kPlateAppearance, {86, 84, 17, 26, 46683, true}},
-    {144, Mode::kPlateAppearance, {74, 69, 6, 13, 38328, true}},
-    {233, Mode::kPlateAppearance, {88, 84, 13, 20, 48716, true}},
-    {1, Mode::kPitchByPitch, {306, 84, 10, 20, 67935, true}},
-    {2, Mode::kPitchByPitch, {386, 100, 27, 33, 84214, true}},
-    {3, Mode::kPitchByPitch, {400, 105, 19, 32, 92117, true}},
-    {5, Mode::kPitchByPitch, {262, 74, 4, 18, 59553, true}},
+    {1, Mode::kPlateAppearance, {80, 75, 9, 15, 51767, true}},
+    {2, Mode::kPlateAppearance, {127, 123, 19, 37, 76838, true}},
+    {3, Mode::kPlateAppearance, {94, 91, 24, 31, 59668, true}},
+    {5, Mode::kPlateAppearance, {81, 77, 10, 16, 51381, true}},
+    {8, Mode::kPlateAppearance, {82, 81, 17, 22, 55482, true}},
+    {13, Mode::kPlateAppearance, {73, 72, 10, 16, 50276, true}},
+    {21, Mode::kPlateAppearance, {82, 80, 9, 16, 52055, true}},
+    {34, Mode::kPlateAppearance, {72, 70, 5, 15, 47635, true}},
+    {55, Mode::kPlateAppearance, {76, 75, 14, 16, 52385, true}},
+    {89, Mode::kPlateAppearance, {80, 77, 15, 16, 52713, true}},
+    {144, Mode::kPlateAppearance, {89, 84, 18, 25, 58222, true}},
+    {233, Mode::kPlateAppearance, {88, 85, 15, 26, 59149, true}},
+    {1, Mode::kPitchByPitch, {339, 89, 7, 28, 81375, true}},
+    {2, Mode::kPitchByPitch, {405, 100, 25, 30, 89031, true}},
+    {3, Mode::kPitchByPitch, {351, 96, 23, 35, 83127, true}},
+    {5, Mode::kPitchByPitch, {488, 115, 42, 44, 103746, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
