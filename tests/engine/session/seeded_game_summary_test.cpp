@@ -76,22 +76,22 @@ struct PinnedGame {
 // manager profiles, the relief decisions and the fielding narration and openings
 // of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {80, 75, 9, 15, 51767, true}},
-    {2, Mode::kPlateAppearance, {127, 123, 19, 37, 76838, true}},
-    {3, Mode::kPlateAppearance, {94, 91, 24, 31, 59668, true}},
-    {5, Mode::kPlateAppearance, {81, 77, 10, 16, 51381, true}},
-    {8, Mode::kPlateAppearance, {82, 81, 17, 22, 55482, true}},
-    {13, Mode::kPlateAppearance, {73, 72, 10, 16, 50276, true}},
-    {21, Mode::kPlateAppearance, {82, 80, 9, 16, 52055, true}},
-    {34, Mode::kPlateAppearance, {72, 70, 5, 15, 47635, true}},
-    {55, Mode::kPlateAppearance, {76, 75, 14, 16, 52385, true}},
-    {89, Mode::kPlateAppearance, {80, 77, 15, 16, 52713, true}},
-    {144, Mode::kPlateAppearance, {89, 84, 18, 25, 58222, true}},
-    {233, Mode::kPlateAppearance, {88, 85, 15, 26, 59149, true}},
-    {1, Mode::kPitchByPitch, {339, 89, 7, 28, 81375, true}},
-    {2, Mode::kPitchByPitch, {405, 100, 25, 30, 89031, true}},
-    {3, Mode::kPitchByPitch, {351, 96, 23, 35, 83127, true}},
-    {5, Mode::kPitchByPitch, {488, 115, 42, 44, 103746, true}},
+    {1, Mode::kPlateAppearance, {97, 92, 15, 23, 63240, true}},
+    {2, Mode::kPlateAppearance, {82, 80, 16, 23, 56984, true}},
+    {3, Mode::kPlateAppearance, {80, 76, 9, 17, 52551, true}},
+    {5, Mode::kPlateAppearance, {69, 67, 2, 11, 47491, true}},
+    {8, Mode::kPlateAppearance, {72, 68, 4, 10, 47647, true}},
+    {13, Mode::kPlateAppearance, {101, 99, 17, 27, 64420, true}},
+    {21, Mode::kPlateAppearance, {103, 102, 31, 44, 68601, true}},
+    {34, Mode::kPlateAppearance, {87, 82, 6, 23, 57789, true}},
+    {55, Mode::kPlateAppearance, {83, 82, 17, 25, 55167, true}},
+    {89, Mode::kPlateAppearance, {86, 84, 15, 22, 59685, true}},
+    {144, Mode::kPlateAppearance, {76, 74, 12, 17, 51815, true}},
+    {233, Mode::kPlateAppearance, {96, 94, 26, 26, 63859, true}},
+    {1, Mode::kPitchByPitch, {277, 79, 6, 17, 64353, true}},
+    {2, Mode::kPitchByPitch, {354, 82, 11, 19, 79954, true}},
+    {3, Mode::kPitchByPitch, {470, 116, 27, 42, 104030, true}},
+    {5, Mode::kPitchByPitch, {434, 107, 23, 37, 101688, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
