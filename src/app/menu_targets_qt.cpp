@@ -2,6 +2,8 @@
 
 #include "game/game_window.h"
 #include "history/tools_window.h"
+#include "manager/settings/default_managers_window.h"
+#include "manager/settings/manager_window.h"
 #include "narration/play_by_play_descriptions_dialog.h"
 #include "roster/default_ratings_window.h"
 
@@ -17,6 +19,9 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
+  targets.Register(MenuTarget::Managers, [](Program& p, QWidget* parent, MenuCommand) { OpenManagerWindow(p, parent); });
+  targets.Register(MenuTarget::DefaultManagers,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultManagersWindow(p, parent); });
   targets.Register(MenuTarget::PlayByPlayDescriptions,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenPlayByPlayDescriptionsDialog(p, parent); });
   targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) { OpenGameWindow(p, parent); });

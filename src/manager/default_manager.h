@@ -5,6 +5,8 @@
 // the records in memory; the caller writes them.
 #pragma once
 
+#include <initializer_list>
+
 namespace bb {
 
 struct Program;
@@ -21,6 +23,9 @@ void SetDefaultPlayerManagerSettings(Program& p, int slot, int rosterIndex);
 // Saved lineups 1 (against left-handed starters) and 6 (against right-handed) built
 // by the computer; the game's tables are left as they were.
 void CreateDefaultLineups(Program& p, int slot);
+// The same for the saved lineups named (1..5 against left-handed starters, 6..10
+// against right-handed); the others of the slot's players are cleared.
+void CreateSavedLineups(Program& p, int slot, std::initializer_list<int> lineups);
 // Season usage limits of every player of the slot at 100% and 110% of his real season.
 void CopyRealUsageLimits(Program& p, int slot);
 void SetUsageLimitsAt110(Program& p, int slot);

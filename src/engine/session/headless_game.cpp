@@ -9,6 +9,8 @@
 #include "engine/driver/lineup_announcements.h"
 #include "engine/driver/play_driver.h"
 #include "manager/computer_lineups.h"
+#include "manager/gm/computer_gm.h"
+#include "store/league/roster_limits.h"
 
 namespace bb {
 
@@ -28,6 +30,12 @@ void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup) {
   g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
   g.QuickPlayMode = 1;
   p.session.GameInProgress = "Y";
+  // A league game between computer teams lets each general manager fit its roster
+  // to the day's limits before the lineups are made, visitors first.
+  if (setup.gameKind == "L") {
+    SetRosterLimitForDate(p);
+    for (int slot = 1; slot <= 2; ++slot) RunComputerRosterMoves(p, slot);
+  }
   SetBothComputerLineups(p);
   AnnounceLineupChanges(p);
 }

@@ -18,6 +18,7 @@ struct HeadlessGameSetup {
 };
 
 // Sets up the game: its date and kind, the game state, both sides computer-managed,
+// in a league game the day's roster limits and each side's general manager,
 // the computer's lineups, and GameInProgress.
 void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup = {});
 

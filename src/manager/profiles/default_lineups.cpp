@@ -81,7 +81,9 @@ void ClearGameTables(Program& p) {
 
 }  // namespace
 
-void CreateDefaultLineups(Program& p, int slot) {
+void CreateDefaultLineups(Program& p, int slot) { CreateSavedLineups(p, slot, {1, 6}); }
+
+void CreateSavedLineups(Program& p, int slot, std::initializer_list<int> lineups) {
   if (slot < 1 || slot > kGameSlots) return;
   WorkingSet& w = *p.working;
   GameState& g = *p.game;
@@ -99,14 +101,15 @@ void CreateDefaultLineups(Program& p, int slot) {
   w.SlotTeamNumber[static_cast<std::size_t>(slot)] = ProfileTeam(p);
 
   std::array<std::array<std::uint8_t, 10>, kRosterPlaces + 1> spots{}, positions{};
-  for (int lineup : {1, 6}) {
+  for (int lineup : lineups) {
+    if (lineup < 1 || lineup > 10) continue;
     ClearGameTables(p);
     // The pitcher bats only where the team's league has no designated hitter.
     const bool dh = lineup::TeamLeagueUsesDh(p, ProfileTeam(p));
     g.DhInUse = dh ? "Y" : "N";
     g.PitcherBattingSlot[static_cast<std::size_t>(slot)] = dh ? 10 : 9;
     g.DhBattingSlot[static_cast<std::size_t>(slot)] = 0;
-    g.manager.LineupHand = lineup == 1 ? 1 : 2;
+    g.manager.LineupHand = lineup <= 5 ? 1 : 2;
     ChooseComputerLineupPlayers(p, slot);
     SetComputerBattingOrder(p, slot);
     auto l = static_cast<std::size_t>(lineup - 1);

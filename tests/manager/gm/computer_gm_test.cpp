@@ -1,0 +1,328 @@
+#include "manager/gm/computer_gm.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "manager/gm/roster_count.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "store/records/manager_record.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+constexpr int kSlot = 1;
+
+PlayerRecord& Player(Program& p, int r) { return p.working->PlayerTable[kSlot][r]; }
+void SetGamesAt(PlayerRecord& r, int pos, int games) {
+  r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition =
+      static_cast<std::uint8_t>(games);
+}
+
+// ---- Targets -------------------------------------------------------------------
+
+struct TargetCase {
+  int year, active, limit, pitcherLimit, wishPitchers;
+  int minPitchers, maxPitchers;  // over many draws
+  int starters;
+  double minShare, maxShare;
+};
+
+TEST(RosterTargets, PitcherShareCapAndStartersByEra) {
+  const TargetCase cases[] = {
+      // 23 or fewer places carry at most 10 pitchers; 24 at most 11.
+      {1990, 23, 23, 101, 0, 10, 10, 5, 0.442, 0.513},
+      {1990, 24, 24, 101, 0, 10, 11, 5, 0.442, 0.513},
+      // 25 places: never above 12.
+      {1990, 25, 25, 101, 0, 11, 12, 5, 0.442, 0.513},
+      // 28 and more: no cap.
+      {1990, 40, 40, 101, 0, 17, 21, 5, 0.442, 0.513},
+      // A roster short of its limit is planned for the limit.
+      {1990, 15, 40, 101, 0, 17, 21, 5, 0.442, 0.513},
+      // A wish of 13 overrides the share, a pitcher limit of 11 brings it back.
+      {1990, 25, 25, 11, 13, 11, 11, 5, 0.442, 0.513},
+      {1990, 25, 25, 101, 13, 13, 13, 5, 0.442, 0.513},
+      // Era cuts and starters wanted.
+      {1925, 25, 25, 101, 0, 9, 12, 4, 0.362, 0.433},
+      {1900, 25, 25, 101, 0, 9, 12, 3, 0.362, 0.433},
+      {1901, 25, 25, 101, 0, 9, 12, 4, 0.362, 0.433},
+      {1959, 25, 25, 101, 0, 9, 12, 4, 0.382, 0.453},
+      {1976, 25, 25, 101, 0, 9, 12, 4, 0.392, 0.463},
+      {1977, 25, 25, 101, 0, 9, 12, 5, 0.392, 0.463},
+      {1980, 25, 25, 101, 0, 11, 12, 5, 0.442, 0.513},
+  };
+  for (const TargetCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.year << " limit " << c.limit << " active " << c.active);
+    test::TestProgram tp(7);
+    ManagerRecord wishes;
+    wishes.RosterPrefPitchers = static_cast<std::uint8_t>(c.wishPitchers);
+    int low = 99, high = 0;
+    for (int i = 0; i < 400; ++i) {
+      RosterTargets t = ChooseRosterTargets(tp.p(), c.year, c.active, c.limit, c.pitcherLimit, wishes);
+      low = std::min(low, t.PitchersWanted);
+      high = std::max(high, t.PitchersWanted);
+      EXPECT_GE(t.PitcherShare, c.minShare - 1e-9);
+      EXPECT_LT(t.PitcherShare, c.maxShare + 1e-9);
+      EXPECT_EQ(t.StartersWanted, c.starters);
+      EXPECT_EQ(t.CatchersWanted, 2);
+      EXPECT_EQ(t.OutfieldersWanted, static_cast<int>(0.5 + (c.limit - t.PitchersWanted - 2) * 0.4));
+      EXPECT_EQ(t.InfieldersWanted, std::max(1, c.limit - t.PitchersWanted - t.OutfieldersWanted - 2));
+    }
+    EXPECT_GE(low, c.minPitchers);
+    EXPECT_LE(high, c.maxPitchers);
+  }
+}
+
+TEST(RosterTargets, TwentyFivePlacesWantElevenAboutHalfTheTime) {
+  test::TestProgram tp(99);
+  ManagerRecord wishes;
+  int eleven = 0, twelve = 0;
+  for (int i = 0; i < 2000; ++i) {
+    int n = ChooseRosterTargets(tp.p(), 1995, 25, 25, 101, wishes).PitchersWanted;
+    eleven += n == 11;
+    twelve += n == 12;
+  }
+  // The share gives 11 or 12 for every draw in 1995 (0.442..0.513 of 25 places).
+  EXPECT_EQ(eleven + twelve, 2000);
+  EXPECT_GT(eleven, 900);
+  EXPECT_GT(twelve, 500);
+}
+
+TEST(RosterTargets, WishesReplaceTheDerivedNumbersAndGroupsKeepOne) {
+  test::TestProgram tp;
+  ManagerRecord wishes;
+  wishes.RosterPrefStarters = 6;
+  wishes.RosterPrefCatchers = 3;
+  wishes.RosterPrefInfielders = 7;
+  wishes.RosterPrefOutfielders = 5;
+  RosterTargets t = ChooseRosterTargets(tp.p(), 1990, 25, 25, 101, wishes);
+  EXPECT_EQ(t.StartersWanted, 6);
+  EXPECT_EQ(t.CatchersWanted, 3);
+  EXPECT_EQ(t.InfieldersWanted, 7);
+  EXPECT_EQ(t.OutfieldersWanted, 5);
+  // A limit too small for the pitchers leaves one of each group all the same.
+  t = ChooseRosterTargets(tp.p(), 1990, 5, 5, 101, ManagerRecord{});
+  EXPECT_GE(t.InfieldersWanted, 1);
+  EXPECT_GE(t.OutfieldersWanted, 1);
+}
+
+// ---- Counting by group -----------------------------------------------------------
+
+TEST(RosterCountGroups, LooseAndStrictCounts) {
+  struct Case {
+    int second, third, shortstop, left;
+    bool strict;
+    int infielders, outfielders;
+  };
+  const Case cases[] = {
+      {3, 1, 3, 0, false, 3, 0},  // every infield position played counts
+      {3, 1, 3, 0, true, 1, 0},   // only his primary (shortstop on the tie)
+      {3, 0, 0, 5, false, 1, 1},
+      {3, 0, 0, 5, true, 0, 1},   // primary left field
+      {0, 0, 0, 0, false, 0, 0},  // no games anywhere: no group
+  };
+  for (const Case& c : cases) {
+    test::TestProgram tp;
+    test::LoadFixtureTeams(tp.p());
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) Player(tp.p(), r).ActiveFlag = 1;
+    PlayerRecord& u = Player(tp.p(), 12);
+    for (int pos = 1; pos <= 9; ++pos) SetGamesAt(u, pos, 0);
+    SetGamesAt(u, 4, c.second);
+    SetGamesAt(u, 5, c.third);
+    SetGamesAt(u, 6, c.shortstop);
+    SetGamesAt(u, 7, c.left);
+    u.ActiveFlag = 0;
+    RosterCount n = CountRosterByPositionGroup(tp.p(), kSlot, c.strict);
+    EXPECT_EQ(n.ActiveInfielderCount, c.infielders) << c.second << c.third << c.shortstop << c.left << c.strict;
+    EXPECT_EQ(n.ActiveOutfielderCount, c.outfielders) << c.second << c.third << c.shortstop << c.left << c.strict;
+  }
+}
+
+// ---- Runs ------------------------------------------------------------------------
+
+class ComputerGmTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::LoadFixtureTeams(p());
+    p().calendar->ActiveRosterLimit = 25;
+    p().calendar->ActivePitcherLimit = 101;
+    p().directory->ManagerTable[1].ComputerGMAllowed = 0;
+    p().rules->LeagueRules.ComputerGmRosterChanges = 0;
+  }
+  Program& p() { return tp.p(); }
+  TeamRecord& Team() { return p().directory->TeamTable[1]; }
+  void BeforeFirstPitch() {
+    p().session.GameInProgress = "Y";
+    p().session.GameUnderway = "N";
+    p().session.GameKind = "L";
+    p().game->SideManagerKind[1] = p().game->SideManagerKind[2] = "C";
+  }
+  std::vector<int> ActiveFlags() {
+    std::vector<int> v;
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) v.push_back(Player(p(), r).ActiveFlag);
+    return v;
+  }
+  test::TestProgram tp;
+};
+
+TEST_F(ComputerGmTest, NothingChangesInAnExhibitionOrAfterTheFirstPitch) {
+  struct Case {
+    const char* kind;
+    const char* underway;
+    int inning, outs, balls;
+  };
+  const Case cases[] = {{"E", "N", 1, 0, 0}, {"L", "Y", 1, 0, 0}, {"L", "N", 2, 0, 0}, {"L", "N", 1, 1, 0},
+                        {"L", "N", 1, 0, 1}};
+  p().calendar->ActiveRosterLimit = 20;  // over the limit: a run would act
+  const auto before = ActiveFlags();
+  for (const Case& c : cases) {
+    p().session.GameInProgress = "Y";
+    p().session.GameKind = c.kind;
+    p().session.GameUnderway = c.underway;
+    p().game->Inning = c.inning;
+    p().game->Outs = c.outs;
+    p().game->Balls = c.balls;
+    ComputerGmRun run = RunComputerRosterMoves(p(), kSlot, true);
+    EXPECT_EQ(run.passes, 0) << c.kind << c.underway << c.inning << c.outs << c.balls;
+    EXPECT_EQ(ActiveFlags(), before);
+  }
+}
+
+TEST_F(ComputerGmTest, ARosterWithinItsLimitsStaysWhenTheGmIsOff) {
+  BeforeFirstPitch();
+  const auto before = ActiveFlags();
+  ComputerGmRun run = RunComputerRosterMoves(p(), kSlot);
+  EXPECT_EQ(run.passes, 1);
+  EXPECT_TRUE(run.stoppedAtLimitsCheck);
+  EXPECT_EQ(ActiveFlags(), before);
+  // The league rule alone, or the manager's setting alone, changes nothing either.
+  p().rules->LeagueRules.ComputerGmRosterChanges = 1;
+  EXPECT_TRUE(RunComputerRosterMoves(p(), kSlot).stoppedAtLimitsCheck);
+  p().rules->LeagueRules.ComputerGmRosterChanges = 0;
+  p().directory->ManagerTable[1].ComputerGMAllowed = 1;
+  RunComputerRosterMoves(p(), kSlot);
+  EXPECT_EQ(ActiveFlags(), before);
+}
+
+TEST_F(ComputerGmTest, BothSettingsOnRunTheWholeReshuffleWithinTheLimits) {
+  BeforeFirstPitch();
+  p().rules->LeagueRules.ComputerGmRosterChanges = 1;
+  p().directory->ManagerTable[1].ComputerGMAllowed = 1;
+  ComputerGmRun run = RunComputerRosterMoves(p(), kSlot);
+  EXPECT_FALSE(run.stoppedAtLimitsCheck && run.passes == 1);
+  EXPECT_GE(run.passes, 1);
+  EXPECT_LE(run.passes, 20);
+  EXPECT_LE(run.ActivePlayerCount, 25);
+}
+
+TEST_F(ComputerGmTest, ATeamOverItsLimitsEndsWithinThemAndStaysSo) {
+  const int limits[][2] = {{22, 101}, {23, 11}, {20, 9}};
+  for (const auto& l : limits) {
+    test::TestProgram fresh(static_cast<std::uint64_t>(l[0] * 31 + l[1]));
+    Program& q = fresh.p();
+    test::LoadFixtureTeams(q);
+    q.directory->ManagerTable[1].ComputerGMAllowed = 0;
+    q.calendar->ActiveRosterLimit = l[0];
+    q.calendar->ActivePitcherLimit = l[1];
+    q.session.GameInProgress = "Y";
+    q.session.GameKind = "L";
+    q.game->SideManagerKind[1] = "C";
+    ComputerGmRun first = RunComputerRosterMoves(q, kSlot);
+    SCOPED_TRACE(testing::Message() << "limit " << l[0] << " pitchers " << l[1]);
+    RosterCount c = CountRosterByPositionGroup(q, kSlot);
+    EXPECT_LE(c.ActivePlayerCount, l[0]);
+    EXPECT_LE(c.ActivePitcherCount, l[1]);
+    EXPECT_GE(c.ActiveCatcherCount, 1);
+    EXPECT_EQ(first.ActivePlayerCount, c.ActivePlayerCount);
+    std::vector<int> after;
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) after.push_back(q.working->PlayerTable[kSlot][r].ActiveFlag);
+    ComputerGmRun second = RunComputerRosterMoves(q, kSlot);
+    EXPECT_TRUE(second.stoppedAtLimitsCheck);
+    EXPECT_EQ(second.passes, 1);
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r)
+      EXPECT_EQ(q.working->PlayerTable[kSlot][r].ActiveFlag, after[static_cast<std::size_t>(r - 1)]) << r;
+  }
+}
+
+TEST_F(ComputerGmTest, DemotionsCountOnlyOnceTheTeamHasPlayedAndStopAtTheTop) {
+  struct Case {
+    int teamGames, before;
+    bool someDemoted;
+  };
+  // 23 places: two pitchers and more leave the fixture's 25 on the first pass.
+  const Case cases[] = {{40, 0, true}, {0, 0, false}, {40, 254, true}, {40, 255, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.teamGames << " games, " << c.before << " demotions");
+    test::TestProgram fresh(3);
+    Program& q = fresh.p();
+    test::LoadFixtureTeams(q);
+    q.calendar->ActiveRosterLimit = 23;
+    q.calendar->ActivePitcherLimit = 101;
+    q.directory->TeamTable[1].ReplayWins = static_cast<std::int16_t>(c.teamGames / 2);
+    q.directory->TeamTable[1].ReplayLosses = static_cast<std::int16_t>(c.teamGames - c.teamGames / 2);
+    auto& players = q.working->PlayerTable[kSlot];
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) players[r].DemotionCount = static_cast<std::uint8_t>(c.before);
+    // A reliever used far beyond his real season is overused.
+    players[25].AlwaysActiveIfAvailable = 0;
+    players[25].PitchingTotals[kReplayKind - 1].GamesPitched = 45;
+    RunComputerRosterMoves(q, kSlot, true);
+    bool some = false;
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+      const int d = players[r].DemotionCount;
+      EXPECT_GE(d, c.before) << r;
+      if (c.teamGames == 0) EXPECT_EQ(d, c.before) << r;
+      // A player the run left unavailable was counted when he went.
+      if (c.teamGames > 0 && q.working->PlayerUnavailable[kSlot][r] == 1) EXPECT_GT(d, std::min(c.before, 254)) << r;
+      some = some || d > c.before;
+    }
+    EXPECT_EQ(some, c.someDemoted);
+  }
+}
+
+TEST_F(ComputerGmTest, TodaysDailyLineupPlayerComesBackFirst) {
+  BeforeFirstPitch();
+  p().rules->LeagueRules.UseDailyLineups = 1;
+  p().game->ScheduleMonth = 6;
+  p().game->ScheduleDay = 15;
+  Player(p(), 12).ActiveFlag = 1;  // a bench player sent down
+  ManagerRecord& m = p().directory->ManagerTable[1];
+  m.DailyLineupPlayers[DailyLineupIndex(6, 15, 4, 1)] = 12;
+  RunComputerRosterMoves(p(), kSlot);
+  EXPECT_EQ(Player(p(), 12).ActiveFlag, 0);
+  // Without daily lineups he stays down.
+  Player(p(), 12).ActiveFlag = 1;
+  p().rules->LeagueRules.UseDailyLineups = 0;
+  RunComputerRosterMoves(p(), kSlot);
+  EXPECT_EQ(Player(p(), 12).ActiveFlag, 1);
+}
+
+TEST_F(ComputerGmTest, ASlotWithoutATeamIsLeftAlone) {
+  p().working->SlotTeamNumber[3] = 0;
+  EXPECT_EQ(RunComputerRosterMoves(p(), 3, true).passes, 0);
+  EXPECT_EQ(RunComputerRosterMoves(p(), 0, true).passes, 0);
+}
+
+TEST_F(ComputerGmTest, AHeadlessLeagueGameFitsBothRostersBeforeTheLineups) {
+  // A limit of 23 takes two players off each fixture team before the first pitch.
+  p().rules->LeagueRules.ActiveRosterLimitRule = 9;
+  StartHeadlessGame(p());
+  for (int slot = 1; slot <= 2; ++slot) {
+    int active = 0;
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) active += p().working->PlayerTable[slot][r].ActiveFlag == 0;
+    EXPECT_EQ(active, 23) << slot;
+  }
+  EXPECT_EQ(p().calendar->ActiveRosterLimit, 23);
+  PlayHeadlessGame(p());
+  EXPECT_EQ(p().session.GameOver, "Y");
+}
+
+}  // namespace
+}  // namespace bb
