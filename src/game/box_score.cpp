@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/session/game_state.h"
-#include "game/box_score_text.h"
+#include "game/text/game_texts.h"
 #include "game/playoff_lines.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
