@@ -54,6 +54,10 @@ add_custom_target(parks_catalogue ALL DEPENDS "${bb_parks_file}")
 configure_file("${CMAKE_SOURCE_DIR}/data/Historical-Fielding-Overrides.txt"
   "${BB_PROGRAM_FOLDER}/Historical-Fielding-Overrides.txt" COPYONLY)
 
+# The announcer's remarks bound to parks, cities and seasons (wordings of our own).
+configure_file("${CMAKE_SOURCE_DIR}/data/Announcer-Remarks.txt"
+  "${BB_PROGRAM_FOLDER}/Announcer-Remarks.txt" COPYONLY)
+
 # The shipped play-by-play phrases: the source text is built into the engine, which
 # writes the phrase file into the program folder at start-up when it is missing.
 set(bb_phrase_source "${CMAKE_SOURCE_DIR}/data/play_by_play_phrases.txt")

@@ -4,6 +4,7 @@
 #include "game/recaps/game_recaps_window.h"
 #include "game/resume/resume_game_window.h"
 #include "history/tools_window.h"
+#include "narration/play_by_play_descriptions_dialog.h"
 #include "roster/default_ratings_window.h"
 
 namespace bb {
@@ -18,6 +19,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
+  targets.Register(MenuTarget::PlayByPlayDescriptions,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenPlayByPlayDescriptionsDialog(p, parent); });
   targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) { OpenGameWindow(p, parent); });
   targets.Register(MenuTarget::ResumeGame, [](Program& p, QWidget* parent, MenuCommand) { OpenResumeGameWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });

@@ -76,7 +76,7 @@ void FieldCanvasWidget::paintEvent(QPaintEvent*) {
 void FieldCanvasWidget::Paint(QPainter& g) const {
   g.setRenderHint(QPainter::Antialiasing);
   for (const DisplayItem* item : model_.PaintOrder()) {
-    if (item->visible && item->kind != ItemKind::Control) PaintItem(g, *item);
+    if (item->kind != ItemKind::Control && model_.Shown(*item)) PaintItem(g, *item);
   }
 }
 
@@ -92,8 +92,15 @@ const QImage& FieldCanvasWidget::FileImage(const std::string& file) const {
 }
 
 void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
-  QRect r = PixelRect(item.rect);
+  QRect r = PixelRect(model_.AbsoluteRect(item));
   g.save();
+  // What lies in a container shows only inside it.
+  if (!item.parent.name.empty()) {
+    const GameScreenModel& model = model_;
+    if (const DisplayItem* parent = model.Find(item.parent.name, item.parent.index)) {
+      g.setClipRect(PixelRect(model_.AbsoluteRect(*parent)), Qt::IntersectClip);
+    }
+  }
   switch (item.kind) {
     case ItemKind::Shape: {
       g.setPen(item.borderWidth > 0 ? QPen(ColorOf(item.borderColor), item.borderWidth) : QPen(Qt::NoPen));
@@ -136,9 +143,11 @@ void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
       if (item.backOpaque) g.fillRect(r, ColorOf(item.backColor));
       g.setFont(FontOf(item.font));
       g.setPen(ColorOf(item.foreColor));
-      int rowHeight = TwipsToPixels(model_.Measure().HeightTwips(item.font));
+      int lineHeight = TwipsToPixels(model_.Measure().HeightTwips(item.font));
       int y = r.top();
-      for (const auto& row : item.cells) {
+      for (std::size_t rowIndex = 0; rowIndex < item.cells.size(); ++rowIndex) {
+        const auto& row = item.cells[rowIndex];
+        int rowHeight = rowIndex < item.rowHeights.size() ? TwipsToPixels(item.rowHeights[rowIndex]) : lineHeight;
         int x = r.left();
         for (std::size_t c = 0; c < row.size(); ++c) {
           int w = c < item.columnWidths.size() ? TwipsToPixels(item.columnWidths[c]) : r.width() / static_cast<int>(row.size());
@@ -177,6 +186,7 @@ void FieldCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 void FieldCanvasWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   model_.SetCanvas(PixelsToTwips(width()), PixelsToTwips(height()));
+  if (onResize) onResize();
 }
 
 }  // namespace bb

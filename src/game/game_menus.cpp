@@ -136,6 +136,12 @@ std::vector<MenuModelEntry> ZoomInnings() {
                      {"End of 1st Inning", "End of 2nd Inning", "End of 3rd Inning", "End of 4th Inning",
                       "End of 5th Inning", "End of 6th Inning", "End of 7th Inning", "End of 8th Inning",
                       "End of Game"});
+  // Items 10..31 are there from the start; the game gives them their captions.
+  for (int index = 10; index <= 31; ++index) {
+    MenuModelEntry e = Item("QuickZoomInning", "");
+    e.index = index;
+    items.push_back(std::move(e));
+  }
   return items;
 }
 

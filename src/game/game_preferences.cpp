@@ -270,4 +270,14 @@ bool LimitVideoExtrasOn(Program& p) { return p.settings->record.Get(setting::Lim
 
 bool ComputerBaseCoachOn(Program& p) { return p.settings->record.Get(setting::ComputerBaseCoach) == 1; }
 
+bool ShowHomeRunDistanceOn(Program& p) { return p.settings->record.Get(setting::HomeRunDistanceInPlayByPlay) != 0; }
+
+bool HomeRunDistanceOnScoreSheetOn(Program& p) {
+  return p.settings->record.Get(setting::HomeRunDistanceInScoresheet) != 0;
+}
+
+bool HomeRunDistanceInBoxScoreOn(Program& p) { return p.settings->record.Get(setting::HomeRunDistanceInBox) != 0; }
+
+bool HomeRunFireworksOn(Program& p) { return p.settings->record.Get(setting::HomeRunFireworks) != 0; }
+
 }  // namespace bb

@@ -212,5 +212,11 @@ bool LimitVideoExtrasOn(Program& p);
 bool ComputerBaseCoachOn(Program& p);
 // The whole record, for the screen's routines.
 const SettingsRecord& GamePreferences(Program& p);
+// The home-run distance: "HR Distance" (told and in the summary), "Score Sheet" and
+// "Box Score"; and "Home Run Fireworks".
+bool ShowHomeRunDistanceOn(Program& p);
+bool HomeRunDistanceOnScoreSheetOn(Program& p);
+bool HomeRunDistanceInBoxScoreOn(Program& p);
+bool HomeRunFireworksOn(Program& p);
 
 }  // namespace bb

@@ -60,12 +60,64 @@ void GameScreenModel::AutoSize(DisplayItem& item) {
   Touch();
 }
 
+void GameScreenModel::SetParent(DisplayItem& item, const std::string& parentName, int parentIndex) {
+  if (!parentName.empty() && Find(parentName, parentIndex) == nullptr) Item(parentName, parentIndex, ItemKind::Shape);
+  item.parent = ItemId{parentName, parentIndex};
+  Touch();
+}
+
+namespace {
+// Containers nest a few levels at most; a loop in the chain stops here.
+constexpr int kMaxNesting = 8;
+}  // namespace
+
+TwipRect GameScreenModel::AbsoluteRect(const DisplayItem& item) const {
+  TwipRect r = item.rect;
+  const DisplayItem* at = &item;
+  for (int depth = 0; depth < kMaxNesting && !at->parent.name.empty(); ++depth) {
+    at = Find(at->parent.name, at->parent.index);
+    if (at == nullptr) break;
+    r.left += at->rect.left;
+    r.top += at->rect.top;
+  }
+  return r;
+}
+
+bool GameScreenModel::Shown(const DisplayItem& item) const {
+  const DisplayItem* at = &item;
+  for (int depth = 0; depth <= kMaxNesting && at != nullptr; ++depth) {
+    if (!at->visible) return false;
+    if (at->parent.name.empty()) return true;
+    at = Find(at->parent.name, at->parent.index);
+  }
+  return true;
+}
+
 std::vector<const DisplayItem*> GameScreenModel::PaintOrder() const {
+  struct Key {
+    int z, depth;
+  };
+  std::map<const DisplayItem*, Key> keys;
   std::vector<const DisplayItem*> out;
   out.reserve(items_.size());
-  for (const auto& [id, item] : items_) out.push_back(&item);
-  std::sort(out.begin(), out.end(), [](const DisplayItem* a, const DisplayItem* b) {
-    return a->z != b->z ? a->z < b->z : a->order < b->order;
+  for (const auto& [id, item] : items_) {
+    Key k{item.z, 0};
+    const DisplayItem* at = &item;
+    for (int depth = 0; depth < kMaxNesting && !at->parent.name.empty(); ++depth) {
+      at = Find(at->parent.name, at->parent.index);
+      if (at == nullptr) break;
+      k.z = std::max(k.z, at->z);
+      ++k.depth;
+    }
+    keys[&item] = k;
+    out.push_back(&item);
+  }
+  std::sort(out.begin(), out.end(), [&keys](const DisplayItem* a, const DisplayItem* b) {
+    const Key& ka = keys[a];
+    const Key& kb = keys[b];
+    if (ka.z != kb.z) return ka.z < kb.z;
+    if (ka.depth != kb.depth) return ka.depth < kb.depth;
+    return a->order < b->order;
   });
   return out;
 }
@@ -74,8 +126,8 @@ const DisplayItem* GameScreenModel::HitTest(int x, int y) const {
   std::vector<const DisplayItem*> order = PaintOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const DisplayItem* item = *it;
-    if (!item->visible || item->kind == ItemKind::Control) continue;
-    if (item->rect.Contains(x, y)) return item;
+    if (item->kind == ItemKind::Control || !Shown(*item)) continue;
+    if (AbsoluteRect(*item).Contains(x, y)) return item;
   }
   return nullptr;
 }

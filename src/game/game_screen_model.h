@@ -6,6 +6,7 @@
 // 14400 x 10800 twips, and sizes scale by s = H / 10800 and u = W / 14400.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -68,6 +69,11 @@ struct PictureSource {
 
 struct DisplayItem {
   ItemId id;
+  // The container the item lies in (a picture box of the window: a stat box, the
+  // scoreboard, the play-call box, a label's picture box); its rect is then in the
+  // container's coordinates, it shows only while the container does, and it paints
+  // above it. An empty name is the window itself.
+  ItemId parent;
   ItemKind kind = ItemKind::Text;
   TwipRect rect;
   std::string caption;                  // screen text (Windows-1252, as the records keep it)
@@ -89,6 +95,7 @@ struct DisplayItem {
   PictureSource picture;
   std::vector<std::vector<std::string>> cells;  // TextTable rows of cells
   std::vector<int> columnWidths;                // TextTable, twips
+  std::vector<int> rowHeights;                  // TextTable, twips (empty: the font's line)
   int order = 0;                                // creation order (set by the model)
 };
 
@@ -116,6 +123,17 @@ struct PlayCallBoxData {
   bool CallPending = false;   // a call was made and its pitch has not been played yet
 };
 
+// What the layout works out for the panels that fill the screen afterwards.
+struct ScreenLayoutValues {
+  int StatColumnsWidth = 50;     // characters of the stat boxes' statistics line
+  double PlayCallBoxScale = 1;   // the full-screen play-call box's scale
+  double ScreenScale = 1;        // window height / 10800
+  int PlayByPlayBoxLines = 10;   // narration lines of the play-by-play box
+  int ChalkboardIconWidth = 0;   // the small labels' icon width (the refresh computes it)
+  // The inning shown in each inning column of the line score (columns 1..11).
+  std::array<int, 17> ScoreboardColumnInning{};
+};
+
 class GameScreenModel {
  public:
   GameScreenModel();
@@ -139,7 +157,15 @@ class GameScreenModel {
   void AutoSize(DisplayItem& item);
   const TextMeasure& Measure() const { return *measure_; }
 
-  // The items in painting order: by z, then by creation.
+  // Puts `item` inside the container `parent` (created as a Shape when missing).
+  void SetParent(DisplayItem& item, const std::string& parentName, int parentIndex = 0);
+  // The item's rectangle in the window's twips (its containers' places added).
+  TwipRect AbsoluteRect(const DisplayItem& item) const;
+  // The item and every container it lies in are visible.
+  bool Shown(const DisplayItem& item) const;
+
+  // The items in painting order: by z (a contained item at least its container's),
+  // then containers before what they contain, then by creation.
   std::vector<const DisplayItem*> PaintOrder() const;
   // The topmost visible item under a point (twips), or null. Control items are left
   // to their widgets.
@@ -150,6 +176,7 @@ class GameScreenModel {
   void Touch() { ++version_; }
 
   PlayCallBoxData playCall;
+  ScreenLayoutValues layout;
 
  private:
   std::map<ItemId, DisplayItem> items_;

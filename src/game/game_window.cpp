@@ -14,6 +14,7 @@
 #include "engine/session/game_view.h"
 #include "game/field_canvas_widget.h"
 #include "game/generic_figures_qt.h"
+#include "game/screen/screen_layout.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
@@ -48,6 +49,8 @@ void AddEntries(QMenu* menu, const std::vector<MenuModelEntry>& entries) {
       continue;
     }
     QAction* action = menu->addAction(Caption(e.caption));
+    // An item the game has not given a caption yet is not shown.
+    action->setVisible(!e.caption.empty());
     action->setObjectName(QString::fromStdString(e.index >= 0 ? e.name + "(" + std::to_string(e.index) + ")" : e.name));
     action->setCheckable(e.checked);
     action->setChecked(e.checked);
@@ -84,6 +87,8 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   };
   BuildControls();
   RebuildMenus();
+  LoadGameScreen(p_, model_, model_.Measure());
+  canvas_->onResize = [this] { ArrangeScreen(); };
   auto view = std::make_unique<GameWindowView>(p_, *this);
   view_ = view.get();
   p_.SetView(std::move(view));
@@ -140,14 +145,21 @@ void GameWindow::RebuildMenus() {
   }
 }
 
+void GameWindow::ArrangeScreen() {
+  if (isMinimized()) return;
+  ArrangeGameScreen(p_, model_, model_.Measure());
+  PositionFieldersOnField(p_, model_, model_.Measure());
+  ShowModel();
+}
+
 void GameWindow::ShowModel() {
   for (auto& [id, control] : controls_) {
     const DisplayItem* item = model_.Find(id.name, id.index);
-    bool placed = item != nullptr && item->visible && item->rect.width > 0 && item->rect.height > 0;
+    bool placed = item != nullptr && model_.Shown(*item) && item->rect.width > 0 && item->rect.height > 0;
     control->setVisible(placed);
     if (!placed) continue;
-    control->setGeometry(TwipsToPixels(item->rect.left), TwipsToPixels(item->rect.top), TwipsToPixels(item->rect.width),
-                         TwipsToPixels(item->rect.height));
+    TwipRect r = model_.AbsoluteRect(*item);
+    control->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
     control->setText(Caption(item->caption));
     control->setToolTip(Caption(item->tip));
     control->setEnabled(item->enabled && !pending_);

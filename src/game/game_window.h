@@ -50,6 +50,9 @@ class GameWindow : public QMainWindow {
   void ShowModel();
   // Builds the menu bar again from the engine's menus.
   void RebuildMenus();
+  // Lays the screen out for the canvas's size and the preferences and places the
+  // fielders (what every resize does); a minimised window waits until it is shown.
+  void ArrangeScreen();
   // What a click or hover on an item of the canvas does (tests call these directly).
   std::function<void(const ItemId&)> onItemClick;
   std::function<void(const ItemId&)> onItemHover;

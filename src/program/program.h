@@ -48,6 +48,7 @@ struct SessionState {
   int BusyFlag = 0;            // 1 while a long job runs; the main window is not repainted
   int SecondMonitorShown = 0;  // 1 while the second-monitor window is up
   int BaseCoachShown = 0;      // 1 while a base-coach decision of a running game is pending
+  int LongHomeRunCount = 0;    // home runs of 450 feet or more since the program started
   // The author's tools (hidden tools window, league statistics check) are unlocked.
   bool AuthorToolsEnabled = false;
 

@@ -16,6 +16,7 @@
 
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball_tools.h"
+#include "narration/play_narration.h"
 #include "engine/game_fixture.h"
 #include "program/working_set.h"
 
@@ -80,6 +81,20 @@ class GrounderGame : public GameFixture {
     g.BallLocation = zone;
   }
 
+  // How many draws the grounder's opening lines make when every draw comes out
+  // calm; a handler test scripting draws past the opening puts that many calm ones
+  // there. The game is left as it was.
+  int CalmOpeningDraws() {
+    const GameState kept = g;
+    p.rng.ClearQueue();
+    script.Calm(kQueued);
+    BeginGrounderDescription(p);
+    int used = kQueued - static_cast<int>(p.rng.QueuedCount());
+    p.rng.ClearQueue();
+    g = kept;
+    return used;
+  }
+
   const std::string& Cell() { return BatterCell(p); }
   std::vector<std::string> Lines() const {
     std::vector<std::string> out;
@@ -95,6 +110,9 @@ class GrounderGame : public GameFixture {
   int HomePitcherOuts(int kind = kGameKind) { return Pitching(2, 1, kind).OutsPitched; }
 
   DrawScript script;
+
+ private:
+  static constexpr int kQueued = 1000;
 };
 
 }  // namespace bb::test

@@ -48,25 +48,34 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint at) {
 // A hand-built screen: a park picture, a fielder's figure, labels, shapes and a
 // text table, placed by the reference window's arithmetic (s and u).
 void BuildSampleScreen(GameScreenModel& m) {
+  // The window's own layout is put out of sight, so only the sample shows.
+  std::vector<ItemId> laidOut;
+  for (const DisplayItem* item : m.PaintOrder()) laidOut.push_back(item->id);
+  for (const ItemId& id : laidOut) m.Find(id.name, id.index)->visible = false;
   double s = m.s(), u = m.u();
   DisplayItem& park = m.Item("ParkImage", 0, ItemKind::Shape);
+  park.kind = ItemKind::Shape;
+  park.visible = true;
   park.rect = {0, 0, static_cast<int>(10200 * u), static_cast<int>(10800 * s)};
   park.filled = true;
   park.backColor = 0x2E8B22;  // green field
   park.z = 0;
   DisplayItem& infield = m.Item("DiamondShape", 0, ItemKind::Shape);
   infield.rect = {static_cast<int>(3600 * u), static_cast<int>(5400 * s), static_cast<int>(3000 * u), static_cast<int>(3000 * s)};
+  infield.visible = true;
   infield.shape = ShapeStyle::Oval;
   infield.filled = true;
   infield.backColor = 0x4F8FC0;  // dirt
   infield.z = 1;
   DisplayItem& photo = m.Item("FielderImage", 6, ItemKind::Picture);
   photo.rect = {static_cast<int>(4000 * u), static_cast<int>(3000 * s), static_cast<int>(600 * s), static_cast<int>(900 * s)};
+  photo.visible = true;
   photo.picture.kind = PictureSource::Kind::Generic;
   photo.picture.generic = "fielder";
   photo.picture.mirrored = true;
   photo.z = 2;
   DisplayItem& label = m.Item("Dlab2", 6, ItemKind::Text);
+  label.visible = true;
   label.font.points = 10 * s;
   label.font.bold = true;
   label.autoSize = true;
@@ -81,11 +90,14 @@ void BuildSampleScreen(GameScreenModel& m) {
   label.z = 3;
   DisplayItem& weather = m.Item("WeatherImage", 0, ItemKind::Picture);
   weather.rect = {static_cast<int>(150 * u), static_cast<int>(150 * s), static_cast<int>(700 * s), static_cast<int>(700 * s)};
+  weather.visible = true;
   weather.picture.kind = PictureSource::Kind::Generic;
   weather.picture.generic = "weather-2";
   weather.z = 2;
   DisplayItem& board = m.Item("ScoreGrid", 0, ItemKind::TextTable);
   board.rect = {static_cast<int>(10300 * u), static_cast<int>(100 * s), static_cast<int>(4000 * u), static_cast<int>(1200 * s)};
+  board.visible = true;
+  board.parent = ItemId{};
   board.font.points = 9 * s;
   board.font.family = "Courier New";
   board.backOpaque = true;

@@ -22,6 +22,7 @@ struct DriverOptions {
   int InningRecap = 1;
   int PauseEachInningInSpectatorMode = 0;
   int TenMinuteTicker = 0;
+  int VideoChalkboardOn = 0;  // the game screen shows the video chalkboard
   int PitchModeBasesEmptyInning = 0;  // 0 never, n from inning n on
   int PitchModeRunnersOnInning = 0;
   int PitchModeScoreWithin = 0;       // 0 any score, n within n runs

@@ -51,6 +51,9 @@ void UpField(StatLine& line, PlayStat stat) {
     case PlayStat::BaseOnBalls: Up(line.BasesOnBalls); break;
     case PlayStat::Strikeout: Up(line.Strikeouts); break;
     case PlayStat::HitByPitch: Up(line.HitByPitch); break;
+    case PlayStat::Double: Up(line.Doubles); break;
+    case PlayStat::Triple: Up(line.Triples); break;
+    case PlayStat::HomeRun: Up(line.HomeRuns); break;
   }
 }
 
@@ -61,6 +64,9 @@ VsTeamBytes* BatterVsArray(PlayerVsTeamRecord& v, PlayStat stat) {
     case PlayStat::BaseOnBalls: return &v.VsTeamWalks;
     case PlayStat::Strikeout: return &v.VsTeamStrikeouts;
     case PlayStat::HitByPitch: return &v.VsTeamHitByPitch;
+    case PlayStat::Double: return &v.VsTeamDoubles;
+    case PlayStat::Triple: return &v.VsTeamTriples;
+    case PlayStat::HomeRun: return &v.VsTeamHomeRuns;
   }
   return nullptr;
 }
@@ -71,6 +77,9 @@ VsTeamBytes* PitcherVsArray(PlayerVsTeamRecord& v, PlayStat stat) {
     case PlayStat::BaseOnBalls: return &v.VsTeamWalksAllowed;
     case PlayStat::Strikeout: return &v.VsTeamStrikeoutsPitched;
     case PlayStat::HitByPitch: return &v.VsTeamHitBatters;
+    case PlayStat::Double: return &v.VsTeamDoublesAllowed;
+    case PlayStat::Triple: return &v.VsTeamTriplesAllowed;
+    case PlayStat::HomeRun: return &v.VsTeamHomeRunsAllowed;
   }
   return nullptr;
 }
@@ -82,6 +91,9 @@ BySideRoster<int>* PinchCounter(SituationalCounters& sc, PlayStat stat) {
     case PlayStat::BaseOnBalls: return &sc.GamePinchWalks;
     case PlayStat::Strikeout: return &sc.GamePinchStrikeouts;
     case PlayStat::HitByPitch: return &sc.GamePinchHitByPitch;
+    case PlayStat::Double: return &sc.GamePinchDoubles;
+    case PlayStat::Triple: return &sc.GamePinchTriples;
+    case PlayStat::HomeRun: return &sc.GamePinchHomeRuns;
   }
   return nullptr;
 }
@@ -92,6 +104,9 @@ BySideRoster<int>* ClutchCounter(SituationalCounters& sc, PlayStat stat) {
     case PlayStat::BaseOnBalls: return &sc.GameClutchWalks;
     case PlayStat::Strikeout: return &sc.GameClutchStrikeouts;
     case PlayStat::HitByPitch: return &sc.GameClutchHitByPitch;
+    case PlayStat::Double: return &sc.GameClutchDoubles;
+    case PlayStat::Triple: return &sc.GameClutchTriples;
+    case PlayStat::HomeRun: return &sc.GameClutchHomeRuns;
   }
   return nullptr;
 }
@@ -144,6 +159,14 @@ void CreditTriplePlay(Program& p, int position) {
 void CreditGreatPlay(Program& p, int position) {
   CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.GreatPlays); });
 }
+void CreditPoorPlay(Program& p, int position) {
+  GameState& g = *p.game;
+  if (Playoff(g) || !ValidPosition(position)) return;
+  if (PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, FielderIndexAt(p, position))) {
+    Up(x->PoorPlays[At(position - 1)]);
+    Up(x->PoorPlays[At(9 + position - 1)]);
+  }
+}
 void CreditFieldingError(Program& p, int position) {
   CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.FieldingErrors); });
 }
@@ -167,6 +190,18 @@ void ChargeFieldingErrorTo(Program& p, int position, int rosterIndex) {
   std::string digit = std::to_string(position);
   g.play.ErrorPositionsText += digit;
   g.ErrorNotation = "E" + digit;
+}
+
+void TakeBackFieldingError(Program& p, int position) {
+  GameState& g = *p.game;
+  int F = std::clamp(g.FieldingSide, 0, kSides);
+  g.ErrorsBySide[At(F)] -= 1;
+  g.InningErrors[At(F)][At(InningRow(g.Inning))] -= 1;
+  CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.FieldingErrors, -1); });
+  std::string& positions = g.play.ErrorPositionsText;
+  std::size_t at = positions.rfind(std::to_string(position));
+  if (at != std::string::npos) positions.erase(at, 1);
+  g.ErrorNotation.clear();
 }
 
 // ---- One statistic.
@@ -223,22 +258,35 @@ void CreditSituationLines(Program& p, PlayStat stat) {
   if (g.TwoOutRispFlag == 1) {
     UpField(batter->ClutchBattingLine, stat);
     if (BySideRoster<int>* counter = ClutchCounter(sc, stat)) (*counter)[side][who] += 1;
-    if (stat == PlayStat::BaseHit && pitcher != nullptr) UpField(pitcher->ClutchPitchingLine, stat);
+    bool hit = stat == PlayStat::BaseHit || stat == PlayStat::Double || stat == PlayStat::Triple || stat == PlayStat::HomeRun;
+    if (hit && pitcher != nullptr) UpField(pitcher->ClutchPitchingLine, stat);
   }
-  if (stat != PlayStat::BaseHit) return;
+  CreditScoringPositionCounts(p, stat, true);
+}
+
+void CreditScoringPositionCounts(Program& p, PlayStat stat, bool monthly) {
+  GameState& g = *p.game;
+  if (stat != PlayStat::BaseHit && stat != PlayStat::HomeRun) return;
+  PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
+  if (batter == nullptr) return;
+  SituationalCounters& sc = g.Situational;
+  std::size_t side = At(g.BattingSide), who = At(g.BatterIndex);
+  bool hit = stat == PlayStat::BaseHit;
   if (g.RispFlag == 1) {
-    sc.GameRispHits[side][who] += 1;
-    Up(batter->RispHits);
+    (hit ? sc.GameRispHits : sc.GameRispHomeRuns)[side][who] += 1;
+    Up(hit ? batter->RispHits : batter->RispHomeRuns);
   }
   if (g.TwoOutRispStatFlag == 1) {
-    sc.GameTwoOutRispHits[side][who] += 1;
-    Up(batter->TwoOutRispHits);
+    (hit ? sc.GameTwoOutRispHits : sc.GameTwoOutRispHomeRuns)[side][who] += 1;
+    Up(hit ? batter->TwoOutRispHits : batter->TwoOutRispHomeRuns);
   }
   if (g.BasesLoadedFlag == 1) {
-    sc.GameLoadedHits[side][who] += 1;
-    Up(batter->LoadedHits);
+    (hit ? sc.GameLoadedHits : sc.GameLoadedHomeRuns)[side][who] += 1;
+    Up(hit ? batter->LoadedHits : batter->LoadedHomeRuns);
   }
-  Up(batter->MonthlyHits[At(MonthIndexOf(g.ScheduleMonth) - 1)]);
+  if (!monthly) return;
+  std::size_t month = At(MonthIndexOf(g.ScheduleMonth) - 1);
+  Up(hit ? batter->MonthlyHits[month] : batter->MonthlyHomeRuns[month]);
 }
 
 void CreditPlayStat(Program& p, PlayStat stat) {

@@ -25,6 +25,8 @@ void CreditAssist(Program& p, int position);
 void CreditDoublePlay(Program& p, int position);
 void CreditTriplePlay(Program& p, int position);
 void CreditGreatPlay(Program& p, int position);
+// A poor play at the position, outside the playoffs (whose record keeps no count).
+void CreditPoorPlay(Program& p, int position);
 void CreditFieldingError(Program& p, int position);
 // Takes back a putout credited on this play (a catcher's putout that became an assist).
 void TakeBackPutout(Program& p, int position);
@@ -37,9 +39,13 @@ void CreditThrowOut(Program& p, int thrower, int receiver);
 //      errors, the ball marker on him, his digit among the play's error positions
 //      and the ruling "E" & digit on the hit-and-error light.
 void ChargeFieldingErrorTo(Program& p, int position, int rosterIndex);
+// An error charged on this play taken back: the line score's and the inning's
+// errors, the fielder's fielding errors at `position` and his digit among the
+// play's error positions; the ruling is emptied.
+void TakeBackFieldingError(Program& p, int position);
 
 // ---- One statistic of the batter and the pitcher of the plate appearance.
-enum class PlayStat : std::uint8_t { BaseHit, BaseOnBalls, Strikeout, HitByPitch };
+enum class PlayStat : std::uint8_t { BaseHit, BaseOnBalls, Strikeout, HitByPitch, Double, Triple, HomeRun };
 // The batter's and the pitcher's split lines for Replay and current game, or the
 // playoff lines in a playoff game.
 void CreditSplitLines(Program& p, PlayStat stat);
@@ -47,8 +53,13 @@ void CreditSplitLines(Program& p, PlayStat stat);
 void CreditVenueLines(Program& p, PlayStat stat);
 // Outside the playoffs: the pinch line and counter when a pinch hitter bats; the
 // clutch line and counter with two outs and a runner in scoring position (the
-// pitcher's clutch line, the scoring-position and monthly counts only for hits).
+// pitcher's clutch line only for hits; the scoring-position and monthly counts only
+// for hits and home runs).
 void CreditSituationLines(Program& p, PlayStat stat);
+// The hits and home runs with runners in scoring position (also with two out) and
+// with the bases loaded, and with `monthly` the month's count; other statistics
+// have none.
+void CreditScoringPositionCounts(Program& p, PlayStat stat, bool monthly);
 // All of the above, in that order.
 void CreditPlayStat(Program& p, PlayStat stat);
 

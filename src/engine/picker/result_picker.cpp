@@ -10,6 +10,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
 #include "engine/picker/matchup_lines.h"
 #include "engine/picker/pa_draw.h"
 #include "engine/picker/picker_context.h"
@@ -172,8 +173,10 @@ void FindPlayResult(Program& p) {
   if (g.QuickPlayMode == 1) g.PitchByPitchMode = 0;
   if (full) p.session.GameUnderway = "Y";
 
-  // The undo copy: the game as it stood before this pitch.
-  if (full && g.QuickPlayMode != 1 && p.session.InternetClientFlag != "Y") SavePreviousPlayGame(p);
+  // The undo copy: the game as it stood before this pitch. Only a game on the
+  // screen can be taken back; a headless one would write the whole game's set to
+  // disk before every pitch for nobody.
+  if (full && g.QuickPlayMode != 1 && p.session.InternetClientFlag != "Y" && p.View().Shown()) SavePreviousPlayGame(p);
 
   bool shortcut = full && TryPitchShortcuts(p);
   if (!shortcut) {

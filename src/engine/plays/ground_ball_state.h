@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "program/game_codes.h"
+
 namespace bb {
 
 struct GrounderPlayFlags {
@@ -29,7 +31,22 @@ struct GrounderPlayFlags {
   int ForcePlayErrorCounts = 0;
   int ThirdRunnerHeldOnForce = 0;
   int SlideTakeoutRemark = 0;
-  int RunnerOnSecondStep = 0;
+  int RunnerOnSecondStep = 0;  // the lone runner on second was looked back and holds
+  // Lines told on a force or double play, the relay, and the slide at second.
+  int OnlyPlayToFirstTold = 0;
+  int FirstToSecondDoublePlay = 0;
+  int DoublePlayCompleted = 0;
+  int SlideEjectionFlag = 0;
+  // A grounder with a lone runner on second: 0 no throw to third, 1 the runner
+  // thrown out there, 2 the throw too late.
+  int ThrowToThirdOutcome = 0;
+  // The defence's choice on a runner from third who broke for home.
+  Flag ThrowHomeChosen = "N";
+  int ThrowHomeDeclined = 0;
+  // A misplayed grounder: the throw into the outfield on a force try.
+  int WildThrowErrorFlag = 0;
+  // The first fielder and zone of a ball that got past him with the bases empty.
+  int WackyFielderPosition = 0, WackyBallLocation = 0;
   std::array<int, 10> DoublePlayFielders{};
   // Texts the wordings share.
   std::string FielderWord;  // "the pitcher", "first", ... "right field"

@@ -317,6 +317,7 @@ void InitGameSession(Program& p) {
   // The computer manager's lineup values start afresh with each game (the saved
   // lineups' fielders among them).
   g.manager = ManagerScratch{};
+  g.screenField.ForgetBaseSpots();
   GameRuleFacts rules = GameRulesOf(p);
   UsagePenaltyStart penalties = UsagePenaltyStartLevels(p);
   g.BattingPenaltyStartLevel = penalties.Batting;

@@ -19,6 +19,7 @@
 #include "engine/plays/ground_ball_state.h"
 #include "engine/plays/hits/hit_play_state.h"
 #include "engine/plays/pitch_event_state.h"
+#include "engine/session/field_screen_tables.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
 #include "engine/pitch/pitch_model_state.h"
@@ -146,6 +147,10 @@ struct SituationalCounters {
   BySideRoster<int> GameReachedOnInterference{}, GameCatcherInterferences{};
   // Situational hits credited by the grounder handlers' base hits.
   BySideRoster<int> GamePinchHits{}, GameRispHits{}, GameTwoOutRispHits{}, GameLoadedHits{};
+  // The extra-base hits among them.
+  BySideRoster<int> GamePinchDoubles{}, GamePinchTriples{}, GamePinchHomeRuns{};
+  BySideRoster<int> GameClutchDoubles{}, GameClutchTriples{}, GameClutchHomeRuns{};
+  BySideRoster<int> GameRispHomeRuns{}, GameTwoOutRispHomeRuns{}, GameLoadedHomeRuns{};
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
 };
 
@@ -188,6 +193,7 @@ struct PlayLinePresentation {
   int LinePlayBoxMark = 0;
   int LineEjectionMarker = 0;  // fielding position shown ejected on this line, 100 the batter
   int LineBallReturn = 0;  // 1: the ball goes back to the fielder of code 400 + position
+  int LineRunScored = 0;   // 1: a run scores on this line
   int LineThrowBase = 0, LineThrowFielder = 0;
   friend bool operator==(const PlayLinePresentation&, const PlayLinePresentation&) = default;
 };
@@ -284,7 +290,7 @@ struct PlayFlags {
   int FielderPosition = 0;
   int PitcherUsagePenalised = 0, BatterUsagePenalised = 0;
   int RunnerSpeedRemarked = 0, DiveDescribed = 0, LeapingPlayFlag = 0, DivingPlayFlag = 0;
-  std::string BallFlightKind;
+  CallCode BallFlightKind;  // how a double flew ("LINEDRIVE", "FLY", "GROUNDRULE-FLY" ...)
   Flag BangBangFlag = "N";
   Flag PitcherCoveringFirst = "N";
   Flag DeflectedOffPitcher = "N";
@@ -590,6 +596,8 @@ struct GameState : GameCore {
   ManagerScratch manager;
   // ---- The hit and air-ball handlers' values of the game.
   HitGameValues hitGame;
+  // ---- Where the field's spots stand on the game screen (written by its layout).
+  FieldScreenTables screenField;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

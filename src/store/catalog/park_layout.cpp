@@ -1,12 +1,16 @@
 #include "store/catalog/park_layout.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "program/program.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "program/catalog_state.h"
+#include "store/catalog/default_park_layout.h"
 #include "store/records/park_layout_record.h"
+#include "store/settings/settings.h"
 
 namespace bb {
 namespace {
@@ -73,6 +77,27 @@ void KeepGrandstandOnThePicture(ParkLayoutRecord& r) {
   }
 }
 
+bool SameName(const std::string& a, const std::string& b) {
+  std::string x = Trim(a), y = Trim(b);
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(x[i])) != std::toupper(static_cast<unsigned char>(y[i]))) return false;
+  }
+  return true;
+}
+
+// A layout file without a layout of the default park picture (or no file at all)
+// gets the built-in one after its own records, so the default park always has one.
+void AddDefaultLayoutWhenMissing(Program& p, std::vector<ParkLayoutRecord>& table) {
+  int& count = p.catalog->ParkLayoutCount;
+  for (int n = 1; n <= count; ++n) {
+    if (SameName(table[static_cast<std::size_t>(n)].LayoutPictureName, kDefaultParkPhoto)) return;
+  }
+  if (count >= kParkLayoutCapacity) return;
+  ++count;
+  table[static_cast<std::size_t>(count)] = DefaultParkLayout();
+}
+
 }  // namespace
 
 void LoadParkLayouts(Program& p) {
@@ -86,6 +111,7 @@ void LoadParkLayouts(Program& p) {
     ReadLayoutSlot(file, static_cast<std::size_t>(n), entry);
     UpgradeOnDeckAndSizes(entry);
   }
+  AddDefaultLayoutWhenMissing(p, table);
   for (int n = 1; n <= kParkLayoutCapacity; ++n) {
     auto& entry = table[static_cast<std::size_t>(n)];
     DeriveGrandstandAndScoreboard(entry);

@@ -10,7 +10,9 @@ struct Program;
 inline constexpr const char* kParkLayoutsFile = "ParkLayouts";
 
 // Reads records 1..ParkLayoutCount (a last record of 50 bytes or more counts) and
-// upgrades them; every table entry gets its derived grandstand marks and scoreboard.
+// upgrades them; a file without a layout of the default park picture ("Camden.jpg",
+// names compared without case), or no file, gets the built-in one added after its
+// records. Every table entry gets its derived grandstand marks and scoreboard.
 // Writes nothing.
 void LoadParkLayouts(Program& p);
 

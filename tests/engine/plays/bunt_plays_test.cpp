@@ -121,7 +121,7 @@ TEST(PoppedUpBunt, SqueezeDoublesOffTheRunnerOnThird) {
   f.g.BuntOn = "Y";
   f.Grounder("BADBUNT", 5, 50, "13", 0);
   SqueezeOnFlag(f.p) = "Y";
-  f.script.Calm(6)                     // 6, 500, 9, 9, travel, 250
+  f.script.Calm(11)                    // 6, 500, 9, 9, travel, five of the double-play chance, 250
       .Calm(1).Int(1, 5)               // not 1 of 12, but 1 of 5 with the squeeze
       .Int(5, 10)                      // the third baseman
       .Int(3, 10)                      // "popped up!"
@@ -148,7 +148,7 @@ TEST(PoppedUpBunt, NobodyDoubledOffFromAnEmptyBase) {
   GrounderGame f;
   f.g.BuntOn = "Y";
   f.Grounder("BADBUNT", 5, 50, "1", 0);
-  f.script.Calm(6).Int(1, 12).Calm(1).Int(8, 10).Int(1, 10).Int(1, 10).Int(3, 3).Calm(20);
+  f.script.Calm(11).Int(1, 12).Calm(1).Int(8, 10).Int(1, 10).Int(1, 10).Int(3, 3).Calm(20);
   ResolveGroundBall(f.p);
   EXPECT_EQ(f.Lines(), (Lines{"it's popped up!", "caught by Osgood"}));
   EXPECT_EQ(f.Cell(), "P3 ");

@@ -51,13 +51,15 @@ TEST(BangBang, BuntDownTheLineLetRollStaysFair) {
   EXPECT_EQ(f.g.LinePresentation[1].LineAnimationCode, 13);
 }
 
+// A call on a play with no throw (the bunt let roll) may be offered for review; a
+// throw to first takes the offer back, and so does a runner on third.
 TEST(BangBang, CloseCallMayBeOfferedForReviewButNotWithARunnerOnThird) {
   for (const std::string bases : {"", "3"}) {
     GrounderGame f;
     BuntSingle(f, bases);
-    // hardness 10, the first baseman's 10, speed 4, let it roll 3, the fielding
-    // line's 10 and its phrase (two draws), then the review's 4 of 10
-    f.script.Calm(7).Int(4, 10).Calm(40);
+    // hardness 10, the first baseman's 10, speed 4; let it roll and its two
+    // wordings; then the review's 4 of 10
+    f.script.Calm(3).Int(1, 3).Int(1, 10).Int(1, 10).Int(4, 10).Calm(40);
     ResolveBangBangPlay(f.p);
     if (bases.empty()) {
       EXPECT_EQ(f.g.play.ReviewablePlayCode, "BANGBANG-SAFE");
@@ -67,6 +69,12 @@ TEST(BangBang, CloseCallMayBeOfferedForReviewButNotWithARunnerOnThird) {
       EXPECT_EQ(f.g.play.ChallengingSide, 0);
     }
   }
+  GrounderGame thrown;
+  BuntSingle(thrown, "");
+  thrown.script.Calm(4).Int(4, 10).Calm(40);
+  ResolveBangBangPlay(thrown.p);
+  EXPECT_EQ(thrown.g.play.ThrowToFirstMade, 1);
+  EXPECT_EQ(thrown.g.play.ReviewablePlayCode, "");
 }
 
 // Without a bunt the ball is drawn afresh and the call is a coin flip. Over a run of

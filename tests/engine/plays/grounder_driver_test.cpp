@@ -62,7 +62,9 @@ TEST_F(GrounderInGame, ForcedGrounderToEachInfielder) {
     bool error = cell.find("/e") != std::string::npos;
     if (error) {
       EXPECT_EQ(g().Outs, outsBefore) << fielder;
-      EXPECT_EQ(g().Runners.RunnerOnBase(1), batter) << fielder;
+      // An error may give him a second base; his cell says which.
+      int reached = cell.find(",B2") != std::string::npos ? 2 : 1;
+      EXPECT_EQ(g().Runners.RunnerOnBase(reached), batter) << fielder << " " << cell;
     } else {
       EXPECT_EQ(g().Outs, outsBefore + 1) << fielder << " " << cell;
       EXPECT_EQ(g().Runners.RunnerOnBase(1), 0) << fielder;

@@ -139,7 +139,7 @@ TEST(GroundBall, BuntThatHitsTheBatterIsAnOutForTheCatcher) {
   GrounderGame f;
   f.g.BuntOn = "Y";
   f.Grounder("GOODBUNT", 5, 50, "1", 0);
-  f.script.Calm(5).Int(1, 250).Calm(20);
+  f.script.Calm(5).Calm(5).Int(1, 250).Calm(20);  // the five draws of the double-play chance
   ResolveGroundBall(f.p);
   EXPECT_EQ(f.g.Outs, 1);
   EXPECT_EQ(f.g.ScoringSummaryText, "Dalton hit by his bunt");
@@ -157,7 +157,7 @@ TEST(GroundBall, PoppedUpBadBuntDoublesOffTheRunner) {
   GrounderGame f;
   f.g.BuntOn = "Y";
   f.Grounder("BADBUNT", 5, 50, "12", 0);
-  f.script.Calm(6)           // 6, 500, 9, 9, travel, 250
+  f.script.Calm(11)          // 6, 500, 9, 9, travel, five of the double-play chance, 250
       .Int(1, 12).Calm(1)    // popped up; the squeeze draw
       .Int(1, 10)            // the catcher
       .Int(1, 10)            // "it's popped up!"

@@ -131,7 +131,7 @@ TEST(Rundown, AnyOtherBaseStateIsAnOrdinaryGrounder) {
   ResolveRundown(f.p);
   EXPECT_EQ(f.g.PlayResult, "GB");
   EXPECT_EQ(f.g.Outs, 1);
-  EXPECT_EQ(f.Cell(), "G63,12 ");
+  EXPECT_EQ(f.Cell(), "G64/fo,B1 ");  // the calm grounder forces the runner at second
 }
 
 }  // namespace

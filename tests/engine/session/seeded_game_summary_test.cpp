@@ -76,22 +76,22 @@ struct PinnedGame {
 // manager profiles, the relief decisions and the fielding narration and openings
 // of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {116, 112, 5, 25, 64370, true}},
-    {2, Mode::kPlateAppearance, {91, 86, 15, 23, 46956, true}},
-    {3, Mode::kPlateAppearance, {82, 77, 7, 19, 42693, true}},
-    {5, Mode::kPlateAppearance, {88, 86, 15, 21, 44783, true}},
-    {8, Mode::kPlateAppearance, {79, 75, 14, 20, 39555, true}},
-    {13, Mode::kPlateAppearance, {74, 71, 5, 11, 39463, true}},
-    {21, Mode::kPlateAppearance, {83, 79, 10, 17, 41833, true}},
-    {34, Mode::kPlateAppearance, {78, 74, 7, 17, 40272, true}},
-    {55, Mode::kPlateAppearance, {85, 82, 12, 19, 46467, true}},
-    {89, Mode::kPlateAppearance, {72, 67, 8, 14, 36841, true}},
-    {144, Mode::kPlateAppearance, {77, 76, 10, 17, 40225, true}},
-    {233, Mode::kPlateAppearance, {89, 87, 10, 20, 49803, true}},
-    {1, Mode::kPitchByPitch, {289, 79, 8, 22, 59135, true}},
-    {2, Mode::kPitchByPitch, {363, 90, 12, 24, 75879, true}},
-    {3, Mode::kPitchByPitch, {338, 87, 11, 24, 69488, true}},
-    {5, Mode::kPitchByPitch, {341, 90, 19, 29, 75939, true}},
+    {1, Mode::kPlateAppearance, {80, 75, 9, 15, 51767, true}},
+    {2, Mode::kPlateAppearance, {127, 123, 19, 37, 76838, true}},
+    {3, Mode::kPlateAppearance, {94, 91, 24, 31, 59668, true}},
+    {5, Mode::kPlateAppearance, {81, 77, 10, 16, 51381, true}},
+    {8, Mode::kPlateAppearance, {82, 81, 17, 22, 55482, true}},
+    {13, Mode::kPlateAppearance, {73, 72, 10, 16, 50276, true}},
+    {21, Mode::kPlateAppearance, {82, 80, 9, 16, 52055, true}},
+    {34, Mode::kPlateAppearance, {72, 70, 5, 15, 47635, true}},
+    {55, Mode::kPlateAppearance, {76, 75, 14, 16, 52385, true}},
+    {89, Mode::kPlateAppearance, {80, 77, 15, 16, 52713, true}},
+    {144, Mode::kPlateAppearance, {89, 84, 18, 25, 58222, true}},
+    {233, Mode::kPlateAppearance, {88, 85, 15, 26, 59149, true}},
+    {1, Mode::kPitchByPitch, {339, 89, 7, 28, 81375, true}},
+    {2, Mode::kPitchByPitch, {405, 100, 25, 30, 89031, true}},
+    {3, Mode::kPitchByPitch, {351, 96, 23, 35, 83127, true}},
+    {5, Mode::kPitchByPitch, {488, 115, 42, 44, 103746, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

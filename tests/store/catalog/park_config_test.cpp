@@ -8,6 +8,7 @@
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
+#include "store/catalog/default_park_layout.h"
 #include "store/catalog/park_layout.h"
 #include "store/records/park_layout_record.h"
 #include "support/test_program.h"
@@ -71,15 +72,39 @@ TEST(ParkConfig, TheHomeTeamsSeasonChoosesTheConfiguration) {
 TEST(ParkLayouts, ALastRecordCountsFromFiftyBytes) {
   test::TestProgram t;
   Program& p = t.p();
+  // Each file lacks the default picture's layout, which comes after its records.
   WriteLayouts(p, {CurrentLayout("a.jpg", 10)}, 1049);
   LoadParkLayouts(p);
-  EXPECT_EQ(p.catalog->ParkLayoutCount, 1);
+  EXPECT_EQ(p.catalog->ParkLayoutCount, 2);
   WriteLayouts(p, {CurrentLayout("a.jpg", 10)}, 1050);
   LoadParkLayouts(p);
-  EXPECT_EQ(p.catalog->ParkLayoutCount, 2);
+  EXPECT_EQ(p.catalog->ParkLayoutCount, 3);
   WriteLayouts(p, {}, 0);
   LoadParkLayouts(p);
-  EXPECT_EQ(p.catalog->ParkLayoutCount, 0);
+  EXPECT_EQ(p.catalog->ParkLayoutCount, 1);
+}
+
+TEST(ParkLayouts, TheDefaultPicturesLayoutIsAddedOnlyWhenTheFileLacksIt) {
+  test::TestProgram t;
+  Program& p = t.p();
+  std::filesystem::remove(p.ProgramFile("ParkLayouts"));
+  LoadParkLayouts(p);
+  ASSERT_EQ(p.catalog->ParkLayoutCount, 1);
+  const ParkLayoutRecord& built = p.catalog->ParkLayoutTable[1];
+  EXPECT_EQ(Trim(built.LayoutPictureName), "Camden.jpg");
+  EXPECT_EQ(EncodeParkLayout(built), EncodeParkLayout(DefaultParkLayout()));  // nothing derived or moved
+
+  WriteLayouts(p, {CurrentLayout("Other.jpg", 10), CurrentLayout(" cAMDEN.jpg ", 20)});
+  LoadParkLayouts(p);
+  EXPECT_EQ(p.catalog->ParkLayoutCount, 2);
+  EXPECT_EQ(p.catalog->ParkLayoutTable[2].FielderTop[1], 20);
+
+  WriteLayouts(p, {CurrentLayout("Other.jpg", 10)});
+  LoadParkLayouts(p);
+  EXPECT_EQ(p.catalog->ParkLayoutCount, 2);
+  EXPECT_EQ(Trim(p.catalog->ParkLayoutTable[2].LayoutPictureName), "Camden.jpg");
+  // The layout file itself is not written.
+  EXPECT_EQ(ReadWholeFile(p.ProgramFile("ParkLayouts")).size(), kParkLayoutRecordLength);
 }
 
 TEST(ParkLayouts, OlderLayoutsGainTheirDerivedPositionsInMemoryOnly) {
@@ -150,6 +175,7 @@ TEST(ParkConfig, ThePictureLayoutIsCopiedIntoThePark) {
 TEST(ParkConfig, APictureWithoutALayoutKeepsTheDefaults) {
   LayoutFixture f;
   WriteLayouts(f.p, {CurrentLayout("Other.jpg", 44), CurrentLayout("", 11)});
+  f.Park().ParkPhotoFiles[0] = "Elsewhere.jpg";
   f.Park().FielderMarkY[3] = 99;
   PrepareParkLayout(f.p);
   for (int k = 1; k <= 9; ++k) {

@@ -2,6 +2,8 @@
 // handlers call or that are told on their own.
 #pragma once
 
+#include <string>
+
 namespace bb {
 
 struct Program;
@@ -15,6 +17,13 @@ void NarrateDivingCatch(Program& p);
 void NarrateBlooperCatch(Program& p);
 // A line out with runners on first and second finished as a triple play.
 void ResolveLineDriveTriplePlay(Program& p);
+// The notation's depth letters of a fly ("s", "d", "vd" or none).
+const char* FlyDepthLetter(const std::string& depth);
+// The summary's depth words and direction of a fly ("to deep ", "left center").
+std::string FlySummaryWords(const std::string& depth, int loc);
+std::string FlyDirection(int loc);
+// The outfield words of a pop-up the wind holds up, by its infield zone.
+std::string PopUpWindWords(Program& p, int loc);
 // The shaky-fielder test compares a share of his real games with this many games.
 inline constexpr int kShakyFielderGames = 10;
 

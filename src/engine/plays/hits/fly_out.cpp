@@ -38,64 +38,10 @@ void SteerByPark(Program& p) {
   GameState& g = Game(p);
   int distance = HitsOf(p).LongFlyDistance;
   if (!VeryDeep(g.HitDepth) || distance <= 0) return;
-  int& loc = g.BallLocation;
-  int& fp = g.play.FielderPosition;
-  auto fence = [&](int zone) { return FenceDistanceAt(p, zone); };
-  if (loc == 8 && distance < fence(3)) {
-    if (g.PitcherSplit == 1) {
-      loc = 89;
-      if (distance < fence(4)) loc = fp = 9;
-    } else if (g.PitcherSplit == 2) {
-      loc = 78;
-      if (distance < fence(2)) loc = fp = 7;
-    }
-  }
-  if (loc == 78 && distance < fence(2)) loc = fp = 7;
-  if (loc == 89 && distance < fence(4)) loc = fp = 9;
-  if (loc == 7 && distance < fence(1) - 30 && OneIn(p, 2)) {
-    loc = 70;
-    fp = 7;
-  }
-  if (loc == 9 && distance < fence(5) - 30 && OneIn(p, 2)) {
-    loc = 90;
-    fp = 9;
-  }
+  SteerDeepFlyByFences(p, distance, 30);
 }
 
-std::string FlyDirection(int loc) {
-  switch (loc) {
-    case 7: return "left";
-    case 8: return "center";
-    case 9: return "right";
-    case 70: return "left field line";
-    case 78: return "left center";
-    case 89: return "right center";
-    case 90: return "right field line";
-    case 1: return "the pitcher";
-    case 2: return "the catcher";
-    case 3: case 30: return "first";
-    case 4: return "second";
-    case 5: case 50: return "third";
-    case 6: return "short";
-    case 43: return "second";
-    case 56: case 64: return "short";
-    default: return "center";
-  }
-}
 
-std::string FlySummaryWords(const std::string& depth, int loc) {
-  bool line = loc == 70 || loc == 90;
-  if (line) {
-    if (depth == "S") return "shallow down ";
-    if (depth == "L") return "deep down the ";
-    if (depth == "L+") return "very deep down the ";
-    return "down the ";
-  }
-  if (depth == "S") return "to shallow ";
-  if (depth == "L") return "to deep ";
-  if (depth == "L+") return "to very deep ";
-  return "to ";
-}
 
 int RelayFor(const GameState& g) {
   int loc = g.BallLocation;
@@ -197,6 +143,45 @@ void EndWithOutNumber(Program& p, int outsBefore) {
 
 }  // namespace
 
+const char* FlyDepthLetter(const std::string& depth) {
+  return depth == "S" ? "s" : depth == "L" ? "d" : StartsWith(depth, "L+") ? "vd" : "";
+}
+
+std::string FlyDirection(int loc) {
+  switch (loc) {
+    case 7: return "left";
+    case 8: return "center";
+    case 9: return "right";
+    case 70: return "left field line";
+    case 78: return "left center";
+    case 89: return "right center";
+    case 90: return "right field line";
+    case 1: return "the pitcher";
+    case 2: return "the catcher";
+    case 3: case 30: return "first";
+    case 4: return "second";
+    case 5: case 50: return "third";
+    case 6: return "short";
+    case 43: return "second";
+    case 56: case 64: return "short";
+    default: return "center";
+  }
+}
+
+std::string FlySummaryWords(const std::string& depth, int loc) {
+  bool line = loc == 70 || loc == 90;
+  if (line) {
+    if (depth == "S") return "shallow down ";
+    if (depth == "L") return "deep down the ";
+    if (depth == "L+") return "very deep down the ";
+    return "down the ";
+  }
+  if (depth == "S") return "to shallow ";
+  if (depth == "L") return "to deep ";
+  if (depth == "L+") return "to very deep ";
+  return "to ";
+}
+
 void ResolveFlyOut(Program& p) {
   GameState& g = Game(p);
   SteerByPark(p);
@@ -208,7 +193,7 @@ void ResolveFlyOut(Program& p) {
   g.play.RunnerSafe = "N";
   NarrationOf(p).OutfielderCharging = 0;
   const std::string& depth = g.HitDepth;
-  std::string letter = depth == "S" ? "s" : depth == "L" ? "d" : VeryDeep(depth) ? "vd" : "";
+  std::string letter = FlyDepthLetter(depth);
   SetBatterNotation(p, "F" + letter + std::to_string(fp) + " ");
   g.ScoringSummaryText = BatterSummaryText(p) + " flied " + FlySummaryWords(depth, g.BallLocation) + FlyDirection(g.BallLocation);
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "program/game_codes.h"
+
 namespace bb {
 
 // The kind of ball a single was.
@@ -64,6 +66,18 @@ struct HitPlayFlags {
   int InfieldFlyFlag = 0;
   int WindHoldingFlag = 0;
   int FanInterferenceFlag = 0;
+  // ---- Doubles, triples and home runs.
+  int OffTheWallFlag = 0;
+  int ToTheWallFlag = 0;
+  int HomeRunDepthBoost = 0;
+  int HomeRunLineNumber = 0;
+  int HomeRunEndLine = 0;
+  int TieSilencedFlag = 0;
+  // ---- Fouls: the kind ("PO", "LO", "FO", "GB", "BACK", "TIP", "ODD") and a foul
+  //      bunt's kind ("TIP", "GB") and side (0 first-base line, 1 third-base line).
+  CallCode FoulKind;
+  CallCode BuntFoulKind;
+  int BuntFoulSide = 0;
   friend bool operator==(const HitPlayFlags&, const HitPlayFlags&) = default;
 };
 
@@ -73,6 +87,10 @@ struct HitGameValues {
   // The batter's name and his hits/at-bats once he has three or more hits today.
   std::string MultiHitNote;
   std::array<int, kSides + 1> TriplePlaysBySide{};
+  // The cycle announced by the home-run handler, by side and roster index.
+  std::array<std::array<std::uint8_t, kRoster + 1>, kSides + 1> CycleAnnounced{};
+  // The home-run numbers of the game ("home run number 12 for Smith, ").
+  std::string HomeRunSummaryText;
   friend bool operator==(const HitGameValues&, const HitGameValues&) = default;
 };
 

@@ -9,7 +9,10 @@
 #include "engine/stats/random_draws.h"
 #include "platform/numbers.h"
 #include "program/program.h"
+#include "engine/session/game_inputs.h"
 #include "store/records/ballpark_record.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
 
 namespace bb {
 
@@ -62,6 +65,41 @@ void BadgeGreatPlay(Program& p, int position, bool webGem) {
   CurrentLineData(p).LineFieldingHighlight = webGem ? position + 100 : position;
 }
 
+void CountPoorPlay(Program& p, int position) {
+  GameState& g = *p.game;
+  if (IsPlayoffGame(g) || position < 1 || position > 9) return;
+  if (PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, FielderIndexAt(p, position))) {
+    AddSaturating(x->PoorPlays[static_cast<std::size_t>(position - 1)], 1);
+    AddSaturating(x->PoorPlays[static_cast<std::size_t>(9 + position - 1)], 1);
+  }
+}
+
+bool BatterHasCycle(Program& p) {
+  GameState& g = *p.game;
+  const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
+  if (r == nullptr) return false;
+  int hits = 0, doubles = 0, triples = 0, homers = 0;
+  for (int split = 1; split <= 2; ++split) {
+    const StatLine& line = BlockLine(r->SplitBattingLines, split, kGameKind);
+    hits += line.BaseHits;
+    doubles += line.Doubles;
+    triples += line.Triples;
+    homers += line.HomeRuns;
+  }
+  return doubles >= 1 && homers >= 1 && triples >= 1 && hits - doubles - triples - homers > 0;
+}
+
+void RaiseMisplayBases(GameState& g, int bases) {
+  for (int s = 1; s <= 4; ++s) {
+    RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(s)];
+    if (v.RunnerOnBase == 0) continue;
+    if (s <= 3 || v.RunnerMisplayBases > 0) v.RunnerMisplayBases += bases;
+  }
+  for (PastPlateRunner& r : g.Runners.RunnersPastPlate) {
+    if (r.values.RunnerMisplayBases > 0) r.values.RunnerMisplayBases += bases;
+  }
+}
+
 void CreditCatch(Program& p, int position) {
   CreditPitcherOuts(p, 1);
   CreditPutout(p, position);
@@ -84,14 +122,43 @@ int FenceZoneOf(int ballLocation) {
 }
 
 int FenceDistanceAt(Program& p, int fenceZone) {
+  static constexpr int kPlainFences[] = {0, 330, 375, 400, 375, 330};
+  if (fenceZone < 1 || fenceZone > 5) return 0;
   const BallparkRecord* park = GameBallpark(p);
-  if (park == nullptr || fenceZone < 1 || fenceZone > 5) return 0;
+  if (park == nullptr) return kPlainFences[fenceZone];
   return park->FenceDistances[static_cast<std::size_t>(fenceZone)];
 }
 
+void SteerDeepFlyByFences(Program& p, int distance, int margin) {
+  GameState& g = *p.game;
+  int& loc = g.BallLocation;
+  int& fp = g.play.FielderPosition;
+  auto fence = [&](int zone) { return FenceDistanceAt(p, zone); };
+  if (loc == 8 && distance < fence(3)) {
+    if (g.PitcherSplit == 1) {
+      loc = 89;
+      if (distance < fence(4)) loc = fp = 9;
+    } else if (g.PitcherSplit == 2) {
+      loc = 78;
+      if (distance < fence(2)) loc = fp = 7;
+    }
+  }
+  if (loc == 78 && distance < fence(2)) loc = fp = 7;
+  if (loc == 89 && distance < fence(4)) loc = fp = 9;
+  if (loc == 7 && distance < fence(1) - margin && RandomInt(p, 2) == 1) {
+    loc = 70;
+    fp = 7;
+  }
+  if (loc == 9 && distance < fence(5) - margin && RandomInt(p, 2) == 1) {
+    loc = 90;
+    fp = 9;
+  }
+}
+
 int WallHeightAt(Program& p, int fenceZone) {
+  if (fenceZone < 1 || fenceZone > 5) return 0;
   const BallparkRecord* park = GameBallpark(p);
-  if (park == nullptr || fenceZone < 1 || fenceZone > 5) return 0;
+  if (park == nullptr) return 8;
   return park->WallHeights[static_cast<std::size_t>(fenceZone)];
 }
 

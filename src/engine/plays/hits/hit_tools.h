@@ -53,6 +53,16 @@ int RangeAtPosition(Program& p, int position);
 // the badge is the position, or position + 100 (" WEB GEM! ") when `webGem`.
 void BadgeGreatPlay(Program& p, int position, bool webGem);
 
+// A poor play counted to the fielder at `position` (Replay and current game; the
+// playoff record keeps no count of its own).
+void CountPoorPlay(Program& p, int position);
+// The batter's current-game lines show a single, a double, a triple and a home run.
+bool BatterHasCycle(Program& p);
+
+// A misplay let every runner gain `bases`: those on first, second and third, and
+// those on home plate or past it who had gained bases on misplays already.
+void RaiseMisplayBases(GameState& g, int bases);
+
 // The out of a fly, liner or pop-up: the pitcher's out and the fielder's putout.
 void CreditCatch(Program& p, int position);
 // The fielder who caught the batter's ball in this inning.
@@ -62,9 +72,15 @@ void NoteBattedOutFielder(Program& p, int position);
 inline constexpr const char* kTagUpContinuation = "FO-CONTINUE";
 
 // Outfield zones by fence: left (7, 70), left-centre (78), centre (8), right-centre
-// (89), right (9, 90); 0..4 as the park's fence and wall tables, -1 for other zones.
+// (89), right (9, 90); 1..5 as the park's fence and wall tables, -1 for other zones.
+// A park missing from the catalogue has plain fences (330, 375, 400, 375, 330 feet)
+// and walls of 8 feet.
 int FenceZoneOf(int ballLocation);
 int FenceDistanceAt(Program& p, int fenceZone);
+// A deep fly carrying `distance` feet that would not reach the fence is moved
+// towards the lines; `margin` (feet) is how far short of a corner fence a ball must
+// fall to be sent down the line (then with a 1 in 2 draw).
+void SteerDeepFlyByFences(Program& p, int distance, int margin);
 int WallHeightAt(Program& p, int fenceZone);
 
 }  // namespace bb

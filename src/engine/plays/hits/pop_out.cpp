@@ -9,6 +9,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hit_handlers.h"
+#include "engine/plays/hits/air_ball_steps.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/crediting.h"
@@ -73,14 +74,6 @@ std::string PopWords(Program& p, int fp, int loc) {
   }
 }
 
-// The wind carries the words of an infield zone out to the outfield.
-std::string WindWords(Program& p, int loc) {
-  if (loc == 3 || loc == 30) return PhraseText(p, 18, "down the right field line");
-  if (loc == 4 || loc == 43) return PhraseText(p, 17, "to right center");
-  if (loc == 5 || loc == 50) return PhraseText(p, 15, "down the left field line");
-  if (loc == 6 || loc == 56) return PhraseText(p, 7, "to left");
-  return PhraseText(p, 8, "to center");
-}
 
 void TellPlace(Program& p, int fp, int loc) {
   if (loc == 2) {
@@ -101,7 +94,7 @@ void OpeningLines(Program& p, const std::string& words) {
   bool strong = g.Weather.WindSpeed > 20 + R(p, 20);
   h.WindHoldingFlag = windIn && fifth && strong && InfieldZone(loc) ? 1 : 0;
   if (h.WindHoldingFlag == 1) {
-    AppendTextLine(p, PhraseText(p, 25, "shallow fly ball") + " " + WindWords(p, loc));
+    AppendTextLine(p, PhraseText(p, 25, "shallow fly ball") + " " + PopUpWindWords(p, loc));
     AppendPhraseLine(p, 389, "the wind is holding it up");
     return;
   }
@@ -283,6 +276,14 @@ void DeflectedPop(Program& p) {
 }
 
 }  // namespace
+
+std::string PopUpWindWords(Program& p, int loc) {
+  if (loc == 3 || loc == 30) return PhraseText(p, 18, "down the right field line");
+  if (loc == 4 || loc == 43) return PhraseText(p, 17, "to right center");
+  if (loc == 5 || loc == 50) return PhraseText(p, 15, "down the left field line");
+  if (loc == 6 || loc == 56) return PhraseText(p, 7, "to left");
+  return PhraseText(p, 8, "to center");
+}
 
 void ResolvePopOut(Program& p) {
   GameState& g = Game(p);

@@ -223,15 +223,6 @@ bool PoorPlayDraw(Program& p, bool second, bool& drawA) {
   return poor;
 }
 
-void CountPoorPlay(Program& p, int F) {
-  GameState& g = Game(p);
-  if (IsPlayoffGame(g)) return;  // the playoff record keeps no poor-play count of its own
-  if (PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, FielderIndexAt(p, F))) {
-    AddSaturating(x->PoorPlays[At(F - 1)], 1);
-    AddSaturating(x->PoorPlays[At(9 + F - 1)], 1);
-  }
-}
-
 }  // namespace
 
 const char* SingleKindText(SingleKind kind) {
@@ -350,7 +341,7 @@ void ChargeSinglePoorPlay(Program& p) {
   h.PoorPlayFlag = poor ? 1 : 0;
   if (poor) {
     if (F < 1 || F > 9) return;
-    CountPoorPlay(p, F);
+    CreditPoorPlay(p, F);
     CurrentLineData(p).LineFieldingHighlight = -F;
     bool tell = OneIn(p, 3);
     if (tell && RangeAtPosition(p, F) <= R(p, 10)) {

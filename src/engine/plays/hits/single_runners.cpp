@@ -269,21 +269,6 @@ bool SecondRunnerHomeOffWall(Program& p) {
   return !GameEndedOnPlay(p);
 }
 
-bool CycleDone(Program& p) {
-  GameState& g = Game(p);
-  const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
-  if (r == nullptr) return false;
-  int hits = 0, doubles = 0, triples = 0, homers = 0;
-  for (int split = 1; split <= 2; ++split) {
-    const StatLine& line = BlockLine(r->SplitBattingLines, split, kGameKind);
-    hits += line.BaseHits;
-    doubles += line.Doubles;
-    triples += line.Triples;
-    homers += line.HomeRuns;
-  }
-  return doubles >= 1 && homers >= 1 && triples >= 1 && hits - doubles - triples - homers > 0;
-}
-
 void TagBatterOffFirst(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
@@ -426,7 +411,7 @@ bool CloseSingle(Program& p) {
     h.LooksAtSecondFlag = 0;
   }
   if (h.LooksAtSecondFlag == 1) PickLooksAtSecondPhrase(p);
-  if (CycleDone(p)) {
+  if (BatterHasCycle(p)) {
     AppendTextLine(p, g.BatterName + " has just hit for the cycle!");
     g.HighlightMarked = "Y";
   }

@@ -50,6 +50,7 @@ class HitGame : public RunnerGame {
     NewPlay(result);
     g.driver.PlayStartBases = g.BasesOccupied;
     g.PlayLineCount = 0;
+    for (auto& line : g.PlayLines) line.clear();
     BatterCell(p).clear();
   }
   HitPlayFlags& Hits() { return g.play.hits; }

@@ -1,0 +1,40 @@
+// Small helpers the layout routines share: whole-twip rounding, the preferences,
+// the display guards and item placing.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "engine/session/game_state.h"
+#include "game/game_screen_model.h"
+#include "platform/numbers.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "store/records/settings_record.h"
+
+namespace bb::screen {
+
+// A control's place or size takes the nearest whole twip (a half to the even one).
+inline int Twips(double x) { return static_cast<int>(RoundHalfEven(x)); }
+inline int IntOf(double x) { return static_cast<int>(IntFloor(x)); }
+
+inline const SettingsRecord& Prefs(Program& p) { return p.settings->record; }
+inline int Pref(Program& p, U8Field f) { return Prefs(p).Get(f); }
+inline int Pref(Program& p, I16Field f) { return Prefs(p).Get(f); }
+
+// Nothing is laid out while a game is zoomed ahead.
+inline bool Zoomed(Program& p) { return p.game->ZoomMode != "N"; }
+inline bool FullScreenDisplay(Program& p) { return Pref(p, setting::PlayCallBoxLayout) == 1; }
+// A side's number when it is one (1 or 2), else 0.
+inline int SideOf(int side) { return side == 1 || side == 2 ? side : 0; }
+
+inline void MoveTo(DisplayItem& item, double left, double top) {
+  item.rect.left = Twips(left);
+  item.rect.top = Twips(top);
+}
+inline void SizeTo(DisplayItem& item, double width, double height) {
+  item.rect.width = Twips(width);
+  item.rect.height = Twips(height);
+}
+
+}  // namespace bb::screen
