@@ -208,7 +208,8 @@ bool FinishResumeGame(Program& p) {
     return false;
   }
   p.session.GameInProgress = "Y";
-  ResumeSavedGame(p);
+  // A posted game (or a set that cannot be read) is not resumed.
+  if (!ResumeSavedGame(p)) return false;
   ApplyResumeExtras(p, SavedGameExtras(p));
   return true;
 }

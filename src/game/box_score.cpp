@@ -4,11 +4,12 @@
 #include <stdexcept>
 
 #include "engine/session/game_state.h"
-#include "game/box_score_text.h"
+#include "game/text/game_texts.h"
 #include "game/playoff_lines.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
+#include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
@@ -169,6 +170,7 @@ void WriteSituation(Program& p, BoxScoreSet& s) {
   h.PlayoffFlag = IsPlayoff(p) ? "Y" : "N";
   h.SavedGameKind = p.session.GameKind;
   h.SavedInning = Byte(g.Inning);
+  h.SavedParkNumber = Short(p.catalog->ParkNumber);
   h.SavedOuts = Short(g.Outs);
   h.SavedBattingSide = Byte(g.BattingSide);
   h.SavedFieldingSide = Byte(g.FieldingSide);

@@ -6,6 +6,7 @@
 #include "game/box_score.h"
 #include "game/game_film.h"
 #include "game/playoff_lines.h"
+#include "game/text/end_of_game.h"
 #include "game/posting/decisions.h"
 #include "game/posting/post_game_injury.h"
 #include "game/posting/season_bookkeeping.h"
@@ -220,6 +221,8 @@ void PostFinishedGame(Program& p, Journal& j) {
   SettleDecisions(p);
   g.GameHomeRuns[U(p.working->TeamSlot)] = SideHomeRuns(p, p.working->TeamSlot);
   SettleLeader(g);
+  // The corrections the game's texts show are made once, before anything is credited.
+  if (p.working->TeamSlot == 1) NormaliseFinishedGame(p);
   g.ZoomMode = "N";
   g.GameHeadline = BuildGameHeadline(p);
   if (p.working->TeamSlot == 1) DrawPostGameInjury(p, j);

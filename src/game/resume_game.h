@@ -8,8 +8,12 @@ namespace bb {
 
 struct Program;
 
-// Reloads both teams and the saved game named by BoxFileName and continues it.
-void ResumeSavedGame(Program& p);
+// Reads the saved game named by BoxFileName, restores the game state, rebuilds
+// the players' game lines (season figures included) and continues the game: the
+// game preferences are confirmed and the game screen opened, unless
+// `undoReload` (the "Delete Last Play" fall-back to the undo copy) skips both and
+// the schedule. A game already posted is refused with its message; false then.
+bool ResumeSavedGame(Program& p, bool undoReload = false);
 
 // What a saved game keeps for resuming beside the game itself (in its box-score
 // text record): the runners' charged pitchers, the starters at each position and
@@ -25,5 +29,10 @@ struct SavedGameResumeExtras {
 
 // The resume extras of the saved game ResumeSavedGame last read.
 SavedGameResumeExtras SavedGameExtras(Program& p);
+
+// The plate-appearance turn of a side that agrees with its plate appearances:
+// the cycle stands when (cycle - 1) * 9 + (place - 1) equals them, else it is
+// the integer part of appearances / 9 + 0.9.
+int CheckedOrderCycle(int cycle, int place, int plateAppearances);
 
 }  // namespace bb

@@ -31,6 +31,17 @@ std::string DateText(const CivilDate& d) {
 
 std::string ComputerDateText() { return DateText(ComputerDate()); }
 
+ClockTime ComputerTime() {
+  {
+    std::lock_guard<std::mutex> lock(fixedMutex);
+    if (fixedDate) return ClockTime{12, 0, 0};
+  }
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return ClockTime{local.tm_hour, local.tm_min, local.tm_sec};
+}
+
 void FixComputerDate(std::optional<CivilDate> date) {
   std::lock_guard<std::mutex> lock(fixedMutex);
   fixedDate = date;

@@ -20,4 +20,13 @@ std::string DateText(const CivilDate& d);
 // A fixed date from now on (nothing returns to the real clock).
 void FixComputerDate(std::optional<CivilDate> date);
 
+// The computer's time of day on a 24-hour clock. While the date is fixed the time
+// reads 12:00:00, so stamped texts repeat.
+struct ClockTime {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+ClockTime ComputerTime();
+
 }  // namespace bb

@@ -150,12 +150,12 @@ TEST_F(GameStartTest, CancellingTheResumeLeavesNoGameInProgress) {
   EXPECT_FALSE(FinishResumeGame(t.p()));
   EXPECT_EQ(s().GameInProgress, "N");
   EXPECT_EQ(s().ResumedGameFlag, 0);
-  // A picked game is resumed and marked so.
+  // A picked name whose set cannot be read resumes nothing.
   PrepareResumeGame(t.p());
   s().BoxFileName = "Jun-5 Boston at New York  Current Play.hal";
-  EXPECT_TRUE(FinishResumeGame(t.p()));
-  EXPECT_EQ(s().GameInProgress, "Y");
-  EXPECT_EQ(s().ResumedGameFlag, 1);
+  EXPECT_FALSE(FinishResumeGame(t.p()));
+  EXPECT_EQ(s().GameInProgress, "N");
+  EXPECT_EQ(s().ResumedGameFlag, 0);
 }
 
 class ResumeExtrasTest : public GameStartTest {

@@ -355,6 +355,8 @@ struct GameCore {
   // The first game's weather as its box score kept it (loaded before the second game).
   int OpenerTemperature = 0, OpenerWindSpeed = 0;
   std::string OpenerWindDirection, OpenerPrecipitation;
+  // The first game's final runs of each side (for the second game's box score).
+  BySide<int> OpenerRuns{};
 
   // ---- Situation and count.
   int Inning = 1;
@@ -573,6 +575,9 @@ struct GameCore {
   HighlightRecord HighlightBuffer;        // situation filled before each play
   Flag HighlightMarked = "N";
   int NetLocalSide = 0, NetRemoteSide = 0, InternetLocalSide = 0, CallingTeamSide = 0;
+  // 1 once the joining computer of an internet game credited its own side's
+  // pitchers of record with their season decision.
+  int ClientDecisionsCredited = 0;
 
   // ---- Runner ratings (refreshed before every pitch).
   std::array<int, 4> StealSuccessChance{};

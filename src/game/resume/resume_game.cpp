@@ -1,0 +1,241 @@
+#include "game/resume_game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/session/game_session.h"
+#include "engine/session/game_state.h"
+#include "game/box_score.h"
+#include "game/playoff_lines.h"
+#include "game/resume/rebuild_stats.h"
+#include "game/resume/resume_ports.h"
+#include "platform/bytes.h"
+#include "platform/prompt.h"
+#include "program/calendar_state.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "store/gameday/pitcher_form.h"
+#include "store/league/game_results.h"
+#include "store/league/playoffs.h"
+#include "store/league/schedule.h"
+#include "store/records/box_score_record.h"
+#include "store/records/team_record.h"
+#include "store/settings/settings.h"
+#include "store/settings/text_tables.h"
+
+namespace bb {
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+std::string City(const Program& p, int team) {
+  const auto& t = p.directory->TeamTable;
+  return team > 0 && U(team) < t.size() ? Trim(t[U(team)].TeamCity) : std::string();
+}
+
+// A game is posted once: its schedule entry is played, or (a game from no
+// schedule) a played-game record holds the same teams on the same date.
+bool AlreadyPosted(Program& p, const BoxScoreHeaderRecord& h) {
+  const CalendarState& c = *p.calendar;
+  const int number = h.ScheduleGameNumber;
+  if (number > 0) {
+    if (U(number) < c.ScheduleTable.size() && number <= c.ScheduledGameCount &&
+        c.ScheduleTable[U(number)].ScheduledGameStatus == 'P')
+      return true;
+    for (int n = 1; n <= c.GameResultCount && U(n) < c.GameResultTable.size(); ++n)
+      if (c.GameResultTable[U(n)].ResultExtensionMarker == kResultExtensionMarkerValue &&
+          c.GameResultTable[U(n)].ScheduleIndexOfGame == number)
+        return true;
+    return false;
+  }
+  for (int n = 1; n <= c.GameResultCount && U(n) < c.GameResultTable.size(); ++n) {
+    const GameResultRecord& r = c.GameResultTable[U(n)];
+    if (r.GameTeamNumbers[1] == h.TeamNumber[0] && r.GameTeamNumbers[2] == h.TeamNumber[1] &&
+        r.ScheduledMonth == h.GameMonth && r.ScheduledDay == h.GameDay && r.ScheduleIndexOfGame <= 0)
+      return true;
+  }
+  return false;
+}
+
+void RefuseCompletedGame(Program& p, const BoxScoreHeaderRecord& h) {
+  const std::string text = "Game Already Completed:  " + TableText(p.settings->tables.MonthFullNames, h.GameMonth) +
+                           " " + std::to_string(h.GameDay) + ", " + City(p, h.TeamNumber[0]) + " @ " +
+                           City(p, h.TeamNumber[1]);
+  p.Prompt().Message(text, "Game Already Completed!", PromptButtons::Ok, PromptIcon::Critical);
+  p.session.GameInProgress = "N";
+}
+
+void RestorePlayoff(Program& p, const BoxScoreHeaderRecord& h) {
+  GameState& g = *p.game;
+  g.PlayoffGameFlag = "N";
+  g.GamePlayoffSeries = 0;
+  if (Trim(h.PlayoffFlag) != "Y") return;
+  LoadPlayoffs(p);
+  CalendarState& c = *p.calendar;
+  g.PlayoffGameFlag = "Y";
+  g.GamePlayoffSeries = h.PlayoffSeriesNumber;
+  g.GamePlayoffRound = h.PlayoffRound != 0 ? h.PlayoffRound : PlayoffRoundOfSeries(h.PlayoffSeriesNumber);
+  // The series is read from the bracket the game was saved in (the one in use
+  // when it is resumed may be another).
+  if (h.PlayoffNumberMarker == kBoxMarker && h.SavedPlayoffNumber >= 1 && h.SavedPlayoffNumber <= 5)
+    c.PlayoffNumber = h.SavedPlayoffNumber;
+  if (c.PlayoffNumber <= 0 || c.PlayoffNumber > 5) c.PlayoffNumber = 1;
+  const PlayoffStateRecord& r = c.PlayoffTable[U(c.PlayoffNumber)];
+  const int series = std::clamp<int>(h.PlayoffSeriesNumber, 0, 15);
+  g.ScheduleMonth = r.NextGameMonth[U(series)];
+  g.ScheduleDay = r.NextGameDay[U(series)];
+}
+
+void RestoreSituation(Program& p, const BoxScoreSet& s) {
+  GameState& g = *p.game;
+  const BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
+  const BoxTextRecord& t = s.BoxTextTable;
+  g.Outs = h.SavedOuts;
+  g.BattingSide = h.SavedBattingSide;
+  g.FieldingSide = h.SavedFieldingSide;
+  g.WinningPitcher = h.WinningPitcherSlot;
+  g.LosingPitcher = h.LosingPitcherSlot;
+  g.SavePitcher = h.SavePitcherSlot;
+  g.DhInUse = Flag::FromText(Trim(h.SavedDhInUse));
+  if (h.SavedParkNumber > 0) p.catalog->ParkNumber = h.SavedParkNumber;
+  g.CurrentScheduleGame = h.ScheduleGameNumber;
+  p.session.GameKind = Trim(h.SavedGameKind).empty() ? "L" : Trim(h.SavedGameKind);
+  g.pitchModel.GameSeasonYear = h.GameYear;
+  g.Weather.Temperature = h.SavedTemperature;
+  g.Weather.WindSpeed = h.SavedWindSpeed;
+  g.Weather.Precipitation = Trim(h.SavedPrecipitation);
+  g.Weather.WindDirection = Trim(h.SavedWindDirection);
+  g.Balls = h.SavedBalls;
+  g.Strikes = h.SavedStrikes;
+  g.LeadingSide = g.TrailingSide = 0;
+  for (int base = 1; base <= 3; ++base) g.Runners.RunnerOnBase(base) = h.SavedRunners[U(base - 1)];
+  for (int side = 1; side <= 2; ++side) {
+    const auto sd = BoxSide(side);
+    g.SideManagerKind[U(side)] = Flag::FromText(Trim(t.SavedManagerKind[sd]));
+    auto& homers = g.BoxNotes.HomeRunNotes[U(side)];
+    homers.clear();
+    for (int n = 1; n <= std::min<int>(t.SavedHomeRunNoteCount[sd], 10); ++n)
+      homers.push_back(TrimRight(t.HomeRunNotes[BoxNSide(n, side)]));
+    g.SideUsesDh[U(side)] = Flag::FromText(Trim(h.SavedSideUsesDh[sd]));
+    g.CurrentBattingPlace[U(side)] = h.SavedBattingPlace[sd];
+    for (int place = 1; place <= 9; ++place)
+      g.BattingSlotPlayerCount[U(side)][U(place)] = h.SavedSlotPlayerCount[U((side - 1) * 9 + place - 1)];
+    g.SideDoublePlays[U(side)] = h.SideDoublePlays[U(side)];
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      const auto i = BoxSidePlayer(side, k);
+      g.OutOfGameFlag[U(side)][U(k)] = h.SavedOutOfGame[i];
+      g.GamePitchCount[U(side)][U(k)] = h.SavedPitchCount[i];
+      p.working->EstimatedPitchCount[U(side)][U(k)] = h.SavedEstimatedPitchCount[i];
+      g.WarmUpStarts[U(side)][U(k)] = h.SavedBullpenWarmUps[i];
+      g.BullpenWarmState[U(side)][U(k)] = h.SavedBullpenWarmState[i];
+      g.BullpenWarmCount[U(side)][U(k)] = h.SavedBullpenWarmCount[i];
+    }
+    for (int place = 1; place <= 10; ++place) {
+      g.PlayerAtPosition[U(side)][U(place)] = h.SavedFieldAssignments[BoxSidePlace(side, place)];
+      g.BattingOrderPosition[U(side)][U(place)] = h.SavedLineupPositions[BoxSidePlace(side, place)];
+      g.BattingOrder[U(side)][U(place)] = h.SavedLineupOrder[BoxSidePlace(side, place)];
+    }
+    const int used = g.PitchersUsedCount[U(side)];
+    for (int n = 1; n <= std::min(used, 15); ++n) {
+      const int k = g.PitchersUsedList[U(side)][U(n)];
+      if (k >= 1 && k <= kRosterPlaces) g.PitcherBallCount[U(side)][U(k)] = h.PitcherBallsThrown[U((side - 1) * 15 + n - 1)];
+    }
+  }
+  if (g.RunsBySide[1] != g.RunsBySide[2]) {
+    g.LeadingSide = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
+    g.TrailingSide = 3 - g.LeadingSide;
+  }
+}
+
+void CheckOrderCycles(Program& p) {
+  GameState& g = *p.game;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = p.working->SlotTeamNumber[U(side)];
+    int appearances = 0;
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      const PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
+      if (r.PlayerTeamNumber != team) continue;
+      for (int split = 1; split <= 2; ++split) {
+        const StatLine& b = BlockLine(r.SplitBattingLines, split, kGameKind);
+        appearances += b.AtBats + b.BasesOnBalls + b.HitByPitch + b.SacrificeHits + b.SacrificeFlies;
+      }
+    }
+    g.BattingOrderCycle[U(side)] = CheckedOrderCycle(g.BattingOrderCycle[U(side)], g.CurrentBattingPlace[U(side)], appearances);
+  }
+}
+
+}  // namespace
+
+int CheckedOrderCycle(int cycle, int place, int plateAppearances) {
+  if ((cycle - 1) * 9 + (place - 1) == plateAppearances) return cycle;
+  return static_cast<int>(std::floor(plateAppearances / 9.0 + 0.9));
+}
+
+bool ResumeSavedGame(Program& p, bool undoReload) {
+  GameState& g = *p.game;
+  g.BoxFormatYear = kBoxFormatYear;
+  g.GameRestoreInProgress = "Y";
+  p.session.GameInProgress = "Y";
+  InitGameSession(p);
+  g.ZoomMode = "N";
+  g.GameRestoreInProgress = "Y";
+  if (ReadBoxScore(p, p.session.BoxFileName) != BoxReadResult::Read) {
+    p.session.GameInProgress = "N";
+    return false;
+  }
+  const BoxScoreSet& s = g.BoxSet;
+  const BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
+  if (AlreadyPosted(p, h)) {
+    RefuseCompletedGame(p, h);
+    return false;
+  }
+  RestorePlayoff(p, h);
+  RestoreSituation(p, s);
+  g.PlayoffGameFlag = Flag::FromText(Trim(h.PlayoffFlag) == "Y" ? "Y" : "N");
+  RebuildStatsFromBox(p, RebuildKind::Resume);
+  for (int side = 1; side <= 2; ++side) {
+    // The reload worked the pitch counts out afresh for a new game; the game's own
+    // (a tiring pitcher's) come back from the set with the players out of the game.
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      g.OutOfGameFlag[U(side)][U(k)] = h.SavedOutOfGame[BoxSidePlayer(side, k)];
+      p.working->EstimatedPitchCount[U(side)][U(k)] = h.SavedEstimatedPitchCount[BoxSidePlayer(side, k)];
+    }
+    RollDailyPitcherForm(p, side);
+  }
+  CheckOrderCycles(p);
+  if (p.session.InternetHostFlag != "Y") p.session.GameUnderway = "Y";
+  if (g.PlayoffGameFlag == "Y") RestorePlayoffGameLines(p);
+  g.GameRestoreInProgress = "Y";
+  p.session.GameOver = "N";
+  if (undoReload) return true;
+  LoadSetupFile(p);
+  ConfirmResumedGamePreferences(p);
+  if (g.CurrentScheduleGame > 0) {
+    p.session.GameInProgress = "Y";
+    p.session.GameKind = "L";
+    g.ScheduledGameFlag = "Y";
+    LoadSchedule(p);
+  }
+  p.session.GameUnderway = "Y";
+  ShowResumedGameScreen(p);
+  return true;
+}
+
+SavedGameResumeExtras SavedGameExtras(Program& p) {
+  const BoxTextRecord& t = p.game->BoxSet.BoxTextTable;
+  SavedGameResumeExtras e;
+  e.RunnerChargeMarker = t.RunnerTablesMarker;
+  for (std::size_t n = 0; n < 3; ++n) {
+    e.RunnerPitcherOfRecord[n] = t.SavedRunnerPitcher[n];
+    e.RunnerEarnedPitcher[n] = t.SavedRunnerEarnedPitcher[n];
+  }
+  e.StartersMarker = t.StartingPlayersMarker;
+  e.Starters = t.StartingPlayers;
+  e.FilmPageCount = t.SavedFilmPageNumber;
+  return e;
+}
+
+}  // namespace bb

@@ -1,0 +1,412 @@
+// The notes block of the box score: walk-off, substitutions, one line per kind of
+// event naming the players with their game and season counts, the game-winning
+// RBI, the MVP, injuries and ejections.
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "engine/session/game_state.h"
+#include "game/text/box_score_layout.h"
+#include "game/text/game_lines.h"
+#include "game/text/line_score.h"
+#include "platform/bytes.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+namespace {
+
+
+// A player's count of one statistic: this game's and the season's.
+struct Counts {
+  long long game = 0;
+  long long season = 0;
+};
+using CountOf = std::function<Counts(Program&, int side, int k)>;
+
+enum class EntryForm {
+  Plain,       // name, game count above 1, "(season)"
+  BlankAfter,  // name and a blank always
+  NoSeason,    // name and a blank, game count above 1, no parentheses
+};
+
+std::string Entry(const std::string& name, const Counts& c, EntryForm form) {
+  std::string s = name;
+  if (form != EntryForm::Plain) s += " ";
+  if (c.game > 1) s += (form == EntryForm::Plain ? " " : "") + BareText(c.game);
+  if (form != EntryForm::NoSeason) s += "(" + BareText(c.season) + ")";
+  return s;
+}
+
+// Writes entries separated by ", ", ending the line and indenting by eight blanks
+// once the entries of the current line exceed `wrap` characters (0: never).
+class EntryWriter {
+ public:
+  EntryWriter(ReportLines& out, std::size_t wrap, std::string firstSeparator = "")
+      : out_(out), wrap_(wrap), first_(std::move(firstSeparator)) {}
+  void Add(const std::string& entry) {
+    if (wrap_ > 0 && lineChars_ > wrap_) {
+      out_.End().Put(std::string(8, ' '));
+      lineChars_ = 0;
+    }
+    out_.Put(count_ == 0 ? first_ : std::string(", "));
+    out_.Put(entry);
+    lineChars_ += entry.size();
+    ++count_;
+  }
+
+ private:
+  ReportLines& out_;
+  std::size_t wrap_;
+  std::string first_;
+  std::size_t lineChars_ = 0;
+  int count_ = 0;
+};
+
+struct CountNote {
+  std::string heading;
+  CountOf count;
+  EntryForm form = EntryForm::Plain;
+  std::size_t wrap = 0;
+  std::function<bool(Program&, int side, int k)> counted;  // empty: every roster place
+  std::function<bool(Program&, int side)> sideShown;       // empty: a side with a total
+};
+
+CountNote Note(std::string heading, CountOf count, EntryForm form = EntryForm::Plain, std::size_t wrap = 0) {
+  CountNote n;
+  n.heading = std::move(heading);
+  n.count = std::move(count);
+  n.form = form;
+  n.wrap = wrap;
+  return n;
+}
+
+using SideNotes = std::array<std::vector<std::string>, 3>;
+SideNotes Sides(std::vector<std::string> visitors, std::vector<std::string> home) {
+  SideNotes n;
+  n[1] = std::move(visitors);
+  n[2] = std::move(home);
+  return n;
+}
+
+long long SideTotal(Program& p, int side, const CountNote& n) {
+  long long total = 0;
+  for (int k = 1; k <= kRosterPlaces; ++k)
+    if (!n.counted || n.counted(p, side, k)) total += n.count(p, side, k).game;
+  return total;
+}
+
+void WriteCountNote(Program& p, ReportLines& out, const CountNote& n) {
+  const long long totals[3] = {0, SideTotal(p, 1, n), SideTotal(p, 2, n)};
+  if (totals[1] + totals[2] <= 0) return;
+  out.Put(n.heading);
+  EntryWriter w(out, n.wrap);
+  for (int side = 1; side <= 2; ++side) {
+    if (totals[side] <= 0 || (n.sideShown && !n.sideShown(p, side))) continue;
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      if (n.counted && !n.counted(p, side, k)) continue;
+      const Counts c = n.count(p, side, k);
+      if (c.game >= 1) w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), c, n.form));
+    }
+  }
+  out.End();
+}
+
+// ---- Counts ------------------------------------------------------------------
+
+
+template <class F>
+CountOf BattingCount(F field) {
+  return [field](Program& p, int side, int k) {
+    return Counts{field(BattingOf(p, side, k, LineKind::Game)), field(BattingOf(p, side, k, LineKind::Season))};
+  };
+}
+template <class F>
+CountOf ExtrasCount(F field) {
+  return [field](Program& p, int side, int k) {
+    return Counts{field(BattingExtrasOf(p, side, k, LineKind::Game)), field(BattingExtrasOf(p, side, k, LineKind::Season))};
+  };
+}
+template <class F>
+CountOf PitchingCount(F field) {
+  return [field](Program& p, int side, int k) {
+    return Counts{field(PitchingTotalsOf(p, side, k, LineKind::Game)),
+                  field(PitchingTotalsOf(p, side, k, LineKind::Season))};
+  };
+}
+template <class F>
+CountOf FieldingCount(F field) {
+  return [field](Program& p, int side, int k) {
+    return Counts{field(FieldingOf(p, side, k, LineKind::Game)), field(FieldingOf(p, side, k, LineKind::Season))};
+  };
+}
+
+Counts PassedBalls(Program& p, int side, int k) {
+  const PlayerRecord& r = SlotPlayer(p, side, k);
+  const long long season = IsPlayoffGame(p) ? p.working->PlayerPlayoffTable[U(side)][U(k)].PlayoffPassedBalls
+                                            : r.PassedBalls[U(kReplayKind - 1)];
+  return {r.PassedBalls[U(kGameKind - 1)], season};
+}
+
+Counts PoorPlays(Program& p, int side, int k) {
+  const auto& poor = p.working->PlayerExtraTable[U(side)][U(k)].PoorPlays;
+  // The extra record keeps the replay season in set 1 and the game in set 2.
+  long long game = 0, season = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int g = poor[U(9 + pos - 1)];
+    game += g < 0 || g > 10 ? 0 : g;
+    season += poor[U(pos - 1)];
+  }
+  return {game, season == 0 ? game : season};
+}
+
+Counts OutfieldAssists(Program& p, int side, int k) {
+  const PlayerRecord& r = SlotPlayer(p, side, k);
+  Counts c;
+  for (int pos = 7; pos <= 9; ++pos) {
+    c.game += r.FieldingByPosition[U((kGameKind - 1) * 9 + pos - 1)].Assists;
+    c.season += IsPlayoffGame(p) ? p.working->PlayerPlayoffTable[U(side)][U(k)].PlayoffFieldingLines[U(pos - 1)].Assists
+                                 : r.FieldingByPosition[U((kReplayKind - 1) * 9 + pos - 1)].Assists;
+  }
+  return c;
+}
+
+Counts LeftOnBaseCount(Program& p, int side, int k) {
+  const auto& lob = p.working->PlayerExtraTable[U(side)][U(k)].PlayerLeftOnBase;
+  const int game = lob[U(kGameKind - 1)];
+  return {game < 0 || game > 30 ? 0 : game, lob[U(kReplayKind - 1)]};
+}
+
+bool OnTeam(Program& p, int side, int k) { return SlotPlayer(p, side, k).PlayerTeamNumber == p.working->SlotTeamNumber[U(side)]; }
+
+// ---- Description notes ---------------------------------------------------------
+
+std::vector<std::string> StealNotes(const Program& p, int side, bool caught) {
+  std::vector<std::string> out;
+  for (const std::string& n : p.game->BoxNotes.RunnerNotes[U(side)])
+    if ((n.find("CS-") != std::string::npos) == caught) out.push_back(n);
+  return out;
+}
+
+// Every line carries the abbreviation; lines after the note's first start with
+// four blanks.
+void WriteDescriptionsEveryLine(Program& p, ReportLines& out, const std::string& heading,
+                                const SideNotes& notes) {
+  bool first = true;
+  for (int side = 1; side <= 2; ++side) {
+    for (const std::string& n : notes[U(side)]) {
+      out.Put(first ? heading : std::string(4, ' ')).Put(AbbreviationCell(p, side) + " " + n).End();
+      first = false;
+    }
+  }
+}
+
+// The abbreviation on each side's first line only; the side's further lines are
+// eight blanks and the description.
+void WriteDescriptionsBySide(Program& p, ReportLines& out, const std::string& heading,
+                             const SideNotes& notes) {
+  for (int side = 1; side <= 2; ++side) {
+    bool firstOfSide = true;
+    for (const std::string& n : notes[U(side)]) {
+      if (firstOfSide) {
+        if (side == 1 || notes[1].empty()) out.Put(heading);
+        else out.Put(std::string(4, ' '));
+        out.Put(AbbreviationCell(p, side) + " " + n).End();
+      } else {
+        out.Put(std::string(8, ' ') + n).End();
+      }
+      firstOfSide = false;
+    }
+  }
+}
+
+void WriteSubstitutions(Program& p, ReportLines& out) {
+  const GameState& g = *p.game;
+  out.End();
+  for (int side = 1; side <= 2; ++side) {
+    const int count = std::clamp(g.LineupChangeCount[U(side)], 0, kMaxLineupChanges);
+    for (int n = 1; n <= count; ++n) {
+      const std::string& note = g.LineupChangeText[U(side)][U(n)];
+      out.Put(n == 1 ? AbbreviationCell(p, side) + ": " + note : std::string(5, ' ') + note).End();
+    }
+  }
+}
+
+void WritePickoffNote(Program& p, ReportLines& out, const std::string& heading, const CountOf& count) {
+  std::string text;
+  bool any = false;
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      if (!OnTeam(p, side, k)) continue;
+      const Counts c = count(p, side, k);
+      if (c.game < 1) continue;
+      any = true;
+      text += Entry(Trim(SlotPlayer(p, side, k).LastName), c, EntryForm::Plain) + ", ";
+    }
+  }
+  if (!any) return;
+  if (text.size() > 3 && text.back() == ' ') text.resize(text.size() - 2);
+  out.Put(heading + text).End();
+}
+
+void WriteRbiNote(Program& p, ReportLines& out, const CountOf& rbi) {
+  const CountNote n = Note("RBI-", rbi);
+  if (SideTotal(p, 1, n) + SideTotal(p, 2, n) <= 0) return;
+  out.Put("RBI-");
+  for (int side = 1; side <= 2; ++side) {
+    if (SideTotal(p, side, n) <= 0) continue;
+    out.PadTo(5).Put(AbbreviationCell(p, side) + " ");
+    EntryWriter w(out, 75, " - ");
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      const Counts c = rbi(p, side, k);
+      if (c.game >= 1) w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), c, EntryForm::Plain));
+    }
+    out.End();
+  }
+}
+
+void WriteBatterLobNote(Program& p, ReportLines& out) {
+  const GameState& g = *p.game;
+  const CountNote n = Note("LOB-", LeftOnBaseCount);
+  if (SideTotal(p, 1, n) + SideTotal(p, 2, n) <= 0) return;
+  out.Put("LOB-");
+  for (int side = 1; side <= 2; ++side) {
+    out.PadTo(5).Put(AbbreviationCell(p, side) + "(" + BareText(g.LeftOnBase[U(side)]) + ") ");
+    EntryWriter w(out, 0, " - ");
+    for (int count = 50; count >= 1; --count) {
+      for (int k = 1; k <= kRosterPlaces; ++k) {
+        if (LeftOnBaseCount(p, side, k).game != count) continue;
+        w.Add(TrimRight(SlotPlayer(p, side, k).ShortName) + (count > 1 ? " " + BareText(count) : ""));
+      }
+    }
+    out.End();
+  }
+}
+
+int ShownTeamLob(const Program& p, int side) {
+  const int lob = p.game->LeftOnBase[U(side)];
+  return lob < 0 || lob > 100 ? 0 : lob;
+}
+
+void WriteSideCounts(Program& p, ReportLines& out, const std::string& heading, int first, int second) {
+  out.Put(heading);
+  const int values[3] = {0, first, second};
+  for (int side = 1; side <= 2; ++side)
+    if (values[side] > 0) out.Put(TrimRight(SlotTeamRecord(p, side).TeamCity) + " " + BareText(values[side]) + " ");
+}
+
+std::string WalkOffText(const Program& p) {
+  std::string note = Trim(p.game->WinningRunNote);
+  if (!note.empty() && note[0] == '3') note = "2 out when winning run scored";
+  return note;
+}
+
+}  // namespace
+
+std::string EjectionNoteShown(const std::string& text) {
+  std::string s = Trim(text);
+  if (!s.empty() && s.front() == ',') s.erase(0, 1);
+  if (!s.empty() && s.back() == ',') s.pop_back();
+  return s;
+}
+
+void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
+  const GameState& g = *p.game;
+  const std::string walkOff = WalkOffText(p);
+  if (!walkOff.empty()) out.Put(walkOff).End();
+  if (o.substitutions) WriteSubstitutions(p, out);
+  out.End();
+
+  const auto doubles = BattingCount([](const StatLine& s) { return s.Doubles; });
+  const auto triples = BattingCount([](const StatLine& s) { return s.Triples; });
+  const auto homers = BattingCount([](const StatLine& s) { return s.HomeRuns; });
+  const auto steals = ExtrasCount([](const BattingExtraLine& x) { return x.StolenBases; });
+  const auto caught = ExtrasCount([](const BattingExtraLine& x) { return x.CaughtStealing; });
+  const auto rbi = BattingCount([](const StatLine& s) { return s.RunsBattedIn; });
+
+  if (g.ErrorsBySide[1] + g.ErrorsBySide[2] > 0) {
+    CountNote errors = Note("  E-", FieldingCount([](const FieldingLine& f) { return f.FieldingErrors; }));
+    errors.sideShown = [](Program& q, int side) { return q.game->ErrorsBySide[U(side)] > 0; };
+    WriteCountNote(p, out, errors);
+  }
+  WriteCountNote(p, out, Note(" 2B-", doubles));
+  WriteCountNote(p, out, Note(" 3B-", triples));
+  if (o.homeRunDescriptions)
+    WriteDescriptionsEveryLine(p, out, " HR-", Sides(g.BoxNotes.HomeRunNotes[1], g.BoxNotes.HomeRunNotes[2]));
+  else
+    WriteCountNote(p, out, Note(" HR- ", homers));
+  if (o.stealDescriptions) {
+    WriteDescriptionsEveryLine(p, out, " SB-", Sides(StealNotes(p, 1, false), StealNotes(p, 2, false)));
+    WriteDescriptionsBySide(p, out, " CS-", Sides(StealNotes(p, 1, true), StealNotes(p, 2, true)));
+  } else {
+    WriteCountNote(p, out, Note(" SB-", steals));
+    WriteCountNote(p, out, Note(" CS-", caught, EntryForm::BlankAfter));
+  }
+  if (o.pickoffs) {
+    WritePickoffNote(p, out, "Pickoff(P)-", PitchingCount([](const PitchingTotalsLine& t) { return t.Pickoffs; }));
+    WritePickoffNote(p, out, "Pickoff(C)-", [](Program& q, int side, int k) {
+      const auto& c = q.working->PlayerExtraTable[U(side)][U(k)].CatcherPickoffs;
+      return Counts{c[U(kGameKind - 1)], c[U(kReplayKind - 1)]};
+    });
+  }
+  std::string interference;
+  for (int side = 1; side <= 2; ++side)
+    for (const std::string& n : g.BoxNotes.CatcherInterferenceNotes[U(side)])
+      interference += (interference.empty() ? "" : ", ") + Trim(n);
+  if (interference.size() > 3) out.Put("Catcher Int-" + interference).End();
+  if (o.batterRbi) WriteRbiNote(p, out, rbi);
+  if (o.intentionalWalks)
+    WriteDescriptionsBySide(p, out, "IBB-", Sides(g.BoxNotes.IntentionalWalkNotes[1], g.BoxNotes.IntentionalWalkNotes[2]));
+  const auto hbpAllowed = [](Program& q, int side) {
+    long long n = 0;
+    for (int k = 1; k <= kRosterPlaces; ++k) n += PitchingOf(q, side, k, LineKind::Game).HitByPitch;
+    return n;
+  };
+  if (hbpAllowed(p, 1) + hbpAllowed(p, 2) > 0) {
+    bool first = true;
+    for (int side = 1; side <= 2; ++side) {
+      for (const std::string& n : g.BoxNotes.HitByPitchNotes[U(side)]) {
+        out.Put((first ? std::string("HBP-") : std::string(4, ' ')) + n).End();
+        first = false;
+      }
+    }
+  }
+  WriteCountNote(p, out, Note(" SF-", BattingCount([](const StatLine& s) { return s.SacrificeFlies; }), EntryForm::Plain, 75));
+  WriteCountNote(p, out, Note(" SH-", BattingCount([](const StatLine& s) { return s.SacrificeHits; }), EntryForm::Plain, 80));
+  WriteCountNote(p, out, Note(" WP-", PitchingCount([](const PitchingTotalsLine& t) { return t.WildPitches; }), EntryForm::Plain, 80));
+  WriteCountNote(p, out, Note(" BK-", PitchingCount([](const PitchingTotalsLine& t) { return t.Balks; }), EntryForm::Plain, 80));
+  CountNote passed = Note(" PB-", PassedBalls, IsPlayoffGame(p) ? EntryForm::NoSeason : EntryForm::BlankAfter, 80);
+  passed.counted = [](Program& q, int side, int k) { return q.game->LineupSpotCode[U(side)][U(k)] > 0; };
+  WriteCountNote(p, out, passed);
+  if (o.greatPlays) {
+    WriteCountNote(p, out, Note("Great-", FieldingCount([](const FieldingLine& f) { return f.GreatPlays; })));
+    WriteCountNote(p, out, Note("Poor-", PoorPlays));
+  }
+  if (o.outfieldAssists) {
+    CountNote ofa = Note("OfA-", OutfieldAssists);
+    ofa.counted = OnTeam;
+    WriteCountNote(p, out, ofa);
+  }
+  if (!o.batterLobSummary) {
+    if (ShownTeamLob(p, 1) + ShownTeamLob(p, 2) > 0) {
+      WriteSideCounts(p, out, "LOB-", ShownTeamLob(p, 1), ShownTeamLob(p, 2));
+      out.End();
+    }
+  } else {
+    WriteBatterLobNote(p, out);
+  }
+  if (g.SideDoublePlays[1] + g.SideDoublePlays[2] > 0)
+    WriteSideCounts(p, out, " DP-", g.SideDoublePlays[1], g.SideDoublePlays[2]);
+
+  const int gwSide = g.GameWinningRbiSide, gwBatter = g.GameWinningRbiBatter;
+  if (gwBatter > 0 && gwBatter <= kRosterPlaces && (gwSide == 1 || gwSide == 2))
+    out.End().Put("GWRBI-" + Trim(SlotPlayer(p, gwSide, gwBatter).ShortName)).End();
+  out.End().End().Put("Game MVP:" + g.GameMvpName).End();
+  if (!g.InjuryNoteText.empty()) out.Put("Injury:" + g.InjuryNoteText).End();
+  const std::string ejection = EjectionNoteShown(g.EjectionNoteText);
+  if (!ejection.empty()) out.Put("Ejection:" + ejection).End();
+  out.End();
+}
+
+}  // namespace bb

@@ -1,0 +1,15 @@
+#include "game/text/report_output.h"
+
+#include "game/text/report_text.h"
+#include "program/program.h"
+#include "reports/report_viewer.h"
+
+namespace bb {
+
+void PresentReport(Program& p, const std::vector<std::string>& lines) {
+  const auto file = p.folders.ActiveLeagueFolder / kReportFileName;
+  WriteReportLines(file, lines);
+  ShowReportFile(p, file);
+}
+
+}  // namespace bb

@@ -1,0 +1,67 @@
+#include "game/text/report_text.h"
+
+#include "platform/record_file.h"
+
+namespace bb {
+
+std::string BareText(long long n) { return std::to_string(n); }
+
+std::string SignedText(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+std::string RightIn(const std::string& s, std::size_t width) {
+  if (s.size() >= width) return s.substr(s.size() - width);
+  return std::string(width - s.size(), ' ') + s;
+}
+
+std::string LeftIn(const std::string& s, std::size_t width) {
+  if (s.size() >= width) return s.substr(0, width);
+  return s + std::string(width - s.size(), ' ');
+}
+
+std::string TwoWide(long long n) { return n >= 0 && n <= 9 ? " " + std::to_string(n) : std::to_string(n); }
+
+std::string CutTo(const std::string& s, std::size_t width) { return s.size() > width ? s.substr(0, width) : s; }
+
+std::string InningsText(int outs) {
+  if (outs < 0) outs = 0;
+  return std::to_string(outs / 3) + "." + std::to_string(outs % 3);
+}
+
+ReportLines& ReportLines::PadTo(std::size_t column) {
+  if (column == 0) return *this;
+  if (open_.size() >= column) End();
+  open_.append(column - 1 - open_.size(), ' ');
+  return *this;
+}
+
+ReportLines& ReportLines::End() {
+  lines_.push_back(std::move(open_));
+  open_.clear();
+  return *this;
+}
+
+void ReportLines::Flush() {
+  if (!open_.empty()) End();
+}
+
+std::vector<std::string> ReportLines::Take() {
+  Flush();
+  std::vector<std::string> out;
+  out.swap(lines_);
+  return out;
+}
+
+void WriteReportLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  Bytes bytes;
+  bytes.reserve(size);
+  for (const std::string& line : lines) {
+    bytes.insert(bytes.end(), line.begin(), line.end());
+    bytes.push_back('\r');
+    bytes.push_back('\n');
+  }
+  WriteWholeFile(file, bytes);
+}
+
+}  // namespace bb

@@ -1,0 +1,9 @@
+// Stand-in until the report output and viewer are built: the report file is
+// written by the caller and nothing shows it.
+#include "reports/report_viewer.h"
+
+namespace bb {
+
+void ShowReportFile(Program&, const std::filesystem::path&) {}
+
+}  // namespace bb

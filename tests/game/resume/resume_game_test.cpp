@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/box_score.h"
+#include "game/game_completion.h"
+#include "game/resume/rebuild_stats.h"
+#include "game/resume_game.h"
+#include "game/text/line_score.h"
+#include "store/league/playoffs.h"
+#include "platform/computer_date.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
+#include "store/records/box_score_record.h"
+#include "store/records/schedule_record.h"
+#include "store/team/team_io.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+class ResumeGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FixComputerDate(CivilDate{2024, 6, 5});
+    test::LoadFixtureTeams(p);
+    // The teams go to the league files, where a resume reloads them from.
+    for (int slot = 1; slot <= 2; ++slot) {
+      p.working->TeamSlot = slot;
+      p.working->CurrentTeam = slot;
+      SaveTeam(p);
+    }
+  }
+  void TearDown() override { FixComputerDate(std::nullopt); }
+  // A game played for `plays` plays and saved as "SAVED.hal".
+  void SaveAfter(int plays, const std::string& kind = "L") {
+    StartHeadlessGame(p, HeadlessGameSetup{7, 4, kind, "D"});
+    ASSERT_FALSE(PlayHeadlessGame(p, plays).finished);
+    WriteBoxScore(p, "SAVED.hal");
+  }
+  test::TestProgram t{4321};
+  Program& p = t.p();
+};
+
+TEST_F(ResumeGame, ResumedAndWrittenAgainGivesTheSameSetThenPlaysToItsEndAndPosts) {
+  SaveAfter(40);
+  const Bytes saved = EncodeBoxSet(p.game->BoxSet);
+  const int inning = p.game->Inning, outs = p.game->Outs;
+
+  test::TestProgram other(99);
+  Program& q = other.p();
+  q.folders = p.folders;
+  q.paths = p.paths;
+  test::LoadFixtureTeams(q);
+  q.session.BoxFileName = "SAVED.hal";
+  ASSERT_TRUE(ResumeSavedGame(q, true));
+  EXPECT_EQ(q.game->Inning, inning);
+  EXPECT_EQ(q.game->Outs, outs);
+  EXPECT_EQ(q.game->RunsBySide, p.game->RunsBySide);
+  WriteBoxScore(q, "AGAIN.hal");
+  const Bytes again = EncodeBoxSet(q.game->BoxSet);
+  ASSERT_EQ(saved.size(), again.size());
+  // The computer's date is fixed, so the sets agree byte for byte.
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < saved.size(); ++i) differing += saved[i] != again[i];
+  EXPECT_EQ(differing, 0u);
+
+  q.session.GameInProgress = "Y";
+  ASSERT_TRUE(PlayHeadlessGame(q).finished);
+  EXPECT_EQ(CommitFinishedGame(q), FinishedGameCommit::Posted);
+}
+
+TEST_F(ResumeGame, APostedScheduledGameIsRefused) {
+  SaveAfter(30);
+  auto& c = *p.calendar;
+  c.ScheduleTable.resize(4);
+  c.ScheduledGameCount = 3;
+  c.ScheduleTable[2].ScheduledGameStatus = 'P';
+  c.ScheduleTable[2].GameTeamNumbers = {0, 1, 2};
+  p.game->BoxSet.BoxHeaderRecord.ScheduleGameNumber = 2;
+  WriteWholeFile(p.folders.ActiveLeagueFolder / "SAVED.hal", EncodeBoxSet(p.game->BoxSet));
+  p.session.BoxFileName = "SAVED.hal";
+  t.prompts().ExpectMessage("Game Already Completed:  ");
+  EXPECT_FALSE(ResumeSavedGame(p, true));
+  EXPECT_EQ(p.session.GameInProgress, "N");
+}
+
+TEST_F(ResumeGame, APlayoffGameComesBackWithItsSeries) {
+  auto& c = *p.calendar;
+  c.PlayoffNumber = 2;
+  PlayoffStateRecord& r = c.PlayoffTable[2];
+  r.NextGameMonth[3] = 10;
+  r.NextGameDay[3] = 5;
+  r.SeriesHomeWins[3] = 2;
+  r.SeriesOtherWins[3] = 1;
+  SavePlayoffs(p);
+  StartHeadlessGame(p, HeadlessGameSetup{10, 4, "L", "N"});
+  p.game->PlayoffGameFlag = "Y";
+  p.game->GamePlayoffSeries = 3;
+  ASSERT_FALSE(PlayHeadlessGame(p, 30).finished);
+  WriteBoxScore(p, "PLAYOFF.hal");
+  p.game->PlayoffGameFlag = "N";
+  p.game->GamePlayoffSeries = 0;
+  c.PlayoffNumber = 1;
+  p.session.BoxFileName = "PLAYOFF.hal";
+  ASSERT_TRUE(ResumeSavedGame(p, true));
+  EXPECT_EQ(p.game->PlayoffGameFlag, "Y");
+  EXPECT_EQ(p.game->GamePlayoffSeries, 3);
+  EXPECT_EQ(p.game->GamePlayoffRound, 1);
+  EXPECT_EQ(p.game->ScheduleMonth, 10);
+  EXPECT_EQ(p.game->ScheduleDay, 5);
+  EXPECT_EQ(c.PlayoffNumber, 2);
+  EXPECT_EQ(PlayoffSeriesGameNumber(p), 4);
+}
+
+TEST_F(ResumeGame, TheUndoReloadLeavesTheScheduleAndScreenAlone) {
+  auto& c = *p.calendar;
+  c.ScheduleTable.resize(4);
+  c.ScheduledGameCount = 3;
+  c.ScheduleTable[2].GameTeamNumbers = {0, 1, 2};
+  StartHeadlessGame(p, HeadlessGameSetup{7, 4, "L", "D", 2});
+  p.game->ScheduledGameFlag = "Y";
+  p.game->CurrentScheduleGame = 2;
+  ASSERT_FALSE(PlayHeadlessGame(p, 30).finished);
+  WriteBoxScore(p, "SAVED.hal");
+  p.session.BoxFileName = "SAVED.hal";
+  p.game->ScheduledGameFlag = "N";  // as the resume command leaves it
+  ASSERT_TRUE(ResumeSavedGame(p, true));
+  EXPECT_EQ(p.game->CurrentScheduleGame, 2);
+  EXPECT_EQ(p.game->ScheduledGameFlag, "N");
+  ASSERT_TRUE(ResumeSavedGame(p, false));
+  EXPECT_EQ(p.game->ScheduledGameFlag, "Y");
+  EXPECT_EQ(p.session.GameKind, "L");
+}
+
+TEST(ResumeOrderCycle, FollowsThePlateAppearances) {
+  struct Case {
+    int cycle, place, appearances, want;
+  } cases[] = {{3, 1, 18, 3}, {1, 1, 19, 3}, {1, 5, 4, 1}, {2, 1, 0, 0}, {1, 1, 9, 1}};
+  for (const auto& c : cases) EXPECT_EQ(CheckedOrderCycle(c.cycle, c.place, c.appearances), c.want) << c.appearances;
+}
+
+}  // namespace
+}  // namespace bb
