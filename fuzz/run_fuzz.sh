@@ -1,47 +1,65 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs every one of them for a given time,
-# all in parallel at low priority. New crashes, hangs and out-of-memory inputs are
-# kept as files under fuzz/crashes/<target>/, which the normal test run replays.
+# at most BB_FUZZ_PARALLEL targets at a time (default 3), at the lowest priority.
+# New crashes, hangs and out-of-memory inputs are kept as files under
+# fuzz/crashes/<target>/, which the normal test run replays.
 #
 #   fuzz/run_fuzz.sh [seconds per target, default 600] [target ...]
+#
+# Each target's log is build-fuzz/fuzz_<target>.log; the summary gives the runs,
+# the coverage (cov, ft), the runs a second and the CPU time each target used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 build=${BB_FUZZ_BUILD_DIR:-build-fuzz}
+parallel=${BB_FUZZ_PARALLEL:-3}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBB_FUZZ=ON -DBB_TESTS=OFF -DBB_GUI=OFF -DBB_BENCH=OFF >/dev/null
-cmake --build "$build" -j "${BB_FUZZ_JOBS:-4}"
+nice -n 19 cmake --build "$build" -j "${BB_FUZZ_JOBS:-2}"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/targets/*_fuzz.cpp; do
-    name=$(basename "$f" _fuzz.cpp)
-    targets+=("$name")
+    targets+=("$(basename "$f" _fuzz.cpp)")
   done
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-pids=()
-for t in "${targets[@]}"; do
-  corpus="$build/corpus/$t"
-  crashes="fuzz/crashes/$t"
+
+# One target: its own working corpus (the seeds are read, never written) and its
+# CPU seconds in <log>.cpu.
+run_one() {
+  local t=$1 corpus="$build/corpus/$1" crashes="fuzz/crashes/$1" log="$build/fuzz_$1.log"
   mkdir -p "$corpus" "$crashes"
-  # Seeds are read, never written: new inputs go to the working corpus.
-  nice -n 10 "$build/fuzz/fuzz_$t" "$corpus" "fuzz/seeds/$t" \
+  local status=0
+  /usr/bin/time -f "%U %S" -o "$log.cpu" nice -n 19 "$build/fuzz/fuzz_$t" "$corpus" "fuzz/seeds/$t" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -artifact_prefix="$crashes/" -print_final_stats=1 >"$build/fuzz_$t.log" 2>&1 &
-  pids+=($!)
-done
+    -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1 || status=$?
+  [ $status -eq 0 ] || echo "$t: found a fault (see $log and $crashes/)"
+  return $status
+}
+
 status=0
-for i in "${!pids[@]}"; do
-  if ! wait "${pids[$i]}"; then
-    echo "${targets[$i]}: found a fault (see $build/fuzz_${targets[$i]}.log and fuzz/crashes/${targets[$i]}/)"
-    status=1
+running=()
+for t in "${targets[@]}"; do
+  run_one "$t" &
+  running+=($!)
+  if [ ${#running[@]} -ge "$parallel" ]; then
+    wait "${running[0]}" || status=1
+    running=("${running[@]:1}")
   fi
 done
+for pid in "${running[@]}"; do wait "$pid" || status=1; done
+
 for t in "${targets[@]}"; do
-  echo "== $t: $(grep -E '^(#[0-9]+|stat::number_of_executed_units|stat::peak_rss)' "$build/fuzz_$t.log" | tail -3 | tr '\n' ' ')"
-  grep -E '^#[0-9]+.*(DONE|cov:)' "$build/fuzz_$t.log" | tail -1 || true
+  log="$build/fuzz_$t.log"
+  runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}')
+  last=$(grep -E '^#[0-9]+.*cov:' "$log" | tail -1)
+  cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
+  ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
+  rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$last")
+  cpu=$(awk '{printf "%.1f", ($1 + $2) / 60}' "$log.cpu" 2>/dev/null || echo "?")
+  echo "== $t: ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}, ${rate:-?} exec/s, ${cpu} CPU-minutes"
 done
 exit $status

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   // The first byte gives the record width the second reading uses (1..8 items).
   std::size_t width = data[0] % 8 + 1;
-  auto p = World().Fresh();
-  fs::path file = p->DataRoot() / "items.csv";
+  Program& p = World().Fresh();
+  fs::path file = p.DataRoot() / "items.csv";
   fuzz::WriteFile(file, Bytes(data + 1, data + size));
 
   auto one = CsvItemReader::OpenFile(file);
