@@ -6,8 +6,11 @@
 #
 #   fuzz/run_fuzz.sh [seconds per target, default 600] [target ...]
 #
-# Each target's log is build-fuzz/fuzz_<target>.log; the summary gives the runs,
-# the coverage (cov, ft), the runs a second and the CPU time each target used.
+# The time is wall-clock time, or with BB_FUZZ_CPU=1 the CPU time each target
+# uses (on a busy machine a target at the lowest priority gets less than a core).
+# A second run of a target goes on from the corpus the first one built. Each
+# target's log is build-fuzz/fuzz_<target>.log; the summary gives the runs, the
+# coverage (cov, ft), the runs a second and the CPU time each target used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -27,15 +30,35 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-# One target: its own working corpus (the seeds are read, never written) and its
-# CPU seconds in <log>.cpu.
+# CPU seconds a process has used so far (user and system).
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{print int(($14 + $15) / hz)}' "/proc/$1/stat" 2>/dev/null || echo 0
+}
+
+# One target: its own working corpus (the seeds are read, never written); its CPU
+# seconds go to <log>.cpu.
 run_one() {
   local t=$1 corpus="$build/corpus/$1" crashes="fuzz/crashes/$1" log="$build/fuzz_$1.log"
   mkdir -p "$corpus" "$crashes"
-  local status=0
-  /usr/bin/time -f "%U %S" -o "$log.cpu" nice -n 19 "$build/fuzz/fuzz_$t" "$corpus" "fuzz/seeds/$t" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1 || status=$?
+  local limit=$seconds
+  # Under a CPU budget the wall time is only a guard against a stalled machine.
+  [ "${BB_FUZZ_CPU:-0}" = 1 ] && limit=$((seconds * 20))
+  nice -n 19 "$build/fuzz/fuzz_$t" "$corpus" "fuzz/seeds/$t" \
+    -max_total_time="$limit" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1 &
+  local pid=$! used=0 status=0
+  while kill -0 "$pid" 2>/dev/null; do
+    used=$(cpu_seconds "$pid")
+    if [ "${BB_FUZZ_CPU:-0}" = 1 ] && [ "$used" -ge "$seconds" ]; then
+      kill -INT "$pid"
+      break
+    fi
+    sleep 2
+  done
+  wait "$pid" || status=$?
+  # 72 is libFuzzer's exit code for a run stopped from outside.
+  [ $status -eq 72 ] && status=0
+  echo "$used" >"$log.cpu"
   [ $status -eq 0 ] || echo "$t: found a fault (see $log and $crashes/)"
   return $status
 }
@@ -59,7 +82,7 @@ for t in "${targets[@]}"; do
   cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
   ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
   rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$last")
-  cpu=$(awk '{printf "%.1f", ($1 + $2) / 60}' "$log.cpu" 2>/dev/null || echo "?")
+  cpu=$(awk '{printf "%.1f", $1 / 60}' "$log.cpu" 2>/dev/null || echo "?")
   echo "== $t: ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}, ${rate:-?} exec/s, ${cpu} CPU-minutes"
 done
 exit $status

@@ -48,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   [](Program& p) -> std::vector<fs::path> {
                                     return {p.DataRoot(), p.ProgramFile(kDriveMarkerFile)};
                                   },
+                                  // A recent-league list whose entries are all too
+                                  // short to keep is saved empty; the next load puts
+                                  // the seasons folder in its place and saves that.
+                                  input.pick == 3 ? 2 : 1,
                               });
   return 0;
 }
