@@ -63,22 +63,18 @@ run_one() {
   return $status
 }
 
+# A new target starts as soon as one of the running ones ends.
 status=0
-running=()
 for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || status=1; done
   run_one "$t" &
-  running+=($!)
-  if [ ${#running[@]} -ge "$parallel" ]; then
-    wait "${running[0]}" || status=1
-    running=("${running[@]:1}")
-  fi
 done
-for pid in "${running[@]}"; do wait "$pid" || status=1; done
+while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || status=1; done
 
 for t in "${targets[@]}"; do
   log="$build/fuzz_$t.log"
-  runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}')
-  last=$(grep -E '^#[0-9]+.*cov:' "$log" | tail -1)
+  runs=$(grep -aE '^stat::number_of_executed_units' "$log" | awk '{print $2}')
+  last=$(grep -aE '^#[0-9]+.*cov:' "$log" | tail -1)
   cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
   ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
   rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$last")
