@@ -10,7 +10,9 @@
 # uses (on a busy machine a target at the lowest priority gets less than a core).
 # A second run of a target goes on from the corpus the first one built. Each
 # target's log is build-fuzz/fuzz_<target>.log; the summary gives the runs, the
-# coverage (cov, ft), the runs a second and the CPU time each target used.
+# coverage (cov, ft), the runs a second, the CPU time each target used and its
+# slowest run. A run counts as a hang after BB_FUZZ_TIMEOUT seconds (default 10) of
+# wall-clock time; on a busy machine replay a hang alone before taking it as one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -44,7 +46,7 @@ run_one() {
   # Under a CPU budget the wall time is only a guard against a stalled machine.
   [ "${BB_FUZZ_CPU:-0}" = 1 ] && limit=$((seconds * 20))
   nice -n 19 "$build/fuzz/fuzz_$t" "$corpus" "fuzz/seeds/$t" \
-    -max_total_time="$limit" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -max_total_time="$limit" -timeout="${BB_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -max_len=65536 \
     -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1 &
   local pid=$! used=0 status=0
   while kill -0 "$pid" 2>/dev/null; do
@@ -79,6 +81,7 @@ for t in "${targets[@]}"; do
   ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
   rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$last")
   cpu=$(awk '{printf "%.1f", $1 / 60}' "$log.cpu" 2>/dev/null || echo "?")
-  echo "== $t: ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}, ${rate:-?} exec/s, ${cpu} CPU-minutes"
+  slowest=$(grep -aE '^stat::slowest_unit_time_sec' "$log" | awk '{print $2}')
+  echo "== $t: ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}, ${rate:-?} exec/s, ${cpu} CPU-minutes, slowest run ${slowest:-?} s"
 done
 exit $status

@@ -285,3 +285,9 @@ Bytes SeedOf(std::size_t pick, const Bytes& file) {
 }
 
 }  // namespace bb::fuzz
+
+// The fuzzing engine's start-up hook (the replay main does not call it).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzPrepareWorld();
+  return 0;
+}

@@ -118,3 +118,6 @@ Bytes SeedOf(std::size_t pick, const Bytes& file);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 // Writes the target's seed files into `folder` (the replay main's --make-seeds).
 void FuzzMakeSeeds(const std::filesystem::path& folder);
+// Builds the target's world. The fuzzing engine calls it once before the first
+// input, so the seconds the world takes to make do not count against that input.
+void FuzzPrepareWorld();

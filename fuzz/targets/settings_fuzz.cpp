@@ -63,3 +63,5 @@ void FuzzMakeSeeds(const fs::path& folder) {
   for (std::size_t k = 0; k < kFileCount; ++k)
     fuzz::WriteFile(folder / SeedName(k), fuzz::SeedOf(k, ReadWholeFile(FileOf(*p, k))));
 }
+
+void FuzzPrepareWorld() { World(); }
