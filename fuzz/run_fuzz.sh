@@ -18,6 +18,11 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 build=${BB_FUZZ_BUILD_DIR:-build-fuzz}
+mkdir -p "$build"
+# Every path handed to a fuzzer is absolute: the targets run their loads in a
+# current folder of their own.
+build=$(cd "$build" && pwd)
+here=$(pwd)
 parallel=${BB_FUZZ_PARALLEL:-3}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -40,12 +45,12 @@ cpu_seconds() {
 # One target: its own working corpus (the seeds are read, never written); its CPU
 # seconds go to <log>.cpu.
 run_one() {
-  local t=$1 corpus="$build/corpus/$1" crashes="fuzz/crashes/$1" log="$build/fuzz_$1.log"
+  local t=$1 corpus="$build/corpus/$1" crashes="$here/fuzz/crashes/$1" log="$build/fuzz_$1.log"
   mkdir -p "$corpus" "$crashes"
   local limit=$seconds
   # Under a CPU budget the wall time is only a guard against a stalled machine.
   [ "${BB_FUZZ_CPU:-0}" = 1 ] && limit=$((seconds * 20))
-  nice -n 19 "$build/fuzz/fuzz_$t" "$corpus" "fuzz/seeds/$t" \
+  nice -n 19 "$build/fuzz/fuzz_$t" "$corpus" "$here/fuzz/seeds/$t" \
     -max_total_time="$limit" -timeout="${BB_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -max_len=65536 \
     -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1 &
   local pid=$! used=0 status=0

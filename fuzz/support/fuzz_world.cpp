@@ -102,6 +102,7 @@ FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)
     auto p = ProgramOver(template_);
     prepare(*p);
   }
+  fs::create_directories(template_ / "cwd");
   fs::copy(template_, work_, fs::copy_options::recursive);
   templateFiles_ = TakeSnapshot(template_);
   pristine_ = ProgramOver(work_);
@@ -238,8 +239,31 @@ void Fail(const std::string& what) {
   std::abort();
 }
 
+namespace {
+
+// The loads run in a current folder of the world's own, so a file a loader makes by
+// a relative name is seen as a change like any other and none lands beside the
+// fuzzer. The fuzzing engine's own files are written between inputs, from the
+// folder it was started in.
+class RunningIn {
+ public:
+  explicit RunningIn(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~RunningIn() {
+    std::error_code ec;
+    fs::current_path(before_, ec);
+  }
+  RunningIn(const RunningIn&) = delete;
+  RunningIn& operator=(const RunningIn&) = delete;
+
+ private:
+  fs::path before_;
+};
+
+}  // namespace
+
 void RunLoadCheck(FuzzWorld& world, const LoadCheck& check) {
   const fs::path& root = world.Root();
+  RunningIn here(root / "cwd");
   {
     Program& p = world.Fresh();
     check.write(p);
@@ -285,9 +309,3 @@ Bytes SeedOf(std::size_t pick, const Bytes& file) {
 }
 
 }  // namespace bb::fuzz
-
-// The fuzzing engine's start-up hook (the replay main does not call it).
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  FuzzPrepareWorld();
-  return 0;
-}

@@ -88,6 +88,8 @@ TEST(FuzzWorldDeathTest, ALoadThatBreaksARuleStopsTheRun) {
   run([](Program& p) { WriteFile(p.LeagueFile("RULES"), B("fixed")); });
   EXPECT_DEATH(run([](Program& p) { WriteFile(p.ProgramFile("CATALOGUE"), B("changed")); }),
                "the load changed program/CATALOGUE .*a file it may not write");
+  // A file made by a relative name lands in the world's current folder and counts.
+  EXPECT_DEATH(run([](Program&) { std::ofstream("stray") << "x"; }), "the load changed cwd/stray .*a file it may not write");
   EXPECT_DEATH(run([](Program& p) { WriteFile(p.LeagueFile("RULES"), B(Read(p.LeagueFile("RULES")) + "+")); }),
                "a load after the files settled changed .*RULES");
 }
