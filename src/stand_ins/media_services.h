@@ -10,5 +10,7 @@ struct Program;
 void LoadNarratorTranslations(Program& p);
 // Lists the installed speech voices for the game preferences.
 void ListSpeechVoices(Program& p);
+// Speaks the announcement of the batting side's new pinch hitter.
+void AnnouncePinchHitter(Program& p);
 
 }  // namespace bb
