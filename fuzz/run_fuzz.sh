@@ -1,47 +1,92 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs every one of them for a given time,
-# all in parallel at low priority. New crashes, hangs and out-of-memory inputs are
-# kept as files under fuzz/crashes/<target>/, which the normal test run replays.
+# at most BB_FUZZ_PARALLEL targets at a time (default 3), at the lowest priority.
+# New crashes, hangs and out-of-memory inputs are kept as files under
+# fuzz/crashes/<target>/, which the normal test run replays.
 #
 #   fuzz/run_fuzz.sh [seconds per target, default 600] [target ...]
+#
+# The time is wall-clock time, or with BB_FUZZ_CPU=1 the CPU time each target
+# uses (on a busy machine a target at the lowest priority gets less than a core).
+# A second run of a target goes on from the corpus the first one built. Each
+# target's log is build-fuzz/fuzz_<target>.log; the summary gives the runs, the
+# coverage (cov, ft), the runs a second, the CPU time each target used and its
+# slowest run. A run counts as a hang after BB_FUZZ_TIMEOUT seconds (default 10) of
+# wall-clock time; on a busy machine replay a hang alone before taking it as one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 build=${BB_FUZZ_BUILD_DIR:-build-fuzz}
+mkdir -p "$build"
+# Every path handed to a fuzzer is absolute: the targets run their loads in a
+# current folder of their own.
+build=$(cd "$build" && pwd)
+here=$(pwd)
+parallel=${BB_FUZZ_PARALLEL:-3}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBB_FUZZ=ON -DBB_TESTS=OFF -DBB_GUI=OFF -DBB_BENCH=OFF >/dev/null
-cmake --build "$build" -j "${BB_FUZZ_JOBS:-4}"
+nice -n 19 cmake --build "$build" -j "${BB_FUZZ_JOBS:-2}"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/targets/*_fuzz.cpp; do
-    name=$(basename "$f" _fuzz.cpp)
-    targets+=("$name")
+    targets+=("$(basename "$f" _fuzz.cpp)")
   done
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-pids=()
-for t in "${targets[@]}"; do
-  corpus="$build/corpus/$t"
-  crashes="fuzz/crashes/$t"
+
+# CPU seconds a process has used so far (user and system).
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{print int(($14 + $15) / hz)}' "/proc/$1/stat" 2>/dev/null || echo 0
+}
+
+# One target: its own working corpus (the seeds are read, never written); its CPU
+# seconds go to <log>.cpu.
+run_one() {
+  local t=$1 corpus="$build/corpus/$1" crashes="$here/fuzz/crashes/$1" log="$build/fuzz_$1.log"
   mkdir -p "$corpus" "$crashes"
-  # Seeds are read, never written: new inputs go to the working corpus.
-  nice -n 10 "$build/fuzz/fuzz_$t" "$corpus" "fuzz/seeds/$t" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -artifact_prefix="$crashes/" -print_final_stats=1 >"$build/fuzz_$t.log" 2>&1 &
-  pids+=($!)
-done
+  local limit=$seconds
+  # Under a CPU budget the wall time is only a guard against a stalled machine.
+  [ "${BB_FUZZ_CPU:-0}" = 1 ] && limit=$((seconds * 20))
+  nice -n 19 "$build/fuzz/fuzz_$t" "$corpus" "$here/fuzz/seeds/$t" \
+    -max_total_time="$limit" -timeout="${BB_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -max_len=65536 \
+    -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1 &
+  local pid=$! used=0 status=0
+  while kill -0 "$pid" 2>/dev/null; do
+    used=$(cpu_seconds "$pid")
+    if [ "${BB_FUZZ_CPU:-0}" = 1 ] && [ "$used" -ge "$seconds" ]; then
+      kill -INT "$pid"
+      break
+    fi
+    sleep 2
+  done
+  wait "$pid" || status=$?
+  # 72 is libFuzzer's exit code for a run stopped from outside.
+  [ $status -eq 72 ] && status=0
+  echo "$used" >"$log.cpu"
+  [ $status -eq 0 ] || echo "$t: found a fault (see $log and $crashes/)"
+  return $status
+}
+
+# A new target starts as soon as one of the running ones ends.
 status=0
-for i in "${!pids[@]}"; do
-  if ! wait "${pids[$i]}"; then
-    echo "${targets[$i]}: found a fault (see $build/fuzz_${targets[$i]}.log and fuzz/crashes/${targets[$i]}/)"
-    status=1
-  fi
-done
 for t in "${targets[@]}"; do
-  echo "== $t: $(grep -E '^(#[0-9]+|stat::number_of_executed_units|stat::peak_rss)' "$build/fuzz_$t.log" | tail -3 | tr '\n' ' ')"
-  grep -E '^#[0-9]+.*(DONE|cov:)' "$build/fuzz_$t.log" | tail -1 || true
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || status=1; done
+  run_one "$t" &
+done
+while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || status=1; done
+
+for t in "${targets[@]}"; do
+  log="$build/fuzz_$t.log"
+  runs=$(grep -aE '^stat::number_of_executed_units' "$log" | awk '{print $2}')
+  last=$(grep -aE '^#[0-9]+.*cov:' "$log" | tail -1)
+  cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
+  ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
+  rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$last")
+  cpu=$(awk '{printf "%.1f", $1 / 60}' "$log.cpu" 2>/dev/null || echo "?")
+  slowest=$(grep -aE '^stat::slowest_unit_time_sec' "$log" | awk '{print $2}')
+  echo "== $t: ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}, ${rate:-?} exec/s, ${cpu} CPU-minutes, slowest run ${slowest:-?} s"
 done
 exit $status

@@ -6,10 +6,63 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/runners/base_coach.h"
+#include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "manager/manager_port.h"
+#include "platform/prompt.h"
 #include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/era_state.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
 
 namespace bb::fuzz {
 namespace fs = std::filesystem;
+
+namespace {
+
+// The modification time every file the world knows carries. Any write by a loader
+// stamps the file with the present time instead, which never equals this one.
+fs::file_time_type KnownStamp() {
+  static const fs::file_time_type stamp = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  return stamp;
+}
+
+std::string ReadBytes(const fs::path& file, std::size_t size) {
+  std::string bytes(size, '\0');
+  std::ifstream in(file, std::ios::binary);
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return bytes;
+}
+
+// The path of `entry` relative to `root`, with "/" after a folder's name.
+std::string KeyOf(const fs::path& entry, std::size_t rootLength, bool folder) {
+  std::string key = entry.generic_string().substr(rootLength);
+  if (folder) key += '/';
+  return key;
+}
+
+bool Below(const fs::path& file, const fs::path& folder) {
+  std::string f = file.lexically_normal().generic_string();
+  std::string d = folder.lexically_normal().generic_string();
+  while (!f.empty() && f.back() == '/') f.pop_back();
+  while (!d.empty() && d.back() == '/') d.pop_back();
+  return f == d || f.rfind(d + '/', 0) == 0;
+}
+
+std::string Difference(const std::string& before, const std::string& after) {
+  std::size_t at = 0;
+  while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
+  return std::to_string(before.size()) + " -> " + std::to_string(after.size()) + " bytes, first difference at byte " +
+         std::to_string(at);
+}
+
+}  // namespace
 
 std::unique_ptr<Program> ProgramOver(const fs::path& root) {
   auto p = std::make_unique<Program>();
@@ -25,44 +78,159 @@ std::unique_ptr<Program> ProgramOver(const fs::path& root) {
   return p;
 }
 
+FolderSnapshot TakeSnapshot(const fs::path& folder) {
+  FolderSnapshot files;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return files;
+  const std::size_t rootLength = folder.generic_string().size() + 1;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    bool isFolder = it->is_directory(ec);
+    std::string key = KeyOf(it->path(), rootLength, isFolder);
+    files[key] = isFolder ? std::string() : ReadBytes(it->path(), static_cast<std::size_t>(it->file_size(ec)));
+  }
+  return files;
+}
+
 FuzzWorld::FuzzWorld(const std::string& name, const std::function<void(Program&)>& prepare) {
   base_ = fs::temp_directory_path() / ("bbfuzz-" + name + "-" + std::to_string(::getpid()));
   std::error_code ec;
   fs::remove_all(base_, ec);
   template_ = base_ / "template";
   work_ = base_ / "work";
-  auto p = ProgramOver(template_);
-  prepare(*p);
+  {
+    auto p = ProgramOver(template_);
+    prepare(*p);
+  }
+  fs::create_directories(template_ / "cwd");
+  fs::copy(template_, work_, fs::copy_options::recursive);
+  templateFiles_ = TakeSnapshot(template_);
+  pristine_ = ProgramOver(work_);
+  program_ = ProgramOver(work_);
+  // Every file takes the known stamp; from here on the working copy is the template.
+  known_.clear();
+  TakeChanges();
+  dirty_.clear();
 }
 
 FuzzWorld::~FuzzWorld() {
+  program_.reset();
+  pristine_.reset();
   std::error_code ec;
   fs::remove_all(base_, ec);
 }
 
-std::unique_ptr<Program> FuzzWorld::Fresh() {
-  fs::remove_all(work_);
-  fs::copy(template_, work_, fs::copy_options::recursive);
-  return ProgramOver(work_);
-}
-
-FolderSnapshot TakeSnapshot(const fs::path& folder) {
-  FolderSnapshot files;
+std::vector<FolderChange> FuzzWorld::TakeChanges() {
+  std::vector<FolderChange> changes;
+  std::set<std::string> seen;
+  auto note = [&](const std::string& key, const std::string& what) {
+    changes.push_back({key, what});
+    auto t = templateFiles_.find(key);
+    auto k = known_.find(key);
+    bool same = (t == templateFiles_.end()) == (k == known_.end()) && (k == known_.end() || t->second == k->second);
+    if (same)
+      dirty_.erase(key);
+    else
+      dirty_.insert(key);
+  };
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return files;
-  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+  const std::size_t rootLength = work_.generic_string().size() + 1;
+  for (auto it = fs::recursive_directory_iterator(work_, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    std::string key = fs::relative(it->path(), folder).generic_string();
-    if (it->is_directory(ec)) {
-      files[key + "/"] = "";
+    std::error_code entryError;
+    bool isFolder = it->is_directory(entryError);
+    std::string key = KeyOf(it->path(), rootLength, isFolder);
+    seen.insert(key);
+    auto k = known_.find(key);
+    if (isFolder) {
+      if (k == known_.end()) {
+        known_[key] = "";
+        note(key, "added");
+      }
       continue;
     }
-    std::string& bytes = files[key];
-    bytes.resize(static_cast<std::size_t>(it->file_size(ec)));
-    std::ifstream in(it->path(), std::ios::binary);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    auto size = static_cast<std::size_t>(it->file_size(entryError));
+    if (k != known_.end() && size == k->second.size() && it->last_write_time(entryError) == KnownStamp()) continue;
+    std::string bytes = ReadBytes(it->path(), size);
+    fs::last_write_time(it->path(), KnownStamp(), entryError);
+    if (k == known_.end()) {
+      known_[key] = std::move(bytes);
+      note(key, "added");
+    } else if (k->second != bytes) {
+      std::string what = Difference(k->second, bytes);
+      k->second = std::move(bytes);
+      note(key, what);
+    }
   }
-  return files;
+  for (auto k = known_.begin(); k != known_.end();) {
+    if (seen.count(k->first)) {
+      ++k;
+      continue;
+    }
+    std::string key = k->first;
+    k = known_.erase(k);
+    note(key, "removed");
+  }
+  return changes;
+}
+
+void FuzzWorld::Restore(const std::string& key) {
+  fs::path path = work_ / key;
+  std::error_code ec;
+  auto t = templateFiles_.find(key);
+  if (t == templateFiles_.end()) {
+    fs::remove_all(path, ec);
+    if (key.back() == '/')
+      for (auto k = known_.lower_bound(key); k != known_.end() && k->first.rfind(key, 0) == 0;) k = known_.erase(k);
+    known_.erase(key);
+    return;
+  }
+  if (key.back() == '/') {
+    fs::create_directories(path, ec);
+  } else {
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(t->second.data(), static_cast<std::streamsize>(t->second.size()));
+    out.close();
+    fs::last_write_time(path, KnownStamp(), ec);
+  }
+  known_[key] = t->second;
+}
+
+Program& FuzzWorld::Fresh() {
+  TakeChanges();
+  // Folders before what is in them: a removed folder is made again before its files.
+  std::vector<std::string> keys(dirty_.begin(), dirty_.end());
+  for (const auto& key : keys) Restore(key);
+  dirty_.clear();
+  ResetProgram();
+  return *program_;
+}
+
+Program& FuzzWorld::Again() {
+  ResetProgram();
+  return *program_;
+}
+
+void FuzzWorld::ResetProgram() {
+  Program& p = *program_;
+  const Program& q = *pristine_;
+  p.paths = q.paths;
+  p.folders = q.folders;
+  p.rng = q.rng;
+  p.session = q.session;
+  *p.settings = *q.settings;
+  *p.rules = *q.rules;
+  *p.era = *q.era;
+  *p.calendar = *q.calendar;
+  *p.directory = *q.directory;
+  *p.catalog = *q.catalog;
+  *p.working = *q.working;
+  *p.game = *q.game;
+  p.SetPrompter(nullptr);
+  p.SetView(nullptr);
+  p.SetManagerPort(nullptr);
+  p.SetBaseCoach(nullptr);
 }
 
 void Fail(const std::string& what) {
@@ -73,66 +241,47 @@ void Fail(const std::string& what) {
 
 namespace {
 
-bool Below(const fs::path& file, const fs::path& folder) {
-  auto f = file.lexically_normal().generic_string();
-  auto d = folder.lexically_normal().generic_string();
-  if (!d.empty() && d.back() != '/') d += '/';
-  return f == folder.lexically_normal().generic_string() || f.rfind(d, 0) == 0 || f + "/" == d;
-}
-
-// Names the first path whose entry differs between two snapshots, or "" (entries
-// below `ignored` do not count).
-std::string FirstDifference(const FolderSnapshot& a, const FolderSnapshot& b, const fs::path& root,
-                            const std::vector<fs::path>& ignored) {
-  auto differs = [&](const std::string& key) {
-    fs::path full = root / key;
-    for (const auto& folder : ignored)
-      if (Below(full, folder)) return false;
-    return true;
-  };
-  for (const auto& [key, bytes] : a) {
-    auto it = b.find(key);
-    if (it == b.end() && differs(key)) return key + " (removed)";
-    if (it != b.end() && it->second != bytes && differs(key)) {
-      std::size_t at = 0;
-      while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
-      return key + " (" + std::to_string(bytes.size()) + " -> " + std::to_string(it->second.size()) +
-             " bytes, first difference at byte " + std::to_string(at) + ")";
-    }
+// The loads run in a current folder of the world's own, so a file a loader makes by
+// a relative name is seen as a change like any other and none lands beside the
+// fuzzer. The fuzzing engine's own files are written between inputs, from the
+// folder it was started in.
+class RunningIn {
+ public:
+  explicit RunningIn(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~RunningIn() {
+    std::error_code ec;
+    fs::current_path(before_, ec);
   }
-  for (const auto& [key, bytes] : b)
-    if (!a.count(key) && differs(key)) return key + " (added)";
-  return "";
-}
+  RunningIn(const RunningIn&) = delete;
+  RunningIn& operator=(const RunningIn&) = delete;
+
+ private:
+  fs::path before_;
+};
 
 }  // namespace
 
 void RunLoadCheck(FuzzWorld& world, const LoadCheck& check) {
-  fs::path root;
-  std::vector<fs::path> allowed;
+  const fs::path& root = world.Root();
+  RunningIn here(root / "cwd");
   {
-    auto p = world.Fresh();
-    root = p->folders.ProgramFolder.parent_path();
-    check.write(*p);
-    allowed = check.allowed(*p);
-    FolderSnapshot before = TakeSnapshot(root);
-    check.load(*p);
-    FolderSnapshot after = TakeSnapshot(root);
-    std::string outside = FirstDifference(before, after, root, allowed);
-    if (!outside.empty()) Fail("the load changed " + outside + ", a file it may not write");
+    Program& p = world.Fresh();
+    check.write(p);
+    world.TakeChanges();
+    std::vector<fs::path> allowed = check.allowed(p);
+    check.load(p);
+    for (const auto& change : world.TakeChanges()) {
+      fs::path full = root / change.key;
+      bool inside = std::any_of(allowed.begin(), allowed.end(), [&](const fs::path& a) { return Below(full, a); });
+      if (!inside) Fail("the load changed " + change.key + " (" + change.what + "), a file it may not write");
+    }
   }
-  for (int load = 2; load <= check.settleLoads; ++load) {
-    auto p = world.Again();
-    check.load(*p);
-  }
-  FolderSnapshot first = TakeSnapshot(root);
-  {
-    auto p = world.Again();
-    check.load(*p);
-  }
-  FolderSnapshot second = TakeSnapshot(root);
-  std::string changed = FirstDifference(first, second, root, {});
-  if (!changed.empty()) Fail("a load after the files settled changed " + changed);
+  for (int load = 2; load <= check.settleLoads; ++load) check.load(world.Again());
+  world.TakeChanges();
+  check.load(world.Again());
+  auto changes = world.TakeChanges();
+  if (!changes.empty())
+    Fail("a load after the files settled changed " + changes.front().key + " (" + changes.front().what + ")");
 }
 
 PickedFile PickFile(const std::uint8_t* data, std::size_t size, std::size_t choices) {

@@ -1,6 +1,14 @@
 // A throwaway world for one fuzz target: a template of the program's folders made
-// once by the project's own writers, restored before every input, and the checks
-// every target makes on what a loader leaves behind.
+// once by the project's own writers, and the checks every target makes on what a
+// loader leaves behind.
+//
+// A run must be cheap, so the world is built once per process: one working copy of
+// the template on disk with the template's bytes in memory, and one Program over
+// it. Before each input only the files a load changed are put back, and the
+// Program's state is copied back from a pristine Program (a copy into memory that
+// is already there costs far less than making a Program). Changes are found by
+// time stamps: every file the world knows carries one fixed old modification time,
+// so any write gives it a new one, and only those files are read to compare bytes.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +32,17 @@ namespace bb::fuzz {
 // root/program, the data root and the league folder Seasons/FuzzLeague.
 std::unique_ptr<Program> ProgramOver(const std::filesystem::path& root);
 
+// Every file below a folder by path relative to it ("sub/" for a folder), with its
+// bytes.
+using FolderSnapshot = std::map<std::string, std::string>;
+FolderSnapshot TakeSnapshot(const std::filesystem::path& folder);
+
+// One change to the working folder: the entry's relative path and what happened.
+struct FolderChange {
+  std::string key;
+  std::string what;
+};
+
 class FuzzWorld {
  public:
   // `prepare` fills the template once, on a Program over the template folder.
@@ -31,21 +51,34 @@ class FuzzWorld {
   FuzzWorld(const FuzzWorld&) = delete;
   FuzzWorld& operator=(const FuzzWorld&) = delete;
 
-  // Restores the working folder from the template and returns a Program over it.
-  std::unique_ptr<Program> Fresh();
-  // A Program over the working folder as it stands (for the second load).
-  std::unique_ptr<Program> Again() { return ProgramOver(work_); }
+  // Puts the working folder back as the template has it and the Program's state
+  // back as a new Program has it, and returns that Program.
+  Program& Fresh();
+  // The Program's state made new again, the files left as they stand (for the
+  // second load).
+  Program& Again();
+  // The entries that changed since the last call (or since Fresh), by their bytes:
+  // a file written again with the same bytes is no change.
+  std::vector<FolderChange> TakeChanges();
+
   const std::filesystem::path& Template() const { return template_; }
+  const std::filesystem::path& Root() const { return work_; }
 
  private:
+  void ResetProgram();
+  void Restore(const std::string& key);
+
   std::filesystem::path base_;
   std::filesystem::path template_;
   std::filesystem::path work_;
+  FolderSnapshot templateFiles_;
+  // The bytes of every entry as the last TakeChanges left it, and the entries whose
+  // bytes differ from the template's.
+  FolderSnapshot known_;
+  std::set<std::string> dirty_;
+  std::unique_ptr<Program> pristine_;
+  std::unique_ptr<Program> program_;
 };
-
-// Every file below a folder, by path relative to it, with a digest of its bytes.
-using FolderSnapshot = std::map<std::string, std::string>;
-FolderSnapshot TakeSnapshot(const std::filesystem::path& folder);
 
 // Reports a broken rule and aborts, so the fuzzer keeps the input.
 [[noreturn]] void Fail(const std::string& what);
@@ -85,3 +118,6 @@ Bytes SeedOf(std::size_t pick, const Bytes& file);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 // Writes the target's seed files into `folder` (the replay main's --make-seeds).
 void FuzzMakeSeeds(const std::filesystem::path& folder);
+// Builds the target's world. The fuzzing engine calls it once before the first
+// input, so the seconds the world takes to make do not count against that input.
+void FuzzPrepareWorld();

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   // The first byte gives the record width the second reading uses (1..8 items).
   std::size_t width = data[0] % 8 + 1;
-  auto p = World().Fresh();
-  fs::path file = p->DataRoot() / "items.csv";
+  // The reader needs no Program: the file is simply written over in the world's folder.
+  fs::path file = World().Root() / "items.csv";
   fuzz::WriteFile(file, Bytes(data + 1, data + size));
 
   auto one = CsvItemReader::OpenFile(file);
@@ -70,3 +70,5 @@ void FuzzMakeSeeds(const fs::path& folder) {
   seed("quoted", 2, "\xEF\xBB\xBF\"Smith, John\",\"He said \"\"hi\"\"\nthen left\", 4.5x ,-.5e2,\n  ,Year\n");
   seed("numbers", 0, "1,2.5,-3,+4e1,.5,1e999,-1e-999,nan,inf,0x10\n");
 }
+
+void FuzzPrepareWorld() { World(); }

@@ -103,3 +103,5 @@ void FuzzMakeSeeds(const fs::path& folder) {
   for (std::size_t k = 0; k < kFiles.size(); ++k)
     fuzz::WriteFile(folder / kFiles[k].name, fuzz::SeedOf(k, ReadWholeFile(p->LeagueFile(kFiles[k].name))));
 }
+
+void FuzzPrepareWorld() { World(); }

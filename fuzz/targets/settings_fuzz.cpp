@@ -43,11 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::RunLoadCheck(World(), {
                                   [&](Program& p) { fuzz::WriteFile(FileOf(p, input.pick), input.bytes); },
                                   LoadSetupFile,
-                                  // The settings live in the data root; the drive
-                                  // marker beside the program.
+                                  // The settings live in the data root and the drive
+                                  // marker beside the program; the recent-league list
+                                  // may name a league folder anywhere on the data
+                                  // drive, and the load makes that folder.
                                   [](Program& p) -> std::vector<fs::path> {
-                                    return {p.DataRoot(), p.ProgramFile(kDriveMarkerFile)};
+                                    return {p.paths.DriveFolder(p.folders.DataDrive), p.ProgramFile(kDriveMarkerFile)};
                                   },
+                                  // A recent-league list whose entries are all too
+                                  // short to keep is saved empty; the next load puts
+                                  // the seasons folder in its place and saves that.
+                                  input.pick == 3 ? 2 : 1,
                               });
   return 0;
 }
@@ -57,3 +63,5 @@ void FuzzMakeSeeds(const fs::path& folder) {
   for (std::size_t k = 0; k < kFileCount; ++k)
     fuzz::WriteFile(folder / SeedName(k), fuzz::SeedOf(k, ReadWholeFile(FileOf(*p, k))));
 }
+
+void FuzzPrepareWorld() { World(); }

@@ -84,3 +84,5 @@ void FuzzMakeSeeds(const fs::path& folder) {
   for (std::size_t k = 0; k < kFiles.size(); ++k)
     fuzz::WriteFile(folder / kFiles[k], fuzz::SeedOf(k, ReadWholeFile(p->LeagueFile(kFiles[k]))));
 }
+
+void FuzzPrepareWorld() { World(); }

@@ -49,3 +49,5 @@ void FuzzMakeSeeds(const fs::path& folder) {
   CreateArchive(folder / "empty.zip", {});
   fs::remove_all(work);
 }
+
+void FuzzPrepareWorld() { World(); }

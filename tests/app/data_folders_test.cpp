@@ -153,6 +153,31 @@ TEST_F(DataFoldersTest, AMissingFirstLeagueFallsBackForThisRunAndTheListIsKept) 
   EXPECT_FALSE(fs::exists(t.root() / "elsewhere"));
 }
 
+// A first entry that is no full path (a relative name, or one a NUL byte cuts
+// short) is not a league folder: the run falls back and nothing is made in the
+// folder the program was started from.
+TEST_F(DataFoldersTest, AFirstEntryThatIsNoFullPathFallsBackAndMakesNothing) {
+  const std::string entries[] = {"SomeLeagueFolder", "Leagues/Old League", std::string("Lg\0ue/", 7),
+                                 Folder(t.root() / "elsewhere") + std::string("x\0y", 3)};
+  fs::path started = t.root() / "started-here";
+  fs::create_directories(started);
+  fs::path before = fs::current_path();
+  fs::current_path(started);
+  for (const std::string& entry : entries) {
+    CheckDataFoldersAndPackages(t.p());
+    WriteText(RecentLeaguesFilePath(t.p()), "\"" + entry + "\"\r\n");
+    t.prompts().ExpectMessage(" is not available!");
+    LoadRecentFolders(t.p());
+    EXPECT_EQ(t.p().folders.ActiveLeagueFolder, SeasonsFolder(t.p())) << entry;
+    SaveRecentFolders(t.p());
+    EnsureLeagueFolder(t.p());
+    EXPECT_EQ(t.p().folders.ActiveLeagueFolder, SeasonsFolder(t.p())) << entry;
+    EXPECT_TRUE(fs::is_empty(started)) << entry;
+  }
+  EXPECT_FALSE(fs::exists(t.root() / "elsewhere"));
+  fs::current_path(before);
+}
+
 TEST_F(DataFoldersTest, EnsureLeagueFolderNormalisesTheTrailingSeparator) {
   std::string a = League("LeagueA");
   CheckDataFoldersAndPackages(t.p());

@@ -68,6 +68,13 @@ void UseSeasonsFolder(Program& p) {
   p.folders.ActiveLeagueFolder = seasons;
 }
 
+// A league folder is named by a full path. A relative name (a damaged recent-league
+// list can hold one) would be made and probed beside wherever the program was
+// started, and a NUL byte would cut the name short of what it says.
+bool IsFullFolderText(const std::string& folder) {
+  return !folder.empty() && folder.find('\0') == std::string::npos && fs::path(folder).is_absolute();
+}
+
 }  // namespace
 
 std::string ProgramDrive(const Program& p) { return p.paths.CurrentDrive(); }
@@ -200,12 +207,12 @@ void SaveRecentFolders(Program& p, bool makeActiveFolder) {
   p.settings->ViewPhotosAllowed = 1;
   if (list.empty() || list.front().empty()) return;
   p.folders.ActiveLeagueFolder = list.front();
-  if (makeActiveFolder) MakeFolder(p.folders.ActiveLeagueFolder);
+  if (makeActiveFolder && IsFullFolderText(list.front())) MakeFolder(p.folders.ActiveLeagueFolder);
 }
 
 void EnsureLeagueFolder(Program& p) {
   std::string folder = NormaliseFolderText(p.folders.ActiveLeagueFolder.string());
-  if (!folder.empty() && CreateFileIfMissing(fs::path(folder) / kLeagueProbeFile)) {
+  if (IsFullFolderText(folder) && CreateFileIfMissing(fs::path(folder) / kLeagueProbeFile)) {
     p.folders.ActiveLeagueFolder = folder;
     return;
   }

@@ -88,7 +88,9 @@ void ReadScheduleFile(Program& p) {
     std::copy(file.begin() + static_cast<std::ptrdiff_t>(off), file.begin() + static_cast<std::ptrdiff_t>(off + n), rec.begin());
     ScheduleGameRecord g = DecodeScheduleGame(rec);
     if (g.ScheduledGameStatus == 'D') g.ScheduledGameStatus = 'a';
-    if (g.ScheduledMonth > 12) g.ScheduledMonth = static_cast<std::uint8_t>(g.ScheduledMonth - 12);
+    // A month above 12 has 12 taken off; a damaged byte further out keeps losing 12
+    // until it is a month, so the repaired file reads back as it was written.
+    while (g.ScheduledMonth > 12) g.ScheduledMonth = static_cast<std::uint8_t>(g.ScheduledMonth - 12);
     g.ScheduledSeasonYear = c.LeagueSeasonYear;
     Game(p, i) = std::move(g);
   }

@@ -129,6 +129,23 @@ TEST(Schedule, RecordsAreRepairedAsTheyAreRead) {
   EXPECT_EQ(f.OnDisk(2).GameNumberOfDay, 1);
 }
 
+// A damaged month byte is brought into 1..12 by the first load, so a second load
+// finds nothing more to repair and leaves the file as the first one wrote it.
+TEST(Schedule, AMonthFarOutOfRangeIsRepairedInOneLoad) {
+  struct Case { std::uint8_t stored; std::uint8_t month; };
+  for (Case c : {Case{13, 1}, Case{24, 12}, Case{25, 1}, Case{32, 8}, Case{255, 3}}) {
+    ScheduleFixture f;
+    f.Write({G(c.stored, 3, 1, 2, 'U', 'D')});
+    LoadSchedule(f.p);
+    EXPECT_EQ(f.Game(1).ScheduledMonth, c.month) << int(c.stored);
+    Bytes first = ReadWholeFile(f.File());
+    EXPECT_EQ(f.OnDisk(1).ScheduledMonth, c.month) << int(c.stored);
+    LoadSchedule(f.p);
+    EXPECT_EQ(f.Game(1).ScheduledMonth, c.month) << int(c.stored);
+    EXPECT_TRUE(ReadWholeFile(f.File()) == first) << "the second load rewrote month " << int(c.stored);
+  }
+}
+
 TEST(Schedule, AScheduleThatNeedsNoRepairIsNotWritten) {
   ScheduleFixture f;
   auto first = G(5, 4, 1, 2, 'U', 'D');
