@@ -1,6 +1,8 @@
-// Sound and speech services the start-up calls, declared here until the sound and
-// speech area exists. Stand-in bodies are in this folder.
+// Sound and speech services the start-up and the game screen call, declared here
+// until the sound and speech area exists. Stand-in bodies are in this folder.
 #pragma once
+
+#include <string>
 
 namespace bb {
 
@@ -10,5 +12,7 @@ struct Program;
 void LoadNarratorTranslations(Program& p);
 // Lists the installed speech voices for the game preferences.
 void ListSpeechVoices(Program& p);
+// Speaks an announcement of the game screen (a new pinch runner) with the narrator.
+void SpeakPendingAnnouncement(Program& p, const std::string& text);
 
 }  // namespace bb

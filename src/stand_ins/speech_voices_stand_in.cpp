@@ -1,8 +1,10 @@
-// Stand-in until the sound and speech area is built: no voices are listed.
+// Stand-in until the sound and speech area is built: no voices are listed and
+// nothing is spoken.
 #include "stand_ins/media_services.h"
 
 namespace bb {
 
 void ListSpeechVoices(Program&) {}
+void SpeakPendingAnnouncement(Program&, const std::string&) {}
 
 }  // namespace bb
