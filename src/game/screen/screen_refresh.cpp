@@ -84,7 +84,8 @@ void OutfieldButton(Program& p, GameScreenModel& m) {
   if (outfield != "IN" && outfield != "NO-DOUBLES") m.SetCaption(extra, "");
 }
 
-void DateLabel(Program& p, GameScreenModel& m) {
+// "June 15 - Night": the month's name, the day and the time of day.
+std::string DateText(Program& p) {
   const GameState& g = *p.game;
   const auto& months = p.settings->tables.MonthFullNames;
   std::string month = g.ScheduleMonth >= 1 && g.ScheduleMonth < static_cast<int>(months.size())
@@ -93,8 +94,12 @@ void DateLabel(Program& p, GameScreenModel& m) {
   std::string text = month + screen::Str(g.ScheduleDay);
   if (g.GameDayNight == "D") text += " - Day";
   if (g.GameDayNight == "N") text += " - Night";
+  return text;
+}
+
+void DateLabel(Program& p, GameScreenModel& m) {
   DisplayItem& date = m.Item("DateLabel");
-  m.SetCaption(date, text);
+  m.SetCaption(date, DateText(p));
   if (!screen::FullScreenDisplay(p)) {
     date.rect.left = m.Item("PlayCallPicture", 0, ItemKind::Shape).rect.width / 2 - date.rect.width / 2;
   }
@@ -189,8 +194,7 @@ std::string GameScreenCaption(Program& p) {
     }
     if (side == 1) caption += " @ ";
   }
-  const DisplayItem* date = p.View().Screen() != nullptr ? p.View().Screen()->Find("DateLabel") : nullptr;
-  caption += "  " + (date != nullptr ? date->caption : std::string());
+  caption += "  " + DateText(p);
   if (playoff) caption += "  PLAYOFF - GAME " + Num(g.GamePlayoffSeries) + "  ";
   int parkNumber = GameParkNumber(p);
   if (parkNumber == 0) parkNumber = 1;

@@ -335,10 +335,13 @@ void FatigueNote(Program& p, GameScreenModel& m, int fs, int pitcher) {
   DisplayItem& label = m.Item("PitcherStatusLabel");
   const bool startOfHalf = g.Outs == 0 && g.InningRuns[g.BattingSide][static_cast<std::size_t>(std::min(g.Inning, kMaxInnings))] == 0 &&
                            g.BasesOccupied.empty();
-  if (!startOfHalf) label.visible = false;
+  if (!startOfHalf) {
+    label.visible = false;
+    label.caption.clear();
+  }
   const PlayerRecord* r = screen::PlayerOf(p, fs, pitcher);
   int pitches = r != nullptr ? g.GamePitchCount[fs][static_cast<std::size_t>(pitcher)] : 0;
-  if (!label.visible || pitches == 0) {
+  if (!label.visible || label.caption.empty() || pitches == 0) {
     const DisplayItem& shape = m.Item("DlabShape", 1, ItemKind::Shape);
     const DisplayItem& picture = m.Item("DlabPicture", 1, ItemKind::Shape);
     label.visible = false;
@@ -368,6 +371,7 @@ void FatigueNote(Program& p, GameScreenModel& m, int fs, int pitcher) {
     label.rect.top = screen::Twips(picture.rect.top + 1.1 * picture.rect.height);
   }
   if (r == nullptr || pitches == 0) label.visible = false;
+  if (!label.visible) label.caption.clear();
 }
 
 }  // namespace
