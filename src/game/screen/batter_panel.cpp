@@ -1,6 +1,7 @@
 // The batter at the plate: the title line over the play area, the batter's box on
 // the field with his photo, a note on his day or season, the bunt rating label,
 // the list of his earlier plate appearances today and the on-deck hitter.
+#include <algorithm>
 #include <string>
 
 #include "engine/driver/driver_tools.h"
@@ -321,6 +322,8 @@ void DisplayBatterPanel(Program& p, GameScreenModel& m) {
     DisplayItem& s = m.Item("BatterLabelShape", k, ItemKind::Shape);
     s.backColor = c.back;
     s.filled = true;
+    DisplayItem& l = m.Item("BatterLabel2", k);
+    l.z = std::max(l.z, s.z + 1);
   }
   for (int k : {0, 1, 2, bs == 1 ? 3 : 4}) m.Item("BatterLabelShape", k, ItemKind::Shape).borderColor = c.border;
 

@@ -1,5 +1,6 @@
 // The fielding side's nine labels on the field: their texts, tips, fonts, colours
 // and photos, and what shows before and after the first play.
+#include <algorithm>
 #include <string>
 
 #include "engine/driver/driver_tools.h"
@@ -142,6 +143,7 @@ void DisplayFieldingLineupLabels(Program& p, GameScreenModel& m) {
     shape.backColor = picture.backColor;
     shape.filled = true;
     text.foreColor = m.Item("Dlab", i).foreColor;
+    text.z = std::max(text.z, shape.z + 1);
     shape.borderColor = Pref(p, setting::PlayerLabelBorderStyle) == 3 ? shape.backColor : colours.border;
     const bool photosOfKind = i == 1 ? photoPitcher : photoFielders;
     bool found = false;

@@ -241,6 +241,7 @@ void DrawRunnerLabels(Program& p, GameScreenModel& m) {
     shape.backColor = c.back;
     shape.filled = true;
     shape.borderColor = c.border;
+    label2.z = std::max(label2.z, shape.z + 1);
     const int runner = g.Runners.RunnerOnBase(base);
     const PlayerRecord* r = screen::PlayerOf(p, bs, runner);
     if (r == nullptr) {
