@@ -17,6 +17,8 @@ void BM_RefreshGameScreen(benchmark::State& state) {
   bb::GameScreenModel model;
   bb::LoadGameScreen(p, model, model.Measure());
   long refreshes = 0;
+  // At the computer's regular speed the game is played with the display.
+  p.settings->record.Set(bb::setting::ComputerGameSpeed, static_cast<std::uint8_t>(1));
   auto newGame = [&] {
     bb::StartHeadlessGame(p);
     p.game->QuickPlayMode = 0;
@@ -31,6 +33,7 @@ void BM_RefreshGameScreen(benchmark::State& state) {
     bb::RefreshGameScreen(p, model);
     ++refreshes;
   }
+  if (model.windowCaption.empty()) state.SkipWithError("the screen was never drawn");
   state.counters["refreshes"] = benchmark::Counter(static_cast<double>(refreshes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RefreshGameScreen)->Unit(benchmark::kMicrosecond);

@@ -76,6 +76,9 @@ constexpr ControlSpec kControls[] = {
 GameWindow::GameWindow(Program& p, QWidget* parent)
     : QMainWindow(parent), p_(p), model_(std::make_unique<QtTextMeasure>()) {
   setWindowTitle("Varnix! PC Baseball ");
+  // The screen's own draws (the notes under the batter and the pitcher) differ from
+  // one showing to the next, as the game's own draws do.
+  model_.rng.SeedFromClock();
   PrepareGenericFigures();
   canvas_ = new FieldCanvasWidget(model_, this);
   canvas_->setObjectName("GameCanvas");

@@ -128,10 +128,6 @@ std::string ParkNameOf(const BallparkRecord& park, int parkNumber, int seasonYea
   return name;
 }
 
-// The doubleheader's score line needs the first game's box header, which the
-// second game's set-up does not keep.
-void AppendFirstGameScore(Program&, std::string&) {}
-
 void ParkEffects(Program& p, const BallparkRecord& park, std::string& caption) {
   const GameState& g = *p.game;
   int year = screen::TeamRecordOf(p, 2).TeamSeasonYear;
@@ -202,7 +198,6 @@ std::string GameScreenCaption(Program& p) {
   const auto& parks = p.catalog->BallparkTable;
   const BallparkRecord& park = parkNumber < static_cast<int>(parks.size()) ? parks[static_cast<std::size_t>(parkNumber)] : kNoPark;
   caption += "     " + ParkNameOf(park, parkNumber, screen::TeamRecordOf(p, 2).TeamSeasonYear);
-  if (g.CurrentGameOfDay == 2) AppendFirstGameScore(p, caption);
   const GameWeather& w = g.Weather;
   caption += "   " + Num(w.Temperature) + "\xB0";
   if (w.WindDirection != "DOME") {

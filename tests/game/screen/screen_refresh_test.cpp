@@ -595,6 +595,9 @@ GameEnd PlayFixtureGame(std::uint64_t seed, bool refreshed, std::string* caption
   Program& p = t.p();
   LoadFixtureTeams(p);
   p.rules->LeagueRules.PlayAnalysisOutcomeBox = 1;
+  // At the computer's regular speed a game between two computer managers is played
+  // with the display, in both runs.
+  p.settings->record.Set(setting::ComputerGameSpeed, static_cast<std::uint8_t>(1));
   StartHeadlessGame(p);
   GameScreenModel model;
   LoadGameScreen(p, model, model.Measure());
