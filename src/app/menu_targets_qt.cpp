@@ -2,6 +2,7 @@
 
 #include "game/game_window.h"
 #include "history/tools_window.h"
+#include "narration/play_by_play_descriptions_dialog.h"
 #include "roster/default_ratings_window.h"
 
 namespace bb {
@@ -16,6 +17,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
+  targets.Register(MenuTarget::PlayByPlayDescriptions,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenPlayByPlayDescriptionsDialog(p, parent); });
   targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) { OpenGameWindow(p, parent); });
   return targets;
 }

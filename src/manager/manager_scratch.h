@@ -43,6 +43,14 @@ struct ReliefSituation {
   int HandSplit = 2;
 };
 
+// What the pinch-hit candidate rating found at its last call, for the batting side.
+struct PinchHitChoice {
+  int BestPinchHitter = 0;  // roster index, 0 = none
+  double BestPinchHitterOps = 0;
+  double CurrentBatterValue = 0;
+  int PinchHitSpecialistChosen = 0;
+};
+
 struct ManagerScratch {
   static constexpr int kSides = 2;
   static constexpr int kRoster = 100;
@@ -66,6 +74,11 @@ struct ManagerScratch {
   int StayingPitcherSide = 0, StayingPitcher = 0;
   // The consent question about a pitching change is put once a play at most.
   int PitchingChangePromptShown = 0;
+
+  // ---- The pinch-hit decisions.
+  PinchHitChoice PinchHit;
+  // The consent question about a pinch hitter is put once a play at most.
+  int PinchHitPromptShown = 0;
   // Active starting pitchers of the team last counted.
   int ActiveStarterCount = 0;
 

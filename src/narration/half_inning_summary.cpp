@@ -7,6 +7,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
+#include "narration/narration_tools.h"
 #include "narration/play_narration.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -20,24 +21,14 @@ namespace bb {
 namespace {
 
 int R(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-std::string City(Program& p, int side) { return Trim(SideTeam(p, side).TeamCity); }
+std::string City(Program& p, int side) { return ColourCity(p, side); }
 
 // The home team's name: its city, 1 in 3 its nickname, 1 in `altOneIn` its
 // alternate nickname (the later draw wins).
-std::string HomeName(Program& p, int altOneIn) {
-  std::string name = City(p, 2);
-  if (OneIn(p, 3)) name = Trim(SideTeam(p, 2).TeamNickname);
-  if (OneIn(p, altOneIn)) {
-    int team = SideTeamNumber(p, 2);
-    const auto& plans = p.directory->ManagerPlanTable;
-    if (team >= 0 && At(team) < plans.size()) name = Trim(plans[At(team)].AlternateNickname);
-  }
-  return name;
-}
+std::string HomeName(Program& p, int altOneIn) { return ColourTeamName(p, 2, altOneIn); }
 
 std::string Str(int n) { return " " + std::to_string(n); }
 

@@ -21,6 +21,10 @@ struct NarrationPlayFlags {
   // The line on which the bat meets the ball (0 none); the presenter starts the
   // ball's flight there.
   int ContactLine = 0;
+  // The line on which the pitch is delivered (the presenter starts the pitch there),
+  // and whether the delivery lines have named the pitcher yet.
+  int DeliveryLine = 0;
+  int PitcherNamedFlag = 0;
   int InfieldFlyCalled = 0;
   // The pop-up came down in foul territory (set by the pop-up handler).
   int FoulPopUp = 0;

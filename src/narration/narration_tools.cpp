@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/driver/driver_tools.h"
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
 #include "engine/plays/ground_ball_tools.h"
@@ -9,8 +10,11 @@
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "platform/bytes.h"
+#include "program/directory_state.h"
 #include "program/program.h"
+#include "store/records/manager_record.h"
 #include "store/records/player_record.h"
+#include "store/records/team_record.h"
 
 namespace bb {
 namespace {
@@ -53,6 +57,20 @@ std::string FamiliarBatterName(Program& p, int oneIn) {
   GameState& g = *p.game;
   if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, oneIn)) return BatterFirstName(p);
   return g.BatterName;
+}
+
+std::string ColourCity(Program& p, int side) { return Trim(SideTeam(p, side).TeamCity); }
+
+std::string ColourTeamName(Program& p, int side, int altOneIn) {
+  std::string name = ColourCity(p, side);
+  if (side != 2) return name;
+  if (OneIn(p, 3)) name = Trim(SideTeam(p, 2).TeamNickname);
+  if (OneIn(p, altOneIn)) {
+    int team = SideTeamNumber(p, 2);
+    const auto& plans = p.directory->ManagerPlanTable;
+    if (team >= 0 && static_cast<std::size_t>(team) < plans.size()) name = Trim(plans[static_cast<std::size_t>(team)].AlternateNickname);
+  }
+  return name;
 }
 
 const std::string& LineTextAt(Program& p, int n) {

@@ -29,6 +29,11 @@ std::string BatterFirstName(Program& p);
 // The batter's name for a line: his last name, or with a chance of 1 in `oneIn`
 // his first name when the announcer favours the batting side.
 std::string FamiliarBatterName(Program& p, int oneIn);
+// The team of a side as colour lines name it: its city (trimmed TeamCity).
+std::string ColourCity(Program& p, int side);
+// The same, except that for the home team (side 2) 1 in 3 it is the nickname and
+// then 1 in `altOneIn` the alternate nickname (the later draw wins; both are drawn).
+std::string ColourTeamName(Program& p, int side, int altOneIn);
 // Text of line n (1..PlayLineCount); empty when there is no such line.
 const std::string& LineTextAt(Program& p, int n);
 

@@ -92,6 +92,7 @@ struct WorkingSet {
   SlotTable<std::uint8_t> UsageLimitReached{};  // 1 = past his usage limits this season
   SlotTable<std::uint8_t> ShortRestFlag{};      // 1 = pitches today only on short rest
   SlotTable<int> DailyPitcherForm{};            // -2..2
+  SlotTable<int> PitcherExtraSpeed{};           // a second speed adjustment of the day, -2..1
   // The four dates before the game date (index 1 the latest; 0 = not fixed yet).
   std::array<int, 5> PreviousDateMonth{};
   std::array<int, 5> PreviousDateDay{};

@@ -1,8 +1,7 @@
 // Stand-in for the computer manager's in-game decisions until that subsystem is
-// built: no bunts, steals, pitchouts, pickoffs or intentional walks are called, the
-// alignment stays normal and no pinch hitters are sent. A runner who must leave is
-// replaced from the bench. No defensive replacement is made and no position move is
-// announced.
+// built: no bunts, steals, pitchouts, pickoffs or intentional walks are called. A
+// runner who must leave is replaced from the bench. No defensive replacement is
+// made and no position move is announced.
 #include <string>
 
 #include "program/program.h"
@@ -21,13 +20,6 @@ void DecideBuntOrSqueeze(Program&) {}
 void DecideStealOrHitAndRun(Program&) {}
 void DecidePitchoutOrPickoff(Program&) {}
 void DecideIntentionalWalk(Program& p) { (void)p; }
-
-void SetDefensiveAlignment(Program& p) {
-  GameState& g = Game(p);
-  g.InfieldDefense = "NORMAL";
-  g.OutfieldDefense = "NORMAL";
-  if (g.HoldRunnerState.empty()) g.HoldRunnerState = "H";
-}
 
 void ChoosePinchRunner(Program& p) {
   GameState& g = Game(p);
@@ -56,10 +48,6 @@ void ChoosePinchRunner(Program& p) {
   d.PinchRunnerMade = 1;
   AppendTextLine(p, Trim(SidePlayer(p, side, runner).LastName) + " is the new runner at " + OrdinalName(base));
 }
-
-bool ShouldConsiderPinchHitter(Program&, int) { return false; }
-void ListPinchHitCandidates(Program&) {}
-void ChoosePinchHitter(Program&) {}
 
 void MakeDefensiveReplacement(Program&, int) {}
 void AnnounceDefensiveMoves(Program&) {}

@@ -12,6 +12,8 @@ struct Program;
 void LoadNarratorTranslations(Program& p);
 // Lists the installed speech voices for the game preferences.
 void ListSpeechVoices(Program& p);
+// Speaks the announcement of the batting side's new pinch hitter.
+void AnnouncePinchHitter(Program& p);
 // Speaks an announcement of the game screen (a new pinch runner) with the narrator.
 void SpeakPendingAnnouncement(Program& p, const std::string& text);
 

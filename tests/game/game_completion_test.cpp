@@ -111,7 +111,12 @@ TEST_F(PostingFixture, AFinishedGameIsPostedOnce) {
   // Nor does the same schedule entry played again.
   PlayScheduledGame();
   EXPECT_EQ(CommitFinishedGame(p), FinishedGameCommit::Refused);
-  EXPECT_EQ(test::Snapshot(t.league()), after);
+  // (Playing it keeps its highlights as it goes; posting adds nothing.)
+  test::Folder now = test::Snapshot(t.league());
+  now.erase("Highlights");
+  test::Folder expected = after;
+  expected.erase("Highlights");
+  EXPECT_EQ(now, expected);
 }
 
 // A played-games file whose length is not a whole number of records still gives

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/grounder_support.h"
+#include "program/directory_state.h"
+#include "store/records/manager_record.h"
+#include "store/records/team_record.h"
 
 namespace bb::test {
 
@@ -18,6 +21,18 @@ class NarrationGame : public GrounderGame {
       if (line.find(part) != std::string::npos) return true;
     }
     return false;
+  }
+  // The two teams named for colour lines: Avalon visiting, Brixton (the Badgers, or
+  // the Bees) at home.
+  void NameTeams() {
+    auto& teams = p.directory->TeamTable;
+    if (teams.size() < 3) teams.resize(3);
+    teams[1].TeamCity = "Avalon         ";
+    teams[2].TeamCity = "Brixton        ";
+    teams[2].TeamNickname = "Badgers";
+    auto& plans = p.directory->ManagerPlanTable;
+    if (plans.size() < 3) plans.resize(3);
+    plans[2].AlternateNickname = "Bees";
   }
   // A new play of `result` to `fielder` at `zone`, nothing written yet.
   void NewBall(const std::string& result, int fielder, int zone) {

@@ -4,6 +4,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "game/game_preferences.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -15,8 +16,6 @@ namespace {
 // Places in the settings record of the game preferences the driver reads.
 namespace place {
 constexpr U8Field BatterComments{16};
-constexpr U8Field NewPitcherComments{17};
-constexpr U8Field BaseRunnerSituation{14576};
 constexpr U8Field InningRecap{14577};
 constexpr U8Field ComputerBaseStealing{14953};
 constexpr U8Field PauseEachInningInSpectatorMode{14957};
@@ -36,8 +35,8 @@ void RefreshDriverOptions(Program& p) {
   o.ComputerGameSpeed = s.Get(setting::ComputerGameSpeed);
   o.ComputerBaseStealing = s.Get(place::ComputerBaseStealing);
   o.BatterComments = s.Get(place::BatterComments);
-  o.NewPitcherComments = s.Get(place::NewPitcherComments);
-  o.BaseRunnerSituation = s.Get(place::BaseRunnerSituation);
+  o.NewPitcherComments = s.Get(setting::NewPitcherCommentsOn);
+  o.BaseRunnerSituation = s.Get(setting::BaseRunnerSituationOn);
   o.InningRecap = s.Get(place::InningRecap);
   o.PauseEachInningInSpectatorMode = s.Get(place::PauseEachInningInSpectatorMode);
   o.PitchModeBasesEmptyInning = s.Get(place::PitchModeBasesEmptyInning);

@@ -244,30 +244,6 @@ void Pitchers(Program& p) {
 
 // The replaced player of a pinch hitter or runner: the side's roster player whose
 // lineup code is one below the substitute's (the last such player).
-int ReplacedPlayer(Program& p, int side, int substitute) {
-  GameState& g = *p.game;
-  int code = g.LineupSpotCode[side][static_cast<std::size_t>(substitute)] - 1;
-  int team = SlotTeamNumberOf(p, side);
-  int found = 0;
-  for (int idx = 1; idx <= kRosterPlaces; ++idx) {
-    const PlayerRecord* r = GamePlayer(p, side, idx);
-    if (r != nullptr && r->PlayerTeamNumber == team && g.LineupSpotCode[side][static_cast<std::size_t>(idx)] == code) {
-      found = idx;
-    }
-  }
-  return found;
-}
-
-void AddLineupNote(GameState& g, int side, const std::string& note) {
-  int count = g.LineupChangeCount[side];
-  for (int i = 1; i <= count && i <= kMaxLineupChanges; ++i) {
-    if (g.LineupChangeText[side][static_cast<std::size_t>(i)].substr(0, 7) == note.substr(0, 7)) return;
-  }
-  if (count >= kMaxLineupChanges) return;
-  g.LineupChangeCount[side] = count + 1;
-  g.LineupChangeText[side][static_cast<std::size_t>(count + 1)] = note;
-}
-
 void PinchHitNote(Program& p) {
   GameState& g = *p.game;
   int bs = g.BattingSide;
@@ -334,6 +310,30 @@ void PhraseSlots(Program& p) {
 }
 
 }  // namespace
+
+int ReplacedPlayer(Program& p, int side, int substitute) {
+  GameState& g = *p.game;
+  int code = g.LineupSpotCode[side][static_cast<std::size_t>(substitute)] - 1;
+  int team = SlotTeamNumberOf(p, side);
+  int found = 0;
+  for (int idx = 1; idx <= kRosterPlaces; ++idx) {
+    const PlayerRecord* r = GamePlayer(p, side, idx);
+    if (r != nullptr && r->PlayerTeamNumber == team && g.LineupSpotCode[side][static_cast<std::size_t>(idx)] == code) {
+      found = idx;
+    }
+  }
+  return found;
+}
+
+void AddLineupNote(GameState& g, int side, const std::string& note) {
+  int count = g.LineupChangeCount[side];
+  for (int i = 1; i <= count && i <= kMaxLineupChanges; ++i) {
+    if (g.LineupChangeText[side][static_cast<std::size_t>(i)].substr(0, 7) == note.substr(0, 7)) return;
+  }
+  if (count >= kMaxLineupChanges) return;
+  g.LineupChangeCount[side] = count + 1;
+  g.LineupChangeText[side][static_cast<std::size_t>(count + 1)] = note;
+}
 
 void NormalisingSeason(int gameEra, int& normYear, int& normLeague) {
   normYear = 0;

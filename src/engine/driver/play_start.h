@@ -6,9 +6,12 @@
 // the play's phrases and the play-state reset.
 #pragma once
 
+#include <string>
+
 namespace bb {
 
 struct Program;
+struct GameState;
 
 // Runs the bookkeeping. False when a full call ends here with no result (the game
 // is over, or nobody is at bat or on the mound).
@@ -21,6 +24,12 @@ void CreditGameStarts(Program& p);
 // An idle starter's pitch limit moves to 75 and his estimated count with it.
 void ShiftStarterPitchLimit(Program& p, int side, int rosterIndex);
 void NotePinchRunners(Program& p);
+// The player of the side's team a substitute replaced (the box-score key before his;
+// the highest roster index among several), 0 when none.
+int ReplacedPlayer(Program& p, int side, int substitute);
+// Adds a line to the side's lineup-change notes unless one already begins with the
+// same seven characters.
+void AddLineupNote(GameState& g, int side, const std::string& note);
 
 // The season all players are normalised to for a game era setting n >= 2: season
 // 1876 + (n - 2) / 2 of league 1 (even n) or league 2 (odd n); year 0 (league 1)

@@ -252,6 +252,7 @@ void ResetPlayState(Program& p) {
   for (int side = 1; side <= 2; ++side) g.RunsAtPlayStart[side] = g.RunsBySide[side];
   g.RainDelayFlag = 0;
   g.manager.PitchingChangePromptShown = 0;  // the consent question is put once a play
+  g.manager.PinchHitPromptShown = 0;
   g.PitcherEjected = "N";
   g.EjectionThisPlay = "N";
   for (std::size_t base = 1; base <= 4; ++base) g.RunnerAtPlayStart[base] = g.Runners.slot[base].RunnerOnBase;

@@ -40,6 +40,9 @@ struct PitchEventGameValues {
   // The pitch as its delivery was told: kind ("FAST", "CHANGE", ...) and speed (mph).
   std::string PitchType = "FAST";
   int PitchSpeed = 0;
+  // The pitcher's specialty pitch in upper case ("FASTBALL" when none), as the
+  // delivery last worked it out.
+  std::string SpecialtyPitchName = "FASTBALL";
   // The pitcher throws at the batter on this pitch.
   int PurposePitch = 0;
   // A pinch hitter who came in with two strikes: the strikeout is the replaced batter's.

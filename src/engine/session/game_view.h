@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace bb {
 
@@ -42,6 +43,10 @@ class GameView {
   virtual void ShowPlayByPlayLine() {}
   // The ball marker ("SAFE", "OUT", "FOUL") is put up on the park picture.
   virtual void PlaceBallMarker(const std::string& /*text*/) {}
+  // The fielding side's alignment was decided: the hold caption ("H" holding the
+  // runner, "B" behind him), the infield and outfield captions, and the fielders
+  // moved when an alignment changed.
+  virtual void ShowAlignment(char /*hold*/, std::string_view /*infield*/, std::string_view /*outfield*/) {}
 };
 
 }  // namespace bb

@@ -216,17 +216,17 @@ void KeepHittingPitcher(Program& p, int side, int departing) {
   g.PitcherBattingSlot[side] = 10;
 }
 
-void LogPitchingLine(Program& p, int pitcher, int side) {
+}  // namespace
+
+void LogLineupChange(Program& p, int side, int player, const char* role) {
   GameState& g = *p.game;
   if (g.PlayLogCount >= kMaxPlayLogEntries) return;
   ++g.PlayLogCount;
   PlayLogEntry& e = PlayLogAt(g, g.PlayLogCount);
   e = PlayLogEntry{};
   e.LogInning = 199;
-  e.LogText = ">" + Trim(SidePlayer(p, side, pitcher).LastName) + " pitching";
+  e.LogText = ">" + Trim(SidePlayer(p, side, player).LastName) + " " + role;
 }
-
-}  // namespace
 
 bool BringInReliever(Program& p, int side, int pitcher) {
   GameState& g = *p.game;
@@ -283,7 +283,7 @@ bool BringInReliever(Program& p, int side, int pitcher) {
   const bool warmUps = g.QuickPlayMode != 1 && GameRulesOf(p).BullpenWarmUpRule != 0;
   g.ColdRelieverPenalty[side] = warmUps ? 2 - std::min<int>(g.BullpenWarmState[side][pitcher], 2) : 0;
   for (auto& speeds : g.RecentPitchSpeeds) speeds[side] = 0;
-  LogPitchingLine(p, pitcher, side);
+  LogLineupChange(p, side, pitcher, "pitching");
 
   const DriverOptions& o = g.driver.options;
   bool computerActs = g.SideManagerKind[side] == "C" ||

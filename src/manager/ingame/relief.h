@@ -15,6 +15,8 @@ struct PlayerRecord;
 // candidates of its own bullpen, the current pitcher's pitches left and the situation
 // values the decisions after it read. Every output is set afresh.
 const ReliefSituation& RankRelieversByRole(Program& p, int side);
+// The pitches a reliever needs to finish the game from this inning and out count.
+int PitchesToFinishGameAt(int inning, int outs);
 
 // The removal judgement's outcome.
 enum class RemovalOutcome : std::uint8_t { None, Keep, Pull, PullForced };
@@ -28,6 +30,10 @@ int PickNewPitcher(Program& p, int side);
 // Puts `pitcher` on the side's mound and mends the lineup; false when a human
 // opponent declined the change (or had already been asked during this play).
 bool BringInReliever(Program& p, int side, int pitcher);
+
+// The play log's line of a lineup change (">Name pitching", ">Name batting"), which
+// the next decisions read to know a change was just made.
+void LogLineupChange(Program& p, int side, int player, const char* role);
 
 // The relief score of candidate `r` of `side` (0 excludes); `fallbackPass` is the
 // second pass of the choice; `scheduledStarter` tells whether a daily lineup lists him

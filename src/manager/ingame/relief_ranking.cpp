@@ -18,14 +18,6 @@ using namespace relief;
 
 namespace {
 
-int PitchesToFinish(int inning, int outs) {
-  if (inning <= 6) return 100;
-  int o = std::clamp(outs, 0, 2);  // three outs read as the last count of the half
-  if (inning == 7) return 50 - 5 * o;
-  if (inning == 8) return 40 - 5 * o;
-  return 15;
-}
-
 int HandOf(char bats, int batterSplit, bool current) {
   if (bats == 'L') return 1;
   if (bats == 'R') return 2;
@@ -47,7 +39,7 @@ void SetSituation(Program& p, int side, ReliefSituation& s) {
     if (Real(r).GamesStarted > 0)
       s.CompleteGameRatio = std::min(0.4, static_cast<double>(Real(r).CompleteGames) / Real(r).GamesStarted);
   }
-  s.PitchesToFinishGame = PitchesToFinish(g.Inning, g.Outs);
+  s.PitchesToFinishGame = PitchesToFinishGameAt(g.Inning, g.Outs);
   char throws = pitcher > 0 ? SidePlayer(p, side, pitcher).Throws : 'R';
   s.BatterSplit = throws == 'R' ? 2 : 1;
   int batter = CurrentBatter(g, opp);
@@ -262,6 +254,14 @@ void CountPitchesLeft(Program& p, int side, ReliefSituation& s) {
 }
 
 }  // namespace
+
+int PitchesToFinishGameAt(int inning, int outs) {
+  if (inning <= 6) return 100;
+  int o = std::clamp(outs, 0, 2);  // three outs read as the last count of the half
+  if (inning == 7) return 50 - 5 * o;
+  if (inning == 8) return 40 - 5 * o;
+  return 15;
+}
 
 const ReliefSituation& RankRelieversByRole(Program& p, int side) {
   ReliefSituation& s = p.game->manager.Relief;

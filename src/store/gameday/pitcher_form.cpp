@@ -79,9 +79,21 @@ int BoundLimit(int limit, int epc) {
   return limit;
 }
 
-void RollOne(Program& p, PlayerRecord& r, int& epc, int& limitOut, int& formOut) {
+// A second speed adjustment of the day, rolled with the form: now and then a tick
+// either way, more often up on a good day and down on a bad one.
+int DrawExtraSpeed(Program& p, int form) {
+  int extra = 0;
+  if (RandomInt(p, 15) == 1) extra += 1;
+  if (RandomInt(p, 15) == 1) extra -= 1;
+  if (form > 0 && RandomInt(p, 10) == 1) extra += 1;
+  if (form < 0 && RandomInt(p, 5) == 1) extra -= 1;
+  return std::clamp(extra, -2, 1);
+}
+
+void RollOne(Program& p, PlayerRecord& r, int& epc, int& limitOut, int& formOut, int& extraSpeedOut) {
   int limit = epc;
   int form = DrawForm(p);
+  extraSpeedOut = DrawExtraSpeed(p, form);
   limit += DrawDifference(p, 8, 8);
   if (epc > 14) limit += DrawDifference(p, 10, 5);
   int a = RandomInt(p, 20);
@@ -113,10 +125,11 @@ void RollDailyPitcherForm(Program& p, int slot, int team) {
   for (int i = 1; i <= kRosterPlaces; ++i) {
     int& epc = w.EstimatedPitchCount[slot][i];
     w.DailyPitcherForm[slot][i] = 0;
+    w.PitcherExtraSpeed[slot][i] = 0;
     w.PitchCountLimit[slot][i] = epc;
     PlayerRecord& r = w.PlayerTable[slot][i];
     if (r.PlayerTeamNumber != team || r.PitchingTotals[kRealKind - 1].GamesPitched == 0) continue;
-    RollOne(p, r, epc, w.PitchCountLimit[slot][i], w.DailyPitcherForm[slot][i]);
+    RollOne(p, r, epc, w.PitchCountLimit[slot][i], w.DailyPitcherForm[slot][i], w.PitcherExtraSpeed[slot][i]);
   }
 }
 

@@ -7,9 +7,9 @@ namespace bb {
 
 struct Program;
 
-// Rolls DailyPitcherForm and PitchCountLimit of every team pitcher in `slot` (team
+// Rolls DailyPitcherForm, PitcherExtraSpeed and PitchCountLimit of every team pitcher in `slot` (team
 // pitchers: players of the slot's team with real games pitched); every other entry
-// gets form 0 and a limit equal to his estimated pitch count. A pitcher with a
+// gets form 0, no extra speed and a limit equal to his estimated pitch count. A pitcher with a
 // permanent count keeps exactly that count and limit.
 void RollDailyPitcherForm(Program& p, int slot);
 // The same with the team given (the slot's team when called from the rest computation).

@@ -76,22 +76,22 @@ struct PinnedGame {
 // manager profiles, the relief decisions and the fielding narration and openings
 // of each ball in play (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {82, 79, 16, 22, 45137, true}},
-    {2, Mode::kPlateAppearance, {107, 103, 23, 28, 54856, true}},
-    {3, Mode::kPlateAppearance, {79, 76, 7, 18, 42453, true}},
-    {5, Mode::kPlateAppearance, {82, 81, 16, 21, 42312, true}},
-    {8, Mode::kPlateAppearance, {80, 77, 12, 21, 42601, true}},
-    {13, Mode::kPlateAppearance, {84, 83, 13, 24, 46930, true}},
-    {21, Mode::kPlateAppearance, {82, 76, 10, 19, 44356, true}},
-    {34, Mode::kPlateAppearance, {71, 69, 8, 16, 37325, true}},
-    {55, Mode::kPlateAppearance, {92, 91, 17, 24, 50238, true}},
-    {89, Mode::kPlateAppearance, {101, 97, 7, 18, 54933, true}},
-    {144, Mode::kPlateAppearance, {78, 76, 11, 17, 40662, true}},
-    {233, Mode::kPlateAppearance, {81, 77, 7, 18, 42562, true}},
-    {1, Mode::kPitchByPitch, {248, 69, 6, 17, 53926, true}},
-    {2, Mode::kPitchByPitch, {332, 90, 15, 28, 77909, true}},
-    {3, Mode::kPitchByPitch, {258, 72, 2, 16, 57686, true}},
-    {5, Mode::kPitchByPitch, {419, 105, 18, 30, 99429, true}},
+    {1, Mode::kPlateAppearance, {80, 75, 9, 15, 51767, true}},
+    {2, Mode::kPlateAppearance, {127, 123, 19, 37, 76838, true}},
+    {3, Mode::kPlateAppearance, {94, 91, 24, 31, 59668, true}},
+    {5, Mode::kPlateAppearance, {81, 77, 10, 16, 51381, true}},
+    {8, Mode::kPlateAppearance, {82, 81, 17, 22, 55482, true}},
+    {13, Mode::kPlateAppearance, {73, 72, 10, 16, 50276, true}},
+    {21, Mode::kPlateAppearance, {82, 80, 9, 16, 52055, true}},
+    {34, Mode::kPlateAppearance, {72, 70, 5, 15, 47635, true}},
+    {55, Mode::kPlateAppearance, {76, 75, 14, 16, 52385, true}},
+    {89, Mode::kPlateAppearance, {80, 77, 15, 16, 52713, true}},
+    {144, Mode::kPlateAppearance, {89, 84, 18, 25, 58222, true}},
+    {233, Mode::kPlateAppearance, {88, 85, 15, 26, 59149, true}},
+    {1, Mode::kPitchByPitch, {339, 89, 7, 28, 81375, true}},
+    {2, Mode::kPitchByPitch, {405, 100, 25, 30, 89031, true}},
+    {3, Mode::kPitchByPitch, {351, 96, 23, 35, 83127, true}},
+    {5, Mode::kPitchByPitch, {488, 115, 42, 44, 103746, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

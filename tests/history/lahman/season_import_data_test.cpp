@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "history/lahman/season_import.h"
 #include "platform/bytes.h"
@@ -148,7 +149,13 @@ TEST_F(SeasonImportData, BuildsTheFourteenSeasonsAgainAndEachPlaysAGame) {
     StartHeadlessGame(p);
     HeadlessGameResult r = PlayHeadlessGame(p, 20000);
     EXPECT_TRUE(r.finished) << r.error;
-    EXPECT_GT(r.plays, 50);
+    // A whole game, or one called for rain after it became official.
+    const GameState& g = *p.game;
+    if (g.GameRainedOut != 0) {
+      EXPECT_GE(g.Inning, 5) << r.plays << " plays";
+    } else {
+      EXPECT_GT(r.plays, 50);
+    }
   }
 }
 

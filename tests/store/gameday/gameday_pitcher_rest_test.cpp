@@ -1,5 +1,7 @@
 #include "store/gameday/pitcher_rest.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "store/gameday/game_day_inputs.h"
@@ -306,21 +308,50 @@ TEST_F(GamedayTeamRest, SkippedWhenNothingMayBeComputed) {
   }
 }
 
-TEST(GamedayDailyForm, ExactDrawsGiveTheirLimit) {
-  test::TestProgram t;
-  Program& p = t.p();
+// One team pitcher of team 5 in slot 2, roster place 1, good for 100 pitches today.
+void OneTeamPitcher(Program& p) {
   p.working->SlotTeamNumber[2] = 5;
   PlayerRecord r = Pitcher(30, 30, 540);
   r.PlayerTeamNumber = 5;
   test::PutInSlot(p, 2, 1, r);
   p.working->EstimatedPitchCount[2][1] = 100;
-  // Form -2; +8 - 1; +6 - 1; a variation day without the extra swing or usage
-  // nudge; the form takes 20 off.
-  for (double u : {0.0, 0.0, 0.99, 0.0, 0.5, 0.0, 0.0, 0.0, 0.9, 0.9, 0.95, 0.9, 0.9, 0.9, 0.9}) p.rng.Queue(u);
+}
+
+TEST(GamedayDailyForm, ExactDrawsGiveTheirLimit) {
+  test::TestProgram t;
+  Program& p = t.p();
+  OneTeamPitcher(p);
+  // Form -2; no extra speed; +8 - 1; +6 - 1; a variation day without the extra
+  // swing or usage nudge; the form takes 20 off.
+  for (double u : {0.0, 0.0, 0.5, 0.5, 0.5, 0.99, 0.0, 0.5, 0.0, 0.0, 0.0, 0.9, 0.9, 0.95, 0.9, 0.9, 0.9, 0.9}) {
+    p.rng.Queue(u);
+  }
   RollDailyPitcherForm(p, 2);
   EXPECT_EQ(p.rng.QueuedCount(), 0u);
   EXPECT_EQ(p.working->DailyPitcherForm[2][1], -2);
+  EXPECT_EQ(p.working->PitcherExtraSpeed[2][1], 0);
   EXPECT_EQ(p.working->PitchCountLimit[2][1], 92);
+}
+
+TEST(GamedayDailyForm, ExtraSpeedFollowsTheFormWithinItsBounds) {
+  struct Case {
+    std::vector<double> draws;  // the form's draws, then the extra speed's
+    int expectedForm, expectedExtra;
+  } cases[] = {
+      {{0.5, 0.0, 0.5}, 0, 1},            // an ordinary day, one up
+      {{0.5, 0.0, 0.0}, 0, 0},            // one up and one down
+      {{0.2, 0.0, 0.0, 0.5, 0.0}, 2, 1},  // a very good day, up twice: kept at 1
+      {{0.0, 0.5, 0.5, 0.0, 0.0}, -1, -2},  // a bad day, down twice
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    OneTeamPitcher(p);
+    for (double u : c.draws) p.rng.Queue(u);
+    RollDailyPitcherForm(p, 2);
+    EXPECT_EQ(p.working->DailyPitcherForm[2][1], c.expectedForm);
+    EXPECT_EQ(p.working->PitcherExtraSpeed[2][1], c.expectedExtra);
+  }
 }
 
 TEST(GamedayDailyForm, LimitsStayWithinTheirBounds) {

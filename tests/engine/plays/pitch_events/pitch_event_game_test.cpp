@@ -37,6 +37,14 @@ void SetUpGame(Program& p, bool pitchByPitch) {
 
 bool Awarded(const std::string& r) { return r == "W" || r == "IBB" || r == "HBP" || r == "CATCHERINT"; }
 
+// The batter awarded first base, or the pinch runner the manager sent in for him
+// before the next play.
+bool BatterOrHisRunnerOnFirst(const GameState& g) {
+  int runner = g.Runners.RunnerOnBase(1);
+  if (runner == g.PlayStartBatter) return true;
+  return runner > 0 && g.SubstitutionMark[g.PlayStartBattingSide][runner] == "PR";
+}
+
 struct GameCase {
   std::uint64_t seed;
   bool pitchByPitch;
@@ -60,7 +68,8 @@ TEST_P(PitchEventGame, AwardsPutTheBatterOnFirstAndStrikeoutsAreOuts) {
     if (Awarded(r)) {
       ++awards;
       ASSERT_TRUE(sameHalf) << r;
-      EXPECT_EQ(g.Runners.RunnerOnBase(1), g.PlayStartBatter) << "play " << plays << " " << r;
+      EXPECT_TRUE(BatterOrHisRunnerOnFirst(g)) << "play " << plays << " " << r << ": runner " << g.Runners.RunnerOnBase(1)
+                                               << ", batter " << g.PlayStartBatter;
       EXPECT_EQ(g.Outs, outs) << r;
     }
     if (r == "K") {

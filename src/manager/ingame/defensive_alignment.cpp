@@ -1,0 +1,234 @@
+// The fielding side's alignment before a pitch or plate appearance: whether the
+// first baseman holds the runner, the outfield drawn in or deep against a double,
+// and the infield normal, guarding the lines, in at the corners against a bunt, in
+// for the play at the plate, or halfway.
+#include <cstdlib>
+
+#include "program/program.h"
+#include "engine/driver/between_plays.h"
+#include "engine/driver/driver_options.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_view.h"
+#include "engine/stats/random_draws.h"
+#include "manager/in_game_decisions.h"
+#include "manager/ingame/relief_tools.h"
+
+namespace bb {
+
+namespace {
+
+const PlayerRecord kNobody{};
+
+// The situation and the batter the decision reads.
+struct AlignmentInputs {
+  GameState* g = nullptr;
+  const PlayerRecord* batter = &kNobody;
+  int position = 0;  // the batter's place position (1 pitcher, 11 pinch hitter unplaced)
+  int place = 1;
+  int lead = 0;      // the fielding side's
+  int margin = 0;
+  int reg = 9;
+  int inning = 1;
+  bool first = false, second = false, third = false;
+  bool empty() const { return !first && !second && !third; }
+  bool loaded() const { return first && second && third; }
+  bool count00() const { return g->Balls == 0 && g->Strikes == 0; }
+  int sac() const { return batter->BuntSacRating - 100; }
+  int hitBunt() const { return batter->BuntHitRating - 100; }
+  double avg() const {
+    return static_cast<double>(batter->CombinedBattingLine.BaseHits) / (batter->CombinedBattingLine.AtBats + 1);
+  }
+};
+
+bool ComputerAligns(const GameState& g) {
+  const Flag kind = g.SideManagerKind[g.FieldingSide];
+  if (!(kind == "H")) return true;
+  return g.driver.options.ComputerManagesDefenses != 0 && g.InternetLocalSide == 0;
+}
+
+// Within a plate appearance the alignment stays, except at two strikes, at a full
+// count with two outs, and while a pinch hitter without a position is up.
+bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
+  const ResultCode& last = g.driver.LastPlayResult;
+  if (!(last == "BALL" || last == "STRIKE" || last == "FOUL")) return false;
+  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) return false;
+  return position < 11 && g.Strikes < 2;
+}
+
+void DecideHold(Program& p, const AlignmentInputs& in) {
+  GameState& g = *in.g;
+  g.HoldRunnerState = "H";
+  const int t = ManagerTendency(p, g.FieldingSide, 14);
+  if (in.first) {
+    int n = 3;
+    if (t == 0) g.HoldRunnerState = "B";
+    if (t > 0 && in.count00()) {
+      if (t <= 2) n = RandomInt(p, 4) + 6;
+      const int a = RandomInt(p, 2), b = RandomInt(p, 2);
+      if (t <= a && b == 1) n = 10;
+      if (t >= RandomInt(p, 3) + 3) n = RandomInt(p, 3);
+      if (t >= RandomInt(p, 2) + 4) n = RandomInt(p, 2);
+      const int c = RandomInt(p, 3), e = RandomInt(p, 2);
+      if (t >= c + 3 && e == 1) n = RandomInt(p, 2) - 1;
+    }
+    const int runner = g.Runners.RunnerOnBase(1);
+    if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(p, n)) g.HoldRunnerState = "B";
+    if (in.second) g.HoldRunnerState = "B";
+  }
+  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") g.HoldRunnerState = "B";
+  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) g.HoldRunnerState = "B";
+  if (g.Outs == 2 && in.inning >= in.reg && in.lead >= 2) g.HoldRunnerState = "B";
+}
+
+CallCode OutfieldAlignment(const AlignmentInputs& in) {
+  const GameState& g = *in.g;
+  if (in.lead == 0 && in.third && g.Outs < 2 && g.BattingSide == 2 && in.inning >= in.reg) return "IN";
+  if (in.inning >= in.reg && in.first && !in.second && !in.third && (in.lead == 0 || in.lead == 1) && g.Outs <= 1)
+    return "NO-DOUBLES";
+  return "NORMAL";
+}
+
+void GuardTheLines(Program& p, const AlignmentInputs& in) {
+  GameState& g = *in.g;
+  if (!TendencyTimingHasCome(ManagerTendency(p, g.FieldingSide, 13), in.inning, in.reg)) return;
+  if (!in.first || g.Outs >= 2 || in.position == 1 || in.lead < 1 || !in.count00()) return;
+  double chance = 90;
+  if (in.place >= 3 && in.place <= 5) chance = 95;
+  if (in.place >= 6) chance = 60;
+  if (in.margin > 2) chance = 0;
+  if (in.margin == 2) chance /= 2;
+  if (g.BattingSide == 2 && in.inning >= in.reg && in.loaded() && in.lead <= 2) chance = 0;
+  if (RandomInt(p, 100) <= chance) g.InfieldDefense = "GUARD";
+}
+
+void Corners(GameState& g) {
+  g.InfieldDefense = "CORNERS";
+  g.HoldRunnerState = "B";
+}
+
+void CornersAgainstSacrifice(Program& p, const AlignmentInputs& in) {
+  GameState& g = *in.g;
+  if (in.first || in.second || (in.third && g.Strikes < 2)) {
+    const bool pitcherUp = in.position == 1;
+    const bool pitcherHitting =
+        in.position == 11 && in.batter->PitchingTotals[kRealKind - 1].OutsPitched > 49;
+    if (g.Outs == 0 && in.margin < 4 && (pitcherUp || pitcherHitting) && in.sac() >= RandomInt(p, 3)) Corners(g);
+    if (g.Outs == 0 && in.margin < 3 && in.inning >= RandomInt(p, 3) + in.reg - 5 && in.sac() >= RandomInt(p, 4) + 6)
+      Corners(g);
+    if (g.Outs == 1 && (in.first || in.second) && pitcherUp && in.margin < 3 &&
+        in.inning >= RandomInt(p, 3) + in.reg - 5) {
+      const double u = UniformDraw(p);
+      if (in.avg() < 0.151 + 0.05 * u && in.sac() >= RandomInt(p, 4) + 3) Corners(g);
+      if (!in.loaded() && in.avg() < 0.131) g.InfieldDefense = "CORNERS";
+    }
+  }
+  // A fast batter who can bunt for a hit, with the bases empty.
+  if (in.empty() && in.position != 1 && in.margin < 4) {
+    const int a = RandomInt(p, 4), b = RandomInt(p, 5);
+    const double u = UniformDraw(p);
+    const int c = RandomInt(p, 20), e = RandomInt(p, 10);
+    if (in.hitBunt() >= a + 6 && in.batter->BaseRunningRating >= b + 5 && in.avg() >= 0.221 + 0.5 * u &&
+        in.batter->CombinedBattingLine.HomeRuns < c && e <= 9)
+      g.InfieldDefense = "CORNERS";
+  }
+  if (g.InfieldDefense == "CORNERS" && RandomInt(p, 3) == 1) g.InfieldDefense = "IN-3RD";
+}
+
+void InfieldInWithRunnerOnThird(Program& p, const AlignmentInputs& in) {
+  GameState& g = *in.g;
+  if (!in.third || g.Outs >= 2) return;
+  const int reg = in.reg, inning = in.inning;
+  if (in.lead >= -2 && in.lead <= 1) {
+    const int a = RandomInt(p, 100), b = RandomInt(p, 3);
+    if (a <= 75 && inning > b + reg - 5) g.InfieldDefense = "IN";
+  }
+  if (in.first && g.Outs >= 1) g.InfieldDefense = "NORMAL";
+  const int tendency = ManagerTendency(p, g.FieldingSide, 12);
+  // The choices so far stand only from the inning the manager's setting names.
+  if (!TendencyTimingHasCome(tendency, inning, reg)) g.InfieldDefense = "NORMAL";
+  if (inning >= reg - 1 && (in.lead == 0 || in.lead == 1)) {
+    g.InfieldDefense = "IN";
+    if (in.first && in.batter->BaseRunningRating <= RandomInt(p, 4) && RandomInt(p, 2) == 1) g.InfieldDefense = "NORMAL";
+  }
+  if (tendency == 0) g.InfieldDefense = "NORMAL";
+  if (inning >= reg - 1 && in.lead == 1) {
+    if (g.Outs == 0) g.InfieldDefense = "IN";
+    if (g.Outs == 1 && in.first && RandomInt(p, 2) == 1) g.InfieldDefense = "IN";
+  }
+  if (inning >= reg - 1 && g.BattingSide == 2 && in.lead == 0) g.InfieldDefense = "IN";
+  if (in.loaded() && g.InfieldDefense == "NORMAL" && inning >= RandomInt(p, 2) + reg - 2 && in.margin <= RandomInt(p, 2))
+    g.InfieldDefense = "HALFWAY";
+}
+
+void WatchForBunt(Program& p, const AlignmentInputs& in) {
+  GameState& g = *in.g;
+  const bool notIn = !(g.InfieldDefense == "IN");
+  if (in.empty() && in.inning <= in.reg - 1 && in.margin < 3 && notIn && g.Strikes < 2) {
+    const int a = RandomInt(p, 3), b = RandomInt(p, 3);
+    if (a == 1 && in.hitBunt() >= b + 7) g.InfieldDefense = "CORNERS";
+  }
+  if (in.third && g.Outs < 2 && in.inning >= 3 && in.inning <= in.reg - 3 && in.sac() >= 3 && in.lead <= -4 &&
+      g.Strikes < 2 && RandomInt(p, 3) == 1)
+    g.InfieldDefense = "CORNERS";
+  if (in.position == 1 && notIn && g.Outs < 2 && !in.empty() && g.Strikes < 2 && 0.211 + UniformDraw(p) > in.avg())
+    g.InfieldDefense = "CORNERS";
+  const int a = RandomInt(p, 3);
+  const double u = UniformDraw(p);
+  if (a == 1 && !(g.InfieldDefense == "IN") && in.batter->CombinedBattingLine.HomeRuns < 10 &&
+      in.batter->CombinedBattingLine.Doubles < 20 && 0.211 + 0.04 * u > in.avg() && g.Outs == 0 && !in.empty() &&
+      g.Strikes < 2 && in.margin <= 1) {
+    const int b = RandomInt(p, 3), c = RandomInt(p, 3);
+    if (in.sac() >= b + 7 && c == 1) g.InfieldDefense = "CORNERS";
+  }
+}
+
+void Vetoes(const AlignmentInputs& in) {
+  GameState& g = *in.g;
+  const bool corners = g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN-3RD";
+  if (corners && in.position == 1 && in.loaded()) g.InfieldDefense = "NORMAL";
+  if (g.Outs == 2) g.InfieldDefense = "NORMAL";
+  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN-3RD") {
+    if ((in.margin > 2 && in.inning > 5) || in.margin > 4 || g.Strikes == 2 ||
+        (g.Outs >= 1 && !in.first && in.batter->BaseRunningRating < 7))
+      g.InfieldDefense = "NORMAL";
+  }
+  if (g.InfieldDefense == "IN" || g.InfieldDefense == "CORNERS") g.HoldRunnerState = "B";
+}
+
+}  // namespace
+
+void SetDefensiveAlignment(Program& p) {
+  GameState& g = *p.game;
+  if (!ComputerAligns(g)) return;
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  AlignmentInputs in;
+  in.g = &g;
+  in.place = g.CurrentBattingPlace[bs] >= 1 && g.CurrentBattingPlace[bs] <= 10 ? g.CurrentBattingPlace[bs] : 1;
+  in.position = g.BattingOrderPosition[bs][in.place];
+  if (KeepsAlignmentWithinPlateAppearance(g, in.position)) return;
+  const int batter = g.BattingOrder[bs][in.place];
+  if (batter > 0) in.batter = &SidePlayer(p, bs, batter);
+  in.lead = g.RunsBySide[fs] - g.RunsBySide[bs];
+  in.margin = std::abs(in.lead);
+  in.reg = g.RegulationInnings;
+  in.inning = g.Inning;
+  in.first = g.Runners.RunnerOnBase(1) > 0;
+  in.second = g.Runners.RunnerOnBase(2) > 0;
+  in.third = g.Runners.RunnerOnBase(3) > 0;
+
+  DecideHold(p, in);
+  g.OutfieldDefense = OutfieldAlignment(in);
+  g.BatterIndex = batter;
+  g.InfieldDefense = "NORMAL";
+  GuardTheLines(p, in);
+  CornersAgainstSacrifice(p, in);
+  InfieldInWithRunnerOnThird(p, in);
+  WatchForBunt(p, in);
+  Vetoes(in);
+  if (g.QuickPlayMode != 1) {
+    p.View().ShowAlignment(g.HoldRunnerState.empty() ? 'H' : g.HoldRunnerState[0], g.InfieldDefense.View(),
+                           g.OutfieldDefense.View());
+  }
+}
+
+}  // namespace bb

@@ -1,0 +1,75 @@
+// The cheap look before a plate appearance at whether the batting side should look
+// for a pinch hitter at all. It lets most moments through to the choice and turns
+// away the pointless ones: a pinch hitter just announced, an ordinary hitter early
+// in the game, a pinch hitter still facing the pitcher he was sent up against.
+#include <string_view>
+
+#include "program/program.h"
+#include "engine/driver/driver_options.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_state.h"
+#include "manager/in_game_decisions.h"
+#include "manager/ingame/pinch_hit.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+
+namespace pinch {
+
+std::string_view LastPlayLogLine(const GameState& g) {
+  if (g.PlayLogCount < 1 || g.PlayLogCount >= static_cast<int>(g.PlayLogTable.size())) return {};
+  std::string_view t = g.PlayLogTable[static_cast<std::size_t>(g.PlayLogCount)].LogText;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+}  // namespace pinch
+
+namespace {
+
+// The on-base figure of the batter's real line against the pitcher's hand.
+double OnBaseFigure(const PlayerRecord& r, int batterSplit) {
+  const StatLine& s = BlockLine(r.SplitBattingLines, batterSplit, kRealKind);
+  return static_cast<double>(s.BaseHits + s.BasesOnBalls) / (s.AtBats + s.BasesOnBalls + 1);
+}
+
+// "PH For Batters" opens the on-base rule from inning 10 - v (1 "9th Or later" ...).
+bool PinchForBattersInning(int v, int inning) { return v >= 1 && v <= 8 && inning >= 10 - v; }
+
+}  // namespace
+
+bool ShouldConsiderPinchHitter(Program& p, int side) {
+  GameState& g = *p.game;
+  const DriverOptions& o = g.driver.options;
+  if (g.QuickPlayMode != 1 && o.HumanSubsOnly && g.ZoomMode == "N") return false;
+  const int opp = side == 1 ? 2 : 1;
+  const int place = g.CurrentBattingPlace[side] >= 1 && g.CurrentBattingPlace[side] <= 10 ? g.CurrentBattingPlace[side] : 1;
+  const int batter = g.BattingOrder[side][place];
+  if (batter == 0 || batter == g.PlayerAtPosition[side][1]) return true;
+
+  const int pitcher = g.PlayerAtPosition[opp][1];
+  const int faced = pitcher > 0 ? PitcherBattersFacedToday(p, opp, pitcher) : 0;
+  const std::string_view last = pinch::LastPlayLogLine(g);
+  if (pinch::EndsWith(last, "batting")) return false;
+  if (faced == 0 && pinch::EndsWith(last, "pitching")) return true;
+
+  const PlayerRecord& r = SidePlayer(p, side, batter);
+  const char throws = pitcher > 0 ? SidePlayer(p, opp, pitcher).Throws : 'R';
+  const int batterSplit = throws == 'L' ? 1 : 2;
+  const bool sameHanded = pinch::PitcherSplitOf(r.Bats, batterSplit) == batterSplit;
+  if (sameHanded && g.Inning >= 4) return true;
+  if (g.PinchHitterBatting == 1) return faced == 0 && sameHanded;
+
+  if (g.BattingOrderPosition[side][place] <= 1 || g.Inning >= 6 || g.QuickPlayMode == 1) return true;
+  if ((batterSplit == 1 && r.NeverHitVsLefty) || (batterSplit == 2 && r.NeverHitVsRighty)) return true;
+  if (g.SideManagerKind[side] == "C" && !o.HumanSubsOnly && o.ComputerManagesOffenses) return true;
+  return g.Inning >= 2 && OnBaseFigure(r, batterSplit) < 0.321 &&
+         PinchForBattersInning(ManagerTendency(p, side, 8), g.Inning);
+}
+
+}  // namespace bb

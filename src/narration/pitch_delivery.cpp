@@ -1,0 +1,550 @@
+// Everything between the batter stepping in and the ball leaving the pitcher's hand:
+// the intentional walk, "in a jam", checking the runners, the sign, the count, the
+// delivery, the pitch type and the start of a deciding playoff game. Also works out
+// the pitch's speed and type, which the game screen shows and other narrators quote.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
+#include "narration/narration_tools.h"
+#include "narration/play_narration.h"
+#include "program/calendar_state.h"
+#include "program/catalog_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "store/records/player_record.h"
+#include "store/records/playoff_record.h"
+#include "store/records/settings_record.h"
+
+namespace bb {
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// The pitch types; the fastball keeps the short code the pitch narrators compare.
+constexpr const char* kFastball = "FAST";
+// Upper-case names of the specialty pitches by SpecialtyPitch - 100.
+constexpr const char* kSpecialtyNames[] = {"FASTBALL", "CHANGE", "CURVE",  "KNUCKLE",  "SCREW",   "SLIDER",
+                                           "SPIT",     "CUTTER", "SPLITTER", "SINKER", "FORKBALL"};
+
+struct Delivery {
+  int side = 0, pitcher = 0;
+  const PlayerRecord* r = nullptr;
+  std::string bw;      // the batter's last name
+  std::string full;    // the pitcher's first and last name
+  std::string count;   // "2-1"
+  bool narratorOn = false;
+  bool favoured = false;  // the announcer favours the fielding side
+};
+
+bool BaseOccupied(const GameState& g) { return !g.BasesOccupied.empty(); }
+
+int& PitchSpeed(GameState& g) { return g.pitchEvents.PitchSpeed; }
+
+// 3. The speed before the pitch type: his fastball, form of the day, a little
+// variation and the extra speed of the day, less a little for every pitch well past
+// his limit.
+void WorkOutSpeed(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  const WorkingSet& w = *p.working;
+  int speed = d.r->FastballSpeed + w.DailyPitcherForm[At(d.side)][At(d.pitcher)] + Roll(p, 3) - Roll(p, 3);
+  if (OneIn(p, 20)) speed += Roll(p, 2) - Roll(p, 2);
+  int extra = w.PitcherExtraSpeed[At(d.side)][At(d.pitcher)];
+  speed += extra;
+  if (OneIn(p, 5)) speed += extra;
+  int pitches = g.GamePitchCount[At(d.side)][At(d.pitcher)];
+  int limit = w.PitchCountLimit[At(d.side)][At(d.pitcher)];
+  for (int margin : {7, 14, 21}) {
+    if (pitches > limit + margin) speed -= 1;
+  }
+  PitchSpeed(g) = speed;
+}
+
+// 4. An intentional walk is told, and a pitch the batter swung at is counted.
+void TellIntentionalWalk(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  const std::string& name = g.BatterName;
+  int v = Roll(p, 10);
+  if (v <= 2) AppendTextLine(p, PhraseText(p, 356, "they won't pitch to") + " " + name);
+  else if (v == 3) AppendTextLine(p, "they're not going to pitch to " + name);
+  else if (v == 4) AppendTextLine(p, "they're putting " + name + " on");
+  else if (v == 5) AppendTextLine(p, "they'll give " + name + " a free pass");
+  else AppendTextLine(p, "they won't pitch to " + name);
+  if (g.PlayResult == "IBB") return;
+  g.GamePitchCount[At(d.side)][At(d.pitcher)] += 1;
+  AppendTextLine(p, name + " took a swing at one!");
+}
+
+// 5. A tired arm loses speed: the further past the limit, the more.
+void ApplyFatigue(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  double ratio = g.GamePitchCount[At(d.side)][At(d.pitcher)] /
+                 static_cast<double>(p.working->PitchCountLimit[At(d.side)][At(d.pitcher)] + 1);
+  static const struct {
+    double above;
+    int drop;
+  } kSteps[] = {{1.2, 7}, {1.15, 6}, {1.1, 5}, {1.05, 4}, {1.0, 3}, {0.95, 2}, {0.9, 1}};
+  for (const auto& s : kSteps) {
+    if (ratio > s.above) {
+      PitchSpeed(g) -= s.drop;
+      return;
+    }
+  }
+}
+
+// 7. In a jam: runners on late in a close game, with the pitcher settled in.
+void TellJam(Program& p) {
+  GameState& g = *p.game;
+  if (!OneIn(p, 5)) return;
+  const PlayerRecord* r = GamePlayer(p, g.FieldingSide, g.PitcherIndex);
+  int faced = r != nullptr ? r->PitchingTotals[kGameKind - 1].BattersFaced : 0;
+  if (faced < Roll(p, 3) || RunnersOnBase(g) < 1 + Roll(p, 2) || g.Inning < 4 + Roll(p, 4)) return;
+  if (std::abs(g.RunsBySide[1] - g.RunsBySide[2]) > Roll(p, 2)) return;
+  AppendTextLine(p, g.PitcherName + (Roll(p, 10) <= 2 ? " in a jam" : " is in a jam"));
+}
+
+// 8. The pitcher checks a runner who might go.
+void TellCheckingRunners(Program& p) {
+  GameState& g = *p.game;
+  if (Roll(p, 3) >= 3) return;
+  const std::string& bases = g.BasesOccupied;
+  auto threat = [&](int base) { return 40 + Roll(p, 25) < g.StealSuccessChance[At(base)]; };
+  if (bases == "1" || bases == "13") {
+    if (!threat(1)) return;
+    AppendTextLine(p, g.PitcherName + " " + PhraseText(p, 86, "checks the runner at first"));
+    if (bases == "13" && OneIn(p, 4)) SetTextLine(p, g.PitcherName + " " + PhraseText(p, 87, "checks the runners"));
+  } else if (bases == "2" || bases == "3") {
+    if (threat(bases[0] - '0')) AppendTextLine(p, g.PitcherName + " " + PhraseText(p, 88, "checks the runner"));
+  } else if (bases == "12") {
+    if (threat(2)) AppendTextLine(p, g.PitcherName + " " + PhraseText(p, 87, "checks the runners"));
+  }
+}
+
+// 9. Setting and getting the sign.
+void TellSign(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  if (!OneIn(p, 5)) return;
+  std::string who = g.PitcherName;
+  std::string nick = g.PitcherName;
+  if (d.favoured && OneIn(p, 7)) {
+    const std::string& nickname = p.working->PlayerNickname[At(d.side)][At(d.pitcher)];
+    if (!Trim(nickname).empty()) nick = nickname;
+  }
+  if (OneIn(p, 5)) nick = d.r->Throws == 'L' ? "the lefty" : "the righty";
+  if (OneIn(p, 3)) who = nick;
+  if (d.favoured && OneIn(p, 7)) who = TrimRight(d.r->FirstName);
+  const std::string& catcher = g.picker.OtherFielderName;
+  int v = Roll(p, 10);
+  static const char* const kNamed[] = {"", " is set", " sets", " toes the rubber", " gets the sign", " has the sign",
+                                       " stares in", " is ready"};
+  std::string text;
+  if (v <= 7) text = who + kNamed[v];
+  else if (v == 8) text = who + " gets the sign from " + catcher;
+  else text = who + " " + PhraseText(p, 148, "gets the sign from") + " " + catcher;
+  if (g.PlayLineCount >= 1 && CurrentLine(p).rfind(who, 0) == 0) {
+    static const char* const kUnnamed[] = {"", "he's set", "toes the rubber", "gets the sign", "has the sign",
+                                           "stares in for the sign", "he's ready"};
+    if (v <= 6) text = kUnnamed[v];
+    else if (v <= 8) text = "he gets the sign from " + catcher;
+    else text = "sets";
+  }
+  AppendTextLine(p, text);
+  if (OneIn(p, 20)) {
+    AppendPhraseLine(p, 149, "he shakes that one off");
+    AppendPhraseLine(p, 150, "now he's got one he likes");
+  }
+}
+
+// The first-pitch line: to the batter, or from the pitcher (who is then named).
+void TellFirstPitch(Program& p, const Delivery& d) {
+  NarrationPlayFlags& n = NarrationOf(p);
+  if (OneIn(p, 2)) {
+    SetTextLine(p, PhraseText(p, 203, "the first pitch to") + " " + d.bw);
+    return;
+  }
+  SetTextLine(p, PhraseText(p, 204, "the first pitch from") + " " + p.game->PitcherName);
+  if (n.PitcherNamedFlag == 1) SetTextLine(p, PhraseText(p, 203, "the first pitch to") + " " + d.bw);
+  n.PitcherNamedFlag = 1;
+}
+
+void TellPayoffPitch(Program& p, const Delivery& d) {
+  const std::string& name = p.game->PitcherName;
+  int v = Roll(p, 10);
+  if (v <= 2) SetTextLine(p, "the payoff pitch to " + d.bw);
+  else if (v <= 4) SetTextLine(p, "the payoff pitch from " + name);
+  else if (v == 5) SetTextLine(p, name + " with the payoff pitch");
+  else SetTextLine(p, "the payoff pitch");
+}
+
+// A batter with many walks and few strikeouts takes a 3-0 pitch.
+void TellPatientHitter(Program& p) {
+  GameState& g = *p.game;
+  if (!OneIn(p, 3)) return;
+  const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
+  if (batter == nullptr) return;
+  int walks = batter->CombinedBattingLine.BasesOnBalls;
+  int strikeouts = batter->CombinedBattingLine.Strikeouts;
+  if (walks <= 49 || walks / static_cast<double>(strikeouts + 1) <= 1 + UniformDraw(p)) return;
+  AppendTextLine(p, g.BatterName + (Roll(p, 10) <= 3 ? " is a patient hitter" : " has a good eye"));
+}
+
+void RewriteCountLine(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  NarrationPlayFlags& n = NarrationOf(p);
+  const std::string& name = g.PitcherName;
+  int v = Roll(p, 10);
+  if (g.Balls == 0 && g.Strikes == 0) {
+    if (v <= 2) SetTextLine(p, "first pitch from " + name);
+    else if (v == 3) SetTextLine(p, "first offering from " + name);
+    else SetTextLine(p, name + " with the first pitch");
+  } else if (n.PitcherNamedFlag == 1) {
+    SetTextLine(p, v == 1 ? "the " + d.count : "the " + d.count + " pitch");
+  } else if (v == 1) {
+    SetTextLine(p, d.count + " from " + name);
+  } else if (v == 2) {
+    SetTextLine(p, d.count + " from " + d.full);
+  } else if (v == 3) {
+    SetTextLine(p, "the " + d.count + " from " + name);
+  } else if (v == 4) {
+    SetTextLine(p, "the " + d.count + " offering from " + name);
+  } else {
+    SetTextLine(p, name + " with the " + d.count);
+  }
+  n.PitcherNamedFlag = 1;
+}
+
+// 10a. The count line under the standard rules (four balls, three strikes).
+void TellStandardCount(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  static const struct {
+    int balls, strikes, entry;
+  } kCountPhrases[] = {{0, 1, 205}, {0, 2, 206}, {1, 0, 207}, {1, 1, 210}, {1, 2, 211},
+                       {2, 0, 208}, {2, 1, 212}, {2, 2, 214}, {3, 1, 213}};
+  if (g.Balls == 0 && g.Strikes == 0) {
+    TellFirstPitch(p, d);
+    if (OneIn(p, 3)) SetTextLine(p, "the first pitch to " + d.bw);
+  } else if (g.Balls == 3 && g.Strikes == 0) {
+    SetPhraseLine(p, 209, "3-0 count");
+    TellPatientHitter(p);
+  } else if (g.Balls == 3 && g.Strikes == 2) {
+    SetPhraseLine(p, 215, "3-2 count");
+    if (OneIn(p, 3)) TellPayoffPitch(p, d);
+  } else {
+    for (const auto& c : kCountPhrases) {
+      if (c.balls == g.Balls && c.strikes == g.Strikes) SetPhraseLine(p, c.entry, d.count + " count");
+    }
+  }
+  if (OneIn(p, 2)) RewriteCountLine(p, d);
+}
+
+// 10b. Other rules (more balls or strikes): a plain count line.
+void TellOtherRulesCount(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  if (g.Balls == 0 && g.Strikes == 0) {
+    TellFirstPitch(p, d);
+    return;
+  }
+  SetTextLine(p, "the " + d.count + " pitch");
+  bool full = g.Balls == g.BallsForWalk - 1 && g.Strikes == g.StrikesForStrikeout - 1;
+  if (full && OneIn(p, 3)) TellPayoffPitch(p, d);
+}
+
+void TellCount(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  if (g.BuntOn == "Y") return;
+  OpenLine(p);
+  NarrationOf(p).DeliveryLine = g.PlayLineCount;
+  if (g.BallsForWalk < 5 && g.StrikesForStrikeout < 4) TellStandardCount(p, d);
+  else TellOtherRulesCount(p, d);
+}
+
+// 12. The delivery itself, when the pitcher has not been named yet.
+void TellDelivery(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  NarrationPlayFlags& n = NarrationOf(p);
+  if (!OneIn(p, 2) || n.PitcherNamedFlag != 0 || (g.Balls == 0 && g.Strikes == 0)) return;
+  OpenLine(p);
+  n.DeliveryLine = g.PlayLineCount;
+  // The pitcher word: his last name, now and then his first when the announcer is his.
+  std::string pw = g.PitcherName;
+  if (d.favoured && OneIn(p, 7)) pw = TrimRight(d.r->FirstName);
+  std::string who = OneIn(p, 10) ? d.full : pw;
+  const bool occupied = BaseOccupied(g);
+  switch (Roll(p, 6)) {
+    case 1: {
+      static const char* const kVerbs[] = {"", " pitches", " deals", " throws", " fires", " delivers", " offers"};
+      int v = Roll(p, 10);
+      if (v <= 6) SetTextLine(p, who + kVerbs[v]);
+      else SetTextLine(p, PhraseText(p, 82, "the pitch from") + " " + pw);
+      break;
+    }
+    case 2: {
+      int v = Roll(p, 10);
+      if (v == 1) SetTextLine(p, who + (occupied || d.narratorOn ? " kicks and throws" : " winds and deals"));
+      else if (v == 2) SetTextLine(p, who + " kicks and delivers");
+      else if (v == 3) SetTextLine(p, who + " kicks and deals");
+      else if (v == 4) SetTextLine(p, who + " kicks and throws");
+      else if (v == 5) SetTextLine(p, who + " works");
+      else {
+        std::string words = PhraseText(p, 83, "kicks and throws");
+        SetTextLine(p, who + " " + (d.narratorOn ? std::string("kicks and throws") : words));
+      }
+      break;
+    }
+    case 3: {
+      int v = Roll(p, 10);
+      if (v == 1) SetTextLine(p, who + " pitches to " + d.bw);
+      else if (v == 2) SetTextLine(p, who + " fires to " + d.bw);
+      else if (v == 4) SetTextLine(p, pw + " to " + d.bw);
+      else if (v == 5) SetTextLine(p, "here's the pitch to " + d.bw);
+      else SetTextLine(p, "the pitch to " + d.bw);
+      break;
+    }
+    case 4: {
+      if (occupied || d.narratorOn) {
+        SetTextLine(p, "the pitch to " + d.bw);
+        break;
+      }
+      int v = Roll(p, 10);
+      SetTextLine(p, v == 1 ? who + " winds" : v == 2 ? std::string("the wind-up") : std::string("here's the wind-up"));
+      AppendTextLine(p, "and the pitch");
+      break;
+    }
+    case 5: {
+      int v = Roll(p, 10);
+      SetTextLine(p, v <= 2 ? "the pitch" : v <= 4 ? "here's the delivery" : v == 5 ? "here it comes" : "here's the pitch");
+      break;
+    }
+    default: {
+      static const char* const kOpenings[] = {"", "the offering from ", "the delivery from ", "here's the offering from ",
+                                              "here's the delivery from ", "here's the pitch from "};
+      int v = Roll(p, 10);
+      SetTextLine(p, std::string(v <= 5 ? kOpenings[v] : "the pitch from ") + pw);
+      break;
+    }
+  }
+}
+
+bool ResultIn(const ResultCode& r, std::initializer_list<const char*> codes) {
+  for (const char* c : codes) {
+    if (r == c) return true;
+  }
+  return false;
+}
+
+// 14a-c. The pitch thrown: a change, a curve or the fastball, then the pitcher's
+// specialty now and then, and the old-time spitball.
+void ChoosePitch(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  std::string& type = g.pitchEvents.PitchType;
+  int& speed = PitchSpeed(g);
+  const int base = speed;
+  int v = Roll(p, 100);
+  if (v <= 10) {
+    type = "CHANGE";
+    speed -= 10;
+    if (speed > 85) speed = 83 + Roll(p, 2);
+  } else if (v <= 35) {
+    type = "CURVE";
+    speed -= 7;
+    if (speed > 90) speed = 88 + Roll(p, 3);
+  } else {
+    type = kFastball;
+  }
+  if (g.pitchModel.BeanballFlag == 1 && g.PlayResult == "HBP") type = kFastball;
+  int index = d.r->SpecialtyPitch - 100;
+  const char* specialty = index >= 0 && index <= 10 ? kSpecialtyNames[index] : "";
+  g.pitchEvents.SpecialtyPitchName = specialty;
+  const std::string name = specialty;
+  if (name == "CHANGE") {
+    if (Roll(p, 100) <= 70) {
+      type = "CHANGE";
+      speed -= 10;
+    }
+  } else if (name == "KNUCKLE") {
+    if (Roll(p, 100) <= 70) {
+      type = "KNUCKLE";
+      speed = 60 + Roll(p, 15);
+    }
+  } else if (name == "SPIT") {
+    bool early = OneIn(p, 5) && d.r->StatYear < 1931;
+    if (early || OneIn(p, 10)) {
+      type = "SPIT";
+      speed = base - Roll(p, 6);
+    }
+  } else if (name != "FASTBALL" && !name.empty()) {
+    if (Roll(p, 100) <= 25) {
+      type = name;
+      speed = base - Roll(p, 4);
+    }
+  }
+  if (OneIn(p, 10) && d.r->StatYear < 1900 + Roll(p, 20)) type = "SPIT";
+}
+
+int PitchTypeLineChance(const GameState& g) {
+  const std::string& type = g.pitchEvents.PitchType;
+  int chance = 20;
+  if (type == "KNUCKLE") chance = 90;
+  else if (type == "CURVE" || type == "CHANGE" || type == "CUTTER" || type == "SLIDER" || type == "SCREW" ||
+           type == "SPIT" || type == "FORKBALL") chance = 30;
+  else if (g.pitchModel.BeanballFlag == 1 && g.PlayResult == "HBP") chance = 100;
+  else if (g.pitchEvents.PitchSpeed <= 85) chance = 0;
+  return g.PitchByPitchMode == 1 ? chance * 2 : chance;
+}
+
+void AppendPitchTypeLine(Program& p, const Delivery& d) {
+  const std::string& type = p.game->pitchEvents.PitchType;
+  static const struct {
+    const char* type;
+    int entry;
+    const char* words;
+  } kTypeLines[] = {{kFastball, 238, "fastball"}, {"CURVE", 239, "curveball"},     {"SLIDER", 240, "slider"},
+                    {"CHANGE", 241, "change-up"}, {"KNUCKLE", 242, "knuckleball"}, {"SCREW", 244, "screwball"},
+                    {"CUTTER", 0, "cutter"},      {"FORKBALL", 0, "forkball"},     {"SPLITTER", 0, "splitter"},
+                    {"SINKER", 0, "sinker"},      {"SPIT", 243, "spitball"}};
+  for (const auto& t : kTypeLines) {
+    if (type != t.type) continue;
+    if (t.entry > 0) AppendPhraseLine(p, t.entry, t.words);
+    else AppendTextLine(p, t.words);
+  }
+  if (type == "SPIT" && d.r->StatYear > 1949 && OneIn(p, 10)) {
+    AppendTextLine(p, "suspicious pitch there");
+    if (OneIn(p, 3)) SetTextLine(p, "that one didn't look legal");
+  }
+}
+
+// 14e. A fat pitch: rare, less rare when it was hit hard.
+bool FatPitch(Program& p) {
+  const ResultCode& r = p.game->PlayResult;
+  if (ResultIn(r, {"K", "W", "KE", "BALL", "STRIKE", "FOUL"})) return false;
+  if (OneIn(p, 3000)) return true;
+  if (r == "HR") return OneIn(p, 100);
+  if (r == "S" || r == "D" || r == "T") return OneIn(p, 1000);
+  return false;
+}
+
+void TellFatPitch(Program& p) {
+  std::string& type = p.game->pitchEvents.PitchType;
+  int v = Roll(p, 10);
+  if (v <= 5) {
+    SetTextLine(p, OneIn(p, 4) ? "floater" : "hanging curve");
+    type = "CURVE";
+  } else if (v <= 8) {
+    SetTextLine(p, "right down the middle");
+    type = kFastball;
+  } else {
+    SetTextLine(p, "meatball");
+  }
+}
+
+// 14d-e. The pitch type is named now and then (a knuckleball almost always).
+void TellPitchType(Program& p, const Delivery& d) {
+  GameState& g = *p.game;
+  if (g.PitchApproach == "PITCHOUT") return;
+  if (Roll(p, 100) > PitchTypeLineChance(g)) return;
+  AppendPitchTypeLine(p, d);
+  if (FatPitch(p)) TellFatPitch(p);
+  NarrationOf(p).DeliveryLine = g.PlayLineCount;
+}
+
+// 15. The first pitch of a game that decides its playoff series.
+void TellDecidingGame(Program& p) {
+  GameState& g = *p.game;
+  if (g.PlayoffGameFlag != "Y" || g.BattingSide != 1 || g.Inning != 1 || BaseOccupied(g) || g.RunsBySide[1] != 0 ||
+      g.Outs != 0) {
+    return;
+  }
+  const CalendarState& c = *p.calendar;
+  int number = c.PlayoffNumber;
+  int series = g.GamePlayoffSeries;
+  if (number < 0 || At(number) >= c.PlayoffTable.size() || series < 1 || series > 15) return;
+  const PlayoffStateRecord& t = c.PlayoffTable[At(number)];
+  int round = g.GamePlayoffRound > 0 ? g.GamePlayoffRound : PlayoffRoundOfSeries(series);
+  if (round < 1 || At(round) >= t.RoundWinsNeeded.size()) return;
+  int game = t.SeriesHomeWins[At(series)] + t.SeriesOtherWins[At(series)] + 1;
+  if (game != 2 * t.RoundWinsNeeded[At(round)] - 1) return;
+  if (Roll(p, 10) <= 2) AppendTextLine(p, "we're under way with game " + std::to_string(game));
+  else AppendTextLine(p, "game " + std::to_string(game) + " is under way..");
+}
+
+// 17. Very fast pitches are mostly brought back under 100; now and then one tops it.
+void CapSpeed(Program& p) {
+  int& speed = PitchSpeed(*p.game);
+  if (speed <= 99) return;
+  if (OneIn(p, 2)) speed = 100 - Roll(p, 3);
+  if (OneIn(p, 200)) speed = 100 + Roll(p, 3);
+}
+
+// 18. The side's last five fastballs, newest first.
+void RememberFastball(GameState& g) {
+  if (g.pitchEvents.PitchType != kFastball) return;
+  int side = g.FieldingSide;
+  for (int i = 5; i >= 2; --i) g.RecentPitchSpeeds[At(i)][At(side)] = g.RecentPitchSpeeds[At(i - 1)][At(side)];
+  g.RecentPitchSpeeds[1][At(side)] = g.pitchEvents.PitchSpeed;
+}
+
+Delivery NamesOfThePitch(Program& p, int side, int pitcher, const PlayerRecord& r) {
+  GameState& g = *p.game;
+  RebuildBasesOccupied(g);
+  g.PitcherName = TrimRight(r.LastName);
+  g.BatterName = PlayerDisplayName(p, g.BattingSide, g.BatterIndex);
+  g.picker.OtherFielderName = CatcherName(p);
+  g.play.runners.ScoringRunnerName = g.BatterName;
+  Delivery d;
+  d.side = side;
+  d.pitcher = pitcher;
+  d.r = &r;
+  d.favoured = g.NarratorFavoredSide == side;
+  d.bw = g.BatterName;
+  d.full = TrimRight(r.FirstName) + " " + TrimRight(r.LastName);
+  d.count = std::to_string(g.Balls) + "-" + std::to_string(g.Strikes);
+  d.narratorOn = p.settings->record.Get(setting::NarratorOn) == 1;
+  return d;
+}
+
+}  // namespace
+
+void DescribePitchDelivery(Program& p) {
+  GameState& g = *p.game;
+  if (g.picker.BatterClockViolation == 1 || g.picker.PitcherClockViolation == 1) return;
+  int side = g.FieldingSide;
+  int pitcher = g.PlayerAtPosition[At(side)][1];
+  const PlayerRecord* r = GamePlayer(p, side, pitcher);
+  if (r == nullptr || r->SpecialtyPitch == 0) return;
+  if (g.PlayResult == "W") g.Balls = std::max(g.Balls, g.BallsForWalk - 1);
+  if (g.PlayResult == "K" || g.PlayResult == "KE") g.Strikes = std::max(g.Strikes, g.StrikesForStrikeout - 1);
+  g.PitcherIndex = pitcher;
+  NarrationOf(p).DeliveryLine = g.PlayLineCount + 1;
+  Delivery d;
+  d.side = side;
+  d.pitcher = pitcher;
+  d.r = r;
+  WorkOutSpeed(p, d);
+  if (g.IntentionalWalkOn == "Y") {
+    TellIntentionalWalk(p, d);
+    return;
+  }
+  ApplyFatigue(p, d);
+  d = NamesOfThePitch(p, side, pitcher, *r);
+  TellJam(p);
+  TellCheckingRunners(p);
+  TellSign(p, d);
+  TellCount(p, d);
+  auto& phrases = p.catalog->PlayByPlayPhrase;
+  if (phrases.size() > 2 && phrases[2].size() > 83) phrases[2][83] = "with the pitch";
+  TellDelivery(p, d);
+  if (g.PitchApproach == "PITCHOUT") CurrentLineData(p).LineAnimationCode = 1;
+  ChoosePitch(p, d);
+  TellPitchType(p, d);
+  TellDecidingGame(p);
+  CurrentLineData(p).LineAnimationCode = 1;
+  CapSpeed(p);
+  RememberFastball(g);
+}
+
+}  // namespace bb

@@ -1,0 +1,280 @@
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_view.h"
+#include "manager/in_game_decisions.h"
+#include "program/directory_state.h"
+#include "relief_test_tools.h"
+#include "store/records/manager_record.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+using test::kHome;
+using test::kVisitors;
+
+class AlignmentView : public GameView {
+ public:
+  explicit AlignmentView(int* shown) : shown_(shown) {}
+  void ShowAlignment(char, std::string_view, std::string_view) override { ++*shown_; }
+
+ private:
+  int* shown_;
+};
+
+// The home side in the field: its tendencies 12 (infield in), 13 (guard the lines)
+// and 14 (hold runners).
+void Tendency(Program& p, int k, int value) {
+  p.directory->ManagerTable[2].ManagerTendencies[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(value);
+}
+
+void Runners(Program& p, bool first, bool second, bool third) {
+  GameState& g = *p.game;
+  g.Runners.slot[1].RunnerOnBase = first ? 11 : 0;
+  g.Runners.slot[2].RunnerOnBase = second ? 12 : 0;
+  g.Runners.slot[3].RunnerOnBase = third ? 13 : 0;
+}
+
+PlayerRecord& Batter(Program& p) {
+  const GameState& g = *p.game;
+  return test::Player(p, g.BattingSide, g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]]);
+}
+
+// A computer defence in the third inning, no score, nobody on, a new batter at 0-0
+// who cannot bunt; default tendencies (infield in 3, guard 2, hold 3).
+struct AlignmentGame {
+  test::TestProgram t;
+  int shown = 0;
+  explicit AlignmentGame(std::uint64_t seed) : t(seed) {
+    Program& p = t.p();
+    test::SetUpReliefGame(p);
+    p.SetView(std::make_unique<AlignmentView>(&shown));
+    GameState& g = *p.game;
+    g.driver.LastPlayResult = "S";
+    g.InfieldDefense = "NORMAL";
+    g.HoldRunnerState = "H";
+    for (int side = 1; side <= 2; ++side) {
+      for (int r = 1; r <= kRosterSize; ++r) {
+        test::Player(p, side, r).BuntHitRating = 100;
+        test::Player(p, side, r).BuntSacRating = 100;
+      }
+    }
+  }
+  Program& p() { return t.p(); }
+  GameState& g() { return *t.p().game; }
+};
+
+struct Case {
+  const char* name;
+  std::function<void(Program&)> setup;
+  const char* infield;
+  const char* outfield;
+  const char* hold;
+};
+
+const Case kCases[] = {
+    {"human defence left alone",
+     [](Program& p) {
+       p.game->SideManagerKind[kHome] = "H";
+       p.game->InfieldDefense = "IN";
+       p.game->OutfieldDefense = "IN";
+       p.game->HoldRunnerState = "X";
+     },
+     "IN", "IN", "X"},
+    {"human defence aligned when the computer manages defences",
+     [](Program& p) {
+       p.game->SideManagerKind[kHome] = "H";
+       p.game->driver.options.ComputerManagesDefenses = 1;
+       p.game->InfieldDefense = "GUARD";
+     },
+     "NORMAL", "NORMAL", "H"},
+    {"human defence not aligned in an internet game",
+     [](Program& p) {
+       p.game->SideManagerKind[kHome] = "H";
+       p.game->driver.options.ComputerManagesDefenses = 1;
+       p.game->InternetLocalSide = 1;
+       p.game->InfieldDefense = "GUARD";
+     },
+     "GUARD", "NORMAL", "H"},
+    {"2-1 after a ball keeps the alignment",
+     [](Program& p) {
+       p.game->driver.LastPlayResult = "BALL";
+       p.game->Balls = 2;
+       p.game->Strikes = 1;
+       p.game->InfieldDefense = "IN";
+     },
+     "IN", "NORMAL", "H"},
+    {"two strikes decides again",
+     [](Program& p) {
+       p.game->driver.LastPlayResult = "STRIKE";
+       p.game->Balls = 2;
+       p.game->Strikes = 2;
+       p.game->InfieldDefense = "IN";
+     },
+     "NORMAL", "NORMAL", "B"},  // the previous "IN" puts the first baseman behind
+    {"hold tendency 0, runner on first",
+     [](Program& p) {
+       Tendency(p, 14, 0);
+       Runners(p, true, false, false);
+       p.game->Outs = 2;
+     },
+     "NORMAL", "NORMAL", "B"},
+    {"hold tendency 0 at two strikes",
+     [](Program& p) {
+       Tendency(p, 14, 0);
+       Runners(p, true, false, false);
+       p.game->Outs = 2;
+       p.game->driver.LastPlayResult = "STRIKE";
+       p.game->Strikes = 2;
+     },
+     "NORMAL", "NORMAL", "B"},
+    {"runners on first and second",
+     [](Program& p) {
+       Tendency(p, 14, 6);
+       Runners(p, true, true, false);
+       p.game->Outs = 2;
+     },
+     "NORMAL", "NORMAL", "B"},
+    {"bottom of the ninth, tied, runner on third, one out",
+     [](Program& p) {
+       GameState& g = *p.game;
+       g.Inning = 9;
+       g.BattingSide = kHome;
+       g.FieldingSide = kVisitors;
+       g.Outs = 1;
+       Runners(p, false, false, true);
+       p.directory->ManagerTable[1].ManagerTendencies[12] = 3;
+     },
+     "IN", "IN", "B"},
+    {"bottom of the ninth, tied, runner on third, two outs",
+     [](Program& p) {
+       GameState& g = *p.game;
+       g.Inning = 9;
+       g.BattingSide = kHome;
+       g.FieldingSide = kVisitors;
+       g.Outs = 2;
+       Runners(p, false, false, true);
+     },
+     "NORMAL", "NORMAL", "H"},
+};
+
+TEST(SetDefensiveAlignment, CasesDecideInfieldOutfieldAndHold) {
+  for (const Case& c : kCases) {
+    AlignmentGame game(7);
+    c.setup(game.p());
+    SetDefensiveAlignment(game.p());
+    EXPECT_EQ(game.g().InfieldDefense, c.infield) << c.name;
+    EXPECT_EQ(game.g().OutfieldDefense, c.outfield) << c.name;
+    EXPECT_EQ(game.g().HoldRunnerState, c.hold) << c.name;
+  }
+}
+
+TEST(SetDefensiveAlignment, NoDoublesWithALateOneRunLeadAndARunnerOnFirst) {
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    AlignmentGame game(seed);
+    GameState& g = game.g();
+    g.Inning = 9;
+    g.Outs = 1;
+    g.RunsBySide[kHome] = 3;
+    g.RunsBySide[kVisitors] = 2;
+    Runners(game.p(), true, false, false);
+    SetDefensiveAlignment(game.p());
+    EXPECT_EQ(g.OutfieldDefense, "NO-DOUBLES") << seed;
+    // With a runner on third too the outfield plays normally.
+    Runners(game.p(), true, false, true);
+    SetDefensiveAlignment(game.p());
+    EXPECT_EQ(g.OutfieldDefense, "NORMAL") << seed;
+  }
+}
+
+// Guarding the lines with a runner on first, a one-run lead and nobody out: how many
+// of twenty seeds guard in the given inning with the given tendency.
+int GuardsIn(int inning, int tendency) {
+  int guards = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    AlignmentGame game(seed);
+    GameState& g = game.g();
+    Tendency(game.p(), 13, tendency);
+    g.Inning = inning;
+    g.RunsBySide[kHome] = 1;
+    Runners(game.p(), true, false, false);
+    SetDefensiveAlignment(game.p());
+    guards += g.InfieldDefense == "GUARD" ? 1 : 0;
+  }
+  return guards;
+}
+
+TEST(SetDefensiveAlignment, GuardTendencyOpensFromTheInningItNames) {
+  struct Row {
+    int inning, tendency;
+    bool any;
+  };
+  const Row rows[] = {{8, 1, false}, {9, 1, true}, {3, 6, false}, {4, 6, true}, {1, 10, true}, {9, 0, false}};
+  for (const Row& r : rows) {
+    const int guards = GuardsIn(r.inning, r.tendency);
+    if (r.any) EXPECT_GT(guards, 10) << "inning " << r.inning << " tendency " << r.tendency;
+    else EXPECT_EQ(guards, 0) << "inning " << r.inning << " tendency " << r.tendency;
+  }
+}
+
+TEST(SetDefensiveAlignment, PitcherBattingWithTheBasesLoadedNeverFacesTheCorners) {
+  int corners = 0, decided = 0;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    AlignmentGame game(seed);
+    GameState& g = game.g();
+    const int place = g.PitcherBattingSlot[kVisitors];
+    g.CurrentBattingPlace[kVisitors] = place;
+    Batter(game.p()).BuntSacRating = 110;
+    Runners(game.p(), true, true, true);
+    g.Inning = 5;
+    SetDefensiveAlignment(game.p());
+    corners += g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN-3RD" ? 1 : 0;
+    // With a runner on first and second only, the same bunter sees the corners.
+    Runners(game.p(), true, true, false);
+    SetDefensiveAlignment(game.p());
+    decided += g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN-3RD" ? 1 : 0;
+  }
+  EXPECT_EQ(corners, 0);
+  EXPECT_GT(decided, 15);
+}
+
+TEST(SetDefensiveAlignment, InfieldInTendencyHoldsEarlyChoicesBackUntilItsInning) {
+  // A runner on third and one out, the fielding side a run down in the 7th: the infield
+  // often comes in; a tendency of 1 ("9th Or later") keeps it back until the ninth.
+  int inEarly = 0, inWithTendency6 = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    for (int tendency : {1, 6}) {
+      AlignmentGame game(seed);
+      GameState& g = game.g();
+      Tendency(game.p(), 12, tendency);
+      g.Inning = 7;
+      g.Outs = 1;
+      g.RunsBySide[kVisitors] = 1;
+      Runners(game.p(), false, false, true);
+      SetDefensiveAlignment(game.p());
+      if (g.InfieldDefense == "IN") ++(tendency == 1 ? inEarly : inWithTendency6);
+    }
+  }
+  EXPECT_EQ(inEarly, 0);
+  EXPECT_GT(inWithTendency6, 5);
+}
+
+TEST(SetDefensiveAlignment, ShownOnlyOutsideQuickPlay) {
+  AlignmentGame game(3);
+  SetDefensiveAlignment(game.p());
+  EXPECT_EQ(game.shown, 1);
+  game.g().QuickPlayMode = 1;
+  SetDefensiveAlignment(game.p());
+  EXPECT_EQ(game.shown, 1);
+  game.g().QuickPlayMode = 0;
+  game.g().SideManagerKind[kHome] = "H";
+  SetDefensiveAlignment(game.p());
+  EXPECT_EQ(game.shown, 1);
+}
+
+}  // namespace
+}  // namespace bb
