@@ -21,6 +21,8 @@ QString ScreenText(const std::string& text) { return QString::fromStdString(Cp12
 
 QFont FontOf(const FontSpec& spec) {
   QFont font(QString::fromStdString(spec.family));
+  // Tables of fixed-width pieces need a fixed-pitch face whatever is installed.
+  if (spec.family.rfind("Courier", 0) == 0) font.setStyleHint(QFont::TypeWriter);
   font.setPointSizeF(spec.points > 0 ? spec.points : 8);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
@@ -149,12 +151,27 @@ void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
         const auto& row = item.cells[rowIndex];
         int rowHeight = rowIndex < item.rowHeights.size() ? TwipsToPixels(item.rowHeights[rowIndex]) : lineHeight;
         int x = r.left();
+        const bool styled = rowIndex < item.rowStyles.size();
+        if (styled) {
+          const RowStyle& style = item.rowStyles[rowIndex];
+          QRect band(r.left(), y, r.width(), rowHeight);
+          g.fillRect(band, ColorOf(style.backColor));
+          FontSpec font = item.font;
+          font.bold = style.bold;
+          g.setFont(FontOf(font));
+          g.setPen(ColorOf(style.foreColor));
+          if (style.boxed) g.drawRect(band.adjusted(0, 0, -1, -1));
+        }
         for (std::size_t c = 0; c < row.size(); ++c) {
           int w = c < item.columnWidths.size() ? TwipsToPixels(item.columnWidths[c]) : r.width() / static_cast<int>(row.size());
           g.drawText(QRect(x, y, w, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, ScreenText(row[c]));
           x += w;
         }
         y += rowHeight;
+        if (styled) {
+          g.setFont(FontOf(item.font));
+          g.setPen(ColorOf(item.foreColor));
+        }
       }
       if (item.borderWidth > 0) {
         g.setPen(QPen(ColorOf(item.borderColor), item.borderWidth));

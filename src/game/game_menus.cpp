@@ -178,6 +178,7 @@ MenuModel BuildGameMenus(Program& p) {
                           Menu("ChalkboardIconSizeMenu", "Chalkboard Icon Size", std::move(iconSizes)),
                           Item("SoundEffectsMenu", "Sound Effects"), Item("MSNarratorMenu", "MS Narrator"),
                           Menu("QuickZoomMenu", "Zoom", ZoomInnings()), Item("PitchByPitchMenu", "Pitch-By-Pitch"),
+                          Item("QuickScreenSizeMenu", "Switch to Full Screen"),
                           Item("GamePreferencesQuick", "Setup")}));
   m.menus.push_back(Menu("ReportsMenu", "Reports",
                          {Item("BOXSCOREMENU", "Box Score"), Item("SCORESHEETMENU", "Score Sheet"),

@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/game_menus.h"
+#include "platform/random_source.h"
+
 namespace bb {
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -67,6 +70,16 @@ struct PictureSource {
   friend bool operator==(const PictureSource&, const PictureSource&) = default;
 };
 
+// A text table's row drawn in its own colours (team boxes: the batter's line bold
+// and boxed).
+struct RowStyle {
+  std::int32_t foreColor = 0;
+  std::int32_t backColor = 0xFFFFFF;
+  bool bold = false;
+  bool boxed = false;
+  friend bool operator==(const RowStyle&, const RowStyle&) = default;
+};
+
 struct DisplayItem {
   ItemId id;
   // The container the item lies in (a picture box of the window: a stat box, the
@@ -96,6 +109,7 @@ struct DisplayItem {
   std::vector<std::vector<std::string>> cells;  // TextTable rows of cells
   std::vector<int> columnWidths;                // TextTable, twips
   std::vector<int> rowHeights;                  // TextTable, twips (empty: the font's line)
+  std::vector<RowStyle> rowStyles;              // TextTable, by row (empty: the item's colours)
   int order = 0;                                // creation order (set by the model)
 };
 
@@ -132,6 +146,27 @@ struct ScreenLayoutValues {
   int ChalkboardIconWidth = 0;   // the small labels' icon width (the refresh computes it)
   // The inning shown in each inning column of the line score (columns 1..11).
   std::array<int, 17> ScoreboardColumnInning{};
+};
+
+// What the whole-screen refresh works out and keeps for the window, the mouse
+// handlers and its own next call.
+struct ScreenRefreshState {
+  int PlayLinesShowing = 0;   // 1 while a refresh is drawing
+  int DualMonitorShown = 0;
+  int BatterBoxSide = 2;      // 1 the left-hand batter's box, 2 the right-hand one
+  int BatterBoxLabelLeft = 0;
+  int ChalkboardMarkerWidth = 0;
+  double ChalkboardMarkerOffsetX = 0, ChalkboardMarkerOffsetY = 0;
+  std::string PendingAnnouncement;
+  // The bullpen box's rows: the side and roster index of each.
+  std::vector<std::pair<int, int>> BullpenRows;
+  // The team boxes: which kind each side shows ("LINEUP", "LU", "BENCH",
+  // "BULLPEN"), and the roster index shown on each line 1..20.
+  std::array<std::string, 3> BoxKind{"", "LINEUP", "LINEUP"};
+  std::array<int, 21> TeamBoxLineMap{};
+  int OpposingBatterHand = 2, OpposingPitcherHand = 2;
+  // The matchup's usage flags as the refresh last set them up.
+  int BatterUsagePenaltyFlag = 0, PitcherUsagePenaltyFlag = 0;
 };
 
 class GameScreenModel {
@@ -177,6 +212,14 @@ class GameScreenModel {
 
   PlayCallBoxData playCall;
   ScreenLayoutValues layout;
+  ScreenRefreshState refresh;
+  // The window's caption and menu bar as the last refresh left them.
+  std::string windowCaption;
+  MenuModel menus;
+  // Draws made only for the screen (the notes under the batter and the pitcher): the
+  // presentation's own generator, so a shown game takes the same draws as a
+  // headless one.
+  RandomSource rng;
 
  private:
   std::map<ItemId, DisplayItem> items_;

@@ -13,6 +13,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
 #include "game/field_canvas_widget.h"
+#include "game/game_screen_panels.h"
 #include "game/generic_figures_qt.h"
 #include "game/screen/screen_layout.h"
 #include "platform/prompt.h"
@@ -75,6 +76,9 @@ constexpr ControlSpec kControls[] = {
 GameWindow::GameWindow(Program& p, QWidget* parent)
     : QMainWindow(parent), p_(p), model_(std::make_unique<QtTextMeasure>()) {
   setWindowTitle("Varnix! PC Baseball ");
+  // The screen's own draws (the notes under the batter and the pitcher) differ from
+  // one showing to the next, as the game's own draws do.
+  model_.rng.SeedFromClock();
   PrepareGenericFigures();
   canvas_ = new FieldCanvasWidget(model_, this);
   canvas_->setObjectName("GameCanvas");
@@ -135,7 +139,9 @@ QAbstractButton* GameWindow::Control(const std::string& name, int index) const {
 }
 
 void GameWindow::RebuildMenus() {
-  menus_ = BuildGameMenus(p_);
+  // The refresh brings the menus in line with the game; before a refresh the
+  // preferences alone set them.
+  menus_ = model_.menus.menus.empty() ? BuildGameMenus(p_) : model_.menus;
   menuBar()->clear();
   for (const MenuModelEntry& top : menus_.menus) {
     QMenu* menu = menuBar()->addMenu(Caption(top.caption));
@@ -164,6 +170,7 @@ void GameWindow::ShowModel() {
     control->setToolTip(Caption(item->tip));
     control->setEnabled(item->enabled && !pending_);
   }
+  if (!model_.windowCaption.empty()) setWindowTitle(Caption(model_.windowCaption));
   canvas_->update();
 }
 
@@ -215,6 +222,7 @@ void GameWindow::RunPendingPlay() {
   PlayNextPlay(p_);
   pending_ = false;
   model_.playCall.CallPending = false;
+  RebuildMenus();
   ShowModel();
   PlayOnForTheComputer();
 }
@@ -246,6 +254,12 @@ GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
   }
   window->show();
   window->raise();
+  // Shown again over a game in progress: the screen is drawn for the game as it stands.
+  if (p.session.GameInProgress == "Y") {
+    RefreshGameScreen(p);
+    window->RebuildMenus();
+    window->ShowModel();
+  }
   return window;
 }
 

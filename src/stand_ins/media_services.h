@@ -1,6 +1,8 @@
-// Sound and speech services the start-up calls, declared here until the sound and
-// speech area exists. Stand-in bodies are in this folder.
+// Sound and speech services the start-up and the game screen call, declared here
+// until the sound and speech area exists. Stand-in bodies are in this folder.
 #pragma once
+
+#include <string>
 
 namespace bb {
 
@@ -12,5 +14,7 @@ void LoadNarratorTranslations(Program& p);
 void ListSpeechVoices(Program& p);
 // Speaks the announcement of the batting side's new pinch hitter.
 void AnnouncePinchHitter(Program& p);
+// Speaks an announcement of the game screen (a new pinch runner) with the narrator.
+void SpeakPendingAnnouncement(Program& p, const std::string& text);
 
 }  // namespace bb

@@ -1,10 +1,11 @@
-// Stand-in until the sound and speech area is built: no voices are listed and no
-// pinch hitter is announced aloud.
+// Stand-in until the sound and speech area is built: no voices are listed and
+// nothing is spoken (no pinch hitter, no new runner).
 #include "stand_ins/media_services.h"
 
 namespace bb {
 
 void ListSpeechVoices(Program&) {}
 void AnnouncePinchHitter(Program&) {}
+void SpeakPendingAnnouncement(Program&, const std::string&) {}
 
 }  // namespace bb

@@ -343,6 +343,7 @@ void PrepareNextPlay(Program& p) {
     KeepBullpenWarm(p, true);
   }
   KeepPitcherLists(p);
+  SitIdleWarmUps(p);
   if (shown) RefreshGameScreen(p);
   CheckSaveSituation(p);
   g.PitchApproach = "NORMAL";

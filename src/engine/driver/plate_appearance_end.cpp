@@ -393,3 +393,32 @@ void EndGameAfterPlay(Program& p) {
 }
 
 }  // namespace bb
+
+namespace bb {
+
+void SitIdleWarmUps(Program& p) {
+  GameState& g = Game(p);
+  if (!Driver(p).options.BullpenWarmUpRule) return;
+  int warming = 0;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = SlotTeamNumberOf(p, side);
+    const int newest = g.PitchersUsedCount[side] >= 1 && g.PitchersUsedCount[side] <= kMaxPitchersUsed
+                           ? g.PitchersUsedList[side][static_cast<std::size_t>(g.PitchersUsedCount[side])]
+                           : 0;
+    for (int idx = 1; idx <= kRosterSize; ++idx) {
+      std::uint8_t& state = g.BullpenWarmState[side][static_cast<std::size_t>(idx)];
+      if (state == 0) continue;
+      const PlayerRecord* r = GamePlayer(p, side, idx);
+      bool sits = r == nullptr || r->PlayerTeamNumber != team || idx == newest || idx == g.PlayerAtPosition[side][1] ||
+                  BattingPlaceOf(g, side, idx) != 0 || r->PitchingTotals[kGameKind - 1].BattersFaced > 0 ||
+                  r->PitchingTotals[kRealKind - 1].GamesPitched == 0;
+      if (sits) state = 0;
+      if (state == 1 || state == 2) ++warming;
+    }
+  }
+  if (warming == 0 || warming > 4) {
+    for (int side = 1; side <= 2; ++side) g.BullpenWarmState[side].fill(0);
+  }
+}
+
+}  // namespace bb

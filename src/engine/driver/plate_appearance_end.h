@@ -32,6 +32,12 @@ void PlaceExtraInningRunner(Program& p);
 // The bullpen's warm-ups move on: `betweenPlays` uses the tiring steps of the
 // between-plays upkeep, otherwise those of the half-inning's end.
 void KeepBullpenWarm(Program& p, bool betweenPlays);
+// After each play, with the league's warm-up rule on: a pitcher who may no longer
+// warm up sits down (gone from the team, the side's newest or current pitcher, in
+// the batting order, has faced a batter today, or never pitched in his real
+// season), and when more than four are warming on both sides together, or none,
+// every warm-up of the game stops.
+void SitIdleWarmUps(Program& p);
 
 // The count after a play: a ball, a strike, a foul that is never strike three, a
 // ball for a wild pitch, passed ball, pitchout or catcher's pickoff; a steal, balk,

@@ -152,6 +152,7 @@ void ResetRunnerMarksAndTexts(GameState& g) {
   g.ScoringSummaryText.clear();
   g.FoulErrorExtendedAtBat = 0;
   Empty(g.PlayingHurt);
+  Empty(g.PinchRunnerAnnounced);
   Empty(g.PassedBallMarkAtPlayStart);
   Empty(g.PitcherOfRecordAtPlayStart);
   Empty(g.EarnedPitcherAtPlayStart);

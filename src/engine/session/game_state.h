@@ -415,6 +415,7 @@ struct GameCore {
   // Ejected players, and players who left the game and may not come back.
   BySideRoster<std::uint8_t> EjectedFlag{}, OutOfGameFlag{};
   BySideRoster<int> PlayingHurt{};
+  BySideRoster<std::uint8_t> PinchRunnerAnnounced{};  // 1 once the screen has spoken the new runner
   // Each player's playoff record as it stood at the start of a playoff game (empty
   // records otherwise): the difference is his line in this game.
   PlayoffStartTable PlayerPlayoffStartTable;

@@ -240,7 +240,9 @@ void EnsurePhotoFolders(Program& p) {
     if (!name.empty() && IsBareName(name.string())) {
       fs::path own = InFolder(photos, name.string());
       MakeFolder(own);
-      photos = WithSeparator(own);
+      // A league folder of its own that cannot be made leaves the shared one in use.
+      std::error_code ec;
+      if (fs::is_directory(own, ec)) photos = WithSeparator(own);
     }
   }
   photos = WithSeparator(photos);
