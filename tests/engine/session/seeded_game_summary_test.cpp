@@ -72,26 +72,29 @@ struct PinnedGame {
   GameSummary summary;
 };
 
-// Measured with the singles and outs in the air, the computer lineups, the default
-// manager profiles, the relief decisions and the fielding narration and openings
-// of each ball in play (whose draws the games make headless too).
+// Measured with every result handler built so far (the rare plays and runners on
+// the move among them), the computer lineups, the default manager profiles, the
+// general manager's roster moves before each league game, the relief, alignment
+// and pinch-hit decisions, the runners' advancement after flies and grounders, and
+// the narration with its colour commentary (whose draws the games make headless
+// too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {95, 89, 21, 30, 60186, true}},
-    {2, Mode::kPlateAppearance, {97, 92, 23, 27, 62430, true}},
-    {3, Mode::kPlateAppearance, {81, 77, 11, 18, 52293, true}},
-    {5, Mode::kPlateAppearance, {76, 73, 9, 19, 50325, true}},
-    {8, Mode::kPlateAppearance, {76, 73, 8, 15, 49858, true}},
-    {13, Mode::kPlateAppearance, {85, 84, 17, 22, 60789, true}},
-    {21, Mode::kPlateAppearance, {97, 94, 15, 33, 62227, true}},
-    {34, Mode::kPlateAppearance, {76, 74, 11, 12, 50214, true}},
-    {55, Mode::kPlateAppearance, {77, 74, 9, 22, 54149, true}},
-    {89, Mode::kPlateAppearance, {63, 60, 3, 5, 42831, true}},
-    {144, Mode::kPlateAppearance, {78, 74, 9, 15, 51073, true}},
-    {233, Mode::kPlateAppearance, {86, 85, 14, 27, 56081, true}},
-    {1, Mode::kPitchByPitch, {385, 100, 25, 39, 91578, true}},
-    {2, Mode::kPitchByPitch, {289, 72, 4, 13, 59782, true}},
-    {3, Mode::kPitchByPitch, {391, 107, 17, 39, 93815, true}},
-    {5, Mode::kPitchByPitch, {465, 120, 38, 44, 104468, true}},
+    {1, Mode::kPlateAppearance, {73, 70, 4, 10, 50113, true}},
+    {2, Mode::kPlateAppearance, {83, 78, 7, 17, 55642, true}},
+    {3, Mode::kPlateAppearance, {70, 68, 3, 13, 47627, true}},
+    {5, Mode::kPlateAppearance, {75, 70, 6, 12, 50803, true}},
+    {8, Mode::kPlateAppearance, {83, 80, 17, 23, 58105, true}},
+    {13, Mode::kPlateAppearance, {74, 73, 7, 17, 50727, true}},
+    {21, Mode::kPlateAppearance, {84, 83, 10, 19, 55055, true}},
+    {34, Mode::kPlateAppearance, {79, 78, 12, 21, 54920, true}},
+    {55, Mode::kPlateAppearance, {80, 79, 13, 20, 52757, true}},
+    {89, Mode::kPlateAppearance, {75, 71, 7, 14, 50511, true}},
+    {144, Mode::kPlateAppearance, {65, 64, 6, 8, 45667, true}},
+    {233, Mode::kPlateAppearance, {87, 82, 8, 21, 59769, true}},
+    {1, Mode::kPitchByPitch, {277, 79, 6, 17, 64395, true}},
+    {2, Mode::kPitchByPitch, {324, 78, 9, 17, 71756, true}},
+    {3, Mode::kPitchByPitch, {383, 97, 17, 26, 86911, true}},
+    {5, Mode::kPitchByPitch, {326, 83, 12, 20, 71816, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
