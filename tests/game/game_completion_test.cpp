@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -213,18 +214,22 @@ TEST_F(PostingFixture, AGameNotOverIsNotPosted) {
 TEST_F(PostingFixture, APostingStoppedAnywhereLeavesTheFolderBeforeOrAfter) {
   Program& p = t.p();
   LoadGameScores(p);
+  // Every step of posting on: films of every pairing (on while the game is played,
+  // which is when its pages are kept), the record book's categories named,
+  // post-game injuries allowed.
+  p.rules->LeagueRules.SaveComputerGameFilms = 1;
+  p.rules->LeagueRules.SaveHumanGameFilms = 1;
   PlayScheduledGame();
   GameState& g = *p.game;
+  ASSERT_GT(g.FilmPageNumber, 0);
+  // Two pages keep the film's step in every stop without a stop per page.
+  g.FilmPageNumber = std::min(g.FilmPageNumber, 2);
   // The game was shown for a while: its saved sets are there, beside another game's.
   g.QuickPlayMode = 0;
   SavePreviousPlayGame(p);
   SaveCurrentPlayGame(p);
   g.QuickPlayMode = 1;
   EnsureLeagueFolder(p);  // its probe file is there before any save
-  // Every step of posting on: films of every pairing, the record book's categories
-  // named, post-game injuries allowed.
-  p.rules->LeagueRules.SaveComputerGameFilms = 1;
-  p.rules->LeagueRules.SaveHumanGameFilms = 1;
   p.rules->LeagueRules.SeasonLength = 162;
   p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kPostGameInjuries] = 1;
   BuildRecordCategoryNames(p);
