@@ -1,4 +1,5 @@
 #include "manager/settings/manager_window.h"
+#include "stand_ins/exchange_windows.h"
 
 #include <algorithm>
 
@@ -204,10 +205,9 @@ ManagerWindow::ManagerWindow(Program& p, QWidget* parent) : QDialog(parent), p_(
   QAction* exportAction = tools_->addAction("Export Manager");
   exportAction->setObjectName("ExportManagerMenu");
   connect(exportAction, &QAction::triggered, this, [this] { ExportManagerCommand(); });
-  // Importing needs the league file exchange's import window.
   QAction* importAction = tools_->addAction("Import Manager");
   importAction->setObjectName("ImportManagerMenu");
-  importAction->setEnabled(false);
+  connect(importAction, &QAction::triggered, this, [this] { ImportManagerCommand(); });
 
   grid_ = new QTableWidget(0, 2, this);
   grid_->setObjectName("Grid");
@@ -504,6 +504,16 @@ void ManagerWindow::SetAllTeamsCommand() {
     p_.Prompt().Message(text, "Manager", PromptButtons::Ok, PromptIcon::Warning);
   }
   p_.working->CurrentTeam = team_;
+  loading_ = true;
+  DisplayZtManager();
+  loading_ = false;
+}
+
+// The import window works on CurrentTeam; what it brings in is shown afterwards.
+void ManagerWindow::ImportManagerCommand() {
+  if (!IsTeamNumber(team_)) return;
+  p_.working->CurrentTeam = team_;
+  ShowImportCoachesWindow(p_, this);
   loading_ = true;
   DisplayZtManager();
   loading_ = false;

@@ -44,6 +44,7 @@ class ManagerWindow : public QDialog {
   void AboutGeneralManagerCommand();
   void SetAllTeamsCommand();
   void ExportManagerCommand();
+  void ImportManagerCommand();
   // A one-time list chosen at `index` (its first item does nothing).
   void OneTimeListChosen(QComboBox* list, int index);
   void UsagePreferenceChosen(int index);

@@ -88,7 +88,13 @@ TEST_F(ManagerWindowsTest, TheManagerWindowShowsEditsAndSavesATeam) {
   EXPECT_EQ(Child<QComboBox>(w, "RosterPrefList3")->count(), 6);
   EXPECT_EQ(Child<QComboBox>(w, "PullStarterList")->currentIndex(), 0);
   EXPECT_FALSE(Child<QCheckBox>(w, "ComputerGMCheck")->isEnabled());  // the league rule is off
-  EXPECT_FALSE(Child<QAction>(w, "ImportManagerMenu")->isEnabled());
+  // Importing hands the shown team to the import window and shows the profile again.
+  const int shown = p().working->CurrentTeam;
+  ASSERT_GT(shown, 0);
+  p().working->CurrentTeam = 0;
+  Child<QAction>(w, "ImportManagerMenu")->trigger();
+  EXPECT_EQ(p().working->CurrentTeam, shown);
+  EXPECT_EQ(teams->currentText(), "Riverton");
   Shot(w, "manager_window.png");
 
   // "Never Alter Pre-Set Lineups" takes the two substitution rules with it.

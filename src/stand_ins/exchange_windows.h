@@ -1,0 +1,13 @@
+// Windows of the league file exchange that other windows open.
+#pragma once
+
+class QWidget;
+
+namespace bb {
+
+struct Program;
+
+// Imports a manager file into CurrentTeam's manager profile, modal over `parent`.
+void ShowImportCoachesWindow(Program& p, QWidget* parent);
+
+}  // namespace bb
