@@ -447,13 +447,16 @@ bool RunPlayStartBookkeeping(Program& p) {
   NoteHighlightSituation(p);
   if (p.session.GameOver == "Y") return false;
   if (g.QuickPlayMode != 1) {
-    for (int side = 1; side <= 2; ++side) {
-      for (int idx = 1; idx <= kRosterSize; ++idx) {
-        if (g.BullpenWarmState[side][static_cast<std::size_t>(idx)] != 2) continue;
-        int* estimate = EstimatedPitchCountOf(p, side, idx);
-        if (estimate != nullptr && *estimate < 0) {
-          *estimate = 0;
-          if (int* limit = PitchCountLimitOf(p, side, idx)) *limit = 0;
+    // Every place of a warmed-up bullpen is looked at before every pitch: the
+    // working set's tables are read directly (sides 1-2, places 1..kRosterSize).
+    WorkingSet& w = *p.working;
+    for (std::size_t side = 1; side <= 2; ++side) {
+      for (std::size_t idx = 1; idx <= static_cast<std::size_t>(kRosterSize); ++idx) {
+        if (g.BullpenWarmState[side][idx] != 2) continue;
+        int& estimate = w.EstimatedPitchCount[side][idx];
+        if (estimate < 0) {
+          estimate = 0;
+          w.PitchCountLimit[side][idx] = 0;
         }
       }
     }

@@ -1,5 +1,7 @@
 #include "manager/lineups/lineup_tools.h"
 
+#include <algorithm>
+
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -44,9 +46,13 @@ bool PlayoffGame(Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 
 int TeamOf(Program& p, int side) { return SideTeamNumber(p, side); }
 
+// Asked for every roster place at every bench rating, so it reads the working set
+// directly (with the same index clamping as SidePlayer and SideTeamNumber).
 bool TeamPlayer(Program& p, int side, int r) {
-  const PlayerRecord& rec = SidePlayer(p, side, r);
-  return rec.PlayerTeamNumber != 0 && rec.PlayerTeamNumber == TeamOf(p, side);
+  const WorkingSet& w = *p.working;
+  const auto s = static_cast<std::size_t>(std::clamp(side, 0, kSlotCount));
+  const PlayerRecord& rec = w.PlayerTable[s][static_cast<std::size_t>(std::clamp(r, 0, kRosterPlaces))];
+  return rec.PlayerTeamNumber != 0 && rec.PlayerTeamNumber == w.SlotTeamNumber[s];
 }
 
 int OpposingHand(Program& p, int side) {
