@@ -62,6 +62,26 @@ bool InLineupOrField(const GameState& g, int side, int r) {
   return false;
 }
 
+// The roster places of the side's own team, in roster order: the bench is rated
+// before nearly every batter, so the roster is walked once per rating.
+struct TeamPlaces {
+  std::array<int, kRosterSize> place{};
+  int count = 0;
+};
+
+// The same test as TeamPlayer, for a side 1 or 2.
+TeamPlaces TeamPlacesOf(Program& p, int side) {
+  TeamPlaces t;
+  const WorkingSet& w = *p.working;
+  const auto s = static_cast<std::size_t>(side);
+  const int team = w.SlotTeamNumber[s];
+  if (team == 0) return t;
+  const auto& roster = w.PlayerTable[s];
+  for (int r = 1; r <= kRosterSize; ++r)
+    if (roster[static_cast<std::size_t>(r)].PlayerTeamNumber == team) t.place[static_cast<std::size_t>(t.count++)] = r;
+  return t;
+}
+
 // Has been in this game or may not be used in it.
 bool UsedOrOut(Program& p, int side, int r) {
   const GameState& g = *p.game;
@@ -198,12 +218,14 @@ void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteC
 }
 
 // Step 12: regulars whose positions have too thin a bench to rest them.
-void MarkThinBackups(Program& p, const RatingFrame& f, const SubstituteCounts& c, const std::array<int, 10>& gamesSum) {
+void MarkThinBackups(Program& p, const RatingFrame& f, const SubstituteCounts& c, const std::array<int, 10>& gamesSum,
+                     const TeamPlaces& team) {
   GameState& g = *p.game;
   ManagerScratch& s = g.manager;
   int side = f.side;
-  for (int r = 1; r <= kRosterSize; ++r) {
-    if (!TeamPlayer(p, side, r) || UsedOrOut(p, side, r)) continue;
+  for (int i = 0; i < team.count; ++i) {
+    const int r = team.place[static_cast<std::size_t>(i)];
+    if (UsedOrOut(p, side, r)) continue;
     const PlayerRecord& rec = SidePlayer(p, side, r);
     if (GameGamesPlayed(rec) > 0) continue;
     for (int k = 1; k <= 9; ++k) {
@@ -255,20 +277,22 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   s.BlowoutGame = BlowoutOf(f);
   std::array<int, 10> gamesSum{};
 
-  for (int r = 1; r <= kRosterSize; ++r) {
-    if (!TeamPlayer(p, side, r)) continue;
+  const TeamPlaces team = TeamPlacesOf(p, side);
+  const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
+  for (int i = 0; i < team.count; ++i) {
+    const int r = team.place[static_cast<std::size_t>(i)];
     if (f.inGame && f.underway && UsedOrOut(p, side, r)) continue;
     s.ThinBackupFlag[side][r] = 0;
     if (InLineupOrField(g, side, r)) continue;
     const PlayerRecord& rec = SidePlayer(p, side, r);
-    if (p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1 && RestMark(rec)) continue;
+    if (restRule && RestMark(rec)) continue;
     if (UsedOrOut(p, side, r) || GameGamesPlayed(rec) > 0) continue;
     if (f.inGame && OnBase(g, r)) continue;
     CountPositions(p, f, r, rec, c, gamesSum);
     CountReliever(p, f, r, rec, c);
     CountPinchHitter(f, rec, c);
   }
-  MarkThinBackups(p, f, c, gamesSum);
+  MarkThinBackups(p, f, c, gamesSum, team);
   c.AvailableSubsByPosition[10] = c.AvailablePinchHitterCount;
   c.NoBenchAvailable = c.AvailablePinchHitterCount > 0 ? 0 : 1;
   return c;
