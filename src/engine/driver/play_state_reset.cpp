@@ -184,10 +184,19 @@ void MaybeChangeWeather(Program& p, GameState& g) {
   ApplyWeatherText(p);
 }
 
+// Before every pitch: each name is trimmed into the storage its slot already has.
 void TakeFielderNames(Program& p, GameState& g) {
   for (std::size_t pos = 1; pos <= 9; ++pos) {
     const PlayerRecord* r = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][pos]);
-    g.FielderNames[pos] = r != nullptr ? TrimRight(r->LastName) : std::string();
+    std::string& name = g.FielderNames[pos];
+    if (r == nullptr) {
+      name.clear();
+      continue;
+    }
+    const std::string& last = r->LastName;
+    std::size_t end = last.size();
+    while (end > 0 && (last[end - 1] == ' ' || last[end - 1] == '\0')) --end;  // as TrimRight
+    name.assign(last, 0, end);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/pitch/at_bat_count.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "program/program.h"
@@ -133,7 +134,7 @@ void SetCountAndPitchCountOn(Program& p, AtBatCountPlay& play) {
   if (play.Balls == play.BallsForWalk) play.Balls = play.BallsForWalk - 1;
 }
 
-GameDuration ComputeGameDurationOf(Program& p, const std::vector<int>& pitchCounts, int seasonYear, bool clockRule) {
+GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts, int seasonYear, bool clockRule) {
   double t = 0;
   for (int pitches : pitchCounts) {
     t += pitches;
@@ -154,7 +155,13 @@ GameDuration ComputeGameDurationOf(Program& p, const std::vector<int>& pitchCoun
   t = std::max(t, 1.0);
   d.Hours = static_cast<int>(std::floor(t / 60));
   d.Minutes = static_cast<int>(std::floor(t - 60.0 * d.Hours));
-  d.MinutesText = d.Minutes < 10 ? "0" + std::to_string(d.Minutes) : std::to_string(d.Minutes);
+  if (d.Minutes >= 0 && d.Minutes < 100) {
+    // Asked before every pitch: two digits without building a number text.
+    const char digits[2] = {static_cast<char>('0' + d.Minutes / 10), static_cast<char>('0' + d.Minutes % 10)};
+    d.MinutesText.assign(digits, 2);
+  } else {
+    d.MinutesText = d.Minutes < 10 ? "0" + std::to_string(d.Minutes) : std::to_string(d.Minutes);
+  }
   return d;
 }
 
@@ -163,21 +170,21 @@ void ComputeGameDuration(Program& p) {
   if (g.ChancesOnly == "Y" || p.session.InternetClientFlag == "Y") return;
   // Run before every pitch of a game told pitch by pitch: the roster is walked
   // straight through the working set's table.
-  std::vector<int> counts;
-  counts.reserve(2 * kRosterSize);
+  std::array<int, 2 * kRosterSize> counts;
+  std::size_t n = 0;
   for (int side = 1; side <= 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
     const int team = SlotTeamNumberOf(p, side);
     const auto& roster = p.working->PlayerTable[s];
     for (std::size_t k = 1; k <= static_cast<std::size_t>(kRosterSize); ++k) {
-      if (roster[k].PlayerTeamNumber == team) counts.push_back(g.GamePitchCount[s][k]);
+      if (roster[k].PlayerTeamNumber == team) counts[n++] = g.GamePitchCount[s][k];
     }
   }
   int season = TeamSeasonYearOf(p, SlotTeamNumberOf(p, 1));
   const auto& schedule = p.calendar->ScheduleTable;
   if (g.CurrentScheduleGame > 0 && g.CurrentScheduleGame < static_cast<int>(schedule.size()))
     season = schedule[static_cast<std::size_t>(g.CurrentScheduleGame)].ScheduledSeasonYear;
-  GameDuration d = ComputeGameDurationOf(p, counts, season, p.rules->LeagueRules.BatterPitcherClocks == 1);
+  GameDuration d = ComputeGameDurationOf(p, std::span<const int>(counts.data(), n), season, p.rules->LeagueRules.BatterPitcherClocks == 1);
   g.GameDurationHours = d.Hours;
   g.pitchModel.GameSeasonYear = d.GameSeasonYear;
   g.pitchModel.GameDurationMinutes = d.Minutes;

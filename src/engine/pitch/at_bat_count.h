@@ -4,6 +4,7 @@
 // counts once. The pitch counts of both teams also give the game's running time.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,6 @@ struct GameDuration {
 };
 
 // `pitchCounts` are the game's pitch counts of every player of both teams.
-GameDuration ComputeGameDurationOf(Program& p, const std::vector<int>& pitchCounts, int seasonYear, bool clockRule);
+GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts, int seasonYear, bool clockRule);
 
 }  // namespace bb
