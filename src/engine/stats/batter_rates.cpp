@@ -55,6 +55,15 @@ void ClearDayLine(StatLine& s) {
   s.IntentionalWalks = ibb;
 }
 
+// A night line past 1000 at-bats is damaged: cleared but for its strikeouts and RBI.
+void RepairNightLine(StatLine& night) {
+  if (night.AtBats <= 1000) return;
+  std::int16_t k = night.Strikeouts, rbi = night.RunsBattedIn;
+  ClearDayLine(night);
+  night.Strikeouts = k;
+  night.RunsBattedIn = rbi;
+}
+
 bool DecidePlayoffLines(const BatterRateSource& src, const RateStatContext& ctx, int statSet) {
   bool use = false;
   if (ctx.ForcePlayoffStats || (ctx.PlayerCardShowing && statSet == 3) ||
@@ -207,6 +216,10 @@ BatterRateTexts ComputeBatterRateStats(BatterRateSource& src, RateStatContext& c
   out.SplitSlgText[3] = Slg(t.TotalBases, t.AtBats);
 
   RunsCreated(src, statSet, out);
+  if (ctx.SplitFiguresOnly) {
+    RepairNightLine(extra.DayNightBattingLines[1]);
+    return out;
+  }
 
   for (int s = 1; s <= 2; ++s) {
     const StatLine& line = BlockLine(pl.SplitBattingLines, s, statSet);
@@ -249,12 +262,7 @@ BatterRateTexts ComputeBatterRateStats(BatterRateSource& src, RateStatContext& c
   out.DayObpText = ObpOf(day);
   out.DaySlgText = Slg(TotalBasesOf(day), day.AtBats);
   StatLine& night = extra.DayNightBattingLines[1];
-  if (night.AtBats > 1000) {
-    std::int16_t k = night.Strikeouts, rbi = night.RunsBattedIn;
-    ClearDayLine(night);
-    night.Strikeouts = k;
-    night.RunsBattedIn = rbi;
-  }
+  RepairNightLine(night);
   out.NightAvgText = Avg(night.BaseHits, night.AtBats);
   out.NightObpText = ObpOf(night);
   out.NightSlgText = Slg(TotalBasesOf(night), night.AtBats);

@@ -20,6 +20,9 @@ struct RateStatContext {
   bool BoxScoreTextWriting = false;
   bool PlayoffGameDisplay = false;
   bool ForcePlayoffStats = false;
+  // Only the averages, on-base, slugging and runs-created texts by split are wanted
+  // (the computer's batting order weighs them for every starter of every game).
+  bool SplitFiguresOnly = false;
 };
 
 // The player and the game around him.

@@ -38,6 +38,7 @@ double Factor(double avg, const std::array<std::pair<double, double>, 4>& steps)
 PlaceValues ValuesOf(Program& p, int side, int r, int pos, int hand) {
   const PlayerRecord& rec = SidePlayer(p, side, r);
   RateStatContext ctx;
+  ctx.SplitFiguresOnly = true;
   BatterRateTexts t = CalcBatterRateStats(p, side, r, 1, ctx);
   auto num = [](const std::string& s) { return ParseStatText(s); };
   auto h = static_cast<std::size_t>(hand);

@@ -172,6 +172,44 @@ TEST(BatterRates, DamagedDayLineIsCleared) {
   EXPECT_EQ(s.DayAvgText, " .000");
 }
 
+// The batting order's figures alone: the same split texts as the whole computation
+// for each statistics set, nothing else, and the damaged lines repaired all the same.
+TEST(BatterRates, SplitFiguresOnlyMatchTheWholeComputation) {
+  Program p;
+  PlayerRecord& pl = Player(p, 2, 4);
+  for (int kind : {kRealKind, kReplayKind}) {
+    BlockLine(pl.SplitBattingLines, 1, kind) = Line(120, 37, 8, 1, 4, 15, 20, 2, 1, 1, 2, 19);
+    BlockLine(pl.SplitBattingLines, 2, kind) = Line(380, 101, 22, 3, 17, 41, 77, 5, 4, 0, 5, 66);
+  }
+  pl.CombinedBattingLine = Line(500, 138, 30, 4, 21, 56, 97, 7, 5, 1, 7, 85);
+  pl.BattingExtrasByKind[0].StolenBases = 12;
+  pl.PinchBattingLine = Line(10, 3, 0, 0, 1, 1, 2);
+  for (int statSet = 1; statSet <= 3; ++statSet) {
+    BatterRateTexts whole = Stats(p, 2, 4, statSet);
+    RateStatContext ctx;
+    ctx.SplitFiguresOnly = true;
+    BatterRateTexts part = CalcBatterRateStats(p, 2, 4, statSet, ctx);
+    EXPECT_EQ(part.SplitAvgText, whole.SplitAvgText) << statSet;
+    EXPECT_EQ(part.SplitObpText, whole.SplitObpText) << statSet;
+    EXPECT_EQ(part.SplitSlgText, whole.SplitSlgText) << statSet;
+    EXPECT_EQ(part.SplitRcText, whole.SplitRcText) << statSet;
+    EXPECT_NE(whole.PinchAvgText, "");
+    EXPECT_EQ(part.PinchAvgText, "");
+    EXPECT_EQ(part.SplitRbiText[3], "");
+  }
+  PlayerExtraRecord& extra = p.working->PlayerExtraTable[2][4];
+  extra.DayNightBattingLines[0] = Line(1001, 300, 0, 0, 0, 0, 0, 0, 3);
+  extra.DayNightBattingLines[1] = Line(1200, 300, 0, 0, 0, 9, 40, 0, 0, 0, 0, 33);
+  RateStatContext ctx;
+  ctx.SplitFiguresOnly = true;
+  CalcBatterRateStats(p, 2, 4, 1, ctx);
+  EXPECT_EQ(extra.DayNightBattingLines[0].AtBats, 0);
+  EXPECT_EQ(extra.DayNightBattingLines[1].AtBats, 0);
+  EXPECT_EQ(extra.DayNightBattingLines[1].BasesOnBalls, 0);
+  EXPECT_EQ(extra.DayNightBattingLines[1].Strikeouts, 40);
+  EXPECT_EQ(extra.DayNightBattingLines[1].RunsBattedIn, 33);
+}
+
 TEST(BatterRates, ForcedPlayoffFlagIsLowered) {
   Program p;
   RateStatContext ctx;
