@@ -7,6 +7,7 @@
 #include "program/program.h"
 #include "engine/driver/after_play.h"
 #include "engine/driver/between_plays.h"
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
@@ -530,12 +531,7 @@ void TellPitchout(Program& p) {
   AppendTextLine(p, PhraseText(p, 386, "pitch out"));
 }
 
-bool ResultIsOneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
+bool ResultIsOneOf(const ResultCode& r, std::initializer_list<std::string_view> codes) { return OneOf(r, codes); }
 
 // ---- Stage 5: what is said before the pitch.
 void NarrateBeforePitch(Program& p) {
@@ -645,13 +641,24 @@ std::string InningSuffixLabel(int inning) {
 
 std::string BuildSituationLine(Program& p) {
   GameState& g = Game(p);
-  std::string line = Trim(SideTeam(p, 1).TeamAbbreviation) + " " + NumberText(g.RunsBySide[1]) + " " +
-                     Trim(SideTeam(p, 2).TeamAbbreviation) + " " + NumberText(g.RunsBySide[2]);
+  // Built before every pitch of a kept film: appended into one buffer.
+  std::string line;
+  line.reserve(64);
+  line += Trim(SideTeam(p, 1).TeamAbbreviation);
+  line += ' ';
+  line += NumberText(g.RunsBySide[1]);
+  line += ' ';
+  line += Trim(SideTeam(p, 2).TeamAbbreviation);
+  line += ' ';
+  line += NumberText(g.RunsBySide[2]);
   line += "   ";
   line += g.BattingSide == 1 ? "Top" : "Bottom";
-  line += " " + OrdinalName(g.Inning);
-  line += "   Out: " + NumberText(g.Outs);
-  line += "   On: " + g.BasesOccupied;
+  line += ' ';
+  line += OrdinalName(g.Inning);
+  line += "   Out: ";
+  line += NumberText(g.Outs);
+  line += "   On: ";
+  line += g.BasesOccupied;
   return line;
 }
 

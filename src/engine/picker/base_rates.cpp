@@ -1,6 +1,7 @@
 #include "engine/picker/base_rates.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/stats/random_draws.h"
 
@@ -348,13 +349,15 @@ double HitByPitchNorm(const EraNorms& e, int year) {
 }
 
 double WindHomeRunFactor(const std::string& direction, int windSpeed) {
-  static const char* const kOut[] = {"Out to LF", "Out to LCF", "Out to CF", "Out to RCF", "Out to RF"};
-  static const char* const kIn[] = {"In from LF", "In from LCF", "In from CF", "In from RCF", "In from RF"};
-  for (const char* d : kOut) {
-    if (direction == d) return 1 + 0.01 * windSpeed;
+  // Asked for every matchup: the directions are views, so most compare only lengths.
+  static constexpr std::string_view kOut[] = {"Out to LF", "Out to LCF", "Out to CF", "Out to RCF", "Out to RF"};
+  static constexpr std::string_view kIn[] = {"In from LF", "In from LCF", "In from CF", "In from RCF", "In from RF"};
+  const std::string_view dir(direction);
+  for (std::string_view d : kOut) {
+    if (dir == d) return 1 + 0.01 * windSpeed;
   }
-  for (const char* d : kIn) {
-    if (direction == d) return 1 - 0.01 * windSpeed;
+  for (std::string_view d : kIn) {
+    if (dir == d) return 1 - 0.01 * windSpeed;
   }
   return 1;
 }
