@@ -67,9 +67,13 @@ bool Candidate(Program& p, int side, int team, int r) {
          w.PlayerTable[side][r].PlayerTeamNumber == team;
 }
 
+// A candidate's record, read directly: Candidate has already read the same table
+// at this side and place.
+const PlayerRecord& CandidateRecord(Program& p, int side, int r) { return p.working->PlayerTable[side][r]; }
+
 double SetupScore(Program& p, int side, int r, const ReliefSituation& s) {
   const GameState& g = *p.game;
-  const PlayerRecord& rec = SidePlayer(p, side, r);
+  const PlayerRecord& rec = CandidateRecord(p, side, r);
   int h = s.CurrentBatterHand == 1 ? 1 : 2;
   double ipg = InningsPerGame(rec);
   double score, expected;
@@ -91,7 +95,7 @@ double SetupScore(Program& p, int side, int r, const ReliefSituation& s) {
 
 double CloserScore(Program& p, int side, int r, const ReliefSituation& s) {
   const GameState& g = *p.game;
-  const PlayerRecord& rec = SidePlayer(p, side, r);
+  const PlayerRecord& rec = CandidateRecord(p, side, r);
   int h = s.CurrentBatterHand == 1 ? 1 : 2;
   double ipg = InningsPerGame(rec);
   double score = 0;
@@ -129,7 +133,7 @@ void RankCandidates(Program& p, int side, ReliefSituation& s) {
   s.BestCloser = s.BestSetupMan = pitcher;
   for (int r = 1; r <= kRosterPlaces; ++r) {
     if (!Candidate(p, side, team, r)) continue;
-    const PlayerRecord& rec = SidePlayer(p, side, r);
+    const PlayerRecord& rec = CandidateRecord(p, side, r);
     int threshold = 5;
     int a = RandomInt(p, 2), b = RandomInt(p, 6);
     if (a == 1 && teamYear < b + 1970) threshold = RandomInt(p, 3) + 2;

@@ -82,6 +82,11 @@ TeamPlaces TeamPlacesOf(Program& p, int side) {
   return t;
 }
 
+// A place TeamPlacesOf listed (side 1 or 2, place 1..kRosterSize), read directly.
+const PlayerRecord& TeamRecordAt(Program& p, int side, int r) {
+  return p.working->PlayerTable[static_cast<std::size_t>(side)][static_cast<std::size_t>(r)];
+}
+
 // Has been in this game or may not be used in it.
 bool UsedOrOut(Program& p, int side, int r) {
   const GameState& g = *p.game;
@@ -226,7 +231,7 @@ void MarkThinBackups(Program& p, const RatingFrame& f, const SubstituteCounts& c
   for (int i = 0; i < team.count; ++i) {
     const int r = team.place[static_cast<std::size_t>(i)];
     if (UsedOrOut(p, side, r)) continue;
-    const PlayerRecord& rec = SidePlayer(p, side, r);
+    const PlayerRecord& rec = TeamRecordAt(p, side, r);
     if (GameGamesPlayed(rec) > 0) continue;
     for (int k = 1; k <= 9; ++k) {
       if (RealGames(rec, k) <= 1) continue;
@@ -284,7 +289,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     if (f.inGame && f.underway && UsedOrOut(p, side, r)) continue;
     s.ThinBackupFlag[side][r] = 0;
     if (InLineupOrField(g, side, r)) continue;
-    const PlayerRecord& rec = SidePlayer(p, side, r);
+    const PlayerRecord& rec = TeamRecordAt(p, side, r);
     if (restRule && RestMark(rec)) continue;
     if (UsedOrOut(p, side, r) || GameGamesPlayed(rec) > 0) continue;
     if (f.inGame && OnBase(g, r)) continue;
