@@ -213,7 +213,7 @@ void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteC
   if (games == 0 && ab > 4) hitter = true;
   if (games < 3 && ab > 9) hitter = true;
   if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) hitter = false;
-  if (MostPlayedPosition(rec, 0) == 2 && f.inning <= f.regulation) hitter = false;
+  if (hitter && f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) hitter = false;
   if (ab < 10) hitter = false;
   if (rec.CombinedBattingLine.BaseHits < 3) hitter = false;
   if (f.inGame && f.inning > 1) {
@@ -286,12 +286,13 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
   for (int i = 0; i < team.count; ++i) {
     const int r = team.place[static_cast<std::size_t>(i)];
-    if (f.inGame && f.underway && UsedOrOut(p, side, r)) continue;
+    const bool used = UsedOrOut(p, side, r);
+    if (f.inGame && f.underway && used) continue;
     s.ThinBackupFlag[side][r] = 0;
-    if (InLineupOrField(g, side, r)) continue;
+    if (used || InLineupOrField(g, side, r)) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
     if (restRule && RestMark(rec)) continue;
-    if (UsedOrOut(p, side, r) || GameGamesPlayed(rec) > 0) continue;
+    if (GameGamesPlayed(rec) > 0) continue;
     if (f.inGame && OnBase(g, r)) continue;
     CountPositions(p, f, r, rec, c, gamesSum);
     CountReliever(p, f, r, rec, c);
