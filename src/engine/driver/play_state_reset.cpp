@@ -245,7 +245,10 @@ void ResetPlayState(Program& p) {
   SetPitcherBattingSlots(g);
   TakeMatchupSnapshots(g);
   g.ScoringSummaryText.clear();
-  g.play = PlayFlags{};
+  // Copied from one fresh set: the play's texts keep the storage they already have
+  // instead of a new set being built and torn down before every pitch.
+  static const PlayFlags kFreshPlay{};
+  g.play = kFreshPlay;
   // The next inning's halves are still to be introduced (a resumed game may have
   // marked them).
   for (int side = 1; side <= 2; ++side) g.colour.StartersDone(side, g.Inning + 1) = 0;
