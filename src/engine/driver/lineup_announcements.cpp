@@ -44,20 +44,6 @@ bool RepeatsNote(const GameState& g, int side, const std::string& note, const st
   return false;
 }
 
-void NotePositionMove(Program& p, int side, int player, int position) {
-  GameState& g = Game(p);
-  const PlayerRecord& r = SidePlayer(p, side, player);
-  std::string note = Trim(r.ShortName) + " moved to " + PositionAbbreviation(position) + " in the " + Driver(p).InningLabel;
-  if (RepeatsNote(g, side, note, r.LastName)) return;
-  if (g.LineupChangeCount[side] < kMaxLineupChanges) {
-    ++g.LineupChangeCount[side];
-    g.LineupChangeText[side][g.LineupChangeCount[side]] = note;
-  }
-  ++g.PlayLogCount;
-  PlayLogEntry& entry = CurrentPlayLogEntry(g);
-  entry.LogInning = 199;
-  entry.LogText = ">" + Trim(r.ShortName) + " playing " + PositionAbbreviation(position);
-}
 
 // The mark of position q (0..12) as the box score writes it.
 PositionMark MarkOf(int q) { return q >= 0 && q <= 12 ? kPositionMarks[q] : PositionMark(); }
@@ -156,6 +142,21 @@ bool FieldingSideHasHole(GameState& g) {
 }
 
 }  // namespace
+
+void NotePositionMove(Program& p, int side, int player, int position) {
+  GameState& g = Game(p);
+  const PlayerRecord& r = SidePlayer(p, side, player);
+  std::string note = Trim(r.ShortName) + " moved to " + PositionAbbreviation(position) + " in the " + Driver(p).InningLabel;
+  if (RepeatsNote(g, side, note, r.LastName)) return;
+  if (g.LineupChangeCount[side] < kMaxLineupChanges) {
+    ++g.LineupChangeCount[side];
+    g.LineupChangeText[side][g.LineupChangeCount[side]] = note;
+  }
+  ++g.PlayLogCount;
+  PlayLogEntry& entry = CurrentPlayLogEntry(g);
+  entry.LogInning = 199;
+  entry.LogText = ">" + Trim(r.ShortName) + " playing " + PositionAbbreviation(position);
+}
 
 void PlaceBattingOrderInField(Program& p, int side) {
   GameState& g = Game(p);

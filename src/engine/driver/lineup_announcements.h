@@ -20,4 +20,8 @@ void RepairComputerLineup(Program& p);
 // hitter has played as such.
 void PlaceBattingOrderInField(Program& p, int side);
 
+// The lineup note and play-log line of a player moved to `position` (2..10) in this
+// inning (InningLabel); a note already told is not repeated.
+void NotePositionMove(Program& p, int side, int player, int position);
+
 }  // namespace bb

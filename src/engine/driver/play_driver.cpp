@@ -215,6 +215,9 @@ void SetUpSituation(Program& p) {
   if (g.Weather.Temperature < 0) SetGameWeather(p);
   g.PlayLineCount = 0;
   for (auto& line : g.PlayLines) line.clear();
+  // The announcer's pointers into the lines go with them: a play the picker never
+  // draws (a pickoff, a steal) does not reach the play reset.
+  g.play.narration = NarrationPlayFlags{};
   for (auto& line : g.LinePresentation) line.LineFieldSound = 0;
   g.QuickPlayMode = QuickPlayModeFor(g, d.options);
   bool scoringPosition = RunnerOn(g, 2) || RunnerOn(g, 3);

@@ -25,6 +25,11 @@ class InningsTest : public ::testing::Test {
  protected:
   InningsTest() {
     test::LoadFixtureTeams(p());
+    // The scripted plays are the only calls: neither computer manager steals,
+    // bunts or walks a batter on purpose.
+    for (int team = 1; team <= 2; ++team) {
+      for (int k : {2, 3, 4, 6, 18}) p().directory->ManagerTable[static_cast<std::size_t>(team)].ManagerTendencies[static_cast<std::size_t>(k)] = 0;
+    }
     StartHeadlessGame(p());
   }
   Program& p() { return t_.p(); }

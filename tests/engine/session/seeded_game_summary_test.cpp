@@ -75,26 +75,27 @@ struct PinnedGame {
 // Measured with every result handler built so far (the rare plays and runners on
 // the move among them), the computer lineups, the default manager profiles, the
 // general manager's roster moves before each league game, the relief, alignment
-// and pinch-hit decisions, the runners' advancement after flies and grounders, and
-// the narration with its colour commentary (whose draws the games make headless
-// too).
+// and pinch-hit decisions, the pinch runners, late defence, sacrifices, steals,
+// intentional walks, pickoffs and pitchouts of the computer managers, the runners'
+// advancement after flies and grounders, and the narration with its colour
+// commentary (whose draws the games make headless too).
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {73, 70, 4, 10, 50113, true}},
-    {2, Mode::kPlateAppearance, {83, 78, 7, 17, 55642, true}},
-    {3, Mode::kPlateAppearance, {70, 68, 3, 13, 47627, true}},
-    {5, Mode::kPlateAppearance, {75, 70, 6, 12, 50803, true}},
-    {8, Mode::kPlateAppearance, {83, 80, 17, 23, 58105, true}},
-    {13, Mode::kPlateAppearance, {74, 73, 7, 17, 50727, true}},
-    {21, Mode::kPlateAppearance, {84, 83, 10, 19, 55055, true}},
-    {34, Mode::kPlateAppearance, {79, 78, 12, 21, 54920, true}},
-    {55, Mode::kPlateAppearance, {80, 79, 13, 20, 52757, true}},
-    {89, Mode::kPlateAppearance, {75, 71, 7, 14, 50511, true}},
-    {144, Mode::kPlateAppearance, {65, 64, 6, 8, 45667, true}},
-    {233, Mode::kPlateAppearance, {87, 82, 8, 21, 59769, true}},
-    {1, Mode::kPitchByPitch, {277, 79, 6, 17, 64395, true}},
-    {2, Mode::kPitchByPitch, {324, 78, 9, 17, 71756, true}},
-    {3, Mode::kPitchByPitch, {383, 97, 17, 26, 86911, true}},
-    {5, Mode::kPitchByPitch, {326, 83, 12, 20, 71816, true}},
+    {1, Mode::kPlateAppearance, {99, 89, 20, 25, 67899, true}},
+    {2, Mode::kPlateAppearance, {88, 75, 15, 19, 57065, true}},
+    {3, Mode::kPlateAppearance, {74, 66, 6, 13, 50674, true}},
+    {5, Mode::kPlateAppearance, {86, 80, 14, 18, 57818, true}},
+    {8, Mode::kPlateAppearance, {94, 87, 21, 25, 65625, true}},
+    {13, Mode::kPlateAppearance, {81, 76, 11, 19, 53481, true}},
+    {21, Mode::kPlateAppearance, {90, 76, 9, 16, 59017, true}},
+    {34, Mode::kPlateAppearance, {83, 73, 9, 15, 56740, true}},
+    {55, Mode::kPlateAppearance, {87, 82, 15, 24, 58724, true}},
+    {89, Mode::kPlateAppearance, {75, 73, 13, 19, 50955, true}},
+    {144, Mode::kPlateAppearance, {81, 77, 4, 16, 56599, true}},
+    {233, Mode::kPlateAppearance, {90, 82, 17, 27, 62835, true}},
+    {1, Mode::kPitchByPitch, {350, 93, 16, 30, 89354, true}},
+    {2, Mode::kPitchByPitch, {368, 97, 16, 24, 88678, true}},
+    {3, Mode::kPitchByPitch, {326, 83, 14, 29, 78009, true}},
+    {5, Mode::kPitchByPitch, {291, 76, 9, 16, 68907, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

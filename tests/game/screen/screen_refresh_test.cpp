@@ -175,6 +175,9 @@ TEST(WindLabelText, ReadsTheWindAsTheWeatherLabelShowsIt) {
 }
 
 TEST_F(ScreenRefreshTest, ZoomTargetsAreNamedAfterTheBattersAndCloseFromTheNinth) {
+  // Place 4 empty, and its fielder gone too (else the redraw puts him back in it).
+  const int pos = g.BattingOrderPosition[2][4];
+  if (pos >= 1 && pos <= 10 && g.PlayerAtPosition[2][pos] == g.BattingOrder[2][4]) g.PlayerAtPosition[2][pos] = 0;
   g.BattingOrder[2][4] = 0;
   for (int inning : {3, 8, 9}) {
     g.Inning = inning;

@@ -19,6 +19,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
+#include "narration/narration_tools.h"
 #include "narration/play_narration.h"
 #include "platform/numbers.h"
 #include "program/program.h"
@@ -287,6 +288,9 @@ void OddDouble(Program& p) {
 }  // namespace
 
 void ResolveOddExtraBaseHit(Program& p) {
+  // No swing is told before this hit, so the bat meets the ball on the hit's own
+  // first line; the presenter starts the ball's flight there.
+  NarrationOf(p).ContactLine = GameOf(p).PlayLineCount + 1;
   if (Draw(p, 10) == 1) OddTriple(p);
   else OddDouble(p);
 }
