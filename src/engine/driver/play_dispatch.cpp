@@ -41,6 +41,7 @@ void DispatchPickoff(Program& p) {
   g.PitchApproach = "PICKOFF";
   ++g.PickoffThrowsThisInning;
   ++g.PickoffThrowsThisBatter;
+  ++g.PickoffThrowsThisGame;
   ResolvePitcherPickoff(p);
 }
 
@@ -55,6 +56,7 @@ void DispatchPitchout(Program& p) {
   PlayDriverState& d = Driver(p);
   ++g.PitchoutsThisInning;
   ++g.PitchoutsThisBatter;
+  ++g.PitchoutsThisGame;
   if (IsYes(d.SqueezeOn)) {
     g.RunnerGoing[3] = 1;
     if (g.BasesOccupied == "123") g.RunnerGoing[2] = g.RunnerGoing[1] = 1;

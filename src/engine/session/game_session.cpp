@@ -40,6 +40,7 @@ void ResetOneGameFlags(GameState& g) {
   g.HitAndRunMissed = 0;
   g.PitchoutsThisInning = g.PitchoutsThisBatter = 0;
   g.PickoffThrowsThisInning = g.PickoffThrowsThisBatter = 0;
+  g.PitchoutsThisGame = g.PickoffThrowsThisGame = 0;
   g.PitchApproach = "NORMAL";
   g.SavedGameName.clear();
   g.SavedGameFilesExist = 0;

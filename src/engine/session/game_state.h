@@ -497,6 +497,8 @@ struct GameCore {
   int NoJumpFlag = 0, HitAndRunMissed = 0, StealHeldThisPa = 0;
   int PitchoutsThisInning = 0, PitchoutsThisBatter = 0;
   int PickoffThrowsThisInning = 0, PickoffThrowsThisBatter = 0;
+  // The same throws and pitchouts over the whole game; the computer's calls weigh them.
+  int PitchoutsThisGame = 0, PickoffThrowsThisGame = 0;
   int HalfInningHitBatsmen = 0;
 
   // ---- Game flags and conditions.

@@ -75,9 +75,7 @@ void ConsiderPickoff(DefenceCall& c, const CallCode& start, int margin) {
   for (int twice = 0; twice < 2; ++twice) {
     if (speed <= c.R(3) + 3 && c.chance(base) <= c.R(20) + 30) k *= 0.5;
   }
-  // The driver keeps its throw and pitchout counts by half-inning and batter; the
-  // half-inning's stand for the game's.
-  k = HalvedForCount(c, k, g.PickoffThrowsThisInning, 0.5);
+  k = HalvedForCount(c, k, g.PickoffThrowsThisGame, 0.5);
   k = HalvedForCount(c, k, g.PickoffThrowsThisBatter, 0.5);
   if (jump <= c.R(3) && c.green(base) == 0 && c.chance(base) < c.R(20) + 30) k = 0;
   k = std::min(k, 75.0);
@@ -110,12 +108,12 @@ void ConsiderPitchout(DefenceCall& c) {
     if (speed <= c.R(4) + 4 && c.chance(1) <= c.R(25) + 35) k = 0;
   }
   if (jump <= c.R(4)) k = 0;
-  k = HalvedForCount(c, k, g.PitchoutsThisInning, 0.3);
+  k = HalvedForCount(c, k, g.PitchoutsThisGame, 0.3);
   k = HalvedForCount(c, k, g.PitchoutsThisBatter, 0.1);
   if (g.Balls > 1) k *= 0.1;
   k = std::min(k, 25.0);
   if (c.R(100) <= k) g.PitchApproach = "PITCHOUT";
-  if (g.Balls < 2 && g.PitchoutsThisInning == 0 && g.PitchoutsThisBatter == 0 && jump >= c.R(3) + 7) {
+  if (g.Balls < 2 && g.PitchoutsThisGame == 0 && g.PitchoutsThisBatter == 0 && jump >= c.R(3) + 7) {
     const int ch = c.chance(1);
     if (c.R(10) + 75 <= ch && ch <= c.R(4) + 95 && speed >= c.R(4) + 6 &&
         r.BattingExtrasByKind[kRealKind - 1].StolenBases / (r.CombinedBattingLine.AtBats + 1.0) > 0.03 + 0.07 * c.u() &&

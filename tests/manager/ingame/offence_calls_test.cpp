@@ -321,7 +321,7 @@ TEST(DecidePitchoutOrPickoff, ThrowsAlreadySpentMakeTheNextOneRarer) {
   const CallCase spent{"spent",
                        [](Program& p) {
                          Thief(p, 9);
-                         p.game->PickoffThrowsThisInning = 4;
+                         p.game->PickoffThrowsThisGame = 4;
                          p.game->PickoffThrowsThisBatter = 2;
                        },
                        How::Sometimes};
