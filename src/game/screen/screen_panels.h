@@ -57,6 +57,8 @@ void DrawWeather(Program& p, GameScreenModel& m);               // N
 std::string ParkNameOf(const BallparkRecord& park, int parkNumber, int seasonYear);
 // The weather picture (1..8) of the game's sky and rain.
 int WeatherPictureIndex(Program& p);
+// Puts the window in its blank state before a new game is shown on it.
+void ResetGameScreenCaption(GameScreenModel& m);
 // The window's caption for the game in progress.
 std::string GameScreenCaption(Program& p);
 // The menu bar's check marks, captions and enabled states for the game now shown.

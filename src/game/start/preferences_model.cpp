@@ -11,6 +11,7 @@
 #include "game/screen/panel_tools.h"
 #include "game/screen/screen_layout.h"
 #include "platform/bytes.h"
+#include "platform/prompt.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
@@ -237,6 +238,43 @@ PreferencesGameView ActivateGamePreferences(Program& p) {
     g.GamePosted = "N";
   }
   return v;
+}
+
+std::vector<std::string> MultiSelectFields(const std::string& list) {
+  if (list == "FieldersLabelList") {
+    return {"FielderLabelPosition", "FielderLabelLastName", "FielderLabelRange", "FielderLabelFieldingPct",
+            "FielderLabelArm", "FielderLabelUniformNumber"};
+  }
+  if (list == "ChalkBoardIconList") {
+    return {"ChalkboardIconPosition", "ChalkboardIconInitials", "ChalkboardIconRating", "ChalkboardIconUniformNumber",
+            "ChalkboardIconCircle", "ChalkboardIconSquare"};
+  }
+  if (list == "PlayerPhotoList") {
+    return {"FieldPhotoBatter", "FieldPhotoPitcher", "FieldPhotoFielders", "FieldPhotoRunners", "GenericPhotoIfMissing",
+            "UniformInsteadOfPhoto", "PlayerLabelsWithPhoto"};
+  }
+  if (list == "GameDisplayOptionList") {
+    return {"ShowMainBatterPhoto", "ShowMainPitcherPhoto", "ShowTeamUniformPhoto", "ShowManagerPhoto",
+            "ShowOnDeckHitter", "ShowPitchCount", "ShowPitchSpeed", "ShowPitchType", "ShowFenceDistances",
+            "ShowPlayQualityIcon", "ShowEjectionIcon", "ShowInjuryIcon", "DualMonitorDisplay",
+            "MouseOverPlayerDisplay", "MouseOverBoxscore", "PauseEachInningSpectator", "ShowCurrentWeather",
+            "ShowUsagePenalty", "ShowMilestoneBanner", "ScoreboardHomeRunShow"};
+  }
+  return {};
+}
+
+bool ConfirmGamePreferences(Program& p, bool visitorsComputer, bool homeComputer) {
+  SessionState& s = p.session;
+  if (s.GameInProgress == "Y" && s.GameKind != "E" && visitorsComputer && homeComputer &&
+      p.Prompt().Message("You have selected 'computer' managers for both teams. Continue?", "Varnix! PC Baseball",
+                         PromptButtons::YesNo) != PromptAnswer::Yes) {
+    return false;
+  }
+  p.game->SideManagerKind[1] = visitorsComputer ? "C" : "H";
+  p.game->SideManagerKind[2] = homeComputer ? "C" : "H";
+  p.game->ZoomMode = "N";
+  s.GameSetupConfirmed = "Y";
+  return true;
 }
 
 SaveResult SaveGamePreferences(Program& p, const PreferencesWindowState& s, const std::vector<ControlValue>& values,

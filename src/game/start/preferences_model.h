@@ -57,6 +57,16 @@ struct PreferencesGameView {
 // unbegun scheduled game says otherwise), labels and enabled states.
 PreferencesGameView ActivateGamePreferences(Program& p);
 
+// The settings field behind each entry of a multi-select list ("FieldersLabelList",
+// "ChalkBoardIconList", "PlayerPhotoList", "GameDisplayOptionList"); empty for
+// another list.
+std::vector<std::string> MultiSelectFields(const std::string& list);
+
+// The &Ok of the window: each side's manager, zoom off and the set-up confirmed.
+// A game that is no exhibition with both sides computer-managed asks first; false
+// when the person declined (nothing changes).
+bool ConfirmGamePreferences(Program& p, bool visitorsComputer, bool homeComputer);
+
 // One control's value for its field (`element` of an array field).
 struct ControlValue {
   std::string field;

@@ -62,7 +62,7 @@ void FillTeamRosterPanel(Program& p, int side, TeamChoice& choice) {
       const PlayerRecord& r = roster[U(best)];
       const StatLine s = screen::SumLines(r.SplitBattingLines, kind);
       const double average = s.AtBats > 0 ? static_cast<double>(s.BaseHits) / s.AtBats : 0;
-      line += screen::LeftN(r.ShortName, 13) + screen::AverageText(average) + screen::RightN(screen::Num(s.HomeRuns), 3) +
+      line += screen::LeftN(r.ShortName, 13) + screen::RightN(screen::AverageText(average), 5) + screen::RightN(screen::Num(s.HomeRuns), 3) +
               screen::RightN(screen::Num(s.RunsBattedIn), 4) + " ";
     }
     choice.left.push_back(line);
@@ -114,7 +114,13 @@ TeamChoice ChooseExhibitionTeam(Program& p, int side, int team, const std::files
   p.folders.ActiveLeagueFolder = folder;
   LoadTeamSequence(p);
   p.folders.ActiveLeagueFolder = active;
+  return ApplyLoadedTeamChoice(p, side);
+}
 
+TeamChoice ApplyLoadedTeamChoice(Program& p, int side) {
+  TeamChoice choice;
+  WorkingSet& w = *p.working;
+  const int team = w.SlotTeamNumber[U(side)];
   if (p.session.GameKind != "E" && HasPlayoffGames(p, side, team)) {
     const TeamRecord& t = screen::TeamRecordOf(p, side);
     choice.refused = true;

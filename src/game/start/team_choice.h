@@ -33,6 +33,8 @@ struct TeamChoice {
 // `folder` the league folder its folder list shows.
 TeamChoice ChooseExhibitionTeam(Program& p, int side, int team, const std::filesystem::path& folder);
 
+// The checks, colours, park and panel for the team now loaded in `side`'s slot.
+TeamChoice ApplyLoadedTeamChoice(Program& p, int side);
 // The roster panel's lines for the team loaded in `side`'s slot.
 void FillTeamRosterPanel(Program& p, int side, TeamChoice& choice);
 

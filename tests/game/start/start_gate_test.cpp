@@ -45,7 +45,7 @@ class RecordingMediaPort : public MediaPort {
 class StartGateTest : public ::testing::Test {
  protected:
   StartGateTest() : t(777), p(t.p()), g(*p.game) {
-    LoadFixtureTeams(p);
+    test::LoadFixtureTeams(p);
     SettingsRecord& prefs = p.settings->record;
     prefs.Set(setting::RightClickTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
     prefs.Set(setting::SoundEffectsOn, std::uint8_t{0});
@@ -85,8 +85,11 @@ TEST_F(StartGateTest, AnUnconfirmedGameOpensOnlyThePreferences) {
 TEST_F(StartGateTest, AnInstantComputerGameEndsInOneActivationAsTheSameSeedHeadless) {
   test::TestProgram other(777);
   Program& q = other.p();
-  LoadFixtureTeams(q);
+  test::LoadFixtureTeams(q);
+  q.settings->record = p.settings->record;
+  q.settings->record.Set(setting::ComputerGameSpeed, std::uint8_t{0});
   StartHeadlessGame(q, HeadlessGameSetup{6, 15, "E", "N", 0});
+  q.session.GameUnderway = "Y";  // under way from its first play, as the gate leaves a game
   HeadlessGameResult headless = PlayHeadlessGame(q);
   ASSERT_TRUE(headless.finished);
 
@@ -139,7 +142,9 @@ TEST_F(StartGateTest, StopsEarlyWhileSomethingElseHasTheScreen) {
     EXPECT_EQ(r.step, GateStep::Stopped) << c.what;
     EXPECT_EQ(g.PlayerAtPosition[1][1], 0) << c.what;
     EXPECT_EQ(p.session.GameOver, "N") << c.what;
-    if (c.skipOnce == 1) EXPECT_EQ(s.SkipActivationOnce, 0);
+    if (c.skipOnce == 1) {
+      EXPECT_EQ(s.SkipActivationOnce, 0);
+    }
   }
   p.session.BaseCoachShown = 0;
 }
