@@ -465,6 +465,56 @@ void ShowPregamePitcher(Program& p, GameScreenModel& m, int side, const PictureS
   image.visible = true;
 }
 
+namespace {
+
+// The frame's design: centred over the field, the text across its top, the two
+// starters below it, the button at the bottom. Made once; the steps below move the
+// pieces as the Part's arithmetic says.
+void DesignPregameFrame(GameScreenModel& m) {
+  DisplayItem& frame = m.Item("PregameFrame", 0, ItemKind::Shape);
+  if (frame.rect.width > 0) return;
+  frame.rect.width = screen::Twips(9600 * m.u());
+  frame.rect.height = screen::Twips(7600 * m.s());
+  frame.rect.left = (m.W() - frame.rect.width) / 2;
+  frame.rect.top = (m.H() - frame.rect.height) / 2;
+  frame.filled = true;
+  frame.backColor = 0xE0E0E0;
+  frame.borderWidth = 2;
+  frame.z = 50;
+  DisplayItem& text = m.Item("PregameText", 0, ItemKind::Text);
+  m.SetParent(text, "PregameFrame");
+  text.rect = TwipRect{240, 240, frame.rect.width - 480, screen::Twips(3400 * m.s())};
+  text.wordWrap = true;
+  text.autoSize = false;
+  text.backOpaque = true;
+  text.backColor = 0xFFFFFF;
+  text.font = FontSpec{"Arial", 9, false, false};
+  for (int side = 1; side <= 2; ++side) {
+    DisplayItem& label = m.Item("PreGamePitcherLabel", side, ItemKind::Text);
+    m.SetParent(label, "PregameFrame");
+    label.rect.width = screen::Twips(2200 * m.u());
+    label.rect.height = 900;
+    label.wordWrap = true;
+    label.align = TextAlign::Center;
+    DisplayItem& image = m.Item("PreGamePitcherImage", side, ItemKind::Picture);
+    m.SetParent(image, "PregameFrame");
+    image.rect.width = screen::Twips(1100 * m.u());
+    image.rect.height = screen::Twips(1650 * m.u());
+    DisplayItem& logo = m.Item("TeamImage", side + 2, ItemKind::Picture);
+    m.SetParent(logo, "PregameFrame");
+  }
+  DisplayItem& weather = m.Item("PlayBallWeatherImage", 0, ItemKind::Picture);
+  m.SetParent(weather, "PregameFrame");
+  weather.rect = TwipRect{frame.rect.width - 1140, frame.rect.height - 1140, 900, 900};
+  DisplayItem& command = m.Item("PregameCommand", 0, ItemKind::Control);
+  m.SetParent(command, "PregameFrame");
+  command.rect.width = 1800;
+  command.rect.height = 450;
+  command.rect.top = frame.rect.height - 700;
+}
+
+}  // namespace
+
 PregameIntro BuildPregameIntro(Program& p, GameScreenModel& m, const PictureSizer& sizer) {
   PregameIntro intro = BuildPregameIntroText(p, m.rng, m.refresh.AnthemPlayed);
   DisplayItem& frame = m.Item("PregameFrame", 0, ItemKind::Shape);
@@ -473,6 +523,7 @@ PregameIntro BuildPregameIntro(Program& p, GameScreenModel& m, const PictureSize
     m.Touch();
     return intro;
   }
+  DesignPregameFrame(m);
   for (int side = 1; side <= 2; ++side) ShowPregamePitcher(p, m, side, sizer);
   DisplayItem& text = m.Item("PregameText", 0, ItemKind::Text);
   DisplayItem& command = m.Item("PregameCommand", 0, ItemKind::Control);

@@ -28,6 +28,7 @@
 #include "program/settings_state.h"
 #include "store/records/ballpark_record.h"
 #include "store/records/team_record.h"
+#include "store/settings/settings.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -48,6 +49,10 @@ class GamePreferencesWindowTest : public ::testing::Test {
  protected:
   GamePreferencesWindowTest() {
     LoadFixtureTeams(p);
+    // A settings file of this edition, so a save's read-back keeps what it wrote.
+    LoadSetupFile(p);
+    SaveSetupFile(p);
+    LoadSetupFile(p);
     SettingsRecord& r = p.settings->record;
     r.Set(setting::StatBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
     r.Set(setting::RightClickTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
@@ -136,8 +141,9 @@ TEST_F(GamePreferencesWindowTest, TheGateOpensThePreferencesAndThePregameFrameSh
   p.session.GameSetupConfirmed = "N";
   GameWindow window(p);
   window.SetMedia(std::make_unique<SilentMediaPort>());
-  window.Canvas()->resize(960, 720);
+  window.resize(960, 760);
   window.show();
+  QApplication::processEvents();
   window.ArrangeScreen();
   int opened = 0;
   window.showPreferences = [&] { ++opened; };
@@ -153,7 +159,7 @@ TEST_F(GamePreferencesWindowTest, TheGateOpensThePreferencesAndThePregameFrameSh
   ASSERT_NE(playBall, nullptr);
   EXPECT_TRUE(m.Find("PregameFrame")->visible);
   EXPECT_EQ(playBall->text(), "Play Ball!");
-  Save(window, "pregame_frame");
+  window.Canvas()->Render().save(QString::fromStdString((RenderFolder() / "pregame_frame.png").string()));
   playBall->click();
   EXPECT_FALSE(m.Find("PregameFrame")->visible);
 }
