@@ -2,6 +2,7 @@
 
 #include "game/game_window.h"
 #include "game/recaps/game_recaps_window.h"
+#include "game/start/game_preferences_dialog.h"
 #include "game/resume/resume_game_window.h"
 #include "history/tools_window.h"
 #include "manager/settings/default_managers_window.h"
@@ -27,6 +28,8 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::PlayByPlayDescriptions,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenPlayByPlayDescriptionsDialog(p, parent); });
   targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) { OpenGameWindow(p, parent); });
+  targets.Register(MenuTarget::GamePreferences,
+                   [](Program& p, QWidget* parent, MenuCommand) { ShowGamePreferences(p, parent); });
   targets.Register(MenuTarget::ResumeGame, [](Program& p, QWidget* parent, MenuCommand) { OpenResumeGameWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   return targets;

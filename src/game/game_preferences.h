@@ -183,6 +183,10 @@ inline constexpr U8ArrayField PostPlayCardEvents{27964, 9};
 inline constexpr U8Field PostPlayCardCloseDelay{27963};
 inline constexpr U8Field MatchupAnalysisDisplay{27851};
 inline constexpr U8Field RunEstimateStartInning{27853};
+// One-time tips: each holds the edition year once its tip has been shown.
+inline constexpr I16Field OutcomeBoxTipEdition{27854};
+inline constexpr I16Field RightClickTipEdition{27990};
+inline constexpr I16Field StatBoxTipEdition{28074};
 }  // namespace setting
 
 std::uint8_t Get(const SettingsRecord& r, U8ArrayField f, std::size_t index);

@@ -167,6 +167,8 @@ struct ScreenRefreshState {
   int OpposingBatterHand = 2, OpposingPitcherHand = 2;
   // The matchup's usage flags as the refresh last set them up.
   int BatterUsagePenaltyFlag = 0, PitcherUsagePenaltyFlag = 0;
+  // The anthem was played with this game's introduction (once per game).
+  int AnthemPlayed = 0;
 };
 
 class GameScreenModel {

@@ -16,6 +16,11 @@
 #include "game/game_screen_panels.h"
 #include "game/generic_figures_qt.h"
 #include "game/screen/screen_layout.h"
+#include "game/screen/screen_panels.h"
+#include "game/start/game_preferences_dialog.h"
+#include "game/start/pregame_intro.h"
+#include "platform/media_port_qt.h"
+#include "manager/computer_lineups.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
@@ -30,6 +35,11 @@ class GameWindowView : public GameView {
   bool Shown() const override { return window_.isVisible(); }
   GameScreenModel* Screen() override { return &window_.Model(); }
   void ShowNotice(const std::string& text) override { p_.Prompt().Message(Cp1252ToUtf8(text), "Varnix! PC Baseball "); }
+  void ResetForNewGame() override {
+    ResetGameScreenCaption(window_.Model());
+    window_.Model().refresh.AnthemPlayed = 0;
+    window_.ShowModel();
+  }
 
  private:
   Program& p_;
@@ -68,7 +78,7 @@ struct ControlSpec {
 constexpr ControlSpec kControls[] = {
     {"BoxCommand", "B", false},          {"ReplayCommand", "R", false}, {"VideoReplayCommand", "V", false},
     {"QuickPitchHitCommand", "Q", false}, {"CpuCommand", "C", false},    {"NoThrowCheck", "No Throw", true},
-    {"SpectatorPauseCommand", "Pause", false},
+    {"SpectatorPauseCommand", "Pause", false}, {"PregameCommand", "Play Ball!", false},
 };
 
 }  // namespace
@@ -99,6 +109,47 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
 }
 
+void GameWindow::SetMedia(std::unique_ptr<MediaPort> media) { media_ = std::move(media); }
+
+bool GameWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // Each activation passes the gate; the modal windows it opens activate the window
+  // again when they close, so the next step follows by itself.
+  if (gateOnActivation && p_.session.GameInProgress == "Y" && event->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { Activate(); });
+  return handled;
+}
+
+GateResult GameWindow::Activate() {
+  if (!media_) media_ = std::make_unique<QtMediaPort>();
+  gate_.SpectatorPauseRunning = [this] {
+    const DisplayItem* pause = model_.Find("SpectatorPauseCommand");
+    return pause != nullptr && pause->visible && pause->caption == "Pause";
+  }();
+  GateResult r = ActivateGameScreen(p_, gate_, *media_);
+  switch (r.step) {
+    case GateStep::OpenPreferences:
+      gate_.PreferencesVisible = true;
+      if (showPreferences) showPreferences();
+      else ShowGamePreferences(p_, this);
+      gate_.PreferencesVisible = false;
+      AfterPreferencesClosed(p_);
+      break;
+    case GateStep::OpenLineupEntry:
+      // Until the lineup entry exists the computer sets the person's lineup too.
+      SetBothComputerLineups(p_);
+      p_.session.GameUnderway = "Y";
+      p_.Prompt().Message("The lineup entry is not available yet: the computer has set the lineups of both teams.",
+                          "Varnix! PC Baseball");
+      QTimer::singleShot(0, this, [this] { Activate(); });
+      break;
+    case GateStep::HideWindow: hide(); break;
+    default: break;
+  }
+  if (r.showRightClickTip) p_.Prompt().Message("You can right-click the playing field to access display options.", "Did You Know?");
+  ShowModel();
+  return r;
+}
+
 GameWindow::~GameWindow() {
   // The engine shows nothing once the window is gone.
   p_.SetView(std::make_unique<GameView>());
@@ -124,6 +175,11 @@ void GameWindow::BuildControls() {
     item.caption = spec.caption;
     item.visible = false;
   }
+  // "Play Ball!" only takes the introduction away; the game goes on from the play box.
+  connect(Control("PregameCommand"), &QAbstractButton::clicked, this, [this] {
+    HidePregameFrame(model_);
+    ShowModel();
+  });
   connect(Control("QuickPitchHitCommand"), &QAbstractButton::clicked, this, [this] { QuickPitchHit(); });
   connect(Control("SpectatorPauseCommand"), &QAbstractButton::clicked, this, [this] {
     GameState& g = *p_.game;
@@ -251,6 +307,7 @@ GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
     window = new GameWindow(p, parent);
     window->setWindowFlag(Qt::Window);
     window->resize(960, 720);
+    window->gateOnActivation = true;
   }
   window->show();
   window->raise();

@@ -9,11 +9,13 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "game/game_menus.h"
 #include "game/game_screen_model.h"
 #include "game/play_call.h"
+#include "game/start/start_gate.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -22,6 +24,7 @@ class QPushButton;
 namespace bb {
 
 struct Program;
+class MediaPort;
 class FieldCanvasWidget;
 class GameWindowView;
 
@@ -57,8 +60,22 @@ class GameWindow : public QMainWindow {
   std::function<void(const ItemId&)> onItemClick;
   std::function<void(const ItemId&)> onItemHover;
 
+  // The window's activation: the start gate of the game, and what its step asks of
+  // the window (the preferences, the lineup entry, hiding the window, the tip).
+  GateResult Activate();
+  StartGateState& Gate() { return gate_; }
+  MediaPort& Media() { return *media_; }
+  // Tests put a recording port in place of the desktop's players.
+  void SetMedia(std::unique_ptr<MediaPort> media);
+  // Opens the game preferences modally (tests replace it).
+  std::function<void()> showPreferences;
+  // The gate runs at each activation of the window (the application's window; a
+  // window a test makes calls Activate itself).
+  bool gateOnActivation = false;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void BuildControls();
@@ -73,6 +90,8 @@ class GameWindow : public QMainWindow {
   MenuModel menus_;
   std::map<ItemId, QAbstractButton*> controls_;
   bool pending_ = false;
+  StartGateState gate_;
+  std::unique_ptr<MediaPort> media_;
 };
 
 // Shows the game window over `parent`, modeless. The window is made the first time

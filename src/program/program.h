@@ -57,6 +57,8 @@ struct SessionState {
   int GameScreenShown = 0;
   std::string BoxFileName;   // the saved game picked to resume (empty = none)
   int ResumedGameFlag = 0;   // 1 once the current game was resumed from a saved game
+  std::string QuitGameFromRoster = "N";  // the person quit the game from the lineup entry
+  std::string LastPlayDeleted = "N";     // the last play was taken back: lay the screen out again
 
   // Modes the main menu hands to the windows it opens; each window reads its own.
   std::string CopyDatabaseMode;  // "COPY" or "PLAYOFF"

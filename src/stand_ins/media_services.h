@@ -7,6 +7,7 @@
 namespace bb {
 
 struct Program;
+class MediaPort;
 
 // Reads the narrator translation file of the sounds folder.
 void LoadNarratorTranslations(Program& p);
@@ -16,5 +17,9 @@ void ListSpeechVoices(Program& p);
 void AnnouncePinchHitter(Program& p);
 // Speaks an announcement of the game screen (a new pinch runner) with the narrator.
 void SpeakPendingAnnouncement(Program& p, const std::string& text);
+
+// Starts a crowd ambience clip on the first media player at the ambient crowd
+// volume (the clip choice belongs to the sound area).
+void PlayStadiumClip(Program& p, MediaPort& media);
 
 }  // namespace bb

@@ -1,5 +1,5 @@
 // Stand-in until the sound and speech area is built: no voices are listed and
-// nothing is spoken (no pinch hitter, no new runner).
+// nothing is spoken (no pinch hitter, no new runner), and no crowd clip is started.
 #include "stand_ins/media_services.h"
 
 namespace bb {
@@ -7,5 +7,6 @@ namespace bb {
 void ListSpeechVoices(Program&) {}
 void AnnouncePinchHitter(Program&) {}
 void SpeakPendingAnnouncement(Program&, const std::string&) {}
+void PlayStadiumClip(Program&, MediaPort&) {}
 
 }  // namespace bb

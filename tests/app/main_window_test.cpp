@@ -146,7 +146,11 @@ TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListWithoutEndingTheProgram) {
 
 TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   auto w = Open();
-  for (int i = 0; i < 13; ++i) {  // none of their windows is registered here
+  // "Setup" (11) opens the game preferences; none of the others' windows is
+  // registered here.
+  EXPECT_TRUE(w->BarLabel(11)->isEnabled());
+  for (int i = 0; i < 13; ++i) {
+    if (i == 11) continue;
     EXPECT_FALSE(w->BarLabel(i)->isEnabled()) << i;
     EXPECT_NE(w->BarLabel(i)->palette().color(QPalette::WindowText), QColor(Qt::white)) << i;
   }

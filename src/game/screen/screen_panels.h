@@ -12,6 +12,7 @@ namespace bb {
 struct Program;
 class GameScreenModel;
 struct MenuModel;
+struct BallparkRecord;
 
 // The whole screen after a play or a change of a display option.
 void RefreshGameScreen(Program& p, GameScreenModel& m);
@@ -51,6 +52,13 @@ void PlaceTeamLogos(Program& p, GameScreenModel& m);            // L
 void PlaceBallInHand(Program& p, GameScreenModel& m);           // M
 void DrawWeather(Program& p, GameScreenModel& m);               // N
 
+// The park's name as the game shows it: a few parks take an older name in earlier
+// seasons of the home team.
+std::string ParkNameOf(const BallparkRecord& park, int parkNumber, int seasonYear);
+// The weather picture (1..8) of the game's sky and rain.
+int WeatherPictureIndex(Program& p);
+// Puts the window in its blank state before a new game is shown on it.
+void ResetGameScreenCaption(GameScreenModel& m);
 // The window's caption for the game in progress.
 std::string GameScreenCaption(Program& p);
 // The menu bar's check marks, captions and enabled states for the game now shown.

@@ -111,23 +111,6 @@ std::string FactorText(int v) {
   return v < 100 ? "-" + Num(100 - v) : "+" + Num(v - 100);
 }
 
-// Display names of parks that were called otherwise in earlier seasons; none are
-// shipped, so the park's own name shows.
-struct HistoricalParkName {
-  int park;
-  int throughYear;  // the name applies up to this season
-  const char* name;
-};
-constexpr HistoricalParkName kHistoricalParkNames[] = {{10, 9999, ""}, {10, 1961, ""}, {24, 1980, ""}};
-
-std::string ParkNameOf(const BallparkRecord& park, int parkNumber, int seasonYear) {
-  std::string name = Trim(park.ParkName);
-  for (const HistoricalParkName& h : kHistoricalParkNames) {
-    if (h.park == parkNumber && seasonYear <= h.throughYear && h.name[0] != '\0') name = h.name;
-  }
-  return name;
-}
-
 void ParkEffects(Program& p, const BallparkRecord& park, std::string& caption) {
   const GameState& g = *p.game;
   int year = screen::TeamRecordOf(p, 2).TeamSeasonYear;
@@ -176,6 +159,24 @@ void BringToFront(GameScreenModel& m, const char* name, int index, ItemKind kind
 }
 
 }  // namespace
+
+// Display names of parks that were called otherwise in earlier seasons; none are
+// shipped, so the park's own name shows.
+struct HistoricalParkName {
+  int park;
+  int throughYear;  // the name applies up to this season
+  const char* name;
+};
+constexpr HistoricalParkName kHistoricalParkNames[] = {{10, 9999, ""}, {10, 1961, ""}, {24, 1980, ""}};
+
+std::string ParkNameOf(const BallparkRecord& park, int parkNumber, int seasonYear) {
+  std::string name = Trim(park.ParkName);
+  for (const HistoricalParkName& h : kHistoricalParkNames) {
+    if (h.park == parkNumber && seasonYear <= h.throughYear && h.name[0] != '\0') name = h.name;
+  }
+  return name;
+}
+
 
 std::string GameScreenCaption(Program& p) {
   const GameState& g = *p.game;

@@ -419,6 +419,12 @@ std::string WindLabelText(const std::string& windDirection, int windSpeed, const
   return text;
 }
 
+int WeatherPictureIndex(Program& p) {
+  // The weather draw keeps no picture number; the picture follows the sky and rain.
+  const GameWeather& w = p.game->Weather;
+  return w.Precipitation == "Dome" ? 8 : w.Precipitation != "None" ? 3 : w.SkyText == "Cloudy" ? 2 : 1;
+}
+
 void DrawWeather(Program& p, GameScreenModel& m) {
   const GameState& g = *p.game;
   DisplayItem& image = m.Item("WeatherImage", 0, ItemKind::Picture);
@@ -438,10 +444,8 @@ void DrawWeather(Program& p, GameScreenModel& m) {
   const DisplayItem* uniform = m.Find("HiddenUniformImage", 2);
   if (uniform != nullptr && uniform->visible) left += uniform->rect.width;
   image.rect.left = Twips(left);
-  // The weather draw keeps no picture number; the picture follows the sky and rain.
   const GameWeather& w = g.Weather;
-  int picture = w.Precipitation == "Dome" ? 8 : w.Precipitation != "None" ? 3 : w.SkyText == "Cloudy" ? 2 : 1;
-  image.picture = PictureSource{PictureSource::Kind::Generic, "", WeatherIconName(picture), false};
+  image.picture = PictureSource{PictureSource::Kind::Generic, "", WeatherIconName(WeatherPictureIndex(p)), false};
   image.visible = true;
   wind.wordWrap = true;
   wind.align = TextAlign::Center;

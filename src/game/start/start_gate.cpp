@@ -1,0 +1,197 @@
+#include "game/start/start_gate.h"
+
+#include <cmath>
+
+#include "engine/driver/play_driver.h"
+#include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "engine/session/headless_game.h"
+#include "game/game_screen_model.h"
+#include "game/game_screen_panels.h"
+#include "game/game_preferences.h"
+#include "game/play_presentation.h"
+#include "game/screen/screen_layout.h"
+#include "manager/computer_lineups.h"
+#include "platform/media_port.h"
+#include "platform/numbers.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "stand_ins/media_services.h"
+#include "store/settings/settings.h"
+
+namespace bb {
+
+namespace {
+
+bool AnyRunnerOn(const GameState& g) {
+  for (int base = 1; base <= 3; ++base) {
+    if (g.Runners.RunnerOnBase(base) != 0) return true;
+  }
+  return false;
+}
+
+int FirstInningRuns(const GameState& g) { return g.InningRuns[static_cast<std::size_t>(g.BattingSide)][1]; }
+
+void StartCrowdAmbience(Program& p, StartGateState& s, MediaPort& media, GateResult& r) {
+  const GameState& g = *p.game;
+  const SettingsRecord& prefs = GamePreferences(p);
+  const int volume = prefs.Get(setting::AmbientCrowdVolume);
+  if (s.AmbienceTimerRunning || volume <= 0 || prefs.Get(setting::SoundEffectsOn) != 1) return;
+  const bool startersIn = g.PlayerAtPosition[1][1] != 0 && g.PlayerAtPosition[2][1] != 0;
+  if (g.Inning == 1 && !startersIn) return;
+  s.AmbienceTimerRunning = true;
+  PlayStadiumClip(p, media);
+  s.SoundVolumeFactor = 1;  // the clip starts at its full factor
+  s.AmbienceLevel = AmbienceLevelForInning(g.Inning);
+  const int level = static_cast<int>(RoundHalfEven(volume * s.AmbienceLevel * s.SoundVolumeFactor * 0.2));
+  media.SetVolume(0, level);
+  media.SetVolume(1, level);
+  r.ambienceStarted = true;
+}
+
+// Every player now in the two batting orders gets his box-score entry.
+void RegisterBoxScoreEntries(Program& p) {
+  GameState& g = *p.game;
+  const bool topOfFirst = AtFirstPitch(p) && g.BattingSide == 1;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 9; ++place) {
+      const int player = g.BattingOrder[side][place];
+      int& count = g.BattingSlotPlayerCount[side][place];
+      if (count == 0 && player > 0 && g.SubstitutionMark[side][player].empty()) {
+        static const char* const kAbbreviations[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
+        const int q = g.BattingOrderPosition[side][place];
+        g.SubstitutionMark[side][player] = PositionMark(q >= 0 && q <= 12 ? kAbbreviations[q] : "");
+      }
+      if (player > 0 && g.LineupSpotCode[side][player] == 0) {
+        count = topOfFirst ? 1 : count + 1;
+        g.LineupSpotCode[side][player] = place * 20 + count;
+      }
+    }
+  }
+}
+
+void LayOutAndRedraw(Program& p) {
+  GameScreenModel* m = p.View().Screen();
+  if (m == nullptr) return;
+  ArrangeGameScreen(p, *m, m->Measure());
+  PositionFieldersOnField(p, *m, m->Measure());
+  RefreshGameScreen(p);
+}
+
+// Step 20: at least one side is managed by a person and must set its lineup.
+GateResult HumanLineups(Program& p, GateResult r) {
+  GameState& g = *p.game;
+  WorkingSet& w = *p.working;
+  const bool quit = p.session.QuitGameFromRoster == "Y";
+  if (quit) w.TeamSlot = 2;
+  for (int side = 1; side <= 2; ++side) g.PlayerAtPosition[side].fill(0);
+  for (int side = 1; side <= 2; ++side) {
+    w.CurrentTeam = w.SlotTeamNumber[side];
+    w.TeamSlot = side;
+    if (g.PlayerAtPosition[side][1] == 0 && g.SideManagerKind[side] == "C") ChooseComputerStartingPitcher(p, side);
+  }
+  w.TeamSlot = g.SideManagerKind[1] == "C" ? 2 : 1;
+  if (g.InternetLocalSide > 0) w.TeamSlot = g.InternetLocalSide;
+  w.CurrentTeam = w.SlotTeamNumber[w.TeamSlot];
+  if (!quit) {
+    r.step = GateStep::OpenLineupEntry;
+    r.lineupSlot = w.TeamSlot;
+    return r;
+  }
+  w.TeamSlot = 2;
+  p.session.BusyFlag = 0;
+  r.step = GateStep::HideWindow;
+  return r;
+}
+
+}  // namespace
+
+bool AtFirstPitch(Program& p) {
+  const GameState& g = *p.game;
+  return g.Inning == 1 && g.Outs == 0 && FirstInningRuns(g) == 0 && g.Balls == 0 && g.Strikes == 0 && !AnyRunnerOn(g);
+}
+
+bool PlayHasBegun(Program& p) {
+  const GameState& g = *p.game;
+  return g.Inning > 1 || g.BattingSide == 2 || g.Outs > 0 || FirstInningRuns(g) > 0 || AnyRunnerOn(g) || g.Strikes > 0 ||
+         g.Balls > 0;
+}
+
+double AmbienceLevelForInning(int inning) { return inning >= 5 ? 0.7 : 0.7 - 0.05 * (5 - std::max(inning, 1)); }
+
+GateResult ActivateGameScreen(Program& p, StartGateState& s, MediaPort& media) {
+  GateResult r;
+  GameState& g = *p.game;
+  SessionState& session = p.session;
+  // An activation while this gate plays an instant game (a message box of the game
+  // closing) leaves the game to its loop.
+  if (s.InstantGameRunning) return r;
+  if (PlayHasBegun(p)) session.GameUnderway = "Y";
+  if (s.SpectatorPauseRunning) return r;
+  const bool joining = session.InternetClientFlag == "Y";
+  if (joining) session.GameInProgress = "Y";
+  StartCrowdAmbience(p, s, media, r);
+  if (g.BaseCoachShown == 1 || session.BaseCoachShown == 1) return r;
+  if (GameScreenModel* m = p.View().Screen(); m != nullptr && m->refresh.PlayLinesShowing == 1) return r;
+  if (s.SkipActivationOnce == 1) {
+    s.SkipActivationOnce = 0;
+    return r;
+  }
+  r.menusDisabled = session.GameInProgress == "Y";
+  if (session.GameOver == "Y") return r;
+  if (session.LastPlayDeleted == "Y" || AtFirstPitch(p)) {
+    g.screenField.SavedBaseScreenLeft = {};
+    g.screenField.SavedBaseScreenTop = {};
+    if (session.GameSetupConfirmed == "Y" && session.GameUnderway == "Y") {
+      LayOutAndRedraw(p);
+      r.laidOut = true;
+    }
+    session.LastPlayDeleted = "N";
+  }
+  if (session.GameUnderway == "Y") RegisterBoxScoreEntries(p);
+  if (joining) return r;
+
+  if (session.GameSetupConfirmed != "Y") {
+    if (!s.PreferencesVisible) r.step = GateStep::OpenPreferences;
+    return r;
+  }
+  const bool bothComputer = g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C";
+  if (session.GameUnderway != "Y" && bothComputer) {
+    SetBothComputerLineups(p);
+    session.GameUnderway = "Y";
+    if (session.GameOver != "Y" && GamePreferences(p).Get(setting::ComputerGameSpeed) == 1) {
+      RefreshGameScreen(p);
+      r.redrawn = true;
+    }
+  }
+  if (session.GameUnderway != "Y") {
+    if (s.RosterVisible && session.QuitGameFromRoster != "Y") return r;
+    return HumanLineups(p, r);
+  }
+  if (g.ZoomMode == "N" && bothComputer && GamePreferences(p).Get(setting::ComputerGameSpeed) == 0) {
+    s.InstantGameRunning = true;
+    PlayHeadlessGame(p, 100000);
+    s.InstantGameRunning = false;
+    r.step = GateStep::PlayedToEnd;
+  }
+  if (r.step != GateStep::PlayedToEnd) {
+    RefreshPlayBox(p);
+    r.step = GateStep::PlayCallReady;
+  }
+  SettingsRecord& prefs = p.settings->record;
+  if (prefs.Get(setting::RightClickTipEdition) != session.EditionYear) {
+    prefs.Set(setting::RightClickTipEdition, static_cast<std::int16_t>(session.EditionYear));
+    SaveSetupFile(p);
+    r.showRightClickTip = true;
+  }
+  return r;
+}
+
+bool AfterPreferencesClosed(Program& p) {
+  if (p.session.GameUnderway != "Y") return false;
+  RefreshGameScreen(p);
+  return true;
+}
+
+}  // namespace bb

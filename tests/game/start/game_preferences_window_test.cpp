@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <filesystem>
+
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/field_canvas_widget.h"
+#include "game/game_preferences.h"
+#include "game/game_window.h"
+#include "game/start/game_preferences_dialog.h"
+#include "game/start/pregame_intro.h"
+#include "platform/media_port.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "store/records/ballpark_record.h"
+#include "store/records/team_record.h"
+#include "store/settings/settings.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb::test {
+namespace {
+
+std::filesystem::path RenderFolder() {
+  auto folder = std::filesystem::current_path() / "game_start_renders";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+void Save(QWidget& w, const std::string& name) {
+  w.grab().save(QString::fromStdString((RenderFolder() / (name + ".png")).string()));
+}
+
+class GamePreferencesWindowTest : public ::testing::Test {
+ protected:
+  GamePreferencesWindowTest() {
+    LoadFixtureTeams(p);
+    // A settings file of this edition, so a save's read-back keeps what it wrote.
+    LoadSetupFile(p);
+    SaveSetupFile(p);
+    LoadSetupFile(p);
+    SettingsRecord& r = p.settings->record;
+    r.Set(setting::StatBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+    r.Set(setting::RightClickTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+    p.catalog->BallparkTable.assign(2, BallparkRecord{});
+    p.catalog->BallparkTable[1].ParkName = "Harbor Field";
+    p.catalog->ParkNumber = 1;
+  }
+  TestProgram tp;
+  Program& p = tp.p();
+};
+
+TEST_F(GamePreferencesWindowTest, EachTabWithAndWithoutAGame) {
+  GamePreferencesDialog dialog(p);
+  dialog.resize(700, 760);
+  for (const bool game : {false, true}) {
+    p.session.GameInProgress = game ? "Y" : "N";
+    dialog.show();  // each showing fills the controls afresh
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), "Game Preferences");
+    EXPECT_EQ(dialog.OkButton()->text(), game ? "Play!" : "Ok");
+    auto* frame = dialog.findChild<QGroupBox*>("MANAGERFrame(1)");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->isVisibleTo(&dialog), game);
+    EXPECT_EQ(dialog.findChild<QGroupBox*>("ParkFrame")->isVisibleTo(&dialog), game);  // a 1985 home team
+    EXPECT_EQ(dialog.findChild<QGroupBox*>("WeatherFrame")->isEnabled(), game);
+    EXPECT_EQ(dialog.List("ScoreWithin")->itemText(1), " 1 run");
+    EXPECT_EQ(dialog.List("GameEraList")->count(), 352);
+    for (int tab = 0; tab < dialog.Tabs()->count(); ++tab) {
+      dialog.Tabs()->setCurrentIndex(tab);
+      QApplication::processEvents();
+      Save(dialog, std::string(game ? "game" : "nogame") + "_tab" + std::to_string(tab));
+    }
+    dialog.hide();
+  }
+}
+
+TEST_F(GamePreferencesWindowTest, ControlsShowTheSettingsAndAChangeIsStored) {
+  SettingsRecord& r = p.settings->record;
+  r.Set(setting::PlayByPlaySpeed, std::int16_t{25});
+  r.Set(setting::FieldPhotoSize, std::uint8_t{3});
+  r.Set(setting::NationalAnthemOn, std::uint8_t{1});
+  GamePreferencesDialog dialog(p);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(r.Get(setting::PlayByPlaySpeed), 5);  // repaired and stored by the opening save
+  EXPECT_EQ(dialog.List("PlayerPhotoSizeList")->currentIndex(), 2);
+  EXPECT_TRUE(dialog.Check("NationalAnthemOn")->isChecked());
+  // A change made by the person is stored at once.
+  dialog.Check("NationalAnthemOn")->setChecked(false);
+  EXPECT_EQ(r.Get(setting::NationalAnthemOn), 0);
+  dialog.List("PlayerPhotoSizeList")->setCurrentIndex(4);
+  EXPECT_EQ(r.Get(setting::FieldPhotoSize), 5);
+  // While the window fills its own controls nothing is stored.
+  dialog.State().FillingControls = 1;
+  dialog.List("PlayerPhotoSizeList")->setCurrentIndex(0);
+  EXPECT_EQ(r.Get(setting::FieldPhotoSize), 5);
+  dialog.State().FillingControls = 0;
+  // Both chalkboard shapes are refused with the message, on the first tab.
+  tp.prompts().ExpectMessage("Only one chalkboard shape");
+  dialog.Tabs()->setCurrentIndex(3);
+  QListWidget* icons = dialog.MultiList("ChalkBoardIconList");
+  icons->item(4)->setSelected(true);
+  icons->item(5)->setSelected(true);
+  EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+TEST_F(GamePreferencesWindowTest, OkConfirmsTheGameAndItsManagers) {
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "E";
+  p.game->SideManagerKind[1] = p.game->SideManagerKind[2] = "C";
+  GamePreferencesDialog dialog(p);
+  dialog.show();
+  QApplication::processEvents();
+  dialog.findChild<QGroupBox*>("MANAGERFrame(2)")->findChildren<QAbstractButton*>()[1]->setChecked(true);
+  dialog.OkButton()->click();
+  EXPECT_EQ(p.session.GameSetupConfirmed, "Y");
+  EXPECT_EQ(p.game->SideManagerKind[1], "H");
+  EXPECT_EQ(p.game->SideManagerKind[2], "C");
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(GamePreferencesWindowTest, TheGateOpensThePreferencesAndThePregameFrameShowsOverTheField) {
+  StartHeadlessGame(p, HeadlessGameSetup{6, 15, "E", "N", 0});
+  p.session.GameUnderway = "N";
+  p.session.GameSetupConfirmed = "N";
+  GameWindow window(p);
+  window.SetMedia(std::make_unique<SilentMediaPort>());
+  window.resize(960, 760);
+  window.show();
+  QApplication::processEvents();
+  window.ArrangeScreen();
+  int opened = 0;
+  window.showPreferences = [&] { ++opened; };
+  EXPECT_EQ(window.Activate().step, GateStep::OpenPreferences);
+  EXPECT_EQ(opened, 1);
+
+  GameScreenModel& m = window.Model();
+  PregameIntro intro = BuildPregameIntro(p, m, nullptr);
+  ASSERT_FALSE(intro.begun);
+  window.ShowModel();
+  QApplication::processEvents();
+  QAbstractButton* playBall = window.Control("PregameCommand");
+  ASSERT_NE(playBall, nullptr);
+  EXPECT_TRUE(m.Find("PregameFrame")->visible);
+  EXPECT_EQ(playBall->text(), "Play Ball!");
+  window.Canvas()->Render().save(QString::fromStdString((RenderFolder() / "pregame_frame.png").string()));
+  playBall->click();
+  EXPECT_FALSE(m.Find("PregameFrame")->visible);
+}
+
+}  // namespace
+}  // namespace bb::test

@@ -1,0 +1,225 @@
+#include "game/start/preferences_model.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "game/game_preferences.h"
+#include "game/game_screen_model.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "store/records/ballpark_record.h"
+#include "store/records/team_record.h"
+#include "store/settings/settings.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+TEST(PreferenceLists, ScoreWithinAndInningEntries) {
+  auto lists = GamePreferenceLists({});
+  const auto& within = lists["ScoreWithin"];
+  ASSERT_EQ(within.size(), 10u);
+  EXPECT_EQ(within[0], "Any Score");
+  EXPECT_EQ(within[1], " 1 run");
+  EXPECT_EQ(within[2], " 2 runs");
+  EXPECT_EQ(within[9], " 9 runs");
+  for (const char* name : {"BasesEmptyList", "RunnersOnList"}) {
+    const auto& list = lists[name];
+    ASSERT_EQ(list.size(), 10u) << name;
+    EXPECT_EQ(list[0], "Never");
+    EXPECT_EQ(list[1], "Inning 1 and later");
+    EXPECT_EQ(list[9], "Inning 9 and later");
+  }
+  EXPECT_EQ(lists["GameEraList"].size(), 352u);
+  EXPECT_EQ(lists["GameEraList"][2 + 2 * (1927 - 1876)], "1927N");
+  EXPECT_EQ(lists["PlateMusicList"][1], "1 seconds");
+  EXPECT_EQ(lists["PostPlayPlayerCardPopupCloseList"][1], "1 second");
+  EXPECT_EQ(lists["PostPlayPlayerCardPopupCloseList"][2], "2 seconds");
+  EXPECT_EQ(lists["OrientationList"][1], " Left Side");
+  EXPECT_EQ(lists["GameDisplayOptionList"].size(), 20u);
+}
+
+TEST(PreferenceLists, RunInningsBeforeAndAfterTheOrdinalsExist) {
+  const auto before = RunInningEntries({});
+  ASSERT_EQ(before.size(), 29u);
+  EXPECT_EQ(before[0], " Inning");
+  std::vector<std::string> ordinals(30);
+  ordinals[1] = "1st";
+  ordinals[29] = "29th";
+  const auto after = RunInningEntries(ordinals);
+  EXPECT_EQ(after[0], "1st Inning");
+  EXPECT_EQ(after[28], "29th Inning");
+}
+
+TEST(PreferenceLists, OpeningFontListShowsSizesAndStoresThePointSize) {
+  auto lists = GamePreferenceLists({});
+  const auto& fonts = lists["OpeningFontList"];
+  ASSERT_EQ(fonts.size(), 20u);
+  EXPECT_EQ(fonts[0], "1");
+  for (int size : {1, 8, 12, 20}) {
+    EXPECT_EQ(fonts[OpeningFontListIndex(size)], std::to_string(size));
+    EXPECT_EQ(OpeningFontPointSize(OpeningFontListIndex(size)), size);
+  }
+}
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  PreferencesTest() : p(t.p()) {
+    test::LoadFixtureTeams(p);
+    // A settings file of this edition, so a save's read-back keeps what it wrote.
+    LoadSetupFile(p);
+    SaveSetupFile(p);
+    LoadSetupFile(p);
+  }
+  SettingsRecord& R() { return p.settings->record; }
+  test::TestProgram t;
+  Program& p;
+};
+
+TEST_F(PreferencesTest, StoredValuesAreRepaired) {
+  using namespace setting;
+  R().Set(PlayByPlaySpeed, std::int16_t{25});
+  R().Set(VideoSpeed, std::uint8_t{250});
+  R().Set(ScoreboardForeColor, std::int32_t{0x123456});
+  R().Set(ScoreboardBackColor, std::int32_t{0x123456});
+  R().Set(PlayByPlayForeColor, std::int32_t{0x00FF00});
+  R().Set(PlayByPlayBackColor, std::int32_t{0x00FF00});
+  RepairStoredPreferences(R());
+  EXPECT_EQ(R().Get(PlayByPlaySpeed), 5);
+  EXPECT_EQ(R().Get(VideoSpeed), 30);
+  EXPECT_EQ(R().Get(ScoreboardBackColor), 0x000000);
+  EXPECT_EQ(R().Get(ScoreboardForeColor), 0xFFFFFF);
+  EXPECT_EQ(R().Get(PlayByPlayBackColor), 0xFFFFFF);
+  EXPECT_EQ(R().Get(PlayByPlayForeColor), 0x000000);
+  // Stored so: the next save writes them, and a reload reads them back.
+  PreferencesWindowState s;
+  EXPECT_EQ(SaveGamePreferences(p, s, {}, true).outcome, SaveOutcome::Saved);
+  EXPECT_EQ(R().Get(PlayByPlaySpeed), 5);
+  EXPECT_EQ(R().Get(ScoreboardBackColor), 0x000000);
+}
+
+TEST_F(PreferencesTest, NothingIsStoredWhileTheWindowFillsItsControls) {
+  PreferencesWindowState s;
+  s.FillingControls = 1;
+  const std::filesystem::path file = p.ProgramFile("BaseballSetup.dat");
+  std::filesystem::remove(file);
+  SaveResult r = SaveGamePreferences(p, s, {{"NationalAnthemOn", 0, 0}, {"VideoSpeed", 0, 77}}, true);
+  EXPECT_EQ(r.outcome, SaveOutcome::Skipped);
+  EXPECT_NE(R().Get(setting::VideoSpeed), 77);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(PreferencesTest, ChalkboardIconRules) {
+  struct Case {
+    const char* what;
+    int position, initials, rating, uniform, circle, square;
+    SaveOutcome outcome;
+  };
+  const Case cases[] = {
+      {"two texts and a shape", 1, 1, 0, 0, 1, 0, SaveOutcome::Saved},
+      {"three texts", 1, 1, 1, 0, 0, 0, SaveOutcome::TooManyIcons},
+      {"both shapes and three texts", 1, 1, 1, 0, 1, 1, SaveOutcome::ShapeRefused},
+  };
+  for (const Case& c : cases) {
+    PreferencesWindowState s;
+    std::vector<ControlValue> values = {
+        {"ChalkboardIconPosition", 0, c.position}, {"ChalkboardIconInitials", 0, c.initials},
+        {"ChalkboardIconRating", 0, c.rating},     {"ChalkboardIconUniformNumber", 0, c.uniform},
+        {"ChalkboardIconCircle", 0, c.circle},     {"ChalkboardIconSquare", 0, c.square},
+        {"NationalAnthemOn", 0, 0},                {"VideoSpeed", 0, 91}};
+    R().Set(setting::VideoSpeed, std::uint8_t{30});
+    R().Set(setting::NationalAnthemOn, std::uint8_t{1});
+    SaveResult r = SaveGamePreferences(p, s, values, true);
+    EXPECT_EQ(r.outcome, c.outcome) << c.what;
+    // The fields stored before the check keep their new values either way; the
+    // others only reach the settings when the save goes through.
+    EXPECT_EQ(R().Get(setting::NationalAnthemOn), 0) << c.what;
+    EXPECT_EQ(R().Get(setting::VideoSpeed), c.outcome == SaveOutcome::Saved ? 91 : 30) << c.what;
+  }
+  EXPECT_EQ(SaveGamePreferences(p, {}, {{"ChalkboardIconCircle", 0, 1}, {"ChalkboardIconSquare", 0, 1}}, true).message,
+            "Only one chalkboard shape may be selected!");
+}
+
+TEST_F(PreferencesTest, TheParkFrameShowsFrom1880) {
+  p.session.GameInProgress = "Y";
+  BallparkRecord park;
+  park.ParkName = "Lakeside Grounds";
+  park.ParkErrorFactors[1880 - 1876] = 95;
+  park.ParkYearFactors[3][ParkFactorIndex(2, 1880)] = 112;
+  park.ParkYearFactors[0][ParkFactorIndex(1, 1880)] = 100;
+  p.catalog->BallparkTable.assign(3, BallparkRecord{});
+  p.catalog->BallparkTable[2] = park;
+  p.catalog->ParkNumber = 2;
+  struct Case {
+    int year;
+    bool shown;
+  };
+  for (const Case& c : {Case{1879, false}, Case{1880, true}, Case{2050, true}, Case{2051, false}}) {
+    p.directory->TeamTable[2].TeamSeasonYear = static_cast<std::int16_t>(c.year);
+    ParkEffectFrame f = ParkEffectFrameFor(p);
+    EXPECT_EQ(f.visible, c.shown) << c.year;
+  }
+  p.directory->TeamTable[2].TeamSeasonYear = 1880;
+  ParkEffectFrame f = ParkEffectFrameFor(p);
+  EXPECT_EQ(f.caption, "1880-Lakeside Grounds");
+  EXPECT_EQ(f.infieldErrors, "-5");
+  EXPECT_EQ(f.homeRuns[2], "12");
+  EXPECT_EQ(f.hits[1], "0");
+  p.session.GameInProgress = "N";
+  EXPECT_FALSE(ParkEffectFrameFor(p).visible);
+}
+
+TEST_F(PreferencesTest, ActivationWithAndWithoutAGame) {
+  GameState& g = *p.game;
+  g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  p.session.GameInProgress = "N";
+  PreferencesGameView none = ActivateGamePreferences(p);
+  EXPECT_EQ(none.okCaption, "Ok");
+  EXPECT_EQ(none.teamLabel[1], "Road");
+  EXPECT_EQ(none.teamLabel[2], "Home");
+  EXPECT_FALSE(none.managerFramesVisible);
+  EXPECT_FALSE(none.weatherEnabled);
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "E";
+  g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  PreferencesGameView game = ActivateGamePreferences(p);
+  EXPECT_EQ(game.okCaption, "Play!");
+  EXPECT_TRUE(game.managerFramesVisible);
+  EXPECT_TRUE(game.weatherEnabled);
+  EXPECT_TRUE(game.gameEraEnabled);
+  EXPECT_FALSE(game.computerManaged[1]);  // both computer sides become human
+  EXPECT_FALSE(game.computerManaged[2]);
+  EXPECT_EQ(g.SideManagerKind[1], "H");
+  EXPECT_EQ(game.teamLabel[2] + std::string(15 - game.teamLabel[2].size(), ' '), p.directory->TeamTable[2].TeamCity);
+}
+
+// A screen that is shown: a change of the display lays a game under way out again.
+class ShownView : public GameView {
+ public:
+  bool Shown() const override { return true; }
+  GameScreenModel* Screen() override { return &model; }
+  GameScreenModel model;
+};
+
+TEST_F(PreferencesTest, ADisplayChangeLaysOutAShownGame) {
+  auto view = std::make_unique<ShownView>();
+  ShownView* shown = view.get();
+  p.SetView(std::move(view));
+  p.session.GameInProgress = "Y";
+  p.session.GameUnderway = "N";
+  EXPECT_FALSE(SaveGamePreferences(p, {}, {{"PlayCallBoxLayout", 0, 1}}, true).relaidOut);
+  p.session.GameUnderway = "Y";
+  const std::uint64_t before = shown->model.Version();
+  SaveResult r = SaveGamePreferences(p, {}, {{"PlayCallBoxLayout", 0, 1}}, true);
+  EXPECT_TRUE(r.relaidOut);
+  EXPECT_GT(shown->model.Version(), before);
+  EXPECT_EQ(R().Get(setting::PlayCallBoxLayout), 1);
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,219 @@
+#include "game/start/start_gate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/game_preferences.h"
+#include "platform/media_port.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+// Records what the screen asked of its media players.
+class RecordingMediaPort : public MediaPort {
+ public:
+  struct Call {
+    std::string what;
+    int player;
+    int value;
+  };
+  void SetSource(int player, const std::string&) override { calls.push_back({"source", player, 0}); }
+  void SetVolume(int player, int volume) override {
+    volume_[player] = volume;
+    calls.push_back({"volume", player, volume});
+  }
+  int Volume(int player) const override { return volume_[player]; }
+  void Pause(int player) override { calls.push_back({"pause", player, 0}); }
+  std::string Status(int) const override { return "Ready"; }
+  double Position(int) const override { return 0; }
+  double Duration(int) const override { return 0; }
+  std::vector<Call> calls;
+
+ private:
+  int volume_[kPlayerCount] = {};
+};
+
+class StartGateTest : public ::testing::Test {
+ protected:
+  StartGateTest() : t(777), p(t.p()), g(*p.game) {
+    test::LoadFixtureTeams(p);
+    SettingsRecord& prefs = p.settings->record;
+    prefs.Set(setting::RightClickTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+    prefs.Set(setting::SoundEffectsOn, std::uint8_t{0});
+  }
+  // A new game between the fixture teams, its lineups not set yet.
+  void NewGame(const char* visitors, const char* home) {
+    StartHeadlessGame(p, HeadlessGameSetup{6, 15, "E", "N", 0});
+    for (int side = 1; side <= 2; ++side) {
+      g.PlayerAtPosition[side].fill(0);
+      g.BattingOrder[side].fill(0);
+    }
+    g.QuickPlayMode = 0;
+    g.SideManagerKind[1] = visitors;
+    g.SideManagerKind[2] = home;
+    p.session.GameUnderway = "N";
+  }
+  void Speed(int speed) { p.settings->record.Set(setting::ComputerGameSpeed, static_cast<std::uint8_t>(speed)); }
+  test::TestProgram t;
+  Program& p;
+  GameState& g;
+  StartGateState s;
+  RecordingMediaPort media;
+};
+
+TEST_F(StartGateTest, AnUnconfirmedGameOpensOnlyThePreferences) {
+  NewGame("C", "C");
+  p.session.GameSetupConfirmed = "N";
+  GateResult r = ActivateGameScreen(p, s, media);
+  EXPECT_EQ(r.step, GateStep::OpenPreferences);
+  EXPECT_EQ(p.session.GameUnderway, "N");
+  EXPECT_EQ(g.PlayerAtPosition[1][1], 0);  // no lineup was made
+  // While the preferences are up a further activation opens nothing.
+  s.PreferencesVisible = true;
+  EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::Stopped);
+}
+
+TEST_F(StartGateTest, AnInstantComputerGameEndsInOneActivationAsTheSameSeedHeadless) {
+  test::TestProgram other(777);
+  Program& q = other.p();
+  test::LoadFixtureTeams(q);
+  q.settings->record = p.settings->record;
+  q.settings->record.Set(setting::ComputerGameSpeed, std::uint8_t{0});
+  StartHeadlessGame(q, HeadlessGameSetup{6, 15, "E", "N", 0});
+  q.session.GameUnderway = "Y";  // under way from its first play, as the gate leaves a game
+  HeadlessGameResult headless = PlayHeadlessGame(q);
+  ASSERT_TRUE(headless.finished);
+
+  StartHeadlessGame(p, HeadlessGameSetup{6, 15, "E", "N", 0});
+  p.session.GameSetupConfirmed = "Y";
+  p.session.GameUnderway = "Y";  // the lineups are set, as the gate's first pass leaves them
+  Speed(0);
+  GateResult r = ActivateGameScreen(p, s, media);
+  EXPECT_EQ(r.step, GateStep::PlayedToEnd);
+  EXPECT_EQ(p.session.GameOver, "Y");
+  EXPECT_EQ(g.Inning, q.game->Inning);
+  EXPECT_EQ(g.RunsBySide, q.game->RunsBySide);
+  EXPECT_EQ(g.HitsBySide, q.game->HitsBySide);
+  EXPECT_EQ(p.rng.DrawCount(), q.rng.DrawCount());
+  // Over: a later activation stops at once.
+  EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::Stopped);
+}
+
+TEST_F(StartGateTest, AWatchedComputerGameOnlyPreparesTheCall) {
+  NewGame("C", "C");
+  p.session.GameSetupConfirmed = "Y";
+  Speed(1);
+  GateResult r = ActivateGameScreen(p, s, media);
+  EXPECT_EQ(r.step, GateStep::PlayCallReady);
+  EXPECT_EQ(p.session.GameUnderway, "Y");
+  EXPECT_NE(g.PlayerAtPosition[1][1], 0);
+  EXPECT_NE(g.PlayerAtPosition[2][1], 0);
+  EXPECT_EQ(g.Inning, 1);
+  EXPECT_EQ(g.Outs, 0);
+  EXPECT_NE(p.session.GameOver, "Y");
+}
+
+TEST_F(StartGateTest, StopsEarlyWhileSomethingElseHasTheScreen) {
+  struct Case {
+    const char* what;
+    int baseCoach, skipOnce;
+    bool pauseRunning, instantRunning;
+  };
+  for (const Case& c : {Case{"base coach", 1, 0, false, false}, Case{"skip once", 0, 1, false, false},
+                        Case{"watched game runs", 0, 0, true, false}, Case{"instant game runs", 0, 0, false, true}}) {
+    NewGame("C", "C");
+    p.session.GameSetupConfirmed = "Y";
+    Speed(0);
+    p.session.BaseCoachShown = c.baseCoach;
+    s = StartGateState{};
+    s.SkipActivationOnce = c.skipOnce;
+    s.SpectatorPauseRunning = c.pauseRunning;
+    s.InstantGameRunning = c.instantRunning;
+    GateResult r = ActivateGameScreen(p, s, media);
+    EXPECT_EQ(r.step, GateStep::Stopped) << c.what;
+    EXPECT_EQ(g.PlayerAtPosition[1][1], 0) << c.what;
+    EXPECT_EQ(p.session.GameOver, "N") << c.what;
+    if (c.skipOnce == 1) {
+      EXPECT_EQ(s.SkipActivationOnce, 0);
+    }
+  }
+  p.session.BaseCoachShown = 0;
+}
+
+TEST_F(StartGateTest, TheCrowdWaitsForBothStarters) {
+  SettingsRecord& prefs = p.settings->record;
+  prefs.Set(setting::SoundEffectsOn, std::uint8_t{1});
+  prefs.Set(setting::AmbientCrowdVolume, std::int16_t{100});
+  NewGame("H", "H");
+  p.session.GameSetupConfirmed = "N";
+  s.PreferencesVisible = true;
+  g.PlayerAtPosition[1][1] = 10;
+  EXPECT_FALSE(ActivateGameScreen(p, s, media).ambienceStarted);
+  EXPECT_TRUE(media.calls.empty());
+  g.PlayerAtPosition[2][1] = 10;
+  EXPECT_TRUE(ActivateGameScreen(p, s, media).ambienceStarted);
+  EXPECT_DOUBLE_EQ(s.AmbienceLevel, 0.5);
+  EXPECT_EQ(media.Volume(0), 10);  // 100 x 0.5 x 0.2
+  EXPECT_EQ(media.Volume(1), 10);
+  // Running already: not started twice.
+  media.calls.clear();
+  EXPECT_FALSE(ActivateGameScreen(p, s, media).ambienceStarted);
+  EXPECT_TRUE(media.calls.empty());
+}
+
+TEST_F(StartGateTest, AmbienceLevelRisesByInning) {
+  const double expected[] = {0.5, 0.5, 0.55, 0.6, 0.65, 0.7, 0.7, 0.7};
+  for (int inning = 1; inning <= 7; ++inning) EXPECT_NEAR(AmbienceLevelForInning(inning), expected[inning], 1e-9) << inning;
+}
+
+TEST_F(StartGateTest, TheLineupEntryOpensForTheVisitorsUnlessTheComputerManagesThem) {
+  struct Case {
+    const char* visitors;
+    const char* home;
+    int slot;
+  };
+  for (const Case& c : {Case{"H", "H", 1}, Case{"H", "C", 1}, Case{"C", "H", 2}}) {
+    NewGame(c.visitors, c.home);
+    p.session.GameSetupConfirmed = "Y";
+    GateResult r = ActivateGameScreen(p, s, media);
+    EXPECT_EQ(r.step, GateStep::OpenLineupEntry) << c.visitors << c.home;
+    EXPECT_EQ(r.lineupSlot, c.slot) << c.visitors << c.home;
+    // The computer's side has its starter; the person's side has nobody yet.
+    for (int side = 1; side <= 2; ++side) {
+      const bool computer = (side == 1 ? c.visitors : c.home)[0] == 'C';
+      EXPECT_EQ(g.PlayerAtPosition[side][1] != 0, computer) << side;
+    }
+  }
+  // In an internet game the local side sets its lineup.
+  NewGame("H", "H");
+  p.session.GameSetupConfirmed = "Y";
+  g.InternetLocalSide = 2;
+  EXPECT_EQ(ActivateGameScreen(p, s, media).lineupSlot, 2);
+  g.InternetLocalSide = 0;
+  // A person who quit from the lineup entry: the window is hidden.
+  p.session.QuitGameFromRoster = "Y";
+  EXPECT_EQ(ActivateGameScreen(p, s, media).step, GateStep::HideWindow);
+  EXPECT_EQ(p.working->TeamSlot, 2);
+}
+
+TEST_F(StartGateTest, TheRightClickTipShowsOncePerEdition) {
+  NewGame("C", "C");
+  p.session.GameSetupConfirmed = "Y";
+  Speed(1);
+  p.settings->record.Set(setting::RightClickTipEdition, std::int16_t{2023});
+  EXPECT_TRUE(ActivateGameScreen(p, s, media).showRightClickTip);
+  EXPECT_EQ(p.settings->record.Get(setting::RightClickTipEdition), p.session.EditionYear);
+  EXPECT_FALSE(ActivateGameScreen(p, s, media).showRightClickTip);
+}
+
+}  // namespace
+}  // namespace bb
