@@ -16,6 +16,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/catalog/park_config.h"
+#include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/league/roster_limits.h"
 #include "store/league/schedule.h"
@@ -261,7 +262,39 @@ bool PlayQuickScheduledGame(Program& p, int game) {
   return CommitQuickGame(p);
 }
 
-AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown) {
+DayCommit::DayCommit() = default;
+DayCommit::~DayCommit() = default;
+
+void DayCommit::BeforeGame(Program& p, int game) {
+  const ScheduleGameRecord& e = Entry(p, game);
+  const bool sameDay = journal_ && KeyOf(e) == dateKey_ &&
+                       std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[1]) == teams_.end() &&
+                       std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[2]) == teams_.end();
+  if (!sameDay) Flush(p);
+  dateKey_ = KeyOf(e);
+  teams_.push_back(e.GameTeamNumbers[1]);
+  teams_.push_back(e.GameTeamNumbers[2]);
+}
+
+bool DayCommit::Queue(Program& p) {
+  if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
+  const bool queued = QueueFinishedGame(p, *journal_) == FinishedGameCommit::Posted;
+  p.session.GameInProgress = "N";
+  p.session.GameOver = "N";
+  return queued;
+}
+
+void DayCommit::Flush(Program& p) {
+  teams_.clear();
+  if (!journal_) return;
+  std::unique_ptr<Journal> j = std::move(journal_);
+  if (j->Empty()) return;
+  j->Commit();
+  NoteGameResultsWritten(p);
+  ++commits_;
+}
+
+AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown, DayCommit* day) {
   if (IsYes(p.session.GameOver)) return AutoPlayStep::Refused;
   if (gameScreenShown) {
     p.session.AutoPlayRunning = "N";
@@ -286,12 +319,14 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   g.CurrentScheduleGame = 0;
   const int game = ChooseNextScheduledGame(p);
   if (game == 0) {
+    if (day) day->Flush(p);
     p.session.AutoPlayRunning = "N";
     EndRunMessage(p, run);
     p.session.GameInProgress = "N";
     p.session.GameUnderway = "N";
     return AutoPlayStep::AllPlayed;
   }
+  if (day) day->BeforeGame(p, game);
   const ScheduleGameRecord& e = Entry(p, game);
   const bool quick = ComputerOnly(e) && run.ComputerGameSpeed == 0;
   const DoubleheaderFlags dh = DoubleheaderFlagsOf(p, game);
@@ -329,25 +364,34 @@ int ReleaseMarkedGames(Program& p) {
 
 AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* observer) {
   AutoPlayOutcome out;
+  DayCommit day;
+  DayCommit* grouped = run.CommitByDate ? &day : nullptr;
+  auto stop = [&] {
+    day.Flush(p);
+    out.commits += day.Commits();
+    StopAutoPlay(p, run);
+    out.stopped = true;
+    return out;
+  };
   for (;;) {
-    out.last = PlayCommandChosen(p, run);
+    out.last = PlayCommandChosen(p, run, false, grouped);
     if (out.last != AutoPlayStep::QuickGame) break;
     const int game = Game(p).CurrentScheduleGame;
-    if (!PlayStartedQuickGame(p)) {
+    if (observer) observer->GameReady(p, game);
+    const bool finished = PlayStartedQuickGame(p);
+    if (observer) observer->GamePlayed(p, game);
+    if (!finished) {
       // A game that could not be finished is not posted; the run stops with it.
       p.session.GameInProgress = "N";
-      StopAutoPlay(p, run);
-      out.stopped = true;
-      return out;
+      return stop();
     }
-    if (CommitQuickGame(p)) ++out.gamesPlayed;
+    if (grouped ? day.Queue(p) : CommitQuickGame(p)) ++out.gamesPlayed;
+    if (!grouped) ++out.commits;
     run.TimerContinuation = "Y";
-    if (observer && !observer->GameEnded(p, game)) {
-      StopAutoPlay(p, run);
-      out.stopped = true;
-      return out;
-    }
+    if (observer && !observer->GameEnded(p, game)) return stop();
   }
+  day.Flush(p);
+  out.commits += day.Commits();
   if (out.last == AutoPlayStep::ShownGame) out.shownGame = Game(p).CurrentScheduleGame;
   // A refused roster ends the run as Pause does: the rest goes back to "U".
   if (out.last == AutoPlayStep::RosterRefused) {

@@ -5,12 +5,15 @@
 // time, and may stop it between games.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace bb {
 
 struct Program;
 struct ScheduleGameRecord;
+class Journal;
 
 // The run's flags. The window that drives a run owns one; the live panel's buttons
 // act only by setting them.
@@ -27,6 +30,31 @@ struct AutoPlayRun {
   int AutoPlayExitRequested = 0;
   int SelectedGamesExist = 0;
   int DoubleheaderSecondGamePending = 0;
+  // Post a date's games in one commit rather than each game in its own.
+  bool CommitByDate = false;
+};
+
+// The date's games posted together: the commit goes out before a game of another
+// date or of a team already in it (a team's files are read again only after its
+// commit), and at every end of the run.
+class DayCommit {
+ public:
+  DayCommit();
+  ~DayCommit();
+  DayCommit(const DayCommit&) = delete;
+  DayCommit& operator=(const DayCommit&) = delete;
+  // Commits what is queued when `game` cannot join it.
+  void BeforeGame(Program& p, int game);
+  // Queues the finished game in progress; false when nothing was queued.
+  bool Queue(Program& p);
+  void Flush(Program& p);
+  int Commits() const { return commits_; }
+
+ private:
+  std::unique_ptr<Journal> journal_;
+  int dateKey_ = 0;
+  std::vector<int> teams_;
+  int commits_ = 0;
 };
 
 // The day buttons' ranges against the shown date.
@@ -93,7 +121,9 @@ enum class AutoPlayStep {
 // Chooses the next marked game and sets it up (PlayCommandChosen). A quick game is
 // left in progress for the caller's loop: PlayStartedQuickGame plays it (or the
 // caller plays it a play at a time) and CommitQuickGame posts it.
-AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown = false);
+// With `day`, the chosen game first lets the date's commit go out when it cannot
+// join it.
+AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown = false, DayCommit* day = nullptr);
 // Plays the quick game in progress to its end; false when it stopped short.
 bool PlayStartedQuickGame(Program& p);
 // Posts the finished quick game (both teams, the played game, the schedule entry)
@@ -102,10 +132,13 @@ bool CommitQuickGame(Program& p);
 // The instant path of one scheduled game already chosen: set up, played, posted.
 bool PlayQuickScheduledGame(Program& p, int game);
 
-// Hears each game's end; returning false stops the run between games.
+// Hears each game's end; returning false stops the run between games. The other
+// two calls mark a game's plays (set up, then played) for those who time a run.
 class AutoPlayObserver {
  public:
   virtual ~AutoPlayObserver() = default;
+  virtual void GameReady(Program&, int) {}
+  virtual void GamePlayed(Program&, int) {}
   virtual bool GameEnded(Program& p, int game) = 0;
 };
 
@@ -113,6 +146,7 @@ struct AutoPlayOutcome {
   AutoPlayStep last = AutoPlayStep::AllPlayed;
   int gamesPlayed = 0;
   bool stopped = false;  // stopped between games by the observer
+  int commits = 0;       // commits made by the run
   int shownGame = 0;     // the game handed to the game screen (run over), or 0
 };
 // Plays the marked games one after another until none is left, a game must be shown,

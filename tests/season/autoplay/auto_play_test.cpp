@@ -79,6 +79,7 @@ std::vector<int> ChoiceOrder(Program& p) {
 struct AutoPlayChoice : ::testing::Test {
   test::TestProgram t{11};
   Program& p = t.p();
+  void SetUp() override { BuildStatLabels(p); }
 };
 
 TEST_F(AutoPlayChoice, StartOrderOfADate) {
@@ -248,6 +249,7 @@ struct AutoPlayLeague : ::testing::Test {
     return {{1, 2, 5, 1, "CC", 1}, {3, 4, 5, 1, "CC", 2}, {1, 3, 5, 2, "CC", 1}, {2, 4, 5, 2, "CC", 1},
             {4, 1, 5, 3, "CC", 1}, {3, 2, 5, 3, "CC", 3}};
   }
+  void PlaySeason(bool byDate, int commits);
   void Start(const std::vector<Game>& games) {
     p.rules->LeagueRules.SeasonLength = 3;
     SetSchedule(p, games);
@@ -265,14 +267,16 @@ struct CountingObserver : AutoPlayObserver {
   }
 };
 
-TEST_F(AutoPlayLeague, ASeasonPlaysToItsEnd) {
+void AutoPlayLeague::PlaySeason(bool byDate, int commits) {
   Start(Season());
   AutoPlayRun run;
+  run.CommitByDate = byDate;
   CountingObserver seen;
   t.prompts().ExpectMessage("All requested games have been played.");
   const AutoPlayOutcome out = PlayDayCommand(p, run, MarkRange::Season, 5, 1, &seen);
   EXPECT_EQ(out.last, AutoPlayStep::AllPlayed);
   EXPECT_EQ(out.gamesPlayed, 6);
+  EXPECT_EQ(out.commits, commits);
   EXPECT_EQ(seen.games, (std::vector<int>{1, 2, 4, 3, 5, 6}));
   EXPECT_TRUE(t.prompts().Failures().empty());
 
@@ -303,6 +307,25 @@ TEST_F(AutoPlayLeague, ASeasonPlaysToItsEnd) {
   }
   EXPECT_EQ(p.session.GameInProgress, "N");
   EXPECT_EQ(p.session.AutoPlayRunning, "N");
+}
+
+// Game by game, and the posting's grouping: a commit per date.
+TEST_F(AutoPlayLeague, ASeasonPlaysToItsEnd) { PlaySeason(false, 6); }
+TEST_F(AutoPlayLeague, ASeasonPlaysToItsEndADateAtATime) { PlaySeason(true, 3); }
+
+// A doubleheader's teams are read again after the first game's commit.
+TEST_F(AutoPlayLeague, ADoubleheaderSplitsTheDatesCommit) {
+  Start({{1, 2, 5, 1, "CC", 1, 1}, {1, 2, 5, 1, "CC", 4, 2}, {3, 4, 5, 1, "CC", 2}});
+  AutoPlayRun run;
+  run.CommitByDate = true;
+  run.SuppressEndMessage = 1;
+  MarkScheduledGames(p, MarkRange::Season, 0, 5, 1);
+  const AutoPlayOutcome out = RunMarkedGames(p, run);
+  EXPECT_EQ(out.gamesPlayed, 3);
+  EXPECT_EQ(out.commits, 2);
+  const TeamRecord r = ReadTeamRecord(p, 1);
+  EXPECT_EQ(r.ReplayWins + r.ReplayLosses, 2);
+  EXPECT_EQ(p.calendar->GameResultCount, 3);
 }
 
 TEST_F(AutoPlayLeague, AStopBetweenGamesReturnsTheRestToUnplayed) {
