@@ -9,6 +9,7 @@
 #include "engine/lines/play_lines.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
+#include "engine/plays/hits/single_steps.h"
 #include "engine/runners/base_coach.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/runners/shown_lines.h"
@@ -27,31 +28,6 @@ namespace bb {
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-// The words of a zone for the base-coach window ("" for a zone outside the table).
-const char* DirectionWords(int zone) {
-  switch (zone) {
-    case 1: return "to the pitcher";
-    case 2: return "to the catcher";
-    case 3: return "to first";
-    case 4: return "to second";
-    case 5: return "to third";
-    case 6: return "to short";
-    case 7: return "to left";
-    case 8: return "to center";
-    case 9: return "to right";
-    case 30: return "down the first base line";
-    case 43: return "between second and first";
-    case 50: return "down the third base line";
-    case 56: return "between third and short";
-    case 64: return "behind second";
-    case 70: return "down the left field line";
-    case 78: return "to left center";
-    case 89: return "to right center";
-    case 90: return "down the right field line";
-    default: return "";
-  }
-}
 
 // The fielder's range rating at the position he plays (higher is better).
 int PlayerRangeAt(Program& p, int position) {
@@ -78,7 +54,7 @@ int RiskyPlayOutChance(Program& p, int fielder) {
 bool DecideRiskyPlay(Program& p, int oc) {
   GameState& g = GameOf(p);
   if (PersonDecides(p, CoachQuestion::Throw)) {
-    g.play.grounder.BaseCoachPromptText = g.BatterName + " grounded " + DirectionWords(g.BallLocation);
+    g.play.grounder.BaseCoachPromptText = g.BatterName + " grounded " + ZoneDirectionWords(g.BallLocation);
     std::string q = "Attempt a Risky play?";
     if (p.rules->LeagueRules.ShowBaseRunnerSuccess != 0) q += " Out chance " + std::to_string(oc) + "%.";
     return AskBaseCoachQuestion(p, CoachQuestion::Throw, q, g.BatterIndex);

@@ -41,30 +41,11 @@ void AnimateRunnerTo(Program& p, int base) {
   PlaceRunnerAtBase(p, base);
 }
 
-struct ThrowerFacts {
-  int arm = 0;
-  int realGames = 0, replayGames = 0, realAssists = 0, replayAssists = 0;
-};
-
-ThrowerFacts FactsOf(Program& p, int position) {
-  ThrowerFacts t;
-  const PlayerRecord* r = FielderAt(p, position);
-  if (r == nullptr || position < 1 || position > 9) return t;
-  t.arm = r->OutfieldArm;
-  const FieldingLine& real = r->FieldingByPosition[At(FieldingIndex(kRealKind, position))];
-  const FieldingLine& replay = r->FieldingByPosition[At(FieldingIndex(kReplayKind, position))];
-  t.realGames = real.GamesAtPosition;
-  t.realAssists = real.Assists;
-  t.replayGames = replay.GamesAtPosition;
-  t.replayAssists = replay.Assists;
-  return t;
-}
-
 // Steps 3 and 4: the thrower's arm and how his assists compare correct the roll.
 void CorrectByArmAndAssists(Program& p, int s, bool& safe) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  ThrowerFacts t = FactsOf(p, r.BallFielder);
+  ThrowerFacts t = ThrowerFactsOf(p, r.BallFielder);
   double r1 = t.realGames > 0 ? static_cast<double>(t.realAssists) / t.realGames : 0;
   double r2 = t.replayGames > 0 ? static_cast<double>(t.replayAssists) / t.replayGames : 0;
   if (r.BallFielder >= 7 && safe && s <= 60 + R(p, 35)) {
@@ -474,6 +455,20 @@ void ResolveCutoffOnTrailingRunner(Program& p) {
   }
   RecordOutOnBases(p, u, u + 1);
   CheckWinningRunScored(p);
+}
+
+ThrowerFacts ThrowerFactsOf(Program& p, int position) {
+  ThrowerFacts t;
+  const PlayerRecord* r = FielderAt(p, position);
+  if (r == nullptr || position < 1 || position > 9) return t;
+  t.arm = r->OutfieldArm;
+  const FieldingLine& real = r->FieldingByPosition[At(FieldingIndex(kRealKind, position))];
+  const FieldingLine& replay = r->FieldingByPosition[At(FieldingIndex(kReplayKind, position))];
+  t.realGames = real.GamesAtPosition;
+  t.realAssists = real.Assists;
+  t.replayGames = replay.GamesAtPosition;
+  t.replayAssists = replay.Assists;
+  return t;
 }
 
 }  // namespace bb

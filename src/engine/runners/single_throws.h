@@ -13,4 +13,12 @@ void ResolveThrowOnLeadRunner(Program& p);
 // runner completes his advance.
 void ResolveCutoffOnTrailingRunner(Program& p);
 
+// The throwing outfielder's arm and his games and assists at the position, real and
+// replay (all 0 for an empty position).
+struct ThrowerFacts {
+  int arm = 0;
+  int realGames = 0, replayGames = 0, realAssists = 0, replayAssists = 0;
+};
+ThrowerFacts ThrowerFactsOf(Program& p, int position);
+
 }  // namespace bb

@@ -20,9 +20,6 @@ namespace {
 bool OnALine(int loc) { return loc == 30 || loc == 50 || loc == 70 || loc == 90; }
 bool InAGap(int loc) { return loc == 43 || loc == 56 || loc == 64 || loc == 78 || loc == 89; }
 
-
-void NameFielder(Program& p) { FielderNameOf(p) = FielderDisplayName(p, Game(p).play.FielderPosition); }
-
 // After a leap, or an infielder's dive, the ball goes on to an outfielder.
 void BallToOutfielder(Program& p) {
   GameState& g = Game(p);
@@ -123,7 +120,7 @@ void NarrateLineDriveDouble(Program& p) {
   HitPlayFlags& h = HitsOf(p);
   NarrationPlayFlags& n = NarrationOf(p);
   BeginLineDriveDescription(p);
-  NameFielder(p);
+  NamePlayFielder(p);
   h.ToTheWallFlag = 0;
   int fp = g.play.FielderPosition;
   ChargePoorPlay(p, Roll(p, 10) >= RangeAtPosition(p, fp));
@@ -206,7 +203,7 @@ void NarrateGroundDouble(Program& p) {
   bool poorRange = Roll(p, 10) >= RangeAtPosition(p, fp);
   if (fifth && poorRange) g.play.DivingPlayFlag = 1;
   if (OneIn(p, 50)) g.play.DivingPlayFlag = 1;
-  NameFielder(p);
+  NamePlayFielder(p);
   if (g.play.DivingPlayFlag == 1) {
     bool chance = OneIn(p, 5);
     bool poor = chance && Roll(p, 10) >= RangeAtPosition(p, fp);
@@ -252,7 +249,7 @@ void NarrateDoubleOffTheWall(Program& p) {
 void NarrateGroundRuleDouble(Program& p) {
   GameState& g = Game(p);
   BeginFlyBallDescription(p);
-  NameFielder(p);
+  NamePlayFielder(p);
   DescribeOutfielderGoingBack(p);
   AppendTextLine(p, "..");
   AppendPhraseLine(p, 71, "he can't get it");
@@ -265,7 +262,7 @@ void NarrateGroundRuleDouble(Program& p) {
 
 void NarrateFanInterferenceDouble(Program& p) {
   GameState& g = Game(p);
-  NameFielder(p);
+  NamePlayFielder(p);
   BeginLineDriveDescription(p);
   SetLineBallTarget(p, 2);
   CurrentLineData(p).LineAnimationCode = 13;

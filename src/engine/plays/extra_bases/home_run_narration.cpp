@@ -22,11 +22,8 @@
 namespace bb {
 namespace {
 
-
 bool RootsForFielders(const GameState& g) { return g.NarratorFavoredSide == g.FieldingSide; }
 bool RootsForBatters(const GameState& g) { return g.NarratorFavoredSide == g.BattingSide; }
-
-void NameFielder(Program& p) { NarrationOf(p).FielderName = FielderDisplayName(p, Game(p).play.FielderPosition); }
 
 // One line of a home-run call: "#n text" is phrase entry n (text its default), a
 // line beginning "?" is told one time in two.
@@ -71,7 +68,7 @@ void NarrateFlyBallHomeRun(Program& p) {
     BeginFlyBallDescription(p);
   }
   if (g.HitDepth != "L++") {
-    NameFielder(p);
+    NamePlayFielder(p);
     bool line = g.BallLocation == 70 || g.BallLocation == 90;
     if (g.PlayResult == "HR" && line && g.HitDepth == "L+" && Roll(p, 100) <= 2) {
       AppendPhraseLine(p, 43, "it's gone if it's fair");
@@ -107,7 +104,7 @@ void NarrateFlyBallHomeRun(Program& p) {
   }
   NarrationPlayFlags& n = NarrationOf(p);
   if (OneIn(p, 4) && n.GoingBackSaid == 0 && g.driver.WallCrashFlag != 1) {
-    NameFielder(p);
+    NamePlayFielder(p);
     AppendTextLine(p, n.FielderName + " " + PhraseText(p, 52, "can only watch that one!"));
   }
   AppendTextLine(p, "..");
@@ -120,7 +117,7 @@ void NarrateBounceHomeRun(Program& p) {
   GameState& g = Game(p);
   BeginLineDriveDescription(p);
   AppendPhraseLine(p, 57, "way back");
-  NameFielder(p);
+  NamePlayFielder(p);
   DescribeOutfielderGoingBack(p);
   AppendTextLine(p, "it bounced over the fence!");
   AppendPhraseLine(p, 44, "gone!");

@@ -15,10 +15,6 @@ namespace {
 
 bool OnALine(int loc) { return loc == 30 || loc == 50 || loc == 70 || loc == 90; }
 
-void NameFielder(Program& p) {
-  NarrationOf(p).FielderName = FielderDisplayName(p, Game(p).play.FielderPosition);
-}
-
 void CueHomeCheer(Program& p) {
   if (HomeBats(Game(p))) CurrentLineData(p).LineSoundCue = kCheerCue;
 }
@@ -30,7 +26,7 @@ void NarrateLineDriveTriple(Program& p) {
   HitPlayFlags& h = HitsOf(p);
   NarrationPlayFlags& n = NarrationOf(p);
   BeginLineDriveDescription(p);
-  NameFielder(p);
+  NamePlayFielder(p);
   h.ToTheWallFlag = 0;
   int fp = g.play.FielderPosition;
   bool diving = g.play.DivingPlayFlag == 1, leaping = g.play.LeapingPlayFlag == 1;
@@ -91,7 +87,7 @@ void NarrateTripleOffTheWall(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
   BeginFlyBallDescription(p);
-  NameFielder(p);
+  NamePlayFielder(p);
   if (g.play.LeapingPlayFlag == 1 || g.play.DivingPlayFlag == 1) {
     if (OneIn(p, 10)) AppendTextLine(p, "he can't get it");
     else AppendPhraseLine(p, 71, "he can't get it");
@@ -112,7 +108,7 @@ void NarrateGroundTriple(Program& p) {
   HitPlayFlags& h = HitsOf(p);
   g.BallHardness = "L";
   BeginGrounderDescription(p);
-  NameFielder(p);
+  NamePlayFielder(p);
   h.ToTheWallFlag = 1;
   AppendPhraseLine(p, 91, "fair ball");
   EndLineWithExclamation(p);

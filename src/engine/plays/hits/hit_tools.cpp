@@ -5,6 +5,7 @@
 
 #include "engine/conversions/post_draw.h"
 #include "engine/plays/ground_ball_tools.h"
+#include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "platform/numbers.h"
@@ -161,5 +162,9 @@ int WallHeightAt(Program& p, int fenceZone) {
   if (park == nullptr) return 8;
   return park->WallHeights[static_cast<std::size_t>(fenceZone)];
 }
+
+void NameFielderAt(Program& p, int position) { FielderNameOf(p) = FielderDisplayName(p, position); }
+
+void NamePlayFielder(Program& p) { NameFielderAt(p, p.game->play.FielderPosition); }
 
 }  // namespace bb

@@ -25,6 +25,11 @@ void CueCurrentLine(Program& p, int cue, double volume);
 // on second or third.
 void SetHitCheer(Program& p);
 
+// The narration's fielder name: the fielding side's player at a position, or at the
+// play's fielder position.
+void NameFielderAt(Program& p, int position);
+void NamePlayFielder(Program& p);
+
 bool HomeBats(const GameState& g);
 bool HomeFields(const GameState& g);
 bool IsPlayoffGame(const GameState& g);

@@ -10,6 +10,7 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/air_ball_steps.h"
 #include "engine/plays/hits/hit_tools.h"
+#include "engine/plays/hits/single_steps.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/crediting.h"
 #include "engine/session/game_inputs.h"
@@ -48,30 +49,6 @@ void PlaceLiner(Program& p) {
     if (g.InfieldDefense == "GUARD" && (g.BallLocation == 30 || g.BallLocation == 50)) return;
   }
   g.BallLocation = fp;  // a ball at the fielder always stands
-}
-
-std::string LinerWords(int loc) {
-  switch (loc) {
-    case 1: return "to the pitcher";
-    case 2: return "to the catcher";
-    case 3: return "to first";
-    case 4: return "to second";
-    case 5: return "to third";
-    case 6: return "to short";
-    case 7: return "to left";
-    case 8: return "to center";
-    case 9: return "to right";
-    case 30: return "down the first base line";
-    case 43: return "between second and first";
-    case 50: return "down the third base line";
-    case 56: return "between third and short";
-    case 64: return "behind second";
-    case 70: return "down the left field line";
-    case 78: return "to left center";
-    case 89: return "to right center";
-    case 90: return "down the right field line";
-    default: return "";
-  }
 }
 
 // Which runner the defence tries to double off (0 none).
@@ -230,7 +207,7 @@ void ResolveLineOut(Program& p) {
   CreditCatch(p, fp);
   CreditAtBat(p);
   SetBatterNotation(p, "L" + std::to_string(fp) + " ");
-  g.ScoringSummaryText = BatterSummaryText(p) + " lined " + LinerWords(g.BallLocation);
+  g.ScoringSummaryText = BatterSummaryText(p) + " lined " + ZoneDirectionWords(g.BallLocation);
   CurrentPlayLogEntry(g).LogText = g.ScoringSummaryText.substr(0, 120);
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;
   bool blooper = OneIn(p, 3);

@@ -356,6 +356,30 @@ void ChargeSinglePoorPlay(Program& p) {
   if (PoorPlayDraw(p, true, drawA) && F >= 1 && F <= 9) CreditRangePlay(p, F, -1);
 }
 
+std::string ZoneDirectionWords(int loc) {
+  switch (loc) {
+    case 1: return "to the pitcher";
+    case 2: return "to the catcher";
+    case 3: return "to first";
+    case 4: return "to second";
+    case 5: return "to third";
+    case 6: return "to short";
+    case 7: return "to left";
+    case 8: return "to center";
+    case 9: return "to right";
+    case 30: return "down the first base line";
+    case 43: return "between second and first";
+    case 50: return "down the third base line";
+    case 56: return "between third and short";
+    case 64: return "behind second";
+    case 70: return "down the left field line";
+    case 78: return "to left center";
+    case 89: return "to right center";
+    case 90: return "down the right field line";
+    default: return "";
+  }
+}
+
 std::string SingleDirectionWords(int loc, bool offWall) {
   if (offWall) {
     switch (loc) {

@@ -30,7 +30,6 @@ std::string PositionWords(int position) {
   return position >= 1 && position <= 9 ? kNames[position] : "";
 }
 
-void NameFielderAt(Program& p, int position) { NarrationOf(p).FielderName = FielderDisplayName(p, position); }
 
 void GroanWhenHomeFields(Program& p) {
   if (HomeFields(*p.game)) CueCurrentLine(p, kGroanCue, 0.4);

@@ -40,6 +40,9 @@ const char* SingleKindText(SingleKind kind);
 // The single's direction words by zone ("to left", ...); off the wall for a ball
 // off the wall ("off the wall in left", ...).
 std::string SingleDirectionWords(int ballLocation, bool offWall);
+// The words of a ball's zone as a caught liner or a grounder is summed up ("to the
+// pitcher", "behind second", ...; "" for a zone outside the table).
+std::string ZoneDirectionWords(int ballLocation);
 // The outfield error chance out of 10000 for the fielder at FielderPosition (before
 // the cases that rule the error out).
 double OutfieldErrorChance(Program& p);

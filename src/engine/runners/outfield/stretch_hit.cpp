@@ -7,6 +7,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/plays/ground_ball_tools.h"
+#include "engine/plays/hits/single_steps.h"
 #include "engine/runners/base_coach.h"
 #include "engine/runners/outfield/hit_credits.h"
 #include "engine/runners/outfield/outfield_tools.h"
@@ -257,37 +258,7 @@ void RewriteHitToken(Program& p, const std::string& from, const std::string& to)
 
 std::string DirectionWords(Program& p, Stretch m) {
   GameState& g = Game(p);
-  int loc = g.BallLocation;
-  if (m == Stretch::S && g.play.BattedBallType == "OFF-WALL") {
-    switch (loc) {
-      case 7:
-      case 70: return "off the wall in left";
-      case 8: return "off the wall in center";
-      case 9:
-      case 90: return "off the wall in right";
-      case 78: return "off the left center field wall";
-      case 89: return "off the right center field wall";
-      default: break;
-    }
-  }
-  switch (loc) {
-    case 1:
-    case 64: return "up the middle";
-    case 3: return "over first";
-    case 4: return "over second";
-    case 5: return "over third";
-    case 6: return "over short";
-    case 7: return "to left";
-    case 8: return "to center";
-    case 9: return "to right";
-    case 30: return "down the first base line";
-    case 43: return "between first and second";
-    case 50: return "down the third base line";
-    case 56: return "between third and short";
-    case 78: return "to left center";
-    case 89: return "to right center";
-    default: return "";
-  }
+  return SingleDirectionWords(g.BallLocation, m == Stretch::S && g.play.BattedBallType == "OFF-WALL");
 }
 
 std::string Verb(Program& p, Stretch m, int runnersAtStart) {

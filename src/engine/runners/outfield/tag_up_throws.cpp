@@ -7,6 +7,7 @@
 #include "engine/runners/outfield/outfield_tools.h"
 #include "engine/runners/race_narration.h"
 #include "engine/runners/runner_advancement.h"
+#include "engine/runners/single_throws.h"
 #include "engine/runners/throw_error.h"
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
@@ -22,32 +23,11 @@ using outfield::At;
 using outfield::R;
 using outfield::Rnd;
 
-// The throwing outfielder's record at his position: games and assists, real and
-// replay.
-struct ThrowerRecord {
-  int arm = 0;
-  int realGames = 0, realAssists = 0, replayGames = 0, replayAssists = 0;
-};
-
-ThrowerRecord ThrowerOf(Program& p, int position) {
-  ThrowerRecord t;
-  const PlayerRecord* r = FielderAt(p, position);
-  if (r == nullptr || position < 1 || position > 9) return t;
-  t.arm = r->OutfieldArm;
-  const FieldingLine& real = r->FieldingByPosition[At(FieldingIndex(kRealKind, position))];
-  const FieldingLine& replay = r->FieldingByPosition[At(FieldingIndex(kReplayKind, position))];
-  t.realGames = real.GamesAtPosition;
-  t.realAssists = real.Assists;
-  t.replayGames = replay.GamesAtPosition;
-  t.replayAssists = replay.Assists;
-  return t;
-}
-
 // Steps 3 to 6: a strong arm can still get a runner who would be safe, a weak one
 // ahead of its season's pace lets one through.
 bool CorrectForArm(Program& p, int c, bool safe) {
   RunnerAdvanceFlags& r = Game(p).play.runners;
-  ThrowerRecord t = ThrowerOf(p, r.BallFielder);
+  ThrowerFacts t = ThrowerFactsOf(p, r.BallFielder);
   auto& rate = r.FielderAssistRate;
   if (safe && c <= R(p, 35) + 60 && r.BallFielder >= 7 && r.BallFielder <= 9) {
     if (t.arm >= R(p, 7) + 3 && t.realGames >= R(p, 5) + 5) {
