@@ -9,6 +9,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/game_completion.h"
+#include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"

@@ -65,8 +65,6 @@ int LeagueOfTeam(int team);
 // The one league filter of the window (day buttons, "Auto", the day's display): a
 // game belongs to the league of its visitor; choice 0 takes every game.
 bool InLeagueChoice(const ScheduleGameRecord& e, int leagueChoice);
-// month × 100 + day.
-inline int DateKey(int month, int day) { return month * 100 + day; }
 
 // Marks "N" every "U" entry of the range and the league choice around the shown
 // date; entries already "N" stay so. Returns how many were marked now.

@@ -1,0 +1,25 @@
+// A playoff bracket's pairings: the seeds of each half placed into the fifteen
+// series by how many teams the half has.
+#pragma once
+
+namespace bb {
+
+struct Program;
+struct PlayoffStateRecord;
+
+// Any series of the bracket has a win.
+bool PlayoffsStarted(const PlayoffStateRecord& r);
+
+enum class PairingResult {
+  Paired,
+  AlreadyStarted,  // "The playoffs have already started!"
+  EmptyHalf,       // "Top and bottom brackets must have at least one team!"
+  SeededTwice,     // "<city> is seeded more than once or in more than one bracket!"
+};
+
+// "Set Pairings" for bracket `bracket` (1..5): the checks, each told through the
+// prompt, then both teams of every series cleared and the seeds of each half placed
+// (home team first). A team seeded twice over brackets 1..4 stops the pairing.
+PairingResult SetPairings(Program& p, int bracket);
+
+}  // namespace bb

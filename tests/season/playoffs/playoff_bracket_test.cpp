@@ -1,0 +1,97 @@
+// The pairings of a bracket's seeds, half by half, and the checks before them.
+#include "season/playoffs/playoff_bracket.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "store/records/playoff_record.h"
+#include "store/records/team_record.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+struct PlayoffPairings : ::testing::Test {
+  test::TestProgram t{5};
+  Program& p = t.p();
+  PlayoffStateRecord& r = p.calendar->PlayoffTable[1];
+
+  void SetUp() override {
+    for (int team = 1; team <= 40; ++team) {
+      p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse = 1;
+      p.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity = "Town" + std::to_string(team);
+    }
+  }
+  // Seeds 1..n of the upper half are teams 1..n, seeds of the lower half 21..20+m.
+  void Seed(int n, int m) {
+    r.SeedTeams = {};
+    for (int s = 1; s <= n; ++s) r.SeedTeams[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(s);
+    for (int s = 1; s <= m; ++s) r.SeedTeams[static_cast<std::size_t>(8 + s)] = static_cast<std::uint8_t>(20 + s);
+  }
+  // "home-visitor" of every series that has a team, as "series:home-visitor".
+  std::string Bracket() const {
+    std::string out;
+    for (int s = 1; s <= 15; ++s) {
+      const int h = r.SeriesHomeTeam[static_cast<std::size_t>(s)], v = r.SeriesOtherTeam[static_cast<std::size_t>(s)];
+      if (h == 0 && v == 0) continue;
+      out += (out.empty() ? "" : " ") + std::to_string(s) + ":" + std::to_string(h) + "-" + std::to_string(v);
+    }
+    return out;
+  }
+};
+
+TEST_F(PlayoffPairings, SeedsOfEachHalfArePlacedByTheirNumber) {
+  struct Case {
+    int upper, lower;
+    std::string bracket;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, "15:1-21"},
+      {2, 2, "13:1-2 14:21-22"},
+      {3, 3, "9:2-3 11:22-23 13:1-0 14:21-0"},
+      {4, 4, "9:1-4 10:2-3 11:21-24 12:22-23"},
+      {5, 5, "2:4-5 6:24-25 9:1-0 10:2-3 11:21-0 12:22-23"},
+      {6, 6, "2:3-6 3:4-5 6:23-26 7:24-25 9:1-0 10:2-0 11:21-0 12:22-0"},
+      {7, 7, "2:2-7 3:4-5 4:3-6 6:22-27 7:24-25 8:23-26 9:1-0 11:21-0"},
+      {8, 8, "1:1-8 2:4-5 3:2-7 4:3-6 5:21-28 6:24-25 7:22-27 8:23-26"},
+      {8, 1, "1:1-8 2:4-5 3:2-7 4:3-6 15:0-21"},
+      {2, 4, "11:21-24 12:22-23 13:1-2"},
+  };
+  for (const Case& c : cases) {
+    Seed(c.upper, c.lower);
+    r.SeriesHomeTeam[15] = 99;  // an old pairing is cleared first
+    EXPECT_EQ(SetPairings(p, 1), PairingResult::Paired);
+    EXPECT_EQ(Bracket(), c.bracket) << c.upper << " v " << c.lower;
+  }
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(PlayoffPairings, TheChecksComeFirst) {
+  Seed(4, 0);
+  t.prompts().ExpectMessage("Top and bottom brackets must have at least one team!");
+  EXPECT_EQ(SetPairings(p, 1), PairingResult::EmptyHalf);
+
+  Seed(4, 4);
+  p.calendar->PlayoffTable[3].SeedTeams[5] = 3;  // team 3 also in bracket 3
+  t.prompts().ExpectMessage("Town3 is seeded more than once or in more than one bracket!");
+  EXPECT_EQ(SetPairings(p, 1), PairingResult::SeededTwice);
+  EXPECT_EQ(Bracket(), "");
+  // The finals bracket is not counted.
+  p.calendar->PlayoffTable[3].SeedTeams[5] = 0;
+  p.calendar->PlayoffTable[5].SeedTeams[1] = 3;
+  EXPECT_EQ(SetPairings(p, 1), PairingResult::Paired);
+
+  r.SeriesOtherWins[10] = 1;
+  t.prompts().ExpectMessage("The playoffs have already started!");
+  EXPECT_EQ(SetPairings(p, 1), PairingResult::AlreadyStarted);
+  EXPECT_EQ(Bracket(), "9:1-4 10:2-3 11:21-24 12:22-23");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+}  // namespace
+}  // namespace bb
