@@ -3,13 +3,16 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
+#include "game/posting/playoff_series.h"
 #include "program/program.h"
+#include "store/league/playoffs.h"
 #include "store/records/playoff_record.h"
 #include "store/records/team_record.h"
 
@@ -55,11 +58,69 @@ void Place(PlayoffStateRecord& r, int series, bool home, int team) {
   (home ? r.SeriesHomeTeam : r.SeriesOtherTeam)[U(series)] = static_cast<std::int16_t>(team);
 }
 
+// The series that feed series 9..15, in order.
+std::vector<int> FeedingSeries(int series) {
+  switch (series) {
+    case 9:
+    case 10: return {1, 2, 3, 4};
+    case 11:
+    case 12: return {5, 6, 7, 8};
+    case 13: return {9, 10};
+    case 14: return {11, 12};
+    case 15: return {13, 14};
+    default: return {};
+  }
+}
+
+// The series that share their winners with `series` (9 with 10, 11 with 12).
+std::vector<int> GroupOf(int series) {
+  if (series == 9 || series == 10) return {9, 10};
+  if (series == 11 || series == 12) return {11, 12};
+  return {series};
+}
+
+// A team's place 1..16 among the seeds, or 0 when it is not seeded.
+int SeedPlace(const PlayoffStateRecord& r, int team) {
+  for (int place = 1; place <= 16; ++place)
+    if (r.SeedTeams[U(place)] == team) return place;
+  return 0;
+}
+
+enum class HomeRule { BestSeed, WorstSeed, Skip };
+
 }  // namespace
+
+void OrderLaterSeries(Program& p, PlayoffStateRecord& r) {
+  for (int s = 9; s <= 15; ++s) {
+    const int home = r.SeriesHomeTeam[U(s)];
+    if (home == 0 || home != r.SeriesOtherTeam[U(s)]) continue;
+    int replacement = 0;
+    for (int from : FeedingSeries(s)) {
+      const int winner = SeriesWinner(r, from);
+      if (winner == 0) continue;
+      bool inGroup = false;
+      for (int g : GroupOf(s))
+        inGroup = inGroup || r.SeriesHomeTeam[U(g)] == winner || r.SeriesOtherTeam[U(g)] == winner;
+      if (!inGroup) replacement = winner;
+    }
+    if (replacement != 0) r.SeriesHomeTeam[U(s)] = static_cast<std::int16_t>(replacement);
+  }
+  for (int s = 9; s <= 15; ++s) {
+    const int round = PlayoffRoundOfSeries(s);
+    const bool swappedFinal = round == 4 && r.FinalHomeSwapped == 1;
+    const bool twoThree = r.RoundWinsNeeded[U(round)] == 3 && PlayoffHomeFormat(p, 3) == 0;
+    const HomeRule rule = twoThree ? (swappedFinal ? HomeRule::BestSeed : HomeRule::Skip)
+                                   : (swappedFinal ? HomeRule::WorstSeed : HomeRule::BestSeed);
+    const int home = SeedPlace(r, r.SeriesHomeTeam[U(s)]), visitor = SeedPlace(r, r.SeriesOtherTeam[U(s)]);
+    if (home == 0 || visitor == 0 || rule == HomeRule::Skip) continue;
+    if ((rule == HomeRule::BestSeed && home > visitor) || (rule == HomeRule::WorstSeed && home < visitor))
+      std::swap(r.SeriesHomeTeam[U(s)], r.SeriesOtherTeam[U(s)]);
+  }
+}
 
 bool PlayoffsStarted(const PlayoffStateRecord& r) {
   for (int s = 1; s <= 15; ++s)
-    if (r.SeriesHomeWins[U(s)] > 0 || r.SeriesOtherWins[U(s)] > 0) return true;
+    if (SeriesHasWins(r, s)) return true;
   return false;
 }
 

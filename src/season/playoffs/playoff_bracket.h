@@ -22,4 +22,11 @@ enum class PairingResult {
 // (home team first). A team seeded twice over brackets 1..4 stops the pairing.
 PairingResult SetPairings(Program& p, int bracket);
 
+// What the bracket display repairs and orders in series 9..15: a series whose two
+// slots hold the same team takes the last winner of its feeding series found in
+// neither slot of its group, and the better seed gets home advantage (the worse one
+// in a swapped final; a best-of-5 round in the "2-3" format keeps its slots unless
+// it is a swapped final).
+void OrderLaterSeries(Program& p, PlayoffStateRecord& r);
+
 }  // namespace bb

@@ -9,6 +9,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "store/league/playoffs.h"
 #include "store/records/playoff_record.h"
 #include "store/records/team_record.h"
 #include "support/test_program.h"
@@ -91,6 +92,57 @@ TEST_F(PlayoffPairings, TheChecksComeFirst) {
   EXPECT_EQ(SetPairings(p, 1), PairingResult::AlreadyStarted);
   EXPECT_EQ(Bracket(), "9:1-4 10:2-3 11:21-24 12:22-23");
   EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+
+struct Ordering {
+  const char* what;
+  int series, home, visitor;
+  int winsNeeded, swapped;
+  int expectedHome, expectedVisitor;
+};
+
+// Seeds: upper half teams 1..8 at places 1..8, lower half 21..28 at places 9..16.
+TEST_F(PlayoffPairings, TheBetterSeedHasHomeAdvantage) {
+  Seed(8, 8);
+  const std::vector<Ordering> cases = {
+      {"final: upper seed 4 over lower seed 1", 15, 21, 4, 4, 0, 4, 21},
+      {"swapped final: the lower half's team", 15, 4, 21, 4, 1, 21, 4},
+      {"round 2: seed 2 over seed 3", 10, 3, 2, 4, 0, 2, 3},
+      {"best of 5 in 2-3: the slots stay", 10, 3, 2, 3, 0, 3, 2},
+      {"swapped best-of-5 final orders by best seed", 15, 21, 4, 3, 1, 4, 21},
+      {"an unseeded team: the slots stay", 13, 40, 2, 4, 0, 40, 2},
+  };
+  for (const Ordering& c : cases) {
+    for (int s = 9; s <= 15; ++s) r.SeriesHomeTeam[static_cast<std::size_t>(s)] = r.SeriesOtherTeam[static_cast<std::size_t>(s)] = 0;
+    r.RoundWinsNeeded = {0, 4, c.winsNeeded, c.winsNeeded, c.winsNeeded, 0};
+    r.FinalHomeSwapped = static_cast<std::uint8_t>(c.swapped);
+    r.SeriesHomeTeam[static_cast<std::size_t>(c.series)] = static_cast<std::int16_t>(c.home);
+    r.SeriesOtherTeam[static_cast<std::size_t>(c.series)] = static_cast<std::int16_t>(c.visitor);
+    OrderLaterSeries(p, r);
+    EXPECT_EQ(r.SeriesHomeTeam[static_cast<std::size_t>(c.series)], c.expectedHome) << c.what;
+    EXPECT_EQ(r.SeriesOtherTeam[static_cast<std::size_t>(c.series)], c.expectedVisitor) << c.what;
+  }
+}
+
+// A series holding one team twice takes the feeding winner that is not yet placed.
+TEST_F(PlayoffPairings, ASeriesWithOneTeamTwiceIsRepaired) {
+  Seed(8, 8);
+  ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  r.RoundWinsNeeded = {0, 2, 2, 2, 2, 0};
+  r.SeriesHomeWins[1] = 2;   // team 1 beat 8
+  r.SeriesOtherWins[2] = 2;  // team 5 beat 4
+  r.SeriesHomeWins[3] = 2;   // team 2 beat 7
+  EXPECT_EQ(SeriesWinner(r, 1), 1);
+  EXPECT_EQ(SeriesWinner(r, 2), 5);
+  EXPECT_EQ(SeriesWinner(r, 4), 0);
+  r.SeriesHomeTeam[9] = 1;
+  r.SeriesOtherTeam[9] = 1;
+  r.SeriesHomeTeam[10] = 2;
+  OrderLaterSeries(p, r);
+  // 5 is the last winner of series 1..4 in neither slot of 9 and 10; seed 1 is home.
+  EXPECT_EQ(r.SeriesHomeTeam[9], 1);
+  EXPECT_EQ(r.SeriesOtherTeam[9], 5);
 }
 
 }  // namespace
