@@ -12,6 +12,7 @@
 #include "program/directory_state.h"
 #include "game/posting/playoff_series.h"
 #include "program/program.h"
+#include "season/playoffs/playoff_dates.h"
 #include "store/league/playoffs.h"
 #include "store/records/playoff_record.h"
 #include "store/records/team_record.h"
@@ -164,6 +165,7 @@ PairingResult SetPairings(Program& p, int bracket) {
       }
     }
   }
+  SetAllPlayoffDates2022(p, bracket);
   return PairingResult::Paired;
 }
 

@@ -19,7 +19,8 @@ enum class PairingResult {
 
 // "Set Pairings" for bracket `bracket` (1..5): the checks, each told through the
 // prompt, then both teams of every series cleared and the seeds of each half placed
-// (home team first). A team seeded twice over brackets 1..4 stops the pairing.
+// (home team first), and every game dated afresh. A team seeded twice over
+// brackets 1..4 stops the pairing.
 PairingResult SetPairings(Program& p, int bracket);
 
 // What the bracket display repairs and orders in series 9..15: a series whose two

@@ -70,6 +70,12 @@ TEST_F(PlayoffPairings, SeedsOfEachHalfArePlacedByTheirNumber) {
     EXPECT_EQ(Bracket(), c.bracket) << c.upper << " v " << c.lower;
   }
   EXPECT_TRUE(t.prompts().Failures().empty());
+  // The games are dated with the pairing: no game played yet, so the first round
+  // (round 2 of the last case) begins on January 4.
+  r.RoundWinsNeeded = {0, 4, 4, 4, 4, 0};
+  ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  EXPECT_EQ(r.PlayoffGameMonth[11 + 16], 1);
+  EXPECT_EQ(r.PlayoffGameDay[11 + 16], 4);
 }
 
 TEST_F(PlayoffPairings, TheChecksComeFirst) {
