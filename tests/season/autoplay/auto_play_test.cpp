@@ -18,11 +18,16 @@
 #include "program/working_set.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/league/playoffs.h"
 #include "store/records/ballpark_record.h"
+#include "store/records/game_result_record.h"
+#include "store/records/playoff_record.h"
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
+#include "season/playoffs/playoff_bracket.h"
+#include "season/playoffs/playoff_games.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -312,6 +317,63 @@ void AutoPlayLeague::PlaySeason(bool byDate, int commits) {
 // Game by game, and the posting's grouping: a commit per date.
 TEST_F(AutoPlayLeague, ASeasonPlaysToItsEnd) { PlaySeason(false, 6); }
 TEST_F(AutoPlayLeague, ASeasonPlaysToItsEndADateAtATime) { PlaySeason(true, 3); }
+
+// After the season the seeded bracket plays by date to a champion: each game posted
+// once, the series' wins those of the played games, the bracket on disk as in memory.
+TEST_F(AutoPlayLeague, TheSeededPlayoffsPlayToAChampion) {
+  PlaySeason(false, 6);
+  PlayoffStateRecord& r = p.calendar->PlayoffTable[1];
+  p.calendar->PlayoffNumber = 1;
+  r.SeedTeams = {};
+  r.SeedTeams[1] = 1;
+  r.SeedTeams[2] = 2;
+  r.SeedTeams[9] = 3;
+  r.SeedTeams[10] = 4;
+  r.RoundWinsNeeded = {0, 2, 2, 2, 3, 0};
+  ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  SavePlayoffs(p);
+
+  const int games = PlayBracketGames(p);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  // Two series of two or three games, then a final of three to five.
+  EXPECT_GE(games, 7);
+  EXPECT_LE(games, 11);
+  const int champion = PlayoffChampion(r);
+  EXPECT_GE(champion, 1);
+  EXPECT_LE(champion, kTeams);
+  // Nothing is left to play.
+  EXPECT_EQ(PlayBracketGames(p), 0);
+
+  const PlayoffStateRecord inMemory = r;
+  r = BlankPlayoffState();
+  LoadPlayoffs(p);
+  EXPECT_EQ(PlayoffChampion(r), champion);
+  LoadGameScores(p);
+  const CalendarState& c = *p.calendar;
+  ASSERT_EQ(c.GameResultCount, 6 + games);
+  int seriesGames = 0;
+  for (int s = 13; s <= 15; ++s) {
+    EXPECT_EQ(r.SeriesHomeWins[static_cast<std::size_t>(s)], inMemory.SeriesHomeWins[static_cast<std::size_t>(s)]) << s;
+    EXPECT_EQ(r.SeriesOtherWins[static_cast<std::size_t>(s)], inMemory.SeriesOtherWins[static_cast<std::size_t>(s)]) << s;
+    seriesGames += r.SeriesHomeWins[static_cast<std::size_t>(s)] + r.SeriesOtherWins[static_cast<std::size_t>(s)];
+  }
+  EXPECT_EQ(seriesGames, games);
+  // Each playoff result's winner is the team credited in its series.
+  std::vector<int> wins(kTeams + 1);
+  for (int i = 7; i <= c.GameResultCount; ++i) {
+    const GameResultRecord& g = c.GameResultTable[static_cast<std::size_t>(i)];
+    ++wins[g.GameTeamNumbers[g.FinalRuns[1] > g.FinalRuns[2] ? 1U : 2U]];
+    // Played by date, after the season's last date.
+    const GameResultRecord& before = c.GameResultTable[static_cast<std::size_t>(i - 1)];
+    EXPECT_LE(before.ScheduledMonth * 100 + before.ScheduledDay, g.ScheduledMonth * 100 + g.ScheduledDay) << i;
+  }
+  std::vector<int> credited(kTeams + 1);
+  for (int s = 13; s <= 15; ++s) {
+    credited[static_cast<std::size_t>(r.SeriesHomeTeam[static_cast<std::size_t>(s)])] += r.SeriesHomeWins[static_cast<std::size_t>(s)];
+    credited[static_cast<std::size_t>(r.SeriesOtherTeam[static_cast<std::size_t>(s)])] += r.SeriesOtherWins[static_cast<std::size_t>(s)];
+  }
+  EXPECT_EQ(wins, credited);
+}
 
 // A doubleheader's teams are read again after the first game's commit.
 TEST_F(AutoPlayLeague, ADoubleheaderSplitsTheDatesCommit) {
