@@ -31,3 +31,19 @@ PairingResult SetPairings(Program& p, int bracket);
 void OrderLaterSeries(Program& p, PlayoffStateRecord& r);
 
 }  // namespace bb
+
+namespace bb {
+
+// "Clear Seedings" of the shown bracket: refused once its playoffs have started
+// ("You may not clear seedings after playoffs have begun!"), then asked; Yes empties
+// its sixteen seeds (the pairings stay) and saves. False when nothing was cleared.
+bool ClearSeedings(Program& p);
+
+// "Clear Playoffs": asked first; Yes empties the teams, wins, dates and results of
+// every series of all five brackets (seeds, lengths, day or night and options stay;
+// games 1..9 dated October 3, 4, 6, 7, 9, 10, 12, 13, 15), the managers' playoff
+// wins and losses, the playoff games of the played-games file and every player's
+// playoff statistics, all in one commit. False when answered No.
+bool ClearPlayoffs(Program& p);
+
+}  // namespace bb

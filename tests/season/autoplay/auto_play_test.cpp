@@ -2,6 +2,7 @@
 // the tile commands, and whole runs played and posted headless.
 #include "season/autoplay/auto_play.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "engine/session/game_state.h"
 #include "platform/bytes.h"
+#include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
@@ -21,6 +23,7 @@
 #include "store/league/playoffs.h"
 #include "store/records/ballpark_record.h"
 #include "store/records/game_result_record.h"
+#include "store/records/player_satellites.h"
 #include "store/records/playoff_record.h"
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
@@ -373,6 +376,49 @@ TEST_F(AutoPlayLeague, TheSeededPlayoffsPlayToAChampion) {
     credited[static_cast<std::size_t>(r.SeriesOtherTeam[static_cast<std::size_t>(s)])] += r.SeriesOtherWins[static_cast<std::size_t>(s)];
   }
   EXPECT_EQ(wins, credited);
+
+  // "Clear Playoffs" answered Yes takes it all back in one go; the seeds stay, so
+  // the pairings can be set again at once.
+  auto clearedAgain = [](const Bytes& rec) {
+    PlayoffStatsRecord z;
+    z.raw = DecodePlayoffStatsRecord(rec).raw;
+    return EncodePlayoffStatsRecord(z) == rec;
+  };
+  auto statRecords = [&] {
+    const Bytes f = ReadWholeFile(p.LeagueFile(kPlayoffStatsFileName));
+    std::vector<Bytes> out;
+    for (std::size_t at = 0; at + kPlayoffStatsRecordLength <= f.size(); at += kPlayoffStatsRecordLength)
+      out.emplace_back(f.begin() + static_cast<std::ptrdiff_t>(at),
+                       f.begin() + static_cast<std::ptrdiff_t>(at + kPlayoffStatsRecordLength));
+    return out;
+  };
+  std::vector<Bytes> before = statRecords();
+  ASSERT_FALSE(before.empty());
+  EXPECT_FALSE(std::all_of(before.begin(), before.end(), clearedAgain));
+  t.prompts().ExpectMessage("Clear all pairings, results and playoff statistics?", PromptAnswer::No);
+  EXPECT_FALSE(ClearPlayoffs(p));
+  EXPECT_EQ(PlayoffChampion(r), champion);
+  t.prompts().ExpectMessage("Clear all pairings, results and playoff statistics?", PromptAnswer::Yes);
+  EXPECT_TRUE(ClearPlayoffs(p));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  r = BlankPlayoffState();
+  LoadPlayoffs(p);
+  LoadGameScores(p);
+  EXPECT_EQ(p.calendar->GameResultCount, 6);
+  EXPECT_EQ(PlayoffChampion(r), 0);
+  for (int s = 1; s <= 15; ++s) {
+    EXPECT_EQ(r.SeriesHomeTeam[static_cast<std::size_t>(s)], 0) << s;
+    EXPECT_EQ(r.SeriesHomeWins[static_cast<std::size_t>(s)] + r.SeriesOtherWins[static_cast<std::size_t>(s)], 0) << s;
+    EXPECT_EQ(r.PlayoffGameDay[static_cast<std::size_t>(PlayoffGameEntry(s, 3))], 6) << s;
+    EXPECT_EQ(r.GameResultTexts[static_cast<std::size_t>(PlayoffGameEntry(s, 1))].find_first_not_of(' '), std::string::npos)
+        << s;
+  }
+  EXPECT_EQ(r.SeedTeams[10], 4);
+  EXPECT_EQ(r.RoundWinsNeeded[4], 3);
+  const std::vector<Bytes> after = statRecords();
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_TRUE(std::all_of(after.begin(), after.end(), clearedAgain));
+  EXPECT_EQ(SetPairings(p, 1), PairingResult::Paired);
 }
 
 // A doubleheader's teams are read again after the first game's commit.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -149,6 +150,27 @@ TEST_F(PlayoffPairings, ASeriesWithOneTeamTwiceIsRepaired) {
   // 5 is the last winner of series 1..4 in neither slot of 9 and 10; seed 1 is home.
   EXPECT_EQ(r.SeriesHomeTeam[9], 1);
   EXPECT_EQ(r.SeriesOtherTeam[9], 5);
+}
+
+// "Clear Seedings": refused once a series has a win, asked otherwise; the pairings stay.
+TEST_F(PlayoffPairings, ClearSeedings) {
+  Seed(2, 2);
+  ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  const std::string paired = Bracket();
+  t.prompts().ExpectMessage("Clear all seedings?", PromptAnswer::No);
+  EXPECT_FALSE(ClearSeedings(p));
+  EXPECT_EQ(r.SeedTeams[9], 21);
+  t.prompts().ExpectMessage("Clear all seedings?", PromptAnswer::Yes);
+  EXPECT_TRUE(ClearSeedings(p));
+  for (int s = 1; s <= 16; ++s) EXPECT_EQ(r.SeedTeams[static_cast<std::size_t>(s)], 0) << s;
+  EXPECT_EQ(Bracket(), paired);
+
+  Seed(2, 2);
+  r.SeriesHomeWins[13] = 1;
+  t.prompts().ExpectMessage("You may not clear seedings after playoffs have begun!");
+  EXPECT_FALSE(ClearSeedings(p));
+  EXPECT_EQ(r.SeedTeams[1], 1);
+  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 }  // namespace
