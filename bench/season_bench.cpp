@@ -1,9 +1,11 @@
 // A whole season played headless and posted: a generated league of 30 teams with a
-// 162-game round robin (2,430 games) that the benchmark lays out itself, played in
-// date order. Each game loads its two teams, is played to its end and is posted;
-// a date's games go out in one commit (with "each" on the command line, every
-// game in a commit of its own). Prints, per tenth of the season, the seconds it took, the folder
-// listings made and the bytes the league folder holds.
+// 162-game round robin (2,430 games) that the benchmark lays out itself, marked and
+// played by the auto-play run as the scheduled-games window plays it. Each game loads
+// its two teams, is played to its end and is posted; a date's games go out in one
+// commit (with "each" on the command line, every game in a commit of its own).
+// Prints, per tenth of the season, the seconds it took, the folder listings made and
+// the bytes the league folder holds, and at the end the seconds of the plays apart
+// from those of the set-up and the posting.
 //
 // The league plays under its default rules (films of every game kept) with every
 // step of posting; "alltime" on the command line also applies its records to the
@@ -30,6 +32,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "season/autoplay/auto_play.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
@@ -91,6 +94,7 @@ void WriteSchedule(Program& p) {
       e.ScheduledSeasonYear = 1985;
       e.ScheduledGameStatus = 'U';
       e.GameNumberOfDay = 1;
+      e.SideManagerKinds = {' ', 'C', 'C'};
       c.ScheduleTable.push_back(e);
       Bytes rec = EncodeScheduleGame(e);
       file.insert(file.end(), rec.begin(), rec.end());
@@ -117,13 +121,44 @@ double CpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void LoadSlot(Program& p, int slot, int team) {
-  WorkingSet& w = *p.working;
-  w.TeamSlot = slot;
-  w.CurrentTeam = team;
-  w.SlotTeamNumber[static_cast<std::size_t>(slot)] = team;
-  LoadTeam(p);
-}
+using Clock = std::chrono::steady_clock;
+
+// Times the run: the plays of each game apart from the rest (choosing, loading and
+// setting up, posting, the date's commits), and a line per tenth of the season.
+struct SeasonClock : AutoPlayObserver {
+  int total = 0, tenth = 1, played = 0;
+  Clock::time_point mark = Clock::now(), tenthStart = mark, seasonStart = mark;
+  double playSeconds = 0, setUpSeconds = 0, postSeconds = 0;
+  double cpuStart = CpuSeconds(), tenthCpu = cpuStart;
+  long long tenthListings = FolderListings();
+  fs::path folder;
+
+  static double Since(Clock::time_point& t) {
+    const auto now = Clock::now();
+    const double s = std::chrono::duration<double>(now - t).count();
+    t = now;
+    return s;
+  }
+  void GameReady(Program&, int) override { setUpSeconds += Since(mark); }
+  void GamePlayed(Program&, int) override { playSeconds += Since(mark); }
+  bool GameEnded(Program&, int) override {
+    postSeconds += Since(mark);
+    ++played;
+    if (played % tenth == 0 || played == total) {
+      auto now = Clock::now();
+      const double cpu = CpuSeconds();
+      const long long listings = FolderListings();
+      std::printf("%5d  %5d  %7.2f  %11.2f  %8lld  %12llu\n", (played + tenth - 1) / tenth, played,
+                  std::chrono::duration<double>(now - tenthStart).count(), cpu - tenthCpu, listings - tenthListings,
+                  static_cast<unsigned long long>(FolderBytes(folder)));
+      std::fflush(stdout);
+      tenthStart = now;
+      tenthCpu = cpu;
+      tenthListings = listings;
+    }
+    return played < total;
+  }
+};
 
 }  // namespace
 
@@ -147,52 +182,25 @@ int main(int argc, char** argv) {
   LoadGameScores(p);
   const int asked = argc > 1 ? std::atoi(argv[1]) : 0;
   const int total = asked > 0 ? std::min(asked, p.calendar->ScheduledGameCount) : p.calendar->ScheduledGameCount;
-  const int tenth = std::max(1, total / 10);
-
-  using Clock = std::chrono::steady_clock;
-  auto seasonStart = Clock::now(), tenthStart = seasonStart;
-  const double cpuStart = CpuSeconds();
-  double tenthCpu = cpuStart;
-  long long tenthListings = FolderListings();
-  int posted = 0, unfinished = 0, commits = 0;
   bool each = false;
   for (int i = 2; i < argc; ++i) each = each || std::string(argv[i]) == "each";
-  Journal day(p.folders.ActiveLeagueFolder);
-  auto commitDay = [&] {
-    if (day.Empty()) return;
-    day.Commit();
-    NoteGameResultsWritten(p);
-    ++commits;
-    day = Journal(p.folders.ActiveLeagueFolder);
-  };
   std::printf("films %s  all-time book %s\n", rules.SaveComputerGameFilms == 1 ? "on" : "off", allTime ? "on" : "off");
   std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
-  for (int n = 1; n <= total; ++n) {
-    const ScheduleGameRecord& e = p.calendar->ScheduleTable[static_cast<std::size_t>(n)];
-    LoadSlot(p, 1, e.GameTeamNumbers[1]);
-    LoadSlot(p, 2, e.GameTeamNumbers[2]);
-    StartHeadlessGame(p, HeadlessGameSetup{e.ScheduledMonth, e.ScheduledDay, "L", "N", n});
-    if (!PlayHeadlessGame(p).finished) ++unfinished;
-    if (QueueFinishedGame(p, day) == FinishedGameCommit::Posted) ++posted;
-    p.session.GameInProgress = "N";
-    const bool dayEnds = n == total || each ||
-                         p.calendar->ScheduleTable[static_cast<std::size_t>(n + 1)].ScheduledDay != e.ScheduledDay;
-    if (dayEnds) commitDay();
-    if (n % tenth == 0 || n == total) {
-      auto now = Clock::now();
-      const double cpu = CpuSeconds();
-      const long long listings = FolderListings();
-      std::printf("%5d  %5d  %7.2f  %11.2f  %8lld  %12llu\n", (n + tenth - 1) / tenth, n,
-                  std::chrono::duration<double>(now - tenthStart).count(), cpu - tenthCpu, listings - tenthListings,
-                  static_cast<unsigned long long>(FolderBytes(p.folders.ActiveLeagueFolder)));
-      std::fflush(stdout);
-      tenthStart = now;
-      tenthCpu = cpu;
-      tenthListings = listings;
-    }
-  }
-  double seconds = std::chrono::duration<double>(Clock::now() - seasonStart).count();
-  std::printf("games %d  posted %d  commits %d  unfinished %d  seconds %.2f  cpu seconds %.2f  games/s %.0f\n", total,
-              posted, commits, unfinished, seconds, CpuSeconds() - cpuStart, seconds > 0 ? total / seconds : 0.0);
+  MarkScheduledGames(p, MarkRange::Season, 0, 4, 1);
+  AutoPlayRun run;
+  run.SuppressEndMessage = 1;
+  run.CommitByDate = !each;
+  SeasonClock clock;
+  clock.total = total;
+  clock.tenth = std::max(1, total / 10);
+  clock.folder = p.folders.ActiveLeagueFolder;
+  const AutoPlayOutcome out = RunMarkedGames(p, run, &clock);
+  const double seconds = std::chrono::duration<double>(Clock::now() - clock.seasonStart).count();
+  // The games posted: those the played-games file holds.
+  const int posted = p.calendar->GameResultCount;
+  std::printf("games %d  posted %d  commits %d  seconds %.2f  cpu seconds %.2f  games/s %.0f\n", clock.played, posted,
+              out.commits, seconds, CpuSeconds() - clock.cpuStart, seconds > 0 ? clock.played / seconds : 0.0);
+  std::printf("plays %.2f s  set-up and date commits %.2f s  posting %.2f s\n", clock.playSeconds, clock.setUpSeconds,
+              clock.postSeconds);
   return posted == total ? 0 : 2;
 }

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/text_encoding.h"
+#include "season/autoplay/auto_play.h"
 #include "store/catalog/ballparks.h"
 #include "program/directory_state.h"
 #include "store/gameday/fielding_positions.h"
@@ -136,6 +137,8 @@ void PrepareScheduledGames(Program& p, bool fromBar) {
   p.session.GameInProgress = "N";
   LoadGameScores(p);
   LoadSchedule(p);
+  // A run that ended in a crash left its games marked; they are unplayed again.
+  ReleaseMarkedGames(p);
   p.game->SpectatorPaused = "Y";
   p.session.AutoPlayRunning = "N";
   p.game->ScheduledGameFlag = "N";

@@ -10,6 +10,7 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
+#include "store/records/schedule_record.h"
 #include "program/rules_state.h"
 #include "store/team/team_io.h"
 #include "store/settings/text_tables.h"
@@ -260,6 +261,36 @@ TEST_F(ResumeExtrasTest, ACityThatWouldLeaveTheLeagueFolderReadsNoFilm) {
   EXPECT_EQ(g().FilmPageNumber, 1);
   ASSERT_EQ(g().FilmPage.size(), 2u);
   EXPECT_TRUE(g().FilmPage[1].empty());
+}
+
+
+// Games a crashed run left marked are unplayed again once the schedule is opened.
+TEST_F(GameStartTest, OpeningTheScheduleReleasesGamesACrashLeftMarked) {
+  test::WriteFixtureLeague(t.p());
+  test::RememberActiveLeague(t.p());
+  SaveLeagueRules(t.p());
+  PrepareScheduledGames(t.p(), true);
+  Bytes file;
+  for (char status : {'N', 'U', 'P'}) {
+    ScheduleGameRecord e = BlankScheduleGame();
+    e.GameTeamNumbers = {0, 1, 2};
+    e.SideManagerKinds = {' ', 'C', 'C'};
+    e.ScheduledMonth = 5;
+    e.ScheduledDay = static_cast<std::uint8_t>(file.size() / kScheduleRecordLength + 1);
+    e.ScheduledSeasonYear = 1985;
+    e.ScheduledGameStatus = status;
+    e.GameNumberOfDay = 1;
+    e.DayNightFlag = 'N';
+    const Bytes rec = EncodeScheduleGame(e);
+    file.insert(file.end(), rec.begin(), rec.end());
+  }
+  WriteWholeFile(t.p().LeagueFile(t.p().calendar->ScheduleFileName), file);
+  PrepareScheduledGames(t.p(), true);
+  ASSERT_GE(t.p().calendar->ScheduledGameCount, 3);
+  EXPECT_EQ(t.p().calendar->ScheduleTable[1].ScheduledGameStatus, 'U');
+  const Bytes saved = ReadWholeFile(t.p().LeagueFile(t.p().calendar->ScheduleFileName));
+  ASSERT_GE(saved.size(), kScheduleRecordLength);
+  EXPECT_EQ(DecodeScheduleGame(Bytes(saved.begin(), saved.begin() + kScheduleRecordLength)).ScheduledGameStatus, 'U');
 }
 
 }  // namespace

@@ -139,7 +139,14 @@ class Fd {
  public:
   Fd() = default;
   Fd(const fs::path& file, int flags) { Open(file, flags); }
-  void Open(const fs::path& file, int flags) { fd_ = ::open(file.c_str(), flags | O_CLOEXEC, 0644); }
+  void Open(const fs::path& file, int flags) {
+    Close();
+    fd_ = ::open(file.c_str(), flags | O_CLOEXEC, 0644);
+  }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
   ~Fd() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -206,34 +213,53 @@ int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
   return fd.get();
 }
 
-void ApplyEntry(const fs::path& folder, const Journal::Entry& e) {
+// The file the last write went to, kept open while the next entries write to it
+// too: a team's records are many writes to a few files.
+struct OpenFile {
+  std::string name;
+  Fd fd;
+  void Close() {
+    name.clear();
+    fd.Close();
+  }
+};
+
+void ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open) {
   Step();
   fs::path file = folder / e.Name;
   if (e.Kind == Journal::EntryKind::Remove) {
+    open.Close();
     RemoveNoted(file);
     return;
   }
   if (e.Kind == Journal::EntryKind::Rename) {
+    open.Close();
     fs::path from = folder / e.FromName;
     // Already renamed by an earlier, interrupted apply: nothing to do.
     if (!FileExists(from)) return;
     if (!RenameNoted(from, file)) throw std::runtime_error("cannot rename " + from.string());
     return;
   }
-  Fd fd;
-  OpenForWrite(file, O_WRONLY, fd);
-  if (!fd.ok()) Fail("cannot open", file);
-  WriteAll(fd.get(), e.Data, e.Offset, file);
-  if (e.Kind == Journal::EntryKind::Replace && ::ftruncate(fd.get(), static_cast<off_t>(e.Data.size())) != 0) {
+  if (!open.fd.ok() || open.name != e.Name) {
+    open.Close();
+    OpenForWrite(file, O_WRONLY, open.fd);
+    if (!open.fd.ok()) Fail("cannot open", file);
+    open.name = e.Name;
+  }
+  WriteAll(open.fd.get(), e.Data, e.Offset, file);
+  if (e.Kind == Journal::EntryKind::Replace && ::ftruncate(open.fd.get(), static_cast<off_t>(e.Data.size())) != 0) {
     Fail("cannot resize", file);
   }
 }
 
 void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries, bool sync = true) {
   std::set<std::string> touched;
-  for (const auto& e : entries) {
-    ApplyEntry(folder, e);
-    touched.insert(e.Name);
+  {
+    OpenFile open;
+    for (const auto& e : entries) {
+      ApplyEntry(folder, e, open);
+      touched.insert(e.Name);
+    }
   }
   if (sync) {
     for (const auto& name : touched) SyncFile(folder / name);

@@ -1,5 +1,7 @@
 #include "store/team/team_io.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -69,23 +71,68 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
   }
 }
 
-// Queues the given records of one file in the save's journal.
-void WriteRecords(Journal& j, const fs::path& file, std::size_t length,
-                  const std::vector<std::pair<std::int64_t, Bytes>>& records) {
-  for (const auto& [n, bytes] : records) j.WriteRecord(file, n, length, bytes);
+// A record to write.
+struct RecordToWrite {
+  std::int64_t number = 0;
+  Bytes bytes;
+};
+
+// Differences closer than this are written as one stretch.
+constexpr std::size_t kStretchGap = 32;
+
+// Queues the given records of one file in the save's journal, each only where its
+// bytes differ from what the file holds now: an unchanged record is not written,
+// and the file ends as whole-record writes would leave it. A record past the end
+// of the file is written whole.
+void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const std::vector<RecordToWrite>& records) {
+  if (records.empty()) return;
+  const std::uint64_t onDisk = FileLength(file);
+  std::ifstream in(file, std::ios::binary);
+  Bytes was(length);
+  for (const RecordToWrite& r : records) {
+    const std::uint64_t start = static_cast<std::uint64_t>(r.number - 1) * length;
+    bool read = in && r.bytes.size() == length && start + length <= onDisk;
+    if (read) {
+      in.clear();
+      in.seekg(static_cast<std::streamoff>(start));
+      read = static_cast<bool>(in.read(reinterpret_cast<char*>(was.data()), static_cast<std::streamsize>(length)));
+    }
+    if (!read) {
+      j.WriteRecord(file, r.number, length, r.bytes);
+      continue;
+    }
+    std::size_t i = 0;
+    while (i < length) {
+      if (r.bytes[i] == was[i]) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i + 1, same = 0;
+      for (std::size_t k = end; k < length && same < kStretchGap; ++k) {
+        if (r.bytes[k] != was[k]) {
+          end = k + 1;
+          same = 0;
+        } else {
+          ++same;
+        }
+      }
+      const auto from = r.bytes.begin() + static_cast<std::ptrdiff_t>(i);
+      j.WriteAt(file, start + i, Bytes(from, r.bytes.begin() + static_cast<std::ptrdiff_t>(end)));
+      i = end;
+    }
+  }
 }
 
 // The encoded record of every rostered place (optionally only some of them).
 template <class T, class Encode>
-std::vector<std::pair<std::int64_t, Bytes>> RosterRecords(
-    const TeamRecord& team, const std::array<T, kRosterPlaces + 1>& table, Encode encode,
-    const std::function<bool(std::size_t)>& include = nullptr) {
-  std::vector<std::pair<std::int64_t, Bytes>> out;
+std::vector<RecordToWrite> RosterRecords(const TeamRecord& team, const std::array<T, kRosterPlaces + 1>& table,
+                                         Encode encode, const std::function<bool(std::size_t)>& include = nullptr) {
+  std::vector<RecordToWrite> out;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto place = static_cast<std::size_t>(k);
     std::int16_t entry = team.RosterPlayerNumbers[place];
     if (entry < 1 || (include && !include(place))) continue;
-    out.emplace_back(entry, encode(table[place]));
+    out.push_back(RecordToWrite{entry, encode(table[place])});
   }
   return out;
 }
@@ -128,8 +175,9 @@ void ReleaseRemovedPlayers(Program& p, Journal& j) {
 void WriteTeamAndSounds(Program& p, Journal& j) {
   int team = p.working->CurrentTeam;
   j.WriteRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, EncodeTeamRecord(CurrentTeamRecord(p)));
-  j.WriteRecord(p.LeagueFile(kTeamSoundsFileName), team, kTeamSoundsRecordLength,
-                EncodeTeamSoundsRecord(p.working->TeamSoundTable.at(static_cast<std::size_t>(team))));
+  const TeamSoundsRecord& sounds = p.working->TeamSoundTable.at(static_cast<std::size_t>(team));
+  WriteRecords(j, p.LeagueFile(kTeamSoundsFileName), kTeamSoundsRecordLength,
+               {RecordToWrite{team, EncodeTeamSoundsRecord(sounds)}});
 }
 
 void WriteRosterRecords(Program& p, Journal& j) {
@@ -266,9 +314,11 @@ void WriteManagerRecords(Program& p, int team) {
 void QueueManagerRecords(Program& p, Journal& j, int team) {
   const auto file = p.LeagueFile(kManagerFileName);
   const auto t = static_cast<std::size_t>(team);
-  j.WriteRecord(file, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(p.directory->ManagerTable[t]));
-  j.WriteRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength,
-                EncodeManagerLineup(p.directory->ManagerPlanTable[t]));
+  const ManagerRecord& manager = p.directory->ManagerTable[t];
+  const ManagerLineupRecord& plan = p.directory->ManagerPlanTable[t];
+  WriteRecords(j, file, kManagerRecordLength,
+               {RecordToWrite{ManagerRecordNumber(team), EncodeManager(manager)},
+                RecordToWrite{ManagerLineupRecordNumber(team), EncodeManagerLineup(plan)}});
 }
 
 void LoadTeam(Program& p) { LoadTeamSequence(p); }

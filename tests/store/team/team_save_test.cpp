@@ -4,7 +4,9 @@
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "program/directory_state.h"
+#include "store/journal/journal.h"
 #include "store/records/manager_record.h"
+#include "store/records/player_record.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load.h"
 #include "store/team/team_load_context.h"
@@ -156,6 +158,35 @@ TEST(TeamSave, ZeroTeamClearsTheReplaySeasonOnly) {
   EXPECT_EQ(t.LastTenResults[0], 0);
   EXPECT_EQ(plan.WinsVsTeam[201], 0);
   EXPECT_EQ(t.RealWins, 90);
+}
+
+
+// A save writes each record only where it differs from the file: a second save of
+// an unchanged team queues nothing of the players, one changed count queues a few
+// bytes, and the file ends as a whole-record write would leave it.
+TEST(TeamSave, WritesOnlyTheBytesThatChanged) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  SaveTeam(p);
+  LoadTeam(p);
+  WorkingSet& w = *p.working;
+  const TeamSaveContext c = GatherTeamSaveContext(p);
+  Journal unchanged(p.folders.ActiveLeagueFolder);
+  ASSERT_TRUE(SaveTeamInto(p, c, unchanged));
+  const std::size_t base = unchanged.Serialize().size();
+
+  PlayerRecord& r = w.PlayerTable[1][5];
+  r.PitchingTotals[2].Wins = static_cast<decltype(r.PitchingTotals[2].Wins)>(r.PitchingTotals[2].Wins + 7);
+  const Bytes expected = EncodePlayerRecord(r);
+  Journal one(p.folders.ActiveLeagueFolder);
+  ASSERT_TRUE(SaveTeamInto(p, c, one));
+  EXPECT_GT(one.Serialize().size(), base);
+  EXPECT_LT(one.Serialize().size(), base + kPlayerRecordLength / 2);
+  one.Commit();
+  EXPECT_EQ(EncodePlayerRecord(ReadPlayerRecord(p, 4)), expected);  // place 5 holds record 4
 }
 
 }  // namespace

@@ -1,0 +1,447 @@
+#include "season/autoplay/auto_play.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/session/game_inputs.h"
+#include "engine/session/game_session.h"
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/game_completion.h"
+#include "platform/numbers.h"
+#include "platform/prompt.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "store/catalog/park_config.h"
+#include "store/journal/journal.h"
+#include "store/league/game_results.h"
+#include "store/league/roster_limits.h"
+#include "store/league/schedule.h"
+#include "store/records/schedule_record.h"
+#include "store/records/team_record.h"
+#include "store/settings/text_tables.h"
+#include "store/team/team_io.h"
+
+namespace bb {
+
+namespace {
+
+constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+CalendarState& Cal(Program& p) { return *p.calendar; }
+int Count(Program& p) { return p.calendar->ScheduledGameCount; }
+ScheduleGameRecord& Entry(Program& p, int i) { return p.calendar->ScheduleTable[U(i)]; }
+int KeyOf(const ScheduleGameRecord& e) { return DateKey(e.ScheduledMonth, e.ScheduledDay); }
+
+bool ComputerOnly(const ScheduleGameRecord& e) { return e.SideManagerKinds[1] == 'C' && e.SideManagerKinds[2] == 'C'; }
+bool HasHuman(const ScheduleGameRecord& e) { return e.SideManagerKinds[1] == 'H' || e.SideManagerKinds[2] == 'H'; }
+
+int StartSlotOf(Program& p, int i) {
+  const auto& slots = Cal(p).GameStartSlot;
+  return U(i) < slots.size() ? slots[U(i)] : 0;
+}
+
+bool InRange(const ScheduleGameRecord& e, MarkRange range, int month, int day) {
+  switch (range) {
+    case MarkRange::Day: return e.ScheduledMonth == month && e.ScheduledDay == day;
+    case MarkRange::Through: return KeyOf(e) <= DateKey(month, day);
+    case MarkRange::Month: return e.ScheduledMonth == month;
+    case MarkRange::Season: return true;
+  }
+  return false;
+}
+
+bool AnyMarked(Program& p) {
+  for (int i = 1; i <= Count(p); ++i)
+    if (Entry(p, i).ScheduledGameStatus == 'N') return true;
+  return false;
+}
+
+void Message(Program& p, const std::string& text, const std::string& title) { p.Prompt().Message(text, title); }
+
+void EndRunMessage(Program& p, const AutoPlayRun& run) {
+  if (run.SuppressEndMessage != 1) Message(p, "All requested games have been played.", "All requested games have been played.");
+}
+
+void LoadSlot(Program& p, int slot, int team) {
+  WorkingSet& w = *p.working;
+  w.TeamSlot = slot;
+  w.CurrentTeam = team;
+  w.SlotTeamNumber[U(slot)] = team;
+  LoadTeam(p);
+}
+
+// Players of the slot on its team and available today.
+int AvailablePlayers(Program& p, int slot) {
+  const WorkingSet& w = *p.working;
+  const int team = w.SlotTeamNumber[U(slot)];
+  int n = 0;
+  for (int k = 1; k <= kRosterPlaces; ++k)
+    if (w.PlayerTable[U(slot)][U(k)].PlayerTeamNumber == team && w.PlayerUnavailable[U(slot)][U(k)] == 0) ++n;
+  return n;
+}
+
+int ParkOfGame(Program& p, const GameSetupRequest& r) {
+  if (r.park != kHomeTeamPark && r.park > 0) return r.park;
+  return p.directory->TeamTable[U(r.home)].TeamHomeParkNumber;
+}
+
+// A starter who has no mark yet gets his position's abbreviation (the box score's
+// position column).
+void MarkStarters(GameState& g) {
+  for (int side = 1; side <= 2; ++side)
+    for (int place = 1; place <= 9; ++place) {
+      if (g.BattingSlotPlayerCount[U(side)][U(place)] != 0) continue;
+      const int player = g.BattingOrder[U(side)][U(place)];
+      if (player <= 0 || !g.SubstitutionMark[U(side)][U(player)].empty()) continue;
+      g.SubstitutionMark[U(side)][U(player)] = PositionAbbreviation(g.BattingOrderPosition[U(side)][U(place)]);
+    }
+}
+
+GameSetupRequest RequestOf(Program& p, int game, bool shown) {
+  const ScheduleGameRecord& e = Entry(p, game);
+  GameSetupRequest r;
+  r.visitor = e.GameTeamNumbers[1];
+  r.home = e.GameTeamNumbers[2];
+  r.month = e.ScheduledMonth;
+  r.day = e.ScheduledDay;
+  r.park = e.GameParkNumber;
+  r.dayNight = e.DayNightFlag == 'D' ? 'D' : 'N';
+  r.scheduleGame = game;
+  r.shown = shown;
+  r.gameNumberOfDay = std::max<int>(1, e.GameNumberOfDay);
+  return r;
+}
+
+}  // namespace
+
+int LeagueOfTeam(int team) { return (team >= 1 && team <= 40) || (team >= 201 && team <= 220) ? 1 : 2; }
+
+bool InLeagueChoice(const ScheduleGameRecord& e, int leagueChoice) {
+  return leagueChoice == 0 || LeagueOfTeam(e.GameTeamNumbers[1]) == leagueChoice;
+}
+
+int MarkScheduledGames(Program& p, MarkRange range, int leagueChoice, int month, int day) {
+  int marked = 0;
+  for (int i = 1; i <= Count(p); ++i) {
+    ScheduleGameRecord& e = Entry(p, i);
+    if (e.ScheduledGameStatus != 'U' || !InLeagueChoice(e, leagueChoice) || !InRange(e, range, month, day)) continue;
+    e.ScheduledGameStatus = 'N';
+    ++marked;
+  }
+  return marked;
+}
+
+std::string OutOfOrderQuestion(Program& p) {
+  int firstMarked = 9999, firstUnplayed = 9999;
+  for (int i = 1; i <= Count(p); ++i) {
+    const ScheduleGameRecord& e = Entry(p, i);
+    if (e.ScheduledGameStatus == 'N') firstMarked = std::min(firstMarked, KeyOf(e));
+    if (e.ScheduledGameStatus == 'U') firstUnplayed = std::min(firstUnplayed, KeyOf(e));
+  }
+  if (firstMarked == 9999 || firstUnplayed >= firstMarked) return std::string();
+  return "There are unplayed games for " + TableText(p.settings->tables.MonthNames, firstUnplayed / 100) + " " +
+         std::to_string(firstUnplayed % 100) + ". Continue out of order?";
+}
+
+bool ConfirmOutOfOrder(Program& p) {
+  const std::string question = OutOfOrderQuestion(p);
+  if (question.empty()) return true;
+  return p.Prompt().Message(question, "Play games out of order?", PromptButtons::YesNo, PromptIcon::Critical) ==
+         PromptAnswer::Yes;
+}
+
+int ChooseNextScheduledGame(Program& p) {
+  const int n = Count(p);
+  int minimum = 1231, fallback = 0;
+  for (int i = 1; i <= n; ++i) {
+    const ScheduleGameRecord& e = Entry(p, i);
+    if (e.ScheduledGameStatus == 'N' && KeyOf(e) < minimum) {
+      minimum = KeyOf(e);
+      fallback = i;
+    }
+  }
+  if (fallback == 0) return 0;
+  auto fits = [&](int i, int slot) {
+    const ScheduleGameRecord& e = Entry(p, i);
+    return e.ScheduledGameStatus == 'N' && KeyOf(e) == minimum && StartSlotOf(p, i) == slot;
+  };
+  for (int slot = 0; slot <= 20; ++slot)
+    for (int i = n; i >= 1; --i)
+      if (fits(i, slot) && ComputerOnly(Entry(p, i))) return i;
+  for (int slot = 0; slot <= 20; ++slot)
+    for (int i = 1; i <= n; ++i)
+      if (fits(i, slot) && HasHuman(Entry(p, i))) return i;
+  return fallback;
+}
+
+DoubleheaderFlags DoubleheaderFlagsOf(Program& p, int game) {
+  DoubleheaderFlags f;
+  const ScheduleGameRecord& g = Entry(p, game);
+  for (int i = 1; i <= Count(p); ++i) {
+    if (i == game) continue;
+    const ScheduleGameRecord& e = Entry(p, i);
+    if (e.GameTeamNumbers[1] != g.GameTeamNumbers[1] || e.GameTeamNumbers[2] != g.GameTeamNumbers[2] ||
+        KeyOf(e) != KeyOf(g))
+      continue;
+    if (g.GameNumberOfDay > 1 && e.ScheduledGameStatus == 'P' && e.GameNumberOfDay == 1) f.OpenerPlayed = 1;
+    if (g.GameNumberOfDay == 1 && e.ScheduledGameStatus != 'P' && e.GameNumberOfDay > 1) f.SecondGamePending = 1;
+  }
+  return f;
+}
+
+GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
+  GameState& g = Game(p);
+  g.ScheduleMonth = r.month;
+  g.ScheduleDay = r.day;
+  g.CurrentScheduleGame = r.scheduleGame;
+  g.ScheduledGameFlag = r.scheduleGame > 0 ? "Y" : "N";
+  g.CurrentGameOfDay = r.gameNumberOfDay;
+  g.PlayoffGameFlag = r.playoffSeries > 0 ? "Y" : "N";
+  g.GamePlayoffSeries = r.playoffSeries;
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "L";
+  LoadSlot(p, 1, r.visitor);
+  LoadSlot(p, 2, r.home);
+  if (r.shown)
+    for (int slot = 1; slot <= 2; ++slot)
+      if (AvailablePlayers(p, slot) < 10) {
+        Message(p, Trim(p.directory->TeamTable[U(p.working->SlotTeamNumber[U(slot)])].TeamCity) +
+                       " Does Not Have Enough Players!",
+                "Invalid Roster!");
+        return GameSetupResult::TooFewPlayers;
+      }
+  // The park before the session: its configuration, layout and weather follow it,
+  // and nothing of the last game's park stays.
+  SetGameParkNumber(p, ParkOfGame(p, r));
+  FindParkConfiguration(p);
+  const std::string dayNight(1, r.dayNight);
+  if (r.shown) {
+    g.GameDayNight = dayNight;
+    InitGameSession(p);
+    g.SideManagerKind[1] = std::string(1, Entry(p, r.scheduleGame).SideManagerKinds[1]);
+    g.SideManagerKind[2] = std::string(1, Entry(p, r.scheduleGame).SideManagerKinds[2]);
+    g.QuickPlayMode = 0;
+    SetRosterLimitForDate(p);
+    p.session.GameUnderway = "N";
+    p.session.GameOver = "N";
+    g.GamePosted = "N";
+    p.session.GameSetupConfirmed = "N";
+    p.working->TeamSlot = 1;
+    p.working->CurrentTeam = r.visitor;
+    return GameSetupResult::Ready;
+  }
+  StartHeadlessGame(p, HeadlessGameSetup{r.month, r.day, "L", dayNight, r.scheduleGame});
+  g.GamePosted = "N";
+  MarkStarters(g);
+  g.ChancesOnly = "N";
+  return GameSetupResult::Ready;
+}
+
+bool PlayStartedQuickGame(Program& p) { return PlayHeadlessGame(p).finished; }
+
+bool CommitQuickGame(Program& p) {
+  const bool posted = IsYes(p.session.GameInProgress) && CommitFinishedGame(p) == FinishedGameCommit::Posted;
+  p.session.GameInProgress = "N";
+  p.session.GameOver = "N";
+  return posted;
+}
+
+bool PlayQuickScheduledGame(Program& p, int game) {
+  const DoubleheaderFlags dh = DoubleheaderFlagsOf(p, game);
+  SetUpGame(p, RequestOf(p, game, false));
+  Game(p).DoubleheaderOpenerPlayed = dh.OpenerPlayed;
+  // A game stopped short (Exit on the live panel) is neither saved nor posted.
+  if (!PlayStartedQuickGame(p)) {
+    p.session.GameInProgress = "N";
+    return false;
+  }
+  return CommitQuickGame(p);
+}
+
+DayCommit::DayCommit() = default;
+DayCommit::~DayCommit() = default;
+
+void DayCommit::BeforeGame(Program& p, int game) {
+  const ScheduleGameRecord& e = Entry(p, game);
+  const bool sameDay = journal_ && KeyOf(e) == dateKey_ &&
+                       std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[1]) == teams_.end() &&
+                       std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[2]) == teams_.end();
+  if (!sameDay) Flush(p);
+  dateKey_ = KeyOf(e);
+  teams_.push_back(e.GameTeamNumbers[1]);
+  teams_.push_back(e.GameTeamNumbers[2]);
+}
+
+bool DayCommit::Queue(Program& p) {
+  if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
+  const bool queued = QueueFinishedGame(p, *journal_) == FinishedGameCommit::Posted;
+  p.session.GameInProgress = "N";
+  p.session.GameOver = "N";
+  return queued;
+}
+
+void DayCommit::Flush(Program& p) {
+  teams_.clear();
+  if (!journal_) return;
+  std::unique_ptr<Journal> j = std::move(journal_);
+  if (j->Empty()) return;
+  j->Commit();
+  NoteGameResultsWritten(p);
+  ++commits_;
+}
+
+AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown, DayCommit* day) {
+  if (IsYes(p.session.GameOver)) return AutoPlayStep::Refused;
+  if (gameScreenShown) {
+    p.session.AutoPlayRunning = "N";
+    run.TimerContinuation = "N";
+    return AutoPlayStep::Refused;
+  }
+  GameState& g = Game(p);
+  g.PlayoffGameFlag = "N";
+  g.GamePlayoffSeries = 0;
+  p.session.GameInProgress = "Y";
+  g.ZoomMode = "N";
+  g.Inning = 1;
+  run.AutoPlayPaused = "N";
+  run.SelectedGamesExist = AnyMarked(p) ? 1 : 0;
+  if (run.TimerContinuation != "Y" && run.SelectedGamesExist == 0) {
+    p.session.GameInProgress = "N";
+    Message(p, "No games are selected to play", "No games are selected to play");
+    return AutoPlayStep::NothingSelected;
+  }
+  p.session.AutoPlayRunning = "Y";
+  g.ScheduledGameFlag = "N";
+  g.CurrentScheduleGame = 0;
+  const int game = ChooseNextScheduledGame(p);
+  if (game == 0) {
+    if (day) day->Flush(p);
+    p.session.AutoPlayRunning = "N";
+    EndRunMessage(p, run);
+    p.session.GameInProgress = "N";
+    p.session.GameUnderway = "N";
+    return AutoPlayStep::AllPlayed;
+  }
+  if (day) day->BeforeGame(p, game);
+  const ScheduleGameRecord& e = Entry(p, game);
+  const bool quick = ComputerOnly(e) && run.ComputerGameSpeed == 0;
+  const DoubleheaderFlags dh = DoubleheaderFlagsOf(p, game);
+  run.DoubleheaderSecondGamePending = dh.SecondGamePending;
+  if (quick) {
+    run.AutoPlayFinishRequested = 0;
+    run.AutoPlayExitRequested = 0;
+    SetUpGame(p, RequestOf(p, game, false));
+    g.DoubleheaderOpenerPlayed = dh.OpenerPlayed;
+    return AutoPlayStep::QuickGame;
+  }
+  // A shown game ends the run; the game screen plays it.
+  p.session.AutoPlayRunning = "N";
+  if (SetUpGame(p, RequestOf(p, game, true)) == GameSetupResult::TooFewPlayers) return AutoPlayStep::RosterRefused;
+  g.DoubleheaderOpenerPlayed = dh.OpenerPlayed;
+  return AutoPlayStep::ShownGame;
+}
+
+void StopAutoPlay(Program& p, AutoPlayRun& run) {
+  p.session.AutoPlayRunning = "N";
+  run.TimerContinuation = "N";
+  ReleaseMarkedGames(p);
+}
+
+int ReleaseMarkedGames(Program& p) {
+  int released = 0;
+  for (int i = 1; i <= Count(p); ++i)
+    if (Entry(p, i).ScheduledGameStatus == 'N') {
+      Entry(p, i).ScheduledGameStatus = 'U';
+      ++released;
+    }
+  if (released > 0) SaveSchedule(p);
+  return released;
+}
+
+AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* observer) {
+  AutoPlayOutcome out;
+  DayCommit day;
+  DayCommit* grouped = run.CommitByDate ? &day : nullptr;
+  auto stop = [&] {
+    day.Flush(p);
+    out.commits += day.Commits();
+    StopAutoPlay(p, run);
+    out.stopped = true;
+    return out;
+  };
+  for (;;) {
+    out.last = PlayCommandChosen(p, run, false, grouped);
+    if (out.last != AutoPlayStep::QuickGame) break;
+    const int game = Game(p).CurrentScheduleGame;
+    if (observer) observer->GameReady(p, game);
+    const bool finished = PlayStartedQuickGame(p);
+    if (observer) observer->GamePlayed(p, game);
+    if (!finished) {
+      // A game that could not be finished is not posted; the run stops with it.
+      p.session.GameInProgress = "N";
+      return stop();
+    }
+    if (grouped ? day.Queue(p) : CommitQuickGame(p)) ++out.gamesPlayed;
+    if (!grouped) ++out.commits;
+    run.TimerContinuation = "Y";
+    if (observer && !observer->GameEnded(p, game)) return stop();
+  }
+  day.Flush(p);
+  out.commits += day.Commits();
+  if (out.last == AutoPlayStep::ShownGame) out.shownGame = Game(p).CurrentScheduleGame;
+  // A refused roster ends the run as Pause does: the rest goes back to "U".
+  if (out.last == AutoPlayStep::RosterRefused) {
+    p.session.GameInProgress = "N";
+    StopAutoPlay(p, run);
+    out.stopped = true;
+  }
+  return out;
+}
+
+AutoPlayOutcome PlayDayCommand(Program& p, AutoPlayRun& run, MarkRange range, int month, int day,
+                               AutoPlayObserver* observer) {
+  run.KeepDisplayedDay = 0;
+  MarkScheduledGames(p, range, run.LeagueDisplayChoice, month, day);
+  if (!ConfirmOutOfOrder(p)) return AutoPlayOutcome{AutoPlayStep::Refused, 0, false, 0};
+  run.SuppressEndMessage = 0;
+  return RunMarkedGames(p, run, observer);
+}
+
+bool GameAutoCommand(Program& p, AutoPlayRun& run, int game, AutoPlayObserver* observer) {
+  if (IsYes(p.session.GameInProgress)) {
+    p.Prompt().Beep();
+    return false;
+  }
+  ScheduleGameRecord& e = Entry(p, game);
+  if (HasHuman(e)) {
+    Message(p, "Invalid choice for a human managed game!", "Invalid Selection!");
+    return false;
+  }
+  e.ScheduledGameStatus = 'N';
+  p.session.GameKind = "L";
+  p.session.GameUnderway = "N";
+  if (run.LeagueDisplayChoice == 0 && !ConfirmOutOfOrder(p)) return false;
+  run.SuppressEndMessage = 1;
+  run.KeepDisplayedDay = 1;
+  RunMarkedGames(p, run, observer);
+  return true;
+}
+
+AutoPlayOutcome GamePlayCommand(Program& p, AutoPlayRun& run, int game) {
+  if (IsYes(p.session.GameInProgress)) {
+    p.Prompt().Beep();
+    return AutoPlayOutcome{AutoPlayStep::Refused, 0, false, 0};
+  }
+  ScheduleGameRecord& e = Entry(p, game);
+  e.ScheduledGameStatus = 'N';
+  p.session.GameKind = "L";
+  if (ComputerOnly(e)) e.SideManagerKinds[1] = e.SideManagerKinds[2] = 'H';
+  return RunMarkedGames(p, run);
+}
+
+}  // namespace bb

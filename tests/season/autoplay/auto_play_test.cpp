@@ -1,0 +1,520 @@
+// Auto-play of scheduled games: the order games are chosen in, the marking of a run,
+// the tile commands, and whole runs played and posted headless.
+#include "season/autoplay/auto_play.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "platform/bytes.h"
+#include "platform/prompt.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "store/league/game_results.h"
+#include "store/league/league_rules.h"
+#include "store/league/playoffs.h"
+#include "store/records/ballpark_record.h"
+#include "store/records/game_result_record.h"
+#include "store/records/player_satellites.h"
+#include "store/records/playoff_record.h"
+#include "store/records/schedule_record.h"
+#include "store/records/team_record.h"
+#include "store/settings/text_tables.h"
+#include "store/team/team_io.h"
+#include "season/playoffs/playoff_bracket.h"
+#include "season/playoffs/playoff_games.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+struct Game {
+  int visitor, home, month, day;
+  const char* kinds;
+  int slot;
+  int numberOfDay = 1;
+  char status = 'U';
+};
+
+// A schedule in memory (and on disk) with the start slots given.
+void SetSchedule(Program& p, const std::vector<Game>& games) {
+  CalendarState& c = *p.calendar;
+  c.ScheduleTable.assign(1, BlankScheduleGame());
+  c.GameStartSlot.assign(1, 0);
+  Bytes file;
+  for (const Game& g : games) {
+    ScheduleGameRecord e = BlankScheduleGame();
+    e.GameTeamNumbers = {0, static_cast<std::uint8_t>(g.visitor), static_cast<std::uint8_t>(g.home)};
+    e.SideManagerKinds = {' ', g.kinds[0], g.kinds[1]};
+    e.ScheduledMonth = static_cast<std::uint8_t>(g.month);
+    e.ScheduledDay = static_cast<std::uint8_t>(g.day);
+    e.ScheduledSeasonYear = 1985;
+    e.ScheduledGameStatus = g.status;
+    e.GameNumberOfDay = static_cast<std::uint8_t>(g.numberOfDay);
+    e.DayNightFlag = 'N';
+    e.GameParkNumber = kHomeTeamPark;
+    c.ScheduleTable.push_back(e);
+    c.GameStartSlot.push_back(static_cast<std::uint8_t>(g.slot));
+    const Bytes rec = EncodeScheduleGame(e);
+    file.insert(file.end(), rec.begin(), rec.end());
+  }
+  c.ScheduledGameCount = static_cast<std::int32_t>(games.size());
+  WriteWholeFile(p.LeagueFile(c.ScheduleFileName), file);
+}
+
+char Status(Program& p, int i) { return p.calendar->ScheduleTable[static_cast<std::size_t>(i)].ScheduledGameStatus; }
+void Mark(Program& p, int i) { p.calendar->ScheduleTable[static_cast<std::size_t>(i)].ScheduledGameStatus = 'N'; }
+
+// The order the run would take: choose, then count the game as played.
+std::vector<int> ChoiceOrder(Program& p) {
+  std::vector<int> order;
+  while (int g = ChooseNextScheduledGame(p)) {
+    order.push_back(g);
+    p.calendar->ScheduleTable[static_cast<std::size_t>(g)].ScheduledGameStatus = 'P';
+  }
+  return order;
+}
+
+struct AutoPlayChoice : ::testing::Test {
+  test::TestProgram t{11};
+  Program& p = t.p();
+  void SetUp() override { BuildStatLabels(p); }
+};
+
+TEST_F(AutoPlayChoice, StartOrderOfADate) {
+  struct Case {
+    const char* what;
+    std::vector<Game> games;
+    std::vector<int> order;
+  };
+  const std::vector<Case> cases = {
+      {"eastern before pacific, computer games before a human game at slot 0",
+       {{1, 2, 5, 1, "CC", 4}, {3, 4, 5, 1, "CC", 1}, {5, 6, 5, 1, "HC", 0}},
+       {2, 1, 3}},
+      {"same slot: the later computer game first", {{1, 2, 5, 1, "CC", 2}, {3, 4, 5, 1, "CC", 2}}, {2, 1}},
+      {"same slot: the earlier human game first", {{1, 2, 5, 1, "HC", 2}, {3, 4, 5, 1, "CH", 2}}, {1, 2}},
+      {"the earliest date first whatever the slots", {{1, 2, 5, 2, "CC", 1}, {3, 4, 5, 1, "CC", 9}}, {2, 1}},
+      {"doubleheader: first game (slot one lower) before the second",
+       {{1, 2, 5, 1, "CC", 4, 2}, {1, 2, 5, 1, "CC", 1, 1}},
+       {2, 1}},
+      {"only the second game computer-only: it goes first", {{1, 2, 5, 1, "HC", 1, 1}, {1, 2, 5, 1, "CC", 4, 2}}, {2, 1}},
+      {"slot outside 0..20 and odd kinds: the date's first entry",
+       {{1, 2, 5, 1, "XX", 3}, {3, 4, 5, 1, "CC", 30}},
+       {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SetSchedule(p, c.games);
+    for (int i = 1; i <= static_cast<int>(c.games.size()); ++i) Mark(p, i);
+    EXPECT_EQ(ChoiceOrder(p), c.order) << c.what;
+  }
+}
+
+TEST_F(AutoPlayChoice, NothingMarkedChoosesNothing) {
+  SetSchedule(p, {{1, 2, 5, 1, "CC", 1}});
+  EXPECT_EQ(ChooseNextScheduledGame(p), 0);
+}
+
+TEST_F(AutoPlayChoice, DoubleheaderFlags) {
+  // 1: game 1 of the pair, 2: game 2 of the pair, 3: another pair the same day.
+  SetSchedule(p, {{1, 2, 5, 1, "CC", 1, 1}, {1, 2, 5, 1, "CC", 4, 2}, {3, 4, 5, 1, "CC", 1, 1}});
+  struct Case {
+    int game;
+    char openerStatus;
+    int openerPlayed, secondPending;
+  };
+  for (const Case& c : std::vector<Case>{{1, 'U', 0, 1}, {2, 'U', 0, 0}, {2, 'P', 1, 0}, {3, 'U', 0, 0}}) {
+    p.calendar->ScheduleTable[1].ScheduledGameStatus = c.openerStatus;
+    const DoubleheaderFlags f = DoubleheaderFlagsOf(p, c.game);
+    EXPECT_EQ(f.OpenerPlayed, c.openerPlayed) << c.game << c.openerStatus;
+    EXPECT_EQ(f.SecondGamePending, c.secondPending) << c.game << c.openerStatus;
+  }
+  // A second game already played does not keep the first waiting.
+  p.calendar->ScheduleTable[1].ScheduledGameStatus = 'U';
+  p.calendar->ScheduleTable[2].ScheduledGameStatus = 'P';
+  EXPECT_EQ(DoubleheaderFlagsOf(p, 1).SecondGamePending, 0);
+}
+
+TEST_F(AutoPlayChoice, RangesAndLeagueChoice) {
+  const std::vector<Game> games = {
+      {12, 55, 3, 30, "CC", 1}, {1, 2, 4, 3, "CC", 1},  {55, 12, 4, 10, "CC", 1}, {201, 2, 4, 10, "CC", 1},
+      {221, 2, 4, 10, "CC", 1}, {3, 4, 4, 11, "CC", 1}, {5, 6, 5, 1, "CC", 1},    {7, 8, 4, 10, "CC", 1, 1, 'P'},
+  };
+  struct Case {
+    MarkRange range;
+    int league;
+    std::string marked;  // status letters after marking, entry by entry
+  };
+  const std::vector<Case> cases = {
+      {MarkRange::Day, 0, "UUNNNUUP"},     {MarkRange::Through, 0, "NNNNNUUP"}, {MarkRange::Month, 0, "UNNNNNUP"},
+      {MarkRange::Season, 0, "NNNNNNNP"},  {MarkRange::Through, 1, "NNUNUUUP"}, {MarkRange::Season, 2, "UUNUNUUP"},
+  };
+  for (const Case& c : cases) {
+    SetSchedule(p, games);
+    MarkScheduledGames(p, c.range, c.league, 4, 10);
+    std::string got;
+    for (int i = 1; i <= static_cast<int>(games.size()); ++i) got += Status(p, i);
+    EXPECT_EQ(got, c.marked) << static_cast<int>(c.range) << " league " << c.league;
+  }
+  EXPECT_EQ(LeagueOfTeam(40), 1);
+  EXPECT_EQ(LeagueOfTeam(41), 2);
+  EXPECT_EQ(LeagueOfTeam(220), 1);
+  EXPECT_EQ(LeagueOfTeam(221), 2);
+}
+
+TEST_F(AutoPlayChoice, OutOfOrderQuestion) {
+  SetSchedule(p, {{1, 2, 4, 3, "CC", 1}, {3, 4, 4, 10, "CC", 1}});
+  EXPECT_EQ(OutOfOrderQuestion(p), "");
+  Mark(p, 2);
+  EXPECT_EQ(OutOfOrderQuestion(p), "There are unplayed games for Apr 3. Continue out of order?");
+  Mark(p, 1);
+  EXPECT_EQ(OutOfOrderQuestion(p), "");
+}
+
+// A day button answered No plays nothing but leaves the day's games marked.
+TEST_F(AutoPlayChoice, PlayDayAnsweredNoKeepsTheMarks) {
+  SetSchedule(p, {{1, 2, 4, 3, "CC", 1}, {3, 4, 4, 10, "CC", 1}});
+  t.prompts().ExpectMessage("There are unplayed games for Apr 3", PromptAnswer::No);
+  AutoPlayRun run;
+  const AutoPlayOutcome out = PlayDayCommand(p, run, MarkRange::Day, 4, 10);
+  EXPECT_EQ(out.gamesPlayed, 0);
+  EXPECT_EQ(Status(p, 1), 'U');
+  EXPECT_EQ(Status(p, 2), 'N');
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(AutoPlayChoice, TileCommands) {
+  SetSchedule(p, {{1, 2, 4, 3, "HC", 1}, {3, 4, 4, 3, "CC", 1}});
+  AutoPlayRun run;
+  t.prompts().ExpectMessage("Invalid choice for a human managed game!");
+  EXPECT_FALSE(GameAutoCommand(p, run, 1));
+  EXPECT_EQ(Status(p, 1), 'U');
+  p.session.GameInProgress = "Y";
+  EXPECT_FALSE(GameAutoCommand(p, run, 2));
+  EXPECT_EQ(GamePlayCommand(p, run, 2).last, AutoPlayStep::Refused);
+  EXPECT_EQ(t.prompts().Beeps(), 2);
+  EXPECT_EQ(Status(p, 2), 'U');
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(AutoPlayChoice, NothingSelectedAndNothingLeft) {
+  SetSchedule(p, {{1, 2, 4, 3, "CC", 1, 1, 'P'}});
+  AutoPlayRun run;
+  t.prompts().ExpectMessage("No games are selected to play");
+  EXPECT_EQ(RunMarkedGames(p, run).last, AutoPlayStep::NothingSelected);
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  // A run that went on by itself ends with the end message instead.
+  run.TimerContinuation = "Y";
+  t.prompts().ExpectMessage("All requested games have been played.");
+  EXPECT_EQ(RunMarkedGames(p, run).last, AutoPlayStep::AllPlayed);
+  run.SuppressEndMessage = 1;
+  EXPECT_EQ(RunMarkedGames(p, run).last, AutoPlayStep::AllPlayed);
+  EXPECT_EQ(p.session.AutoPlayRunning, "N");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(AutoPlayChoice, ACrashLeavesNothingMarked) {
+  SetSchedule(p, {{1, 2, 4, 3, "CC", 1, 1, 'N'}, {3, 4, 4, 3, "CC", 1, 1, 'P'}});
+  EXPECT_EQ(ReleaseMarkedGames(p), 1);
+  const Bytes file = ReadWholeFile(p.LeagueFile(p.calendar->ScheduleFileName));
+  ASSERT_EQ(file.size(), 2 * kScheduleRecordLength);
+  EXPECT_EQ(DecodeScheduleGame(Bytes(file.begin(), file.begin() + kScheduleRecordLength)).ScheduledGameStatus, 'U');
+  EXPECT_EQ(Status(p, 2), 'P');
+  EXPECT_EQ(ReleaseMarkedGames(p), 0);
+}
+
+// ---- Whole runs over a four-team fixture league.
+
+constexpr int kTeams = 4;
+
+struct AutoPlayLeague : ::testing::Test {
+  test::TestProgram t{2024};
+  Program& p = t.p();
+
+  void SetUp() override {
+    test::LoadFixtureTeams(p);
+    for (int team = 1; team <= kTeams; ++team) {
+      const std::string n = std::to_string(team);
+      test::LoadFixtureTeam(p, 1, {team, "Town" + n, "Nine" + n, "T" + n, 1985});
+      for (int place = 1; place <= test::kFixturePlayersPerTeam; ++place) WritePlayerRecord(p, p.working->PlayerTable[1][place]);
+    }
+    LoadLeagueRules(p);
+    BuildRecordCategoryNames(p);
+    p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
+    p.rules->LeagueRules.SaveComputerGameFilms = 0;
+  }
+
+  // Three dates of the round robin; on the second date both games share a slot.
+  std::vector<Game> Season() {
+    return {{1, 2, 5, 1, "CC", 1}, {3, 4, 5, 1, "CC", 2}, {1, 3, 5, 2, "CC", 1}, {2, 4, 5, 2, "CC", 1},
+            {4, 1, 5, 3, "CC", 1}, {3, 2, 5, 3, "CC", 3}};
+  }
+  void PlaySeason(bool byDate, int commits);
+  void Start(const std::vector<Game>& games) {
+    p.rules->LeagueRules.SeasonLength = 3;
+    SetSchedule(p, games);
+    LoadGameScores(p);
+  }
+};
+
+struct CountingObserver : AutoPlayObserver {
+  int stopAfter = 0;
+  std::vector<int> games;
+  bool GameEnded(Program& p, int game) override {
+    games.push_back(game);
+    EXPECT_EQ(p.calendar->ScheduleTable[static_cast<std::size_t>(game)].ScheduledGameStatus, 'P');
+    return stopAfter == 0 || static_cast<int>(games.size()) < stopAfter;
+  }
+};
+
+void AutoPlayLeague::PlaySeason(bool byDate, int commits) {
+  Start(Season());
+  AutoPlayRun run;
+  run.CommitByDate = byDate;
+  CountingObserver seen;
+  t.prompts().ExpectMessage("All requested games have been played.");
+  const AutoPlayOutcome out = PlayDayCommand(p, run, MarkRange::Season, 5, 1, &seen);
+  EXPECT_EQ(out.last, AutoPlayStep::AllPlayed);
+  EXPECT_EQ(out.gamesPlayed, 6);
+  EXPECT_EQ(out.commits, commits);
+  EXPECT_EQ(seen.games, (std::vector<int>{1, 2, 4, 3, 5, 6}));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+
+  // Each game once in the played-games file, every entry played on disk, and each
+  // team's wins and losses those of the file.
+  LoadGameScores(p);
+  const CalendarState& c = *p.calendar;
+  ASSERT_EQ(c.GameResultCount, 6);
+  std::vector<int> wins(kTeams + 1), losses(kTeams + 1), timesPlayed(7);
+  for (int r = 1; r <= c.GameResultCount; ++r) {
+    const GameResultRecord& g = c.GameResultTable[static_cast<std::size_t>(r)];
+    ASSERT_GE(g.ScheduleIndexOfGame, 1);
+    ++timesPlayed[static_cast<std::size_t>(g.ScheduleIndexOfGame)];
+    const int winner = g.FinalRuns[1] > g.FinalRuns[2] ? 1 : 2;
+    ++wins[g.GameTeamNumbers[static_cast<std::size_t>(winner)]];
+    ++losses[g.GameTeamNumbers[static_cast<std::size_t>(3 - winner)]];
+  }
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(timesPlayed[static_cast<std::size_t>(i)], 1) << i;
+  const Bytes file = ReadWholeFile(p.LeagueFile(c.ScheduleFileName));
+  for (int i = 0; i < 6; ++i) {
+    const auto at = file.begin() + static_cast<std::ptrdiff_t>(i * kScheduleRecordLength);
+    EXPECT_EQ(DecodeScheduleGame(Bytes(at, at + kScheduleRecordLength)).ScheduledGameStatus, 'P') << i + 1;
+  }
+  for (int team = 1; team <= kTeams; ++team) {
+    const TeamRecord r = ReadTeamRecord(p, team);
+    EXPECT_EQ(r.ReplayWins, wins[static_cast<std::size_t>(team)]) << team;
+    EXPECT_EQ(r.ReplayLosses, losses[static_cast<std::size_t>(team)]) << team;
+  }
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_EQ(p.session.AutoPlayRunning, "N");
+}
+
+// Game by game, and the posting's grouping: a commit per date.
+TEST_F(AutoPlayLeague, ASeasonPlaysToItsEnd) { PlaySeason(false, 6); }
+TEST_F(AutoPlayLeague, ASeasonPlaysToItsEndADateAtATime) { PlaySeason(true, 3); }
+
+// After the season the seeded bracket plays by date to a champion: each game posted
+// once, the series' wins those of the played games, the bracket on disk as in memory.
+TEST_F(AutoPlayLeague, TheSeededPlayoffsPlayToAChampion) {
+  PlaySeason(false, 6);
+  PlayoffStateRecord& r = p.calendar->PlayoffTable[1];
+  p.calendar->PlayoffNumber = 1;
+  r.SeedTeams = {};
+  r.SeedTeams[1] = 1;
+  r.SeedTeams[2] = 2;
+  r.SeedTeams[9] = 3;
+  r.SeedTeams[10] = 4;
+  r.RoundWinsNeeded = {0, 2, 2, 2, 3, 0};
+  ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  SavePlayoffs(p);
+
+  const int games = PlayBracketGames(p);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  // Two series of two or three games, then a final of three to five.
+  EXPECT_GE(games, 7);
+  EXPECT_LE(games, 11);
+  const int champion = PlayoffChampion(r);
+  EXPECT_GE(champion, 1);
+  EXPECT_LE(champion, kTeams);
+  // Nothing is left to play.
+  EXPECT_EQ(PlayBracketGames(p), 0);
+
+  const PlayoffStateRecord inMemory = r;
+  r = BlankPlayoffState();
+  LoadPlayoffs(p);
+  EXPECT_EQ(PlayoffChampion(r), champion);
+  LoadGameScores(p);
+  const CalendarState& c = *p.calendar;
+  ASSERT_EQ(c.GameResultCount, 6 + games);
+  int seriesGames = 0;
+  for (int s = 13; s <= 15; ++s) {
+    EXPECT_EQ(r.SeriesHomeWins[static_cast<std::size_t>(s)], inMemory.SeriesHomeWins[static_cast<std::size_t>(s)]) << s;
+    EXPECT_EQ(r.SeriesOtherWins[static_cast<std::size_t>(s)], inMemory.SeriesOtherWins[static_cast<std::size_t>(s)]) << s;
+    seriesGames += r.SeriesHomeWins[static_cast<std::size_t>(s)] + r.SeriesOtherWins[static_cast<std::size_t>(s)];
+  }
+  EXPECT_EQ(seriesGames, games);
+  // Each playoff result's winner is the team credited in its series.
+  std::vector<int> wins(kTeams + 1);
+  for (int i = 7; i <= c.GameResultCount; ++i) {
+    const GameResultRecord& g = c.GameResultTable[static_cast<std::size_t>(i)];
+    ++wins[g.GameTeamNumbers[g.FinalRuns[1] > g.FinalRuns[2] ? 1U : 2U]];
+    // Played by date, after the season's last date.
+    const GameResultRecord& before = c.GameResultTable[static_cast<std::size_t>(i - 1)];
+    EXPECT_LE(before.ScheduledMonth * 100 + before.ScheduledDay, g.ScheduledMonth * 100 + g.ScheduledDay) << i;
+  }
+  std::vector<int> credited(kTeams + 1);
+  for (int s = 13; s <= 15; ++s) {
+    credited[static_cast<std::size_t>(r.SeriesHomeTeam[static_cast<std::size_t>(s)])] += r.SeriesHomeWins[static_cast<std::size_t>(s)];
+    credited[static_cast<std::size_t>(r.SeriesOtherTeam[static_cast<std::size_t>(s)])] += r.SeriesOtherWins[static_cast<std::size_t>(s)];
+  }
+  EXPECT_EQ(wins, credited);
+
+  // "Clear Playoffs" answered Yes takes it all back in one go; the seeds stay, so
+  // the pairings can be set again at once.
+  auto clearedAgain = [](const Bytes& rec) {
+    PlayoffStatsRecord z;
+    z.raw = DecodePlayoffStatsRecord(rec).raw;
+    return EncodePlayoffStatsRecord(z) == rec;
+  };
+  auto statRecords = [&] {
+    const Bytes f = ReadWholeFile(p.LeagueFile(kPlayoffStatsFileName));
+    std::vector<Bytes> out;
+    for (std::size_t at = 0; at + kPlayoffStatsRecordLength <= f.size(); at += kPlayoffStatsRecordLength)
+      out.emplace_back(f.begin() + static_cast<std::ptrdiff_t>(at),
+                       f.begin() + static_cast<std::ptrdiff_t>(at + kPlayoffStatsRecordLength));
+    return out;
+  };
+  std::vector<Bytes> before = statRecords();
+  ASSERT_FALSE(before.empty());
+  EXPECT_FALSE(std::all_of(before.begin(), before.end(), clearedAgain));
+  t.prompts().ExpectMessage("Clear all pairings, results and playoff statistics?", PromptAnswer::No);
+  EXPECT_FALSE(ClearPlayoffs(p));
+  EXPECT_EQ(PlayoffChampion(r), champion);
+  t.prompts().ExpectMessage("Clear all pairings, results and playoff statistics?", PromptAnswer::Yes);
+  EXPECT_TRUE(ClearPlayoffs(p));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  r = BlankPlayoffState();
+  LoadPlayoffs(p);
+  LoadGameScores(p);
+  EXPECT_EQ(p.calendar->GameResultCount, 6);
+  EXPECT_EQ(PlayoffChampion(r), 0);
+  for (int s = 1; s <= 15; ++s) {
+    EXPECT_EQ(r.SeriesHomeTeam[static_cast<std::size_t>(s)], 0) << s;
+    EXPECT_EQ(r.SeriesHomeWins[static_cast<std::size_t>(s)] + r.SeriesOtherWins[static_cast<std::size_t>(s)], 0) << s;
+    EXPECT_EQ(r.PlayoffGameDay[static_cast<std::size_t>(PlayoffGameEntry(s, 3))], 6) << s;
+    EXPECT_EQ(r.GameResultTexts[static_cast<std::size_t>(PlayoffGameEntry(s, 1))].find_first_not_of(' '), std::string::npos)
+        << s;
+  }
+  EXPECT_EQ(r.SeedTeams[10], 4);
+  EXPECT_EQ(r.RoundWinsNeeded[4], 3);
+  const std::vector<Bytes> after = statRecords();
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_TRUE(std::all_of(after.begin(), after.end(), clearedAgain));
+  EXPECT_EQ(SetPairings(p, 1), PairingResult::Paired);
+}
+
+// A doubleheader's teams are read again after the first game's commit.
+TEST_F(AutoPlayLeague, ADoubleheaderSplitsTheDatesCommit) {
+  Start({{1, 2, 5, 1, "CC", 1, 1}, {1, 2, 5, 1, "CC", 4, 2}, {3, 4, 5, 1, "CC", 2}});
+  AutoPlayRun run;
+  run.CommitByDate = true;
+  run.SuppressEndMessage = 1;
+  MarkScheduledGames(p, MarkRange::Season, 0, 5, 1);
+  const AutoPlayOutcome out = RunMarkedGames(p, run);
+  EXPECT_EQ(out.gamesPlayed, 3);
+  EXPECT_EQ(out.commits, 2);
+  const TeamRecord r = ReadTeamRecord(p, 1);
+  EXPECT_EQ(r.ReplayWins + r.ReplayLosses, 2);
+  EXPECT_EQ(p.calendar->GameResultCount, 3);
+}
+
+TEST_F(AutoPlayLeague, AStopBetweenGamesReturnsTheRestToUnplayed) {
+  Start(Season());
+  AutoPlayRun run;
+  CountingObserver seen;
+  seen.stopAfter = 2;
+  const AutoPlayOutcome out = PlayDayCommand(p, run, MarkRange::Season, 5, 1, &seen);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_EQ(out.gamesPlayed, 2);
+  const Bytes file = ReadWholeFile(p.LeagueFile(p.calendar->ScheduleFileName));
+  std::string onDisk;
+  for (int i = 0; i < 6; ++i) {
+    const auto at = file.begin() + static_cast<std::ptrdiff_t>(i * kScheduleRecordLength);
+    onDisk += DecodeScheduleGame(Bytes(at, at + kScheduleRecordLength)).ScheduledGameStatus;
+  }
+  EXPECT_EQ(onDisk, "PPUUUU");
+  EXPECT_EQ(p.session.AutoPlayRunning, "N");
+  EXPECT_EQ(run.TimerContinuation, "N");
+}
+
+// An instant game is played in its own park's configuration, whatever park the last
+// shown game used.
+TEST_F(AutoPlayLeague, AnInstantGameUsesItsOwnPark) {
+  std::vector<Game> games = {{1, 2, 5, 1, "CC", 1}, {3, 4, 5, 1, "CC", 2}};
+  Start(games);
+  p.calendar->ScheduleTable[2].GameParkNumber = 3;
+  auto& parks = p.catalog->BallparkTable;
+  parks.assign(11, BallparkRecord{});
+  parks[1].ParkEraFirstYear[2] = 1980;
+  parks[1].ParkEraLastYear[2] = 1990;
+  parks[3].ParkEraFirstYear[1] = 1900;
+  parks[3].ParkEraLastYear[1] = 2000;
+  struct Case {
+    int game, park, era;
+  };
+  for (const Case& c : std::vector<Case>{{1, 1, 2}, {2, 3, 1}}) {
+    // What a shown game elsewhere left behind.
+    p.catalog->ParkNumber = 7;
+    p.catalog->ParkEra = 3;
+    Mark(p, c.game);
+    AutoPlayRun run;
+    run.SuppressEndMessage = 1;
+    ASSERT_EQ(PlayCommandChosen(p, run), AutoPlayStep::QuickGame);
+    EXPECT_EQ(p.catalog->ParkNumber, c.park) << c.game;
+    EXPECT_EQ(p.catalog->ParkEra, c.era) << c.game;
+    EXPECT_EQ(p.game->CurrentScheduleGame, c.game);
+    ASSERT_TRUE(PlayStartedQuickGame(p));
+    EXPECT_TRUE(CommitQuickGame(p));
+  }
+}
+
+// A shown game's team short of players stops the run as Pause does.
+TEST_F(AutoPlayLeague, AShownGameWithTooFewPlayersStopsTheRun) {
+  Start({{1, 2, 5, 1, "HC", 1}, {3, 4, 5, 2, "CC", 1}});
+  TeamRecord r = ReadTeamRecord(p, 1);
+  for (int place = 10; place <= kRosterPlaces; ++place) r.RosterPlayerNumbers[static_cast<std::size_t>(place)] = 0;
+  WriteTeamRecord(p, 1, r);
+  AutoPlayRun run;
+  t.prompts().ExpectMessage("Does Not Have Enough Players!");
+  const AutoPlayOutcome out = PlayDayCommand(p, run, MarkRange::Season, 5, 1);
+  EXPECT_EQ(out.last, AutoPlayStep::RosterRefused);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_EQ(Status(p, 1), 'U');
+  EXPECT_EQ(Status(p, 2), 'U');
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(AutoPlayLeague, PlayOnAComputerGameHandsItToTheScreenAsHumanGame) {
+  Start({{1, 2, 5, 1, "CC", 1}});
+  AutoPlayRun run;
+  const AutoPlayOutcome out = GamePlayCommand(p, run, 1);
+  EXPECT_EQ(out.last, AutoPlayStep::ShownGame);
+  EXPECT_EQ(out.shownGame, 1);
+  EXPECT_EQ(p.game->SideManagerKind[1], "H");
+  EXPECT_EQ(p.game->SideManagerKind[2], "H");
+  EXPECT_EQ(p.game->QuickPlayMode, 0);
+  EXPECT_EQ(p.session.GameInProgress, "Y");
+  EXPECT_EQ(p.session.AutoPlayRunning, "N");
+  EXPECT_EQ(Status(p, 1), 'N');
+}
+
+}  // namespace
+}  // namespace bb
