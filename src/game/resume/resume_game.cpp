@@ -112,6 +112,15 @@ void RestoreSituation(Program& p, const BoxScoreSet& s) {
   g.Strikes = h.SavedStrikes;
   g.LeadingSide = g.TrailingSide = 0;
   for (int base = 1; base <= 3; ++base) g.Runners.RunnerOnBase(base) = h.SavedRunners[U(base - 1)];
+  // The runners' charges and misplayed bases go back with them: the earned-run and
+  // pitcher-of-record decisions of their runs read them.
+  for (int base = 1; base <= 4; ++base) g.Runners.slot[U(base)].RunnerMisplayBases = t.SavedRunnerMisplayBases[U(base - 1)];
+  if (t.RunnerTablesMarker == kBoxMarker) {
+    for (int base = 1; base <= 3; ++base) {
+      g.Runners.slot[U(base)].RunnerPitcherOfRecord = t.SavedRunnerPitcher[U(base - 1)];
+      g.Runners.slot[U(base)].RunnerEarnedPitcher = t.SavedRunnerEarnedPitcher[U(base - 1)];
+    }
+  }
   for (int side = 1; side <= 2; ++side) {
     const auto sd = BoxSide(side);
     g.SideManagerKind[U(side)] = Flag::FromText(Trim(t.SavedManagerKind[sd]));
