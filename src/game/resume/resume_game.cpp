@@ -115,6 +115,20 @@ void RestoreSituation(Program& p, const BoxScoreSet& s) {
   // The runners' charges and misplayed bases go back with them: the earned-run and
   // pitcher-of-record decisions of their runs read them.
   for (int base = 1; base <= 4; ++base) g.Runners.slot[U(base)].RunnerMisplayBases = t.SavedRunnerMisplayBases[U(base - 1)];
+  // Of the runners already past the plate a saved game keeps only the misplayed
+  // bases; they come back as entries with no runner, which the earned-run reviews
+  // pass over but the next save writes again as they were.
+  g.Runners.RunnersPastPlate.clear();
+  const int saved = static_cast<int>(t.SavedRunnerMisplayBases.size());
+  int last = 0;
+  for (int s = kFirstPastPlateSlot; s <= saved; ++s) {
+    if (t.SavedRunnerMisplayBases[U(s - 1)] != 0) last = s;
+  }
+  for (int s = kFirstPastPlateSlot; s <= last; ++s) {
+    PastPlateRunner r;
+    r.values.RunnerMisplayBases = t.SavedRunnerMisplayBases[U(s - 1)];
+    g.Runners.RunnersPastPlate.push_back(r);
+  }
   if (t.RunnerTablesMarker == kBoxMarker) {
     for (int base = 1; base <= 3; ++base) {
       g.Runners.slot[U(base)].RunnerPitcherOfRecord = t.SavedRunnerPitcher[U(base - 1)];

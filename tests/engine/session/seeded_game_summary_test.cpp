@@ -92,7 +92,7 @@ const PinnedGame kPinned[] = {
     {89, Mode::kPlateAppearance, {75, 73, 13, 19, 50955, true}},
     {144, Mode::kPlateAppearance, {81, 77, 4, 16, 56599, true}},
     {233, Mode::kPlateAppearance, {90, 82, 17, 27, 62835, true}},
-    {1, Mode::kPitchByPitch, {350, 93, 16, 30, 89354, true}},
+    {1, Mode::kPitchByPitch, {347, 94, 13, 26, 84864, true}},
     {2, Mode::kPitchByPitch, {368, 97, 16, 24, 88678, true}},
     {3, Mode::kPitchByPitch, {326, 83, 14, 29, 78009, true}},
     {5, Mode::kPitchByPitch, {291, 76, 9, 16, 68907, true}},
