@@ -101,3 +101,5 @@ void FuzzMakeSeeds(const fs::path& folder) {
     fuzz::WriteFile(folder / ("stretch" + std::to_string(k)), fuzz::SeedOf(k, stretch));
   }
 }
+
+void FuzzPrepareWorld() { World(); }
