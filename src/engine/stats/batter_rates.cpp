@@ -105,21 +105,7 @@ void RunsCreated(const BatterRateSource& src, int statSet, BatterRateTexts& out)
       cs = extra.CaughtStealing * share;
       gidp = extra.GroundedIntoDoublePlays * share;
     }
-    RunsCreatedCounts c;
-    c.AtBats = line.AtBats;
-    c.Hits = line.BaseHits;
-    c.Doubles = line.Doubles;
-    c.Triples = line.Triples;
-    c.HomeRuns = line.HomeRuns;
-    c.Walks = line.BasesOnBalls;
-    c.IntentionalWalks = line.IntentionalWalks;
-    c.Strikeouts = line.Strikeouts;
-    c.HitByPitch = line.HitByPitch;
-    c.SacrificeHits = line.SacrificeHits;
-    c.SacrificeFlies = line.SacrificeFlies;
-    c.StolenBases = sb;
-    c.CaughtStealing = cs;
-    c.GroundedIntoDoublePlays = gidp;
+    const RunsCreatedCounts c = RunsCreatedCountsOf(line, sb, cs, gidp);
     SetTotals(out.Calc, line);
     out.Calc.Walks = line.BasesOnBalls - line.IntentionalWalks;
     FormatRunsCreatedText(RunsCreatedPerGame(c), out.SplitRcText[static_cast<std::size_t>(s)]);

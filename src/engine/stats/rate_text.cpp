@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/numbers.h"
+#include "store/records/player_record.h"
 
 namespace bb {
 
@@ -37,6 +38,26 @@ double ParseStatText(const std::string& text) {
   auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::fixed);
   if (ec != std::errc() || ptr != t.data() + t.size()) return 0;
   return negative ? -v : v;
+}
+
+RunsCreatedCounts RunsCreatedCountsOf(const StatLine& line, double stolenBases, double caughtStealing,
+                                      double doublePlays) {
+  RunsCreatedCounts c;
+  c.AtBats = line.AtBats;
+  c.Hits = line.BaseHits;
+  c.Doubles = line.Doubles;
+  c.Triples = line.Triples;
+  c.HomeRuns = line.HomeRuns;
+  c.Walks = line.BasesOnBalls;
+  c.IntentionalWalks = line.IntentionalWalks;
+  c.Strikeouts = line.Strikeouts;
+  c.HitByPitch = line.HitByPitch;
+  c.SacrificeHits = line.SacrificeHits;
+  c.SacrificeFlies = line.SacrificeFlies;
+  c.StolenBases = stolenBases;
+  c.CaughtStealing = caughtStealing;
+  c.GroundedIntoDoublePlays = doublePlays;
+  return c;
 }
 
 double RunsCreatedPerGame(const RunsCreatedCounts& c) {

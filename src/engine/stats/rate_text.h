@@ -7,6 +7,8 @@
 
 namespace bb {
 
+struct StatLine;
+
 // Which rule a rate text follows above 1: averages stop at "1.000", slugging goes on.
 enum class RateKind { Average, Slugging };
 
@@ -29,6 +31,11 @@ struct RunsCreatedCounts {
   double SacrificeHits = 0, SacrificeFlies = 0;
   double StolenBases = 0, CaughtStealing = 0, GroundedIntoDoublePlays = 0;
 };
+
+// The counts of a batting line, with the running and double-play counts given apart
+// (a split takes its share of the season's).
+RunsCreatedCounts RunsCreatedCountsOf(const StatLine& line, double stolenBases, double caughtStealing,
+                                      double doublePlays);
 
 // Runs created per game of 26 outs, before rounding.
 double RunsCreatedPerGame(const RunsCreatedCounts& c);

@@ -49,22 +49,8 @@ double RunsCreatedVs(const PlayerRecord& r, int hand) {
   const double leftShare = BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats / atBats;
   const double share = hand == 1 ? leftShare : 1 - leftShare;
   const BattingExtraLine& extra = r.BattingExtrasByKind[kRealKind - 1];
-  RunsCreatedCounts c;
-  c.AtBats = line.AtBats;
-  c.Hits = line.BaseHits;
-  c.Doubles = line.Doubles;
-  c.Triples = line.Triples;
-  c.HomeRuns = line.HomeRuns;
-  c.Walks = line.BasesOnBalls;
-  c.IntentionalWalks = line.IntentionalWalks;
-  c.Strikeouts = line.Strikeouts;
-  c.HitByPitch = line.HitByPitch;
-  c.SacrificeHits = line.SacrificeHits;
-  c.SacrificeFlies = line.SacrificeFlies;
-  c.StolenBases = extra.StolenBases * share;
-  c.CaughtStealing = extra.CaughtStealing * share;
-  c.GroundedIntoDoublePlays = extra.GroundedIntoDoublePlays * share;
-  const double perGame = RunsCreatedPerGame(c);
+  const double perGame = RunsCreatedPerGame(RunsCreatedCountsOf(
+      line, extra.StolenBases * share, extra.CaughtStealing * share, extra.GroundedIntoDoublePlays * share));
   if (perGame < 0) return 0;
   return perGame < 100 ? std::round(perGame * 10) / 10 : perGame;
 }
