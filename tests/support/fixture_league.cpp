@@ -12,6 +12,9 @@
 #include "store/catalog/era_table.h"
 #include "store/records/manager_record.h"
 #include "store/records/team_record.h"
+#include "store/league/league_rules.h"
+#include "store/settings/text_tables.h"
+#include "store/team/team_io.h"
 #include "program/working_set.h"
 
 namespace bb::test {
@@ -246,6 +249,17 @@ void LoadFixtureTeams(Program& p) {
   LoadFixtureTeam(p, 2, {kFixtureHome, "Lakeport", "Herons", "LAK", 1985});
   GiveDefaultProfile(p, 1, kFixtureVisitors);
   GiveDefaultProfile(p, 2, kFixtureHome);
+}
+
+void WriteFixtureLeague(Program& p, int teams) {
+  LoadFixtureTeams(p);
+  for (int team = 1; team <= teams; ++team) {
+    const std::string n = std::to_string(team);
+    LoadFixtureTeam(p, 1, {team, "Town" + n, "Nine" + n, "T" + n, 1985});
+    for (int place = 1; place <= kFixturePlayersPerTeam; ++place) WritePlayerRecord(p, p.working->PlayerTable[1][place]);
+  }
+  LoadLeagueRules(p);
+  BuildRecordCategoryNames(p);
 }
 
 }  // namespace bb::test

@@ -41,6 +41,11 @@ void LoadFixtureTeam(Program& p, int slot, const FixtureTeamSpec& spec);
 // players' seasons are measured against real norms.
 void LoadFixtureTeams(Program& p);
 
+// A league of teams 1..`teams` ("Town1"/"Nine1"/"T1" …, 1985) made from the fixture
+// players and written to the league's files, after `LoadFixtureTeams`; the last one
+// stays in slot 1. The league rules and the record categories are loaded.
+void WriteFixtureLeague(Program& p, int teams);
+
 // Loads the era table from `eraFile` (a copy goes into the program folder); false
 // when the file is missing.
 bool LoadFixtureEraTable(Program& p, const std::string& eraFile);

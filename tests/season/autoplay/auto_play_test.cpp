@@ -240,14 +240,7 @@ struct AutoPlayLeague : ::testing::Test {
   Program& p = t.p();
 
   void SetUp() override {
-    test::LoadFixtureTeams(p);
-    for (int team = 1; team <= kTeams; ++team) {
-      const std::string n = std::to_string(team);
-      test::LoadFixtureTeam(p, 1, {team, "Town" + n, "Nine" + n, "T" + n, 1985});
-      for (int place = 1; place <= test::kFixturePlayersPerTeam; ++place) WritePlayerRecord(p, p.working->PlayerTable[1][place]);
-    }
-    LoadLeagueRules(p);
-    BuildRecordCategoryNames(p);
+    test::WriteFixtureLeague(p, kTeams);
     p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
     p.rules->LeagueRules.SaveComputerGameFilms = 0;
   }
