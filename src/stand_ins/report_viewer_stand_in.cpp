@@ -4,6 +4,6 @@
 
 namespace bb {
 
-void ShowReportFile(Program&, const std::filesystem::path&) {}
+void ShowReportFile(Program&, const std::filesystem::path&, const std::string&, const std::string&) {}
 
 }  // namespace bb

@@ -6,6 +6,7 @@
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
 #include "game/resume/rebuild_stats.h"
+#include "game/text/box_report.h"
 #include "game/text/game_recap.h"
 #include "game/text/report_text.h"
 #include "platform/bytes.h"
@@ -128,8 +129,7 @@ std::vector<RecapRow> RecapRows(Program& p, int teamNumber) {
     row.text = TableText(months, r.ScheduledMonth) + " " + RightIn(BareText(r.ScheduledDay), 2) + " " + City(p, visitor) +
                SignedText(r.FinalRuns[1]) + " " + City(p, home) + SignedText(r.FinalRuns[2]);
     // The played-game record keeps the set's name without its ".BOX" extension.
-    row.boxFileName = Trim(r.BoxScoreName);
-    if (!row.boxFileName.empty() && row.boxFileName.find('.') == std::string::npos) row.boxFileName += ".BOX";
+    row.boxFileName = BoxSetFileName(r.BoxScoreName);
     rows.push_back(std::move(row));
   }
   return rows;

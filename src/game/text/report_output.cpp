@@ -6,10 +6,11 @@
 
 namespace bb {
 
-void PresentReport(Program& p, const std::vector<std::string>& lines) {
+void PresentReport(Program& p, const std::vector<std::string>& lines, const std::string& kind,
+                   const std::string& headline) {
   const auto file = p.folders.ActiveLeagueFolder / kReportFileName;
   WriteReportLines(file, lines);
-  ShowReportFile(p, file);
+  ShowReportFile(p, file, kind, headline);
 }
 
 }  // namespace bb

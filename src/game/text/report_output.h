@@ -11,7 +11,10 @@ struct Program;
 
 inline constexpr const char* kReportFileName = "VPC.txt";
 
-// Writes the lines (CR LF, bytes as they stand) and shows the file.
-void PresentReport(Program& p, const std::vector<std::string>& lines);
+// Writes the lines (CR LF, bytes as they stand) and shows the file. `kind` is the
+// report kind the viewer chooses its setting by ("BOX" for box scores); `headline`
+// the game headline shown with it (may be empty).
+void PresentReport(Program& p, const std::vector<std::string>& lines, const std::string& kind = std::string(),
+                   const std::string& headline = std::string());
 
 }  // namespace bb
