@@ -9,6 +9,7 @@
 #include "manager/settings/manager_window.h"
 #include "narration/play_by_play_descriptions_dialog.h"
 #include "roster/default_ratings_window.h"
+#include "season/playoffs/playoffs_window.h"
 
 namespace bb {
 
@@ -32,6 +33,7 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { ShowGamePreferences(p, parent); });
   targets.Register(MenuTarget::ResumeGame, [](Program& p, QWidget* parent, MenuCommand) { OpenResumeGameWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
+  targets.Register(MenuTarget::Playoffs, [](Program& p, QWidget* parent, MenuCommand) { OpenPlayoffsWindow(p, parent); });
   return targets;
 }
 

@@ -82,6 +82,7 @@ std::vector<int> GroupOf(int series) {
 
 // A team's place 1..16 among the seeds, or 0 when it is not seeded.
 int SeedPlace(const PlayoffStateRecord& r, int team) {
+  if (team == 0) return 0;  // an empty slot is no seed (nor the first empty place)
   for (int place = 1; place <= 16; ++place)
     if (r.SeedTeams[U(place)] == team) return place;
   return 0;

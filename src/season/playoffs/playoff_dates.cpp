@@ -1,5 +1,6 @@
 #include "season/playoffs/playoff_dates.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "season/playoffs/playoff_formats.h"
 #include "store/records/playoff_record.h"
 #include "store/records/team_record.h"
 
@@ -80,7 +82,7 @@ void SetAllPlayoffDates2022(Program& p, int bracket) {
     for (int game = 1; game <= GamesOfRound(r, round); ++game) {
       int step = 1;
       if (game == 1 && round > firstRound) step = r.DaysOffBetweenRounds;
-      else if (game > 1 && TravelDayAfter(needed, format, game - 1)) step += r.TravelDaysOff;
+      else if (game > 1 && ParkChangesBeforeGame(needed, format, game)) step += r.TravelDaysOff;
       for (int k = 0; k < step; ++k) NextPlayoffCalendarDay(month, day);
       for (int s = FirstSeriesOfRound(round); s <= LastSeriesOfRound(round); ++s) {
         r.PlayoffGameMonth[Slot(s, game)] = static_cast<std::uint8_t>(month);

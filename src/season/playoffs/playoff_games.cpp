@@ -1,5 +1,6 @@
 #include "season/playoffs/playoff_games.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "season/autoplay/auto_play.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_dates.h"
+#include "season/playoffs/playoff_formats.h"
 #include "store/records/playoff_record.h"
 
 namespace bb {
@@ -43,11 +45,8 @@ int NextPlayoffGameNumber(const PlayoffStateRecord& r, int series) {
 }
 
 bool PlayoffGameAtVisitorPark(int winsNeeded, int format, int game) {
-  if (winsNeeded <= 1) return false;
-  bool away = false;
-  for (int before = 1; before < game; ++before)
-    if (TravelDayAfter(winsNeeded, format, before)) away = !away;
-  return away;
+  const HomeRoadFormat* f = HomeRoadFormatAt(winsNeeded, format);
+  return f && std::find(f->visitorParkGames.begin(), f->visitorParkGames.end(), game) != f->visitorParkGames.end();
 }
 
 PlayoffGameSides CheckPlayoffGame(Program& p, int bracket, int series) {

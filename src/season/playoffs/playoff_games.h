@@ -19,8 +19,8 @@ enum class PlayoffGameCheck {
 // The next game of series `series`: games played so far + 1.
 int NextPlayoffGameNumber(const PlayoffStateRecord& r, int series);
 // Game `game` of a series of `winsNeeded` wins is at the visitor's park under home
-// format `format`: the park has changed an odd number of times before it. A one-game
-// series is always at the home team's park.
+// format `format` (its position in the length's list). A one-game series is always
+// at the home team's park.
 bool PlayoffGameAtVisitorPark(int winsNeeded, int format, int game);
 
 // The sides of series `series`'s next game of bracket `bracket`: visitor and home

@@ -132,6 +132,15 @@ TEST_F(PlayoffPairings, TheBetterSeedHasHomeAdvantage) {
   }
 }
 
+// A seed waiting out a bye keeps home advantage while the other slot is empty, even
+// when his half has empty seed places before his own.
+TEST_F(PlayoffPairings, AByeKeepsItsHomeSlot) {
+  Seed(6, 6);
+  ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  OrderLaterSeries(p, r);
+  EXPECT_EQ(Bracket(), "2:3-6 3:4-5 6:23-26 7:24-25 9:1-0 10:2-0 11:21-0 12:22-0");
+}
+
 // A series holding one team twice takes the feeding winner that is not yet placed.
 TEST_F(PlayoffPairings, ASeriesWithOneTeamTwiceIsRepaired) {
   Seed(8, 8);

@@ -10,6 +10,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "season/playoffs/playoff_bracket.h"
+#include "season/playoffs/playoff_formats.h"
 #include "store/records/game_result_record.h"
 #include "store/records/playoff_record.h"
 #include "store/records/team_record.h"
@@ -128,6 +129,47 @@ TEST_F(PlayoffDates, ChecksBeforeAGame) {
   EXPECT_TRUE(VerifyPlayoffDate(p, 1, 15, 2));
   EXPECT_TRUE(VerifyPlayoffDate(p, 1, 15, 3));
   EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// The travel days fall where the chosen format changes parks.
+TEST_F(PlayoffDates, TravelDaysFollowTheChosenFormat) {
+  struct Case {
+    const char* what;
+    int length, format, lastMonth, lastDay;
+    std::vector<int> wins;  // rounds 1..4
+    std::vector<std::string> firstRound;  // games 1.. of series 1
+  };
+  const std::vector<Case> cases = {
+      // October has 31 days: the third day after October 29 is November 1.
+      {"2-2-1 after October 29", 5, 1, 10, 29, {3, 3, 3, 3}, {"11/1", "11/2", "11/4", "11/5", "11/7"}},
+      {"2-3", 5, 0, 10, 29, {3, 3, 3, 3}, {"11/1", "11/2", "11/4", "11/5", "11/6"}},
+      {"1-2 changes parks before game 2 only", 3, 1, 9, 20, {2, 2, 2, 2}, {"9/23", "9/25", "9/26"}},
+      {"3-4-2: before games 4 and 8", 9, 1, 9, 20, {5, 5, 5, 5},
+       {"9/23", "9/24", "9/25", "9/27", "9/28", "9/29", "9/30", "10/2", "10/3"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Played(1, 2, c.lastMonth, c.lastDay);
+    SetSeriesHomeRoadFormat(p, c.length, c.format);
+    for (int round = 1; round <= 4; ++round)
+      r.RoundWinsNeeded[static_cast<std::size_t>(round)] = static_cast<std::uint8_t>(c.wins[static_cast<std::size_t>(round - 1)]);
+    Seed(8);
+    std::vector<std::string> dates;
+    for (int g = 1; g <= static_cast<int>(c.firstRound.size()); ++g) dates.push_back(Date(1, g));
+    EXPECT_EQ(dates, c.firstRound) << c.what;
+  }
+}
+
+// Days off changed after the pairings leave the dates alone until they are set again.
+TEST_F(PlayoffDates, ChangedDaysOffWaitForTheNextPairing) {
+  Played(1, 2, 9, 28);
+  r.RoundWinsNeeded = {0, 1, 1, 1, 1, 0};
+  Seed(8);
+  const std::string round2 = Date(9, 1);
+  r.DaysOffBetweenRounds = 5;
+  EXPECT_EQ(Date(9, 1), round2);
+  Seed(8);
+  EXPECT_NE(Date(9, 1), round2);
 }
 
 }  // namespace

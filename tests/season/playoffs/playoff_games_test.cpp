@@ -16,15 +16,17 @@
 namespace bb {
 namespace {
 
-TEST(PlayoffGamePark, TheParkChangesAtTheFormatsTravelDays) {
+// Each format's games at the visitor's park; "2-3" opens at the visitor's park.
+TEST(PlayoffGamePark, EachFormatPlaysItsGamesAtTheVisitorsPark) {
   struct Case {
     int wins, format;
     std::string parks;  // games 1.. : H at the home team's park, V at the visitor's
   };
   const Case cases[] = {
-      {1, 0, "H"},       {2, 0, "HVH"},         {2, 2, "HHH"},         {3, 0, "HHVVV"},
-      {3, 1, "HHVVH"},   {3, 2, "HVVHH"},       {4, 0, "HHVVVHH"},     {4, 1, "HHVVHVH"},
-      {5, 0, "HHVVHHVVH"}, {5, 1, "HHHVVVVHH"},
+      {1, 0, "H"},         {2, 0, "HVH"},       {2, 1, "HVV"},     {2, 2, "HHH"},
+      {3, 0, "VVHHH"},     {3, 1, "HHVVH"},     {3, 2, "HVVHH"},   {4, 0, "HHVVVHH"},
+      {4, 1, "HHVVHVH"},   {5, 0, "HHVVHHVVH"}, {5, 1, "HHHVVVVHH"},
+      {3, 3, "HHHHH"},  // a position outside the length's list
   };
   for (const Case& c : cases) {
     std::string parks;
@@ -65,9 +67,10 @@ TEST_F(PlayoffGameChecks, RefusalsAndSides) {
       {0, 5, 7, 0, 0, PlayoffGameCheck::NoLength, "You have not specifed the number of games per series for this round!", 0, 0},
       {3, 5, 0, 0, 0, PlayoffGameCheck::OneTeam, "Only one team is listed for this game!", 0, 0},
       {3, 5, 7, 3, 1, PlayoffGameCheck::SeriesPlayed, "This series has been played!", 0, 0},
-      {3, 5, 7, 0, 0, PlayoffGameCheck::Ready, nullptr, 7, 5},
-      {3, 5, 7, 1, 1, PlayoffGameCheck::Ready, nullptr, 5, 7},  // game 3: at the visitor's park
-      {3, 5, 7, 2, 2, PlayoffGameCheck::Ready, nullptr, 5, 7},
+      // "2-3": games 1 and 2 at the visitor's park (team 7 bats last), 3 to 5 at home.
+      {3, 5, 7, 0, 0, PlayoffGameCheck::Ready, nullptr, 5, 7},
+      {3, 5, 7, 1, 1, PlayoffGameCheck::Ready, nullptr, 7, 5},
+      {3, 5, 7, 2, 2, PlayoffGameCheck::Ready, nullptr, 7, 5},
   };
   for (const Case& c : cases) {
     r.RoundWinsNeeded[3] = static_cast<std::uint8_t>(c.needed);
