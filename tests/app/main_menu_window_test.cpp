@@ -62,7 +62,7 @@ TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
   }
   // Items the main window does itself are enabled; those whose window is not built are not.
   for (MenuCommand c : {MenuCommand::CleanLeagueFolder, MenuCommand::ReinstallLogos, MenuCommand::SavePhotoAssignments,
-                        MenuCommand::Manual, MenuCommand::OpenPort, MenuCommand::Exit})
+                        MenuCommand::Manual, MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
   for (MenuCommand c : {MenuCommand::Exhibition, MenuCommand::ScheduledGame, MenuCommand::ParkData,
                         MenuCommand::Chat, MenuCommand::CreateNewBlankTeams})
