@@ -63,6 +63,15 @@ struct PlayoffBracketPlay : ::testing::Test {
     ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
     SavePlayoffs(p);
   }
+  // Teams 1 and 7, the only seeds of their halves, meet in the final; every round
+  // needs `wins`.
+  void PairFinal(int wins) {
+    const auto w = static_cast<std::uint8_t>(wins);
+    r.RoundWinsNeeded = {0, w, w, w, w, 0};
+    r.SeedTeams[1] = 1;
+    r.SeedTeams[9] = 7;
+    ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  }
   int Rank(int team) const {
     for (int k = 1; k <= 16; ++k)
       if (r.SeedTeams[U(k)] == team) return k <= 8 ? k : k - 8;
@@ -131,10 +140,7 @@ TEST_F(PlayoffBracketPlay, ReSeedingBetweenRounds) {
 // "Auto" on a best-of-7 at three wins each plays game 7 at the home team's park
 // ("2-3-2") and leaves nothing to press; its box score opens from the detail frame.
 TEST_F(PlayoffBracketPlay, TheSeventhGameAndItsBoxScore) {
-  r.RoundWinsNeeded = {0, 4, 4, 4, 4, 0};
-  r.SeedTeams[1] = 1;
-  r.SeedTeams[9] = 7;
-  ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  PairFinal(4);
   ASSERT_EQ(Teams(15), (std::vector<int>{1, 7}));
   r.SeriesHomeWins[15] = 3;
   r.SeriesOtherWins[15] = 3;
@@ -180,10 +186,7 @@ TEST_F(PlayoffBracketPlay, TheSeventhGameAndItsBoxScore) {
 // The managers' playoff won-lost records follow the games, and "Clear Playoffs"
 // sets every one back to 0 and leaves the rest of each record as it was.
 TEST_F(PlayoffBracketPlay, ClearPlayoffsResetsTheManagersPlayoffRecords) {
-  r.RoundWinsNeeded = {0, 2, 2, 2, 2, 0};
-  r.SeedTeams[1] = 1;
-  r.SeedTeams[9] = 7;
-  ASSERT_EQ(SetPairings(p, 1), PairingResult::Paired);
+  PairFinal(2);
   SavePlayoffs(p);
   const int games = PlayBracketGames(p);
   ASSERT_GE(games, 2);
