@@ -117,6 +117,18 @@ TEST_F(BoxReport, StoredSetGivesBoxTextThenTheChosenParts) {
   }
 }
 
+// The end of a shown game reports from the set in memory: the same report as the
+// stored set gives afterwards.
+TEST_F(BoxReport, TheGameJustFinishedReportsAsItsStoredSet) {
+  Choose(true, false);
+  const auto live = WriteBoxReport(p, p.game->BoxSet, BoxReportOptionsFromSettings(p), "Riverton at Lakeport");
+  ASSERT_TRUE(live.shown);
+  EXPECT_EQ(FileLines(t.league() / "VPC.txt"), live.lines);
+  const auto stored = ShowStoredBoxScore(p, "GAME.BOX", "Riverton at Lakeport");
+  EXPECT_EQ(live.lines, stored.lines);
+  EXPECT_EQ(live.headline, stored.headline);
+}
+
 TEST_F(BoxReport, SetWithoutTextRecordGivesTheShortLinesTrimmed) {
   BoxScoreSet set = p.game->BoxSet;
   set.BoxHeaderRecord.ExtendedRecordsFlag = 0;
