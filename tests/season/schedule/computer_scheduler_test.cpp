@@ -15,8 +15,14 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/rules_state.h"
+#include "season/autoplay/auto_play.h"
 #include "season/schedule/schedule_analysis.h"
+#include "store/league/game_results.h"
+#include "store/league/league_rules.h"
+#include "store/league/schedule.h"
 #include "store/records/schedule_record.h"
+#include "support/fixture_league.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -462,7 +468,7 @@ TEST(ComputerSchedulerAnalysis, FiguresAndGrid) {
 
 // ---- A whole season for thirty teams in six divisions of five, with the defaults
 // (27 three-game home series, 12 of them in the division and 3 against the other
-// league) and the All-Star break, started on a Monday.
+// league) and the All-Star break, from the first of April.
 
 struct ThirtyTeamSeason {
   ComputerScheduler s;
@@ -479,8 +485,8 @@ ThirtyTeamSeason GenerateThirtyTeamSeason(test::TestProgram& t) {
   s.ApplyScheduleDefaults = 1;
   ActivateScheduler(p, s);
   s.prefs.AllStarCheck = true;
-  s.prefs.StartMonth = 3;
-  s.prefs.StartDay = 30;
+  s.prefs.StartMonth = 4;
+  s.prefs.StartDay = 1;
   p.calendar->LeagueSeasonYear = 2026;
   // The scripted approval does what a user would: a plan short of the expected
   // games (shown red) is cancelled and created again with the same preferences.
@@ -609,6 +615,42 @@ TEST(ComputerSchedulerSeason, ASeedRepeatsTheSchedule) {
   }
   EXPECT_EQ(tables[0], tables[1]);
   EXPECT_NE(tables[0], tables[2]);
+}
+
+// The generated schedule, written and read back as the league's schedule, plays its
+// first full month headless: every game of April played and posted once.
+TEST(ComputerSchedulerSeason, AGeneratedMonthPlaysHeadless) {
+  test::TestProgram t(11);
+  Program& p = t.p();
+  test::WriteFixtureLeagueOf(p, ThirtyTeams());
+  p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
+  p.rules->LeagueRules.SaveComputerGameFilms = 0;
+  p.rules->LeagueRules.SeasonLength = 162;
+  const ThirtyTeamSeason season = GenerateThirtyTeamSeason(t);
+  ASSERT_TRUE(season.built);
+  SaveSchedule(p);
+  LoadSchedule(p);
+  LoadGameScores(p);
+  ASSERT_EQ(p.calendar->ScheduledGameCount, 2430);
+  int april = 0;
+  for (int i = 1; i <= p.calendar->ScheduledGameCount; ++i)
+    april += p.calendar->ScheduleTable[static_cast<std::size_t>(i)].ScheduledMonth == 4 ? 1 : 0;
+  ASSERT_GT(april, 300);
+
+  AutoPlayRun run;
+  run.CommitByDate = true;
+  t.prompts().ExpectMessage("All requested games have been played.");
+  const AutoPlayOutcome out = PlayDayCommand(p, run, MarkRange::Month, 4, 1);
+  EXPECT_EQ(out.last, AutoPlayStep::AllPlayed);
+  EXPECT_EQ(out.gamesPlayed, april);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+
+  LoadGameScores(p);
+  EXPECT_EQ(p.calendar->GameResultCount, april);
+  for (int i = 1; i <= p.calendar->ScheduledGameCount; ++i) {
+    const ScheduleGameRecord& e = p.calendar->ScheduleTable[static_cast<std::size_t>(i)];
+    EXPECT_EQ(e.ScheduledGameStatus, e.ScheduledMonth == 4 ? 'P' : 'U') << i;
+  }
 }
 
 }  // namespace
