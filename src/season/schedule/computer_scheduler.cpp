@@ -80,6 +80,20 @@ void PairUp(ComputerScheduler& s, const std::vector<int>& list, int n, int round
   }
 }
 
+// Each division of two or more teams in turn, made the current one and its list
+// shifted by one place, then handed on with its size.
+template <typename Step>
+void ForEachShiftedDivision(ComputerScheduler& s, Step step) {
+  for (int d = 1; d <= kSchedulerDivisions; ++d) {
+    const int n = s.TeamsInDivision[static_cast<std::size_t>(d)];
+    if (n < 2) continue;
+    s.CurrentLeague = LeagueOfDivision(d);
+    s.CurrentDivision = d;
+    ShiftDivision(s);
+    step(d, n);
+  }
+}
+
 int LargestDivisionOfLeague(const ComputerScheduler& s, int league) {
   int m = 0;
   for (int d : LeagueDivisionSlots(league)) m = std::max(m, s.TeamsInDivision[static_cast<std::size_t>(d)]);
@@ -466,16 +480,11 @@ void MainDivisionalRoutine(ComputerScheduler& s) {
   for (int L = 2; L <= 4; ++L) {
     const auto li = static_cast<std::size_t>(L);
     s.Series234 = L;
-    for (int d = 1; d <= kSchedulerDivisions; ++d) {
-      const int n = s.TeamsInDivision[static_cast<std::size_t>(d)];
-      if (n < 2) continue;
-      s.CurrentLeague = LeagueOfDivision(d);
-      s.CurrentDivision = d;
-      ShiftDivision(s);
+    ForEachShiftedDivision(s, [&s, li](int, int n) {
       const int c = s.DivisionHomeSeries[li] / (n - 1) -
                     s.LeagueRoundRobinCount[li][static_cast<std::size_t>(s.CurrentLeague)];
       for (int i = 0; i < c; ++i) BuildDivisionRoundRobin(s);
-    }
+    });
   }
 }
 
@@ -497,18 +506,13 @@ void BuildExtraDivisionalGames(ComputerScheduler& s) {
         if (extra > 0) BuildPartialLeagueRoundRobin(s);
       }
     } else {
-      for (int d = 1; d <= kSchedulerDivisions; ++d) {
-        const int n = s.TeamsInDivision[static_cast<std::size_t>(d)];
-        if (n < 2) continue;
-        s.CurrentLeague = LeagueOfDivision(d);
-        s.CurrentDivision = d;
-        ShiftDivision(s);
+      ForEachShiftedDivision(s, [&s, L, wanted](int d, int n) {
         int extra = 99;
         for (int j = 1; j <= n; ++j)
           extra = std::min(extra, wanted - s.HomeSeriesVsDivision.At(L, d, At(s.DivisionTeamList[static_cast<std::size_t>(d)], j)));
         s.ExtraRounds = extra;
         if (extra > 0) BuildPartialDivisionRoundRobin(s);
-      }
+      });
     }
   }
 }
