@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "manager/default_manager.h"
 #include "program/program.h"
@@ -252,8 +253,14 @@ void LoadFixtureTeams(Program& p) {
 }
 
 void WriteFixtureLeague(Program& p, int teams) {
+  std::vector<int> numbers;
+  for (int team = 1; team <= teams; ++team) numbers.push_back(team);
+  WriteFixtureLeagueOf(p, numbers);
+}
+
+void WriteFixtureLeagueOf(Program& p, const std::vector<int>& teamNumbers) {
   LoadFixtureTeams(p);
-  for (int team = 1; team <= teams; ++team) {
+  for (int team : teamNumbers) {
     const std::string n = std::to_string(team);
     LoadFixtureTeam(p, 1, {team, "Town" + n, "Nine" + n, "T" + n, 1985});
     for (int place = 1; place <= kFixturePlayersPerTeam; ++place) WritePlayerRecord(p, p.working->PlayerTable[1][place]);

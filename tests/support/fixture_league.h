@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bb {
 struct Program;
@@ -45,6 +46,8 @@ void LoadFixtureTeams(Program& p);
 // players and written to the league's files, after `LoadFixtureTeams`; the last one
 // stays in slot 1. The league rules and the record categories are loaded.
 void WriteFixtureLeague(Program& p, int teams);
+// The same league with the given team numbers (divisions and leagues follow the numbers).
+void WriteFixtureLeagueOf(Program& p, const std::vector<int>& teamNumbers);
 
 // Loads the era table from `eraFile` (a copy goes into the program folder); false
 // when the file is missing.
