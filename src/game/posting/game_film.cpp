@@ -68,6 +68,19 @@ void QueueGameFilm(Program& p, Journal& j) {
   if (!IsBareName(name)) return;
   const auto file = p.LeagueFile(name);
   const GameState& g = *p.game;
+  // A new film is written once, beside the journal, and renamed into place by the
+  // commit; a film already there (a saved game's) has its pages written over.
+  if (!FileExists(file) && j.QueuedLength(file) == 0) {
+    Bytes pages;
+    pages.reserve(static_cast<std::size_t>(std::max(0, g.FilmPageNumber)) * kFilmPageRecordLength);
+    for (int n = 1; n <= g.FilmPageNumber; ++n) {
+      Bytes page = PageBytes(g, n);
+      page.resize(kFilmPageRecordLength);
+      pages.insert(pages.end(), page.begin(), page.end());
+    }
+    if (!pages.empty()) j.AddNewFile(file, pages);
+    return;
+  }
   for (int n = 1; n <= g.FilmPageNumber; ++n) j.WriteRecord(file, n, kFilmPageRecordLength, PageBytes(g, n));
 }
 

@@ -12,8 +12,8 @@ struct StandingsSnapshotRecord;
 // A team's standings line after a game of (month, day).
 StandingsSnapshotRecord SnapshotOf(const TeamRecord& t, int team, int month, int day);
 
-// The next day of the playoff calendar: February 28 days; January, March, May,
-// July, August and October 31; the other months 30; December rolls to January.
+// The next day of the playoff calendar, by the real month lengths (February 28
+// days); December 31 rolls to January 1. Posting and the playoff dates share it.
 void NextPlayoffDay(int& month, int& day);
 // A series of `winsNeeded` under home format `format` (0, 1, 2) switches home field
 // after game `game`, which costs a travel day.

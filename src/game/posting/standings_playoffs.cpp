@@ -52,13 +52,7 @@ void PostStandingsSnapshots(Program& p, Journal& j) {
   }
 }
 
-void NextPlayoffDay(int& month, int& day) {
-  ++day;
-  if (day > (month == 2 ? 28 : (month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10) ? 31 : 30)) {
-    day = 1;
-    if (++month > 12) month = 1;
-  }
-}
+void NextPlayoffDay(int& month, int& day) { StepForwardOneDay(month, day); }
 
 bool TravelDayAfter(int winsNeeded, int format, int game) {
   auto in = [game](std::initializer_list<int> l) { return std::find(l.begin(), l.end(), game) != l.end(); };

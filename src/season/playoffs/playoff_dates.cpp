@@ -45,12 +45,7 @@ int PlayoffDateOrder(int month, int day, int firstMonth) {
   return (firstMonth - month > 6 ? month + 12 : month) * 100 + day;
 }
 
-void NextPlayoffCalendarDay(int& month, int& day) {
-  static constexpr int kDays[] = {31, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (++day <= kDays[month >= 1 && month <= 12 ? month : 0]) return;
-  day = 1;
-  month = month >= 12 ? 1 : month + 1;
-}
+void NextPlayoffCalendarDay(int& month, int& day) { NextPlayoffDay(month, day); }
 
 void SetAllPlayoffDates2022(Program& p, int bracket) {
   CalendarState& c = *p.calendar;

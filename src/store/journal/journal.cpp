@@ -203,6 +203,25 @@ void RemoveFile(const fs::path& file) {
   RemoveNoted(file);
 }
 
+// From this many files on, one sync of the whole file system replaces a sync per
+// file: each sync waits for the disk to flush its cache, so a date's commit of a
+// few dozen files (films and box scores among them) would otherwise wait dozens of
+// times.
+constexpr std::size_t kFilesForOneSync = 4;
+
+// Makes `files` durable, and with `withFolder` the entries of `folder` too.
+void SyncFiles(const fs::path& folder, const std::vector<fs::path>& files, bool withFolder) {
+  if (files.size() >= kFilesForOneSync) {
+    Step();
+    Fd fd(folder, O_RDONLY | O_DIRECTORY);
+    if (fd.ok() && ::syncfs(fd.get()) == 0) return;
+    // A file system that cannot be synced whole: each file on its own, which tells
+    // which one failed.
+  }
+  for (const auto& file : files) SyncFile(file);
+  if (withFolder) SyncFolder(folder);
+}
+
 // Opens a file for writing, creating it when missing; a file it creates is told to
 // the folder's index so the next lookup needs no new listing.
 int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
@@ -253,17 +272,20 @@ void ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
 }
 
 void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries, bool sync = true) {
-  std::set<std::string> touched;
+  // The files written in place need their sync; a renamed file was synced under its
+  // temporary name before the commit, and its new name is the folder's to keep.
+  std::set<std::string> written;
   {
     OpenFile open;
     for (const auto& e : entries) {
       ApplyEntry(folder, e, open);
-      touched.insert(e.Name);
+      if (e.Kind == Journal::EntryKind::Write || e.Kind == Journal::EntryKind::Replace) written.insert(e.Name);
     }
   }
   if (sync) {
-    for (const auto& name : touched) SyncFile(folder / name);
-    SyncFolder(folder);
+    std::vector<fs::path> files;
+    for (const auto& name : written) files.push_back(folder / name);
+    SyncFiles(folder, files, true);
   }
   RemoveFile(folder / kJournalFileName);
   if (sync) SyncFolder(folder);
@@ -291,11 +313,16 @@ void RemoveStrayTemporaries(const fs::path& folder, const std::set<std::string>&
 
 // Steps are numbered from the journal's creation, so a new file written before the
 // commit counts too.
-Journal::Journal(fs::path folder) : folder_(std::move(folder)) { stepNumber = 0; }
+Journal::Journal(fs::path folder) : folder_(std::move(folder)), folderText_(folder_.native()) {
+  stepNumber = 0;
+  while (folderText_.size() > 1 && folderText_.back() == '/') folderText_.pop_back();
+}
 
 std::string Journal::NameIn(const fs::path& file) const {
   fs::path parent = file.parent_path();
   std::string name = file.filename().string();
+  // The usual case, a file named by the journal's own folder, needs no normalising.
+  if (parent.native() == folderText_ && IsBareName(name)) return name;
   auto same = [](const fs::path& a, const fs::path& b) {
     return (a / "x").lexically_normal() == (b / "x").lexically_normal();
   };
@@ -306,11 +333,8 @@ std::string Journal::NameIn(const fs::path& file) const {
 }
 
 std::uint64_t Journal::QueuedLength(const fs::path& file) const {
-  const std::string name = file.filename().string();
-  std::uint64_t end = 0;
-  for (const auto& e : entries_)
-    if (e.Kind == EntryKind::Write && e.Name == name) end = std::max<std::uint64_t>(end, e.Offset + e.Data.size());
-  return end;
+  const auto it = writeEnds_.find(file.filename().string());
+  return it == writeEnds_.end() ? 0 : it->second;
 }
 
 void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t length, const Bytes& bytes) {
@@ -321,6 +345,8 @@ void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t leng
 
 void Journal::WriteAt(const fs::path& file, std::uint64_t offset, const Bytes& bytes) {
   std::string name = NameIn(file);
+  std::uint64_t& end = writeEnds_[name];
+  end = std::max<std::uint64_t>(end, offset + bytes.size());
   // A write that continues the last one (the next record of the same file) joins
   // it, so a roster's records go out as one write.
   if (!entries_.empty()) {
@@ -351,8 +377,6 @@ void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
     OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
     if (!fd.ok()) Fail("cannot create", temp);
     WriteAll(fd.get(), content, 0, temp);
-    Step();
-    if (::fsync(fd.get()) != 0) Fail("cannot sync", temp);
   }
   entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
 }
@@ -367,7 +391,11 @@ void Journal::DropNewFiles() {
 }
 
 Bytes Journal::Serialize() const {
-  Bytes out(kMagic, kMagic + sizeof kMagic);
+  std::size_t size = sizeof kMagic + 16;
+  for (const auto& e : entries_) size += 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16 + e.Data.size();
+  Bytes out;
+  out.reserve(size);
+  out.insert(out.end(), kMagic, kMagic + sizeof kMagic);
   PutU64(out, entries_.size());
   for (const auto& e : entries_) {
     out.push_back(static_cast<std::uint8_t>(e.Kind));
@@ -393,9 +421,12 @@ void Journal::Commit() {
     if (!fd.ok()) Fail("cannot create", temp);
     try {
       WriteAll(fd.get(), Serialize(), 0, temp);
+      // The journal and every new file it renames into place are on the disk before
+      // the rename commits them.
       if (sync) {
-        Step();
-        if (::fsync(fd.get()) != 0) Fail("cannot sync", temp);
+        std::vector<fs::path> files = newFiles_;
+        files.push_back(temp);
+        SyncFiles(folder_, files, false);
       }
     } catch (...) {
       RemoveNoted(temp);
@@ -413,6 +444,7 @@ void Journal::Commit() {
   if (sync) SyncFolder(folder_);
   Apply(folder_, entries_, sync);
   entries_.clear();
+  writeEnds_.clear();
 }
 
 bool ReplayJournal(const fs::path& folder) {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,10 @@ class Journal {
   void ReplaceFile(const std::filesystem::path& file, const Bytes& content);
   // `temporary` (already written and synced by the caller) becomes `file`.
   void RenameInto(const std::filesystem::path& temporary, const std::filesystem::path& file);
-  // A new file: `content` is written and synced at once under the journal's
-  // temporary name for `file`, which the apply renames into place. Until the
-  // commit nothing but that temporary file exists; a replay that finds no
-  // committed journal removes it.
+  // A new file: `content` is written at once under the journal's temporary name
+  // for `file` (synced with the journal, before the commit), which the apply
+  // renames into place. Until the commit nothing but that temporary file exists; a
+  // replay that finds no committed journal removes it.
   void AddNewFile(const std::filesystem::path& file, const Bytes& content);
   // `file` is deleted by the apply (a file already gone is no failure).
   void RemoveFile(const std::filesystem::path& file);
@@ -77,8 +78,10 @@ class Journal {
   void DropNewFiles();
 
   std::filesystem::path folder_;
+  std::string folderText_;  // the folder as text, without a closing separator
   std::vector<Journal::Entry> entries_;
   std::vector<std::filesystem::path> newFiles_;  // temporary files AddNewFile wrote
+  std::map<std::string, std::uint64_t> writeEnds_;  // where each file's queued writes reach
 };
 
 // A folder being built that nobody has opened yet (a new league folder before it is

@@ -77,13 +77,11 @@ struct RecordToWrite {
   Bytes bytes;
 };
 
-// Differences closer than this are written as one stretch.
-constexpr std::size_t kStretchGap = 32;
-
 // Queues the given records of one file in the save's journal, each only where its
 // bytes differ from what the file holds now: an unchanged record is not written,
-// and the file ends as whole-record writes would leave it. A record past the end
-// of the file is written whole.
+// and a changed one from its first to its last changed byte (the bytes between are
+// the file's own), so the file ends as whole-record writes would leave it with one
+// write per record. A record past the end of the file is written whole.
 void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const std::vector<RecordToWrite>& records) {
   if (records.empty()) return;
   const std::uint64_t onDisk = FileLength(file);
@@ -101,25 +99,13 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
       j.WriteRecord(file, r.number, length, r.bytes);
       continue;
     }
-    std::size_t i = 0;
-    while (i < length) {
-      if (r.bytes[i] == was[i]) {
-        ++i;
-        continue;
-      }
-      std::size_t end = i + 1, same = 0;
-      for (std::size_t k = end; k < length && same < kStretchGap; ++k) {
-        if (r.bytes[k] != was[k]) {
-          end = k + 1;
-          same = 0;
-        } else {
-          ++same;
-        }
-      }
-      const auto from = r.bytes.begin() + static_cast<std::ptrdiff_t>(i);
-      j.WriteAt(file, start + i, Bytes(from, r.bytes.begin() + static_cast<std::ptrdiff_t>(end)));
-      i = end;
-    }
+    std::size_t first = 0, end = length;
+    while (first < length && r.bytes[first] == was[first]) ++first;
+    if (first == length) continue;
+    while (r.bytes[end - 1] == was[end - 1]) --end;
+    const auto from = r.bytes.begin();
+    j.WriteAt(file, start + first,
+              Bytes(from + static_cast<std::ptrdiff_t>(first), from + static_cast<std::ptrdiff_t>(end)));
   }
 }
 

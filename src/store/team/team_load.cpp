@@ -230,8 +230,7 @@ class TeamLoader {
       LoadGameScores(p_);
       int month = c_.ScheduleMonth, day = c_.ScheduleDay;
       PreviousWindowDate(month, day);
-      std::vector<GameResultRecord> played(p_.calendar->GameResultTable.begin(), p_.calendar->GameResultTable.end());
-      if (!TeamPlayedOn(played, team_, month, day))
+      if (!TeamPlayedOn(p_.calendar->GameResultTable, team_, month, day))
         for (int k = 1; k <= kRosterPlaces; ++k) players_[k].ConsecutiveDaysPlayed = 0;
     }
   }

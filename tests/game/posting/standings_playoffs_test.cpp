@@ -58,7 +58,8 @@ TEST(PlayoffCalendar, NextDayAndTravelDays) {
     int month, day, nextMonth, nextDay;
   };
   for (const Case& c : {Case{4, 30, 5, 1}, Case{2, 28, 3, 1}, Case{10, 30, 10, 31}, Case{10, 31, 11, 1},
-                        Case{12, 30, 1, 1}, Case{6, 10, 6, 11}}) {
+                        Case{11, 30, 12, 1}, Case{12, 30, 12, 31}, Case{12, 31, 1, 1}, Case{6, 10, 6, 11},
+                        Case{9, 30, 10, 1}}) {
     int m = c.month, d = c.day;
     NextPlayoffDay(m, d);
     EXPECT_EQ(m, c.nextMonth);
