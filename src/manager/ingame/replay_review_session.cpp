@@ -181,7 +181,8 @@ void ReplayReviewSession::GiveUpPeer() {
 }
 
 void ReplayReviewSession::Challenge() {
-  if (view_.Closed || answered_) return;
+  // A disabled button is no answer; a review the computer runs needs none.
+  if (view_.Closed || answered_ || (!view_.ChallengeEnabled && !RunsByItself())) return;
   answered_ = true;
   view_.ChallengeEnabled = view_.CancelEnabled = false;
   view_.BigReplay = "This Play Is Under Review";
@@ -247,7 +248,7 @@ void ReplayReviewSession::RunReview() {
 }
 
 void ReplayReviewSession::LetStand() {
-  if (view_.Closed || answered_) return;
+  if (view_.Closed || answered_ || !view_.CancelEnabled) return;
   answered_ = true;
   NotChallenged();
 }

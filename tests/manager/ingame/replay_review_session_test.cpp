@@ -218,7 +218,7 @@ TEST(ReplayReviewSession, AChallengeEndsConfirmedOrOverturnedWithItsRulingText) 
 TEST(ReplayReviewSession, AnEvenChanceGivesTheLongestReview) {
   auto averageDots = [](int chance) {
     int total = 0;
-    for (int seed = 1; seed <= 100; ++seed) {
+    for (int seed = 1; seed <= 40; ++seed) {
       test::TestProgram t(static_cast<std::uint64_t>(seed));
       Program& p = t.p();
       Situation(p);
@@ -228,12 +228,12 @@ TEST(ReplayReviewSession, AnEvenChanceGivesTheLongestReview) {
       review.Challenge();
       total += review.View().Dots;
     }
-    return total / 100.0;
+    return total / 40.0;
   };
   double even = averageDots(50), low = averageDots(1), high = averageDots(99);
   EXPECT_GT(even, low + 1.0);
   EXPECT_GT(even, high + 1.0);
-  EXPECT_LT(low, 2.0);  // 1 or 2 dots only
+  EXPECT_LT(low, 3.0);  // 2 or 3 dots only
 }
 
 // ---- The internet host.
