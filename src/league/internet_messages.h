@@ -1,6 +1,8 @@
 // The messages of an internet game that the game engine sends after a play.
 #pragma once
 
+#include <string>
+
 namespace bb {
 
 struct Program;
@@ -17,5 +19,8 @@ void SendUpdate(Program& p);
 void SendPlayCall(Program& p);
 // Sends the current matchup's chances to the other computer (nothing on the client).
 void SendChanceGrid(Program& p);
+// One message of a replay review (its text made by EncodeReviewMessage) to the
+// other computer.
+void SendReviewMessage(Program& p, const std::string& message);
 
 }  // namespace bb

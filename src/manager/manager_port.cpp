@@ -1,6 +1,10 @@
 #include "manager/manager_port.h"
 
+#include "engine/session/game_state.h"
+#include "engine/stats/random_draws.h"
 #include "manager/computer_lineups.h"
+#include "manager/replay_review.h"
+#include "program/program.h"
 
 namespace bb {
 
@@ -17,5 +21,15 @@ int ManagerPort::ChoosePickoffBase(Program&, const std::vector<std::string>& cho
 }
 
 std::string ManagerPort::ChooseSqueezeKind(Program&) { return "SAFETY"; }
+
+void ManagerPort::ReviewCall(Program& p) {
+  ReplayReviewSession review(p);
+  review.Open();
+  if (review.View().Closed) return;
+  const ReplayReviewView& v = review.View();
+  bool challenge = review.RunsByItself() || !v.CancelEnabled || p.game->ReversalChance >= RandomInt(p, 39);
+  if (challenge) review.Challenge();
+  else review.LetStand();
+}
 
 }  // namespace bb

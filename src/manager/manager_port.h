@@ -29,6 +29,11 @@ class ManagerPort {
   virtual std::string ChooseSqueezeKind(Program& p);
   // "Please Confirm: Intentional Walk?"
   virtual bool ConfirmIntentionalWalk(Program& /*p*/) { return true; }
+  // A call offered for review while a person watches (at least one side is
+  // human-managed): the review is run to its end. The default answers as the
+  // computer would: a human side challenges when the reversal chance beats a draw
+  // of 1..39, and every other review runs by itself. The game screen asks.
+  virtual void ReviewCall(Program& p);
   // Whether a human opponent allows the computer's change `question` names.
   virtual bool AllowComputerChange(Program& /*p*/, int /*side*/, const std::string& /*question*/) { return true; }
 };

@@ -69,6 +69,21 @@ void AddSaturating(std::int32_t& field, long long delta) {
   field = static_cast<std::int32_t>(v);
 }
 
+namespace {
+template <class T>
+void AddCount(T& field, long long delta) {
+  if (delta < 0 && static_cast<long long>(field) + delta < 0) {
+    if (field > 0) field = 0;
+    return;
+  }
+  AddSaturating(field, delta);
+}
+}  // namespace
+
+void AddToCount(std::uint8_t& field, long long delta) { AddCount(field, delta); }
+void AddToCount(std::int16_t& field, long long delta) { AddCount(field, delta); }
+void AddToCount(std::int32_t& field, long long delta) { AddCount(field, delta); }
+
 std::string FormatNumber(double value, const std::string& pattern) {
   // Split the pattern into prefix, numeric part and suffix.
   std::size_t first = pattern.find_first_of("#0.,");

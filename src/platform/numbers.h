@@ -38,6 +38,11 @@ int DayOfYear(int month, int day);
 void AddSaturating(std::uint8_t& field, long long delta);
 void AddSaturating(std::int16_t& field, long long delta);
 void AddSaturating(std::int32_t& field, long long delta);
+// A count changed by `delta`: saturating like AddSaturating, and a count taken
+// back stops at 0 instead of going below it.
+void AddToCount(std::uint8_t& field, long long delta);
+void AddToCount(std::int16_t& field, long long delta);
+void AddToCount(std::int32_t& field, long long delta);
 std::uint8_t ClampToByte(long long v);
 std::int16_t ClampToInt16(long long v);
 

@@ -12,5 +12,6 @@ void SendPitcherPlayoffStats(Program&) {}
 void SendUpdate(Program&) {}
 void SendChanceGrid(Program&) {}
 void SendPlayCall(Program&) {}
+void SendReviewMessage(Program&, const std::string&) {}
 
 }  // namespace bb

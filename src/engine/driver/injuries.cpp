@@ -207,6 +207,7 @@ void ResolveOneGameCase(Program& p, const OneGameCase& c, const SubstituteCounts
   PlayDriverState& d = Driver(p);
   d.InjuredPlayer = c.player;
   d.InjuredPlayerSide = c.side;
+  g.play.InjuryThisPlay = "Y";
   d.InjuredPosition = c.position;
   d.InjuryType = 0;
   d.InjuredPlayerName = Trim(SidePlayer(p, c.side, c.player).LastName);
@@ -541,6 +542,7 @@ void InjurePlayer(Program& p) {
   PlayDriverState& d = Driver(p);
   const DriverOptions& o = d.options;
   if (Exhibition(p)) return;
+  g.play.InjuryThisPlay = "Y";
   int side = d.InjuredPlayerSide;
   int player = d.InjuredPlayer;
   int pos = d.InjuredPosition;

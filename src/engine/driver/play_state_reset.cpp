@@ -219,6 +219,8 @@ void PlaceFieldersFromOrder(Program& p, GameState& g) {
 
 }  // namespace
 
+void TakeReviewSnapshot(Program& p) { FillReviewSnapshot(p, *p.game); }
+
 int DrawReversalChance(Program& p) {
   int chance = 50 + DrawSpread(p, 30);
   if (RandomInt(p, 3) == 1) chance += DrawSpread(p, 30);

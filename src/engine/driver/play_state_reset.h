@@ -14,6 +14,9 @@ struct Program;
 
 void ResetPlayState(Program& p);
 
+// What a call overturned on review puts back, taken now (ResetPlayState takes it
+// before every play while the league allows reviews).
+void TakeReviewSnapshot(Program& p);
 // A fresh reversal chance for the replay review: 50 give or take, held to 1..99.
 int DrawReversalChance(Program& p);
 // The announcer's favoured side for a bias setting (0 none, 1 home team, 2 the

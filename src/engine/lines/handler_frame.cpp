@@ -24,9 +24,10 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool ValidPosition(int position) { return position >= 1 && position <= 9; }
 bool Playoff(const GameState& g) { return g.PlayoffGameFlag == "Y"; }
 
+// A count raised by `by`, or taken back by a negative `by` (never below 0).
 template <class T>
 void Up(T& v, long long by = 1) {
-  AddSaturating(v, by);
+  AddToCount(v, by);
 }
 
 // Applies `change` to the fielding line of the fielding side's player at
@@ -45,17 +46,20 @@ void CreditFieldingLine(Program& p, int position, Change change) {
   }
 }
 
-void UpField(StatLine& line, PlayStat stat) {
+void UpField(StatLine& line, PlayStat stat, int by) {
   switch (stat) {
-    case PlayStat::BaseHit: Up(line.BaseHits); break;
-    case PlayStat::BaseOnBalls: Up(line.BasesOnBalls); break;
-    case PlayStat::Strikeout: Up(line.Strikeouts); break;
-    case PlayStat::HitByPitch: Up(line.HitByPitch); break;
-    case PlayStat::Double: Up(line.Doubles); break;
-    case PlayStat::Triple: Up(line.Triples); break;
-    case PlayStat::HomeRun: Up(line.HomeRuns); break;
+    case PlayStat::BaseHit: Up(line.BaseHits, by); break;
+    case PlayStat::BaseOnBalls: Up(line.BasesOnBalls, by); break;
+    case PlayStat::Strikeout: Up(line.Strikeouts, by); break;
+    case PlayStat::HitByPitch: Up(line.HitByPitch, by); break;
+    case PlayStat::Double: Up(line.Doubles, by); break;
+    case PlayStat::Triple: Up(line.Triples, by); break;
+    case PlayStat::HomeRun: Up(line.HomeRuns, by); break;
   }
 }
+
+// A per-game counter raised or taken back (never below 0).
+void UpCounter(int& counter, int by) { counter = by < 0 && counter + by < 0 ? 0 : counter + by; }
 
 // The per-opponent arrays of the batter and the pitcher that keep the statistic.
 VsTeamBytes* BatterVsArray(PlayerVsTeamRecord& v, PlayStat stat) {
@@ -174,6 +178,10 @@ void TakeBackPutout(Program& p, int position) {
   CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.Putouts, -1); });
 }
 
+void TakeBackAssist(Program& p, int position) {
+  CreditFieldingLine(p, position, [](FieldingLine& f) { Up(f.Assists, -1); });
+}
+
 void CreditThrowOut(Program& p, int thrower, int receiver) {
   CreditPitcherOuts(p, 1);
   CreditPutout(p, receiver);
@@ -206,43 +214,43 @@ void TakeBackFieldingError(Program& p, int position) {
 
 // ---- One statistic.
 
-void CreditSplitLines(Program& p, PlayStat stat) {
+void CreditSplitLines(Program& p, PlayStat stat, int by) {
   GameState& g = *p.game;
   int B = g.BattingSide, F = g.FieldingSide;
   int bs = std::clamp(g.BatterSplit, 1, 2), ps = std::clamp(g.PitcherSplit, 1, 2);
   if (Playoff(g)) {
-    if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, B, g.BatterIndex)) UpField(po->PlayoffBattingLines[At(bs - 1)], stat);
-    if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, F, g.PitcherIndex)) UpField(po->PlayoffPitchingLines[At(ps - 1)], stat);
+    if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, B, g.BatterIndex)) UpField(po->PlayoffBattingLines[At(bs - 1)], stat, by);
+    if (PlayoffStatsRecord* po = GamePlayerPlayoff(p, F, g.PitcherIndex)) UpField(po->PlayoffPitchingLines[At(ps - 1)], stat, by);
     return;
   }
   PlayerRecord* batter = GamePlayer(p, B, g.BatterIndex);
   PlayerRecord* pitcher = GamePlayer(p, F, g.PitcherIndex);
   for (int kind : {kReplayKind, kGameKind}) {
-    if (batter != nullptr) UpField(BlockLine(batter->SplitBattingLines, bs, kind), stat);
-    if (pitcher != nullptr) UpField(BlockLine(pitcher->SplitPitchingLines, ps, kind), stat);
+    if (batter != nullptr) UpField(BlockLine(batter->SplitBattingLines, bs, kind), stat, by);
+    if (pitcher != nullptr) UpField(BlockLine(pitcher->SplitPitchingLines, ps, kind), stat, by);
   }
 }
 
-void CreditVenueLines(Program& p, PlayStat stat) {
+void CreditVenueLines(Program& p, PlayStat stat, int by) {
   GameState& g = *p.game;
   if (Playoff(g)) return;
   int B = g.BattingSide, F = g.FieldingSide, b = g.BatterIndex, k = g.PitcherIndex;
   PlayerRecord* batter = GamePlayer(p, B, b);
   PlayerRecord* pitcher = GamePlayer(p, F, k);
-  if (B == 2 && batter != nullptr) UpField(batter->HomeBattingLine, stat);
-  if (F == 2 && pitcher != nullptr) UpField(pitcher->HomePitchingLine, stat);
+  if (B == 2 && batter != nullptr) UpField(batter->HomeBattingLine, stat, by);
+  if (F == 2 && pitcher != nullptr) UpField(pitcher->HomePitchingLine, stat, by);
   std::size_t dayNight = At(std::clamp(g.GameDayNightNumber, 1, 2) - 1);
-  if (PlayerExtraRecord* x = GamePlayerExtra(p, B, b)) UpField(x->DayNightBattingLines[dayNight], stat);
-  if (PlayerExtraRecord* x = GamePlayerExtra(p, F, k)) UpField(x->DayNightPitchingLines[dayNight], stat);
+  if (PlayerExtraRecord* x = GamePlayerExtra(p, B, b)) UpField(x->DayNightBattingLines[dayNight], stat, by);
+  if (PlayerExtraRecord* x = GamePlayerExtra(p, F, k)) UpField(x->DayNightPitchingLines[dayNight], stat, by);
   int batterOpponent = VsTeamSlot(SlotTeamNumberOf(p, F));
   int pitcherOpponent = VsTeamSlot(SlotTeamNumberOf(p, B));
   PlayerVsTeamRecord* bv = GamePlayerVsTeam(p, B, b);
-  if (bv != nullptr && batterOpponent >= 0) Up((*BatterVsArray(*bv, stat))[At(batterOpponent)]);
+  if (bv != nullptr && batterOpponent >= 0) Up((*BatterVsArray(*bv, stat))[At(batterOpponent)], by);
   PlayerVsTeamRecord* pv = GamePlayerVsTeam(p, F, k);
-  if (pv != nullptr && pitcherOpponent >= 0) Up((*PitcherVsArray(*pv, stat))[At(pitcherOpponent)]);
+  if (pv != nullptr && pitcherOpponent >= 0) Up((*PitcherVsArray(*pv, stat))[At(pitcherOpponent)], by);
 }
 
-void CreditSituationLines(Program& p, PlayStat stat) {
+void CreditSituationLines(Program& p, PlayStat stat, int by) {
   GameState& g = *p.game;
   if (Playoff(g)) return;
   int B = g.BattingSide, F = g.FieldingSide, b = g.BatterIndex;
@@ -252,19 +260,19 @@ void CreditSituationLines(Program& p, PlayStat stat) {
   SituationalCounters& sc = g.Situational;
   std::size_t side = At(B), who = At(b);
   if (g.PinchHitterBatting == 1) {
-    UpField(batter->PinchBattingLine, stat);
-    (*PinchCounter(sc, stat))[side][who] += 1;
+    UpField(batter->PinchBattingLine, stat, by);
+    UpCounter((*PinchCounter(sc, stat))[side][who], by);
   }
   if (g.TwoOutRispFlag == 1) {
-    UpField(batter->ClutchBattingLine, stat);
-    if (BySideRoster<int>* counter = ClutchCounter(sc, stat)) (*counter)[side][who] += 1;
+    UpField(batter->ClutchBattingLine, stat, by);
+    if (BySideRoster<int>* counter = ClutchCounter(sc, stat)) UpCounter((*counter)[side][who], by);
     bool hit = stat == PlayStat::BaseHit || stat == PlayStat::Double || stat == PlayStat::Triple || stat == PlayStat::HomeRun;
-    if (hit && pitcher != nullptr) UpField(pitcher->ClutchPitchingLine, stat);
+    if (hit && pitcher != nullptr) UpField(pitcher->ClutchPitchingLine, stat, by);
   }
-  CreditScoringPositionCounts(p, stat, true);
+  CreditScoringPositionCounts(p, stat, true, by);
 }
 
-void CreditScoringPositionCounts(Program& p, PlayStat stat, bool monthly) {
+void CreditScoringPositionCounts(Program& p, PlayStat stat, bool monthly, int by) {
   GameState& g = *p.game;
   if (stat != PlayStat::BaseHit && stat != PlayStat::HomeRun) return;
   PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
@@ -273,26 +281,26 @@ void CreditScoringPositionCounts(Program& p, PlayStat stat, bool monthly) {
   std::size_t side = At(g.BattingSide), who = At(g.BatterIndex);
   bool hit = stat == PlayStat::BaseHit;
   if (g.RispFlag == 1) {
-    (hit ? sc.GameRispHits : sc.GameRispHomeRuns)[side][who] += 1;
-    Up(hit ? batter->RispHits : batter->RispHomeRuns);
+    UpCounter((hit ? sc.GameRispHits : sc.GameRispHomeRuns)[side][who], by);
+    Up(hit ? batter->RispHits : batter->RispHomeRuns, by);
   }
   if (g.TwoOutRispStatFlag == 1) {
-    (hit ? sc.GameTwoOutRispHits : sc.GameTwoOutRispHomeRuns)[side][who] += 1;
-    Up(hit ? batter->TwoOutRispHits : batter->TwoOutRispHomeRuns);
+    UpCounter((hit ? sc.GameTwoOutRispHits : sc.GameTwoOutRispHomeRuns)[side][who], by);
+    Up(hit ? batter->TwoOutRispHits : batter->TwoOutRispHomeRuns, by);
   }
   if (g.BasesLoadedFlag == 1) {
-    (hit ? sc.GameLoadedHits : sc.GameLoadedHomeRuns)[side][who] += 1;
-    Up(hit ? batter->LoadedHits : batter->LoadedHomeRuns);
+    UpCounter((hit ? sc.GameLoadedHits : sc.GameLoadedHomeRuns)[side][who], by);
+    Up(hit ? batter->LoadedHits : batter->LoadedHomeRuns, by);
   }
   if (!monthly) return;
   std::size_t month = At(MonthIndexOf(g.ScheduleMonth) - 1);
-  Up(hit ? batter->MonthlyHits[month] : batter->MonthlyHomeRuns[month]);
+  Up(hit ? batter->MonthlyHits[month] : batter->MonthlyHomeRuns[month], by);
 }
 
-void CreditPlayStat(Program& p, PlayStat stat) {
-  CreditSplitLines(p, stat);
-  CreditVenueLines(p, stat);
-  CreditSituationLines(p, stat);
+void CreditPlayStat(Program& p, PlayStat stat, int by) {
+  CreditSplitLines(p, stat, by);
+  CreditVenueLines(p, stat, by);
+  CreditSituationLines(p, stat, by);
 }
 
 // ---- The award of first base.

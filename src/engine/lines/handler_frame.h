@@ -30,6 +30,8 @@ void CreditPoorPlay(Program& p, int position);
 void CreditFieldingError(Program& p, int position);
 // Takes back a putout credited on this play (a catcher's putout that became an assist).
 void TakeBackPutout(Program& p, int position);
+// Takes back an assist credited on this play (a call overturned on review).
+void TakeBackAssist(Program& p, int position);
 // An out on a throw: the pitcher's out, the receiver's putout and the thrower's
 // assist (no assist when the receiver made the play himself).
 void CreditThrowOut(Program& p, int thrower, int receiver);
@@ -44,24 +46,25 @@ void ChargeFieldingErrorTo(Program& p, int position, int rosterIndex);
 // play's error positions; the ruling is emptied.
 void TakeBackFieldingError(Program& p, int position);
 
-// ---- One statistic of the batter and the pitcher of the plate appearance.
+// ---- One statistic of the batter and the pitcher of the plate appearance. `by`
+//      is the change: 1 credits it, -1 takes it back (counts stop at 0).
 enum class PlayStat : std::uint8_t { BaseHit, BaseOnBalls, Strikeout, HitByPitch, Double, Triple, HomeRun };
 // The batter's and the pitcher's split lines for Replay and current game, or the
 // playoff lines in a playoff game.
-void CreditSplitLines(Program& p, PlayStat stat);
+void CreditSplitLines(Program& p, PlayStat stat, int by = 1);
 // Outside the playoffs: the home, day/night and per-opponent lines.
-void CreditVenueLines(Program& p, PlayStat stat);
+void CreditVenueLines(Program& p, PlayStat stat, int by = 1);
 // Outside the playoffs: the pinch line and counter when a pinch hitter bats; the
 // clutch line and counter with two outs and a runner in scoring position (the
 // pitcher's clutch line only for hits; the scoring-position and monthly counts only
 // for hits and home runs).
-void CreditSituationLines(Program& p, PlayStat stat);
+void CreditSituationLines(Program& p, PlayStat stat, int by = 1);
 // The hits and home runs with runners in scoring position (also with two out) and
 // with the bases loaded, and with `monthly` the month's count; other statistics
 // have none.
-void CreditScoringPositionCounts(Program& p, PlayStat stat, bool monthly);
+void CreditScoringPositionCounts(Program& p, PlayStat stat, bool monthly, int by = 1);
 // All of the above, in that order.
-void CreditPlayStat(Program& p, PlayStat stat);
+void CreditPlayStat(Program& p, PlayStat stat, int by = 1);
 
 // ---- The batter awarded first base (walk, hit batsman, interference).
 // The runners forced by the batter move up one base each, the lead runner first; a

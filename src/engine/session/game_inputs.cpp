@@ -144,6 +144,9 @@ GameRuleFacts GameRulesOf(Program& p) {
   f.EraSetting = r.GameEra;
   f.ExtraInningRunner = r.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 1 ? 1 : 0;
   f.AllowReplayReviews = r.AllowReplayReviews;
+  f.BoothReviewInning = r.BoothReviewsFromInning;
+  f.CrewChiefReviews = r.CrewChiefReviews;
+  f.HrReviewsOnly = r.HrReviewsOnly;
   f.BullpenWarmUpRule = r.BullpenWarmUpRule;
   f.CatcherFatigueRule = r.CatcherFatigue;
   f.MaxPickoffAttempts = r.MaximumPickoffAttemptsList;

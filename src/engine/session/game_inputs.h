@@ -56,6 +56,9 @@ struct GameRuleFacts {
   int EraSetting = 0;
   int ExtraInningRunner = 0;  // extra innings begin with a runner on second
   int AllowReplayReviews = 0;
+  int BoothReviewInning = 0;  // 0 no booth reviews, else their first inning
+  int CrewChiefReviews = 0;
+  int HrReviewsOnly = 0;
   int BullpenWarmUpRule = 0;
   int CatcherFatigueRule = 0;
   int MaxPickoffAttempts = 0;

@@ -268,6 +268,15 @@ struct PlayFlags {
   // Review and bunt group.
   ResultCode ReviewablePlayCode;
   int ChallengingSide = 0;
+  // The replay review of the play's call: who reviews it (the crew chief, the
+  // booth, a computer manager's own challenge), whether it was decided, whether a
+  // challenge was made and how it ended; the base a base play's runner went for.
+  int CrewChiefReview = 0, BoothReview = 0, ComputerChallenge = 0, CallOverturned = 0, ReviewDecided = 0;
+  Flag ChallengeMade = "N";
+  std::string ReviewBaseText;
+  int PeerAcknowledged = 0;  // the internet opponent acknowledged the review's last message
+  // A player was hurt on the play (his call is then not reviewed).
+  Flag InjuryThisPlay = "N";
   int ThrowToFirstMade = 0, FirstBasemanTag = 0, BuntHitsBatter = 0, RunnersGoOnContact = 0;
   std::array<int, 5> HitRunnerHeld{}, HitRunnerSent{};
   // Presentation group.

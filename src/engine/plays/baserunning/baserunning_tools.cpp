@@ -20,10 +20,13 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
+// A count raised by `by`, or taken back by a negative `by` (never below 0).
 template <class T>
-void Up(T& v) {
-  AddSaturating(v, 1);
+void Up(T& v, int by = 1) {
+  AddToCount(v, by);
 }
+
+void UpGameCount(int& v, int by) { v = by < 0 && v + by < 0 ? 0 : v + by; }
 
 template <class Array, class Raise>
 void ForKinds(Array& a, Raise raise) {
@@ -148,72 +151,72 @@ PlayoffStatsRecord* BattingPlayoff(Program& p, int rosterIndex) {
 
 bool InPlayoffGame(Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 
-void CreditCaughtStealing(Program& p, int runner, int toBase) {
+void CreditCaughtStealing(Program& p, int runner, int toBase, int by) {
   GameState& g = *p.game;
   int byBase = std::clamp(toBase - 2, 0, 2);
   if (InPlayoffGame(p)) {
     if (PlayoffStatsRecord* r = BattingPlayoff(p, runner)) {
-      Up(r->PlayoffBattingExtras.CaughtStealing);
-      Up(r->PlayoffCaughtByBase[At(byBase)]);
+      Up(r->PlayoffBattingExtras.CaughtStealing, by);
+      Up(r->PlayoffCaughtByBase[At(byBase)], by);
     }
-    if (PlayoffStatsRecord* pi = FieldingPlayoff(p, 1)) Up(pi->PlayoffPitcherCaughtStealing);
-    if (PlayoffStatsRecord* c = FieldingPlayoff(p, 2)) Up(c->PlayoffCatcherCaughtStealing);
+    if (PlayoffStatsRecord* pi = FieldingPlayoff(p, 1)) Up(pi->PlayoffPitcherCaughtStealing, by);
+    if (PlayoffStatsRecord* c = FieldingPlayoff(p, 2)) Up(c->PlayoffCatcherCaughtStealing, by);
   } else {
     if (PlayerRecord* r = BattingPlayer(p, runner)) {
-      ForKinds(r->BattingExtrasByKind, [](BattingExtraLine& x) { Up(x.CaughtStealing); });
-      Up(byBase == 0 ? r->CaughtStealingSecond : byBase == 1 ? r->CaughtStealingThird : r->CaughtStealingHome);
+      ForKinds(r->BattingExtrasByKind, [by](BattingExtraLine& x) { Up(x.CaughtStealing, by); });
+      Up(byBase == 0 ? r->CaughtStealingSecond : byBase == 1 ? r->CaughtStealingThird : r->CaughtStealingHome, by);
     }
-    if (PlayerRecord* pi = FieldingPlayer(p, 1)) ForKinds(pi->PitcherCaughtStealing, [](std::int16_t& v) { Up(v); });
-    if (PlayerRecord* c = FieldingPlayer(p, 2)) ForKinds(c->CatcherCaughtStealing, [](std::int16_t& v) { Up(v); });
+    if (PlayerRecord* pi = FieldingPlayer(p, 1)) ForKinds(pi->PitcherCaughtStealing, [by](std::int16_t& v) { Up(v, by); });
+    if (PlayerRecord* c = FieldingPlayer(p, 2)) ForKinds(c->CatcherCaughtStealing, [by](std::int16_t& v) { Up(v, by); });
   }
-  if (runner > 0 && runner <= kRosterSize) g.Situational.GameCaughtStealing[At(g.BattingSide)][At(runner)] += 1;
-  CountGameStealByBase(p, runner, toBase, true);
+  if (runner > 0 && runner <= kRosterSize) UpGameCount(g.Situational.GameCaughtStealing[At(g.BattingSide)][At(runner)], by);
+  CountGameStealByBase(p, runner, toBase, true, by);
 }
 
-void CreditStolenBase(Program& p, int runner, int toBase, bool guardPitcher, bool guardCatcher) {
+void CreditStolenBase(Program& p, int runner, int toBase, bool guardPitcher, bool guardCatcher, int by) {
   GameState& g = *p.game;
   int byBase = std::clamp(toBase - 2, 0, 2);
   if (InPlayoffGame(p)) {
     if (PlayoffStatsRecord* r = BattingPlayoff(p, runner)) {
-      Up(r->PlayoffBattingExtras.StolenBases);
-      Up(r->PlayoffStealsByBase[At(byBase)]);
+      Up(r->PlayoffBattingExtras.StolenBases, by);
+      Up(r->PlayoffStealsByBase[At(byBase)], by);
     }
-    if (PlayoffStatsRecord* pi = FieldingPlayoff(p, 1)) Up(pi->PlayoffPitcherStolenBasesAllowed);
+    if (PlayoffStatsRecord* pi = FieldingPlayoff(p, 1)) Up(pi->PlayoffPitcherStolenBasesAllowed, by);
     if (PlayoffStatsRecord* c = FieldingPlayoff(p, 2)) {
-      if (!guardCatcher || c->PlayoffCatcherStolenBasesAllowed != 255) Up(c->PlayoffCatcherStolenBasesAllowed);
+      if (!guardCatcher || c->PlayoffCatcherStolenBasesAllowed != 255) Up(c->PlayoffCatcherStolenBasesAllowed, by);
     }
   } else {
     if (PlayerRecord* r = BattingPlayer(p, runner)) {
-      ForKinds(r->BattingExtrasByKind, [](BattingExtraLine& x) { Up(x.StolenBases); });
-      Up(byBase == 0 ? r->StealsOfSecond : byBase == 1 ? r->StealsOfThird : r->StealsOfHome);
+      ForKinds(r->BattingExtrasByKind, [by](BattingExtraLine& x) { Up(x.StolenBases, by); });
+      Up(byBase == 0 ? r->StealsOfSecond : byBase == 1 ? r->StealsOfThird : r->StealsOfHome, by);
     }
     if (PlayerVsTeamRecord* vs = GamePlayerVsTeam(p, g.BattingSide, runner)) {
       int slot = VsTeamSlot(SlotTeamNumberOf(p, g.FieldingSide));
-      if (slot >= 0) Up(vs->VsTeamStolenBases[At(slot)]);
+      if (slot >= 0) Up(vs->VsTeamStolenBases[At(slot)], by);
     }
     if (PlayerRecord* pi = FieldingPlayer(p, 1)) {
       ForKinds(pi->PitcherStolenBasesAllowed, [&](std::uint8_t& v) {
         if (guardPitcher && v > 250) v = 250;
-        Up(v);
+        Up(v, by);
       });
     }
     if (PlayerRecord* c = FieldingPlayer(p, 2)) {
       ForKinds(c->CatcherStolenBasesAllowed, [&](std::uint8_t& v) {
-        if (!guardCatcher || v != 255) Up(v);
+        if (!guardCatcher || v != 255) Up(v, by);
       });
     }
   }
-  if (runner > 0 && runner <= kRosterSize) g.Situational.GameStolenBases[At(g.BattingSide)][At(runner)] += 1;
-  CountGameStealByBase(p, runner, toBase, false);
+  if (runner > 0 && runner <= kRosterSize) UpGameCount(g.Situational.GameStolenBases[At(g.BattingSide)][At(runner)], by);
+  CountGameStealByBase(p, runner, toBase, false, by);
 }
 
-void CountGameStealByBase(Program& p, int runner, int toBase, bool caught) {
+void CountGameStealByBase(Program& p, int runner, int toBase, bool caught, int by) {
   GameState& g = *p.game;
   if (runner <= 0 || runner > kRosterSize || (toBase != 2 && toBase != 4)) return;
   StealGameCounts& s = g.steals;
   std::size_t B = At(g.BattingSide), r = At(runner);
-  if (toBase == 2) (caught ? s.GameCaughtStealingSecond : s.GameStealsOfSecond)[B][r] += 1;
-  else (caught ? s.GameCaughtStealingHome : s.GameStealsOfHome)[B][r] += 1;
+  if (toBase == 2) UpGameCount((caught ? s.GameCaughtStealingSecond : s.GameStealsOfSecond)[B][r], by);
+  else UpGameCount((caught ? s.GameCaughtStealingHome : s.GameStealsOfHome)[B][r], by);
 }
 
 void AddStolenBaseNote(Program& p, const std::string& text) {

@@ -54,17 +54,21 @@ bool InPlayoffGame(Program& p);
 // The runner's caught stealing with the pitcher's and the catcher's (season and
 // game kinds, or the playoff lines), and his counts of the base he was caught
 // going to (2 second, 3 third, 4 home): the season's by base and the game's.
-void CreditCaughtStealing(Program& p, int runner, int toBase);
+// `by` -1 takes the same counts back (a call overturned on review; counts stop at 0).
+void CreditCaughtStealing(Program& p, int runner, int toBase, int by = 1);
 // The runner's stolen base with the pitcher's and the catcher's allowed ones, his
 // steals by base (2, 3, 4) and his steals against this opponent; `guardPitcher` sets
 // the pitcher's season count back to 250 above 250 first, `guardCatcher` keeps the
 // catcher's count from passing 255.
-void CreditStolenBase(Program& p, int runner, int toBase, bool guardPitcher, bool guardCatcher);
+void CreditStolenBase(Program& p, int runner, int toBase, bool guardPitcher, bool guardCatcher, int by = 1);
 
 // The game's counts of the runner's steals (caught: caught stealing) of second
 // (toBase 2) and home (4); the game keeps no count of its own for third.
-void CountGameStealByBase(Program& p, int runner, int toBase, bool caught);
+void CountGameStealByBase(Program& p, int runner, int toBase, bool caught, int by = 1);
 
+// The box-score note of the runner's steal or caught stealing, with the season
+// counts (or the playoff counts) as they stand now.
+std::string StealNoteText(Program& p, int runner, bool caught);
 // The box score's notes of the batting side.
 void AddStolenBaseNote(Program& p, const std::string& text);
 void AddCaughtStealingNote(Program& p, const std::string& text);

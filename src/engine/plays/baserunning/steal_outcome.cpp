@@ -53,11 +53,7 @@ NoteCounts StealCounts(Program& p, int runner, bool caught) {
 }
 
 void StealNote(Program& p, int runner, bool caught) {
-  GameState& g = GameOf(p);
-  NoteCounts n = StealCounts(p, runner, caught);
-  std::string text = Name(p, runner) + "(" + std::to_string(n.runner) + ")" + (caught ? " by " : " off ") + g.PitcherName + "(" +
-                     std::to_string(n.pitcher) + ")" + (caught ? " and " : " + ") + g.picker.OtherFielderName + "(" +
-                     std::to_string(n.catcher) + ")" + ", " + g.driver.InningLabel;
+  std::string text = StealNoteText(p, runner, caught);
   if (caught) AddCaughtStealingNote(p, text);
   else AddStolenBaseNote(p, text);
 }
@@ -279,6 +275,14 @@ void StealTotals(Program& p, int played) {
 }
 
 }  // namespace
+
+std::string StealNoteText(Program& p, int runner, bool caught) {
+  GameState& g = GameOf(p);
+  NoteCounts n = StealCounts(p, runner, caught);
+  return Name(p, runner) + "(" + std::to_string(n.runner) + ")" + (caught ? " by " : " off ") + g.PitcherName + "(" +
+         std::to_string(n.pitcher) + ")" + (caught ? " and " : " + ") + g.picker.OtherFielderName + "(" +
+         std::to_string(n.catcher) + ")" + ", " + g.driver.InningLabel;
+}
 
 void ApplyStealOutcome(Program& p, const StealCall& call) {
   GameState& g = GameOf(p);
