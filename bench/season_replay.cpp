@@ -165,19 +165,9 @@ struct SeasonReplay {
   LeagueCounts league;  // summed over the seeds
 };
 
-void AddLine(LeagueCounts& c, const StatLine& s) {
-  c.atBats += s.AtBats;
-  c.hits += s.BaseHits;
-  c.doubles += s.Doubles;
-  c.triples += s.Triples;
-  c.homeRuns += s.HomeRuns;
-  c.walks += s.BasesOnBalls;
-  c.strikeouts += s.Strikeouts;
-  c.hitByPitch += s.HitByPitch;
-  c.sacrificeFlies += s.SacrificeFlies;
-}
-
-void AddTeamLine(LeagueCounts& c, const TeamStatLine& s) {
+// A player's line or a club's: the same counts under the same names.
+template <class Line>
+void AddLine(LeagueCounts& c, const Line& s) {
   c.atBats += s.AtBats;
   c.hits += s.BaseHits;
   c.doubles += s.Doubles;
@@ -242,7 +232,7 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     decisions += t.ReplayWins + t.ReplayLosses;
     LeagueCounts k;
     k.games = fileGames[team];
-    for (int hand = 1; hand <= 2; ++hand) AddTeamLine(k, t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))]);
+    for (int hand = 1; hand <= 2; ++hand) AddLine(k, t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))]);
     k.runs = t.TeamRunTotals[1].RunsScored;
     k.stolenBases = t.TeamRunTotals[1].StolenBases;
     k.errors = t.TeamFieldingTotals[1].Errors;
