@@ -12,6 +12,7 @@
 // all-time record book.
 //
 // Usage: season_bench [games] [each] [alltime]   (all 2,430 when no number is given)
+//        season_bench replay ...                 (the historical seasons: season_replay.h)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,8 @@
 #include <unistd.h>
 
 #include "bench_program.h"
+#include "season_loop.h"
+#include "season_replay.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/game_completion.h"
@@ -163,6 +166,7 @@ struct SeasonClock : AutoPlayObserver {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "replay") return bench::RunSeasonReplay(argc, argv);
   bench::BenchProgram league("season", 19850401);
   Program& p = league.p;
   const std::string era = (fs::path(BB_TEST_PROGRAM_FOLDER) / "Baseball-Era.dat").string();
@@ -186,15 +190,11 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) each = each || std::string(argv[i]) == "each";
   std::printf("films %s  all-time book %s\n", rules.SaveComputerGameFilms == 1 ? "on" : "off", allTime ? "on" : "off");
   std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
-  MarkScheduledGames(p, MarkRange::Season, 0, 4, 1);
-  AutoPlayRun run;
-  run.SuppressEndMessage = 1;
-  run.CommitByDate = !each;
   SeasonClock clock;
   clock.total = total;
   clock.tenth = std::max(1, total / 10);
   clock.folder = p.folders.ActiveLeagueFolder;
-  const AutoPlayOutcome out = RunMarkedGames(p, run, &clock);
+  const AutoPlayOutcome out = bench::PlayMarkedSeason(p, &clock, !each);
   const double seconds = std::chrono::duration<double>(Clock::now() - clock.seasonStart).count();
   // The games posted: those the played-games file holds.
   const int posted = p.calendar->GameResultCount;

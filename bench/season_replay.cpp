@@ -1,0 +1,632 @@
+// The replay mode of the season benchmark. The historical seasons are built from the
+// public tables into a temporary data root and kept as they were built; each season
+// is then copied back and played whole once per seed, computer against computer,
+// every game posted. For each season the program prints, in this order:
+//   - the identities a posted season must keep (runs scored and allowed, hits and
+//     hits allowed, the played-games file against the player lines, every scheduled
+//     game played once), per seed;
+//   - the timings per seed: the season's seconds (games and posting), games per
+//     second, the process's peak memory, and the seconds of the plays alone;
+//   - the league's rates replayed against the real ones (the clubs' real season
+//     lines weighted by the games each club replayed), with the difference in per
+//     cent and in standard errors of one replay;
+//   - the rank correlation of replayed and real winning percentages, the correlation
+//     of replayed and real OPS of the regulars and the starters' innings.
+#include "season_replay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+#include <sys/resource.h>
+
+#include "bench_program.h"
+#include "replay_figures.h"
+#include "season_loop.h"
+#include "history/csv_items.h"
+#include "history/lahman/lahman_tables.h"
+#include "history/lahman/season_import.h"
+#include "platform/folder_index.h"
+#include "platform/paths.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "store/catalog/ballparks.h"
+#include "store/catalog/era_table.h"
+#include "store/league/game_results.h"
+#include "store/league/league_switch.h"
+#include "store/records/game_result_record.h"
+#include "store/records/player_record.h"
+#include "store/records/schedule_record.h"
+#include "store/records/team_record.h"
+#include "store/settings/settings.h"
+#include "store/settings/text_tables.h"
+
+namespace bench {
+namespace {
+
+using namespace bb;
+using Clock = std::chrono::steady_clock;
+
+// Three fixed seeds unless the command line names one.
+constexpr std::uint64_t kSeeds[] = {20261214, 1882, 1915};
+// A regular bats 300 times in the real season; a starter starts 10 real games.
+constexpr int kRegularPlateAppearances = 300;
+constexpr int kStarterStarts = 10;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+double PeakMegabytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// ---------------------------------------------------------------------------
+// The real clubs, from the Lahman teams table.
+
+struct RealClub {
+  int games = 0, wins = 0, losses = 0;
+  LeagueCounts counts;
+  // Columns the table leaves blank for this club.
+  bool noStrikeouts = false, noSteals = false, noHitByPitch = false, noSacrificeFlies = false;
+};
+
+std::string ClubKey(int year, const std::string& teamId) { return std::to_string(year) + "/" + teamId; }
+
+std::optional<double> Item(const std::string& s) {
+  if (s.find_first_not_of(" \r\n\t") == std::string::npos) return std::nullopt;
+  return std::atof(s.c_str());
+}
+
+bool ReadRealClubs(const fs::path& lahman, std::map<std::string, RealClub>& clubs, std::string& problem) {
+  const fs::path file = ResolveCase(lahman / kLahmanTeamsFile);
+  auto in = CsvItemReader::OpenFile(file);
+  if (!in) {
+    problem = "cannot read " + file.string();
+    return false;
+  }
+  std::vector<std::string> r;
+  if (!ReadExactRecord(*in, kLahmanTeamItems, 0, r, &problem)) return false;
+  for (std::size_t n = 1; ReadExactRecord(*in, kLahmanTeamItems, n, r, &problem); ++n) {
+    // Columns (from 1): 1 year, 3 team, 7 G, 9 W, 10 L, 15 R, 16 AB, 17 H, 18 2B,
+    // 19 3B, 20 HR, 21 BB, 22 SO, 23 SB, 25 HBP, 26 SF, 38 E.
+    auto at = [&](int column) { return Item(r[U(column - 1)]); };
+    RealClub c;
+    c.games = static_cast<int>(at(7).value_or(0));
+    c.wins = static_cast<int>(at(9).value_or(0));
+    c.losses = static_cast<int>(at(10).value_or(0));
+    LeagueCounts& k = c.counts;
+    k.games = c.games;
+    k.runs = at(15).value_or(0);
+    k.atBats = at(16).value_or(0);
+    k.hits = at(17).value_or(0);
+    k.doubles = at(18).value_or(0);
+    k.triples = at(19).value_or(0);
+    k.homeRuns = at(20).value_or(0);
+    k.walks = at(21).value_or(0);
+    k.strikeouts = at(22).value_or(0);
+    k.stolenBases = at(23).value_or(0);
+    k.hitByPitch = at(25).value_or(0);
+    k.sacrificeFlies = at(26).value_or(0);
+    k.errors = at(38).value_or(0);
+    c.noStrikeouts = !at(22);
+    c.noSteals = !at(23);
+    c.noHitByPitch = !at(25);
+    c.noSacrificeFlies = !at(26);
+    clubs[ClubKey(static_cast<int>(at(1).value_or(0)), r[2])] = c;
+  }
+  return problem.empty();
+}
+
+// ---------------------------------------------------------------------------
+// What one season's replays came to.
+
+struct Check {
+  std::string what;
+  long long left = 0, right = 0;
+  bool ok() const { return left == right; }
+};
+
+struct SeedRun {
+  std::uint64_t seed = 0;
+  std::vector<Check> checks;
+  int games = 0;
+  double seconds = 0, playSeconds = 0, peakMegabytes = 0;
+};
+
+struct ClubReplay {
+  std::string id;
+  int games = 0, wins = 0, losses = 0;  // summed over the seeds
+  LeagueCounts counts;
+};
+
+struct PlayerFigures {
+  LeagueCounts realBatting, replayBatting;  // replay summed over the seeds
+  int realStarts = 0, realOuts = 0, replayStarts = 0, replayOuts = 0;
+  bool realRead = false;
+};
+
+struct SeasonReplay {
+  LahmanSeason season;
+  std::string folderName;
+  int scheduled = 0;
+  std::vector<SeedRun> runs;
+  std::map<int, ClubReplay> clubs;  // by team number
+  std::map<int, PlayerFigures> players;  // by record number
+  LeagueCounts league;  // summed over the seeds
+};
+
+// A player's line or a club's: the same counts under the same names.
+template <class Line>
+void AddLine(LeagueCounts& c, const Line& s) {
+  c.atBats += s.AtBats;
+  c.hits += s.BaseHits;
+  c.doubles += s.Doubles;
+  c.triples += s.Triples;
+  c.homeRuns += s.HomeRuns;
+  c.walks += s.BasesOnBalls;
+  c.strikeouts += s.Strikeouts;
+  c.hitByPitch += s.HitByPitch;
+  c.sacrificeFlies += s.SacrificeFlies;
+}
+
+// Times the plays of each game apart from its set-up and posting.
+struct PlayClock : AutoPlayObserver {
+  Clock::time_point mark = Clock::now();
+  double playSeconds = 0;
+  int games = 0;
+  void GameReady(Program&, int) override { mark = Clock::now(); }
+  void GamePlayed(Program&, int) override { playSeconds += Seconds(mark); }
+  bool GameEnded(Program&, int) override {
+    ++games;
+    return true;
+  }
+};
+
+// Reads back the played season: the identities, and the counts added to `out`.
+void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
+  LoadGameScores(p);
+  ReloadLeague(p);
+  const CalendarState& cal = *p.calendar;
+
+  // The played-games file.
+  long long fileRuns = 0, fileHits = 0, fileHomeRuns = 0, fileErrors = 0;
+  std::map<int, int> fileGames, timesPlayed;
+  LeagueCounts gameSpread;  // runs squared per team-game
+  int leagueGames = 0;
+  for (int i = 1; i <= cal.GameResultCount; ++i) {
+    const GameResultRecord& g = cal.GameResultTable[U(i)];
+    if (g.ResultGameKind == 'P') continue;
+    ++leagueGames;
+    ++timesPlayed[g.ScheduleIndexOfGame];
+    for (int side = 1; side <= 2; ++side) {
+      fileRuns += g.FinalRuns[U(side)];
+      fileHits += g.FinalHits[U(side)];
+      fileErrors += g.FinalErrors[U(side)];
+      fileHomeRuns += g.HomeRunsBySide[U(side)];
+      gameSpread.runsSquared += static_cast<double>(g.FinalRuns[U(side)]) * g.FinalRuns[U(side)];
+      ++fileGames[g.GameTeamNumbers[U(side)]];
+    }
+  }
+
+  // The clubs.
+  long long runsScored = 0, runsAllowed = 0, teamHits = 0, teamHitsAllowed = 0, teamErrors = 0;
+  long long decisions = 0;
+  for (int team : AllTeamNumbers()) {
+    if (p.directory->TeamTable[U(team)].TeamInUse != 1) continue;
+    const TeamRecord t = ReadTeamRecord(p, team);
+    ClubReplay& c = out.clubs[team];
+    c.id = Trim(t.TeamNickname);
+    c.games += fileGames[team];
+    c.wins += t.ReplayWins;
+    c.losses += t.ReplayLosses;
+    decisions += t.ReplayWins + t.ReplayLosses;
+    LeagueCounts k;
+    k.games = fileGames[team];
+    for (int hand = 1; hand <= 2; ++hand) AddLine(k, t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))]);
+    k.runs = t.TeamRunTotals[1].RunsScored;
+    k.stolenBases = t.TeamRunTotals[1].StolenBases;
+    k.errors = t.TeamFieldingTotals[1].Errors;
+    c.counts.Add(k);
+    out.league.Add(k);
+    runsScored += t.TeamRunTotals[1].RunsScored;
+    runsAllowed += t.TeamPitchingTotals[1].RunsAllowed;
+    teamHits += static_cast<long long>(k.hits);
+    teamErrors += t.TeamFieldingTotals[1].Errors;
+    for (int hand = 1; hand <= 2; ++hand)
+      teamHitsAllowed += t.TeamPitchingLines[U(TeamLineIndex(hand, kReplayKind))].BaseHits;
+  }
+  out.league.runsSquared += gameSpread.runsSquared;
+
+  // The players.
+  long long playerRuns = 0, playerHits = 0, playerHitsAllowed = 0, playerHomeRuns = 0;
+  const std::int64_t count = PlayerRecordCount(p);
+  for (std::int64_t n = 1; n <= count; ++n) {
+    const PlayerRecord r = ReadPlayerRecord(p, n);
+    const StatLine bat = CombinedLine(r.SplitBattingLines, kReplayKind);
+    const StatLine pit = CombinedLine(r.SplitPitchingLines, kReplayKind);
+    playerRuns += r.BattingExtrasByKind[kReplayKind - 1].BatterRuns;
+    playerHits += bat.BaseHits;
+    playerHomeRuns += bat.HomeRuns;
+    playerHitsAllowed += pit.BaseHits;
+    PlayerFigures& f = out.players[static_cast<int>(n)];
+    if (!f.realRead) {
+      f.realRead = true;
+      AddLine(f.realBatting, CombinedLine(r.SplitBattingLines, kRealKind));
+      f.realStarts = r.PitchingTotals[kRealKind - 1].GamesStarted;
+      f.realOuts = r.PitchingTotals[kRealKind - 1].OutsPitched;
+    }
+    AddLine(f.replayBatting, bat);
+    f.replayStarts += r.PitchingTotals[kReplayKind - 1].GamesStarted;
+    f.replayOuts += r.PitchingTotals[kReplayKind - 1].OutsPitched;
+  }
+
+  // Every scheduled game played, and once.
+  int unplayed = 0, playedTwice = 0;
+  for (int i = 1; i <= cal.ScheduledGameCount; ++i) {
+    if (cal.ScheduleTable[U(i)].ScheduledGameStatus != 'P') ++unplayed;
+    if (timesPlayed[i] > 1) ++playedTwice;
+  }
+  int strays = 0;  // played games that name no scheduled game
+  for (const auto& [index, times] : timesPlayed)
+    if (index < 1 || index > cal.ScheduledGameCount) strays += times;
+
+  run.checks = {
+      {"runs scored = runs allowed (clubs)", runsScored, runsAllowed},
+      {"runs scored (clubs) = runs in the played-games file", runsScored, fileRuns},
+      {"runs in the played-games file = runs of the player lines", fileRuns, playerRuns},
+      {"hits = hits allowed (clubs)", teamHits, teamHitsAllowed},
+      {"hits = hits allowed (player lines)", playerHits, playerHitsAllowed},
+      {"hits in the played-games file = hits of the player lines", fileHits, playerHits},
+      {"home runs in the played-games file = home runs of the player lines", fileHomeRuns, playerHomeRuns},
+      {"errors in the played-games file = errors of the clubs", fileErrors, teamErrors},
+      {"wins + losses of the clubs = team-games in the file", decisions, 2LL * leagueGames},
+      {"games in the played-games file = scheduled games", leagueGames, cal.ScheduledGameCount},
+      {"scheduled games not played", unplayed, 0},
+      {"scheduled games played more than once", playedTwice, 0},
+      {"played games naming no scheduled game", strays, 0},
+  };
+}
+
+// ---------------------------------------------------------------------------
+// The tables.
+
+struct Miss {
+  std::string season;
+  std::string rate;
+  Comparison c;
+  std::string why;
+};
+
+// Why a rate counts as missing the real one; empty when it does not.
+std::string MissOf(Rate rate, const Comparison& c) {
+  std::string why;
+  auto add = [&](const std::string& s) { why += (why.empty() ? "" : ", ") + s; };
+  if (std::fabs(c.differenceInErrors) > 3) add("beyond 3 SE");
+  if (rate == Rate::RunsPerGame && std::fabs(c.differencePercent) > 10) add("R/G beyond 10 %");
+  if (rate == Rate::Average && std::fabs(c.replay - c.real) > 0.010) add("AVG beyond .010");
+  if (rate == Rate::HomeRuns && std::fabs(c.differencePercent) > 25) add("HR beyond 25 %");
+  return why;
+}
+
+std::string Fixed(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& realClubs, std::FILE* csv,
+                 std::vector<Miss>& misses) {
+  const double seeds = static_cast<double>(s.runs.size());
+  const std::string title = std::to_string(s.season.year) + " " + std::string(s.season.leagueName);
+
+  // The real league, each club weighted by the share of its games the replay played.
+  LeagueCounts real;
+  bool noStrikeouts = false, noSteals = false, noHitByPitch = false, noSacrificeFlies = false;
+  std::vector<double> replayWinShare, realWinShare;
+  std::vector<std::string> unmatched;
+  for (const auto& [team, club] : s.clubs) {
+    auto it = realClubs.find(ClubKey(s.season.year, club.id));
+    if (it == realClubs.end() || it->second.games <= 0) {
+      unmatched.push_back(club.id);
+      continue;
+    }
+    const RealClub& rc = it->second;
+    real.Add(rc.counts, (club.games / seeds) / rc.games);
+    noStrikeouts = noStrikeouts || rc.noStrikeouts;
+    noSteals = noSteals || rc.noSteals;
+    noHitByPitch = noHitByPitch || rc.noHitByPitch;
+    noSacrificeFlies = noSacrificeFlies || rc.noSacrificeFlies;
+    if (club.wins + club.losses > 0 && rc.wins + rc.losses > 0) {
+      replayWinShare.push_back(static_cast<double>(club.wins) / (club.wins + club.losses));
+      realWinShare.push_back(static_cast<double>(rc.wins) / (rc.wins + rc.losses));
+    }
+  }
+  // On-base figures leave out what the real table does not count, on both sides.
+  LeagueCounts replay = s.league;
+  if (noHitByPitch) replay.hitByPitch = real.hitByPitch = 0;
+  if (noSacrificeFlies) replay.sacrificeFlies = real.sacrificeFlies = 0;
+  const LeagueCounts one = replay.Per(seeds);
+
+  std::printf("\n%s: rates over %d replay%s against the real season (clubs weighted by replayed games)\n",
+              title.c_str(), static_cast<int>(seeds), seeds > 1 ? "s" : "");
+  if (!unmatched.empty()) {
+    std::printf("  clubs not found in the teams table:");
+    for (const auto& id : unmatched) std::printf(" %s", id.c_str());
+    std::printf("\n");
+  }
+  std::printf("  %-10s %9s %9s %8s %8s %8s\n", "rate", "replay", "real", "diff %", "SE(1)", "diff/SE");
+  for (Rate rate : kRates) {
+    const bool unknown = (rate == Rate::Strikeouts && noStrikeouts) || (rate == Rate::StolenBases && noSteals);
+    const Comparison c = Compare(replay, one, real, rate);
+    const int d = RateDecimals(rate);
+    std::string name(RateName(rate));
+    if (rate == Rate::OnBase && (noHitByPitch || noSacrificeFlies))
+      name += noHitByPitch && noSacrificeFlies ? "~" : noHitByPitch ? "-" : "'";
+    if (unknown) {
+      std::printf("  %-10s %9s %9s %8s %8s %8s   (not in the teams table)\n", name.c_str(),
+                  Fixed(c.replay, d).c_str(), "n/a", "", Fixed(c.standardError, d + 1).c_str(), "");
+      if (csv)
+        std::fprintf(csv, "%d,%s,%s,%.6f,,,%.6f,,\n", s.season.year, std::string(s.season.leagueCode).c_str(),
+                     std::string(RateName(rate)).c_str(), c.replay, c.standardError);
+      continue;
+    }
+    const std::string why = MissOf(rate, c);
+    std::printf("  %-10s %9s %9s %+8.1f %8s %+8.1f%s%s\n", name.c_str(), Fixed(c.replay, d).c_str(),
+                Fixed(c.real, d).c_str(), c.differencePercent, Fixed(c.standardError, d + 1).c_str(),
+                c.differenceInErrors, why.empty() ? "" : "   MISS: ", why.c_str());
+    if (!why.empty()) misses.push_back({title, name, c, why});
+    if (csv)
+      std::fprintf(csv, "%d,%s,%s,%.6f,%.6f,%.4f,%.6f,%.4f,%s\n", s.season.year,
+                   std::string(s.season.leagueCode).c_str(), std::string(RateName(rate)).c_str(), c.replay, c.real,
+                   c.differencePercent, c.standardError, c.differenceInErrors, why.c_str());
+  }
+  if (noHitByPitch || noSacrificeFlies)
+    std::printf("  (OBP%s: the teams table has no %s for this season; left out of both sides)\n",
+                noHitByPitch && noSacrificeFlies ? "~" : noHitByPitch ? "-" : "'",
+                noHitByPitch && noSacrificeFlies ? "HBP or SF" : noHitByPitch ? "HBP" : "SF");
+
+  const double winRank = RankCorrelation(replayWinShare, realWinShare);
+  std::printf("  winning percentage, replayed against real: rank correlation %.3f over %zu clubs\n", winRank,
+              replayWinShare.size());
+
+  // Regulars and starters.
+  std::vector<double> replayOps, realOps, replayInnings, realInnings;
+  double replayStarts = 0, realStarts = 0;
+  for (const auto& [number, f] : s.players) {
+    const double realPa =
+        f.realBatting.atBats + f.realBatting.walks + f.realBatting.hitByPitch + f.realBatting.sacrificeFlies;
+    if (realPa >= kRegularPlateAppearances && f.replayBatting.atBats > 0) {
+      realOps.push_back(RateOf(f.realBatting, Rate::OnBase) + RateOf(f.realBatting, Rate::Slugging));
+      replayOps.push_back(RateOf(f.replayBatting, Rate::OnBase) + RateOf(f.replayBatting, Rate::Slugging));
+    }
+    if (f.realStarts >= kStarterStarts) {
+      realInnings.push_back(f.realOuts / 3.0);
+      replayInnings.push_back(f.replayOuts / 3.0 / seeds);
+      realStarts += f.realStarts;
+      replayStarts += f.replayStarts / seeds;
+    }
+  }
+  auto mean = [](const std::vector<double>& v) {
+    double t = 0;
+    for (double x : v) t += x;
+    return v.empty() ? 0.0 : t / static_cast<double>(v.size());
+  };
+  const double opsCorrelation = Correlation(replayOps, realOps);
+  std::printf("  regulars (%d+ real PA): %zu players, OPS correlation %.3f, mean OPS replay %.3f real %.3f\n",
+              kRegularPlateAppearances, realOps.size(), opsCorrelation, mean(replayOps), mean(realOps));
+  double realIp = 0, replayIp = 0;
+  for (double x : realInnings) realIp += x;
+  for (double x : replayInnings) replayIp += x;
+  const double inningsCorrelation = Correlation(replayInnings, realInnings);
+  std::printf("  starters (%d+ real starts): %zu pitchers, innings replay %.0f real %.0f (%.0f %%), correlation %.3f,"
+              " innings per start replay %.2f real %.2f\n",
+              kStarterStarts, realInnings.size(), replayIp, realIp, realIp > 0 ? 100.0 * replayIp / realIp : 0.0,
+              inningsCorrelation, replayStarts > 0 ? replayIp / replayStarts : 0.0,
+              realStarts > 0 ? realIp / realStarts : 0.0);
+  if (csv) {
+    const std::string lead = std::to_string(s.season.year) + "," + std::string(s.season.leagueCode) + ",";
+    std::fprintf(csv, "%swin%% rank correlation,%.6f,,,,,\n", lead.c_str(), winRank);
+    std::fprintf(csv, "%sregulars OPS correlation,%.6f,,,,,\n", lead.c_str(), opsCorrelation);
+    std::fprintf(csv, "%sregulars mean OPS,%.6f,%.6f,,,,\n", lead.c_str(), mean(replayOps), mean(realOps));
+    std::fprintf(csv, "%sstarters innings correlation,%.6f,,,,,\n", lead.c_str(), inningsCorrelation);
+    std::fprintf(csv, "%sstarters innings,%.3f,%.3f,,,,\n", lead.c_str(), replayIp, realIp);
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+struct Options {
+  std::vector<LahmanSeason> seasons;
+  std::vector<std::uint64_t> seeds;
+  std::string csv;
+};
+
+bool MatchesSeason(const LahmanSeason& s, std::string word) {
+  auto lower = [](std::string t) {
+    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return t;
+  };
+  word = lower(word);
+  const std::string year = std::to_string(s.year);
+  return word == year || word == lower(year + std::string(s.leagueCode)) || word == lower(SeasonFolderName(s));
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) return false;
+    const std::string v = argv[++i];
+    if (a == "season") {
+      bool found = false;
+      for (const LahmanSeason& s : kLahmanSeasons)
+        if (MatchesSeason(s, v)) {
+          o.seasons.push_back(s);
+          found = true;
+        }
+      if (!found) {
+        std::fprintf(stderr, "no historical season %s\n", v.c_str());
+        return false;
+      }
+    } else if (a == "seed") {
+      o.seeds.push_back(std::strtoull(v.c_str(), nullptr, 10));
+    } else if (a == "csv") {
+      o.csv = v;
+    } else {
+      return false;
+    }
+  }
+  if (o.seasons.empty()) o.seasons.assign(kLahmanSeasons.begin(), kLahmanSeasons.end());
+  if (o.seeds.empty()) o.seeds.assign(std::begin(kSeeds), std::end(kSeeds));
+  return true;
+}
+
+// The catalogues the build made, copied into the bench program's folder and loaded.
+bool LoadCatalogues(Program& p) {
+  const fs::path built(BB_TEST_PROGRAM_FOLDER);
+  std::error_code ec;
+  for (const char* name : {kEraFileName, kStandardParksFile, kUserParksFile}) {
+    fs::copy_file(built / name, p.ProgramFile(name), fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      std::fprintf(stderr, "the replay needs the built catalogue %s\n", (built / name).string().c_str());
+      return false;
+    }
+  }
+  LoadEraTable(p);
+  LoadBallparksWith(p, kDefaultParkPhoto);
+  return true;
+}
+
+bool CopyFolder(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::remove_all(to, ec);
+  fs::copy(from, to, fs::copy_options::recursive, ec);
+  // The path layer's listings of the folder are out of date now.
+  ForgetFolderIndexes();
+  return !ec;
+}
+
+}  // namespace
+
+int RunSeasonReplay(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) {
+    std::fprintf(stderr, "usage: season_bench replay [season <folder | year | yearLEAGUE>]... [seed <n>]... [csv <file>]\n");
+    return 1;
+  }
+  BenchProgram league("replay", o.seeds.front());
+  Program& p = league.p;
+  if (!LoadCatalogues(p)) return 1;
+  BuildRecordCategoryNames(p);
+
+  const SeasonImportFolders folders = DefaultSeasonImportFolders();
+  std::map<std::string, RealClub> realClubs;
+  std::string problem;
+  if (!ReadRealClubs(folders.lahman, realClubs, problem)) {
+    std::fprintf(stderr, "the teams table: %s\n", problem.c_str());
+    return 1;
+  }
+  const Clock::time_point importStart = Clock::now();
+  const SeasonImportResult built = ImportLahmanSeasons(p, folders, o.seasons, ExistingSeasons::Replace);
+  if (!built.ok) {
+    std::fprintf(stderr, "the season import failed: %s\n", built.problem.c_str());
+    return 1;
+  }
+  std::printf("replay: %zu season%s built in %.1f s from %s; seeds", built.seasons.size(),
+              built.seasons.size() == 1 ? "" : "s", Seconds(importStart), folders.lahman.string().c_str());
+  for (std::uint64_t seed : o.seeds) std::printf(" %llu", static_cast<unsigned long long>(seed));
+  std::printf("\n");
+
+  // Each season is kept as it was built and copied back before each seed.
+  const fs::path kept = league.root / "as-built";
+  fs::create_directories(kept);
+  std::FILE* csv = nullptr;
+  if (!o.csv.empty()) {
+    csv = std::fopen(o.csv.c_str(), "w");
+    if (!csv) {
+      std::fprintf(stderr, "cannot write %s\n", o.csv.c_str());
+      return 1;
+    }
+    std::fprintf(csv, "year,league,figure,replay,real,diff_percent,se_one_replay,diff_in_se,miss\n");
+  }
+
+  std::vector<Miss> misses;
+  int failedChecks = 0;
+  double allSeconds = 0, allPlaySeconds = 0;
+  int allGames = 0;
+  for (std::size_t i = 0; i < built.seasons.size(); ++i) {
+    const BuiltSeason& b = built.seasons[i];
+    SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}};
+    if (!CopyFolder(b.folder, kept / b.folderName)) {
+      std::fprintf(stderr, "cannot keep a copy of %s\n", b.folder.string().c_str());
+      return 1;
+    }
+    std::printf("\n== %d %s (%s): %d clubs, %d scheduled games, %d players\n", s.season.year,
+                std::string(s.season.leagueName).c_str(), b.folderName.c_str(), b.teams, b.games, b.players);
+    for (std::uint64_t seed : o.seeds) {
+      if (!CopyFolder(kept / b.folderName, b.folder)) {
+        std::fprintf(stderr, "cannot restore %s\n", b.folder.string().c_str());
+        return 1;
+      }
+      p.folders.ActiveLeagueFolder = b.folder;
+      ReloadLeague(p);
+      LoadGameScores(p);
+      p.rng.Seed(seed);
+      SeedRun run;
+      run.seed = seed;
+      PlayClock clock;
+      const Clock::time_point start = Clock::now();
+      PlayMarkedSeason(p, &clock, true);
+      run.seconds = Seconds(start);
+      run.playSeconds = clock.playSeconds;
+      run.games = clock.games;
+      run.peakMegabytes = PeakMegabytes();
+      ReadPlayedSeason(p, s, run);
+      allSeconds += run.seconds;
+      allPlaySeconds += run.playSeconds;
+      allGames += run.games;
+
+      std::printf("seed %llu identities:\n", static_cast<unsigned long long>(seed));
+      for (const Check& c : run.checks) {
+        std::printf("  %-4s %-68s %lld = %lld\n", c.ok() ? "ok" : "FAIL", c.what.c_str(), c.left, c.right);
+        if (!c.ok()) ++failedChecks;
+      }
+      std::printf("seed %llu timings: %d games in %.2f s (games and posting), %.1f games/s, peak memory %.0f MB;"
+                  " engine alone %.2f s, %.1f games/s\n",
+                  static_cast<unsigned long long>(seed), run.games, run.seconds,
+                  run.seconds > 0 ? run.games / run.seconds : 0.0, run.peakMegabytes, run.playSeconds,
+                  run.playSeconds > 0 ? run.games / run.playSeconds : 0.0);
+      std::fflush(stdout);
+      s.runs.push_back(std::move(run));
+    }
+    PrintSeason(s, realClubs, csv, misses);
+    std::fflush(stdout);
+  }
+  if (csv) std::fclose(csv);
+
+  std::printf("\nall seasons: %d games in %.1f s (games and posting), %.1f games/s; engine alone %.1f s, %.1f games/s;"
+              " peak memory %.0f MB\n",
+              allGames, allSeconds, allSeconds > 0 ? allGames / allSeconds : 0.0, allPlaySeconds,
+              allPlaySeconds > 0 ? allGames / allPlaySeconds : 0.0, PeakMegabytes());
+  std::printf("identities failed: %d\n", failedChecks);
+  std::printf("league rates missing the real ones (3 SE of one replay, R/G 10 %%, AVG .010, HR 25 %%): %zu\n",
+              misses.size());
+  for (const Miss& m : misses) {
+    const int d = 3;
+    std::printf("  %-28s %-10s replay %s real %s (%+.1f %%, %+.1f SE): %s\n", m.season.c_str(), m.rate.c_str(),
+                Fixed(m.c.replay, d).c_str(), Fixed(m.c.real, d).c_str(), m.c.differencePercent,
+                m.c.differenceInErrors, m.why.c_str());
+  }
+  return failedChecks == 0 ? 0 : 2;
+}
+
+}  // namespace bench
