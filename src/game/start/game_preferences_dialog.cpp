@@ -234,6 +234,7 @@ void GamePreferencesDialog::Build() {
   AddList(managers, "AnalysisDisplayTypeList", "Matchup Analysis");
 
   BuildColourTab();
+  BuildParkImageTab();
 
   QWidget* game = page("This Game");
   auto* form = static_cast<QFormLayout*>(game->layout());
@@ -275,7 +276,6 @@ void GamePreferencesDialog::Build() {
   folderLabel_ = new QLabel(game);
   folderLabel_->setObjectName("GameFolderLabel");
   form->addRow(folderLabel_);
-  BuildParkImageTab();
 
   ok_ = new QPushButton("Ok", this);
   ok_->setObjectName("Command1");
