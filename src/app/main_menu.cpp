@@ -682,6 +682,11 @@ void AfterMenuTarget(Program& p, MenuCommand c) {
   }
 }
 
+bool IsClosedDuringGame(const std::string& menu) {
+  static const char* menus[] = {"Play", "Organize", "Reports", "Setup", "Utilities"};
+  return std::any_of(std::begin(menus), std::end(menus), [&](const char* m) { return menu == m; });
+}
+
 bool IsGameMenu(const std::string& menu) {
   static const char* menus[] = {"Play", "Setup", "Organize", "Reports", "Help",
                                 "Draft", "Ballparks", "Import", "Export", "Install"};

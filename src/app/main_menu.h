@@ -156,6 +156,8 @@ struct MenuStates {
 MenuStates ComputeMenuStates(const Program& p);
 // True for the menus that a game in progress disables.
 bool IsGameMenu(const std::string& menu);
+// The main window's menus closed while a game is on the game screen.
+bool IsClosedDuringGame(const std::string& menu);
 // The enabled state of an internet item by the connection, or unset for items the
 // connection does not decide.
 std::optional<bool> InternetItemState(const Program& p, MenuCommand command);

@@ -346,6 +346,11 @@ void MainWindow::ApplyMenus() {
 
 void MainWindow::RefreshMenus() { ApplyMenus(); }
 
+void MainWindow::CloseMenusDuringGame() {
+  for (auto& [name, menu] : menus_)
+    if (IsClosedDuringGame(name)) menu->setEnabled(false);
+}
+
 void MainWindow::RunCommand(MenuCommand command) {
   // Items whose window or routine is not built yet do nothing (their menu entry is disabled).
   if (!targets_.Has(TargetOf(command))) return;

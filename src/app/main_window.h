@@ -54,6 +54,9 @@ class MainWindow : public QMainWindow {
   MenuTargets& Targets() { return targets_; }
   // Re-applies the menu states (after a target was registered).
   void RefreshMenus();
+  // A game is on the game screen: its menus stay closed until the main window is
+  // active again with no game in progress.
+  void CloseMenusDuringGame();
   // How web pages and documents are opened (the desktop's handler unless replaced).
   void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
 

@@ -1,5 +1,6 @@
 #include "app/menu_targets_qt.h"
 
+#include "app/main_window.h"
 #include "game/game_window.h"
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
@@ -28,7 +29,10 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultManagersWindow(p, parent); });
   targets.Register(MenuTarget::PlayByPlayDescriptions,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenPlayByPlayDescriptionsDialog(p, parent); });
-  targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) { OpenGameWindow(p, parent); });
+  targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) {
+    GameWindow* window = OpenGameWindow(p, parent);
+    if (auto* main = qobject_cast<MainWindow*>(parent)) window->closeMainGameMenus = [main] { main->CloseMenusDuringGame(); };
+  });
   targets.Register(MenuTarget::GamePreferences,
                    [](Program& p, QWidget* parent, MenuCommand) { ShowGamePreferences(p, parent); });
   targets.Register(MenuTarget::ResumeGame, [](Program& p, QWidget* parent, MenuCommand) { OpenResumeGameWindow(p, parent); });

@@ -145,6 +145,32 @@ std::vector<MenuModelEntry> ZoomInnings() {
   return items;
 }
 
+// The zoom's stops. Items 3 to 5 are the score margins and item 6 the no-hitter
+// stop, so each caption names the option its check mark shows.
+std::vector<MenuModelEntry> PauseOptions(const SettingsRecord& r) {
+  auto items = Array("PauseOptionMenu", 1,
+                     {"Pause With Runners On Base", "Pause With Runner In Scoring Position",
+                      "Pause When Score Within 1", "Pause When Score Within 2", "Pause When Score Within 3",
+                      "Pause On No-Hitter"});
+  Check(items, 1, r.Get(setting::ZoomPauseRunnersOn) != 0);
+  Check(items, 2, r.Get(setting::ZoomPauseScoringPosition) != 0);
+  for (std::size_t k = 0; k < 3; ++k) Check(items, static_cast<int>(k) + 3, Get(r, setting::ZoomPauseScoreWithin, k) == 1);
+  Check(items, 6, r.Get(setting::ZoomPauseNoHitter) != 0);
+  return items;
+}
+
+std::vector<MenuModelEntry> FullScreenLineups(const SettingsRecord& r) {
+  auto items = Array("LineupDisplaySubMenu", 0, {"None", "Team At Bat", "Both Teams", "Human Coached Teams"});
+  Check(items, r.Get(setting::FullScreenLineupDisplay), true);
+  return items;
+}
+
+MenuModelEntry Checked(const char* name, const char* caption, bool on) {
+  MenuModelEntry e = Item(name, caption);
+  e.checked = on;
+  return e;
+}
+
 }  // namespace
 
 const MenuModelEntry* MenuModel::Find(const std::string& name, int index) const { return FindIn(menus, name, index); }
@@ -174,10 +200,14 @@ MenuModel BuildGameMenus(Program& p) {
                          {"Small Icons", "Playing Field Label", "Player Photo", "Player Photo + Name"});
   Check(iconSizes, r.Get(setting::ChalkboardIconStyle), true);
   m.menus.push_back(Menu("QuickMenu", "Quick",
-                         {Item("QuickChalkboard", "Video Chalkboard"),
+                         {Checked("QuickChalkboard", "Video Chalkboard", r.Get(setting::VideoChalkboardOn) != 0),
                           Menu("ChalkboardIconSizeMenu", "Chalkboard Icon Size", std::move(iconSizes)),
-                          Item("SoundEffectsMenu", "Sound Effects"), Item("MSNarratorMenu", "MS Narrator"),
-                          Menu("QuickZoomMenu", "Zoom", ZoomInnings()), Item("PitchByPitchMenu", "Pitch-By-Pitch"),
+                          Checked("SoundEffectsMenu", "Sound Effects", r.Get(setting::SoundEffectsOn) != 0),
+                          Checked("MSNarratorMenu", "MS Narrator", r.Get(setting::NarratorOn) != 0),
+                          Menu("QuickZoomMenu", "Zoom", ZoomInnings()),
+                          Menu("ZoomOptionsMenu", "Zoom Options", PauseOptions(r)),
+                          Menu("LineupDisplayMain", "Team Lineup - Full Screen", FullScreenLineups(r)),
+                          Item("PitchByPitchMenu", "Pitch-By-Pitch"),
                           Item("QuickScreenSizeMenu", "Switch to Full Screen"),
                           Item("GamePreferencesQuick", "Setup")}));
   m.menus.push_back(Menu("ReportsMenu", "Reports",

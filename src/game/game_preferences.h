@@ -183,6 +183,14 @@ inline constexpr U8ArrayField PostPlayCardEvents{27964, 9};
 inline constexpr U8Field PostPlayCardCloseDelay{27963};
 inline constexpr U8Field MatchupAnalysisDisplay{27851};
 inline constexpr U8Field RunEstimateStartInning{27853};
+// The zoom's stops, as the Quick menu's pause options set them: runners on base, a
+// runner in scoring position, the score within 1, 2 or 3 runs; and the no-hitter
+// stop (on by default: its marker reads 99 once the default has been given).
+inline constexpr U8Field ZoomPauseRunnersOn{17096};
+inline constexpr U8Field ZoomPauseScoringPosition{17097};
+inline constexpr U8ArrayField ZoomPauseScoreWithin{17098, 3};
+inline constexpr U8Field ZoomPauseMarker{17135};
+inline constexpr U8Field ZoomPauseNoHitter{17136};
 // One-time tips: each holds the edition year once its tip has been shown.
 inline constexpr I16Field OutcomeBoxTipEdition{27854};
 inline constexpr I16Field RightClickTipEdition{27990};

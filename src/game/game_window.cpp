@@ -56,6 +56,7 @@ void AddEntries(QMenu* menu, const std::vector<MenuModelEntry>& entries) {
     if (!e.items.empty()) {
       QMenu* sub = menu->addMenu(Caption(e.caption));
       sub->setObjectName(QString::fromStdString(e.name));
+      sub->setEnabled(e.enabled);
       AddEntries(sub, e.items);
       continue;
     }
@@ -126,6 +127,7 @@ GateResult GameWindow::Activate() {
     return pause != nullptr && pause->visible && pause->caption == "Pause";
   }();
   GateResult r = ActivateGameScreen(p_, gate_, *media_);
+  if (r.menusDisabled && closeMainGameMenus) closeMainGameMenus();
   switch (r.step) {
     case GateStep::OpenPreferences:
       gate_.PreferencesVisible = true;

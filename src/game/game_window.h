@@ -69,6 +69,9 @@ class GameWindow : public QMainWindow {
   void SetMedia(std::unique_ptr<MediaPort> media);
   // Opens the game preferences modally (tests replace it).
   std::function<void()> showPreferences;
+  // Closes the main window's game menus while a game is on (set by whoever opens
+  // the window over the main window).
+  std::function<void()> closeMainGameMenus;
   // The gate runs at each activation of the window (the application's window; a
   // window a test makes calls Activate itself).
   bool gateOnActivation = false;

@@ -9,6 +9,7 @@
 #include "platform/bytes.h"
 #include "platform/computer_date.h"
 #include "platform/text_encoding.h"
+#include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
@@ -80,6 +81,14 @@ std::string FileSafeCity(const std::string& city) {
   // A city of dots alone would read as a folder step.
   if (out.find_first_not_of('.') == std::string::npos) out.assign(out.size(), '_');
   return out;
+}
+
+bool FirstGameOfDoubleheader(const Program& p) {
+  const GameState& g = *p.game;
+  const auto& flags = p.calendar->DoubleHeaderFlag;
+  const auto game = static_cast<std::size_t>(g.CurrentScheduleGame);
+  return g.CurrentGameOfDay == 1 && g.ScheduledGameFlag == "Y" && g.CurrentScheduleGame > 0 && game < flags.size() &&
+         flags[game] == 1;
 }
 
 bool SecondGameOfDoubleheader(Program& p) {

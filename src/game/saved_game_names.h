@@ -32,6 +32,8 @@ bool IsSavedFileOfGame(Program& p, const std::string& fileName);
 // the second game of a scheduled doubleheader.
 std::string GameFilmFileName(Program& p);
 
+// The first game of a scheduled doubleheader (the schedule marks its date).
+bool FirstGameOfDoubleheader(const Program& p);
 // The second game of a scheduled doubleheader.
 bool SecondGameOfDoubleheader(Program& p);
 // At the top of an inning from the 2nd on, before anything happened in it.

@@ -176,17 +176,32 @@ PhraseSaveAsResult SavePhrasesAs(Program& p, const std::string& typedName, const
   return PhraseSaveAsResult::Saved;
 }
 
-bool SwitchPhraseFile(Program& p, const std::string& chosenFile) {
+namespace {
+
+// Asks whether to change to `chosen`; `beforeChange` runs between the Yes and the
+// change and may call it off.
+template <class BeforeChange>
+bool AskAndChangePhraseFile(Program& p, const std::string& chosenFile, BeforeChange beforeChange) {
   const std::string chosen = Trim(chosenFile);
-  SavePhraseEdits(p);
   const std::string question = "Change play-by-play file to " + Cp1252ToUtf8(chosen) + "?";
   if (p.Prompt().Message(question, question, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) return false;
   if (!IsBareName(chosen) || chosen.size() > setting::PhraseFileName.width) return false;
-  if (!SavePhraseEdits(p)) return false;
+  if (!beforeChange()) return false;
   SetCurrentFileName(p, chosen);
   SaveSetupFile(p);
   LoadPlayByPlayPhrases(p);
   return true;
+}
+
+}  // namespace
+
+bool SwitchPhraseFile(Program& p, const std::string& chosenFile) {
+  SavePhraseEdits(p);
+  return AskAndChangePhraseFile(p, chosenFile, [&] { return SavePhraseEdits(p); });
+}
+
+bool ChangePhraseFile(Program& p, const std::string& chosenFile) {
+  return AskAndChangePhraseFile(p, chosenFile, [] { return true; });
 }
 
 bool DeletePhraseFile(Program& p) {

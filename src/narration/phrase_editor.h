@@ -56,6 +56,9 @@ PhraseSaveAsResult SavePhrasesAs(Program& p, const std::string& typedName, const
 // Saves the edits to the current file, then asks whether to change to `chosenFile`;
 // Yes makes it the current file and loads it. True when the file was changed.
 bool SwitchPhraseFile(Program& p, const std::string& chosenFile);
+// The same question without edits to keep (the game preferences' file list): Yes
+// makes `chosenFile` the current file and loads it.
+bool ChangePhraseFile(Program& p, const std::string& chosenFile);
 // Deletes the current file after asking; the standard file is refused. Afterwards the
 // standard file is the current one. True when a file was deleted.
 bool DeletePhraseFile(Program& p);

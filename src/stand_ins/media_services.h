@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -13,6 +14,8 @@ class MediaPort;
 void LoadNarratorTranslations(Program& p);
 // Lists the installed speech voices for the game preferences.
 void ListSpeechVoices(Program& p);
+// The installed speech voices' names, in the order the voice setting counts them.
+std::vector<std::string> SpeechVoiceNames(Program& p);
 // Speaks the announcement of the batting side's new pinch hitter.
 void AnnouncePinchHitter(Program& p);
 // Speaks an announcement of the game screen (a new pinch runner) with the narrator.

@@ -5,6 +5,7 @@
 namespace bb {
 
 void ListSpeechVoices(Program&) {}
+std::vector<std::string> SpeechVoiceNames(Program&) { return {}; }
 void AnnouncePinchHitter(Program&) {}
 void SpeakPendingAnnouncement(Program&, const std::string&) {}
 void PlayStadiumClip(Program&, MediaPort&) {}

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "game/game_window.h"
+#include "platform/media_port.h"
 #include "program/program.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
@@ -89,6 +91,31 @@ TEST_F(MainMenuWindowTest, AGameInProgressDisablesTheGameMenusAtActivation) {
   t.p().session.GameInProgress = "N";
   w->Activate();
   EXPECT_TRUE(w->Menu("Play")->isEnabled());
+}
+
+TEST_F(MainMenuWindowTest, TheGameScreensActivationClosesTheMainMenusWhileAGameIsOn) {
+  auto w = Open();
+  w->Targets().Open(MenuTarget::GameScreen, t.p(), w.get(), MenuCommand::Exhibition);
+  auto windows = w->findChildren<GameWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  GameWindow& game = *windows[0];
+  game.SetMedia(std::make_unique<SilentMediaPort>());
+  game.showPreferences = [] {};
+  // No game: the activation leaves the menus as they are.
+  t.p().session.GameInProgress = "N";
+  game.Activate();
+  EXPECT_TRUE(w->Menu("Play")->isEnabled());
+  t.p().session.GameInProgress = "Y";
+  game.Activate();
+  for (const char* menu : {"Play", "Organize", "Reports", "Setup", "Utilities"})
+    EXPECT_FALSE(w->Menu(menu)->isEnabled()) << menu;
+  EXPECT_TRUE(w->Menu("User Mods")->isEnabled());
+  // Back on the main window with the game over, the menus open again.
+  t.p().session.GameInProgress = "N";
+  w->Activate();
+  EXPECT_TRUE(w->Menu("Play")->isEnabled());
+  EXPECT_TRUE(w->Menu("Utilities")->isEnabled());
+  delete windows[0];
 }
 
 TEST_F(MainMenuWindowTest, InternetItemsFollowTheConnectionAndDisconnectHidesItsLabel) {

@@ -14,9 +14,11 @@
 #include "engine/session/headless_game.h"
 #include "app/menu_targets_qt.h"
 #include "game/field_canvas_widget.h"
+#include "game/game_preferences.h"
 #include "game/play_presentation.h"
 #include "platform/prompt.h"
 #include "program/program.h"
+#include "program/settings_state.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -218,6 +220,8 @@ class GameWindowPlayTest : public GameWindowTest {
     g.QuickPlayMode = 0;
     g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
     g.driver.PlayCallSide = "DEFENSE";
+    // The outcome box's tip has been seen in this edition: the plays' redraws show no message.
+    p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
   }
   // Puts the play-call buttons in a column at the right, as the box's layout would.
   void PlaceButtons(GameWindow& w) {

@@ -5,6 +5,7 @@
 #include "engine/stats/rate_text.h"
 #include "platform/numbers.h"
 #include "program/working_set.h"
+#include "store/records/stat_line_difference.h"
 
 namespace bb {
 
@@ -32,22 +33,6 @@ StatLine Sum(const StatLine& a, const StatLine& b) {
 }
 
 // The totals a set of lines gives, the eleven counts at once.
-
-StatLine Less(const StatLine& a, const StatLine& b) {
-  StatLine d;
-  d.AtBats = static_cast<std::int16_t>(a.AtBats - b.AtBats);
-  d.BaseHits = static_cast<std::int16_t>(a.BaseHits - b.BaseHits);
-  d.Doubles = static_cast<std::uint8_t>(a.Doubles - b.Doubles);
-  d.Triples = static_cast<std::uint8_t>(a.Triples - b.Triples);
-  d.HomeRuns = static_cast<std::uint8_t>(a.HomeRuns - b.HomeRuns);
-  d.BasesOnBalls = static_cast<std::int16_t>(a.BasesOnBalls - b.BasesOnBalls);
-  d.Strikeouts = static_cast<std::int16_t>(a.Strikeouts - b.Strikeouts);
-  d.RunsBattedIn = static_cast<std::int16_t>(a.RunsBattedIn - b.RunsBattedIn);
-  d.SacrificeHits = static_cast<std::uint8_t>(a.SacrificeHits - b.SacrificeHits);
-  d.SacrificeFlies = static_cast<std::uint8_t>(a.SacrificeFlies - b.SacrificeFlies);
-  d.HitByPitch = static_cast<std::uint8_t>(a.HitByPitch - b.HitByPitch);
-  return d;
-}
 
 void ClearDayLine(StatLine& s) {
   std::uint8_t ibb = s.IntentionalWalks;
@@ -156,7 +141,7 @@ BatterRateTexts ComputeBatterRateStats(BatterRateSource& src, RateStatContext& c
     if (src.PlayoffAtGameStart != nullptr) {
       start = Sum(src.PlayoffAtGameStart->PlayoffBattingLines[0], src.PlayoffAtGameStart->PlayoffBattingLines[1]);
     }
-    SetTotals(out.Calc, Less(playoffBoth, start));
+    SetTotals(out.Calc, StatLineDifference(playoffBoth, start));
   }
   if (statSet == 1) {
     const StatLine& c = pl.CombinedBattingLine;

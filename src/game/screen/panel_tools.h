@@ -9,6 +9,7 @@
 
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "store/records/stat_line_difference.h"
 #include "game/game_screen_model.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
@@ -100,6 +101,12 @@ inline StatLine SumPair(const std::array<StatLine, 2>& lines) {
   block[0] = lines[0];
   block[3] = lines[1];
   return SumLines(block, 1);
+}
+
+// Today's playoff line: the playoff record's two lines less their copy taken at the
+// first pitch.
+inline StatLine PlayoffLineToday(const std::array<StatLine, 2>& now, const std::array<StatLine, 2>& start) {
+  return StatLineDifference(SumPair(now), SumPair(start));
 }
 
 // A label placed on the window (no container), created as `kind` the first time.

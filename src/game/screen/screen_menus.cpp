@@ -88,6 +88,15 @@ void ZoomTargets(Program& p, MenuModel& menus) {
   Entry(menus, "QuickZoomInning", 9).enabled = true;
 }
 
+// A score margin stored above 1 is taken as off (and saved so with the next save).
+void ScoreMarginStops(Program& p, MenuModel& menus) {
+  SettingsRecord& r = p.settings->record;
+  for (std::size_t k = 0; k < setting::ZoomPauseScoreWithin.count; ++k) {
+    if (Get(r, setting::ZoomPauseScoreWithin, k) > 1) Set(r, setting::ZoomPauseScoreWithin, k, 0);
+    Entry(menus, "PauseOptionMenu", static_cast<int>(k) + 3).checked = Get(r, setting::ZoomPauseScoreWithin, k) == 1;
+  }
+}
+
 }  // namespace
 
 void ApplyGameToMenus(Program& p, MenuModel& menus) {
@@ -97,6 +106,9 @@ void ApplyGameToMenus(Program& p, MenuModel& menus) {
   LineupViews(p, menus);
   MarkerShapes(p, menus);
   ZoomTargets(p, menus);
+  ScoreMarginStops(p, menus);
+  // The full-screen lineup choice belongs to the full-screen display only.
+  Entry(menus, "LineupDisplayMain").enabled = screen::FullScreenDisplay(p);
   MenuModelEntry& pitchMode = Entry(menus, "PitchByPitchMenu");
   pitchMode.caption = "Pitch-By-Pitch Mode";
   pitchMode.checked = g.PitchByPitchMode != 0;
@@ -104,7 +116,10 @@ void ApplyGameToMenus(Program& p, MenuModel& menus) {
   MenuModelEntry& size = Entry(menus, "QuickScreenSizeMenu");
   size.caption = screen::FullScreenDisplay(p) ? "Switch to 3/4 Screen" : "Switch to Full Screen";
   size.enabled = true;
-  if (client || p.session.InternetHostFlag == "Y") Entry(menus, "QuickZoomMenu").enabled = false;
+  if (client || p.session.InternetHostFlag == "Y") {
+    Entry(menus, "QuickZoomMenu").enabled = false;
+    Entry(menus, "ZoomOptionsMenu").enabled = false;
+  }
 }
 
 }  // namespace bb

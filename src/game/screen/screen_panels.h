@@ -41,6 +41,8 @@ void DrawPitchModeLabel(Program& p, GameScreenModel& m);        // A
 void DrawSpectatorPause(Program& p, GameScreenModel& m);        // B
 void DrawPitchCountLabel(Program& p, GameScreenModel& m);       // C
 void DrawBallStrikeFoulLabel(Program& p, GameScreenModel& m);   // D
+// The label over the given pitch codes (the presentation's, for the one above).
+void DrawBallStrikeFoulLabel(Program& p, GameScreenModel& m, const std::string& sequence);
 void DrawBullpenBox(Program& p, GameScreenModel& m);            // E
 void DrawControlMarker(Program& p, GameScreenModel& m);         // F
 void DrawInfieldButton(Program& p, GameScreenModel& m);         // G

@@ -12,16 +12,19 @@
 #include "game/game_preferences.h"
 #include "game/game_screen_panels.h"
 #include "game/picture_files.h"
+#include "game/saved_game_names.h"
 #include "game/screen/panel_tools.h"
 #include "game/screen/screen_layout.h"
 #include "game/screen/screen_panels.h"
 #include "game/screen/screen_tools.h"
 #include "manager/computer_lineups.h"
+#include "platform/prompt.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
 #include "stand_ins/media_services.h"
 #include "store/league/data_folders.h"
 #include "store/records/ballpark_record.h"
+#include "store/settings/settings.h"
 
 namespace bb {
 namespace {
@@ -125,6 +128,17 @@ void ParkEffects(Program& p, const BallparkRecord& park, std::string& caption) {
              FactorText(factor(3, 2)) + "% ";
 }
 
+// "   (Game 1:  Chicago 5, Boston 3)": the first game's winner first, the home
+// side on a tie.
+std::string OpenerResult(Program& p) {
+  const GameState& g = *p.game;
+  const int visitor = g.OpenerRuns[1], home = g.OpenerRuns[2];
+  const std::string visitors = Trim(screen::TeamRecordOf(p, 1).TeamCity), homes = Trim(screen::TeamRecordOf(p, 2).TeamCity);
+  const bool visitorsWon = visitor > home;
+  return "   (Game 1:  " + (visitorsWon ? visitors + " " + Num(visitor) : homes + " " + Num(home)) + ", " +
+         (visitorsWon ? homes + " " + Num(home) : visitors + " " + Num(visitor)) + ")";
+}
+
 void PinchRunnerAnnouncement(Program& p, GameScreenModel& m) {
   GameState& g = *p.game;
   if (g.QuickPlayMode != 0 || Pref(p, setting::NarratorOn) != 1 || Pref(p, setting::NarratePinchRunners) == 0 ||
@@ -151,6 +165,19 @@ void PinchRunnerAnnouncement(Program& p, GameScreenModel& m) {
       spoken = true;
     }
   }
+}
+
+// Shown once per edition: the outcome box answers a click by switching what it shows.
+void OutcomeBoxTip(Program& p) {
+  SettingsRecord& prefs = p.settings->record;
+  const int edition = p.session.EditionYear;
+  if (prefs.Get(setting::OutcomeBoxTipEdition) == edition) return;
+  p.Prompt().Message(
+      "Did you know you can toggle the outcome analysis box between batting averages and result percentages by "
+      "clicking the box?",
+      "Outcome Analysis Box Toggle!", PromptButtons::Ok);
+  prefs.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(edition));
+  SaveSetupFile(p);
 }
 
 void BringToFront(GameScreenModel& m, const char* name, int index, ItemKind kind) {
@@ -181,7 +208,9 @@ std::string ParkNameOf(const BallparkRecord& park, int parkNumber, int seasonYea
 std::string GameScreenCaption(Program& p) {
   const GameState& g = *p.game;
   std::string caption;
-  if (g.CurrentGameOfDay == 2) caption += "Game 2  ";
+  const bool secondGame = g.CurrentGameOfDay == 2;
+  if (FirstGameOfDoubleheader(p)) caption += "Game 1  ";
+  if (secondGame) caption += "Game 2  ";
   const bool playoff = screen::PlayoffGame(p);
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& team = screen::TeamRecordOf(p, side);
@@ -199,6 +228,7 @@ std::string GameScreenCaption(Program& p) {
   const auto& parks = p.catalog->BallparkTable;
   const BallparkRecord& park = parkNumber < static_cast<int>(parks.size()) ? parks[static_cast<std::size_t>(parkNumber)] : kNoPark;
   caption += "     " + ParkNameOf(park, parkNumber, screen::TeamRecordOf(p, 2).TeamSeasonYear);
+  if (secondGame) caption += OpenerResult(p);
   const GameWeather& w = g.Weather;
   caption += "   " + Num(w.Temperature) + "\xB0";
   if (w.WindDirection != "DOME") {
@@ -293,6 +323,7 @@ void RefreshGameScreen(Program& p, GameScreenModel& m) {
   BringToFront(m, "MilestoneBanner", 0, ItemKind::Text);
   for (int side = 1; side <= 2; ++side) DisplayStatBoxPhoto(p, m, side);
   m.Touch();
+  OutcomeBoxTip(p);
 }
 
 void RefreshGameScreen(Program& p) {

@@ -168,6 +168,20 @@ std::string PitchCountPart(Program& p, int side, int index) {
 
 }  // namespace
 
+namespace {
+
+BattingExtraLine PlayoffExtrasToday(const BattingExtraLine& now, const BattingExtraLine& start) {
+  BattingExtraLine e;
+  e.GamesPlayed = static_cast<std::int16_t>(now.GamesPlayed - start.GamesPlayed);
+  e.BatterRuns = static_cast<std::uint8_t>(now.BatterRuns - start.BatterRuns);
+  e.StolenBases = static_cast<std::uint8_t>(now.StolenBases - start.StolenBases);
+  e.CaughtStealing = static_cast<std::uint8_t>(now.CaughtStealing - start.CaughtStealing);
+  e.GroundedIntoDoublePlays = static_cast<std::uint8_t>(now.GroundedIntoDoublePlays - start.GroundedIntoDoublePlays);
+  return e;
+}
+
+}  // namespace
+
 void FillBatterStatBox(Program& p, GameScreenModel& m, int batter) {
   GameState& g = *p.game;
   int bs = screen::SideOf(g.BattingSide) != 0 ? g.BattingSide : 1;
@@ -205,11 +219,16 @@ void FillBatterStatBox(Program& p, GameScreenModel& m, int batter) {
     }
     StatLine s = screen::SumLines(r->SplitBattingLines, statSet);
     BattingExtraLine e = r->BattingExtrasByKind[static_cast<std::size_t>(statSet - 1)];
-    if (playoff && statSet == 2) {
-      if (const PlayoffStatsRecord* po = GamePlayerPlayoff(p, bs, batter)) {
-        s = screen::SumPair(po->PlayoffBattingLines);
-        e = po->PlayoffBattingExtras;
-      }
+    // A playoff game credits the playoff record only: its row stands for the
+    // season's, and today's row is that record less its copy from the first pitch.
+    const PlayoffStatsRecord* po = playoff ? GamePlayerPlayoff(p, bs, batter) : nullptr;
+    if (po != nullptr && statSet == 2) {
+      s = screen::SumPair(po->PlayoffBattingLines);
+      e = po->PlayoffBattingExtras;
+    } else if (po != nullptr && statSet == 3) {
+      const PlayoffStatsRecord& start = g.PlayerPlayoffStartTable[bs][static_cast<std::size_t>(batter)];
+      s = screen::PlayoffLineToday(po->PlayoffBattingLines, start.PlayoffBattingLines);
+      e = PlayoffExtrasToday(po->PlayoffBattingExtras, start.PlayoffBattingExtras);
     }
     SetRow(grid, statSet, ValueRow(RowLabel(statSet, longLabels, playoff), headings, false,
                                    [&](const std::string& h) { return BatterValue(h, s, e, t); }));
@@ -258,12 +277,7 @@ std::string PitcherValue(const std::string& h, const PitcherFigures& f) {
 // The playoff record less its copy from the start of the game.
 PitcherFigures PlayoffToday(const PlayoffStatsRecord& now, const PlayoffStatsRecord& start) {
   PitcherFigures f;
-  StatLine a = screen::SumPair(now.PlayoffPitchingLines), b = screen::SumPair(start.PlayoffPitchingLines);
-  f.lines.AtBats = static_cast<std::int16_t>(a.AtBats - b.AtBats);
-  f.lines.BaseHits = static_cast<std::int16_t>(a.BaseHits - b.BaseHits);
-  f.lines.HomeRuns = static_cast<std::uint8_t>(a.HomeRuns - b.HomeRuns);
-  f.lines.BasesOnBalls = static_cast<std::int16_t>(a.BasesOnBalls - b.BasesOnBalls);
-  f.lines.Strikeouts = static_cast<std::int16_t>(a.Strikeouts - b.Strikeouts);
+  f.lines = screen::PlayoffLineToday(now.PlayoffPitchingLines, start.PlayoffPitchingLines);
   const PitchingTotalsLine& x = now.PlayoffPitchingTotals;
   const PitchingTotalsLine& y = start.PlayoffPitchingTotals;
   f.totals.OutsPitched = static_cast<std::int16_t>(x.OutsPitched - y.OutsPitched);

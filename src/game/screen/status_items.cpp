@@ -10,6 +10,7 @@
 #include "engine/driver/driver_tools.h"
 #include "game/game_preferences.h"
 #include "game/picture_files.h"
+#include "game/play_presentation.h"
 #include "game/screen/panel_tools.h"
 #include "game/screen/park_layout_in_use.h"
 #include "game/screen/screen_panels.h"
@@ -114,12 +115,11 @@ void DrawPitchCountLabel(Program& p, GameScreenModel& m) {
   label.visible = true;
 }
 
-void DrawBallStrikeFoulLabel(Program& p, GameScreenModel& m) {
+void DrawBallStrikeFoulLabel(Program& p, GameScreenModel& m) { DrawBallStrikeFoulLabel(p, m, ShownPitchSequence(p)); }
+
+void DrawBallStrikeFoulLabel(Program& p, GameScreenModel& m, const std::string& sequence) {
   const GameState& g = *p.game;
   DisplayItem& label = m.Item("BallStrikeFoulLabel");
-  // The plate appearance's pitch codes are not kept by the pitch model yet, so the
-  // line has nothing to show.
-  const std::string sequence;
   if (g.PitchByPitchMode != 1 || sequence.empty()) {
     label.visible = false;
     return;

@@ -2,24 +2,30 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
 #include "game/game_preferences.h"
+#include "narration/phrase_editor.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "stand_ins/media_services.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 
@@ -34,6 +40,23 @@ QString ColourSheet(std::int32_t fore, std::int32_t back) {
     return QString("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
   };
   return "color: " + css(fore) + "; background-color: " + css(back) + ";";
+}
+
+QColor ToQColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+std::int32_t FromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+std::string ButtonKey(const std::string& name, int index) {
+  return index >= 0 ? name + "(" + std::to_string(index) + ")" : name;
+}
+
+// A picture file shown in a label; a file that is missing or unreadable shows nothing.
+void ShowPicture(QLabel* label, const std::string& file) {
+  QPixmap picture;
+  if (!file.empty() && picture.load(QString::fromStdString(file))) {
+    label->setPixmap(picture.scaled(160, 110, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  } else {
+    label->clear();
+  }
 }
 
 }  // namespace
@@ -58,6 +81,29 @@ QListWidget* GamePreferencesDialog::MultiList(const std::string& name) const {
 QCheckBox* GamePreferencesDialog::Check(const std::string& field) const {
   auto found = checks_.find(field);
   return found == checks_.end() ? nullptr : found->second;
+}
+
+QPushButton* GamePreferencesDialog::ColourCommand(const std::string& name, int index) const {
+  auto found = colourButtons_.find(ButtonKey(name, index));
+  return found == colourButtons_.end() ? nullptr : found->second;
+}
+QLabel* GamePreferencesDialog::Swatch(int index) const {
+  auto found = swatches_.find(index);
+  return found == swatches_.end() ? nullptr : found->second;
+}
+QSlider* GamePreferencesDialog::Slider(const std::string& field) const {
+  auto found = sliders_.find(field);
+  return found == sliders_.end() ? nullptr : found->second;
+}
+
+QSlider* GamePreferencesDialog::AddSlider(QWidget* page, const std::string& field, const std::string& caption,
+                                          int maximum) {
+  auto* slider = new QSlider(Qt::Horizontal, page);
+  slider->setObjectName(QString::fromStdString(field));
+  slider->setRange(0, maximum);
+  static_cast<QFormLayout*>(page->layout())->addRow(Text(caption), slider);
+  sliders_[field] = slider;
+  return slider;
 }
 
 QComboBox* GamePreferencesDialog::AddList(QWidget* page, const std::string& name, const std::string& caption) {
@@ -148,13 +194,33 @@ void GamePreferencesDialog::Build() {
   AddCheck(play, "BatterCommentsOn", "Batter Comments");
   AddCheck(play, "NewPitcherCommentsOn", "New Pitcher Comments");
   AddCheck(play, "InningRecapOn", "Inning Recap");
+  AddSlider(play, "PlayByPlaySpeed", "Fast..................................Slow", 20);
+  AddSlider(play, "VideoSpeed", "Video Speed", 200);
+  pbpFiles_ = new QListWidget(play);
+  pbpFiles_->setObjectName("PbpFileList");
+  static_cast<QFormLayout*>(play->layout())->addRow("Double-Click To Change Play-By-Play File.", pbpFiles_);
+  connect(pbpFiles_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { PlayByPlayFileChosen(pbpFiles_->row(item)); });
 
   QWidget* sound = page("Sound");
   AddCheck(sound, "SoundEffectsOn", "Sound Effects");
   AddCheck(sound, "NationalAnthemOn", "National Anthem");
   AddCheck(sound, "SeventhInningStretchOn", "7th Inning Stretch");
   AddCheck(sound, "HomeVictorySongOn", "Home Victory Song");
-  AddCheck(sound, "NarratorOn", "Narrator");
+  AddSlider(sound, "GameActionVolume", "Game Action Volume", 100);
+  AddSlider(sound, "CrowdReactionVolume", "Crowd Reaction Volume", 100);
+  AddSlider(sound, "AmbientCrowdVolume", "Ambient Crowd Volume", 100);
+  AddSlider(sound, "UmpireVolume", "Umpire Volume", 100);
+  AddSlider(sound, "PlateMusicVolume", "Plate Music Volume", 100);
+  AddSlider(sound, "RallySoundVolume", "Rally Sounds", 100);
+  AddList(sound, "PlateMusicList", "Plate Music")->setToolTip("Set the duration of player walk-up music when assigned.");
+  AddCheck(sound, "NarratorOn", "Use Narrator");
+  voiceList_ = new QComboBox(sound);
+  voiceList_->setObjectName("VoiceList");
+  static_cast<QFormLayout*>(sound->layout())->addRow("Voice", voiceList_);
+  connect(voiceList_, &QComboBox::currentIndexChanged, this, [this] { SaveSettings(); });
+  AddSlider(sound, "NarratorSpeed", "Fast...........Slow", 10);
+  AddSlider(sound, "NarratorVolume", "Narrator Volume", 100);
 
   QWidget* managers = page("Managers");
   AddCheck(managers, "ComputerManagesDefenses", "Both Defenses")
@@ -166,6 +232,9 @@ void GamePreferencesDialog::Build() {
   AddCheck(managers, "ComputerBaseCoach", "Computer Base Coach")
       ->setToolTip("Computer will make all runner advancement and throwing decisions for human teams.");
   AddList(managers, "AnalysisDisplayTypeList", "Matchup Analysis");
+
+  BuildColourTab();
+  BuildParkImageTab();
 
   QWidget* game = page("This Game");
   auto* form = static_cast<QFormLayout*>(game->layout());
@@ -231,7 +300,159 @@ void GamePreferencesDialog::Build() {
                {"BasesEmptyList", "PitchByPitchBasesEmpty", 0},
                {"RunnersOnList", "PitchByPitchRunnersOn", 0},
                {"ScoreWithin", "PitchByPitchScoreWithin", 0},
-               {"AnalysisDisplayTypeList", "MatchupAnalysisDisplay", 0}};
+               {"AnalysisDisplayTypeList", "MatchupAnalysisDisplay", 0},
+               {"PlateMusicList", "PlateMusicSeconds", 0},
+               {"FontSizeList", "PlayByPlayFontSize", 0}};
+  // The sliders store their value with every save, like the lists.
+  for (const auto& [field, slider] : sliders_) connect(slider, &QSlider::valueChanged, this, [this] { SaveSettings(); });
+}
+
+void GamePreferencesDialog::BuildColourTab() {
+  auto* colours = new QWidget(tabs_);
+  auto* form = new QFormLayout(colours);
+  tabs_->addTab(colours, "Colors");
+  scoreboardSample_ = new QLabel("R H E", colours);
+  scoreboardSample_->setObjectName("ScoreboardLabel");
+  pbpSample_ = new QLabel("Home Run", colours);
+  pbpSample_->setObjectName("PBPLabel");
+  for (const ColourButton& b : PreferenceColourButtons(p_.settings->record)) {
+    auto* button = new QPushButton(Text(b.caption), colours);
+    const std::string key = ButtonKey(b.name, b.index);
+    button->setObjectName(QString::fromStdString(key));
+    colourButtons_[key] = button;
+    connect(button, &QPushButton::clicked, this, [this, name = b.name, index = b.index] {
+      for (const ColourButton& now : PreferenceColourButtons(p_.settings->record)) {
+        if (now.name == name && now.index == index) ColourButtonClicked(now);
+      }
+    });
+    QWidget* row = button;
+    if (b.hasSwatch) {
+      auto* line = new QWidget(colours);
+      auto* h = new QHBoxLayout(line);
+      h->setContentsMargins(0, 0, 0, 0);
+      auto* swatch = new QLabel(line);
+      swatch->setObjectName(QString("ShapeCommand(%1)").arg(b.index));
+      swatch->setFixedSize(40, 18);
+      swatches_[b.index] = swatch;
+      h->addWidget(button);
+      h->addWidget(swatch);
+      row = line;
+    }
+    const char* group = b.name == "Command3" || b.name == "Command4"   ? "Scoreboard"
+                        : b.name == "Command5" || b.name == "Command6" ? "Play-By-Play"
+                        : b.index == 9                                 ? "Opening Menu"
+                                                                       : "Report Colors";
+    form->addRow(group, row);
+    if (b.name == "Command4") form->addRow("", scoreboardSample_);
+    if (b.name == "Command6") {
+      form->addRow("", pbpSample_);
+      auto* sizes = new QComboBox(colours);
+      sizes->setObjectName("FontSizeList");
+      for (int n = 6; n <= 14; ++n) sizes->addItem(QString::number(n));
+      form->addRow("Play-By-Play Font Size", sizes);
+      lists_["FontSizeList"] = sizes;
+      connect(sizes, &QComboBox::currentIndexChanged, this, [this] {
+        FillColours();
+        SaveSettings();
+      });
+    }
+  }
+}
+
+void GamePreferencesDialog::BuildParkImageTab() {
+  auto* photos = new QWidget(tabs_);
+  auto* layout = new QVBoxLayout(photos);
+  tabs_->addTab(photos, "Park Image");
+  parkImageFrame_ = new QGroupBox("Park Image", photos);
+  parkImageFrame_->setObjectName("ParkImageFrame");
+  auto* grid = new QHBoxLayout(parkImageFrame_);
+  static const char* kOptions[] = {"Day", "Night", "Alternate"};
+  static const char* kOptionNames[] = {"DayOption", "NightOption", "AlternateOption"};
+  for (int k = 0; k < 3; ++k) {
+    auto* column = new QVBoxLayout();
+    parkOption_[k] = new QRadioButton(kOptions[k], parkImageFrame_);
+    parkOption_[k]->setObjectName(kOptionNames[k]);
+    parkImage_[k] = new QLabel(parkImageFrame_);
+    parkImage_[k]->setObjectName(QString("ParkImage(%1)").arg(k));
+    parkImage_[k]->setFixedSize(160, 110);
+    parkImage_[k]->setFrameShape(QFrame::Box);
+    column->addWidget(parkOption_[k]);
+    column->addWidget(parkImage_[k]);
+    grid->addLayout(column);
+  }
+  layout->addWidget(parkImageFrame_);
+  auto* defaults = new QGroupBox("Default Park Photo", photos);
+  defaults->setObjectName("DefaultParkImageFrame");
+  auto* row = new QHBoxLayout(defaults);
+  defaultParkLabel_ = new QLabel(defaults);
+  defaultParkLabel_->setObjectName("DefaultParkPhotoLabel");
+  defaultParkImage_ = new QLabel(defaults);
+  defaultParkImage_->setObjectName("DefaultParkImage");
+  defaultParkImage_->setFixedSize(160, 110);
+  defaultParkImage_->setFrameShape(QFrame::Box);
+  assignDefaultPark_ = new QPushButton(defaults);
+  assignDefaultPark_->setObjectName("AssignNewDefaultParkImageCommand");
+  row->addWidget(defaultParkLabel_);
+  row->addWidget(defaultParkImage_);
+  row->addWidget(assignDefaultPark_);
+  layout->addWidget(defaults);
+  layout->addStretch();
+}
+
+void GamePreferencesDialog::FillColours() {
+  const SettingsRecord& r = p_.settings->record;
+  for (const ColourButton& b : PreferenceColourButtons(r)) {
+    if (QLabel* swatch = Swatch(b.index); swatch != nullptr && b.hasSwatch) {
+      swatch->setStyleSheet(ColourSheet(b.colour, b.colour));
+    }
+  }
+  scoreboardSample_->setStyleSheet(ColourSheet(r.Get(setting::ScoreboardForeColor), r.Get(setting::ScoreboardBackColor)));
+  QFont font = pbpSample_->font();
+  const QComboBox* sizes = List("FontSizeList");
+  font.setPointSize((sizes != nullptr && sizes->currentIndex() >= 0 ? sizes->currentIndex() : r.Get(setting::PlayByPlayFontSize)) + 6);
+  pbpSample_->setFont(font);
+  pbpSample_->setStyleSheet(ColourSheet(r.Get(setting::PlayByPlayForeColor), r.Get(setting::PlayByPlayBackColor)));
+}
+
+void GamePreferencesDialog::FillVoicesAndFiles() {
+  SettingsRecord& r = p_.settings->record;
+  voiceList_->clear();
+  for (const std::string& voice : SpeechVoiceNames(p_)) voiceList_->addItem(Text(voice));
+  voiceList_->setCurrentIndex(VoiceListSelection(r, voiceList_->count()));
+  pbpFiles_->clear();
+  const std::vector<std::string> files = PhraseFileNames(p_);
+  for (const std::string& file : files) pbpFiles_->addItem(Text(file));
+  pbpFiles_->setCurrentRow(PlayByPlayFileSelection(r, files));
+}
+
+void GamePreferencesDialog::FillParkPhotos() {
+  const ParkPhotosView view = ParkPhotosFor(p_);
+  defaultParkLabel_->setText(Text(view.defaultCaption).replace(QChar('\r'), QChar('\n')));
+  ShowPicture(defaultParkImage_, view.defaultPicture);
+  assignDefaultPark_->setText("Assign As New Default Park Image");
+  assignDefaultPark_->setEnabled(false);
+  parkImageFrame_->setEnabled(view.parkFrameEnabled);
+  for (int k = 0; k < 3; ++k) ShowPicture(parkImage_[k], view.parkPictures[k]);
+  if (view.parkFrameEnabled && view.photoKind >= 0 && view.photoKind <= 2) parkOption_[view.photoKind]->setChecked(true);
+}
+
+void GamePreferencesDialog::ColourButtonClicked(const ColourButton& button) {
+  std::optional<std::int32_t> chosen;
+  if (chooseColour) {
+    chosen = chooseColour(button.colour);
+  } else {
+    const QColor c = QColorDialog::getColor(ToQColor(button.colour), this, Text(button.caption));
+    if (c.isValid()) chosen = FromQColor(c);
+  }
+  if (!chosen) return;
+  const bool saveNow = StoreButtonColour(p_, button, *chosen);
+  FillColours();
+  if (saveNow) SaveSettings();
+}
+
+void GamePreferencesDialog::PlayByPlayFileChosen(int row) {
+  if (row < 0 || row >= pbpFiles_->count()) return;
+  ChangePhraseFile(p_, Utf8ToCp1252(pbpFiles_->item(row)->text().toStdString()));
 }
 
 std::vector<ControlValue> GamePreferencesDialog::ControlValues() const {
@@ -247,6 +468,9 @@ std::vector<ControlValue> GamePreferencesDialog::ControlValues() const {
     if (box != nullptr && box->currentIndex() >= 0) values.push_back({b.field, 0, box->currentIndex() + b.offset});
   }
   for (const auto& [field, box] : checks_) values.push_back({field, 0, box->isChecked() ? 1 : 0});
+  for (const auto& [field, slider] : sliders_) values.push_back({field, 0, slider->value()});
+  // The voice is stored only while the list has one chosen.
+  if (voiceList_->currentIndex() >= 0) values.push_back({"NarratorVoice", 0, voiceList_->currentIndex()});
   return values;
 }
 
@@ -309,7 +533,14 @@ void GamePreferencesDialog::Activate() {
     const PreferenceField* f = FindGamePreferenceField(field);
     if (f != nullptr) box->setChecked(GamePreferenceValue(r, *f) != 0);
   }
+  for (const auto& [field, slider] : sliders_) {
+    const PreferenceField* f = FindGamePreferenceField(field);
+    if (f != nullptr) slider->setValue(GamePreferenceValue(r, *f));
+  }
+  FillVoicesAndFiles();
+  FillColours();
   FillGamePart();
+  FillParkPhotos();
   tabs_->show();
   state_.FillingControls = 0;
   SaveSettings();

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QTabWidget;
 
 namespace bb {
@@ -36,7 +40,27 @@ class GamePreferencesDialog : public QDialog {
   // The &Ok button: confirms the game's managers and saves; the window is hidden.
   void Confirm();
 
+  // The colour dialog: the chosen colour (&HBBGGRR), or nothing when cancelled
+  // (tests replace it).
+  std::function<std::optional<std::int32_t>(std::int32_t current)> chooseColour;
+  // A colour button was clicked: the dialog, the field, the swatches and samples.
+  void ColourButtonClicked(const ColourButton& button);
+  // A double-click on the play-by-play file list: asks to switch to the file.
+  void PlayByPlayFileChosen(int row);
+
   QTabWidget* Tabs() const { return tabs_; }
+  QPushButton* ColourCommand(const std::string& name, int index = -1) const;
+  QLabel* Swatch(int index) const;
+  QComboBox* VoiceList() const { return voiceList_; }
+  QListWidget* PlayByPlayFiles() const { return pbpFiles_; }
+  QSlider* Slider(const std::string& field) const;
+  QLabel* ParkImage(int k) const { return parkImage_[k]; }
+  QLabel* DefaultParkImage() const { return defaultParkImage_; }
+  QLabel* DefaultParkPhotoLabel() const { return defaultParkLabel_; }
+  QWidget* ParkImageFrame() const { return parkImageFrame_; }
+  QRadioButton* ParkOption(int k) const { return parkOption_[k]; }
+  QLabel* ScoreboardSample() const { return scoreboardSample_; }
+  QLabel* PlayByPlaySample() const { return pbpSample_; }
   QComboBox* List(const std::string& name) const;
   QListWidget* MultiList(const std::string& name) const;
   QCheckBox* Check(const std::string& field) const;
@@ -56,6 +80,12 @@ class GamePreferencesDialog : public QDialog {
   QComboBox* AddList(QWidget* page, const std::string& name, const std::string& caption);
   QListWidget* AddMultiList(QWidget* page, const std::string& name, const std::string& caption);
   QCheckBox* AddCheck(QWidget* page, const std::string& field, const std::string& caption);
+  QSlider* AddSlider(QWidget* page, const std::string& field, const std::string& caption, int maximum);
+  void BuildColourTab();
+  void BuildParkImageTab();
+  void FillColours();
+  void FillVoicesAndFiles();
+  void FillParkPhotos();
   std::vector<ControlValue> ControlValues() const;
   void FillGamePart();
 
@@ -76,6 +106,19 @@ class GamePreferencesDialog : public QDialog {
   QLabel* parkFigures_ = nullptr;
   QWidget* weatherFrame_ = nullptr;
   QLabel* folderLabel_ = nullptr;
+  std::map<std::string, QPushButton*> colourButtons_;  // "Command3", "ColorCommand(1)", ...
+  std::map<int, QLabel*> swatches_;                     // ShapeCommand by index
+  std::map<std::string, QSlider*> sliders_;
+  QLabel* scoreboardSample_ = nullptr;
+  QLabel* pbpSample_ = nullptr;
+  QComboBox* voiceList_ = nullptr;
+  QListWidget* pbpFiles_ = nullptr;
+  QWidget* parkImageFrame_ = nullptr;
+  QRadioButton* parkOption_[3] = {};
+  QLabel* parkImage_[3] = {};
+  QLabel* defaultParkLabel_ = nullptr;
+  QLabel* defaultParkImage_ = nullptr;
+  QPushButton* assignDefaultPark_ = nullptr;
 };
 
 // Shows the window modally over `parent` (made once per run and kept).

@@ -11,12 +11,14 @@
 #include "game/screen/panel_tools.h"
 #include "game/screen/screen_layout.h"
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "store/catalog/park_config.h"
 #include "store/records/ballpark_record.h"
 #include "store/settings/settings.h"
 
@@ -275,6 +277,87 @@ bool ConfirmGamePreferences(Program& p, bool visitorsComputer, bool homeComputer
   p.game->ZoomMode = "N";
   s.GameSetupConfirmed = "Y";
   return true;
+}
+
+std::vector<ColourButton> PreferenceColourButtons(const SettingsRecord& r) {
+  struct Spec {
+    const char* name;
+    int index;
+    const char* caption;
+    const char* field;
+    std::size_t element;
+    bool swatch;
+  };
+  static const Spec kButtons[] = {
+      {"Command3", -1, "Foreground", "ScoreboardForeColor", 0, false},
+      {"Command4", -1, "Background", "ScoreboardBackColor", 0, false},
+      {"Command5", -1, "Foreground", "PlayByPlayForeColor", 0, false},
+      {"Command6", -1, "Background", "PlayByPlayBackColor", 0, false},
+      {"ColorCommand", 1, "Text Color", "ReportColors", 0, true},
+      {"ColorCommand", 2, "Background Color", "ReportColors", 1, true},
+      {"ColorCommand", 3, "Highlighted Text Color", "ReportColors", 2, true},
+      {"ColorCommand", 4, "Highlighted Background Color", "ReportColors", 3, true},
+      {"ColorCommand", 9, "Opening Menu Buttons", "ThemeColor", 0, true},
+  };
+  std::vector<ColourButton> out;
+  for (const Spec& b : kButtons) {
+    ColourButton c;
+    c.name = b.name;
+    c.index = b.index;
+    c.caption = b.caption;
+    c.field = b.field;
+    c.element = b.element;
+    c.hasSwatch = b.swatch;
+    if (const PreferenceField* f = FindGamePreferenceField(b.field)) c.colour = GamePreferenceValue(r, *f, b.element);
+    out.push_back(c);
+  }
+  return out;
+}
+
+bool StoreButtonColour(Program& p, const ColourButton& button, std::int32_t colour) {
+  const PreferenceField* f = FindGamePreferenceField(button.field);
+  if (f == nullptr) return false;
+  SetGamePreferenceValue(p.settings->record, *f, button.element, colour);
+  if (button.name == "ColorCommand") SaveSetupFile(p);
+  return button.name == "Command3" || button.name == "Command4";
+}
+
+int VoiceListSelection(SettingsRecord& r, int voiceCount) {
+  if (r.Get(setting::NarratorVoice) >= voiceCount || r.Get(setting::NarratorVoice) < 0) {
+    r.Set(setting::NarratorVoice, std::int16_t{0});
+  }
+  return voiceCount > 0 ? r.Get(setting::NarratorVoice) : -1;
+}
+
+int PlayByPlayFileSelection(const SettingsRecord& r, const std::vector<std::string>& files) {
+  const std::string stored = Trim(r.Get(setting::PlayByPlayFileName));
+  int found = -1;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (files[i] == stored) found = static_cast<int>(i);
+  }
+  return found >= 0 ? found : static_cast<int>(files.size()) - 1;
+}
+
+ParkPhotosView ParkPhotosFor(Program& p) {
+  ParkPhotosView v;
+  const SettingsRecord& r = p.settings->record;
+  const std::string defaultName = Trim(r.Get(setting::DefaultParkPhoto));
+  const auto& folder = p.settings->BallparkPictureFolder;
+  v.defaultCaption = "Default Park Photo:\r" + defaultName;
+  // Names come from the settings file: only a bare name inside the pictures folder.
+  if (IsBareName(defaultName)) v.defaultPicture = (folder / defaultName).string();
+  if (p.session.GameInProgress != "Y") return v;
+  v.parkFrameEnabled = true;
+  FindParkConfiguration(p);
+  v.photoKind = p.catalog->ParkPhotoKind;
+  if (const BallparkRecord* park = GamePark(p)) {
+    for (int k = 0; k < 3; ++k) {
+      const std::size_t entry = U(p.catalog->ParkEra * 3 + k);
+      const std::string name = entry < park->ParkPhotoFiles.size() ? Trim(park->ParkPhotoFiles[entry]) : std::string();
+      if (!name.empty() && IsBareName(name)) v.parkPictures[k] = (folder / name).string();
+    }
+  }
+  return v;
 }
 
 SaveResult SaveGamePreferences(Program& p, const PreferencesWindowState& s, const std::vector<ControlValue>& values,

@@ -67,6 +67,42 @@ std::vector<std::string> MultiSelectFields(const std::string& list);
 // when the person declined (nothing changes).
 bool ConfirmGamePreferences(Program& p, bool visitorsComputer, bool homeComputer);
 
+// The colour buttons and the field each sets (an element of an array field), with
+// the colour it now holds (&HBBGGRR).
+struct ColourButton {
+  std::string name;      // "Command3", "ColorCommand", ...
+  int index = -1;        // the button array's index; -1 for a single button
+  std::string caption;
+  std::string field;
+  std::size_t element = 0;
+  bool hasSwatch = false;  // a swatch beside it shows the colour
+  std::int32_t colour = 0;
+};
+std::vector<ColourButton> PreferenceColourButtons(const SettingsRecord& r);
+// The colour chosen in the colour dialog for the button: stored at once; the report
+// and opening-menu colours are written to the settings file at once, the scoreboard
+// and play-by-play ones with the window's next save. True when the window saves now
+// (the scoreboard's two buttons).
+bool StoreButtonColour(Program& p, const ColourButton& button, std::int32_t colour);
+
+// The voice list's selection: NarratorVoice, set back to 0 when beyond the list's
+// last entry; -1 (no selection) for an empty list.
+int VoiceListSelection(SettingsRecord& r, int voiceCount);
+// The play-by-play file list's selection: the entry naming the stored file, else the
+// last entry; -1 for an empty list.
+int PlayByPlayFileSelection(const SettingsRecord& r, const std::vector<std::string>& files);
+
+// The park photos of the "Park Image" tab: the default park photo always, the game's
+// day, night and alternate photos while a game is set up.
+struct ParkPhotosView {
+  std::string defaultCaption;  // "Default Park Photo:" & CR & the stored name
+  std::string defaultPicture;  // the default photo's file (may be missing)
+  bool parkFrameEnabled = false;
+  std::string parkPictures[3];  // day, night, alternate ("" none)
+  int photoKind = 0;            // the option set: 0 day, 1 night, 2 alternate
+};
+ParkPhotosView ParkPhotosFor(Program& p);
+
 // One control's value for its field (`element` of an array field).
 struct ControlValue {
   std::string field;

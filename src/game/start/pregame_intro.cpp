@@ -8,13 +8,16 @@
 #include "game/screen/panel_tools.h"
 #include "game/screen/screen_panels.h"
 #include "game/screen/screen_tools.h"
+#include "engine/lines/play_lines.h"
 #include "engine/stats/pitcher_rates.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/random_source.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
+#include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "store/league/career_totals.h"
 #include "store/records/ballpark_record.h"
 #include "store/records/player_satellites.h"
 #include "store/records/playoff_record.h"
@@ -252,7 +255,19 @@ int PitcherStrikeouts(const PlayerRecord& r, int kind) {
   return r.SplitPitchingLines[U(kind - 1)].Strikeouts + r.SplitPitchingLines[U(kind + 2)].Strikeouts;
 }
 
-std::string StartingPitchers(Program& p, RandomSource& rng) {
+// A career total reached with the next one: a round hundred or a half, e.g. 300 or
+// 250 (every 500 for hits, from `from` on).
+bool CareerMark(int total, int from, int step) { return total >= from && total % step == 0; }
+
+// The player's career totals when the league shows career figures and his career
+// record counts his season.
+const CareerTotals* CareerRecord(Program& p, const PlayerRecord& r) {
+  if (p.rules->LeagueRules.DisplayCareerStats == 0) return nullptr;
+  const CareerTotals* career = CareerTotalsOf(p, r.PlayerRecordNumber);
+  return career != nullptr && career->CoversSeason(r.StatYear) ? career : nullptr;
+}
+
+std::string StartingPitchers(Program& p, RandomSource& rng, std::vector<std::string>& careerLines) {
   const GameState& g = *p.game;
   std::string text;
   bool firstStartBefore = false;
@@ -307,13 +322,18 @@ std::string StartingPitchers(Program& p, RandomSource& rng) {
     if (t.Shutouts == 9) text += "He's looking for his 10th shutout on the year. ";
     const int k = PitcherStrikeouts(*r, 2);
     if (k >= 285 && k <= 299) text += "He's looking for his 300th strikeout of the year. He is sitting at" + Str(k) + ". ";
+    if (const CareerTotals* career = CareerRecord(p, *r)) {
+      const int wins = career->CareerWins + w + 1;
+      if (CareerMark(wins, 10, 50)) careerLines.push_back("looking for career win number " + Num(wins));
+    }
   }
   return text;
 }
 
-std::string Batters(Program& p) {
+std::string Batters(Program& p, std::vector<std::string>& careerLines) {
   const GameState& g = *p.game;
   const bool playoff = IsPlayoff(p);
+  const bool careerLinesTold = !playoff && p.session.GameKind != "E";
   const bool night = g.GameDayNight == "N";
   const int visitorGames = FormOf(screen::TeamRecordOf(p, 1)).games;
   const auto& positions = p.settings->tables.PositionNames;
@@ -348,6 +368,12 @@ std::string Batters(Program& p) {
       const int streak = extras.CurrentHitStreak;
       if (streak >= 10) {
         text += lead + (streak == 11 || streak == 18 ? " is riding an" : " is riding a") + Str(streak) + " game hitting streak. ";
+      }
+      const CareerTotals* career = careerLinesTold ? CareerRecord(p, *r) : nullptr;
+      if (career != nullptr) {
+        const int homeRuns = career->CareerHomeRuns + line.HomeRuns + 1, hits = career->CareerHits + line.BaseHits + 1;
+        if (CareerMark(homeRuns, 100, 50)) careerLines.push_back(NameOf(*r) + " is looking for career HR number " + Num(homeRuns));
+        if (CareerMark(hits, 100, 500)) careerLines.push_back(NameOf(*r) + " is looking for career hit number " + Num(hits));
       }
       if (streak > 39) text += "It's one of the longest streaks in history. ";
       if (playoff) continue;
@@ -411,8 +437,8 @@ PregameIntro BuildPregameIntroText(Program& p, RandomSource& rng, int& anthemPla
   message += Delays(p, rng);
   if (!IsPlayoff(p)) message += SideForm(p, 1) + SideForm(p, 2);
   intro.text += message;
-  intro.text += StartingPitchers(p, rng);
-  intro.text += Batters(p);
+  intro.text += StartingPitchers(p, rng, intro.careerLines);
+  intro.text += Batters(p, intro.careerLines);
   intro.text += Weather(p);
   return intro;
 }
@@ -522,6 +548,11 @@ PregameIntro BuildPregameIntro(Program& p, GameScreenModel& m, const PictureSize
     frame.visible = false;
     m.Touch();
     return intro;
+  }
+  // Each career line is followed by an empty one, as the play-by-play shows them.
+  for (const std::string& line : intro.careerLines) {
+    AppendTextLine(p, line);
+    OpenLine(p);
   }
   DesignPregameFrame(m);
   for (int side = 1; side <= 2; ++side) ShowPregamePitcher(p, m, side, sizer);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -20,6 +21,9 @@ struct PregameIntro {
   std::string text;
   // The anthem to play with the introduction: 120, 130 (the Canadian one), or 0.
   int anthemCue = 0;
+  // Career milestones within reach ("... is looking for career HR number 300"):
+  // they go to the play-by-play lines, each followed by an empty line.
+  std::vector<std::string> careerLines;
 };
 
 // The introduction's text. `anthemPlayed` keeps the anthem to once per game.

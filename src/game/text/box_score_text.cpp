@@ -5,6 +5,7 @@
 #include "engine/stats/batter_rates.h"
 #include "engine/stats/rate_text.h"
 #include "game/game_preferences.h"
+#include "game/saved_game_names.h"
 #include "game/text/box_score_layout.h"
 #include "game/text/game_lines.h"
 #include "game/text/game_texts.h"
@@ -337,13 +338,6 @@ std::string ParkText(const Program& p) {
   return park > 0 && U(park) < parks.size() ? Trim(parks[U(park)].ParkName) : std::string();
 }
 
-bool IsDoubleheaderOpener(const Program& p) {
-  const GameState& g = *p.game;
-  const auto& flags = p.calendar->DoubleHeaderFlag;
-  return g.CurrentGameOfDay == 1 && g.ScheduledGameFlag == "Y" && g.CurrentScheduleGame > 0 &&
-         U(g.CurrentScheduleGame) < flags.size() && flags[U(g.CurrentScheduleGame)] == 1;
-}
-
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -361,7 +355,7 @@ std::string StampText() {
 void WriteClosingLine(Program& p, ReportLines& out, const BoxTextOptions& o) {
   const GameState& g = *p.game;
   out.Put(ParkText(p));
-  if (IsDoubleheaderOpener(p)) out.Put("     Game 1");
+  if (FirstGameOfDoubleheader(p)) out.Put("     Game 1");
   if (g.CurrentGameOfDay == 2) {
     out.Put("     Game 2 (Game 1 - ");
     const int visitor = g.OpenerRuns[1], home = g.OpenerRuns[2];

@@ -11,6 +11,9 @@ struct Program;
 
 struct CareerTotals {
   int CareerSaves = 0;
+  int CareerWins = 0;
+  int CareerHomeRuns = 0;
+  int CareerHits = 0;
   // By season year - 1870: above 0 when that season is already counted in the totals.
   std::array<std::int16_t, 232> CareerSeasonFlags{};
   // True when the season `year` is part of the career record.

@@ -1,4 +1,5 @@
 #include "store/records/player_record.h"
+#include "store/records/stat_line_difference.h"
 
 #include <stdexcept>
 
@@ -316,6 +317,22 @@ void AddStatLine(StatLine& into, const StatLine& add) {
   AddSaturating(into.HitByPitch, add.HitByPitch);
   AddSaturating(into.SacrificeHits, add.SacrificeHits);
   AddSaturating(into.SacrificeFlies, add.SacrificeFlies);
+}
+
+StatLine StatLineDifference(const StatLine& a, const StatLine& b) {
+  StatLine d;
+  d.AtBats = static_cast<std::int16_t>(a.AtBats - b.AtBats);
+  d.BaseHits = static_cast<std::int16_t>(a.BaseHits - b.BaseHits);
+  d.Doubles = static_cast<std::uint8_t>(a.Doubles - b.Doubles);
+  d.Triples = static_cast<std::uint8_t>(a.Triples - b.Triples);
+  d.HomeRuns = static_cast<std::uint8_t>(a.HomeRuns - b.HomeRuns);
+  d.BasesOnBalls = static_cast<std::int16_t>(a.BasesOnBalls - b.BasesOnBalls);
+  d.Strikeouts = static_cast<std::int16_t>(a.Strikeouts - b.Strikeouts);
+  d.RunsBattedIn = static_cast<std::int16_t>(a.RunsBattedIn - b.RunsBattedIn);
+  d.SacrificeHits = static_cast<std::uint8_t>(a.SacrificeHits - b.SacrificeHits);
+  d.SacrificeFlies = static_cast<std::uint8_t>(a.SacrificeFlies - b.SacrificeFlies);
+  d.HitByPitch = static_cast<std::uint8_t>(a.HitByPitch - b.HitByPitch);
+  return d;
 }
 
 StatLine CombinedLine(const StatBlock& block, int kind) {

@@ -187,6 +187,9 @@ void MiddleGroups(SettingsRecord& r) {
     r.SetU8(17136, 0);
     r.SetU8(27987, 0);
   });
+  // The zoom's no-hitter stop is given its default once (the zoom stops' marker
+  // and the stop itself); later loads keep the person's choice.
+  ByteGroup(r, 17135, 99, [&] { r.SetU8(17136, 1); });
   // The roster grid's first two tables are reset whenever their flag is set; nothing
   // clears the flag.
   if (r.U8(28067) != 0) {

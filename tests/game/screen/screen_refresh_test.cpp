@@ -20,6 +20,8 @@
 #include "program/settings_state.h"
 #include "store/records/ballpark_record.h"
 #include "store/records/team_record.h"
+#include "store/settings/settings.h"
+#include "program/calendar_state.h"
 #include "support/fixture_league.h"
 
 namespace bb::test {
@@ -35,6 +37,8 @@ class ScreenRefreshTest : public ::testing::Test {
     teams[1].TeamCity = "Boston";
     teams[2].TeamCity = "Chicago";
     f.Bat(1, 1, 2);
+    // The outcome box's tip has been seen in this edition (its own test clears it).
+    Pref(setting::OutcomeBoxTipEdition, p.session.EditionYear);
   }
   void Pref(U8Field field, int v) { p.settings->record.Set(field, static_cast<std::uint8_t>(v)); }
   void Pref(I16Field field, int v) { p.settings->record.Set(field, static_cast<std::int16_t>(v)); }
@@ -136,6 +140,134 @@ TEST_F(ScreenRefreshTest, TheCaptionNamesTeamsDateParkWeatherAndParkEffects) {
   g.PlayoffGameFlag = "Y";
   g.GamePlayoffSeries = 3;
   EXPECT_EQ(GameScreenCaption(p).rfind(" Boston @  Chicago  June 15 - Night  PLAYOFF - GAME 3  ", 0), 0u);
+}
+
+TEST_F(ScreenRefreshTest, ADoubleheaderNamesItsGameAndTheSecondTellsTheFirstsResult) {
+  auto& schedule = p.calendar->ScheduleTable;
+  schedule.resize(3);
+  p.calendar->DoubleHeaderFlag.assign(3, 0);
+  p.calendar->DoubleHeaderFlag[1] = 1;
+  g.ScheduledGameFlag = "Y";
+  g.CurrentScheduleGame = 1;
+  g.CurrentGameOfDay = 1;
+  EXPECT_EQ(GameScreenCaption(p).rfind("Game 1   Boston @  Chicago", 0), 0u);
+  g.CurrentScheduleGame = 2;
+  g.CurrentGameOfDay = 2;
+  struct Case {
+    int visitorRuns, homeRuns;
+    std::string result;
+  };
+  for (const Case& c : {Case{5, 3, "   (Game 1:  Boston 5, Chicago 3)"}, Case{2, 6, "   (Game 1:  Chicago 6, Boston 2)"},
+                        Case{4, 4, "   (Game 1:  Chicago 4, Boston 4)"}}) {
+    g.OpenerRuns[1] = c.visitorRuns;
+    g.OpenerRuns[2] = c.homeRuns;
+    const std::string caption = GameScreenCaption(p);
+    EXPECT_EQ(caption.rfind("Game 2   Boston @  Chicago", 0), 0u) << caption;
+    EXPECT_NE(caption.find(c.result + "   "), std::string::npos) << caption;
+  }
+  // A single game names neither.
+  g.CurrentGameOfDay = 0;
+  g.ScheduledGameFlag = "N";
+  EXPECT_EQ(GameScreenCaption(p).rfind(" Boston @  Chicago", 0), 0u);
+}
+
+TEST_F(ScreenRefreshTest, TheOutcomeBoxTipShowsOncePerEditionAndIsSaved) {
+  Pref(setting::OutcomeBoxTipEdition, 2023);
+  f.tp.prompts().ExpectMessage("Did you know you can toggle the outcome analysis box between batting averages and "
+                               "result percentages by clicking the box?");
+  RefreshGameScreen(p, m);
+  EXPECT_EQ(p.settings->record.Get(setting::OutcomeBoxTipEdition), p.session.EditionYear);
+  ASSERT_FALSE(f.tp.prompts().Shown().empty());
+  EXPECT_EQ(f.tp.prompts().Shown().back().rfind("Outcome Analysis Box Toggle!: ", 0), 0u);
+  // Saved with the settings: a fresh load keeps the edition.
+  p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(0));
+  LoadSetupFile(p);
+  EXPECT_EQ(p.settings->record.Get(setting::OutcomeBoxTipEdition), p.session.EditionYear);
+  // Not again in this edition (an unexpected prompt fails the test).
+  RefreshGameScreen(p, m);
+}
+
+TEST_F(ScreenRefreshTest, TheZoomOptionsShowTheirStopsAndAWrongMarginIsTakenAsOff) {
+  Pref(setting::ZoomPauseRunnersOn, 1);
+  Pref(setting::ZoomPauseScoringPosition, 0);
+  Set(p.settings->record, setting::ZoomPauseScoreWithin, 0, 1);
+  Set(p.settings->record, setting::ZoomPauseScoreWithin, 1, 7);
+  Set(p.settings->record, setting::ZoomPauseScoreWithin, 2, 0);
+  Pref(setting::ZoomPauseNoHitter, 1);
+  RefreshGameScreen(p, m);
+  const char* captions[] = {"Pause With Runners On Base", "Pause With Runner In Scoring Position",
+                            "Pause When Score Within 1", "Pause When Score Within 2", "Pause When Score Within 3",
+                            "Pause On No-Hitter"};
+  const bool checked[] = {true, false, true, false, false, true};
+  for (int item = 1; item <= 6; ++item) {
+    const MenuModelEntry* e = m.menus.Find("PauseOptionMenu", item);
+    ASSERT_NE(e, nullptr) << item;
+    EXPECT_EQ(e->caption, captions[item - 1]);
+    EXPECT_EQ(e->checked, checked[item - 1]) << item;
+  }
+  EXPECT_EQ(Get(p.settings->record, setting::ZoomPauseScoreWithin, 1), 0);
+  EXPECT_TRUE(m.menus.Find("ZoomOptionsMenu")->enabled);
+  p.session.InternetHostFlag = "Y";
+  RefreshGameScreen(p, m);
+  EXPECT_FALSE(m.menus.Find("ZoomOptionsMenu")->enabled);
+  EXPECT_FALSE(m.menus.Find("QuickZoomMenu")->enabled);
+}
+
+TEST_F(ScreenRefreshTest, QuickMenuChecksAndTheFullScreenLineupChoice) {
+  Pref(setting::VideoChalkboardOn, 1);
+  Pref(setting::SoundEffectsOn, 0);
+  Pref(setting::NarratorOn, 1);
+  Pref(setting::FullScreenLineupDisplay, 2);
+  for (int layout : {0, 1}) {
+    Pref(setting::PlayCallBoxLayout, layout);
+    RefreshGameScreen(p, m);
+    EXPECT_TRUE(m.menus.Find("QuickChalkboard")->checked);
+    EXPECT_FALSE(m.menus.Find("SoundEffectsMenu")->checked);
+    EXPECT_TRUE(m.menus.Find("MSNarratorMenu")->checked);
+    EXPECT_EQ(m.menus.Find("LineupDisplayMain")->enabled, layout == 1) << layout;
+    for (int item = 0; item <= 3; ++item) EXPECT_EQ(m.menus.Find("LineupDisplaySubMenu", item)->checked, item == 2);
+  }
+}
+
+TEST_F(ScreenRefreshTest, TheBallStrikeFoulLabelShowsThePitchesInPitchMode) {
+  m.Item("ParkImage", 0, ItemKind::Picture).rect = TwipRect{0, 500, 9000, 6000};
+  g.PitchByPitchMode = 1;
+  DrawBallStrikeFoulLabel(p, m, "");
+  EXPECT_FALSE(I("BallStrikeFoulLabel").visible) << "no pitch yet";
+  DrawBallStrikeFoulLabel(p, m, "-B-S-F");
+  const DisplayItem& label = I("BallStrikeFoulLabel");
+  EXPECT_TRUE(label.visible);
+  EXPECT_EQ(label.caption, " -B-S-F ");
+  EXPECT_EQ(label.rect.left, 4500 - label.rect.width / 2);
+  EXPECT_EQ(label.rect.top, 6500 - label.rect.height - 40);
+  g.PitchByPitchMode = 0;
+  DrawBallStrikeFoulLabel(p, m, "-B-S-F");
+  EXPECT_FALSE(I("BallStrikeFoulLabel").visible) << "plate appearances are played whole";
+}
+
+TEST_F(ScreenRefreshTest, InAPlayoffGameTodaysRowsAreThePlayoffRecordLessItsFirstPitchCopy) {
+  g.PlayoffGameFlag = "Y";
+  Heading(setting::BatterStatColumns, 1, "AB");
+  Heading(setting::BatterStatColumns, 2, "H");
+  Heading(setting::BatterStatColumns, 3, "HR");
+  PlayoffStatsRecord& now = f.Playoff(1, 1);
+  PlayoffStatsRecord& start = g.PlayerPlayoffStartTable[1][1];
+  now.PlayoffBattingLines[0].AtBats = 20;
+  now.PlayoffBattingLines[1].AtBats = 14;
+  now.PlayoffBattingLines[1].BaseHits = 9;
+  now.PlayoffBattingLines[1].HomeRuns = 2;
+  start = now;
+  start.PlayoffBattingLines[0].AtBats = 18;
+  start.PlayoffBattingLines[1].AtBats = 13;
+  start.PlayoffBattingLines[1].BaseHits = 7;
+  // The game's own lines are not kept in a playoff game; whatever they hold is not shown.
+  f.Player(1, 1).SplitBattingLines[2].AtBats = 40;
+  FillBatterStatBox(p, m, 1);
+  const DisplayItem& grid = I("Grid", 1);
+  ASSERT_EQ(grid.cells.size(), 4u);
+  EXPECT_NE(grid.cells[2][0].find("34"), std::string::npos) << "the playoff row: " << grid.cells[2][0];
+  EXPECT_EQ(grid.cells[3][0].rfind("G", 0), 0u);
+  EXPECT_NE(grid.cells[3][0].find("  3   2  0"), std::string::npos) << "today: 3 AB, 2 H, no HR: " << grid.cells[3][0];
 }
 
 TEST_F(ScreenRefreshTest, ParkEffectsShowAsDifferencesFromNeutral) {
@@ -598,6 +730,8 @@ GameEnd PlayFixtureGame(std::uint64_t seed, bool refreshed, std::string* caption
   Program& p = t.p();
   LoadFixtureTeams(p);
   p.rules->LeagueRules.PlayAnalysisOutcomeBox = 1;
+  // The outcome box's tip comes with the first refresh of a new edition, once.
+  if (refreshed) t.prompts().ExpectMessage("toggle the outcome analysis box");
   // At the computer's regular speed a game between two computer managers is played
   // with the display, in both runs.
   p.settings->record.Set(setting::ComputerGameSpeed, static_cast<std::uint8_t>(1));

@@ -83,6 +83,9 @@ class ScreenRefreshWindowTest : public ::testing::Test {
     Pref(setting::ShowPitchCount, 1);
     Pref(setting::ShowCurrentWeather, 1);
     Pref(setting::ShowOnDeckHitter, 1);
+    // The outcome box's tip of a new edition comes with the first redraw, once.
+    Pref(setting::OutcomeBoxTipEdition, 2023);
+    f.tp.prompts().ExpectMessage("toggle the outcome analysis box");
     p.rules->LeagueRules.PlayAnalysisOutcomeBox = 1;
     const char* batting[] = {"AVG", "AB", "H", "HR", "RBI", "OPS"};
     const char* pitching[] = {"ERA", "W", "L", "IP", "H", "K"};

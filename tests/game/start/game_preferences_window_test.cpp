@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 
 #include <filesystem>
@@ -118,6 +120,57 @@ TEST_F(GamePreferencesWindowTest, ControlsShowTheSettingsAndAChangeIsStored) {
   icons->item(5)->setSelected(true);
   EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
   EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+TEST_F(GamePreferencesWindowTest, ColourButtonsSlidersAndParkPhotosAreBoundToTheSettings) {
+  SettingsRecord& r = p.settings->record;
+  r.Set(setting::UmpireVolume, std::int16_t{40});
+  Set(r, setting::ReportColors, 1, 0x00FF00);
+  // A default park photo in the pictures folder, and a game whose day photo is there too.
+  p.settings->BallparkPictureFolder = tp.root() / "parks";
+  std::filesystem::create_directories(p.settings->BallparkPictureFolder);
+  QImage picture(60, 40, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(QString::fromStdString((p.settings->BallparkPictureFolder / "Camden.jpg").string())));
+  r.Set(setting::DefaultParkPhoto, "Camden.jpg");
+  p.catalog->BallparkTable[1].ParkPhotoFiles[1] = "Camden.jpg";
+  p.catalog->ParkPhotoKind = 1;
+  p.session.GameInProgress = "Y";
+  GamePreferencesDialog dialog(p);
+  std::int32_t offered = -1;
+  dialog.chooseColour = [&](std::int32_t current) -> std::optional<std::int32_t> {
+    offered = current;
+    return 0x0000FF;
+  };
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.Slider("UmpireVolume")->value(), 40);
+  dialog.Slider("UmpireVolume")->setValue(75);
+  EXPECT_EQ(r.Get(setting::UmpireVolume), 75);
+  // The report colour's swatch shows it; its button offers it and stores the choice.
+  EXPECT_NE(dialog.Swatch(2)->styleSheet().indexOf("rgb(0,255,0)"), -1) << dialog.Swatch(2)->styleSheet().toStdString();
+  dialog.ColourCommand("ColorCommand", 2)->click();
+  EXPECT_EQ(offered, 0x00FF00);
+  EXPECT_EQ(Get(r, setting::ReportColors, 1), 0x0000FF);
+  EXPECT_NE(dialog.Swatch(2)->styleSheet().indexOf("rgb(255,0,0)"), -1);
+  // The scoreboard's foreground: stored and saved with the window's save.
+  dialog.ColourCommand("Command3")->click();
+  EXPECT_EQ(r.Get(setting::ScoreboardForeColor), 0x0000FF);
+  EXPECT_NE(dialog.ScoreboardSample()->styleSheet().indexOf("color: rgb(255,0,0)"), -1);
+  // The park photos: the default one, and the game's night photo with its option set.
+  EXPECT_EQ(dialog.DefaultParkPhotoLabel()->text(), "Default Park Photo:\nCamden.jpg");
+  EXPECT_FALSE(dialog.DefaultParkImage()->pixmap().isNull());
+  EXPECT_TRUE(dialog.ParkImageFrame()->isEnabled());
+  EXPECT_TRUE(dialog.ParkOption(1)->isChecked());
+  EXPECT_FALSE(dialog.ParkImage(1)->pixmap().isNull());
+  EXPECT_TRUE(dialog.ParkImage(0)->pixmap().isNull());
+  auto* assign = dialog.findChild<QPushButton*>("AssignNewDefaultParkImageCommand");
+  ASSERT_NE(assign, nullptr);
+  EXPECT_EQ(assign->text(), "Assign As New Default Park Image");
+  EXPECT_FALSE(assign->isEnabled());
+  // The standard phrase file is listed (the program writes it at the first start) or
+  // the list is empty; no voice is installed here, so no voice is chosen.
+  EXPECT_EQ(dialog.VoiceList()->currentIndex(), -1);
 }
 
 TEST_F(GamePreferencesWindowTest, OkConfirmsTheGameAndItsManagers) {

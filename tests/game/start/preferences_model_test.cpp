@@ -73,6 +73,8 @@ class PreferencesTest : public ::testing::Test {
     test::LoadFixtureTeams(p);
     // A settings file of this edition, so a save's read-back keeps what it wrote.
     LoadSetupFile(p);
+    // A shown game's redraw would bring the outcome box's tip of a new edition.
+    p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
     SaveSetupFile(p);
     LoadSetupFile(p);
   }
@@ -219,6 +221,79 @@ TEST_F(PreferencesTest, ADisplayChangeLaysOutAShownGame) {
   EXPECT_TRUE(r.relaidOut);
   EXPECT_GT(shown->model.Version(), before);
   EXPECT_EQ(R().Get(setting::PlayCallBoxLayout), 1);
+}
+
+TEST_F(PreferencesTest, AColourButtonStoresItsFieldAndTheReportColoursAreWrittenAtOnce) {
+  const std::vector<ColourButton> buttons = PreferenceColourButtons(R());
+  auto find = [&](const std::string& name, int index) {
+    for (const ColourButton& b : buttons) {
+      if (b.name == name && b.index == index) return b;
+    }
+    ADD_FAILURE() << name << "(" << index << ")";
+    return ColourButton{};
+  };
+  const ColourButton highlight = find("ColorCommand", 3);
+  EXPECT_EQ(highlight.caption, "Highlighted Text Color");
+  EXPECT_TRUE(highlight.hasSwatch);
+  EXPECT_FALSE(StoreButtonColour(p, highlight, 0x0000FF));
+  EXPECT_EQ(Get(R(), setting::ReportColors, 2), 0x0000FF);
+  // Written at once: a reload keeps it.
+  LoadSetupFile(p);
+  EXPECT_EQ(Get(R(), setting::ReportColors, 2), 0x0000FF);
+  EXPECT_EQ(PreferenceColourButtons(R())[6].colour, 0x0000FF);
+  // The scoreboard's buttons leave the writing to the window's save that follows.
+  EXPECT_TRUE(StoreButtonColour(p, find("Command4", -1), 0x00FF00));
+  EXPECT_EQ(R().Get(setting::ScoreboardBackColor), 0x00FF00);
+  EXPECT_FALSE(StoreButtonColour(p, find("Command5", -1), 0x102030));
+  EXPECT_EQ(R().Get(setting::PlayByPlayForeColor), 0x102030);
+  EXPECT_FALSE(StoreButtonColour(p, find("ColorCommand", 9), 0x808000));
+  EXPECT_EQ(R().Get(setting::ThemeColor), 0x808000);
+}
+
+TEST_F(PreferencesTest, TheVoiceAndThePlayByPlayFileTheListsSelect) {
+  struct VoiceCase {
+    int stored, voices, selected, kept;
+  };
+  for (const VoiceCase& c : {VoiceCase{2, 3, 2, 2}, VoiceCase{3, 3, 0, 0}, VoiceCase{5, 0, -1, 0}, VoiceCase{0, 0, -1, 0}}) {
+    R().Set(setting::NarratorVoice, static_cast<std::int16_t>(c.stored));
+    EXPECT_EQ(VoiceListSelection(R(), c.voices), c.selected) << c.stored << " of " << c.voices;
+    EXPECT_EQ(R().Get(setting::NarratorVoice), c.kept);
+  }
+  R().Set(setting::PlayByPlayFileName, "Mine.ZTp");
+  EXPECT_EQ(PlayByPlayFileSelection(R(), {"BasePbp.ZTp", "Mine.ZTp", "Other.ZTp"}), 1);
+  // A stored file no longer listed leaves the last one selected.
+  R().Set(setting::PlayByPlayFileName, "Gone.ZTp");
+  EXPECT_EQ(PlayByPlayFileSelection(R(), {"BasePbp.ZTp", "Mine.ZTp", "Other.ZTp"}), 2);
+  EXPECT_EQ(PlayByPlayFileSelection(R(), {}), -1);
+}
+
+TEST_F(PreferencesTest, TheParkPhotosOfTheGameAndTheDefaultPhoto) {
+  R().Set(setting::DefaultParkPhoto, "Camden.jpg");
+  p.settings->BallparkPictureFolder = t.root() / "parks";
+  p.session.GameInProgress = "N";
+  ParkPhotosView none = ParkPhotosFor(p);
+  EXPECT_EQ(none.defaultCaption, "Default Park Photo:\rCamden.jpg");
+  EXPECT_EQ(none.defaultPicture, (t.root() / "parks" / "Camden.jpg").string());
+  EXPECT_FALSE(none.parkFrameEnabled);
+  EXPECT_TRUE(none.parkPictures[0].empty());
+  // A name from the settings file that leaves the pictures folder is not used.
+  R().Set(setting::DefaultParkPhoto, "../secret.jpg");
+  EXPECT_TRUE(ParkPhotosFor(p).defaultPicture.empty());
+
+  p.session.GameInProgress = "Y";
+  auto& parks = p.catalog->BallparkTable;
+  parks.resize(4);
+  p.catalog->ParkNumber = 3;
+  parks[3].ParkPhotoFiles[0] = "DayPark.jpg";
+  parks[3].ParkPhotoFiles[2] = "AltPark.jpg";
+  p.catalog->ParkPhotoKind = 2;
+  ParkPhotosView game = ParkPhotosFor(p);
+  EXPECT_TRUE(game.parkFrameEnabled);
+  EXPECT_EQ(game.photoKind, 2);
+  EXPECT_EQ(p.catalog->ParkEra, 0);
+  EXPECT_EQ(game.parkPictures[0], (t.root() / "parks" / "DayPark.jpg").string());
+  EXPECT_TRUE(game.parkPictures[1].empty());
+  EXPECT_EQ(game.parkPictures[2], (t.root() / "parks" / "AltPark.jpg").string());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ const Marker kMarkers[] = {
     {17114, 'c', false}, {17108, 111, true},  {17105, 'o', false}, {17093, 'o', false}, {17112, 'c', false},
     {17089, 99, true},   {17087, 99, true},   {17050, 11, false},  {17078, 11, false},  {17083, 11, true},
     {17020, 123, true},  {17047, 'o', false}, {17146, 'o', false}, {17044, 'o', false}, {17038, 'o', false},
-    {17178, 22, false},  {27828, 'M', false}, {7221, 'M', false},
+    {17178, 22, false},  {27828, 'M', false}, {7221, 'M', false}, {17135, 99, false},
 };
 
 struct Value {
@@ -76,7 +76,7 @@ const Value kFirstStartValues[] = {
     {28069, 1, 'b'},      {28070, 1, 'b'},      {28072, 9, 'b'},   {28073, 9, 'b'},  {28080, 1, 'b'},
     {28082, 1, 'b'},      {28092, 5, 'b'},      {28093, 4, 'b'},   {28094, 2, 'b'},  {28106, 5, 'b'},
     {28107, 12, 'b'},     {28113, 2, 'b'},      {28114, 1, 'b'},   {28115, 1, 'b'},  {28127, 2, 'b'},
-    {28128, 2, 'b'},      {28138, 1, 'h'},      {17052, 0, 'b'},
+    {28128, 2, 'b'},      {28138, 1, 'h'},      {17052, 0, 'b'},    {17136, 1, 'b'},
 };
 
 int ReadValue(const Bytes& b, const Value& v) {
@@ -200,6 +200,21 @@ TEST_F(SettingsFirstStart, AGroupWhoseMarkerDiffersTakesItsDefaultsAndNoOtherGro
   EXPECT_EQ(r.U8(28072), 9);
   EXPECT_EQ(r.U8(28069), 0);
   EXPECT_EQ(r.Get(setting::ThemeColor), 255);
+}
+
+TEST_F(SettingsFirstStart, TheZoomsNoHitterStopIsTurnedOnOnceAndThenLeftToThePerson) {
+  // A file from before the stop existed: its marker is missing, the stop becomes on.
+  LoadAfterEditing(t.p(), [](Bytes& b) {
+    PutU8(b, 17135, 0);
+    PutU8(b, 17136, 0);
+  });
+  EXPECT_EQ(t.p().settings->record.U8(17135), 99);
+  EXPECT_EQ(t.p().settings->record.U8(17136), 1);
+  // Turned off since: the next loads keep it off.
+  LoadAfterEditing(t.p(), [](Bytes& b) { PutU8(b, 17136, 0); });
+  EXPECT_EQ(t.p().settings->record.U8(17136), 0);
+  LoadSetupFile(t.p());
+  EXPECT_EQ(t.p().settings->record.U8(17136), 0);
 }
 
 TEST_F(SettingsFirstStart, OutOfRangeValuesForceTheMainGroupEvenUnderItsMarker) {
