@@ -2,20 +2,55 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/numbers.h"
 #include "store/records/player_record.h"
 
 namespace bb {
 
-std::string FormatRateText(double value, RateKind kind) {
-  if (!(value > 0)) return " .000";  // zero, negative and NaN alike
-  // Rounded to three decimals first, so .9996 shows as an average of 1.
+namespace {
+
+// The rate through the general number format: rounded to three decimals first, so
+// .9996 shows as an average of 1, then written by the rules of FormatRateText.
+std::string FormatRateTextByPattern(double value, RateKind kind) {
   double rounded = ParseStatText(FormatNumber(value, "#.###"));
   if (rounded <= 0) return " .000";
   if (rounded < 1) return " " + FormatNumber(rounded, "#.000");
   if (kind == RateKind::Average || rounded == 1) return "1.000";
   return FormatNumber(rounded, "0.000");
+}
+
+// Three decimal digits of thousandths 0..999.
+void AppendThousandths(std::string& text, long long thousandths) {
+  text += static_cast<char>('0' + thousandths / 100);
+  text += static_cast<char>('0' + thousandths / 10 % 10);
+  text += static_cast<char>('0' + thousandths % 10);
+}
+
+}  // namespace
+
+std::string FormatRateText(double value, RateKind kind) {
+  if (!(value > 0)) return " .000";  // zero, negative and NaN alike
+  // Thousands of rates are written each game (the computer's batting order weighs
+  // every starter's), so the rate is rounded to whole thousandths here, half away
+  // from zero with the same nudge as FormatNumber, instead of being formatted,
+  // read back and formatted again; the texts are the same.
+  const double product = value * 1000.0;
+  if (!(product < 1e12)) return FormatRateTextByPattern(value, kind);
+  const auto thousandths = static_cast<long long>(std::floor(product + 0.5 + 1e-12 * std::max(1.0, product)));
+  if (thousandths <= 0) return " .000";
+  std::string text;
+  if (thousandths < 1000) {
+    text = " .";
+    AppendThousandths(text, thousandths);
+    return text;
+  }
+  if (kind == RateKind::Average || thousandths == 1000) return "1.000";
+  text = std::to_string(thousandths / 1000);
+  text += '.';
+  AppendThousandths(text, thousandths % 1000);
+  return text;
 }
 
 std::string RateTextOf(double num, double den, RateKind kind) {
