@@ -110,19 +110,51 @@ double RunsCreatedPerGame(const RunsCreatedCounts& c) {
   return runs / games;
 }
 
-bool FormatRunsCreatedText(double perGame, std::string& text) {
-  double x = perGame;
-  if (!(x >= 0)) return false;  // negative (or NaN): no text
+namespace {
+
+// The runs-created text through the general number format.
+void FormatRunsCreatedByPattern(double x, std::string& text) {
   if (x > 0 && x < 100) x = ParseStatText(FormatNumber(x, "###0.0"));
   if (x == 0) {
     text = " 0.0";
-    return true;
+    return;
   }
   // As few digits as the value needs, no zero before the point (a value below 100
   // has one decimal at most; above, only the first four characters are kept).
   std::string plain = FormatNumber(x, "#.###");
   if (!plain.empty() && plain.back() == '.') plain.pop_back();
   if (x >= 10) {
+    text = plain.substr(0, 4);
+  } else {
+    text = " " + plain.substr(0, 3);
+  }
+}
+
+}  // namespace
+
+bool FormatRunsCreatedText(double perGame, std::string& text) {
+  double x = perGame;
+  if (!(x >= 0)) return false;  // negative (or NaN): no text
+  if (!(x > 0 && x < 100)) {
+    FormatRunsCreatedByPattern(x, text);
+    return true;
+  }
+  // Below 100 the value is rounded to tenths (half away from zero, with FormatNumber's
+  // nudge) and written as whole tenths: the same text as formatting it, reading it
+  // back and formatting it again, without the three number texts.
+  const double product = x * 10.0;
+  const auto tenths = static_cast<long long>(std::floor(product + 0.5 + 1e-12 * std::max(1.0, product)));
+  if (tenths == 0) {
+    text = " 0.0";
+    return true;
+  }
+  const long long whole = tenths / 10, tenth = tenths % 10;
+  std::string plain = whole == 0 ? std::string() : std::to_string(whole);
+  if (tenth != 0) {
+    plain += '.';
+    plain += static_cast<char>('0' + tenth);
+  }
+  if (tenths >= 100) {
     text = plain.substr(0, 4);
   } else {
     text = " " + plain.substr(0, 3);

@@ -121,6 +121,32 @@ TEST(RunsCreated, TextForms) {
   EXPECT_EQ(kept, "old");
 }
 
+// The runs-created text is the general number format's: below 100 rounded to tenths
+// and read back, then written with as few digits as it needs.
+TEST(RunsCreated, SameTextAsTheNumberFormat) {
+  auto byFormat = [](double x) {
+    if (x > 0 && x < 100) x = ParseStatText(FormatNumber(x, "###0.0"));
+    if (x == 0) return std::string(" 0.0");
+    std::string plain = FormatNumber(x, "#.###");
+    if (!plain.empty() && plain.back() == '.') plain.pop_back();
+    return x >= 10 ? plain.substr(0, 4) : " " + plain.substr(0, 3);
+  };
+  std::vector<double> values = {0.0, 1e-9, 0.05, 99.95, 99.9499999, 100.0, 100.04, 250.5, 1234.5678};
+  for (int k = 0; k <= 1100; ++k) {
+    double half = (k + 0.5) / 10.0;
+    values.push_back(half);
+    values.push_back(std::nextafter(half, 0.0));
+    values.push_back(std::nextafter(half, 1000.0));
+    values.push_back(k / 10.0);
+    values.push_back(k / 7.0);
+  }
+  for (double x : values) {
+    std::string text;
+    ASSERT_TRUE(FormatRunsCreatedText(x, text));
+    ASSERT_EQ(text, byFormat(x)) << x;
+  }
+}
+
 TEST(RunsCreated, EmptyLineIsZero) {
   RunsCreatedCounts c;
   std::string text;
