@@ -56,10 +56,26 @@ int BlowoutOf(const RatingFrame& f) {
   return 0;
 }
 
-bool InLineupOrField(const GameState& g, int side, int r) {
-  for (int k = 1; k <= 10; ++k)
-    if (g.BattingOrder[side][k] == r || g.PlayerAtPosition[side][k] == r) return true;
-  return false;
+// Which roster places of a side hold a batting place or a fielding position, and
+// which stand on a base: marked once per rating, so each bench candidate is one
+// look-up instead of a walk over the lineup and the bases.
+struct PlaceMarks {
+  std::array<bool, kRosterSize + 1> inLineupOrField{};
+  std::array<bool, kRosterSize + 1> onBase{};
+};
+
+void Mark(std::array<bool, kRosterSize + 1>& marks, int r) {
+  if (r >= 1 && r <= kRosterSize) marks[static_cast<std::size_t>(r)] = true;
+}
+
+PlaceMarks PlaceMarksOf(const GameState& g, int side) {
+  PlaceMarks m;
+  for (int k = 1; k <= 10; ++k) {
+    Mark(m.inLineupOrField, g.BattingOrder[side][k]);
+    Mark(m.inLineupOrField, g.PlayerAtPosition[side][k]);
+  }
+  for (int base = 1; base <= 3; ++base) Mark(m.onBase, g.Runners.RunnerOnBase(base));
+  return m;
 }
 
 // The roster places of the side's own team, in roster order: the bench is rated
@@ -92,12 +108,6 @@ bool UsedOrOut(Program& p, int side, int r) {
   const GameState& g = *p.game;
   return g.LineupSpotCode[side][r] > 0 || p.working->PlayerUnavailable[side][r] == 1 ||
          g.GamePitchCount[side][r] > 0;
-}
-
-bool OnBase(const GameState& g, int r) {
-  for (int base = 1; base <= 3; ++base)
-    if (g.Runners.RunnerOnBase(base) == r) return true;
-  return false;
 }
 
 // Listed as starting pitcher in game 1 of the team's daily lineup within the next days.
@@ -283,17 +293,18 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   std::array<int, 10> gamesSum{};
 
   const TeamPlaces team = TeamPlacesOf(p, side);
+  const PlaceMarks marks = PlaceMarksOf(g, side);
   const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
   for (int i = 0; i < team.count; ++i) {
     const int r = team.place[static_cast<std::size_t>(i)];
     const bool used = UsedOrOut(p, side, r);
     if (f.inGame && f.underway && used) continue;
     s.ThinBackupFlag[side][r] = 0;
-    if (used || InLineupOrField(g, side, r)) continue;
+    if (used || marks.inLineupOrField[static_cast<std::size_t>(r)]) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
     if (restRule && RestMark(rec)) continue;
     if (GameGamesPlayed(rec) > 0) continue;
-    if (f.inGame && OnBase(g, r)) continue;
+    if (f.inGame && marks.onBase[static_cast<std::size_t>(r)]) continue;
     CountPositions(p, f, r, rec, c, gamesSum);
     CountReliever(p, f, r, rec, c);
     CountPinchHitter(f, rec, c);

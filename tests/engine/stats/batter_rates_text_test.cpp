@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/stats/rate_text.h"
+#include "platform/numbers.h"
 
 namespace bb {
 namespace {
@@ -46,6 +51,36 @@ TEST(RateText, TextsReadBackToTheValueTheyShow) {
   }
 }
 
+// The rate text is the general number format's: rounded to three decimals and read
+// back, then written with three decimals. Ratios of whole counts, the half-way
+// thousandths on both sides, and values of every size must give that text.
+TEST(RateText, SameTextAsTheNumberFormat) {
+  auto byFormat = [](double value, RateKind kind) -> std::string {
+    if (!(value > 0)) return " .000";
+    double rounded = ParseStatText(FormatNumber(value, "#.###"));
+    if (rounded <= 0) return " .000";
+    if (rounded < 1) return " " + FormatNumber(rounded, "#.000");
+    if (kind == RateKind::Average || rounded == 1) return "1.000";
+    return FormatNumber(rounded, "0.000");
+  };
+  std::vector<double> values = {0.0, -0.25, std::nan(""), 0.0004999, 0.0005, 0.9995, 0.99949999, 1.0, 1.0005,
+                                0.0285, 2.3455, 4.0, 12.5, 123456.7894, 1e9 + 0.0005, 1e13};
+  for (int den = 1; den <= 700; den += 3) {
+    for (int num = 0; num <= 4 * den; ++num) values.push_back(static_cast<double>(num) / den);
+  }
+  for (int k = 0; k <= 5000; ++k) {
+    double half = (k + 0.5) / 1000.0;
+    values.push_back(half);
+    values.push_back(std::nextafter(half, 0.0));
+    values.push_back(std::nextafter(half, 10.0));
+  }
+  for (double v : values) {
+    for (RateKind kind : {RateKind::Average, RateKind::Slugging}) {
+      ASSERT_EQ(FormatRateText(v, kind), byFormat(v, kind)) << v;
+    }
+  }
+}
+
 TEST(RunsCreated, WorkedSeasonLine) {
   RunsCreatedCounts c;
   c.AtBats = 500;
@@ -84,6 +119,32 @@ TEST(RunsCreated, TextForms) {
   std::string kept = "old";
   EXPECT_FALSE(FormatRunsCreatedText(-0.5, kept));
   EXPECT_EQ(kept, "old");
+}
+
+// The runs-created text is the general number format's: below 100 rounded to tenths
+// and read back, then written with as few digits as it needs.
+TEST(RunsCreated, SameTextAsTheNumberFormat) {
+  auto byFormat = [](double x) {
+    if (x > 0 && x < 100) x = ParseStatText(FormatNumber(x, "###0.0"));
+    if (x == 0) return std::string(" 0.0");
+    std::string plain = FormatNumber(x, "#.###");
+    if (!plain.empty() && plain.back() == '.') plain.pop_back();
+    return x >= 10 ? plain.substr(0, 4) : " " + plain.substr(0, 3);
+  };
+  std::vector<double> values = {0.0, 1e-9, 0.05, 99.95, 99.9499999, 100.0, 100.04, 250.5, 1234.5678};
+  for (int k = 0; k <= 1100; ++k) {
+    double half = (k + 0.5) / 10.0;
+    values.push_back(half);
+    values.push_back(std::nextafter(half, 0.0));
+    values.push_back(std::nextafter(half, 1000.0));
+    values.push_back(k / 10.0);
+    values.push_back(k / 7.0);
+  }
+  for (double x : values) {
+    std::string text;
+    ASSERT_TRUE(FormatRunsCreatedText(x, text));
+    ASSERT_EQ(text, byFormat(x)) << x;
+  }
 }
 
 TEST(RunsCreated, EmptyLineIsZero) {
