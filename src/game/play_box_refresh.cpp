@@ -198,14 +198,15 @@ void WriteButtons(Program& p, GameScreenModel& screen, bool offence, bool human)
   }
 }
 
-// 14. The play-call box of the side a person manages.
-void FillPlayCallBox(Program& p, GameScreenModel& screen) {
+// 14. The play-call box of the side a person manages; empty and disabled while the
+// computer's pitch runs (`offerCalls` false).
+void FillPlayCallBox(Program& p, GameScreenModel& screen, bool offerCalls) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
   if (d.PlayCallSide != "OFFENSE") d.PlayCallSide = "DEFENSE";
   bool offence = d.PlayCallSide == "OFFENSE";
   int side = offence ? g.BattingSide : g.FieldingSide;
-  bool human = g.SideManagerKind[side] == "H";
+  bool human = offerCalls && g.SideManagerKind[side] == "H";
   bool internet = p.session.InternetHostFlag == "Y" || p.session.InternetClientFlag == "Y";
   PlayCallBoxData& box = screen.playCall;
   box.PlayList.clear();
@@ -275,6 +276,12 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   if (session.GameInProgress != "Y") return PlayBoxStep::None;
   if (session.GameOver == "Y") g.ZoomMode = "N";
   if (session.GameKind != "E") session.GameKind = "L";
+  // A game played without display only settles whose call is next; its computer
+  // managers decide in the play driver, and its caller closes the finished game.
+  if (g.QuickPlayMode == 1) {
+    if (d.PlayCallSide != "OFFENSE") d.PlayCallSide = "DEFENSE";
+    return session.GameOver == "Y" ? PlayBoxStep::None : PlayBoxStep::ComputerPitch;
+  }
   // 4.
   if (ZoomStopsAtEntry(p)) return PlayBoxStep::ZoomStopped;
   const bool shown = g.QuickPlayMode == 0;
@@ -310,12 +317,14 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
     }
     g.CallingTeamSide = g.BattingSide;
     if (g.SideManagerKind[g.BattingSide] != "C") break;
-    // A computer offence answers at once: the pitch runs, its tactics decided then.
+    // A computer offence answers at once: the pitch runs, its tactics decided then;
+    // the box offers a person nothing meanwhile.
     d.PlayCallSide = "DEFENSE";
+    if (GameScreenModel* screen = p.View().Screen(); screen != nullptr && shown) FillPlayCallBox(p, *screen, false);
     if (shown) HoldSeventhInningStretch(p);
     return PlayBoxStep::ComputerPitch;
   }
-  if (GameScreenModel* screen = p.View().Screen(); screen != nullptr && shown) FillPlayCallBox(p, *screen);
+  if (GameScreenModel* screen = p.View().Screen(); screen != nullptr && shown) FillPlayCallBox(p, *screen, true);
   AfterTheCall(p);
   return PlayBoxStep::HumanCall;
 }

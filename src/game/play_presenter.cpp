@@ -13,6 +13,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/play_driver_state.h"
 #include "engine/lines/play_line_table.h"
+#include "engine/plays/hits/hit_tools.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
@@ -528,7 +529,10 @@ void PresentPlayResult(Program& p) {
   st.LeadBeforeAdvance = g.RunsBySide[g.BattingSide] - g.RunsBySide[g.FieldingSide];
   ShowLines(p, st.Script);
   st.LinesShown = 1;
-  // m. The continuation: runner advancement adds its own lines to the script.
+  // m. The continuation: runner advancement adds its own lines to the script. A game
+  // between computer managers had it resolved by its handler already (as without
+  // display); only the end of the game is checked then.
+  if (!PlayShown(g)) g.PlayContinuation = "N";
   ResolvePlayContinuation(p);
   if (st.HighlightFielder == 0 && st.HighlightCode == 0) ScanFieldingHighlights(p);
   AddAfterPlaySteps(p, st.Script);

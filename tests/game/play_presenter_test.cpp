@@ -362,3 +362,96 @@ TEST(ScriptPlayerTest, AnEjectionIconBlinksThreeTimesAndEndsHidden) {
 
 }  // namespace
 }  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+class PlayBoxTest : public PresenterTest {
+ protected:
+  PlayBoxTest() {
+    g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+    g.driver.PlayCallSide = "DEFENSE";
+    f.p.session.GameOver = "N";
+    g.RegulationInnings = 9;
+  }
+};
+
+TEST_F(PlayBoxTest, AZoomToTheFifthStopsAtTheSixthOrAtTheFirstRunnerWhenAsked) {
+  g.ZoomMode = "5";
+  f.Bat(1, 2, 5);
+  EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::ComputerPitch);
+  EXPECT_EQ(g.ZoomMode, "5");
+  f.Bat(1, 2, 6);
+  EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::ZoomStopped);
+  EXPECT_EQ(g.ZoomMode, "N");
+  // With "Pause With Runners On Base" the zoom ends at the first runner.
+  g.ZoomMode = "5";
+  f.Bat(1, 2, 3);
+  g.presentation.ZoomStops.RunnersOnBase = true;
+  EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::ComputerPitch);
+  f.PutRunner(1, 5);
+  EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::ZoomStopped);
+  EXPECT_EQ(g.ZoomMode, "N");
+}
+
+TEST_F(PlayBoxTest, TheComputerDefenceHandsTheCallOnAndAPersonsOffenceGetsItsBox) {
+  g.SideManagerKind[1] = "H";
+  f.Bat(1, 2, 3);
+  EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::HumanCall);
+  EXPECT_EQ(g.driver.PlayCallSide, "OFFENSE");
+  EXPECT_EQ(g.PitchApproach, "NORMAL");
+  EXPECT_TRUE(view->model.playCall.OffenceCalls);
+  EXPECT_EQ(view->model.playCall.PlayList.size(), 8u);
+  // Both sides the computer's: the pitch runs, the call back at the defence.
+  g.SideManagerKind[1] = "C";
+  g.driver.PlayCallSide = "DEFENSE";
+  EXPECT_EQ(RefreshPlayBoxStep(f.p), PlayBoxStep::ComputerPitch);
+  EXPECT_EQ(g.driver.PlayCallSide, "DEFENSE");
+}
+
+TEST_F(PlayBoxTest, TheStretchSongStartsOnceAtTheHomeSeventhWithoutTheGamesDraws) {
+  Prefs().Set(setting::SoundEffectsOn, 1);
+  Prefs().Set(setting::SeventhInningStretchOn, 1);
+  f.Bat(2, 3, 7);
+  g.Outs = g.Balls = g.Strikes = 0;
+  std::uint64_t draws = f.p.rng.DrawCount();
+  RefreshPlayBoxStep(f.p);
+  EXPECT_EQ(g.presentation.StretchHeld, 1);
+  EXPECT_EQ(g.presentation.StretchSongPlaying, 1);
+  int entry = g.presentation.StretchSongEntry;
+  EXPECT_GE(entry, 0);
+  EXPECT_LE(entry, 9 * 31 + 2);
+  EXPECT_EQ(entry % 31 <= 2, true);
+  g.presentation.StretchSongPlaying = 0;
+  RefreshPlayBoxStep(f.p);
+  EXPECT_EQ(g.presentation.StretchSongPlaying, 0);
+  EXPECT_EQ(f.p.rng.DrawCount(), draws);
+}
+
+TEST_F(PlayBoxTest, ABattingPlaceWithoutAPositionTakesTheFielderMissingFromTheOrder) {
+  // Place 6 lost its position; the fielder at shortstop (roster 12) is not in the order.
+  f.Bat(1, 2, 3);
+  g.BattingOrderPosition[2][6] = 0;
+  g.PlayerAtPosition[2][6] = 12;
+  RefreshPlayBoxStep(f.p);
+  EXPECT_EQ(g.BattingOrder[2][6], 12);
+  EXPECT_EQ(g.BattingOrderPosition[2][6], 6);
+}
+
+TEST_F(PlayBoxTest, TheFirstPitchSaveIsNamedByTheDayAndTheTeams) {
+  if (f.p.directory->TeamTable.size() < 3) f.p.directory->TeamTable.resize(3);
+  f.p.directory->TeamTable[1].TeamCity = "Riverton";
+  f.p.directory->TeamTable[2].TeamCity = "Lakeside";
+  g.ScheduleMonth = 4;
+  g.ScheduleDay = 5;
+  g.PlayoffGameFlag = "N";
+  g.ScheduledGameFlag = "N";
+  EXPECT_EQ(FirstPitchSaveName(f.p), "Apr-5 Riverton at Lakeside  Current Play.hal");
+  g.PlayoffGameFlag = "Y";
+  g.ScheduledGameFlag = "Y";
+  g.CurrentGameOfDay = 2;
+  EXPECT_EQ(FirstPitchSaveName(f.p), "Apr-5-Playoff Riverton at Lakeside-2  Current Play.hal");
+}
+
+}  // namespace
+}  // namespace bb::test

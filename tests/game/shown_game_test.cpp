@@ -42,7 +42,8 @@ Played PlayGame(std::uint64_t seed, int speed) {
   Program& p = t.p();
   test::LoadFixtureTeams(p);
   p.settings->record.Set(setting::ComputerGameSpeed, static_cast<std::uint8_t>(speed));
-  StartHeadlessGame(p);
+  // An exhibition: the league's posting (its own draws) is left out of the comparison.
+  StartHeadlessGame(p, HeadlessGameSetup{6, 15, "E", "N", 0});
   GameState& g = *p.game;
   Played s;
   while (p.session.GameInProgress == "Y" && p.session.GameOver != "Y" && s.plays < 5000) {
@@ -54,6 +55,8 @@ Played PlayGame(std::uint64_t seed, int speed) {
     }
   }
   s.ended = p.session.GameOver == "Y";
+  // The shown game was closed by the play box.
+  EXPECT_EQ(g.GamePosted, speed == 1 ? "Y" : "N");
   s.visitors = g.RunsBySide[1];
   s.home = g.RunsBySide[2];
   s.hits = g.HitsBySide[1] + g.HitsBySide[2];
