@@ -213,6 +213,8 @@ class GameScreenModel {
   void Touch() { ++version_; }
 
   PlayCallBoxData playCall;
+  // The play-by-play list (PBPlist): every line of the game, the plays separated.
+  std::vector<std::string> playByPlayList;
   ScreenLayoutValues layout;
   ScreenRefreshState refresh;
   // The window's caption and menu bar as the last refresh left them.

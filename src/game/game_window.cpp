@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/driver/play_driver.h"
+#include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
 #include "game/field_canvas_widget.h"
@@ -35,6 +36,14 @@ class GameWindowView : public GameView {
   bool Shown() const override { return window_.isVisible(); }
   GameScreenModel* Screen() override { return &window_.Model(); }
   void ShowNotice(const std::string& text) override { p_.Prompt().Message(Cp1252ToUtf8(text), "Varnix! PC Baseball "); }
+  void ShowAlert(const std::string& text, const std::string& title) override {
+    p_.Prompt().Message(Cp1252ToUtf8(text), Cp1252ToUtf8(title));
+  }
+  void ShowGameOver(const std::string& visitors, int visitorRuns, const std::string& home, int homeRuns) override {
+    p_.Prompt().Message(Cp1252ToUtf8(visitors + " " + std::to_string(visitorRuns) + "   " + home + " " + std::to_string(homeRuns)),
+                        "Game Over!");
+  }
+  void CloseGameScreen() override { window_.hide(); }
   void ResetForNewGame() override {
     ResetGameScreenCaption(window_.Model());
     window_.Model().refresh.AnthemPlayed = 0;
@@ -108,6 +117,9 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   view_ = view.get();
   p_.SetView(std::move(view));
   setFocusPolicy(Qt::StrongFocus);
+  scriptTimer_ = new QTimer(this);
+  scriptTimer_->setSingleShot(true);
+  connect(scriptTimer_, &QTimer::timeout, this, [this] { StepScript(); });
 }
 
 void GameWindow::SetMedia(std::unique_ptr<MediaPort> media) { media_ = std::move(media); }
@@ -139,7 +151,7 @@ GateResult GameWindow::Activate() {
     case GateStep::OpenLineupEntry:
       // Until the lineup entry exists the computer sets the person's lineup too.
       SetBothComputerLineups(p_);
-      p_.session.GameUnderway = "Y";
+      BeginGameUnderway(p_);
       p_.Prompt().Message("The lineup entry is not available yet: the computer has set the lineups of both teams.",
                           "Varnix! PC Baseball");
       QTimer::singleShot(0, this, [this] { Activate(); });
@@ -278,11 +290,44 @@ void GameWindow::Dispatch(PlayCallOutcome outcome) {
 void GameWindow::RunPendingPlay() {
   if (!pending_) return;
   PlayNextPlay(p_);
+  // The play's script is played before anything else happens; the window stays
+  // closed to calls meanwhile.
+  player_ = ScriptPlayer{};
+  player_.script = std::move(p_.game->presentation.Script);
+  p_.game->presentation.Script = PlayScript{};
+  scriptRunning_ = true;
+  StepScript();
+}
+
+void GameWindow::FinishScript() {
+  if (!scriptRunning_) return;
+  scriptTimer_->stop();
+  while (PlayScriptSteps(model_, player_) >= 0) {
+  }
+  AfterScript();
+}
+
+void GameWindow::StepScript() {
+  int wait = PlayScriptSteps(model_, player_, [this](const ScriptStep& step) {
+    if (step.kind == ScriptStepKind::Notice) p_.Prompt().Message(Cp1252ToUtf8(step.text), Cp1252ToUtf8(step.tip));
+  });
+  canvas_->update();
+  if (wait >= 0) {
+    scriptTimer_->start(wait);
+    return;
+  }
+  AfterScript();
+}
+
+void GameWindow::AfterScript() {
+  scriptRunning_ = false;
   pending_ = false;
   model_.playCall.CallPending = false;
   RebuildMenus();
   ShowModel();
-  PlayOnForTheComputer();
+  // The computer plays on unless the game ended or a zoom stopped for the person.
+  PlayBoxStep next = p_.game->presentation.NextStep;
+  if (next != PlayBoxStep::GameEnd && next != PlayBoxStep::ZoomStopped) PlayOnForTheComputer();
 }
 
 void GameWindow::PlayOnForTheComputer() {

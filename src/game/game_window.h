@@ -15,11 +15,13 @@
 #include "game/game_menus.h"
 #include "game/game_screen_model.h"
 #include "game/play_call.h"
+#include "game/play_script_player.h"
 #include "game/start/start_gate.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QPushButton;
+class QTimer;
 
 namespace bb {
 
@@ -41,8 +43,13 @@ class GameWindow : public QMainWindow {
   // "VideoReplayCommand", "QuickPitchHitCommand", "CpuCommand", "NoThrowCheck",
   // "SpectatorPauseCommand"); null for another name.
   QAbstractButton* Control(const std::string& name, int index = 0) const;
-  // A play is waiting for its turn of the event loop.
+  // A play is waiting for its turn of the event loop, or its script is playing.
   bool PlayPending() const { return pending_; }
+  // The script of the last play as the window plays it.
+  const ScriptPlayer& Script() const { return player_; }
+  // The rest of the playing script at once, without its waits (tests, and a person
+  // who does not want to wait); then the game goes on as after the last step.
+  void FinishScript();
 
   // The call of button or key n: the play list's call that begins with n. Refused
   // with a beep while a play is pending or when the list has no such call.
@@ -85,6 +92,10 @@ class GameWindow : public QMainWindow {
   void Dispatch(PlayCallOutcome outcome);
   void RunPendingPlay();
   void PlayOnForTheComputer();
+  // The script player: the steps up to the next wait, then the timer; at the end
+  // the game's loop acts on the play box's answer.
+  void StepScript();
+  void AfterScript();
 
   Program& p_;
   GameScreenModel model_;
@@ -93,6 +104,9 @@ class GameWindow : public QMainWindow {
   MenuModel menus_;
   std::map<ItemId, QAbstractButton*> controls_;
   bool pending_ = false;
+  QTimer* scriptTimer_ = nullptr;
+  bool scriptRunning_ = false;
+  ScriptPlayer player_;
   StartGateState gate_;
   std::unique_ptr<MediaPort> media_;
 };

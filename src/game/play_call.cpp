@@ -351,7 +351,7 @@ std::vector<std::string> PlayCallChoices(bool offence, const std::string& basesO
   }
   std::vector<std::string> calls = {"1 Pitch", "2 Around", "3 Aggressive", "4 Int BB"};
   if (!basesOccupied.empty()) calls.emplace_back("5 PickOff");
-  if (balls < 3) calls.emplace_back("6 PitchOut");
+  if (!basesOccupied.empty() && balls < 3) calls.emplace_back("6 PitchOut");
   return calls;
 }
 

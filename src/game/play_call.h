@@ -40,8 +40,8 @@ bool ComputerCallsNext(Program& p);
 PlayCallOutcome ComputerCall(Program& p);
 
 // The calls the play list offers a side: the defence "1 Pitch", "2 Around",
-// "3 Aggressive", "4 Int BB", with runners on "5 PickOff" and with fewer than three
-// balls "6 PitchOut"; the offence "1 Hit" .. "8 Squeeze".
+// "3 Aggressive", "4 Int BB", with runners on "5 PickOff" and, with fewer than
+// three balls, "6 PitchOut"; the offence "1 Hit" .. "8 Squeeze".
 std::vector<std::string> PlayCallChoices(bool offence, const std::string& basesOccupied, int balls);
 
 // The choices of the "Stealing Bases" dialog for two or more runners, in its order;

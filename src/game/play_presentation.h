@@ -6,12 +6,18 @@
 namespace bb {
 
 struct Program;
+enum class PlayBoxStep : unsigned char;
 
-// Shows the play's lines and resolves a pending continuation of a batted ball.
+// Shows the play: the bookkeeping of every presented play (also zoomed), then, on
+// the screen, the play's script (rows, list, sounds, icons, markers and waits) for
+// the screen's player; a pending continuation is resolved and its lines appended.
 void PresentPlayResult(Program& p);
-// Fills the play-call box for the side that calls next, or lets the computer
-// manager make the calls. It never starts the next play itself.
+// Settles the next call: the computer's calls, the zoom stops, the once-a-game
+// moments, the play-call box of a person's side, the end of a finished game. It
+// never plays the next pitch; its answer is kept in the presentation's NextStep.
 void RefreshPlayBox(Program& p);
+// The same, returning the answer.
+PlayBoxStep RefreshPlayBoxStep(Program& p);
 void RefreshLiveScoresTab(Program& p);
 // The pitches of the plate appearance as the presentation has shown them: "-B" a
 // ball, "-S" a strike, "-F" a foul, one after the other; empty before the first.

@@ -14,6 +14,8 @@ void SendBatterPlayoffStats(Program& p);
 void SendPitcher(Program& p);
 void SendPitcherPlayoffStats(Program& p);
 void SendUpdate(Program& p);
+// The host tells the joining computer that the game is over (GAMEDONE).
+void SendGameDone(Program& p);
 // The joining computer sends its completed play call (PlayCallText with its
 // defensive settings) to the host.
 void SendPlayCall(Program& p);

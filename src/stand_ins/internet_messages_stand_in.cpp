@@ -10,6 +10,7 @@ void SendBatterPlayoffStats(Program&) {}
 void SendPitcher(Program&) {}
 void SendPitcherPlayoffStats(Program&) {}
 void SendUpdate(Program&) {}
+void SendGameDone(Program&) {}
 void SendChanceGrid(Program&) {}
 void SendPlayCall(Program&) {}
 void SendReviewMessage(Program&, const std::string&) {}

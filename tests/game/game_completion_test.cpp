@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,14 @@
 #include "engine/session/headless_game.h"
 #include "game/box_score.h"
 #include "game/game_completion.h"
+#include "game/game_end_sequence.h"
+#include "game/play_presentation.h"
+#include "game/text/game_texts.h"
+#include "engine/session/game_view.h"
+#include "engine/session/presentation_state.h"
+#include "program/settings_state.h"
+#include "store/records/settings_record.h"
+#include "platform/bytes.h"
 #include "game/saved_game.h"
 #include "game/saved_game_names.h"
 #include "game/saved_games.h"
@@ -249,6 +259,88 @@ TEST_F(PostingFixture, APostingStoppedAnywhereLeavesTheFolderBeforeOrAfter) {
   for (const char* name : {kRecordBookFileName, kSeasonLeadersFileName, kTopPerformancesFileName, kStandingsSnapshotFileName})
     EXPECT_TRUE(FileExists(p.LeagueFile(name))) << name;
   EXPECT_TRUE(FileExists(p.LeagueFile(GameFilmFileName(p))));
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// What the end of a shown game asks of the screen.
+class EndView : public GameView {
+ public:
+  std::vector<std::string> calls;
+  bool Shown() const override { return true; }
+  void ShowGameOver(const std::string& v, int vr, const std::string& h, int hr) override {
+    calls.push_back("over " + v + " " + std::to_string(vr) + " " + h + " " + std::to_string(hr));
+  }
+  void CloseGameScreen() override { calls.push_back("close"); }
+  void ShowGameDone() override { calls.push_back("done"); }
+  void ActivateMainWindow() override { calls.push_back("main"); }
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(PostingFixture, AShownLeagueGameIsPostedOnceAndItsBoxReportFollows) {
+  Program& p = t.p();
+  LoadGameScores(p);
+  PlayScheduledGame();
+  auto view = std::make_unique<EndView>();
+  EndView* v = view.get();
+  p.SetView(std::move(view));
+  p.game->QuickPlayMode = 0;
+  p.settings->record.Set(setting::AutoShowBoxAfterGame, 1);
+  ASSERT_EQ(RefreshPlayBoxStep(p), PlayBoxStep::GameEnd);
+  EXPECT_EQ(p.game->GamePosted, "Y");
+  EXPECT_EQ(RecordCount(p.LeagueFile(kScoresFileName), kGameResultRecordLength, 0.99), 1);
+  ASSERT_EQ(v->calls.size(), 3u);
+  EXPECT_EQ(v->calls[0].rfind("over ", 0), 0u);
+  EXPECT_EQ(v->calls[1], "close");
+  EXPECT_EQ(v->calls[2], "main");
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_EQ(p.session.BoxFileName, "Box-Game-Done");
+  EXPECT_TRUE(fs::exists(p.folders.ActiveLeagueFolder / "Box-Game-Done"));
+  // The report file holds the box score, the score sheet and the play-by-play, in
+  // that order, each line followed by 120 blanks.
+  std::string report = ReadAll(p.folders.ActiveLeagueFolder / "VPC.txt");
+  std::vector<std::string> box = SaveBoxScoreText(p), sheet = SaveScoresheetText(p), plays = SavePlayByPlayText(p);
+  ASSERT_FALSE(box.empty());
+  ASSERT_FALSE(sheet.empty());
+  ASSERT_FALSE(plays.empty());
+  std::size_t atBox = report.find(box.front() + std::string(120, ' '));
+  std::size_t atSheet = report.find(sheet.front() + std::string(120, ' '), atBox + 1);
+  std::size_t atPlays = report.find(plays.back() + std::string(120, ' '), atSheet + 1);
+  EXPECT_EQ(atBox, 0u);
+  EXPECT_NE(atSheet, std::string::npos);
+  EXPECT_NE(atPlays, std::string::npos);
+  // A second refresh closes nothing again.
+  p.session.GameInProgress = "Y";
+  RefreshPlayBox(p);
+  EXPECT_EQ(v->calls.size(), 3u);
+  EXPECT_EQ(RecordCount(p.LeagueFile(kScoresFileName), kGameResultRecordLength, 0.99), 1);
+}
+
+TEST_F(PostingFixture, AShownExhibitionGameEndsWithTheGameDoneWindowAndNoPosting) {
+  Program& p = t.p();
+  LoadGameScores(p);
+  PlayScheduledGame("E");
+  auto view = std::make_unique<EndView>();
+  EndView* v = view.get();
+  p.SetView(std::move(view));
+  p.game->QuickPlayMode = 0;
+  p.settings->record.Set(setting::AutoShowBoxAfterGame, 0);
+  ASSERT_EQ(RefreshPlayBoxStep(p), PlayBoxStep::GameEnd);
+  EXPECT_EQ(RecordCount(p.LeagueFile(kScoresFileName), kGameResultRecordLength, 0.99), 0);
+  ASSERT_EQ(v->calls.size(), 4u);
+  EXPECT_EQ(v->calls[2], "done");
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  // The bases are clear and the last play is in the play log.
+  for (int base = 1; base <= 3; ++base) EXPECT_EQ(p.game->Runners.RunnerOnBase(base), 0);
+  EXPECT_NE(Trim(p.game->PlayLogTable[static_cast<std::size_t>(p.game->PlayLogCount)].LogText), "N/A");
 }
 
 }  // namespace

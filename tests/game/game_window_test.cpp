@@ -1,6 +1,9 @@
 #include "game/game_window.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QImage>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -19,6 +22,7 @@
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "store/records/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -268,6 +272,10 @@ TEST_F(GameWindowPlayTest, TheOffencesCallIsPlayedOnTheNextTurnOfTheEventLoopAnd
   SendKey(&window, Qt::Key_1, "1");
   EXPECT_EQ(tp.prompts().Beeps(), beeps + 1);
   ProcessEvents();
+  // The play's lines are shown one by one; the next call waits for the last.
+  EXPECT_TRUE(window.PlayPending());
+  EXPECT_FALSE(window.Script().script.steps.empty());
+  window.FinishScript();
   EXPECT_FALSE(window.PlayPending());
   EXPECT_TRUE(g.PlayLogCount != logBefore || g.Balls + g.Strikes + g.Outs != pitchesBefore ||
               g.CurrentBattingPlace[g.BattingSide] != 1);
@@ -291,7 +299,59 @@ TEST_F(GameWindowPlayTest, TheComputerPlaysOnByItselfUntilAPersonHasTheCall) {
   EXPECT_TRUE(g.PlayLogCount > logBefore || g.InningBatters[1][1] + g.InningBatters[2][1] > battersBefore);
   g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
   ProcessEvents();
+  window.FinishScript();
   EXPECT_FALSE(window.PlayPending());
+}
+
+}  // namespace
+}  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+// A person manages the visitors against the computer: each call the person has is
+// "1" (pitch, or hit), and the window shows each play's script before the next.
+TEST_F(GameWindowPlayTest, AHumanGameAgainstTheComputerIsShownPlayByPlayAndClosedAtTheEnd) {
+  p.settings->record.Set(setting::PlayByPlaySpeed, 0);
+  p.settings->record.Set(setting::ShowPlayQualityIcon, 1);
+  Set(p.settings->record, setting::PostPlayOutcomeIcons, 0, 1);  // every result marked
+  g.SideManagerKind[1] = "H";
+  g.SideManagerKind[2] = "C";
+  GameWindow window(p);
+  window.resize(1200, 900);
+  window.show();
+  window.Canvas()->resize(1200, 860);
+  window.ArrangeScreen();
+  PlaceButtons(window);
+  RefreshPlayBox(p);
+  window.ShowModel();
+  int calls = 0, grabbed = 0;
+  while (p.session.GameOver != "Y" && calls < 3000) {
+    if (!window.PlayPending()) {
+      ASSERT_FALSE(window.Model().playCall.PlayList.empty()) << "call " << calls;
+      window.CallNumber(1);
+      ++calls;
+    }
+    ProcessEvents();
+    // A few plays are left on the screen to be looked at.
+    if (window.Script().Done() && window.Script().script.steps.size() > 8 && grabbed < 3) {
+      QImage image = window.Canvas()->grab().toImage();
+      image.save(QString::fromStdString((RenderFolder() / ("play_" + std::to_string(++grabbed) + ".png")).string()));
+    }
+    window.FinishScript();
+  }
+  ASSERT_EQ(p.session.GameOver, "Y");
+  // The lines of the whole game are in the list, the plays separated.
+  const std::vector<std::string>& list = window.Model().playByPlayList;
+  EXPECT_GT(list.size(), 100u);
+  EXPECT_NE(std::find(list.begin(), list.end(), std::string(95, '_')), list.end());
+  // The game was closed: the final score shown, the screen hidden, the game posted.
+  bool gameOver = false;
+  for (const std::string& shown : tp.prompts().Shown()) gameOver = gameOver || shown.rfind("Game Over!", 0) == 0;
+  EXPECT_TRUE(gameOver);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(g.GamePosted, "Y");
+  EXPECT_EQ(p.session.GameInProgress, "N");
 }
 
 }  // namespace

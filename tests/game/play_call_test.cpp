@@ -468,8 +468,11 @@ TEST_F(PlayCallTest, PlayBoxRefreshOffersAPersonsSideItsCallsAndButtons) {
        {false, true, true, true, true, true, true}, true},
       {false, "3", 0, {"1 Pitch", "2 Around", "3 Aggressive", "4 Int BB", "5 PickOff", "6 PitchOut"},
        {false, true, true, true, true, true, true}, false},
+      // Without a runner neither the pickoff nor the pitchout is offered.
+      {false, "", 1, {"1 Pitch", "2 Around", "3 Aggressive", "4 Int BB"}, {false, true, true, true, true, false, false}, false},
+      // The squeeze needs a runner on third.
       {true, "1", 0, {"1 Hit", "2 Hit + Run", "3 Bunt-Sac", "4 Take Pitch", "5 Steal", "6 Run + Hit", "7 Bunt-Hit", "8 Squeeze"},
-       {false, true, true, true, true, true, true, true, true}, false},
+       {false, true, true, true, true, true, true, true, false}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.offence ? "offence " : "defence ") + c.bases);
@@ -524,7 +527,7 @@ TEST_F(PlayCallTest, PlayBoxRefreshLeavesAComputerSidesBoxEmptyAndShortensCaptio
   around.rect.width = screen->Measure().WidthTwips("2 Around", around.font);
   RefreshPlayBox(f.p);
   EXPECT_EQ(around.caption, "2 Around");
-  EXPECT_EQ(around.tip, "2 Pitch Around");
+  EXPECT_EQ(around.tip, " Pitch around the hitter (Fewer hits,fewer K's more walks) ");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/driver/injuries.h"
 #include "engine/plays/pitch_event_handlers.h"
+#include "engine/runners/runner_advancement.h"
 #include "engine/session/play_log.h"
 #include "engine/stats/random_draws.h"
 #include "engine/session/scoring.h"
@@ -41,20 +42,7 @@ void CreditBatterFaced(Program& p) {
 }
 
 // 5. A no-hitter (or a perfect game) completed.
-void RemarkNoHitter(Program& p) {
-  GameState& g = Game(p);
-  if (!IsYes(p.session.GameOver) || g.Inning < g.RegulationInnings || g.LeadingSide <= 0) return;
-  int side = g.LeadingSide;
-  if (g.PitchersUsedCount[side] != 1 || g.WinningPitcher <= 0) return;
-  const PlayerRecord& pitcher = SidePlayer(p, side, g.WinningPitcher);
-  const StatLine& vsLeft = BlockLine(pitcher.SplitPitchingLines, 1, kGameKind);
-  const StatLine& vsRight = BlockLine(pitcher.SplitPitchingLines, 2, kGameKind);
-  if (vsLeft.BaseHits + vsRight.BaseHits != 0) return;
-  std::string name = Trim(pitcher.LastName);
-  bool perfect = vsLeft.BasesOnBalls + vsRight.BasesOnBalls == 0 && g.ErrorsBySide[side] == 0;
-  AppendTextLine(p, (perfect ? "perfect game for " : "no hitter for ") + name + "!!");
-  g.HighlightMarked = "Y";
-}
+void RemarkNoHitter(Program& p) { AddNoHitterLine(p); }
 
 // 8. The film keeps a page for every play worth seeing again, when the film is kept.
 void KeepFilmPage(Program& p) {
@@ -69,6 +57,7 @@ void KeepFilmPage(Program& p) {
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
   if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) d.FilmPages.resize(g.FilmPageNumber);
   FilmPageText& page = d.FilmPages[g.FilmPageNumber - 1];
+  g.presentation.FilmPageKept = 1;
   page.Title.assign(d.SituationLine, 0, 55);
   for (int i = 0; i < 30; ++i) {
     if (i + 1 <= g.PlayLineCount) page.Lines[i] = Trim(g.PlayLines[i + 1]);

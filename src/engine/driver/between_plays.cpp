@@ -109,12 +109,14 @@ bool ComputerMayActForDefence(Program& p) {
   return (g.SideManagerKind[g.FieldingSide] == "C" && !o.HumanSubsOnly) || g.QuickPlayMode == 1 || Zooming(g);
 }
 
-// 6. In an instant game the computer may send up a pinch hitter; the play ends there
-// when it did.
+// 6. A computer offence may send up a pinch hitter; the play ends there when it did,
+// and the defence has its call first.
 bool ConsiderInstantPinchHitter(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  if (g.QuickPlayMode != 1) return false;
+  // A computer offence weighs its pinch hitter here, shown or not (the same draws in
+  // both); a person's offence sends his own.
+  if (g.QuickPlayMode != 1 && g.SideManagerKind[g.BattingSide] != "C") return false;
   int logBefore = g.PlayLogCount;
   if (ShouldConsiderPinchHitter(p, g.BattingSide)) ChoosePinchHitter(p);
   d.PinchHitChangeMarker = 0;

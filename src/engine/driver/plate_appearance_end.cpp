@@ -220,17 +220,21 @@ void CreditLeftOnBase(Program& p) {
   if (g.PaBatter > 0 && g.PaBatterSide >= 1) AddLeftOnBase(p, g.PaBatterSide, g.PaBatter, n);
 }
 
-void CountSideLeftOnBase(Program& p) {
+int SideLeftOnBase(Program& p, int side) {
   GameState& g = Game(p);
-  int bs = g.BattingSide;
-  int fs = g.FieldingSide;
-  int plateAppearances = (g.BattingOrderCycle[bs] - 1) * 9 + g.CurrentBattingPlace[bs];
+  int fs = 3 - side;
+  int plateAppearances = (g.BattingOrderCycle[side] - 1) * 9 + g.CurrentBattingPlace[side];
   int outs = 0;
   for (int i = 1; i <= g.PitchersUsedCount[fs]; ++i) {
     int pitcher = g.PitchersUsedList[fs][i];
     if (pitcher > 0) outs += PitcherOutsToday(p, fs, pitcher);
   }
-  g.LeftOnBase[bs] = plateAppearances - outs - g.RunsBySide[bs];
+  return plateAppearances - outs - g.RunsBySide[side];
+}
+
+void CountSideLeftOnBase(Program& p) {
+  GameState& g = Game(p);
+  g.LeftOnBase[g.BattingSide] = SideLeftOnBase(p, g.BattingSide);
 }
 
 void KeepBullpenWarm(Program& p, bool betweenPlays) {
@@ -345,7 +349,6 @@ void EndHalfInning(Program& p) {
 
 void MoveGameOn(Program& p) {
   GameState& g = Game(p);
-  PlayDriverState& d = Driver(p);
   ResultCode& r = g.PlayResult;
   if (IsYes(g.play.PickoffThrowCalled)) r = "PICKOFF";
   // A pickoff throw keeps the plate appearance's count of throws; other pitches
@@ -371,7 +374,10 @@ void MoveGameOn(Program& p) {
   PlaceExtraInningRunner(p);
   RepairDesignatedHitters(g);
   ResetCalls(p);
-  if (g.QuickPlayMode == 1 && ShouldConsiderReliever(p, g.FieldingSide)) ChooseReliefPitcher(p, g.FieldingSide);
+  // A computer defence weighs its reliever here, shown or not, so that a shown game
+  // makes its draws where the same game without display makes them.
+  if ((g.QuickPlayMode == 1 || g.SideManagerKind[g.FieldingSide] == "C") && ShouldConsiderReliever(p, g.FieldingSide))
+    ChooseReliefPitcher(p, g.FieldingSide);
   KeepPitcherLists(p);
   g.TwoOutRispFlag = g.TwoOutRispStatFlag = g.RispFlag = g.BasesLoadedFlag = 0;
   UpdateCountAfterPlay(r, g.StrikesForStrikeout, g.Balls, g.Strikes);
@@ -379,8 +385,9 @@ void MoveGameOn(Program& p) {
   RateRunnersOnBase(p);
   KeepTicker(p);
   bool shown = g.QuickPlayMode == 0;
-  bool spectated = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && d.options.ComputerGameSpeed == 1;
-  if (shown && !spectated) RefreshPlayBox(p);
+  // Every shown play ends with the play box's answer for the game's loop (the
+  // computer's next pitch in a game the person watches).
+  if (shown) RefreshPlayBox(p);
   if (IsYes(p.session.InternetHostFlag)) SendUpdate(p);
 }
 

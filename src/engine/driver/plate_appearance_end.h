@@ -21,6 +21,8 @@ void CreditLeftOnBase(Program& p);
 // The side's runners left on base so far: its plate appearances less the outs its
 // opponents' pitchers recorded and less its runs.
 void CountSideLeftOnBase(Program& p);
+// The same count for `side`.
+int SideLeftOnBase(Program& p, int side);
 // The half-inning ends after the third out: sides change, runners are cleared, the
 // inning's runs are reviewed for earned runs and the bullpen is kept up.
 void EndHalfInning(Program& p);

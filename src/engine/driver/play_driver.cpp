@@ -152,6 +152,8 @@ void ClearPlayMarkers(Program& p) {
   PlayDriverState& d = Driver(p);
   g.NoJumpFlag = 0;
   g.HitAndRunMissed = 0;
+  g.presentation.LinesShown = 0;
+  g.presentation.FilmPageKept = 0;
   g.play.ThrowLineCount = 0;
   g.play.ThrowLineNumbers = {};
   d.FieldersCollided = "N";

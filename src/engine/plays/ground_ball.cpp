@@ -12,6 +12,7 @@
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/plays/hits/hit_tools.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/play_log.h"
@@ -283,7 +284,7 @@ void HandOver(Program& p) {
   }
   if (ThirdOccupiedAtStart(g) && g.Outs <= 1) {
     g.PlayContinuation = "GB-CONTINUE";
-    if (g.ZoomMode != "N" || g.QuickPlayMode == 1) ResolveRunnerHomeOnGrounder(p);
+    if (!PlayShown(g)) ResolveRunnerHomeOnGrounder(p);
     return;
   }
   if (g.Outs == 3) {

@@ -4,6 +4,7 @@
 #include "program/program.h"
 #include "engine/session/crediting.h"
 #include "engine/session/game_state.h"
+#include "engine/plays/hits/hit_tools.h"
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/runners/runner_advancement.h"
@@ -91,7 +92,7 @@ void ResolveInfieldChance(Program& p) {
   AppendTextLine(p, TrimRight(PhraseText(p, 153, "fielded by")) + " " + FielderNameOf(p));
   ComputeDoublePlayChance(p);
   g.PlayContinuation = "IF-CHANCE-CONTINUE";
-  if (g.QuickPlayMode == 1 || g.ZoomMode != "N") ResolveInfieldGrounder(p);
+  if (!PlayShown(g)) ResolveInfieldGrounder(p);
 }
 
 }  // namespace bb

@@ -9,6 +9,8 @@
 #include "engine/session/highlights.h"
 #include "engine/session/play_log.h"
 #include "engine/session/scoring.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
 #include "program/program.h"
 
 namespace bb {
@@ -62,12 +64,6 @@ const char* BaseNameText(int base) {
   }
 }
 
-void ShowPlayByPlayLine(Program& p) {
-  GameState& g = Game(p);
-  if (g.QuickPlayMode == 1 || g.ZoomMode != "N") return;
-  p.View().ShowPlayByPlayLine();
-}
-
 void ResolvePlayContinuation(Program& p) {
   GameState& g = Game(p);
   if (IsYes(p.session.InternetClientFlag)) return;
@@ -84,14 +80,49 @@ void ResolvePlayContinuation(Program& p) {
   g.PlayContinuation = "N";
 }
 
+void AddNoHitterLine(Program& p) {
+  GameState& g = Game(p);
+  if (!IsYes(p.session.GameOver) || g.Inning < g.RegulationInnings || g.LeadingSide <= 0) return;
+  int side = g.LeadingSide;
+  if (g.PitchersUsedCount[side] != 1 || g.WinningPitcher <= 0) return;
+  const PlayerRecord& pitcher = SidePlayer(p, side, g.WinningPitcher);
+  const StatLine& vsLeft = BlockLine(pitcher.SplitPitchingLines, 1, kGameKind);
+  const StatLine& vsRight = BlockLine(pitcher.SplitPitchingLines, 2, kGameKind);
+  if (vsLeft.BaseHits + vsRight.BaseHits != 0) return;
+  std::string name = Trim(pitcher.LastName);
+  bool perfect = vsLeft.BasesOnBalls + vsRight.BasesOnBalls == 0 && g.ErrorsBySide[side] == 0;
+  std::string line = (perfect ? "perfect game for " : "no hitter for ") + name + "!!";
+  g.HighlightMarked = "Y";
+  // Runner advancement and the end of the play both look: the line is told once.
+  for (int n = 1; n <= g.PlayLineCount && n < kMaxPlayLines; ++n) {
+    if (Trim(g.PlayLines[n]) == line) return;
+  }
+  AppendTextLine(p, line);
+}
+
 void CheckWinningRunScored(Program& p) {
   GameState& g = Game(p);
-  if (g.Inning < g.RegulationInnings || g.BattingSide != 2 || IsYes(p.session.GameOver)) return;
-  if (g.RunsBySide[2] <= g.RunsBySide[1]) return;
-  p.session.GameOver = "Y";
-  g.WinningRunNote = std::to_string(std::min(g.Outs, 3)) + " out when winning run scored";
+  if (g.Inning < g.RegulationInnings) return;
+  const int visitors = g.RunsBySide[1], home = g.RunsBySide[2];
+  const bool wasOver = IsYes(p.session.GameOver);
+  if (g.BattingSide == 1 && g.Outs >= 3 && home > visitors) p.session.GameOver = "Y";
+  if (g.BattingSide == 2 && g.Outs >= 3 && visitors > home) p.session.GameOver = "Y";
+  if (g.BattingSide == 2 && home > visitors) {
+    p.session.GameOver = "Y";
+    // The walk-off is noted once: the run that ended the game, with the final score.
+    if (!wasOver) {
+      g.WinningRunNote = std::to_string(std::min(g.Outs, 3)) + " out when winning run scored";
+      SaveGameHighlights(p);
+    }
+    if (g.presentation.WalkOffScoreNoted == 0) {
+      g.presentation.WalkOffScoreNoted = 1;
+      auto name = [&p](int side) { return Trim(SideTeam(p, side).TeamCity.substr(0, 15)); };
+      g.ScoringSummaryText += ", " + name(2) + " " + std::to_string(home) + " " + name(1) + " " + std::to_string(visitors);
+    }
+  }
+  if (!IsYes(p.session.GameOver)) return;
   g.ZoomMode = "N";
-  SaveGameHighlights(p);
+  AddNoHitterLine(p);
 }
 
 void PickRelayFielder(Program& p) {

@@ -15,9 +15,14 @@ struct Program;
 // nothing on the client of an internet game, whose host resolves the play), then
 // checks the winning run; leaves PlayContinuation "N".
 void ResolvePlayContinuation(Program& p);
-// The home side has taken the lead in the last scheduled inning or later: the game
-// is over, with its note of the outs when the winning run scored.
+// From the last scheduled inning on, the inning, outs and score end the game: the
+// third out with the home side ahead or behind in its half, or the home side taking
+// the lead in its half, noted once with the outs when the winning run scored and the
+// final score after the play's summary. A finished no-hitter gets its line.
 void CheckWinningRunScored(Program& p);
+// The "no hitter for ..!!" or "perfect game for ..!!" line of a finished game whose
+// winning side used one pitcher who allowed no hit; once a play.
+void AddNoHitterLine(Program& p);
 
 // ---- The resolvers, by continuation code.
 // "STEAL-13": the double steal with runners on first and third.
@@ -65,8 +70,10 @@ const char* BaseNameText(int base);
 // just scored), scored by the rules of the batting team's season (once a play).
 void AppendSacrificeNotation(Program& p, int runnerBase);
 
-// The play's current line is shown on the game screen at once (nothing while the
-// game is played without display or zoomed through).
+// The play's newest line, added after the play's lines were written: shown once
+// (a longer line equal to the one before is not repeated), kept on the play's film
+// page up to line 34, given the end-of-game cue, and in a shown game appended to
+// the play's script for the screen.
 void ShowPlayByPlayLine(Program& p);
 
 }  // namespace bb

@@ -1,4 +1,5 @@
 #include "engine/session/game_session.h"
+#include "engine/session/weather.h"
 
 #include <algorithm>
 #include <cctype>
@@ -312,6 +313,11 @@ bool IsProjectionFolder(std::string_view folder) {
   return true;
 }
 
+void BeginGameUnderway(Program& p) {
+  if (p.game->Weather.Temperature < 0) SetGameWeather(p);
+  p.session.GameUnderway = "Y";
+}
+
 void InitGameSession(Program& p) {
   GameState& g = *p.game;
   if (g.LineupPreviewMode == 1) return;
@@ -391,6 +397,7 @@ void InitGameSession(Program& p) {
   MaybeCalibrate(p, g);
 
   g.SpectatorPaused = "N";
+  g.presentation = PresentationState{};
   if (g.PlayLogRestoreFlag != 1) {
     g.PlayLogTable.clear();
     g.FilmPage.clear();

@@ -19,6 +19,11 @@ namespace bb {
 struct Program;
 
 void InitGameSession(Program& p);
+// The lineups are set and play may begin: the game's weather is drawn in full when
+// it has none yet (later draws keep the rain chance and the pitch limits), then
+// GameUnderway is "Y". A game shown on the screen and one played without display
+// both pass here before their first pitch.
+void BeginGameUnderway(Program& p);
 
 // The balls for a walk and strikes for a strikeout of a season's rules.
 std::pair<int, int> OldBallStrikeRules(int seasonYear);

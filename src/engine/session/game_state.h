@@ -25,6 +25,7 @@
 #include "engine/pitch/pitch_model_state.h"
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/play_log.h"
+#include "engine/session/presentation_state.h"
 #include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/runners/steal_state.h"
@@ -623,6 +624,8 @@ struct GameState : GameCore {
   StealGameCounts steals;
   // ---- Where the field's spots stand on the game screen (written by its layout).
   FieldScreenTables screenField;
+  // ---- The play presenter's state and the script of the play being shown.
+  PresentationState presentation;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

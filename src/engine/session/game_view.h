@@ -43,6 +43,24 @@ class GameView {
   virtual void ShowPlayByPlayLine() {}
   // The ball marker ("SAFE", "OUT", "FOUL") is put up on the park picture.
   virtual void PlaceBallMarker(const std::string& /*text*/) {}
+  // A message box with the error icon (the usage-penalty alert).
+  virtual void ShowAlert(const std::string& /*text*/, const std::string& /*title*/) {}
+  // The narrator speaks `text` (empty: the pre-game introduction the screen holds).
+  virtual void Speak(const std::string& /*text*/) {}
+  // The seventh-inning stretch song, entry `entry` of the home team's sounds.
+  virtual void PlayStretchSong(int /*entry*/) {}
+  // ---- The end of a shown game.
+  // The home team's victory song (a file of the sounds folder).
+  virtual void PlayVictorySong(const std::string& /*file*/) {}
+  // The "Game Over!" score box (modal): the two teams' names and runs.
+  virtual void ShowGameOver(const std::string& /*visitors*/, int /*visitorRuns*/, const std::string& /*home*/,
+                            int /*homeRuns*/) {}
+  // The game screen is closed (hidden).
+  virtual void CloseGameScreen() {}
+  // The "Game Done" window (modal).
+  virtual void ShowGameDone() {}
+  // The main window takes over again, rebuilt.
+  virtual void ActivateMainWindow() {}
   // The fielding side's alignment was decided: the hold caption ("H" holding the
   // runner, "B" behind him), the infield and outfield captions, and the fielders
   // moved when an alignment changed.

@@ -38,6 +38,9 @@ void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup) {
   }
   SetBothComputerLineups(p);
   AnnounceLineupChanges(p);
+  // With the lineups set play may begin, as the game screen's start gate marks it
+  // for a shown game, so the first pitch finds the game under way in both.
+  BeginGameUnderway(p);
 }
 
 namespace {

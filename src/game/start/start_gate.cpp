@@ -9,6 +9,7 @@
 #include "game/game_screen_model.h"
 #include "game/game_screen_panels.h"
 #include "game/game_preferences.h"
+#include "engine/session/game_session.h"
 #include "game/play_presentation.h"
 #include "game/screen/screen_layout.h"
 #include "manager/computer_lineups.h"
@@ -159,7 +160,7 @@ GateResult ActivateGameScreen(Program& p, StartGateState& s, MediaPort& media) {
   const bool bothComputer = g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C";
   if (session.GameUnderway != "Y" && bothComputer) {
     SetBothComputerLineups(p);
-    session.GameUnderway = "Y";
+    BeginGameUnderway(p);
     if (session.GameOver != "Y" && GamePreferences(p).Get(setting::ComputerGameSpeed) == 1) {
       RefreshGameScreen(p);
       r.redrawn = true;

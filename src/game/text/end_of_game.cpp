@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/session/game_state.h"
+#include "game/game_end_sequence.h"
 #include "game/text/box_score_layout.h"
 #include "game/text/game_lines.h"
 #include "game/text/line_score.h"
@@ -95,6 +96,7 @@ void CreditClientDecisions(Program& p) {
 
 void NormaliseFinishedGame(Program& p) {
   GameState& g = *p.game;
+  NormaliseEndOfGame(p);
   ClearHoldsWithoutAnOut(p);
   RepairLeftOnBase(p);
   RepairPoorPlays(p);

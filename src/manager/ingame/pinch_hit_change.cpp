@@ -2,6 +2,7 @@
 // note of a pinch hitter himself replaced, the batting order, the defence's answer,
 // the announcement, the box-score and play-log marks, and the chances of the new
 // matchup worked out again.
+#include "engine/session/play_line_display.h"
 #include "program/program.h"
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
@@ -62,9 +63,9 @@ void Announce(Program& p, int side, int hitter) {
   const std::string text =
       TrimRight(r.FirstName) + " " + TrimRight(r.LastName) + " is now batting for " + Trim(SideTeam(p, side).TeamCity);
   AppendTextLine(p, "");
-  p.View().ShowPlayByPlayLine();
+  ShowSubstitutionLine(p);
   AppendTextLine(p, text);
-  p.View().ShowPlayByPlayLine();
+  ShowSubstitutionLine(p);
   const SettingsRecord& s = p.settings->record;
   if (s.Get(setting::NarratorOn) == 1 && (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0))
     AnnouncePinchHitter(p);

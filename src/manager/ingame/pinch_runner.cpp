@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/session/play_line_display.h"
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -228,7 +229,7 @@ bool SendRunnerIn(RunnerSearch& s, int best) {
 
   const std::string line = TrimRight(c.FirstName) + " " + TrimRight(c.LastName) + " is the new runner at " + BaseName(s.base);
   AppendTextLine(p, line);
-  if (g.QuickPlayMode != 1) p.View().ShowPlayByPlayLine();
+  ShowSubstitutionLine(p);
   if (ComputerRunsOffence(g, side) && g.SideManagerKind[opp] == "H") p.View().ShowNotice(line);
   LogLineupChange(p, side, best, (std::string("pinch runner at ") + BaseName(s.base)).c_str());
   return true;

@@ -4,6 +4,7 @@
 // announcement.
 #include <algorithm>
 
+#include "engine/session/play_line_display.h"
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
@@ -80,10 +81,10 @@ void Announce(Program& p, int side, int pitcher) {
                      Trim(SideTeam(p, side).TeamCity);
   OpenLine(p);
   AppendTextLine(p, text);
-  p.View().ShowPlayByPlayLine();
+  ShowSubstitutionLine(p);
   if (!Playoff(p) && p.session.GameKind != "E") {
     AppendTextLine(p, "making his " + OrdinalName(Replay(r).GamesPitched + 1) + " appearance of the season");
-    p.View().ShowPlayByPlayLine();
+    ShowSubstitutionLine(p);
   }
   // Told to a human opponent watching; the screen's view keeps the preference that
   // asks for it.

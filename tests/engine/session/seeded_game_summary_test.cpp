@@ -78,24 +78,27 @@ struct PinnedGame {
 // and pinch-hit decisions, the pinch runners, late defence, sacrifices, steals,
 // intentional walks, pickoffs and pitchouts of the computer managers, the runners'
 // advancement after flies and grounders, and the narration with its colour
-// commentary (whose draws the games make headless too).
+// commentary (whose draws the games make headless too). The games begin under way
+// once their lineups are set (weather drawn then, lineups repaired from the first
+// play), as a shown game does; the pitch-by-pitch games, played at a shown speed,
+// weigh their computer relievers and pinch hitters as the instant games do.
 const PinnedGame kPinned[] = {
-    {1, Mode::kPlateAppearance, {99, 89, 20, 25, 67899, true}},
-    {2, Mode::kPlateAppearance, {88, 75, 15, 19, 57065, true}},
+    {1, Mode::kPlateAppearance, {81, 78, 13, 17, 56114, true}},
+    {2, Mode::kPlateAppearance, {73, 66, 5, 14, 48560, true}},
     {3, Mode::kPlateAppearance, {74, 66, 6, 13, 50674, true}},
-    {5, Mode::kPlateAppearance, {86, 80, 14, 18, 57818, true}},
+    {5, Mode::kPlateAppearance, {92, 82, 16, 24, 63391, true}},
     {8, Mode::kPlateAppearance, {94, 87, 21, 25, 65625, true}},
-    {13, Mode::kPlateAppearance, {81, 76, 11, 19, 53481, true}},
-    {21, Mode::kPlateAppearance, {90, 76, 9, 16, 59017, true}},
-    {34, Mode::kPlateAppearance, {83, 73, 9, 15, 56740, true}},
+    {13, Mode::kPlateAppearance, {98, 84, 17, 21, 61721, true}},
+    {21, Mode::kPlateAppearance, {86, 80, 12, 23, 60592, true}},
+    {34, Mode::kPlateAppearance, {98, 87, 19, 30, 66322, true}},
     {55, Mode::kPlateAppearance, {87, 82, 15, 24, 58724, true}},
     {89, Mode::kPlateAppearance, {75, 73, 13, 19, 50955, true}},
-    {144, Mode::kPlateAppearance, {81, 77, 4, 16, 56599, true}},
+    {144, Mode::kPlateAppearance, {98, 88, 15, 26, 68271, true}},
     {233, Mode::kPlateAppearance, {90, 82, 17, 27, 62835, true}},
-    {1, Mode::kPitchByPitch, {347, 94, 13, 26, 84864, true}},
-    {2, Mode::kPitchByPitch, {368, 97, 16, 24, 88678, true}},
-    {3, Mode::kPitchByPitch, {326, 83, 14, 29, 78009, true}},
-    {5, Mode::kPitchByPitch, {291, 76, 9, 16, 68907, true}},
+    {1, Mode::kPitchByPitch, {341, 84, 13, 22, 98367, true}},
+    {2, Mode::kPitchByPitch, {309, 76, 9, 18, 84667, true}},
+    {3, Mode::kPitchByPitch, {310, 81, 13, 20, 89376, true}},
+    {5, Mode::kPitchByPitch, {259, 68, 5, 16, 76996, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

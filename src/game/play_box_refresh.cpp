@@ -1,0 +1,334 @@
+// The play box refresh: after every play of a shown game it settles who calls next,
+// stops a zoom at its stopping rules, makes the computer's calls, gives the
+// once-a-game moments (the first pitch's save and introduction, the stretch), warns
+// of usage penalties, fills the play-call box for a person, and closes a finished
+// game. It never plays the next pitch: its answer (NextStep) tells the game's loop
+// whether a person calls, the computer's pitch runs, or the game is over.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/driver/play_driver_state.h"
+#include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "engine/session/presentation_state.h"
+#include "engine/stats/random_draws.h"
+#include "game/game_end_sequence.h"
+#include "game/game_preferences.h"
+#include "game/game_screen_model.h"
+#include "game/play_call.h"
+#include "game/play_presentation.h"
+#include "game/saved_games.h"
+#include "game/start/pregame_intro.h"
+#include "manager/in_game_decisions.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "store/records/player_record.h"
+#include "store/records/settings_record.h"
+#include "store/records/team_record.h"
+
+namespace bb {
+namespace {
+
+struct ButtonCaption {
+  const char* full;
+  const char* brief;
+};
+
+constexpr ButtonCaption kDefenceCaptions[] = {{"1 Pitch", "1 Pitch"},     {"2 Pitch Around", "2 Around"},
+                                              {"3 Aggressive", "3 Aggress"}, {"4 Int BB", "4 Int BB"},
+                                              {"5 Pickoff", "5 Pickoff"},   {"6 PitchOut", "6 PitchOut"}};
+constexpr ButtonCaption kOffenceCaptions[] = {
+    {"1 Hit", "1 Hit"},         {"2 Hit + Run", "2 Hit/Run"}, {"3 Bunt-Sac", "3 Bunt-Sac"}, {"4 Take Pitch", "4 Take"},
+    {"5 Steal", "5 Steal"},     {"6 Run + Hit", "6 Run/Hit"}, {"7 Bunt-Hit", "7 Bunt-Hit"}, {"8 Squeeze", "8 Squeeze"}};
+
+bool BothComputer(const GameState& g) { return g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C"; }
+
+int ZoomTarget(const std::string& zoom) { return zoom == "N" ? 0 : std::atoi(zoom.c_str()); }
+
+bool BatterTargetUp(const GameState& g, int z) {
+  if (z <= 100 || z >= 300) return false;
+  int side = z / 100, place = z % 10;
+  return g.BattingSide == side && g.CurrentBattingPlace[side] == place;
+}
+
+// The options of the "Zoom Options" menu that stop a zoom: 1 runner in scoring
+// position (the refresh returns), 2 the others (the refresh goes on); 0 none.
+int ZoomOptionStop(Program& p) {
+  GameState& g = Game(p);
+  const ZoomStopOptions& o = g.presentation.ZoomStops;
+  if (o.RunnerInScoringPosition && (g.Runners.RunnerOnBase(2) != 0 || g.Runners.RunnerOnBase(3) != 0)) return 1;
+  if (o.RunnersOnBase && RunnersOnBase(g) > 0) return 2;
+  int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+  for (int k = 1; k <= 3; ++k) {
+    if (o.ScoreWithin[static_cast<std::size_t>(k)] && margin <= k) return 2;
+  }
+  if (o.NoHitter && g.Inning >= 9 && (g.HitsBySide[1] == 0 || g.HitsBySide[2] == 0)) return 2;
+  return 0;
+}
+
+// 4. A zoom that has reached its target or a stopping option ends at once.
+bool ZoomStopsAtEntry(Program& p) {
+  GameState& g = Game(p);
+  if (g.ZoomMode == "N") return false;
+  int z = ZoomTarget(g.ZoomMode);
+  bool stop = g.Inning > z || (z > 100 && z < 300 && (g.Inning > 8 || BatterTargetUp(g, z))) || ZoomOptionStop(p) != 0;
+  if (stop) g.ZoomMode = "N";
+  return stop;
+}
+
+// 13e. The zoom's rules on every pass of the call loop; true when the refresh returns.
+bool ZoomStopsInLoop(Program& p) {
+  GameState& g = Game(p);
+  int z = ZoomTarget(g.ZoomMode);
+  if (g.Inning > z || g.Inning > 8 || BatterTargetUp(g, z) || (z >= 100 && p.session.GameOver == "Y")) {
+    g.ZoomMode = "N";
+    g.ZoomStopped = 1;
+  }
+  if (g.ZoomMode == "N") return false;
+  int option = ZoomOptionStop(p);
+  if (option == 0) return false;
+  g.ZoomMode = "N";
+  if (option == 1) return true;
+  g.ZoomStopped = 1;
+  return false;
+}
+
+// 13d. A batting place left without a position takes the fielder missing from the order.
+void RepairLineup(GameState& g) {
+  int fs = g.FieldingSide;
+  for (int pos = 2; pos <= 9; ++pos)
+    if (g.PlayerAtPosition[fs][pos] == 0) return;
+  int hole = 0;
+  for (int place = 1; place <= 9 && hole == 0; ++place)
+    if (g.BattingOrder[fs][place] != 0 && g.BattingOrderPosition[fs][place] == 0) hole = place;
+  if (hole == 0) return;
+  for (int pos = 2; pos <= 9; ++pos) {
+    int player = g.PlayerAtPosition[fs][pos];
+    bool inOrder = false;
+    for (int place = 1; place <= 10; ++place) inOrder = inOrder || g.BattingOrder[fs][place] == player;
+    if (inOrder) continue;
+    g.BattingOrder[fs][hole] = player;
+    g.BattingOrderPosition[fs][hole] = pos;
+    return;
+  }
+}
+
+// 13b. The usage-penalty alert for a person's batter or pitcher, once a game.
+void AlertUsagePenalties(Program& p, bool offence) {
+  GameState& g = Game(p);
+  if (p.rules->LeagueRules.UsageAlert == 0 || !p.View().Shown()) return;
+  int side = offence ? g.BattingSide : g.FieldingSide;
+  if (g.SideManagerKind[side] != "H") return;
+  int player = offence ? g.BatterIndex : g.PitcherIndex;
+  if (player <= 0 || player > 100) return;
+  auto& alerted = offence ? g.presentation.UsageAlertedBatter : g.presentation.UsageAlertedPitcher;
+  if (alerted[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)] != 0) return;
+  bool penalised = offence ? g.play.BatterUsagePenalised == 1 : g.play.PitcherUsagePenalised == 1;
+  if (!penalised) return;
+  if (!offence && g.GamePitchCount[side][player] > 0) return;
+  alerted[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)] = 1;
+  const PlayerRecord& r = SidePlayer(p, side, player);
+  std::string text = Trim(r.FirstName) + " " + Trim(r.LastName) + " is subject to usage penalties!";
+  g.presentation.LastAlertText = text;
+  p.View().ShowAlert(text, "Usage Penalty Alert!");
+}
+
+// 17. The seventh-inning stretch, once a game, at the home 7th's first refresh.
+void HoldSeventhInningStretch(Program& p) {
+  GameState& g = Game(p);
+  PresentationState& st = g.presentation;
+  bool moment = g.Inning == 7 && g.BattingSide == 2 && g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 &&
+                g.InningRuns[2][static_cast<std::size_t>(InningRow(g.Inning))] == 0 && st.StretchHeld == 0;
+  const SettingsRecord& s = GamePreferences(p);
+  if (!moment || s.Get(setting::SoundEffectsOn) != 1 || SeventhInningStretchOption(p) != 1) return;
+  st.StretchHeld = 1;
+  st.StretchSongPlaying = 1;
+  // The song is the screen's own choice: its draws leave the game's alone.
+  int c = static_cast<int>(st.rng.Uniform() * 3);
+  int r = static_cast<int>(st.rng.Uniform() * 10);
+  st.StretchSongEntry = r * 31 + c;
+  p.View().PlayStretchSong(st.StretchSongEntry);
+}
+
+// 19. The first pitch of a shown game: the save under its day's name and the
+// introduction.
+bool AtFirstPitch(const GameState& g) {
+  return g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 && g.RunsBySide[1] == 0 &&
+         RunnersOnBase(g) == 0;
+}
+
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+void WriteButtons(Program& p, GameScreenModel& screen, bool offence, bool human) {
+  GameState& g = Game(p);
+  const std::string& bases = g.BasesOccupied;
+  const bool runnerOn = !bases.empty();
+  const bool compact = GamePreferences(p).Get(setting::PlayCallBoxLayout) == 1;
+  for (int n = 1; n <= 8; ++n) {
+    DisplayItem& button = screen.Item("Command2", n, ItemKind::Control);
+    const ButtonCaption* caption = nullptr;
+    if (offence) caption = &kOffenceCaptions[n - 1];
+    else if (n <= 6) caption = &kDefenceCaptions[n - 1];
+    button.visible = caption != nullptr;
+    if (caption == nullptr) {
+      button.enabled = false;
+      continue;
+    }
+    bool fits = button.rect.width <= 0 || screen.Measure().WidthTwips(caption->full, button.font) <= button.rect.width;
+    screen.SetCaption(button, fits && !compact ? caption->full : caption->brief);
+    bool enabled = true;
+    if (offence) {
+      button.tip = caption->full;
+      switch (n) {
+        case 2: case 5: case 6: enabled = runnerOn; break;
+        case 3: enabled = g.Outs != 2 && ((runnerOn && bases.find('3') == std::string::npos) || bases == "13"); break;
+        case 8: enabled = g.Outs != 2 && bases.find('3') != std::string::npos; break;
+        default: break;
+      }
+    } else {
+      button.tip.clear();
+      if (n == 2) button.tip = " Pitch around the hitter (Fewer hits,fewer K's more walks) ";
+      if (n == 3) button.tip = " Pitch aggressively (more K's, more Hits, fewer Walks) ";
+      if (n == 5) enabled = runnerOn;
+      if (n == 6) enabled = runnerOn && g.Balls < 3;
+    }
+    button.enabled = human && enabled;
+  }
+}
+
+// 14. The play-call box of the side a person manages; empty and disabled while the
+// computer's pitch runs (`offerCalls` false).
+void FillPlayCallBox(Program& p, GameScreenModel& screen, bool offerCalls) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  if (d.PlayCallSide != "OFFENSE") d.PlayCallSide = "DEFENSE";
+  bool offence = d.PlayCallSide == "OFFENSE";
+  int side = offence ? g.BattingSide : g.FieldingSide;
+  bool human = offerCalls && g.SideManagerKind[side] == "H";
+  bool internet = p.session.InternetHostFlag == "Y" || p.session.InternetClientFlag == "Y";
+  PlayCallBoxData& box = screen.playCall;
+  box.PlayList.clear();
+  if (human) box.PlayList = PlayCallChoices(offence, g.BasesOccupied, g.Balls);
+  box.OffenceCalls = offence;
+  box.CallPending = false;
+  WriteButtons(p, screen, offence, human);
+  const std::string& bases = g.BasesOccupied;
+  screen.Item("NoThrowCheck", 0, ItemKind::Control).visible =
+      human && !offence && (bases == "1" || bases == "2" || bases == "12" || bases == "13");
+  screen.Item("CpuCommand", 0, ItemKind::Control).enabled = human && !internet;
+  bool bothHuman = g.SideManagerKind[1] == "H" && g.SideManagerKind[2] == "H";
+  screen.Item("QuickPitchHitCommand", 0, ItemKind::Control).enabled =
+      p.rules->LeagueRules.AllowQuickPitchHit != 0 && bothHuman && !internet && g.ZoomMode == "N";
+  bool localCalls = !internet || g.InternetLocalSide == side;
+  screen.Item("ControlShape", 0, ItemKind::Shape).backColor = localCalls ? 0x00FF00 : 0x0000FF;
+}
+
+// The last steps of a refresh that leaves the call with a person: the synopsis,
+// the recap, the stretch, the introduction, the first pitch, the announcements.
+void AfterTheCall(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  const SettingsRecord& s = GamePreferences(p);
+  const bool shown = g.QuickPlayMode == 0;
+  const bool narrator = s.Get(setting::NarratorOn) == 1;
+  if (narrator && shown && s.Get(setting::NarratePlaySynopsis) == 1 && g.ScoringSummaryText.size() > 5 &&
+      g.ScoringSummaryText != "GAME-NOT-STARTED") {
+    p.View().Speak(g.ScoringSummaryText);
+    g.ScoringSummaryText.clear();
+  }
+  HoldSeventhInningStretch(p);
+  bool pregameMoment = d.PlayCallSide == "DEFENSE" && g.PlayoffGameFlag != "Y" && AtFirstPitch(g) &&
+                       g.CurrentBattingPlace[1] == 1;
+  if (pregameMoment && shown && p.View().Screen() != nullptr) {
+    PresentationState& st = g.presentation;
+    if (st.PregameSaved == 0) {
+      st.PregameSaved = 1;
+      g.SavedGameName = FirstPitchSaveName(p);
+      SaveGameInProgress(p);
+    }
+    if (narrator && s.Get(setting::NarratePregame) == 1 && st.PregameSpoken == 0) {
+      st.PregameSpoken = 1;
+      if (!(s.Get(setting::NarrateFullPlayByPlay) == 1 && StartOfGameCommentsOn(p))) p.View().Speak("");
+    }
+  }
+}
+
+}  // namespace
+
+std::string FirstPitchSaveName(Program& p) {
+  GameState& g = Game(p);
+  int month = g.ScheduleMonth >= 1 && g.ScheduleMonth <= 12 ? g.ScheduleMonth : 1;
+  std::string name = std::string(kMonths[month - 1]) + "-" + std::to_string(g.ScheduleDay);
+  if (g.PlayoffGameFlag == "Y") name += "-Playoff";
+  name += " " + Trim(SideTeam(p, 1).TeamCity) + " at " + Trim(SideTeam(p, 2).TeamCity);
+  if (g.ScheduledGameFlag == "Y" && g.CurrentGameOfDay >= 2) name += "-2";
+  return name + "  Current Play.hal";
+}
+
+PlayBoxStep RefreshPlayBoxStep(Program& p) {
+  GameState& g = Game(p);
+  PlayDriverState& d = Driver(p);
+  SessionState& session = p.session;
+  // 1, 2.
+  if (session.GameKind == "E") g.CurrentScheduleGame = 0;
+  if (session.GameInProgress != "Y") return PlayBoxStep::None;
+  if (session.GameOver == "Y") g.ZoomMode = "N";
+  if (session.GameKind != "E") session.GameKind = "L";
+  // A game played without display only settles whose call is next; its computer
+  // managers decide in the play driver, and its caller closes the finished game.
+  if (g.QuickPlayMode == 1) {
+    if (d.PlayCallSide != "OFFENSE") d.PlayCallSide = "DEFENSE";
+    return session.GameOver == "Y" ? PlayBoxStep::None : PlayBoxStep::ComputerPitch;
+  }
+  // 4.
+  if (ZoomStopsAtEntry(p)) return PlayBoxStep::ZoomStopped;
+  const bool shown = g.QuickPlayMode == 0;
+  // 5, 6, 7.
+  if (shown && g.ZoomMode == "N") g.presentation.ScreenBusy = 0;
+  if (BothComputer(g) && g.SpectatorPaused == "Y") return PlayBoxStep::Paused;
+  // 10.
+  if (g.HoldRunnerState != "H" && g.HoldRunnerState != "B") g.HoldRunnerState = "H";
+  if (g.BasesOccupied.empty()) g.HoldRunnerState = "H";
+  g.BatterIndex = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
+  // 12.
+  if (session.BaseCoachShown == 1 && session.GameOver != "Y" && session.InternetClientFlag != "Y") return PlayBoxStep::None;
+  // 13. The call loop.
+  for (int pass = 0; pass < 8; ++pass) {
+    RebuildBasesOccupied(g);
+    g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
+    bool offence = d.PlayCallSide == "OFFENSE";
+    AlertUsagePenalties(p, offence);
+    RepairLineup(g);
+    if (ZoomStopsInLoop(p)) return PlayBoxStep::ZoomStopped;
+    if (session.GameOver == "Y" && session.InternetClientFlag != "Y") {
+      CloseFinishedGame(p);
+      return PlayBoxStep::GameEnd;
+    }
+    if (!offence) {
+      g.CallingTeamSide = g.FieldingSide;
+      if (g.SideManagerKind[g.FieldingSide] != "C") break;
+      // A computer defence pitches normally and hands the call to the offence.
+      g.PitchApproach = "NORMAL";
+      d.PlayCallSide = "OFFENSE";
+      d.PlayCallText = "1 Pitch";
+      continue;
+    }
+    g.CallingTeamSide = g.BattingSide;
+    if (g.SideManagerKind[g.BattingSide] != "C") break;
+    // A computer offence answers at once: the pitch runs, its tactics decided then;
+    // the box offers a person nothing meanwhile.
+    d.PlayCallSide = "DEFENSE";
+    if (GameScreenModel* screen = p.View().Screen(); screen != nullptr && shown) FillPlayCallBox(p, *screen, false);
+    if (shown) HoldSeventhInningStretch(p);
+    return PlayBoxStep::ComputerPitch;
+  }
+  if (GameScreenModel* screen = p.View().Screen(); screen != nullptr && shown) FillPlayCallBox(p, *screen, true);
+  AfterTheCall(p);
+  return PlayBoxStep::HumanCall;
+}
+
+void RefreshPlayBox(Program& p) { Game(p).presentation.NextStep = RefreshPlayBoxStep(p); }
+
+}  // namespace bb

@@ -1,0 +1,143 @@
+#include "game/play_script_player.h"
+
+#include <string>
+
+#include "game/game_screen_model.h"
+
+namespace bb {
+namespace {
+
+constexpr std::int32_t kLampRed = 0x0000FF;
+constexpr std::int32_t kLampOff = 0x000000;
+constexpr int kRowCount = 30;
+
+const char* IconName(int code) {
+  switch (code) {
+    case 2: return "EjectedLabel";
+    case 3: return "InjuredLabel";
+    default: return "GreatPlayLabel";
+  }
+}
+
+// The icon centred over the field spot, its bottom 30 twips above the spot's top.
+void PlaceIcon(GameScreenModel& m, DisplayItem& icon, int spot) {
+  const DisplayItem* fielder = m.Find("DlabPicture", spot);
+  if (fielder == nullptr) return;
+  TwipRect at = m.AbsoluteRect(*fielder);
+  icon.rect.left = at.left + at.width / 2 - icon.rect.width / 2;
+  icon.rect.top = at.top - 30 - icon.rect.height;
+}
+
+bool MediaStep(ScriptStepKind kind) {
+  return kind == ScriptStepKind::Sound || kind == ScriptStepKind::Speak || kind == ScriptStepKind::Animate ||
+         kind == ScriptStepKind::Notice || kind == ScriptStepKind::SpectatorPause;
+}
+
+}  // namespace
+
+void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStepKind::ClearRows:
+      for (int row = 1; row <= kRowCount; ++row) {
+        if (DisplayItem* label = m.Find("PBPLabel", row)) {
+          m.SetCaption(*label, "");
+          label->tip.clear();
+        }
+      }
+      for (const char* name : {"GreatPlayLabel", "EjectedLabel", "InjuredLabel", "BallMarkerLabel", "ErrorLight",
+                               "BallInPlayShape", "PitchSpeedIcon"}) {
+        if (DisplayItem* item = m.Find(name)) item->visible = false;
+      }
+      break;
+    case ScriptStepKind::Separator: m.playByPlayList.push_back(std::string(95, '_')); break;
+    case ScriptStepKind::CountLamps:
+      for (int lamp = 1; lamp <= 5; ++lamp) {
+        bool lit = lamp <= 3 ? lamp <= step.number : lamp - 3 <= step.code;
+        m.Item("ScoreboardLight", lamp, ItemKind::Shape).backColor = lit ? kLampRed : kLampOff;
+      }
+      break;
+    case ScriptStepKind::PitchIcon: {
+      DisplayItem& icon = m.Item("PitchSpeedIcon");
+      m.SetCaption(icon, step.text);
+      icon.visible = true;
+      break;
+    }
+    case ScriptStepKind::Row: {
+      DisplayItem& label = m.Item("PBPLabel", step.number);
+      m.SetCaption(label, step.text);
+      label.tip = step.tip;
+      break;
+    }
+    case ScriptStepKind::ListLine: m.playByPlayList.push_back(step.text); break;
+    case ScriptStepKind::BallInPlay: {
+      DisplayItem& shape = m.Item("BallInPlayShape", 0, ItemKind::Shape);
+      if (const DisplayItem* label = m.Find("PBPLabel", step.number)) {
+        shape.parent = label->parent;
+        shape.rect.left = label->rect.left + 40;
+        shape.rect.top = label->rect.top - 40;
+      }
+      shape.visible = true;
+      break;
+    }
+    case ScriptStepKind::Icon: {
+      DisplayItem& icon = m.Item(IconName(step.code));
+      icon.autoSize = true;
+      m.SetCaption(icon, step.text);
+      PlaceIcon(m, icon, step.number);
+      icon.visible = true;
+      break;
+    }
+    case ScriptStepKind::Banner: {
+      DisplayItem& banner = m.Item("ScoreboardHomeRunPicture");
+      m.SetCaption(banner, step.text);
+      banner.visible = true;
+      break;
+    }
+    case ScriptStepKind::ErrorLight: {
+      DisplayItem& light = m.Item("ErrorLight");
+      m.SetCaption(light, step.text);
+      light.visible = true;
+      break;
+    }
+    case ScriptStepKind::Marker: {
+      DisplayItem& marker = m.Item("BallMarkerLabel");
+      m.SetCaption(marker, step.text);
+      marker.visible = true;
+      break;
+    }
+    default: break;
+  }
+  m.Touch();
+}
+
+int PlayScriptSteps(GameScreenModel& m, ScriptPlayer& player, const std::function<void(const ScriptStep&)>& media) {
+  while (!player.Done()) {
+    const ScriptStep& step = player.script.steps[player.next];
+    if (step.kind == ScriptStepKind::Blink) {
+      // Three blinks: hidden, then shown, each half `ms` long; the play-quality
+      // icon stays up at the end, the others end hidden.
+      DisplayItem& icon = m.Item(IconName(step.code));
+      if (player.blinkPhase < 6) {
+        ++player.blinkPhase;
+        icon.visible = player.blinkPhase % 2 == 0;
+        if (player.blinkPhase == 6 && step.code != 1) icon.visible = false;
+        m.Touch();
+        return step.ms;
+      }
+      player.blinkPhase = 0;
+      ++player.next;
+      continue;
+    }
+    ++player.next;
+    if (step.kind == ScriptStepKind::Wait) return step.ms;
+    if (MediaStep(step.kind)) {
+      if (media) media(step);
+      if (step.kind == ScriptStepKind::SpectatorPause) return step.ms;
+      continue;
+    }
+    ApplyScriptStep(m, step);
+  }
+  return -1;
+}
+
+}  // namespace bb
