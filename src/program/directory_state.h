@@ -45,6 +45,9 @@ struct DirectoryState {
   }();
   // 2.7 when the league's players carry a season shortened to about 60 games, else 1.
   double ShortSeasonScale = 1.0;
+  // 1 when the league's rosters are one real season in its real parks (read from the
+  // player file when the league is opened); the engine then calibrates its games.
+  int RealParksSeason = 0;
   // League 1 or 2 by team number 1..240, again at number + 100; 701 holds 1 and 702 holds 2.
   std::array<int, 703> TeamLeagueOfNumber{};
   // Teams in use per division 1..12, and divisions with teams per league 1..2.

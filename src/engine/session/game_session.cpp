@@ -6,6 +6,7 @@
 
 #include "store/league/data_folders.h"
 #include "program/program.h"
+#include "program/directory_state.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
@@ -324,6 +325,7 @@ void InitGameSession(Program& p) {
 
   ResetOneGameFlags(g);
   ResetCalibrationFactors(g);
+  g.RealSeasonRosters = p.directory->RealParksSeason;
   g.picker.RealDefenceMemo = {};
   // The computer manager's lineup values start afresh with each game (the saved
   // lineups' fielders among them).

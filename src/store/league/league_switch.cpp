@@ -4,7 +4,9 @@
 #include "program/rules_state.h"
 #include "store/journal/journal.h"
 #include "store/league/team_directory.h"
+#include "store/league/league_player_scan.h"
 #include "store/league/league_rules.h"
+#include "program/directory_state.h"
 #include "store/league/playoffs.h"
 #include "store/league/record_book.h"
 #include "store/league/schedule.h"
@@ -18,6 +20,13 @@ void ReloadLeague(Program& p) {
   p.rules->RecordsFolder.clear();
   LoadTeamDirectory(p);
   SaveTeamDirectory(p);
+  LeaguePlayerFacts facts = ScanLeaguePlayers(p);
+  p.directory->RealParksSeason = facts.RealParksSeason;
+  if (p.directory->ShortSeasonScale != facts.Season2020Scale) {
+    // The season-length factors the directory's load works out depend on the scale.
+    p.directory->ShortSeasonScale = facts.Season2020Scale;
+    LoadTeamDirectory(p);
+  }
   LoadLeagueRules(p);
   LoadPlayoffs(p);
   LoadSchedule(p);

@@ -1,0 +1,22 @@
+// What the league's player file says about the league as a whole, worked out once
+// when the league is opened: whether its rosters are one real season in its real
+// parks (the engine calibrates such a league toward its real figures), and whether
+// its players carry the shortened 2020 season.
+#pragma once
+
+namespace bb {
+
+struct Program;
+
+struct LeaguePlayerFacts {
+  // 1 when every player of a league team (StatYear other than 1999) is within 3 years
+  // of the first such player's StatYear and has his team's home park as his park.
+  int RealParksSeason = 1;
+  // 2.7 when a league-team player (teams 1..80) of 2020 played 75 or more real games.
+  double Season2020Scale = 1.0;
+};
+
+// Reads the active league's player file against the loaded team directory.
+LeaguePlayerFacts ScanLeaguePlayers(const Program& p);
+
+}  // namespace bb

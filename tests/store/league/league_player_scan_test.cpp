@@ -1,0 +1,66 @@
+#include "store/league/league_player_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/record_file.h"
+#include "program/directory_state.h"
+#include "store/records/player_record.h"
+#include "store/records/team_record.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+struct Player {
+  int team, year, park, games = 0;
+};
+
+LeaguePlayerFacts Scan(const std::vector<Player>& players) {
+  test::TestProgram t;
+  Program& p = t.p();
+  p.directory->TeamTable[1].TeamHomeParkNumber = 7;
+  p.directory->TeamTable[2].TeamHomeParkNumber = 8;
+  p.directory->TeamTable[201].TeamHomeParkNumber = 9;
+  Bytes file;
+  for (const Player& pl : players) {
+    PlayerRecord r;
+    r.PlayerTeamNumber = static_cast<std::int16_t>(pl.team);
+    r.StatYear = static_cast<std::int16_t>(pl.year);
+    r.StatParkNumber = static_cast<std::int16_t>(pl.park);
+    r.BattingExtrasByKind[0].GamesPlayed = static_cast<std::int16_t>(pl.games);
+    Bytes b = EncodePlayerRecord(r);
+    file.insert(file.end(), b.begin(), b.end());
+  }
+  WriteWholeFile(p.LeagueFile(kPlayerFileName), file);
+  return ScanLeaguePlayers(p);
+}
+
+TEST(LeaguePlayerScan, RealParksSeasonNeedsOneSeasonInTheTeamsOwnParks) {
+  struct Case {
+    const char* what;
+    std::vector<Player> players;
+    int realParks;
+  };
+  const Case cases[] = {
+      {"one season, own parks", {{1, 1884, 7}, {2, 1884, 8}, {201, 1885, 9}}, 1},
+      {"within three years of the first", {{1, 1884, 7}, {2, 1887, 8}, {2, 1881, 8}}, 1},
+      {"four years from the first", {{1, 1884, 7}, {2, 1888, 8}}, 0},
+      {"a player of 1999 is not compared", {{1, 1884, 7}, {2, 1999, 8}}, 1},
+      {"a park other than his team's", {{1, 1884, 7}, {2, 1884, 7}}, 0},
+      {"free agents and former players do not count", {{99, 1950, 1}, {101, 1960, 2}, {1, 1884, 7}}, 1},
+      {"the first league player sets the year", {{99, 1950, 1}, {2, 1990, 8}, {1, 1884, 7}}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Scan(c.players).RealParksSeason, c.realParks) << c.what;
+}
+
+TEST(LeaguePlayerScan, ShortSeasonScaleWhenA2020PlayerPlayedSeventyFiveGames) {
+  EXPECT_EQ(Scan({{1, 2020, 7, 60}}).Season2020Scale, 1.0);
+  EXPECT_EQ(Scan({{1, 2020, 7, 60}, {2, 2020, 8, 75}}).Season2020Scale, 2.7);
+  EXPECT_EQ(Scan({{201, 2020, 9, 80}}).Season2020Scale, 1.0);  // teams 1..80 only
+  EXPECT_EQ(Scan({{1, 2019, 7, 150}}).Season2020Scale, 1.0);
+}
+
+}  // namespace
+}  // namespace bb
