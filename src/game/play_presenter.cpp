@@ -542,4 +542,6 @@ void PresentPlayResult(Program& p) {
   st.ScreenBusy = 0;
 }
 
+std::string ShownPitchSequence(const Program& p) { return p.game->presentation.PitchSequence; }
+
 }  // namespace bb
