@@ -241,16 +241,24 @@ void AfterTheCall(Program& p) {
   HoldSeventhInningStretch(p);
   bool pregameMoment = d.PlayCallSide == "DEFENSE" && g.PlayoffGameFlag != "Y" && AtFirstPitch(g) &&
                        g.CurrentBattingPlace[1] == 1;
-  if (pregameMoment && shown && p.View().Screen() != nullptr) {
+  GameScreenModel* screen = p.View().Screen();
+  if (pregameMoment && shown && screen != nullptr) {
     PresentationState& st = g.presentation;
-    if (st.PregameSaved == 0) {
-      st.PregameSaved = 1;
-      g.SavedGameName = FirstPitchSaveName(p);
-      SaveGameInProgress(p);
-    }
-    if (narrator && s.Get(setting::NarratePregame) == 1 && st.PregameSpoken == 0) {
-      st.PregameSpoken = 1;
-      if (!(s.Get(setting::NarrateFullPlayByPlay) == 1 && StartOfGameCommentsOn(p))) p.View().Speak("");
+    // The introduction fills the pre-game frame; its wording draws from the screen's
+    // own generator, never the game's. Built once here, it is also what is spoken.
+    const PregameIntro intro = BuildPregameIntro(p, *screen, nullptr);
+    const bool frameShown = screen->Item("PregameFrame", 0, ItemKind::Shape).visible;
+    const bool speakPending = s.Get(setting::NarratePregame) == 1 && st.PregameSpoken == 0;
+    if (speakPending || frameShown) {
+      if (st.PregameSaved == 0) {
+        st.PregameSaved = 1;
+        g.SavedGameName = FirstPitchSaveName(p);
+        SaveGameInProgress(p);
+      }
+      if (narrator && speakPending) {
+        st.PregameSpoken = 1;
+        if (!(s.Get(setting::NarrateFullPlayByPlay) == 1 && StartOfGameCommentsOn(p))) p.View().Speak(intro.text);
+      }
     }
   }
 }

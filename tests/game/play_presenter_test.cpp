@@ -22,7 +22,9 @@ namespace {
 class ScreenView : public RecordingView {
  public:
   GameScreenModel model;
+  std::vector<std::string> spoken;
   GameScreenModel* Screen() override { return &model; }
+  void Speak(const std::string& text) override { spoken.push_back(text); }
 };
 
 class PresenterTest : public ::testing::Test {
@@ -451,6 +453,32 @@ TEST_F(PlayBoxTest, TheFirstPitchSaveIsNamedByTheDayAndTheTeams) {
   g.ScheduledGameFlag = "Y";
   g.CurrentGameOfDay = 2;
   EXPECT_EQ(FirstPitchSaveName(f.p), "Apr-5-Playoff Riverton at Lakeside-2  Current Play.hal");
+}
+
+TEST_F(PlayBoxTest, TheFirstPitchShowsThePregameIntroductionAndSpeaksItOnce) {
+  g.Inning = 1;
+  g.BattingSide = 1;
+  g.Outs = g.Balls = g.Strikes = 0;
+  g.RunsBySide[1] = 0;
+  g.CurrentBattingPlace[1] = 1;
+  g.PlayoffGameFlag = "N";
+  f.p.session.GameInProgress = "Y";
+  g.SideManagerKind[2] = "H";  // a person pitches: the call stops at the defence
+  Prefs().Set(setting::NarratorOn, 1);
+  Prefs().Set(setting::NarratePregame, 1);
+  Prefs().Set(setting::NarrateFullPlayByPlay, 0);
+  RefreshPlayBoxStep(f.p);
+  const DisplayItem* frame = view->model.Find("PregameFrame");
+  const DisplayItem* text = view->model.Find("PregameText");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(frame->visible);
+  ASSERT_EQ(view->spoken.size(), 1u);
+  EXPECT_FALSE(view->spoken[0].empty());
+  EXPECT_EQ(g.presentation.PregameSpoken, 1);
+  // A second refresh before the pitch builds the frame again but says nothing more.
+  RefreshPlayBoxStep(f.p);
+  EXPECT_EQ(view->spoken.size(), 1u);
 }
 
 }  // namespace
