@@ -74,7 +74,8 @@ TEST_P(PitchEventGame, AwardsPutTheBatterOnFirstAndStrikeoutsAreOuts) {
     }
     if (r == "K") {
       ++strikeouts;
-      EXPECT_TRUE(!sameHalf || g.Outs == outs + 1) << "play " << plays;
+      // The batter is out; a runner going on the pitch may be thrown out with him.
+      EXPECT_TRUE(!sameHalf || g.Outs == outs + 1 || g.Outs == outs + 2) << "play " << plays << ": outs " << outs << " -> " << g.Outs << ", " << g.PlayLines[1] << " / " << g.PlayLines[2] << " / " << g.PlayLines[3];
     }
   }
   ASSERT_EQ(p.session.GameOver, "Y") << plays << " plays";
