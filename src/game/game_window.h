@@ -15,7 +15,7 @@
 #include "game/game_menus.h"
 #include "game/game_screen_model.h"
 #include "game/play_call.h"
-#include "game/play_script_player.h"
+#include "game/presentation/play_script_player.h"
 #include "game/start/start_gate.h"
 
 class QAbstractButton;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/session/game_state.h"
-#include "game/game_end_sequence.h"
+#include "game/presentation/game_end_sequence.h"
 #include "game/text/box_score_layout.h"
 #include "game/text/game_lines.h"
 #include "game/text/line_score.h"

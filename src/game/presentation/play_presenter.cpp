@@ -2,7 +2,7 @@
 // hitter marks, the banner, the highlight, the animation codes, the end-of-game cue,
 // the short play-by-play) and, when the play is shown, the script the game screen
 // plays: rows, list lines, sounds, speech, animations, icons, markers and waits.
-#include "game/play_presenter.h"
+#include "game/presentation/play_presenter.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "game/game_end_sequence.h"
+#include "game/presentation/game_end_sequence.h"
 
 #include <cctype>
 #include <filesystem>

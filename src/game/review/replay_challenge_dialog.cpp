@@ -1,4 +1,4 @@
-#include "game/replay_challenge_dialog.h"
+#include "game/review/replay_challenge_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -14,7 +14,7 @@
 #include "engine/session/game_view.h"
 #include "engine/session/presentation_state.h"
 #include "engine/stats/random_draws.h"
-#include "game/game_end_sequence.h"
+#include "game/presentation/game_end_sequence.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/play_call.h"

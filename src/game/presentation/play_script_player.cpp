@@ -1,4 +1,4 @@
-#include "game/play_script_player.h"
+#include "game/presentation/play_script_player.h"
 
 #include <string>
 
