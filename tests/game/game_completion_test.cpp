@@ -9,7 +9,7 @@
 #include "engine/session/headless_game.h"
 #include "game/box_score.h"
 #include "game/game_completion.h"
-#include "game/game_end_sequence.h"
+#include "game/presentation/game_end_sequence.h"
 #include "game/play_presentation.h"
 #include "game/text/game_texts.h"
 #include "engine/session/game_view.h"

@@ -1,4 +1,4 @@
-#include "game/play_presenter.h"
+#include "game/presentation/play_presenter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/play_line_display.h"
 #include "engine/session/presentation_state.h"
-#include "game/game_end_sequence.h"
+#include "game/presentation/game_end_sequence.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
-#include "game/play_script_player.h"
+#include "game/presentation/play_script_player.h"
 #include "program/settings_state.h"
 #include "store/records/settings_record.h"
 #include "store/records/team_record.h"

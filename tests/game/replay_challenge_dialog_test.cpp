@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "engine/session/game_state.h"
-#include "game/replay_challenge_dialog.h"
+#include "game/review/replay_challenge_dialog.h"
 #include "manager/ingame/relief_test_tools.h"
 #include "program/program.h"
 #include "program/rules_state.h"
