@@ -95,10 +95,10 @@ const PinnedGame kPinned[] = {
     {89, Mode::kPlateAppearance, {75, 73, 13, 19, 50955, true}},
     {144, Mode::kPlateAppearance, {98, 88, 15, 26, 68271, true}},
     {233, Mode::kPlateAppearance, {90, 82, 17, 27, 62835, true}},
-    {1, Mode::kPitchByPitch, {313, 87, 9, 21, 89832, true}},
-    {2, Mode::kPitchByPitch, {330, 84, 16, 27, 95386, true}},
-    {3, Mode::kPitchByPitch, {273, 67, 2, 14, 73789, true}},
-    {5, Mode::kPitchByPitch, {386, 99, 21, 29, 108097, true}},
+    {1, Mode::kPitchByPitch, {341, 84, 13, 22, 98367, true}},
+    {2, Mode::kPitchByPitch, {309, 76, 9, 18, 84667, true}},
+    {3, Mode::kPitchByPitch, {310, 81, 13, 20, 89376, true}},
+    {5, Mode::kPitchByPitch, {259, 68, 5, 16, 76996, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {

@@ -38,7 +38,9 @@ bool HomeFields(const GameState& g) { return g.FieldingSide == 2; }
 bool IsPlayoffGame(const GameState& g) { return g.PlayoffGameFlag == "Y"; }
 bool RunnerOn(const GameState& g, int base) { return g.Runners.RunnerOnBase(base) != 0; }
 
-bool PlayShown(const GameState& g) { return g.QuickPlayMode != 1 && g.ZoomMode == "N"; }
+bool PlayShown(const GameState& g) {
+  return g.QuickPlayMode != 1 && g.ZoomMode == "N" && (g.SideManagerKind[1] != "C" || g.SideManagerKind[2] != "C");
+}
 
 bool GameEndedOnPlay(Program& p) { return p.session.GameOver == "Y" || p.game->play.WalkOffRunScored == 1; }
 

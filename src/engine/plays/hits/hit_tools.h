@@ -35,7 +35,10 @@ bool HomeFields(const GameState& g);
 bool IsPlayoffGame(const GameState& g);
 bool RunnerOn(const GameState& g, int base);
 // The play is shown line by line (not played without display, not zoomed
-// through): a continuation is then left to the presentation.
+// through) and a person manages a side: a continuation is then left to the
+// presentation, which shows the play so far before a person may be asked about the
+// runners. A game between computer managers resolves it at once, shown or not, so
+// that it makes the same draws on the screen as without display.
 bool PlayShown(const GameState& g);
 // The run just scored ended the game.
 bool GameEndedOnPlay(Program& p);
