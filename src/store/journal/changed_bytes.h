@@ -10,9 +10,10 @@ namespace bb {
 
 class Journal;
 
-// Runs of changed bytes closer than this go out as one write: a write costs more
-// than a few unchanged bytes written again.
-inline constexpr std::size_t kChangedRunGap = 64;
+// Runs of changed bytes closer than this go out as one write: each write costs a
+// call into the system when the journal is applied, far more than a few hundred
+// unchanged bytes written again.
+inline constexpr std::size_t kChangedRunGap = 256;
 
 // Queues in `j` the bytes of `now` that differ from `was` (what `file` holds at
 // `offset`, `count` bytes each), each run of changed bytes as a write at its place,

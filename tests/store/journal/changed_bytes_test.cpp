@@ -20,25 +20,25 @@ namespace fs = std::filesystem;
 TEST(ChangedBytes, QueuesTheChangedRunsAndTheFileEndsAsAWholeWriteLeavesIt) {
   struct Case {
     const char* what;
-    std::vector<std::size_t> changed;  // places changed in a 200-byte record
+    std::vector<std::size_t> changed;  // places changed in record 2
     int writes;
   };
-  const std::size_t far = kChangedRunGap + 1;
+  const std::size_t length = 4 * kChangedRunGap, gap = kChangedRunGap;
   const std::vector<Case> cases = {
       {"nothing changed", {}, 0},
       {"the first byte", {0}, 1},
-      {"the last byte", {199}, 1},
-      {"two places within the gap", {10, 10 + kChangedRunGap}, 1},
-      {"two places farther apart", {10, 10 + far + 1}, 2},
-      {"first and last", {0, 199}, 2},
-      {"a run and a lone byte", {50, 51, 52, 53, 150}, 2},
+      {"the last byte", {length - 1}, 1},
+      {"two places as far apart as the gap", {10, 10 + gap}, 1},
+      {"two places one byte farther apart", {10, 11 + gap}, 2},
+      {"first and last", {0, length - 1}, 2},
+      {"a run and a lone byte", {50, 51, 52, 53, 60 + 2 * gap}, 2},
   };
   for (bool keptInMemory : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (keptInMemory ? ", kept in memory" : ""));
       test::TempDir dir;
       const fs::path file = dir.path() / "Records";
-      Bytes was(600);
+      Bytes was(3 * length);
       for (std::size_t i = 0; i < was.size(); ++i) was[i] = static_cast<std::uint8_t>(i * 7);
       WriteWholeFile(file, was);
       KeepFileBytes keep;
@@ -47,15 +47,15 @@ TEST(ChangedBytes, QueuesTheChangedRunsAndTheFileEndsAsAWholeWriteLeavesIt) {
         ASSERT_NE(KeptFileBytes(file), nullptr);
       }
       const long long reads = KeptFileReads();
-      // Record 2 of 200 bytes.
-      Bytes now(was.begin() + 200, was.begin() + 400);
+      const auto second = was.begin() + static_cast<std::ptrdiff_t>(length);
+      Bytes now(second, second + static_cast<std::ptrdiff_t>(length));
       for (std::size_t at : c.changed) now[at] = static_cast<std::uint8_t>(now[at] ^ 0x5A);
       Journal j(dir.path());
-      EXPECT_EQ(QueueChangedRuns(j, file, 200, now.data(), was.data() + 200, now.size()), c.writes);
+      EXPECT_EQ(QueueChangedRuns(j, file, length, now.data(), was.data() + length, length), c.writes);
       EXPECT_EQ(j.Empty(), c.writes == 0);
       j.Commit();
       Bytes expected = was;
-      std::copy(now.begin(), now.end(), expected.begin() + 200);
+      std::copy(now.begin(), now.end(), expected.begin() + static_cast<std::ptrdiff_t>(length));
       EXPECT_EQ(ReadWholeFile(file), expected);
       if (keptInMemory) {
         EXPECT_EQ(*KeptFileBytes(file), expected);
