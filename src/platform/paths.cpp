@@ -1,7 +1,6 @@
 #include "platform/paths.h"
 
 #include "platform/file_bytes_cache.h"
-
 #include "platform/folder_index.h"
 
 #include <atomic>
