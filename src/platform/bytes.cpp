@@ -1,5 +1,6 @@
 #include "platform/bytes.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -65,9 +66,10 @@ void PutF64(Bytes& b, std::size_t off, double v) { PutLe(b, off, v); }
 
 void PutText(Bytes& b, std::size_t off, std::size_t width, const std::string& s) {
   Check(b, off, width);
-  for (std::size_t i = 0; i < width; ++i) {
-    b[off + i] = i < s.size() ? static_cast<std::uint8_t>(s[i]) : static_cast<std::uint8_t>(' ');
-  }
+  // The text, cut to the width, then blanks to its end.
+  const std::size_t n = std::min(width, s.size());
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(s.data()), n, b.begin() + static_cast<std::ptrdiff_t>(off));
+  std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(off + n), width - n, static_cast<std::uint8_t>(' '));
 }
 
 std::string TrimRight(const std::string& s) {

@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include "platform/file_bytes_cache.h"
 #include "platform/folder_index.h"
 
 #include <atomic>
@@ -101,6 +102,8 @@ bool RenameNoted(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
   if (ec) return false;
+  NoteFileChanged(from);
+  NoteFileChanged(to);
   NoteRemoved(from, beforeFrom);
   // Within one folder the removal above already brought the index to the new time.
   NoteAdded(to, from.parent_path() == to.parent_path() ? FolderTimeOfFile(to) : beforeTo);
@@ -111,6 +114,7 @@ bool RemoveNoted(const fs::path& file) {
   FolderTime before = FolderTimeOfFile(file);
   std::error_code ec;
   if (!fs::remove(file, ec) || ec) return false;
+  NoteFileChanged(file);
   NoteRemoved(file, before);
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/file_bytes_cache.h"
 #include "platform/paths.h"
 
 namespace bb {
@@ -41,7 +42,15 @@ std::size_t ReadRecord(const fs::path& file, std::int64_t n, std::size_t recordL
                        ShortRecord rule) {
   if (buf.size() != recordLength) buf.resize(recordLength, 0);
   std::size_t got = 0;
-  if (n >= 1) {
+  const Bytes* keptBytes = n >= 1 ? KeptFileBytes(file) : nullptr;
+  if (keptBytes) {
+    const Bytes& kept = *keptBytes;
+    const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * recordLength;
+    if (offset < kept.size()) {
+      got = static_cast<std::size_t>(std::min<std::uint64_t>(recordLength, kept.size() - offset));
+      std::copy_n(kept.begin() + static_cast<std::ptrdiff_t>(offset), got, buf.begin());
+    }
+  } else if (n >= 1) {
     FilePtr f(std::fopen(file.c_str(), "rb"));
     if (f) {
       long long offset = static_cast<long long>(n - 1) * static_cast<long long>(recordLength);
@@ -74,6 +83,7 @@ void WriteRecord(const fs::path& file, std::int64_t n, std::size_t recordLength,
       std::fwrite(buf.data(), 1, recordLength, f.get()) != recordLength || std::fflush(f.get()) != 0) {
     throw std::runtime_error("cannot write " + file.string());
   }
+  NoteBytesWritten(file, static_cast<std::uint64_t>(offset), buf.data(), recordLength);
 }
 
 void WriteWholeFile(const fs::path& file, const Bytes& content) {
@@ -95,6 +105,7 @@ void WriteWholeFile(const fs::path& file, const Bytes& content) {
     RemoveNoted(tmp);
     throw std::runtime_error("cannot replace " + file.string());
   }
+  NoteFileReplaced(file, content);
 }
 
 Bytes ReadWholeFile(const fs::path& file) {
@@ -127,6 +138,7 @@ bool CreateFileIfMissing(const fs::path& file) {
 void TruncateFile(const fs::path& file, std::uint64_t length) {
   std::error_code ec;
   fs::resize_file(file, length, ec);
+  NoteFileChanged(file);
   if (ec) throw std::runtime_error("cannot resize " + file.string());
 }
 

@@ -1,5 +1,8 @@
 #include "platform/record_file.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/bytes.h"
@@ -25,6 +28,24 @@ void MapSample(IO& io, S& s) {
   io.F64(7, s.rate);
   io.F32(15, s.small);
   io.Text(19, 6, s.name);
+}
+
+TEST(ByteCodec, TextIsCutToItsWidthAndPaddedWithBlanks) {
+  struct Case {
+    std::string text, stored;
+  };
+  const std::vector<Case> cases = {{"", "      "}, {"Abc", "Abc   "}, {"Abcdef", "Abcdef"}, {"Abcdefgh", "Abcdef"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Bytes buf(10, 0xAB);
+    PutText(buf, 2, 6, c.text);
+    EXPECT_EQ(std::string(buf.begin() + 2, buf.begin() + 8), c.stored);
+    // The bytes around the field are left alone.
+    EXPECT_EQ(buf[0], 0xAB);
+    EXPECT_EQ(buf[1], 0xAB);
+    EXPECT_EQ(buf[8], 0xAB);
+    EXPECT_EQ(buf[9], 0xAB);
+  }
 }
 
 TEST(ByteCodec, RoundTripKeepsUnmappedBytesAndPinsOffsets) {

@@ -9,8 +9,11 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/game_completion.h"
+#include "game/text/box_report.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/prompt.h"
+#include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -21,9 +24,11 @@
 #include "store/league/game_results.h"
 #include "store/league/roster_limits.h"
 #include "store/league/schedule.h"
+#include "store/records/box_score_record.h"
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
 #include "store/settings/text_tables.h"
+#include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 
 namespace bb {
@@ -100,6 +105,40 @@ void MarkStarters(GameState& g) {
       if (player <= 0 || !g.SubstitutionMark[U(side)][U(player)].empty()) continue;
       g.SubstitutionMark[U(side)][U(player)] = PositionAbbreviation(g.BattingOrderPosition[U(side)][U(place)]);
     }
+}
+
+// The first game of the day between the same two teams, played; 0 when there is none.
+int PlayedOpenerOf(Program& p, int game) {
+  const ScheduleGameRecord& g = Entry(p, game);
+  for (int i = 1; i <= Count(p); ++i) {
+    const ScheduleGameRecord& e = Entry(p, i);
+    if (i != game && e.ScheduledGameStatus == 'P' && e.GameNumberOfDay <= 1 &&
+        e.GameTeamNumbers[1] == g.GameTeamNumbers[1] && e.GameTeamNumbers[2] == g.GameTeamNumbers[2] &&
+        KeyOf(e) == KeyOf(g))
+      return i;
+  }
+  return 0;
+}
+
+// The second game of a doubleheader starts from the weather the first game's box
+// score kept, and its box shows the first game's score: both come from that set's
+// header. False when the header cannot be read (the second game then draws its own
+// weather rather than one of zeros).
+bool LoadOpenerHeader(Program& p, int game) {
+  const int opener = PlayedOpenerOf(p, game);
+  if (opener == 0) return false;
+  const std::string name = BoxSetFileName(Entry(p, opener).BoxScoreName);
+  if (name.empty() || !IsBareName(name)) return false;
+  Bytes record;
+  if (ReadRecord(p.LeagueFile(name), 1, kBoxRecordLength, record, ShortRecord::Clear) != kBoxRecordLength) return false;
+  const BoxScoreHeaderRecord h = DecodeBoxHeader(record);
+  GameState& g = Game(p);
+  g.OpenerTemperature = h.SavedTemperature;
+  g.OpenerWindSpeed = h.SavedWindSpeed;
+  g.OpenerWindDirection = h.SavedWindDirection;
+  g.OpenerPrecipitation = h.SavedPrecipitation;
+  g.OpenerRuns = {0, h.Runs[BoxSide(1)], h.Runs[BoxSide(2)]};
+  return true;
 }
 
 GameSetupRequest RequestOf(Program& p, int game, bool shown) {
@@ -205,6 +244,11 @@ GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
   g.GamePlayoffSeries = r.playoffSeries;
   p.session.GameInProgress = "Y";
   p.session.GameKind = "L";
+  // Before anything draws the weather.
+  g.DoubleheaderOpenerPlayed =
+      r.scheduleGame > 0 && DoubleheaderFlagsOf(p, r.scheduleGame).OpenerPlayed == 1 && LoadOpenerHeader(p, r.scheduleGame)
+          ? 1
+          : 0;
   LoadSlot(p, 1, r.visitor);
   LoadSlot(p, 2, r.home);
   if (r.shown)
@@ -252,9 +296,7 @@ bool CommitQuickGame(Program& p) {
 }
 
 bool PlayQuickScheduledGame(Program& p, int game) {
-  const DoubleheaderFlags dh = DoubleheaderFlagsOf(p, game);
   SetUpGame(p, RequestOf(p, game, false));
-  Game(p).DoubleheaderOpenerPlayed = dh.OpenerPlayed;
   // A game stopped short (Exit on the live panel) is neither saved nor posted.
   if (!PlayStartedQuickGame(p)) {
     p.session.GameInProgress = "N";
@@ -336,13 +378,11 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
     run.AutoPlayFinishRequested = 0;
     run.AutoPlayExitRequested = 0;
     SetUpGame(p, RequestOf(p, game, false));
-    g.DoubleheaderOpenerPlayed = dh.OpenerPlayed;
     return AutoPlayStep::QuickGame;
   }
   // A shown game ends the run; the game screen plays it.
   p.session.AutoPlayRunning = "N";
   if (SetUpGame(p, RequestOf(p, game, true)) == GameSetupResult::TooFewPlayers) return AutoPlayStep::RosterRefused;
-  g.DoubleheaderOpenerPlayed = dh.OpenerPlayed;
   return AutoPlayStep::ShownGame;
 }
 
@@ -364,6 +404,7 @@ int ReleaseMarkedGames(Program& p) {
 }
 
 AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* observer) {
+  KeepTeamFiles keep(p);
   AutoPlayOutcome out;
   DayCommit day;
   DayCommit* grouped = run.CommitByDate ? &day : nullptr;

@@ -14,6 +14,7 @@
 #include "season/playoffs/playoff_dates.h"
 #include "season/playoffs/playoff_formats.h"
 #include "store/records/playoff_record.h"
+#include "store/team/kept_team_files.h"
 
 namespace bb {
 
@@ -110,6 +111,7 @@ PlayoffGameCheck PlayoffAutoCommand(Program& p, int series) {
 int PlayBracketGames(Program& p) {
   CalendarState& c = *p.calendar;
   if (c.PlayoffNumber < 1 || c.PlayoffNumber > kPlayoffBracketCount) return 0;
+  KeepTeamFiles keep(p);
   int played = 0;
   for (;;) {
     const PlayoffStateRecord& r = c.PlayoffTable[U(c.PlayoffNumber)];

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_bytes_cache.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 
@@ -265,10 +266,21 @@ void ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
     if (!open.fd.ok()) Fail("cannot open", file);
     open.name = e.Name;
   }
-  WriteAll(open.fd.get(), e.Data, e.Offset, file);
+  try {
+    WriteAll(open.fd.get(), e.Data, e.Offset, file);
+  } catch (...) {
+    NoteFileChanged(file);  // part of it may have reached the disk
+    throw;
+  }
   if (e.Kind == Journal::EntryKind::Replace && ::ftruncate(open.fd.get(), static_cast<off_t>(e.Data.size())) != 0) {
+    NoteFileChanged(file);
     Fail("cannot resize", file);
   }
+  // Kept bytes of the file change as the disk did.
+  if (e.Kind == Journal::EntryKind::Replace)
+    NoteFileReplaced(file, e.Data);
+  else
+    NoteBytesWritten(file, e.Offset, e.Data.data(), e.Data.size());
 }
 
 void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries, bool sync = true) {

@@ -7,6 +7,7 @@
 #include "platform/record_file.h"
 #include "program/program.h"
 #include "program/rules_state.h"
+#include "store/journal/changed_bytes.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
 
@@ -29,24 +30,10 @@ Bytes ReadFirstRecord(const std::filesystem::path& file) {
   return b;
 }
 
-// The runs of bytes that differ, as writes at their offsets (runs closer than a
-// few bytes are merged).
+// The bytes that differ from what was last written, as writes at their offsets.
 void QueueChangedBytes(Journal& j, const std::filesystem::path& file, const Bytes& now, Bytes& written) {
   if (written.size() != now.size()) written.assign(now.size(), 0xFF);
-  std::size_t i = 0;
-  while (i < now.size()) {
-    if (now[i] == written[i]) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i + 1, lastDiff = i;
-    while (end < now.size() && end - lastDiff <= 8) {
-      if (now[end] != written[end]) lastDiff = end;
-      ++end;
-    }
-    j.WriteAt(file, i, Bytes(now.begin() + static_cast<std::ptrdiff_t>(i), now.begin() + static_cast<std::ptrdiff_t>(lastDiff + 1)));
-    i = lastDiff + 1;
-  }
+  QueueChangedRuns(j, file, 0, now.data(), written.data(), now.size());
   written = now;
 }
 

@@ -1,5 +1,7 @@
 #include "store/team/team_io.h"
 
+#include "store/team/kept_team_files.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
@@ -13,10 +15,12 @@
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "game/game_completion.h"
+#include "platform/file_bytes_cache.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
+#include "store/journal/changed_bytes.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/league/ranked_tables.h"
@@ -56,13 +60,20 @@ void ClearNegativeRosterEntries(TeamRecord& team) {
 // past the end of the file read as zeros.
 void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team,
                        const std::function<void(std::size_t place, const Bytes&)>& take) {
-  std::ifstream in(file, std::ios::binary);
+  const Bytes* kept = KeptFileBytes(file);
+  std::ifstream in;
+  if (!kept) in.open(file, std::ios::binary);
   Bytes buf(length);
   for (int k = 1; k <= kRosterPlaces; ++k) {
     std::int16_t entry = team.RosterPlayerNumbers[static_cast<std::size_t>(k)];
     if (entry < 1) continue;
     std::fill(buf.begin(), buf.end(), 0);
-    if (in) {
+    if (kept) {
+      const std::uint64_t at = static_cast<std::uint64_t>(entry - 1) * length;
+      if (at < kept->size())
+        std::copy_n(kept->begin() + static_cast<std::ptrdiff_t>(at),
+                    static_cast<std::size_t>(std::min<std::uint64_t>(length, kept->size() - at)), buf.begin());
+    } else if (in) {
       in.clear();
       in.seekg(static_cast<std::streamoff>((entry - 1) * static_cast<std::int64_t>(length)));
       in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(length));
@@ -79,18 +90,22 @@ struct RecordToWrite {
 
 // Queues the given records of one file in the save's journal, each only where its
 // bytes differ from what the file holds now: an unchanged record is not written,
-// and a changed one from its first to its last changed byte (the bytes between are
-// the file's own), so the file ends as whole-record writes would leave it with one
-// write per record. A record past the end of the file is written whole.
+// and a changed one as its runs of changed bytes, so the file ends as whole-record
+// writes would leave it. A record past the end of the file is written whole.
 void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const std::vector<RecordToWrite>& records) {
   if (records.empty()) return;
-  const std::uint64_t onDisk = FileLength(file);
-  std::ifstream in(file, std::ios::binary);
+  const Bytes* kept = KeptFileBytes(file);
+  const std::uint64_t onDisk = kept ? kept->size() : FileLength(file);
+  std::ifstream in;
+  if (!kept) in.open(file, std::ios::binary);
   Bytes was(length);
   for (const RecordToWrite& r : records) {
     const std::uint64_t start = static_cast<std::uint64_t>(r.number - 1) * length;
-    bool read = in && r.bytes.size() == length && start + length <= onDisk;
-    if (read) {
+    bool read = (kept || in) && r.bytes.size() == length && start + length <= onDisk;
+    const std::uint8_t* before = was.data();
+    if (read && kept) {
+      before = kept->data() + start;
+    } else if (read) {
       in.clear();
       in.seekg(static_cast<std::streamoff>(start));
       read = static_cast<bool>(in.read(reinterpret_cast<char*>(was.data()), static_cast<std::streamsize>(length)));
@@ -99,13 +114,7 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
       j.WriteRecord(file, r.number, length, r.bytes);
       continue;
     }
-    std::size_t first = 0, end = length;
-    while (first < length && r.bytes[first] == was[first]) ++first;
-    if (first == length) continue;
-    while (r.bytes[end - 1] == was[end - 1]) --end;
-    const auto from = r.bytes.begin();
-    j.WriteAt(file, start + first,
-              Bytes(from + static_cast<std::ptrdiff_t>(first), from + static_cast<std::ptrdiff_t>(end)));
+    QueueChangedRuns(j, file, start, r.bytes.data(), before, length);
   }
 }
 
@@ -308,6 +317,12 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
 }
 
 void LoadTeam(Program& p) { LoadTeamSequence(p); }
+
+KeepTeamFiles::KeepTeamFiles(Program& p) {
+  for (const char* name : {kTeamFileName, kTeamSoundsFileName, kPlayerFileName, kPlayerExtraFileName,
+                           kPlayerVsTeamFileName, kPlayoffStatsFileName, kPitchCountFileName, kManagerFileName})
+    keep_.Keep(p.LeagueFile(name));
+}
 
 TeamSaveContext GatherTeamSaveContext(Program& p) {
   TeamSaveContext c;

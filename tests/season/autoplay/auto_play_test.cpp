@@ -3,6 +3,9 @@
 #include "season/autoplay/auto_play.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 
 #include "engine/session/game_state.h"
 #include "platform/bytes.h"
+#include "platform/computer_date.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
@@ -36,6 +40,8 @@
 
 namespace bb {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Game {
   int visitor, home, month, day;
@@ -427,6 +433,96 @@ TEST_F(AutoPlayLeague, ADoubleheaderSplitsTheDatesCommit) {
   const TeamRecord r = ReadTeamRecord(p, 1);
   EXPECT_EQ(r.ReplayWins + r.ReplayLosses, 2);
   EXPECT_EQ(p.calendar->GameResultCount, 3);
+}
+
+// The second game of a doubleheader reads the first game's box-score header before
+// its weather is drawn: it starts from the weather the first game ended in and
+// knows its score, whether each game is committed alone or the date's together.
+TEST_F(AutoPlayLeague, ADoubleheadersSecondGameStartsFromTheOpenersWeather) {
+  for (bool byDate : {false, true}) {
+    SCOPED_TRACE(byDate ? "a commit per date" : "a commit per game");
+    Start({{1, 2, 5, 1, "CC", 1, 1}, {1, 2, 5, 1, "CC", 4, 2}});
+    AutoPlayRun run;
+    run.SuppressEndMessage = 1;
+    DayCommit day;
+    DayCommit* grouped = byDate ? &day : nullptr;
+    MarkScheduledGames(p, MarkRange::Season, 0, 5, 1);
+    GameState& g = *p.game;
+    ASSERT_EQ(PlayCommandChosen(p, run, false, grouped), AutoPlayStep::QuickGame);
+    ASSERT_EQ(g.CurrentScheduleGame, 1);
+    EXPECT_EQ(g.DoubleheaderOpenerPlayed, 0);
+    ASSERT_TRUE(PlayStartedQuickGame(p));
+    const GameWeather opener = g.Weather;
+    const int visitorRuns = g.RunsBySide[1], homeRuns = g.RunsBySide[2];
+    ASSERT_TRUE(byDate ? day.Queue(p) : CommitQuickGame(p));
+
+    ASSERT_EQ(PlayCommandChosen(p, run, false, grouped), AutoPlayStep::QuickGame);
+    ASSERT_EQ(g.CurrentScheduleGame, 2);
+    EXPECT_EQ(g.DoubleheaderOpenerPlayed, 1);
+    EXPECT_EQ(g.OpenerTemperature, opener.Temperature);
+    EXPECT_EQ(Trim(g.OpenerWindDirection), Trim(opener.WindDirection));
+    EXPECT_EQ(Trim(g.OpenerPrecipitation), Trim(opener.Precipitation));
+    EXPECT_EQ(g.OpenerRuns[1], visitorRuns);
+    EXPECT_EQ(g.OpenerRuns[2], homeRuns);
+    // The weather drawn for the second game is the opener's, a few degrees cooler
+    // at most.
+    EXPECT_EQ(g.Weather.WindDirection, Trim(opener.WindDirection));
+    EXPECT_EQ(g.Weather.Precipitation, Trim(opener.Precipitation));
+    EXPECT_LE(g.Weather.Temperature, opener.Temperature);
+    EXPECT_GE(g.Weather.Temperature, opener.Temperature - 10);
+    ASSERT_TRUE(PlayStartedQuickGame(p));
+    ASSERT_TRUE(byDate ? day.Queue(p) : CommitQuickGame(p));
+    day.Flush(p);
+  }
+}
+
+// A run keeps the team files in memory while it plays; the files it leaves are
+// byte for byte those of game-by-game play that reads and writes the disk each time,
+// whether the run commits each game alone or a date's games together.
+TEST(AutoPlayKeptFiles, ARunLeavesTheFilesOfGameByGamePlay) {
+  FixComputerDate(CivilDate{2024, 6, 1});
+  using Files = std::map<std::string, Bytes>;
+  enum class Way { GameByGame, Run, RunByDate };
+  auto play = [](Way way) {
+    test::TestProgram t{77};
+    Program& p = t.p();
+    test::WriteFixtureLeague(p, kTeams);
+    p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
+    p.rules->LeagueRules.SaveComputerGameFilms = 0;
+    p.rules->LeagueRules.SeasonLength = 4;
+    SetSchedule(p, {{1, 2, 5, 1, "CC", 1}, {3, 4, 5, 1, "CC", 2}, {1, 3, 5, 2, "CC", 1}, {2, 4, 5, 2, "CC", 1},
+                    {4, 1, 5, 3, "CC", 1, 1}, {4, 1, 5, 3, "CC", 4, 2}, {3, 2, 5, 3, "CC", 3}});
+    LoadGameScores(p);
+    MarkScheduledGames(p, MarkRange::Season, 0, 5, 1);
+    if (way == Way::GameByGame) {
+      while (const int game = ChooseNextScheduledGame(p)) EXPECT_TRUE(PlayQuickScheduledGame(p, game)) << game;
+    } else {
+      AutoPlayRun run;
+      run.SuppressEndMessage = 1;
+      run.CommitByDate = way == Way::RunByDate;
+      EXPECT_EQ(RunMarkedGames(p, run).gamesPlayed, 7);
+    }
+    EXPECT_TRUE(t.prompts().Failures().empty());
+    Files files;
+    for (const auto& entry : fs::directory_iterator(p.folders.ActiveLeagueFolder))
+      if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadWholeFile(entry.path());
+    return files;
+  };
+  const Files reference = play(Way::GameByGame);
+  EXPECT_EQ(reference.count("BOX7.BOX"), 1U);
+  for (Way way : {Way::Run, Way::RunByDate}) {
+    SCOPED_TRACE(way == Way::Run ? "a commit per game" : "a commit per date");
+    const Files files = play(way);
+    std::vector<std::string> names, referenceNames;
+    for (const auto& [name, bytes] : files) names.push_back(name);
+    for (const auto& [name, bytes] : reference) referenceNames.push_back(name);
+    EXPECT_EQ(names, referenceNames);
+    for (const auto& [name, bytes] : reference) {
+      auto it = files.find(name);
+      if (it != files.end()) EXPECT_TRUE(it->second == bytes) << name;
+    }
+  }
+  FixComputerDate(std::nullopt);
 }
 
 TEST_F(AutoPlayLeague, AStopBetweenGamesReturnsTheRestToUnplayed) {

@@ -1,0 +1,25 @@
+// Writing back only what changed: a save that holds a record (or a whole file) as
+// the disk has it and as it is now queues the bytes that differ.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+namespace bb {
+
+class Journal;
+
+// Runs of changed bytes closer than this go out as one write: each write costs a
+// call into the system when the journal is applied, far more than a few hundred
+// unchanged bytes written again.
+inline constexpr std::size_t kChangedRunGap = 256;
+
+// Queues in `j` the bytes of `now` that differ from `was` (what `file` holds at
+// `offset`, `count` bytes each), each run of changed bytes as a write at its place,
+// so the file ends as a write of all of `now` would leave it. Returns the writes
+// queued (0 when nothing differs).
+int QueueChangedRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const std::uint8_t* now,
+                     const std::uint8_t* was, std::size_t count);
+
+}  // namespace bb

@@ -1,0 +1,21 @@
+// The league's team files kept in memory while a run of games plays.
+#pragma once
+
+#include "platform/file_bytes_cache.h"
+
+namespace bb {
+
+struct Program;
+
+// While it lives, the league's team files (teams, sounds, players and the records
+// beside them, managers) are read from disk once and kept in memory: a run of games
+// loads the same teams over and over. Writes reach the disk as before.
+class KeepTeamFiles {
+ public:
+  explicit KeepTeamFiles(Program& p);
+
+ private:
+  KeepFileBytes keep_;
+};
+
+}  // namespace bb

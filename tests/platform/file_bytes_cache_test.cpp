@@ -1,0 +1,113 @@
+#include "platform/file_bytes_cache.h"
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+Bytes Filled(std::size_t n, std::uint8_t value) { return Bytes(n, value); }
+
+// Writes by another hand: not through the program's record layer.
+void WriteBehindTheCachesBack(const fs::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+TEST(FileBytesCache, NothingIsKeptOutsideAScopeOrUnnamed) {
+  test::TempDir dir;
+  const fs::path file = dir.path() / "Kept", other = dir.path() / "Other";
+  WriteWholeFile(file, Filled(20, 1));
+  WriteWholeFile(other, Filled(20, 2));
+  EXPECT_EQ(KeptFileBytes(file), nullptr);
+  {
+    KeepFileBytes keep;
+    keep.Keep(file);
+    ASSERT_NE(KeptFileBytes(file), nullptr);
+    EXPECT_EQ(*KeptFileBytes(file), Filled(20, 1));
+    EXPECT_EQ(KeptFileBytes(other), nullptr);
+    // The same file named another way is the same kept file.
+    EXPECT_NE(KeptFileBytes(dir.path() / "." / "Kept"), nullptr);
+    {
+      KeepFileBytes inner;  // an inner scope's end keeps the outer's files
+    }
+    EXPECT_NE(KeptFileBytes(file), nullptr);
+  }
+  EXPECT_EQ(KeptFileBytes(file), nullptr);
+}
+
+// After every change the kept bytes are the disk's, and the file is read again only
+// when something other than the program's own writes changed it.
+TEST(FileBytesCache, KeptBytesFollowEveryWriteAndRereadOnlyForChangesFromOutside) {
+  struct Step {
+    const char* what;
+    std::function<void(const fs::path&)> change;
+    bool readAgain;
+  };
+  const std::vector<Step> steps = {
+      {"records read", [](const fs::path& f) {
+         Bytes b;
+         for (int n = 1; n <= 4; ++n) ReadRecord(f, n, 10, b);
+       }, false},
+      {"a record rewritten", [](const fs::path& f) { WriteRecord(f, 2, 10, Filled(10, 7)); }, false},
+      {"a record past the end (a gap of zeros)", [](const fs::path& f) { WriteRecord(f, 9, 10, Filled(10, 9)); }, false},
+      {"the whole file replaced", [](const fs::path& f) { WriteWholeFile(f, Filled(35, 4)); }, false},
+      {"written by another hand", [](const fs::path& f) { WriteBehindTheCachesBack(f, "outside, longer than before....."); }, true},
+      {"cut shorter", [](const fs::path& f) { TruncateFile(f, 12); }, true},
+      {"deleted", [](const fs::path& f) { RemoveNoted(f); }, true},
+      {"made again by a record write", [](const fs::path& f) { WriteRecord(f, 3, 10, Filled(10, 3)); }, false},
+      {"renamed over", [](const fs::path& f) {
+         const fs::path from = f.parent_path() / "New";
+         WriteWholeFile(from, Filled(8, 8));
+         RenameNoted(from, f);
+       }, true},
+  };
+  test::TempDir dir;
+  const fs::path file = dir.path() / "Kept";
+  WriteWholeFile(file, Filled(40, 5));
+  KeepFileBytes keep;
+  keep.Keep(file);
+  ASSERT_NE(KeptFileBytes(file), nullptr);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    const long long before = KeptFileReads();
+    s.change(file);
+    const Bytes* kept = KeptFileBytes(file);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, ReadWholeFile(file));
+    EXPECT_EQ(KeptFileReads() - before, s.readAgain ? 1 : 0);
+    // A record read through the cache is the record on disk.
+    Bytes viaCache, direct(10, 0);
+    const std::size_t got = ReadRecord(file, 2, 10, viaCache, ShortRecord::Clear);
+    const Bytes disk = ReadWholeFile(file);
+    for (std::size_t i = 10; i < 20 && i < disk.size(); ++i) direct[i - 10] = disk[i];
+    EXPECT_EQ(got, disk.size() >= 20 ? 10U : disk.size() > 10 ? disk.size() - 10 : 0U);
+    EXPECT_EQ(viaCache, direct);
+  }
+}
+
+TEST(FileBytesCache, AMissingFileReadsAsNoBytes) {
+  test::TempDir dir;
+  const fs::path file = dir.path() / "Missing";
+  KeepFileBytes keep;
+  keep.Keep(file);
+  ASSERT_NE(KeptFileBytes(file), nullptr);
+  EXPECT_TRUE(KeptFileBytes(file)->empty());
+  Bytes b(4, 0xEE);
+  EXPECT_EQ(ReadRecord(file, 1, 4, b), 0U);
+  EXPECT_EQ(b, Bytes(4, 0xEE));
+  EXPECT_FALSE(FileExists(file));
+}
+
+}  // namespace
+}  // namespace bb
