@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -210,7 +211,26 @@ void ScheduledGamesWindow::BuildControls() {
   displayGrid_->hide();
 
   tabs_ = new QTabWidget(this);
-  for (const char* caption : {"Leaders", "Batting", "Pitching", "Highlights"}) tabs_->addTab(new QWidget, caption);
+  const std::array<std::initializer_list<int>, 3> grids = {{{18, 19, 20, 21}, {0, 1, 2, 3, 4, 5, 6}, {8, 9, 10, 11, 12, 13, 14}}};
+  const char* tabCaptions[] = {"Leaders", "Batting", "Pitching"};
+  for (int k = 0; k < 3; ++k) {
+    auto* tab = new QWidget;
+    tabs_->addTab(tab, tabCaptions[k]);
+    BuildLeaderTab(tab, grids[U(k)]);
+  }
+  auto* highlights = new QWidget;
+  tabs_->addTab(highlights, "Highlights");
+  newsList_ = new QListWidget(highlights);
+  (new QVBoxLayout(highlights))->addWidget(newsList_);
+  // A click on a news item shows the box score it names.
+  connect(newsList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = newsList_->row(item);
+    if (row < 0 || U(row) >= news_.size() || news_[U(row)].boxName.empty()) return;
+    s_.KeepScheduledGamesState = 1;
+    p_.session.AutoPlayRunning = "N";
+    AssembleBoxReport(p_, news_[U(row)].boxName);
+    if (openers_.report) openers_.report();
+  });
   auto* live = new QWidget;
   tabs_->addTab(live, "Live");
   BuildLivePanel(live);
@@ -261,6 +281,55 @@ void ScheduledGamesWindow::BuildLivePanel(QWidget* tab) {
   v->addWidget(nowPlayingFrame_);
   nowPlayingFrame_->hide();
   SetHeldButtons(false);
+}
+
+void ScheduledGamesWindow::BuildLeaderTab(QWidget* tab, std::initializer_list<int> grids) {
+  auto* g = new QGridLayout(tab);
+  int k = 0;
+  for (int grid : grids) {
+    auto* t = new QTableWidget(0, 3, tab);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setStyleSheet("background-color: white; color: black;");
+    leaderGrids_[U(grid)] = t;
+    g->addWidget(t, k / 4, k % 4);
+    ++k;
+  }
+}
+
+void ScheduledGamesWindow::ShowTables(const std::vector<LeaderTable>& tables) {
+  for (const LeaderTable& t : tables) {
+    QTableWidget* g = leaderGrids_[U(t.grid)];
+    g->setHorizontalHeaderLabels({Q(t.caption), "", ""});
+    g->setRowCount(static_cast<int>(t.rows.size()));
+    for (int r = 0; r < static_cast<int>(t.rows.size()); ++r)
+      for (int c = 0; c < 3; ++c) g->setItem(r, c, new QTableWidgetItem(Q(t.rows[U(r)][U(c)])));
+    g->setColumnHidden(1, t.teamTable);
+  }
+}
+
+void ScheduledGamesWindow::ShowLeaderTab() {
+  switch (tabs_->currentIndex()) {
+    case 0:
+      mainTables_ = LeadersMainTables(p_, mainTables_);
+      ShowTables(mainTables_);
+      break;
+    case 1: ShowTables(BattingLeaderTables(p_, screenRandom_)); break;
+    case 2: ShowTables(PitchingLeaderTables(p_, screenRandom_)); break;
+    case 3: {
+      const QDate d = calendar_->selectedDate();
+      news_ = DisplayNews(p_, d.month(), d.day());
+      newsList_->clear();
+      for (const NewsSlot& n : news_)
+        if (n.item != 0) {
+          auto* item = new QListWidgetItem(Q(n.headline) + "  " + Q(n.text), newsList_);
+          item->setForeground(QColor(RedOf(n.foreColor), GreenOf(n.foreColor), BlueOf(n.foreColor)));
+          item->setBackground(QColor(RedOf(n.backColor), GreenOf(n.backColor), BlueOf(n.backColor)));
+        }
+      break;
+    }
+    default: break;
+  }
 }
 
 void ScheduledGamesWindow::BuildMenus() {
@@ -370,6 +439,7 @@ void ScheduledGamesWindow::Redisplay() {
   for (const std::string& item : SelectListItems(p_, day_.month, day_.day)) selectList_->addItem(Q(item));
   deselectList_->clear();
   for (const std::string& item : DeselectListItems(p_, day_.month, day_.day)) deselectList_->addItem(Q(item));
+  ShowLeaderTab();
 }
 
 void ScheduledGamesWindow::RebuildTiles(int count) {
@@ -780,6 +850,9 @@ void ScheduledGamesWindow::TabChosen(int tab) {
   if (tab < 0) return;
   s_.LeaderTabChoice = tab;
   if (tab != 4 && !runner_.InGame()) nowPlayingFrame_->hide();
+  tabs_->setCurrentIndex(tab);
+  ShowStandings();
+  ShowLeaderTab();
 }
 
 bool ScheduledGamesWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -7,12 +7,15 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <QDialog>
 
 #include "season/autoplay/auto_play.h"
+#include "platform/random_source.h"
 #include "season/scheduled/day_games.h"
+#include "season/scheduled/leader_tables.h"
 #include "season/scheduled/scheduled_commands.h"
 #include "season/scheduled/scheduled_run.h"
 #include "season/scheduled/scheduled_state.h"
@@ -108,6 +111,8 @@ class ScheduledGamesWindow : public QDialog {
   QTableWidget* StandingsGrid(int d) const { return standingsGrids_[static_cast<std::size_t>(d)]; }
   QTableWidget* UpcomingGrid() const { return upcomingGrid_; }
   QTableWidget* DisplayGrid() const { return displayGrid_; }
+  QTableWidget* LeaderGrid(int g) const { return leaderGrids_[static_cast<std::size_t>(g)]; }
+  QListWidget* NewsList() const { return newsList_; }
   QAction* PreferencesAction() const { return preferencesAction_; }
   QAction* RulesAction() const { return rulesAction_; }
 
@@ -127,6 +132,9 @@ class ScheduledGamesWindow : public QDialog {
   void BuildControls();
   void BuildMenus();
   void BuildLivePanel(QWidget* tab);
+  void BuildLeaderTab(QWidget* tab, std::initializer_list<int> grids);
+  void ShowLeaderTab();
+  void ShowTables(const std::vector<LeaderTable>& tables);
   void RebuildTiles(int count);
   void PaintTileWidgets(int k, const TileModel& m);
   void ShowDayGrid();
@@ -170,6 +178,11 @@ class ScheduledGamesWindow : public QDialog {
   QTableWidget* upcomingGrid_ = nullptr;
   QTableWidget* displayGrid_ = nullptr;
   QTabWidget* tabs_ = nullptr;
+  std::array<QTableWidget*, 22> leaderGrids_{};
+  std::vector<LeaderTable> mainTables_;
+  QListWidget* newsList_ = nullptr;
+  std::vector<NewsSlot> news_;
+  RandomSource screenRandom_;
   QFrame* nowPlayingFrame_ = nullptr;
   QLabel* notAvailableLabel_ = nullptr;
   std::array<QLabel*, 3> liveTeam_{}, liveScore_{};
