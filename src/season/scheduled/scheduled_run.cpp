@@ -33,6 +33,14 @@ RunTick ScheduledRun::EndGame(Program& p, AutoPlayRun& run) {
   return RunTick::GamePosted;
 }
 
+RunTick ScheduledRun::StopShort(Program& p, AutoPlayRun& run) {
+  // A game that cannot go on is not posted; the run stops with it.
+  inGame_ = false;
+  p.session.GameInProgress = "N";
+  StopAutoPlay(p, run);
+  return RunTick::Ended;
+}
+
 RunTick ScheduledRun::Step(Program& p, AutoPlayRun& run, bool followLive) {
   if (inGame_) {
     // Exit gave the game up: nothing is saved or posted.
@@ -42,28 +50,22 @@ RunTick ScheduledRun::Step(Program& p, AutoPlayRun& run, bool followLive) {
       return RunTick::Abandoned;
     }
     if (run.AutoPlayPauseRuleHit == 1) return RunTick::Idle;
+    if (p.session.GameOver == "Y") return EndGame(p, run);
     if (!followLive || run.AutoPlayFinishRequested == 1) {
-      PlayStartedQuickGame(p);
-      if (p.session.GameInProgress != "Y") return Step(p, run, followLive);
+      if (!PlayStartedQuickGame(p)) return StopShort(p, run);
       return EndGame(p, run);
     }
     tracker_.BeforePlay(p);
     HeadlessGameResult one;
     const bool more = PlayHeadlessPlay(p, one);
-    heldBy_ = PauseRulesHolding(p.rules->LeagueRules, tracker_.Facts(p));
-    const int hit = ApplyPauseRules(p.rules->LeagueRules, tracker_.Facts(p), run);
-    if (hit == 1) {
+    const PauseFacts facts = tracker_.Facts(p);
+    heldBy_ = PauseRulesHolding(p.rules->LeagueRules, facts);
+    if (ApplyPauseRules(p.rules->LeagueRules, facts, run) == 1) {
       p.session.AutoPlayRunning = "N";
       return RunTick::Held;
     }
-    if (!more && !one.finished) {
-      // A game that cannot go on is not posted; the run stops with it.
-      inGame_ = false;
-      p.session.GameInProgress = "N";
-      StopAutoPlay(p, run);
-      return RunTick::Ended;
-    }
-    return one.finished ? EndGame(p, run) : RunTick::Played;
+    if (one.finished) return EndGame(p, run);
+    return more ? RunTick::Played : StopShort(p, run);
   }
   // The run holds after a finished game until a command starts another.
   if (run.AutoPlayFinishRequested == 1) return RunTick::Idle;

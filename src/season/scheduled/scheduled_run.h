@@ -44,6 +44,7 @@ class ScheduledRun {
 
  private:
   RunTick EndGame(Program& p, AutoPlayRun& run);
+  RunTick StopShort(Program& p, AutoPlayRun& run);
   bool inGame_ = false;
   bool pauseRequested_ = false;
   int played_ = 0, marked_ = 0;
