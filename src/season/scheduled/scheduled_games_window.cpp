@@ -697,23 +697,15 @@ void ScheduledGamesWindow::CancelClicked() {
   reject();
 }
 
-void ScheduledGamesWindow::ContinueClicked() {
-  ContinueHeldGame(p_, run_);
+void ScheduledGamesWindow::ReleaseHeldGame(void (*command)(Program&, AutoPlayRun&)) {
+  command(p_, run_);
   SetHeldButtons(false);
   timer_->start();
 }
 
-void ScheduledGamesWindow::NextClicked() {
-  NextPlayOfHeldGame(p_, run_);
-  SetHeldButtons(false);
-  timer_->start();
-}
-
-void ScheduledGamesWindow::FinishClicked() {
-  FinishHeldGame(p_, run_);
-  SetHeldButtons(false);
-  timer_->start();
-}
+void ScheduledGamesWindow::ContinueClicked() { ReleaseHeldGame(&ContinueHeldGame); }
+void ScheduledGamesWindow::NextClicked() { ReleaseHeldGame(&NextPlayOfHeldGame); }
+void ScheduledGamesWindow::FinishClicked() { ReleaseHeldGame(&FinishHeldGame); }
 
 void ScheduledGamesWindow::ExitClicked() {
   ExitHeldGame(p_, run_);

@@ -140,6 +140,8 @@ class ScheduledGamesWindow : public QDialog {
   void ShowDayGrid();
   void ShowLiveScore(bool first);
   void SetHeldButtons(bool held);
+  // A live-panel button: its command, then the run goes on.
+  void ReleaseHeldGame(void (*command)(Program&, AutoPlayRun&));
   void StartRun();
   void StopTimer();
   bool LiveShown() const;

@@ -160,43 +160,44 @@ std::vector<std::string> DeselectListItems(Program& p, int month, int day) {
   return {Month3(p, month) + " " + std::to_string(day), MonthFull(p, month), "All Games"};
 }
 
-int ApplySelectItem(Program& p, const ScheduledGamesState& s, int item, int month, int day) {
+namespace {
+
+// Moves the entries in display with status `from` to `to` when `in` takes them.
+template <class In>
+int Remark(Program& p, const ScheduledGamesState& s, char from, char to, In in) {
   int changed = 0;
   for (int i = 1; i <= Count(p); ++i) {
     ScheduleGameRecord& e = Entry(p, i);
-    if (!InDisplay(s, i) || e.ScheduledGameStatus != 'U') continue;
-    bool in = false;
-    switch (item) {
-      case 0: in = e.ScheduledMonth == month && e.ScheduledDay == day; break;
-      case 1: in = e.ScheduledMonth == month; break;
-      case 2: in = e.ScheduledMonth < month || (e.ScheduledMonth == month && e.ScheduledDay <= day); break;
-      case 3: in = true; break;
-      default: break;
-    }
-    if (!in) continue;
-    e.ScheduledGameStatus = 'N';
+    if (!InDisplay(s, i) || e.ScheduledGameStatus != from || !in(e)) continue;
+    e.ScheduledGameStatus = to;
     ++changed;
   }
   return changed;
 }
 
-int ApplyDeselectItem(Program& p, const ScheduledGamesState& s, int item, int month, int day) {
-  int changed = 0;
-  for (int i = 1; i <= Count(p); ++i) {
-    ScheduleGameRecord& e = Entry(p, i);
-    if (!InDisplay(s, i) || e.ScheduledGameStatus != 'N') continue;
-    bool in = false;
+}  // namespace
+
+int ApplySelectItem(Program& p, const ScheduledGamesState& s, int item, int month, int day) {
+  return Remark(p, s, 'U', 'N', [&](const ScheduleGameRecord& e) {
     switch (item) {
-      case 0: in = e.ScheduledMonth == month && e.ScheduledDay == day; break;
-      case 1: in = e.ScheduledMonth == month; break;
-      case 2: in = true; break;
-      default: break;
+      case 0: return e.ScheduledMonth == month && e.ScheduledDay == day;
+      case 1: return e.ScheduledMonth == month;
+      case 2: return e.ScheduledMonth < month || (e.ScheduledMonth == month && e.ScheduledDay <= day);
+      case 3: return true;
+      default: return false;
     }
-    if (!in) continue;
-    e.ScheduledGameStatus = 'U';
-    ++changed;
-  }
-  return changed;
+  });
+}
+
+int ApplyDeselectItem(Program& p, const ScheduledGamesState& s, int item, int month, int day) {
+  return Remark(p, s, 'N', 'U', [&](const ScheduleGameRecord& e) {
+    switch (item) {
+      case 0: return e.ScheduledMonth == month && e.ScheduledDay == day;
+      case 1: return e.ScheduledMonth == month;
+      case 2: return true;
+      default: return false;
+    }
+  });
 }
 
 bool SelectAllGamesOfTeam(Program& p, int team) {
