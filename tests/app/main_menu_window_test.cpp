@@ -159,6 +159,8 @@ TEST_F(MainMenuWindowTest, PagesOpenThroughTheDesktopAndFailuresAreTold) {
 
 TEST_F(MainMenuWindowTest, ThePlayLabelOpensTheScheduledGamesOnceTheyExist) {
   auto w = Open();
+  EXPECT_TRUE(w->Targets().Has(MenuTarget::ScheduledGames));
+  w->Targets().Remove(MenuTarget::ScheduledGames);
   Click(w->BarLabel(0));
   EXPECT_TRUE(openedBy.empty());
   Record(*w, MenuTarget::ScheduledGames);
