@@ -106,14 +106,18 @@ bool DisplayNextDayOnSchedule(Program& p, ScheduledGamesState& s, AutoPlayRun& r
   }
   s.NextShownMonth = 1;
   s.NextShownDay = 1;
+  bool anyGame = false;
   for (int i = 1; i <= Count(p); ++i) {
     const ScheduleGameRecord& e = Entry(p, i);
+    anyGame = anyGame || TwoTeams(e);
     if (TwoTeams(e) && e.ScheduledMonth > s.NextShownMonth) {
       s.NextShownMonth = e.ScheduledMonth;
       s.NextShownDay = e.ScheduledDay;
     }
     if (e.ScheduledMonth == s.NextShownMonth && e.ScheduledDay > s.NextShownDay) s.NextShownDay = e.ScheduledDay;
   }
+  // A schedule without a game opens on April 1.
+  if (!anyGame) s.NextShownMonth = s.NextShownDay = 0;
   SetMonthDate(p, s, run.LeagueDisplayChoice);
   return true;
 }

@@ -42,12 +42,6 @@ std::string NameOf(Program& p, int team, int divisions) {
 
 }  // namespace
 
-int DivisionOfTeam(int team) {
-  if (team >= 1 && team <= 80) return static_cast<int>(IntFloor(team / 10.0 + 0.999));
-  if (team >= 201 && team <= 240) return static_cast<int>(IntFloor((team - 200) / 10.0 + 0.999)) + 8;
-  return 0;
-}
-
 double StandingsSortKey(int wins, int losses) {
   if (wins + losses == 0) return 0;
   return 1000.0 * wins / (wins + losses) + wins - losses;

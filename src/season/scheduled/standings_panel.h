@@ -12,8 +12,6 @@ namespace bb {
 
 struct Program;
 
-// Division 1..8 for teams 1..80 (ten a division), 9..12 for teams 201..240; 0 else.
-int DivisionOfTeam(int team);
 // 1000 x W / (W + L) + W - L; 0 for a team without games.
 double StandingsSortKey(int wins, int losses);
 // The teams sorted highest key first by the exchange sort (equal keys keep their

@@ -49,6 +49,7 @@ struct WindowRun : ::testing::Test {
   test::TestProgram t{2024};
   Program& p = t.p();
   void SetUp() override {
+    BuildStatLabels(p);
     test::WriteFixtureLeague(p, 4);
     LeagueRulesRecord& r = p.rules->LeagueRules;
     r.ApplyRecordsToAllTime = 0;

@@ -11,6 +11,7 @@
 #include "season/scheduled/scheduled_commands.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
@@ -24,6 +25,7 @@ struct League {
   test::TestProgram t{2024};
   Program& p = t.p();
   explicit League(const std::vector<SkedGame>& games) {
+    BuildStatLabels(p);
     test::WriteFixtureLeague(p, 4);
     p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
     p.rules->LeagueRules.SaveComputerGameFilms = 0;
@@ -98,7 +100,7 @@ TEST(ScheduledRun, AMonthFollowedOnTheLiveTab) {
   EXPECT_EQ(run.Step(l.p, flags, true), RunTick::GamePosted);
   EXPECT_EQ(run.GamesPlayed(), 1);
   EXPECT_EQ(run.Step(l.p, flags, true), RunTick::Idle);
-  EXPECT_EQ(run.ProgressText(l.p).rfind("Playing May 1: 1 of 5 games", 0), 0u);
+  EXPECT_EQ(run.ProgressText(l.p), "Playing May 1: 1 of 5 games");
   // A pause asked during the next game takes effect after it; the rest stays "U".
   flags.AutoPlayFinishRequested = 0;
   l.p.rules->LeagueRules.PauseHitsList = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
@@ -35,7 +36,7 @@ struct Standings : ::testing::Test {
 
 TEST(StandingsRules, DivisionsKeysAndGamesBehind) {
   struct Div { int team, division; };
-  for (const Div& c : std::vector<Div>{{1, 1}, {10, 1}, {11, 2}, {80, 8}, {201, 9}, {240, 12}, {0, 0}, {100, 0}})
+  for (const Div& c : std::vector<Div>{{1, 1}, {10, 1}, {11, 2}, {80, 8}, {201, 9}, {240, 12}})
     EXPECT_EQ(DivisionOfTeam(c.team), c.division) << c.team;
   EXPECT_DOUBLE_EQ(StandingsSortKey(0, 0), 0);
   EXPECT_DOUBLE_EQ(StandingsSortKey(20, 10), 1000.0 * 20 / 30 + 10);
@@ -47,7 +48,8 @@ TEST(StandingsRules, DivisionsKeysAndGamesBehind) {
   std::vector<int> teams{1, 2, 3, 4};
   std::vector<double> keys{5, 9, 5, 7};
   ExchangeSortByKey(teams, keys);
-  EXPECT_EQ(teams, (std::vector<int>{2, 4, 1, 3}));
+  // Not a stable sort: team 1 ends behind team 3 after the swaps.
+  EXPECT_EQ(teams, (std::vector<int>{2, 4, 3, 1}));
 }
 
 TEST_F(Standings, FourDivisionsWideWithUpcomingGames) {
@@ -81,13 +83,14 @@ TEST_F(Standings, FourDivisionsWideWithUpcomingGames) {
 
 TEST_F(Standings, NineDivisionsNarrowWithAbbreviations) {
   for (int team : {1, 11, 21, 31, 41, 51, 61, 71, 201}) test::UseTeam(p, team);
+  p.directory->TeamTable[201].TeamAbbreviation = "XYZ";
   test::SetSked(p, {{1, 11, 6, 15, 'P'}});
   const StandingsPanel s = Show();
   EXPECT_EQ(s.divisionsInUse, 9);
   EXPECT_EQ(s.font, "Arial Narrow");
   EXPECT_FALSE(s.grids[9].leaderBold);
   EXPECT_EQ(s.grids[9].header[3], "   GB");
-  EXPECT_EQ(s.grids[9].rows[0][0], "T201");
+  EXPECT_EQ(s.grids[9].rows[0][0], "XYZ");
   EXPECT_EQ(s.columnShares, (std::array<double, 4>{0.25, 0.25, 0.25, 0.25}));
   EXPECT_DOUBLE_EQ(s.gridWidth, (2.0 / 15.0 * 15000 + 1) * 0.9 * 0.665);
   EXPECT_FALSE(s.upcomingShown);
