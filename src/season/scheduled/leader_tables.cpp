@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "manager/settings/manager_settings.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/random_source.h"

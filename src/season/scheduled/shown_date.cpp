@@ -8,6 +8,7 @@
 #include "engine/session/game_state.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "manager/settings/manager_settings.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -48,16 +49,6 @@ void ClearTileTables(ScheduledGamesState& s) {
   s.ShownGames.clear();
   s.GameOfTile.clear();
   s.TileOfGame.clear();
-}
-
-std::vector<int> TeamsInUse(Program& p) {
-  std::vector<int> teams;
-  auto add = [&](int t) {
-    if (Team(p, t).TeamInUse == 1) teams.push_back(t);
-  };
-  for (int t = 1; t <= 80; ++t) add(t);
-  for (int t = 201; t <= 240; ++t) add(t);
-  return teams;
 }
 
 int ShowTeamSeasonYears(Program& p) {

@@ -13,8 +13,6 @@ struct Program;
 struct ScheduledGamesState;
 struct AutoPlayRun;
 
-// The teams in use in team-number order (1..80, then 201..240).
-std::vector<int> TeamsInUse(Program& p);
 // 1 when the teams in use come from more than one season year.
 int ShowTeamSeasonYears(Program& p);
 

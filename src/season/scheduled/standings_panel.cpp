@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "manager/settings/manager_settings.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/calendar_state.h"
