@@ -121,7 +121,14 @@ struct WindowDivisions : ::testing::Test {
   Program& p = t.p();
   void Show(const std::vector<int>& teams, const char* file, int expectedGrids) {
     BuildStatLabels(p);
-    for (int team : teams) test::UseTeam(p, team, "", team % 7, team % 5);
+    for (int team : teams) {
+      test::UseTeam(p, team, "", team % 7, team % 5);
+      TeamRecord& r = p.directory->TeamTable[static_cast<std::size_t>(team)];
+      r.HomeForeColor = 0xFFFFFF;
+      r.HomeBackColor = 0x401000 * (team % 5 + 1) % 0xFFFFFF;
+    }
+    for (int d = 0; d < 12; ++d)
+      p.rules->LeagueRules.DivisionNames[static_cast<std::size_t>(d)] = "Division " + std::to_string(d + 1);
     std::vector<SkedGame> games;
     for (std::size_t k = 0; k + 1 < teams.size(); k += 2) games.push_back({teams[k], teams[k + 1], 6, 15});
     test::SetSked(p, games);
