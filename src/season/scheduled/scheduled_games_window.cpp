@@ -402,7 +402,6 @@ void ScheduledGamesWindow::Activate() {
     unselectTeamList_->addItem(Q(item));
   }
   ClearPaintCache(s_);
-  loaded_ = true;
   DisplayNextDayOnSchedule(p_, s_, run_);
   Redisplay();
   ShowStandings();
@@ -618,6 +617,10 @@ void ScheduledGamesWindow::Tick() {
     case RunTick::Ended:
     case RunTick::Paused:
       StopTimer();
+      if (cancelAfterGame_) {
+        CancelClicked();
+        return;
+      }
       progressLabel_->clear();
       ClearPaintCache(s_);
       Redisplay();
@@ -686,10 +689,13 @@ void ScheduledGamesWindow::PauseClicked() {
 }
 
 void ScheduledGamesWindow::CancelClicked() {
+  // During a game the cancel waits for its end, as a pause does.
   if (runner_.InGame()) {
+    cancelAfterGame_ = true;
     runner_.RequestPause();
     return;
   }
+  cancelAfterGame_ = false;
   StopTimer();
   CancelScheduledRun(p_, s_, run_);
   nowPlayingFrame_->hide();

@@ -155,7 +155,7 @@ class ScheduledGamesWindow : public QDialog {
   DayGamesView day_;
   StandingsPanel standings_;
   int shownGame_ = 0;
-  bool loaded_ = false;
+  bool cancelAfterGame_ = false;
 
   QTimer* timer_ = nullptr;
   QFrame* frame2_ = nullptr;
