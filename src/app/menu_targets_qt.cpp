@@ -1,6 +1,8 @@
 #include "app/menu_targets_qt.h"
 
 #include "app/main_window.h"
+#include "program/program.h"
+#include "program/working_set.h"
 #include "game/game_window.h"
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
@@ -10,7 +12,9 @@
 #include "manager/settings/manager_window.h"
 #include "narration/play_by_play_descriptions_dialog.h"
 #include "roster/default_ratings_window.h"
+#include "reports/report_viewer.h"
 #include "season/playoffs/playoffs_window.h"
+#include "season/scheduled/scheduled_games_window.h"
 
 namespace bb {
 
@@ -38,6 +42,27 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::ResumeGame, [](Program& p, QWidget* parent, MenuCommand) { OpenResumeGameWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   targets.Register(MenuTarget::Playoffs, [](Program& p, QWidget* parent, MenuCommand) { OpenPlayoffsWindow(p, parent); });
+  // The scheduled-games window opens the windows registered above; a game it hands
+  // over goes to the game screen.
+  const MenuTargets known = targets;
+  targets.Register(MenuTarget::ScheduledGames, [known](Program& p, QWidget* parent, MenuCommand command) {
+    ScheduledWindowOpeners openers;
+    auto opener = [&](MenuTarget target) -> std::function<void()> {
+      if (!known.Has(target)) return nullptr;
+      return [&known, &p, parent, command, target] { known.Open(target, p, parent, command); };
+    };
+    openers.gamePreferences = opener(MenuTarget::GamePreferences);
+    openers.leagueRules = opener(MenuTarget::Rules);
+    if (known.Has(MenuTarget::Rosters))
+      openers.roster = [&known, &p, parent, command](int team) {
+        p.working->TeamSlot = 1;
+        p.working->CurrentTeam = team;
+        p.working->SlotTeamNumber[1] = team;
+        known.Open(MenuTarget::Rosters, p, parent, command);
+      };
+    openers.report = [&p] { ShowReportFile(p, p.LeagueFile("VPC.txt"), "BOX"); };
+    if (OpenScheduledGamesWindow(p, parent, openers) != 0) known.Open(MenuTarget::GameScreen, p, parent, command);
+  });
   return targets;
 }
 

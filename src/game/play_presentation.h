@@ -18,7 +18,6 @@ void PresentPlayResult(Program& p);
 void RefreshPlayBox(Program& p);
 // The same, returning the answer.
 PlayBoxStep RefreshPlayBoxStep(Program& p);
-void RefreshLiveScoresTab(Program& p);
 // The pitches of the plate appearance as the presentation has shown them: "B" a
 // ball, "S" a strike, "F" a foul, joined by "-"; empty before the first.
 std::string ShownPitchSequence(const Program& p);

@@ -64,9 +64,10 @@ TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
   }
   // Items the main window does itself are enabled; those whose window is not built are not.
   for (MenuCommand c : {MenuCommand::CleanLeagueFolder, MenuCommand::ReinstallLogos, MenuCommand::SavePhotoAssignments,
-                        MenuCommand::Manual, MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame})
+                        MenuCommand::Manual, MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame,
+                        MenuCommand::ScheduledGame})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
-  for (MenuCommand c : {MenuCommand::Exhibition, MenuCommand::ScheduledGame, MenuCommand::ParkData,
+  for (MenuCommand c : {MenuCommand::Exhibition, MenuCommand::ParkData,
                         MenuCommand::Chat, MenuCommand::CreateNewBlankTeams})
     EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
   EXPECT_EQ(w->Action(MenuCommand::ReinstallStadiums)->text(), "Reinstall Stadiums Photos");
@@ -159,6 +160,8 @@ TEST_F(MainMenuWindowTest, PagesOpenThroughTheDesktopAndFailuresAreTold) {
 
 TEST_F(MainMenuWindowTest, ThePlayLabelOpensTheScheduledGamesOnceTheyExist) {
   auto w = Open();
+  EXPECT_TRUE(w->Targets().Has(MenuTarget::ScheduledGames));
+  w->Targets().Remove(MenuTarget::ScheduledGames);
   Click(w->BarLabel(0));
   EXPECT_TRUE(openedBy.empty());
   Record(*w, MenuTarget::ScheduledGames);

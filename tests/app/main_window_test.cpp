@@ -108,7 +108,10 @@ TEST_F(MainWindowTest, TheCloseBoxEndsTheProgramAndWritesTheStatusFile) {
 
 TEST_F(MainWindowTest, AnotherLabelDoesNotEndTheProgram) {
   auto w = Open();
+  int opened = 0;
+  w->Targets().Register(MenuTarget::ScheduledGames, [&opened](Program&, QWidget*, MenuCommand) { ++opened; });
   Click(w->BarLabel(0));
+  EXPECT_EQ(opened, 1);
   EXPECT_FALSE(w->ExitRequested());
   EXPECT_FALSE(fs::exists(StatusFilePath(t.p())));
 }
@@ -146,9 +149,12 @@ TEST_F(MainWindowTest, EscapeClosesAnOpenRecentListWithoutEndingTheProgram) {
 
 TEST_F(MainWindowTest, LabelsWhoseCommandLeadsNowhereAreGreyedAndInert) {
   auto w = Open();
-  // "Setup" (11) opens the game preferences; none of the others' windows is
-  // registered here.
+  // "Play" (0) opens the scheduled games and "Setup" (11) the game preferences;
+  // without the first, none of the others' windows is registered here.
+  EXPECT_TRUE(w->BarLabel(0)->isEnabled());
   EXPECT_TRUE(w->BarLabel(11)->isEnabled());
+  w->Targets().Remove(MenuTarget::ScheduledGames);
+  w->RefreshMenus();
   for (int i = 0; i < 13; ++i) {
     if (i == 11) continue;
     EXPECT_FALSE(w->BarLabel(i)->isEnabled()) << i;

@@ -56,15 +56,22 @@ std::string EmptyMatchupError(const GameState& g) {
 
 }  // namespace
 
+bool PlayHeadlessPlay(Program& p, HeadlessGameResult& result) {
+  if (!IsYes(p.session.GameInProgress) || IsYes(p.session.GameOver)) {
+    result.finished = IsYes(p.session.GameOver);
+    return false;
+  }
+  PlayNextPlay(p);
+  ++result.plays;
+  result.finished = IsYes(p.session.GameOver);
+  if (result.finished) return false;
+  result.error = EmptyMatchupError(Game(p));
+  return result.error.empty() && IsYes(p.session.GameInProgress);
+}
+
 HeadlessGameResult PlayHeadlessGame(Program& p, int playLimit) {
   HeadlessGameResult result;
-  const GameState& g = Game(p);
-  while (IsYes(p.session.GameInProgress) && !IsYes(p.session.GameOver) && result.plays < playLimit) {
-    PlayNextPlay(p);
-    ++result.plays;
-    if (IsYes(p.session.GameOver)) break;
-    result.error = EmptyMatchupError(g);
-    if (!result.error.empty()) break;
+  while (result.plays < playLimit && PlayHeadlessPlay(p, result)) {
   }
   result.finished = IsYes(p.session.GameOver);
   return result;

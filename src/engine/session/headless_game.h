@@ -34,4 +34,10 @@ struct HeadlessGameResult {
 // with an error that says which side had nobody.
 HeadlessGameResult PlayHeadlessGame(Program& p, int playLimit = 5000);
 
+// One play of the game in progress, as the loop above plays it, so a game followed
+// play by play makes the same draws as one played at once. Adds the play to
+// `result` (plays, finished, error); false when the game should not go on (over,
+// stopped, or not in progress).
+bool PlayHeadlessPlay(Program& p, HeadlessGameResult& result);
+
 }  // namespace bb

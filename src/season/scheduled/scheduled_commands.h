@@ -1,0 +1,63 @@
+// The scheduled-games window's commands over the run's flags and the schedule: the
+// run's Pause and Cancel, the live panel's buttons, who manages each game, the
+// Display and Tools items, the close box, and the box-score report of a tile. Each
+// returns what the window must do next; refusals beep through the prompter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bb {
+
+struct Program;
+struct AutoPlayRun;
+struct ScheduledGamesState;
+
+// Pause: the run stops and the marked games return to "U" on disk.
+void PauseScheduledRun(Program& p, AutoPlayRun& run);
+// Cancel: as Pause, and the working slots are emptied (the window then hides).
+void CancelScheduledRun(Program& p, ScheduledGamesState& s, AutoPlayRun& run);
+
+// The live panel's buttons while a game is held.
+void ContinueHeldGame(Program& p, AutoPlayRun& run);
+void NextPlayOfHeldGame(Program& p, AutoPlayRun& run);
+void FinishHeldGame(Program& p, AutoPlayRun& run);
+// Exit: the game is abandoned (nothing saved or posted), the marks return to "U".
+void ExitHeldGame(Program& p, AutoPlayRun& run);
+// Join: both sides become human for the game screen; false (nothing done) before
+// the first inning or after the game's end.
+bool JoinHeldGame(Program& p, AutoPlayRun& run);
+
+// A tile's coach button: the side's kind switches "C" <-> "H" and the schedule is
+// written; the visiting side is refused while a game is in progress. Returns the
+// new letter, or 0 when refused.
+char SwitchCoach(Program& p, int game, int side);
+// The day-or-night label: a played game is refused with "This game has been
+// played!"; otherwise day and night switch and the start slot moves by 6.
+bool SwitchDayNight(Program& p, ScheduledGamesState& s, int game);
+// A favourite team (0 = "None"): after Yes, its sides human (or every side
+// computer); false when refused or answered No.
+bool ChooseFavoriteTeam(Program& p, int team);
+// The Tools menu's manager items.
+enum class ManagerSetting { AllComputer, AllHuman, AllHomeHuman };
+bool SetAllManagers(Program& p, ScheduledGamesState& s, const AutoPlayRun& run, ManagerSetting which);
+// The Display menu.
+bool ChooseLeagueDisplay(Program& p, ScheduledGamesState& s, AutoPlayRun& run, int choice);
+bool ChooseComputerGameSpeed(Program& p, AutoPlayRun& run, int speed);
+bool SwitchTenMinuteTicker(Program& p, ScheduledGamesState& s, const AutoPlayRun& run);
+// "Game Preferences", "League Rules" and the roster clicks: allowed unless a game
+// is held or in progress (else a beep).
+bool WindowCommandAllowed(Program& p, const AutoPlayRun& run);
+// The close box: false (refused with a beep) during a game; the selection is
+// cleared either way.
+bool CloseScheduledWindow(Program& p);
+
+// A tile's "Box": true when the report was assembled into "VPC.txt"; the refusals
+// are the messages of an unplayed game and of the ticker.
+bool TileBoxReport(Program& p, ScheduledGamesState& s, int tile);
+// The box-score report of a box file: the box lines, then the score sheet and the
+// play-by-play when the settings include them, each after three empty lines. Also
+// written to "VPC.txt".
+std::vector<std::string> AssembleBoxReport(Program& p, const std::string& boxFile);
+
+}  // namespace bb

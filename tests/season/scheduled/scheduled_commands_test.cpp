@@ -1,0 +1,179 @@
+// The window's commands over the run's flags and the schedule, with their prompts.
+#include "season/scheduled/scheduled_commands.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "season/autoplay/auto_play.h"
+#include "season/scheduled/scheduled_state.h"
+#include "store/league/league_rules.h"
+#include "store/records/settings_record.h"
+#include "store/settings/text_tables.h"
+#include "support/test_program.h"
+#include "season/scheduled/scheduled_fixture.h"
+
+namespace bb {
+namespace {
+
+using test::SkedGame;
+
+struct Commands : ::testing::Test {
+  test::TestProgram t{5};
+  Program& p = t.p();
+  ScheduledGamesState s;
+  AutoPlayRun run;
+  void SetUp() override {
+    BuildStatLabels(p);
+    for (int team = 1; team <= 4; ++team) test::UseTeam(p, team);
+    test::SetSked(p, {{1, 2, 5, 1, 'N'}, {3, 4, 5, 1, 'N', 1, 1, 'N', "HC"}, {1, 3, 5, 2, 'P'}, {2, 4, 5, 3, 'U'}});
+  }
+  std::string DiskStatuses() {
+    std::string out;
+    for (int i = 1; i <= 4; ++i) out += test::OnDisk(p, i).ScheduledGameStatus;
+    return out;
+  }
+  std::string DiskKinds(int i) {
+    const auto e = test::OnDisk(p, i);
+    return {e.SideManagerKinds[1], e.SideManagerKinds[2]};
+  }
+};
+
+TEST_F(Commands, PauseCancelAndExitReturnTheSelectionOnDisk) {
+  struct Case { const char* what; std::function<void()> run; };
+  const std::vector<Case> cases = {
+      {"pause", [&] { PauseScheduledRun(p, run); }},
+      {"cancel", [&] { CancelScheduledRun(p, s, run); }},
+      {"exit", [&] { ExitHeldGame(p, run); }},
+      {"close", [&] { CloseScheduledWindow(p); }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    p.session.GameInProgress = "Y";
+    p.session.AutoPlayRunning = "Y";
+    c.run();
+    EXPECT_EQ(DiskStatuses(), "UUPU") << c.what;
+    EXPECT_EQ(p.session.GameInProgress, "N") << c.what;
+    EXPECT_EQ(p.session.AutoPlayRunning == "N" || std::string(c.what) == "close", true) << c.what;
+  }
+  EXPECT_EQ(run.AutoPlayExitRequested, 1);
+  EXPECT_EQ(p.session.GameOver, "Y");
+}
+
+TEST_F(Commands, LivePanelButtonsSetTheRunFlags) {
+  run.AutoPlayPauseRuleHit = 1;
+  run.AutoPlayPaused = "Y";
+  ContinueHeldGame(p, run);
+  EXPECT_EQ(run.AutoPlayPauseRuleHit, 0);
+  EXPECT_EQ(run.AutoPlayPaused, "N");
+  EXPECT_EQ(run.PauseAfterNextPlay, 0);
+  run.AutoPlayPauseRuleHit = 1;
+  NextPlayOfHeldGame(p, run);
+  EXPECT_EQ(run.AutoPlayPauseRuleHit, 0);
+  EXPECT_EQ(run.PauseAfterNextPlay, 1);
+  run.AutoPlayPauseRuleHit = 1;
+  FinishHeldGame(p, run);
+  EXPECT_EQ(run.AutoPlayFinishRequested, 1);
+  EXPECT_EQ(run.AutoPlayPauseRuleHit, 0);
+  // Join: before the first inning nothing; in a game both sides become human.
+  p.game->Inning = 0;
+  EXPECT_FALSE(JoinHeldGame(p, run));
+  p.game->Inning = 3;
+  p.game->CurrentScheduleGame = 1;
+  run.AutoPlayPauseRuleHit = 1;
+  EXPECT_TRUE(JoinHeldGame(p, run));
+  EXPECT_EQ(p.game->SideManagerKind[1], "H");
+  EXPECT_EQ(p.calendar->ScheduleTable[1].SideManagerKinds[2], 'H');
+  EXPECT_EQ(p.session.GameUnderway, "Y");
+  p.session.GameOver = "Y";
+  EXPECT_FALSE(JoinHeldGame(p, run));
+}
+
+TEST_F(Commands, CoachButtonsAndDayNight) {
+  p.session.GameInProgress = "Y";
+  EXPECT_EQ(SwitchCoach(p, 1, 1), 0);
+  EXPECT_EQ(t.prompts().Beeps(), 1);
+  EXPECT_EQ(SwitchCoach(p, 1, 2), 'H');
+  EXPECT_EQ(DiskKinds(1), "CH");
+  p.session.GameInProgress = "N";
+  EXPECT_EQ(SwitchCoach(p, 2, 1), 'C');
+  EXPECT_EQ(DiskKinds(2), "CC");
+
+  p.calendar->GameStartSlot[4] = 8;
+  s.PaintedMonth = 5;
+  EXPECT_TRUE(SwitchDayNight(p, s, 4));
+  EXPECT_EQ(test::OnDisk(p, 4).DayNightFlag, 'D');
+  EXPECT_EQ(p.calendar->GameStartSlot[4], 2);
+  EXPECT_EQ(s.PaintedMonth, 0);
+  t.prompts().ExpectMessage("This game has been played!");
+  EXPECT_FALSE(SwitchDayNight(p, s, 3));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(Commands, FavouriteTeamAndToolsItems) {
+  t.prompts().ExpectMessage("Set All City3 Games To Human Coached?", PromptAnswer::No);
+  EXPECT_FALSE(ChooseFavoriteTeam(p, 3));
+  t.prompts().ExpectMessage("Set All City3 Games To Human Coached?", PromptAnswer::Yes);
+  EXPECT_TRUE(ChooseFavoriteTeam(p, 3));
+  EXPECT_EQ(DiskKinds(2), "HC");
+  EXPECT_EQ(DiskKinds(3), "CH");
+  t.prompts().ExpectMessage("Set All Games And Teams To Computer Coached?", PromptAnswer::Yes);
+  EXPECT_TRUE(ChooseFavoriteTeam(p, 0));
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(DiskKinds(i), "CC");
+  p.game->ScheduledGameFlag = "Y";
+  EXPECT_FALSE(ChooseFavoriteTeam(p, 3));
+  p.game->ScheduledGameFlag = "N";
+
+  EXPECT_TRUE(SetAllManagers(p, s, run, ManagerSetting::AllHuman));
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(DiskKinds(i), "HH") << i;
+  EXPECT_TRUE(SetAllManagers(p, s, run, ManagerSetting::AllComputer));
+  EXPECT_TRUE(SetAllManagers(p, s, run, ManagerSetting::AllHomeHuman));
+  EXPECT_EQ(DiskKinds(3), "CH");
+  run.AutoPlayPauseRuleHit = 1;
+  EXPECT_FALSE(SetAllManagers(p, s, run, ManagerSetting::AllHuman));
+  EXPECT_TRUE(SetAllManagers(p, s, run, ManagerSetting::AllHomeHuman));
+  EXPECT_FALSE(ChooseLeagueDisplay(p, s, run, 1));
+  EXPECT_FALSE(ChooseComputerGameSpeed(p, run, 1));
+  EXPECT_FALSE(SwitchTenMinuteTicker(p, s, run));
+  EXPECT_FALSE(WindowCommandAllowed(p, run));
+  run.AutoPlayPauseRuleHit = 0;
+  EXPECT_TRUE(WindowCommandAllowed(p, run));
+  EXPECT_TRUE(ChooseComputerGameSpeed(p, run, 1));
+  EXPECT_EQ(p.settings->record.Get(setting::ComputerGameSpeed), 1);
+  EXPECT_TRUE(SwitchTenMinuteTicker(p, s, run));
+  EXPECT_EQ(p.rules->LeagueRules.TenMinuteTicker, 1);
+  EXPECT_TRUE(ChooseLeagueDisplay(p, s, run, 2));
+  EXPECT_EQ(run.LeagueDisplayChoice, 2);
+  EXPECT_EQ(DiskStatuses(), "UUPU");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(Commands, TheCloseBoxRefusesOnceDuringAGame) {
+  p.session.GameInProgress = "Y";
+  EXPECT_FALSE(CloseScheduledWindow(p));
+  EXPECT_EQ(t.prompts().Beeps(), 1);
+  EXPECT_EQ(DiskStatuses(), "UUPU");
+  EXPECT_TRUE(CloseScheduledWindow(p));
+}
+
+TEST_F(Commands, TileBoxRefusals) {
+  s.ShownGames = {1, 3};
+  p.session.GameInProgress = "Y";
+  EXPECT_FALSE(TileBoxReport(p, s, 1));
+  EXPECT_EQ(t.prompts().Beeps(), 1);
+  EXPECT_EQ(s.SkipNextActivate, 1);
+  p.session.GameInProgress = "N";
+  t.prompts().ExpectMessage("This game has not been played");
+  EXPECT_FALSE(TileBoxReport(p, s, 0));
+  p.rules->LeagueRules.TenMinuteTicker = 1;
+  t.prompts().ExpectMessage("may not be viewed while the ten minute ticker");
+  EXPECT_FALSE(TileBoxReport(p, s, 1));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+}  // namespace
+}  // namespace bb

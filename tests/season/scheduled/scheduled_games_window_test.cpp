@@ -1,0 +1,158 @@
+// The scheduled-games window shown offscreen: a month played with the "Live" tab
+// showing (progress, a held game, Next, Finish, Pause between games), the same run
+// with another tab, and the panel with four and with nine divisions.
+#include "season/scheduled/scheduled_games_window.h"
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "program/rules_state.h"
+#include "store/league/game_results.h"
+#include "store/league/league_rules.h"
+#include "store/league/team_directory.h"
+#include "store/settings/text_tables.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+#include "season/scheduled/scheduled_fixture.h"
+
+namespace bb {
+namespace {
+
+using test::SkedGame;
+
+void Grab(QWidget& w, const char* name) {
+  const char* dir = std::getenv("BB_RENDER_DIR");
+  w.grab().save(QString::fromUtf8(dir ? dir : "/tmp") + "/" + name);
+}
+
+// Lets the window's timer run until it stops (or a limit of events).
+void RunUntilStopped(ScheduledGamesWindow& w) {
+  for (int k = 0; k < 200000 && w.Running(); ++k) QApplication::processEvents();
+}
+
+int OnDiskCount(Program& p, char status) {
+  int n = 0;
+  for (int i = 1; i <= p.calendar->ScheduledGameCount; ++i) n += test::OnDisk(p, i).ScheduledGameStatus == status;
+  return n;
+}
+
+struct WindowRun : ::testing::Test {
+  test::TestProgram t{2024};
+  Program& p = t.p();
+  void SetUp() override {
+    BuildStatLabels(p);
+    test::WriteFixtureLeague(p, 4);
+    LeagueRulesRecord& r = p.rules->LeagueRules;
+    r.ApplyRecordsToAllTime = 0;
+    r.SaveComputerGameFilms = 0;
+    r.SeasonLength = 3;
+    for (int team = 1; team <= 240; ++team) r.PauseChoiceByTeam[static_cast<std::size_t>(team)] = 255;
+    r.SkipPausesInBlowouts = 0;
+    test::SetSked(p, {{1, 2, 5, 1}, {3, 4, 5, 1}, {1, 3, 5, 2}, {2, 4, 5, 2}, {4, 1, 5, 3}, {3, 2, 5, 3}});
+    LoadGameScores(p);
+    t.prompts().ExpectMessage("Did you know you can view a roster");
+  }
+};
+
+TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
+  p.rules->LeagueRules.PauseHitsList = 2;
+  ScheduledGamesWindow w(p);
+  w.Activate();
+  w.show();
+  EXPECT_EQ(w.TileCount(), 2);
+  EXPECT_EQ(w.Day().month, 5);
+  w.Tabs()->setCurrentIndex(4);
+  w.PlayDay(3);
+  EXPECT_EQ(w.ProgressLabel()->text(), "Playing May 1: 0 of 6 games");
+  RunUntilStopped(w);
+  // A batter's second hit held the first game.
+  EXPECT_TRUE(w.ContinueButton()->isEnabled());
+  EXPECT_FALSE(w.QuarterLabel()->text().isEmpty());
+  Grab(w, "scheduled_games_held.png");
+  const int lines = w.PlayList()->count();
+  w.NextClicked();
+  RunUntilStopped(w);
+  EXPECT_TRUE(w.ContinueButton()->isEnabled());
+  EXPECT_EQ(w.PlayList()->count(), lines + 1);
+  w.FinishClicked();
+  RunUntilStopped(w);
+  EXPECT_FALSE(w.ContinueButton()->isEnabled());
+  EXPECT_EQ(OnDiskCount(p, 'P'), 1);
+  EXPECT_EQ(w.ProgressLabel()->text(), "Playing May 1: 1 of 6 games");
+  // A new selection starts the run again; Pause during its game waits for its end.
+  p.rules->LeagueRules.PauseHitsList = 0;
+  w.PlayDay(1);
+  w.Tick();
+  w.PauseClicked();
+  RunUntilStopped(w);
+  EXPECT_EQ(OnDiskCount(p, 'P'), 2);
+  EXPECT_EQ(OnDiskCount(p, 'U'), 4);
+  EXPECT_EQ(OnDiskCount(p, 'N'), 0);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(WindowRun, AnotherTabHoldsNoGame) {
+  p.rules->LeagueRules.PauseHitsList = 1;
+  ScheduledGamesWindow w(p);
+  w.Activate();
+  w.show();
+  w.Tabs()->setCurrentIndex(0);
+  t.prompts().ExpectMessage("All requested games have been played.");
+  w.PlayDay(4);
+  RunUntilStopped(w);
+  EXPECT_EQ(OnDiskCount(p, 'P'), 6);
+  EXPECT_FALSE(w.ContinueButton()->isEnabled());
+  EXPECT_EQ(w.StatusLabel()->isVisible(), false);  // the season is complete
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+struct WindowDivisions : ::testing::Test {
+  test::TestProgram t{5};
+  Program& p = t.p();
+  void Show(const std::vector<int>& teams, const char* file, int expectedGrids) {
+    BuildStatLabels(p);
+    for (int team : teams) {
+      test::UseTeam(p, team, "", team % 7, team % 5);
+      TeamRecord& r = p.directory->TeamTable[static_cast<std::size_t>(team)];
+      r.HomeForeColor = 0xFFFFFF;
+      r.HomeBackColor = 0x401000 * (team % 5 + 1) % 0xFFFFFF;
+    }
+    for (int d = 0; d < 12; ++d)
+      p.rules->LeagueRules.DivisionNames[static_cast<std::size_t>(d)] = "Division " + std::to_string(d + 1);
+    std::vector<SkedGame> games;
+    for (std::size_t k = 0; k + 1 < teams.size(); k += 2) games.push_back({teams[k], teams[k + 1], 6, 15});
+    test::SetSked(p, games);
+    SaveTeamDirectory(p);
+    t.prompts().ExpectMessage("Did you know you can view a roster");
+    ScheduledGamesWindow w(p);
+    w.resize(1400, 900);
+    w.Activate();
+    w.show();
+    QApplication::processEvents();
+    int grids = 0;
+    for (int d = 1; d <= 12; ++d) grids += w.StandingsGrid(d)->isVisible() ? 1 : 0;
+    EXPECT_EQ(grids, expectedGrids);
+    EXPECT_EQ(w.UpcomingGrid()->isVisible(), expectedGrids <= 5);
+    EXPECT_EQ(w.TileCount(), static_cast<int>(games.size()));
+    EXPECT_EQ(w.DisplayGrid()->rowCount(), static_cast<int>(games.size()) + 1);
+    Grab(w, file);
+  }
+};
+
+TEST_F(WindowDivisions, FourDivisions) { Show({1, 2, 11, 12, 21, 22, 31, 32}, "scheduled_games_4.png", 4); }
+TEST_F(WindowDivisions, NineDivisions) {
+  Show({1, 2, 11, 12, 21, 22, 31, 32, 41, 42, 51, 52, 61, 62, 71, 72, 201, 202}, "scheduled_games_9.png", 9);
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,160 @@
+// The window's run, a step at a time, over a four-team fixture league: a game
+// followed play by play is the game played at once, the pause rules hold it, Next
+// steps one play, Finish posts without further holds and Pause waits for the game.
+#include "season/scheduled/scheduled_run.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "program/rules_state.h"
+#include "season/autoplay/auto_play.h"
+#include "season/scheduled/scheduled_commands.h"
+#include "store/league/game_results.h"
+#include "store/league/league_rules.h"
+#include "store/settings/text_tables.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+#include "season/scheduled/scheduled_fixture.h"
+
+namespace bb {
+namespace {
+
+using test::SkedGame;
+
+struct League {
+  test::TestProgram t{2024};
+  Program& p = t.p();
+  explicit League(const std::vector<SkedGame>& games) {
+    BuildStatLabels(p);
+    test::WriteFixtureLeague(p, 4);
+    p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
+    p.rules->LeagueRules.SaveComputerGameFilms = 0;
+    p.rules->LeagueRules.SeasonLength = 3;
+    LeagueRulesRecord& r = p.rules->LeagueRules;
+    for (int team = 1; team <= 240; ++team) r.PauseChoiceByTeam[static_cast<std::size_t>(team)] = 255;
+    r.SkipPausesInBlowouts = 0;
+    test::SetSked(p, games);
+    LoadGameScores(p);
+  }
+  std::string Result(int i) {
+    const ScheduleGameRecord e = test::OnDisk(p, i);
+    return std::string(1, e.ScheduledGameStatus) + " " + std::to_string(e.FinalRuns[1]) + "-" +
+           std::to_string(e.FinalRuns[2]) + " " + e.WinningPitcherText;
+  }
+};
+
+const std::vector<SkedGame> kMonth = {{1, 2, 5, 1}, {3, 4, 5, 1}, {1, 3, 5, 2}, {2, 4, 5, 2}, {4, 1, 5, 3}};
+
+// Steps until one of `until` (or a limit), counting the plays.
+RunTick StepUntil(League& l, ScheduledRun& run, AutoPlayRun& flags, bool live, std::initializer_list<RunTick> until,
+                  int* plays = nullptr) {
+  for (int k = 0; k < 20000; ++k) {
+    const RunTick tick = run.Step(l.p, flags, live);
+    if (tick == RunTick::Played && plays) ++*plays;
+    for (RunTick u : until)
+      if (tick == u) return tick;
+  }
+  ADD_FAILURE() << "the run never reached the step";
+  return RunTick::Idle;
+}
+
+TEST(ScheduledRun, AGameFollowedPlayByPlayIsTheGamePlayedAtOnce) {
+  League once({{1, 2, 5, 1, 'N'}});
+  AutoPlayRun a;
+  a.SuppressEndMessage = 1;
+  ASSERT_EQ(PlayCommandChosen(once.p, a), AutoPlayStep::QuickGame);
+  ASSERT_TRUE(PlayStartedQuickGame(once.p));
+  ASSERT_TRUE(CommitQuickGame(once.p));
+
+  League followed({{1, 2, 5, 1, 'N'}});
+  AutoPlayRun b;
+  b.SuppressEndMessage = 1;
+  ScheduledRun run;
+  run.Start(followed.p);
+  int plays = 0;
+  EXPECT_EQ(StepUntil(followed, run, b, true, {RunTick::GamePosted}, &plays), RunTick::GamePosted);
+  EXPECT_GT(plays, 50);
+  EXPECT_EQ(followed.Result(1), once.Result(1));
+  EXPECT_EQ(followed.p.rng.DrawCount(), once.p.rng.DrawCount());
+}
+
+TEST(ScheduledRun, AMonthFollowedOnTheLiveTab) {
+  League l(kMonth);
+  l.p.rules->LeagueRules.PauseHitsList = 2;  // a batter's second hit of a game holds it
+  AutoPlayRun flags;
+  flags.SuppressEndMessage = 1;
+  MarkScheduledGames(l.p, MarkRange::Month, 0, 5, 1);
+  ScheduledRun run;
+  run.Start(l.p);
+  EXPECT_EQ(run.GamesMarked(), 5);
+  EXPECT_EQ(StepUntil(l, run, flags, true, {RunTick::Held, RunTick::GamePosted}), RunTick::Held);
+  EXPECT_FALSE(run.HeldBy().empty());
+  EXPECT_EQ(l.p.session.AutoPlayRunning, "N");
+  // While held nothing moves.
+  EXPECT_EQ(run.Step(l.p, flags, true), RunTick::Idle);
+  // Next: exactly one play, then held again.
+  NextPlayOfHeldGame(l.p, flags);
+  EXPECT_EQ(run.Step(l.p, flags, true), RunTick::Held);
+  // Finish: the game ends and is posted without further holds, then the run holds.
+  FinishHeldGame(l.p, flags);
+  EXPECT_EQ(run.Step(l.p, flags, true), RunTick::GamePosted);
+  EXPECT_EQ(run.GamesPlayed(), 1);
+  EXPECT_EQ(run.Step(l.p, flags, true), RunTick::Idle);
+  EXPECT_EQ(run.ProgressText(l.p), "Playing May 1: 1 of 5 games");
+  // A pause asked during the next game takes effect after it; the rest stays "U".
+  flags.AutoPlayFinishRequested = 0;
+  l.p.rules->LeagueRules.PauseHitsList = 0;
+  EXPECT_EQ(run.Step(l.p, flags, true), RunTick::GameStarted);
+  run.RequestPause();
+  EXPECT_EQ(StepUntil(l, run, flags, true, {RunTick::GamePosted}), RunTick::GamePosted);
+  EXPECT_EQ(run.Step(l.p, flags, true), RunTick::Paused);
+  int played = 0, unplayed = 0;
+  for (int i = 1; i <= 5; ++i) (test::OnDisk(l.p, i).ScheduledGameStatus == 'P' ? played : unplayed) += 1;
+  EXPECT_EQ(played, 2);
+  EXPECT_EQ(unplayed, 3);
+}
+
+TEST(ScheduledRun, AnotherTabHoldsNothing) {
+  League l(kMonth);
+  l.p.rules->LeagueRules.PauseHitsList = 1;
+  AutoPlayRun flags;
+  flags.SuppressEndMessage = 1;
+  MarkScheduledGames(l.p, MarkRange::Season, 0, 5, 1);
+  ScheduledRun run;
+  run.Start(l.p);
+  int posted = 0;
+  for (;;) {
+    const RunTick tick = run.Step(l.p, flags, false);
+    ASSERT_NE(tick, RunTick::Held);
+    if (tick == RunTick::GamePosted) ++posted;
+    if (tick == RunTick::Ended) break;
+  }
+  EXPECT_EQ(posted, 5);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(test::OnDisk(l.p, i).ScheduledGameStatus, 'P') << i;
+}
+
+TEST(ScheduledRun, ExitAbandonsTheHeldGame) {
+  League l(kMonth);
+  l.p.rules->LeagueRules.PauseHitsList = 1;
+  AutoPlayRun flags;
+  flags.SuppressEndMessage = 1;
+  MarkScheduledGames(l.p, MarkRange::Day, 0, 5, 1);
+  ScheduledRun run;
+  run.Start(l.p);
+  ASSERT_EQ(StepUntil(l, run, flags, true, {RunTick::Held}), RunTick::Held);
+  ExitHeldGame(l.p, flags);
+  EXPECT_EQ(run.Step(l.p, flags, true), RunTick::Abandoned);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(test::OnDisk(l.p, i).ScheduledGameStatus, 'U') << i;
+  LoadGameScores(l.p);
+  EXPECT_EQ(l.p.calendar->GameResultCount, 0);
+  // A later run plays the day normally.
+  l.p.rules->LeagueRules.PauseHitsList = 0;
+  MarkScheduledGames(l.p, MarkRange::Day, 0, 5, 1);
+  run.Start(l.p);
+  EXPECT_EQ(StepUntil(l, run, flags, true, {RunTick::Ended}), RunTick::Ended);
+  EXPECT_EQ(run.GamesPlayed(), 2);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(test::OnDisk(l.p, i).ScheduledGameStatus, 'P') << i;
+}
+
+}  // namespace
+}  // namespace bb
