@@ -19,6 +19,7 @@
 #include "engine/session/game_view.h"
 #include "engine/session/play_line_display.h"
 #include "engine/session/presentation_state.h"
+#include "game/cards/milestone_marker.h"
 #include "game/game_preferences.h"
 #include "game/play_presentation.h"
 #include "game/saved_games.h"
@@ -289,6 +290,8 @@ void AddAfterPlaySteps(Program& p, PlayScript& script) {
     blink.ms = cardOpen ? 75 : 250;
   }
   if (ChalkboardOn(p)) script.AddWait(500);
+  // y. The post-play player card and the milestone banner.
+  if (MilestoneMarkerWanted(p)) script.Add(ScriptStepKind::Milestone);
   if (g.PlayResult == "RAINDELAY" && p.session.InternetHostFlag != "Y" && p.session.InternetClientFlag != "Y") {
     ScriptStep& notice = script.Add(ScriptStepKind::Notice);
     notice.text = "Rain delay. Check your pitchers!";
@@ -497,6 +500,7 @@ void PresentPlayResult(Program& p) {
   RunForDesignatedHitter(g);
   st.HomeRunBannerText = HomeRunBanner(p);
   st.HighlightFielder = st.HighlightCode = 0;
+  st.MarkerPlaced = 0;
   ScanFieldingHighlights(p);
   LoseDesignatedHitter(g);
   KeepOneBallFlight(g);

@@ -44,7 +44,7 @@ void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step) {
           label->tip.clear();
         }
       }
-      for (const char* name : {"GreatPlayLabel", "EjectedLabel", "InjuredLabel", "BallMarkerLabel", "ErrorLight",
+      for (const char* name : {"GreatPlayLabel", "EjectedLabel", "InjuredLabel", "BallMarkerLabel", "BallMarkerShape", "ErrorLight",
                                "BallInPlayShape", "PitchSpeedIcon"}) {
         if (DisplayItem* item = m.Find(name)) item->visible = false;
       }
@@ -105,6 +105,17 @@ void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step) {
       marker.visible = true;
       break;
     }
+    case ScriptStepKind::BannerShow: m.Item("MilestoneBanner").visible = true; break;
+    case ScriptStepKind::BannerHide: m.Item("MilestoneBanner").visible = false; break;
+    case ScriptStepKind::CardShow:
+      // A card that waits for its close click is pinned by its "X".
+      m.Item("CardPicture", 0, ItemKind::Shape).visible = true;
+      m.Item("MouseOverLabelX").visible = step.code == 1;
+      break;
+    case ScriptStepKind::CardHide:
+      m.Item("CardPicture", 0, ItemKind::Shape).visible = false;
+      m.Item("MouseOverLabelX").visible = false;
+      break;
     default: break;
   }
   m.Touch();
@@ -130,6 +141,13 @@ int PlayScriptSteps(GameScreenModel& m, ScriptPlayer& player, const std::functio
     }
     ++player.next;
     if (step.kind == ScriptStepKind::Wait) return step.ms;
+    if (player.programStep && (step.kind == ScriptStepKind::Marker || step.kind == ScriptStepKind::Milestone)) {
+      const ScriptStep copy = step;  // the hook may insert steps
+      int ms = player.programStep(copy);
+      if (ms > 0) return ms;
+      continue;
+    }
+    if (step.kind == ScriptStepKind::Milestone) continue;
     if (MediaStep(step.kind)) {
       if (media) media(step);
       if (step.kind == ScriptStepKind::SpectatorPause) return step.ms;

@@ -15,6 +15,10 @@ struct ScriptPlayer {
   PlayScript script;
   std::size_t next = 0;
   int blinkPhase = 0;  // 0: not blinking; 1..6 the hidden and shown halves of a blink
+  // The steps that read the program (the ball marker, the milestone marker): the
+  // hook carries them out and answers the milliseconds to wait (0 for none); it may
+  // insert further steps at `next`. Without a hook a marker shows its word.
+  std::function<int(const ScriptStep&)> programStep;
   bool Done() const { return next >= script.steps.size(); }
 };
 
