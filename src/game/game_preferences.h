@@ -195,7 +195,6 @@ inline constexpr U8Field ZoomPauseNoHitter{17136};
 inline constexpr I16Field OutcomeBoxTipEdition{27854};
 inline constexpr I16Field RightClickTipEdition{27990};
 inline constexpr I16Field StatBoxTipEdition{28074};
-inline constexpr I16Field CardTipEdition{27996};
 }  // namespace setting
 
 std::uint8_t Get(const SettingsRecord& r, U8ArrayField f, std::size_t index);

@@ -32,11 +32,6 @@ enum class ScriptStepKind : unsigned char {
   SpectatorPause,  // the spectator's Pause button is open for `ms` milliseconds
   Blink,           // icon `code` blinks three times, `ms` shown and `ms` hidden
   Notice,          // a message box with `text` (title `tip`)
-  Milestone,       // the milestone banner and post-play card of the play are worked out
-  BannerShow,      // the milestone banner (built hidden) is shown
-  BannerHide,      // the milestone banner is hidden
-  CardShow,        // the post-play card (built hidden) is shown; `code` 1 pins it with its "X"
-  CardHide,        // the post-play card is closed (its delay has passed)
 };
 
 struct ScriptStep {
@@ -101,8 +96,6 @@ struct PresentationState {
   // [side 1..2][batting place 1..9]: the last fielding position 2..9 of the place.
   std::array<std::array<int, 10>, 3> PlaceLastFieldPosition{};
   int SubstitutionLineFlag = 0;
-  // 1 once the play's ball marker is placed (later calls of the play do nothing).
-  int MarkerPlaced = 0;
   // 1 once the play's own lines are on the screen: a line added later (runner
   // advancement, a substitution) is appended to the script as it comes.
   int LinesShown = 0;

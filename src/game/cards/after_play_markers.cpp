@@ -8,8 +8,9 @@
 namespace bb {
 
 int PlayMarkerStep(Program& p, GameScreenModel& m, PlayerCardState& card, ScriptPlayer& player, const ScriptStep& step) {
-  if (step.kind == ScriptStepKind::Marker) return PlaceBallMarker(p, m, step.text);
-  if (step.kind != ScriptStepKind::Milestone) return 0;
+  if (step.kind != ScriptStepKind::Marker) return 0;
+  if (step.code == kBallMarker) return PlaceBallMarker(p, m, step.text, player.markerPlaced);
+  if (step.code != kMilestoneMarker) return 0;
   PlayScript more = ShowMilestoneMarker(p, m, card);
   auto at = player.script.steps.begin() + static_cast<std::ptrdiff_t>(player.next);
   player.script.steps.insert(at, more.steps.begin(), more.steps.end());

@@ -150,10 +150,9 @@ std::string BallMarkerCaption(Program& p, const std::string& given) {
   return word;
 }
 
-int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given) {
+int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, int& placed) {
   GameState& g = *p.game;
-  PresentationState& st = g.presentation;
-  if (st.MarkerPlaced == 1 || g.ZoomMode != "N") return 0;
+  if (placed == 1 || g.ZoomMode != "N") return 0;
   if (OpeningWord(p, given).empty()) return 0;
   const std::string result(g.PlayResult.View());
   const FieldScreenTables& f = g.screenField;
@@ -351,7 +350,7 @@ int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given) {
   }
   m.Touch();
   // 14, 15. The third out's marker holds the screen; the play's marker is placed.
-  st.MarkerPlaced = 1;
+  placed = 1;
   return g.Outs == 3 ? 5 * 150 : 0;
 }
 

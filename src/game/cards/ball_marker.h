@@ -19,6 +19,7 @@ std::string BallMarkerCaption(Program& p, const std::string& word);
 // "FOUL", "WP", "PB") on the screen, once per play; the place's random terms come
 // from the screen's own generator. Returns the milliseconds the screen holds after
 // it: 750 after the third out, else 0.
-int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& word);
+// `placed` is the play's MarkerPlaced: set here, and nothing is done while it is 1.
+int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& word, int& placed);
 
 }  // namespace bb

@@ -100,12 +100,13 @@ CardTables PitcherCardTables(Program& p, const CardSubject& who) {
   // 1. Counting table.
   t.Header(5, "     G GS    IP   H HR  ER  BB   K");
   for (int set = 1; set <= 3; ++set) {
-    RateStatContext ctx;
-    ctx.ForcePlayoffStats = playoff && set == 2;
     std::string row = set == 1 ? " R " : set == 2 ? (playoff ? " P " : " C ") : " G ";
-    PitcherRateStats rates = CalcPitcherRateStats(p, who.slot, who.index, playoff && set == 2 ? 3 : set, ctx);
     if (set == 3) row += first ? "  1  1" : "  1  0";
-    std::string ip = CardColumn(Trim(rates.StatColumnText), 6);
+    // Innings of the row's own line: the season's, the playoffs', or this game's.
+    int outs = Totals(*r, set).OutsPitched;
+    if (playoff && set == 2) outs = po.PlayoffPitchingTotals.OutsPitched;
+    if (playoff && set == 3) outs = po.PlayoffPitchingTotals.OutsPitched - start.PlayoffPitchingTotals.OutsPitched;
+    std::string ip = CardColumn(Trim(InningsPitchedText(outs)), 6);
     if (!playoff || set == 1) {
       const StatLine lines = SumLines(r->SplitPitchingLines, set);
       if (set != 3) row += CardColumn(Totals(*r, set).GamesPitched, 3) + CardColumn(Totals(*r, set).GamesStarted, 3);

@@ -327,9 +327,11 @@ PlayScript ShowMilestoneMarker(Program& p, GameScreenModel& m, PlayerCardState& 
     m.SetCaption(banner, " " + texts.banner + " ");
     banner.rect.left = park.rect.left + park.rect.width / 2 - banner.rect.width / 2;
     banner.rect.top = park.rect.height / 2 - banner.rect.height;
-    steps.Add(ScriptStepKind::BannerShow).text = banner.caption;
+    ScriptStep& show = steps.Add(ScriptStepKind::Marker);
+    show.code = kBannerShow;
+    show.text = banner.caption;
     steps.AddWait(2000);
-    steps.Add(ScriptStepKind::BannerHide);
+    steps.Add(ScriptStepKind::Marker).code = kBannerHide;
   }
   // 15. The post-play card, built for its subject; a card the card's gate refuses
   // (or a play that names nobody) shows nothing.
@@ -348,12 +350,13 @@ PlayScript ShowMilestoneMarker(Program& p, GameScreenModel& m, PlayerCardState& 
       line.font.points = std::max(1.0, m.Item("CardPlayerLabel").font.points - 1);
       // 16. Closed after the chosen delay, or pinned until its "X" is clicked.
       const int delay = p.settings->record.Get(setting::PostPlayCardCloseDelay);
-      ScriptStep& show = steps.Add(ScriptStepKind::CardShow);
+      ScriptStep& show = steps.Add(ScriptStepKind::Marker);
+      show.code = kCardShow;
       show.text = texts.card;
-      show.code = delay >= 1 && delay <= 10 ? 0 : 1;
-      if (show.code == 0) {
+      show.number = delay >= 1 && delay <= 10 ? 0 : 1;
+      if (show.number == 0) {
         steps.AddWait(delay * 1000);
-        steps.Add(ScriptStepKind::CardHide);
+        steps.Add(ScriptStepKind::Marker).code = kCardHide;
       }
     }
   }

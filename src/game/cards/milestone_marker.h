@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/session/presentation_state.h"
+#include "game/presentation/play_script_player.h"
 
 namespace bb {
 

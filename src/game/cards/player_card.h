@@ -6,7 +6,14 @@
 
 #include <string>
 
+#include "store/records/settings_record.h"
+
 namespace bb {
+
+namespace setting {
+// The edition year for which the card's tip was last told.
+inline constexpr I16Field CardTipEdition{27996};
+}  // namespace setting
 
 struct Program;
 class GameScreenModel;

@@ -20,6 +20,7 @@
 #include "engine/session/play_line_display.h"
 #include "engine/session/presentation_state.h"
 #include "game/cards/milestone_marker.h"
+#include "game/presentation/play_script_player.h"
 #include "game/game_preferences.h"
 #include "game/play_presentation.h"
 #include "game/saved_games.h"
@@ -291,7 +292,7 @@ void AddAfterPlaySteps(Program& p, PlayScript& script) {
   }
   if (ChalkboardOn(p)) script.AddWait(500);
   // y. The post-play player card and the milestone banner.
-  if (MilestoneMarkerWanted(p)) script.Add(ScriptStepKind::Milestone);
+  if (MilestoneMarkerWanted(p)) script.Add(ScriptStepKind::Marker).code = kMilestoneMarker;
   if (g.PlayResult == "RAINDELAY" && p.session.InternetHostFlag != "Y" && p.session.InternetClientFlag != "Y") {
     ScriptStep& notice = script.Add(ScriptStepKind::Notice);
     notice.text = "Rain delay. Check your pitchers!";
@@ -500,7 +501,6 @@ void PresentPlayResult(Program& p) {
   RunForDesignatedHitter(g);
   st.HomeRunBannerText = HomeRunBanner(p);
   st.HighlightFielder = st.HighlightCode = 0;
-  st.MarkerPlaced = 0;
   ScanFieldingHighlights(p);
   LoseDesignatedHitter(g);
   KeepOneBallFlight(g);
