@@ -125,17 +125,44 @@ TEST_F(CardsWindowTest, CardsMarkersABannerTheTickerAndTheLeadersAreDrawnOffscre
   m.Item("ScorePicture", 0, ItemKind::Shape).rect = {10300, 100, 3800, 1400};
   window.ClickItem(ItemId{"TickerOnOffLabel", 0});
   EXPECT_TRUE(m.Item("TickerPicture", 0, ItemKind::Shape).visible);
+  EXPECT_EQ(m.Item("TickerGrid", 0, ItemKind::TextTable).cells.size(), 4u);
   Save(window, "ticker");
   window.ClickItem(ItemId{"TickerX", 0});
   EXPECT_FALSE(m.Item("TickerPicture", 0, ItemKind::Shape).visible);
   // The leaders, from the Reports menu, hidden by "Hide".
   QAction* batting = window.menuBar()->findChild<QAction*>("BattingLeadersGame");
   ASSERT_NE(batting, nullptr);
+  EXPECT_TRUE(batting->isEnabled());
   batting->trigger();
   EXPECT_TRUE(m.Item("BoxPicture", 0, ItemKind::Shape).visible);
+  EXPECT_GT(m.Item("BoxPicture", 0, ItemKind::Shape).rect.width, 0);
+  EXPECT_NE(m.Item("BoxPictureText").caption.find("Batting Average"), std::string::npos);
   Save(window, "batting_leaders");
   window.ClickItem(ItemId{"HideBoxPictureCommand", 0});
   EXPECT_FALSE(m.Item("BoxPicture", 0, ItemKind::Shape).visible);
+}
+
+TEST_F(CardsWindowTest, HoveringAFielderOpensHisCardAndTheFieldHidesIt) {
+  GameWindow window(p);
+  window.resize(1200, 900);
+  window.Canvas()->resize(1200, 860);
+  window.ArrangeScreen();
+  GameScreenModel& m = window.Model();
+  DisplayItem& label = m.Item("Dlab2", 6);
+  label.rect = {4000, 3000, 900, 250};
+  label.visible = true;
+  window.HoverItem(ItemId{"Dlab2", 6});
+  ASSERT_TRUE(CardShown(m));
+  EXPECT_EQ(window.Card().slot, 2);
+  EXPECT_EQ(window.Card().index, g.PlayerAtPosition[2][6]);
+  // Centred under the label.
+  const DisplayItem& card = m.Item("CardPicture", 0, ItemKind::Shape);
+  const TwipRect at = m.AbsoluteRect(label);
+  EXPECT_NEAR(card.rect.left + card.rect.width / 2, at.left + at.width / 2, 2);
+  EXPECT_EQ(card.rect.top, at.Bottom());
+  window.HoverItem(ItemId{"ParkImage", 0});
+  EXPECT_FALSE(CardShown(m));
+  EXPECT_EQ(window.Card().lastPlayer, 0);
 }
 
 TEST_F(CardsWindowTest, TheCrowdTimerTicksEveryFiveSecondsOnceTheGameIsOn) {
