@@ -33,16 +33,16 @@ struct ListSpec {
 
 std::string CountText(int n) { return screen::RightN("  " + std::to_string(n), 3); }
 
-std::vector<Leader> Ranked(const std::vector<PlayerRecord>& players, const ListSpec& spec, const LeaderOptions& o,
+std::vector<Leader> Ranked(const std::vector<PlayerRecord>& players, const ListSpec& column, const LeaderOptions& o,
                            Program& p, int nameWidth) {
   std::vector<Leader> all;
   for (const PlayerRecord& r : players) {
     if (r.PlayerRecordNumber <= 0) continue;
     if (o.leagueIncluded && !o.leagueIncluded(r.StatLeague)) continue;
-    if (spec.rate && !(o.qualifies ? o.qualifies(r) : true)) continue;
+    if (column.rate && !(o.qualifies ? o.qualifies(r) : true)) continue;
     Leader l;
     l.record = r.PlayerRecordNumber;
-    if (!spec.value(r, l)) continue;
+    if (!column.value(r, l)) continue;
     l.name = screen::LeftN(Trim(r.LastName), static_cast<std::size_t>(nameWidth));
     const auto& teams = p.directory->TeamTable;
     std::size_t team = r.PlayerTeamNumber;
@@ -50,7 +50,7 @@ std::vector<Leader> Ranked(const std::vector<PlayerRecord>& players, const ListS
     all.push_back(l);
   }
   std::stable_sort(all.begin(), all.end(), [&](const Leader& a, const Leader& b) {
-    return spec.ascending ? a.value < b.value : a.value > b.value;
+    return column.ascending ? a.value < b.value : a.value > b.value;
   });
   if (all.size() > kRanks) all.resize(kRanks);
   return all;
