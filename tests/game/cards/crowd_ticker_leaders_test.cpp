@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -99,6 +101,35 @@ TEST_F(CrowdTest, NoVendorUntilAboutThreeHundredTicksAfterTheLastOne) {
   // A new game's count starts high: the vendor may come at once.
   state = CrowdAmbienceState{};
   EXPECT_EQ(state.VendorTicks, 9999);
+}
+
+TEST_F(CrowdTest, OnlyWaveAndMp3VendorFilesFoundInTheSoundsFolderArePlayed) {
+  f.Bat(2, 1, 8);
+  p.settings->SoundsFolder = f.tp.root() / "sounds";
+  std::filesystem::create_directories(p.settings->SoundsFolder);
+  { std::ofstream(p.settings->SoundsFolder / "Vendor.WAV") << "RIFF"; }
+  { std::ofstream(p.settings->SoundsFolder / "vendor.ogg") << "OggS"; }
+  p.working->CurrentTeam = 2;
+  for (int v = 0; v < 10; ++v) {
+    p.working->TeamSoundTable[2].File(v, 9) = "vendor.wav";
+    p.working->TeamSoundTable[2].File(v, 10) = "vendor.ogg";
+  }
+  bool wave = false, other = false;
+  for (int tries = 0; tries < 2000 && !(wave && other); ++tries) {
+    state.VendorTicks = 9999;
+    state.VendorSoundFile.clear();
+    media.sources.erase(8);
+    Tick();
+    if (state.VendorSoundFile == "vendor.wav") {
+      wave = true;
+      ASSERT_TRUE(media.sources.count(8));
+      EXPECT_EQ(std::filesystem::path(media.sources[8]).filename(), "Vendor.WAV");  // found whatever its case
+    } else if (state.VendorSoundFile == "vendor.ogg") {
+      other = true;
+      EXPECT_EQ(media.sources.count(8), 0u);
+    }
+  }
+  EXPECT_TRUE(wave && other);
 }
 
 // ---- The ticker.
