@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/game_fixture.h"
+#include "engine/stats/batter_rates.h"
 #include "game/cards/card_tables.h"
 #include "game/cards/player_card.h"
 #include "game/game_preferences.h"
@@ -208,6 +210,17 @@ TEST_F(PlayerCardTest, OneHundredStolenBasesWidenTheColumnAndFieldersGetTheirPos
   for (int row : {6, 7, 8}) EXPECT_EQ(t.text[static_cast<std::size_t>(row)].size(), 35u);
   EXPECT_EQ(t.text[7].substr(t.text[7].size() - 5), "0 100");
   EXPECT_EQ(t.text[17].substr(0, 5), " RvL ");
+  // Runs created above 999 per 27 outs show as 999.9, in the rate table and the split row.
+  StatLine& huge = BlockLine(f.Player(1, 3).SplitBattingLines, 1, 1);
+  huge.AtBats = 250;
+  huge.BaseHits = 249;
+  huge.HomeRuns = 249;
+  huge.BasesOnBalls = 3000;
+  RateStatContext ctx;
+  ASSERT_GT(std::atof(CalcBatterRateStats(p, 1, 3, 1, ctx).SplitRcText[3].c_str()), 999);
+  t = BatterCardTables(p, who, false);
+  EXPECT_EQ(t.text[15].substr(t.text[15].size() - 6), " 999.9");
+  EXPECT_EQ(t.text[17].substr(t.text[17].size() - 6), " 999.9");
   // A shortstop without replay games: RS 0 and no chances.
   CardSubject shortstop{2, 6, 6};
   t = BatterCardTables(p, shortstop, true);
