@@ -17,7 +17,12 @@ QRect PixelRect(const TwipRect& r) {
   return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
 }
 
-QString ScreenText(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+// A carriage return in a caption starts a new line.
+QString ScreenText(const std::string& text) {
+  QString s = QString::fromStdString(Cp1252ToUtf8(text));
+  s.replace(QChar('\r'), QChar('\n'));
+  return s;
+}
 
 QFont FontOf(const FontSpec& spec) {
   QFont font(QString::fromStdString(spec.family));

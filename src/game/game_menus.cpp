@@ -16,6 +16,12 @@ MenuModelEntry Item(const char* name, const char* caption) {
   return e;
 }
 
+// An item the game window answers itself (the leaders, the ticker).
+MenuModelEntry Ready(MenuModelEntry e) {
+  e.enabled = true;
+  return e;
+}
+
 MenuModelEntry Menu(const char* name, const char* caption, std::vector<MenuModelEntry> items) {
   MenuModelEntry e = Item(name, caption);
   e.items = std::move(items);
@@ -213,10 +219,10 @@ MenuModel BuildGameMenus(Program& p) {
   m.menus.push_back(Menu("ReportsMenu", "Reports",
                          {Item("BOXSCOREMENU", "Box Score"), Item("SCORESHEETMENU", "Score Sheet"),
                           Item("PlayByPlayMenu", "Play-By-Play"), Item("StandingsGame", "Standings"),
-                          Item("BALLPARKINFO", "Ball Park &Info"), Item("BattingLeadersGame", "Batting Leaders"),
-                          Item("PitchingLeadersGame", "Pitching Leaders"),
+                          Item("BALLPARKINFO", "Ball Park &Info"), Ready(Item("BattingLeadersGame", "Batting Leaders")),
+                          Ready(Item("PitchingLeadersGame", "Pitching Leaders")),
                           Item("TeamVersusTeamMenu", "Team Versus Team Game Logs"), Item("WEATHERMENU", "Weather"),
-                          Item("TICKERMENU", "Ticker")}));
+                          Ready(Item("TICKERMENU", "Ticker"))}));
   m.menus.push_back(Menu("CHATMENU", "Chat", {}));
   m.menus.back().enabled = p.session.InternetHostFlag == "Y" || p.session.InternetClientFlag == "Y";
   return m;

@@ -55,8 +55,19 @@ void GameScreenModel::SetCaption(DisplayItem& item, const std::string& caption) 
 }
 
 void GameScreenModel::AutoSize(DisplayItem& item) {
-  item.rect.width = measure_->WidthTwips(item.caption, item.font);
-  item.rect.height = measure_->HeightTwips(item.font);
+  // A carriage return starts a new line: as wide as the longest, one line high each.
+  int width = 0, lines = 0;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = item.caption.find('\r', start);
+    std::string line = item.caption.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    width = std::max(width, measure_->WidthTwips(line, item.font));
+    ++lines;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  item.rect.width = width;
+  item.rect.height = lines * measure_->HeightTwips(item.font);
   Touch();
 }
 

@@ -7,12 +7,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "engine/driver/play_driver.h"
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
+#include "game/cards/after_play_markers.h"
+#include "game/cards/game_leaders.h"
+#include "game/cards/ticker_panel.h"
 #include "game/field_canvas_widget.h"
 #include "game/game_screen_panels.h"
 #include "game/generic_figures_qt.h"
@@ -44,9 +48,14 @@ class GameWindowView : public GameView {
                         "Game Over!");
   }
   void CloseGameScreen() override { window_.hide(); }
+  // Runner advancement's marker is placed with the play's other markers.
+  void PlaceBallMarker(const std::string& text) override {
+    window_.NoteRaceMarker(text);
+  }
   void ResetForNewGame() override {
     ResetGameScreenCaption(window_.Model());
     window_.Model().refresh.AnthemPlayed = 0;
+    window_.ResetCrowd();
     window_.ShowModel();
   }
 
@@ -104,9 +113,11 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   canvas_->setObjectName("GameCanvas");
   setCentralWidget(canvas_);
   canvas_->onClick = [this](const ItemId& id) {
+    ClickItem(id);
     if (onItemClick) onItemClick(id);
   };
   canvas_->onHover = [this](const ItemId& id) {
+    HoverItem(id);
     if (onItemHover) onItemHover(id);
   };
   BuildControls();
@@ -120,6 +131,58 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   scriptTimer_ = new QTimer(this);
   scriptTimer_->setSingleShot(true);
   connect(scriptTimer_, &QTimer::timeout, this, [this] { StepScript(); });
+  crowdTimer_ = new QTimer(this);
+  crowdTimer_->setInterval(5000);
+  connect(crowdTimer_, &QTimer::timeout, this, [this] { CrowdTick(); });
+}
+
+void GameWindow::ResetCrowd() {
+  CrowdAmbienceState fresh;
+  fresh.StadiumCrowdClips = crowd_.StadiumCrowdClips;
+  crowd_ = fresh;
+}
+
+void GameWindow::CrowdTick() {
+  if (!media_ || !p_.game) return;
+  CrowdAmbienceTick(p_, *media_, crowd_, model_.rng, CrowdTickContext{isVisible()});
+  if (!crowd_.TimerRunning) crowdTimer_->stop();
+}
+
+void GameWindow::ClickItem(const ItemId& id) {
+  if (id.name == "MouseOverLabelX") {
+    HideCard(model_, card_, true);
+  } else if (id.name == "HideBoxPictureCommand") {
+    HideBoxPicture(model_);
+  } else if (id.name == "TickerOnOffLabel" || id.name == "TickerX") {
+    ToggleTickerPanel();
+    return;
+  } else if (id.name == "BallMarkerLabel" || id.name == "BallMarkerShape") {
+    // A click takes the marker away.
+    model_.Item("BallMarkerLabel").visible = false;
+    model_.Item("BallMarkerShape", 0, ItemKind::Shape).visible = false;
+    model_.Touch();
+  } else if (id.name == "RunnerLabel2") {
+    HideCard(model_, card_, true);
+  } else {
+    return;
+  }
+  ShowModel();
+}
+
+void GameWindow::HoverItem(const ItemId& id) {
+  // Nothing while a play is being shown.
+  if (!p_.game || p_.session.GameInProgress != "Y" || pending_) return;
+  if (HoverCard(p_, model_, card_, id)) ShowModel();
+}
+
+void GameWindow::ShowLeaders(bool pitching) {
+  ShowGameLeaders(p_, model_, pitching);
+  ShowModel();
+}
+
+void GameWindow::ToggleTickerPanel() {
+  ToggleTicker(p_, model_);
+  ShowModel();
 }
 
 void GameWindow::SetMedia(std::unique_ptr<MediaPort> media) { media_ = std::move(media); }
@@ -139,6 +202,8 @@ GateResult GameWindow::Activate() {
     return pause != nullptr && pause->visible && pause->caption == "Pause";
   }();
   GateResult r = ActivateGameScreen(p_, gate_, *media_);
+  // The crowd is heard while a game is on the screen.
+  if (p_.session.GameInProgress == "Y" && crowd_.TimerRunning && !crowdTimer_->isActive()) crowdTimer_->start();
   if (r.menusDisabled && closeMainGameMenus) closeMainGameMenus();
   switch (r.step) {
     case GateStep::OpenPreferences:
@@ -213,12 +278,21 @@ void GameWindow::RebuildMenus() {
   // preferences alone set them.
   menus_ = model_.menus.menus.empty() ? BuildGameMenus(p_) : model_.menus;
   menuBar()->clear();
+  // The old menus go with their actions, so each item is connected once.
+  for (QMenu* old : menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete old;
   for (const MenuModelEntry& top : menus_.menus) {
     QMenu* menu = menuBar()->addMenu(Caption(top.caption));
     menu->setObjectName(QString::fromStdString(top.name));
     menu->setEnabled(top.enabled && !top.items.empty());
     AddEntries(menu, top.items);
   }
+  // The items this window answers itself.
+  auto connectItem = [this](const char* name, auto handler) {
+    if (QAction* action = menuBar()->findChild<QAction*>(QString(name))) connect(action, &QAction::triggered, this, handler);
+  };
+  connectItem("TICKERMENU", [this] { ToggleTickerPanel(); });
+  connectItem("BattingLeadersGame", [this] { ShowLeaders(false); });
+  connectItem("PitchingLeadersGame", [this] { ShowLeaders(true); });
 }
 
 void GameWindow::ArrangeScreen() {
@@ -260,6 +334,7 @@ void GameWindow::CallNumber(int n) {
     p_.Prompt().Beep();
     return;
   }
+  HideCard(model_, card_, true);
   auto* noThrow = qobject_cast<QCheckBox*>(Control("NoThrowCheck"));
   bool noThrowChecked = noThrow != nullptr && !noThrow->isHidden() && noThrow->isChecked();
   // The box is emptied as the call is made; the engine fills it for the next call.
@@ -289,12 +364,24 @@ void GameWindow::Dispatch(PlayCallOutcome outcome) {
 
 void GameWindow::RunPendingPlay() {
   if (!pending_) return;
+  raceMarker_.clear();
   PlayNextPlay(p_);
   // The play's script is played before anything else happens; the window stays
   // closed to calls meanwhile.
   player_ = ScriptPlayer{};
+  AttachMarkerSteps(p_, model_, card_, player_);
   player_.script = std::move(p_.game->presentation.Script);
   p_.game->presentation.Script = PlayScript{};
+  // The marker runner advancement put up during the play comes before the play's
+  // other markers; the first placed is the play's.
+  if (!raceMarker_.empty()) {
+    auto& steps = player_.script.steps;
+    auto at = std::find_if(steps.begin(), steps.end(), [](const ScriptStep& s) { return s.kind == ScriptStepKind::Marker; });
+    ScriptStep marker;
+    marker.kind = ScriptStepKind::Marker;
+    marker.text = raceMarker_;
+    steps.insert(at, marker);
+  }
   scriptRunning_ = true;
   StepScript();
 }

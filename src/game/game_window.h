@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "game/cards/crowd_ambience.h"
+#include "game/cards/player_card.h"
 #include "game/game_menus.h"
 #include "game/game_screen_model.h"
 #include "game/play_call.h"
@@ -67,6 +69,27 @@ class GameWindow : public QMainWindow {
   std::function<void(const ItemId&)> onItemClick;
   std::function<void(const ItemId&)> onItemHover;
 
+  // The pop-up player card's state, and the crowd's.
+  PlayerCardState& Card() { return card_; }
+  CrowdAmbienceState& Crowd() { return crowd_; }
+  // The crowd's timer (every five seconds while a game is on), and one tick of it.
+  QTimer* CrowdTimer() const { return crowdTimer_; }
+  void CrowdTick();
+  // A new game's crowd starts afresh.
+  void ResetCrowd();
+  // What the window does with a click on an item of its screen: the card's "X",
+  // the ticker switch and its close mark, the box picture's "Hide", the ball marker;
+  // and the hover: the pop-up card.
+  void ClickItem(const ItemId& id);
+  void HoverItem(const ItemId& id);
+  // The Reports menu's leaders and the ticker's menu item.
+  void ShowLeaders(bool pitching);
+  void ToggleTickerPanel();
+  // Runner advancement's marker word during a play (the first of the play is kept).
+  void NoteRaceMarker(const std::string& word) {
+    if (raceMarker_.empty()) raceMarker_ = word;
+  }
+
   // The window's activation: the start gate of the game, and what its step asks of
   // the window (the preferences, the lineup entry, hiding the window, the tip).
   GateResult Activate();
@@ -107,6 +130,10 @@ class GameWindow : public QMainWindow {
   QTimer* scriptTimer_ = nullptr;
   bool scriptRunning_ = false;
   ScriptPlayer player_;
+  PlayerCardState card_;
+  CrowdAmbienceState crowd_;
+  QTimer* crowdTimer_ = nullptr;
+  std::string raceMarker_;
   StartGateState gate_;
   std::unique_ptr<MediaPort> media_;
 };

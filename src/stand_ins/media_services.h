@@ -24,5 +24,11 @@ void SpeakPendingAnnouncement(Program& p, const std::string& text);
 // Starts a crowd ambience clip on the first media player at the ambient crowd
 // volume (the clip choice belongs to the sound area).
 void PlayStadiumClip(Program& p, MediaPort& media);
+// A public-address page over the park's speakers (a rare call of the crowd tick).
+void AnnouncePublicAddressPage(Program& p, MediaPort& media);
+// One of the home crowd's reactions while the home team bats.
+void PlayCrowdAmbience(Program& p, MediaPort& media);
+// Every media player stops.
+void StopAllSounds(Program& p, MediaPort& media);
 
 }  // namespace bb

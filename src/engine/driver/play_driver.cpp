@@ -164,6 +164,8 @@ void ClearPlayMarkers(Program& p) {
   d.BuntOutcome.clear();
   d.LineInjuryMarker = {};
   d.InjuryPresentationMarker = 0;
+  // The runner whose steal the post-play card tells is this play's.
+  g.steals.MilestoneStealer = 0;
 }
 
 // ---- Stage 1: entry and per-game bookkeeping.

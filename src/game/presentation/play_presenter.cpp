@@ -19,6 +19,8 @@
 #include "engine/session/game_view.h"
 #include "engine/session/play_line_display.h"
 #include "engine/session/presentation_state.h"
+#include "game/cards/milestone_marker.h"
+#include "game/presentation/play_script_player.h"
 #include "game/game_preferences.h"
 #include "game/play_presentation.h"
 #include "game/saved_games.h"
@@ -289,6 +291,8 @@ void AddAfterPlaySteps(Program& p, PlayScript& script) {
     blink.ms = cardOpen ? 75 : 250;
   }
   if (ChalkboardOn(p)) script.AddWait(500);
+  // y. The post-play player card and the milestone banner.
+  if (MilestoneMarkerWanted(p)) script.Add(ScriptStepKind::Marker).code = kMilestoneMarker;
   if (g.PlayResult == "RAINDELAY" && p.session.InternetHostFlag != "Y" && p.session.InternetClientFlag != "Y") {
     ScriptStep& notice = script.Add(ScriptStepKind::Notice);
     notice.text = "Rain delay. Check your pitchers!";

@@ -44,7 +44,7 @@ void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step) {
           label->tip.clear();
         }
       }
-      for (const char* name : {"GreatPlayLabel", "EjectedLabel", "InjuredLabel", "BallMarkerLabel", "ErrorLight",
+      for (const char* name : {"GreatPlayLabel", "EjectedLabel", "InjuredLabel", "BallMarkerLabel", "BallMarkerShape", "ErrorLight",
                                "BallInPlayShape", "PitchSpeedIcon"}) {
         if (DisplayItem* item = m.Find(name)) item->visible = false;
       }
@@ -99,12 +99,28 @@ void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step) {
       light.visible = true;
       break;
     }
-    case ScriptStepKind::Marker: {
-      DisplayItem& marker = m.Item("BallMarkerLabel");
-      m.SetCaption(marker, step.text);
-      marker.visible = true;
+    case ScriptStepKind::Marker:
+      switch (step.code) {
+        case kBallMarker: {
+          DisplayItem& marker = m.Item("BallMarkerLabel");
+          m.SetCaption(marker, step.text);
+          marker.visible = true;
+          break;
+        }
+        case kBannerShow: m.Item("MilestoneBanner").visible = true; break;
+        case kBannerHide: m.Item("MilestoneBanner").visible = false; break;
+        case kCardShow:
+          // A card that waits for its close click is pinned by its "X".
+          m.Item("CardPicture", 0, ItemKind::Shape).visible = true;
+          m.Item("MouseOverLabelX").visible = step.number == 1;
+          break;
+        case kCardHide:
+          m.Item("CardPicture", 0, ItemKind::Shape).visible = false;
+          m.Item("MouseOverLabelX").visible = false;
+          break;
+        default: break;
+      }
       break;
-    }
     default: break;
   }
   m.Touch();
@@ -130,6 +146,14 @@ int PlayScriptSteps(GameScreenModel& m, ScriptPlayer& player, const std::functio
     }
     ++player.next;
     if (step.kind == ScriptStepKind::Wait) return step.ms;
+    const bool programMarker = step.kind == ScriptStepKind::Marker && (step.code == kBallMarker || step.code == kMilestoneMarker);
+    if (player.programStep && programMarker) {
+      const ScriptStep copy = step;  // the hook may insert steps
+      int ms = player.programStep(copy);
+      if (ms > 0) return ms;
+      continue;
+    }
+    if (step.kind == ScriptStepKind::Marker && step.code == kMilestoneMarker) continue;
     if (MediaStep(step.kind)) {
       if (media) media(step);
       if (step.kind == ScriptStepKind::SpectatorPause) return step.ms;

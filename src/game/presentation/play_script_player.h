@@ -11,10 +11,29 @@ namespace bb {
 
 class GameScreenModel;
 
+// What a `Marker` step puts up, by its code: the ball marker of its `text`; the
+// play's milestone marker (worked out when the script reaches it); the milestone
+// banner and the post-play card that marker built, shown and hidden at their times
+// (a card shown with `number` 1 is pinned by its "X").
+enum MarkerStepCode : int {
+  kBallMarker = 0,
+  kMilestoneMarker = 1,
+  kBannerShow = 2,
+  kBannerHide = 3,
+  kCardShow = 4,
+  kCardHide = 5,
+};
+
 struct ScriptPlayer {
   PlayScript script;
   std::size_t next = 0;
   int blinkPhase = 0;  // 0: not blinking; 1..6 the hidden and shown halves of a blink
+  // The steps that read the program (the ball marker, the milestone marker): the
+  // hook carries them out and answers the milliseconds to wait (0 for none); it may
+  // insert further steps at `next`. Without a hook a marker shows its word.
+  std::function<int(const ScriptStep&)> programStep;
+  // 1 once the play's ball marker is placed: later markers of the play do nothing.
+  int markerPlaced = 0;
   bool Done() const { return next >= script.steps.size(); }
 };
 

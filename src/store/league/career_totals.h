@@ -1,5 +1,6 @@
 // A player's career totals as the league's career encyclopedia keeps them, looked up
-// by his player record number. Only the totals the narrators quote are here.
+// by his player record number. Only the totals the narrators and the game screen's
+// player card quote are here.
 #pragma once
 
 #include <array>
@@ -14,6 +15,14 @@ struct CareerTotals {
   int CareerWins = 0;
   int CareerHomeRuns = 0;
   int CareerHits = 0;
+  int CareerAtBats = 0;
+  int CareerDoubles = 0;
+  int CareerTriples = 0;
+  int CareerRbi = 0;
+  int CareerGamesPitched = 0;
+  int CareerLosses = 0;
+  int CareerOutsPitched = 0;
+  int CareerEarnedRuns = 0;
   // By season year - 1870: above 0 when that season is already counted in the totals.
   std::array<std::int16_t, 232> CareerSeasonFlags{};
   // True when the season `year` is part of the career record.

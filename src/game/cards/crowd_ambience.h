@@ -1,0 +1,41 @@
+// The crowd heard through a game on the screen: a crowd loop on two media players
+// that take turns and cross-fade, its loudness following the score and the inning,
+// a stadium vendor now and then, the home crowd while the home team bats, and very
+// rarely a public-address page. One tick every five seconds; nothing here waits.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace bb {
+
+struct Program;
+class MediaPort;
+class RandomSource;
+
+struct CrowdAmbienceState {
+  double AmbienceLevel = 0.7;
+  double SoundVolumeFactor = 1;
+  int ActiveAmbiencePlayer = 0;
+  int NextAmbiencePlayer = 1;
+  // Ticks since the last home-crowd sound and the last vendor; a new game starts
+  // them high so that the first may come early.
+  int CrowdSoundTicks = 9999;
+  int VendorTicks = 9999;
+  std::array<std::string, 4> StadiumCrowdClips;
+  std::string VendorSoundFile;
+  bool TimerRunning = true;  // the tick stops the timer at the end of the game
+};
+
+// Whether the window is on view, for the first step.
+struct CrowdTickContext {
+  bool windowShown = true;
+};
+
+// The crowd loop's loudness share for the score and the inning (step 3).
+double CrowdLoudness(int inning, int regulationInnings, int visitorRuns, int homeRuns, int battingSide);
+
+// One tick of the ambience timer. Draws come from `rng` (the presentation's own).
+void CrowdAmbienceTick(Program& p, MediaPort& media, CrowdAmbienceState& s, RandomSource& rng, const CrowdTickContext& at);
+
+}  // namespace bb

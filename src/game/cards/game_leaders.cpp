@@ -1,0 +1,204 @@
+#include "game/cards/game_leaders.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "game/screen/panel_tools.h"
+#include "program/settings_state.h"
+#include "game/screen/screen_tools.h"
+#include "platform/prompt.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+
+namespace bb {
+namespace {
+
+constexpr int kRanks = 20;
+
+struct Leader {
+  int record = 0;
+  double value = 0;  // the value the list is sorted by
+  std::string text;  // the value as printed
+  std::string name;
+  std::string team;
+};
+
+// How one list ranks and shows its value.
+struct ListSpec {
+  const char* heading;
+  bool rate;       // a rate list: only qualifying players
+  bool ascending;  // best first is the lowest (earned run average)
+  std::function<bool(const PlayerRecord&, Leader&)> value;  // false: no value to rank
+};
+
+std::string CountText(int n) { return screen::RightN("  " + std::to_string(n), 3); }
+
+std::vector<Leader> Ranked(const std::vector<PlayerRecord>& players, const ListSpec& column, const LeaderOptions& o,
+                           Program& p, int nameWidth) {
+  std::vector<Leader> all;
+  for (const PlayerRecord& r : players) {
+    if (r.PlayerRecordNumber <= 0) continue;
+    if (o.leagueIncluded && !o.leagueIncluded(r.StatLeague)) continue;
+    if (column.rate && !(o.qualifies ? o.qualifies(r) : true)) continue;
+    Leader l;
+    l.record = r.PlayerRecordNumber;
+    if (!column.value(r, l)) continue;
+    l.name = screen::LeftN(Trim(r.LastName), static_cast<std::size_t>(nameWidth));
+    const auto& teams = p.directory->TeamTable;
+    std::size_t team = r.PlayerTeamNumber;
+    l.team = screen::RightN(team < teams.size() ? Trim(teams[team].TeamAbbreviation) : std::string(), 3);
+    all.push_back(l);
+  }
+  std::stable_sort(all.begin(), all.end(), [&](const Leader& a, const Leader& b) {
+    return column.ascending ? a.value < b.value : a.value > b.value;
+  });
+  if (all.size() > kRanks) all.resize(kRanks);
+  return all;
+}
+
+// Print tab positions of the three lists (columns 1, 33 and 63).
+void TabTo(std::string& line, std::size_t column) {
+  if (line.size() < column - 1) line.resize(column - 1, ' ');
+  else if (!line.empty()) line += ' ';
+}
+
+void AddBlock(std::vector<std::string>& out, const std::vector<PlayerRecord>& players, const std::vector<ListSpec>& lists,
+              const LeaderOptions& o, Program& p, int nameWidth) {
+  static constexpr std::size_t kTabs[] = {1, 33, 63};
+  std::vector<std::vector<Leader>> ranked;
+  std::string heading;
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    ranked.push_back(Ranked(players, lists[i], o, p, nameWidth));
+    TabTo(heading, kTabs[i]);
+    heading += lists[i].heading;
+  }
+  out.push_back(heading);
+  for (int rank = 1; rank <= kRanks; ++rank) {
+    std::string line;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+      const std::vector<Leader>& list = ranked[i];
+      if (static_cast<std::size_t>(rank) > list.size()) continue;
+      const Leader& l = list[static_cast<std::size_t>(rank - 1)];
+      TabTo(line, kTabs[i]);
+      line += std::string(i == 0 ? "   " : "") + screen::RightN(std::to_string(rank), 2) + " " + l.name + l.team + " " + l.text;
+    }
+    out.push_back(TrimRight(line));
+  }
+  out.push_back("");
+}
+
+StatLine Batting(const PlayerRecord& r, int kind) { return screen::SumLines(r.SplitBattingLines, kind); }
+
+std::vector<PlayerRecord> LeaguePlayers(Program& p) {
+  std::vector<PlayerRecord> players;
+  const std::int64_t count = PlayerRecordCount(p);
+  for (std::int64_t n = 1; n <= count; ++n) players.push_back(ReadPlayerRecord(p, n));
+  return players;
+}
+
+}  // namespace
+
+std::vector<std::string> LeaderReportLines(Program& p, bool pitching, const LeaderOptions& o) {
+  const int k = o.statSet == 1 ? 1 : 2;
+  std::vector<PlayerRecord> players = LeaguePlayers(p);
+  LeaderOptions options = o;
+  if (!options.qualifies) {
+    options.qualifies = [k, pitching](const PlayerRecord& r) {
+      return pitching ? r.PitchingTotals[static_cast<std::size_t>(k - 1)].OutsPitched > 0 : Batting(r, k).AtBats > 0;
+    };
+  }
+  auto count = [](int n, Leader& l) {
+    l.value = n;
+    l.text = CountText(n);
+    return n > 0;  // only a value above 0 is printed
+  };
+  std::vector<std::string> out{""};
+  if (!pitching) {
+    ListSpec average{"      Batting Average", true, false, [k](const PlayerRecord& r, Leader& l) {
+                       StatLine s = Batting(r, k);
+                       if (s.AtBats <= 0) return false;
+                       l.value = static_cast<double>(s.BaseHits) / s.AtBats;
+                       l.text = FormatNumber(l.value, "#.000");
+                       return l.value > 0;
+                     }};
+    ListSpec homeRuns{"   Home Runs", false, false, [k, count](const PlayerRecord& r, Leader& l) { return count(Batting(r, k).HomeRuns, l); }};
+    ListSpec rbi{"   RBI", false, false, [k, count](const PlayerRecord& r, Leader& l) { return count(Batting(r, k).RunsBattedIn, l); }};
+    ListSpec doubles{"     Doubles", false, false, [k, count](const PlayerRecord& r, Leader& l) { return count(Batting(r, k).Doubles, l); }};
+    ListSpec triples{"   Triples", false, false, [k, count](const PlayerRecord& r, Leader& l) { return count(Batting(r, k).Triples, l); }};
+    ListSpec steals{"   Stolen Bases", false, false, [k, count](const PlayerRecord& r, Leader& l) {
+                      return count(r.BattingExtrasByKind[static_cast<std::size_t>(k - 1)].StolenBases, l);
+                    }};
+    AddBlock(out, players, {average, homeRuns, rbi}, options, p, 14);
+    AddBlock(out, players, {doubles, triples, steals}, options, p, 14);
+    return out;
+  }
+  auto totals = [k](const PlayerRecord& r) -> const PitchingTotalsLine& { return r.PitchingTotals[static_cast<std::size_t>(k - 1)]; };
+  ListSpec era{"      Earned Run Average", true, true, [totals](const PlayerRecord& r, Leader& l) {
+                 const PitchingTotalsLine& t = totals(r);
+                 l.value = t.OutsPitched > 0 ? t.EarnedRuns * 27.0 / t.OutsPitched : 0;
+                 l.text = FormatNumber(l.value, "#0.00");
+                 return true;  // printed whenever a pitcher is taken
+               }};
+  ListSpec wins{"   Wins", false, false, [totals, count](const PlayerRecord& r, Leader& l) { return count(totals(r).Wins, l); }};
+  ListSpec saves{"   Saves", false, false, [totals, count](const PlayerRecord& r, Leader& l) { return count(totals(r).Saves, l); }};
+  ListSpec strikeouts{"     Strikeouts", false, false, [k, count](const PlayerRecord& r, Leader& l) {
+                        return count(screen::SumLines(r.SplitPitchingLines, k).Strikeouts, l);
+                      }};
+  AddBlock(out, players, {era, wins, saves}, options, p, 15);
+  AddBlock(out, players, {strikeouts}, options, p, 15);
+  return out;
+}
+
+void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const LeaderOptions& options) {
+  // 1. The joining computer waits for the host while its control light is red.
+  const DisplayItem* control = m.Find("ControlShape");
+  if (p.session.InternetClientFlag == "Y" && control != nullptr && control->backColor == 0x0000FF) {
+    p.Prompt().Beep();
+    return;
+  }
+  // 2. The box-score picture over most of the window.
+  DisplayItem& box = m.Item("BoxPicture", 0, ItemKind::Shape);
+  box.rect = {screen::Twips(0.025 * m.W()), 0, screen::Twips(0.95 * m.W()), screen::Twips(0.95 * m.H())};
+  box.filled = true;
+  box.backColor = 0xFFFFFF;
+  box.borderWidth = 2;
+  box.z = 60;
+  // 3 .. 6. The report file, rewritten, then read back line by line.
+  const std::filesystem::path file = p.LeagueFile("VPC.txt");
+  {
+    std::ofstream os(file, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : LeaderReportLines(p, pitching, options)) os << line << "\r\n";
+  }
+  std::vector<std::string> lines = ReadLines(file);
+  DisplayItem& text = m.Item("BoxPictureText");
+  if (text.parent.name != "BoxPicture") m.SetParent(text, "BoxPicture");
+  text.font = FontSpec{"Courier New", 9 * m.s(), false, false};
+  text.foreColor = 0;
+  text.rect = {60, 60, box.rect.width - 120, box.rect.height - 120};
+  std::string caption;
+  for (const std::string& line : lines) caption += line + " \r";
+  m.SetCaption(text, caption);
+  text.visible = true;
+  // 7. "Hide", 200 twips in from the right edge and 100 up from the bottom.
+  DisplayItem& hide = m.Item("HideBoxPictureCommand");
+  if (hide.parent.name != "BoxPicture") m.SetParent(hide, "BoxPicture");
+  hide.backOpaque = true;
+  hide.backColor = 0xC0C0C0;
+  hide.borderWidth = 1;
+  hide.align = TextAlign::Center;
+  hide.rect.width = screen::Twips(900 * m.s());
+  hide.rect.height = screen::Twips(360 * m.s());
+  m.SetCaption(hide, "Hide");
+  hide.rect.left = box.rect.width - hide.rect.width - 200;
+  hide.rect.top = box.rect.height - hide.rect.height - 100;
+  hide.visible = true;
+  box.visible = true;
+  m.Touch();
+}
+
+void HideBoxPicture(GameScreenModel& m) {
+  m.Item("BoxPicture", 0, ItemKind::Shape).visible = false;
+  m.Touch();
+}
+
+}  // namespace bb

@@ -1,0 +1,38 @@
+// The league's batting and pitching leaders, looked at from the game window: short
+// top-20 lists, side by side, written to the report text file "VPC.txt" and printed
+// into the box-score picture until it is hidden.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bb {
+
+struct Program;
+class GameScreenModel;
+struct PlayerRecord;
+
+// What decides who is listed: the statistics kind (1 real, 2 replay), the leagues
+// included, and who qualifies for the rate lists. By default every league is
+// included and a batter with an at-bat or a pitcher with an out qualifies.
+struct LeaderOptions {
+  int statSet = 2;
+  std::function<bool(int league)> leagueIncluded;
+  std::function<bool(const PlayerRecord&)> qualifies;
+};
+
+// The report's lines: an empty line, then each block's heading, its 20 ranks and an
+// empty line. The players are read from the league's player file.
+std::vector<std::string> LeaderReportLines(Program& p, bool pitching, const LeaderOptions& options = {});
+
+// The "Batting Leaders" and "Pitching Leaders" items of the game window's Reports
+// menu: the report is written to "VPC.txt", read back and printed into `BoxPicture`
+// with its "Hide" button. Refused with a beep on the joining computer while it
+// waits for the host.
+void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const LeaderOptions& options = {});
+
+// The "Hide" button of the box-score picture.
+void HideBoxPicture(GameScreenModel& m);
+
+}  // namespace bb
