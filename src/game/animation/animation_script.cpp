@@ -110,7 +110,9 @@ bool BeginPlayAnimation(Program& p) {
   if (!ChalkboardShown(p)) return false;
   GameState& g = *p.game;
   s.facts = CapturePlayFacts(p);
-  s.rng = &g.presentation.rng;
+  // The screen's own generator: the game's draws and the presentation's wording
+  // are the same with the chalkboard on or off.
+  s.rng = &m->rng;
   s.codesCleared = false;
   s.pendingSoundCue = 0;
   TakeSettings(p, s);
@@ -151,6 +153,8 @@ void AnimateScriptStep(Program& p, ScriptStep& step, PlayScript& script) {
     AnimateRunners(s);
   }
   s.pendingSoundCue = 0;
+  // A line shown moving needs no pause of its own.
+  if (!s.frames.empty()) p.game->presentation.AnimationShown = 1;
   step.firstFrame = static_cast<int>(script.frames.size());
   step.frameCount = static_cast<int>(s.frames.size());
   script.frames.insert(script.frames.end(), s.frames.begin(), s.frames.end());

@@ -144,6 +144,11 @@ void Glide(FieldStage& s, int code, RunnerLinePoints& pts, double n) {
       s.ball.left += (pts.ballLeft - ballStartL) / n;
       s.ball.top += (pts.ballTop - ballStartT) / n;
       if (k >= 0.99 * n) s.ball.left = pts.ballLeft;
+      // A throw ends on its target even when the step count is not whole.
+      if (k == static_cast<int>(n)) {
+        s.ball.left = pts.ballLeft;
+        s.ball.top = pts.ballTop;
+      }
     }
     // 16. One frame, two on a throw.
     if (n >= 10) s.FrameYieldArmed = 1;
