@@ -79,14 +79,8 @@ void ResetLineTables(FieldStage& s) {
 void TakeLateLine(Program& p, FieldStage& s, int line) {
   if (line <= s.facts.LineCount || line > kAnimationLines) return;
   const PlayLinePresentation& l = p.game->LinePresentation[line];
-  PlayFacts& f = s.facts;
-  f.LineCount = line;
-  f.LineAnimationCode[Ix(line)] = l.LineAnimationCode;
-  f.LineFielder[Ix(line)] = l.LineFielder;
-  f.LineRunnerLeft[Ix(line)] = l.LineRunnerLeft;
-  f.LineRunnerTop[Ix(line)] = l.LineRunnerTop;
-  f.LineFielderLeft[Ix(line)] = l.LineFielderLeft;
-  f.LineFielderTop[Ix(line)] = l.LineFielderTop;
+  s.facts.LineCount = line;
+  ReadLineFacts(p, s.facts, line);
   if (!s.codesCleared) s.LineAnimationCode[Ix(line)] = l.LineAnimationCode;
   if (l.LineAnimationCode >= 101 && l.LineAnimationCode <= 104) s.LastThrowLineCode = l.LineAnimationCode;
   TakeLinePoints(s, line);

@@ -134,6 +134,10 @@ void AnimateBallAndFielders(FieldStage& s) {
   s.WorkNumber = s.LabelWidth;
   if (f.BallFielder == 4) f.SecondBasemanCoversFirst = false;
   s.AnimationShown = 1;
+  if (f.PriorResultCode == "WACKY-EMPTY-SORGB") {
+    f.BallFielder = f.WackySavedFielder;
+    f.BallLocation = f.WackySavedLocation;
+  }
   StartFielders(s);
   ResetFlags(s);
   // 7. Pitch events that show nothing more, or pause a moment first.

@@ -43,6 +43,8 @@ PlayFacts CapturePlayFacts(Program& p) {
   f.BallLocation = g.BallLocation;
   f.BallFielder = pf.runners.BallFielder > 0 ? pf.runners.BallFielder : pf.FielderPosition;
   f.RelayFielder = pf.runners.RelayFielder;
+  f.WackySavedFielder = pf.grounder.WackyFielderPosition;
+  f.WackySavedLocation = pf.grounder.WackyBallLocation;
   f.OutsAtPlayStart = d.PlayStartOuts;
   f.Outs = g.Outs;
   f.PitchSpeed = g.pitchEvents.PitchSpeed;
@@ -79,16 +81,19 @@ PlayFacts CapturePlayFacts(Program& p) {
     }
   }
   f.LineCount = std::min(g.PlayLineCount, kAnimationLines);
-  for (int line = 1; line <= f.LineCount; ++line) {
-    const PlayLinePresentation& l = g.LinePresentation[line];
-    f.LineAnimationCode[Ix(line)] = l.LineAnimationCode;
-    f.LineFielder[Ix(line)] = l.LineFielder;
-    f.LineRunnerLeft[Ix(line)] = l.LineRunnerLeft;
-    f.LineRunnerTop[Ix(line)] = l.LineRunnerTop;
-    f.LineFielderLeft[Ix(line)] = l.LineFielderLeft;
-    f.LineFielderTop[Ix(line)] = l.LineFielderTop;
-  }
+  for (int line = 1; line <= f.LineCount; ++line) ReadLineFacts(p, f, line);
   return f;
+}
+
+void ReadLineFacts(Program& p, PlayFacts& f, int line) {
+  if (line < 1 || line > kAnimationLines) return;
+  const PlayLinePresentation& l = p.game->LinePresentation[line];
+  f.LineAnimationCode[Ix(line)] = l.LineAnimationCode;
+  f.LineFielder[Ix(line)] = l.LineFielder;
+  f.LineRunnerLeft[Ix(line)] = l.LineRunnerLeft;
+  f.LineRunnerTop[Ix(line)] = l.LineRunnerTop;
+  f.LineFielderLeft[Ix(line)] = l.LineFielderLeft;
+  f.LineFielderTop[Ix(line)] = l.LineFielderTop;
 }
 
 }  // namespace bb

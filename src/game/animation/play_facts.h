@@ -23,6 +23,7 @@ struct PlayFacts {
   int OutsAtPlayStart = 0, Outs = 0, PitchSpeed = 0;
   int PitcherSplit = 2;  // 1: the batter stands in box 1 (left-handed), 2: box 2
   int ClosePlayRunner = 0, FirstBasemanTakesIt = 0;
+  int WackySavedFielder = 0, WackySavedLocation = 0;  // kept by the odd play before it changed them
   bool BuntCalled = false, SqueezeOn = false, PickoffThrowFlag = false, DefencePickoff = false;
   bool FieldingErrorFlag = false, ThrowingError = false, BangPlay = false;
   bool PitcherCoversFirst = false, SecondBasemanCoversFirst = false, ShortstopCoversThird = false;
@@ -46,5 +47,7 @@ struct PlayFacts {
 
 // The facts of the play just resolved, read from the game.
 PlayFacts CapturePlayFacts(Program& p);
+// Line `line` of the play (1..40) read into the facts.
+void ReadLineFacts(Program& p, PlayFacts& f, int line);
 
 }  // namespace bb

@@ -46,7 +46,7 @@ void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step) {
         }
       }
       for (const char* name : {"GreatPlayLabel", "EjectedLabel", "InjuredLabel", "BallMarkerLabel", "ErrorLight",
-                               "BallInPlayShape", "PitchSpeedIcon"}) {
+                               "BallInPlayShape", "PitchSpeedIcon", "Ball", "BlackBall"}) {
         if (DisplayItem* item = m.Find(name)) item->visible = false;
       }
       break;
