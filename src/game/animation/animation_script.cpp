@@ -138,14 +138,14 @@ void AnimateScriptStep(Program& p, ScriptStep& step, PlayScript& script) {
     AnimatePitch(s);
   } else if (code == 2) {
     AnimateBallAndFielders(s);
-    // On a double or a triple the chasing outfielder runs to the ball.
-    if (s.LineChaseFielder[Ix(line)] > 0) RunFielderToBall(s);
     // A single whose next line has no animation runs on as a runners' line.
     if (s.LineAnimationCode[Ix(line)] == 13) AnimateRunners(s);
   } else if (RunnersLine(code) && !s.codesCleared) {
     s.LineAnimationCode[Ix(line)] = code;
     AnimateRunners(s);
   }
+  // Last, the fielder chasing the ball on this line runs to it.
+  if ((code == 2 || RunnersLine(code)) && s.LineChaseFielder[Ix(line)] > 0) RunFielderToBall(s);
   s.pendingSoundCue = 0;
   // A line shown moving needs no pause of its own.
   if (!s.frames.empty()) p.game->presentation.AnimationShown = 1;
