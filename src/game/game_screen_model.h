@@ -19,6 +19,8 @@
 
 namespace bb {
 
+struct FieldStage;
+
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kTwipsPerPoint = 20;
 inline constexpr int kReferenceWidth = 14400;
@@ -224,6 +226,8 @@ class GameScreenModel {
   // presentation's own generator, so a shown game takes the same draws as a
   // headless one.
   RandomSource rng;
+  // The field animation's stage of this screen (made by the first animated play).
+  std::shared_ptr<FieldStage> stage;
 
  private:
   std::map<ItemId, DisplayItem> items_;

@@ -130,6 +130,8 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   scriptTimer_ = new QTimer(this);
   scriptTimer_->setSingleShot(true);
+  // The field animation's frames are a few milliseconds each.
+  scriptTimer_->setTimerType(Qt::PreciseTimer);
   connect(scriptTimer_, &QTimer::timeout, this, [this] { StepScript(); });
   crowdTimer_ = new QTimer(this);
   crowdTimer_->setInterval(5000);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/session/stage_frame.h"
 #include "platform/random_source.h"
 
 namespace bb {
@@ -23,7 +24,7 @@ enum class ScriptStepKind : unsigned char {
   BallInPlay,      // the ball-in-play marker goes beside label `number`
   Sound,           // the line's sound cue `code` (line `line`)
   Speak,           // the narrator speaks `text`
-  Animate,         // the field animation of code `code` for line `line`
+  Animate,         // the field animation of code `code` for line `line`: frames `firstFrame` on
   Icon,            // icon `code` (1 play quality, 2 ejected, 3 injured) captioned `text` over field spot `number`
   Banner,          // the scoreboard home-run picture with `text`
   ErrorLight,      // the error light shows `text`
@@ -42,11 +43,14 @@ struct ScriptStep {
   int ms = 0;
   std::string text;
   std::string tip;
+  int firstFrame = 0, frameCount = 0;  // Animate: the step's frames in the script
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 
 struct PlayScript {
   std::vector<ScriptStep> steps;
+  // The field animation's frames of the play, in order; each Animate step names its own.
+  std::vector<StageFrame> frames;
   ScriptStep& Add(ScriptStepKind kind) {
     steps.push_back(ScriptStep{});
     steps.back().kind = kind;

@@ -21,6 +21,7 @@
 #include "engine/session/presentation_state.h"
 #include "game/cards/milestone_marker.h"
 #include "game/presentation/play_script_player.h"
+#include "game/animation/animation_script.h"
 #include "game/game_preferences.h"
 #include "game/play_presentation.h"
 #include "game/saved_games.h"
@@ -198,6 +199,7 @@ void AddLineAnimations(Program& p, int line, PlayScript& script) {
     ScriptStep& a = script.Add(ScriptStepKind::Animate);
     a.code = code;
     a.line = line;
+    AnimateScriptStep(p, a, script);
   };
   g.presentation.AnimatedLine = line;
   if (l.LineAnimationCode == 1 || l.LineAnimationCode == 222 || l.LineAnimationCode == 2) animate(l.LineAnimationCode);
@@ -258,6 +260,8 @@ void ShowLines(Program& p, PlayScript& script) {
   PresentationState& st = g.presentation;
   script.Add(ScriptStepKind::ClearRows).number = RowsInUse(p);
   st.Rows = {};
+  // The field animation takes the play's facts now, before anything resets them.
+  BeginPlayAnimation(p);
   if (p.session.GameUnderway == "Y") script.Add(ScriptStepKind::Separator);
   std::string caption = PitchIconCaption(g.pitchEvents.PitchType, g.pitchEvents.PitchSpeed, s.Get(setting::ShowPitchSpeed) == 1,
                                          s.Get(setting::ShowPitchType) == 1);
@@ -470,6 +474,7 @@ void ShowPlayByPlayLine(Program& p) {
       ScriptStep& a = script.Add(ScriptStepKind::Animate);
       a.code = l.LineAnimationCode;
       a.line = n;
+      AnimateScriptStep(p, a, script);
     }
   }
   st.CurrentPlayLine = n;

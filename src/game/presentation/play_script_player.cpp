@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/animation/animation_script.h"
 #include "game/game_screen_model.h"
 
 namespace bb {
@@ -45,7 +46,7 @@ void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step) {
         }
       }
       for (const char* name : {"GreatPlayLabel", "EjectedLabel", "InjuredLabel", "BallMarkerLabel", "BallMarkerShape", "ErrorLight",
-                               "BallInPlayShape", "PitchSpeedIcon"}) {
+                               "BallInPlayShape", "PitchSpeedIcon", "Ball", "BlackBall"}) {
         if (DisplayItem* item = m.Find(name)) item->visible = false;
       }
       break;
@@ -141,6 +142,22 @@ int PlayScriptSteps(GameScreenModel& m, ScriptPlayer& player, const std::functio
         return step.ms;
       }
       player.blinkPhase = 0;
+      ++player.next;
+      continue;
+    }
+    if (step.kind == ScriptStepKind::Animate && step.frameCount > 0) {
+      // One frame a call, then its delay.
+      if (player.frame == 0 && media) media(step);
+      if (player.frame < step.frameCount) {
+        const auto at = static_cast<std::size_t>(step.firstFrame + player.frame);
+        ++player.frame;
+        if (at < player.script.frames.size()) {
+          ApplyStageFrame(m, player.script.frames[at]);
+          return player.script.frames[at].delayMs;
+        }
+        continue;
+      }
+      player.frame = 0;
       ++player.next;
       continue;
     }

@@ -34,6 +34,7 @@ struct ScriptPlayer {
   std::function<int(const ScriptStep&)> programStep;
   // 1 once the play's ball marker is placed: later markers of the play do nothing.
   int markerPlaced = 0;
+  int frame = 0;       // the frames of the current Animate step drawn so far
   bool Done() const { return next >= script.steps.size(); }
 };
 
@@ -41,7 +42,8 @@ struct ScriptPlayer {
 // Sounds, speech, animations, notices and the spectator pause change nothing here.
 void ApplyScriptStep(GameScreenModel& m, const ScriptStep& step);
 // Applies the steps from the player's place up to the next timed one; `media` gets
-// each sound, speech, animation, notice and spectator-pause step. Returns the
+// each sound, speech, animation, notice and spectator-pause step. An animation with
+// frames draws one frame a call and waits the frame's delay. Returns the
 // milliseconds to wait before the next call, or -1 once the script is played.
 int PlayScriptSteps(GameScreenModel& m, ScriptPlayer& player, const std::function<void(const ScriptStep&)>& media = {});
 

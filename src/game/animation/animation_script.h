@@ -1,0 +1,26 @@
+// The field animation of a play, computed when the play is presented: the stage of
+// the game screen takes the play's facts, then each Animate step of the play's
+// script gets its frames. Nothing is computed while zoomed, in quick play, without
+// a screen or with the chalkboard off.
+#pragma once
+
+namespace bb {
+
+struct Program;
+struct ScriptStep;
+struct PlayScript;
+struct StageFrame;
+struct FieldStage;
+class GameScreenModel;
+
+// The screen's stage (made the first time).
+FieldStage& StageOf(GameScreenModel& m);
+// Starts the play's animation; false when the play is not animated.
+bool BeginPlayAnimation(Program& p);
+// The frames of one Animate step (its code and line), added to the script.
+void AnimateScriptStep(Program& p, ScriptStep& step, PlayScript& script);
+// The frame drawn on the display list: every sprite's parts moved together, the
+// ball and its shadow.
+void ApplyStageFrame(GameScreenModel& m, const StageFrame& frame);
+
+}  // namespace bb

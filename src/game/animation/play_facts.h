@@ -1,0 +1,53 @@
+// What the field animation reads of a play: a copy of the play's facts taken when
+// the play is presented, before the next play's resets, so that the frames show
+// what the engine decided and the animation never reads or writes the game itself.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace bb {
+
+struct Program;
+
+inline constexpr int kAnimationLines = 40;
+
+struct PlayFacts {
+  std::string ZoomMode = "N";
+  bool QuickPlay = false;
+  std::string PlayResult, PriorResultCode, FoulKind, BattedBallType, BallFlightKind;
+  std::string HitDepth, GrounderDepth = "M", PitchApproach = "NORMAL";
+  std::string BasesOccupied, BasesAtPlayStart, RunnerSafe, ErrorNotation, PlayContinuation;
+  std::string ClosePlayMargin = "CLOSE";
+  int BallLocation = 0, BallFielder = 0, RelayFielder = 0;
+  int OutsAtPlayStart = 0, Outs = 0, PitchSpeed = 0;
+  int PitcherSplit = 2;  // 1: the batter stands in box 1 (left-handed), 2: box 2
+  int ClosePlayRunner = 0, FirstBasemanTakesIt = 0;
+  int WackySavedFielder = 0, WackySavedLocation = 0;  // kept by the odd play before it changed them
+  bool BuntCalled = false, SqueezeOn = false, PickoffThrowFlag = false, DefencePickoff = false;
+  bool FieldingErrorFlag = false, ThrowingError = false, BangPlay = false;
+  bool PitcherCoversFirst = false, SecondBasemanCoversFirst = false, ShortstopCoversThird = false;
+  bool DivingPlay = false, BallToWall = false, DeflectedOffPitcher = false, FieldersConverge = false;
+  bool StrikeoutWording = false, RunnersGoingOnLineOut = false, RunnerOnSecondHolds = false;
+  bool RunnerOnThirdBreaks = false, RunnerFromThirdGoes = false, BaseCoachSends = false;
+  bool BallGetsAway = false, OutfieldError = false, InternetClient = false;
+  bool FirstBasemanTagPlay = false, CatcherTagPlay = false;
+  std::string GroundErrorKind;
+  char Bats = 'R', Throws = 'R';
+  std::array<int, 5> RunnerGoing{}, RunnerOnBase{}, RunnerAtPlayStart{}, RunnerDestination{};
+  int BatterRunningRating = 5, CatcherArm = 6, OutfieldArm = 6;
+  std::array<int, 10> FielderRange{};  // by position 1..9
+  // The play's lines: the animation each asks for, the fielder who juggles the
+  // ball, the base whose throw got away, and a point the handlers gave the line
+  // (in the reference field's twips; 0 none).
+  int LineCount = 0;
+  std::array<int, kAnimationLines + 2> LineAnimationCode{}, LineFielder{}, LineLooseBallBase{};
+  std::array<int, kAnimationLines + 2> LineRunnerLeft{}, LineRunnerTop{}, LineFielderLeft{}, LineFielderTop{};
+};
+
+// The facts of the play just resolved, read from the game.
+PlayFacts CapturePlayFacts(Program& p);
+// Line `line` of the play (1..40) read into the facts.
+void ReadLineFacts(Program& p, PlayFacts& f, int line);
+
+}  // namespace bb

@@ -1,0 +1,138 @@
+#include "game/animation/animation_script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game_fixture.h"
+#include "engine/session/play_line_display.h"
+#include "engine/session/presentation_state.h"
+#include "game/animation/field_stage.h"
+#include "game/animation/stage_test_tools.h"
+#include "game/game_preferences.h"
+#include "game/play_presentation.h"
+#include "game/presentation/play_script_player.h"
+#include "program/settings_state.h"
+#include "store/records/settings_record.h"
+
+namespace bb::test {
+namespace {
+
+class ScreenView : public RecordingView {
+ public:
+  GameScreenModel model;
+  GameScreenModel* Screen() override { return &model; }
+};
+
+// A fly ball to centre: the pitch on line 1, the ball in play on line 2.
+class AnimationScriptTest : public ::testing::Test {
+ protected:
+  AnimationScriptTest() {
+    auto v = std::make_unique<ScreenView>();
+    view = v.get();
+    view->shown = true;
+    LayOutScreen(view->model);
+    f.p.SetView(std::move(v));
+    g.QuickPlayMode = 0;
+    g.ZoomMode = "N";
+    f.Bat(1, 2);
+    Prefs().Set(setting::PlayByPlaySpeed, 0);
+    Prefs().Set(setting::VideoChalkboardOn, 1);
+    Prefs().Set(setting::VideoSpeed, 80);
+    g.PlayResult = "FO";
+    g.BallLocation = 8;
+    g.play.FielderPosition = 8;
+    g.PlayLineCount = 2;
+    g.PlayLines[1] = "the pitch";
+    g.PlayLines[2] = "fly ball to centre";
+    g.LinePresentation[1] = PlayLinePresentation{};
+    g.LinePresentation[2] = PlayLinePresentation{};
+    g.LinePresentation[1].LineAnimationCode = 1;
+    g.LinePresentation[2].LineAnimationCode = 2;
+  }
+  SettingsRecord& Prefs() { return f.p.settings->record; }
+  std::vector<ScriptStep> Animations() const { return g.presentation.Script.Of(ScriptStepKind::Animate); }
+  GameFixture f;
+  GameState& g = f.g;
+  ScreenView* view = nullptr;
+};
+
+TEST_F(AnimationScriptTest, AShownPlayGetsTheFramesOfItsPitchAndItsBallWithoutTheGamesDraws) {
+  std::uint64_t draws = f.p.rng.DrawCount();
+  PresentPlayResult(f.p);
+  EXPECT_EQ(f.p.rng.DrawCount(), draws);
+  std::vector<ScriptStep> steps = Animations();
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].code, 1);
+  EXPECT_EQ(steps[1].code, 2);
+  EXPECT_GT(steps[0].frameCount, 10);
+  EXPECT_GT(steps[1].frameCount, 10);
+  // The blocks follow each other in the script's frames.
+  EXPECT_EQ(steps[0].firstFrame, 0);
+  EXPECT_EQ(steps[1].firstFrame, steps[0].frameCount);
+  const PlayScript& script = g.presentation.Script;
+  ASSERT_EQ(script.frames.size(), static_cast<std::size_t>(steps[0].frameCount + steps[1].frameCount));
+  // The fly comes down in the centre fielder's zone, and he is under it.
+  const StageFrame& last = script.frames.back();
+  EXPECT_NEAR(last.ball.top, 1500, 1);
+  EXPECT_NEAR(last.fielders[8].top, 1500, 1);
+  // The game's facts were read, never changed.
+  EXPECT_EQ(g.PlayResult, "FO");
+  EXPECT_EQ(g.BallLocation, 8);
+}
+
+TEST_F(AnimationScriptTest, NothingIsComputedZoomedInQuickPlayOrWithTheChalkboardOff) {
+  for (int c = 0; c < 2; ++c) {
+    if (c == 0) Prefs().Set(setting::VideoChalkboardOn, 0);
+    if (c == 1) g.QuickPlayMode = 1;
+    PresentPlayResult(f.p);
+    EXPECT_TRUE(g.presentation.Script.frames.empty()) << c;
+    for (const ScriptStep& s : Animations()) EXPECT_EQ(s.frameCount, 0) << c;
+    g.QuickPlayMode = 0;
+    Prefs().Set(setting::VideoChalkboardOn, 1);
+  }
+  g.ZoomMode = "Y";
+  PresentPlayResult(f.p);
+  EXPECT_TRUE(g.presentation.Script.frames.empty());
+}
+
+TEST_F(AnimationScriptTest, ALaterRunnersLineIsAnimatedWhenItIsShown) {
+  g.PlayResult = "S";
+  PresentPlayResult(f.p);
+  std::size_t before = g.presentation.Script.frames.size();
+  ++g.PlayLineCount;
+  g.PlayLines[g.PlayLineCount] = "the throw goes to second base";
+  g.LinePresentation[g.PlayLineCount] = PlayLinePresentation{};
+  g.LinePresentation[g.PlayLineCount].LineAnimationCode = 102;
+  ShowPlayByPlayLine(f.p);
+  std::vector<ScriptStep> steps = Animations();
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.back().code, 102);
+  EXPECT_GT(steps.back().frameCount, 15);
+  EXPECT_EQ(steps.back().firstFrame, static_cast<int>(before));
+}
+
+TEST_F(AnimationScriptTest, TheScriptPlayerDrawsOneFrameACallAndWaitsItsDelay) {
+  PresentPlayResult(f.p);
+  ScriptPlayer player;
+  player.script = g.presentation.Script;
+  GameScreenModel& m = view->model;
+  int animations = 0, frameCalls = 0;
+  int wait = 0;
+  while ((wait = PlayScriptSteps(m, player, [&](const ScriptStep& s) { animations += s.kind == ScriptStepKind::Animate; })) >= 0) {
+    if (wait == 21) ++frameCalls;
+  }
+  EXPECT_EQ(animations, 2);
+  EXPECT_GE(frameCalls, static_cast<int>(player.script.frames.size()) - 2);
+  // The last frame is on the screen: the ball where it came down, the centre
+  // fielder's parts moved together.
+  const DisplayItem* ball = m.Find("Ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_NEAR(ball->rect.top, player.script.frames.back().ball.top, 1);
+  const DisplayItem* box = m.Find("DlabPicture", 8);
+  const DisplayItem* marker = m.Find("DlabShape", 8);
+  ASSERT_TRUE(box != nullptr && marker != nullptr);
+  EXPECT_EQ(marker->rect.left - box->rect.left, -50);
+  EXPECT_NEAR(box->rect.top, player.script.frames.back().fielders[8].top, 1);
+}
+
+}  // namespace
+}  // namespace bb::test
