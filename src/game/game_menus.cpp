@@ -151,11 +151,12 @@ std::vector<MenuModelEntry> PauseOptions(const SettingsRecord& r) {
   auto items = Array("PauseOptionMenu", 1,
                      {"Pause With Runners On Base", "Pause With Runner In Scoring Position",
                       "Pause When Score Within 1", "Pause When Score Within 2", "Pause When Score Within 3",
-                      "Pause On No-Hitter"});
+                      "Pause On No-Hitter", "Pause On Pitching Change"});
   Check(items, 1, r.Get(setting::ZoomPauseRunnersOn) != 0);
   Check(items, 2, r.Get(setting::ZoomPauseScoringPosition) != 0);
   for (std::size_t k = 0; k < 3; ++k) Check(items, static_cast<int>(k) + 3, Get(r, setting::ZoomPauseScoreWithin, k) == 1);
   Check(items, 6, r.Get(setting::ZoomPauseNoHitter) != 0);
+  Check(items, 7, r.Get(setting::ZoomPausePitchingChange) != 0);
   return items;
 }
 
