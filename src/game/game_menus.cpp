@@ -16,6 +16,12 @@ MenuModelEntry Item(const char* name, const char* caption) {
   return e;
 }
 
+// An item the window carries out.
+MenuModelEntry Enabled(MenuModelEntry e) {
+  e.enabled = true;
+  return e;
+}
+
 MenuModelEntry Menu(const char* name, const char* caption, std::vector<MenuModelEntry> items) {
   MenuModelEntry e = Item(name, caption);
   e.items = std::move(items);
@@ -157,6 +163,7 @@ std::vector<MenuModelEntry> PauseOptions(const SettingsRecord& r) {
   for (std::size_t k = 0; k < 3; ++k) Check(items, static_cast<int>(k) + 3, Get(r, setting::ZoomPauseScoreWithin, k) == 1);
   Check(items, 6, r.Get(setting::ZoomPauseNoHitter) != 0);
   Check(items, 7, r.Get(setting::ZoomPausePitchingChange) != 0);
+  for (MenuModelEntry& e : items) e.enabled = true;
   return items;
 }
 
@@ -186,7 +193,7 @@ MenuModel BuildGameMenus(Program& p) {
   m.menus.push_back(Menu("OptionsMenu", "Options",
                          {Item("OPTIONSETUP", "Setup"), Item("GameRulesMenu", "Rules"), Item("VIEWREPLAY", "Replay"),
                           Item("MOUNDTRIPMENU", "Mound Trip"), Item("SAVEHIGHLIGHTMENU", "Save Highlight"),
-                          Item("ResetDisplay", "Reset Display"), Item("DeleteLastPlayMenu", "Delete Last Play"),
+                          Item("ResetDisplay", "Reset Display"), Enabled(Item("DeleteLastPlayMenu", "Delete Last Play")),
                           Item("EditNarratorTranslationsMenu", "Edit Narrator Translations")}));
   m.menus.push_back(Menu("DisplayMenu", "Display",
                          {Menu("FielderLabelsSubMenu", "Fielder Labels", FielderLabels(r)),
@@ -208,7 +215,7 @@ MenuModel BuildGameMenus(Program& p) {
                           Menu("QuickZoomMenu", "Zoom", ZoomInnings()),
                           Menu("ZoomOptionsMenu", "Zoom Options", PauseOptions(r)),
                           Menu("LineupDisplayMain", "Team Lineup - Full Screen", FullScreenLineups(r)),
-                          Item("PitchByPitchMenu", "Pitch-By-Pitch"),
+                          Enabled(Item("PitchByPitchMenu", "Pitch-By-Pitch")),
                           Item("QuickScreenSizeMenu", "Switch to Full Screen"),
                           Item("GamePreferencesQuick", "Setup")}));
   m.menus.push_back(Menu("ReportsMenu", "Reports",
@@ -216,7 +223,7 @@ MenuModel BuildGameMenus(Program& p) {
                           Item("PlayByPlayMenu", "Play-By-Play"), Item("StandingsGame", "Standings"),
                           Item("BALLPARKINFO", "Ball Park &Info"), Item("BattingLeadersGame", "Batting Leaders"),
                           Item("PitchingLeadersGame", "Pitching Leaders"),
-                          Item("TeamVersusTeamMenu", "Team Versus Team Game Logs"), Item("WEATHERMENU", "Weather"),
+                          Item("TeamVersusTeamMenu", "Team Versus Team Game Logs"), Enabled(Item("WEATHERMENU", "Weather")),
                           Item("TICKERMENU", "Ticker")}));
   m.menus.push_back(Menu("CHATMENU", "Chat", {}));
   m.menus.back().enabled = p.session.InternetHostFlag == "Y" || p.session.InternetClientFlag == "Y";

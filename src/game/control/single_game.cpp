@@ -6,6 +6,7 @@
 #include "engine/session/game_state.h"
 #include "game/control/game_setup_confirm.h"
 #include "platform/bytes.h"
+#include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -78,6 +79,24 @@ std::vector<int> SideTeamListing(const std::vector<TeamRecord>& table) {
     return table[U(a)].TeamCity.substr(0, 15) < table[U(b)].TeamCity.substr(0, 15);
   });
   return teams;
+}
+
+std::vector<TeamRecord> ReadFolderTeams(const std::filesystem::path& folder) {
+  std::vector<TeamRecord> table(241);
+  const std::filesystem::path file = folder / kTeamFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return table;
+  Bytes bytes;
+  for (int n = 1; n <= 240; ++n) {
+    if (n > 80 && n < 201) continue;
+    try {
+      if (!ReadRecord(file, n, kTeamRecordLength, bytes)) continue;
+      table[U(n)] = DecodeTeamRecord(bytes);
+    } catch (const std::exception&) {
+      break;
+    }
+  }
+  return table;
 }
 
 std::vector<std::string> ParkListEntries(Program& p) {

@@ -19,6 +19,9 @@ struct TeamRecord;
 // The in-use teams of a team table (1..80 and 201..240), ordered by their cities
 // (character codes, the earlier of two equal cities first).
 std::vector<int> SideTeamListing(const std::vector<TeamRecord>& table);
+// The team records of another league folder (records 1..80 and 201..240 of its
+// Teamdata, index = team number); a folder without the file gives no teams.
+std::vector<TeamRecord> ReadFolderTeams(const std::filesystem::path& folder);
 // The park list: 700 entries, entry n - 1 the name of park BallparkSortIndex[n]
 // (blank where the catalogue has no park).
 std::vector<std::string> ParkListEntries(Program& p);
