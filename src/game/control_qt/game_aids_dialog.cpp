@@ -12,23 +12,13 @@
 #include "engine/session/game_state.h"
 #include "game/control/game_aids.h"
 #include "platform/prompt.h"
+#include "game/control_qt/window_text_qt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
 
 namespace bb {
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-QString Colours(std::int32_t fore, std::int32_t back) {
-  auto css = [](std::int32_t c) {
-    return QString("#%1%2%3")
-        .arg(c & 0xFF, 2, 16, QChar('0'))
-        .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
-        .arg((c >> 16) & 0xFF, 2, 16, QChar('0'));
-  };
-  return QString("color: %1; background-color: %2;").arg(css(fore), css(back));
-}
 
 QLabel* Named(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -62,14 +52,14 @@ void WeatherReportDialog::Activate() {
   const WeatherReport r = BuildWeatherReport(p_, draws_);
   image_->setFixedWidth(image_->height());
   if (!r.dayNight.empty()) {
-    dayNight_->setText(Text(r.dayNight));
-    dayNight_->setStyleSheet(Colours(r.dayNightFore, r.dayNightBack));
+    dayNight_->setText(WindowText(r.dayNight));
+    dayNight_->setStyleSheet(ColourStyle(r.dayNightFore, r.dayNightBack));
   }
-  temp_->setText(Text(r.temperature));
-  wind_->setText(Text(r.wind));
-  precip_->setText(Text(r.precipitation));
+  temp_->setText(WindowText(r.temperature));
+  wind_->setText(WindowText(r.wind));
+  precip_->setText(WindowText(r.precipitation));
   // The sky condition the game keeps, in the box that was left for it.
-  cloud_->setText(Text(p_.game->Weather.SkyText));
+  cloud_->setText(WindowText(p_.game->Weather.SkyText));
 }
 
 void WeatherReportDialog::showEvent(QShowEvent* event) {

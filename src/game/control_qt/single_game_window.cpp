@@ -14,6 +14,7 @@
 #include "game/start/team_choice.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
+#include "game/control_qt/window_text_qt.h"
 #include "platform/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -22,17 +23,6 @@
 namespace bb {
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-QString Colours(std::int32_t fore, std::int32_t back) {
-  auto css = [](std::int32_t c) {
-    return QString("#%1%2%3")
-        .arg(c & 0xFF, 2, 16, QChar('0'))
-        .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
-        .arg((c >> 16) & 0xFF, 2, 16, QChar('0'));
-  };
-  return QString("color: %1; background-color: %2;").arg(css(fore), css(back));
-}
 
 const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home Team"; }
 
@@ -93,7 +83,7 @@ SingleGameWindow::SingleGameWindow(Program& p, QWidget* parent) : QDialog(parent
 
 void SingleGameWindow::Activate() {
   const SingleGameView v = ActivateSingleGame(p_);
-  setWindowTitle(Text(v.caption));
+  setWindowTitle(WindowText(v.caption));
   if (v.calendarYear != 0) {
     QDate d = calendar_->selectedDate();
     calendar_->setSelectedDate(QDate(v.calendarYear, d.month(), d.day()));
@@ -101,19 +91,19 @@ void SingleGameWindow::Activate() {
   if (v.month != 0) calendar_->setSelectedDate(QDate(calendar_->selectedDate().year(), v.month, v.day));
   leagueGame_->setVisible(v.leagueGamePicture);
   parks_->clear();
-  for (const std::string& name : ParkListEntries(p_)) parks_->addItem(Text(name));
+  for (const std::string& name : ParkListEntries(p_)) parks_->addItem(WindowText(name));
   for (int side = 1; side <= 2; ++side) {
     chosen_[static_cast<std::size_t>(side)] = 0;
     folder_[side]->setText(QString::fromStdString(p_.folders.ActiveLeagueFolder.string()));
     folder_[side]->setEnabled(!(side == 1 && v.leagueGamePicture));
     teamLabel_[side]->setText(SideCaption(side));
-    teamLabel_[side]->setStyleSheet(Colours(0xFFFFFF, 0x0000FF));
+    teamLabel_[side]->setStyleSheet(ColourStyle(0xFFFFFF, 0x0000FF));
     roster_[side]->clear();
     listed_[static_cast<std::size_t>(side)] = SideTeamListing(p_.directory->TeamTable);
     QSignalBlocker block(teams_[side]);
     teams_[side]->clear();
     for (int team : listed_[static_cast<std::size_t>(side)]) {
-      teams_[side]->addItem(Text(p_.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity.substr(0, 15)));
+      teams_[side]->addItem(WindowText(p_.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity.substr(0, 15)));
     }
   }
 }
@@ -124,11 +114,11 @@ void SingleGameWindow::FolderChanged(int side, const QString& folder) {
   chosen_[static_cast<std::size_t>(side)] = 0;
   roster_[side]->clear();
   teamLabel_[side]->setText(SideCaption(side));
-  teamLabel_[side]->setStyleSheet(Colours(0xFFFFFF, 0x0000FF));
+  teamLabel_[side]->setStyleSheet(ColourStyle(0xFFFFFF, 0x0000FF));
   QSignalBlocker block(teams_[side]);
   teams_[side]->clear();
   for (int team : listed_[static_cast<std::size_t>(side)]) {
-    teams_[side]->addItem(Text(table[static_cast<std::size_t>(team)].TeamCity.substr(0, 15)));
+    teams_[side]->addItem(WindowText(table[static_cast<std::size_t>(team)].TeamCity.substr(0, 15)));
   }
 }
 
@@ -143,10 +133,10 @@ void SingleGameWindow::TeamClicked(int side, int row) {
   }
   if (c.ignored) return;
   chosen_[static_cast<std::size_t>(side)] = team;
-  teamLabel_[side]->setText(Text(c.caption));
-  teamLabel_[side]->setStyleSheet(Colours(c.captionFore, c.captionBack));
+  teamLabel_[side]->setText(WindowText(c.caption));
+  teamLabel_[side]->setStyleSheet(ColourStyle(c.captionFore, c.captionBack));
   QString panel;
-  for (const std::string& line : c.left) panel += Text(line) + "\n";
+  for (const std::string& line : c.left) panel += WindowText(line) + "\n";
   roster_[side]->setText(panel);
   if (side == 2 && c.parkListIndex >= 0) parks_->setCurrentRow(c.parkListIndex);
 }
@@ -214,10 +204,10 @@ void GamePreviewDialog::showEvent(QShowEvent* event) {
   const GamePreview v = BuildGamePreview(p_);
   for (int side = 1; side <= 2; ++side) {
     QLabel* l = labels_[static_cast<std::size_t>(side)];
-    l->setText(Text(v.teamLabel[static_cast<std::size_t>(side)]).replace('\r', '\n'));
-    l->setStyleSheet(Colours(v.fore[static_cast<std::size_t>(side)], v.back[static_cast<std::size_t>(side)]));
+    l->setText(WindowText(v.teamLabel[static_cast<std::size_t>(side)]).replace('\r', '\n'));
+    l->setStyleSheet(ColourStyle(v.fore[static_cast<std::size_t>(side)], v.back[static_cast<std::size_t>(side)]));
   }
-  date_->setText(Text(v.date));
+  date_->setText(WindowText(v.date));
   QDialog::showEvent(event);
 }
 
