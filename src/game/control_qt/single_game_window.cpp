@@ -158,7 +158,7 @@ void SingleGameWindow::PlayClicked() {
     return;
   }
   hide();
-  if (openGameWindow) openGameWindow();
+  if (openGameWindow) openGameWindow(r);
 }
 
 void SingleGameWindow::CancelClicked() {

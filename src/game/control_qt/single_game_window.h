@@ -41,7 +41,7 @@ class SingleGameWindow : public QDialog {
   QRadioButton* DayOption() const { return day_; }
   QLabel* TeamLabel(int side) const { return teamLabel_[side]; }
   // Shows the game window once the game is set up (the main window sets it).
-  std::function<void()> openGameWindow;
+  std::function<void(const SingleGameResult&)> openGameWindow;
 
  protected:
   void showEvent(QShowEvent* event) override;

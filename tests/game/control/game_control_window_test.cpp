@@ -115,7 +115,7 @@ TEST_F(ControlWindowTest, TheSingleGameWindowSetsUpAnExhibition) {
   p.session.GameKind = "E";
   SingleGameWindow window(p);
   bool opened = false;
-  window.openGameWindow = [&] { opened = true; };
+  window.openGameWindow = [&](const SingleGameResult& r) { opened = r.started; };
   window.show();
   EXPECT_EQ(window.windowTitle(), "Choose Teams For An Exhibition Game.");
   ASSERT_GT(window.TeamList(1)->count(), 0);
