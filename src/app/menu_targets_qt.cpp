@@ -11,6 +11,7 @@
 #include "manager/settings/manager_window.h"
 #include "narration/play_by_play_descriptions_dialog.h"
 #include "roster/default_ratings_window.h"
+#include "program/program.h"
 #include "season/playoffs/playoffs_window.h"
 
 namespace bb {
@@ -40,6 +41,7 @@ MenuTargets DefaultMenuTargets() {
     if (window == nullptr) window = new SingleGameWindow(p, parent);
     window->openGameWindow = [&p, parent](const SingleGameResult& r) {
       GameWindow* game = OpenGameWindow(p, parent);
+      NewGameControl(game->Control());
       game->Control().CrossLeagueExhibition = p.session.GameKind == "E" ? r.teamsFromTwoFolders : 0;
       if (auto* main = qobject_cast<MainWindow*>(parent)) game->closeMainGameMenus = [main] { main->CloseMenusDuringGame(); };
     };
