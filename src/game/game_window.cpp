@@ -152,6 +152,8 @@ bool GameWindow::event(QEvent* event) {
 
 GateResult GameWindow::Activate() {
   if (!media_) media_ = std::make_unique<QtMediaPort>();
+  // A game not yet confirmed is a new one: the box's marks of the last game go.
+  if (p_.session.GameSetupConfirmed != "Y") NewGameControl(control_);
   gate_.SpectatorPauseRunning = [this] {
     const DisplayItem* pause = model_.Find("SpectatorPauseCommand");
     return pause != nullptr && pause->visible && pause->caption == "Pause";
