@@ -49,7 +49,13 @@ void Save(QWidget& w, const std::string& name) {
 }
 
 struct ControlWindowTest : ::testing::Test {
-  ControlWindowTest() : p(tp.p()), g(*p.game) { LoadFixtureTeams(p); }
+  ControlWindowTest() : p(tp.p()), g(*p.game) {
+    LoadFixtureTeams(p);
+    const auto edition = static_cast<std::int16_t>(p.session.EditionYear);
+    for (I16Field tip : {setting::OutcomeBoxTipEdition, setting::RightClickTipEdition, setting::StatBoxTipEdition}) {
+      p.settings->record.Set(tip, edition);
+    }
+  }
   void NewGame(const char* visitors, const char* home) {
     StartHeadlessGame(p, HeadlessGameSetup{6, 15, "E", "N", 0});
     g.SideManagerKind[1] = visitors;

@@ -75,6 +75,11 @@ struct FlowTest : ::testing::Test {
     auto v = std::make_unique<ShownView>();
     view = v.get();
     p.SetView(std::move(v));
+    // The once-an-edition tips have been read.
+    const auto edition = static_cast<std::int16_t>(p.session.EditionYear);
+    for (I16Field tip : {setting::OutcomeBoxTipEdition, setting::RightClickTipEdition, setting::StatBoxTipEdition}) {
+      p.settings->record.Set(tip, edition);
+    }
   }
   void TearDown() override { FixComputerDate(std::nullopt); }
   void NewGame(const char* kind = "L") {
@@ -143,7 +148,9 @@ TEST_F(FlowTest, AZoomOnAPitchingChangeStopsWhenANewPitcherComesIn) {
   t.prompts().ExpectMessage("Zoom Complete!");
   ZoomResult r = RunZoom(p, control, 8);
   // The zoom either met a pitching change or ran to its own end.
-  if (g.Inning <= 8) EXPECT_GT(g.PitchersUsedCount[1] + g.PitchersUsedCount[2], before);
+  if (g.Inning <= 8) {
+    EXPECT_GT(g.PitchersUsedCount[1] + g.PitchersUsedCount[2], before);
+  }
   EXPECT_EQ(r.outcome, ZoomOutcome::Stopped);
 }
 

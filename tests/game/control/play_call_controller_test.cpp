@@ -43,6 +43,7 @@ struct World {
     g.BattingSide = 1;
     g.FieldingSide = 2;
     g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+    f.p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(f.p.session.EditionYear));
     // Place 1 bats the centre fielder, so no pitcher is due unless a case says so.
     for (int side = 1; side <= 2; ++side) {
       g.BattingOrderPosition[static_cast<std::size_t>(side)][1] = 8;
