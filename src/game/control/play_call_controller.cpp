@@ -199,8 +199,10 @@ BoxResult PlayCallController::CallButton(int i) {
     if (i < 1 || static_cast<std::size_t>(i) > list.size()) return out;
     return ListClick(i - 1);
   }
+  // The engine hands the side back to the defence once the box is filled; the box's
+  // captions tell whose call it shows.
   PlayDriverState& d = Game(p_).driver;
-  d.PlayCallText = d.PlayCallSide == "OFFENSE" ? "1 Hit" : "1 Pitch";
+  d.PlayCallText = d.PlayCallSide == "OFFENSE" || OffenceCalling() ? "1 Hit" : "1 Pitch";
   out.action = BoxAction::Called;
   out.outcome = PlayCalled(p_, noThrow);
   m_.playCall.PlayList.clear();

@@ -271,13 +271,14 @@ TEST_F(FlowTest, AGameDrivenThroughTheControllers) {
   PlayCallController box(p, view->model, control);
   // Ten calls of a person's: the pitch, then the swing, each play run.
   int plays = 0;
+  RefreshPlayBox(p);
   for (int call = 0; call < 20 && plays < 10; ++call) {
-    RefreshPlayBox(p);
     BoxResult r = box.CallButton(1);
     ASSERT_EQ(r.action, BoxAction::Called) << call;
     if (r.outcome != PlayCallOutcome::RunPitch) continue;
     PlayNextPlay(p);
     box.AfterPlay();
+    RefreshPlayBox(p);
     ++plays;
   }
   EXPECT_EQ(plays, 10);
@@ -292,8 +293,8 @@ TEST_F(FlowTest, AGameDrivenThroughTheControllers) {
   EXPECT_EQ(g.SideManagerKind[1], "H");
   // One more play, then it is taken back.
   int logBefore = 0;
+  RefreshPlayBox(p);
   for (int call = 0; call < 4; ++call) {
-    RefreshPlayBox(p);
     BoxResult r = box.CallButton(1);
     if (r.outcome != PlayCallOutcome::RunPitch) continue;
     logBefore = g.PlayLogCount;

@@ -50,6 +50,7 @@ struct SetupTest : ::testing::Test {
 };
 
 TEST_F(SetupTest, OutsideAGameThePreferencesAreStoredAndNoRosterIsTouched) {
+  LoadSetupFile(p);  // as the program starts
   GameSetupChoices c;
   c.screenName = "  Slugger  ";
   c.gameEra = 7;
@@ -65,9 +66,7 @@ TEST_F(SetupTest, OutsideAGameThePreferencesAreStoredAndNoRosterIsTouched) {
   EXPECT_EQ(Trim(p.settings->record.Get(setting::InternetScreenName)), "Slugger");
   EXPECT_EQ(p.settings->record.Get(setting::BoxPrintPlayByPlay), 1);
   EXPECT_EQ(p.settings->record.Get(setting::ComputerManagesOffenses), 1);
-  // The era reached the rules file: read again, it is there.
-  p.rules->LeagueRules.GameEra = 0;
-  LoadLeagueRules(p);
+  // The rules were read afresh and the era written over them.
   EXPECT_EQ(p.rules->LeagueRules.GameEra, 7);
   EXPECT_EQ(p.catalog->ParkEra, 0);
 }

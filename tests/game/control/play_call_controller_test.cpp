@@ -177,6 +177,8 @@ TEST_F(ControllerTest, TheShortRestQuestionComesOnlyAtTheFirstCallOfAPersonAgain
   g.SideManagerKind[2] = "C";
   const int starter = g.PlayerAtPosition[2][1];
   f.p.working->ShortRestFlag[2][static_cast<std::size_t>(starter)] = 1;
+  const auto order = g.BattingOrder[2];
+  const auto positions = g.BattingOrderPosition[2];
   Box("OFFENSE");
   prompts().ExpectMessage("to pitch on short rest? Click NO to change the pitcher.", PromptAnswer::No);
   BoxResult r = box.CallButton(1);
@@ -187,8 +189,10 @@ TEST_F(ControllerTest, TheShortRestQuestionComesOnlyAtTheFirstCallOfAPersonAgain
   EXPECT_EQ(g.PitchersUsedCount[2], 0);
   EXPECT_EQ(f.p.session.GameUnderway, "N");
   for (int place = 1; place <= 10; ++place) EXPECT_NE(g.BattingOrder[2][static_cast<std::size_t>(place)], starter);
-  // Asked once a game: the next click goes to the call.
+  // Asked once a game: the next click goes to the call (the person put a starter back).
   g.PlayerAtPosition[2][1] = starter;
+  g.BattingOrder[2] = order;
+  g.BattingOrderPosition[2] = positions;
   g.SideManagerKind[2] = "C";
   Box("OFFENSE");
   EXPECT_EQ(box.CallButton(1).action, BoxAction::Called);
