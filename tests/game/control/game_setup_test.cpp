@@ -63,7 +63,6 @@ TEST_F(SetupTest, OutsideAGameThePreferencesAreStoredAndNoRosterIsTouched) {
   EXPECT_FALSE(r.rosterMovesRun);
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(g.SideManagerKind[2], "C");
-  EXPECT_EQ(Trim(p.settings->record.Get(setting::InternetScreenName)), "Slugger");
   EXPECT_EQ(p.settings->record.Get(setting::BoxPrintPlayByPlay), 1);
   EXPECT_EQ(p.settings->record.Get(setting::ComputerManagesOffenses), 1);
   // The rules were read afresh and the era written over them.
@@ -102,7 +101,12 @@ TEST_F(SetupTest, AnExhibitionOfTwoComputersIsNotQuestioned) {
   NewGame("E");
   GameSetupChoices c;
   c.computer = {false, true, true};
+  c.screenName = "  Slugger  ";
+  c.analysisDisplay = 1;
   EXPECT_EQ(ConfirmGameSetup(p, c, {}).outcome, SetupOutcome::Hidden);
+  EXPECT_EQ(Trim(p.settings->record.Get(setting::InternetScreenName)), "Slugger");
+  EXPECT_EQ(p.settings->record.Get(setting::MatchupAnalysisDisplay), 1);
+  EXPECT_EQ(g.driver.ZoomSavedManagerKinds[2], "C");
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 

@@ -132,9 +132,9 @@ TEST_F(ControllerTest, ACallButtonMakesTheListsCallAndAnEmptyListTheDefaultCall)
   EXPECT_EQ(r.outcome, PlayCallOutcome::RunPitch);
   EXPECT_FALSE(screen().Find("Command2", 1)->enabled);
   // An empty list: the side's first call without the list's checks.
+  Box("DEFENSE");
   screen().playCall.PlayList.clear();
   g.BattingOrder[1][1] = 0;  // would fail the list's batter check
-  g.driver.PlayCallSide = "DEFENSE";
   r = box.CallButton(3);
   EXPECT_EQ(r.action, BoxAction::Called);
   EXPECT_EQ(g.driver.PlayCallText, "1 Pitch");
