@@ -89,15 +89,11 @@ GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const Ga
   GameSetupResult out;
   const bool inGame = s.GameInProgress == "Y";
   const bool internet = s.InternetHostFlag == "Y" || s.InternetClientFlag == "Y";
-  // 1, 2.
+  // 1.
   g.SpectatorPaused = "N";
   g.ScoringSummaryText.clear();
   g.play.narration.RecapSpeechText.clear();
   g.screenField.ForgetBaseSpots();
-  r.Set(setting::AlertOpponentLineupReady, static_cast<std::int16_t>(c.announceOpponentReady ? 1 : 0));
-  r.Set(setting::InternetScreenName, Trim(c.screenName));
-  r.Set(setting::RunEstimateStartInning, static_cast<std::uint8_t>(c.runEstimateInning));
-  r.Set(setting::MatchupAnalysisDisplay, static_cast<std::uint8_t>(c.analysisDisplay));
   // 3..6. The park photo of the game.
   cat.ParkPhotoKind = c.parkPhotoKind >= 0 && c.parkPhotoKind <= 2 ? c.parkPhotoKind : 0;
   if (inGame) FindParkConfiguration(p);
@@ -109,6 +105,12 @@ GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const Ga
   LoadLeagueRules(p);
   p.rules->LeagueRules.GameEra = static_cast<std::int16_t>(c.gameEra);
   SaveLeagueRules(p);
+  // 2. Reading the rules reads the settings file again, so the window's own fields
+  // are written after it, or they would be lost.
+  r.Set(setting::AlertOpponentLineupReady, static_cast<std::int16_t>(c.announceOpponentReady ? 1 : 0));
+  r.Set(setting::InternetScreenName, Trim(c.screenName));
+  r.Set(setting::RunEstimateStartInning, static_cast<std::uint8_t>(c.runEstimateInning));
+  r.Set(setting::MatchupAnalysisDisplay, static_cast<std::uint8_t>(c.analysisDisplay));
   // 8, 9.
   g.driver.PlayCallSide = "DEFENSE";
   for (int side = 1; side <= 2; ++side) g.SideManagerKind[U(side)] = c.computer[U(side)] ? "C" : "H";
