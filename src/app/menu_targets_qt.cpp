@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "game/control_qt/single_game_window.h"
 #include "game/game_window.h"
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
@@ -36,6 +37,18 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) {
     GameWindow* window = OpenGameWindow(p, parent);
     if (auto* main = qobject_cast<MainWindow*>(parent)) window->closeMainGameMenus = [main] { main->CloseMenusDuringGame(); };
+  });
+  targets.Register(MenuTarget::GameTeams, [](Program& p, QWidget* parent, MenuCommand) {
+    // The window is kept and shown again; each showing resets its choices.
+    auto* window = parent != nullptr ? parent->findChild<SingleGameWindow*>() : nullptr;
+    if (window == nullptr) window = new SingleGameWindow(p, parent);
+    window->openGameWindow = [&p, parent](const SingleGameResult& r) {
+      GameWindow* game = OpenGameWindow(p, parent);
+      NewGameControl(game->Control());
+      game->Control().CrossLeagueExhibition = p.session.GameKind == "E" ? r.teamsFromTwoFolders : 0;
+      if (auto* main = qobject_cast<MainWindow*>(parent)) game->closeMainGameMenus = [main] { main->CloseMenusDuringGame(); };
+    };
+    window->exec();
   });
   targets.Register(MenuTarget::GamePreferences,
                    [](Program& p, QWidget* parent, MenuCommand) { ShowGamePreferences(p, parent); });

@@ -16,8 +16,8 @@ MenuModelEntry Item(const char* name, const char* caption) {
   return e;
 }
 
-// An item the game window answers itself (the leaders, the ticker).
-MenuModelEntry Ready(MenuModelEntry e) {
+// An item the window carries out.
+MenuModelEntry Enabled(MenuModelEntry e) {
   e.enabled = true;
   return e;
 }
@@ -157,11 +157,13 @@ std::vector<MenuModelEntry> PauseOptions(const SettingsRecord& r) {
   auto items = Array("PauseOptionMenu", 1,
                      {"Pause With Runners On Base", "Pause With Runner In Scoring Position",
                       "Pause When Score Within 1", "Pause When Score Within 2", "Pause When Score Within 3",
-                      "Pause On No-Hitter"});
+                      "Pause On No-Hitter", "Pause On Pitching Change"});
   Check(items, 1, r.Get(setting::ZoomPauseRunnersOn) != 0);
   Check(items, 2, r.Get(setting::ZoomPauseScoringPosition) != 0);
   for (std::size_t k = 0; k < 3; ++k) Check(items, static_cast<int>(k) + 3, Get(r, setting::ZoomPauseScoreWithin, k) == 1);
   Check(items, 6, r.Get(setting::ZoomPauseNoHitter) != 0);
+  Check(items, 7, r.Get(setting::ZoomPausePitchingChange) != 0);
+  for (MenuModelEntry& e : items) e.enabled = true;
   return items;
 }
 
@@ -191,7 +193,7 @@ MenuModel BuildGameMenus(Program& p) {
   m.menus.push_back(Menu("OptionsMenu", "Options",
                          {Item("OPTIONSETUP", "Setup"), Item("GameRulesMenu", "Rules"), Item("VIEWREPLAY", "Replay"),
                           Item("MOUNDTRIPMENU", "Mound Trip"), Item("SAVEHIGHLIGHTMENU", "Save Highlight"),
-                          Item("ResetDisplay", "Reset Display"), Item("DeleteLastPlayMenu", "Delete Last Play"),
+                          Item("ResetDisplay", "Reset Display"), Enabled(Item("DeleteLastPlayMenu", "Delete Last Play")),
                           Item("EditNarratorTranslationsMenu", "Edit Narrator Translations")}));
   m.menus.push_back(Menu("DisplayMenu", "Display",
                          {Menu("FielderLabelsSubMenu", "Fielder Labels", FielderLabels(r)),
@@ -213,16 +215,16 @@ MenuModel BuildGameMenus(Program& p) {
                           Menu("QuickZoomMenu", "Zoom", ZoomInnings()),
                           Menu("ZoomOptionsMenu", "Zoom Options", PauseOptions(r)),
                           Menu("LineupDisplayMain", "Team Lineup - Full Screen", FullScreenLineups(r)),
-                          Item("PitchByPitchMenu", "Pitch-By-Pitch"),
+                          Enabled(Item("PitchByPitchMenu", "Pitch-By-Pitch")),
                           Item("QuickScreenSizeMenu", "Switch to Full Screen"),
                           Item("GamePreferencesQuick", "Setup")}));
   m.menus.push_back(Menu("ReportsMenu", "Reports",
                          {Item("BOXSCOREMENU", "Box Score"), Item("SCORESHEETMENU", "Score Sheet"),
                           Item("PlayByPlayMenu", "Play-By-Play"), Item("StandingsGame", "Standings"),
-                          Item("BALLPARKINFO", "Ball Park &Info"), Ready(Item("BattingLeadersGame", "Batting Leaders")),
-                          Ready(Item("PitchingLeadersGame", "Pitching Leaders")),
-                          Item("TeamVersusTeamMenu", "Team Versus Team Game Logs"), Item("WEATHERMENU", "Weather"),
-                          Ready(Item("TICKERMENU", "Ticker"))}));
+                          Item("BALLPARKINFO", "Ball Park &Info"), Enabled(Item("BattingLeadersGame", "Batting Leaders")),
+                          Enabled(Item("PitchingLeadersGame", "Pitching Leaders")),
+                          Item("TeamVersusTeamMenu", "Team Versus Team Game Logs"), Enabled(Item("WEATHERMENU", "Weather")),
+                          Enabled(Item("TICKERMENU", "Ticker"))}));
   m.menus.push_back(Menu("CHATMENU", "Chat", {}));
   m.menus.back().enabled = p.session.InternetHostFlag == "Y" || p.session.InternetClientFlag == "Y";
   return m;

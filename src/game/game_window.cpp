@@ -1,7 +1,10 @@
 #include "game/game_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,7 +20,12 @@
 #include "game/cards/after_play_markers.h"
 #include "game/cards/game_leaders.h"
 #include "game/cards/ticker_panel.h"
+#include "game/control/game_aids.h"
+#include "game/control/game_flow.h"
+#include "game/control/play_call_controller.h"
+#include "game/control_qt/game_aids_dialog.h"
 #include "game/field_canvas_widget.h"
+#include "game/play_presentation.h"
 #include "game/game_screen_panels.h"
 #include "game/generic_figures_qt.h"
 #include "game/screen/screen_layout.h"
@@ -136,6 +144,16 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   crowdTimer_ = new QTimer(this);
   crowdTimer_->setInterval(5000);
   connect(crowdTimer_, &QTimer::timeout, this, [this] { CrowdTick(); });
+  box_ = std::make_unique<PlayCallController>(p_, model_, control_);
+  // The watched computer game steps on this clock; a play's presentation sets the pace.
+  pauseTimer_ = new QTimer(this);
+  pauseTimer_->setInterval(20);
+  connect(pauseTimer_, &QTimer::timeout, this, [this] { SpectatorTick(); });
+  plateTimer_ = new QTimer(this);
+  plateTimer_->setInterval(1000);
+  connect(plateTimer_, &QTimer::timeout, this, [this] { PlateMusicTick(); });
+  pauseTimer_->start();
+  plateTimer_->start();
 }
 
 void GameWindow::ResetCrowd() {
@@ -199,6 +217,8 @@ bool GameWindow::event(QEvent* event) {
 
 GateResult GameWindow::Activate() {
   if (!media_) media_ = std::make_unique<QtMediaPort>();
+  // A game not yet confirmed is a new one: the box's marks of the last game go.
+  if (p_.session.GameSetupConfirmed != "Y") NewGameControl(control_);
   gate_.SpectatorPauseRunning = [this] {
     const DisplayItem* pause = model_.Find("SpectatorPauseCommand");
     return pause != nullptr && pause->visible && pause->caption == "Pause";
@@ -256,16 +276,14 @@ void GameWindow::BuildControls() {
     item.caption = spec.caption;
     item.visible = false;
   }
-  // "Play Ball!" only takes the introduction away; the game goes on from the play box.
-  connect(Control("PregameCommand"), &QAbstractButton::clicked, this, [this] {
-    HidePregameFrame(model_);
-    ShowModel();
-  });
+  connect(Control("PregameCommand"), &QAbstractButton::clicked, this, [this] { PlayBallClicked(); });
   connect(Control("QuickPitchHitCommand"), &QAbstractButton::clicked, this, [this] { QuickPitchHit(); });
+  connect(Control("CpuCommand"), &QAbstractButton::clicked, this, [this] { ComputerCall(); });
   connect(Control("SpectatorPauseCommand"), &QAbstractButton::clicked, this, [this] {
-    GameState& g = *p_.game;
-    g.SpectatorPaused = g.SpectatorPaused == "Y" ? "N" : "Y";
-    if (g.SpectatorPaused == "N") PlayOnForTheComputer();
+    DisplayItem& pause = model_.Item("SpectatorPauseCommand", 0, ItemKind::Control);
+    pause.caption = SpectatorPauseClicked(p_, pause.caption == "Continue" ? "Continue" : "Pause");
+    if (pause.caption == "Pause") PlayOnForTheComputer();
+    ShowModel();
   });
   ShowModel();
 }
@@ -288,13 +306,7 @@ void GameWindow::RebuildMenus() {
     menu->setEnabled(top.enabled && !top.items.empty());
     AddEntries(menu, top.items);
   }
-  // The items this window answers itself.
-  auto connectItem = [this](const char* name, auto handler) {
-    if (QAction* action = menuBar()->findChild<QAction*>(QString(name))) connect(action, &QAction::triggered, this, handler);
-  };
-  connectItem("TICKERMENU", [this] { ToggleTickerPanel(); });
-  connectItem("BattingLeadersGame", [this] { ShowLeaders(false); });
-  connectItem("PitchingLeadersGame", [this] { ShowLeaders(true); });
+  ConnectMenus();
 }
 
 void GameWindow::ArrangeScreen() {
@@ -325,24 +337,16 @@ void GameWindow::CallNumber(int n) {
     p_.Prompt().Beep();
     return;
   }
-  std::string call;
-  for (const std::string& entry : model_.playCall.PlayList) {
-    if (!entry.empty() && entry[0] == static_cast<char>('0' + n)) {
-      call = entry;
-      break;
-    }
-  }
-  if (call.empty()) {
+  // Button n makes the call on line n - 1 of the box's list, after the box's checks.
+  const auto& list = model_.playCall.PlayList;
+  if (!list.empty() && (n < 1 || static_cast<std::size_t>(n) > list.size() || list[static_cast<std::size_t>(n - 1)][0] != '0' + n)) {
     p_.Prompt().Beep();
     return;
   }
   HideCard(model_, card_, true);
   auto* noThrow = qobject_cast<QCheckBox*>(Control("NoThrowCheck"));
-  bool noThrowChecked = noThrow != nullptr && !noThrow->isHidden() && noThrow->isChecked();
-  // The box is emptied as the call is made; the engine fills it for the next call.
-  model_.playCall.PlayList.clear();
-  model_.Item("QuickPitchHitCommand", 0, ItemKind::Control).enabled = false;
-  Dispatch(MakePlayCall(p_, call, noThrowChecked));
+  box_->noThrow = noThrow != nullptr && !noThrow->isHidden() && noThrow->isChecked();
+  Act(box_->CallButton(n));
 }
 
 void GameWindow::QuickPitchHit() {
@@ -351,12 +355,133 @@ void GameWindow::QuickPitchHit() {
     p_.Prompt().Beep();
     return;
   }
-  model_.playCall.PlayList.clear();
-  Dispatch(MakeQuickPitchHitCall(p_));
+  Act(box_->QuickCall());
+}
+
+void GameWindow::ComputerCall() {
+  if (pending_) {
+    p_.Prompt().Beep();
+    return;
+  }
+  Act(box_->ComputerCallButton());
+}
+
+void GameWindow::BoxKey(char key) {
+  if (pending_) {
+    p_.Prompt().Beep();
+    return;
+  }
+  Act(box_->KeyPress(key));
+}
+
+void GameWindow::Act(const BoxResult& r) {
+  switch (r.action) {
+    case BoxAction::Called: Dispatch(r.outcome); return;
+    case BoxAction::Preferences:
+      if (showPreferences) showPreferences();
+      else ShowGamePreferences(p_, this);
+      break;
+    default: break;
+  }
+  ShowModel();
+}
+
+void GameWindow::PlayBallClicked() {
+  if (!media_) media_ = std::make_unique<QtMediaPort>();
+  const PlayBallResult r = PlayBall(p_, model_, *media_);
+  ShowModel();
+  if (r.umpireCalled) {
+    // The umpire's call is heard before the first pitch, but never waited on for long.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (clock.elapsed() < 4000) {
+      const std::string status = media_->Status(kUmpirePlayer);
+      if (status != "Connecting" && status != "Opening" && status != "Playing") break;
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+  }
+  if (r.focusPlayList) setFocus();
+}
+
+void GameWindow::SpectatorTick() {
+  DisplayItem& pause = model_.Item("SpectatorPauseCommand", 0, ItemKind::Control);
+  std::string caption = pause.caption;
+  const SpectatorStep step =
+      bb::SpectatorTick(p_, caption, isVisible(), p_.session.BaseCoachShown == 1, pending_ || scriptRunning_);
+  if (caption != pause.caption) pause.caption = caption;
+  if (step == SpectatorStep::GameEnded) {
+    pause.visible = false;
+    ShowModel();
+  } else if (step == SpectatorStep::PlayRuns) {
+    Dispatch(PlayCallOutcome::RunPitch);
+  }
+}
+
+void GameWindow::PlateMusicTick() {
+  if (!media_) return;
+  bb::PlateMusicTick(p_, control_, *media_, isVisible(), p_.session.BaseCoachShown == 1);
+}
+
+void GameWindow::MenuCommand(const std::string& name, int index) {
+  if (name == "QuickZoomInning") {
+    if (pending_) {
+      p_.Prompt().Beep();
+      return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    RunZoom(p_, control_, index);
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    RefreshGameScreen(p_);
+    if (p_.session.GameOver != "Y") RefreshPlayBox(p_);
+  } else if (name == "PauseOptionMenu") {
+    ToggleZoomOption(p_, index);
+  } else if (name == "DeleteLastPlayMenu") {
+    const DisplayItem* marker = model_.Find("ControlShape");
+    const bool locked = marker != nullptr && marker->backColor == 0x0000FF;
+    if (pending_ || DeleteLastPlay(p_, control_, locked) != UndoOutcome::Deleted) return;
+    RefreshGameScreen(p_);
+    RefreshPlayBox(p_);
+    RefreshGameScreen(p_);
+  } else if (name == "PitchByPitchMenu") {
+    box_->TogglePitchModeMenu();
+  } else if (name == "TICKERMENU") {
+    ToggleTickerPanel();
+    return;
+  } else if (name == "BattingLeadersGame" || name == "PitchingLeadersGame") {
+    ShowLeaders(name == "PitchingLeadersGame");
+    return;
+  } else if (name == "WEATHERMENU") {
+    if (showWeather) {
+      showWeather();
+    } else {
+      WeatherReportDialog weather(p_, model_.rng, this);
+      weather.exec();
+    }
+    return;
+  } else {
+    return;
+  }
+  RebuildMenus();
+  ShowModel();
+}
+
+void GameWindow::ConnectMenus() {
+  for (QAction* action : menuBar()->findChildren<QAction*>()) {
+    const std::string id = action->objectName().toStdString();
+    if (id.empty()) continue;
+    const auto open = id.find('(');
+    const std::string name = open == std::string::npos ? id : id.substr(0, open);
+    const int index = open == std::string::npos ? -1 : std::atoi(id.c_str() + open + 1);
+    connect(action, &QAction::triggered, this, [this, name, index] { MenuCommand(name, index); });
+  }
 }
 
 void GameWindow::Dispatch(PlayCallOutcome outcome) {
-  if (outcome == PlayCallOutcome::RunPitch) {
+  // One play at a time: a play waiting or playing is never joined by another.
+  if (outcome == PlayCallOutcome::RunPitch && !pending_) {
     pending_ = true;
     model_.playCall.CallPending = true;
     QTimer::singleShot(0, this, [this] { RunPendingPlay(); });
@@ -411,6 +536,7 @@ void GameWindow::StepScript() {
 void GameWindow::AfterScript() {
   scriptRunning_ = false;
   pending_ = false;
+  box_->AfterPlay();
   model_.playCall.CallPending = false;
   RebuildMenus();
   ShowModel();
@@ -421,7 +547,7 @@ void GameWindow::AfterScript() {
 
 void GameWindow::PlayOnForTheComputer() {
   if (pending_ || p_.game->SpectatorPaused == "Y") return;
-  Dispatch(ComputerCall(p_));
+  Dispatch(bb::ComputerCall(p_));
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
@@ -430,11 +556,26 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     CallNumber(key - Qt::Key_0);
     return;
   }
-  if (key == Qt::Key_Q) {
-    QuickPitchHit();
+  const QString text = event->text();
+  if (text.size() == 1 && text[0].unicode() < 128 && (text[0].isLetter() || text[0] == ' ')) {
+    BoxKey(static_cast<char>(text[0].unicode()));
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  if (p_.session.GameInProgress != "Y") {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  if (!media_) media_ = std::make_unique<SilentMediaPort>();
+  if (LeaveGame(p_, control_, *media_) != LeaveOutcome::Left) {
+    event->ignore();
+    return;
+  }
+  hide();
+  event->accept();
 }
 
 GameWindow* OpenGameWindow(Program& p, QWidget* parent) {

@@ -14,6 +14,7 @@
 
 #include "game/cards/crowd_ambience.h"
 #include "game/cards/player_card.h"
+#include "game/control/game_control_state.h"
 #include "game/game_menus.h"
 #include "game/game_screen_model.h"
 #include "game/play_call.h"
@@ -31,6 +32,8 @@ struct Program;
 class MediaPort;
 class FieldCanvasWidget;
 class GameWindowView;
+class PlayCallController;
+struct BoxResult;
 
 class GameWindow : public QMainWindow {
   Q_OBJECT
@@ -56,8 +59,25 @@ class GameWindow : public QMainWindow {
   // The call of button or key n: the play list's call that begins with n. Refused
   // with a beep while a play is pending or when the list has no such call.
   void CallNumber(int n);
-  // The quick pitch-and-hit command (the key Q).
+  // The quick pitch-and-hit command (the "Q" button).
   void QuickPitchHit();
+  // The "C" button: the computer makes this call.
+  void ComputerCall();
+  // A key on the play box (digits choose a call; the letters as the box reads them).
+  void BoxKey(char key);
+  // A menu item of the window's (its name and index as the menus name them).
+  void MenuCommand(const std::string& name, int index);
+  // The spectator's and the plate music's clocks (tests step them by hand).
+  void SpectatorTick();
+  void PlateMusicTick();
+  // "Play Ball!".
+  void PlayBallClicked();
+  GameControlState& Control() { return control_; }
+  PlayCallController& Box() { return *box_; }
+  QTimer* SpectatorTimer() const { return pauseTimer_; }
+  QTimer* PlateTimer() const { return plateTimer_; }
+  // Opens the weather report (tests replace it).
+  std::function<void()> showWeather;
   // Places, captions and enables the real controls from their items, and repaints.
   void ShowModel();
   // Builds the menu bar again from the engine's menus.
@@ -108,11 +128,14 @@ class GameWindow : public QMainWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
   void BuildControls();
   void Dispatch(PlayCallOutcome outcome);
+  void Act(const BoxResult& r);
+  void ConnectMenus();
   void RunPendingPlay();
   void PlayOnForTheComputer();
   // The script player: the steps up to the next wait, then the timer; at the end
@@ -136,6 +159,10 @@ class GameWindow : public QMainWindow {
   std::string raceMarker_;
   StartGateState gate_;
   std::unique_ptr<MediaPort> media_;
+  GameControlState control_;
+  std::unique_ptr<PlayCallController> box_;
+  QTimer* pauseTimer_ = nullptr;
+  QTimer* plateTimer_ = nullptr;
 };
 
 // Shows the game window over `parent`, modeless. The window is made the first time

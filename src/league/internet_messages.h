@@ -25,4 +25,21 @@ void SendChanceGrid(Program& p);
 // other computer.
 void SendReviewMessage(Program& p, const std::string& message);
 
+// The game set-up the host sends before the first play, in this order: the league
+// rules (RULES, also resent when the era changes during the game), the game's data,
+// the teams' game data, each roster place of both sides, the playoff data, the two
+// managers, the pre-game play-by-play lines, the at-bat texts of both sides and the
+// pitchers' tiredness; UPDATE (SendUpdate) closes it.
+void SendRules(Program& p);
+void SendGameData(Program& p);
+void SendTeamGameData(Program& p);
+void SendPlayerGameData(Program& p, int slot, int rosterIndex);
+void SendPlayerPlayoffData(Program& p);
+void SendManager(Program& p, int slot);
+void SendPregamePbpLines(Program& p);
+void SendAtBatText(Program& p, int side);
+void SendTired(Program& p);
+// A chat line to the other player ("Your opponent has exited the program!").
+void SendChat(Program& p, const std::string& text);
+
 }  // namespace bb

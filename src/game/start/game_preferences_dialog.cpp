@@ -19,6 +19,10 @@
 #include <QVBoxLayout>
 
 #include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "game/control/game_setup_confirm.h"
+#include "game/control/preference_handlers.h"
+#include "game/game_screen_model.h"
 #include "game/game_preferences.h"
 #include "narration/phrase_editor.h"
 #include "platform/prompt.h"
@@ -190,6 +194,24 @@ void GamePreferencesDialog::Build() {
   AddList(play, "BasesEmptyList", "Pitch-By-Pitch, Bases Empty");
   AddList(play, "RunnersOnList", "Pitch-By-Pitch, Runners On");
   AddList(play, "ScoreWithin", "Pitch-By-Pitch, Score Within");
+  {
+    auto* always = new QPushButton("Always", play);
+    always->setObjectName("AlwaysPitchCommand");
+    auto* never = new QPushButton("Never", play);
+    never->setObjectName("NeverPitchCommand");
+    auto* row = new QHBoxLayout();
+    row->addWidget(always);
+    row->addWidget(never);
+    static_cast<QFormLayout*>(play->layout())->addRow(row);
+    auto apply = [this](bool on) {
+      on ? PitchModeAlways(p_) : PitchModeNever(p_);
+      List("BasesEmptyList")->setCurrentIndex(on ? 1 : 0);
+      List("RunnersOnList")->setCurrentIndex(on ? 1 : 0);
+      List("ScoreWithin")->setCurrentIndex(0);
+    };
+    connect(always, &QPushButton::clicked, this, [apply] { apply(true); });
+    connect(never, &QPushButton::clicked, this, [apply] { apply(false); });
+  }
   AddCheck(play, "GameStartCommentsOn", "Start Of Game Comments");
   AddCheck(play, "BatterCommentsOn", "Batter Comments");
   AddCheck(play, "NewPitcherCommentsOn", "New Pitcher Comments");
@@ -273,6 +295,37 @@ void GamePreferencesDialog::Build() {
   AddList(weatherFrame_, "WINDlist", "Wind");
   form->addRow(weatherFrame_);
   AddList(game, "GameEraList", "Game Era");
+  // Today's weather: each list sets the game's weather at once.
+  const std::pair<const char*, WeatherList> weatherLists[] = {{"TempList", WeatherList::Temperature},
+                                                               {"PRECIPlist", WeatherList::Precipitation},
+                                                               {"WindSpeedList", WeatherList::WindSpeed},
+                                                               {"WINDlist", WeatherList::Wind}};
+  for (const auto& [name, list] : weatherLists) {
+    QComboBox* box = List(name);
+    connect(box, &QComboBox::activated, this, [this, box, list = list](int index) {
+      WeatherListClicked(p_, list, index, Utf8ToCp1252(box->itemText(index).toStdString()));
+    });
+  }
+  for (int side = 1; side <= 2; ++side) {
+    for (QRadioButton* option : {human_[side], computer_[side]}) {
+      connect(option, &QRadioButton::clicked, this, [this, option, side] {
+        ManagerBoxes boxes{Check("ComputerManagesOffenses")->isChecked(), Check("ComputerManagesDefenses")->isChecked()};
+        boxes = ManagerOptionClicked(p_, option == computer_[side], boxes);
+        for (const auto& [field, checked, enabled] :
+             {std::tuple{"ComputerManagesOffenses", boxes.offencesChecked, boxes.offencesEnabled},
+              std::tuple{"ComputerManagesDefenses", boxes.defencesChecked, boxes.defencesEnabled}}) {
+          Check(field)->setChecked(checked);
+          Check(field)->setEnabled(enabled);
+        }
+      });
+    }
+  }
+  auto* defaultAll = new QPushButton("Default All Game Preferences", game);
+  defaultAll->setObjectName("DefaultAllGamePreferencesCommand");
+  form->addRow(defaultAll);
+  connect(defaultAll, &QPushButton::clicked, this, [this] {
+    if (DefaultAllGamePreferences(p_)) Activate();
+  });
   folderLabel_ = new QLabel(game);
   folderLabel_->setObjectName("GameFolderLabel");
   form->addRow(folderLabel_);
@@ -554,11 +607,30 @@ void GamePreferencesDialog::Activate() {
 }
 
 void GamePreferencesDialog::Confirm() {
-  if (!ConfirmGamePreferences(p_, computer_[1]->isChecked(), computer_[2]->isChecked())) return;
-  SaveSettings();
-  if (p_.session.GameInProgress != "Y") {
-    SaveSetupFile(p_);
-    LoadSetupFile(p_);
+  const SettingsRecord& r = p_.settings->record;
+  GameSetupChoices c;
+  c.announceOpponentReady = r.Get(setting::AlertOpponentLineupReady) != 0;
+  c.screenName = r.Get(setting::InternetScreenName);
+  c.runEstimateInning = r.Get(setting::RunEstimateStartInning);
+  c.analysisDisplay = std::max(0, List("AnalysisDisplayTypeList")->currentIndex());
+  c.parkPhotoKind = parkOption_[1]->isChecked() ? 1 : parkOption_[2]->isChecked() ? 2 : 0;
+  c.gameEra = std::max(0, List("GameEraList")->currentIndex());
+  for (int side = 1; side <= 2; ++side) c.computer[static_cast<std::size_t>(side)] = computer_[side]->isChecked();
+  c.bothOffences = Check("ComputerManagesOffenses")->isChecked();
+  c.bothDefences = Check("ComputerManagesDefenses")->isChecked();
+  const U8Field prints[] = {setting::BoxPrintMain, setting::BoxPrintScoresheet, setting::BoxPrintPlayByPlay,
+                            setting::BoxPrintRecap};
+  for (std::size_t k = 0; k < 4; ++k) c.boxPrint[k] = r.Get(prints[k]) != 0;
+  GameSetupPorts ports;
+  ports.saveSettings = [this] { SaveSettings(); };
+  const GameSetupResult result = ConfirmGameSetup(p_, c, ports);
+  if (result.outcome != SetupOutcome::Hidden) return;
+  // The game window shows what the set-up decided for it.
+  if (GameScreenModel* screen = p_.View().Screen(); screen != nullptr && p_.session.GameInProgress == "Y") {
+    if (result.pregameFrame >= 0) screen->Item("PregameFrame", 0, ItemKind::Shape).visible = result.pregameFrame == 1;
+    DisplayItem& pause = screen->Item("SpectatorPauseCommand", 0, ItemKind::Control);
+    pause.enabled = result.spectatorPauseEnabled;
+    if (result.startPaused) pause.caption = "Continue";
   }
   accept();
 }

@@ -265,20 +265,6 @@ std::vector<std::string> MultiSelectFields(const std::string& list) {
   return {};
 }
 
-bool ConfirmGamePreferences(Program& p, bool visitorsComputer, bool homeComputer) {
-  SessionState& s = p.session;
-  if (s.GameInProgress == "Y" && s.GameKind != "E" && visitorsComputer && homeComputer &&
-      p.Prompt().Message("You have selected 'computer' managers for both teams. Continue?", "Varnix! PC Baseball",
-                         PromptButtons::YesNo) != PromptAnswer::Yes) {
-    return false;
-  }
-  p.game->SideManagerKind[1] = visitorsComputer ? "C" : "H";
-  p.game->SideManagerKind[2] = homeComputer ? "C" : "H";
-  p.game->ZoomMode = "N";
-  s.GameSetupConfirmed = "Y";
-  return true;
-}
-
 std::vector<ColourButton> PreferenceColourButtons(const SettingsRecord& r) {
   struct Spec {
     const char* name;

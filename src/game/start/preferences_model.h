@@ -62,10 +62,6 @@ PreferencesGameView ActivateGamePreferences(Program& p);
 // another list.
 std::vector<std::string> MultiSelectFields(const std::string& list);
 
-// The &Ok of the window: each side's manager, zoom off and the set-up confirmed.
-// A game that is no exhibition with both sides computer-managed asks first; false
-// when the person declined (nothing changes).
-bool ConfirmGamePreferences(Program& p, bool visitorsComputer, bool homeComputer);
 
 // The colour buttons and the field each sets (an element of an array field), with
 // the colour it now holds (&HBBGGRR).

@@ -1,0 +1,62 @@
+#include "game/control/game_aids.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/driver/play_dispatch.h"
+#include "engine/session/game_state.h"
+#include "platform/bytes.h"
+#include "platform/random_source.h"
+#include "program/program.h"
+
+namespace bb {
+namespace {
+
+// RandomInt(n) of the screen's generator: 1..n.
+int ScreenInt(RandomSource& r, int n) { return static_cast<int>(r.Uniform() * n) + 1; }
+
+}  // namespace
+
+WeatherReport BuildWeatherReport(Program& p, RandomSource& screen) {
+  const GameState& g = *p.game;
+  const GameWeather& w = g.Weather;
+  WeatherReport out;
+  if (g.GameDayNight == "D") {
+    out.dayNight = "Day Game";
+    out.dayNightFore = 0x000000;
+    out.dayNightBack = 0x00FFFF;
+  } else if (g.GameDayNight == "N") {
+    out.dayNight = "Night Game";
+    out.dayNightFore = 0xFFFFFF;
+    out.dayNightBack = 0x800000;
+  }
+  out.temperature = "Temp: " + std::to_string(w.Temperature) + "\xB0";
+  int speed = w.WindSpeed;
+  if (g.Balls == 0 && g.Strikes == 0 && ScreenInt(screen, 2) == 1) {
+    if ((w.WindSpeed < 5 || w.WindSpeed > 15) && ScreenInt(screen, 2) == 1) {
+      speed = w.WindSpeed + 5 * (ScreenInt(screen, 3) - 2);
+    }
+    if (ScreenInt(screen, 3) == 1) speed = w.WindSpeed + 5 * (ScreenInt(screen, 3) - 2);
+  }
+  out.shownWindSpeed = speed;
+  out.wind = speed == 0 ? "Wind: Calm" : "Wind: " + std::to_string(std::abs(speed)) + ", " + w.WindDirection;
+  out.precipitation = w.Precipitation == "Threatening" ? std::to_string(w.RainChance) + "% Chance Of Rain"
+                                                       : "Precipitation: " + w.Precipitation;
+  return out;
+}
+
+bool ForcedResultsOffered(Program& p) { return p.session.AuthorToolsEnabled && p.session.GameKind == "E"; }
+
+std::string ForcedResultCode(const std::string& text, bool* refused) {
+  if (refused != nullptr) *refused = false;
+  std::string code = Trim(text);
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (code.empty()) return code;
+  if (HandlerForResult(code) == nullptr) {
+    if (refused != nullptr) *refused = true;
+    return {};
+  }
+  return code;
+}
+
+}  // namespace bb

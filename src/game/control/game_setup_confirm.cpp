@@ -1,0 +1,179 @@
+#include "game/control/game_setup_confirm.h"
+
+#include <system_error>
+
+#include "engine/session/game_state.h"
+#include "game/game_preferences.h"
+#include "league/internet_messages.h"
+#include "manager/gm/computer_gm.h"
+#include "manager/gm/roster_count.h"
+#include "platform/bytes.h"
+#include "platform/prompt.h"
+#include "program/catalog_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "store/catalog/park_config.h"
+#include "store/league/league_rules.h"
+#include "store/league/roster_limits.h"
+#include "store/records/ballpark_record.h"
+#include "store/settings/settings.h"
+
+namespace bb {
+namespace {
+
+std::size_t U(int v) { return static_cast<std::size_t>(v); }
+
+bool UsablePicture(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  return !ec && size >= 50;
+}
+
+// 15.2. The host sends the game to the opponent, strictly in this order.
+bool SendGameToOpponent(Program& p, const GameSetupPorts& ports) {
+  GameState& g = *p.game;
+  g.NetRemoteSide = ports.chooseRemoteSide ? ports.chooseRemoteSide() : 0;
+  if (g.NetRemoteSide == 0) {
+    p.Prompt().Beep();
+    return false;
+  }
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  if (g.GameRestoreInProgress == "Y") {
+    const auto& header = g.BoxSet.BoxHeaderRecord;
+    g.BattingSide = header.SavedBattingSide;
+    g.FieldingSide = header.SavedFieldingSide;
+  }
+  g.CallingTeamSide = 2;
+  SendRules(p);
+  SendGameData(p);
+  SendTeamGameData(p);
+  for (int slot = 1; slot <= 2; ++slot) {
+    for (int index = 1; index <= 100; ++index) SendPlayerGameData(p, slot, index);
+  }
+  SendPlayerPlayoffData(p);
+  SendManager(p, 1);
+  SendManager(p, 2);
+  SendPregamePbpLines(p);
+  SendAtBatText(p, 1);
+  SendAtBatText(p, 2);
+  SendTired(p);
+  SendUpdate(p);
+  return true;
+}
+
+}  // namespace
+
+std::string ChooseParkPhotoFile(Program& p, const std::string& lastResort) {
+  CatalogState& c = *p.catalog;
+  std::string file;
+  const int entry = c.ParkEra * 3 + c.ParkPhotoKind;
+  if (c.ParkNumber > 0 && U(c.ParkNumber) < c.BallparkTable.size() && entry >= 0 && entry < 12) {
+    file = Trim(c.BallparkTable[U(c.ParkNumber)].ParkPhotoFiles[U(entry)]);
+  }
+  if (file.empty()) file = Trim(p.settings->record.Get(setting::DefaultParkPhoto));
+  // A name from the catalogue must stay inside the picture folder.
+  const bool bare = file.find('/') == std::string::npos && file.find('\\') == std::string::npos && file != ".." &&
+                    !file.empty();
+  if (!bare || !UsablePicture(p.settings->BallparkPictureFolder / file)) file = lastResort;
+  return file;
+}
+
+GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const GameSetupPorts& ports) {
+  GameState& g = *p.game;
+  SessionState& s = p.session;
+  SettingsRecord& r = p.settings->record;
+  CatalogState& cat = *p.catalog;
+  GameSetupResult out;
+  const bool inGame = s.GameInProgress == "Y";
+  const bool internet = s.InternetHostFlag == "Y" || s.InternetClientFlag == "Y";
+  // 1.
+  g.SpectatorPaused = "N";
+  g.ScoringSummaryText.clear();
+  g.play.narration.RecapSpeechText.clear();
+  g.screenField.ForgetBaseSpots();
+  // 3..6. The park photo of the game.
+  cat.ParkPhotoKind = c.parkPhotoKind >= 0 && c.parkPhotoKind <= 2 ? c.parkPhotoKind : 0;
+  if (inGame) FindParkConfiguration(p);
+  else cat.ParkEra = 0;
+  cat.ParkPhotoFile = ChooseParkPhotoFile(p, "Camden.JPG");
+  PrepareParkLayout(p);
+  g.ZoomMode = "N";
+  // 7. The rules are read afresh and the era written over them.
+  LoadLeagueRules(p);
+  p.rules->LeagueRules.GameEra = static_cast<std::int16_t>(c.gameEra);
+  SaveLeagueRules(p);
+  // 2. Reading the rules reads the settings file again, so the window's own fields
+  // are written after it, or they would be lost.
+  r.Set(setting::AlertOpponentLineupReady, static_cast<std::int16_t>(c.announceOpponentReady ? 1 : 0));
+  r.Set(setting::InternetScreenName, Trim(c.screenName));
+  r.Set(setting::RunEstimateStartInning, static_cast<std::uint8_t>(c.runEstimateInning));
+  r.Set(setting::MatchupAnalysisDisplay, static_cast<std::uint8_t>(c.analysisDisplay));
+  // 8, 9.
+  g.driver.PlayCallSide = "DEFENSE";
+  for (int side = 1; side <= 2; ++side) g.SideManagerKind[U(side)] = c.computer[U(side)] ? "C" : "H";
+  const bool bothComputer = g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C";
+  // 11. Watching a game of two computers is confirmed first.
+  if (inGame && s.GameKind != "E" && bothComputer) {
+    const std::string q = "You have selected 'computer' managers for both teams. Continue?";
+    if (p.Prompt().Message(q, q, PromptButtons::YesNo) != PromptAnswer::Yes) {
+      out.outcome = SetupOutcome::Declined;
+      return out;
+    }
+  }
+  // 10. The computer general manager adjusts the computer's rosters once, when the
+  // game is set up and before its first pitch; never outside a game or mid-game.
+  const bool firstConfirm = s.GameSetupConfirmed != "Y";
+  if (inGame && s.GameUnderway != "Y" && firstConfirm) {
+    for (int slot = 1; slot <= 2; ++slot) {
+      if (g.SideManagerKind[U(slot)] != "C") continue;
+      p.working->CurrentTeam = p.working->SlotTeamNumber[U(slot)];
+      SetRosterLimitForDate(p);
+      CountRosterByPositionGroup(p, slot);
+      RunComputerRosterMoves(p, slot);
+      out.rosterMovesRun = true;
+    }
+  }
+  // 12, 13.
+  s.GameSetupConfirmed = "Y";
+  if (!internet) {
+    r.Set(setting::ComputerManagesOffenses, static_cast<std::uint8_t>(c.bothOffences ? 1 : 0));
+    r.Set(setting::ComputerManagesDefenses, static_cast<std::uint8_t>(c.bothDefences ? 1 : 0));
+  }
+  const U8Field prints[] = {setting::BoxPrintMain, setting::BoxPrintScoresheet, setting::BoxPrintPlayByPlay,
+                            setting::BoxPrintRecap};
+  for (std::size_t k = 0; k < 4; ++k) r.Set(prints[k], static_cast<std::uint8_t>(c.boxPrint[k] ? 1 : 0));
+  if (ports.saveSettings) ports.saveSettings();
+  // 14.
+  if (!inGame) {
+    SaveSetupFile(p);
+    LoadSetupFile(p);
+    return out;
+  }
+  // 15.
+  if (s.GameUnderway == "Y" && r.Get(setting::SoundEffectsOn) == 0 && ports.stopGameMedia) ports.stopGameMedia();
+  if (s.GameUnderway != "Y" && s.InternetHostFlag == "Y" && !SendGameToOpponent(p, ports)) {
+    out.outcome = SetupOutcome::NoRemoteSide;
+    return out;
+  }
+  g.QuickPlayMode = 0;
+  if (s.GameUnderway == "Y" && s.InternetHostFlag == "Y") SendRules(p);
+  if (bothComputer) out.pregameFrame = 0;
+  else if (s.GameUnderway != "Y" && r.Get(setting::NarratePregame) == 0) out.pregameFrame = 1;
+  // 15.5. The photo shown on the game window.
+  if (!UsablePicture(p.settings->BallparkPictureFolder / cat.ParkPhotoFile)) {
+    cat.ParkPhotoFile = Trim(r.Get(setting::DefaultParkPhoto));
+  }
+  out.parkPicture = p.settings->BallparkPictureFolder / cat.ParkPhotoFile;
+  out.spectatorPauseEnabled = true;
+  if (bothComputer && r.Get(setting::ComputerGameSpeed) == 1) {
+    out.startPaused = true;
+    g.SpectatorPaused = "Y";
+  }
+  g.driver.ZoomSavedManagerKinds = g.SideManagerKind;
+  return out;
+}
+
+}  // namespace bb

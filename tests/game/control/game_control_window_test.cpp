@@ -1,0 +1,200 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/control/play_call_controller.h"
+#include "game/control_qt/game_aids_dialog.h"
+#include "game/control_qt/single_game_window.h"
+#include "game/game_preferences.h"
+#include "game/game_window.h"
+#include "game/play_presentation.h"
+#include "game/start/game_preferences_dialog.h"
+#include "platform/media_port.h"
+#include "platform/prompt.h"
+#include "platform/random_source.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb::test {
+namespace {
+
+std::filesystem::path RenderFolder() {
+  auto folder = std::filesystem::current_path() / "game_control_renders";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+void Save(QWidget& w, const std::string& name) {
+  QApplication::processEvents();
+  ASSERT_TRUE(w.grab().save(QString::fromStdString((RenderFolder() / (name + ".png")).string())));
+}
+
+struct ControlWindowTest : ::testing::Test {
+  ControlWindowTest() : p(tp.p()), g(*p.game) {
+    LoadFixtureTeams(p);
+    const auto edition = static_cast<std::int16_t>(p.session.EditionYear);
+    for (I16Field tip : {setting::OutcomeBoxTipEdition, setting::RightClickTipEdition, setting::StatBoxTipEdition}) {
+      p.settings->record.Set(tip, edition);
+    }
+  }
+  void NewGame(const char* visitors, const char* home) {
+    StartHeadlessGame(p, HeadlessGameSetup{6, 15, "E", "N", 0});
+    g.SideManagerKind[1] = visitors;
+    g.SideManagerKind[2] = home;
+    g.QuickPlayMode = 0;
+    p.session.GameUnderway = "Y";
+    p.session.GameSetupConfirmed = "Y";
+  }
+  TestProgram tp;
+  Program& p;
+  GameState& g;
+};
+
+TEST_F(ControlWindowTest, TheWeatherReportShowsTheGamesWeather) {
+  NewGame("H", "H");
+  g.GameDayNight = "D";
+  g.Weather.Temperature = 71;
+  g.Weather.WindSpeed = 0;
+  g.Weather.Precipitation = "Threatening";
+  g.Weather.RainChance = 40;
+  g.Balls = 1;  // no drift after the first pitch
+  RandomSource screen(5);
+  WeatherReportDialog dialog(p, screen);
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), "Weather Report");
+  EXPECT_EQ(dialog.Label("DayNightLabel")->text(), "Day Game");
+  EXPECT_EQ(dialog.Label("TempLabel")->text(), QString("Temp: 71") + QChar(0xB0));
+  EXPECT_EQ(dialog.Label("WindLabel")->text(), "Wind: Calm");
+  EXPECT_EQ(dialog.Label("PrecipLabel")->text(), "40% Chance Of Rain");
+  Save(dialog, "weather_report");
+  dialog.findChild<QPushButton*>("Command1")->click();
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ControlWindowTest, TheForcedResultTakesACodeAndRefusesOtherText) {
+  NewGame("H", "H");
+  ForcedResultDialog dialog(p);
+  dialog.show();
+  Save(dialog, "forced_result");
+  dialog.Text()->setText("homer");
+  EXPECT_FALSE(dialog.HideClicked());
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(tp.prompts().Beeps(), 1);
+  dialog.Text()->setText(" hr ");
+  EXPECT_TRUE(dialog.HideClicked());
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(g.ForcedResult.Armed);
+  EXPECT_EQ(g.ForcedResult.ResultCode, "HR");
+  dialog.Text()->setText("   ");
+  EXPECT_TRUE(dialog.HideClicked());
+  EXPECT_FALSE(g.ForcedResult.Armed);
+  // The play-result entry: "Play" does nothing and leaves the window open.
+  PlayResultEntryDialog entry;
+  entry.show();
+  entry.PlayButton()->click();
+  EXPECT_TRUE(entry.isVisible());
+  Save(entry, "play_result_entry");
+  entry.findChild<QPushButton*>("CancelCommand")->click();
+  EXPECT_FALSE(entry.isVisible());
+}
+
+TEST_F(ControlWindowTest, TheSingleGameWindowSetsUpAnExhibition) {
+  p.session.GameKind = "E";
+  SingleGameWindow window(p);
+  bool opened = false;
+  window.openGameWindow = [&](const SingleGameResult& r) { opened = r.started; };
+  window.show();
+  EXPECT_EQ(window.windowTitle(), "Choose Teams For An Exhibition Game.");
+  ASSERT_GT(window.TeamList(1)->count(), 0);
+  EXPECT_EQ(window.ParkList()->count(), 700);
+  EXPECT_EQ(window.Calendar()->selectedDate().month(), 4);
+  Save(window, "single_game");
+  // Without teams: refused, no game in progress.
+  tp.prompts().ExpectMessage("You must select two teams for a game!");
+  window.findChild<QPushButton*>("PlayCommand")->click();
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_TRUE(window.isVisible());
+  window.TeamList(1)->setCurrentRow(0);
+  window.TeamList(2)->setCurrentRow(window.TeamList(2)->count() - 1);
+  window.findChild<QPushButton*>("PlayCommand")->click();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(p.session.GameInProgress, "Y");
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+TEST_F(ControlWindowTest, EachPreferencesTabIsShown) {
+  GamePreferencesDialog dialog(p);
+  dialog.resize(900, 700);
+  dialog.show();
+  for (int tab = 0; tab < dialog.Tabs()->count(); ++tab) {
+    dialog.Tabs()->setCurrentIndex(tab);
+    Save(dialog, "preferences_tab_" + std::to_string(tab));
+  }
+  // "Always" and "Never".
+  dialog.findChild<QPushButton*>("AlwaysPitchCommand")->click();
+  EXPECT_EQ(dialog.List("BasesEmptyList")->currentIndex(), 1);
+  EXPECT_EQ(dialog.List("ScoreWithin")->currentIndex(), 0);
+  EXPECT_EQ(p.settings->record.Get(setting::PitchByPitchRunnersOn), 1);
+  dialog.findChild<QPushButton*>("NeverPitchCommand")->click();
+  EXPECT_EQ(dialog.List("RunnersOnList")->currentIndex(), 0);
+}
+
+TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameCommands) {
+  NewGame("H", "H");
+  GameWindow window(p);
+  window.SetMedia(std::make_unique<SilentMediaPort>());
+  window.resize(1200, 900);
+  window.show();
+  window.ArrangeScreen();
+  RefreshPlayBox(p);
+  window.ShowModel();
+  // The pitch-by-pitch menu item toggles the mode.
+  const int mode = g.PitchByPitchMode;
+  window.MenuCommand("PitchByPitchMenu", -1);
+  EXPECT_NE(g.PitchByPitchMode, mode);
+  // A zoom option's item toggles its own mark, and the menu shows it.
+  window.MenuCommand("PauseOptionMenu", 7);
+  EXPECT_NE(p.settings->record.Get(setting::ZoomPausePitchingChange), 0);
+  const MenuModelEntry* item = window.Menus().Find("PauseOptionMenu", 7);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->checked);
+  // The key I during the defence's call changes the alignment (nothing to beep).
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+  QApplication::sendEvent(&window, &key);
+  EXPECT_EQ(tp.prompts().Beeps(), 0);
+  // A call by its digit.
+  window.CallNumber(1);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  window.FinishScript();
+  EXPECT_EQ(g.driver.PlayCallText, "1 Pitch");
+  // Closing: "No" keeps the window and the game.
+  tp.prompts().ExpectMessage("Are you sure?", PromptAnswer::No);
+  window.close();
+  EXPECT_EQ(p.session.GameInProgress, "Y");
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+  Save(window, "game_window_controls");
+}
+
+}  // namespace
+}  // namespace bb::test

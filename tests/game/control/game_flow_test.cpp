@@ -1,0 +1,327 @@
+#include "game/control/game_flow.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/driver/play_driver.h"
+#include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
+#include "engine/session/headless_game.h"
+#include "engine/session/score_ticker.h"
+#include "game/control/game_setup_confirm.h"
+#include "game/control/play_call_controller.h"
+#include "game/game_preferences.h"
+#include "game/game_screen_model.h"
+#include "game/play_presentation.h"
+#include "game/saved_game_names.h"
+#include "platform/bytes.h"
+#include "platform/computer_date.h"
+#include "platform/media_port.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "store/settings/settings.h"
+#include "platform/prompt.h"
+#include "program/settings_state.h"
+#include "store/league/game_results.h"
+#include "store/records/game_result_record.h"
+#include "store/records/schedule_record.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A shown game: the engine writes its screen and saves the undo copy before each play.
+class ShownView : public GameView {
+ public:
+  GameScreenModel model;
+  bool Shown() const override { return true; }
+  GameScreenModel* Screen() override { return &model; }
+};
+
+// Records what the window's players were told.
+class RecordingMedia : public SilentMediaPort {
+ public:
+  std::vector<std::pair<int, std::string>> sources;
+  void SetSource(int player, const std::string& file) override { sources.emplace_back(player, file); }
+};
+
+// The fixture teams with a one-game schedule (visitors at home on June 15).
+struct FlowTest : ::testing::Test {
+  FlowTest() : t(4242), p(t.p()), g(*p.game) {}
+  void SetUp() override {
+    FixComputerDate(CivilDate{2024, 6, 16});
+    test::LoadFixtureTeams(p);
+    CalendarState& c = *p.calendar;
+    c.ScheduleTable.assign(2, BlankScheduleGame());
+    ScheduleGameRecord& e = c.ScheduleTable[1];
+    e.GameTeamNumbers = {0, test::kFixtureVisitors, test::kFixtureHome};
+    e.ScheduledMonth = 6;
+    e.ScheduledDay = 15;
+    e.ScheduledSeasonYear = 1985;
+    e.ScheduledGameStatus = 'U';
+    e.GameNumberOfDay = 1;
+    c.ScheduledGameCount = 1;
+    WriteRecord(p.LeagueFile(c.ScheduleFileName), 1, kScheduleRecordLength, EncodeScheduleGame(e));
+    auto v = std::make_unique<ShownView>();
+    view = v.get();
+    p.SetView(std::move(v));
+    // The once-an-edition tips have been read.
+    const auto edition = static_cast<std::int16_t>(p.session.EditionYear);
+    for (I16Field tip : {setting::OutcomeBoxTipEdition, setting::RightClickTipEdition, setting::StatBoxTipEdition}) {
+      p.settings->record.Set(tip, edition);
+    }
+  }
+  void TearDown() override { FixComputerDate(std::nullopt); }
+  void NewGame(const char* kind = "L") {
+    StartHeadlessGame(p, HeadlessGameSetup{6, 15, kind, "N", std::string(kind) == "L" ? 1 : 0});
+    g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+    p.session.GameUnderway = "Y";
+  }
+  // The undo copy the result picker writes before every play of a shown game.
+  fs::path UndoCopy() { return p.LeagueFile(DatedSavedGameFileName(p, SavedGameFileName(p, SavedGameNameKind::PreviousPlay))); }
+
+  test::TestProgram t;
+  Program& p;
+  GameState& g;
+  ShownView* view = nullptr;
+  GameControlState control;
+  RecordingMedia media;
+};
+
+TEST(ZoomCodes, EachItemHasItsStopCode) {
+  const std::pair<int, const char*> cases[] = {{1, "1"},    {8, "8"},    {9, "9"},    {10, "301"}, {11, "302"},
+                                               {12, "401"}, {13, "402"}, {14, "101"}, {22, "109"}, {23, "201"},
+                                               {31, "209"}, {0, "N"},    {32, "N"}};
+  for (const auto& [item, code] : cases) EXPECT_EQ(ZoomCodeForItem(item), code) << item;
+}
+
+TEST_F(FlowTest, EachZoomOptionTogglesItsOwnMarkAndIsSaved) {
+  for (int item = 1; item <= 7; ++item) {
+    SCOPED_TRACE(item);
+    std::vector<bool> before;
+    for (int k = 1; k <= 7; ++k) before.push_back(ZoomOptionOn(p, k));
+    ToggleZoomOption(p, item);
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(ZoomOptionOn(p, k), k == item ? !before[k - 1] : before[k - 1]) << k;
+  }
+  // Saved with each click: a new reading of the settings keeps them.
+  p.settings->record.Set(setting::ZoomPausePitchingChange, std::uint8_t{0});
+  LoadSetupFile(p);
+  EXPECT_TRUE(ZoomOptionOn(p, 7));
+}
+
+TEST_F(FlowTest, AZoomIsRefusedToTheJoiningComputer) {
+  NewGame();
+  p.session.InternetClientFlag = "Y";
+  t.prompts().ExpectMessage("Zoom is not available as remote player!");
+  EXPECT_EQ(RunZoom(p, control, 3).outcome, ZoomOutcome::Refused);
+  EXPECT_EQ(g.ZoomMode, "N");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(FlowTest, AZoomWithRunnersOnBaseStopsAtTheFirstRunner) {
+  NewGame();
+  p.settings->record.Set(setting::ZoomPauseRunnersOn, std::uint8_t{1});
+  t.prompts().ExpectMessage("Zoom Complete!");
+  ZoomResult r = RunZoom(p, control, 8);
+  EXPECT_EQ(r.outcome, ZoomOutcome::Stopped);
+  EXPECT_FALSE(g.BasesOccupied.empty());
+  EXPECT_EQ(g.ZoomMode, "N");
+  EXPECT_EQ(g.SideManagerKind[1], "H");
+  EXPECT_EQ(g.SideManagerKind[2], "H");
+  EXPECT_EQ(control.ZoomIdle, 1);
+}
+
+TEST_F(FlowTest, AZoomOnAPitchingChangeStopsWhenANewPitcherComesIn) {
+  NewGame();
+  p.settings->record.Set(setting::ZoomPausePitchingChange, std::uint8_t{1});
+  const int before = g.PitchersUsedCount[1] + g.PitchersUsedCount[2];
+  t.prompts().ExpectMessage("Zoom Complete!");
+  ZoomResult r = RunZoom(p, control, 8);
+  // The zoom either met a pitching change or ran to its own end.
+  if (g.Inning <= 8) {
+    EXPECT_GT(g.PitchersUsedCount[1] + g.PitchersUsedCount[2], before);
+  }
+  EXPECT_EQ(r.outcome, ZoomOutcome::Stopped);
+}
+
+TEST_F(FlowTest, DeleteLastPlayRefusesWithoutAnUndoCopyInAPlayoffGameAndWhenLocked) {
+  NewGame();
+  t.prompts().ExpectMessage("Unable to delete last play!");
+  EXPECT_EQ(DeleteLastPlay(p, control, false), UndoOutcome::Unable);
+  // A copy long enough, but in a playoff game.
+  fs::create_directories(UndoCopy().parent_path());
+  std::ofstream(UndoCopy(), std::ios::binary) << std::string(20000, 'x');
+  g.PlayoffGameFlag = "Y";
+  t.prompts().ExpectMessage("Unable to delete last play!");
+  EXPECT_EQ(DeleteLastPlay(p, control, false), UndoOutcome::Unable);
+  g.PlayoffGameFlag = "N";
+  EXPECT_EQ(DeleteLastPlay(p, control, true), UndoOutcome::Beeped);
+  EXPECT_EQ(t.prompts().Beeps(), 1);
+  t.prompts().ExpectMessage("Delete last play?", PromptAnswer::No);
+  EXPECT_EQ(DeleteLastPlay(p, control, false), UndoOutcome::Declined);
+  EXPECT_TRUE(fs::exists(UndoCopy()));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(FlowTest, LeavingAGame) {
+  NewGame();
+  // A watched computer game cannot be closed from its window.
+  g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  EXPECT_EQ(LeaveGame(p, control, media), LeaveOutcome::Beeped);
+  g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+  t.prompts().ExpectMessage("This game may be resumed", PromptAnswer::No);
+  EXPECT_EQ(LeaveGame(p, control, media), LeaveOutcome::Stayed);
+  EXPECT_EQ(p.session.GameInProgress, "Y");
+  EXPECT_EQ(p.session.GameUnderway, "N");
+  // Yes: the game ends on the window; the schedule entry is open again, the ticker
+  // comes back from its copy, the players fall silent.
+  p.calendar->ScheduleTable[1].ScheduledGameStatus = 'N';
+  p.rules->LeagueRules.TenMinuteTicker = 1;
+  std::ofstream(p.LeagueFile(kTickerPreviousDayFileName), std::ios::binary) << std::string(200, 'a');
+  std::ofstream(p.LeagueFile(kTickerFileName), std::ios::binary) << "now";
+  t.prompts().ExpectMessage("Are you sure?", PromptAnswer::Yes);
+  EXPECT_EQ(LeaveGame(p, control, media), LeaveOutcome::Left);
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_EQ(control.GameAbandoned, "Y");
+  EXPECT_EQ(p.calendar->ScheduleTable[1].ScheduledGameStatus, 'U');
+  EXPECT_EQ(fs::file_size(p.LeagueFile(kTickerFileName)), 200u);
+  EXPECT_FALSE(media.sources.empty());
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  // An exhibition between two league folders cannot be resumed and says nothing of it.
+  NewGame("E");
+  control.CrossLeagueExhibition = 1;
+  t.prompts().ExpectMessage("Are you sure?", PromptAnswer::No);
+  LeaveGame(p, control, media);
+  EXPECT_EQ(t.prompts().Shown().back().find("resumed"), std::string::npos);
+}
+
+TEST_F(FlowTest, TheSpectatorClockStepsOnlyAnUnpausedWatchedGameAndNeverDuringAPlay) {
+  NewGame();
+  p.settings->record.Set(setting::ComputerGameSpeed, std::uint8_t{1});
+  std::string caption = "Pause";
+  // A person manages a side: nothing.
+  EXPECT_EQ(SpectatorTick(p, caption, true, false, false), SpectatorStep::Idle);
+  g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  EXPECT_EQ(SpectatorTick(p, caption, true, false, true), SpectatorStep::Idle);   // a play is running
+  EXPECT_EQ(SpectatorTick(p, caption, false, false, false), SpectatorStep::Idle);  // window hidden
+  EXPECT_EQ(SpectatorTick(p, caption, true, true, false), SpectatorStep::Idle);   // base coach up
+  EXPECT_EQ(SpectatorTick(p, caption, true, false, false), SpectatorStep::PlayRuns);
+  // Paused: both sides go to the person, and the clock waits.
+  caption = SpectatorPauseClicked(p, caption);
+  EXPECT_EQ(caption, "Continue");
+  EXPECT_EQ(g.SpectatorPaused, "Y");
+  EXPECT_EQ(g.SideManagerKind[1], "H");
+  EXPECT_EQ(SpectatorTick(p, caption, true, false, false), SpectatorStep::Idle);
+  caption = SpectatorPauseClicked(p, caption);
+  EXPECT_EQ(caption, "Pause");
+  EXPECT_EQ(g.SideManagerKind[2], "C");
+  // Instant speed is not watched.
+  p.settings->record.Set(setting::ComputerGameSpeed, std::uint8_t{0});
+  EXPECT_EQ(SpectatorTick(p, caption, true, false, false), SpectatorStep::Idle);
+}
+
+TEST_F(FlowTest, PlateMusicStopsAfterItsSeconds) {
+  NewGame();
+  p.settings->record.Set(setting::PlateMusicSeconds, std::int16_t{3});
+  EXPECT_FALSE(PlateMusicTick(p, control, media, true, false));
+  EXPECT_FALSE(PlateMusicTick(p, control, media, false, false));  // hidden: not counted
+  EXPECT_FALSE(PlateMusicTick(p, control, media, true, false));
+  EXPECT_TRUE(PlateMusicTick(p, control, media, true, false));
+  ASSERT_FALSE(media.sources.empty());
+  EXPECT_EQ(media.sources.back(), std::make_pair(kPlateMusicPlayer, std::string()));
+  EXPECT_EQ(control.PlateMusicElapsed, 0);
+  p.settings->record.Set(setting::PlateMusicSeconds, std::int16_t{0});
+  for (int k = 0; k < 5; ++k) EXPECT_FALSE(PlateMusicTick(p, control, media, true, false));
+}
+
+TEST_F(FlowTest, PlayBallAfterTheFirstPitchOnlyHidesTheFrame) {
+  NewGame();
+  view->model.Item("PregameFrame", 0, ItemKind::Shape).visible = true;
+  g.Outs = 1;
+  PlayBallResult r = PlayBall(p, view->model, media);
+  EXPECT_FALSE(r.atStart);
+  EXPECT_FALSE(view->model.Find("PregameFrame")->visible);
+  g.Outs = 0;
+  r = PlayBall(p, view->model, media);
+  EXPECT_TRUE(r.atStart);
+  EXPECT_NE(g.SavedGameName.find(" at "), std::string::npos);
+}
+
+// A whole game through the window's controllers: set-up, a person's calls, a zoom
+// to an inning's end, an undo, a zoom to the end, and the game posted once.
+TEST_F(FlowTest, AGameDrivenThroughTheControllers) {
+  NewGame();
+  p.session.GameUnderway = "N";
+  p.session.GameSetupConfirmed = "N";
+  GameSetupChoices choices;  // two persons
+  GameSetupResult setup = ConfirmGameSetup(p, choices, {});
+  ASSERT_EQ(setup.outcome, SetupOutcome::Hidden);
+  EXPECT_EQ(p.session.GameSetupConfirmed, "Y");
+  EXPECT_FALSE(setup.rosterMovesRun);
+  PlayCallController box(p, view->model, control);
+  // Ten calls of a person's: the pitch, then the swing, each play run.
+  int plays = 0;
+  RefreshPlayBox(p);
+  for (int call = 0; call < 20 && plays < 10; ++call) {
+    BoxResult r = box.CallButton(1);
+    ASSERT_EQ(r.action, BoxAction::Called) << call;
+    if (r.outcome != PlayCallOutcome::RunPitch) continue;
+    PlayNextPlay(p);
+    box.AfterPlay();
+    RefreshPlayBox(p);
+    ++plays;
+  }
+  EXPECT_EQ(plays, 10);
+  EXPECT_EQ(p.session.GameUnderway, "Y");
+  // A zoom to the end of the third inning stops as the fourth begins.
+  ASSERT_LE(g.Inning, 3);
+  t.prompts().ExpectMessage("Zoom Complete!");
+  ZoomResult zoom = RunZoom(p, control, 3);
+  EXPECT_EQ(zoom.outcome, ZoomOutcome::Stopped);
+  EXPECT_EQ(g.Inning, 4);
+  EXPECT_NE(zoom.bookmark.find("4th"), std::string::npos) << zoom.bookmark;
+  EXPECT_EQ(g.SideManagerKind[1], "H");
+  // One more play, then it is taken back.
+  int logBefore = 0;
+  RefreshPlayBox(p);
+  for (int call = 0; call < 4; ++call) {
+    BoxResult r = box.CallButton(1);
+    if (r.outcome != PlayCallOutcome::RunPitch) continue;
+    logBefore = g.PlayLogCount;
+    PlayNextPlay(p);
+    box.AfterPlay();
+    break;
+  }
+  ASSERT_TRUE(fs::exists(UndoCopy()));
+  const std::string summary = g.ScoringSummaryText;
+  t.prompts().ExpectMessage("Delete last play?", PromptAnswer::Yes);
+  EXPECT_EQ(DeleteLastPlay(p, control, false), UndoOutcome::Deleted);
+  EXPECT_EQ(p.session.LastPlayDeleted, "Y");
+  EXPECT_FALSE(fs::exists(UndoCopy()));
+  EXPECT_EQ(TrimRight(CurrentPlayLogEntry(g).LogText), summary + " *DELETED*");
+  EXPECT_LE(g.PlayLogCount, logBefore + 1);
+  EXPECT_EQ(g.SideManagerKind[1], "H");
+  // Once only: the copy is gone.
+  t.prompts().ExpectMessage("Unable to delete last play!");
+  EXPECT_EQ(DeleteLastPlay(p, control, false), UndoOutcome::Unable);
+  // To the end: the computer finishes it, and the game is posted once.
+  ZoomResult end = RunZoom(p, control, 9);
+  EXPECT_EQ(end.outcome, ZoomOutcome::GameOver);
+  EXPECT_EQ(p.session.GameOver, "Y");
+  EXPECT_EQ(g.SideManagerKind[1], "C");
+  EXPECT_EQ(g.GamePosted, "Y");
+  EXPECT_EQ(RecordCount(p.LeagueFile(kScoresFileName), kGameResultRecordLength, 0.99), 1);
+}
+
+}  // namespace
+}  // namespace bb

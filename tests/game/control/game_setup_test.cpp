@@ -1,0 +1,380 @@
+#include "game/control/game_setup_confirm.h"
+
+#include <filesystem>
+#include <set>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/control/game_aids.h"
+#include "game/control/preference_handlers.h"
+#include "game/control/single_game.h"
+#include "game/game_preferences.h"
+#include "platform/bytes.h"
+#include "platform/prompt.h"
+#include "platform/random_source.h"
+#include "program/catalog_state.h"
+#include "program/directory_state.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
+#include "stand_ins/internet_messages_hook.h"
+#include "store/league/league_rules.h"
+#include "store/records/ballpark_record.h"
+#include "store/records/team_record.h"
+#include "store/settings/settings.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SetupTest : ::testing::Test {
+  SetupTest() : p(t.p()), g(*p.game) { test::LoadFixtureTeams(p); }
+  void TearDown() override { InternetMessageHook() = nullptr; }
+  void NewGame(const char* kind) {
+    StartHeadlessGame(p, HeadlessGameSetup{6, 15, kind, "N", 0});
+    p.session.GameUnderway = "N";
+    p.session.GameSetupConfirmed = "N";
+  }
+  test::TestProgram t;
+  Program& p;
+  GameState& g;
+};
+
+TEST_F(SetupTest, OutsideAGameThePreferencesAreStoredAndNoRosterIsTouched) {
+  LoadSetupFile(p);  // as the program starts
+  GameSetupChoices c;
+  c.screenName = "  Slugger  ";
+  c.gameEra = 7;
+  c.computer[2] = true;
+  c.boxPrint = {true, false, true, false};
+  c.bothOffences = true;
+  int saves = 0;
+  GameSetupResult r = ConfirmGameSetup(p, c, {[&] { ++saves; }, nullptr, nullptr});
+  EXPECT_EQ(r.outcome, SetupOutcome::Hidden);
+  EXPECT_FALSE(r.rosterMovesRun);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(g.SideManagerKind[2], "C");
+  EXPECT_EQ(p.settings->record.Get(setting::BoxPrintPlayByPlay), 1);
+  EXPECT_EQ(p.settings->record.Get(setting::ComputerManagesOffenses), 1);
+  // The rules were read afresh and the era written over them.
+  EXPECT_EQ(p.rules->LeagueRules.GameEra, 7);
+  EXPECT_EQ(p.catalog->ParkEra, 0);
+}
+
+TEST_F(SetupTest, TwoComputersAreConfirmedFirstAndTheirRostersAdjustedOnlyAfterYes) {
+  NewGame("L");
+  GameSetupChoices c;
+  c.computer = {false, true, true};
+  t.prompts().ExpectMessage("You have selected 'computer' managers for both teams. Continue?", PromptAnswer::No);
+  GameSetupResult r = ConfirmGameSetup(p, c, {});
+  EXPECT_EQ(r.outcome, SetupOutcome::Declined);
+  EXPECT_FALSE(r.rosterMovesRun);
+  EXPECT_EQ(p.session.GameSetupConfirmed, "N");
+  // Yes: the rosters once, and a watched game starts paused.
+  p.settings->record.Set(setting::ComputerGameSpeed, std::uint8_t{1});
+  t.prompts().ExpectMessage("Continue?", PromptAnswer::Yes);
+  r = ConfirmGameSetup(p, c, {});
+  EXPECT_EQ(r.outcome, SetupOutcome::Hidden);
+  EXPECT_TRUE(r.rosterMovesRun);
+  EXPECT_TRUE(r.startPaused);
+  EXPECT_EQ(g.SpectatorPaused, "Y");
+  EXPECT_EQ(r.pregameFrame, 0);
+  // A later confirmation (the preferences opened again) makes no roster moves.
+  p.settings->record.Set(setting::ComputerGameSpeed, std::uint8_t{0});
+  t.prompts().ExpectMessage("Continue?", PromptAnswer::Yes);
+  r = ConfirmGameSetup(p, c, {});
+  EXPECT_FALSE(r.rosterMovesRun);
+  EXPECT_FALSE(r.startPaused);  // instant speed is not watched
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(SetupTest, AnExhibitionOfTwoComputersIsNotQuestioned) {
+  NewGame("E");
+  GameSetupChoices c;
+  c.computer = {false, true, true};
+  c.screenName = "  Slugger  ";
+  c.analysisDisplay = 1;
+  EXPECT_EQ(ConfirmGameSetup(p, c, {}).outcome, SetupOutcome::Hidden);
+  EXPECT_EQ(Trim(p.settings->record.Get(setting::InternetScreenName)), "Slugger");
+  EXPECT_EQ(p.settings->record.Get(setting::MatchupAnalysisDisplay), 1);
+  EXPECT_EQ(g.driver.ZoomSavedManagerKinds[2], "C");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(SetupTest, TheInternetHostSendsTheGameInItsOrder) {
+  NewGame("E");
+  p.session.InternetHostFlag = "Y";
+  std::vector<std::string> sent;
+  InternetMessageHook() = [&](const std::string& m) { sent.push_back(m); };
+  GameSetupChoices c;
+  // The side not chosen: a beep, nothing sent, the window stays.
+  EXPECT_EQ(ConfirmGameSetup(p, c, {nullptr, [] { return 0; }, nullptr}).outcome, SetupOutcome::NoRemoteSide);
+  EXPECT_EQ(t.prompts().Beeps(), 1);
+  EXPECT_TRUE(sent.empty());
+  // A resumed game starts from the saved sides.
+  g.GameRestoreInProgress = "Y";
+  g.BoxSet.BoxHeaderRecord.SavedBattingSide = 2;
+  g.BoxSet.BoxHeaderRecord.SavedFieldingSide = 1;
+  EXPECT_EQ(ConfirmGameSetup(p, c, {nullptr, [] { return 2; }, nullptr}).outcome, SetupOutcome::Hidden);
+  EXPECT_EQ(g.BattingSide, 2);
+  EXPECT_EQ(g.FieldingSide, 1);
+  EXPECT_EQ(g.CallingTeamSide, 2);
+  std::vector<std::string> expected = {"RULES", "GAMEDATA", "TEAMGAMEDATA"};
+  for (int slot = 1; slot <= 2; ++slot)
+    for (int index = 1; index <= 100; ++index)
+      expected.push_back("PLAYERGAMEDATA " + std::to_string(slot) + " " + std::to_string(index));
+  for (const char* m : {"PLAYERPLAYOFFDATA", "MANAGER 1", "MANAGER 2", "PRE-GAME-PBPLINES", "ABTEXT 1", "ABTEXT 2",
+                        "TIRED", "UPDATE"}) {
+    expected.push_back(m);
+  }
+  EXPECT_EQ(sent, expected);
+  // Under way, a confirmation only sends the rules again.
+  sent.clear();
+  p.session.GameUnderway = "Y";
+  ConfirmGameSetup(p, c, {nullptr, [] { return 2; }, nullptr});
+  EXPECT_EQ(sent, std::vector<std::string>{"RULES"});
+}
+
+TEST_F(SetupTest, TheParkPhotoFallsBackToTheDefaultAndThenToTheLastResort) {
+  const fs::path folder = t.root() / "parks";
+  fs::create_directories(folder);
+  p.settings->BallparkPictureFolder = folder;
+  CatalogState& c = *p.catalog;
+  c.BallparkTable.resize(3);
+  c.ParkNumber = 2;
+  c.ParkEra = 0;
+  c.ParkPhotoKind = 1;
+  c.BallparkTable[2].ParkPhotoFiles[1] = "Night.jpg";
+  p.settings->record.Set(setting::DefaultParkPhoto, std::string("Default.jpg"));
+  std::ofstream(folder / "Night.jpg") << std::string(60, 'n');
+  EXPECT_EQ(ChooseParkPhotoFile(p, "Camden.JPG"), "Night.jpg");
+  std::ofstream(folder / "Night.jpg", std::ios::trunc) << "short";
+  EXPECT_EQ(ChooseParkPhotoFile(p, "Camden.JPG"), "Camden.JPG");
+  c.BallparkTable[2].ParkPhotoFiles[1] = "";
+  std::ofstream(folder / "Default.jpg") << std::string(60, 'd');
+  EXPECT_EQ(ChooseParkPhotoFile(p, "Camden.JPG"), "Default.jpg");
+  c.BallparkTable[2].ParkPhotoFiles[1] = "../outside.jpg";
+  EXPECT_EQ(ChooseParkPhotoFile(p, "Camden.JPG"), "Camden.JPG");
+}
+
+TEST_F(SetupTest, PreferenceHandlers) {
+  PitchModeAlways(p);
+  EXPECT_EQ(p.settings->record.Get(setting::PitchByPitchBasesEmpty), 1);
+  EXPECT_EQ(p.settings->record.Get(setting::PitchByPitchRunnersOn), 1);
+  EXPECT_EQ(p.settings->record.Get(setting::PitchByPitchScoreWithin), 0);
+  PitchModeNever(p);
+  EXPECT_EQ(p.settings->record.Get(setting::PitchByPitchRunnersOn), 0);
+  // The four-category warning: four reached by "Batting OPS" shows it, by "2B, 3B And HR Stats" not.
+  EXPECT_TRUE(BattingLineWarningShown(4, false));
+  EXPECT_FALSE(BattingLineWarningShown(4, true));
+  EXPECT_TRUE(BattingLineWarningShown(5, true));
+  EXPECT_FALSE(BattingLineWarningShown(3, false));
+  EXPECT_TRUE(ScreenNameFlagged(" myName "));
+  EXPECT_FALSE(ScreenNameFlagged("Slugger"));
+  ManagerBoxes boxes = BothBoxChecked(p, true, {false, true, true, true});
+  EXPECT_TRUE(boxes.offencesChecked);
+  EXPECT_FALSE(boxes.defencesChecked);
+  boxes = ManagerOptionClicked(p, true, boxes);
+  EXPECT_FALSE(boxes.offencesChecked);
+  EXPECT_FALSE(boxes.offencesEnabled);
+  boxes = ManagerOptionClicked(p, false, boxes);
+  EXPECT_TRUE(boxes.defencesEnabled);
+}
+
+TEST_F(SetupTest, ThreateningDrawsANewRainChanceBeforeTheFirstPitch) {
+  NewGame("E");
+  std::vector<int> chances;
+  for (int k = 0; k < 40; ++k) {
+    WeatherListClicked(p, WeatherList::Precipitation, 1, "Threatening ");
+    EXPECT_EQ(g.Weather.Precipitation, "Threatening");
+    EXPECT_GE(g.Weather.RainChance, 5);
+    EXPECT_LE(g.Weather.RainChance, 95);
+    EXPECT_EQ(g.Weather.RainChance % 5, 0);
+    chances.push_back(g.Weather.RainChance);
+  }
+  EXPECT_GT(std::set<int>(chances.begin(), chances.end()).size(), 3u);
+  p.session.GameUnderway = "Y";
+  const int kept = g.Weather.RainChance;
+  WeatherListClicked(p, WeatherList::Precipitation, 1, "Threatening");
+  EXPECT_EQ(g.Weather.RainChance, kept);
+  WeatherListClicked(p, WeatherList::Temperature, 72, "72 degrees");
+  WeatherListClicked(p, WeatherList::Wind, 3, " Out to CF ");
+  EXPECT_EQ(g.Weather.Temperature, 72);
+  EXPECT_EQ(g.Weather.WindDirection, "Out to CF");
+}
+
+TEST_F(SetupTest, ATeamLogoNeedsAProperPictureName) {
+  const fs::path folder = t.root() / "logos";
+  fs::create_directories(folder);
+  p.settings->TeamLogoFolder = folder;
+  TeamRecord& team = p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])];
+  struct Case {
+    const char* name;
+    bool shown;
+  } cases[] = {{"A.JPG", false}, {"Ab.jpg", true}, {"Team.gif", true}, {"Team.txt", false}, {"x/Te.jpg", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name).find('/') == std::string::npos) std::ofstream(folder / c.name) << std::string(60, 'l');
+    team.TeamLogoFile = c.name;
+    EXPECT_EQ(!TeamLogoPicture(p, 1).empty(), c.shown);
+  }
+}
+
+TEST_F(SetupTest, DefaultAllResetsEveryPreferenceToAFirstStart) {
+  LoadSetupFile(p);
+  test::TestProgram fresh;
+  LoadSetupFile(fresh.p());
+  p.settings->record.Set(setting::PlayerLabelFontBold, std::uint8_t{1});
+  p.settings->record.Set(setting::SoundVideoCompatibilityMode, std::uint8_t{1});
+  p.settings->record.Set(setting::NarratePinchHitters, std::uint8_t{1});
+  p.settings->record.Set(setting::ShowPitchCount, std::uint8_t{0});
+  SaveSetupFile(p);
+  t.prompts().ExpectMessage("Reset All Game Preferences To Original Settings?", PromptAnswer::No);
+  EXPECT_FALSE(DefaultAllGamePreferences(p));
+  EXPECT_EQ(p.settings->record.Get(setting::PlayerLabelFontBold), 1);
+  t.prompts().ExpectMessage("Reset All Game Preferences To Original Settings?", PromptAnswer::Yes);
+  EXPECT_TRUE(DefaultAllGamePreferences(p));
+  const SettingsRecord& a = p.settings->record;
+  const SettingsRecord& b = fresh.p().settings->record;
+  EXPECT_EQ(a.Get(setting::PlayerLabelFontBold), b.Get(setting::PlayerLabelFontBold));
+  EXPECT_EQ(a.Get(setting::SoundVideoCompatibilityMode), b.Get(setting::SoundVideoCompatibilityMode));
+  EXPECT_EQ(a.Get(setting::NarratePinchHitters), b.Get(setting::NarratePinchHitters));
+  EXPECT_EQ(a.Get(setting::ShowPitchCount), b.Get(setting::ShowPitchCount));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(SetupTest, TheWeatherReportsWindDriftsByFiveAtMostAndOnlyAtAFreshCount) {
+  NewGame("E");
+  g.GameDayNight = "N";
+  g.Weather.Temperature = 68;
+  g.Weather.WindDirection = "Out to LF";
+  RandomSource screen(99);
+  const std::uint64_t gameDraws = p.rng.DrawCount();
+  struct Case {
+    int speed;
+    std::set<int> allowed;
+  } cases[] = {{10, {5, 10, 15}}, {20, {15, 20, 25}}, {0, {-5, 0, 5}}};
+  for (const Case& c : cases) {
+    g.Weather.WindSpeed = c.speed;
+    std::set<int> seen;
+    for (int k = 0; k < 200; ++k) {
+      WeatherReport r = BuildWeatherReport(p, screen);
+      EXPECT_TRUE(c.allowed.count(r.shownWindSpeed)) << r.shownWindSpeed;
+      seen.insert(r.shownWindSpeed);
+    }
+    EXPECT_GT(seen.size(), 1u) << c.speed;
+  }
+  WeatherReport r = BuildWeatherReport(p, screen);
+  EXPECT_EQ(r.dayNight, "Night Game");
+  EXPECT_EQ(r.dayNightBack, 0x800000);
+  EXPECT_EQ(r.temperature, "Temp: 68\xB0");
+  g.Weather.WindSpeed = 0;
+  g.Balls = 1;
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(BuildWeatherReport(p, screen).wind, "Wind: Calm");
+  g.Weather.WindSpeed = 5;
+  EXPECT_EQ(BuildWeatherReport(p, screen).wind, "Wind: 5, Out to LF");
+  g.Weather.Precipitation = "Threatening";
+  g.Weather.RainChance = 35;
+  EXPECT_EQ(BuildWeatherReport(p, screen).precipitation, "35% Chance Of Rain");
+  // Looking at the weather draws nothing from the game.
+  EXPECT_EQ(p.rng.DrawCount(), gameDraws);
+}
+
+TEST(ForcedResults, TheTextIsTakenInCapitalsAndOnlyAsAResultCode) {
+  bool refused = false;
+  EXPECT_EQ(ForcedResultCode(" hr ", &refused), "HR");
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(ForcedResultCode("   ", &refused), "");
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(ForcedResultCode("homer", &refused), "");
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(ForcedResultCode("3 outs", &refused), "");
+  EXPECT_TRUE(refused);
+}
+
+TEST_F(SetupTest, ForcedResultsAreOfferedOnlyToTheAuthorInGamesThatDoNotPost) {
+  p.session.GameKind = "E";
+  EXPECT_FALSE(ForcedResultsOffered(p));
+  p.session.AuthorToolsEnabled = true;
+  EXPECT_TRUE(ForcedResultsOffered(p));
+  p.session.GameKind = "L";
+  EXPECT_FALSE(ForcedResultsOffered(p));
+}
+
+TEST_F(SetupTest, TheSingleGameChecksItsDateTeamsAndPark) {
+  CatalogState& cat = *p.catalog;
+  cat.BallparkTable.resize(4);
+  cat.BallparkTable[3].ParkName = "Third Park";
+  cat.BallparkSortIndex = {0, 3, 1};
+  const fs::path league = p.folders.ActiveLeagueFolder;
+  struct Case {
+    const char* kind;
+    int visitors, home, month, day;
+    const char* message;
+  } cases[] = {
+      {"E", 1, 2, 0, 5, "You must select a month, day, and year for this game!"},
+      {"E", 0, 2, 6, 5, "You must select two teams for a game!"},
+      {"L", 1, 1, 6, 5, "Visiting and Home teams must be different!"},
+      {"E", 1, 1, 6, 5, ""},
+      {"L", 1, 2, 6, 5, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.message);
+    p.session.GameKind = c.kind;
+    p.session.GameInProgress = "N";
+    ActivateSingleGame(p);
+    SingleGameChoice choice;
+    choice.visitingTeam = c.visitors;
+    choice.homeTeam = c.home;
+    choice.month = c.month;
+    choice.day = c.day;
+    choice.parkListIndex = 0;
+    choice.folder = {fs::path(), league, league};
+    SingleGameResult r = PlaySingleGame(p, choice);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.started, std::string(c.message).empty());
+    EXPECT_EQ(p.session.GameInProgress, r.started ? "Y" : "N");
+    EXPECT_EQ(p.folders.ActiveLeagueFolder, league);
+    if (r.started) {
+      EXPECT_EQ(cat.ParkNumber, 3);  // the first entry of the list is the first sorted park
+      EXPECT_EQ(p.working->SlotTeamNumber[2], c.home);
+      EXPECT_EQ(r.teamsFromTwoFolders, 0);
+    }
+  }
+  // Cancel: no game, the league the window was opened over.
+  p.session.GameKind = "E";
+  ActivateSingleGame(p);
+  p.folders.ActiveLeagueFolder = t.root();
+  CancelSingleGame(p);
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_EQ(p.folders.ActiveLeagueFolder, league);
+  EXPECT_EQ(ParkListEntries(p).size(), 700u);
+  EXPECT_EQ(Trim(ParkListEntries(p)[0]), "Third Park");
+}
+
+TEST(SingleGameLists, TeamsAreListedInUseOnlyAndByCity) {
+  std::vector<TeamRecord> table(241);
+  auto put = [&](int n, const char* city) {
+    table[static_cast<std::size_t>(n)].TeamInUse = 1;
+    table[static_cast<std::size_t>(n)].TeamCity = city;
+  };
+  put(3, "Chicago");
+  put(1, "Boston");
+  put(205, "Atlanta");
+  put(90, "Nowhere");  // outside the team numbers
+  put(7, "Boston");
+  table[2].TeamCity = "Aardvark";  // not in use
+  EXPECT_EQ(SideTeamListing(table), (std::vector<int>{205, 1, 7, 3}));
+}
+
+}  // namespace
+}  // namespace bb
