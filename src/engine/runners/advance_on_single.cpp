@@ -51,12 +51,16 @@ int BaseChance(Program& p, const SingleFacts& f, int k, int carried) {
   else if (g.BallHardness == "S") sc = 40;
   else if (g.BallHardness == "M") sc = 35;
   else if (g.BallHardness == "L") sc = 30;
-  if (f.outs == 2) sc = Round(sc * 1.15 + 45);
-  sc = Round(sc + Speed(p, k) * 2.5);
-  if (k == 2) sc = Round(sc * 1.1 + Speed(p, 2));
-  if (f.arm <= R(p, 7)) sc += 10;
-  if (f.arm <= R(p, 5)) sc += 10;
-  sc += R(p, 10);
+  // With two outs every runner is off at the crack of the bat: the whole lift (speed,
+  // the arm's two rolls and the extra roll) belongs to that case alone.
+  if (f.outs == 2) {
+    sc = Round(sc * 1.15 + 45);
+    sc = Round(sc + Speed(p, k) * 2.5);
+    if (k == 2) sc = Round(sc * 1.1 + Speed(p, 2));
+    if (f.arm <= R(p, 7)) sc += 10;
+    if (f.arm <= R(p, 5)) sc += 10;
+    sc += R(p, 10);
+  }
   if (g.Runners.RunnerOnBase(k) != 0) sc += Speed(p, k) * 3 - 15;
   if (r.BallFielder > 6) {
     sc = Round(sc + 2 * (5.5 - f.arm));

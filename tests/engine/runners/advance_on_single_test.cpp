@@ -151,6 +151,34 @@ TEST_F(Single, ACutOffWithoutAThrowLetsTheTrailingRunnerTakeHisBase) {
   EXPECT_EQ(Cell(), "S ,2H,B2 ");
 }
 
+// Every draw at the top of its range (no arm roll comes off, no late-era bonus): with
+// fewer than two outs a runner's chance home from third is his base value, his speed
+// and the fielder's arm alone; two outs add the lift of a runner going on contact.
+TEST_F(Single, OnlyTwoOutsLiftTheRunnersChanceHome) {
+  ASSERT_GT(p.directory->TeamTable.size(), 1u);
+  p.directory->TeamTable[1].TeamSeasonYear = 1990;
+  struct Case {
+    int outs;
+    int speed;
+    int chance;
+  };
+  // One out, speed 5: (35 + 5*3 - 15 + 2*(5.5 - 5) + 5) * 1.2 = 49; with the two-out
+  // items applied at every count it would read 84.
+  for (const Case& c : {Case{0, 1, 35}, Case{1, 5, 49}, Case{1, 9, 64}, Case{2, 5, 100}, Case{2, 1, 100}}) {
+    SingleWith("3", c.outs);
+    StartedOn(2, 9);
+    BatterOnFirst();
+    AppendBatterNotation(p, "S ,23");
+    g.OutfieldDefense = "";
+    Player(1, 9).BaseRunningRating = static_cast<std::uint8_t>(c.speed);
+    p.rng.ClearQueue();
+    script.Calm(400);
+    AdvanceOnSingle(p);
+    EXPECT_EQ(g.play.runners.SafeChance[3], c.chance) << "outs " << c.outs << " speed " << c.speed;
+    EXPECT_TRUE(script.Unused()) << "the script ran out";
+  }
+}
+
 TEST_F(Single, AWalkOffRunStopsEveryFurtherAdvance) {
   Bat(2, 4, 9);
   g.RunsBySide[1] = 3;

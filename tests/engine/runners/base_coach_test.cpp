@@ -95,6 +95,8 @@ class PersonSends : public Coaching {
 };
 
 TEST_F(PersonSends, YesSendsTheRunnerHome) {
+  // A fielding manager who never throws: the runner sent scores untouched.
+  p.directory->ManagerTable[2].ManagerTendencies[11] = 0;
   ScriptedCoach& coach = InstallCoach();
   coach.Expect("Send Ingram home?", true);
   int runs = g.RunsBySide[1];
