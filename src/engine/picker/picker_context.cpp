@@ -1,6 +1,8 @@
 #include "engine/picker/picker_context.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "program/program.h"
 #include "engine/stats/batter_rates.h"
@@ -269,16 +271,15 @@ UsageRules GatherUsageRules(Program& p) {
   u.AlternateReality = AlternateReality(p);
   u.BattingUsageBasis = r.BattingUsageBasis;
   u.PitchingUsageBasis = r.PitchingUsageBasis;
-  auto rows = [](const UsageLevelTable& t) {
-    UsagePenaltyTable out{};
-    for (std::size_t half = 0; half < 2; ++half) {
-      for (std::size_t level = 0; level <= 300; ++level) out[half][level] = t[half * 301 + level];
-    }
-    return out;
+  // Gathered before every pitch: each half of the league's table (301 levels, the
+  // regular season then the playoffs) is copied as one block into its row.
+  auto rows = [](UsagePenaltyTable& out, const UsageLevelTable& t) {
+    static_assert(std::tuple_size_v<UsageLevelTable> == 2 * std::tuple_size_v<UsagePenaltyTable::value_type>);
+    for (std::size_t half = 0; half < 2; ++half) std::memcpy(out[half].data(), t.data() + half * 301, out[half].size());
   };
-  u.BattingUsagePenalties = rows(r.BattingUsageLevels);
-  u.PitchingUsagePenalties = rows(r.PitchingUsageLevels);
-  u.StartsUsagePenalties = rows(r.StartsUsageLevels);
+  rows(u.BattingUsagePenalties, r.BattingUsageLevels);
+  rows(u.PitchingUsagePenalties, r.PitchingUsageLevels);
+  rows(u.StartsUsagePenalties, r.StartsUsageLevels);
   u.UsageExemptMinBatting = r.UsageExemptAtBats;
   u.UsageExemptMaxOps = r.UsageExemptOps;
   u.UsageExemptMinPitching = r.UsageExemptInnings;
