@@ -9,6 +9,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
+#include "engine/session/side_records.h"
 #include "engine/driver/play_driver_state.h"
 #include "store/records/ballpark_record.h"
 #include "program/catalog_state.h"
@@ -48,7 +49,8 @@ int Place(const GameState& g, int side) { return std::clamp(g.CurrentBattingPlac
 std::array<const PlayerRecord*, 10> FieldersOf(Program& p, int side) {
   std::array<const PlayerRecord*, 10> f{};
   for (int pos = 1; pos <= 9; ++pos) {
-    f[static_cast<std::size_t>(pos)] = GamePlayer(p, side, p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)]);
+    f[static_cast<std::size_t>(pos)] =
+        GameSideEntry(p.working->PlayerTable, side, p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)]);
   }
   return f;
 }
@@ -65,7 +67,7 @@ std::array<int, 10> RangesOf(Program& p, int side) {
   r.fill(-1);
   for (int pos = 1; pos <= 9; ++pos) {
     int idx = p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)];
-    if (GamePlayer(p, side, idx) != nullptr) r[static_cast<std::size_t>(pos)] = RangeAt(p, side, idx, pos);
+    if (GameSideEntry(p.working->PlayerTable, side, idx) != nullptr) r[static_cast<std::size_t>(pos)] = RangeAt(p, side, idx, pos);
   }
   return r;
 }
@@ -250,7 +252,7 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
   c.AllPlayersInPitchersLeague = true;
   if (c.Pitcher != nullptr) {
     for (int place = 1; place <= 9; ++place) {
-      const PlayerRecord* b = GamePlayer(p, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)]);
+      const PlayerRecord* b = GameSideEntry(p.working->PlayerTable, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)]);
       if (b != nullptr && b->StatLeague != c.Pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
     }
     for (int pos = 1; pos <= 9; ++pos) {
