@@ -1,6 +1,7 @@
 #include "engine/driver/driver_tools.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
@@ -183,15 +184,20 @@ std::string BatterNameText(Program& p) {
   return g.BatterIndex > 0 ? Trim(SidePlayer(p, g.BattingSide, g.BatterIndex).LastName) : "";
 }
 
+// Asked twice before every pitch for the inning's label: written into one buffer.
 std::string OrdinalName(int n) {
-  std::string suffix = "th";
+  const char* suffix = "th";
   if (!(n >= 11 && n <= 19)) {
     int last = ((n % 10) + 10) % 10;
     if (last == 1) suffix = "st";
     else if (last == 2) suffix = "nd";
     else if (last == 3) suffix = "rd";
   }
-  return std::to_string(n) + suffix;
+  char text[16];
+  char* end = std::to_chars(text, text + sizeof text - 2, n).ptr;
+  *end++ = suffix[0];
+  *end++ = suffix[1];
+  return std::string(text, end);
 }
 
 bool GameFilmKept(Program& p) {

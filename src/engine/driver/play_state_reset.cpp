@@ -11,6 +11,7 @@
 #include "engine/stats/random_draws.h"
 #include "engine/session/weather.h"
 #include "platform/bytes.h"
+#include "engine/session/side_records.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
 
@@ -187,7 +188,7 @@ void MaybeChangeWeather(Program& p, GameState& g) {
 // Before every pitch: each name is trimmed into the storage its slot already has.
 void TakeFielderNames(Program& p, GameState& g) {
   for (std::size_t pos = 1; pos <= 9; ++pos) {
-    const PlayerRecord* r = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][pos]);
+    const PlayerRecord* r = GameSideEntry(p.working->PlayerTable, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][pos]);
     std::string& name = g.FielderNames[pos];
     if (r == nullptr) {
       name.clear();
@@ -209,7 +210,7 @@ void PlaceFieldersFromOrder(Program& p, GameState& g) {
       if (pos >= 1 && pos < 11) g.PlayerAtPosition[side][static_cast<std::size_t>(pos)] = g.BattingOrder[side][place];
     }
     for (int pos = 1; pos <= 9; ++pos) {
-      if (PlayerRecord* r = GamePlayer(p, side, g.PlayerAtPosition[side][static_cast<std::size_t>(pos)])) {
+      if (PlayerRecord* r = GameSideEntry(p.working->PlayerTable, side, g.PlayerAtPosition[side][static_cast<std::size_t>(pos)])) {
         r->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))].GamesAtPosition = 1;
       }
     }

@@ -1,12 +1,15 @@
 #include "engine/picker/picker_context.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "program/program.h"
 #include "engine/stats/batter_rates.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
+#include "engine/session/side_records.h"
 #include "engine/driver/play_driver_state.h"
 #include "store/records/ballpark_record.h"
 #include "program/catalog_state.h"
@@ -46,7 +49,8 @@ int Place(const GameState& g, int side) { return std::clamp(g.CurrentBattingPlac
 std::array<const PlayerRecord*, 10> FieldersOf(Program& p, int side) {
   std::array<const PlayerRecord*, 10> f{};
   for (int pos = 1; pos <= 9; ++pos) {
-    f[static_cast<std::size_t>(pos)] = GamePlayer(p, side, p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)]);
+    f[static_cast<std::size_t>(pos)] =
+        GameSideEntry(p.working->PlayerTable, side, p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)]);
   }
   return f;
 }
@@ -63,7 +67,7 @@ std::array<int, 10> RangesOf(Program& p, int side) {
   r.fill(-1);
   for (int pos = 1; pos <= 9; ++pos) {
     int idx = p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)];
-    if (GamePlayer(p, side, idx) != nullptr) r[static_cast<std::size_t>(pos)] = RangeAt(p, side, idx, pos);
+    if (GameSideEntry(p.working->PlayerTable, side, idx) != nullptr) r[static_cast<std::size_t>(pos)] = RangeAt(p, side, idx, pos);
   }
   return r;
 }
@@ -248,7 +252,7 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
   c.AllPlayersInPitchersLeague = true;
   if (c.Pitcher != nullptr) {
     for (int place = 1; place <= 9; ++place) {
-      const PlayerRecord* b = GamePlayer(p, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)]);
+      const PlayerRecord* b = GameSideEntry(p.working->PlayerTable, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)]);
       if (b != nullptr && b->StatLeague != c.Pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
     }
     for (int pos = 1; pos <= 9; ++pos) {
@@ -269,16 +273,15 @@ UsageRules GatherUsageRules(Program& p) {
   u.AlternateReality = AlternateReality(p);
   u.BattingUsageBasis = r.BattingUsageBasis;
   u.PitchingUsageBasis = r.PitchingUsageBasis;
-  auto rows = [](const UsageLevelTable& t) {
-    UsagePenaltyTable out{};
-    for (std::size_t half = 0; half < 2; ++half) {
-      for (std::size_t level = 0; level <= 300; ++level) out[half][level] = t[half * 301 + level];
-    }
-    return out;
+  // Gathered before every pitch: each half of the league's table (301 levels, the
+  // regular season then the playoffs) is copied as one block into its row.
+  auto rows = [](UsagePenaltyTable& out, const UsageLevelTable& t) {
+    static_assert(std::tuple_size_v<UsageLevelTable> == 2 * std::tuple_size_v<UsagePenaltyTable::value_type>);
+    for (std::size_t half = 0; half < 2; ++half) std::memcpy(out[half].data(), t.data() + half * 301, out[half].size());
   };
-  u.BattingUsagePenalties = rows(r.BattingUsageLevels);
-  u.PitchingUsagePenalties = rows(r.PitchingUsageLevels);
-  u.StartsUsagePenalties = rows(r.StartsUsageLevels);
+  rows(u.BattingUsagePenalties, r.BattingUsageLevels);
+  rows(u.PitchingUsagePenalties, r.PitchingUsageLevels);
+  rows(u.StartsUsagePenalties, r.StartsUsageLevels);
   u.UsageExemptMinBatting = r.UsageExemptAtBats;
   u.UsageExemptMaxOps = r.UsageExemptOps;
   u.UsageExemptMinPitching = r.UsageExemptInnings;

@@ -5,6 +5,7 @@
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
+#include "engine/session/side_records.h"
 #include "engine/session/weather.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
@@ -16,14 +17,9 @@
 namespace bb {
 namespace {
 
-bool InRoster(int side, int rosterIndex) {
-  return side >= 1 && side <= 2 && rosterIndex >= 1 && rosterIndex <= kRosterSize;
-}
-
 template <class T>
 T* SlotEntry(SlotTable<T>& table, int side, int rosterIndex) {
-  if (!InRoster(side, rosterIndex)) return nullptr;
-  return &table[static_cast<std::size_t>(side)][static_cast<std::size_t>(rosterIndex)];
+  return GameSideEntry(table, side, rosterIndex);
 }
 
 // Places in the settings record of the bytes the game start reads and writes.

@@ -2,6 +2,8 @@
 // or tiring fielders when a half-inning starts with a lead to protect, and a batting
 // order kept in step with the fielders after every change (a designated hitter who
 // takes a position, a fielder missing from the order, an open position).
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/driver/driver_tools.h"
@@ -188,14 +190,36 @@ void MakeDefensiveReplacement(Program& p, int side) {
   if (g.QuickPlayMode != 1) DisplayFieldingLineupLabels(p);
 }
 
+namespace {
+
+// The first batting place 1..9 of each roster place of the side (0 for none), so
+// that the checks before every pitch find a fielder's place in one look-up.
+struct BattingPlaces {
+  std::array<std::uint8_t, kRosterSize + 1> first{};
+
+  BattingPlaces(const GameState& g, int side) {
+    for (int place = 9; place >= 1; --place) {
+      const int who = g.BattingOrder[side][place];
+      if (who >= 0 && who <= kRosterSize) first[static_cast<std::size_t>(who)] = static_cast<std::uint8_t>(place);
+    }
+  }
+  // PlaceHeld(g, side, r, 9) for a player r > 0.
+  int Of(const GameState& g, int side, int r) const {
+    return r <= kRosterSize ? first[static_cast<std::size_t>(r)] : lineup::PlaceHeld(g, side, r, 9);
+  }
+};
+
+}  // namespace
+
 void AnnounceDefensiveMoves(Program& p) {
   GameState& g = *p.game;
   const int side = g.FieldingSide;
   if (side < 1 || side > 2) return;
   DesignatedHitterMoves(p, side);
+  BattingPlaces places(g, side);
   for (int pos = 2; pos <= 9; ++pos) {
     const int f = g.PlayerAtPosition[side][pos];
-    if (f <= 0 || InBattingOrder(g, side, f)) continue;
+    if (f <= 0 || places.Of(g, side, f) > 0) continue;
     int into = 0;
     for (int place = 1; place <= 9 && into == 0; ++place) {
       if (g.BattingOrderPosition[side][place] == pos && g.BattingOrder[side][place] == 0) into = place;
@@ -203,7 +227,11 @@ void AnnounceDefensiveMoves(Program& p) {
     for (int place = 1; place <= 9 && into == 0; ++place) {
       if (g.BattingOrder[side][place] == 0) into = place;
     }
-    if (into > 0) g.BattingOrder[side][into] = f;
+    if (into > 0) {
+      // He batted nowhere and the place was empty, so it is his first.
+      g.BattingOrder[side][into] = f;
+      if (f <= kRosterSize) places.first[static_cast<std::size_t>(f)] = static_cast<std::uint8_t>(into);
+    }
   }
   for (int pos = 2; pos <= 9; ++pos) {
     if (g.PlayerAtPosition[side][pos] != 0) continue;
@@ -217,7 +245,7 @@ void AnnounceDefensiveMoves(Program& p) {
   for (int pos = 2; pos <= 9; ++pos) {
     const int at = g.PlayerAtPosition[side][pos];
     if (at <= 0) continue;
-    const int place = lineup::PlaceHeld(g, side, at, 9);
+    const int place = places.Of(g, side, at);
     if (place > 0) g.BattingOrderPosition[side][place] = pos;
   }
 }

@@ -46,15 +46,6 @@ bool PlayoffGame(Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 
 int TeamOf(Program& p, int side) { return SideTeamNumber(p, side); }
 
-// Asked for every roster place at every bench rating, so it reads the working set
-// directly (with the same index clamping as SidePlayer and SideTeamNumber).
-bool TeamPlayer(Program& p, int side, int r) {
-  const WorkingSet& w = *p.working;
-  const auto s = static_cast<std::size_t>(std::clamp(side, 0, kSlotCount));
-  const PlayerRecord& rec = w.PlayerTable[s][static_cast<std::size_t>(std::clamp(r, 0, kRosterPlaces))];
-  return rec.PlayerTeamNumber != 0 && rec.PlayerTeamNumber == w.SlotTeamNumber[s];
-}
-
 int OpposingHand(Program& p, int side) {
   const GameState& g = *p.game;
   int other = OtherSide(side);
@@ -89,18 +80,6 @@ const ManagerLineupRecord& TeamPlan(Program& p, int side) {
 }
 
 bool ComputerSide(Program& p, int side) { return p.game->SideManagerKind[side] == "C"; }
-
-int PositionHeld(const GameState& g, int side, int r, int upTo) {
-  for (int pos = 1; pos <= upTo; ++pos)
-    if (g.PlayerAtPosition[side][pos] == r) return pos;
-  return 0;
-}
-
-int PlaceHeld(const GameState& g, int side, int r, int upTo) {
-  for (int place = 1; place <= upTo; ++place)
-    if (g.BattingOrder[side][place] == r) return place;
-  return 0;
-}
 
 bool DhOn(const GameState& g) { return g.DhInUse == "Y"; }
 

@@ -3,14 +3,16 @@
 // opposing starter's hand, and the lineup tables of a side.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
+#include "engine/session/game_state.h"
+#include "program/program.h"
+#include "program/working_set.h"
 #include "store/records/player_record.h"
 
 namespace bb {
 
-struct Program;
-struct GameState;
 struct ManagerScratch;
 struct ManagerRecord;
 struct ManagerLineupRecord;
@@ -60,7 +62,15 @@ bool SettingUp(Program& p);   // in progress, not under way
 bool PlayoffGame(Program& p);
 // The side's team and whether a roster place holds one of its players.
 int TeamOf(Program& p, int side);
-bool TeamPlayer(Program& p, int side, int r);
+// Asked for every roster place at every bench rating and lineup attempt, so it is
+// inline and reads the working set directly (with the same index clamping as
+// SidePlayer and SideTeamNumber).
+inline bool TeamPlayer(Program& p, int side, int r) {
+  const WorkingSet& w = *p.working;
+  const auto s = static_cast<std::size_t>(std::clamp(side, 0, kSlotCount));
+  const PlayerRecord& rec = w.PlayerTable[s][static_cast<std::size_t>(std::clamp(r, 0, kRosterPlaces))];
+  return rec.PlayerTeamNumber != 0 && rec.PlayerTeamNumber == w.SlotTeamNumber[s];
+}
 // 1 when the opposing starter throws left, else 2 (also with nobody on the mound).
 int OpposingHand(Program& p, int side);
 // The side's team games played (replay wins and losses).
@@ -74,8 +84,17 @@ const ManagerLineupRecord& TeamPlan(Program& p, int side);
 bool ComputerSide(Program& p, int side);
 
 // The position (1..10) and batting place (1..10) the side's player holds; 0 when none.
-int PositionHeld(const GameState& g, int side, int r, int upTo = 10);
-int PlaceHeld(const GameState& g, int side, int r, int upTo = 10);
+// Inline: the lineup routines ask them for every candidate.
+inline int PositionHeld(const GameState& g, int side, int r, int upTo = 10) {
+  for (int pos = 1; pos <= upTo; ++pos)
+    if (g.PlayerAtPosition[side][pos] == r) return pos;
+  return 0;
+}
+inline int PlaceHeld(const GameState& g, int side, int r, int upTo = 10) {
+  for (int place = 1; place <= upTo; ++place)
+    if (g.BattingOrder[side][place] == r) return place;
+  return 0;
+}
 // DhInUse.
 bool DhOn(const GameState& g);
 // The team's league plays with a designated hitter (the rule outside a game).

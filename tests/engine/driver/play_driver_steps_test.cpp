@@ -355,6 +355,19 @@ TEST(PlayDriverSteps, InningLabels) {
   for (const auto& [inning, label] : cases) EXPECT_EQ(InningSuffixLabel(inning), label);
 }
 
+// The ordinal the lineup notes use: the teens take "th", other numbers follow their
+// last digit (a negative number's last digit counted from below), big ones keep all
+// their digits.
+TEST(PlayDriverSteps, OrdinalNames) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "1st"},     {2, "2nd"},       {3, "3rd"},     {4, "4th"},     {10, "10th"},
+      {11, "11th"},   {12, "12th"},     {13, "13th"},   {19, "19th"},   {21, "21st"},
+      {101, "101st"}, {111, "111st"},   {112, "112nd"}, {0, "0th"},     {-1, "-1th"},
+      {-3, "-3th"},   {-12, "-12th"},   {-9, "-9st"},   {-8, "-8nd"},   {2147483647, "2147483647th"},
+      {-2147483647 - 1, "-2147483648nd"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(OrdinalName(n), text) << n;
+}
+
 TEST_F(StepsTest, SituationLineNamesTheTeamsTheHalfTheOutsAndTheBases) {
   g().RunsBySide[1] = 3;
   g().RunsBySide[2] = 10;
