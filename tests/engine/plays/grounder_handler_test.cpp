@@ -123,6 +123,7 @@ TEST(GroundBall, TwoOutsSetTheInfieldBackToNormal) {
 TEST(GroundBall, RunnerOnThirdWithFewerThanTwoOutLeavesTheContinuation) {
   GrounderGame f;
   f.g.QuickPlayMode = 0;
+  f.g.SideManagerKind[1] = "H";  // a person manages: the play is left open for the screen
   f.Grounder("GB", 6, 6, "3", 1);
   f.script.Calm(200);
   ResolveGroundBall(f.p);

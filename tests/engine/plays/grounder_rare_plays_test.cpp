@@ -143,6 +143,7 @@ TEST_P(InfieldChance, PicksTheFielderAndLeavesThePlayOpen) {
   const ChanceCase& c = GetParam();
   GrounderGame f;
   f.g.QuickPlayMode = 0;
+  f.g.SideManagerKind[1] = "H";  // a person manages: the play is left open for the screen
   f.g.InfieldDefense = c.infield;
   f.Grounder("IF-CHANCE", 0, 0, "", 0);
   for (auto [k, n] : c.draws) f.script.Int(k, n);

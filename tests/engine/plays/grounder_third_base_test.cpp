@@ -17,6 +17,7 @@ using Lines = std::vector<std::string>;
 // given (`goes`) and the play by base state runs with the draws `script` sets up.
 void SecondStage(GrounderGame& f, const std::string& bases, int outs, const std::string& goes) {
   f.g.QuickPlayMode = 0;
+  f.g.SideManagerKind[1] = "H";  // a person manages: the play is left open for the screen
   f.Grounder("GB", 6, 6, bases, outs);
   f.script.Calm(200);
   ResolveGroundBall(f.p);

@@ -19,6 +19,7 @@ class ExtraBaseGame : public HitGame {
   ExtraBaseGame() {
     RealSeason(1, 4, 20, 500, 30, 5);
     g.QuickPlayMode = 0;  // a continuation is left for the presentation
+    g.SideManagerKind[1] = "H";  // a person manages: the play is left open for the screen
   }
   // The player's real season and combined line: home runs, at-bats, doubles, triples.
   void RealSeason(int side, int idx, int homers, int atBats, int doubles, int triples) {

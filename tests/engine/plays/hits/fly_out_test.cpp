@@ -103,6 +103,7 @@ TEST(FlyOut, TagUpsAndTheSacrificeOncePerPlay) {
 
   HitGame shown;
   shown.g.QuickPlayMode = 0;
+  shown.g.SideManagerKind[1] = "H";  // a person manages: the play is left open for the screen
   shown.Play("FO", "3", 0);
   shown.g.HitDepth = "M";
   shown.g.BallLocation = shown.g.play.FielderPosition = 8;

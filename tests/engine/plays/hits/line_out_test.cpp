@@ -13,6 +13,7 @@ using test::HitGame;
 TEST(LineOut, InfieldCatchNeverLeavesATagUp) {
   HitGame t;
   t.g.QuickPlayMode = 0;
+  t.g.SideManagerKind[1] = "H";  // a person manages: the play is left open for the screen
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     t.p.rng.Seed(seed);
     t.Play("LO", "3", 0);

@@ -188,6 +188,7 @@ TEST_F(OddPlayTest, TheOutfieldChanceGoesToTheBattersOppositeFieldLessOften) {
     for (int i = 0; i < kSample; ++i) {
       Play("OF-CHANCE");
       g.QuickPlayMode = 0;
+      g.SideManagerKind[1] = "H";  // a person manages: the play is left open for the screen
       g.ZoomMode = "N";
       g.PitcherSplit = split;
       ResolveOutfieldChance(p);

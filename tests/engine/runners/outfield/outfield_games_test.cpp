@@ -66,7 +66,8 @@ TEST_P(OutfieldGames, PlayToTheEndWithRunsHitsAndOutsAccountedFor) {
   while (p.session.GameOver != "Y" && plays < 5000) {
     PlayNextPlay(p);
     ++plays;
-    ++left[g.PlayContinuation];
+    // Between computer managers a continuation is resolved within the play.
+    ++left[g.play.ResolvingContinuation != "N" ? g.play.ResolvingContinuation : g.PlayContinuation];
     ++results[g.PlayResult];
     ExpectSoundBases(g, plays);
     for (int side = 1; side <= 2 && !reported; ++side) {
