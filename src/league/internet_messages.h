@@ -24,5 +24,8 @@ void SendChanceGrid(Program& p);
 // One message of a replay review (its text made by EncodeReviewMessage) to the
 // other computer.
 void SendReviewMessage(Program& p, const std::string& message);
+// The lineups after a change, with the change's LineupChangeCode, to the other
+// computer.
+void SendLineup(Program& p);
 
 }  // namespace bb

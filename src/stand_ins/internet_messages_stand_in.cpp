@@ -14,5 +14,6 @@ void SendGameDone(Program&) {}
 void SendChanceGrid(Program&) {}
 void SendPlayCall(Program&) {}
 void SendReviewMessage(Program&, const std::string&) {}
+void SendLineup(Program&) {}
 
 }  // namespace bb
