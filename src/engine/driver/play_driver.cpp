@@ -732,7 +732,12 @@ void PlayNextPlay(Program& p) {
   NarrateBeforePitch(p);
   AdjustResultBeforeDispatch(p);
   DispatchPlayResult(p);
+  GameState& g = *p.game;
+  // The pitch is thrown: another pinch hitter is a new decision.
+  g.PinchHitterSent = 0;
   FinishPlay(p);
+  // A pinch hitter who came up with two strikes: that note lasts his plate appearance.
+  if (g.Balls == 0 && g.Strikes == 0) g.pitchEvents.TwoStrikePinchHitFlag = g.pitchEvents.ReplacedBatterIndex = 0;
   if (IsYes(p.session.GameOver)) {
     EndGameAfterPlay(p);
     return;

@@ -451,7 +451,7 @@ void InitGameSession(Program& p) {
   Empty(g.WarmUpStarts);
   Empty(g.BullpenWarmCount);
   Empty(g.BullpenWarmState);
-  g.PinchHitterSent = g.TwoStrikePinchHit = g.TwoStrikeReplacedBatter = 0;
+  g.PinchHitterSent = 0;
   g.PitcherInjuryExemption = g.MoundVisitCount = g.LineupChangeCode = 0;
   g.NetLocalSide = g.NetRemoteSide = g.InternetLocalSide = g.CallingTeamSide = 0;
 

@@ -431,10 +431,10 @@ struct GameCore {
   PlayoffStartTable PlayerPlayoffStartTable;
   BySide<int> ColdRelieverPenalty{};
   // A person's changes: a pinch hitter sent up for this plate appearance (cleared
-  // after its next pitch) and the batter he replaced with two strikes; the relief of
-  // a pitcher who left hurt; the mound visits since the last pitching change; the
-  // code the next lineup message carries (100 pinch hitter, 91 pitching change).
-  int PinchHitterSent = 0, TwoStrikePinchHit = 0, TwoStrikeReplacedBatter = 0;
+  // after its next pitch); the relief of a pitcher who left hurt; the mound visits
+  // since the last pitching change; the code the next lineup message carries (100
+  // pinch hitter, 91 pitching change).
+  int PinchHitterSent = 0;
   int PitcherInjuryExemption = 0;
   int MoundVisitCount = 0;
   int LineupChangeCode = 0;

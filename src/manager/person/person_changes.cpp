@@ -237,10 +237,10 @@ bool SendUpPinchHitter(Program& p, int hitter) {
   if (hitter < 1 || hitter > kRosterSize || Trim(SidePlayer(p, side, hitter).LastName).empty()) return false;
   if (!AskYesNo(p, "Enter " + FullName(p, side, hitter) + " to pinch hit?", "Please Confirm!")) return false;
   const int place = g.CurrentBattingPlace[side] >= 1 && g.CurrentBattingPlace[side] <= 10 ? g.CurrentBattingPlace[side] : 1;
-  g.TwoStrikePinchHit = 0;
+  g.pitchEvents.TwoStrikePinchHitFlag = 0;
   if (g.Strikes == 2) {
-    g.TwoStrikePinchHit = 1;
-    g.TwoStrikeReplacedBatter = g.BattingOrder[side][U(place)];
+    g.pitchEvents.TwoStrikePinchHitFlag = 1;
+    g.pitchEvents.ReplacedBatterIndex = g.BattingOrder[side][U(place)];
   }
   g.PinchHitterSent = 1;
   EnterPinchHitter(p, side, place, hitter, !JoiningComputer(p));

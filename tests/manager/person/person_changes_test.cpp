@@ -112,8 +112,8 @@ TEST(PersonChanges, PinchHitterTakesThePlaceWithItsEntryLogAndLines) {
   EXPECT_EQ(t.LastLog(), ">Kendall batting");
   EXPECT_EQ(g.LineupChangeCode, kPinchHitterChangeCode);
   EXPECT_EQ(g.PinchHitterSent, 1);
-  EXPECT_EQ(g.TwoStrikePinchHit, 1);
-  EXPECT_EQ(g.TwoStrikeReplacedBatter, 4);
+  EXPECT_EQ(g.pitchEvents.TwoStrikePinchHitFlag, 1);
+  EXPECT_EQ(g.pitchEvents.ReplacedBatterIndex, 4);
   const auto lines = t.Lines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "");
