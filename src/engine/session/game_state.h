@@ -430,14 +430,6 @@ struct GameCore {
   // records otherwise): the difference is his line in this game.
   PlayoffStartTable PlayerPlayoffStartTable;
   BySide<int> ColdRelieverPenalty{};
-  // A person's changes: a pinch hitter sent up for this plate appearance (cleared
-  // after its next pitch); the relief of a pitcher who left hurt; the mound visits
-  // since the last pitching change; the code the next lineup message carries (100
-  // pinch hitter, 91 pitching change).
-  int PinchHitterSent = 0;
-  int PitcherInjuryExemption = 0;
-  int MoundVisitCount = 0;
-  int LineupChangeCode = 0;
   BySide<int> MoundVisitsLeft{0, 99, 99};
   BySide<int> ManagerChallengesLeft{};
   int PitchLimitsShifted = 0, PitcherBackOnMound = 0;

@@ -1,6 +1,7 @@
 #include "engine/substitution/substitution.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
@@ -27,6 +28,14 @@ void RegisterOne(GameState& g, int side, int place, int player, int& count, Entr
 }
 
 }  // namespace
+
+// Kept beside the game it belongs to; the game set-up starts it afresh.
+SubstitutionState& Substitutions(Program& p) {
+  static std::unordered_map<const GameState*, SubstitutionState> states;
+  return states[p.game.get()];
+}
+
+void ResetSubstitutionState(Program& p) { Substitutions(p) = SubstitutionState{}; }
 
 void LogLineupChange(Program& p, int side, int player, const std::string& role) {
   GameState& g = *p.game;
@@ -81,8 +90,8 @@ void EnterPitcher(Program& p, int side, int pitcher) {
   g.BullpenWarmCount[side][U(pitcher)] = 0;
   LogLineupChange(p, side, pitcher, "pitching");
   RegisterBattingPlaces(p, side, EntryCount::Change);
-  g.MoundVisitCount = 0;
-  g.LineupChangeCode = kPitchingChangeCode;
+  Substitutions(p).MoundVisitCount = 0;
+  Substitutions(p).LineupChangeCode = kPitchingChangeCode;
 }
 
 std::string AnnounceNewPitcher(Program& p, int side, int pitcher) {
@@ -109,7 +118,7 @@ void EnterPinchHitter(Program& p, int side, int place, int hitter, bool record) 
   if (before >= 1 && before <= 10) g.PlayerAtPosition[side][U(before)] = 0;
   g.BattingOrder[side][U(place)] = hitter;
   g.BattingOrderPosition[side][U(place)] = before == 10 ? 10 : 11;
-  g.LineupChangeCode = kPinchHitterChangeCode;
+  Substitutions(p).LineupChangeCode = kPinchHitterChangeCode;
   if (!record) return;
   LogLineupChange(p, side, hitter, "batting");
   if (place <= 9) {

@@ -10,6 +10,20 @@ namespace bb {
 
 struct Program;
 
+// A person's changes between plays: a pinch hitter sent up for this plate
+// appearance (cleared after its next pitch); the relief of a pitcher who left hurt;
+// the mound visits since the last pitching change; the code the next lineup message
+// carries (100 pinch hitter, 91 pitching change). One per game, set afresh when a
+// game is set up.
+struct SubstitutionState {
+  int PinchHitterSent = 0;
+  int PitcherInjuryExemption = 0;
+  int MoundVisitCount = 0;
+  int LineupChangeCode = 0;
+};
+SubstitutionState& Substitutions(Program& p);
+void ResetSubstitutionState(Program& p);
+
 // The code the next lineup message carries after a change.
 inline constexpr int kPinchHitterChangeCode = 100;
 inline constexpr int kPitchingChangeCode = 91;

@@ -117,10 +117,10 @@ bool QuickBullpenAllows(Program& p, int side) {
   if (used > 0 && used <= kMaxPitchersUsed) {
     const int last = g.PitchersUsedList[side][U(used)];
     if (last > 0 && (SidePlayer(p, side, last).InjuredUntilDay != 0 || p.working->PlayerUnavailable[side][U(last)] == 1))
-      g.PitcherInjuryExemption = 1;
+      Substitutions(p).PitcherInjuryExemption = 1;
   }
   const int c = g.PlayerAtPosition[side][1];
-  if (HasFacedNobody(p, side, c) && g.RainDelayFlag == 0 && g.PitcherEjected != "Y" && g.PitcherInjuryExemption < 1 &&
+  if (HasFacedNobody(p, side, c) && g.RainDelayFlag == 0 && g.PitcherEjected != "Y" && Substitutions(p).PitcherInjuryExemption < 1 &&
       g.RainDelaySide != side) {
     Tell(p, ShortName(p, side, c) + " must face at least one batter!");
     return false;
@@ -138,7 +138,7 @@ bool TeamBoxAllows(Program& p, int side) {
   GameState& g = *p.game;
   const int q = g.PlayerAtPosition[side][1];
   if (HasFacedNobody(p, side, q) && g.RainDelayFlag == 0 && g.RainDelaySide != side && g.PitcherEjected != "Y" &&
-      g.PitcherInjuryExemption == 0) {
+      Substitutions(p).PitcherInjuryExemption == 0) {
     p.Prompt().Message(Cp1252ToUtf8(ShortName(p, side, q) + " must face at least one batter!"), "Invalid Choice!");
     return false;
   }
@@ -150,7 +150,7 @@ bool WarmUpChecks(Program& p, const PitchingChangeRequest& r, ChangePlan& plan) 
   GameState& g = *p.game;
   const int side = r.side;
   const int state = plan.ready ? 2 : g.BullpenWarmState[side][U(r.pitcher)];
-  const bool excused = g.PitcherInjuryExemption > 0 || g.PitcherEjected == "Y";
+  const bool excused = Substitutions(p).PitcherInjuryExemption > 0 || g.PitcherEjected == "Y";
   if (WarmUpRuleOn(p) && g.RainDelayFlag == 0 && state != 2 && !excused) {
     const std::string question = r.from == PitchingChangeFrom::TeamBox
                                      ? ShortName(p, side, r.pitcher) + " is not warmed up yet...enter him anyway?"
@@ -233,7 +233,7 @@ bool SendUpPinchHitter(Program& p, int hitter) {
   const int pitcher = g.PlayerAtPosition[g.FieldingSide][1];
   // A second pinch hitter for the same plate appearance only against a pitcher who
   // has not yet faced a batter.
-  if (g.PinchHitterSent == 1 && pitcher > 0 && PitcherBattersFacedToday(p, g.FieldingSide, pitcher) > 0) return false;
+  if (Substitutions(p).PinchHitterSent == 1 && pitcher > 0 && PitcherBattersFacedToday(p, g.FieldingSide, pitcher) > 0) return false;
   if (hitter < 1 || hitter > kRosterSize || Trim(SidePlayer(p, side, hitter).LastName).empty()) return false;
   if (!AskYesNo(p, "Enter " + FullName(p, side, hitter) + " to pinch hit?", "Please Confirm!")) return false;
   const int place = g.CurrentBattingPlace[side] >= 1 && g.CurrentBattingPlace[side] <= 10 ? g.CurrentBattingPlace[side] : 1;
@@ -242,7 +242,7 @@ bool SendUpPinchHitter(Program& p, int hitter) {
     g.pitchEvents.TwoStrikePinchHitFlag = 1;
     g.pitchEvents.ReplacedBatterIndex = g.BattingOrder[side][U(place)];
   }
-  g.PinchHitterSent = 1;
+  Substitutions(p).PinchHitterSent = 1;
   EnterPinchHitter(p, side, place, hitter, !JoiningComputer(p));
   if (!JoiningComputer(p)) {
     AnnouncePinchHitterLines(p, side, hitter);

@@ -110,8 +110,8 @@ TEST(PersonChanges, PinchHitterTakesThePlaceWithItsEntryLogAndLines) {
   EXPECT_EQ(g.LineupSpotCode[1][11], 4 * 20 + 2);
   EXPECT_EQ(g.SubstitutionMark[1][11].Text(), "PH");
   EXPECT_EQ(t.LastLog(), ">Kendall batting");
-  EXPECT_EQ(g.LineupChangeCode, kPinchHitterChangeCode);
-  EXPECT_EQ(g.PinchHitterSent, 1);
+  EXPECT_EQ(Substitutions(p).LineupChangeCode, kPinchHitterChangeCode);
+  EXPECT_EQ(Substitutions(p).PinchHitterSent, 1);
   EXPECT_EQ(g.pitchEvents.TwoStrikePinchHitFlag, 1);
   EXPECT_EQ(g.pitchEvents.ReplacedBatterIndex, 4);
   const auto lines = t.Lines();
@@ -129,7 +129,7 @@ TEST(PersonChanges, SecondPinchHitterOnlyWhileThePitcherHasFacedNobody) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scene t;
-    t.g.PinchHitterSent = 1;
+    Substitutions(t.p).PinchHitterSent = 1;
     t.Faced(2, 1, c.pitcherFaced);
     if (c.allowed) t.prompts().ExpectMessage("to pinch hit?", PromptAnswer::Yes);
     EXPECT_EQ(SendUpPinchHitter(t.p, 10), c.allowed);
@@ -159,14 +159,14 @@ TEST(PersonChanges, PinchHitterRefusedOrOnTheJoiningComputer) {
   t.prompts().ExpectMessage("to pinch hit?", PromptAnswer::No);
   EXPECT_FALSE(SendUpPinchHitter(p, 11));
   EXPECT_EQ(g.BattingOrder[1][4], 4);
-  EXPECT_EQ(g.PinchHitterSent, 0);
+  EXPECT_EQ(Substitutions(p).PinchHitterSent, 0);
 
   p.session.InternetClientFlag = "Y";
   const int logBefore = g.PlayLogCount, linesBefore = g.PlayLineCount;
   t.prompts().ExpectMessage("to pinch hit?", PromptAnswer::Yes);
   ASSERT_TRUE(SendUpPinchHitter(p, 11));
   EXPECT_EQ(g.BattingOrder[1][4], 11);
-  EXPECT_EQ(g.LineupChangeCode, kPinchHitterChangeCode);
+  EXPECT_EQ(Substitutions(p).LineupChangeCode, kPinchHitterChangeCode);
   EXPECT_EQ(g.PlayLogCount, logBefore);
   EXPECT_EQ(g.PlayLineCount, linesBefore);
   EXPECT_EQ(g.LineupSpotCode[1][11], 0);
@@ -225,7 +225,7 @@ TEST(PersonChanges, PitchingChangeFromTheQuickBullpen) {
   EXPECT_EQ(g.PitchersUsedList[1][2], 11);
   EXPECT_EQ(fx.Pitching(1, 11, kGameKind).GamesPitched, 1);
   EXPECT_EQ(g.BullpenWarmState[1][11], 0);
-  EXPECT_EQ(g.LineupChangeCode, kPitchingChangeCode);
+  EXPECT_EQ(Substitutions(t.p).LineupChangeCode, kPitchingChangeCode);
   EXPECT_EQ(t.LastLog(), ">Kendall pitching");
   const auto lines = t.Lines();
   ASSERT_GE(lines.size(), 2u);
@@ -369,7 +369,7 @@ TEST(PersonChanges, JoiningComputerChangesWithoutLinesAndSendsCode91) {
   p.session.InternetClientFlag = "Y";
   const int lines = g.PlayLineCount;
   ASSERT_TRUE(t.Change(2, 10));
-  EXPECT_EQ(g.LineupChangeCode, kPitchingChangeCode);
+  EXPECT_EQ(Substitutions(p).LineupChangeCode, kPitchingChangeCode);
   EXPECT_EQ(g.PlayLineCount, lines);
   EXPECT_EQ(g.PlayerAtPosition[2][1], 10);
 }
