@@ -1,7 +1,9 @@
+#include "game/substitution/team_lineup_commands.h"
 #include "game/game_window.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,6 +107,9 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   setCentralWidget(canvas_);
   canvas_->onClick = [this](const ItemId& id) {
     if (onItemClick) onItemClick(id);
+  };
+  canvas_->onPress = [this](const ItemId& id, int button) {
+    if (id.name == "TeamLineup") TeamLineupPressed(id.index, button);
   };
   canvas_->onHover = [this](const ItemId& id) {
     if (onItemHover) onItemHover(id);
@@ -219,6 +224,19 @@ void GameWindow::RebuildMenus() {
     menu->setEnabled(top.enabled && !top.items.empty());
     AddEntries(menu, top.items);
   }
+}
+
+void GameWindow::TeamLineupPressed(int line, int button) {
+  const TeamLineupAction action = TeamLineupMouseDown(p_, model_, line, button);
+  if (action == TeamLineupAction::ShowLineupMenu) {
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+      if (menu->objectName() == "LineupDisplayMenu") {
+        menu->popup(QCursor::pos());
+        break;
+      }
+    }
+  }
+  ShowModel();
 }
 
 void GameWindow::ArrangeScreen() {
