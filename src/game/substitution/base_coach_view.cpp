@@ -1,5 +1,6 @@
 // The base coach's question as its window shows it, and the runner labels the game
 // screen shows while the question is open.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -7,6 +8,8 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "game/game_screen_model.h"
+#include "game/screen/panel_tools.h"
 #include "game/substitution/quick_window_tools.h"
 #include "game/substitution/quick_windows.h"
 #include "platform/bytes.h"
@@ -100,6 +103,36 @@ BaseCoachView SetBaseCoach(Program& p, const BaseCoachInputs& in) {
     v.internetGreen = in.side == g.InternetLocalSide;
   }
   return v;
+}
+
+}  // namespace bb
+
+namespace bb {
+
+void ShowBaseCoachRunnerLabels(Program& p, GameScreenModel& m, const BaseCoachView& v) {
+  const GameState& g = *p.game;
+  if (g.driver.options.VideoChalkboardOn != 0) return;
+  const screen::SideColours c = screen::SideColoursOf(p, g.BattingSide);
+  for (int b = 1; b <= 3; ++b) {
+    const LabelText& text = v.baseRunner[U(b)];
+    DisplayItem& label2 = m.Item("RunnerLabel2", b);
+    DisplayItem& small = m.Item("RunnerLabel", b);
+    DisplayItem& picture = m.Item("RunnerLabelPicture", b, ItemKind::Shape);
+    DisplayItem& frame = m.Item("RunnerLabelShape", b, ItemKind::Shape);
+    const bool occupied = g.Runners.RunnerOnBase(b) > 0;
+    label2.visible = frame.visible = text.visible;
+    picture.visible = occupied;
+    if (!occupied) continue;
+    for (DisplayItem* item : {&small, &picture, &label2}) {
+      item->foreColor = c.fore;
+      item->backColor = c.back;
+    }
+    m.SetCaption(label2, text.text);
+    m.SetCaption(small, text.text);
+    label2.rect.width = std::min(label2.rect.width, 1600);
+    frame.rect.width = label2.rect.width + 200;
+  }
+  m.Item("HoldLabel").visible = v.holdShown;
 }
 
 }  // namespace bb

@@ -90,3 +90,14 @@ struct BaseCoachView {
 BaseCoachView SetBaseCoach(Program& p, const BaseCoachInputs& in);
 
 }  // namespace bb
+
+namespace bb {
+
+class GameScreenModel;
+
+// While the base coach's question is open the game screen's runner labels show
+// what `SetBaseCoach` worked out: the runner's name (and rating) at each occupied
+// base in the batting side's colours, the hold mark at first.
+void ShowBaseCoachRunnerLabels(Program& p, GameScreenModel& m, const BaseCoachView& v);
+
+}  // namespace bb
