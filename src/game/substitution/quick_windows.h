@@ -101,3 +101,28 @@ class GameScreenModel;
 void ShowBaseCoachRunnerLabels(Program& p, GameScreenModel& m, const BaseCoachView& v);
 
 }  // namespace bb
+
+namespace bb {
+
+// ---- Quick pinch hitter.
+struct PinchHitterRequest {
+  int keyPitcher = 0;       // the fielding side's pitcher the hitters are measured against
+  int display = 0;          // MatchupAnalysisDisplay
+  bool analysisOn = true;   // the league's "Bullpen and Pinch Hitter Screens"
+  bool includePitchers = false;
+  int windowWidth = 16635;  // twips
+  int gridWidth = 15765;    // twips of each bench grid
+};
+struct BatterPanelView {
+  TextGrid splits, chances;
+  std::string frameCaption, vsKeyPitcherLabel;
+};
+// The batting side's batter due up, measured against the key pitcher.
+BatterPanelView DisplayBatter(Program& p, const PinchHitterRequest& request);
+struct PinchHitterView {
+  std::array<TextGrid, 4> grid;                 // [1] left-handed, [2] right-handed, [3] switch hitters
+  std::array<std::vector<int>, 4> candidates;   // roster indexes by grid, in roster order
+};
+PinchHitterView DisplayPinchHitters(Program& p, const PinchHitterRequest& request);
+
+}  // namespace bb

@@ -285,5 +285,60 @@ TEST(QuickBullpenLabels, PitcherSpotAndFatigue) {
   EXPECT_NE(strong.find("strong"), std::string::npos) << strong;
 }
 
+TEST(DisplayPinchHitters, WhoMayHitAndWhatTheGridsShow) {
+  Scene s;
+  // Visitors bat. Roster 10 a left-handed hitter, 11 a pitcher who never fielded,
+  // 12 a switch-hitting pitcher who also played first base as often as he pitched.
+  s.fx.Player(1, 10).Bats = 'L';
+  s.fx.Player(1, 10).StatYear = 1960;
+  s.fx.Player(1, 11).PitchingTotals[kRealKind - 1].GamesPitched = 30;
+  s.fx.Player(1, 12).Bats = 'S';
+  s.fx.Player(1, 12).PitchingTotals[kRealKind - 1].GamesPitched = 10;
+  s.fx.Player(1, 12).BattingExtrasByKind[kRealKind - 1].GamesPlayed = 10;
+  s.RealGamesAt(1, 12, 3, 4);
+  s.fx.Player(1, 12).BuntSacRating = 105;
+  PinchHitterRequest req;
+  req.analysisOn = false;
+  req.keyPitcher = 1;
+  PinchHitterView v = DisplayPinchHitters(s.p, req);
+  EXPECT_EQ(v.candidates[1], (std::vector<int>{10}));
+  EXPECT_TRUE(v.candidates[2].empty());
+  EXPECT_EQ(v.candidates[3], (std::vector<int>{12}));
+  EXPECT_EQ(v.grid[1].Cell(0, 1), "Left Handed Hitters");
+  EXPECT_EQ(v.grid[1].Cell(2, 2), "PH");
+  EXPECT_EQ(v.grid[3].Cell(2, 2), "1B");
+  EXPECT_EQ(v.grid[3].Cell(2, 16), "5");
+  EXPECT_EQ(v.grid[3].Cell(2, 18), std::string(19, '-'));
+  EXPECT_EQ(v.grid[3].Cell(2, 24), std::string(19, '-'));
+  req.includePitchers = true;
+  EXPECT_EQ(DisplayPinchHitters(s.p, req).candidates[2], (std::vector<int>{11}));
+
+  // On base, or in the game already: never listed; hidden statistics: no AB, Bunt, H&R.
+  s.fx.PutRunner(2, 10);
+  s.fx.Player(1, 12).BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
+  s.p.rules->LeagueRules.LeagueRuleOptions[rule_option::kHideRealStats] = 1;
+  v = DisplayPinchHitters(s.p, req);
+  EXPECT_TRUE(v.candidates[1].empty());
+  EXPECT_TRUE(v.candidates[3].empty());
+  ASSERT_EQ(v.candidates[2], (std::vector<int>{11}));
+  EXPECT_EQ(v.grid[2].Cell(2, 3), "");
+  EXPECT_EQ(v.grid[2].Cell(2, 16), "");
+  EXPECT_EQ(v.grid[2].Cell(2, 17), "");
+}
+
+TEST(DisplayBatter, TheBatterUpWithTheChancesOff) {
+  Scene s;
+  PinchHitterRequest req;
+  req.analysisOn = false;
+  req.keyPitcher = 1;
+  req.display = 1;
+  const BatterPanelView v = DisplayBatter(s.p, req);
+  EXPECT_EQ(v.frameCaption, "Pat Dalton (R)");
+  EXPECT_EQ(v.vsKeyPitcherLabel, "Vs Mercer");
+  ASSERT_EQ(v.chances.Columns(), 4);
+  EXPECT_EQ(v.chances.Cell(1, 3), std::string(27, '-'));
+  EXPECT_EQ(v.splits.Cell(1, 0), "vs Lefty");
+}
+
 }  // namespace
 }  // namespace bb
