@@ -349,3 +349,59 @@ std::string FatiguePhrase(Program& p, int side) {
 }
 
 }  // namespace bb
+
+namespace bb {
+
+namespace {
+
+const char* const kMonthNames[] = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                                   "July", "August",  "September", "October", "November", "December"};
+
+// The half-inning has not started: nothing has happened in it yet.
+bool HalfInningUnstarted(const GameState& g) {
+  return g.InningRuns[g.BattingSide][InningRow(g.Inning)] == 0 && g.Balls == 0 && g.Strikes == 0 && g.Outs == 0 &&
+         g.Runners.RunnerOnBase(1) == 0 && g.Runners.RunnerOnBase(2) == 0 && g.Runners.RunnerOnBase(3) == 0;
+}
+
+}  // namespace
+
+QuickBullpenActivation ActivateQuickBullpen(Program& p, int side) {
+  QuickBullpenActivation a;
+  GameState& g = *p.game;
+  if (side < 1 || side > 2) return a;
+  const LeagueRulesRecord& rules = p.rules->LeagueRules;
+  a.caption = Trim(SideTeam(p, side).TeamCity) + " Bullpen";
+  a.sitAllEnabled = rules.BullpenWarmUpRule != 0;
+  a.pitcherSpot = PitcherSpotText(p, side);
+  const bool tripRule = rules.LeagueRuleOptions[rule_option::kMoundTrips] > 0;
+  a.moundTripCaption = tripRule ? "Mound Trip (" + std::to_string(g.MoundVisitsLeft[side]) + ")" : "Mound Trip";
+  if (g.SideUsesDh[side] == "Y" && g.PitcherBattingSlot[side] == 0) g.PitcherBattingSlot[side] = 10;
+  a.fatigue = FatiguePhrase(p, side);
+  a.fatigueShown = (side == g.FieldingSide && HalfInningUnstarted(g)) ||
+                   (side == g.BattingSide && g.SideManagerKind[side] == "H");
+  const int month = g.ScheduleMonth >= 1 && g.ScheduleMonth <= 12 ? g.ScheduleMonth : 0;
+  a.gameDate = std::string(kMonthNames[month]) + " " + std::to_string(g.ScheduleDay);
+  a.moundTripEnabled = side == g.FieldingSide && !(tripRule && g.MoundVisitsLeft[side] <= 0);
+  const int pitcher = g.PlayerAtPosition[side][1];
+  if (pitcher > 0) {
+    const PlayerRecord& r = SidePlayer(p, side, pitcher);
+    a.pitcherLabel = "Current Pitcher: " + TrimRight(r.FirstName) + " " + TrimRight(r.LastName);
+  } else {
+    a.pitcherLabel = "Current Pitcher:  ";
+  }
+  for (int s = 1; s <= 2; ++s) {
+    for (int place = 1; place <= 9; ++place) {
+      const int who = g.BattingOrder[s][U(place)];
+      const PlayerRecord& r = SidePlayer(p, s, who);
+      const std::string marker = g.CurrentBattingPlace[s] == place ? ">" : " ";
+      a.lineups[U(s)].push_back(marker + " " + std::string(1, r.Bats) + " " + Trim(r.ShortName) + " " +
+                                PositionAbbreviation(g.BattingOrderPosition[s][U(place)]));
+    }
+  }
+  const int other = Other(side);
+  const int place = g.CurrentBattingPlace[other];
+  a.keyBatter = place >= 1 && place <= 10 ? g.BattingOrder[other][U(place)] : 0;
+  return a;
+}
+
+}  // namespace bb

@@ -126,3 +126,16 @@ struct PinchHitterView {
 PinchHitterView DisplayPinchHitters(Program& p, const PinchHitterRequest& request);
 
 }  // namespace bb
+
+namespace bb {
+
+// What the quick bullpen sets up each time it is shown for `side`.
+struct QuickBullpenActivation {
+  std::string caption, pitcherLabel, pitcherSpot, fatigue, gameDate, moundTripCaption;
+  bool fatigueShown = false, sitAllEnabled = false, moundTripEnabled = false;
+  std::array<std::vector<std::string>, 3> lineups;  // [1], [2]: the batting orders' lines
+  int keyBatter = 0;  // the other side's batter due up
+};
+QuickBullpenActivation ActivateQuickBullpen(Program& p, int side);
+
+}  // namespace bb

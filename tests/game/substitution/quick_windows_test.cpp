@@ -340,5 +340,29 @@ TEST(DisplayBatter, TheBatterUpWithTheChancesOff) {
   EXPECT_EQ(v.splits.Cell(1, 0), "vs Lefty");
 }
 
+TEST(ActivateQuickBullpen, CaptionsTripsFatigueAndTheKeyBatter) {
+  Scene s;
+  s.p.rules->LeagueRules.LeagueRuleOptions[rule_option::kMoundTrips] = 5;
+  s.g.MoundVisitsLeft[2] = 0;
+  s.g.ScheduleMonth = 6;
+  s.g.ScheduleDay = 15;
+  QuickBullpenActivation a = ActivateQuickBullpen(s.p, 2);
+  EXPECT_EQ(a.moundTripCaption, "Mound Trip (0)");
+  EXPECT_FALSE(a.moundTripEnabled);
+  EXPECT_EQ(a.gameDate, "June 15");
+  EXPECT_EQ(a.pitcherLabel, "Current Pitcher: Pat Mercer");
+  EXPECT_EQ(a.keyBatter, 4);
+  EXPECT_TRUE(a.fatigueShown);  // the fielding side before anything happened in the half-inning
+  ASSERT_EQ(a.lineups[1].size(), 9u);
+  EXPECT_EQ(a.lineups[1][3].substr(0, 4), "> R ");
+  EXPECT_EQ(a.lineups[1][0].substr(0, 2), "  ");
+  s.g.Balls = 1;
+  EXPECT_FALSE(ActivateQuickBullpen(s.p, 2).fatigueShown);
+  // The side at bat, managed by the computer: no fatigue text, no mound trip.
+  a = ActivateQuickBullpen(s.p, 1);
+  EXPECT_FALSE(a.fatigueShown);
+  EXPECT_FALSE(a.moundTripEnabled);
+}
+
 }  // namespace
 }  // namespace bb
