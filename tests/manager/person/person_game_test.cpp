@@ -129,14 +129,26 @@ void ExpectBoxAndLineupAgree(Program& p) {
       EXPECT_EQ(g.LineupSpotCode[side][U(who)] / 20, place) << "place " << place;
       EXPECT_EQ(g.BattingSlotPlayerCount[side][U(place)], perPlace[U(place)]) << "place " << place;
     }
+    // A side whose pinch hitter or runner has not yet taken the field may leave as
+    // many positions open (the game can end while it bats).
+    int waiting = 0;
+    for (int place = 1; place <= 9; ++place) {
+      const int code = g.BattingOrderPosition[side][U(place)];
+      waiting += code == 11 || code == 12 ? 1 : 0;
+    }
     std::set<int> fielders;
+    int open = 0;
     for (int pos = 1; pos <= 9; ++pos) {
       const int who = g.PlayerAtPosition[side][U(pos)];
-      ASSERT_GT(who, 0) << "position " << pos;
+      if (who == 0) {
+        ++open;
+        continue;
+      }
       EXPECT_TRUE(fielders.insert(who).second) << "position " << pos;
     }
+    EXPECT_LE(open, side == g.BattingSide ? waiting : 0);
     const int used = g.PitchersUsedCount[side];
-    EXPECT_EQ(g.PitchersUsedList[side][U(used)], g.PlayerAtPosition[side][1]);
+    if (g.PlayerAtPosition[side][1] > 0) EXPECT_EQ(g.PitchersUsedList[side][U(used)], g.PlayerAtPosition[side][1]);
     for (int k = 1; k <= used; ++k) {
       const PlayerRecord& r = p.working->PlayerTable[U(side)][g.PitchersUsedList[side][U(k)]];
       EXPECT_EQ(r.PitchingTotals[kGameKind - 1].GamesPitched, 1) << k;
@@ -162,6 +174,7 @@ TEST(PersonGame, EachKindOfChangeOnceAndTheBoxAgrees) {
   EXPECT_TRUE(person.changed);
   EXPECT_TRUE(person.hit);
   EXPECT_TRUE(person.fielded);
+  EXPECT_TRUE(person.ran);
   EXPECT_TRUE(t.prompts().Failures().empty());
   ExpectBoxAndLineupAgree(p);
 }
