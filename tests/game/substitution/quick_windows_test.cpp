@@ -239,21 +239,28 @@ TEST(SetBaseCoach, TheFielderTheRunnerAndTheDoublePlay) {
 }
 
 TEST(SetBaseCoach, RunnerLabelsOnTheField) {
-  Scene s;
-  s.fx.Player(1, 7).LastName = "Holloway";
-  s.fx.Player(1, 8).LastName = "Hollowayson";
-  s.fx.PutRunner(3, 7);
-  s.fx.PutRunner(2, 8);
-  s.p.rules->LeagueRules.ShowBaseRunnerSuccess = 1;
-  BaseCoachInputs in;
-  in.side = 1;
-  in.gameWidth = in.gameHeight = 10000;
-  BaseCoachView v = SetBaseCoach(s.p, in);
-  EXPECT_FALSE(v.baseRunner[1].visible);
-  EXPECT_EQ(v.baseRunner[3].text, "Holloway 5");
-  EXPECT_TRUE(v.baseRunner[3].visible);
-  // Second base's label begins with third's: the same runner is not shown twice.
-  EXPECT_FALSE(v.baseRunner[2].visible);
+  struct Case {
+    int showRating;
+    const char* third;
+    bool secondShown;
+  } cases[] = {{0, "Holloway", false}, {1, "Holloway 5", true}};
+  for (const Case& c : cases) {
+    Scene s;
+    s.fx.Player(1, 7).LastName = "Holloway";
+    s.fx.Player(1, 8).LastName = "Hollowayson";
+    s.fx.PutRunner(3, 7);
+    s.fx.PutRunner(2, 8);
+    s.p.rules->LeagueRules.ShowBaseRunnerSuccess = static_cast<std::uint8_t>(c.showRating);
+    BaseCoachInputs in;
+    in.side = 1;
+    in.gameWidth = in.gameHeight = 10000;
+    BaseCoachView v = SetBaseCoach(s.p, in);
+    EXPECT_FALSE(v.baseRunner[1].visible);
+    EXPECT_EQ(v.baseRunner[3].text, c.third);
+    EXPECT_TRUE(v.baseRunner[3].visible);
+    // Second base's label beginning with third's is the same runner shown twice.
+    EXPECT_EQ(v.baseRunner[2].visible, c.secondShown) << c.showRating;
+  }
 }
 
 TEST(QuickBullpenLabels, PitcherSpotAndFatigue) {

@@ -72,7 +72,9 @@ TEST(TeamLineupMouseDown, BullpenLineChangesPitchersAndTheCardNeedsAPlayer) {
   EXPECT_EQ(TeamLineupMouseDown(s.p, s.m, 12, 2), TeamLineupAction::None);
   EXPECT_EQ(s.g.PlayerAtPosition[2][1], 10);
   EXPECT_EQ(Substitutions(s.p).LineupChangeCode, kPitchingChangeCode);
-  // The left button: a card for a player, a beep for an empty line.
+  // The left button: a card for a player, a beep for an empty line (the box was
+  // drawn again after the change).
+  s.m.refresh.TeamBoxLineMap[12] = 11;
   EXPECT_EQ(TeamLineupMouseDown(s.p, s.m, 12, 1), TeamLineupAction::ShowPlayerCard);
   s.m.refresh.TeamBoxLineMap[13] = 0;
   EXPECT_EQ(TeamLineupMouseDown(s.p, s.m, 13, 1), TeamLineupAction::None);
