@@ -192,7 +192,10 @@ void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
 
 void FieldCanvasWidget::mousePressEvent(QMouseEvent* event) {
   const DisplayItem* item = ItemAt(event->position().toPoint());
-  if (item != nullptr && onClick) onClick(item->id);
+  if (item == nullptr) return;
+  const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 0;
+  if (onPress) onPress(item->id, button);
+  if (onClick) onClick(item->id);
 }
 
 void FieldCanvasWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -1,3 +1,4 @@
+#include "game/substitution/team_lineup_commands.h"
 #include "game/game_window.h"
 
 #include <QAbstractButton>
@@ -5,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,6 +125,9 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
   canvas_->onClick = [this](const ItemId& id) {
     ClickItem(id);
     if (onItemClick) onItemClick(id);
+  };
+  canvas_->onPress = [this](const ItemId& id, int button) {
+    if (id.name == "TeamLineup") TeamLineupPressed(id.index, button);
   };
   canvas_->onHover = [this](const ItemId& id) {
     HoverItem(id);
@@ -307,6 +312,19 @@ void GameWindow::RebuildMenus() {
     AddEntries(menu, top.items);
   }
   ConnectMenus();
+}
+
+void GameWindow::TeamLineupPressed(int line, int button) {
+  const TeamLineupAction action = TeamLineupMouseDown(p_, model_, line, button);
+  if (action == TeamLineupAction::ShowLineupMenu) {
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+      if (menu->objectName() == "LineupDisplayMenu") {
+        menu->popup(QCursor::pos());
+        break;
+      }
+    }
+  }
+  ShowModel();
 }
 
 void GameWindow::ArrangeScreen() {

@@ -85,6 +85,8 @@ class GameWindow : public QMainWindow {
   // Lays the screen out for the canvas's size and the preferences and places the
   // fielders (what every resize does); a minimised window waits until it is shown.
   void ArrangeScreen();
+  // A press on a team box line (1..20) with button 1 (left) or 2 (right).
+  void TeamLineupPressed(int line, int button);
   // What a click or hover on an item of the canvas does (tests call these directly).
   std::function<void(const ItemId&)> onItemClick;
   std::function<void(const ItemId&)> onItemHover;

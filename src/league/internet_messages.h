@@ -24,6 +24,9 @@ void SendChanceGrid(Program& p);
 // One message of a replay review (its text made by EncodeReviewMessage) to the
 // other computer.
 void SendReviewMessage(Program& p, const std::string& message);
+// The lineups after a change, with the change's LineupChangeCode, to the other
+// computer.
+void SendLineup(Program& p);
 
 // The game set-up the host sends before the first play, in this order: the league
 // rules (RULES, also resent when the era changes during the game), the game's data,

@@ -20,6 +20,17 @@ int ManagerPort::ChoosePickoffBase(Program&, const std::vector<std::string>& cho
   return choices.empty() ? 0 : 1;
 }
 
+int ManagerPort::ChooseDoubleSwitchPlace(Program& p, int side, int, bool& doubleSwitchMade) {
+  doubleSwitchMade = false;
+  const GameState& g = *p.game;
+  const auto s = static_cast<std::size_t>(side);
+  int slot = 0;
+  for (std::size_t place = 1; place <= 9; ++place)
+    if (g.BattingOrderPosition[s][place] == 1) slot = static_cast<int>(place);
+  if (slot == 0) slot = g.PitcherBattingSlot[s];
+  return slot >= 1 && slot <= 9 ? slot : -99;
+}
+
 std::string ManagerPort::ChooseSqueezeKind(Program&) { return "SAFETY"; }
 
 void ManagerPort::ReviewCall(Program& p) {

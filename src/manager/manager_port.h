@@ -34,6 +34,25 @@ class ManagerPort {
   // computer would: a human side challenges when the reversal chance beats a draw
   // of 1..39, and every other review runs by itself. The game screen asks.
   virtual void ReviewCall(Program& p);
+  // A person's pitching change, asked before anything changes. `question` is the
+  // text shown ("Enter ... to pitch?"); when `offerDh` the departing pitcher may stay
+  // in the game as designated hitter, and `leaveAsDh` takes that choice (it is
+  // applied only once the change is made). False cancels. The default confirms
+  // and keeps nobody as designated hitter.
+  virtual bool ConfirmRelief(Program& /*p*/, int /*side*/, int /*pitcher*/, const std::string& /*question*/,
+                             bool /*offerDh*/, bool& leaveAsDh) {
+    leaveAsDh = false;
+    return true;
+  }
+  // A reliever who is not warmed up: whether he comes in anyway (`question` is the
+  // text shown). The default says yes.
+  virtual bool EnterColdReliever(Program& /*p*/, int /*side*/, int /*pitcher*/, const std::string& /*question*/) {
+    return true;
+  }
+  // The batting place 1..9 of a new pitcher who must bat and held no place; -99
+  // cancels the change. `doubleSwitchMade` is set when the chosen place's player
+  // moved to another position. The default takes the departing pitcher's place.
+  virtual int ChooseDoubleSwitchPlace(Program& p, int side, int pitcher, bool& doubleSwitchMade);
   // Whether a human opponent allows the computer's change `question` names.
   virtual bool AllowComputerChange(Program& /*p*/, int /*side*/, const std::string& /*question*/) { return true; }
 };

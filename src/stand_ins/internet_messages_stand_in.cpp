@@ -38,5 +38,6 @@ void SendPregamePbpLines(Program&) { Note("PRE-GAME-PBPLINES"); }
 void SendAtBatText(Program&, int side) { Note("ABTEXT " + std::to_string(side)); }
 void SendTired(Program&) { Note("TIRED"); }
 void SendChat(Program&, const std::string& text) { Note("CHAT " + text); }
+void SendLineup(Program&) { Note("LINEUP"); }
 
 }  // namespace bb

@@ -8,6 +8,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/substitution/substitution.h"
 #include "engine/driver/lineup_announcements.h"
 #include "engine/pitch/pitch_mode.h"
 #include "engine/driver/play_driver.h"
@@ -264,8 +265,7 @@ void KeepBullpenWarm(Program& p, bool betweenPlays) {
       }
       if (count < 255) ++count;
       const PitchingTotalsLine& real = SidePlayer(p, side, idx).PitchingTotals[kRealKind - 1];
-      double startShare = static_cast<double>(real.GamesStarted) / (real.GamesPitched + 1);
-      int needed = startShare > 0.95 ? 4 : startShare > 0.75 ? 3 : 2;
+      const int needed = WarmUpsNeeded(real.GamesStarted, real.GamesPitched);
       if (count >= needed) state = 2;
       // Warming too long tires him: at fixed counts he loses 5 pitches, and past the
       // last of them he is spent.

@@ -12,6 +12,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/substitution/substitution.h"
 #include "engine/driver/lineup_announcements.h"
 #include "engine/driver/play_dispatch.h"
 #include "engine/driver/plate_appearance_end.h"
@@ -734,7 +735,12 @@ void PlayNextPlay(Program& p) {
   NarrateBeforePitch(p);
   AdjustResultBeforeDispatch(p);
   DispatchPlayResult(p);
+  GameState& g = *p.game;
+  // The pitch is thrown: another pinch hitter is a new decision.
+  Substitutions(p).PinchHitterSent = 0;
   FinishPlay(p);
+  // A pinch hitter who came up with two strikes: that note lasts his plate appearance.
+  if (g.Balls == 0 && g.Strikes == 0) g.pitchEvents.TwoStrikePinchHitFlag = g.pitchEvents.ReplacedBatterIndex = 0;
   if (IsYes(p.session.GameOver)) {
     EndGameAfterPlay(p);
     return;

@@ -9,6 +9,7 @@
 #include "program/directory_state.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/substitution/substitution.h"
 #include "engine/session/game_view.h"
 #include "engine/picker/league_calibration.h"
 #include "engine/pitch/pitch_mode.h"
@@ -451,6 +452,7 @@ void InitGameSession(Program& p) {
   Empty(g.WarmUpStarts);
   Empty(g.BullpenWarmCount);
   Empty(g.BullpenWarmState);
+  ResetSubstitutionState(p);
   g.NetLocalSide = g.NetRemoteSide = g.InternetLocalSide = g.CallingTeamSide = 0;
 
   ResetScoreAndLineups(p, g);

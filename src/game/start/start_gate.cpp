@@ -6,6 +6,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
 #include "engine/session/headless_game.h"
+#include "engine/substitution/substitution.h"
 #include "game/game_screen_model.h"
 #include "game/game_screen_panels.h"
 #include "game/game_preferences.h"
@@ -53,23 +54,9 @@ void StartCrowdAmbience(Program& p, StartGateState& s, MediaPort& media, GateRes
 
 // Every player now in the two batting orders gets his box-score entry.
 void RegisterBoxScoreEntries(Program& p) {
-  GameState& g = *p.game;
-  const bool topOfFirst = AtFirstPitch(p) && g.BattingSide == 1;
-  for (int side = 1; side <= 2; ++side) {
-    for (int place = 1; place <= 9; ++place) {
-      const int player = g.BattingOrder[side][place];
-      int& count = g.BattingSlotPlayerCount[side][place];
-      if (count == 0 && player > 0 && g.SubstitutionMark[side][player].empty()) {
-        static const char* const kAbbreviations[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
-        const int q = g.BattingOrderPosition[side][place];
-        g.SubstitutionMark[side][player] = PositionMark(q >= 0 && q <= 12 ? kAbbreviations[q] : "");
-      }
-      if (player > 0 && g.LineupSpotCode[side][player] == 0) {
-        count = topOfFirst ? 1 : count + 1;
-        g.LineupSpotCode[side][player] = place * 20 + count;
-      }
-    }
-  }
+  const GameState& g = *p.game;
+  const EntryCount mode = AtFirstPitch(p) && g.BattingSide == 1 ? EntryCount::GameStartLeadoff : EntryCount::GameStart;
+  for (int side = 1; side <= 2; ++side) RegisterBattingPlaces(p, side, mode);
 }
 
 void LayOutAndRedraw(Program& p) {

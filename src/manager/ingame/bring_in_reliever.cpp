@@ -10,6 +10,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/play_log.h"
 #include "engine/stats/random_draws.h"
+#include "engine/substitution/substitution.h"
 #include "manager/computer_lineups.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
@@ -218,16 +219,6 @@ void KeepHittingPitcher(Program& p, int side, int departing) {
 
 }  // namespace
 
-void LogLineupChange(Program& p, int side, int player, const char* role) {
-  GameState& g = *p.game;
-  if (g.PlayLogCount >= kMaxPlayLogEntries) return;
-  ++g.PlayLogCount;
-  PlayLogEntry& e = PlayLogAt(g, g.PlayLogCount);
-  e = PlayLogEntry{};
-  e.LogInning = 199;
-  e.LogText = ">" + Trim(SidePlayer(p, side, player).LastName) + " " + role;
-}
-
 bool BringInReliever(Program& p, int side, int pitcher) {
   GameState& g = *p.game;
   if (pitcher <= 0) return false;
@@ -263,27 +254,10 @@ bool BringInReliever(Program& p, int side, int pitcher) {
   if (slot >= 1 && slot <= 9) g.BattingOrder[side][slot] = pitcher;
   KeepHittingPitcher(p, side, departing);
 
-  const int place = g.PitcherBattingSlot[side];
-  if (place >= 1 && place <= 9) {
-    ++g.BattingSlotPlayerCount[side][place];
-    g.LineupSpotCode[side][pitcher] = place * 20 + g.BattingSlotPlayerCount[side][place];
-    g.BattingOrderPosition[side][place] = 1;
-  }
-  SidePlayer(p, side, pitcher).PitchingTotals[kGameKind - 1].GamesPitched = 1;
-  MarkPlayedPosition(p, side, pitcher, 1);
-  int& used = g.PitchersUsedCount[side];
-  if (used < 1) used = 1;
-  if (g.PitchersUsedList[side][used] != 0 && g.PitchersUsedList[side][used] != pitcher && used < kMaxPitchersUsed) ++used;
-  g.PitchersUsedList[side][used] = static_cast<std::uint8_t>(pitcher);
-  g.PitcherBallCount[side][pitcher] = 0;
-  g.BattingOrder[side][10] = pitcher;
-  g.BattingOrderPosition[side][10] = 1;
-  if (side == g.FieldingSide) g.PitcherIndex = pitcher;
   // A reliever who has not warmed up enough starts cold.
   const bool warmUps = g.QuickPlayMode != 1 && GameRulesOf(p).BullpenWarmUpRule != 0;
   g.ColdRelieverPenalty[side] = warmUps ? 2 - std::min<int>(g.BullpenWarmState[side][pitcher], 2) : 0;
-  for (auto& speeds : g.RecentPitchSpeeds) speeds[side] = 0;
-  LogLineupChange(p, side, pitcher, "pitching");
+  EnterPitcher(p, side, pitcher);
 
   const DriverOptions& o = g.driver.options;
   bool computerActs = g.SideManagerKind[side] == "C" ||

@@ -10,6 +10,7 @@
 #include "engine/driver/lineup_announcements.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
+#include "engine/substitution/substitution.h"
 #include "game/game_screen_panels.h"
 #include "manager/computer_lineups.h"
 #include "manager/ingame/relief_tools.h"
@@ -182,10 +183,7 @@ void MakeDefensiveReplacement(Program& p, int side) {
     if (best <= 0 || Rating(p, side, pos, cur) >= Rating(p, side, pos, best)) continue;
     // A person who says no stops the changes still to come as well.
     if (!ConsentToGlove(p, side, best, pos)) return;
-    g.PlayerAtPosition[side][pos] = best;
-    for (int place = 1; place <= 9; ++place) {
-      if (g.BattingOrderPosition[side][place] == pos) g.BattingOrder[side][place] = best;
-    }
+    EnterFielder(p, side, pos, best);
   }
   if (g.QuickPlayMode != 1) DisplayFieldingLineupLabels(p);
 }

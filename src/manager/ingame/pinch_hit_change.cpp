@@ -10,6 +10,7 @@
 #include "engine/picker/result_picker.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
+#include "engine/substitution/substitution.h"
 #include "game/game_screen_panels.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief.h"
@@ -59,13 +60,7 @@ void Announce(Program& p, int side, int hitter) {
   GameState& g = *p.game;
   const DriverOptions& o = g.driver.options;
   if (p.session.InternetClientFlag == "Y") return;
-  const PlayerRecord& r = SidePlayer(p, side, hitter);
-  const std::string text =
-      TrimRight(r.FirstName) + " " + TrimRight(r.LastName) + " is now batting for " + Trim(SideTeam(p, side).TeamCity);
-  AppendTextLine(p, "");
-  ShowSubstitutionLine(p);
-  AppendTextLine(p, text);
-  ShowSubstitutionLine(p);
+  const std::string text = AnnouncePinchHitterLines(p, side, hitter);
   const SettingsRecord& s = p.settings->record;
   if (s.Get(setting::NarratorOn) == 1 && (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0))
     AnnouncePinchHitter(p);
@@ -75,17 +70,6 @@ void Announce(Program& p, int side, int hitter) {
   // Told to a human opponent watching; the screen's view keeps the preference that
   // asks for it.
   if (g.SideManagerKind[g.FieldingSide] == "H" && computerOffence) p.View().ShowNotice(text);
-}
-
-// The chances of the new matchup, worked out without drawing: the game plays on
-// from the same draws whether or not anybody looks at them.
-void RefreshChances(Program& p) {
-  GameState& g = *p.game;
-  const RandomSource before = p.rng;
-  g.ChancesOnly = "Y";
-  FindPlayResult(p);
-  g.ChancesOnly = "N";
-  p.rng = before;
 }
 
 }  // namespace
@@ -102,9 +86,7 @@ bool MakePinchHitChange(Program& p, int hitter) {
   const int before = g.BattingOrderPosition[side][place];
   if (before == 11) NoteReplacedPinchHitter(p, side, place);
   g.PinchHitterBatting = 1;
-  if (before >= 1 && before <= 10) g.PlayerAtPosition[side][before] = 0;
-  g.BattingOrder[side][place] = hitter;
-  g.BattingOrderPosition[side][place] = before == 10 ? 10 : 11;
+  EnterPinchHitter(p, side, place, hitter);
   if (ComputerAlignsDefence(g)) SetDefensiveAlignment(p);
   if (g.QuickPlayMode != 1) {
     Announce(p, side, hitter);
@@ -113,14 +95,8 @@ bool MakePinchHitChange(Program& p, int hitter) {
 
   g.IntentionalWalkOn = "N";
   g.play.PickoffThrowCalled = "N";
-  LogLineupChange(p, side, hitter, "batting");
-  int& count = g.BattingSlotPlayerCount[side][place];
-  ++count;
-  g.LineupSpotCode[side][hitter] = place * 20 + count;
-  g.SubstitutionMark[side][hitter] = "PH";
-  SidePlayer(p, side, hitter).BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
   if (ComputerAlignsDefence(g)) SetDefensiveAlignment(p);
-  RefreshChances(p);
+  RefreshMatchupChances(p);
   if (g.QuickPlayMode != 1) RefreshGameScreen(p);
   return true;
 }

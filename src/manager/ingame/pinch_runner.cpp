@@ -12,6 +12,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
 #include "engine/stats/random_draws.h"
+#include "engine/substitution/substitution.h"
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/pinch_hit.h"
@@ -206,32 +207,17 @@ bool SendRunnerIn(RunnerSearch& s, int best) {
                                  BaseName(s.base) + "?";
     if (!p.Manager().AllowComputerChange(p, side, question)) return false;
   }
-  const int place = s.place;
-  if (place >= 1 && place <= 9) {
-    g.BattingOrder[side][place] = best;
-    if (s.placePos == 10) {
-      g.BattingOrderPosition[side][place] = 10;
-      g.PlayerAtPosition[side][10] = best;
-    } else {
-      g.BattingOrderPosition[side][place] = 12;
-    }
-    int& count = g.BattingSlotPlayerCount[side][place];
-    ++count;
-    g.LineupSpotCode[side][best] = place * 20 + count;
-  }
   for (int pos = 1; pos <= 10; ++pos) {
     if (s.forced && g.PlayerAtPosition[side][pos] == s.runner) g.PlayerAtPosition[side][pos] = s.placePos == 10 && pos == 10 ? best : 0;
   }
-  g.SubstitutionMark[side][best] = "PR";
-  SidePlayer(p, side, best).BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
-  g.Runners.slot[s.base].RunnerOnBase = best;
+  EnterPinchRunner(p, side, s.base, s.place, s.placePos, best);
   if (p.session.InternetClientFlag == "Y") return true;
 
   const std::string line = TrimRight(c.FirstName) + " " + TrimRight(c.LastName) + " is the new runner at " + BaseName(s.base);
   AppendTextLine(p, line);
   ShowSubstitutionLine(p);
   if (ComputerRunsOffence(g, side) && g.SideManagerKind[opp] == "H") p.View().ShowNotice(line);
-  LogLineupChange(p, side, best, (std::string("pinch runner at ") + BaseName(s.base)).c_str());
+  LogLineupChange(p, side, best, std::string("pinch runner at ") + BaseName(s.base));
   return true;
 }
 

@@ -31,9 +31,6 @@ int PickNewPitcher(Program& p, int side);
 // opponent declined the change (or had already been asked during this play).
 bool BringInReliever(Program& p, int side, int pitcher);
 
-// The play log's line of a lineup change (">Name pitching", ">Name batting"), which
-// the next decisions read to know a change was just made.
-void LogLineupChange(Program& p, int side, int player, const char* role);
 
 // The relief score of candidate `r` of `side` (0 excludes); `fallbackPass` is the
 // second pass of the choice; `scheduledStarter` tells whether a daily lineup lists him

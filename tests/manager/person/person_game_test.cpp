@@ -1,0 +1,183 @@
+// A whole seeded game in which a person, from a script, makes each kind of change
+// once: a reliever warmed, a pitching change, a pinch hitter, a pinch runner and a
+// fielder off the bench. However the game goes on, its box-score entries and its
+// lineups agree at the end.
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/driver/driver_tools.h"
+#include "engine/driver/play_driver.h"
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "engine/substitution/substitution.h"
+#include "game/substitution/quick_windows.h"
+#include "manager/person/person_changes.h"
+#include "platform/bytes.h"
+#include "program/program.h"
+#include "program/rules_state.h"
+#include "program/working_set.h"
+#include "store/league/league_rules.h"
+#include "store/records/player_record.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+std::size_t U(int v) { return static_cast<std::size_t>(v); }
+
+bool AtPlateAppearanceStart(const GameState& g) { return g.Balls == 0 && g.Strikes == 0; }
+
+struct ScriptedPerson {
+  test::TestProgram& t;
+  Program& p;
+  bool warmed = false, changed = false, hit = false, ran = false, fielded = false;
+
+  // The home side (2) is the person's.
+  void Act() {
+    GameState& g = *p.game;
+    if (!AtPlateAppearanceStart(g)) return;
+    if (g.FieldingSide == 2) Defend(g);
+    else Attack(g);
+  }
+
+  void Defend(GameState& g) {
+    BullpenRequest req;
+    req.side = 2;
+    req.showStarters = true;
+    req.analysisOn = false;
+    const BullpenView v = DisplayBullpen(p, req);
+    std::vector<int> relievers = v.relief[1];
+    relievers.insert(relievers.end(), v.relief[2].begin(), v.relief[2].end());
+    if (relievers.empty()) return;
+    if (!warmed && g.Inning >= 2) {
+      const int r = relievers[0];
+      const PitchingTotalsLine& real = p.working->PlayerTable[2][U(r)].PitchingTotals[kRealKind - 1];
+      t.prompts().ExpectMessage("Start warming up", PromptAnswer::Yes);
+      if (WarmUpsNeeded(real.GamesStarted, real.GamesPitched) > 2)
+        t.prompts().ExpectMessage("is typically a starter", PromptAnswer::Yes);
+      warmed = ToggleWarmUp(p, 2, r);
+    }
+    const int pitcher = g.PlayerAtPosition[2][1];
+    if (!changed && g.Inning >= 4 && g.Outs == 0 && PitcherBattersFacedToday(p, 2, pitcher) > 0) {
+      PitchingChangeRequest r;
+      r.side = 2;
+      r.pitcher = relievers[0];
+      changed = ChangePitcher(p, r);
+      EXPECT_TRUE(changed);
+    }
+    if (changed && !fielded && g.Inning >= 6) {
+      const QuickBenchView bench = DisplayQuickBench(p, 8, true);
+      for (std::size_t k = 0; k < bench.players.size() && !fielded; ++k) {
+        if (bench.entries[k][0] == '*') continue;
+        EnterFielder(p, 2, 8, bench.players[k]);
+        fielded = true;
+      }
+    }
+  }
+
+  void Attack(GameState& g) {
+    if (!hit && g.Inning >= 5) {
+      PinchHitterRequest req;
+      req.analysisOn = false;
+      const PinchHitterView v = DisplayPinchHitters(p, req);
+      for (int hand = 1; hand <= 3 && !hit; ++hand) {
+        if (v.candidates[U(hand)].empty()) continue;
+        t.prompts().ExpectMessage("to pinch hit?", PromptAnswer::Yes);
+        hit = SendUpPinchHitter(p, v.candidates[U(hand)][0]);
+        EXPECT_TRUE(hit);
+      }
+    }
+    const int onFirst = g.Runners.RunnerOnBase(1);
+    if (hit && !ran && onFirst > 0) {
+      const PinchRunnerView v = DisplayPinchRunners(p, 2, false);
+      if (v.runners.empty()) return;
+      int place = 0;
+      for (int k = 1; k <= 9; ++k)
+        if (g.BattingOrder[2][U(k)] == onFirst) place = k;
+      if (place == 0) return;
+      const int position = g.BattingOrderPosition[2][U(place)];
+      for (int pos = 1; pos <= 10; ++pos)
+        if (g.PlayerAtPosition[2][U(pos)] == onFirst) g.PlayerAtPosition[2][U(pos)] = 0;
+      EnterPinchRunner(p, 2, 1, place, position == 10 ? 10 : 12, v.runners[0]);
+      LogLineupChange(p, 2, v.runners[0], "pinch runner at 1st");
+      ran = true;
+    }
+  }
+};
+
+void ExpectBoxAndLineupAgree(Program& p) {
+  const GameState& g = *p.game;
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    std::set<int> entries;
+    std::array<int, 10> perPlace{};
+    for (int r = 1; r <= kRosterSize; ++r) {
+      const int code = g.LineupSpotCode[side][U(r)];
+      if (code == 0) continue;
+      EXPECT_TRUE(entries.insert(code).second) << "two players share entry " << code;
+      const int place = code / 20;
+      ASSERT_TRUE(place >= 1 && place <= 9) << code;
+      ++perPlace[U(place)];
+    }
+    for (int place = 1; place <= 9; ++place) {
+      const int who = g.BattingOrder[side][U(place)];
+      ASSERT_GT(who, 0) << "place " << place;
+      EXPECT_EQ(g.LineupSpotCode[side][U(who)] / 20, place) << "place " << place;
+      EXPECT_EQ(g.BattingSlotPlayerCount[side][U(place)], perPlace[U(place)]) << "place " << place;
+    }
+    // A side whose pinch hitter or runner has not yet taken the field may leave as
+    // many positions open (the game can end while it bats).
+    int waiting = 0;
+    for (int place = 1; place <= 9; ++place) {
+      const int code = g.BattingOrderPosition[side][U(place)];
+      waiting += code == 11 || code == 12 ? 1 : 0;
+    }
+    std::set<int> fielders;
+    int open = 0;
+    for (int pos = 1; pos <= 9; ++pos) {
+      const int who = g.PlayerAtPosition[side][U(pos)];
+      if (who == 0) {
+        ++open;
+        continue;
+      }
+      EXPECT_TRUE(fielders.insert(who).second) << "position " << pos;
+    }
+    EXPECT_LE(open, side == g.BattingSide ? waiting : 0);
+    const int used = g.PitchersUsedCount[side];
+    if (g.PlayerAtPosition[side][1] > 0) EXPECT_EQ(g.PitchersUsedList[side][U(used)], g.PlayerAtPosition[side][1]);
+    for (int k = 1; k <= used; ++k) {
+      const PlayerRecord& r = p.working->PlayerTable[U(side)][g.PitchersUsedList[side][U(k)]];
+      EXPECT_EQ(r.PitchingTotals[kGameKind - 1].GamesPitched, 1) << k;
+    }
+  }
+}
+
+TEST(PersonGame, EachKindOfChangeOnceAndTheBoxAgrees) {
+  test::TestProgram t(20240611);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  p.rules->LeagueRules.BullpenWarmUpRule = 1;
+  StartHeadlessGame(p);
+  ScriptedPerson person{t, p};
+  int plays = 0;
+  while (IsYes(p.session.GameInProgress) && !IsYes(p.session.GameOver) && plays < 5000) {
+    person.Act();
+    PlayNextPlay(p);
+    ++plays;
+  }
+  EXPECT_TRUE(IsYes(p.session.GameOver));
+  EXPECT_TRUE(person.warmed);
+  EXPECT_TRUE(person.changed);
+  EXPECT_TRUE(person.hit);
+  EXPECT_TRUE(person.fielded);
+  EXPECT_TRUE(person.ran);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  ExpectBoxAndLineupAgree(p);
+}
+
+}  // namespace
+}  // namespace bb
