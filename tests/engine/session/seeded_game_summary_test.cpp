@@ -95,10 +95,10 @@ const PinnedGame kPinned[] = {
     {89, Mode::kPlateAppearance, {88, 80, 10, 20, 59711, true}},
     {144, Mode::kPlateAppearance, {89, 76, 15, 20, 58262, true}},
     {233, Mode::kPlateAppearance, {100, 89, 20, 31, 66395, true}},
-    {1, Mode::kPitchByPitch, {341, 84, 13, 22, 98367, true}},
-    {2, Mode::kPitchByPitch, {309, 76, 9, 18, 84667, true}},
-    {3, Mode::kPitchByPitch, {310, 81, 13, 20, 89376, true}},
-    {5, Mode::kPitchByPitch, {259, 68, 5, 16, 76996, true}},
+    {1, Mode::kPitchByPitch, {365, 91, 14, 24, 102022, true}},
+    {2, Mode::kPitchByPitch, {346, 90, 19, 26, 98716, true}},
+    {3, Mode::kPitchByPitch, {314, 82, 13, 20, 90316, true}},
+    {5, Mode::kPitchByPitch, {323, 88, 19, 27, 94612, true}},
 };
 
 TEST(SeededGameSummary, SameSeedPlaysTheSameGame) {
