@@ -65,10 +65,9 @@ TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
   // Items the main window does itself are enabled; those whose window is not built are not.
   for (MenuCommand c : {MenuCommand::CleanLeagueFolder, MenuCommand::ReinstallLogos, MenuCommand::SavePhotoAssignments,
                         MenuCommand::Manual, MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame,
-                        MenuCommand::ScheduledGame})
+                        MenuCommand::ScheduledGame, MenuCommand::Exhibition})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
-  for (MenuCommand c : {MenuCommand::Exhibition, MenuCommand::ParkData,
-                        MenuCommand::Chat, MenuCommand::CreateNewBlankTeams})
+  for (MenuCommand c : {MenuCommand::ParkData, MenuCommand::Chat, MenuCommand::CreateNewBlankTeams})
     EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
   EXPECT_EQ(w->Action(MenuCommand::ReinstallStadiums)->text(), "Reinstall Stadiums Photos");
 
@@ -170,6 +169,8 @@ TEST_F(MainMenuWindowTest, ThePlayLabelOpensTheScheduledGamesOnceTheyExist) {
   EXPECT_EQ(openedBy, std::vector<MenuCommand>{MenuCommand::BarPlay});
   EXPECT_EQ(t.p().session.BusyFlag, 0);  // the after-work ran
   // The exhibition label, greyed while its window is not there, is white once it is.
+  w->Targets().Remove(MenuTarget::GameTeams);
+  w->RefreshMenus();
   EXPECT_FALSE(w->BarLabel(1)->isEnabled());
   w->Targets().Register(MenuTarget::GameTeams, [](Program&, QWidget*, MenuCommand) {});
   w->RefreshMenus();
