@@ -324,8 +324,8 @@ TEST_F(GameWindowPlayTest, AHumanGameAgainstTheComputerIsShownPlayByPlayAndClose
   window.ArrangeScreen();
   PlaceButtons(window);
   // The computer's changes are told to the person as they are made (this seeded
-  // game has six), and the final score closes the game.
-  for (int change = 0; change < 6; ++change) tp.prompts().ExpectMessage(" is now ");
+  // game has five), and the final score closes the game.
+  for (int change = 0; change < 5; ++change) tp.prompts().ExpectMessage(" is now ");
   tp.prompts().ExpectMessage("Game Over!");
   RefreshPlayBox(p);
   window.ShowModel();

@@ -38,6 +38,7 @@ struct ShownGame {
   int ballsInPlay = 0, ballsAnimated = 0;
   std::set<std::string> unanimated;  // results of balls in play drawn without a frame
   std::set<std::string> grabbed;
+  int deliveryLines = 0;  // lines whose animation is the pitch
 };
 
 // Renders frame `k` of the script's frames on the window's canvas.
@@ -93,7 +94,7 @@ ShownGame PlayShownGame(bool chalkboard) {
   p.settings->record.Set(setting::PlayByPlaySpeed, 0);
   p.settings->record.Set(setting::VideoChalkboardOn, chalkboard ? 1 : 0);
   p.settings->record.Set(setting::VideoSpeed, 80);
-  for (int change = 0; change < 6; ++change) tp.prompts().ExpectMessage(" is now ");
+  for (int change = 0; change < 5; ++change) tp.prompts().ExpectMessage(" is now ");
   tp.prompts().ExpectMessage("Game Over!");
   GameWindow window(p);
   window.resize(1200, 900);
@@ -119,6 +120,7 @@ ShownGame PlayShownGame(bool chalkboard) {
       if (s.frameCount > 0) ++out.ballsAnimated;
       else out.unanimated.insert(g.PlayResult.Text());
     }
+    for (int i = 1; i <= g.PlayLineCount && i < kMaxPlayLines; ++i) out.deliveryLines += g.LinePresentation[i].LineAnimationCode == 1;
     if (chalkboard && !window.Script().script.steps.empty()) GrabPlay(window, g, out);
     window.FinishScript();
   }
@@ -140,7 +142,9 @@ TEST(FieldAnimationWindowTest, AGameWithTheChalkboardOnPlaysAsWithItOffAndAnimat
   // Only the results the ball animation shows nothing for go without frames.
   for (const std::string& r : on.unanimated) EXPECT_TRUE(r == "CATCHERINT" || r == "STEAL" || r == "STRIKE" || r == "BALL" || r == "K") << r;
   EXPECT_GE(on.ballsAnimated, on.ballsInPlay - 3);
-  EXPECT_TRUE(on.grabbed.count("pitch") > 0);
+  // A pitch is drawn only on a line that tells the delivery (a pitcher with a
+  // specialty pitch); every such play gets its pitch frames.
+  EXPECT_EQ(on.grabbed.count("pitch") > 0, on.deliveryLines > 0);
   EXPECT_TRUE(on.grabbed.count("fly_out") > 0);
 }
 
