@@ -35,6 +35,7 @@
 #include "store/team/team_io.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_games.h"
+#include "season/scheduled/scheduled_fixture.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -53,28 +54,9 @@ struct Game {
 
 // A schedule in memory (and on disk) with the start slots given.
 void SetSchedule(Program& p, const std::vector<Game>& games) {
-  CalendarState& c = *p.calendar;
-  c.ScheduleTable.assign(1, BlankScheduleGame());
-  c.GameStartSlot.assign(1, 0);
-  Bytes file;
-  for (const Game& g : games) {
-    ScheduleGameRecord e = BlankScheduleGame();
-    e.GameTeamNumbers = {0, static_cast<std::uint8_t>(g.visitor), static_cast<std::uint8_t>(g.home)};
-    e.SideManagerKinds = {' ', g.kinds[0], g.kinds[1]};
-    e.ScheduledMonth = static_cast<std::uint8_t>(g.month);
-    e.ScheduledDay = static_cast<std::uint8_t>(g.day);
-    e.ScheduledSeasonYear = 1985;
-    e.ScheduledGameStatus = g.status;
-    e.GameNumberOfDay = static_cast<std::uint8_t>(g.numberOfDay);
-    e.DayNightFlag = 'N';
-    e.GameParkNumber = kHomeTeamPark;
-    c.ScheduleTable.push_back(e);
-    c.GameStartSlot.push_back(static_cast<std::uint8_t>(g.slot));
-    const Bytes rec = EncodeScheduleGame(e);
-    file.insert(file.end(), rec.begin(), rec.end());
-  }
-  c.ScheduledGameCount = static_cast<std::int32_t>(games.size());
-  WriteWholeFile(p.LeagueFile(c.ScheduleFileName), file);
+  std::vector<test::SkedGame> sked;
+  for (const Game& g : games) sked.push_back({g.visitor, g.home, g.month, g.day, g.status, g.slot, g.numberOfDay, 'N', g.kinds});
+  test::SetSked(p, sked);
 }
 
 char Status(Program& p, int i) { return p.calendar->ScheduleTable[static_cast<std::size_t>(i)].ScheduledGameStatus; }
