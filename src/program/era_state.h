@@ -1,6 +1,7 @@
 // The era table in memory: league averages by league code and season.
 #pragma once
 
+#include "program/build_paths.h"
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -69,7 +70,7 @@ struct EraState {
   EraRecordTable EraTable;
   // Where the era data import finds its league season tables ("<code> Batting.csv" and so
   // on). The build points it at the public data sets; the author may point it elsewhere.
-  std::filesystem::path EraDataFolder = std::filesystem::path(BB_DEFAULT_SHARED_DATA) / "era";
+  std::filesystem::path EraDataFolder = DefaultSharedDataFolder() / "era";
 };
 
 }  // namespace bb

@@ -1,6 +1,7 @@
 // The set-up script installs only what is missing, so a machine it has set up once
 // passes its check and never reaches apt again. That holds only when every name it
 // lists is a real package whose installed state dpkg reports.
+#include "support/test_paths.h"
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +16,7 @@
 namespace {
 
 std::vector<std::string> ListedPackages() {
-  std::ifstream in(std::filesystem::path(BB_TEST_SOURCE_DIR) / "scripts" / "setup.sh");
+  std::ifstream in(bb::test::SourceDir() / "scripts" / "setup.sh");
   std::string line;
   std::vector<std::string> names;
   bool inList = false;

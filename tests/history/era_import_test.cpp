@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "history/era_import.h"
 
 #include <chrono>
@@ -340,7 +341,7 @@ TEST_F(BuiltEraTableTest, HoldsRealSeasonsAndAHitRateEverywhere) {
 
 TEST_F(BuiltEraTableTest, TheBuildLeftTheSameFileInTheProgramFolder) {
   ASSERT_TRUE(ok_) << problem_;
-  fs::path shipped = fs::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName;
+  fs::path shipped = bb::test::ProgramFolder() / kEraFileName;
   ASSERT_TRUE(fs::exists(shipped)) << "the build did not make " << shipped;
   EXPECT_EQ(ReadWholeFile(shipped), ReadWholeFile(Built()));
 }
@@ -361,7 +362,7 @@ class ShippedEraTableTest : public ::testing::Test {
     ASSERT_TRUE(FileExists(shipped_)) << "the era table is built with the program";
     fs::copy_file(shipped_, t_.p().ProgramFile(kEraFileName));
   }
-  fs::path shipped_ = fs::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName;
+  fs::path shipped_ = bb::test::ProgramFolder() / kEraFileName;
   test::TestProgram t_;
 };
 

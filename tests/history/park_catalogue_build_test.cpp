@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "history/park_catalogue_build.h"
 
 #include <chrono>
@@ -92,13 +93,13 @@ TEST(ParkCatalogueBuild, MissingTablesBuildNothing) {
 // The catalogue the build ships: real parks listed after the neutral park and
 // before the unnamed ones, and a first start that rewrites nothing.
 TEST(ParkCatalogueBuild, TheShippedCatalogueListsRealParksAndStartsUnchanged) {
-  const fs::path shipped = fs::path(BB_TEST_PROGRAM_FOLDER) / kStandardParksFile;
+  const fs::path shipped = bb::test::ProgramFolder() / kStandardParksFile;
   ASSERT_TRUE(FileExists(shipped)) << "the park catalogue is built with the program";
   test::TestProgram t;
   auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
   std::vector<Bytes> before;
   for (const char* name : {kStandardParksFile, kUserParksFile}) {
-    fs::copy_file(fs::path(BB_TEST_PROGRAM_FOLDER) / name, t.p().ProgramFile(name));
+    fs::copy_file(bb::test::ProgramFolder() / name, t.p().ProgramFile(name));
     before.push_back(ReadWholeFile(t.p().ProgramFile(name)));
     fs::last_write_time(t.p().ProgramFile(name), old);
   }

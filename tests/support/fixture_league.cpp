@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "fixture_league.h"
 
 #include <array>
@@ -241,7 +242,7 @@ bool LoadFixtureEraTable(Program& p, const std::string& eraFile) {
 void LoadFixtureTeams(Program& p) {
   // The fixture's players are measured against real league norms; without the built
   // era table every test of a game would run without them and prove much less.
-  const std::string era = (std::filesystem::path(BB_TEST_PROGRAM_FOLDER) / "Baseball-Era.dat").string();
+  const std::string era = (bb::test::ProgramFolder() / "Baseball-Era.dat").string();
   if (!LoadFixtureEraTable(p, era)) {
     throw std::runtime_error("the fixture league needs the built era table " + era +
                              " (build the era_table target first)");

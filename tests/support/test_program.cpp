@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "support/test_program.h"
 
 #include <atomic>
@@ -45,6 +46,6 @@ TestProgram::~TestProgram() {
   for (const auto& f : prompter_->Failures()) ADD_FAILURE() << f;
 }
 
-fs::path SharedData() { return fs::path(BB_TEST_SHARED_DATA); }
+fs::path SharedData() { return bb::test::SharedDataDir(); }
 
 }  // namespace bb::test

@@ -1,3 +1,4 @@
+#include "program/build_paths.h"
 #include "history/lahman/season_import.h"
 
 #include <exception>
@@ -213,7 +214,7 @@ std::string SeasonFolderName(const LahmanSeason& season) {
 }
 
 SeasonImportFolders DefaultSeasonImportFolders() {
-  const fs::path shared(BB_DEFAULT_SHARED_DATA);
+  const fs::path shared = DefaultSharedDataFolder();
   return {shared / "lahman", shared / "retrosheet" / "schedules"};
 }
 

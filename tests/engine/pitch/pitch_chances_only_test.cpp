@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +29,7 @@ struct ChancesGame {
   Program& p = t.p();
   GameState& g = *p.game;
   ChancesGame() {
-    std::filesystem::copy_file(std::filesystem::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName, p.ProgramFile(kEraFileName));
+    std::filesystem::copy_file(bb::test::ProgramFolder() / kEraFileName, p.ProgramFile(kEraFileName));
     LoadEraTable(p);
     test::LoadFixtureTeams(p);
     for (int slot = 1; slot <= 2; ++slot) SetPitchCountData(p, slot);

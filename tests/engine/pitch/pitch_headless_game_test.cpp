@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ namespace {
 // both sides computer-managed at a game speed that is not instant, under the league's
 // rule of pitch-by-pitch play from the first inning whatever the bases and the score.
 void SetUpPitchByPitchGame(Program& p) {
-  std::filesystem::copy_file(std::filesystem::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName, p.ProgramFile(kEraFileName));
+  std::filesystem::copy_file(bb::test::ProgramFolder() / kEraFileName, p.ProgramFile(kEraFileName));
   LoadEraTable(p);
   test::LoadFixtureTeams(p);
   for (int slot = 1; slot <= 2; ++slot) SetPitchCountData(p, slot);

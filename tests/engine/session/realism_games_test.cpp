@@ -3,6 +3,7 @@
 // games that force one rare code on many plays), must add up: three outs in each
 // completed half but a walk-off; runs, hits, walks, strikeouts, errors and outs the
 // same in the line score, the batters' lines, the pitchers' lines and the fielders'.
+#include "support/test_paths.h"
 #include <filesystem>
 #include <map>
 #include <string>
@@ -182,7 +183,7 @@ void CheckTotals(Program& p, const Watched& w, const std::string& label) {
 
 void SetUpGame(Program& p, bool pitchByPitch, bool rulesOn) {
   if (pitchByPitch) {
-    std::filesystem::copy_file(std::filesystem::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName, p.ProgramFile(kEraFileName));
+    std::filesystem::copy_file(bb::test::ProgramFolder() / kEraFileName, p.ProgramFile(kEraFileName));
     LoadEraTable(p);
   }
   test::LoadFixtureTeams(p);

@@ -1,6 +1,7 @@
 // A seeded fixture game rendered as its box score, score sheet and play-by-play
 // with recap, checked against texts read once by eye and kept beside this test.
 // BB_UPDATE_GOLDEN=1 writes the texts afresh.
+#include "support/test_paths.h"
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -27,7 +28,7 @@
 namespace bb {
 namespace {
 
-std::filesystem::path GoldenFolder() { return std::filesystem::path(BB_TEST_SOURCE_DIR) / "tests/game/text/golden"; }
+std::filesystem::path GoldenFolder() { return bb::test::SourceDir() / "tests/game/text/golden"; }
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string s;

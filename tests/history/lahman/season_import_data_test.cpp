@@ -1,6 +1,7 @@
 // The historical season import over the real public tables: the fourteen seasons are
 // built into a temporary data root, built again over themselves, and each is opened
 // and played. Skipped when the public data sets are not beside the checkout.
+#include "support/test_paths.h"
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -76,9 +77,9 @@ class SeasonImportData : public ::testing::Test {
     if (!FolderExists(test::SharedData() / "lahman") || !FolderExists(test::SharedData() / "retrosheet" / "schedules"))
       GTEST_SKIP() << "the public data sets are not in " << test::SharedData();
     Program& p = t.p();
-    ASSERT_TRUE(test::LoadFixtureEraTable(p, (fs::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName).string()));
+    ASSERT_TRUE(test::LoadFixtureEraTable(p, (bb::test::ProgramFolder() / kEraFileName).string()));
     for (const char* name : {kStandardParksFile, kUserParksFile})
-      fs::copy_file(fs::path(BB_TEST_PROGRAM_FOLDER) / name, p.ProgramFile(name));
+      fs::copy_file(bb::test::ProgramFolder() / name, p.ProgramFile(name));
     LoadBallparksWith(p, kDefaultParkPhoto);
     folders = {test::SharedData() / "lahman", test::SharedData() / "retrosheet" / "schedules"};
   }

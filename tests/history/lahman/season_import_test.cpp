@@ -1,5 +1,6 @@
 // The historical season import over small synthetic tables: how the tables are read
 // and checked, and what one season built from them holds.
+#include "support/test_paths.h"
 #include "history/lahman/season_import.h"
 
 #include <filesystem>
@@ -150,7 +151,7 @@ class SeasonImport : public ::testing::Test {
  public:
   void SetUp() override {
     Program& p = t.p();
-    ASSERT_TRUE(test::LoadFixtureEraTable(p, (fs::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName).string()));
+    ASSERT_TRUE(test::LoadFixtureEraTable(p, (bb::test::ProgramFolder() / kEraFileName).string()));
     // A small park catalogue: the same name twice in different letter case, and an
     // entry without a name.
     p.catalog->BallparkTable.assign(kParkCount + 1, BallparkRecord{});

@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "store/catalog/shipped_phrases.h"
 
 #include <cctype>
@@ -79,7 +80,7 @@ std::set<int> NarrationEntries() {
   for (int s = 195; s <= 215; ++s) used.insert(s);
   for (int s = 238; s <= 244; ++s) used.insert(s);
   for (int s = 303; s <= 305; ++s) used.insert(s);
-  for (const auto& f : fs::recursive_directory_iterator(fs::path(BB_TEST_SOURCE_DIR) / "src")) {
+  for (const auto& f : fs::recursive_directory_iterator(bb::test::SourceDir() / "src")) {
     auto ext = f.path().extension();
     if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
     std::ifstream in(f.path());

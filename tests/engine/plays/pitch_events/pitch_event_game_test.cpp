@@ -1,4 +1,5 @@
 // Whole games between the fixture teams with the pitch-outcome handlers at work.
+#include "support/test_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +22,7 @@ namespace bb {
 namespace {
 
 void SetUpGame(Program& p, bool pitchByPitch) {
-  std::filesystem::copy_file(std::filesystem::path(BB_TEST_PROGRAM_FOLDER) / kEraFileName, p.ProgramFile(kEraFileName));
+  std::filesystem::copy_file(bb::test::ProgramFolder() / kEraFileName, p.ProgramFile(kEraFileName));
   LoadEraTable(p);
   test::LoadFixtureTeams(p);
   for (int slot = 1; slot <= 2; ++slot) SetPitchCountData(p, slot);
