@@ -167,6 +167,15 @@ TEST_F(ScheduleEditorWindowTest, CalendarTickerToolsAndSaving) {
   EXPECT_EQ(Cell(w, 0, 2), "Ashford *****");
   w.findChild<QCheckBox*>("TenMinuteTickerCheck")->click();
   EXPECT_EQ(p.rules->LeagueRules.TenMinuteTicker, 0);
+  // The played game's score cell shows its box score through the report file, and the
+  // "League" button the league schedule.
+  p.session.AutoPlayRunning = "Y";
+  w.findChild<QTableWidget*>("DISPLAYgrid")->cellClicked(0, 6);
+  EXPECT_EQ(p.session.AutoPlayRunning, "N");
+  EXPECT_TRUE(std::filesystem::exists(t.league() / "VPC.txt"));
+  w.findChild<QPushButton*>("Command1")->click();
+  const Bytes report = ReadWholeFile(t.league() / "VPC.txt");
+  EXPECT_EQ(std::string(report.begin(), report.end()).rfind("League Schedule", 0), 0u);
 
   ASSERT_TRUE(w.Tool("Set All Managers Human"));
   w.Tool("Set All Managers Human")->trigger();
