@@ -15,6 +15,7 @@
 #include "roster/default_ratings_window.h"
 #include "reports/report_viewer.h"
 #include "season/playoffs/playoffs_window.h"
+#include "season/schedule/schedule_editor_window.h"
 #include "season/scheduled/scheduled_games_window.h"
 
 namespace bb {
@@ -55,6 +56,7 @@ MenuTargets DefaultMenuTargets() {
   targets.Register(MenuTarget::ResumeGame, [](Program& p, QWidget* parent, MenuCommand) { OpenResumeGameWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   targets.Register(MenuTarget::Playoffs, [](Program& p, QWidget* parent, MenuCommand) { OpenPlayoffsWindow(p, parent); });
+  targets.Register(MenuTarget::Schedule, [](Program& p, QWidget* parent, MenuCommand) { OpenScheduleEditor(p, parent); });
   // The scheduled-games window opens the windows registered above; a game it hands
   // over goes to the game screen.
   const MenuTargets known = targets;

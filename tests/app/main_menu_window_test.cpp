@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ TEST_F(MainMenuWindowTest, ItemsAreThereWhenWhatTheyLeadToExists) {
   // Items the main window does itself are enabled; those whose window is not built are not.
   for (MenuCommand c : {MenuCommand::CleanLeagueFolder, MenuCommand::ReinstallLogos, MenuCommand::SavePhotoAssignments,
                         MenuCommand::Manual, MenuCommand::OpenPort, MenuCommand::Exit, MenuCommand::PlayoffGame,
-                        MenuCommand::ScheduledGame, MenuCommand::Exhibition})
+                        MenuCommand::ScheduledGame, MenuCommand::Exhibition, MenuCommand::Schedule})
     EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
   for (MenuCommand c : {MenuCommand::ParkData, MenuCommand::Chat, MenuCommand::CreateNewBlankTeams})
     EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
@@ -207,6 +209,21 @@ TEST_F(MainMenuWindowTest, ThePortItemAdvisesInsteadOfChangingTheFirewall) {
     w->Menu("Utilities")->grab().save(QString::fromUtf8(dir) + "/utilities_menu.png");
     w->Menu("Utilities")->hide();
   }
+}
+
+TEST_F(MainMenuWindowTest, ScheduleOpensTheScheduleEditor) {
+  auto w = Open();
+  ASSERT_TRUE(w->Action(MenuCommand::Schedule)->isEnabled());
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(top); d && d->isVisible() && d->objectName() == "ZTSCHEDULEFORM") {
+        shown = d->windowTitle();
+        d->reject();
+      }
+  });
+  w->Action(MenuCommand::Schedule)->trigger();
+  EXPECT_EQ(shown, "Varnix! PC Baseball Schedule");
 }
 
 }  // namespace

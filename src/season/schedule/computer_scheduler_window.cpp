@@ -255,6 +255,9 @@ ComputerSchedulerWindow::ComputerSchedulerWindow(Program& p, ComputerScheduler& 
   layout->setObjectName("Schedule Preferences");
   layout->addLayout(body);
   layout->addLayout(buttons);
+  // Room for every preference row and note: the wrapped notes make the first size too
+  // short, and the rows would be squeezed into it.
+  resize(880, 470);
 
   for (auto* lists : {&total_, &division_, &inter_})
     for (int L = 2; L <= 4; ++L)

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/substitution/text_grid.h"
+#include "game/text/report_text.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
@@ -13,6 +15,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
+#include "season/scheduled/scheduled_commands.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
 #include "store/records/ballpark_record.h"
@@ -457,5 +460,74 @@ std::vector<std::array<std::string, 5>> ScheduleCsvRows(const Program& p) {
   }
   return rows;
 }
+
+std::vector<std::string> ScheduleFilesOfLeague(const Program& p) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(p.folders.ActiveLeagueFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 4 && FoldCase(name.substr(name.size() - 4)) == ".skd" && entry.is_regular_file(ec))
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return FoldCase(a) < FoldCase(b); });
+  return names;
+}
+
+bool ChooseScheduleFileCommand(Program& p, const std::string& name) {
+  if (!IsBareName(name) || name.size() > 30) return false;
+  p.calendar->ScheduleFileName = name;
+  p.rules->LeagueRules.RuleScheduleFileName = name;
+  SaveLeagueRules(p);
+  LoadSchedule(p);
+  return true;
+}
+
+std::string ScheduleNameStem(const std::string& fileName) {
+  if (fileName.size() >= 4 && FoldCase(fileName.substr(fileName.size() - 4)) == ".skd")
+    return fileName.substr(0, fileName.size() - 4);
+  return fileName;
+}
+
+bool EraseScheduleCommand(Program& p) {
+  if (!Ask(p, "Delete Current Schedule?", "Delete Current Schedule?", PromptIcon::Critical)) return false;
+  p.calendar->ScheduledGameCount = 0;
+  SaveSortedSchedule(p);
+  LoadSchedule(p);
+  return true;
+}
+
+bool SetAllGameTimesCommand(Program& p, char flag) {
+  const std::string question = flag == 'D' ? "Set all games to day games?" : "Set all games to night games?";
+  if (!Ask(p, question, question)) return false;
+  SetAllGameTimes(p, flag);
+  return true;
+}
+
+void ScheduleGameBoxReport(Program& p, int game) {
+  if (game < 1 || game > p.calendar->ScheduledGameCount) return;
+  p.session.AutoPlayRunning = "N";
+  AssembleBoxReport(p, TrimEnd(Entry(p, game).BoxScoreName));
+  p.session.GameInProgress = "N";
+}
+
+std::filesystem::path WriteScheduleReport(Program& p, const std::vector<std::string>& lines) {
+  const std::filesystem::path file = p.LeagueFile("VPC.txt");
+  WriteReportLines(file, lines);
+  return file;
+}
+
+TextGrid ScheduleCsvGrid(const Program& p) {
+  TextGrid grid;
+  grid.Reset(0, 5);
+  grid.columnWidths.assign(5, 1000);
+  grid.fixedRows = 0;
+  for (const auto& row : ScheduleCsvRows(p)) {
+    const int r = grid.AddRow();
+    for (int col = 0; col < 5; ++col) grid.Cell(r, col) = row[static_cast<std::size_t>(col)];
+  }
+  return grid;
+}
+
+void PrepareComputerSchedule(Program& p) { SaveSchedule(p); }
 
 }  // namespace bb

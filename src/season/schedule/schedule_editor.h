@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@ namespace bb {
 
 struct Program;
 struct ScheduleGameRecord;
+struct TextGrid;
 
 inline constexpr int kScheduleTableRoom = 10000;
 
@@ -82,5 +84,29 @@ std::vector<std::string> TeamScheduleLines(const Program& p, int team);
 // "Export CSV Schedule": month, day, day or night, visitor's city, home city of every
 // game unplayed, selected or played.
 std::vector<std::array<std::string, 5>> ScheduleCsvRows(const Program& p);
+
+// The league folder's schedule files (*.skd in any case), sorted by name.
+std::vector<std::string> ScheduleFilesOfLeague(const Program& p);
+// A click on a schedule file: it becomes the league's schedule (rules saved) and is
+// loaded. A name that is not a bare file name changes nothing (false).
+bool ChooseScheduleFileCommand(Program& p, const std::string& name);
+// The schedule's name without its ".skd" ending (any case), for "Edit Schedule Name".
+std::string ScheduleNameStem(const std::string& fileName);
+
+// "Erase Entire Schedule": asks, then saves an empty schedule and loads it. True when
+// the schedule was erased.
+bool EraseScheduleCommand(Program& p);
+// "Set All Game Times" ('D' day games, 'N' night games) after its question.
+bool SetAllGameTimesCommand(Program& p, char flag);
+
+// The box-score report of a played game, written to the league folder's "VPC.txt".
+void ScheduleGameBoxReport(Program& p, int game);
+// Writes the report lines to the league folder's "VPC.txt"; returns its path.
+std::filesystem::path WriteScheduleReport(Program& p, const std::vector<std::string>& lines);
+// "Export CSV Schedule" as the CSV window's grid: five columns 1000 twips wide, no
+// header row.
+TextGrid ScheduleCsvGrid(const Program& p);
+// Before the computer scheduler opens: the schedule file holds the table as it stands.
+void PrepareComputerSchedule(Program& p);
 
 }  // namespace bb

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/substitution/text_grid.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
@@ -312,6 +313,57 @@ TEST_F(ScheduleEditorTest, StartDayAndParkChoices) {
   p.catalog->BallparkTable[9].ParkName = "ZZZ Old";
   const auto parks = ParkChoices(p);
   EXPECT_EQ(parks, (std::vector<std::pair<std::string, int>>{{"Acme Field", 7}, {"Zenith Yard", 3}}));
+}
+
+TEST_F(ScheduleEditorTest, ScheduleFilesNamesAndToolQuestions) {
+  // Schedule files of either case are listed by name; other files are not.
+  for (const char* name : {"b.SKD", "a.skd", "notes.txt", "c.skd.bak"}) WriteWholeFile(t.league() / name, Bytes{});
+  EXPECT_EQ(ScheduleFilesOfLeague(p), (std::vector<std::string>{"a.skd", "b.SKD"}));
+  // A name that leaves the league folder is not taken.
+  const std::string before = p.calendar->ScheduleFileName;
+  EXPECT_FALSE(ChooseScheduleFileCommand(p, "../a.skd"));
+  EXPECT_EQ(p.calendar->ScheduleFileName, before);
+  EXPECT_TRUE(ChooseScheduleFileCommand(p, "b.SKD"));
+  EXPECT_EQ(p.calendar->ScheduleFileName, "b.SKD");
+  EXPECT_EQ(p.rules->LeagueRules.RuleScheduleFileName, "b.SKD");
+  EXPECT_EQ(p.calendar->ScheduledGameCount, 0);
+  for (const auto& [file, stem] : std::vector<std::pair<std::string, std::string>>{
+           {"SKED.SKD", "SKED"}, {"Mine.skd", "Mine"}, {"odd.Skd", "odd"}, {"plain", "plain"}, {"a.skd.skd", "a.skd"}})
+    EXPECT_EQ(ScheduleNameStem(file), stem) << file;
+
+  p.calendar->ScheduleTable.assign(kScheduleTableRoom + 1, BlankScheduleGame());
+  ASSERT_EQ(AddSeriesCommand(p, {5, 1}, 1, 2, 3), "");
+  t.prompts().ExpectMessage("Set all games to day games?", PromptAnswer::No);
+  EXPECT_FALSE(SetAllGameTimesCommand(p, 'D'));
+  EXPECT_EQ(Game(2).DayNightFlag, 'N');
+  t.prompts().ExpectMessage("Set all games to day games?", PromptAnswer::Yes);
+  EXPECT_TRUE(SetAllGameTimesCommand(p, 'D'));
+  for (int g = 1; g <= 3; ++g) EXPECT_EQ(Game(g).DayNightFlag, 'D');
+
+  // The export grid: five columns of 1000 twips, no header row, trimmed cities.
+  const TextGrid grid = ScheduleCsvGrid(p);
+  ASSERT_EQ(grid.Rows(), 3);
+  EXPECT_EQ(grid.columnWidths, std::vector<int>(5, 1000));
+  EXPECT_EQ(grid.fixedRows, 0);
+  EXPECT_EQ(grid.cells[2], (std::vector<std::string>{"5", "3", "D", "City1", "City2"}));
+  // The report file: CR LF lines in the league folder.
+  const auto report = WriteScheduleReport(p, {"League Schedule", "May 1"});
+  EXPECT_EQ(report, p.LeagueFile("VPC.txt"));
+  const Bytes text = ReadWholeFile(report);
+  EXPECT_EQ(std::string(text.begin(), text.end()), "League Schedule\r\nMay 1\r\n");
+
+  // The computer scheduler starts from a file that holds the table as it stands.
+  PrepareComputerSchedule(p);
+  EXPECT_EQ(ReadWholeFile(p.LeagueFile("b.SKD")).size(), 3 * kScheduleRecordLength);
+  // Erasing asks first; Yes leaves an empty file and an empty table.
+  t.prompts().ExpectMessage("Delete Current Schedule?", PromptAnswer::No);
+  EXPECT_FALSE(EraseScheduleCommand(p));
+  EXPECT_EQ(p.calendar->ScheduledGameCount, 3);
+  t.prompts().ExpectMessage("Delete Current Schedule?", PromptAnswer::Yes);
+  EXPECT_TRUE(EraseScheduleCommand(p));
+  EXPECT_EQ(p.calendar->ScheduledGameCount, 0);
+  EXPECT_TRUE(ReadWholeFile(p.LeagueFile("b.SKD")).empty());
+  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 }  // namespace
