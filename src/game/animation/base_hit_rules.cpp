@@ -19,7 +19,7 @@ bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), s
 int RangeAt(const FieldStage& s, int player, int at) {
   return s.facts.RangeAtPosition[Ix(std::clamp(player, 0, 9))][Ix(std::clamp(at, 0, 9))];
 }
-int Range(const FieldStage& s, int i) { return RangeAt(s, i, i); }
+int Range(const FieldStage& s, int i) { return s.facts.FielderRange[Ix(std::clamp(i, 0, 9))]; }
 
 // The first baseman back to his bag, unless he has the ball.
 void FirstBasemanToBag(FieldStage& s, bool staysOnThreeAndNine) {
