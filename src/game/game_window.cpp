@@ -539,6 +539,10 @@ void GameWindow::FinishScript() {
   scriptTimer_->stop();
   while (PlayScriptSteps(model_, player_) >= 0) {
   }
+  if (replaying_) {
+    AfterReplay();
+    return;
+  }
   AfterScript();
 }
 
