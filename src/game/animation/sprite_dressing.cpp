@@ -105,7 +105,9 @@ void DressPhotoMode(FieldStage& s, GameScreenModel& m, const SpriteDressing& d) 
     DisplayItem& photo = *p.photo;
     DisplayItem& marker = *p.marker;
     photo.rect.left = (fielder ? marker.rect.left + marker.rect.width / 2 : p.name->rect.left + p.name->rect.width / 2) - photo.rect.width / 2;
-    photo.rect.top = p.name->rect.top + p.name->rect.height / 2 - photo.rect.height / 2;
+    // With names the photo sits on its label, which keeps its place from play to
+    // play; without them it is centred on the label.
+    photo.rect.top = named ? p.name->rect.top - photo.rect.height : p.name->rect.top + p.name->rect.height / 2 - photo.rect.height / 2;
     if (!named) {
       p.name->visible = p.box->visible = false;
       if (p.inner) p.inner->visible = false;
@@ -118,7 +120,6 @@ void DressPhotoMode(FieldStage& s, GameScreenModel& m, const SpriteDressing& d) 
       name.rect.width = static_cast<int>(labelW);
       name.rect.height = labelH;
       name.rect.left = photo.rect.left + photo.rect.width / 2 - name.rect.width / 2;
-      name.rect.top = photo.rect.Bottom();
       name.align = TextAlign::Center;
       name.visible = true;
       p.box->rect = name.rect;

@@ -12,9 +12,13 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/animation/animation_script.h"
+#include "game/animation/field_animations.h"
+#include "game/animation/field_stage.h"
+#include "game/animation/line_glides.h"
 #include "game/animation/replay_store.h"
 #include "game/field_canvas_widget.h"
 #include "game/game_preferences.h"
+#include "game/game_screen_panels.h"
 #include "game/game_window.h"
 #include "game/play_presentation.h"
 #include "platform/prompt.h"
@@ -210,6 +214,99 @@ TEST(FieldAnimationWindowTest, EachIconModeShowsTheSameGame) {
     EXPECT_EQ(on.plays, off.plays) << mode;
     EXPECT_GE(on.ballsAnimated, on.ballsInPlay - 3) << mode;
   }
+}
+
+// The frames of one play computed on the window's own stage and drawn on its
+// canvas: a home run with the batter's trot, a bunt and a fly caught at the fence.
+TEST(FieldAnimationWindowTest, ATrotABuntAndAFlyToTheFenceAreDrawnOnTheField) {
+  TestProgram tp;
+  Program& p = tp.p();
+  LoadFixtureTeams(p);
+  StartHeadlessGame(p);
+  p.game->QuickPlayMode = 0;
+  p.settings->record.Set(setting::VideoChalkboardOn, 1);
+  tp.prompts().ExpectMessage("Outcome Analysis Box Toggle!");
+  GameWindow window(p);
+  window.resize(1200, 900);
+  window.show();
+  window.Canvas()->resize(1200, 860);
+  window.ArrangeScreen();
+  RefreshGameScreen(p);
+  window.ShowModel();
+  GameScreenModel& m = window.Model();
+  RandomSource rng(5);
+  auto stageFor = [&](PlayFacts f) {
+    f.FielderRange.fill(6);
+    for (auto& row : f.RangeAtPosition) row.fill(6);
+    FieldStage s;
+    s.facts = f;
+    s.rng = &rng;
+    TakeParkTables(s, m, p.game->screenField);
+    CaptureFieldPositions(s, m);
+    s.FieldScaleX = s.ParkWidth / kParkReferenceWidth;
+    s.FieldScaleY = s.ParkHeight / kParkReferenceHeight;
+    s.CatcherSpotLeft = s.fielder[2].left;
+    s.CatcherSpotTop = s.fielder[2].top - 200;
+    s.ball.left = s.shadow.left = s.fielder[1].left;
+    s.ball.top = s.shadow.top = s.fielder[1].top;
+    s.AnimatedLine = 1;
+    return s;
+  };
+  auto inPark = [&](const SpritePlace& at, const FieldStage& s) {
+    return at.left >= s.ParkLeft - 1 && at.left <= s.ParkLeft + s.ParkWidth && at.top >= s.ParkTop - 1 &&
+           at.top <= s.ParkTop + s.ParkHeight;
+  };
+  PlayScript shown;
+  auto grab = [&](const FieldStage& s, std::size_t k, const std::string& name) {
+    shown.frames = s.frames;
+    Grab(window, shown, k, name);
+  };
+
+  // A home run to centre, then the batter's trot from first to second.
+  PlayFacts hr;
+  hr.PlayResult = "HR";
+  hr.BallLocation = hr.BallFielder = 8;
+  hr.HomeRunDistance = 430;
+  FieldStage s = stageFor(hr);
+  AnimateBallAndFielders(s);
+  ASSERT_FALSE(s.frames.empty());
+  EXPECT_LT(s.frames.back().ball.top, s.FenceTopTop[8]);  // over the fence
+  grab(s, s.frames.size() / 2, "home_run_ball");
+  s.frames.clear();
+  s.AnimatedLine = 2;
+  s.LineBatterLeft[2] = s.BaseScreenLeft[2];
+  s.LineBatterTop[2] = s.BaseScreenTop[2];
+  const StageSprite batterAtFirst = s.batter[2];
+  GlideToLinePositions(s);
+  EXPECT_EQ(static_cast<int>(s.frames.size()), GlideStepCount(s));
+  EXPECT_NEAR(s.batter[2].left, s.BaseScreenLeft[2], 1);
+  EXPECT_NE(s.batter[2].left, batterAtFirst.left);
+  grab(s, s.frames.size() / 2, "home_run_trot");
+
+  // A good bunt fielded by the pitcher.
+  PlayFacts bunt;
+  bunt.PlayResult = "GOODBUNT";
+  bunt.BuntCalled = true;
+  bunt.BallLocation = bunt.BallFielder = 1;
+  FieldStage b = stageFor(bunt);
+  AnimateBallAndFielders(b);
+  ASSERT_FALSE(b.frames.empty());
+  const StageFrame& stopped = b.frames.back();
+  EXPECT_LT(stopped.ball.top, b.BaseScreenTop[4]);  // out in front of the plate
+  EXPECT_GT(stopped.ball.top, b.ZoneTop[1]);        // short of the mound
+  grab(b, b.frames.size() - 1, "bunt");
+
+  // A deep fly caught at the foot of the centre-field fence.
+  PlayFacts fly;
+  fly.PlayResult = "FO";
+  fly.HitDepth = "L+";
+  fly.BallLocation = fly.BallFielder = 8;
+  FieldStage f = stageFor(fly);
+  AnimateBallAndFielders(f);
+  ASSERT_FALSE(f.frames.empty());
+  EXPECT_NEAR(f.frames.back().ball.top, f.FenceBottomTop[8] + 100 * f.FieldScaleY, 1);
+  for (const StageFrame& fr : f.frames) EXPECT_TRUE(inPark(fr.fielders[8], f));
+  grab(f, f.frames.size() - 1, "fly_to_the_fence_caught");
 }
 
 }  // namespace

@@ -141,15 +141,32 @@ TEST_F(DressedStageTest, PhotoModesShowEveryPhotoAndNoIconModeLeavesASpriteEmpty
       m.Item("FielderImage", i, ItemKind::Picture).visible = false;
       m.Item("Dlab2", i).rect = m.Item("DlabPicture", i, ItemKind::Shape).rect;
     }
+    std::array<double, 10> left{}, top{};
+    for (int i = 1; i <= 9; ++i) left[Ix(i)] = s.fielder[Ix(i)].left, top[Ix(i)] = s.fielder[Ix(i)].top;
     PrepareChalkboardSprites(s, m, Dressing());
     EXPECT_EQ(s.MarkerInsetLeft, 0) << mode;
+    // Each sprite stays by its place on the field: under its photo at most.
+    for (int i = 1; i <= 9; ++i) {
+      EXPECT_NEAR(s.fielder[Ix(i)].left, left[Ix(i)], 800) << mode << " " << i;
+      EXPECT_NEAR(s.fielder[Ix(i)].top, top[Ix(i)], 1000) << mode << " " << i;
+    }
     for (int i = 1; i <= 9; ++i) {
       const bool photo = m.Item("FielderImage", i, ItemKind::Picture).visible;
       EXPECT_EQ(photo, mode >= 2) << mode << " " << i;
       // Something of each fielder is always drawn.
       EXPECT_TRUE(photo || m.Item("Dlab2", i).visible || m.Item("DlabShape", i, ItemKind::Shape).visible) << mode;
     }
-    if (mode == 3) EXPECT_EQ(m.Item("Dlab2", 6).caption, "Smith 7");
+    if (mode == 3) {
+      EXPECT_EQ(m.Item("Dlab2", 6).caption, "Smith 7");
+      // Dressed again for the next play, every sprite stays where it is.
+      std::array<double, 10> dressedLeft{}, dressedTop{};
+      for (int i = 1; i <= 9; ++i) dressedLeft[Ix(i)] = s.fielder[Ix(i)].left, dressedTop[Ix(i)] = s.fielder[Ix(i)].top;
+      PrepareChalkboardSprites(s, m, Dressing());
+      for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(s.fielder[Ix(i)].left, dressedLeft[Ix(i)]) << i;
+        EXPECT_EQ(s.fielder[Ix(i)].top, dressedTop[Ix(i)]) << i;
+      }
+    }
     if (mode == 2) EXPECT_GT(s.PhotoLift, 0);
   }
 }
