@@ -60,8 +60,7 @@ void GlideToLinePositions(FieldStage& s) {
   if (f.ZoomMode != "N" || f.PlayResult == "CATCHERINT") return;
   const int L = Line(s);
   const bool homeRun = f.PlayResult == "HR";
-  // 1. The start points.
-  s.ball.visible = s.ball.visible;  // the ball and its shadow stay drawn on top
+  // 1. The start points (the ball and its shadow are always drawn over the sprites).
   for (int i = 1; i <= 9; ++i) {
     s.FielderHomeLeft[Ix(i)] = s.fielder[Ix(i)].left;
     s.FielderHomeTop[Ix(i)] = s.fielder[Ix(i)].top;

@@ -4,7 +4,7 @@
 
 #include "game/animation/field_animations.h"
 #include "game/animation/field_stage.h"
-#include "game/animation/stage_test_tools.h"
+#include "game/animation/family_test_tools.h"
 #include "game/animation/stage_tools.h"
 
 namespace bb::test {
@@ -13,15 +13,7 @@ namespace {
 class BallAnimationTest : public ::testing::Test {
  protected:
   BallAnimationTest() { LayOutScreen(m); }
-  static PlayFacts Facts(const char* result, int fielder = 0, int location = 0) {
-    PlayFacts f;
-    f.PlayResult = result;
-    f.BallFielder = fielder;
-    f.BallLocation = location;
-    f.LineCount = 3;
-    f.FielderRange.fill(6);
-    return f;
-  }
+  static PlayFacts Facts(const char* result, int fielder = 0, int location = 0) { return FamilyFacts(result, fielder, location); }
   FieldStage Stage(const PlayFacts& f) {
     FieldStage s = MakeStage(m, rng, f);
     s.CatcherSpotLeft = s.fielder[2].left;

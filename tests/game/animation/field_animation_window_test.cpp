@@ -61,6 +61,14 @@ void Grab(GameWindow& window, const PlayScript& script, std::size_t k, const std
   image.save(QString::fromStdString((RenderFolder() / (name + ".png")).string()));
 }
 
+// The window shown offscreen at the size the renders are looked at.
+void ShowAtTestSize(GameWindow& window) {
+  window.resize(1200, 900);
+  window.show();
+  window.Canvas()->resize(1200, 860);
+  window.ArrangeScreen();
+}
+
 // The first Animate step of `code` in the script, or null.
 const ScriptStep* AnimationOf(const PlayScript& script, int code) {
   for (const ScriptStep& s : script.steps)
@@ -142,10 +150,7 @@ ShownGame PlayShownGame(bool chalkboard, int iconMode = 0) {
   for (int change = 0; change < kPitchingChanges; ++change) tp.prompts().ExpectMessage(" is now ");
   tp.prompts().ExpectMessage("Game Over!");
   GameWindow window(p);
-  window.resize(1200, 900);
-  window.show();
-  window.Canvas()->resize(1200, 860);
-  window.ArrangeScreen();
+  ShowAtTestSize(window);
   for (int n = 1; n <= 8; ++n) window.Model().Item("Command2", n, ItemKind::Control).rect = {12000, 600 * n, 1800, 450};
   RefreshPlayBox(p);
   window.ShowModel();
@@ -227,10 +232,7 @@ TEST(FieldAnimationWindowTest, ATrotABuntAndAFlyToTheFenceAreDrawnOnTheField) {
   p.settings->record.Set(setting::VideoChalkboardOn, 1);
   tp.prompts().ExpectMessage("Outcome Analysis Box Toggle!");
   GameWindow window(p);
-  window.resize(1200, 900);
-  window.show();
-  window.Canvas()->resize(1200, 860);
-  window.ArrangeScreen();
+  ShowAtTestSize(window);
   RefreshGameScreen(p);
   window.ShowModel();
   GameScreenModel& m = window.Model();
