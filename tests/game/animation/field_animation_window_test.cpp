@@ -207,6 +207,8 @@ TEST(FieldAnimationWindowTest, AGameWithTheChalkboardOnPlaysAsWithItOffAndAnimat
   EXPECT_GT(on.deliveryLines, 0);
   EXPECT_TRUE(on.grabbed.count("pitch") > 0);
   EXPECT_TRUE(on.grabbed.count("fly_out") > 0);
+  EXPECT_TRUE(on.grabbed.count("double_play") > 0);
+  EXPECT_TRUE(on.grabbed.count("fly_to_the_fence") > 0);
   EXPECT_TRUE(on.refusedBeforeFirstPlay);
   EXPECT_EQ(on.replays, 2);
 }
