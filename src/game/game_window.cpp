@@ -19,6 +19,7 @@
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
+#include "game/animation/replay_store.h"
 #include "game/cards/after_play_markers.h"
 #include "game/cards/game_leaders.h"
 #include "game/cards/ticker_panel.h"
@@ -284,6 +285,7 @@ void GameWindow::BuildControls() {
   connect(Control("PregameCommand"), &QAbstractButton::clicked, this, [this] { PlayBallClicked(); });
   connect(Control("QuickPitchHitCommand"), &QAbstractButton::clicked, this, [this] { QuickPitchHit(); });
   connect(Control("CpuCommand"), &QAbstractButton::clicked, this, [this] { ComputerCall(); });
+  connect(Control("VideoReplayCommand"), &QAbstractButton::clicked, this, [this] { PlayVideoReplay(); });
   connect(Control("SpectatorPauseCommand"), &QAbstractButton::clicked, this, [this] {
     DisplayItem& pause = model_.Item("SpectatorPauseCommand", 0, ItemKind::Control);
     pause.caption = SpectatorPauseClicked(p_, pause.caption == "Continue" ? "Continue" : "Pause");
@@ -395,6 +397,7 @@ void GameWindow::BoxKey(char key) {
 void GameWindow::Act(const BoxResult& r) {
   switch (r.action) {
     case BoxAction::Called: Dispatch(r.outcome); return;
+    case BoxAction::VideoReplay: PlayVideoReplay(); return;
     case BoxAction::Preferences:
       if (showPreferences) showPreferences();
       else ShowGamePreferences(p_, this);
@@ -536,6 +539,10 @@ void GameWindow::FinishScript() {
   scriptTimer_->stop();
   while (PlayScriptSteps(model_, player_) >= 0) {
   }
+  if (replaying_) {
+    AfterReplay();
+    return;
+  }
   AfterScript();
 }
 
@@ -548,7 +555,40 @@ void GameWindow::StepScript() {
     scriptTimer_->start(wait);
     return;
   }
+  if (replaying_) {
+    AfterReplay();
+    return;
+  }
   AfterScript();
+}
+
+void GameWindow::PlayVideoReplay() {
+  // A second request while the replay or a play runs is ignored.
+  if (replaying_ || scriptRunning_ || pending_) return;
+  PlayScript script = VideoReplayScript(model_);
+  if (script.steps.empty()) {
+    p_.Prompt().Message("Video Replay Not Available!", "Video Replay Not Available!");
+    return;
+  }
+  replaying_ = true;
+  pending_ = true;  // no call while the replay runs
+  model_.Item("BallMarkerLabel").visible = false;
+  model_.Item("BallMarkerShape", 0, ItemKind::Shape).visible = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  player_ = ScriptPlayer{};
+  player_.script = std::move(script);
+  scriptRunning_ = true;
+  StepScript();
+}
+
+void GameWindow::AfterReplay() {
+  scriptRunning_ = false;
+  replaying_ = false;
+  pending_ = false;
+  QApplication::restoreOverrideCursor();
+  // The sprites go back to where the game stands.
+  if (p_.session.GameInProgress == "Y") RefreshGameScreen(p_);
+  ShowModel();
 }
 
 void GameWindow::AfterScript() {

@@ -144,6 +144,10 @@ class GameWindow : public QMainWindow {
   // the game's loop acts on the play box's answer.
   void StepScript();
   void AfterScript();
+  // The last play's animation again ("V"), on the script player's timer; then the
+  // screen is drawn afresh.
+  void PlayVideoReplay();
+  void AfterReplay();
 
   Program& p_;
   GameScreenModel model_;
@@ -154,6 +158,7 @@ class GameWindow : public QMainWindow {
   bool pending_ = false;
   QTimer* scriptTimer_ = nullptr;
   bool scriptRunning_ = false;
+  bool replaying_ = false;
   ScriptPlayer player_;
   PlayerCardState card_;
   CrowdAmbienceState crowd_;

@@ -8,7 +8,6 @@ namespace bb {
 
 struct FieldStage;
 struct StageFrame;
-class GameScreenModel;
 
 // Where a ball to an infielder or an outfielder is met (the ball target).
 void PickInfieldBallSpot(FieldStage& s);
@@ -21,10 +20,10 @@ void ApplyAirBallAndHitRules(FieldStage& s);
 void ApplyGroundBallRules(FieldStage& s);
 // Where the runners and the batter-runner go on the ball line AnimatedLine.
 void SetBallLineTargets(FieldStage& s);
-// The sprites dressed for the play: at the players' places, the ball in the
-// pitcher's hand.
-void PrepareChalkboardSprites(FieldStage& s, const GameScreenModel& m);
-// The replay keeps each frame of the last play.
+// The replay keeps each frame of the last play (up to its room; nothing while
+// paused).
 void RecordReplayFrame(FieldStage& s, const StageFrame& frame);
+// The replay emptied for the next play.
+void ClearReplay(FieldStage& s);
 
 }  // namespace bb

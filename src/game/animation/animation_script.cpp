@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
 #include "engine/session/presentation_state.h"
 #include "game/animation/animation_families.h"
 #include "game/animation/field_animations.h"
 #include "game/animation/field_stage.h"
+#include "game/animation/line_glides.h"
+#include "game/animation/sprite_dressing.h"
 #include "game/animation/stage_tools.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
+#include "game/screen/panel_tools.h"
 #include "program/program.h"
+#include "store/records/player_record.h"
 
 namespace bb {
 namespace {
@@ -86,6 +91,47 @@ void TakeLateLine(Program& p, FieldStage& s, int line) {
   TakeLinePoints(s, line);
 }
 
+DressPlayer DressOf(Program& p, int side, int index, int position) {
+  DressPlayer out;
+  if (side < 1 || side > 2 || index < 1 || index > kRosterSize) return out;
+  const PlayerRecord& r = SidePlayer(p, side, index);
+  out.present = true;
+  out.first = r.FirstName;
+  out.last = r.LastName;
+  out.running = r.BaseRunningRating;
+  out.uniform = r.UniformNumber;
+  if (position >= 1 && position <= 9) {
+    out.range = r.FieldingRange[Ix(position - 1)];
+    out.abbreviation = PositionAbbreviation(position);
+    out.reduced = p.game->PlayingHurt[Ix(side)][Ix(index)] != 0;
+  }
+  return out;
+}
+
+// The label items, the marker and the players the sprites are dressed with.
+SpriteDressing DressingOf(Program& p) {
+  const GameState& g = *p.game;
+  const SettingsRecord& prefs = GamePreferences(p);
+  SpriteDressing d;
+  d.itemPosition = prefs.Get(setting::ChalkboardIconPosition) == 1;
+  d.itemInitials = prefs.Get(setting::ChalkboardIconInitials) == 1;
+  d.itemRating = prefs.Get(setting::ChalkboardIconRating) == 1;
+  d.itemUniform = prefs.Get(setting::ChalkboardIconUniformNumber) == 1;
+  d.circle = prefs.Get(setting::ChalkboardIconSquare) != 1;
+  d.lastNameLabels = prefs.Get(setting::FielderLabelLastName) != 0;
+  d.hideRealStats = screen::HideRealStats(p);
+  const int fs = g.FieldingSide, bs = g.BattingSide;
+  if (fs >= 1 && fs <= 2)
+    for (int i = 1; i <= 9; ++i) d.fielders[Ix(i)] = DressOf(p, fs, g.PlayerAtPosition[Ix(fs)][Ix(i)], i);
+  for (int r = 1; r <= 3; ++r)
+    if (g.RunnerAtPlayStart[Ix(r)] > 0) d.runners[Ix(r)] = DressOf(p, bs, g.RunnerAtPlayStart[Ix(r)], 0);
+  d.batter = DressOf(p, bs, g.BatterIndex, 0);
+  if (bs >= 1 && bs <= 2 && g.BatterIndex >= 1 && g.BatterIndex <= kRosterSize) d.bats = SidePlayer(p, bs, g.BatterIndex).Bats;
+  if (fs >= 1 && fs <= 2 && g.PitcherIndex >= 1 && g.PitcherIndex <= kRosterSize)
+    d.pitcherThrows = SidePlayer(p, fs, g.PitcherIndex).Throws;
+  return d;
+}
+
 bool RunnersLine(int c) { return c == 13 || (c >= 91 && c <= 109) || (c >= 127 && c <= 129) || (c >= 300 && c <= 499); }
 
 }  // namespace
@@ -101,6 +147,8 @@ bool BeginPlayAnimation(Program& p) {
   FieldStage& s = StageOf(*m);
   s.playActive = false;
   s.frames.clear();
+  // The replay keeps the last play only.
+  ClearReplay(s);
   if (!ChalkboardShown(p)) return false;
   GameState& g = *p.game;
   s.facts = CapturePlayFacts(p);
@@ -112,9 +160,9 @@ bool BeginPlayAnimation(Program& p) {
   TakeSettings(p, s);
   TakeParkTables(s, *m, g.screenField);
   CaptureFieldPositions(s, *m);
-  PrepareChalkboardSprites(s, *m);
   s.FieldScaleX = s.ParkWidth / kParkReferenceWidth;
   s.FieldScaleY = s.ParkHeight / kParkReferenceHeight;
+  PrepareChalkboardSprites(s, *m, DressingOf(p));
   ResetLineTables(s);
   s.BatterRoundedFirst = s.BatterRanThroughFirst = 0;
   s.PreviousLineCode = 0;
@@ -136,6 +184,14 @@ void AnimateScriptStep(Program& p, ScriptStep& step, PlayScript& script) {
   const int code = step.code;
   if (code == 1) {
     AnimatePitch(s);
+  } else if (code == 222) {
+    AnimateMoundVisit(s);
+  } else if (code < 0) {
+    AnimateFielderBobble(s, -code);
+  } else if (code == 199) {
+    GlideToLinePositions(s);
+  } else if (code == kEjectionWalkCode) {
+    WalkEjectedPlayersOff(s, p.game->BattingSide);
   } else if (code == 2) {
     AnimateBallAndFielders(s);
     // A single whose next line has no animation runs on as a runners' line.
@@ -144,6 +200,8 @@ void AnimateScriptStep(Program& p, ScriptStep& step, PlayScript& script) {
     s.LineAnimationCode[Ix(line)] = code;
     AnimateRunners(s);
   }
+  // A throw that got away rolls, and the fielder chasing it runs to it.
+  if (s.facts.LineLooseBallBase[Ix(line)] > 0 && (code == 2 || RunnersLine(code))) AnimateLooseBall(s, s.facts.LineLooseBallBase[Ix(line)]);
   // Last, the fielder chasing the ball on this line runs to it.
   if ((code == 2 || RunnersLine(code)) && s.LineChaseFielder[Ix(line)] > 0) RunFielderToBall(s);
   s.pendingSoundCue = 0;

@@ -13,6 +13,9 @@ struct StageFrame;
 struct FieldStage;
 class GameScreenModel;
 
+// The Animate code of the ejected players' walk off the field after a fight.
+inline constexpr int kEjectionWalkCode = 900;
+
 // The screen's stage (made the first time).
 FieldStage& StageOf(GameScreenModel& m);
 // Starts the play's animation; false when the play is not animated.

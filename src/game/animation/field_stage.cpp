@@ -83,6 +83,8 @@ void TakeParkTables(FieldStage& s, const GameScreenModel& m, const FieldScreenTa
   s.FenceBottomLeft = t.FenceBottomLeft;
   s.FenceBottomTop = t.FenceBottomTop;
   s.FenceTopTop = t.FenceTopTop;
+  s.GrandstandLeft = t.GrandstandLeft;
+  s.GrandstandTop = t.GrandstandTop;
 }
 
 void CaptureFieldPositions(FieldStage& s, const GameScreenModel& m) {
@@ -130,8 +132,7 @@ void CaptureFieldPositions(FieldStage& s, const GameScreenModel& m) {
   }
 }
 
-void PaceAnimationFrame(FieldStage& s) {
-  if (s.facts.ZoomMode != "N") return;
+StageFrame SnapshotFrame(const FieldStage& s) {
   StageFrame frame;
   for (int i = 1; i <= 9; ++i) frame.fielders[Ix(i)] = PlaceOf(s.fielder[Ix(i)]);
   for (int r = 1; r <= 3; ++r) frame.runners[Ix(r)] = PlaceOf(s.runner[Ix(r)]);
@@ -139,6 +140,12 @@ void PaceAnimationFrame(FieldStage& s) {
   frame.ball = PlaceOf(s.ball);
   frame.shadow = PlaceOf(s.shadow);
   frame.ballRed = s.ballRed;
+  return frame;
+}
+
+void PaceAnimationFrame(FieldStage& s) {
+  if (s.facts.ZoomMode != "N") return;
+  StageFrame frame = SnapshotFrame(s);
   frame.soundCue = s.pendingSoundCue;
   s.pendingSoundCue = 0;
   frame.delayMs = FrameDelayMs(s);

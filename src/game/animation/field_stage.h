@@ -43,6 +43,8 @@ struct FieldStage {
   std::array<int, 5> BaseScreenLeft{}, BaseScreenTop{};
   std::array<int, 100> ZoneLeft{}, ZoneTop{};
   std::array<int, 100> FenceBottomLeft{}, FenceBottomTop{}, FenceTopTop{};
+  // 1 first-base stands, 2 backstop, 3 third-base stands, 7 left field, 9 right field.
+  std::array<int, 10> GrandstandLeft{}, GrandstandTop{};
   std::array<double, 10> FielderHomeLeft{}, FielderHomeTop{}, FielderCurrentLeft{}, FielderCurrentTop{};
 
   // ---- Sprites.
@@ -97,7 +99,16 @@ struct FieldStage {
   // ---- What the movers produce.
   std::vector<StageFrame> frames;
   int pendingSoundCue = 0;
+
+  // ---- The replay of the last play: its frames with their sounds, as drawn, and
+  //      the park picture they were drawn on. Frames past the store's room are not
+  //      kept; paused while a juggling ball is drawn or a replay plays.
+  std::vector<StageFrame> replayFrames;
+  double ReplayParkLeft = 0, ReplayParkTop = 0, ReplayParkWidth = 0, ReplayParkHeight = 0;
+  bool ReplayPaused = false;
 };
+
+inline constexpr std::size_t kReplayFrameRoom = 999;
 
 // ---- Draws from the presentation's own generator: r() in [0, 1), RandomInt 1..n.
 double StageUniform(FieldStage& s);
@@ -115,6 +126,9 @@ void CaptureFieldPositions(FieldStage& s, const GameScreenModel& m);
 void TakeParkTables(FieldStage& s, const GameScreenModel& m, const FieldScreenTables& t);
 // Every sprite put where its label box stands on the screen, the ball hidden.
 void LoadSpritesFromScreen(FieldStage& s, const GameScreenModel& m);
+
+// The sprites, the ball and its shadow as they stand, as a frame.
+StageFrame SnapshotFrame(const FieldStage& s);
 
 // Ends one frame: records the sprites, the ball and its shadow, the pending sound
 // cue and the frame's wait, and hands the frame to the replay recorder.

@@ -4,6 +4,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/play_driver_state.h"
+#include "engine/plays/hits/hit_tools.h"
 #include "engine/session/game_state.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
@@ -80,6 +81,28 @@ PlayFacts CapturePlayFacts(Program& p) {
       if (fielder != nullptr && pos == f.BallFielder && pos >= 7) f.OutfieldArm = fielder->OutfieldArm;
     }
   }
+  if (g.FieldingSide >= 1 && g.FieldingSide <= 2) {
+    for (int pos = 1; pos <= 9; ++pos) {
+      const PlayerRecord* fielder = Player(p, g.FieldingSide, g.PlayerAtPosition[Ix(g.FieldingSide)][Ix(pos)]);
+      for (int at = 1; at <= 9; ++at) f.RangeAtPosition[Ix(pos)][Ix(at)] = fielder != nullptr ? fielder->FieldingRange[Ix(at - 1)] : 6;
+    }
+  }
+  f.HomeRunDistance = pf.HomeRunDistance;
+  for (int zone = 1; zone <= 5; ++zone) f.FenceDistances[Ix(zone)] = FenceDistanceAt(p, zone);
+  f.InfieldDefense = g.InfieldDefense.Text();
+  f.WallCrash = d.WallCrashFlag;
+  f.OutfielderCharging = pf.ChargingPlayFlag;
+  f.HighHopper = pf.BattedBallType == "HIGH-HOP" ? 1 : 0;
+  f.HitAndRunOn = d.HitAndRunOn == "Y";
+  f.RunAndHitOn = d.RunAndHitOn == "Y";
+  f.BenchesCleared = pf.pitch.BenchesCleared;
+  f.BatterInDispute = pf.pitch.BatterArguing;
+  f.PitcherInDispute = pf.pitch.PitcherArguing;
+  f.CatcherInDispute = pf.pitch.CatcherArguing;
+  f.BatterEjected = pf.pitch.BatterEjectedThisPlay;
+  f.PitcherEjected = pf.pitch.PitcherEjectedThisPlay;
+  f.CatcherEjected = pf.pitch.CatcherEjectedThisPlay;
+  for (int pos = 3; pos <= 9; ++pos) f.FielderEjected[Ix(pos)] = pf.pitch.BrawlJoined[Ix(pos)];
   f.LineCount = std::min(g.PlayLineCount, kAnimationLines);
   for (int line = 1; line <= f.LineCount; ++line) ReadLineFacts(p, f, line);
   return f;
@@ -94,6 +117,12 @@ void ReadLineFacts(Program& p, PlayFacts& f, int line) {
   f.LineRunnerTop[Ix(line)] = l.LineRunnerTop;
   f.LineFielderLeft[Ix(line)] = l.LineFielderLeft;
   f.LineFielderTop[Ix(line)] = l.LineFielderTop;
+  f.LineEjectionMarker[Ix(line)] = l.LineEjectionMarker;
+  // On the trot's lines the ball target the handler gave is the batter-runner's base.
+  if (l.LineAnimationCode == 199) {
+    f.LineBatterLeft[Ix(line)] = l.LineBallTargetLeft;
+    f.LineBatterTop[Ix(line)] = l.LineBallTargetTop;
+  }
 }
 
 }  // namespace bb

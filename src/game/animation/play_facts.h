@@ -37,12 +37,28 @@ struct PlayFacts {
   std::array<int, 5> RunnerGoing{}, RunnerOnBase{}, RunnerAtPlayStart{}, RunnerDestination{};
   int BatterRunningRating = 5, CatcherArm = 6, OutfieldArm = 6;
   std::array<int, 10> FielderRange{};  // by position 1..9
+  // RangeAtPosition[i][j]: the range rating of the player at position i, playing j.
+  std::array<std::array<int, 10>, 10> RangeAtPosition{};
+  // How the ball came to its fielder and what kind of ball it was.
+  int BallCloseness = 5;  // 1..10, 10 right at the fielder
+  int HomeRunDistance = 0;
+  std::array<int, 6> FenceDistances{0, 330, 375, 400, 375, 330};  // 1 left field .. 5 right field
+  std::string HomeRunReviewKind, TripleFlightKind, InfieldDefense = "NORMAL";
+  int TriplePlayAtThird = 0, WallCatchFlag = 0, WallCrash = 0, OutfielderCharging = 0, PopUpSecondFielder = 0;
+  int BuntPoppedUp = 0, ErrorBasesAdvanced = 0, HighHopper = 0, RunnerHitBase = 0, BuntTowardThird = 0;
+  // The runners' calls and the scene after a hit batsman.
+  bool RunAndHitOn = false, HitAndRunOn = false, FielderTakesItHimself = false, DoublePlayGrounder = false;
+  int BatterInDispute = 0, PitcherInDispute = 0, CatcherInDispute = 0, BatterEjected = 0, PitcherEjected = 0, CatcherEjected = 0, BenchesCleared = 0;
+  std::array<int, 10> FielderEjected{};
   // The play's lines: the animation each asks for, the fielder who juggles the
   // ball, the base whose throw got away, and a point the handlers gave the line
   // (in the reference field's twips; 0 none).
   int LineCount = 0;
   std::array<int, kAnimationLines + 2> LineAnimationCode{}, LineFielder{}, LineLooseBallBase{};
   std::array<int, kAnimationLines + 2> LineRunnerLeft{}, LineRunnerTop{}, LineFielderLeft{}, LineFielderTop{};
+  // The batter-runner's point on a line of the home-run trot; the player the line
+  // shows ejected (1..9 a fielder, 100 the batter).
+  std::array<int, kAnimationLines + 2> LineBatterLeft{}, LineBatterTop{}, LineEjectionMarker{};
 };
 
 // The facts of the play just resolved, read from the game.

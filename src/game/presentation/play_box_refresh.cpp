@@ -14,6 +14,7 @@
 #include "engine/session/game_view.h"
 #include "engine/session/presentation_state.h"
 #include "engine/stats/random_draws.h"
+#include "game/animation/replay_store.h"
 #include "game/presentation/game_end_sequence.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
@@ -221,6 +222,9 @@ void FillPlayCallBox(Program& p, GameScreenModel& screen, bool offerCalls) {
   bool bothHuman = g.SideManagerKind[1] == "H" && g.SideManagerKind[2] == "H";
   screen.Item("QuickPitchHitCommand", 0, ItemKind::Control).enabled =
       p.rules->LeagueRules.AllowQuickPitchHit != 0 && bothHuman && !internet && g.ZoomMode == "N";
+  // The last play's replay, while the chalkboard is on and frames are kept.
+  screen.Item("VideoReplayCommand", 0, ItemKind::Control).enabled =
+      GamePreferences(p).Get(setting::VideoChalkboardOn) == 1 && ReplayFrameCount(screen) > 0;
   bool localCalls = !internet || g.InternetLocalSide == side;
   screen.Item("ControlShape", 0, ItemKind::Shape).backColor = localCalls ? 0x00FF00 : 0x0000FF;
 }

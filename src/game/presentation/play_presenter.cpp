@@ -274,6 +274,16 @@ void ShowLines(Program& p, PlayScript& script) {
   for (int line = 1; line <= g.PlayLineCount && line <= kMaxPlayLines - 1; ++line) ShowLine(p, line, script);
 }
 
+// Someone argued a call or was ejected on this play.
+bool ArgumentOrEjection(const GameState& g) {
+  const PitchEventPlayFlags& f = g.play.pitch;
+  if (f.BatterEjectedThisPlay || f.PitcherEjectedThisPlay || f.CatcherEjectedThisPlay) return true;
+  if (f.BatterArguing || f.PitcherArguing || f.CatcherArguing) return true;
+  for (int line = 1; line <= g.PlayLineCount && line < kMaxPlayLines; ++line)
+    if (g.LinePresentation[line].LineEjectionMarker > 0) return true;
+  return false;
+}
+
 // 17p to 17x: the error light, the markers, the spectator pause and the blinks.
 void AddAfterPlaySteps(Program& p, PlayScript& script) {
   GameState& g = Game(p);
@@ -544,6 +554,13 @@ void PresentPlayResult(Program& p) {
   if (!PlayShown(g)) g.PlayContinuation = "N";
   ResolvePlayContinuation(p);
   if (st.HighlightFielder == 0 && st.HighlightCode == 0) ScanFieldingHighlights(p);
+  // o. An argument or a fight: the ejected walk off.
+  if (ChalkboardOn(p) && !LimitVideoExtrasOn(p) && g.PlayLineCount >= 1 && ArgumentOrEjection(g)) {
+    ScriptStep& walk = st.Script.Add(ScriptStepKind::Animate);
+    walk.code = kEjectionWalkCode;
+    walk.line = std::min(g.PlayLineCount, kMaxPlayLines - 1);
+    AnimateScriptStep(p, walk, st.Script);
+  }
   AddAfterPlaySteps(p, st.Script);
   g.PlayContinuation = "N";
   if (p.session.InternetHostFlag == "Y" || p.session.GameOver == "Y") RefreshPlayBox(p);

@@ -39,6 +39,7 @@ class AnimationScriptTest : public ::testing::Test {
     Prefs().Set(setting::VideoSpeed, 80);
     g.PlayResult = "FO";
     g.BallLocation = 8;
+    g.HitDepth = "M";
     g.play.FielderPosition = 8;
     g.PlayLineCount = 2;
     g.PlayLines[1] = "the pitch";
@@ -70,10 +71,11 @@ TEST_F(AnimationScriptTest, AShownPlayGetsTheFramesOfItsPitchAndItsBallWithoutTh
   EXPECT_EQ(steps[1].firstFrame, steps[0].frameCount);
   const PlayScript& script = g.presentation.Script;
   ASSERT_EQ(script.frames.size(), static_cast<std::size_t>(steps[0].frameCount + steps[1].frameCount));
-  // The fly comes down in the centre fielder's zone, and he is under it.
+  // The fly comes down near the centre fielder's zone (a medium fly spreads up to
+  // 450 twips on this picture), and he is under it.
   const StageFrame& last = script.frames.back();
-  EXPECT_NEAR(last.ball.top, 1500, 1);
-  EXPECT_NEAR(last.fielders[8].top, 1500, 1);
+  EXPECT_NEAR(last.ball.top, 1500, 450);
+  EXPECT_NEAR(last.fielders[8].top, last.ball.top, 1);
   // The game's facts were read, never changed.
   EXPECT_EQ(g.PlayResult, "FO");
   EXPECT_EQ(g.BallLocation, 8);

@@ -4,7 +4,7 @@
 
 #include "game/animation/field_animations.h"
 #include "game/animation/field_stage.h"
-#include "game/animation/stage_test_tools.h"
+#include "game/animation/family_test_tools.h"
 #include "game/animation/stage_tools.h"
 
 namespace bb::test {
@@ -13,15 +13,7 @@ namespace {
 class BallAnimationTest : public ::testing::Test {
  protected:
   BallAnimationTest() { LayOutScreen(m); }
-  static PlayFacts Facts(const char* result, int fielder = 0, int location = 0) {
-    PlayFacts f;
-    f.PlayResult = result;
-    f.BallFielder = fielder;
-    f.BallLocation = location;
-    f.LineCount = 3;
-    f.FielderRange.fill(6);
-    return f;
-  }
+  static PlayFacts Facts(const char* result, int fielder = 0, int location = 0) { return FamilyFacts(result, fielder, location); }
   FieldStage Stage(const PlayFacts& f) {
     FieldStage s = MakeStage(m, rng, f);
     s.CatcherSpotLeft = s.fielder[2].left;
@@ -77,15 +69,18 @@ TEST_F(BallAnimationTest, WalksPauseThenMoveTheBatterWithTheBallOffTheField) {
 }
 
 TEST_F(BallAnimationTest, AFlyBallRisesAndComesDownOnItsTargetWithItsShadowHiddenAtTheEnd) {
-  FieldStage s = Stage(Facts("FO", 8, 8));
+  PlayFacts f = Facts("FO", 8, 8);
+  f.HitDepth = "M";
+  FieldStage s = Stage(f);
   AnimateBallAndFielders(s);
-  ASSERT_EQ(static_cast<int>(s.frames.size()), Steps(30));
+  ASSERT_EQ(static_cast<int>(s.frames.size()), Steps(100));
   const StageFrame& mid = s.frames[s.frames.size() / 2];
   EXPECT_LT(mid.ball.top, mid.shadow.top - 200);  // high above its shadow
   const StageFrame& last = s.frames.back();
   EXPECT_EQ(last.ball.top, last.shadow.top);
   EXPECT_FALSE(last.shadow.visible);
-  EXPECT_NEAR(last.shadow.top, 1500, 1e-6);  // the centre fielder's zone
+  EXPECT_NEAR(last.shadow.top, s.BallTargetTop, 0.01);
+  EXPECT_NEAR(s.BallTargetTop, 1500, 450);  // near the centre fielder's zone
   EXPECT_EQ(s.FielderCurrentTop[8], s.BallTargetTop);
   // The corner outfielders drift toward him, never more than three quarters of the way.
   for (int i : {7, 9}) {
@@ -112,7 +107,7 @@ TEST_F(BallAnimationTest, AGrounderHopsAlongTheGroundAndASingleSendsTheRunnersLi
 TEST_F(BallAnimationTest, ABallTargetBelowThePictureStopsTenTwipsAboveTheBottom) {
   PlayFacts f = Facts("PO", 2, 2);
   FieldStage s = Stage(f);
-  s.ZoneTop[2] = 7990;  // a pop behind the plate, off the picture's foot
+  s.ZoneTop[2] = 9000;  // a pop behind the plate, off the picture's foot
   s.ZoneLeft[2] = 7000;
   AnimateBallAndFielders(s);
   EXPECT_EQ(s.BallTargetTop, 8000 - 10);
@@ -122,17 +117,20 @@ TEST_F(BallAnimationTest, ABallTargetBelowThePictureStopsTenTwipsAboveTheBottom)
 TEST_F(BallAnimationTest, ConvergingFieldersMeetAtThisBallsTarget) {
   PlayFacts f = Facts("S", 8, 78);
   f.FieldersConverge = true;
+  f.BattedBallType = "LINER";
   FieldStage s = Stage(f);
   s.BallTargetLeft = 100;  // the previous ball's target is not where they meet
   s.BallTargetTop = 100;
   AnimateBallAndFielders(s);
-  EXPECT_EQ(s.BallTargetLeft, 5250);
-  EXPECT_EQ(s.FielderCurrentLeft[8], 5250);
+  // The liner into the gap, further over for a centre fielder of range 6.
+  const double x = s.BallTargetLeft;
+  EXPECT_NEAR(x, 5250 + 100 + 4 * 5 * 144 / 8.0, 199);
+  EXPECT_EQ(s.FielderCurrentLeft[8], x);
   // The left fielder was put a marker's width short of it, then drifted toward the
   // centre fielder as he backs him up.
-  EXPECT_GE(s.FielderCurrentLeft[7], 5250 - s.fielder[1].markerWidth - 1e-9);
-  EXPECT_LT(s.FielderCurrentLeft[7], 5250);
-  EXPECT_NEAR(s.FielderCurrentTop[7], 2000, 2 * 270);
+  EXPECT_GE(s.FielderCurrentLeft[7], x - s.fielder[1].markerWidth - 1e-9);
+  EXPECT_LT(s.FielderCurrentLeft[7], x);
+  EXPECT_NEAR(s.FielderCurrentTop[7], s.BallTargetTop, 3 * 270);
 }
 
 TEST_F(BallAnimationTest, ADivingFielderRunsPastHisDestination) {
@@ -164,7 +162,7 @@ TEST_F(BallAnimationTest, StepCountsFollowTheSpeedAndTheSmallDiamondAndAZeroCoun
     s.CompatibilityModeOn = c.compat;
     s.SoundEffectsOn = c.sound;
     AnimateBallAndFielders(s);
-    EXPECT_EQ(s.AnimationStepCount, std::floor(30 * c.factor * s.FieldScaleY + 1e-9)) << c.speed;
+    EXPECT_EQ(s.AnimationStepCount, std::floor(100 * c.factor * s.FieldScaleY + 1e-9)) << c.speed;
   }
   FieldStage tiny = Stage(Facts("FOE", 8, 8));
   tiny.FieldScaleY = 0.01;

@@ -1,6 +1,7 @@
 // A seeded game shown on the game window with the video chalkboard on plays as it
 // does with it off, every ball in play is animated, and frames of a few plays are
 // rendered to be looked at.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 
@@ -11,12 +12,18 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/animation/animation_script.h"
+#include "game/animation/field_animations.h"
+#include "game/animation/field_stage.h"
+#include "game/animation/line_glides.h"
+#include "game/animation/replay_store.h"
 #include "game/field_canvas_widget.h"
 #include "game/game_preferences.h"
+#include "game/game_screen_panels.h"
 #include "game/game_window.h"
 #include "game/play_presentation.h"
 #include "platform/prompt.h"
 #include "program/program.h"
+#include "program/working_set.h"
 #include "program/settings_state.h"
 #include "store/records/settings_record.h"
 #include "support/fixture_league.h"
@@ -24,6 +31,9 @@
 
 namespace bb::test {
 namespace {
+
+// The pitching changes of the seeded game, each told in a message.
+constexpr int kPitchingChanges = 5;
 
 std::filesystem::path RenderFolder() {
   auto folder = std::filesystem::current_path() / "field_animation_renders";
@@ -39,6 +49,8 @@ struct ShownGame {
   std::set<std::string> unanimated;  // results of balls in play drawn without a frame
   std::set<std::string> grabbed;
   int deliveryLines = 0;  // lines whose animation is the pitch
+  int replays = 0;        // replays played through the "V" button
+  bool refusedBeforeFirstPlay = false;
 };
 
 // Renders frame `k` of the script's frames on the window's canvas.
@@ -49,6 +61,14 @@ void Grab(GameWindow& window, const PlayScript& script, std::size_t k, const std
   image.save(QString::fromStdString((RenderFolder() / (name + ".png")).string()));
 }
 
+// The window shown offscreen at the size the renders are looked at.
+void ShowAtTestSize(GameWindow& window) {
+  window.resize(1200, 900);
+  window.show();
+  window.Canvas()->resize(1200, 860);
+  window.ArrangeScreen();
+}
+
 // The first Animate step of `code` in the script, or null.
 const ScriptStep* AnimationOf(const PlayScript& script, int code) {
   for (const ScriptStep& s : script.steps)
@@ -56,14 +76,22 @@ const ScriptStep* AnimationOf(const PlayScript& script, int code) {
   return nullptr;
 }
 
-void GrabPlay(GameWindow& window, const GameState& g, ShownGame& out) {
+void GrabPlay(GameWindow& window, const GameState& g, ShownGame& out, const std::string& suffix) {
   const PlayScript& script = window.Script().script;
   std::string result = g.PlayResult.Text();
   std::string name;
   int code = 2;
+  const bool deep = g.HitDepth.rfind("L", 0) == 0;
   if (out.grabbed.count("pitch") == 0 && AnimationOf(script, 1) != nullptr) {
     name = "pitch";
     code = 1;
+  } else if (result == "HR" && AnimationOf(script, 199) != nullptr) {
+    name = "home_run_trot";
+    code = 199;
+  } else if (g.BuntOn == "Y" && AnimationOf(script, 2) != nullptr) {
+    name = "bunt";
+  } else if ((result == "FO" || result == "D" || result == "T") && deep) {
+    name = "fly_to_the_fence";
   } else if (result == "FO") {
     name = "fly_out";
   } else if (result == "D" && g.RunnerAtPlayStart[1] + g.RunnerAtPlayStart[2] + g.RunnerAtPlayStart[3] > 0) {
@@ -76,14 +104,37 @@ void GrabPlay(GameWindow& window, const GameState& g, ShownGame& out) {
   if (step == nullptr) return;
   out.grabbed.insert(name);
   std::size_t first = static_cast<std::size_t>(step->firstFrame), count = static_cast<std::size_t>(step->frameCount);
-  Grab(window, script, first + count / 2, name + "_1");
-  Grab(window, script, script.frames.size() - 1, name + "_2");
+  Grab(window, script, first + count / 2, name + suffix + "_1");
+  Grab(window, script, script.frames.size() - 1, name + suffix + "_2");
 }
 
-ShownGame PlayShownGame(bool chalkboard) {
+// The last play replayed through "V": its frames are the ones kept, the
+// ball carried to the field picture as it stands; a middle frame is grabbed.
+void ReplayLastPlay(GameWindow& window, ShownGame& out, const std::string& suffix) {
+  const std::size_t kept = ReplayFrameCount(window.Model());
+  if (kept < 20) return;
+  // The first replay through the button, the next through the key V.
+  EXPECT_TRUE(window.Model().Item("VideoReplayCommand", 0, ItemKind::Control).enabled);
+  if (out.replays == 0) window.Control("VideoReplayCommand")->click();
+  else window.BoxKey('V');
+  const PlayScript& script = window.Script().script;
+  EXPECT_EQ(script.frames.size(), kept);
+  if (out.replays == 0) Grab(window, script, script.frames.size() / 2, "replay" + suffix);
+  ++out.replays;
+  window.FinishScript();
+  EXPECT_FALSE(window.PlayPending());
+  // The store is kept: the play can be watched again until the next one.
+  EXPECT_EQ(ReplayFrameCount(window.Model()), kept);
+}
+
+ShownGame PlayShownGame(bool chalkboard, int iconMode = 0) {
   TestProgram tp;
   Program& p = tp.p();
   LoadFixtureTeams(p);
+  // The fixture's pitchers throw a specialty pitch, as a team load gives every
+  // pitcher one, so that the pitch delivery is told (and drawn).
+  for (int slot = 1; slot <= 2; ++slot)
+    for (auto& r : p.working->PlayerTable[slot]) r.SpecialtyPitch = 100;
   StartHeadlessGame(p);
   GameState& g = *p.game;
   g.QuickPlayMode = 0;
@@ -94,17 +145,23 @@ ShownGame PlayShownGame(bool chalkboard) {
   p.settings->record.Set(setting::PlayByPlaySpeed, 0);
   p.settings->record.Set(setting::VideoChalkboardOn, chalkboard ? 1 : 0);
   p.settings->record.Set(setting::VideoSpeed, 80);
-  for (int change = 0; change < 5; ++change) tp.prompts().ExpectMessage(" is now ");
+  p.settings->record.Set(setting::ChalkboardIconStyle, static_cast<std::uint8_t>(iconMode));
+  if (chalkboard) tp.prompts().ExpectMessage("Video Replay Not Available!");
+  for (int change = 0; change < kPitchingChanges; ++change) tp.prompts().ExpectMessage(" is now ");
   tp.prompts().ExpectMessage("Game Over!");
   GameWindow window(p);
-  window.resize(1200, 900);
-  window.show();
-  window.Canvas()->resize(1200, 860);
-  window.ArrangeScreen();
+  ShowAtTestSize(window);
   for (int n = 1; n <= 8; ++n) window.Model().Item("Command2", n, ItemKind::Control).rect = {12000, 600 * n, 1800, 450};
   RefreshPlayBox(p);
   window.ShowModel();
   ShownGame out;
+  const std::string suffix = iconMode == 0 ? "" : "_mode" + std::to_string(iconMode);
+  if (chalkboard) {
+    // Nothing to replay before the first play: refused, and recording still works.
+    window.Control("VideoReplayCommand")->click();
+    // (The message itself is the first the prompter expects.)
+    out.refusedBeforeFirstPlay = ReplayFrameCount(window.Model()) == 0 && !window.PlayPending();
+  }
   int calls = 0;
   while (p.session.GameOver != "Y" && calls < 3000) {
     if (!window.PlayPending()) {
@@ -121,9 +178,12 @@ ShownGame PlayShownGame(bool chalkboard) {
       else out.unanimated.insert(g.PlayResult.Text());
     }
     for (int i = 1; i <= g.PlayLineCount && i < kMaxPlayLines; ++i) out.deliveryLines += g.LinePresentation[i].LineAnimationCode == 1;
-    if (chalkboard && !window.Script().script.steps.empty()) GrabPlay(window, g, out);
+    if (chalkboard && !window.Script().script.steps.empty()) GrabPlay(window, g, out, suffix);
     window.FinishScript();
+    // A replay between plays, while the person has the call.
+    if (chalkboard && out.replays < 2 && !window.PlayPending()) ReplayLastPlay(window, out, suffix);
   }
+  EXPECT_TRUE(tp.prompts().Failures().empty()) << tp.prompts().Failures().front();
   out.runs = {0, g.RunsBySide[1], g.RunsBySide[2]};
   out.plays = g.PlayLogCount;
   out.list = window.Model().playByPlayList;
@@ -144,8 +204,113 @@ TEST(FieldAnimationWindowTest, AGameWithTheChalkboardOnPlaysAsWithItOffAndAnimat
   EXPECT_GE(on.ballsAnimated, on.ballsInPlay - 3);
   // A pitch is drawn only on a line that tells the delivery (a pitcher with a
   // specialty pitch); every such play gets its pitch frames.
-  EXPECT_EQ(on.grabbed.count("pitch") > 0, on.deliveryLines > 0);
+  EXPECT_GT(on.deliveryLines, 0);
+  EXPECT_TRUE(on.grabbed.count("pitch") > 0);
   EXPECT_TRUE(on.grabbed.count("fly_out") > 0);
+  EXPECT_TRUE(on.grabbed.count("double_play") > 0);
+  EXPECT_TRUE(on.grabbed.count("fly_to_the_fence") > 0);
+  EXPECT_TRUE(on.refusedBeforeFirstPlay);
+  EXPECT_EQ(on.replays, 2);
+}
+
+TEST(FieldAnimationWindowTest, EachIconModeShowsTheSameGame) {
+  ShownGame off = PlayShownGame(false);
+  for (int mode = 1; mode <= 3; ++mode) {
+    ShownGame on = PlayShownGame(true, mode);
+    EXPECT_EQ(on.runs, off.runs) << mode;
+    EXPECT_EQ(on.plays, off.plays) << mode;
+    EXPECT_GE(on.ballsAnimated, on.ballsInPlay - 3) << mode;
+  }
+}
+
+// The frames of one play computed on the window's own stage and drawn on its
+// canvas: a home run with the batter's trot, a bunt and a fly caught at the fence.
+TEST(FieldAnimationWindowTest, ATrotABuntAndAFlyToTheFenceAreDrawnOnTheField) {
+  TestProgram tp;
+  Program& p = tp.p();
+  LoadFixtureTeams(p);
+  StartHeadlessGame(p);
+  p.game->QuickPlayMode = 0;
+  p.settings->record.Set(setting::VideoChalkboardOn, 1);
+  tp.prompts().ExpectMessage("Outcome Analysis Box Toggle!");
+  GameWindow window(p);
+  ShowAtTestSize(window);
+  RefreshGameScreen(p);
+  window.ShowModel();
+  GameScreenModel& m = window.Model();
+  RandomSource rng(5);
+  auto stageFor = [&](PlayFacts f) {
+    f.FielderRange.fill(6);
+    for (auto& row : f.RangeAtPosition) row.fill(6);
+    FieldStage s;
+    s.facts = f;
+    s.rng = &rng;
+    TakeParkTables(s, m, p.game->screenField);
+    CaptureFieldPositions(s, m);
+    s.FieldScaleX = s.ParkWidth / kParkReferenceWidth;
+    s.FieldScaleY = s.ParkHeight / kParkReferenceHeight;
+    s.CatcherSpotLeft = s.fielder[2].left;
+    s.CatcherSpotTop = s.fielder[2].top - 200;
+    s.ball.left = s.shadow.left = s.fielder[1].left;
+    s.ball.top = s.shadow.top = s.fielder[1].top;
+    s.AnimatedLine = 1;
+    return s;
+  };
+  auto inPark = [&](const SpritePlace& at, const FieldStage& s) {
+    return at.left >= s.ParkLeft - 1 && at.left <= s.ParkLeft + s.ParkWidth && at.top >= s.ParkTop - 1 &&
+           at.top <= s.ParkTop + s.ParkHeight;
+  };
+  PlayScript shown;
+  auto grab = [&](const FieldStage& s, std::size_t k, const std::string& name) {
+    shown.frames = s.frames;
+    Grab(window, shown, k, name);
+  };
+
+  // A home run to centre, then the batter's trot from first to second.
+  PlayFacts hr;
+  hr.PlayResult = "HR";
+  hr.BallLocation = hr.BallFielder = 8;
+  hr.HomeRunDistance = 430;
+  FieldStage s = stageFor(hr);
+  AnimateBallAndFielders(s);
+  ASSERT_FALSE(s.frames.empty());
+  EXPECT_LT(s.frames.back().ball.top, s.FenceTopTop[8]);  // over the fence
+  grab(s, s.frames.size() / 2, "home_run_ball");
+  s.frames.clear();
+  s.AnimatedLine = 2;
+  s.LineBatterLeft[2] = s.BaseScreenLeft[2];
+  s.LineBatterTop[2] = s.BaseScreenTop[2];
+  const StageSprite batterAtFirst = s.batter[2];
+  GlideToLinePositions(s);
+  EXPECT_EQ(static_cast<int>(s.frames.size()), GlideStepCount(s));
+  EXPECT_NEAR(s.batter[2].left, s.BaseScreenLeft[2], 1);
+  EXPECT_NE(s.batter[2].left, batterAtFirst.left);
+  grab(s, s.frames.size() / 2, "home_run_trot");
+
+  // A good bunt fielded by the pitcher.
+  PlayFacts bunt;
+  bunt.PlayResult = "GOODBUNT";
+  bunt.BuntCalled = true;
+  bunt.BallLocation = bunt.BallFielder = 1;
+  FieldStage b = stageFor(bunt);
+  AnimateBallAndFielders(b);
+  ASSERT_FALSE(b.frames.empty());
+  const StageFrame& stopped = b.frames.back();
+  EXPECT_LT(stopped.ball.top, b.BaseScreenTop[4]);  // out in front of the plate
+  EXPECT_GT(stopped.ball.top, b.ZoneTop[1]);        // short of the mound
+  grab(b, b.frames.size() - 1, "bunt");
+
+  // A deep fly caught at the foot of the centre-field fence.
+  PlayFacts fly;
+  fly.PlayResult = "FO";
+  fly.HitDepth = "L+";
+  fly.BallLocation = fly.BallFielder = 8;
+  FieldStage f = stageFor(fly);
+  AnimateBallAndFielders(f);
+  ASSERT_FALSE(f.frames.empty());
+  EXPECT_NEAR(f.frames.back().ball.top, f.FenceBottomTop[8] + 100 * f.FieldScaleY, 1);
+  for (const StageFrame& fr : f.frames) EXPECT_TRUE(inPark(fr.fielders[8], f));
+  grab(f, f.frames.size() - 1, "fly_to_the_fence_caught");
 }
 
 }  // namespace
