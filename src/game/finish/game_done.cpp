@@ -125,6 +125,18 @@ GameDoneMail Failed(const char* text) {
   return out;
 }
 
+// Record 1 of the set BoxFileName names (with ".BOX", or as it stands).
+bool ReadSetHeader(Program& p, Bytes& header) {
+  const std::string setName = p.session.BoxFileName;
+  for (const std::string& name : {setName + ".BOX", setName}) {
+    if (setName.empty() || !IsBareName(name)) continue;
+    const auto file = InFolder(p.folders.ActiveLeagueFolder, name);
+    if (FileExists(file) && ReadRecord(file, 1, kBoxRecordLength, header) > 0) return true;
+  }
+  header.clear();
+  return false;
+}
+
 }  // namespace
 
 GameOverLabels BuildGameOverLabels(Program& p) {
@@ -252,13 +264,16 @@ GameDoneMail SendGameToStatistician(Program& p, GameDoneState& state, Mailer& ma
   }
   const int statistician = rules.AddressBookRecord.StatisticianMember;
   if (!someone || statistician < 1 || statistician > kAddressBookMembers) return Failed(kNoStatistician);
-  // The header of the game's set: the set under the name the game was written as.
-  std::string setName = p.session.BoxFileName;
+  // The header of the game's set: the set the report buttons wrote, written now when
+  // none was.
   Bytes header;
-  for (const std::string& name : {setName + ".BOX", setName}) {
-    if (!IsBareName(name)) continue;
-    const auto file = InFolder(p.folders.ActiveLeagueFolder, name);
-    if (FileExists(file) && ReadRecord(file, 1, kBoxRecordLength, header) > 0) break;
+  try {
+    if (!ReadSetHeader(p, header)) {
+      p.session.BoxFileName = kFinishedGameBoxName;
+      WriteBoxScore(p, kFinishedGameBoxName);
+      ReadSetHeader(p, header);
+    }
+  } catch (const std::exception&) {
     header.clear();
   }
   if (header.empty()) return Failed(kUnableToSendBox);

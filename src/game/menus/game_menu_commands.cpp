@@ -354,6 +354,7 @@ void ApplyGameMenuWindows(Program& p, MenuModel& m, const GameMenuWindows& w) {
   Enable(m, "QuickChalkboard", true);
   Enable(m, "SoundEffectsMenu", true);
   Enable(m, "MSNarratorMenu", true);
+  Enable(m, "QuickScreenSizeMenu", true);
   Enable(m, "QuickMenuBatterPitcherAnalysis", w.matchup);
   Enable(m, "BatterVsPitcherMcthupAnalysisMENU", w.matchup);
   Enable(m, "BOXSCOREMENU", true);

@@ -7,6 +7,7 @@
 #include "game/presentation/game_end_sequence.h"
 #include "game/text/report_output.h"
 #include "platform/bytes.h"
+#include "store/records/box_score_record.h"
 #include "platform/zip_archive.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -230,12 +231,13 @@ TEST_F(FinishedGameFixture, TheStatisticianGetsTheZippedGameFile) {
   ASSERT_TRUE(sent.handedOver) << sent.message;
   const fs::path archive = p.LeagueFile(teams + ".zip");
   EXPECT_EQ(ListArchive(archive), (std::vector<std::string>{"D00704 " + teams + ".ZTx"}));
-  // The game file is the posted set's header record.
+  // The game file is the header record of the finished game's set.
   Bytes header;
-  ReadRecord(p.LeagueFile("D00704 " + teams + ".ZTx"), 1, kBoxRecordLength, header);
-  Bytes posted;
-  ReadRecord(p.LeagueFile(p.session.BoxFileName + ".BOX"), 1, kBoxRecordLength, posted);
-  EXPECT_EQ(header, posted);
+  EXPECT_EQ(ReadRecord(p.LeagueFile("D00704 " + teams + ".ZTx"), 1, kBoxRecordLength, header), kBoxRecordLength);
+  Bytes written;
+  ReadRecord(p.LeagueFile(kFinishedGameBoxName), 1, kBoxRecordLength, written);
+  EXPECT_EQ(header, written);
+  EXPECT_EQ(DecodeBoxHeader(header).Runs[1], g.RunsBySide[2]);
   ASSERT_EQ(mailer.sent.size(), 1u);
   const MailMessage& m = mailer.sent[0];
   EXPECT_EQ(m.to, "stan@league.example");
