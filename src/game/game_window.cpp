@@ -321,6 +321,10 @@ void GameWindow::RebuildMenus() {
   // The refresh brings the menus in line with the game; before a refresh the
   // preferences alone set them.
   menus_ = model_.menus.menus.empty() ? BuildGameMenus(p_) : model_.menus;
+  // The bar's own commands go with it, so a rebuilt bar holds each item once.
+  for (QAction* old : menuBar()->actions()) {
+    if (old->menu() == nullptr) delete old;
+  }
   menuBar()->clear();
   // The old menus go with their actions, so each item is connected once.
   for (QMenu* old : menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete old;

@@ -24,6 +24,8 @@ QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(
 QColor Colour(std::int32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
 void Paint(QLabel* label, std::int32_t fore, std::int32_t back) {
+  // A team without its colours (both the same) keeps the window's, so its name shows.
+  if (fore == back) return;
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Colour(fore));
