@@ -16,6 +16,7 @@
 #include "platform/mail.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "platform/text_file.h"
 #include "platform/text_encoding.h"
 #include "platform/zip_archive.h"
 #include "program/program.h"
@@ -94,24 +95,6 @@ std::string TeamsAndRuns(Program& p, bool forFileName) {
     text += city + SignedText(Runs(p, side));
   }
   return text;
-}
-
-// The report file's lines, as the mail's text.
-std::vector<std::string> ReportFileLines(Program& p) {
-  const Bytes bytes = ReadWholeFile(p.LeagueFile(kReportFileName));
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::uint8_t b : bytes) {
-    if (b == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line.push_back(static_cast<char>(b));
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
 }
 
 bool UsableMember(const AddressBookMemberRecord& m) {
@@ -213,7 +196,7 @@ std::vector<std::string> ShowGameDoneReport(Program& p, GameDoneReport which) {
 
 GameDoneMail SendBoxScoreToMembers(Program& p, GameDoneState& state, Mailer& mailer) {
   std::string body;
-  for (const std::string& line : ReportFileLines(p)) body += "\r\n" + line;
+  for (const std::string& line : ReadLines(p.LeagueFile(kReportFileName))) body += "\r\n" + line;
   LoadAddressBook(p);
   std::vector<std::string> to;
   bool named = false;
@@ -232,7 +215,7 @@ GameDoneMail SendBoxScoreToMembers(Program& p, GameDoneState& state, Mailer& mai
   // The text also goes as a file, so a long box score reaches the mail whole.
   const auto attachment = p.LeagueFile(std::string(kFinishedGameBoxName) + ".txt");
   try {
-    WriteReportLines(attachment, ReportFileLines(p));
+    WriteReportLines(attachment, ReadLines(p.LeagueFile(kReportFileName)));
   } catch (const std::exception&) {
     return Failed(kUnableToSendBox);
   }

@@ -12,13 +12,13 @@
 #include "game/generic_figures_qt.h"
 #include "platform/mail.h"
 #include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "game/finish/finish_widgets_qt.h"
 #include "program/program.h"
 
 namespace bb {
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
+using finish_qt::Text;
 
 // &HBBGGRR as the window colours it.
 QColor Colour(std::int32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
@@ -46,12 +46,7 @@ QLabel* Named(const char* name, QWidget* parent) {
   return label;
 }
 
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
+using finish_qt::Button;
 
 }  // namespace
 

@@ -9,22 +9,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "platform/text_encoding.h"
+#include "game/finish/finish_widgets_qt.h"
 #include "program/program.h"
 
 namespace bb {
-namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
+using finish_qt::Button;
+using finish_qt::Text;
 
 GameFilmViewerWindow::GameFilmViewerWindow(Program& p, GameFilmPages film, int& page, QWidget* parent)
     : QDialog(parent), p_(p), film_(std::move(film)), page_(page) {
@@ -113,6 +104,7 @@ void GameFilmsWindow::showEvent(QShowEvent* event) {
 }
 
 namespace {
+// The page the viewer showed last, kept for the program's run and across films.
 int& FilmViewPage() {
   static int page = 0;
   return page;

@@ -3,6 +3,7 @@
 #include "game/text/report_output.h"
 #include "game/text/report_text.h"
 #include "platform/record_file.h"
+#include "platform/text_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -21,24 +22,6 @@ std::string City(Program& p, int team) {
 }
 
 std::filesystem::path ReportFile(Program& p) { return p.LeagueFile(kReportFileName); }
-
-// The report file's lines as they stand (CR LF or LF endings).
-std::vector<std::string> ReadLines(const std::filesystem::path& file) {
-  const Bytes bytes = ReadWholeFile(file);
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::uint8_t b : bytes) {
-    if (b == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line.push_back(static_cast<char>(b));
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 // The highlight as the package shows it.
 std::vector<std::string> Entry(Program& p, const HighlightRecord& h) {

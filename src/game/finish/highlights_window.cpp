@@ -9,22 +9,13 @@
 #include <QVBoxLayout>
 
 #include "platform/prompt.h"
-#include "platform/text_encoding.h"
+#include "game/finish/finish_widgets_qt.h"
 #include "program/program.h"
 
 namespace bb {
-namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
+using finish_qt::Button;
+using finish_qt::Text;
 
 HighlightsWindow::HighlightsWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZTHIGHLIGHT");

@@ -8,6 +8,7 @@
 #include "game/text/report_output.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "platform/text_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
@@ -18,26 +19,6 @@ namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& file) {
-  const Bytes b = ReadWholeFile(file);
-  return std::string(b.begin(), b.end());
-}
-
-std::vector<std::string> FileLines(const fs::path& file) {
-  std::vector<std::string> out;
-  std::string text = FileText(file), line;
-  for (char c : text) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      out.push_back(line);
-      line.clear();
-    } else {
-      line.push_back(c);
-    }
-  }
-  return out;
-}
 
 // A film of `pages` pages; page n's title is "Page n", its first line "Play n",
 // its second a filler line, its third "  Runner n scores  ".
@@ -115,7 +96,7 @@ TEST(GameFilms, TheExportHoldsEveryPageWithoutFillerLines) {
   const std::vector<std::string> expected = {"Viewing: a.flm", "", title1, "", "Play 1", "Runner 1 scores",
                                              std::string(80, '_'), title2, "", "Play 2", "Runner 2 scores",
                                              std::string(80, '_')};
-  EXPECT_EQ(FileLines(p.LeagueFile(kReportFileName)), expected);
+  EXPECT_EQ(ReadLines(p.LeagueFile(kReportFileName)), expected);
   // A film whose first page counts no page exports none.
   WriteFilm(p, "b.flm", 1);
   Bytes first;
@@ -181,14 +162,14 @@ TEST_F(HighlightsFixture, ThePackageCollectsEveryAdditionAndTheTextFileTheLast) 
   const std::vector<std::string> entry2 = {h2[0], h2[1], "", "Brown strikes out.", rule};
   std::vector<std::string> expected = {"Baseball Highlight Package", ""};
   for (const auto* e : {&entry1, &entry1, &entry2}) expected.insert(expected.end(), e->begin(), e->end());
-  EXPECT_EQ(FileLines(p.LeagueFile(kReportFileName)), expected);
+  EXPECT_EQ(ReadLines(p.LeagueFile(kReportFileName)), expected);
   std::vector<std::string> alone = {"Baseball Highlight Package", ""};
   alone.insert(alone.end(), entry2.begin(), entry2.end());
-  EXPECT_EQ(FileLines(p.LeagueFile(kHighlightTextFileName)), alone);
+  EXPECT_EQ(ReadLines(p.LeagueFile(kHighlightTextFileName)), alone);
   EXPECT_TRUE(ViewHighlightPackage(p));
   // Coming back to the window keeps the package; a new opening starts another.
   OpenHighlightPackage(p, package);
-  EXPECT_EQ(FileLines(p.LeagueFile(kReportFileName)), expected);
+  EXPECT_EQ(ReadLines(p.LeagueFile(kReportFileName)), expected);
   OpenHighlightPackage(p, HighlightPackage{});
   EXPECT_FALSE(ViewHighlightPackage(p));
 }

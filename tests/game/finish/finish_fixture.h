@@ -12,11 +12,9 @@
 #include "game/game_completion.h"
 #include "platform/computer_date.h"
 #include "platform/mail.h"
-#include "platform/record_file.h"
-#include "program/calendar_state.h"
 #include "program/program.h"
-#include "store/records/schedule_record.h"
 #include "support/fixture_league.h"
+#include "support/one_game_schedule.h"
 #include "support/test_program.h"
 
 namespace bb::test {
@@ -40,17 +38,7 @@ struct FinishedGameFixture : ::testing::Test {
     FixComputerDate(CivilDate{2024, 6, 16});
     Program& p = t.p();
     LoadFixtureTeams(p);
-    CalendarState& c = *p.calendar;
-    c.ScheduleTable.assign(2, BlankScheduleGame());
-    ScheduleGameRecord& e = c.ScheduleTable[1];
-    e.GameTeamNumbers = {0, kFixtureVisitors, kFixtureHome};
-    e.ScheduledMonth = 6;
-    e.ScheduledDay = 15;
-    e.ScheduledSeasonYear = 1985;
-    e.ScheduledGameStatus = 'U';
-    e.GameNumberOfDay = 1;
-    c.ScheduledGameCount = 1;
-    WriteRecord(p.LeagueFile(c.ScheduleFileName), 1, kScheduleRecordLength, EncodeScheduleGame(e));
+    LayOneGameSchedule(p);
   }
   void TearDown() override { FixComputerDate(std::nullopt); }
 

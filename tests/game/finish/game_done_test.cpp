@@ -7,6 +7,7 @@
 #include "game/presentation/game_end_sequence.h"
 #include "game/text/report_output.h"
 #include "platform/bytes.h"
+#include "platform/record_file.h"
 #include "store/records/box_score_record.h"
 #include "platform/zip_archive.h"
 #include "program/rules_state.h"
