@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QCursor>
 #include <QKeyEvent>
@@ -356,6 +357,17 @@ void GameWindow::RebuildMenus() {
     AddEntries(menu, top.items);
   }
   ConnectMenus();
+}
+
+QMenu* GameWindow::QuickMenu() const {
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    if (menu->objectName() == "QuickMenu") return menu;
+  }
+  return nullptr;
+}
+
+void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (QMenu* quick = QuickMenu()) quick->popup(event->globalPos());
 }
 
 void GameWindow::TeamLineupPressed(int line, int button) {

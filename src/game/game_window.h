@@ -22,6 +22,7 @@
 #include "game/start/start_gate.h"
 
 class QAbstractButton;
+class QMenu;
 class QCheckBox;
 class QPushButton;
 class QTimer;
@@ -92,6 +93,8 @@ class GameWindow : public QMainWindow {
   void ShowModel();
   // Builds the menu bar again from the engine's menus.
   void RebuildMenus();
+  // The "Quick" menu of the bar, which the right button also opens.
+  QMenu* QuickMenu() const;
   // Lays the screen out for the canvas's size and the preferences and places the
   // fielders (what every resize does); a minimised window waits until it is shown.
   void ArrangeScreen();
@@ -140,6 +143,8 @@ class GameWindow : public QMainWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The right button anywhere on the window opens the "Quick" menu of the bar.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 

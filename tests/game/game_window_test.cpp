@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -388,6 +389,10 @@ TEST_F(GameWindowPlayTest, MenuItemsOpenTheirRegisteredWindowsAndWriteTheirRepor
   // The box score of the game so far goes to the report file.
   window.findChild<QAction*>("BOXSCOREMENU")->trigger();
   EXPECT_GT(FileLength(p.LeagueFile("VPC.txt")), 0u);
+  // The quick menu is the bar's own, also on the right button.
+  ASSERT_NE(window.QuickMenu(), nullptr);
+  EXPECT_EQ(window.QuickMenu()->title(), "Quick");
+  EXPECT_NE(window.QuickMenu()->findChild<QAction*>("QuickChalkboard"), nullptr);
   tp.prompts().ExpectMessage("Highlight saved!");
   window.findChild<QAction*>("SAVEHIGHLIGHTMENU")->trigger();
   EXPECT_TRUE(tp.prompts().Failures().empty());
