@@ -1,5 +1,6 @@
 #include "game/finish/game_done.h"
 
+#include <exception>
 #include <algorithm>
 #include <cstdio>
 

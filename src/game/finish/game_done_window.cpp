@@ -1,5 +1,6 @@
 #include "game/finish/game_done_window.h"
 
+#include <exception>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -167,7 +168,14 @@ void GameDoneWindow::Rebuild() {
   statistician_->setEnabled(labels_.statistician);
 }
 
-void GameDoneWindow::ShowReport(GameDoneReport which) { ShowGameDoneReport(p_, which); }
+void GameDoneWindow::ShowReport(GameDoneReport which) {
+  try {
+    ShowGameDoneReport(p_, which);
+  } catch (const std::exception&) {
+    // The set or the report file could not be written.
+    p_.Prompt().Beep();
+  }
+}
 
 void GameDoneWindow::SendBoxScore() {
   setCursor(Qt::WaitCursor);

@@ -1,5 +1,6 @@
 #include "game/finish/game_films_window.h"
 
+#include <exception>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "game/finish/finish_widgets_qt.h"
+#include "platform/prompt.h"
 #include "program/program.h"
 
 namespace bb {
@@ -66,7 +68,13 @@ void GameFilmViewerWindow::ShowPage(int page) {
   }
 }
 
-void GameFilmViewerWindow::Export() { ExportGameFilm(p_, film_); }
+void GameFilmViewerWindow::Export() {
+  try {
+    ExportGameFilm(p_, film_);
+  } catch (const std::exception&) {
+    p_.Prompt().Beep();  // the report file could not be written
+  }
+}
 
 GameFilmsWindow::GameFilmsWindow(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZTGameFilms");

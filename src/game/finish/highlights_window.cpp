@@ -1,5 +1,6 @@
 #include "game/finish/highlights_window.h"
 
+#include <exception>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +66,13 @@ void HighlightsWindow::ShowHighlight(int n) {
   header_[1]->setText(Text(headers[1]));
 }
 
-void HighlightsWindow::SaveToPackage() { AddToHighlightPackage(p_, package_, shown_); }
+void HighlightsWindow::SaveToPackage() {
+  try {
+    AddToHighlightPackage(p_, package_, shown_);
+  } catch (const std::exception&) {
+    p_.Prompt().Beep();  // the package file could not be written
+  }
+}
 
 void HighlightsWindow::ViewPackage() {
   if (!ViewHighlightPackage(p_)) p_.Prompt().Message(kNoHighlightsSelected, "No Highlights Selected!");

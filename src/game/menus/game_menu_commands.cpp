@@ -1,5 +1,6 @@
 #include "game/menus/game_menu_commands.h"
 
+#include <exception>
 #include <cstdlib>
 #include <utility>
 
@@ -273,7 +274,12 @@ bool BullpenAllowed(Program& p, int side) {
 
 GameMenuResult BoxSoFar(Program& p) {
   if (GameAtFirstPitch(p)) return Beep();
-  PresentReport(p, GameBoxSoFarLines(p), "BOX");
+  try {
+    PresentReport(p, GameBoxSoFarLines(p), "BOX");
+  } catch (const std::exception&) {
+    // The work set or the report file could not be written: nothing to show.
+    return Beep();
+  }
   return Reply(GameMenuReply::Report);
 }
 
