@@ -95,8 +95,12 @@ ShownGame PlayShownGame(bool chalkboard) {
   p.settings->record.Set(setting::VideoChalkboardOn, chalkboard ? 1 : 0);
   p.settings->record.Set(setting::VideoSpeed, 80);
   for (int change = 0; change < 5; ++change) tp.prompts().ExpectMessage(" is now ");
-  tp.prompts().ExpectMessage("Game Over!");
   GameWindow window(p);
+  // The final score box and the window after the game are the end's own; here the
+  // game only has to reach them.
+  int endWindows = 0;
+  window.showGameOver = [&endWindows] { ++endWindows; };
+  window.showGameDone = [&endWindows] { ++endWindows; };
   window.resize(1200, 900);
   window.show();
   window.Canvas()->resize(1200, 860);
@@ -124,6 +128,7 @@ ShownGame PlayShownGame(bool chalkboard) {
     if (chalkboard && !window.Script().script.steps.empty()) GrabPlay(window, g, out);
     window.FinishScript();
   }
+  EXPECT_GE(endWindows, 1) << "the game reached its end";
   out.runs = {0, g.RunsBySide[1], g.RunsBySide[2]};
   out.plays = g.PlayLogCount;
   out.list = window.Model().playByPlayList;
