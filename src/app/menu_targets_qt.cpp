@@ -4,6 +4,8 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "game/control_qt/single_game_window.h"
+#include "game/finish/game_films_window.h"
+#include "game/finish/highlights_window.h"
 #include "game/game_window.h"
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
@@ -55,6 +57,8 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { ShowGamePreferences(p, parent); });
   targets.Register(MenuTarget::ResumeGame, [](Program& p, QWidget* parent, MenuCommand) { OpenResumeGameWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
+  targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });
+  targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });
   targets.Register(MenuTarget::Playoffs, [](Program& p, QWidget* parent, MenuCommand) { OpenPlayoffsWindow(p, parent); });
   targets.Register(MenuTarget::Schedule, [](Program& p, QWidget* parent, MenuCommand) { OpenScheduleEditor(p, parent); });
   // The scheduled-games window opens the windows registered above; a game it hands

@@ -186,10 +186,10 @@ const MenuModelEntry* MenuModel::Find(const std::string& name, int index) const 
 MenuModel BuildGameMenus(Program& p) {
   const SettingsRecord& r = GamePreferences(p);
   MenuModel m;
-  m.menus.push_back(Menu("VISITORLINEUP", "Visitors", {}));
-  m.menus.push_back(Menu("VisitorBullpenMenu", "Bullpen", {}));
+  m.menus.push_back(Menu("VISITORLINEUP", "Visitor", {}));
+  m.menus.push_back(Menu("VisitorBullpenMenu", "Visitor Bullpen", {}));
   m.menus.push_back(Menu("HOMELINEUP", "Home", {}));
-  m.menus.push_back(Menu("HomeBullpenMenu", "Bullpen", {}));
+  m.menus.push_back(Menu("HomeBullpenMenu", "Home Bullpen", {}));
   m.menus.push_back(Menu("OptionsMenu", "Options",
                          {Item("OPTIONSETUP", "Setup"), Item("GameRulesMenu", "Rules"), Item("VIEWREPLAY", "Replay"),
                           Item("MOUNDTRIPMENU", "Mound Trip"), Item("SAVEHIGHLIGHTMENU", "Save Highlight"),
@@ -200,7 +200,7 @@ MenuModel BuildGameMenus(Program& p) {
                           Menu("ChalkboardLabelsSubMenu", "Chalkboard Labels", ChalkboardLabels(r)),
                           Menu("PlayerPhotosSubMenu", "Player Photos", PlayerPhotos(r)),
                           Menu("ScoreboardSubMenu", "Scoreboard", Scoreboard(r)),
-                          Menu("MiscSubMenu", "Miscellaneous", Miscellaneous(r)),
+                          Menu("MiscSubMenu", "Misc", Miscellaneous(r)),
                           Item("BallParkLayout", "Park Layout"),
                           Item("OpeningPlayBallMessageMenu", "Opening Play Ball Message")}));
   m.menus.push_back(Menu("LineupDisplayMenu", "Lineup Display", LineupDisplay(r)));
@@ -209,18 +209,22 @@ MenuModel BuildGameMenus(Program& p) {
   Check(iconSizes, r.Get(setting::ChalkboardIconStyle), true);
   m.menus.push_back(Menu("QuickMenu", "Quick",
                          {Checked("QuickChalkboard", "Video Chalkboard", r.Get(setting::VideoChalkboardOn) != 0),
-                          Menu("ChalkboardIconSizeMenu", "Chalkboard Icon Size", std::move(iconSizes)),
+                          Menu("ChalkboardIconSizeMenu", "Chalkboard Icon", std::move(iconSizes)),
                           Checked("SoundEffectsMenu", "Sound Effects", r.Get(setting::SoundEffectsOn) != 0),
                           Checked("MSNarratorMenu", "MS Narrator", r.Get(setting::NarratorOn) != 0),
+                          Item("QuickScreenSizeMenu", "Switch to Full Screen"),
                           Menu("QuickZoomMenu", "Zoom", ZoomInnings()),
                           Menu("ZoomOptionsMenu", "Zoom Options", PauseOptions(r)),
                           Menu("LineupDisplayMain", "Team Lineup - Full Screen", FullScreenLineups(r)),
                           Enabled(Item("PitchByPitchMenu", "Pitch-By-Pitch")),
-                          Item("QuickScreenSizeMenu", "Switch to Full Screen"),
+                          Item("QuickMenuBatterPitcherAnalysis", "Batter vs Pitcher Matchup Analysis"),
+                          Item("BallParkLayoutMenu2", "Park Layout"),
                           Item("GamePreferencesQuick", "Setup")}));
   m.menus.push_back(Menu("ReportsMenu", "Reports",
                          {Item("BOXSCOREMENU", "Box Score"), Item("SCORESHEETMENU", "Score Sheet"),
-                          Item("PlayByPlayMenu", "Play-By-Play"), Item("StandingsGame", "Standings"),
+                          Item("PlayByPlayMenu", "Play-By-Play"),
+                          Item("BatterVsPitcherMcthupAnalysisMENU", "Batter vs Pitcher Matchup Analysis"),
+                          Item("StandingsGame", "Standings"),
                           Item("BALLPARKINFO", "Ball Park &Info"), Enabled(Item("BattingLeadersGame", "Batting Leaders")),
                           Enabled(Item("PitchingLeadersGame", "Pitching Leaders")),
                           Item("TeamVersusTeamMenu", "Team Versus Team Game Logs"), Enabled(Item("WEATHERMENU", "Weather")),

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QCursor>
 #include <QKeyEvent>
@@ -28,6 +29,12 @@
 #include "game/control/play_call_controller.h"
 #include "game/control_qt/game_aids_dialog.h"
 #include "game/field_canvas_widget.h"
+#include "game/cards/game_leaders.h"
+#include "game/finish/game_done_window.h"
+#include "game/menus/game_menu_commands.h"
+#include "game/text/game_texts.h"
+#include "game/text/report_output.h"
+#include "game/text/report_text.h"
 #include "game/play_presentation.h"
 #include "game/game_screen_panels.h"
 #include "game/generic_figures_qt.h"
@@ -54,9 +61,22 @@ class GameWindowView : public GameView {
   void ShowAlert(const std::string& text, const std::string& title) override {
     p_.Prompt().Message(Cp1252ToUtf8(text), Cp1252ToUtf8(title));
   }
-  void ShowGameOver(const std::string& visitors, int visitorRuns, const std::string& home, int homeRuns) override {
-    p_.Prompt().Message(Cp1252ToUtf8(visitors + " " + std::to_string(visitorRuns) + "   " + home + " " + std::to_string(homeRuns)),
-                        "Game Over!");
+  // The box reads the teams and the score from the game itself.
+  void ShowGameOver(const std::string&, int, const std::string&, int) override {
+    if (window_.showGameOver) {
+      window_.showGameOver();
+      return;
+    }
+    GameOverBox box(p_, &window_);
+    box.exec();
+  }
+  void ShowGameDone() override {
+    if (window_.showGameDone) {
+      window_.showGameDone();
+      return;
+    }
+    GameDoneWindow done(p_, &window_);
+    done.exec();
   }
   void CloseGameScreen() override { window_.hide(); }
   // Runner advancement's marker is placed with the play's other markers.
@@ -304,16 +324,52 @@ void GameWindow::RebuildMenus() {
   // The refresh brings the menus in line with the game; before a refresh the
   // preferences alone set them.
   menus_ = model_.menus.menus.empty() ? BuildGameMenus(p_) : model_.menus;
+  // The bar's own commands go with it, so a rebuilt bar holds each item once.
+  for (QAction* old : menuBar()->actions()) {
+    if (old->menu() == nullptr) delete old;
+  }
   menuBar()->clear();
   // The old menus go with their actions, so each item is connected once.
   for (QMenu* old : menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete old;
+  GameMenuWindows registered;
+  auto has = [this](const char* name) { return menuWindows.count(name) != 0; };
+  registered.roster = has("roster");
+  registered.bullpen = has("bullpen");
+  registered.rules = has("rules");
+  registered.ballpark = has("ballpark");
+  registered.parkLayout = has("park-layout");
+  registered.teamLogs = has("team-logs");
+  registered.translations = has("translations");
+  registered.matchup = has("matchup");
+  registered.chat = has("chat");
+  registered.standings = has("standings");
+  registered.replay = has("replay");
+  ApplyGameMenuWindows(p_, menus_, registered);
   for (const MenuModelEntry& top : menus_.menus) {
+    // A menu without items is itself the command ("Visitor", "Home", "Chat").
+    if (top.items.empty()) {
+      QAction* action = menuBar()->addAction(Caption(top.caption));
+      action->setObjectName(QString::fromStdString(top.name));
+      action->setEnabled(top.enabled);
+      continue;
+    }
     QMenu* menu = menuBar()->addMenu(Caption(top.caption));
     menu->setObjectName(QString::fromStdString(top.name));
     menu->setEnabled(top.enabled && !top.items.empty());
     AddEntries(menu, top.items);
   }
   ConnectMenus();
+}
+
+QMenu* GameWindow::QuickMenu() const {
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    if (menu->objectName() == "QuickMenu") return menu;
+  }
+  return nullptr;
+}
+
+void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (QMenu* quick = QuickMenu()) quick->popup(event->globalPos());
 }
 
 void GameWindow::TeamLineupPressed(int line, int button) {
@@ -469,24 +525,71 @@ void GameWindow::MenuCommand(const std::string& name, int index) {
   } else if (name == "PitchByPitchMenu") {
     box_->TogglePitchModeMenu();
   } else if (name == "TICKERMENU") {
-    ToggleTickerPanel();
+    GameMenuCommand(name, index);
     return;
   } else if (name == "BattingLeadersGame" || name == "PitchingLeadersGame") {
     ShowLeaders(name == "PitchingLeadersGame");
     return;
   } else if (name == "WEATHERMENU") {
+    GameMenuCommand(name, index);
+    return;
+  } else {
+    GameMenuCommand(name, index);
+    return;
+  }
+  RebuildMenus();
+  ShowModel();
+}
+
+void GameWindow::GameMenuCommand(const std::string& name, int index) {
+  const DisplayItem* marker = model_.Find("ControlShape");
+  GameMenuContext context;
+  context.locked = marker != nullptr && marker->backColor == 0x0000FF;
+  const GameMenuResult r = RunGameMenuItem(p_, name, index, context);
+  switch (r.reply) {
+    case GameMenuReply::Beep: p_.Prompt().Beep(); return;
+    case GameMenuReply::Message: p_.Prompt().Message(Cp1252ToUtf8(r.text), Cp1252ToUtf8(r.title)); return;
+    case GameMenuReply::Ignored:
+    case GameMenuReply::Report: return;
+    case GameMenuReply::Done: break;
+    case GameMenuReply::Open: OpenFromMenu(r); break;
+  }
+  if (r.crowdStarts) ResetCrowd();
+  if (r.layoutChanged || r.reply == GameMenuReply::Done) {
+    ArrangeScreen();
+    RefreshGameScreen(p_);
+  }
+  RebuildMenus();
+  ShowModel();
+}
+
+void GameWindow::OpenFromMenu(const GameMenuResult& r) {
+  if (r.open == "preferences") {
+    if (showPreferences) showPreferences();
+    else ShowGamePreferences(p_, this);
+  } else if (r.open == "weather") {
     if (showWeather) {
       showWeather();
     } else {
       WeatherReportDialog weather(p_, model_.rng, this);
       weather.exec();
     }
-    return;
-  } else {
-    return;
+  } else if (r.open == "ticker") {
+    ToggleTickerPanel();
+  } else if (r.open == "score-sheet") {
+    // The score sheet goes through the report file into the box panel.
+    const std::vector<std::string> lines = SaveScoresheetText(p_);
+    WriteReportLines(p_.LeagueFile(kReportFileName), lines);
+    PrintIntoBoxPicture(model_, lines, BoxPicturePlacement::ScoreSheet);
+  } else if (r.open == "reset-display") {
+    ArrangeScreen();
+    RefreshGameScreen(p_);
+    if (p_.session.InternetClientFlag != "Y") RefreshPlayBox(p_);
+  } else if (auto found = menuWindows.find(r.open); found != menuWindows.end()) {
+    found->second(r.side);
+    ArrangeScreen();
+    RefreshGameScreen(p_);
   }
-  RebuildMenus();
-  ShowModel();
 }
 
 void GameWindow::ConnectMenus() {

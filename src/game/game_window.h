@@ -22,6 +22,7 @@
 #include "game/start/start_gate.h"
 
 class QAbstractButton;
+class QMenu;
 class QCheckBox;
 class QPushButton;
 class QTimer;
@@ -34,6 +35,7 @@ class FieldCanvasWidget;
 class GameWindowView;
 class PlayCallController;
 struct BoxResult;
+struct GameMenuResult;
 
 class GameWindow : public QMainWindow {
   Q_OBJECT
@@ -78,10 +80,21 @@ class GameWindow : public QMainWindow {
   QTimer* PlateTimer() const { return plateTimer_; }
   // Opens the weather report (tests replace it).
   std::function<void()> showWeather;
+  // The end of a shown game: the "Game Over!" box and the "Game Done" window (tests
+  // replace them).
+  std::function<void()> showGameOver;
+  std::function<void()> showGameDone;
+  // The windows of other areas the menus open, by the name the menu item asks for
+  // ("roster", "bullpen", "rules", "ballpark", "park-layout", "team-logs",
+  // "translations", "matchup", "chat", "standings", "replay"), each given the side
+  // it is for (0 when none). An item whose window is not here stays disabled.
+  std::map<std::string, std::function<void(int side)>> menuWindows;
   // Places, captions and enables the real controls from their items, and repaints.
   void ShowModel();
   // Builds the menu bar again from the engine's menus.
   void RebuildMenus();
+  // The "Quick" menu of the bar, which the right button also opens.
+  QMenu* QuickMenu() const;
   // Lays the screen out for the canvas's size and the preferences and places the
   // fielders (what every resize does); a minimised window waits until it is shown.
   void ArrangeScreen();
@@ -130,6 +143,8 @@ class GameWindow : public QMainWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The right button anywhere on the window opens the "Quick" menu of the bar.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -138,6 +153,9 @@ class GameWindow : public QMainWindow {
   void Dispatch(PlayCallOutcome outcome);
   void Act(const BoxResult& r);
   void ConnectMenus();
+  // An item the engine's menu commands carry out, and the window it asks for.
+  void GameMenuCommand(const std::string& name, int index);
+  void OpenFromMenu(const GameMenuResult& r);
   void RunPendingPlay();
   void PlayOnForTheComputer();
   // The script player: the steps up to the next wait, then the timer; at the end

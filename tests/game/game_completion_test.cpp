@@ -37,6 +37,7 @@
 #include "store/records/game_result_record.h"
 #include "store/records/schedule_record.h"
 #include "support/fixture_league.h"
+#include "support/one_game_schedule.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -53,7 +54,7 @@ struct PostingFixture : ::testing::Test {
     FixComputerDate(CivilDate{2024, 6, 16});
     Program& p = t.p();
     test::LoadFixtureTeams(p);
-    test::LayOneFixtureGame(p);
+    test::LayOneGameSchedule(p);
   }
   void TearDown() override { FixComputerDate(std::nullopt); }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
 #include "engine/session/headless_game.h"
+#include "platform/record_file.h"
 #include "app/menu_targets_qt.h"
 #include "game/field_canvas_widget.h"
 #include "game/game_preferences.h"
@@ -326,7 +328,9 @@ TEST_F(GameWindowPlayTest, AHumanGameAgainstTheComputerIsShownPlayByPlayAndClose
   // The computer's changes are told to the person as they are made (this seeded
   // game has five), and the final score closes the game.
   for (int change = 0; change < 5; ++change) tp.prompts().ExpectMessage(" is now ");
-  tp.prompts().ExpectMessage("Game Over!");
+  int overShown = 0, doneShown = 0;
+  window.showGameOver = [&overShown] { ++overShown; };
+  window.showGameDone = [&doneShown] { ++doneShown; };
   RefreshPlayBox(p);
   window.ShowModel();
   int calls = 0, grabbed = 0;
@@ -350,12 +354,48 @@ TEST_F(GameWindowPlayTest, AHumanGameAgainstTheComputerIsShownPlayByPlayAndClose
   EXPECT_GT(list.size(), 100u);
   EXPECT_NE(std::find(list.begin(), list.end(), std::string(95, '_')), list.end());
   // The game was closed: the final score shown, the screen hidden, the game posted.
-  bool gameOver = false;
-  for (const std::string& shown : tp.prompts().Shown()) gameOver = gameOver || shown.rfind("Game Over!", 0) == 0;
-  EXPECT_TRUE(gameOver);
+  EXPECT_EQ(overShown, 1);
+  EXPECT_EQ(doneShown, p.settings->record.Get(setting::AutoShowBoxAfterGame) == 1 ? 0 : 1);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(g.GamePosted, "Y");
   EXPECT_EQ(p.session.GameInProgress, "N");
+}
+
+TEST_F(GameWindowPlayTest, MenuItemsOpenTheirRegisteredWindowsAndWriteTheirReports) {
+  GameWindow window(p);
+  // "Visitor" is a command of the bar itself, disabled until the roster is registered.
+  QAction* visitor = window.findChild<QAction*>("VISITORLINEUP");
+  ASSERT_NE(visitor, nullptr);
+  EXPECT_EQ(visitor->text(), "Visitor");
+  EXPECT_FALSE(visitor->isEnabled());
+  std::vector<int> opened;
+  window.menuWindows["roster"] = [&opened](int side) { opened.push_back(side); };
+  window.RebuildMenus();
+  visitor = window.findChild<QAction*>("VISITORLINEUP");
+  EXPECT_TRUE(visitor->isEnabled());
+  // Before the first pitch the roster only beeps.
+  visitor->trigger();
+  EXPECT_TRUE(opened.empty());
+  HeadlessGameResult r;
+  while (g.Inning < 2 && PlayHeadlessPlay(p, r)) {
+  }
+  window.findChild<QAction*>("HOMELINEUP")->trigger();
+  EXPECT_EQ(opened, std::vector<int>{2});
+  // A display option is saved and checked in the rebuilt menu.
+  const int before = p.settings->record.Get(setting::ShowPitchCount);
+  window.findChild<QAction*>("DisplayMiscMenu(2)")->trigger();
+  EXPECT_EQ(p.settings->record.Get(setting::ShowPitchCount), 1 - before);
+  EXPECT_EQ(window.findChild<QAction*>("DisplayMiscMenu(2)")->isChecked(), before == 0);
+  // The box score of the game so far goes to the report file.
+  window.findChild<QAction*>("BOXSCOREMENU")->trigger();
+  EXPECT_GT(FileLength(p.LeagueFile("VPC.txt")), 0u);
+  // The quick menu is the bar's own, also on the right button.
+  ASSERT_NE(window.QuickMenu(), nullptr);
+  EXPECT_EQ(window.QuickMenu()->title(), "Quick");
+  EXPECT_NE(window.QuickMenu()->findChild<QAction*>("QuickChalkboard"), nullptr);
+  tp.prompts().ExpectMessage("Highlight saved!");
+  window.findChild<QAction*>("SAVEHIGHLIGHTMENU")->trigger();
+  EXPECT_TRUE(tp.prompts().Failures().empty());
 }
 
 }  // namespace

@@ -49,10 +49,6 @@ void WriteFixtureLeague(Program& p, int teams);
 // The same league with the given team numbers (divisions and leagues follow the numbers).
 void WriteFixtureLeagueOf(Program& p, const std::vector<int>& teamNumbers);
 
-// A one-game schedule in memory and in the league folder: entry 1, the fixture
-// visitors at the home team on June 15, 1985, not yet played.
-void LayOneFixtureGame(Program& p);
-
 // Loads the era table from `eraFile` (a copy goes into the program folder); false
 // when the file is missing.
 bool LoadFixtureEraTable(Program& p, const std::string& eraFile);

@@ -84,8 +84,10 @@ void SaveGameHighlights(Program& p) {
 std::string SaveHighlightFromMenu(Program& p) {
   GameState& g = *p.game;
   if (g.HighlightMarked == "Y") return "This highlight has been saved!";
-  g.HighlightMarked = "Y";
   SaveGameHighlights(p);
+  // The save clears the mark for the next play; this play stays saved, so a second
+  // click writes nothing.
+  g.HighlightMarked = "Y";
   return "Highlight saved!";
 }
 

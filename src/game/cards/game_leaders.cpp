@@ -156,20 +156,24 @@ void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const Leader
     p.Prompt().Beep();
     return;
   }
-  // 2. The box-score picture over most of the window.
-  DisplayItem& box = m.Item("BoxPicture", 0, ItemKind::Shape);
-  box.rect = {screen::Twips(0.025 * m.W()), 0, screen::Twips(0.95 * m.W()), screen::Twips(0.95 * m.H())};
-  box.filled = true;
-  box.backColor = 0xFFFFFF;
-  box.borderWidth = 2;
-  box.z = 60;
   // 3 .. 6. The report file, rewritten, then read back line by line.
   const std::filesystem::path file = p.LeagueFile("VPC.txt");
   {
     std::ofstream os(file, std::ios::binary | std::ios::trunc);
     for (const std::string& line : LeaderReportLines(p, pitching, options)) os << line << "\r\n";
   }
-  std::vector<std::string> lines = ReadLines(file);
+  PrintIntoBoxPicture(m, ReadLines(file), BoxPicturePlacement::Report);
+}
+
+void PrintIntoBoxPicture(GameScreenModel& m, const std::vector<std::string>& lines, BoxPicturePlacement placement) {
+  const bool sheet = placement == BoxPicturePlacement::ScoreSheet;
+  // The box-score picture over most of the window.
+  DisplayItem& box = m.Item("BoxPicture", 0, ItemKind::Shape);
+  box.rect = {screen::Twips(0.025 * m.W()), 0, screen::Twips(0.95 * m.W()), screen::Twips((sheet ? 0.9 : 0.95) * m.H())};
+  box.filled = true;
+  box.backColor = 0xFFFFFF;
+  box.borderWidth = 2;
+  box.z = 60;
   DisplayItem& text = m.Item("BoxPictureText");
   if (text.parent.name != "BoxPicture") m.SetParent(text, "BoxPicture");
   text.font = FontSpec{"Courier New", 9 * m.s(), false, false};
@@ -179,7 +183,8 @@ void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const Leader
   for (const std::string& line : lines) caption += line + " \r";
   m.SetCaption(text, caption);
   text.visible = true;
-  // 7. "Hide", 200 twips in from the right edge and 100 up from the bottom.
+  // "Hide": a report's 200 twips in from the right edge, the score sheet's centred;
+  // both 100 up from the bottom.
   DisplayItem& hide = m.Item("HideBoxPictureCommand");
   if (hide.parent.name != "BoxPicture") m.SetParent(hide, "BoxPicture");
   hide.backOpaque = true;
@@ -189,7 +194,7 @@ void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const Leader
   hide.rect.width = screen::Twips(900 * m.s());
   hide.rect.height = screen::Twips(360 * m.s());
   m.SetCaption(hide, "Hide");
-  hide.rect.left = box.rect.width - hide.rect.width - 200;
+  hide.rect.left = sheet ? (box.rect.width - hide.rect.width) / 2 : box.rect.width - hide.rect.width - 200;
   hide.rect.top = box.rect.height - hide.rect.height - 100;
   hide.visible = true;
   box.visible = true;

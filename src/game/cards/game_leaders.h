@@ -32,6 +32,12 @@ std::vector<std::string> LeaderReportLines(Program& p, bool pitching, const Lead
 // waits for the host.
 void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const LeaderOptions& options = {});
 
+// Report lines printed into `BoxPicture`, each followed by a blank, with its
+// "Hide" button: a report over 0.95 of the window's height with "Hide" near the
+// right edge, the score sheet over 0.9 with "Hide" centred.
+enum class BoxPicturePlacement { Report, ScoreSheet };
+void PrintIntoBoxPicture(GameScreenModel& m, const std::vector<std::string>& lines, BoxPicturePlacement placement);
+
 // The "Hide" button of the box-score picture.
 void HideBoxPicture(GameScreenModel& m);
 

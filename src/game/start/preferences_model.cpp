@@ -364,7 +364,7 @@ SaveResult SaveGamePreferences(Program& p, const PreferencesWindowState& s, cons
   if (r.Get(ChalkboardIconPosition) + r.Get(ChalkboardIconInitials) + r.Get(ChalkboardIconRating) +
           r.Get(ChalkboardIconUniformNumber) >= 3) {
     result.outcome = SaveOutcome::TooManyIcons;
-    result.message = "A maximum of two chalkboard icons may be selected!";
+    result.message = kTooManyChalkboardIcons;
     return result;
   }
   for (const ControlValue& v : values) {

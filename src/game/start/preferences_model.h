@@ -110,6 +110,9 @@ struct PreferencesWindowState {
   int FillingControls = 0;
 };
 
+// The refusal of a third chalkboard icon, here and in the game window's menu.
+inline constexpr const char* kTooManyChalkboardIcons = "A maximum of two chalkboard icons may be selected!";
+
 enum class SaveOutcome : std::uint8_t {
   Skipped,          // the window was filling its own controls: nothing stored
   ShapeRefused,     // "Only one chalkboard shape may be selected!"

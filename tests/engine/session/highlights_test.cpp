@@ -104,7 +104,6 @@ TEST(SaveHighlightFromMenu, AMarkedPlayIsNotWrittenAgain) {
   GameFixture f;
   EXPECT_EQ(SaveHighlightFromMenu(f.p), "Highlight saved!");
   EXPECT_EQ(HighlightCount(f.p), 1);
-  f.g.HighlightMarked = "Y";
   EXPECT_EQ(SaveHighlightFromMenu(f.p), "This highlight has been saved!");
   EXPECT_EQ(HighlightCount(f.p), 1);
 }

@@ -148,8 +148,12 @@ ShownGame PlayShownGame(bool chalkboard, int iconMode = 0) {
   p.settings->record.Set(setting::ChalkboardIconStyle, static_cast<std::uint8_t>(iconMode));
   if (chalkboard) tp.prompts().ExpectMessage("Video Replay Not Available!");
   for (int change = 0; change < kPitchingChanges; ++change) tp.prompts().ExpectMessage(" is now ");
-  tp.prompts().ExpectMessage("Game Over!");
   GameWindow window(p);
+  // The final score box and the window after the game are the end's own; here the
+  // game only has to reach them.
+  int endWindows = 0;
+  window.showGameOver = [&endWindows] { ++endWindows; };
+  window.showGameDone = [&endWindows] { ++endWindows; };
   ShowAtTestSize(window);
   for (int n = 1; n <= 8; ++n) window.Model().Item("Command2", n, ItemKind::Control).rect = {12000, 600 * n, 1800, 450};
   RefreshPlayBox(p);
@@ -184,6 +188,7 @@ ShownGame PlayShownGame(bool chalkboard, int iconMode = 0) {
     if (chalkboard && out.replays < 2 && !window.PlayPending()) ReplayLastPlay(window, out, suffix);
   }
   EXPECT_TRUE(tp.prompts().Failures().empty()) << tp.prompts().Failures().front();
+  EXPECT_GE(endWindows, 1) << "the game reached its end";
   out.runs = {0, g.RunsBySide[1], g.RunsBySide[2]};
   out.plays = g.PlayLogCount;
   out.list = window.Model().playByPlayList;

@@ -33,6 +33,7 @@
 #include "store/records/game_result_record.h"
 #include "store/records/schedule_record.h"
 #include "support/fixture_league.h"
+#include "support/one_game_schedule.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -61,7 +62,7 @@ struct FlowTest : ::testing::Test {
   void SetUp() override {
     FixComputerDate(CivilDate{2024, 6, 16});
     test::LoadFixtureTeams(p);
-    test::LayOneFixtureGame(p);
+    test::LayOneGameSchedule(p);
     auto v = std::make_unique<ShownView>();
     view = v.get();
     p.SetView(std::move(v));
