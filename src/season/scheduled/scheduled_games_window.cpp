@@ -134,7 +134,7 @@ void ScheduledGamesWindow::BuildControls() {
   });
   humanLastCheck_ = new QCheckBox("Play Human Games Last", frame2_);
   humanLastCheck_->setToolTip(" Apply above selections to games with a human manager. ");
-  connect(humanLastCheck_, &QCheckBox::clicked, this, [this](bool on) { s_.PlayHumanGamesLast = on ? 1 : 0; });
+  connect(humanLastCheck_, &QCheckBox::clicked, this, [this](bool on) { SetPlayHumanGamesLast(p_, on); });
   f2->addWidget(openingCheck_);
   f2->addWidget(humanLastCheck_);
   seasonCompleteLabel_ = new QLabel("Season Complete", frame2_);
@@ -378,18 +378,18 @@ void ScheduledGamesWindow::Activate() {
   }
   joinButton_->setEnabled(false);
   openingCheck_->setChecked(p_.settings->record.Get(setting::StartUpScreen) == 1);
-  humanLastCheck_->setChecked(s_.PlayHumanGamesLast == 1);
+  humanLastCheck_->setChecked(p_.settings->record.Get(setting::PlayHumanGamesLast) == 1);
   const LeagueRulesRecord& rules = p_.rules->LeagueRules;
   for (int i = 1; i <= 2; ++i)
     leagueActions_[U(i)]->setText(QString("League %1 ").arg(i) + Q(rules.LeagueNames[U(i - 1)]));
   run_.ComputerGameSpeed = p_.settings->record.Get(setting::ComputerGameSpeed);
+  run_.LeagueDisplayChoice = StoredLeagueDisplay(p_);
   for (int i = 0; i < 3; ++i) leagueActions_[U(i)]->setChecked(i == run_.LeagueDisplayChoice);
   for (int i = 0; i < 2; ++i) speedActions_[U(i)]->setChecked(i == run_.ComputerGameSpeed);
   tickerAction_->setChecked(rules.TenMinuteTicker != 0);
   favoriteTeamList_->clear();
   for (const std::string& item : FavoriteTeamItems(p_, s_.FavoriteTeamNumbers)) favoriteTeamList_->addItem(Q(item));
-  if (s_.LeaderTabChoice > 4) s_.LeaderTabChoice = 0;
-  tabs_->setCurrentIndex(s_.LeaderTabChoice);
+  tabs_->setCurrentIndex(StoredLeaderTab(p_));
   if (s_.KeepScheduledGamesState == 1 || IsYes(p_.session.GameInProgress)) return;
   p_.session.GameOver = "N";
   run_.TimerContinuation = "N";
@@ -405,8 +405,7 @@ void ScheduledGamesWindow::Activate() {
   DisplayNextDayOnSchedule(p_, s_, run_);
   Redisplay();
   ShowStandings();
-  if (s_.RosterTipShown != 99) {
-    s_.RosterTipShown = 99;
+  if (RosterTipDue(p_)) {
     p_.Prompt().Message(
         "Did you know you can view a roster from the play screen by clicking the team name on the schedule?",
         "View Team Roster");
@@ -846,7 +845,7 @@ void ScheduledGamesWindow::ManagersChosen(ManagerSetting which) {
 
 void ScheduledGamesWindow::TabChosen(int tab) {
   if (tab < 0) return;
-  s_.LeaderTabChoice = tab;
+  ChooseLeaderTab(p_, tab);
   if (tab != 4 && !runner_.InGame()) nowPlayingFrame_->hide();
   tabs_->setCurrentIndex(tab);
   ShowStandings();
