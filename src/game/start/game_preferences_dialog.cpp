@@ -1,5 +1,6 @@
 #include "game/start/game_preferences_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -23,6 +24,7 @@
 #include "game/control/game_setup_confirm.h"
 #include "game/control/preference_handlers.h"
 #include "game/game_screen_model.h"
+#include "game/game_window.h"
 #include "game/game_preferences.h"
 #include "narration/phrase_editor.h"
 #include "platform/prompt.h"
@@ -623,6 +625,10 @@ void GamePreferencesDialog::Confirm() {
   for (std::size_t k = 0; k < 4; ++k) c.boxPrint[k] = r.Get(prints[k]) != 0;
   GameSetupPorts ports;
   ports.saveSettings = [this] { SaveSettings(); };
+  ports.stopGameMedia = [] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* game = qobject_cast<GameWindow*>(window)) game->StopGameMedia();
+  };
   const GameSetupResult result = ConfirmGameSetup(p_, c, ports);
   if (result.outcome != SetupOutcome::Hidden) return;
   // The game window shows what the set-up decided for it.

@@ -13,7 +13,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
@@ -194,6 +196,83 @@ TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameComm
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(tp.prompts().Failures().empty());
   Save(window, "game_window_controls");
+}
+
+TEST_F(ControlWindowTest, TheBoxsKeysAndButtonsOpenTheirWindowsAndAltFTheForcedResult) {
+  NewGame("H", "H");
+  GameWindow window(p);
+  window.SetMedia(std::make_unique<SilentMediaPort>());
+  window.resize(1200, 900);
+  window.show();
+  window.ArrangeScreen();
+  RefreshPlayBox(p);
+  window.ShowModel();
+  std::vector<std::string> opened;
+  window.nextInfieldAlignment = [&] { opened.push_back("alignment"); };
+  window.sitAll = [&] { opened.push_back("sit all"); };
+  window.replayFrame = [&] { opened.push_back("play-by-play"); };
+  window.videoReplay = [&] { opened.push_back("video"); };
+  window.showForcedResult = [&] { opened.push_back("forced"); };
+  // Keys on the defence's call; V only with its button enabled.
+  window.Model().Item("VideoReplayCommand", 0, ItemKind::Control).enabled = false;
+  for (char key : {'i', 's', 'r', 'v'}) window.BoxKey(key);
+  EXPECT_EQ(opened, (std::vector<std::string>{"alignment", "sit all", "play-by-play"}));
+  opened.clear();
+  // The buttons: "R" and "V" (the video replay takes the card down first).
+  for (const char* name : {"ReplayCommand", "VideoReplayCommand"}) {
+    DisplayItem& item = window.Model().Item(name, 0, ItemKind::Control);
+    item.visible = item.enabled = true;
+  }
+  window.ShowModel();
+  window.Control("ReplayCommand")->click();
+  window.Control("VideoReplayCommand")->click();
+  window.BoxKey('v');
+  EXPECT_EQ(opened, (std::vector<std::string>{"play-by-play", "video", "video"}));
+  opened.clear();
+  // Alt+F: only with the author's tools, in a game that does not post.
+  bool altF = false;
+  for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+    altF = altF || shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_F);
+  EXPECT_TRUE(altF);
+  p.session.AuthorToolsEnabled = false;
+  window.ForcedResultsKey();
+  EXPECT_TRUE(opened.empty());
+  p.session.AuthorToolsEnabled = true;
+  window.ForcedResultsKey();
+  p.session.GameKind = "L";
+  window.ForcedResultsKey();
+  EXPECT_EQ(opened, std::vector<std::string>{"forced"});
+  EXPECT_EQ(tp.prompts().Beeps(), 0);
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+TEST_F(ControlWindowTest, TheConfirmWithSoundOffSilencesTheGamesFirstPlayers) {
+  // Records what the window's players were told.
+  struct Recording : SilentMediaPort {
+    std::vector<int>* stopped = nullptr;
+    void SetSource(int player, const std::string& file) override {
+      if (file.empty()) stopped->push_back(player);
+    }
+  };
+  NewGame("H", "H");
+  std::vector<int> stopped;
+  auto media = std::make_unique<Recording>();
+  media->stopped = &stopped;
+  GameWindow window(p);
+  window.SetMedia(std::move(media));
+  window.show();
+  p.session.GameInProgress = "Y";
+  p.session.GameUnderway = "Y";
+  p.settings->record.Set(setting::SoundEffectsOn, std::uint8_t{0});
+  GamePreferencesDialog dialog(p, &window);
+  dialog.show();
+  QApplication::processEvents();
+  stopped.clear();
+  p.settings->record.Set(setting::SoundEffectsOn, std::uint8_t{0});
+  dialog.Confirm();
+  EXPECT_EQ(stopped, (std::vector<int>{0, 1, 2}));
+  ASSERT_NE(window.CrowdTimer(), nullptr);
+  EXPECT_FALSE(window.CrowdTimer()->isActive());
 }
 
 }  // namespace

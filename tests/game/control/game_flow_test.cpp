@@ -26,6 +26,7 @@
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
+#include "store/league/league_rules.h"
 #include "store/settings/settings.h"
 #include "platform/prompt.h"
 #include "program/settings_state.h"
@@ -139,6 +140,21 @@ TEST_F(FlowTest, AZoomWithRunnersOnBaseStopsAtTheFirstRunner) {
   EXPECT_EQ(g.SideManagerKind[1], "H");
   EXPECT_EQ(g.SideManagerKind[2], "H");
   EXPECT_EQ(control.ZoomIdle, 1);
+}
+
+TEST_F(FlowTest, AStoppedZoomBringsTheTickerUpOnlyWhenItIsOnAndTheGameCounts) {
+  struct Case { const char* kind; int ticker; bool shown; };
+  const Case cases[] = {{"L", 1, true}, {"L", 0, false}, {"E", 1, false}};
+  for (const Case& c : cases) {
+    NewGame(c.kind);
+    p.rules->LeagueRules.TenMinuteTicker = static_cast<std::uint8_t>(c.ticker);
+    p.settings->record.Set(setting::ZoomPauseRunnersOn, std::uint8_t{1});
+    t.prompts().ExpectMessage("Zoom Complete!");
+    const ZoomResult r = RunZoom(p, control, 8);
+    ASSERT_EQ(r.outcome, ZoomOutcome::Stopped) << c.kind << c.ticker;
+    EXPECT_EQ(r.showTicker, c.shown) << c.kind << c.ticker;
+  }
+  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 TEST_F(FlowTest, AZoomOnAPitchingChangeStopsWhenANewPitcherComesIn) {
