@@ -1,5 +1,7 @@
 #include "season/scheduled/scheduled_games_window.h"
 
+#include <cctype>
+
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -13,10 +15,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -27,6 +31,8 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "game/control/preference_handlers.h"
+#include "game/wmf_image_qt.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
@@ -248,13 +254,17 @@ void ScheduledGamesWindow::BuildLivePanel(QWidget* tab) {
   for (int s = 1; s <= 2; ++s) {
     liveTeam_[U(s)] = new QLabel(nowPlayingFrame_);
     liveScore_[U(s)] = new QLabel(nowPlayingFrame_);
-    f->addWidget(liveTeam_[U(s)], s - 1, 0);
-    f->addWidget(liveScore_[U(s)], s - 1, 1);
+    liveLogo_[U(s)] = new QLabel(nowPlayingFrame_);
+    liveLogo_[U(s)]->setFixedSize(40, 28);
+    liveLogo_[U(s)]->hide();
+    f->addWidget(liveLogo_[U(s)], s - 1, 0);
+    f->addWidget(liveTeam_[U(s)], s - 1, 1);
+    f->addWidget(liveScore_[U(s)], s - 1, 2);
   }
   quarterLabel_ = new QLabel(nowPlayingFrame_);
-  f->addWidget(quarterLabel_, 2, 0, 1, 2);
+  f->addWidget(quarterLabel_, 2, 0, 1, 3);
   pbpList_ = new QListWidget(nowPlayingFrame_);
-  f->addWidget(pbpList_, 0, 2, 4, 1);
+  f->addWidget(pbpList_, 0, 3, 4, 1);
   auto* buttons = new QHBoxLayout;
   auto add = [&](QPushButton*& b, const char* caption, const char* tip, void (ScheduledGamesWindow::*slot)()) {
     b = new QPushButton(caption, nowPlayingFrame_);
@@ -463,12 +473,16 @@ void ScheduledGamesWindow::RebuildTiles(int count) {
         l->setProperty("side", side);
         l->installEventFilter(this);
       }
+      t.logo[U(side)] = new QLabel(t.frame);
+      t.logo[U(side)]->setFixedSize(28, 20);
+      t.logo[U(side)]->hide();
       g->addWidget(t.coach[U(side)], side - 1, 0);
       g->addWidget(t.team[U(side)], side - 1, 1);
       g->addWidget(t.record[U(side)], side - 1, 2);
+      g->addWidget(t.logo[U(side)], side - 1, 3);
     }
     t.gameLabel = new QLabel(t.frame);
-    g->addWidget(t.gameLabel, 2, 0, 1, 3);
+    g->addWidget(t.gameLabel, 2, 0, 1, 4);
     auto* row = new QHBoxLayout;
     t.dayNight = new QPushButton(t.frame);
     t.dayNight->setFlat(true);
@@ -477,7 +491,7 @@ void ScheduledGamesWindow::RebuildTiles(int count) {
     t.autoPlay = new QPushButton("Auto", t.frame);
     t.box = new QPushButton("Box", t.frame);
     for (QPushButton* b : {t.dayNight, t.play, t.autoPlay, t.box}) row->addWidget(b);
-    g->addLayout(row, 3, 0, 1, 3);
+    g->addLayout(row, 3, 0, 1, 4);
     connect(t.dayNight, &QPushButton::clicked, this, [this, k] { TileDayNight(k); });
     connect(t.play, &QPushButton::clicked, this, [this, k] { TilePlay(k); });
     connect(t.autoPlay, &QPushButton::clicked, this, [this, k] { TileAuto(k); });
@@ -504,6 +518,11 @@ void ScheduledGamesWindow::PaintTileWidgets(int k, const TileModel& m) {
     coach->setEnabled(!m.played);
     coach->setStyleSheet(s.kind == 'C' ? "background-color: rgb(224,224,224); font-weight: normal;"
                                        : "background-color: rgb(255,255,192); font-weight: bold;");
+    // A logo that cannot be read stays hidden.
+    QLabel* logo = t.logo[U(side)];
+    const QPixmap picture = s.logo.empty() ? QPixmap() : QPixmap(QString::fromStdString(s.logo));
+    logo->setPixmap(picture.isNull() ? QPixmap() : picture.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setVisible(!picture.isNull());
   }
   t.gameLabel->setText(Q(m.gameLabel));
   t.gameLabel->setVisible(m.gameLabelVisible);
@@ -636,6 +655,16 @@ void ScheduledGamesWindow::ShowLiveScore(bool first) {
       const TeamRecord& t = p_.directory->TeamTable[U(p_.working->SlotTeamNumber[U(s)])];
       liveTeam_[U(s)]->setStyleSheet(ColourStyle(t.HomeForeColor, t.HomeBackColor));
       liveScore_[U(s)]->setStyleSheet(ColourStyle(t.HomeForeColor, t.HomeBackColor));
+      // The club's logo beside its name; one that is not a picture stays hidden.
+      const std::string logo = TeamLogoFileOf(p_, p_.working->SlotTeamNumber[U(s)]).string();
+      std::string upper = logo;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const QImage image =
+          logo.empty() ? QImage() : upper.ends_with(".WMF") ? LoadWmfImage(logo) : QImage(QString::fromStdString(logo));
+      QLabel* label = liveLogo_[U(s)];
+      label->setPixmap(image.isNull() ? QPixmap()
+                                      : QPixmap::fromImage(image.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+      label->setVisible(!image.isNull());
     }
     nowPlayingFrame_->show();
     notAvailableLabel_->hide();
