@@ -1,7 +1,5 @@
 #include "season/scheduled/scheduled_games_window.h"
 
-#include <cctype>
-
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -657,10 +655,7 @@ void ScheduledGamesWindow::ShowLiveScore(bool first) {
       liveScore_[U(s)]->setStyleSheet(ColourStyle(t.HomeForeColor, t.HomeBackColor));
       // The club's logo beside its name; one that is not a picture stays hidden.
       const std::string logo = TeamLogoFileOf(p_, p_.working->SlotTeamNumber[U(s)]).string();
-      std::string upper = logo;
-      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      const QImage image =
-          logo.empty() ? QImage() : upper.ends_with(".WMF") ? LoadWmfImage(logo) : QImage(QString::fromStdString(logo));
+      const QImage image = logo.empty() ? QImage() : LoadPictureImage(logo);
       QLabel* label = liveLogo_[U(s)];
       label->setPixmap(image.isNull() ? QPixmap()
                                       : QPixmap::fromImage(image.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));

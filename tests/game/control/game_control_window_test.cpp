@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,8 +32,10 @@
 #include "platform/prompt.h"
 #include "platform/random_source.h"
 #include "program/directory_state.h"
+#include "program/working_set.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "store/records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -244,6 +247,37 @@ TEST_F(ControlWindowTest, TheBoxsKeysAndButtonsOpenTheirWindowsAndAltFTheForcedR
   EXPECT_EQ(opened, std::vector<std::string>{"forced"});
   EXPECT_EQ(tp.prompts().Beeps(), 0);
   EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+TEST_F(ControlWindowTest, ThePreferencesShowTheTeamsLogosOnlyDuringAGame) {
+  NewGame("H", "C");
+  const std::filesystem::path folder = tp.root() / "logos";
+  std::filesystem::create_directories(folder);
+  p.settings->TeamLogoFolder = folder;
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "Visitors.bmp").string())));
+  p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])].TeamLogoFile = "Visitors.bmp";
+  p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[2])].TeamLogoFile = "Home.bmp";  // missing
+  for (const char* inProgress : {"Y", "N"}) {
+    p.session.GameInProgress = inProgress;
+    GamePreferencesDialog dialog(p);
+    dialog.show();
+    QApplication::processEvents();
+    auto* visitors = dialog.findChild<QLabel*>("TeamImage(1)");
+    auto* home = dialog.findChild<QLabel*>("TeamImage(2)");
+    ASSERT_NE(visitors, nullptr);
+    ASSERT_NE(home, nullptr);
+    // Shown or hidden by the window (its tab need not be the one in front).
+    EXPECT_EQ(!visitors->isHidden(), std::string(inProgress) == "Y") << inProgress;
+    EXPECT_TRUE(home->isHidden()) << inProgress;
+    EXPECT_EQ(visitors->pixmap().isNull(), std::string(inProgress) != "Y") << inProgress;
+    if (std::string(inProgress) == "Y") {
+      for (int tab = 0; tab < dialog.Tabs()->count(); ++tab)
+        if (dialog.Tabs()->tabText(tab) == "This Game") dialog.Tabs()->setCurrentIndex(tab);
+      Save(dialog, "preferences_with_logo");
+    }
+  }
 }
 
 TEST_F(ControlWindowTest, TheConfirmWithSoundOffSilencesTheGamesFirstPlayers) {
