@@ -18,6 +18,10 @@
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "program/working_set.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "store/league/schedule.h"
+#include "store/records/schedule_record.h"
 
 namespace bb::test {
 
@@ -268,6 +272,20 @@ void WriteFixtureLeagueOf(Program& p, const std::vector<int>& teamNumbers) {
   }
   LoadLeagueRules(p);
   BuildRecordCategoryNames(p);
+}
+
+void WriteFixtureOneGameSchedule(Program& p) {
+  CalendarState& c = *p.calendar;
+  c.ScheduleTable.assign(2, BlankScheduleGame());
+  ScheduleGameRecord& e = c.ScheduleTable[1];
+  e.GameTeamNumbers = {0, kFixtureVisitors, kFixtureHome};
+  e.ScheduledMonth = 6;
+  e.ScheduledDay = 15;
+  e.ScheduledSeasonYear = 1985;
+  e.ScheduledGameStatus = 'U';
+  e.GameNumberOfDay = 1;
+  c.ScheduledGameCount = 1;
+  WriteRecord(p.LeagueFile(c.ScheduleFileName), 1, kScheduleRecordLength, EncodeScheduleGame(e));
 }
 
 }  // namespace bb::test

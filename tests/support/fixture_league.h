@@ -49,6 +49,10 @@ void WriteFixtureLeague(Program& p, int teams);
 // The same league with the given team numbers (divisions and leagues follow the numbers).
 void WriteFixtureLeagueOf(Program& p, const std::vector<int>& teamNumbers);
 
+// A schedule of one game, the fixture visitors at the home team on June 15 (1985,
+// status "U"), in memory and on disk.
+void WriteFixtureOneGameSchedule(Program& p);
+
 // Loads the era table from `eraFile` (a copy goes into the program folder); false
 // when the file is missing.
 bool LoadFixtureEraTable(Program& p, const std::string& eraFile);

@@ -62,17 +62,7 @@ struct FlowTest : ::testing::Test {
   void SetUp() override {
     FixComputerDate(CivilDate{2024, 6, 16});
     test::LoadFixtureTeams(p);
-    CalendarState& c = *p.calendar;
-    c.ScheduleTable.assign(2, BlankScheduleGame());
-    ScheduleGameRecord& e = c.ScheduleTable[1];
-    e.GameTeamNumbers = {0, test::kFixtureVisitors, test::kFixtureHome};
-    e.ScheduledMonth = 6;
-    e.ScheduledDay = 15;
-    e.ScheduledSeasonYear = 1985;
-    e.ScheduledGameStatus = 'U';
-    e.GameNumberOfDay = 1;
-    c.ScheduledGameCount = 1;
-    WriteRecord(p.LeagueFile(c.ScheduleFileName), 1, kScheduleRecordLength, EncodeScheduleGame(e));
+    test::WriteFixtureOneGameSchedule(p);
     auto v = std::make_unique<ShownView>();
     view = v.get();
     p.SetView(std::move(v));
