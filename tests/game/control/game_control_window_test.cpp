@@ -69,6 +69,15 @@ struct ControlWindowTest : ::testing::Test {
     p.session.GameUnderway = "Y";
     p.session.GameSetupConfirmed = "Y";
   }
+  // The window on screen with the play box offering the first call.
+  void ShowWithTheCall(GameWindow& window) {
+    window.SetMedia(std::make_unique<SilentMediaPort>());
+    window.resize(1200, 900);
+    window.show();
+    window.ArrangeScreen();
+    RefreshPlayBox(p);
+    window.ShowModel();
+  }
   TestProgram tp;
   Program& p;
   GameState& g;
@@ -167,12 +176,7 @@ TEST_F(ControlWindowTest, EachPreferencesTabIsShown) {
 TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameCommands) {
   NewGame("H", "H");
   GameWindow window(p);
-  window.SetMedia(std::make_unique<SilentMediaPort>());
-  window.resize(1200, 900);
-  window.show();
-  window.ArrangeScreen();
-  RefreshPlayBox(p);
-  window.ShowModel();
+  ShowWithTheCall(window);
   // The pitch-by-pitch menu item toggles the mode.
   const int mode = g.PitchByPitchMode;
   window.MenuCommand("PitchByPitchMenu", -1);
@@ -204,12 +208,7 @@ TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameComm
 TEST_F(ControlWindowTest, TheBoxsKeysAndButtonsOpenTheirWindowsAndAltFTheForcedResult) {
   NewGame("H", "H");
   GameWindow window(p);
-  window.SetMedia(std::make_unique<SilentMediaPort>());
-  window.resize(1200, 900);
-  window.show();
-  window.ArrangeScreen();
-  RefreshPlayBox(p);
-  window.ShowModel();
+  ShowWithTheCall(window);
   std::vector<std::string> opened;
   window.nextInfieldAlignment = [&] { opened.push_back("alignment"); };
   window.sitAll = [&] { opened.push_back("sit all"); };
