@@ -1,5 +1,8 @@
 #include "app/menu_targets_qt.h"
 
+#include <cstddef>
+#include <memory>
+
 #include "app/main_window.h"
 #include "program/program.h"
 #include "program/working_set.h"
@@ -29,6 +32,18 @@ void MenuTargets::Open(MenuTarget target, Program& p, QWidget* parent, MenuComma
 
 MenuTargets DefaultMenuTargets() {
   MenuTargets targets;
+  // The game window reaches the windows registered here (the roster screen after a
+  // short-rest refusal) once the list is complete.
+  auto registry = std::make_shared<MenuTargets>();
+  auto wireGameWindow = [registry](Program& p, QWidget* parent, GameWindow* game) {
+    if (auto* main = qobject_cast<MainWindow*>(parent)) game->closeMainGameMenus = [main] { main->CloseMenusDuringGame(); };
+    game->openRoster = [registry, &p, parent](int side) {
+      if (!registry->Has(MenuTarget::Rosters)) return;
+      p.working->TeamSlot = side;
+      p.working->CurrentTeam = p.working->SlotTeamNumber[static_cast<std::size_t>(side)];
+      registry->Open(MenuTarget::Rosters, p, parent, MenuCommand::Rosters);
+    };
+  };
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });
@@ -37,19 +52,18 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultManagersWindow(p, parent); });
   targets.Register(MenuTarget::PlayByPlayDescriptions,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenPlayByPlayDescriptionsDialog(p, parent); });
-  targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) {
-    GameWindow* window = OpenGameWindow(p, parent);
-    if (auto* main = qobject_cast<MainWindow*>(parent)) window->closeMainGameMenus = [main] { main->CloseMenusDuringGame(); };
+  targets.Register(MenuTarget::GameScreen, [wireGameWindow](Program& p, QWidget* parent, MenuCommand) {
+    wireGameWindow(p, parent, OpenGameWindow(p, parent));
   });
-  targets.Register(MenuTarget::GameTeams, [](Program& p, QWidget* parent, MenuCommand) {
+  targets.Register(MenuTarget::GameTeams, [wireGameWindow](Program& p, QWidget* parent, MenuCommand) {
     // The window is kept and shown again; each showing resets its choices.
     auto* window = parent != nullptr ? parent->findChild<SingleGameWindow*>() : nullptr;
     if (window == nullptr) window = new SingleGameWindow(p, parent);
-    window->openGameWindow = [&p, parent](const SingleGameResult& r) {
+    window->openGameWindow = [&p, parent, wireGameWindow](const SingleGameResult& r) {
       GameWindow* game = OpenGameWindow(p, parent);
       NewGameControl(game->Control());
       game->Control().CrossLeagueExhibition = p.session.GameKind == "E" ? r.teamsFromTwoFolders : 0;
-      if (auto* main = qobject_cast<MainWindow*>(parent)) game->closeMainGameMenus = [main] { main->CloseMenusDuringGame(); };
+      wireGameWindow(p, parent, game);
     };
     window->exec();
   });
@@ -82,6 +96,7 @@ MenuTargets DefaultMenuTargets() {
     openers.report = [&p] { ShowReportFile(p, p.LeagueFile("VPC.txt"), "BOX"); };
     if (OpenScheduledGamesWindow(p, parent, openers) != 0) known.Open(MenuTarget::GameScreen, p, parent, command);
   });
+  *registry = targets;
   return targets;
 }
 

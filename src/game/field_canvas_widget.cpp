@@ -90,10 +90,7 @@ void FieldCanvasWidget::Paint(QPainter& g) const {
 const QImage& FieldCanvasWidget::FileImage(const std::string& file) const {
   auto it = files_.find(file);
   if (it == files_.end()) {
-    std::string upper = file.size() >= 4 ? file.substr(file.size() - 4) : file;
-    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    QImage image = upper == ".WMF" ? LoadWmfImage(file) : QImage(QString::fromStdString(file));
-    it = files_.emplace(file, std::move(image)).first;
+    it = files_.emplace(file, LoadPictureImage(file)).first;
   }
   return it->second;
 }

@@ -192,12 +192,15 @@ inline constexpr U8ArrayField ZoomPauseScoreWithin{17098, 3};
 inline constexpr U8Field ZoomPauseMarker{17135};
 inline constexpr U8Field ZoomPauseNoHitter{17136};
 // The zoom also stops when a new pitcher comes in (off until the person turns it on).
-inline constexpr U8Field ZoomPausePitchingChange{28133};
+// This and the box printouts sit in the reserved run 17628..17659 after the
+// scheduled-games window's bytes, clear of the roster grid's choices and the
+// one-time notices' edition stamps.
+inline constexpr U8Field ZoomPausePitchingChange{17631};
 // "Box Printouts": which parts of a box score are printed (the confirm stores them).
-inline constexpr U8Field BoxPrintMain{28083};
-inline constexpr U8Field BoxPrintScoresheet{28084};
-inline constexpr U8Field BoxPrintPlayByPlay{28085};
-inline constexpr U8Field BoxPrintRecap{28086};
+inline constexpr U8Field BoxPrintMain{17632};
+inline constexpr U8Field BoxPrintScoresheet{17633};
+inline constexpr U8Field BoxPrintPlayByPlay{17634};
+inline constexpr U8Field BoxPrintRecap{17635};
 // One-time tips: each holds the edition year once its tip has been shown.
 inline constexpr I16Field OutcomeBoxTipEdition{27854};
 inline constexpr I16Field RightClickTipEdition{27990};

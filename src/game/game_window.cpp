@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -79,6 +80,7 @@ class GameWindowView : public GameView {
     done.exec();
   }
   void CloseGameScreen() override { window_.hide(); }
+  void StopAllSounds() override { window_.StopGameMedia(MediaPort::kPlayerCount - 1); }
   // Runner advancement's marker is placed with the play's other markers.
   void PlaceBallMarker(const std::string& text) override {
     window_.NoteRaceMarker(text);
@@ -278,6 +280,7 @@ GateResult GameWindow::Activate() {
 }
 
 GameWindow::~GameWindow() {
+  ShowBusyPointer(false);
   // The engine shows nothing once the window is gone.
   p_.SetView(std::make_unique<GameView>());
 }
@@ -305,7 +308,19 @@ void GameWindow::BuildControls() {
   connect(Control("PregameCommand"), &QAbstractButton::clicked, this, [this] { PlayBallClicked(); });
   connect(Control("QuickPitchHitCommand"), &QAbstractButton::clicked, this, [this] { QuickPitchHit(); });
   connect(Control("CpuCommand"), &QAbstractButton::clicked, this, [this] { ComputerCall(); });
-  connect(Control("VideoReplayCommand"), &QAbstractButton::clicked, this, [this] { PlayVideoReplay(); });
+  connect(Control("BoxCommand"), &QAbstractButton::clicked, this, [this] { MenuCommand("BOXSCOREMENU", -1); });
+  connect(Control("ReplayCommand"), &QAbstractButton::clicked, this, [this] {
+    if (replayFrame) replayFrame();
+  });
+  connect(Control("VideoReplayCommand"), &QAbstractButton::clicked, this, [this] {
+    HideCard(model_, card_, true);
+    ShowModel();
+    if (videoReplay) videoReplay();
+    else PlayVideoReplay();
+  });
+  // The test aid's button lies outside the screen: only its access key reaches it.
+  connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), this), &QShortcut::activated, this,
+          [this] { ForcedResultsKey(); });
   connect(Control("SpectatorPauseCommand"), &QAbstractButton::clicked, this, [this] {
     DisplayItem& pause = model_.Item("SpectatorPauseCommand", 0, ItemKind::Control);
     pause.caption = SpectatorPauseClicked(p_, pause.caption == "Continue" ? "Continue" : "Pause");
@@ -451,16 +466,51 @@ void GameWindow::BoxKey(char key) {
 }
 
 void GameWindow::Act(const BoxResult& r) {
+  auto open = [](const std::function<void()>& window) {
+    if (window) window();
+  };
   switch (r.action) {
     case BoxAction::Called: Dispatch(r.outcome); return;
-    case BoxAction::VideoReplay: PlayVideoReplay(); return;
     case BoxAction::Preferences:
       if (showPreferences) showPreferences();
       else ShowGamePreferences(p_, this);
       break;
+    case BoxAction::OpenRoster:
+      // The person picks another starter; the game is no longer under way, so the
+      // window's start gate checks the lineups again when it is active again.
+      if (openRoster) openRoster(r.side);
+      break;
+    case BoxAction::InfieldAlignment: open(nextInfieldAlignment); break;
+    case BoxAction::SitAll: open(sitAll); break;
+    case BoxAction::ReplayFrame: open(replayFrame); break;
+    case BoxAction::VideoReplay:
+      HideCard(model_, card_, true);
+      ShowModel();
+      if (videoReplay) videoReplay();
+      else PlayVideoReplay();
+      return;
+    case BoxAction::ScoreSheet: MenuCommand("SCORESHEETMENU", -1); return;
+    case BoxAction::BoxScore: MenuCommand("BOXSCOREMENU", -1); return;
     default: break;
   }
   ShowModel();
+}
+
+void GameWindow::StopGameMedia(int lastPlayer) {
+  if (media_) {
+    for (int player = 0; player <= lastPlayer; ++player) media_->SetSource(player, "");
+  }
+  if (crowdTimer_ != nullptr) crowdTimer_->stop();
+}
+
+void GameWindow::ForcedResultsKey() {
+  if (!ForcedResultsOffered(p_)) return;
+  if (showForcedResult) {
+    showForcedResult();
+    return;
+  }
+  ForcedResultDialog forced(p_, this);
+  forced.exec();
 }
 
 void GameWindow::PlayBallClicked() {
@@ -508,10 +558,11 @@ void GameWindow::MenuCommand(const std::string& name, int index) {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
-    RunZoom(p_, control_, index);
+    const ZoomResult zoom = RunZoom(p_, control_, index);
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     RefreshGameScreen(p_);
+    if (zoom.showTicker) DisplayTicker(p_, model_);
     if (p_.session.GameOver != "Y") RefreshPlayBox(p_);
   } else if (name == "PauseOptionMenu") {
     ToggleZoomOption(p_, index);
@@ -654,6 +705,7 @@ void GameWindow::StepScript() {
     if (step.kind == ScriptStepKind::Notice) p_.Prompt().Message(Cp1252ToUtf8(step.text), Cp1252ToUtf8(step.tip));
   });
   canvas_->update();
+  ShowBusyPointer(player_.busyPointer);
   if (wait >= 0) {
     scriptTimer_->start(wait);
     return;
@@ -694,7 +746,15 @@ void GameWindow::AfterReplay() {
   ShowModel();
 }
 
+void GameWindow::ShowBusyPointer(bool on) {
+  if (on == busyCursor_) return;
+  busyCursor_ = on;
+  if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
 void GameWindow::AfterScript() {
+  ShowBusyPointer(false);
   scriptRunning_ = false;
   pending_ = false;
   box_->AfterPlay();

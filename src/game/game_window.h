@@ -134,6 +134,26 @@ class GameWindow : public QMainWindow {
   void SetMedia(std::unique_ptr<MediaPort> media);
   // Opens the game preferences modally (tests replace it).
   std::function<void()> showPreferences;
+  // The windows the play box's keys and buttons lead to that belong to other parts
+  // of the game screen; each is set by whoever provides that window, and one not
+  // set does nothing. The roster screen of a side (the short-rest refusal, modal);
+  // the next infield alignment (key I); the bullpen side last set sits down (key S);
+  // the play-by-play of the game (key R, the "R" button); the video replay of the
+  // last play (key V, the "V" button). The keys P and B, and the "B" button, are the
+  // "Score Sheet" and "Box Score" menu items.
+  std::function<void(int side)> openRoster;
+  std::function<void()> nextInfieldAlignment;
+  std::function<void()> sitAll;
+  std::function<void()> replayFrame;
+  std::function<void()> videoReplay;
+  // The game's media players 0..lastPlayer fall silent and the crowd's timer stops
+  // (players 0..2 at the set-up confirm with sound effects off; every player when
+  // the engine stops all sounds).
+  void StopGameMedia(int lastPlayer = 2);
+  // The test aid's access key Alt+F: the forced-result window, only with the
+  // author's tools on and in a game that does not post (tests replace the window).
+  void ForcedResultsKey();
+  std::function<void()> showForcedResult;
   // Closes the main window's game menus while a game is on (set by whoever opens
   // the window over the main window).
   std::function<void()> closeMainGameMenus;
@@ -188,6 +208,8 @@ class GameWindow : public QMainWindow {
   std::unique_ptr<PlayCallController> box_;
   QTimer* pauseTimer_ = nullptr;
   QTimer* plateTimer_ = nullptr;
+  bool busyCursor_ = false;  // the hourglass is up while a card waits to close
+  void ShowBusyPointer(bool on);
 };
 
 // Shows the game window over `parent`, modeless. The window is made the first time

@@ -98,4 +98,10 @@ QImage LoadWmfImage(const std::string& path, int pixelsAcross) {
   return image;
 }
 
+QImage LoadPictureImage(const std::string& path) {
+  std::string last = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+  for (char& c : last) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return last == ".WMF" ? LoadWmfImage(path) : QImage(QString::fromStdString(path));
+}
+
 }  // namespace bb

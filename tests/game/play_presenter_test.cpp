@@ -342,6 +342,26 @@ TEST(ScriptPlayerTest, RowsListMarkersAndWaitsReachTheScreen) {
   EXPECT_EQ(media, std::vector<ScriptStepKind>{ScriptStepKind::Sound});
 }
 
+TEST(ScriptPlayerTest, TheHourglassShowsOnlyWhileACardWaitsOutItsCloseDelay) {
+  struct Case { int pinned; bool busyDuringWait; };
+  for (const Case c : {Case{0, true}, Case{1, false}}) {
+    GameScreenModel m;
+    ScriptPlayer player;
+    PlayScript& s = player.script;
+    ScriptStep& show = s.Add(ScriptStepKind::Marker);
+    show.code = kCardShow;
+    show.number = c.pinned;
+    s.AddWait(3000);
+    if (c.pinned == 0) s.Add(ScriptStepKind::Marker).code = kCardHide;
+    EXPECT_EQ(PlayScriptSteps(m, player), 3000);
+    EXPECT_EQ(player.busyPointer, c.busyDuringWait) << c.pinned;
+    EXPECT_EQ(m.Find("MouseOverLabelX")->visible, c.pinned == 1);
+    EXPECT_EQ(PlayScriptSteps(m, player), -1);
+    EXPECT_FALSE(player.busyPointer) << c.pinned;
+    EXPECT_EQ(m.Find("CardPicture")->visible, c.pinned == 1);
+  }
+}
+
 TEST(ScriptPlayerTest, AnEjectionIconBlinksThreeTimesAndEndsHidden) {
   GameScreenModel m;
   ScriptPlayer player;

@@ -239,6 +239,8 @@ ZoomResult RunZoom(Program& p, GameControlState& c, int item) {
   }
   c.ZoomIdle = 1;
   if (s.GameKind != "E" && s.GameOver != "Y") {
+    // The other games of the day moved on while this one was zoomed.
+    out.showTicker = TenMinuteTickerOn(p);
     // A bookmark of the point the zoom reached.
     g.SavedGameName = SavedGameFileName(p, SavedGameNameKind::AfterPlay);
     out.bookmark = g.SavedGameName;

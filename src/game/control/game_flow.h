@@ -40,6 +40,7 @@ struct ZoomResult {
   ZoomOutcome outcome = ZoomOutcome::Refused;
   int plays = 0;
   std::string bookmark;  // the saved set's name after a zoom that stopped (empty: none)
+  bool showTicker = false;  // the ten-minute ticker is brought up to date (DisplayTicker)
 };
 // Plays without display until the item's stop (or a pause option) is reached.
 ZoomResult RunZoom(Program& p, GameControlState& c, int item);

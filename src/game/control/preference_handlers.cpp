@@ -112,6 +112,10 @@ fs::path TeamLogoPicture(Program& p, int slot) {
   if (slot < 1 || slot > 2) return {};
   const int team = p.working->SlotTeamNumber[U(slot)];
   p.working->CurrentTeam = team;
+  return TeamLogoFileOf(p, team);
+}
+
+fs::path TeamLogoFileOf(Program& p, int team) {
   const auto& teams = p.directory->TeamTable;
   if (team <= 0 || U(team) >= teams.size()) return {};
   const std::string name = Trim(teams[U(team)].TeamLogoFile);

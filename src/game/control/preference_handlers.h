@@ -44,7 +44,10 @@ bool ScreenNameFlagged(const std::string& text);
 
 // The logo file of the team in `slot` when it may be shown (a picture name of six
 // characters or more, no folder part, a file of 50 bytes or more); empty otherwise.
+// The team becomes the current team.
 std::filesystem::path TeamLogoPicture(Program& p, int slot);
+// The same for a team number, changing nothing.
+std::filesystem::path TeamLogoFileOf(Program& p, int team);
 
 // A photo of the game's park replaced for its configuration (`kind` 0 day, 1 night,
 // 2 alternate); asks whether the change is to be permanent (then the catalogue is

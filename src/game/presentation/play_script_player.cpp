@@ -176,6 +176,8 @@ int PlayScriptSteps(GameScreenModel& m, ScriptPlayer& player, const std::functio
       if (step.kind == ScriptStepKind::SpectatorPause) return step.ms;
       continue;
     }
+    if (step.kind == ScriptStepKind::Marker && step.code == kCardShow) player.busyPointer = step.number == 0;
+    if (step.kind == ScriptStepKind::Marker && step.code == kCardHide) player.busyPointer = false;
     ApplyScriptStep(m, step);
   }
   return -1;

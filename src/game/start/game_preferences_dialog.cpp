@@ -1,5 +1,6 @@
 #include "game/start/game_preferences_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -8,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +25,8 @@
 #include "game/control/game_setup_confirm.h"
 #include "game/control/preference_handlers.h"
 #include "game/game_screen_model.h"
+#include "game/game_window.h"
+#include "game/wmf_image_qt.h"
 #include "game/game_preferences.h"
 #include "narration/phrase_editor.h"
 #include "platform/prompt.h"
@@ -271,6 +275,11 @@ void GamePreferencesDialog::Build() {
     auto* group = new QButtonGroup(frame);
     group->addButton(human_[side]);
     group->addButton(computer_[side]);
+    teamImage_[side] = new QLabel(frame);
+    teamImage_[side]->setObjectName(QString("TeamImage(%1)").arg(side));
+    teamImage_[side]->setFixedSize(48, 36);
+    teamImage_[side]->hide();
+    row->addWidget(teamImage_[side]);
     row->addWidget(teamLabel_[side]);
     row->addWidget(human_[side]);
     row->addWidget(computer_[side]);
@@ -547,6 +556,13 @@ void GamePreferencesDialog::FillGamePart() {
     teamLabel_[side]->setText(Text(view.teamLabel[side]));
     teamLabel_[side]->setStyleSheet(ColourSheet(view.teamFore[side], view.teamBack[side]));
     (view.computerManaged[side] ? computer_[side] : human_[side])->setChecked(true);
+    // The team's logo during a game (a file that is no picture leaves it hidden).
+    QLabel* logo = teamImage_[side];
+    const std::string file = p_.session.GameInProgress == "Y" ? TeamLogoPicture(p_, side).string() : std::string();
+    const QImage image = file.empty() ? QImage() : LoadPictureImage(file);
+    logo->setPixmap(image.isNull() ? QPixmap()
+                                   : QPixmap::fromImage(image.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    logo->setVisible(!image.isNull());
   }
   weatherFrame_->setEnabled(view.weatherEnabled);
   const ParkEffectFrame park = ParkEffectFrameFor(p_);
@@ -623,6 +639,10 @@ void GamePreferencesDialog::Confirm() {
   for (std::size_t k = 0; k < 4; ++k) c.boxPrint[k] = r.Get(prints[k]) != 0;
   GameSetupPorts ports;
   ports.saveSettings = [this] { SaveSettings(); };
+  ports.stopGameMedia = [] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* game = qobject_cast<GameWindow*>(window)) game->StopGameMedia();
+  };
   const GameSetupResult result = ConfirmGameSetup(p_, c, ports);
   if (result.outcome != SetupOutcome::Hidden) return;
   // The game window shows what the set-up decided for it.

@@ -99,6 +99,7 @@ class GamePreferencesDialog : public QDialog {
   std::vector<ListBinding> bindings_;
   QRadioButton* human_[3] = {};
   QRadioButton* computer_[3] = {};
+  QLabel* teamImage_[3] = {};  // the teams' logos during a game
   QLabel* teamLabel_[3] = {};
   QWidget* managerFrame_[3] = {};
   QWidget* parkFrame_ = nullptr;

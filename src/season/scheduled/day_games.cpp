@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <filesystem>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -68,12 +70,28 @@ std::string EraText(const PitchingTotalsLine& t, const std::string& pattern) {
   return FormatNumber(era, pattern);
 }
 
+}  // namespace
+
+std::string TileLogoFile(Program& p, int team) {
+  if (team <= 0 || U(team) >= p.directory->TeamTable.size()) return {};
+  const std::string name = TrimRight(Team(p, team).TeamLogoFile);
+  if (name.size() < 4 || name.find_first_of("/\\") != std::string::npos) return {};
+  std::string last = name.substr(name.size() - 4);
+  for (char& c : last) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (last != ".BMP" && last != ".JPG" && last != "JPEG" && last != ".GIF") return {};
+  const std::filesystem::path file = p.settings->TeamLogoFolder / name;
+  return FileLength(file) > 10 ? file.string() : std::string();
+}
+
+namespace {
+
 TileSide SideOf(Program& p, int game, int side, bool years) {
   const ScheduleGameRecord& e = Entry(p, game);
   const int team = e.GameTeamNumbers[U(side)];
   const TeamRecord& t = Team(p, team);
   const bool played = e.ScheduledGameStatus == 'P';
   TileSide s;
+  s.logo = TileLogoFile(p, team);
   std::string runs, record;
   if (Ticker(p)) {
     runs = "*********";

@@ -19,6 +19,7 @@ struct TileSide {
   std::string label, tooltip, record;
   std::int32_t foreColor = 0, backColor = 0, borderColor = 0;
   char kind = 'C';
+  std::string logo;  // the team's logo picture (empty: the tile shows none)
 };
 
 struct TileModel {
@@ -63,6 +64,9 @@ int ScrollMaximumFor(int tiles);
 // The text shown for a probable starter of one side of an unplayed game; the
 // abbreviation and " TBD" when none is known.
 std::string ProbablePitcherText(Program& p, int game, int side);
+// The logo a tile shows for a team: its logo file in the logo folder when that is a
+// ".BMP", ".JPG", "JPEG" or ".GIF" picture longer than 10 bytes; empty otherwise.
+std::string TileLogoFile(Program& p, int team);
 // One tile (the cache decides whether it is painted at all: nullopt = unchanged).
 std::optional<TileModel> PaintTile(Program& p, ScheduledGamesState& s, int tile, int game, bool probablePitchers);
 DayGrid DayGridOf(Program& p, const ScheduledGamesState& s);

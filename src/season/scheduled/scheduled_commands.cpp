@@ -196,10 +196,52 @@ bool SetAllManagers(Program& p, ScheduledGamesState& s, const AutoPlayRun& run, 
   return true;
 }
 
+// The league display choice lies in the league rules' reserved pair 585..586 (the
+// byte before the ten-minute ticker's), read and written in the record's image.
+constexpr std::size_t kLeagueDisplayChoiceAt = 585;
+
+int StoredLeagueDisplay(Program& p) {
+  const Bytes& raw = p.rules->LeagueRules.raw;
+  const int choice = raw.size() > kLeagueDisplayChoiceAt ? raw[kLeagueDisplayChoiceAt] : 0;
+  return choice <= 2 ? choice : 0;
+}
+
+void SetPlayHumanGamesLast(Program& p, bool on) {
+  p.settings->record.Set(setting::PlayHumanGamesLast, static_cast<std::uint8_t>(on ? 1 : 0));
+  SaveSetupFile(p);
+}
+
+int StoredLeaderTab(Program& p) {
+  SettingsRecord& r = p.settings->record;
+  if (r.Get(setting::LeaderTabChoice) > 4) {
+    r.Set(setting::LeaderTabChoice, std::uint8_t{0});
+    SaveSetupFile(p);
+  }
+  return r.Get(setting::LeaderTabChoice);
+}
+
+void ChooseLeaderTab(Program& p, int tab) {
+  if (tab < 0 || tab > 4 || p.settings->record.Get(setting::LeaderTabChoice) == tab) return;
+  p.settings->record.Set(setting::LeaderTabChoice, static_cast<std::uint8_t>(tab));
+  SaveSetupFile(p);
+}
+
+bool RosterTipDue(Program& p) {
+  SettingsRecord& r = p.settings->record;
+  if (r.Get(setting::RosterTipShown) == 99) return false;
+  r.Set(setting::RosterTipShown, std::uint8_t{99});
+  SaveSetupFile(p);
+  return true;
+}
+
 bool ChooseLeagueDisplay(Program& p, ScheduledGamesState& s, AutoPlayRun& run, int choice) {
   if (run.AutoPlayPauseRuleHit == 1 || InGame(p)) return Refuse(p);
   ClearPaintCache(s);
   run.LeagueDisplayChoice = choice;
+  Bytes& raw = p.rules->LeagueRules.raw;
+  if (raw.size() < kLeagueRulesRecordLength) raw.resize(kLeagueRulesRecordLength, 0);
+  raw[kLeagueDisplayChoiceAt] = static_cast<std::uint8_t>(choice);
+  SaveLeagueRules(p);
   s.CalendarDateClicked = 0;
   s.KeepScheduledGamesState = 0;
   StopFlags(p);

@@ -7,7 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "store/records/settings_record.h"
+
 namespace bb {
+
+// The window's own choices in the settings record, kept in its reserved run
+// 17628..17659 (a byte each): "Play Human Games Last", the tab last shown (0..4), and
+// 99 once the roster tip was shown.
+namespace setting {
+inline constexpr U8Field PlayHumanGamesLast{17628};
+inline constexpr U8Field LeaderTabChoice{17629};
+inline constexpr U8Field RosterTipShown{17630};
+}  // namespace setting
 
 struct Program;
 struct AutoPlayRun;
@@ -41,7 +52,19 @@ bool ChooseFavoriteTeam(Program& p, int team);
 // The Tools menu's manager items.
 enum class ManagerSetting { AllComputer, AllHuman, AllHomeHuman };
 bool SetAllManagers(Program& p, ScheduledGamesState& s, const AutoPlayRun& run, ManagerSetting which);
-// The Display menu.
+// The league display choice the window opens with: the league rules' byte (a
+// value outside 0..2 reads as 0, both leagues).
+int StoredLeagueDisplay(Program& p);
+// "Play Human Games Last": the check's value, saved at once.
+void SetPlayHumanGamesLast(Program& p, bool on);
+// The tab to show (0..4; a stored value above 4 is reset to 0 and saved), and a
+// tab chosen, saved at once.
+int StoredLeaderTab(Program& p);
+void ChooseLeaderTab(Program& p, int tab);
+// The roster tip is due once per settings file: true the first time, when the
+// mark is set and saved.
+bool RosterTipDue(Program& p);
+// The Display menu. The league choice is kept in the league rules and saved.
 bool ChooseLeagueDisplay(Program& p, ScheduledGamesState& s, AutoPlayRun& run, int choice);
 bool ChooseComputerGameSpeed(Program& p, AutoPlayRun& run, int speed);
 bool SwitchTenMinuteTicker(Program& p, ScheduledGamesState& s, const AutoPlayRun& run);

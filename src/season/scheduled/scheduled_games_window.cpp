@@ -13,10 +13,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -27,6 +29,8 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "game/control/preference_handlers.h"
+#include "game/wmf_image_qt.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
@@ -134,7 +138,7 @@ void ScheduledGamesWindow::BuildControls() {
   });
   humanLastCheck_ = new QCheckBox("Play Human Games Last", frame2_);
   humanLastCheck_->setToolTip(" Apply above selections to games with a human manager. ");
-  connect(humanLastCheck_, &QCheckBox::clicked, this, [this](bool on) { s_.PlayHumanGamesLast = on ? 1 : 0; });
+  connect(humanLastCheck_, &QCheckBox::clicked, this, [this](bool on) { SetPlayHumanGamesLast(p_, on); });
   f2->addWidget(openingCheck_);
   f2->addWidget(humanLastCheck_);
   seasonCompleteLabel_ = new QLabel("Season Complete", frame2_);
@@ -248,13 +252,17 @@ void ScheduledGamesWindow::BuildLivePanel(QWidget* tab) {
   for (int s = 1; s <= 2; ++s) {
     liveTeam_[U(s)] = new QLabel(nowPlayingFrame_);
     liveScore_[U(s)] = new QLabel(nowPlayingFrame_);
-    f->addWidget(liveTeam_[U(s)], s - 1, 0);
-    f->addWidget(liveScore_[U(s)], s - 1, 1);
+    liveLogo_[U(s)] = new QLabel(nowPlayingFrame_);
+    liveLogo_[U(s)]->setFixedSize(40, 28);
+    liveLogo_[U(s)]->hide();
+    f->addWidget(liveLogo_[U(s)], s - 1, 0);
+    f->addWidget(liveTeam_[U(s)], s - 1, 1);
+    f->addWidget(liveScore_[U(s)], s - 1, 2);
   }
   quarterLabel_ = new QLabel(nowPlayingFrame_);
-  f->addWidget(quarterLabel_, 2, 0, 1, 2);
+  f->addWidget(quarterLabel_, 2, 0, 1, 3);
   pbpList_ = new QListWidget(nowPlayingFrame_);
-  f->addWidget(pbpList_, 0, 2, 4, 1);
+  f->addWidget(pbpList_, 0, 3, 4, 1);
   auto* buttons = new QHBoxLayout;
   auto add = [&](QPushButton*& b, const char* caption, const char* tip, void (ScheduledGamesWindow::*slot)()) {
     b = new QPushButton(caption, nowPlayingFrame_);
@@ -378,18 +386,18 @@ void ScheduledGamesWindow::Activate() {
   }
   joinButton_->setEnabled(false);
   openingCheck_->setChecked(p_.settings->record.Get(setting::StartUpScreen) == 1);
-  humanLastCheck_->setChecked(s_.PlayHumanGamesLast == 1);
+  humanLastCheck_->setChecked(p_.settings->record.Get(setting::PlayHumanGamesLast) == 1);
   const LeagueRulesRecord& rules = p_.rules->LeagueRules;
   for (int i = 1; i <= 2; ++i)
     leagueActions_[U(i)]->setText(QString("League %1 ").arg(i) + Q(rules.LeagueNames[U(i - 1)]));
   run_.ComputerGameSpeed = p_.settings->record.Get(setting::ComputerGameSpeed);
+  run_.LeagueDisplayChoice = StoredLeagueDisplay(p_);
   for (int i = 0; i < 3; ++i) leagueActions_[U(i)]->setChecked(i == run_.LeagueDisplayChoice);
   for (int i = 0; i < 2; ++i) speedActions_[U(i)]->setChecked(i == run_.ComputerGameSpeed);
   tickerAction_->setChecked(rules.TenMinuteTicker != 0);
   favoriteTeamList_->clear();
   for (const std::string& item : FavoriteTeamItems(p_, s_.FavoriteTeamNumbers)) favoriteTeamList_->addItem(Q(item));
-  if (s_.LeaderTabChoice > 4) s_.LeaderTabChoice = 0;
-  tabs_->setCurrentIndex(s_.LeaderTabChoice);
+  tabs_->setCurrentIndex(StoredLeaderTab(p_));
   if (s_.KeepScheduledGamesState == 1 || IsYes(p_.session.GameInProgress)) return;
   p_.session.GameOver = "N";
   run_.TimerContinuation = "N";
@@ -405,8 +413,7 @@ void ScheduledGamesWindow::Activate() {
   DisplayNextDayOnSchedule(p_, s_, run_);
   Redisplay();
   ShowStandings();
-  if (s_.RosterTipShown != 99) {
-    s_.RosterTipShown = 99;
+  if (RosterTipDue(p_)) {
     p_.Prompt().Message(
         "Did you know you can view a roster from the play screen by clicking the team name on the schedule?",
         "View Team Roster");
@@ -464,12 +471,16 @@ void ScheduledGamesWindow::RebuildTiles(int count) {
         l->setProperty("side", side);
         l->installEventFilter(this);
       }
+      t.logo[U(side)] = new QLabel(t.frame);
+      t.logo[U(side)]->setFixedSize(28, 20);
+      t.logo[U(side)]->hide();
       g->addWidget(t.coach[U(side)], side - 1, 0);
       g->addWidget(t.team[U(side)], side - 1, 1);
       g->addWidget(t.record[U(side)], side - 1, 2);
+      g->addWidget(t.logo[U(side)], side - 1, 3);
     }
     t.gameLabel = new QLabel(t.frame);
-    g->addWidget(t.gameLabel, 2, 0, 1, 3);
+    g->addWidget(t.gameLabel, 2, 0, 1, 4);
     auto* row = new QHBoxLayout;
     t.dayNight = new QPushButton(t.frame);
     t.dayNight->setFlat(true);
@@ -478,7 +489,7 @@ void ScheduledGamesWindow::RebuildTiles(int count) {
     t.autoPlay = new QPushButton("Auto", t.frame);
     t.box = new QPushButton("Box", t.frame);
     for (QPushButton* b : {t.dayNight, t.play, t.autoPlay, t.box}) row->addWidget(b);
-    g->addLayout(row, 3, 0, 1, 3);
+    g->addLayout(row, 3, 0, 1, 4);
     connect(t.dayNight, &QPushButton::clicked, this, [this, k] { TileDayNight(k); });
     connect(t.play, &QPushButton::clicked, this, [this, k] { TilePlay(k); });
     connect(t.autoPlay, &QPushButton::clicked, this, [this, k] { TileAuto(k); });
@@ -505,6 +516,11 @@ void ScheduledGamesWindow::PaintTileWidgets(int k, const TileModel& m) {
     coach->setEnabled(!m.played);
     coach->setStyleSheet(s.kind == 'C' ? "background-color: rgb(224,224,224); font-weight: normal;"
                                        : "background-color: rgb(255,255,192); font-weight: bold;");
+    // A logo that cannot be read stays hidden.
+    QLabel* logo = t.logo[U(side)];
+    const QPixmap picture = s.logo.empty() ? QPixmap() : QPixmap(QString::fromStdString(s.logo));
+    logo->setPixmap(picture.isNull() ? QPixmap() : picture.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setVisible(!picture.isNull());
   }
   t.gameLabel->setText(Q(m.gameLabel));
   t.gameLabel->setVisible(m.gameLabelVisible);
@@ -637,6 +653,13 @@ void ScheduledGamesWindow::ShowLiveScore(bool first) {
       const TeamRecord& t = p_.directory->TeamTable[U(p_.working->SlotTeamNumber[U(s)])];
       liveTeam_[U(s)]->setStyleSheet(ColourStyle(t.HomeForeColor, t.HomeBackColor));
       liveScore_[U(s)]->setStyleSheet(ColourStyle(t.HomeForeColor, t.HomeBackColor));
+      // The club's logo beside its name; one that is not a picture stays hidden.
+      const std::string logo = TeamLogoFileOf(p_, p_.working->SlotTeamNumber[U(s)]).string();
+      const QImage image = logo.empty() ? QImage() : LoadPictureImage(logo);
+      QLabel* label = liveLogo_[U(s)];
+      label->setPixmap(image.isNull() ? QPixmap()
+                                      : QPixmap::fromImage(image.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+      label->setVisible(!image.isNull());
     }
     nowPlayingFrame_->show();
     notAvailableLabel_->hide();
@@ -846,7 +869,7 @@ void ScheduledGamesWindow::ManagersChosen(ManagerSetting which) {
 
 void ScheduledGamesWindow::TabChosen(int tab) {
   if (tab < 0) return;
-  s_.LeaderTabChoice = tab;
+  ChooseLeaderTab(p_, tab);
   if (tab != 4 && !runner_.InGame()) nowPlayingFrame_->hide();
   tabs_->setCurrentIndex(tab);
   ShowStandings();

@@ -123,7 +123,7 @@ class ScheduledGamesWindow : public QDialog {
  private:
   struct TileWidgets {
     QFrame* frame = nullptr;
-    std::array<QLabel*, 3> team{}, record{};
+    std::array<QLabel*, 3> team{}, record{}, logo{};
     std::array<QPushButton*, 3> coach{};
     QLabel* gameLabel = nullptr;
     QPushButton* dayNight = nullptr;
@@ -187,7 +187,7 @@ class ScheduledGamesWindow : public QDialog {
   RandomSource screenRandom_;
   QFrame* nowPlayingFrame_ = nullptr;
   QLabel* notAvailableLabel_ = nullptr;
-  std::array<QLabel*, 3> liveTeam_{}, liveScore_{};
+  std::array<QLabel*, 3> liveTeam_{}, liveScore_{}, liveLogo_{};
   QLabel* quarterLabel_ = nullptr;
   QListWidget* pbpList_ = nullptr;
   QPushButton *continueButton_ = nullptr, *joinButton_ = nullptr, *nextButton_ = nullptr, *exitButton_ = nullptr;

@@ -16,11 +16,6 @@ struct ScheduledGamesState {
   int KeepScheduledGamesState = 0;
   int CalendarDateClicked = 0;
   int SkipNextActivate = 0;
-  // Kept in memory for the run of the program.
-  int PlayHumanGamesLast = 0;
-  int LeaderTabChoice = 0;
-  int RosterTipShown = 0;
-
   // Per schedule entry (index 0 not used).
   std::vector<std::uint8_t> GameInDisplay;
   std::vector<int> TileOfGame;

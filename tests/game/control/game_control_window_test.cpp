@@ -8,12 +8,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
@@ -29,8 +32,10 @@
 #include "platform/prompt.h"
 #include "platform/random_source.h"
 #include "program/directory_state.h"
+#include "program/working_set.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "store/records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -63,6 +68,15 @@ struct ControlWindowTest : ::testing::Test {
     g.QuickPlayMode = 0;
     p.session.GameUnderway = "Y";
     p.session.GameSetupConfirmed = "Y";
+  }
+  // The window on screen with the play box offering the first call.
+  void ShowWithTheCall(GameWindow& window) {
+    window.SetMedia(std::make_unique<SilentMediaPort>());
+    window.resize(1200, 900);
+    window.show();
+    window.ArrangeScreen();
+    RefreshPlayBox(p);
+    window.ShowModel();
   }
   TestProgram tp;
   Program& p;
@@ -162,12 +176,7 @@ TEST_F(ControlWindowTest, EachPreferencesTabIsShown) {
 TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameCommands) {
   NewGame("H", "H");
   GameWindow window(p);
-  window.SetMedia(std::make_unique<SilentMediaPort>());
-  window.resize(1200, 900);
-  window.show();
-  window.ArrangeScreen();
-  RefreshPlayBox(p);
-  window.ShowModel();
+  ShowWithTheCall(window);
   // The pitch-by-pitch menu item toggles the mode.
   const int mode = g.PitchByPitchMode;
   window.MenuCommand("PitchByPitchMenu", -1);
@@ -194,6 +203,109 @@ TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameComm
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(tp.prompts().Failures().empty());
   Save(window, "game_window_controls");
+}
+
+TEST_F(ControlWindowTest, TheBoxsKeysAndButtonsOpenTheirWindowsAndAltFTheForcedResult) {
+  NewGame("H", "H");
+  GameWindow window(p);
+  ShowWithTheCall(window);
+  std::vector<std::string> opened;
+  window.nextInfieldAlignment = [&] { opened.push_back("alignment"); };
+  window.sitAll = [&] { opened.push_back("sit all"); };
+  window.replayFrame = [&] { opened.push_back("play-by-play"); };
+  window.videoReplay = [&] { opened.push_back("video"); };
+  window.showForcedResult = [&] { opened.push_back("forced"); };
+  // Keys on the defence's call; V only with its button enabled.
+  window.Model().Item("VideoReplayCommand", 0, ItemKind::Control).enabled = false;
+  for (char key : {'i', 's', 'r', 'v'}) window.BoxKey(key);
+  EXPECT_EQ(opened, (std::vector<std::string>{"alignment", "sit all", "play-by-play"}));
+  opened.clear();
+  // The buttons: "R" and "V" (the video replay takes the card down first).
+  for (const char* name : {"ReplayCommand", "VideoReplayCommand"}) {
+    DisplayItem& item = window.Model().Item(name, 0, ItemKind::Control);
+    item.visible = item.enabled = true;
+  }
+  window.ShowModel();
+  window.Control("ReplayCommand")->click();
+  window.Control("VideoReplayCommand")->click();
+  window.BoxKey('v');
+  EXPECT_EQ(opened, (std::vector<std::string>{"play-by-play", "video", "video"}));
+  opened.clear();
+  // Alt+F: only with the author's tools, in a game that does not post.
+  bool altF = false;
+  for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+    altF = altF || shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_F);
+  EXPECT_TRUE(altF);
+  p.session.AuthorToolsEnabled = false;
+  window.ForcedResultsKey();
+  EXPECT_TRUE(opened.empty());
+  p.session.AuthorToolsEnabled = true;
+  window.ForcedResultsKey();
+  p.session.GameKind = "L";
+  window.ForcedResultsKey();
+  EXPECT_EQ(opened, std::vector<std::string>{"forced"});
+  EXPECT_EQ(tp.prompts().Beeps(), 0);
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+TEST_F(ControlWindowTest, ThePreferencesShowTheTeamsLogosOnlyDuringAGame) {
+  NewGame("H", "C");
+  const std::filesystem::path folder = tp.root() / "logos";
+  std::filesystem::create_directories(folder);
+  p.settings->TeamLogoFolder = folder;
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "Visitors.bmp").string())));
+  p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])].TeamLogoFile = "Visitors.bmp";
+  p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[2])].TeamLogoFile = "Home.bmp";  // missing
+  for (const char* inProgress : {"Y", "N"}) {
+    p.session.GameInProgress = inProgress;
+    GamePreferencesDialog dialog(p);
+    dialog.show();
+    QApplication::processEvents();
+    auto* visitors = dialog.findChild<QLabel*>("TeamImage(1)");
+    auto* home = dialog.findChild<QLabel*>("TeamImage(2)");
+    ASSERT_NE(visitors, nullptr);
+    ASSERT_NE(home, nullptr);
+    // Shown or hidden by the window (its tab need not be the one in front).
+    EXPECT_EQ(!visitors->isHidden(), std::string(inProgress) == "Y") << inProgress;
+    EXPECT_TRUE(home->isHidden()) << inProgress;
+    EXPECT_EQ(visitors->pixmap().isNull(), std::string(inProgress) != "Y") << inProgress;
+    if (std::string(inProgress) == "Y") {
+      for (int tab = 0; tab < dialog.Tabs()->count(); ++tab)
+        if (dialog.Tabs()->tabText(tab) == "This Game") dialog.Tabs()->setCurrentIndex(tab);
+      Save(dialog, "preferences_with_logo");
+    }
+  }
+}
+
+TEST_F(ControlWindowTest, TheConfirmWithSoundOffSilencesTheGamesFirstPlayers) {
+  // Records what the window's players were told.
+  struct Recording : SilentMediaPort {
+    std::vector<int>* stopped = nullptr;
+    void SetSource(int player, const std::string& file) override {
+      if (file.empty()) stopped->push_back(player);
+    }
+  };
+  NewGame("H", "H");
+  std::vector<int> stopped;
+  auto media = std::make_unique<Recording>();
+  media->stopped = &stopped;
+  GameWindow window(p);
+  window.SetMedia(std::move(media));
+  window.show();
+  p.session.GameInProgress = "Y";
+  p.session.GameUnderway = "Y";
+  p.settings->record.Set(setting::SoundEffectsOn, std::uint8_t{0});
+  GamePreferencesDialog dialog(p, &window);
+  dialog.show();
+  QApplication::processEvents();
+  stopped.clear();
+  p.settings->record.Set(setting::SoundEffectsOn, std::uint8_t{0});
+  dialog.Confirm();
+  EXPECT_EQ(stopped, (std::vector<int>{0, 1, 2}));
+  ASSERT_NE(window.CrowdTimer(), nullptr);
+  EXPECT_FALSE(window.CrowdTimer()->isActive());
 }
 
 }  // namespace

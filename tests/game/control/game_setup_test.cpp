@@ -11,6 +11,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/control/game_aids.h"
+#include "game/control/game_flow.h"
 #include "game/control/preference_handlers.h"
 #include "game/control/single_game.h"
 #include "game/game_preferences.h"
@@ -68,6 +69,31 @@ TEST_F(SetupTest, OutsideAGameThePreferencesAreStoredAndNoRosterIsTouched) {
   // The rules were read afresh and the era written over them.
   EXPECT_EQ(p.rules->LeagueRules.GameEra, 7);
   EXPECT_EQ(p.catalog->ParkEra, 0);
+}
+
+TEST_F(SetupTest, TheBoxPrintoutsAndThePitchingChangeStopLeaveTheirNeighboursAlone) {
+  // The edition stamps of three one-time notices (roster display, player card,
+  // encyclopedia) and the last roster-grid column of its fourth table lie near the
+  // game's own bytes; storing every printout and the zoom's pitching-change stop must
+  // not touch them.
+  LoadSetupFile(p);
+  SettingsRecord& r = p.settings->record;
+  const std::int16_t stamps[] = {2024, 2025, 2026};
+  for (std::size_t k = 0; k < 3; ++k) r.SetI16(28085 + 2 * k, stamps[k]);
+  r.SetU8(28133, 17);
+  SaveSetupFile(p);
+  GameSetupChoices c;
+  c.boxPrint = {true, true, true, true};
+  ConfirmGameSetup(p, c, {[] {}, nullptr, nullptr});
+  ToggleZoomOption(p, 7);
+  ASSERT_TRUE(ZoomOptionOn(p, 7));
+  LoadSetupFile(p);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(r.I16(28085 + 2 * k), stamps[k]) << k;
+  EXPECT_EQ(r.U8(28133), 17);
+  // And each of them is kept.
+  for (U8Field f : {setting::BoxPrintMain, setting::BoxPrintScoresheet, setting::BoxPrintPlayByPlay,
+                    setting::BoxPrintRecap, setting::ZoomPausePitchingChange})
+    EXPECT_EQ(r.Get(f), 1) << f.at;
 }
 
 TEST_F(SetupTest, TwoComputersAreConfirmedFirstAndTheirRostersAdjustedOnlyAfterYes) {

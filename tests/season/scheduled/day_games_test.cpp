@@ -1,13 +1,19 @@
 // The shown date's tiles, the day's table and the status counts.
 #include "season/scheduled/day_games.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
+#include "program/directory_state.h"
 #include "program/rules_state.h"
+#include "program/settings_state.h"
 #include "season/scheduled/scheduled_state.h"
 #include "store/league/league_rules.h"
 #include "store/records/manager_record.h"
+#include "store/records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
@@ -118,6 +124,38 @@ TEST_F(DayGames, PlayedAndUnplayedTiles) {
   EXPECT_EQ(hidden.tiles[0]->gameLabel, "");
   EXPECT_EQ(hidden.grid.rows[2][2], "City1 *****");
   EXPECT_EQ(hidden.grid.rows[2][6], "**********************");
+}
+
+TEST_F(DayGames, ATileShowsALogoThatIsAPictureLongerThanTenBytes) {
+  namespace fs = std::filesystem;
+  const fs::path folder = t.root() / "logos";
+  fs::create_directories(folder);
+  p.settings->TeamLogoFolder = folder;
+  auto write = [&](const std::string& name, std::size_t bytes) { std::ofstream(folder / name, std::ios::binary) << std::string(bytes, 'x'); };
+  write("Cubs.jpg", 11);
+  write("Sox.JPEG", 200);
+  write("Reds.gif", 10);
+  write("Mets.wmf", 200);
+  write("Expos.png", 200);
+  fs::create_directories(t.root() / "elsewhere");
+  std::ofstream(t.root() / "elsewhere" / "Out.jpg", std::ios::binary) << std::string(200, 'x');
+  struct Case { const char* file; bool shown; };
+  const Case cases[] = {{"Cubs.jpg  ", true},  {"Sox.JPEG", true},          {"Reds.gif", false},  {"Mets.wmf", false},
+                        {"Expos.png", false}, {"Gone.bmp", false},         {"", false},          {"../elsewhere/Out.jpg", false}};
+  for (const Case& c : cases) {
+    p.directory->TeamTable[3].TeamLogoFile = c.file;
+    const std::string logo = TileLogoFile(p, 3);
+    EXPECT_EQ(!logo.empty(), c.shown) << c.file;
+    if (c.shown) EXPECT_EQ(fs::path(logo).parent_path(), folder) << c.file;
+  }
+  // The tile's visitor row carries it.
+  p.directory->TeamTable[3].TeamLogoFile = "Sox.JPEG";
+  test::SetSked(p, {{3, 4, 6, 15}});
+  const DayGamesView v = Show(6, 15);
+  ASSERT_EQ(v.tiles.size(), 1u);
+  ASSERT_TRUE(v.tiles[0].has_value());
+  EXPECT_EQ(v.tiles[0]->side[1].logo, (folder / "Sox.JPEG").string());
+  EXPECT_TRUE(v.tiles[0]->side[2].logo.empty());
 }
 
 TEST_F(DayGames, ThePaintCacheRepaintsOnlyChangedTiles) {

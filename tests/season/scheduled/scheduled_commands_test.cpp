@@ -13,6 +13,7 @@
 #include "season/scheduled/scheduled_state.h"
 #include "store/league/league_rules.h"
 #include "store/records/settings_record.h"
+#include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
@@ -149,6 +150,37 @@ TEST_F(Commands, FavouriteTeamAndToolsItems) {
   EXPECT_TRUE(ChooseLeagueDisplay(p, s, run, 2));
   EXPECT_EQ(run.LeagueDisplayChoice, 2);
   EXPECT_EQ(DiskStatuses(), "UUPU");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(Commands, TheWindowsChoicesAreKeptInTheSettingsAndTheRules) {
+  // Each choice survives a new reading of its file; the loader's groups leave the
+  // reserved bytes they sit in alone.
+  SetPlayHumanGamesLast(p, true);
+  ChooseLeaderTab(p, 3);
+  EXPECT_TRUE(RosterTipDue(p));
+  EXPECT_FALSE(RosterTipDue(p));
+  LoadSetupFile(p);
+  EXPECT_EQ(p.settings->record.Get(setting::PlayHumanGamesLast), 1);
+  EXPECT_EQ(StoredLeaderTab(p), 3);
+  EXPECT_FALSE(RosterTipDue(p));
+  SetPlayHumanGamesLast(p, false);
+  LoadSetupFile(p);
+  EXPECT_EQ(p.settings->record.Get(setting::PlayHumanGamesLast), 0);
+  // A tab number past the last tab opens the first, and is saved so.
+  p.settings->record.Set(setting::LeaderTabChoice, std::uint8_t{7});
+  EXPECT_EQ(StoredLeaderTab(p), 0);
+  LoadSetupFile(p);
+  EXPECT_EQ(p.settings->record.Get(setting::LeaderTabChoice), 0);
+
+  // The league display lies in the league rules beside the ticker's byte.
+  const std::uint8_t ticker = p.rules->LeagueRules.TenMinuteTicker;
+  for (int choice : {2, 1, 0}) {
+    EXPECT_TRUE(ChooseLeagueDisplay(p, s, run, choice));
+    LoadLeagueRules(p);
+    EXPECT_EQ(StoredLeagueDisplay(p), choice);
+    EXPECT_EQ(p.rules->LeagueRules.TenMinuteTicker, ticker);
+  }
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
