@@ -5,6 +5,7 @@
 #include "program/working_set.h"
 #include "game/control_qt/single_game_window.h"
 #include "game/game_window.h"
+#include "game/presentation/historical_colors.h"
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "game/resume/resume_game_window.h"
@@ -34,6 +35,8 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultManagersWindow(p, parent); });
   targets.Register(MenuTarget::PlayByPlayDescriptions,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenPlayByPlayDescriptionsDialog(p, parent); });
+  targets.Register(MenuTarget::HistoricalTeamColors,
+                   [](Program& p, QWidget*, MenuCommand) { ApplyHistoricalTeamColors(p); });
   targets.Register(MenuTarget::GameScreen, [](Program& p, QWidget* parent, MenuCommand) {
     GameWindow* window = OpenGameWindow(p, parent);
     if (auto* main = qobject_cast<MainWindow*>(parent)) window->closeMainGameMenus = [main] { main->CloseMenusDuringGame(); };
