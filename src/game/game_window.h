@@ -32,6 +32,7 @@ struct Program;
 class MediaPort;
 class FieldCanvasWidget;
 class GameWindowView;
+class ZTDualMonitor;
 class PlayCallController;
 struct BoxResult;
 
@@ -80,6 +81,8 @@ class GameWindow : public QMainWindow {
   std::function<void()> showWeather;
   // Places, captions and enables the real controls from their items, and repaints.
   void ShowModel();
+  // The second-monitor window, once a redraw has opened it (null before).
+  ZTDualMonitor* DualMonitor() const { return dual_; }
   // Builds the menu bar again from the engine's menus.
   void RebuildMenus();
   // Lays the screen out for the canvas's size and the preferences and places the
@@ -144,9 +147,14 @@ class GameWindow : public QMainWindow {
   // the game's loop acts on the play box's answer.
   void StepScript();
   void AfterScript();
+  // Shows, refreshes or hides the second-monitor window as the last redraw asked.
+  void FollowDualMonitor();
+  void HideDualMonitor();
 
   Program& p_;
   GameScreenModel model_;
+  ZTDualMonitor* dual_ = nullptr;
+  int dualRefreshesSeen_ = 0;
   GameWindowView* view_ = nullptr;  // owned by the Program while the window lives
   FieldCanvasWidget* canvas_ = nullptr;
   MenuModel menus_;

@@ -3,16 +3,16 @@
 // bench and the bullpen list and in which order, the panels, and nothing while zoomed.
 #include "game/dual/dual_game_tab.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/game_fixture.h"
+#include "game/game_preferences.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
 #include "store/records/team_record.h"
-#include "game/game_preferences.h"
 
 namespace bb {
 namespace {

@@ -3,11 +3,11 @@
 // qualified rate columns, tab stops and left-out entries.
 #include "game/dual/dual_report_tabs.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -31,9 +31,7 @@ std::string Columns(std::initializer_list<std::pair<std::size_t, std::string>> p
 
 TEST(DualReportRows, LinesTakeTheirPrefixAndALongReportGrowsTheGrid) {
   const std::vector<std::string> lines = {"first", "", "third"};
-  const struct {
-    int rowsBefore, rowsAfter;
-  } cases[] = {{1000, 1000}, {3, 3}, {2, 3}, {0, 3}};
+  const struct { int rowsBefore, rowsAfter; } cases[] = {{1000, 1000}, {3, 3}, {2, 3}, {0, 3}};
   for (const auto& c : cases) {
     const DualReportGrid grid = DualReportRows(lines, "  ", c.rowsBefore);
     EXPECT_EQ(grid.rowCount, c.rowsAfter);
@@ -53,9 +51,7 @@ TEST(DualReportRows, TheStandingsTabLeavesTheGameFlagAsItWas) {
 // A league of players written to the player file: batters 1..n and pitchers 101..
 class DualLeaders : public ::testing::Test {
  protected:
-  DualLeaders() {
-    p().directory->TeamTable[3].TeamAbbreviation = "RIV";
-  }
+  DualLeaders() { p().directory->TeamTable[3].TeamAbbreviation = "RIV"; }
   Program& p() { return tp_.p(); }
   PlayerRecord Player(int number, const std::string& last) {
     PlayerRecord r;

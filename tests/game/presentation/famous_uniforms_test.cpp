@@ -1,8 +1,9 @@
 // Famous uniform numbers: the table is read by exact key, and a team load gives a
 // player his number once; the number stays when the user changes it afterwards.
+#include "game/famous_uniforms.h"
+
 #include <gtest/gtest.h>
 
-#include "game/famous_uniforms.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/records/player_record.h"
@@ -18,7 +19,7 @@ TEST(FamousUniforms, KeysAreFirstAndLastNameExactly) {
     const char* key;
     int number;
   } cases[] = {{"Lou Gehrig", 4}, {"Jackie Robinson", 42}, {"Pee Wee Reese", 1},
-               {"lou gehrig", 0}, {"Lou  Gehrig", 0},    {"Gehrig", 0}};
+               {"lou gehrig", 0}, {"Lou  Gehrig", 0},      {"Gehrig", 0}};
   for (const auto& c : cases) EXPECT_EQ(FamousUniformNumber(c.key), c.number) << c.key;
 }
 

@@ -1,12 +1,13 @@
 // The historical colour import: the colour file's records, the search for a club's
 // colours by name, season and alias, and the import over a small league.
+#include "game/presentation/historical_colors.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "game/presentation/historical_colors.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -62,15 +63,14 @@ TEST(HistoricalColors, SearchTakesTheLastCoveringRecordThenTheAlias) {
     int shade;  // 0: no record
   };
   const Case cases[] = {
-      {"Detroit        ", 1935, 10},  // trimmed and compared in capitals
-      {"DETROIT", 1950, 40},          // two records cover 1950: the later one wins
-      {"Detroit", 1961, 10},          // last year 0 covers every later season
-      {"Detroit", 1900, 0},           // before the first year
-      {"New York(Y)", 1950, 130},     // its own name (in capitals) comes before the alias
-      {"New York (A)", 1950, 100},    // the alias finds the franchise's 1950 record
-      {"New York (A)", 1910, 70},
-      {"new york (a)", 1950, 0},      // aliases are compared exactly as written
-      {"LA-Anaheim", 1970, 0},        // alias known, franchise not in the file
+      {"Detroit        ", 1935, 10},                             // trimmed and compared in capitals
+      {"DETROIT", 1950, 40},                                     // two records cover 1950: the later one wins
+      {"Detroit", 1961, 10},                                     // last year 0 covers every later season
+      {"Detroit", 1900, 0},                                      // before the first year
+      {"New York(Y)", 1950, 130},                                // its own name (in capitals) comes before the alias
+      {"New York (A)", 1950, 100},                               // the alias finds the franchise's 1950 record
+      {"New York (A)", 1910, 70},    {"new york (a)", 1950, 0},  // aliases are compared exactly as written
+      {"LA-Anaheim", 1970, 0},                                   // alias known, franchise not in the file
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " " + std::to_string(c.season));
@@ -116,9 +116,7 @@ TEST_F(HistoricalColorImport, ColoursEveryClubInUseAndCountsThem) {
   EXPECT_EQ(ApplyHistoricalTeamColors(p()), 2);
   EXPECT_TRUE(tp_.prompts().Failures().empty());
 
-  const struct {
-    int team, shade;
-  } expected[] = {{1, 80}, {2, 50}};
+  const struct { int team, shade; } expected[] = {{1, 80}, {2, 50}};
   for (const auto& e : expected) {
     SCOPED_TRACE(e.team);
     const TeamRecord t = ReadTeamRecord(p(), e.team);
