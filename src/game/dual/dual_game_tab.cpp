@@ -8,6 +8,7 @@
 #include "engine/stats/batter_rates.h"
 #include "engine/stats/pitcher_rates.h"
 #include "game/game_preferences.h"
+#include "game/screen/line_score_cells.h"
 #include "game/screen/panel_tools.h"
 #include "game/screen/screen_tools.h"
 #include "program/settings_state.h"
@@ -51,14 +52,6 @@ int LineupDisplayMode(Program& p) {
   return Get(screen::Prefs(p), setting::LineupStatsView, static_cast<std::size_t>(layout));
 }
 
-std::string InningCell(const GameState& g, int side, int inning) {
-  const int runs = g.InningRuns[At(side)][At(InningRow(inning))];
-  const std::string figure = runs > 9 ? "*" : std::to_string(runs);
-  if (inning < g.Inning) return figure;
-  if (inning > g.Inning) return "";
-  if (side == 1) return g.BattingSide == 1 ? (runs > 0 ? figure : "") : figure;
-  return g.BattingSide == 2 && runs > 0 ? figure : "";
-}
 
 std::string TeamCell(Program& p, int side) {
   const TeamRecord& t = screen::TeamRecordOf(p, side);
@@ -495,15 +488,6 @@ DualPlayerPanel DualPitcherPanel(Program& p, int side) {
   return panel;
 }
 
-int DualInningBlockStart(int inning) { return inning <= 9 ? 1 : (inning - 1) / 9 * 9 + 1; }
-
-int DualInningHeading(int inning) {
-  if (inning > 29) return inning - 30;
-  if (inning > 19) return inning - 20;
-  if (inning > 9) return inning - 10;
-  return inning;
-}
-
 std::string DualInningOutCountText(const GameState& g) {
   // The cap is the screen's: the game's own count is left as it stands.
   const int balls = std::min(g.Balls, g.BallsForWalk - 1);
@@ -533,13 +517,13 @@ DualLineScore DualLineScoreView(Program& p) {
   grid.Cell(0, 14) = " H";
   grid.Cell(0, 15) = " E";
   grid.Cell(0, 16) = "LOB";
-  const int first = DualInningBlockStart(g.Inning);
+  const int first = LineScoreBlockStart(g.Inning);
   for (std::size_t i = 0; i < kInningColumns.size(); ++i) {
     const int inning = first + static_cast<int>(i);
     const int column = kInningColumns[i];
     view.columnInning[At(column)] = inning;
-    grid.Cell(0, column) = std::to_string(DualInningHeading(inning));
-    for (int side = 1; side <= 2; ++side) grid.Cell(side, column) = InningCell(g, side, inning);
+    grid.Cell(0, column) = std::to_string(LineScoreInningHeading(inning));
+    for (int side = 1; side <= 2; ++side) grid.Cell(side, column) = LineScoreInningCell(g, side, inning);
   }
   for (int side = 1; side <= 2; ++side) {
     grid.Cell(side, 0) = TeamCell(p, side);

@@ -16,12 +16,6 @@ namespace bb {
 struct Program;
 struct GameState;
 
-// The first inning of the block of nine the inning lies in (1, 10, 19, ...),
-// and an inning's heading over its column (the inning less 10 above 9, less 20
-// above 19, less 30 above 29).
-int DualInningBlockStart(int inning);
-int DualInningHeading(int inning);
-
 // "Inning: 3           Outs: 1          3-2  ", the count capped at
 // BallsForWalk - 1 balls and 2 strikes.
 std::string DualInningOutCountText(const GameState& g);

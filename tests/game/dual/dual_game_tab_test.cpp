@@ -9,6 +9,7 @@
 
 #include "engine/game_fixture.h"
 #include "game/game_preferences.h"
+#include "game/screen/line_score_cells.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
@@ -88,8 +89,8 @@ TEST(DualLineScore, BlocksOfNineAndTheirHeadings) {
     }
     for (int separator : {4, 8, 12}) EXPECT_EQ(view.grid.Cell(0, separator), "");
   }
-  EXPECT_EQ(DualInningBlockStart(28), 28);
-  EXPECT_EQ(DualInningBlockStart(27), 19);
+  EXPECT_EQ(LineScoreBlockStart(28), 28);
+  EXPECT_EQ(LineScoreBlockStart(27), 19);
 }
 
 TEST(DualLineScore, RunsShowByInningAndHalf) {

@@ -44,6 +44,14 @@ class DualMonitorWindowTest : public ::testing::Test {
     RefreshGameScreen(p, w.Model());
     w.ShowModel();
   }
+  // The window as the first redraw of a game under way opens it.
+  ZTDualMonitor* OpenUnderway(GameWindow& w) {
+    w.Canvas()->resize(960, 720);
+    p.session.GameUnderway = "Y";
+    Option(1);
+    Redraw(w);
+    return w.DualMonitor();
+  }
   void PlaceButtons(GameWindow& w) {
     for (int n = 1; n <= 8; ++n) w.Model().Item("Command2", n, ItemKind::Control).rect = {12000, 600 * n, 1800, 450};
   }
@@ -117,11 +125,7 @@ TEST_F(DualMonitorWindowTest, OpensWithTheFirstPlayFollowsTheOptionAndIsRefreshe
 
 TEST_F(DualMonitorWindowTest, TheBenchSendsAPinchHitterOnceAndTheGridsRefuseTheOtherSide) {
   GameWindow window(p);
-  window.Canvas()->resize(960, 720);
-  p.session.GameUnderway = "Y";
-  Option(1);
-  Redraw(window);
-  ZTDualMonitor* dual = window.DualMonitor();
+  ZTDualMonitor* dual = OpenUnderway(window);
   ASSERT_NE(dual, nullptr);
   const int side = g.BattingSide;
   const int other = side == 1 ? 2 : 1;
@@ -159,11 +163,7 @@ TEST_F(DualMonitorWindowTest, TheBenchSendsAPinchHitterOnceAndTheGridsRefuseTheO
 
 TEST_F(DualMonitorWindowTest, AStarterWhoHasFacedNobodyCannotBeReplacedFromTheBullpen) {
   GameWindow window(p);
-  window.Canvas()->resize(960, 720);
-  p.session.GameUnderway = "Y";
-  Option(1);
-  Redraw(window);
-  ZTDualMonitor* dual = window.DualMonitor();
+  ZTDualMonitor* dual = OpenUnderway(window);
   ASSERT_NE(dual, nullptr);
   const int fielding = g.FieldingSide;
   ASSERT_GT(dual->BullpenModel(fielding)->rowCount(), 1);
