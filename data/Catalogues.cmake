@@ -54,6 +54,10 @@ add_custom_target(parks_catalogue ALL DEPENDS "${bb_parks_file}")
 configure_file("${CMAKE_SOURCE_DIR}/data/Historical-Fielding-Overrides.txt"
   "${BB_PROGRAM_FOLDER}/Historical-Fielding-Overrides.txt" COPYONLY)
 
+# The colours of historical franchises the import menu applies (values of our own).
+configure_file("${CMAKE_SOURCE_DIR}/data/ZTHistoricalColors.txt"
+  "${BB_PROGRAM_FOLDER}/ZTHistoricalColors.txt" COPYONLY)
+
 # The announcer's remarks bound to parks, cities and seasons (wordings of our own).
 configure_file("${CMAKE_SOURCE_DIR}/data/Announcer-Remarks.txt"
   "${BB_PROGRAM_FOLDER}/Announcer-Remarks.txt" COPYONLY)

@@ -10,6 +10,7 @@
 #include "game/finish/game_films_window.h"
 #include "game/finish/highlights_window.h"
 #include "game/game_window.h"
+#include "game/presentation/historical_colors.h"
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "game/resume/resume_game_window.h"
@@ -52,6 +53,8 @@ MenuTargets DefaultMenuTargets() {
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultManagersWindow(p, parent); });
   targets.Register(MenuTarget::PlayByPlayDescriptions,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenPlayByPlayDescriptionsDialog(p, parent); });
+  targets.Register(MenuTarget::HistoricalTeamColors,
+                   [](Program& p, QWidget*, MenuCommand) { ApplyHistoricalTeamColors(p); });
   targets.Register(MenuTarget::GameScreen, [wireGameWindow](Program& p, QWidget* parent, MenuCommand) {
     wireGameWindow(p, parent, OpenGameWindow(p, parent));
   });

@@ -154,7 +154,8 @@ struct ScreenLayoutValues {
 // handlers and its own next call.
 struct ScreenRefreshState {
   int PlayLinesShowing = 0;   // 1 while a refresh is drawing
-  int DualMonitorShown = 0;
+  int DualMonitorShown = 0;      // 1 while the second-monitor window is to be shown
+  int DualMonitorRefreshes = 0;  // redraws after which that window is refreshed
   int BatterBoxSide = 2;      // 1 the left-hand batter's box, 2 the right-hand one
   int BatterBoxLabelLeft = 0;
   int ChalkboardMarkerWidth = 0;

@@ -29,6 +29,7 @@
 #include "game/control/game_flow.h"
 #include "game/control/play_call_controller.h"
 #include "game/control_qt/game_aids_dialog.h"
+#include "game/dual/dual_monitor_window.h"
 #include "game/field_canvas_widget.h"
 #include "game/cards/game_leaders.h"
 #include "game/finish/game_done_window.h"
@@ -237,6 +238,8 @@ void GameWindow::SetMedia(std::unique_ptr<MediaPort> media) { media_ = std::move
 
 bool GameWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
+  // The second window goes with the game screen when the game ends or is left.
+  if (event->type() == QEvent::Hide) HideDualMonitor();
   // Each activation passes the gate; the modal windows it opens activate the window
   // again when they close, so the next step follows by itself.
   if (gateOnActivation && p_.session.GameInProgress == "Y" && event->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { Activate(); });
@@ -421,6 +424,38 @@ void GameWindow::ShowModel() {
   }
   if (!model_.windowCaption.empty()) setWindowTitle(Caption(model_.windowCaption));
   canvas_->update();
+  FollowDualMonitor();
+}
+
+void GameWindow::FollowDualMonitor() {
+  ScreenRefreshState& r = model_.refresh;
+  if (r.DualMonitorShown == 0) {
+    if (dual_ != nullptr && dual_->isVisible()) dual_->hide();
+    return;
+  }
+  if (r.DualMonitorRefreshes == dualRefreshesSeen_) return;
+  dualRefreshesSeen_ = r.DualMonitorRefreshes;
+  if (dual_ == nullptr) {
+    dual_ = new ZTDualMonitor(p_, this);
+    dual_->redrawGame = [this] {
+      RefreshGameScreen(p_, model_);
+      ShowModel();
+    };
+    dual_->screenLocked = [this] {
+      const DisplayItem* control = model_.Find("ControlShape");
+      return control != nullptr && control->backColor == 0x0000FF;  // red while the peer has the move
+    };
+  }
+  if (!dual_->isVisible()) {
+    PlaceDualMonitor(dual_, this);
+    dual_->show();
+  }
+  dual_->Refresh();
+}
+
+void GameWindow::HideDualMonitor() {
+  if (dual_ != nullptr && dual_->isVisible()) dual_->hide();
+  model_.refresh.DualMonitorShown = 0;
 }
 
 void GameWindow::CallNumber(int n) {

@@ -33,6 +33,7 @@ struct Program;
 class MediaPort;
 class FieldCanvasWidget;
 class GameWindowView;
+class ZTDualMonitor;
 class PlayCallController;
 struct BoxResult;
 struct GameMenuResult;
@@ -91,6 +92,8 @@ class GameWindow : public QMainWindow {
   std::map<std::string, std::function<void(int side)>> menuWindows;
   // Places, captions and enables the real controls from their items, and repaints.
   void ShowModel();
+  // The second-monitor window, once a redraw has opened it (null before).
+  ZTDualMonitor* DualMonitor() const { return dual_; }
   // Builds the menu bar again from the engine's menus.
   void RebuildMenus();
   // The "Quick" menu of the bar, which the right button also opens.
@@ -186,9 +189,14 @@ class GameWindow : public QMainWindow {
   // screen is drawn afresh.
   void PlayVideoReplay();
   void AfterReplay();
+  // Shows, refreshes or hides the second-monitor window as the last redraw asked.
+  void FollowDualMonitor();
+  void HideDualMonitor();
 
   Program& p_;
   GameScreenModel model_;
+  ZTDualMonitor* dual_ = nullptr;
+  int dualRefreshesSeen_ = 0;
   GameWindowView* view_ = nullptr;  // owned by the Program while the window lives
   FieldCanvasWidget* canvas_ = nullptr;
   MenuModel menus_;

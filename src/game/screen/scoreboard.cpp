@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game_preferences.h"
+#include "game/screen/line_score_cells.h"
 #include "game/screen/screen_layout.h"
 #include "game/screen/screen_tools.h"
 #include "program/directory_state.h"
@@ -28,25 +29,6 @@ std::string Str(int n) { return n >= 0 ? " " + std::to_string(n) : std::to_strin
 std::string RightOf(const std::string& text, std::size_t width) {
   std::string padded = std::string(width, ' ') + text;
   return padded.substr(padded.size() - width);
-}
-
-// The first inning of the block of nine the inning lies in (1, 10, 19, ...).
-int BlockStart(int inning) { return inning <= 9 ? 1 : (inning - 1) / 9 * 9 + 1; }
-
-int InningHeading(int inning) {
-  if (inning >= 30) return inning - 30;
-  if (inning >= 20) return inning - 20;
-  if (inning >= 10) return inning - 10;
-  return inning;
-}
-
-std::string InningCell(const GameState& g, int side, int inning) {
-  int runs = g.InningRuns[static_cast<std::size_t>(side)][static_cast<std::size_t>(InningRow(inning))];
-  std::string figure = runs > 9 ? "*" : std::to_string(runs);
-  if (inning < g.Inning) return figure;
-  if (inning > g.Inning) return "";
-  if (side == 1) return g.BattingSide == 1 ? (runs > 0 ? figure : "") : figure;
-  return g.BattingSide == 2 && runs > 0 ? figure : "";
 }
 
 // The slot's team, team 1 while no team is loaded in it.
@@ -79,13 +61,13 @@ void FillLineScore(Program& p, GameScreenModel& m, DisplayItem& grid, bool small
   cells[0][15] = " E";
   cells[0][16] = "LOB";
   m.layout.ScoreboardColumnInning.fill(0);
-  int first = BlockStart(g.Inning);
+  int first = LineScoreBlockStart(g.Inning);
   for (int i = 0; i < 9; ++i) {
     int inning = first + i;
     auto column = static_cast<std::size_t>(kInningColumns[static_cast<std::size_t>(i)]);
-    cells[0][column] = std::to_string(InningHeading(inning));
+    cells[0][column] = std::to_string(LineScoreInningHeading(inning));
     m.layout.ScoreboardColumnInning[column] = inning;
-    for (int side = 1; side <= 2; ++side) cells[static_cast<std::size_t>(side)][column] = InningCell(g, side, inning);
+    for (int side = 1; side <= 2; ++side) cells[static_cast<std::size_t>(side)][column] = LineScoreInningCell(g, side, inning);
   }
   for (int side = 1; side <= 2; ++side) {
     auto row = static_cast<std::size_t>(side);
@@ -216,6 +198,24 @@ void PaintGameScoreboard(Program& p, GameScreenModel& m, const TextMeasure& meas
   }
   if (screen::FullScreenDisplay(p)) PlaceStatBoxes(p, m, measure);
   m.Touch();
+}
+
+int LineScoreBlockStart(int inning) { return inning <= 9 ? 1 : (inning - 1) / 9 * 9 + 1; }
+
+int LineScoreInningHeading(int inning) {
+  if (inning >= 30) return inning - 30;
+  if (inning >= 20) return inning - 20;
+  if (inning >= 10) return inning - 10;
+  return inning;
+}
+
+std::string LineScoreInningCell(const GameState& g, int side, int inning) {
+  int runs = g.InningRuns[static_cast<std::size_t>(side)][static_cast<std::size_t>(InningRow(inning))];
+  std::string figure = runs > 9 ? "*" : std::to_string(runs);
+  if (inning < g.Inning) return figure;
+  if (inning > g.Inning) return "";
+  if (side == 1) return g.BattingSide == 1 ? (runs > 0 ? figure : "") : figure;
+  return g.BattingSide == 2 && runs > 0 ? figure : "";
 }
 
 }  // namespace bb

@@ -16,6 +16,7 @@
 #include "game/screen/panel_tools.h"
 #include "game/screen/screen_layout.h"
 #include "game/screen/screen_panels.h"
+#include "game/dual/dual_monitor_rules.h"
 #include "game/screen/screen_tools.h"
 #include "manager/computer_lineups.h"
 #include "platform/prompt.h"
@@ -266,7 +267,6 @@ void RefreshGameScreen(Program& p, GameScreenModel& m) {
   DrawSpectatorPause(p, m);
   m.menus = BuildGameMenus(p);
   ApplyGameToMenus(p, m.menus);
-  m.refresh.DualMonitorShown = 0;  // the second-monitor window shows nothing yet
   if (screen::FullScreenDisplay(p)) PlaceStatBoxes(p, m, m.Measure());
   PositionFieldersOnField(p, m, m.Measure());
   const int keptSlot = p.working->TeamSlot;
@@ -322,6 +322,7 @@ void RefreshGameScreen(Program& p, GameScreenModel& m) {
   BringToFront(m, "BallMarkerLabel", 0, ItemKind::Text);
   BringToFront(m, "MilestoneBanner", 0, ItemKind::Text);
   for (int side = 1; side <= 2; ++side) DisplayStatBoxPhoto(p, m, side);
+  FollowDualMonitorOption(p, m.refresh);
   m.Touch();
   OutcomeBoxTip(p);
 }

@@ -1,0 +1,178 @@
+// The second-monitor window over a shown game offscreen: it opens only once the
+// game is under way and the option is on, not while zoomed, is refreshed after each
+// play, shows every tab, follows the option off again, and its bench and bullpen
+// grids send a pinch hitter and refuse what the rules refuse.
+#include "game/dual/dual_monitor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTabWidget>
+
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "engine/substitution/substitution.h"
+#include "game/dual/dual_game_tab.h"
+#include "game/field_canvas_widget.h"
+#include "game/game_preferences.h"
+#include "game/game_window.h"
+#include "game/play_presentation.h"
+#include "game/screen/screen_panels.h"
+#include "platform/prompt.h"
+#include "program/program.h"
+#include "program/settings_state.h"
+#include "support/fixture_league.h"
+#include "support/test_program.h"
+
+namespace bb::test {
+namespace {
+
+class DualMonitorWindowTest : public ::testing::Test {
+ protected:
+  DualMonitorWindowTest() {
+    LoadFixtureTeams(p);
+    StartHeadlessGame(p);
+    g.QuickPlayMode = 0;
+    g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+    g.driver.PlayCallSide = "DEFENSE";
+    p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+    p.session.GameInProgress = "Y";
+  }
+  void Option(int on) { p.settings->record.Set(setting::DualMonitorDisplay, static_cast<std::int16_t>(on)); }
+  void Redraw(GameWindow& w) {
+    RefreshGameScreen(p, w.Model());
+    w.ShowModel();
+  }
+  // The window as the first redraw of a game under way opens it.
+  ZTDualMonitor* OpenUnderway(GameWindow& w) {
+    w.Canvas()->resize(960, 720);
+    p.session.GameUnderway = "Y";
+    Option(1);
+    Redraw(w);
+    return w.DualMonitor();
+  }
+  void PlaceButtons(GameWindow& w) {
+    for (int n = 1; n <= 8; ++n) w.Model().Item("Command2", n, ItemKind::Control).rect = {12000, 600 * n, 1800, 450};
+  }
+  TestProgram tp;
+  Program& p = tp.p();
+  GameState& g = *p.game;
+};
+
+TEST_F(DualMonitorWindowTest, OpensWithTheFirstPlayFollowsTheOptionAndIsRefreshedAfterEachPlay) {
+  GameWindow window(p);
+  window.Canvas()->resize(960, 720);
+  PlaceButtons(window);
+  RefreshPlayBox(p);
+  p.session.GameUnderway = "N";
+  Option(1);
+  Redraw(window);
+  EXPECT_EQ(window.DualMonitor(), nullptr);  // lineups are still being set
+
+  Option(0);
+  p.session.GameUnderway = "Y";
+  Redraw(window);
+  EXPECT_EQ(window.DualMonitor(), nullptr);  // the option is off
+
+  Option(1);
+  g.ZoomMode = "Y";
+  Redraw(window);
+  EXPECT_EQ(window.DualMonitor(), nullptr);  // zoomed ahead: nothing is drawn
+  g.ZoomMode = "N";
+  Redraw(window);
+  ZTDualMonitor* dual = window.DualMonitor();
+  ASSERT_NE(dual, nullptr);
+  EXPECT_TRUE(dual->isVisible());
+  EXPECT_EQ(dual->windowTitle(), "Varnix! PC Baseball Screen 2");
+  EXPECT_EQ(dual->Tabs()->count(), 6);
+  EXPECT_EQ(dual->InningOutCount().toStdString(), DualInningOutCountText(g));
+  EXPECT_EQ(dual->LineupModel(1)->rowCount(), 11);
+
+  // A play: the pitch and the swing; the window follows the redraw after it.
+  const int refreshes = window.Model().refresh.DualMonitorRefreshes;
+  window.Control("Command2", 1)->click();
+  window.Control("Command2", 1)->click();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  window.FinishScript();
+  EXPECT_GT(window.Model().refresh.DualMonitorRefreshes, refreshes);
+  EXPECT_EQ(dual->InningOutCount().toStdString(), DualInningOutCountText(g));
+
+  // Every tab once: the game's box score and score sheet, the standings (which
+  // leave the game in progress), and the two leader lists with their headings.
+  const char* firstHeadings[6] = {"", "", "", "", "       Batting Average", "       Earned Run Average"};
+  for (int tab = 1; tab < 6; ++tab) {
+    SCOPED_TRACE(tab);
+    dual->Tabs()->setCurrentIndex(tab);
+    const QStringList rows = dual->ReportRows();
+    if (tab == 1 || tab == 2) {
+      ASSERT_FALSE(rows.isEmpty());
+      EXPECT_TRUE(rows.front().startsWith(" "));
+    }
+    if (tab >= 4) {
+      ASSERT_EQ(rows.size(), 45);
+      EXPECT_TRUE(rows[1].startsWith(firstHeadings[tab]));
+    }
+    EXPECT_EQ(p.session.GameInProgress, "Y");
+  }
+  dual->Tabs()->setCurrentIndex(0);
+
+  Option(0);
+  Redraw(window);
+  EXPECT_FALSE(dual->isVisible());
+  EXPECT_EQ(window.Model().refresh.DualMonitorShown, 0);
+}
+
+TEST_F(DualMonitorWindowTest, TheBenchSendsAPinchHitterOnceAndTheGridsRefuseTheOtherSide) {
+  GameWindow window(p);
+  ZTDualMonitor* dual = OpenUnderway(window);
+  ASSERT_NE(dual, nullptr);
+  const int side = g.BattingSide;
+  const int other = side == 1 ? 2 : 1;
+  ASSERT_GT(dual->BenchModel(side)->rowCount(), 1);
+  const int place = g.CurrentBattingPlace[side];
+  const int hitter = std::stoi(dual->BenchModel(side)->Grid().Cell(1, 1));
+
+  // A left click does nothing; the other side's bench and bullpen beep.
+  int beeps = tp.prompts().Beeps();
+  dual->BenchPressed(side, 1, Qt::LeftButton, false);
+  dual->BenchPressed(other, 1, Qt::RightButton, false);
+  dual->BullpenPressed(side, 1, Qt::RightButton, false);
+  EXPECT_EQ(tp.prompts().Beeps(), beeps + 2);
+  dual->BenchPressed(side, 0, Qt::RightButton, false);  // the heading row ends silently
+  EXPECT_EQ(tp.prompts().Beeps(), beeps + 2);
+
+  tp.prompts().ExpectMessage("to pinch hit?", PromptAnswer::Yes);
+  dual->BenchPressed(side, 1, Qt::RightButton, false);
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+  EXPECT_EQ(g.BattingOrder[side][static_cast<std::size_t>(place)], hitter);
+  EXPECT_EQ(Substitutions(p).PinchHitterSent, 1);
+  // He left the bench list with the redraw; a second pinch hitter beeps.
+  for (int row = 1; row < dual->BenchModel(side)->rowCount(); ++row)
+    EXPECT_NE(dual->BenchModel(side)->Grid().Cell(row, 1), std::to_string(hitter));
+  beeps = tp.prompts().Beeps();
+  dual->BenchPressed(side, 1, Qt::RightButton, false);
+  EXPECT_EQ(tp.prompts().Beeps(), beeps + 1);
+
+  // A computer-managed side refuses too.
+  g.SideManagerKind[other] = "C";
+  beeps = tp.prompts().Beeps();
+  dual->BullpenPressed(other, 1, Qt::RightButton, false);
+  EXPECT_EQ(tp.prompts().Beeps(), beeps + 1);
+}
+
+TEST_F(DualMonitorWindowTest, AStarterWhoHasFacedNobodyCannotBeReplacedFromTheBullpen) {
+  GameWindow window(p);
+  ZTDualMonitor* dual = OpenUnderway(window);
+  ASSERT_NE(dual, nullptr);
+  const int fielding = g.FieldingSide;
+  ASSERT_GT(dual->BullpenModel(fielding)->rowCount(), 1);
+  const int pitcher = g.PlayerAtPosition[fielding][1];
+  tp.prompts().ExpectMessage("must face at least one batter!");
+  dual->BullpenPressed(fielding, 1, Qt::RightButton, false);
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+  EXPECT_EQ(g.PlayerAtPosition[fielding][1], pitcher);
+}
+
+}  // namespace
+}  // namespace bb::test
