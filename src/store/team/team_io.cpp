@@ -88,11 +88,11 @@ class DecodedRecords {
   }
   // Remembers `value` with its own bytes as the record decoded from them; copies
   // into the entry's storage, which is there from the record's last turn.
-  void RememberWritten(std::int64_t number, const Bytes& bytes, const T& value) {
+  void RememberWritten(std::int64_t number, Bytes&& bytes, const T& value) {
     Entry& e = entries_[number];
-    e.bytes = bytes;
+    e.bytes = std::move(bytes);
     e.value = value;
-    e.value.raw = bytes;
+    e.value.raw = e.bytes;
   }
   void Clear() { entries_.clear(); }
 
@@ -250,7 +250,7 @@ void WriteRosterRecords(Program& p, Journal& j) {
   WriteRecords(j, p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
                RosterRecords(team, w.PlayerExtraTable[slot], EncodePlayerExtraRecord));
   const fs::path vsFile = p.LeagueFile(kPlayerVsTeamFileName);
-  const std::vector<RecordToWrite> vs = RosterRecords(team, w.PlayerRecord3Table[slot], EncodePlayerVsTeamRecord);
+  std::vector<RecordToWrite> vs = RosterRecords(team, w.PlayerRecord3Table[slot], EncodePlayerVsTeamRecord);
   WriteRecords(j, vsFile, kPlayerVsTeamRecordLength, vs);
   if (keepDepth == 0 || !KeptFileBytes(vsFile)) return;
   // Every field of this record reads back as it was written, so what the next load
@@ -260,8 +260,8 @@ void WriteRosterRecords(Program& p, Journal& j) {
   std::size_t next = 0;
   for (int k = 1; k <= kRosterPlaces && next < vs.size(); ++k) {
     if (team.RosterPlayerNumbers[static_cast<std::size_t>(k)] < 1) continue;
-    const RecordToWrite& r = vs[next++];
-    memo.RememberWritten(r.number, r.bytes, w.PlayerRecord3Table[slot][static_cast<std::size_t>(k)]);
+    RecordToWrite& r = vs[next++];
+    memo.RememberWritten(r.number, std::move(r.bytes), w.PlayerRecord3Table[slot][static_cast<std::size_t>(k)]);
   }
 }
 
