@@ -1,5 +1,7 @@
 #include "game/posting/ranked_lists.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "game/posting/posting_common.h"
@@ -22,22 +24,47 @@ void SortLeaderCategory(SeasonLeadersRecord& t, int category) {
   }
 }
 
+namespace {
+
+// Moves the entries of one field so that rank i holds what rank from[i] held.
+template <class Field>
+void MoveRanks(Field& field, int category, const std::array<int, 31>& from) {
+  std::array<typename Field::value_type, 31> was;
+  for (int i = 1; i <= 30; ++i) was[U(i)] = std::move(field[U(TopElement(category, from[U(i)]))]);
+  for (int i = 1; i <= 30; ++i) field[U(TopElement(category, i))] = std::move(was[U(i)]);
+}
+
+}  // namespace
+
 void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
+  // The exchanges are worked out on the values and the ranks they came from; the
+  // entries then move once each, which leaves every field as exchanging whole
+  // entries would (equal values exchange too).
+  std::array<int, 31> from{};
+  std::array<std::uint8_t, 31> value{};
   for (int i = 1; i <= 30; ++i) {
-    for (int j = i; j <= 30; ++j) {
-      const std::size_t a = U(TopElement(category, i)), b = U(TopElement(category, j));
-      if (t.TopValue[b] < t.TopValue[a] || a == b) continue;
-      std::swap(t.TopValue[a], t.TopValue[b]);
-      std::swap(t.TopTeamNumber[a], t.TopTeamNumber[b]);
-      std::swap(t.TopOpponentNumber[a], t.TopOpponentNumber[b]);
-      std::swap(t.TopTeamCode[a], t.TopTeamCode[b]);
-      std::swap(t.TopRosterIndex[a], t.TopRosterIndex[b]);
-      std::swap(t.TopPlayerName[a], t.TopPlayerName[b]);
-      std::swap(t.TopGameNumber[a], t.TopGameNumber[b]);
-      std::swap(t.TopMonth[a], t.TopMonth[b]);
-      std::swap(t.TopDay[a], t.TopDay[b]);
+    from[U(i)] = i;
+    value[U(i)] = t.TopValue[U(TopElement(category, i))];
+  }
+  bool moved = false;
+  for (int i = 1; i <= 30; ++i) {
+    for (int j = i + 1; j <= 30; ++j) {
+      if (value[U(j)] < value[U(i)]) continue;
+      std::swap(value[U(i)], value[U(j)]);
+      std::swap(from[U(i)], from[U(j)]);
+      moved = true;
     }
   }
+  if (!moved) return;
+  MoveRanks(t.TopValue, category, from);
+  MoveRanks(t.TopTeamNumber, category, from);
+  MoveRanks(t.TopOpponentNumber, category, from);
+  MoveRanks(t.TopTeamCode, category, from);
+  MoveRanks(t.TopRosterIndex, category, from);
+  MoveRanks(t.TopPlayerName, category, from);
+  MoveRanks(t.TopGameNumber, category, from);
+  MoveRanks(t.TopMonth, category, from);
+  MoveRanks(t.TopDay, category, from);
 }
 
 void ReorderRecordBookEntries(RecordBookRecord& r) {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,29 +58,93 @@ void ClearNegativeRosterEntries(TeamRecord& team) {
   }
 }
 
-// Reads record `entry` of every rostered place in one pass over the file; bytes
-// past the end of the file read as zeros.
-void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team,
-                       const std::function<void(std::size_t place, const Bytes&)>& take) {
+// How many team-file keeping scopes are open; the decoded records below are
+// remembered only while one is.
+int keepDepth = 0;
+
+// The records of one kind decoded while team files are kept, each beside the bytes
+// it was decoded from: a run of games loads the same players again and again, and
+// most of their records have not changed since the last load. A record is taken
+// from here only when the file holds the very bytes it came from, so a load reads
+// what decoding those bytes gives.
+template <class T>
+class DecodedRecords {
+ public:
+  static DecodedRecords& Of() {
+    static DecodedRecords memo;
+    return memo;
+  }
+  const T* Find(std::int64_t number, const std::uint8_t* bytes, std::size_t length) const {
+    auto it = entries_.find(number);
+    if (it == entries_.end() || it->second.bytes.size() != length) return nullptr;
+    if (std::memcmp(it->second.bytes.data(), bytes, length) != 0) return nullptr;
+    return &it->second.value;
+  }
+  const T& Remember(std::int64_t number, Bytes bytes, T value) {
+    Entry& e = entries_[number];
+    e.bytes = std::move(bytes);
+    e.value = std::move(value);
+    return e.value;
+  }
+  // Remembers `value` with its own bytes as the record decoded from them; copies
+  // into the entry's storage, which is there from the record's last turn.
+  void RememberWritten(std::int64_t number, Bytes&& bytes, const T& value) {
+    Entry& e = entries_[number];
+    e.bytes = std::move(bytes);
+    e.value = value;
+    e.value.raw = e.bytes;
+  }
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    Bytes bytes;
+    T value{};
+  };
+  std::unordered_map<std::int64_t, Entry> entries_;
+};
+
+// Reads record `entry` of every rostered place in one pass over the file and hands
+// each decoded; bytes past the end of the file read as zeros.
+template <class T>
+void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team, T (*decode)(const Bytes&),
+                       const std::function<void(std::size_t place, const T&)>& take) {
   const Bytes* kept = KeptFileBytes(file);
+  DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
   std::ifstream in;
   if (!kept) in.open(file, std::ios::binary);
   Bytes buf(length);
   for (int k = 1; k <= kRosterPlaces; ++k) {
     std::int16_t entry = team.RosterPlayerNumbers[static_cast<std::size_t>(k)];
     if (entry < 1) continue;
-    std::fill(buf.begin(), buf.end(), 0);
+    const auto place = static_cast<std::size_t>(k);
     if (kept) {
       const std::uint64_t at = static_cast<std::uint64_t>(entry - 1) * length;
+      // A whole record in the kept file may have been decoded before.
+      if (memo && at + length <= kept->size()) {
+        const std::uint8_t* bytes = kept->data() + at;
+        if (const T* known = memo->Find(entry, bytes, length)) {
+          take(place, *known);
+          continue;
+        }
+        Bytes whole(bytes, bytes + length);
+        T value = decode(whole);
+        take(place, memo->Remember(entry, std::move(whole), std::move(value)));
+        continue;
+      }
+      std::fill(buf.begin(), buf.end(), 0);
       if (at < kept->size())
         std::copy_n(kept->begin() + static_cast<std::ptrdiff_t>(at),
                     static_cast<std::size_t>(std::min<std::uint64_t>(length, kept->size() - at)), buf.begin());
-    } else if (in) {
-      in.clear();
-      in.seekg(static_cast<std::streamoff>((entry - 1) * static_cast<std::int64_t>(length)));
-      in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(length));
+    } else {
+      std::fill(buf.begin(), buf.end(), 0);
+      if (in) {
+        in.clear();
+        in.seekg(static_cast<std::streamoff>((entry - 1) * static_cast<std::int64_t>(length)));
+        in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(length));
+      }
     }
-    take(static_cast<std::size_t>(k), buf);
+    take(place, decode(buf));
   }
 }
 
@@ -183,8 +249,20 @@ void WriteRosterRecords(Program& p, Journal& j) {
                RosterRecords(team, w.PlayerTable[slot], EncodePlayerRecord));
   WriteRecords(j, p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
                RosterRecords(team, w.PlayerExtraTable[slot], EncodePlayerExtraRecord));
-  WriteRecords(j, p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
-               RosterRecords(team, w.PlayerRecord3Table[slot], EncodePlayerVsTeamRecord));
+  const fs::path vsFile = p.LeagueFile(kPlayerVsTeamFileName);
+  std::vector<RecordToWrite> vs = RosterRecords(team, w.PlayerRecord3Table[slot], EncodePlayerVsTeamRecord);
+  WriteRecords(j, vsFile, kPlayerVsTeamRecordLength, vs);
+  if (keepDepth == 0 || !KeptFileBytes(vsFile)) return;
+  // Every field of this record reads back as it was written, so what the next load
+  // would decode from these bytes is the value they came from (read from them): an
+  // unchanged record is then not decoded again.
+  auto& memo = DecodedRecords<PlayerVsTeamRecord>::Of();
+  std::size_t next = 0;
+  for (int k = 1; k <= kRosterPlaces && next < vs.size(); ++k) {
+    if (team.RosterPlayerNumbers[static_cast<std::size_t>(k)] < 1) continue;
+    RecordToWrite& r = vs[next++];
+    memo.RememberWritten(r.number, std::move(r.bytes), w.PlayerRecord3Table[slot][static_cast<std::size_t>(k)]);
+  }
 }
 
 // During a game, a player who has left the team keeps the counts of his new team.
@@ -228,8 +306,9 @@ void LoadRosterPlayoffRecords(Program& p) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerPlayoffTable[Slot(p)];
-  ReadRosterRecords(p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
-                    [&](std::size_t k, const Bytes& b) { table[k] = DecodePlayoffStatsRecord(b); });
+  ReadRosterRecords<PlayoffStatsRecord>(p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
+                                        DecodePlayoffStatsRecord,
+                                        [&](std::size_t k, const PlayoffStatsRecord& r) { table[k] = r; });
 }
 
 void LoadRosterPlayers(Program& p) {
@@ -238,20 +317,22 @@ void LoadRosterPlayers(Program& p) {
   auto& table = p.working->PlayerTable[Slot(p)];
   // Empty places keep their old cells, marked as belonging to no team.
   for (int k = 1; k <= kRosterPlaces; ++k) table[static_cast<std::size_t>(k)].PlayerTeamNumber = 0;
-  ReadRosterRecords(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team,
-                    [&](std::size_t k, const Bytes& b) { table[k] = DecodePlayerRecord(b); });
+  ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord,
+                                  [&](std::size_t k, const PlayerRecord& r) { table[k] = r; });
 }
 
 void LoadRosterExtraRecords(Program& p) {
   auto& table = p.working->PlayerExtraTable[Slot(p)];
-  ReadRosterRecords(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength, CurrentTeamRecord(p),
-                    [&](std::size_t k, const Bytes& b) { table[k] = DecodePlayerExtraRecord(b); });
+  ReadRosterRecords<PlayerExtraRecord>(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
+                                       CurrentTeamRecord(p), DecodePlayerExtraRecord,
+                                       [&](std::size_t k, const PlayerExtraRecord& r) { table[k] = r; });
 }
 
 void LoadRosterVsTeamRecords(Program& p) {
   auto& table = p.working->PlayerRecord3Table[Slot(p)];
-  ReadRosterRecords(p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength, CurrentTeamRecord(p),
-                    [&](std::size_t k, const Bytes& b) { table[k] = DecodePlayerVsTeamRecord(b); });
+  ReadRosterRecords<PlayerVsTeamRecord>(p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
+                                        CurrentTeamRecord(p), DecodePlayerVsTeamRecord,
+                                        [&](std::size_t k, const PlayerVsTeamRecord& r) { table[k] = r; });
 }
 
 void MarkTeamPlayedDates(Program& p) {
@@ -271,9 +352,10 @@ void LoadRosterPitchCounts(Program& p) {
   WorkingSet& w = *p.working;
   std::size_t slot = Slot(p);
   auto& table = w.PitchCountTable[slot];
-  ReadRosterRecords(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength, CurrentTeamRecord(p),
-                    [&](std::size_t k, const Bytes& b) {
-                      table[k] = DecodePitchCountRecord(b);
+  ReadRosterRecords<PitchCountRecord>(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength,
+                                      CurrentTeamRecord(p), DecodePitchCountRecord,
+                                      [&](std::size_t k, const PitchCountRecord& r) {
+                      table[k] = r;
                       CleanPitchCountRecord(table[k], w.PlayerTable[slot][k], w.PlayerPlayoffTable[slot][k],
                                             w.TeamPlayedOnDate);
                     });
@@ -318,10 +400,27 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
 
 void LoadTeam(Program& p) { LoadTeamSequence(p); }
 
+namespace {
+
+void ForgetDecodedRecords() {
+  DecodedRecords<PlayerRecord>::Of().Clear();
+  DecodedRecords<PlayerExtraRecord>::Of().Clear();
+  DecodedRecords<PlayerVsTeamRecord>::Of().Clear();
+  DecodedRecords<PlayoffStatsRecord>::Of().Clear();
+  DecodedRecords<PitchCountRecord>::Of().Clear();
+}
+
+}  // namespace
+
 KeepTeamFiles::KeepTeamFiles(Program& p) {
   for (const char* name : {kTeamFileName, kTeamSoundsFileName, kPlayerFileName, kPlayerExtraFileName,
                            kPlayerVsTeamFileName, kPlayoffStatsFileName, kPitchCountFileName, kManagerFileName})
     keep_.Keep(p.LeagueFile(name));
+  ++keepDepth;
+}
+
+KeepTeamFiles::~KeepTeamFiles() {
+  if (--keepDepth == 0) ForgetDecodedRecords();
 }
 
 TeamSaveContext GatherTeamSaveContext(Program& p) {

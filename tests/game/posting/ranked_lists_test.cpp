@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <utility>
+
 #include "game/game_completion.h"
 #include "game/posting/posting_common.h"
 #include "game/posting/posting_unit.h"
@@ -56,6 +60,72 @@ TEST(RankedLists, EqualTopPerformancesReverseAndNewEntriesGoFirst) {
   for (int rank = 1; rank <= 30; ++rank) {
     EXPECT_EQ(t.TopRosterIndex[static_cast<std::size_t>(TopElement(5, rank))], 31 - rank);
     EXPECT_EQ(t.TopReserved[static_cast<std::size_t>(TopElement(5, rank))], rank);  // never moved
+  }
+}
+
+// The top-performance sort against exchanging whole entries place by place, on
+// tables with many ties, a new entry at rank 30 and an already ordered one: every
+// field of every rank (and of the other categories) ends the same.
+TEST(RankedLists, TopPerformancesEndAsExchangingWholeEntries) {
+  auto exchangeWhole = [](TopPerformancesRecord& t, int c) {
+    for (int i = 1; i <= 30; ++i)
+      for (int j = i + 1; j <= 30; ++j) {
+        const std::size_t a = static_cast<std::size_t>(TopElement(c, i)), b = static_cast<std::size_t>(TopElement(c, j));
+        if (t.TopValue[b] < t.TopValue[a]) continue;
+        std::swap(t.TopValue[a], t.TopValue[b]);
+        std::swap(t.TopTeamNumber[a], t.TopTeamNumber[b]);
+        std::swap(t.TopOpponentNumber[a], t.TopOpponentNumber[b]);
+        std::swap(t.TopTeamCode[a], t.TopTeamCode[b]);
+        std::swap(t.TopRosterIndex[a], t.TopRosterIndex[b]);
+        std::swap(t.TopPlayerName[a], t.TopPlayerName[b]);
+        std::swap(t.TopGameNumber[a], t.TopGameNumber[b]);
+        std::swap(t.TopMonth[a], t.TopMonth[b]);
+        std::swap(t.TopDay[a], t.TopDay[b]);
+      }
+  };
+  struct Case {
+    const char* what;
+    unsigned seed;
+    int spread;  // values drawn from 0..spread-1
+    bool ordered;  // ranks 1..29 already highest first, a drawn value at 30
+  };
+  const Case cases[] = {{"few values, many ties", 7, 3, false},
+                        {"wide values", 11, 200, false},
+                        {"new entry into an ordered list", 5, 6, true},
+                        {"all equal", 1, 1, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::mt19937 draw(k.seed);
+    TopPerformancesRecord t;
+    for (std::size_t e = 0; e < t.TopValue.size(); ++e) {
+      t.TopValue[e] = static_cast<std::uint8_t>(draw() % static_cast<unsigned>(k.spread));
+      t.TopTeamNumber[e] = static_cast<std::uint8_t>(e % 251);
+      t.TopOpponentNumber[e] = static_cast<std::uint8_t>(draw() % 30);
+      t.TopTeamCode[e] = "T" + std::to_string(e % 97);
+      t.TopRosterIndex[e] = static_cast<std::int32_t>(e);
+      t.TopPlayerName[e] = "player " + std::to_string(e);
+      t.TopGameNumber[e] = static_cast<std::int16_t>(e * 3);
+      t.TopMonth[e] = static_cast<std::uint8_t>(e % 12);
+      t.TopDay[e] = static_cast<std::uint8_t>(e % 31);
+      t.TopReserved[e] = static_cast<std::uint8_t>(e % 7);
+    }
+    if (k.ordered)
+      for (int c = 1; c <= 30; ++c) exchangeWhole(t, c), t.TopValue[static_cast<std::size_t>(TopElement(c, 30))] = 5;
+    TopPerformancesRecord expect = t;
+    for (int c = 1; c <= 28; ++c) {
+      SortTopPerformanceCategory(t, c);
+      exchangeWhole(expect, c);
+    }
+    EXPECT_EQ(t.TopValue, expect.TopValue);
+    EXPECT_EQ(t.TopTeamNumber, expect.TopTeamNumber);
+    EXPECT_EQ(t.TopOpponentNumber, expect.TopOpponentNumber);
+    EXPECT_EQ(t.TopTeamCode, expect.TopTeamCode);
+    EXPECT_EQ(t.TopRosterIndex, expect.TopRosterIndex);
+    EXPECT_EQ(t.TopPlayerName, expect.TopPlayerName);
+    EXPECT_EQ(t.TopGameNumber, expect.TopGameNumber);
+    EXPECT_EQ(t.TopMonth, expect.TopMonth);
+    EXPECT_EQ(t.TopDay, expect.TopDay);
+    EXPECT_EQ(t.TopReserved, expect.TopReserved);
   }
 }
 
