@@ -1,5 +1,7 @@
 #include "game/posting/ranked_lists.h"
 
+#include <array>
+#include <string>
 #include <utility>
 
 #include "game/posting/posting_common.h"
@@ -23,20 +25,45 @@ void SortLeaderCategory(SeasonLeadersRecord& t, int category) {
 }
 
 void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
+  // The exchanges are made on the ranks alone (which entry stands at each rank);
+  // each entry's fields then move once, instead of at every exchange. The order,
+  // ties included, is the exchanges' own.
+  std::array<int, 31> from{};
+  for (int rank = 1; rank <= 30; ++rank) from[U(rank)] = rank;
+  auto valueAt = [&](int rank) { return t.TopValue[U(TopElement(category, from[U(rank)]))]; };
+  bool moved = false;
   for (int i = 1; i <= 30; ++i) {
-    for (int j = i; j <= 30; ++j) {
-      const std::size_t a = U(TopElement(category, i)), b = U(TopElement(category, j));
-      if (t.TopValue[b] < t.TopValue[a] || a == b) continue;
-      std::swap(t.TopValue[a], t.TopValue[b]);
-      std::swap(t.TopTeamNumber[a], t.TopTeamNumber[b]);
-      std::swap(t.TopOpponentNumber[a], t.TopOpponentNumber[b]);
-      std::swap(t.TopTeamCode[a], t.TopTeamCode[b]);
-      std::swap(t.TopRosterIndex[a], t.TopRosterIndex[b]);
-      std::swap(t.TopPlayerName[a], t.TopPlayerName[b]);
-      std::swap(t.TopGameNumber[a], t.TopGameNumber[b]);
-      std::swap(t.TopMonth[a], t.TopMonth[b]);
-      std::swap(t.TopDay[a], t.TopDay[b]);
+    for (int j = i + 1; j <= 30; ++j) {
+      if (valueAt(j) < valueAt(i)) continue;
+      std::swap(from[U(i)], from[U(j)]);
+      moved = true;
     }
+  }
+  if (!moved) return;
+  struct Entry {
+    std::uint8_t value, team, opponent, month, day;
+    std::string teamCode, playerName;
+    std::int32_t rosterIndex;
+    std::int16_t gameNumber;
+  };
+  std::array<Entry, 31> was;
+  for (int rank = 1; rank <= 30; ++rank) {
+    const std::size_t e = U(TopElement(category, rank));
+    was[U(rank)] = Entry{t.TopValue[e], t.TopTeamNumber[e], t.TopOpponentNumber[e], t.TopMonth[e], t.TopDay[e],
+                         std::move(t.TopTeamCode[e]), std::move(t.TopPlayerName[e]), t.TopRosterIndex[e], t.TopGameNumber[e]};
+  }
+  for (int rank = 1; rank <= 30; ++rank) {
+    const std::size_t e = U(TopElement(category, rank));
+    Entry& w = was[U(from[U(rank)])];
+    t.TopValue[e] = w.value;
+    t.TopTeamNumber[e] = w.team;
+    t.TopOpponentNumber[e] = w.opponent;
+    t.TopMonth[e] = w.month;
+    t.TopDay[e] = w.day;
+    t.TopTeamCode[e] = std::move(w.teamCode);
+    t.TopPlayerName[e] = std::move(w.playerName);
+    t.TopRosterIndex[e] = w.rosterIndex;
+    t.TopGameNumber[e] = w.gameNumber;
   }
 }
 

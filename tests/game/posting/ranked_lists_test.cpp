@@ -1,5 +1,10 @@
 #include "game/posting/ranked_lists.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/game_completion.h"
@@ -56,6 +61,61 @@ TEST(RankedLists, EqualTopPerformancesReverseAndNewEntriesGoFirst) {
   for (int rank = 1; rank <= 30; ++rank) {
     EXPECT_EQ(t.TopRosterIndex[static_cast<std::size_t>(TopElement(5, rank))], 31 - rank);
     EXPECT_EQ(t.TopReserved[static_cast<std::size_t>(TopElement(5, rank))], rank);  // never moved
+  }
+}
+
+// The category sorted by exchanging whole entries: every later rank whose value is at
+// least the one at the current rank changes places with it.
+std::vector<std::pair<int, int>> ExchangeSorted(std::vector<std::pair<int, int>> entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    for (std::size_t j = i + 1; j < entries.size(); ++j)
+      if (entries[j].first >= entries[i].first) std::swap(entries[i], entries[j]);
+  return entries;
+}
+
+TEST(RankedLists, TopPerformancesSortInTheExchangesOrderWithTies) {
+  // Value patterns: all distinct descending, ascending, runs of ties, a few values.
+  const std::vector<std::function<int(int)>> patterns = {
+      [](int rank) { return 100 - rank; }, [](int rank) { return rank; }, [](int rank) { return rank / 4; },
+      [](int rank) { return (rank * 7) % 5; }, [](int rank) { return rank % 2 == 0 ? 9 : 3; },
+      [](int rank) { return rank == 17 ? 50 : 0; }};
+  for (std::size_t n = 0; n < patterns.size(); ++n) {
+    TopPerformancesRecord t;
+    std::vector<std::pair<int, int>> entries;
+    for (int rank = 1; rank <= 30; ++rank) {
+      const auto e = static_cast<std::size_t>(TopElement(8, rank));
+      const int value = patterns[n](rank);
+      t.TopValue[e] = static_cast<std::uint8_t>(value);
+      t.TopRosterIndex[e] = rank;
+      t.TopPlayerName[e] = "p" + std::to_string(rank);
+      t.TopTeamCode[e] = "T" + std::to_string(rank % 10);
+      t.TopTeamNumber[e] = static_cast<std::uint8_t>(rank + 1);
+      t.TopOpponentNumber[e] = static_cast<std::uint8_t>(rank + 2);
+      t.TopGameNumber[e] = static_cast<std::int16_t>(rank * 3);
+      t.TopMonth[e] = static_cast<std::uint8_t>(rank % 12 + 1);
+      t.TopDay[e] = static_cast<std::uint8_t>(rank % 28 + 1);
+      t.TopReserved[e] = static_cast<std::uint8_t>(rank);
+      entries.emplace_back(value, rank);
+    }
+    const TopPerformancesRecord other = t;
+    SortTopPerformanceCategory(t, 8);
+    const auto expected = ExchangeSorted(entries);
+    for (int rank = 1; rank <= 30; ++rank) {
+      const auto e = static_cast<std::size_t>(TopElement(8, rank));
+      const int was = expected[static_cast<std::size_t>(rank - 1)].second;
+      const auto o = static_cast<std::size_t>(TopElement(8, was));
+      SCOPED_TRACE("pattern " + std::to_string(n) + " rank " + std::to_string(rank));
+      EXPECT_EQ(t.TopValue[e], expected[static_cast<std::size_t>(rank - 1)].first);
+      EXPECT_EQ(t.TopRosterIndex[e], was);
+      EXPECT_EQ(t.TopPlayerName[e], other.TopPlayerName[o]);
+      EXPECT_EQ(t.TopTeamCode[e], other.TopTeamCode[o]);
+      EXPECT_EQ(t.TopTeamNumber[e], other.TopTeamNumber[o]);
+      EXPECT_EQ(t.TopOpponentNumber[e], other.TopOpponentNumber[o]);
+      EXPECT_EQ(t.TopGameNumber[e], other.TopGameNumber[o]);
+      EXPECT_EQ(t.TopMonth[e], other.TopMonth[o]);
+      EXPECT_EQ(t.TopDay[e], other.TopDay[o]);
+      EXPECT_EQ(t.TopReserved[e], rank);  // never moved
+    }
   }
 }
 
