@@ -51,6 +51,36 @@ struct PinchHitChoice {
   int PinchHitSpecialistChosen = 0;
 };
 
+// What a bench player's fixed facts (real games, depth chart, range) decide at the
+// positions he may be counted at, before any draw. The facts do not change during a
+// game, so a rating of the bench works them out once a game per player; the draws
+// between them are still made at every rating.
+struct BenchPosition {
+  std::uint8_t Position = 0;
+  bool OutfieldSpot = false;  // an outfield spot under the any-outfield rule
+  bool Frequent = false;      // real games here are at least 3 % of his games
+  bool Deep = false;          // ranked above 4 on a depth chart here
+  bool Shallow = false;       // ranked below 4 on both depth charts here
+  bool RangeCut = false;      // too little range and games to count here
+  bool Strong = false;        // a strong backup here while the game is set up
+  int Games = 0;
+};
+struct BenchProfile {
+  bool Made = false;
+  int Count = 0;
+  std::array<BenchPosition, 9> At{};
+  // The positions 1..9 where he has more than one real game.
+  int PlayedCount = 0;
+  std::array<std::uint8_t, 9> Played{};
+};
+// One side's bench profiles by roster place, for the team and roster they were made from.
+struct BenchProfiles {
+  int Team = 0;
+  std::uint64_t RosterLoads = 0;
+  bool OutfieldRule = false;
+  std::array<BenchProfile, 101> ByPlace{};
+};
+
 struct ManagerScratch {
   static constexpr int kSides = 2;
   static constexpr int kRoster = 100;
@@ -66,6 +96,8 @@ struct ManagerScratch {
   int RatedPitcher = 0;
   int PitcherBattersFacedToday = 0, PitcherOutsToday = 0, PitcherHitsAllowedToday = 0;
   std::array<int, kSides + 1> FreshStarterCount{};
+  // The bench players' fixed facts by side, made as the bench is first rated in a game.
+  std::array<BenchProfiles, kSides + 1> Bench{};
 
   // ---- The relief decisions.
   ReliefSituation Relief;

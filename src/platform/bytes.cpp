@@ -79,9 +79,11 @@ std::string TrimRight(const std::string& s) {
 }
 
 std::string Trim(const std::string& s) {
-  std::size_t start = 0;
-  while (start < s.size() && (s[start] == ' ' || s[start] == '\0')) ++start;
-  return TrimRight(s.substr(start));
+  // One copy of the kept middle: the game trims names and lines many times a play.
+  std::size_t start = 0, end = s.size();
+  while (start < end && (s[start] == ' ' || s[start] == '\0')) ++start;
+  while (end > start && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
+  return s.substr(start, end - start);
 }
 
 }  // namespace bb

@@ -47,6 +47,9 @@ struct WorkingSet {
   std::array<int, kSlotCount + 1> SlotTeamNumber{};  // the team loaded in each slot
   int StatSet = 1;                          // 1 real, 2 replay, 3 playoff
   int HandSplit = 1;                        // 1 versus left-handers, 2 versus right-handers
+  // Counts the team loads into the slots, so a list kept of a slot's roster places
+  // knows when the roster under it was read anew.
+  std::uint64_t RosterLoads = 0;
 
   // Team sound sets by team number 1..240 (81..200 unused).
   std::vector<TeamSoundsRecord> TeamSoundTable = std::vector<TeamSoundsRecord>(241);

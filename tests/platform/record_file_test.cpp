@@ -74,6 +74,27 @@ TEST(ByteCodec, RoundTripKeepsUnmappedBytesAndPinsOffsets) {
   EXPECT_EQ(Trim(out.name), "Abc");
 }
 
+TEST(ByteCodec, TrimDropsBlanksAndNulsAtTheEndsOnly) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string in, both, right;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"   ", "", ""},
+      {"\0 \0"s, "", ""},
+      {"Abc", "Abc", "Abc"},
+      {"  Abc  ", "Abc", "  Abc"},
+      {"\0Ab c\0 "s, "Ab c", "\0Ab c"s},
+      {" A  b ", "A  b", " A  b"},
+      {"x\0"s, "x", "x"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Trim(c.in), c.both) << '[' << c.in << ']';
+    EXPECT_EQ(TrimRight(c.in), c.right) << '[' << c.in << ']';
+  }
+}
+
 TEST(ByteCodec, TextIsCutAtWidthAndNestedOffsetsAdd) {
   Bytes buf(10, 0);
   ByteEncoder enc(buf);

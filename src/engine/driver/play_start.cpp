@@ -1,6 +1,7 @@
 #include "engine/driver/play_start.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
@@ -449,10 +450,13 @@ bool RunPlayStartBookkeeping(Program& p) {
   if (g.QuickPlayMode != 1) {
     // Every place of a warmed-up bullpen is looked at before every pitch: the
     // working set's tables are read directly (sides 1-2, places 1..kRosterSize).
+    // Most pitches have nobody warmed up, which one byte search tells.
     WorkingSet& w = *p.working;
     for (std::size_t side = 1; side <= 2; ++side) {
+      const auto& warm = g.BullpenWarmState[side];
+      if (std::memchr(&warm[1], 2, static_cast<std::size_t>(kRosterSize)) == nullptr) continue;
       for (std::size_t idx = 1; idx <= static_cast<std::size_t>(kRosterSize); ++idx) {
-        if (g.BullpenWarmState[side][idx] != 2) continue;
+        if (warm[idx] != 2) continue;
         int& estimate = w.EstimatedPitchCount[side][idx];
         if (estimate < 0) {
           estimate = 0;

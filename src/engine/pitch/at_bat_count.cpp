@@ -168,17 +168,14 @@ GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts,
 void ComputeGameDuration(Program& p) {
   GameState& g = *p.game;
   if (g.ChancesOnly == "Y" || p.session.InternetClientFlag == "Y") return;
-  // Run before every pitch of a game told pitch by pitch: the roster is walked
-  // straight through the working set's table.
+  // Run before every pitch of a game told pitch by pitch: the team's places are
+  // listed once a game, not looked for in the whole roster each time.
   std::array<int, 2 * kRosterSize> counts;
   std::size_t n = 0;
   for (int side = 1; side <= 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
-    const int team = SlotTeamNumberOf(p, side);
-    const auto& roster = p.working->PlayerTable[s];
-    for (std::size_t k = 1; k <= static_cast<std::size_t>(kRosterSize); ++k) {
-      if (roster[k].PlayerTeamNumber == team) counts[n++] = g.GamePitchCount[s][k];
-    }
+    const SideTeamPlaces& team = TeamPlacesOfSide(p, side);
+    for (int i = 0; i < team.Count; ++i) counts[n++] = g.GamePitchCount[s][team.Place[static_cast<std::size_t>(i)]];
   }
   int season = TeamSeasonYearOf(p, SlotTeamNumberOf(p, 1));
   const auto& schedule = p.calendar->ScheduleTable;

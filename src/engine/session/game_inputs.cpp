@@ -129,6 +129,23 @@ int TeamInUseOf(Program& p, int team) {
   return t != nullptr ? t->TeamInUse : 0;
 }
 
+const SideTeamPlaces& TeamPlacesOfSide(Program& p, int side) {
+  const auto s = static_cast<std::size_t>(side == 2 ? 2 : 1);
+  const WorkingSet& w = *p.working;
+  const int team = w.SlotTeamNumber[s];
+  SideTeamPlaces& memo = p.game->TeamPlacesMemo[s];
+  if (memo.Valid && memo.Team == team && memo.RosterLoads == w.RosterLoads) return memo;
+  memo.Valid = true;
+  memo.Team = team;
+  memo.RosterLoads = w.RosterLoads;
+  memo.Count = 0;
+  const auto& roster = w.PlayerTable[s];
+  for (int r = 1; r <= kRosterSize; ++r)
+    if (roster[static_cast<std::size_t>(r)].PlayerTeamNumber == team)
+      memo.Place[static_cast<std::size_t>(memo.Count++)] = static_cast<std::uint8_t>(r);
+  return memo;
+}
+
 GameRuleFacts GameRulesOf(Program& p) {
   const LeagueRulesRecord& r = p.rules->LeagueRules;
   GameRuleFacts f;

@@ -341,6 +341,15 @@ struct PlayoffStartTable {
   friend bool operator==(const PlayoffStartTable& a, const PlayoffStartTable& b);
 };
 
+// The roster places 1..kRosterSize whose player belongs to Team, for one side.
+struct SideTeamPlaces {
+  bool Valid = false;
+  int Team = 0;
+  std::uint64_t RosterLoads = 0;
+  int Count = 0;
+  std::array<std::uint8_t, kRosterSize> Place{};
+};
+
 // The values of the game that the game start, the scoring and the play reset own.
 // Two of them are equal when every value is (tests compare games set up or played
 // from the same seed).
@@ -626,6 +635,10 @@ struct GameState : GameCore {
   FieldScreenTables screenField;
   // ---- The play presenter's state and the script of the play being shown.
   PresentationState presentation;
+  // ---- The roster places of each side's own team, in roster order, listed once a
+  //      game: they are asked for before every pitch and every bench rating, and a
+  //      team's players change places only when a team is loaded.
+  std::array<SideTeamPlaces, 3> TeamPlacesMemo{};
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/driver/driver_tools.h"
+#include "engine/session/team_lookups.h"
 #include "engine/stats/random_draws.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
@@ -131,7 +132,13 @@ void RankCandidates(Program& p, int side, ReliefSituation& s) {
     bestSetup = 1.5 * SetupSum(cur);
   }
   s.BestCloser = s.BestSetupMan = pitcher;
-  for (int r = 1; r <= kRosterPlaces; ++r) {
+  // Only the places of the side's own team can hold a candidate; they are listed once
+  // a game, in roster order.
+  const bool listed = side == 1 || side == 2;
+  const SideTeamPlaces* places = listed ? &TeamPlacesOfSide(p, side) : nullptr;
+  const int count = listed ? places->Count : kRosterPlaces;
+  for (int i = 0; i < count; ++i) {
+    const int r = listed ? places->Place[static_cast<std::size_t>(i)] : i + 1;
     if (!Candidate(p, side, team, r)) continue;
     const PlayerRecord& rec = CandidateRecord(p, side, r);
     int threshold = 5;

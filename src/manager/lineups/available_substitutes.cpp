@@ -6,6 +6,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "engine/session/team_lookups.h"
 #include "engine/stats/random_draws.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"
@@ -78,23 +79,19 @@ PlaceMarks PlaceMarksOf(const GameState& g, int side) {
   return m;
 }
 
-// The roster places of the side's own team, in roster order: the bench is rated
-// before nearly every batter, so the roster is walked once per rating.
+// The roster places of the side's own team, in roster order (none without a team):
+// the bench is rated before nearly every batter, so the places are listed once a game.
 struct TeamPlaces {
-  std::array<int, kRosterSize> place{};
+  const SideTeamPlaces* places = nullptr;
   int count = 0;
+  int at(int i) const { return places->Place[static_cast<std::size_t>(i)]; }
 };
 
-// The same test as TeamPlayer, for a side 1 or 2.
 TeamPlaces TeamPlacesOf(Program& p, int side) {
   TeamPlaces t;
-  const WorkingSet& w = *p.working;
-  const auto s = static_cast<std::size_t>(side);
-  const int team = w.SlotTeamNumber[s];
-  if (team == 0) return t;
-  const auto& roster = w.PlayerTable[s];
-  for (int r = 1; r <= kRosterSize; ++r)
-    if (roster[static_cast<std::size_t>(r)].PlayerTeamNumber == team) t.place[static_cast<std::size_t>(t.count++)] = r;
+  if (p.working->SlotTeamNumber[static_cast<std::size_t>(side)] == 0) return t;
+  t.places = &TeamPlacesOfSide(p, side);
+  t.count = t.places->Count;
   return t;
 }
 
@@ -130,37 +127,85 @@ bool ListedStarterSoon(Program& p, int side, int r, int days) {
   return false;
 }
 
+// The fixed facts behind step 9 and step 12 for one player.
+void MakeProfile(const PlayerRecord& rec, bool outfieldRule, BenchProfile& b) {
+  b = BenchProfile{};
+  b.Made = true;
+  const int outfield = outfieldRule ? OutfieldGames(rec) : 0;
+  const int played = RealGamesPlayed(rec);
+  for (int k = 1; k <= 9; ++k) {
+    const int games = RealGames(rec, k);
+    if (games > 1) b.Played[static_cast<std::size_t>(b.PlayedCount++)] = static_cast<std::uint8_t>(k);
+    const bool outfieldSpot = outfieldRule && k >= 7 && outfield >= 2;
+    if (!(games > 1 || outfieldSpot)) continue;
+    BenchPosition& at = b.At[static_cast<std::size_t>(b.Count++)];
+    at.Position = static_cast<std::uint8_t>(k);
+    at.Games = games;
+    at.OutfieldSpot = outfieldSpot;
+    if (k == 1) continue;
+    const int dc1 = Depth(rec, 1, k), dc2 = Depth(rec, 2, k);
+    at.Deep = dc1 > 4 || dc2 > 4;
+    at.Frequent = games / (played + 1.0) >= 0.03;
+    at.Shallow = dc1 < 4 && dc2 < 4;
+    at.RangeCut = k <= 6 && Range(rec, k) < 2 && games < 2 && dc1 < 6 && dc2 < 6;
+    at.Strong = dc1 + dc2 > 7 || (dc1 + dc2 > 5 && games > 4) || games > 49;
+  }
+}
+
+// The profile of roster place r: kept for the game while one is in progress (the
+// side's profiles are dropped when its team or roster changed), made afresh into
+// `scratch` otherwise.
+const BenchProfile& ProfileOf(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, BenchProfile& scratch) {
+  if (!f.inGame) {
+    MakeProfile(rec, f.outfieldRule, scratch);
+    return scratch;
+  }
+  BenchProfile& kept = p.game->manager.Bench[static_cast<std::size_t>(f.side)].ByPlace[static_cast<std::size_t>(r)];
+  if (!kept.Made) MakeProfile(rec, f.outfieldRule, kept);
+  return kept;
+}
+
+// Drops a side's kept profiles when they were made for another team, roster or rule.
+void CheckKeptProfiles(Program& p, const RatingFrame& f) {
+  BenchProfiles& kept = p.game->manager.Bench[static_cast<std::size_t>(f.side)];
+  const WorkingSet& w = *p.working;
+  const int team = w.SlotTeamNumber[static_cast<std::size_t>(f.side)];
+  if (kept.Team == team && kept.RosterLoads == w.RosterLoads && kept.OutfieldRule == f.outfieldRule) return;
+  kept = BenchProfiles{};
+  kept.Team = team;
+  kept.RosterLoads = w.RosterLoads;
+  kept.OutfieldRule = f.outfieldRule;
+}
+
 // Step 9: the fielding positions a candidate is counted at.
-void CountPositions(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, SubstituteCounts& c,
-                    std::array<int, 10>& gamesSum) {
+void CountPositions(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, const BenchProfile& b,
+                    SubstituteCounts& c, std::array<int, 10>& gamesSum) {
   GameState& g = *p.game;
   ManagerScratch& s = g.manager;
-  int outfield = f.outfieldRule ? OutfieldGames(rec) : 0;
-  for (int k = 1; k <= 9; ++k) {
-    int games = RealGames(rec, k);
-    bool outfieldSpot = f.outfieldRule && k >= 7 && outfield >= 2;
-    if (!(games > 1 || outfieldSpot)) continue;
+  const bool splitCheck = f.inGame && f.inning > 1 && f.inning <= f.regulation - 1;
+  const bool neverHits = (f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty);
+  const bool fieldingNow = f.side == g.FieldingSide && f.inGame && f.underway;
+  for (int i = 0; i < b.Count; ++i) {
+    const BenchPosition& at = b.At[static_cast<std::size_t>(i)];
+    const int k = at.Position;
     if (k == 1) {
       ++c.AvailableSubsByPosition[1];
       continue;
     }
-    int dc1 = Depth(rec, 1, k), dc2 = Depth(rec, 2, k);
-    bool counted = false;
-    if (dc1 > 4 || dc2 > 4) counted = true;
+    const int games = at.Games;
+    bool counted = at.Deep;
     int d4 = RandomInt(p, 4);
-    if (games / (RealGamesPlayed(rec) + 1.0) >= 0.03 && games >= d4 + 1) counted = true;
-    if (f.side == g.FieldingSide && f.inGame && f.underway && games > 0) counted = true;
-    if (outfieldSpot) counted = true;
+    if (at.Frequent && games >= d4 + 1) counted = true;
+    if (fieldingNow && games > 0) counted = true;
+    if (at.OutfieldSpot) counted = true;
     int d3 = RandomInt(p, 3);
-    if (dc1 < 4 && dc2 < 4 && games <= d3) counted = false;
-    if (k <= 6 && Range(rec, k) < 2 && games < 2 && dc1 < 6 && dc2 < 6) counted = false;
-    if (f.inGame && f.inning > 1 && f.inning <= f.regulation - 1) {
-      if ((f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty)) counted = false;
-    }
+    if (at.Shallow && games <= d3) counted = false;
+    if (at.RangeCut) counted = false;
+    if (splitCheck && neverHits) counted = false;
     if (!counted) continue;
     ++c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
     gamesSum[static_cast<std::size_t>(k)] += games;
-    if (f.settingUp && (dc1 + dc2 > 7 || (dc1 + dc2 > 5 && games > 4) || games > 49)) {
+    if (f.settingUp && at.Strong) {
       ++c.StrongSubstitutesAtPosition[static_cast<std::size_t>(k)];
       s.StrongSubstituteFlag[f.side][r] = static_cast<std::uint16_t>(s.StrongSubstituteFlag[f.side][r] | (1u << k));
     }
@@ -238,13 +283,15 @@ void MarkThinBackups(Program& p, const RatingFrame& f, const SubstituteCounts& c
   GameState& g = *p.game;
   ManagerScratch& s = g.manager;
   int side = f.side;
+  BenchProfile scratch;
   for (int i = 0; i < team.count; ++i) {
-    const int r = team.place[static_cast<std::size_t>(i)];
+    const int r = team.at(i);
     if (UsedOrOut(p, side, r)) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
     if (GameGamesPlayed(rec) > 0) continue;
-    for (int k = 1; k <= 9; ++k) {
-      if (RealGames(rec, k) <= 1) continue;
+    const BenchProfile& b = ProfileOf(p, f, r, rec, scratch);
+    for (int j = 0; j < b.PlayedCount; ++j) {
+      const int k = b.Played[static_cast<std::size_t>(j)];
       int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
       if (k == 2 && subs < 2) s.ThinBackupFlag[side][r] = 1;
       if (subs <= 1) s.ThinBackupFlag[side][r] = 1;
@@ -292,11 +339,13 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   s.BlowoutGame = BlowoutOf(f);
   std::array<int, 10> gamesSum{};
 
+  if (f.inGame) CheckKeptProfiles(p, f);
   const TeamPlaces team = TeamPlacesOf(p, side);
   const PlaceMarks marks = PlaceMarksOf(g, side);
   const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
+  BenchProfile scratch;
   for (int i = 0; i < team.count; ++i) {
-    const int r = team.place[static_cast<std::size_t>(i)];
+    const int r = team.at(i);
     const bool used = UsedOrOut(p, side, r);
     if (f.inGame && f.underway && used) continue;
     s.ThinBackupFlag[side][r] = 0;
@@ -305,7 +354,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     if (restRule && RestMark(rec)) continue;
     if (GameGamesPlayed(rec) > 0) continue;
     if (f.inGame && marks.onBase[static_cast<std::size_t>(r)]) continue;
-    CountPositions(p, f, r, rec, c, gamesSum);
+    CountPositions(p, f, r, rec, ProfileOf(p, f, r, rec, scratch), c, gamesSum);
     CountReliever(p, f, r, rec, c);
     CountPinchHitter(f, rec, c);
   }

@@ -101,6 +101,7 @@ class TeamLoader {
     w_.TeamSlot = slot_;
     data_ = ReadNameData(p_);
     w_.RemovedFromRoster[slot_].clear();
+    ++w_.RosterLoads;
     p_.session.BusyFlag = 0;
     ReadTeamAndSounds();
     RepairTeam();

@@ -1,9 +1,12 @@
 #include "engine/session/game_session.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/session/score_ticker.h"
 #include "engine/session/scoring.h"
+#include "engine/session/team_lookups.h"
 #include "engine/game_fixture.h"
 #include "platform/record_file.h"
 #include "program/rules_state.h"
@@ -184,6 +187,37 @@ TEST(InitGameSession, TheTickerOfTheDay) {
     EXPECT_EQ(FileLength(f.p.LeagueFile(kTickerFileName)), c.loaded ? 0u : kTickerRecordLength) << c.kind << c.tickerOn;
     EXPECT_EQ(f.g.TickerCount, c.loaded ? 0 : 7) << c.kind << c.tickerOn;
   }
+}
+
+TEST(TeamPlacesOfSide, ListedOnceAGameAndAgainAfterALoadOrAnotherTeam) {
+  GameFixture f;
+  auto places = [&](int side) {
+    const SideTeamPlaces& t = TeamPlacesOfSide(f.p, side);
+    return std::vector<int>(t.Place.begin(), t.Place.begin() + t.Count);
+  };
+  auto player = [&](int side, int r) -> PlayerRecord& {
+    return f.p.working->PlayerTable[static_cast<std::size_t>(side)][static_cast<std::size_t>(r)];
+  };
+  player(1, 40).PlayerTeamNumber = 1;
+  player(2, 5).PlayerTeamNumber = 0;
+  const std::vector<int> visitors = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 40};
+  EXPECT_EQ(places(1), visitors);
+  EXPECT_EQ(places(2), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}));
+
+  // The list stands until a team is loaded, the slot's team changes or a game starts.
+  player(1, 3).PlayerTeamNumber = 0;
+  EXPECT_EQ(places(1), visitors);
+  ++f.p.working->RosterLoads;
+  EXPECT_EQ(places(1), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 40}));
+  player(1, 4).PlayerTeamNumber = 0;
+  InitGameSession(f.p);
+  EXPECT_EQ(places(1), (std::vector<int>{1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 40}));
+  player(2, 60).PlayerTeamNumber = 7;
+  f.p.working->SlotTeamNumber[2] = 7;
+  EXPECT_EQ(places(2), (std::vector<int>{60}));
+  // A side without a team lists the places of nobody's players, as the callers compare.
+  f.p.working->SlotTeamNumber[2] = 0;
+  EXPECT_EQ(places(2).size(), 100u - 12u);
 }
 
 TEST(InitGameSession, APreviewCallChangesNothing) {
