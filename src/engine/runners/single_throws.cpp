@@ -201,6 +201,11 @@ void ThrowOnToSecond(Program& p, int a) {
   ShowPlayByPlayLine(p);
   AppendBatterNotation(p, ",E" + std::to_string(r.BallFielder) + " ");
   g.play.MarkerFielderSlot = FielderIndexAt(p, r.BallFielder);
+  // The error goes on the line score as well as on the thrower's line, or the
+  // game's errors and its fielders' errors part ways.
+  const std::size_t fs = static_cast<std::size_t>(g.FieldingSide);
+  g.ErrorsBySide[fs] += 1;
+  g.InningErrors[fs][static_cast<std::size_t>(InningRow(g.Inning))] += 1;
   CreditFieldingError(p, r.BallFielder);
   if (g.Runners.RunnerOnBase(3) == 0) {
     AppendTextLine(p, batter + " to third");

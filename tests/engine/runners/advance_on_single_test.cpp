@@ -9,7 +9,10 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/runners/runner_support.h"
 #include "engine/runners/single_throws.h"
+#include "engine/session/game_state.h"
 #include "program/program.h"
+#include "program/working_set.h"
+#include "store/records/player_record.h"
 
 namespace bb::test {
 namespace {
@@ -107,6 +110,43 @@ TEST_F(Single, AThrowingErrorAlwaysMakesTheLeadRunnerSafe) {
     EXPECT_EQ(g.RunsBySide[1] > 0, true);
     g.RunsBySide[1] = 0;
   }
+}
+
+// The fielders' errors of the side in the field, on their game lines.
+int FieldersErrors(Program& p, int side) {
+  int sum = 0;
+  for (int r = 1; r <= kRosterPlaces; ++r)
+    for (int pos = 1; pos <= 9; ++pos)
+      sum += p.working->PlayerTable[static_cast<std::size_t>(side)][static_cast<std::size_t>(r)]
+                 .FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))]
+                 .FieldingErrors;
+  return sum;
+}
+
+// The runner from second scores on the throw home and the batter goes on to second;
+// when the throw there gets away, its error counts on the line score and in the
+// inning as on the thrower's line.
+TEST_F(Single, AnErrorOnTheThrowToSecondCountsInTheLineScore) {
+  int errors = 0;
+  for (int seed = 1; seed <= 3000 && errors < 3; ++seed) {
+    p.rng.Seed(static_cast<std::uint64_t>(seed));
+    SingleWith("3", seed % 2);
+    StartedOn(2, 9);
+    BatterOnFirst();
+    AppendBatterNotation(p, "S ,23");
+    g.play.runners.ForcedThrowError = ForcedThrow::NoError;
+    const int fs = g.FieldingSide;
+    const int row = InningRow(g.Inning);
+    const int line = g.ErrorsBySide[static_cast<std::size_t>(fs)];
+    const int inning = g.InningErrors[static_cast<std::size_t>(fs)][static_cast<std::size_t>(row)];
+    const int fielders = FieldersErrors(p, fs);
+    ThrowAtLead(3, 99, true);
+    const int charged = FieldersErrors(p, fs) - fielders;
+    EXPECT_EQ(g.ErrorsBySide[static_cast<std::size_t>(fs)] - line, charged) << seed;
+    EXPECT_EQ(g.InningErrors[static_cast<std::size_t>(fs)][static_cast<std::size_t>(row)] - inning, charged) << seed;
+    if (charged > 0) ++errors;
+  }
+  EXPECT_EQ(errors, 3) << "the throw to second got away too seldom to be seen";
 }
 
 TEST_F(Single, AThirdOutOnTheBasesEndsThePlay) {

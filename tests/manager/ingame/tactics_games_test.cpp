@@ -4,6 +4,7 @@
 // (starters pulled after many pitches or runs, pinch hitters for pitchers and weak
 // batters, steal attempts by runner speed).
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,8 +14,12 @@
 #include "engine/driver/play_driver.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
+#include "program/era_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "roster/batting_ratings.h"
+#include "roster/fielding_ratings.h"
+#include "roster/rating_frame.h"
 #include "store/records/player_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -52,6 +57,30 @@ RealNorms NormsOf(Program& p) {
   n.relieversPerGame = appearances / starts;
   n.stealsPerGame = steals / starts;
   return n;
+}
+
+// Two ratings of the fixture are set by hand and do not follow its real lines: every
+// catcher's arm is 0, which marks a man who never caught and which the runner
+// ratings read as a catcher who cannot throw (more runners sent, more of them safe),
+// and each player's running rating comes from his record number, not from his steals.
+// A league load rates both from the real lines; the measured games use those
+// ratings, so the runners and the batteries are the ones the real lines describe.
+void RateFromRealLines(Program& p) {
+  PlayerList players(1);
+  for (int side = 1; side <= 2; ++side)
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) players.push_back(p.working->PlayerTable[side][r]);
+  std::array<double, 10> chances{};
+  const RatingContext ctx{p.era->EraTable, chances};
+  GenerateCatcherArmRatings(players, ctx);
+  GenerateBaseRunningRatings(players, ctx);
+  std::size_t n = 1;
+  for (int side = 1; side <= 2; ++side) {
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r, ++n) {
+      PlayerRecord& rec = p.working->PlayerTable[side][r];
+      rec.CatcherArm = players[n].CatcherArm;
+      rec.BaseRunningRating = players[n].BaseRunningRating;
+    }
+  }
 }
 
 struct Tally {
@@ -121,7 +150,13 @@ TEST(TacticsGames, TheComputerManagerAtWorkOverSeededGames) {
     test::TestProgram tp(static_cast<std::uint64_t>(1000 + i * 7));
     Program& p = tp.p();
     test::LoadFixtureTeams(p);
-    if (i == 0) norms = NormsOf(p);
+    RateFromRealLines(p);
+    if (i == 0) {
+      norms = NormsOf(p);
+      // Each regular catcher now throws with the arm his real line rates.
+      ASSERT_GT(p.working->PlayerTable[1][1].CatcherArm, 0);
+      ASSERT_GT(p.working->PlayerTable[2][1].CatcherArm, 0);
+    }
     StartHeadlessGame(p);
     int plays = 0;
     while (p.session.GameOver != "Y" && plays < 5000) {
@@ -149,11 +184,11 @@ TEST(TacticsGames, TheComputerManagerAtWorkOverSeededGames) {
   EXPECT_NEAR(innings, norms.starterInnings, 1.0 / 3.0 * norms.starterInnings);
   EXPECT_GE(relievers, norms.relieversPerGame / 2);
   EXPECT_LE(relievers, norms.relieversPerGame * 2);
-  // Runners go on nearly every green light the engine's runner ratings give, and
-  // the driver's hit-and-run adds its own; the attempts run a little above twice the
-  // fixture's real rate.
+  // Runners go on most green lights the runner ratings give (drawn afresh after every
+  // play) and the driver's hit-and-run adds its own, so the attempts run above the
+  // fixture's real rate, within a factor of two of it.
   EXPECT_GE(steals, norms.stealsPerGame / 2);
-  EXPECT_LE(steals, norms.stealsPerGame * 2.5);
+  EXPECT_LE(steals, norms.stealsPerGame * 2);
   EXPECT_GT(t.pinchHitters, 0);
   EXPECT_GT(static_cast<double>(t.fastAttempts) / std::max(1, t.fastOnBase),
             static_cast<double>(t.slowAttempts) / std::max(1, t.slowOnBase));
