@@ -30,6 +30,7 @@
 #include "engine/runners/runner_slots.h"
 #include "engine/runners/steal_state.h"
 #include "engine/session/score_ticker.h"
+#include "engine/substitution/substitution_state.h"
 #include "manager/manager_scratch.h"
 #include "narration/narration_state.h"
 #include "program/game_codes.h"
@@ -626,6 +627,8 @@ struct GameState : GameCore {
   FieldScreenTables screenField;
   // ---- The play presenter's state and the script of the play being shown.
   PresentationState presentation;
+  // ---- A person's changes between plays (engine/substitution/substitution_state.h).
+  SubstitutionState substitutions;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).
