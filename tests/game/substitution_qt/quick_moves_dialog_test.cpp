@@ -105,17 +105,13 @@ TEST(QuickMoveWindows, PlaceBoxFielderAndRunnerWindowsMakeTheirChanges) {
   }
   {
     Scene t;
+    // Vance has played short: he is offered there.
+    t.fx.Player(2, 10).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, 6))].GamesAtPosition = 20;
     ZTQUICKFIELDER fielder(t.p, 6);
     Look(fielder, "quick_fielder");
-    ASSERT_GT(fielder.List()->count(), 0);
     int line = -1;
     for (int i = 0; i < fielder.List()->count(); ++i)
       if (fielder.List()->item(i)->text().contains("Vance")) line = i;
-    if (line < 0) {
-      fielder.findChild<QCheckBox*>("DisplayAllFieldersCheck")->setChecked(true);
-      for (int i = 0; i < fielder.List()->count(); ++i)
-        if (fielder.List()->item(i)->text().contains("Vance")) line = i;
-    }
     ASSERT_GE(line, 0);
     t.prompts().ExpectMessage("Enter Pat Vance as the new Shortstop?", PromptAnswer::Yes);
     // The place box of the default port: the shortstop's own place.
@@ -126,6 +122,7 @@ TEST(QuickMoveWindows, PlaceBoxFielderAndRunnerWindowsMakeTheirChanges) {
   {
     Scene t;
     t.g.Runners.RunnerOnBase(2) = 6;
+    t.fx.Player(1, 11).CombinedBattingLine.AtBats = 200;  // Kendall can run for him
     ZTQuickPinchRunner runner(t.p, 2, 6);
     Look(runner, "quick_pinch_runner");
     EXPECT_EQ(runner.findChild<QLabel*>("Label3")->text(),
