@@ -49,7 +49,8 @@ ZTReliefPitcherQuestion::ZTReliefPitcherQuestion(Program& p, int side, const std
   auto* label = new QLabel(WindowText(question), this);
   label->setObjectName("Label1");
   label->setWordWrap(true);
-  label->setStyleSheet(ColourStyle(team.HomeForeColor, team.HomeBackColor));
+  // A team without its colours set would read black on black.
+  if (team.HomeForeColor != team.HomeBackColor) label->setStyleSheet(ColourStyle(team.HomeForeColor, team.HomeBackColor));
   layout->addWidget(label);
   const int pitcher = g.PlayerAtPosition[side][1];
   const std::string last = pitcher > 0 ? Trim(SidePlayer(p, side, pitcher).LastName) : std::string();
