@@ -1,5 +1,6 @@
 #include "game/substitution/team_lineup_commands.h"
 #include "game/game_window.h"
+#include "manager/person/defensive_moves.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -610,6 +611,9 @@ void GameWindow::MenuCommand(const std::string& name, int index) {
     RefreshGameScreen(p_);
   } else if (name == "PitchByPitchMenu") {
     box_->TogglePitchModeMenu();
+  } else if (name == "MOUNDTRIPMENU") {
+    const DisplayItem* marker = model_.Find("ControlShape");
+    if (MenuMoundTrip(p_, marker != nullptr && marker->backColor == 0x0000FF)) RefreshGameScreen(p_);
   } else if (name == "TICKERMENU") {
     GameMenuCommand(name, index);
     return;

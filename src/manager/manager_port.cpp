@@ -31,6 +31,17 @@ int ManagerPort::ChooseDoubleSwitchPlace(Program& p, int side, int, bool& double
   return slot >= 1 && slot <= 9 ? slot : -99;
 }
 
+int ManagerPort::ChooseLineupPlace(Program& p, int side, int, int position, bool& leftIn) {
+  leftIn = false;
+  const GameState& g = *p.game;
+  const auto s = static_cast<std::size_t>(side);
+  for (std::size_t place = 1; place <= 9; ++place)
+    if (g.BattingOrderPosition[s][place] == position) return static_cast<int>(place);
+  for (std::size_t place = 1; place <= 9; ++place)
+    if (g.BattingOrder[s][place] == 0) return static_cast<int>(place);
+  return -99;
+}
+
 std::string ManagerPort::ChooseSqueezeKind(Program&) { return "SAFETY"; }
 
 void ManagerPort::ReviewCall(Program& p) {

@@ -53,6 +53,11 @@ class ManagerPort {
   // cancels the change. `doubleSwitchMade` is set when the chosen place's player
   // moved to another position. The default takes the departing pitcher's place.
   virtual int ChooseDoubleSwitchPlace(Program& p, int side, int pitcher, bool& doubleSwitchMade);
+  // The batting place 1..9 of `player` entering the field at `position` (2..9) from
+  // the bench; -99 cancels. `leftIn` is set when a pinch hitter or runner was left in
+  // the game at a fielding position on the way. The default takes the replaced
+  // fielder's place, else the first empty one.
+  virtual int ChooseLineupPlace(Program& p, int side, int player, int position, bool& leftIn);
   // Whether a human opponent allows the computer's change `question` names.
   virtual bool AllowComputerChange(Program& /*p*/, int /*side*/, const std::string& /*question*/) { return true; }
 };

@@ -335,6 +335,8 @@ void EndHalfInning(Program& p) {
   g.FoulErrorExtendedAtBat = 0;
   g.InfieldDefense = "NORMAL";
   g.PitcherRunsThisInning = {};
+  // One mound visit to a pitcher per half-inning.
+  g.substitutions.MoundVisitCount = 0;
   ChangeSides(p);
   OfferSpectatorPause(p);
   if (!IsYes(p.session.GameOver)) ClearRunnerTables(g);

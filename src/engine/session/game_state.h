@@ -30,6 +30,7 @@
 #include "engine/runners/runner_slots.h"
 #include "engine/runners/steal_state.h"
 #include "engine/session/score_ticker.h"
+#include "engine/substitution/substitution_state.h"
 #include "manager/manager_scratch.h"
 #include "narration/narration_state.h"
 #include "program/game_codes.h"
@@ -639,6 +640,8 @@ struct GameState : GameCore {
   //      game: they are asked for before every pitch and every bench rating, and a
   //      team's players change places only when a team is loaded.
   std::array<SideTeamPlaces, 3> TeamPlacesMemo{};
+  // ---- A person's changes between plays (engine/substitution/substitution_state.h).
+  SubstitutionState substitutions;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

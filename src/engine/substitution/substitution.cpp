@@ -1,7 +1,6 @@
 #include "engine/substitution/substitution.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
@@ -29,11 +28,7 @@ void RegisterOne(GameState& g, int side, int place, int player, int& count, Entr
 
 }  // namespace
 
-// Kept beside the game it belongs to; the game set-up starts it afresh.
-SubstitutionState& Substitutions(Program& p) {
-  static std::unordered_map<const GameState*, SubstitutionState> states;
-  return states[p.game.get()];
-}
+SubstitutionState& Substitutions(Program& p) { return p.game->substitutions; }
 
 void ResetSubstitutionState(Program& p) { Substitutions(p) = SubstitutionState{}; }
 
@@ -141,7 +136,7 @@ std::string AnnouncePinchHitterLines(Program& p, int side, int hitter) {
   return text;
 }
 
-void EnterPinchRunner(Program& p, int side, int base, int place, int placePosition, int runner) {
+void EnterPinchRunner(Program& p, int side, int base, int place, int placePosition, int runner, bool record) {
   GameState& g = *p.game;
   if (side < 1 || side > 2 || runner <= 0 || runner > kRosterSize) return;
   if (place >= 1 && place <= 9) {
@@ -157,7 +152,7 @@ void EnterPinchRunner(Program& p, int side, int base, int place, int placePositi
     g.LineupSpotCode[side][U(runner)] = place * 20 + count;
   }
   g.SubstitutionMark[side][U(runner)] = "PR";
-  SidePlayer(p, side, runner).BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
+  if (record) SidePlayer(p, side, runner).BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
   if (base >= 1 && base <= 3) g.Runners.RunnerOnBase(base) = runner;
 }
 

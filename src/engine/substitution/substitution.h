@@ -6,21 +6,13 @@
 
 #include <string>
 
+#include "engine/substitution/substitution_state.h"
+
 namespace bb {
 
 struct Program;
 
-// A person's changes between plays: a pinch hitter sent up for this plate
-// appearance (cleared after its next pitch); the relief of a pitcher who left hurt;
-// the mound visits since the last pitching change; the code the next lineup message
-// carries (100 pinch hitter, 91 pitching change). One per game, set afresh when a
-// game is set up.
-struct SubstitutionState {
-  int PinchHitterSent = 0;
-  int PitcherInjuryExemption = 0;
-  int MoundVisitCount = 0;
-  int LineupChangeCode = 0;
-};
+// The game's substitution state (see substitution_state.h).
 SubstitutionState& Substitutions(Program& p);
 void ResetSubstitutionState(Program& p);
 
@@ -68,8 +60,9 @@ std::string AnnouncePinchHitterLines(Program& p, int side, int hitter);
 
 // Puts `runner` on `base` for the batting side in batting place `place` (0: none).
 // `placePosition` 10 keeps the place a designated hitter's, else the place waits for
-// a position (12). Marked "PR".
-void EnterPinchRunner(Program& p, int side, int base, int place, int placePosition, int runner);
+// a position (12). Marked "PR". Without `record` (the joining computer of an
+// internet game) he is not credited with the game played.
+void EnterPinchRunner(Program& p, int side, int base, int place, int placePosition, int runner, bool record = true);
 
 // Puts `player` at fielding position `position` (2..9) of `side`; the batting places
 // holding that position take him.

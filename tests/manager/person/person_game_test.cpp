@@ -1,6 +1,6 @@
 // A whole seeded game in which a person, from a script, makes each kind of change
-// once: a reliever warmed, a pitching change, a pinch hitter, a pinch runner and a
-// fielder off the bench. However the game goes on, its box-score entries and its
+// once: a reliever warmed, a mound visit, the infield moved in, a pitching change,
+// a pinch hitter, a pinch runner and a fielder off the bench. However the game goes on, its box-score entries and its
 // lineups agree at the end.
 #include <set>
 #include <string>
@@ -14,6 +14,8 @@
 #include "engine/session/headless_game.h"
 #include "engine/substitution/substitution.h"
 #include "game/substitution/quick_windows.h"
+#include "manager/person/defensive_moves.h"
+#include "manager/person/field_changes.h"
 #include "manager/person/person_changes.h"
 #include "platform/bytes.h"
 #include "program/program.h"
@@ -34,7 +36,7 @@ bool AtPlateAppearanceStart(const GameState& g) { return g.Balls == 0 && g.Strik
 struct ScriptedPerson {
   test::TestProgram& t;
   Program& p;
-  bool warmed = false, changed = false, hit = false, ran = false, fielded = false;
+  bool warmed = false, changed = false, hit = false, ran = false, fielded = false, visited = false, shifted = false;
 
   // The home side (2) is the person's.
   void Act() {
@@ -61,6 +63,15 @@ struct ScriptedPerson {
         t.prompts().ExpectMessage("is typically a starter", PromptAnswer::Yes);
       warmed = ToggleWarmUp(p, 2, r);
     }
+    if (warmed && !visited && g.Inning >= 3) {
+      g.CallingTeamSide = 2;
+      t.prompts().ExpectMessage(Trim(p.working->PlayerTable[2][U(g.PlayerAtPosition[2][1])].LastName));
+      visited = MenuMoundTrip(p, false);
+    }
+    if (!shifted && g.Inning >= 3 && g.driver.PlayCallSide == "DEFENSE") {
+      shifted = InfieldLabelClicked(p);
+      shifted = shifted && InfieldLabelClicked(p);  // "HALFWAY"
+    }
     const int pitcher = g.PlayerAtPosition[2][1];
     if (!changed && g.Inning >= 4 && g.Outs == 0 && PitcherBattersFacedToday(p, 2, pitcher) > 0) {
       PitchingChangeRequest r;
@@ -73,8 +84,9 @@ struct ScriptedPerson {
       const QuickBenchView bench = DisplayQuickBench(p, 8, true);
       for (std::size_t k = 0; k < bench.players.size() && !fielded; ++k) {
         if (bench.entries[k][0] == '*') continue;
-        EnterFielder(p, 2, 8, bench.players[k]);
-        fielded = true;
+        t.prompts().ExpectMessage("as the new Center Fielder?", PromptAnswer::Yes);
+        fielded = SubstituteFielder(p, 8, bench.players[k], false);
+        EXPECT_TRUE(fielded);
       }
     }
   }
@@ -99,12 +111,9 @@ struct ScriptedPerson {
       for (int k = 1; k <= 9; ++k)
         if (g.BattingOrder[2][U(k)] == onFirst) place = k;
       if (place == 0) return;
-      const int position = g.BattingOrderPosition[2][U(place)];
-      for (int pos = 1; pos <= 10; ++pos)
-        if (g.PlayerAtPosition[2][U(pos)] == onFirst) g.PlayerAtPosition[2][U(pos)] = 0;
-      EnterPinchRunner(p, 2, 1, place, position == 10 ? 10 : 12, v.runners[0]);
-      LogLineupChange(p, 2, v.runners[0], "pinch runner at 1st");
-      ran = true;
+      t.prompts().ExpectMessage("to run?", PromptAnswer::Yes);
+      ran = SendInPinchRunner(p, 1, place, v.runners[0]);
+      EXPECT_TRUE(ran);
     }
   }
 };
@@ -175,6 +184,8 @@ TEST(PersonGame, EachKindOfChangeOnceAndTheBoxAgrees) {
   EXPECT_TRUE(person.hit);
   EXPECT_TRUE(person.fielded);
   EXPECT_TRUE(person.ran);
+  EXPECT_TRUE(person.visited);
+  EXPECT_TRUE(person.shifted);
   EXPECT_TRUE(t.prompts().Failures().empty());
   ExpectBoxAndLineupAgree(p);
 }

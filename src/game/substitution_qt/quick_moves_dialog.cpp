@@ -1,0 +1,332 @@
+#include "game/substitution_qt/quick_moves_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "engine/session/game_state.h"
+#include "game/control_qt/window_text_qt.h"
+#include "game/play_call.h"
+#include "game/substitution/quick_windows.h"
+#include "game/substitution_qt/small_choices_dialog.h"
+#include "manager/person/field_changes.h"
+#include "program/program.h"
+
+namespace bb {
+
+namespace {
+
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  return label;
+}
+
+void Show(QLabel* label, const LabelText& t) {
+  label->setText(WindowText(t.text));
+  label->setVisible(t.visible);
+}
+
+}  // namespace
+
+void FillTable(QTableWidget* table, const TextGrid& grid) {
+  table->clear();
+  table->setRowCount(grid.Rows());
+  table->setColumnCount(grid.Columns());
+  for (int r = 0; r < grid.Rows(); ++r)
+    for (int c = 0; c < grid.Columns(); ++c) table->setItem(r, c, new QTableWidgetItem(WindowText(grid.Cell(r, c))));
+  for (int c = 0; c < grid.Columns(); ++c) table->setColumnWidth(c, grid.columnWidths[static_cast<std::size_t>(c)] / 15);
+}
+
+// ---- The batting place of an entering player.
+
+ZTDoubleSwitchQuickBox::ZTDoubleSwitchQuickBox(Program& p, int side, int player, int position, bool bullpenShown,
+                                               QWidget* parent)
+    : QDialog(parent), p_(p), side_(side), player_(player), position_(position), bullpenShown_(bullpenShown) {
+  setObjectName("ZTDoubleSwitchQuickBox");
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  auto* choose = NamedLabel(this, "ChooseLabel");
+  layout->addWidget(choose);
+  pitcherSpot_ = NamedLabel(this, "PitcherSpotLabel");
+  layout->addWidget(pitcherSpot_);
+  for (int place = 1; place <= 9; ++place) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(QString("SwitchCommand%1").arg(place));
+    b->setStyleSheet("text-align: left;");
+    layout->addWidget(b);
+    buttons_[static_cast<std::size_t>(place)] = b;
+    connect(b, &QPushButton::clicked, this, [this, place] { PlaceClicked(place); });
+  }
+  anywhere_ = new QCheckBox("Allow Replacements In Any Location", this);
+  anywhere_->setObjectName("AllowQuickDefensiveReplacementsAnywhereCheck");
+  layout->addWidget(anywhere_);
+  connect(anywhere_, &QCheckBox::toggled, this, [this](bool on) { SetAnywhere(on); });
+  DisplaySwitchCommands();
+  setWindowTitle(choose->text());
+}
+
+void ZTDoubleSwitchQuickBox::DisplaySwitchCommands() {
+  const LineupPlaceBoxView v =
+      ShowLineupPlaceBox(p_, side_, player_, position_, anywhere_->isChecked(), bullpenShown_);
+  findChild<QLabel*>("ChooseLabel")->setText(WindowText(v.caption));
+  pitcherSpot_->setText(WindowText(v.pitcherSpot));
+  pitcherSpot_->setVisible(!v.pitcherSpot.empty());
+  for (int place = 1; place <= 9; ++place) {
+    const LineupPlaceButton& b = v.places[static_cast<std::size_t>(place)];
+    QPushButton* button = buttons_[static_cast<std::size_t>(place)];
+    button->setText(WindowText(b.caption));
+    button->setEnabled(b.enabled);
+    QFont f = button->font();
+    f.setBold(b.bold);
+    button->setFont(f);
+  }
+}
+
+void ZTDoubleSwitchQuickBox::SetAnywhere(bool on) {
+  if (anywhere_->isChecked() != on) anywhere_->setChecked(on);
+  DisplaySwitchCommands();
+}
+
+void ZTDoubleSwitchQuickBox::PlaceClicked(int place) {
+  bool leftIn = false;
+  const int chosen = ClickLineupPlace(p_, side_, position_, place, leftIn);
+  leftIn_ = leftIn_ || leftIn;
+  if (chosen == kNoLineupPlace) return;
+  chosen_ = chosen;
+  accept();
+}
+
+// ---- Quick fielder.
+
+ZTQUICKFIELDER::ZTQUICKFIELDER(Program& p, int position, QWidget* parent) : QDialog(parent), p_(p), position_(position) {
+  setObjectName("ZTQUICKFIELDER");
+  setModal(true);
+  setWindowTitle("Quick Fielder");
+  auto* layout = new QVBoxLayout(this);
+  positionLabel_ = NamedLabel(this, "POLabel");
+  fielderLabel_ = NamedLabel(this, "FIELDERLabel");
+  layout->addWidget(positionLabel_);
+  layout->addWidget(fielderLabel_);
+  layout->addWidget(NamedLabel(this, "HeadingLabel", "Pos  Available      Range    Pct"));
+  list_ = new QListWidget(this);
+  list_->setObjectName("FIELDERlist");
+  list_->setFont(QFont("Monospace"));
+  layout->addWidget(list_);
+  layout->addWidget(NamedLabel(this, "NoteLabel", "* In lineup at other position."));
+  auto* all = new QCheckBox("Display All Bench Players", this);
+  all->setObjectName("DisplayAllFieldersCheck");
+  layout->addWidget(all);
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
+  layout->addWidget(cancel);
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LineClicked(list_->row(item)); });
+  connect(all, &QCheckBox::toggled, this, &ZTQUICKFIELDER::SetShowAll);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  Fill();
+}
+
+void ZTQUICKFIELDER::Fill() {
+  const QuickBenchView v = DisplayQuickBench(p_, position_, showAll_);
+  positionLabel_->setText(WindowText(v.positionLabel));
+  fielderLabel_->setText(WindowText(v.fielderLabel));
+  list_->clear();
+  for (const std::string& line : v.entries) list_->addItem(WindowText(line));
+  players_ = v.players;
+}
+
+void ZTQUICKFIELDER::SetShowAll(bool on) {
+  showAll_ = on;
+  Fill();
+}
+
+bool ZTQUICKFIELDER::LineClicked(int line) {
+  if (line < 0 || line >= static_cast<int>(players_.size())) return false;
+  const bool inLineup = list_->item(line)->text().startsWith('*');
+  if (!SubstituteFielder(p_, position_, players_[static_cast<std::size_t>(line)], inLineup)) return false;
+  accept();
+  return true;
+}
+
+// ---- Quick pinch runner.
+
+ZTQuickPinchRunner::ZTQuickPinchRunner(Program& p, int base, int replacedPlace, QWidget* parent)
+    : QDialog(parent), p_(p), base_(base), replacedPlace_(replacedPlace) {
+  setObjectName("ZTQuickPinchRunner");
+  setModal(true);
+  setWindowTitle("Quick Pinch Runner");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(NamedLabel(this, "BULLPENlabel", "Bench"));
+  prompt_ = NamedLabel(this, "Label3");
+  layout->addWidget(prompt_);
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName("PinchList");
+  grid_->verticalHeader()->hide();
+  grid_->horizontalHeader()->hide();
+  layout->addWidget(grid_);
+  auto* pitchers = new QCheckBox("Include Pitchers", this);
+  pitchers->setObjectName("IncludePitchersCheck");
+  layout->addWidget(pitchers);
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
+  layout->addWidget(cancel);
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowDoubleClicked(row); });
+  connect(pitchers, &QCheckBox::toggled, this, &ZTQuickPinchRunner::SetIncludePitchers);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  Fill();
+}
+
+void ZTQuickPinchRunner::Fill() {
+  GameState& g = *p_.game;
+  prompt_->setText(WindowText(PinchRunnerPrompt(p_, g.BattingSide, base_)));
+  const PinchRunnerView v = DisplayPinchRunners(p_, g.BattingSide, includePitchers_);
+  FillTable(grid_, v.grid);
+  runners_ = v.runners;
+}
+
+void ZTQuickPinchRunner::SetIncludePitchers(bool on) {
+  includePitchers_ = on;
+  Fill();
+}
+
+bool ZTQuickPinchRunner::RowDoubleClicked(int row) {
+  if (row < 1 || row > static_cast<int>(runners_.size())) return false;
+  if (!SendInPinchRunner(p_, base_, replacedPlace_, runners_[static_cast<std::size_t>(row - 1)])) return false;
+  accept();
+  return true;
+}
+
+// ---- Base coach.
+
+ZTbasecoach::ZTbasecoach(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZTbasecoach");
+  setModal(true);
+  setWindowTitle("Base Coach");
+  auto* layout = new QVBoxLayout(this);
+  question_ = NamedLabel(this, "BasecoachLabel");
+  hit_ = NamedLabel(this, "HitLabel");
+  runner_ = NamedLabel(this, "RunnerLabel");
+  arm_ = NamedLabel(this, "ArmLabel");
+  manager_ = NamedLabel(this, "ManagerLabel");
+  doublePlay_ = NamedLabel(this, "DpChanceLabel");
+  clockLabel_ = NamedLabel(this, "ClockLabel");
+  for (QLabel* l : {question_, hit_, runner_, arm_, manager_, doublePlay_, clockLabel_}) layout->addWidget(l);
+  auto* yes = new QPushButton("&Yes", this);
+  yes->setObjectName("Command1");
+  auto* no = new QPushButton("&No", this);
+  no->setObjectName("Command2");
+  layout->addWidget(yes);
+  layout->addWidget(no);
+  connect(yes, &QPushButton::clicked, this, [this] { ButtonClicked(true); });
+  connect(no, &QPushButton::clicked, this, [this] { ButtonClicked(false); });
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, &ZTbasecoach::Tick);
+}
+
+void ZTbasecoach::Put(const BaseCoachAsk& ask) {
+  GameState& g = *p_.game;
+  BaseCoachInputs in;
+  in.side = ask.DecidingSide;
+  in.question = ask.Question;
+  in.prompt = ask.PromptText;
+  in.runner = ask.Runner;
+  const BaseCoachView v = SetBaseCoach(p_, in);
+  Show(question_, v.question);
+  Show(hit_, v.hit);
+  Show(runner_, v.runner);
+  Show(arm_, v.arm);
+  Show(manager_, v.manager);
+  Show(doublePlay_, v.doublePlay);
+  const bool internet = g.InternetLocalSide > 0;
+  clock_ = StartBaseCoachClock(ask.ClockSeconds / 5, internet, !internet || ask.DecidingSide == g.InternetLocalSide);
+  clockLabel_->setText(WindowText(clock_.label));
+  clockLabel_->setVisible(clock_.labelShown);
+  timer_.start();
+}
+
+void ZTbasecoach::EndIfDone() {
+  clockLabel_->setText(WindowText(clock_.label));
+  if (!clock_.done) return;
+  timer_.stop();
+  accept();
+}
+
+void ZTbasecoach::ButtonClicked(bool yes) {
+  BaseCoachButton(clock_, yes);
+  EndIfDone();
+}
+
+void ZTbasecoach::KeyTyped(char key) {
+  BaseCoachKey(clock_, key);
+  EndIfDone();
+}
+
+void ZTbasecoach::Tick() {
+  BaseCoachTick(clock_);
+  EndIfDone();
+}
+
+void ZTbasecoach::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void ZTbasecoach::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.size() == 1) KeyTyped(text.at(0).toLatin1());
+}
+
+bool WindowBaseCoach::Answer(const BaseCoachAsk& ask) {
+  ZTbasecoach window(p_, parent_);
+  window.Put(ask);
+  window.exec();
+  return window.Clock().choice == 'Y';
+}
+
+// ---- The port's questions.
+
+int WindowManagerPort::ChooseSteal(Program&, const std::vector<std::string>& choices) {
+  ZTSTEAL dialog(choices, parent_);
+  dialog.exec();
+  return dialog.Choice();
+}
+
+int WindowManagerPort::ChoosePickoffBase(Program&, const std::vector<std::string>& choices) {
+  ZTPickoff dialog(choices, parent_);
+  dialog.exec();
+  return dialog.Choice();
+}
+
+std::string WindowManagerPort::ChooseSqueezeKind(Program&) {
+  ZTSqueezeChoice dialog(parent_);
+  dialog.exec();
+  return dialog.SqueezeCall();
+}
+
+bool WindowManagerPort::ConfirmRelief(Program& p, int side, int, const std::string& question, bool offerDh,
+                                      bool& leaveAsDh) {
+  ZTReliefPitcherQuestion dialog(p, side, question, offerDh, parent_);
+  dialog.exec();
+  leaveAsDh = dialog.LeavePitcherAsDh();
+  return dialog.PitchingChangeOk();
+}
+
+int WindowManagerPort::ChooseDoubleSwitchPlace(Program& p, int side, int pitcher, bool& doubleSwitchMade) {
+  ZTDoubleSwitchQuickBox box(p, side, pitcher, 1, true, parent_);
+  box.exec();
+  doubleSwitchMade = box.DoubleSwitchLeftIn();
+  return box.ChosenLineupPlace();
+}
+
+int WindowManagerPort::ChooseLineupPlace(Program& p, int side, int player, int position, bool& leftIn) {
+  ZTDoubleSwitchQuickBox box(p, side, player, position, false, parent_);
+  box.exec();
+  leftIn = box.DoubleSwitchLeftIn();
+  return box.ChosenLineupPlace();
+}
+
+}  // namespace bb
