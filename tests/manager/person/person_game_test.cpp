@@ -1,7 +1,10 @@
 // A whole seeded game in which a person, from a script, makes each kind of change
 // once: a reliever warmed, a mound visit, the infield moved in, a pitching change,
-// a pinch hitter, a pinch runner and a fielder off the bench. However the game goes on, its box-score entries and its
-// lineups agree at the end.
+// a pinch hitter, a pinch runner and a fielder off the bench. However the game goes
+// on, its box-score entries and its lineups agree at the end, and the posted box
+// score lists each batting place's players in the order they came in.
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,17 +16,23 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "engine/substitution/substitution.h"
+#include "game/box_score.h"
+#include "game/game_completion.h"
 #include "game/substitution/quick_windows.h"
 #include "manager/person/defensive_moves.h"
 #include "manager/person/field_changes.h"
 #include "manager/person/person_changes.h"
 #include "platform/bytes.h"
+#include "platform/computer_date.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
+#include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/records/box_score_record.h"
 #include "store/records/player_record.h"
 #include "support/fixture_league.h"
+#include "support/one_game_schedule.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -165,17 +174,52 @@ void ExpectBoxAndLineupAgree(Program& p) {
   }
 }
 
+// Who came into each of the home side's batting places, in the order they came in,
+// seen from outside: each time a place's occupant changes to a player not yet in
+// the lineup, that player is the place's next entry.
+struct PlaceEntries {
+  std::array<std::vector<int>, 10> byPlace;
+  std::set<int> seen;
+
+  void Note(const GameState& g) {
+    for (int place = 1; place <= 9; ++place) {
+      const int who = g.BattingOrder[2][U(place)];
+      if (who > 0 && seen.insert(who).second) byPlace[U(place)].push_back(who);
+    }
+  }
+  int Substitutes() const {
+    int n = 0;
+    for (int place = 1; place <= 9; ++place) n += std::max(0, static_cast<int>(byPlace[U(place)].size()) - 1);
+    return n;
+  }
+};
+
+bool StartsWith(const std::string& line, const std::string& head) { return line.compare(0, head.size(), head) == 0; }
+
+// The posting date, given back to the clock however the test ends.
+struct FixedPostingDate {
+  FixedPostingDate() { FixComputerDate(CivilDate{2024, 6, 16}); }
+  ~FixedPostingDate() { FixComputerDate(std::nullopt); }
+};
+
 TEST(PersonGame, EachKindOfChangeOnceAndTheBoxAgrees) {
+  const FixedPostingDate date;
   test::TestProgram t(20240611);
   Program& p = t.p();
   test::LoadFixtureTeams(p);
+  test::LayOneGameSchedule(p);
+  LoadGameScores(p);
   p.rules->LeagueRules.BullpenWarmUpRule = 1;
-  StartHeadlessGame(p);
+  StartHeadlessGame(p, HeadlessGameSetup{6, 15, "L", "N", 1});
   ScriptedPerson person{t, p};
+  PlaceEntries entries;
+  entries.Note(*p.game);
   int plays = 0;
   while (IsYes(p.session.GameInProgress) && !IsYes(p.session.GameOver) && plays < 5000) {
     person.Act();
+    entries.Note(*p.game);
     PlayNextPlay(p);
+    entries.Note(*p.game);
     ++plays;
   }
   EXPECT_TRUE(IsYes(p.session.GameOver));
@@ -188,6 +232,39 @@ TEST(PersonGame, EachKindOfChangeOnceAndTheBoxAgrees) {
   EXPECT_TRUE(person.shifted);
   EXPECT_TRUE(t.prompts().Failures().empty());
   ExpectBoxAndLineupAgree(p);
+
+  // The game posts, and its box score, read back from the league folder, lists the
+  // home side's batters place by place: the starter, then each substitute indented,
+  // in the order they came in, on consecutive lines.
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  EXPECT_GE(entries.Substitutes(), 3);  // the pinch hitter, the pinch runner, the fielder at least
+  test::TestProgram reader;
+  reader.p().folders.ActiveLeagueFolder = t.league();
+  ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX"), BoxReadResult::Read);
+  const BoxTextRecord& box = reader.p().game->BoxSet.BoxTextTable;
+  std::vector<std::string> lines(box.BoxLines.begin(), box.BoxLines.begin() + box.BoxLineCount);
+  std::vector<std::string> expected;
+  for (int place = 1; place <= 9; ++place)
+    for (std::size_t n = 0; n < entries.byPlace[U(place)].size(); ++n) {
+      const std::string name = Trim(p.working->PlayerTable[2][U(entries.byPlace[U(place)][n])].ShortName);
+      expected.push_back((n == 0 ? "" : " ") + name + " ");
+    }
+  ASSERT_FALSE(expected.empty());
+  // The home side's batters stand in the box's second column, which starts where
+  // its leadoff starter's line does.
+  std::size_t row = 0, column = std::string::npos;
+  for (; row < lines.size() && column == std::string::npos; ++row) {
+    const std::size_t at = lines[row].find("  " + expected[0]);
+    if (at != std::string::npos) column = at + 2;
+  }
+  ASSERT_NE(column, std::string::npos) << expected[0];
+  --row;
+  for (const std::string& head : expected) {
+    ASSERT_LT(row, lines.size()) << "box ends before " << head;
+    const std::string home = lines[row].size() > column ? lines[row].substr(column) : std::string();
+    EXPECT_TRUE(StartsWith(home, head)) << "expected '" << head << "', box has '" << home << "'";
+    ++row;
+  }
 }
 
 }  // namespace
