@@ -99,7 +99,11 @@ MenuTargets DefaultMenuTargets() {
     openers.report = [&p] { ShowReportFile(p, p.LeagueFile("VPC.txt"), "BOX"); };
     if (OpenScheduledGamesWindow(p, parent, openers) != 0) known.Open(MenuTarget::GameScreen, p, parent, command);
   });
-  *registry = targets;
+  // The registry leaves out the openers that hold it (directly or through `known`),
+  // so that it does not keep itself alive.
+  MenuTargets reachable = targets;
+  for (MenuTarget holder : {MenuTarget::GameScreen, MenuTarget::GameTeams, MenuTarget::ScheduledGames}) reachable.Remove(holder);
+  *registry = reachable;
   return targets;
 }
 
