@@ -14,6 +14,7 @@
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "game/resume/resume_game_window.h"
+#include "game/resume/resume_ports.h"
 #include "history/tools_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
@@ -72,7 +73,15 @@ MenuTargets DefaultMenuTargets() {
   });
   targets.Register(MenuTarget::GamePreferences,
                    [](Program& p, QWidget* parent, MenuCommand) { ShowGamePreferences(p, parent); });
-  targets.Register(MenuTarget::ResumeGame, [](Program& p, QWidget* parent, MenuCommand) { OpenResumeGameWindow(p, parent); });
+  // The resume itself runs after the window closes (the main menu's follow-up); the
+  // preferences and the game screen it opens sit over the main window.
+  targets.Register(MenuTarget::ResumeGame, [wireGameWindow](Program& p, QWidget* parent, MenuCommand) {
+    auto windows = std::make_shared<ResumeWindows>();
+    windows->confirmPreferences = [&p, parent] { ShowGamePreferences(p, parent); };
+    windows->showGameScreen = [&p, parent, wireGameWindow] { wireGameWindow(p, parent, OpenGameWindow(p, parent)); };
+    p.resumeWindows = windows;
+    OpenResumeGameWindow(p, parent);
+  });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });
@@ -102,7 +111,8 @@ MenuTargets DefaultMenuTargets() {
   // The registry leaves out the openers that hold it (directly or through `known`),
   // so that it does not keep itself alive.
   MenuTargets reachable = targets;
-  for (MenuTarget holder : {MenuTarget::GameScreen, MenuTarget::GameTeams, MenuTarget::ScheduledGames}) reachable.Remove(holder);
+  for (MenuTarget holder : {MenuTarget::GameScreen, MenuTarget::GameTeams, MenuTarget::ScheduledGames, MenuTarget::ResumeGame})
+    reachable.Remove(holder);
   *registry = reachable;
   return targets;
 }

@@ -24,6 +24,7 @@ struct DirectoryState;
 struct CatalogState;
 struct WorkingSet;
 struct GameState;
+struct ResumeWindows;
 
 // The folders every file path is built from.
 struct ProgramFolders {
@@ -111,6 +112,8 @@ struct Program {
   std::unique_ptr<CatalogState> catalog;
   std::unique_ptr<WorkingSet> working;
   std::unique_ptr<GameState> game;
+  // The windows a resumed game opens; set by the application, empty headless.
+  std::shared_ptr<ResumeWindows> resumeWindows;
 
  private:
   std::unique_ptr<Prompter> prompter_;

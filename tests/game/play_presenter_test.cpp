@@ -12,7 +12,9 @@
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
 #include "game/presentation/play_script_player.h"
+#include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "store/league/league_rules.h"
 #include "store/records/settings_record.h"
 #include "store/records/team_record.h"
 
@@ -25,6 +27,8 @@ class ScreenView : public RecordingView {
   std::vector<std::string> spoken;
   GameScreenModel* Screen() override { return &model; }
   void Speak(const std::string& text) override { spoken.push_back(text); }
+  std::vector<std::string> alerts;
+  void ShowAlert(const std::string& text, const std::string& title) override { alerts.push_back(title + " " + text); }
 };
 
 class PresenterTest : public ::testing::Test {
@@ -458,6 +462,30 @@ TEST_F(PlayBoxTest, ABattingPlaceWithoutAPositionTakesTheFielderMissingFromTheOr
   RefreshPlayBoxStep(f.p);
   EXPECT_EQ(g.BattingOrder[2][6], 12);
   EXPECT_EQ(g.BattingOrderPosition[2][6], 6);
+}
+
+TEST_F(PlayBoxTest, APersonsPenalisedBatterIsAlertedOnceAGameAndOnlyUnderTheRule) {
+  g.SideManagerKind[1] = "H";
+  f.Bat(1, 2, 3);
+  g.play.BatterUsagePenalised = 1;
+  f.p.rules->LeagueRules.UsageAlert = 0;
+  RefreshPlayBoxStep(f.p);
+  EXPECT_TRUE(view->alerts.empty());
+  f.p.rules->LeagueRules.UsageAlert = 1;
+  g.driver.PlayCallSide = "OFFENSE";
+  RefreshPlayBoxStep(f.p);
+  ASSERT_EQ(view->alerts.size(), 1u);
+  EXPECT_EQ(view->alerts[0].rfind("Usage Penalty Alert! ", 0), 0u);
+  EXPECT_NE(view->alerts[0].find(" is subject to usage penalties!"), std::string::npos);
+  g.driver.PlayCallSide = "OFFENSE";
+  RefreshPlayBoxStep(f.p);
+  EXPECT_EQ(view->alerts.size(), 1u);
+  // The computer's own batter is never announced.
+  g.SideManagerKind[1] = "C";
+  g.presentation.UsageAlertedBatter = {};
+  g.driver.PlayCallSide = "OFFENSE";
+  RefreshPlayBoxStep(f.p);
+  EXPECT_EQ(view->alerts.size(), 1u);
 }
 
 TEST_F(PlayBoxTest, TheFirstPitchSaveIsNamedByTheDayAndTheTeams) {

@@ -6,6 +6,7 @@
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
+#include "game/control/game_setup_confirm.h"
 #include "game/playoff_lines.h"
 #include "game/resume/rebuild_stats.h"
 #include "game/resume/resume_ports.h"
@@ -17,6 +18,7 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "store/catalog/park_config.h"
 #include "store/gameday/pitcher_form.h"
 #include "store/league/game_results.h"
 #include "store/league/playoffs.h"
@@ -244,7 +246,30 @@ bool ResumeSavedGame(Program& p, bool undoReload) {
   }
   p.session.GameUnderway = "Y";
   ShowResumedGameScreen(p);
+  // The schedule is written back as read, so that the resumed game's date stands.
+  if (g.ScheduledGameFlag == "Y") SaveSchedule(p);
   return true;
+}
+
+void ConfirmResumedGamePreferences(Program& p) {
+  if (p.resumeWindows && p.resumeWindows->confirmPreferences) p.resumeWindows->confirmPreferences();
+}
+
+void ShowResumedGameScreen(Program& p) {
+  GameState& g = *p.game;
+  CatalogState& cat = *p.catalog;
+  const BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
+  if (h.SavedParkNumber > 0) cat.ParkNumber = h.SavedParkNumber;
+  PrepareParkLayout(p);
+  g.driver.PlayCallSide = "DEFENSE";
+  FindParkConfiguration(p);
+  // The park's own photo for its era, by day or by night; a missing one gives way
+  // to the default park photo.
+  cat.ParkPhotoKind = Trim(h.GameDayNightCode) == "N" ? 1 : 0;
+  cat.ParkPhotoFile = ChooseParkPhotoFile(p, Trim(p.settings->record.Get(setting::DefaultParkPhoto)));
+  p.session.GameScreenShown = 1;
+  p.session.BusyFlag = 1;
+  if (p.resumeWindows && p.resumeWindows->showGameScreen) p.resumeWindows->showGameScreen();
 }
 
 SavedGameResumeExtras SavedGameExtras(Program& p) {

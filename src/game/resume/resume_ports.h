@@ -2,14 +2,23 @@
 // the game screen to open.
 #pragma once
 
+#include <functional>
+
 namespace bb {
 
 struct Program;
 
+// The windows a resumed game opens. The application fills them when the person
+// resumes a game; headless (tests, tools) they stay empty and nothing is shown.
+struct ResumeWindows {
+  std::function<void()> confirmPreferences;  // the game preferences, modal
+  std::function<void()> showGameScreen;      // the game screen, not modal
+};
+
 // Shows the game preferences for the resumed game (modal).
 void ConfirmResumedGamePreferences(Program& p);
-// Opens the game screen on the resumed game: caption, park layout and photo,
-// the play box, its play-by-play list refilled from the film pages in memory.
+// Readies the park and the play box of the resumed game and opens the game screen
+// on it.
 void ShowResumedGameScreen(Program& p);
 
 }  // namespace bb

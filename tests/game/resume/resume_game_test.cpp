@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
@@ -5,9 +10,11 @@
 #include "game/box_score.h"
 #include "game/game_completion.h"
 #include "game/resume/rebuild_stats.h"
+#include "game/resume/resume_ports.h"
 #include "game/resume_game.h"
 #include "game/text/line_score.h"
 #include "store/league/playoffs.h"
+#include "store/league/schedule.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
@@ -136,6 +143,46 @@ TEST_F(ResumeGame, TheUndoReloadLeavesTheScheduleAndScreenAlone) {
   ASSERT_TRUE(ResumeSavedGame(p, false));
   EXPECT_EQ(p.game->ScheduledGameFlag, "Y");
   EXPECT_EQ(p.session.GameKind, "L");
+}
+
+TEST_F(ResumeGame, TheResumeConfirmsThePreferencesThenOpensTheScreenAndWritesTheScheduleBack) {
+  auto& c = *p.calendar;
+  c.ScheduleTable.resize(4);
+  c.ScheduledGameCount = 3;
+  c.ScheduleTable[2].GameTeamNumbers = {0, 1, 2};
+  SaveSchedule(p);
+  const auto scheduleFile = p.LeagueFile(c.ScheduleFileName);
+  StartHeadlessGame(p, HeadlessGameSetup{7, 4, "L", "N", 2});
+  p.game->ScheduledGameFlag = "Y";
+  p.game->CurrentScheduleGame = 2;
+  ASSERT_FALSE(PlayHeadlessGame(p, 30).finished);
+  WriteBoxScore(p, "SAVED.hal");
+  p.session.BoxFileName = "SAVED.hal";
+  p.game->ScheduledGameFlag = "N";
+  p.game->driver.PlayCallSide = "OFFENSE";
+  p.session.BusyFlag = 0;
+  p.session.GameScreenShown = 0;
+  std::filesystem::remove(scheduleFile);
+
+  std::vector<std::string> shown;
+  auto windows = std::make_shared<ResumeWindows>();
+  windows->confirmPreferences = [&] { shown.push_back("preferences " + p.session.GameUnderway); };
+  windows->showGameScreen = [&] {
+    shown.push_back("screen " + p.game->driver.PlayCallSide + " " + p.session.GameKind + " " +
+                    std::to_string(p.session.BusyFlag) + std::to_string(p.session.GameScreenShown) + " night " +
+                    std::to_string(p.catalog->ParkPhotoKind));
+  };
+  p.resumeWindows = windows;
+  ASSERT_TRUE(ResumeSavedGame(p, false));
+  // The preferences come first, over the restored game; the screen opens on the
+  // defence's call of a league game, the park photo by night as the game was.
+  EXPECT_EQ(shown, (std::vector<std::string>{"preferences Y", "screen DEFENSE L 11 night 1"}));
+  EXPECT_TRUE(std::filesystem::exists(scheduleFile));
+
+  // The undo's reload opens neither window.
+  shown.clear();
+  ASSERT_TRUE(ResumeSavedGame(p, true));
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST(ResumeOrderCycle, FollowsThePlateAppearances) {

@@ -3,12 +3,29 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/game_start.h"
+#include "app/main_menu.h"
+#include "app/menu_targets_qt.h"
+#include "engine/session/game_state.h"
+#include "engine/session/headless_game.h"
+#include "game/box_score.h"
+#include "game/game_window.h"
+#include "game/start/game_preferences_dialog.h"
+#include "game/start/start_gate.h"
+#include "platform/computer_date.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/program.h"
+#include "program/working_set.h"
+#include "store/team/team_io.h"
+#include "support/fixture_league.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -72,6 +89,61 @@ TEST(ResumeGameWindow, ExitResumesNothing) {
   EXPECT_EQ(p.session.GameInProgress, "N");
   EXPECT_EQ(p.session.BoxFileName, "");
   EXPECT_FALSE(w.isVisible());
+}
+
+// The whole resume from the main menu: the saved game is picked, its preferences
+// confirmed, and the game screen opens on the restored game with the call ready.
+TEST(ResumeGameWindow, APickedGameOpensThePreferencesThenTheGameScreen) {
+  FixComputerDate(CivilDate{2024, 6, 5});
+  test::TestProgram t(4321);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  for (int slot = 1; slot <= 2; ++slot) {
+    p.working->TeamSlot = slot;
+    p.working->CurrentTeam = slot;
+    SaveTeam(p);
+  }
+  StartHeadlessGame(p, HeadlessGameSetup{7, 4, "E", "D"});
+  p.game->SideManagerKind[1] = p.game->SideManagerKind[2] = "H";
+  ASSERT_FALSE(PlayHeadlessGame(p, 40).finished);
+  const int inning = p.game->Inning;
+  const auto runs = p.game->RunsBySide;
+  WriteBoxScore(p, "06-05-2024 Jul-4 Riverton at Lakeport  Current Play.hal");
+  p.session.GameInProgress = "N";
+
+  QWidget main;
+  MenuTargets targets = DefaultMenuTargets();
+  std::vector<std::string> modals;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* w = qobject_cast<ResumeGameWindow*>(modal)) {
+      modals.push_back("resume");
+      w->PickRow(0);
+    } else if (auto* d = qobject_cast<GamePreferencesDialog*>(modal)) {
+      modals.push_back("preferences");
+      d->Confirm();
+    }
+  });
+  answer.start(10);
+  PrepareResumeGame(p);
+  targets.Open(MenuTarget::ResumeGame, p, &main, MenuCommand::ResumeGame);
+  AfterMenuTarget(p, MenuCommand::ResumeGame);
+  answer.stop();
+  EXPECT_EQ(modals, (std::vector<std::string>{"resume", "preferences"}));
+
+  auto windows = main.findChildren<GameWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(windows[0]->isVisible());
+  EXPECT_EQ(p.game->Inning, inning);
+  EXPECT_EQ(p.game->RunsBySide, runs);
+  EXPECT_EQ(p.session.GameSetupConfirmed, "Y");
+  EXPECT_EQ(p.session.ResumedGameFlag, 1);
+  // Its activation finds a confirmed game under way and offers the next call.
+  EXPECT_EQ(windows[0]->Activate().step, GateStep::PlayCallReady);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  delete windows[0];
+  FixComputerDate(std::nullopt);
 }
 
 }  // namespace
