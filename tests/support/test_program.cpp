@@ -1,6 +1,10 @@
 #include "support/test_paths.h"
 #include "support/test_program.h"
 
+#include "program/settings_state.h"
+#include "store/league/data_folders.h"
+#include "store/settings/settings.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <unistd.h>
@@ -47,5 +51,13 @@ TestProgram::~TestProgram() {
 }
 
 fs::path SharedData() { return bb::test::SharedDataDir(); }
+
+void TestProgram::SaveSettingsForThisLeague() {
+  const std::filesystem::path league = program_.folders.ActiveLeagueFolder;
+  LoadSetupFile(program_);
+  program_.settings->RecentLeagueFolders.insert(program_.settings->RecentLeagueFolders.begin(), league.string());
+  SaveRecentFolders(program_);
+  SaveSetupFile(program_);
+}
 
 }  // namespace bb::test

@@ -35,6 +35,9 @@ class TestProgram {
   ScriptedPrompter& prompts() { return *prompter_; }
   const std::filesystem::path& root() const { return dir_.path(); }
   std::filesystem::path league() const { return program_.folders.ActiveLeagueFolder; }
+  // Writes the settings and the recent-league list as a program that has run before
+  // would have them, so that code reading the settings again keeps this league active.
+  void SaveSettingsForThisLeague();
 
  private:
   TempDir dir_;

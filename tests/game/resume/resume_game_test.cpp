@@ -18,6 +18,7 @@
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
+#include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/records/box_score_record.h"
@@ -146,6 +147,10 @@ TEST_F(ResumeGame, TheUndoReloadLeavesTheScheduleAndScreenAlone) {
 }
 
 TEST_F(ResumeGame, TheResumeConfirmsThePreferencesThenOpensTheScreenAndWritesTheScheduleBack) {
+  // The resume reads the settings again.
+  const auto league = p.folders.ActiveLeagueFolder;
+  t.SaveSettingsForThisLeague();
+  ASSERT_EQ(p.folders.ActiveLeagueFolder, league);
   auto& c = *p.calendar;
   c.ScheduleTable.resize(4);
   c.ScheduledGameCount = 3;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,18 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/box_score.h"
+#include "game/game_preferences.h"
 #include "game/game_window.h"
 #include "game/start/game_preferences_dialog.h"
 #include "game/start/start_gate.h"
 #include "platform/computer_date.h"
+#include "platform/media_port.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/program.h"
+#include "program/settings_state.h"
 #include "program/working_set.h"
+#include "store/settings/settings.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -111,6 +116,13 @@ TEST(ResumeGameWindow, APickedGameOpensThePreferencesThenTheGameScreen) {
   WriteBoxScore(p, "06-05-2024 Jul-4 Riverton at Lakeport  Current Play.hal");
   p.session.GameInProgress = "N";
 
+  // The settings the resume reads again: this league, and the tips of this edition seen.
+  t.SaveSettingsForThisLeague();
+  for (auto tip : {setting::StatBoxTipEdition, setting::OutcomeBoxTipEdition, setting::RightClickTipEdition})
+    p.settings->record.Set(tip, static_cast<std::int16_t>(p.session.EditionYear));
+  SaveSetupFile(p);
+  const auto league = t.league();
+
   QWidget main;
   MenuTargets targets = DefaultMenuTargets();
   std::vector<std::string> modals;
@@ -139,7 +151,9 @@ TEST(ResumeGameWindow, APickedGameOpensThePreferencesThenTheGameScreen) {
   EXPECT_EQ(p.game->RunsBySide, runs);
   EXPECT_EQ(p.session.GameSetupConfirmed, "Y");
   EXPECT_EQ(p.session.ResumedGameFlag, 1);
+  EXPECT_EQ(p.folders.ActiveLeagueFolder, league);
   // Its activation finds a confirmed game under way and offers the next call.
+  windows[0]->SetMedia(std::make_unique<SilentMediaPort>());
   EXPECT_EQ(windows[0]->Activate().step, GateStep::PlayCallReady);
   EXPECT_TRUE(t.prompts().Failures().empty());
   delete windows[0];
