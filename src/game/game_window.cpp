@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "engine/driver/play_driver.h"

@@ -438,6 +438,7 @@ TEST_F(GameWindowPlayTest, SetupParkLayoutStandingsAndScreenSizeTakeTheirStepsAr
 
   // "Setup": the box panel goes, the settings are read again, players 2..10 fall
   // silent and a changed crowd volume starts the crowd again.
+  SaveSetupFile(p);  // what the window reads back is what the game runs with
   window.Model().Item("BoxPicture", 0, ItemKind::Shape).visible = true;
   window.CrowdTimer()->stop();
   int shown = 0;

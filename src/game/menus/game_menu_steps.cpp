@@ -62,7 +62,7 @@ RosterCancelCopy SaveLineupInfoSoWeCanCancelFromRoster(const Program& p, int sid
   const std::size_t s = U(side);
   c.held = true;
   c.side = side;
-  c.SideUsesDh = g.SideUsesDh[s];
+  c.SideUsesDh = g.SideUsesDh[s].Text();
   c.PitcherBattingSlot = g.PitcherBattingSlot[s];
   c.PitchersUsedCount = g.PitchersUsedCount[s];
   for (std::size_t i = 1; i <= 10; ++i) {
