@@ -653,6 +653,9 @@ void GameWindow::GameMenuCommand(const std::string& name, int index) {
   const DisplayItem* marker = model_.Find("ControlShape");
   GameMenuContext context;
   context.locked = marker != nullptr && marker->backColor == 0x0000FF;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (qobject_cast<GamePreferencesDialog*>(top) != nullptr && top->isVisible()) context.preferencesShown = true;
+  }
   const GameMenuResult r = RunGameMenuItem(p_, name, index, context);
   if (r.markerBlack) {
     model_.Item("ControlShape", 0, ItemKind::Shape).backColor = 0;

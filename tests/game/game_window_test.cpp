@@ -1,6 +1,7 @@
 #include "game/game_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QAbstractButton>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include "platform/record_file.h"
 #include "app/menu_targets_qt.h"
 #include "game/field_canvas_widget.h"
+#include "game/cards/game_leaders.h"
 #include "game/finish/game_done.h"
 #include "game/finish/game_done_window.h"
 #include "game/menus/game_menu_steps.h"
@@ -480,6 +482,21 @@ TEST_F(GameWindowPlayTest, SetupParkLayoutStandingsAndScreenSizeTakeTheirStepsAr
   EXPECT_TRUE(box.visible);
   EXPECT_EQ(hide.rect.left, box.rect.width - hide.rect.width - 200);
   EXPECT_EQ(p.session.GameInProgress, "Y");
+  if (const char* dir = std::getenv("BB_RENDER_DIR")) {
+    window.resize(1024, 768);
+    window.ArrangeScreen();
+    PrintIntoBoxPicture(window.Model(), GameStandingsLines(p), BoxPicturePlacement::Report);
+    window.ShowModel();
+    window.grab().save(QString::fromUtf8(dir) + "/game_window_standings.png");
+  }
+
+  // "Weather": the report is modal, so the activation it causes is cut short.
+  window.Gate().SkipActivationOnce = 0;
+  int weather = 0;
+  window.showWeather = [&weather] { ++weather; };
+  window.findChild<QAction*>("WEATHERMENU")->trigger();
+  EXPECT_EQ(weather, 1);
+  EXPECT_EQ(window.Gate().SkipActivationOnce, 1);
 
   // "Screen Size Menu": players 2..10 again, 0 and 1 go on.
   untouched();
