@@ -315,8 +315,13 @@ void LoadRosterPlayers(Program& p) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerTable[Slot(p)];
-  // Empty places keep their old cells, marked as belonging to no team.
-  for (int k = 1; k <= kRosterPlaces; ++k) table[static_cast<std::size_t>(k)].PlayerTeamNumber = 0;
+  // Empty places are blank cells of no team: what the slot held before (another
+  // team, another season, another league) must not reach this team's games.
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    auto place = static_cast<std::size_t>(k);
+    if (team.RosterPlayerNumbers[place] < 1) table[place] = PlayerRecord{};
+    else table[place].PlayerTeamNumber = 0;
+  }
   ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord,
                                   [&](std::size_t k, const PlayerRecord& r) { table[k] = r; });
 }
