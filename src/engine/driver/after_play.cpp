@@ -301,15 +301,23 @@ void GiveRunnersAPitcher(Program& p) {
   }
 }
 
+// "N/A" in any case, blanks and NULs around it ignored: a log entry not filled yet.
+// Looked at after every play, so the text is read in place.
+bool IsNotApplicable(const std::string& text) {
+  auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  std::size_t from = 0, to = text.size();
+  while (from < to && blank(text[from])) ++from;
+  while (to > from && blank(text[to - 1])) --to;
+  if (to - from != 3) return false;
+  return (text[from] == 'N' || text[from] == 'n') && text[from + 1] == '/' && (text[from + 2] == 'A' || text[from + 2] == 'a');
+}
+
 // 22. A log entry still unfilled takes the summary.
 void FillOpenLogEntry(Program& p) {
   GameState& g = Game(p);
   if (g.PlayLogCount <= 0) return;
   PlayLogEntry& entry = CurrentPlayLogEntry(g);
-  std::string text = Trim(entry.LogText);
-  std::string upper = text;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper != "N/A") return;
+  if (!IsNotApplicable(entry.LogText)) return;
   std::string summary = g.ScoringSummaryText;
   if (entry.LogOuts != g.Outs || g.Outs == 3) summary += "," + OutsNote(g.Outs);
   StorePlayLogText(p, summary);
