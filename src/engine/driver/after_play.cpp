@@ -41,6 +41,15 @@ void CreditBatterFaced(Program& p) {
   CountBatterFaced(p, g.FieldingSide, g.PitcherIndex);
 }
 
+// Trim(s) written into `out`, whose storage is reused: the film's lines and the
+// last play's names are kept again after every play.
+void AssignTrimmed(std::string& out, const std::string& s) {
+  std::size_t start = 0, end = s.size();
+  while (start < end && (s[start] == ' ' || s[start] == '\0')) ++start;
+  while (end > start && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
+  out.assign(s, start, end - start);
+}
+
 // 5. A no-hitter (or a perfect game) completed.
 void RemarkNoHitter(Program& p) { AddNoHitterLine(p); }
 
@@ -60,7 +69,7 @@ void KeepFilmPage(Program& p) {
   g.presentation.FilmPageKept = 1;
   page.Title.assign(d.SituationLine, 0, 55);
   for (int i = 0; i < 30; ++i) {
-    if (i + 1 <= g.PlayLineCount) page.Lines[i] = Trim(g.PlayLines[i + 1]);
+    if (i + 1 <= g.PlayLineCount) AssignTrimmed(page.Lines[i], g.PlayLines[i + 1]);
     else page.Lines[i] = "-";
   }
   for (std::size_t i = 30; i < page.Lines.size(); ++i) page.Lines[i].clear();
@@ -150,8 +159,10 @@ void KeepLastPlay(Program& p) {
   g.PlayStartBattingSide = g.BattingSide;
   g.PlayStartFieldingSide = g.FieldingSide;
   d.LastPlayInning = g.Inning;
-  d.LastPlayBatterName = g.BatterIndex > 0 ? Trim(SidePlayer(p, g.BattingSide, g.BatterIndex).LastName) : "";
-  d.LastPlayPitcherName = g.PitcherIndex > 0 ? Trim(SidePlayer(p, g.FieldingSide, g.PitcherIndex).LastName) : "";
+  if (g.BatterIndex > 0) AssignTrimmed(d.LastPlayBatterName, SidePlayer(p, g.BattingSide, g.BatterIndex).LastName);
+  else d.LastPlayBatterName.clear();
+  if (g.PitcherIndex > 0) AssignTrimmed(d.LastPlayPitcherName, SidePlayer(p, g.FieldingSide, g.PitcherIndex).LastName);
+  else d.LastPlayPitcherName.clear();
   g.PitcherName = d.LastPlayPitcherName;
   RecordBatterResultForRecall(p);
 }

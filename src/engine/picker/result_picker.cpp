@@ -8,6 +8,7 @@
 #include "engine/driver/between_plays.h"
 #include "engine/pitch/chances_only.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/game_session.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
@@ -34,13 +35,8 @@ std::string TrimmedName(const std::string& s) {
   return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
 
-bool ProjectionLeague(Program& p) {
-  std::string folder = p.folders.ActiveLeagueFolder.string();
-  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  std::string tail = folder.size() >= 10 ? folder.substr(folder.size() - 10) : folder;
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return tail == "PROJECTION";
-}
+// Read in place: the matchup is set up before every pitch.
+bool ProjectionLeague(Program& p) { return IsProjectionFolder(p.folders.ActiveLeagueFolder.native()); }
 
 // A season outside the era table's years, or no league, reads as league 1 in 2010.
 void RepairSeason(int& year, int& league) {
