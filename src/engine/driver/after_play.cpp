@@ -32,12 +32,19 @@ namespace {
 bool IsHit(std::string_view r) { return OneOf(r, {"S", "D", "T", "HR"}); }
 bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
 
+// The results that do not count as a batter faced; read in place, after every play.
+bool FacesNoBatter(std::string_view r) {
+  return OneOf(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL", "STRIKE",
+                   "BALL-WP", "BALL-PB", "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF",
+                   "RAINEDOUT", "CATCHER-DINGED", "GAME-NOT-STARTED"});
+}
+
 std::string OutsNote(int outs) { return NumberText(outs) + " out"; }
 
 // 1. The pitcher has faced one more batter.
 void CreditBatterFaced(Program& p) {
   GameState& g = Game(p);
-  if (ResultFacesNoBatter(g.PlayResult) || g.PitcherIndex <= 0) return;
+  if (FacesNoBatter(g.PlayResult.View()) || g.PitcherIndex <= 0) return;
   CountBatterFaced(p, g.FieldingSide, g.PitcherIndex);
 }
 
@@ -338,12 +345,7 @@ void FillOpenLogEntry(Program& p) {
 
 // A ball that got away ("BALL-WP", "BALL-PB") is still a pitch of the plate
 // appearance while the presentation resolves it into a ball.
-bool ResultFacesNoBatter(const std::string& r) {
-  return OneOf(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL", "STRIKE",
-                   "BALL-WP", "BALL-PB",
-                   "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT",
-                   "CATCHER-DINGED", "GAME-NOT-STARTED"});
-}
+bool ResultFacesNoBatter(const std::string& r) { return FacesNoBatter(r); }
 
 void CreditFieldingOuts(Program& p) {
   GameState& g = Game(p);

@@ -452,15 +452,15 @@ bool RunPlayStartBookkeeping(Program& p) {
     // working set's tables are read directly (sides 1-2, places 1..kRosterSize).
     // Most pitches have nobody warmed up, which one byte search tells; and with
     // the warm-up rule off everybody is, but hardly ever with an estimate below
-    // zero, which one pass for the lowest estimate tells.
+    // zero, which the sign bit of all the estimates or-ed together tells.
     WorkingSet& w = *p.working;
     for (std::size_t side = 1; side <= 2; ++side) {
       const auto& warm = g.BullpenWarmState[side];
       if (std::memchr(&warm[1], 2, static_cast<std::size_t>(kRosterSize)) == nullptr) continue;
       const auto& estimates = w.EstimatedPitchCount[side];
-      int lowest = 0;
-      for (std::size_t idx = 1; idx <= static_cast<std::size_t>(kRosterSize); ++idx) lowest = std::min(lowest, estimates[idx]);
-      if (lowest >= 0) continue;
+      int signs = 0;
+      for (std::size_t idx = 1; idx <= static_cast<std::size_t>(kRosterSize); ++idx) signs |= estimates[idx];
+      if (signs >= 0) continue;
       for (std::size_t idx = 1; idx <= static_cast<std::size_t>(kRosterSize); ++idx) {
         if (warm[idx] != 2) continue;
         int& estimate = w.EstimatedPitchCount[side][idx];
