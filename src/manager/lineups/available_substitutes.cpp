@@ -217,6 +217,12 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   GameState& g = *p.game;
   WorkingSet& w = *p.working;
   int side = f.side;
+  // Whatever else holds, a player who never pitched, or whose estimate is above 80
+  // pitches, is no reliever; most of a bench is one or the other, so they are
+  // passed over before the rest is worked out (none of it draws or writes).
+  const int games = RealGamesPitched(rec);
+  const int epc = w.EstimatedPitchCount[side][r];
+  if (games <= 0 || epc > 80) return;
   bool shortRest = w.ShortRestFlag[side][r] == 1;
   bool sideBehind = g.RunsBySide[side] < g.RunsBySide[OtherSide(side)];
   bool available = true, late = false, scheduled = false;
@@ -243,10 +249,8 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
     available = late = true;
   if (f.todayEarnedRuns <= 7 && rec.DontPitchInRelief) available = false;
   if (f.inGame && behindRule) available = false;
-  int epc = w.EstimatedPitchCount[side][r];
-  int games = RealGamesPitched(rec), starts = RealGamesStarted(rec);
-  bool reliever = games > 0 && available && (late || epc > 9);
-  if (reliever && epc > 80) reliever = false;
+  const int starts = RealGamesStarted(rec);
+  bool reliever = available && (late || epc > 9);
   if (reliever && f.inGame && starts > 0.97 * games && f.inning > 1 && f.inning <= f.regulation + 1) reliever = false;
   if (scheduled) reliever = false;
   if (!reliever) return;
@@ -268,12 +272,13 @@ void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteC
   if (games == 0 && ab > 4) hitter = true;
   if (games < 3 && ab > 9) hitter = true;
   if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) hitter = false;
-  if (hitter && f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) hitter = false;
   if (ab < 10) hitter = false;
   if (rec.CombinedBattingLine.BaseHits < 3) hitter = false;
   if (f.inGame && f.inning > 1) {
     if ((f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty)) hitter = false;
   }
+  // The catcher test looks over every position, so it comes last, for a hitter still.
+  if (hitter && f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) hitter = false;
   if (hitter) ++c.AvailablePinchHitterCount;
 }
 
