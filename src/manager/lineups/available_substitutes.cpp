@@ -127,6 +127,14 @@ bool ListedStarterSoon(Program& p, int side, int r, int days) {
   return false;
 }
 
+// A RandomInt(p, n) draw made in every case but worked out only when it is read;
+// 0 otherwise. The rating makes about a hundred draws, most of them unread.
+int DrawRead(Program& p, int n, bool read) {
+  if (read) return RandomInt(p, n);
+  (void)UniformDraw(p);
+  return 0;
+}
+
 // The fixed facts behind step 9 and step 12 for one player.
 void MakeProfile(const PlayerRecord& rec, bool outfieldRule, BenchProfile& b) {
   b = BenchProfile{};
@@ -194,11 +202,11 @@ void CountPositions(Program& p, const RatingFrame& f, int r, const PlayerRecord&
     }
     const int games = at.Games;
     bool counted = at.Deep;
-    int d4 = RandomInt(p, 4);
+    int d4 = DrawRead(p, 4, at.Frequent);
     if (at.Frequent && games >= d4 + 1) counted = true;
     if (fieldingNow && games > 0) counted = true;
     if (at.OutfieldSpot) counted = true;
-    int d3 = RandomInt(p, 3);
+    int d3 = DrawRead(p, 3, at.Shallow);
     if (at.Shallow && games <= d3) counted = false;
     if (at.RangeCut) counted = false;
     if (splitCheck && neverHits) counted = false;
@@ -300,7 +308,7 @@ void MarkThinBackups(Program& p, const RatingFrame& f, const SubstituteCounts& c
       int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
       if (k == 2 && subs < 2) s.ThinBackupFlag[side][r] = 1;
       if (subs <= 1) s.ThinBackupFlag[side][r] = 1;
-      int d10 = RandomInt(p, 10);
+      int d10 = DrawRead(p, 10, subs < 3);
       if (subs < 3 && gamesSum[static_cast<std::size_t>(k)] <= d10 + 5) s.ThinBackupFlag[side][r] = 1;
     }
   }
