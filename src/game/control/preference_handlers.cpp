@@ -151,6 +151,24 @@ bool AssignDefaultParkPhoto(Program& p, const std::string& file) {
   return true;
 }
 
+std::vector<std::string> ParkPictureFileNames(Program& p) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(p.settings->BallparkPictureFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const std::string name = it->path().filename().string();
+    if (Upper(name).find(".JPG") != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string NewParkImagesCaption(Program& p) {
+  const CatalogState& c = *p.catalog;
+  const bool known = c.ParkNumber > 0 && U(c.ParkNumber) < c.BallparkTable.size();
+  return "Choose New Images For " + (known ? Trim(c.BallparkTable[U(c.ParkNumber)].ParkName) : std::string());
+}
+
 bool DefaultAllGamePreferences(Program& p) {
   const std::string q = "Reset All Game Preferences To Original Settings?";
   if (p.Prompt().Message(q, q, PromptButtons::YesNo, PromptIcon::Critical) != PromptAnswer::Yes) return false;

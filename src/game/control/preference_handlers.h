@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -56,6 +57,12 @@ std::filesystem::path ReplaceParkPhoto(Program& p, int kind, const std::string& 
 // The default park photo: refused without a selection ("Please select an image to
 // assign!"); otherwise stored and saved. True when assigned.
 bool AssignDefaultParkPhoto(Program& p, const std::string& file);
+
+// The pictures the park tab's two file lists offer: the files of the park pictures
+// folder whose names match "*.jpg*" in any case, sorted.
+std::vector<std::string> ParkPictureFileNames(Program& p);
+// The caption of the frame that finds new photos for this game only.
+std::string NewParkImagesCaption(Program& p);
 
 // "Default All Game Preferences": asked first; on Yes every preference takes its
 // default, also those no default group covers. True when reset.

@@ -4,6 +4,7 @@
 #include <set>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "stand_ins/internet_messages_hook.h"
+#include "store/catalog/ballparks.h"
 #include "store/league/league_rules.h"
 #include "store/records/ballpark_record.h"
 #include "store/records/team_record.h"
@@ -170,6 +172,39 @@ TEST_F(SetupTest, TheInternetHostSendsTheGameInItsOrder) {
   EXPECT_EQ(sent, std::vector<std::string>{"RULES"});
 }
 
+// The host picks the side its opponent manages; each showing forgets the last choice.
+TEST_F(SetupTest, TheOpponentsSideIsChosenAfreshAtEachShowing) {
+  NewGame("E");
+  p.session.InternetHostFlag = "Y";
+  const auto& teams = p.directory->TeamTable;
+  for (const auto& [button, remote, local] : {std::tuple{1, 1, 2}, std::tuple{2, 2, 1}}) {
+    const auto captions = BeginOpponentSideChoice(p);
+    for (int slot = 1; slot <= 2; ++slot) {
+      const int team = p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
+      EXPECT_EQ(captions[static_cast<std::size_t>(slot)],
+                TrimRight("Opponent coach " + teams[static_cast<std::size_t>(team)].TeamCity));
+    }
+    p.session.GameUnderway = "Y";
+    g.CallingTeamSide = 0;
+    ChooseOpponentSide(p, button);
+    EXPECT_EQ(g.NetRemoteSide, remote) << button;
+    EXPECT_EQ(g.NetLocalSide, local) << button;
+    EXPECT_EQ(g.InternetLocalSide, local) << button;
+    EXPECT_EQ(p.session.GameUnderway, "N");
+    EXPECT_EQ(g.CallingTeamSide, 2);
+  }
+  // Cancelled after an earlier game's choice: no side, and the confirm sends nothing.
+  BeginOpponentSideChoice(p);
+  EXPECT_EQ(g.NetRemoteSide, 0);
+  EXPECT_EQ(g.NetLocalSide, 0);
+  std::vector<std::string> sent;
+  InternetMessageHook() = [&](const std::string& m) { sent.push_back(m); };
+  GameSetupPorts ports;
+  ports.chooseRemoteSide = [&] { return g.NetRemoteSide; };
+  EXPECT_EQ(ConfirmGameSetup(p, GameSetupChoices{}, ports).outcome, SetupOutcome::NoRemoteSide);
+  EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(SetupTest, TheParkPhotoFallsBackToTheDefaultAndThenToTheLastResort) {
   const fs::path folder = t.root() / "parks";
   fs::create_directories(folder);
@@ -190,6 +225,42 @@ TEST_F(SetupTest, TheParkPhotoFallsBackToTheDefaultAndThenToTheLastResort) {
   EXPECT_EQ(ChooseParkPhotoFile(p, "Camden.JPG"), "Default.jpg");
   c.BallparkTable[2].ParkPhotoFiles[1] = "../outside.jpg";
   EXPECT_EQ(ChooseParkPhotoFile(p, "Camden.JPG"), "Camden.JPG");
+}
+
+// The park tab's photos: the files offered, a photo replaced for this game or for
+// good, and the default photo assigned.
+TEST_F(SetupTest, AReplacedParkPhotoReachesTheCatalogueFileOnlyWhenMadePermanent) {
+  const fs::path folder = t.root() / "parks";
+  fs::create_directories(folder / "sub.jpg");
+  p.settings->BallparkPictureFolder = folder;
+  for (const char* name : {"b.jpg", "A.JPG", "c.jpeg", "d.bmp", "e.jpg.old"}) std::ofstream(folder / name) << "x";
+  EXPECT_EQ(ParkPictureFileNames(p), (std::vector<std::string>{"A.JPG", "b.jpg", "e.jpg.old"}));
+  LoadBallparksWith(p, "Default.jpg");
+  CatalogState& c = *p.catalog;
+  c.ParkNumber = 201;
+  c.ParkEra = 1;
+  c.BallparkTable[201].ParkName = "Riverside Yard";
+  EXPECT_EQ(NewParkImagesCaption(p), "Choose New Images For Riverside Yard");
+  t.prompts().ExpectMessage("Would you like this change to be permanent?", PromptAnswer::Yes);
+  EXPECT_EQ(ReplaceParkPhoto(p, 2, "b.jpg"), folder / "b.jpg");
+  t.prompts().ExpectMessage("Would you like this change to be permanent?", PromptAnswer::No);
+  EXPECT_EQ(ReplaceParkPhoto(p, 0, "A.JPG"), folder / "A.JPG");
+  // The era's entries: 1 x 3 + kind.
+  EXPECT_EQ(Trim(c.BallparkTable[201].ParkPhotoFiles[5]), "b.jpg");
+  EXPECT_EQ(Trim(c.BallparkTable[201].ParkPhotoFiles[3]), "A.JPG");
+  // A name with a folder part is refused without a question.
+  EXPECT_TRUE(ReplaceParkPhoto(p, 1, "../x.jpg").empty());
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  // Read back, the catalogue holds the permanent change only.
+  LoadBallparksWith(p, "Default.jpg");
+  EXPECT_EQ(Trim(c.BallparkTable[201].ParkPhotoFiles[5]), "b.jpg");
+  EXPECT_NE(Trim(c.BallparkTable[201].ParkPhotoFiles[3]), "A.JPG");
+  // The default photo: refused without a selection, else stored.
+  t.prompts().ExpectMessage("Please select an image to assign!");
+  EXPECT_FALSE(AssignDefaultParkPhoto(p, " "));
+  EXPECT_TRUE(AssignDefaultParkPhoto(p, "b.jpg"));
+  EXPECT_EQ(Trim(p.settings->record.Get(setting::DefaultParkPhoto)), "b.jpg");
+  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 TEST_F(SetupTest, PreferenceHandlers) {
