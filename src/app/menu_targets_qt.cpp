@@ -70,8 +70,12 @@ MenuTargets DefaultMenuTargets() {
     };
     window->exec();
   });
-  targets.Register(MenuTarget::GamePreferences,
-                   [](Program& p, QWidget* parent, MenuCommand) { ShowGamePreferences(p, parent); });
+  targets.Register(MenuTarget::GamePreferences, [](Program& p, QWidget* parent, MenuCommand) {
+    // Over the main window, "Default All Game Preferences" rebuilds its opening page.
+    std::function<void()> openingPage;
+    if (auto* main = qobject_cast<MainWindow*>(parent)) openingPage = [main] { main->Activate(); };
+    ShowGamePreferences(p, parent, openingPage);
+  });
   targets.Register(MenuTarget::ResumeGame, [](Program& p, QWidget* parent, MenuCommand) { OpenResumeGameWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });

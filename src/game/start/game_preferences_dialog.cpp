@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -340,13 +341,17 @@ void GamePreferencesDialog::Build() {
   auto* defaultAll = new QPushButton("Default All Game Preferences", game);
   defaultAll->setObjectName("DefaultAllGamePreferencesCommand");
   form->addRow(defaultAll);
-  connect(defaultAll, &QPushButton::clicked, this, [this] {
-    if (DefaultAllGamePreferences(p_)) Activate();
-  });
+  connect(defaultAll, &QPushButton::clicked, this, [this] { DefaultAllClicked(); });
   folderLabel_ = new QLabel(game);
   folderLabel_->setObjectName("GameFolderLabel");
   form->addRow(folderLabel_);
 
+  auto* locations = new QPushButton("Default Screen Locations", this);
+  locations->setObjectName("Command2");
+  layout->addWidget(locations);
+  connect(locations, &QPushButton::clicked, this, [this] {
+    if (const GameScreenModel* screen = p_.View().Screen()) DefaultScreenLocations(p_, *screen);
+  });
   ok_ = new QPushButton("Ok", this);
   ok_->setObjectName("Command1");
   layout->addWidget(ok_);
@@ -805,17 +810,27 @@ void GamePreferencesDialog::Confirm() {
   accept();
 }
 
+void GamePreferencesDialog::DefaultAllClicked() {
+  if (!DefaultAllGamePreferences(p_)) return;
+  if (refreshOpeningPage) refreshOpeningPage();
+  Activate();
+}
+
 void GamePreferencesDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Activate();
 }
 
-int ShowGamePreferences(Program& p, QWidget* parent) {
+int ShowGamePreferences(Program& p, QWidget* parent, std::function<void()> refreshOpeningPage) {
   auto* dialog = parent != nullptr ? parent->findChild<GamePreferencesDialog*>("ZTGAMESETUP", Qt::FindDirectChildrenOnly)
                                    : nullptr;
-  if (dialog != nullptr) return dialog->exec();
-  if (parent != nullptr) return (new GamePreferencesDialog(p, parent))->exec();
+  if (dialog == nullptr && parent != nullptr) dialog = new GamePreferencesDialog(p, parent);
+  if (dialog != nullptr) {
+    dialog->refreshOpeningPage = std::move(refreshOpeningPage);
+    return dialog->exec();
+  }
   GamePreferencesDialog own(p);
+  own.refreshOpeningPage = std::move(refreshOpeningPage);
   return own.exec();
 }
 

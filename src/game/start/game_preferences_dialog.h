@@ -46,6 +46,11 @@ class GamePreferencesDialog : public QDialog {
   std::function<std::optional<std::int32_t>(std::int32_t current)> chooseColour;
   // A colour button was clicked: the dialog, the field, the swatches and samples.
   void ColourButtonClicked(const ColourButton& button);
+  // The main window's opening page is built afresh (after "Default All Game
+  // Preferences"); set by whoever opens the window over the main window.
+  std::function<void()> refreshOpeningPage;
+  // "Default All Game Preferences": asked first; on Yes the defaults are shown.
+  void DefaultAllClicked();
   // The internet host's choice of the opponent's side: the side, 0 when cancelled
   // (the "Choose Team For Internet Opponent" dialog unless a test replaces it).
   std::function<int()> chooseOpponentSide;
@@ -153,6 +158,7 @@ class GamePreferencesDialog : public QDialog {
 };
 
 // Shows the window modally over `parent` (made once per run and kept).
-int ShowGamePreferences(Program& p, QWidget* parent);
+// `refreshOpeningPage` rebuilds the main window's opening page when it is given.
+int ShowGamePreferences(Program& p, QWidget* parent, std::function<void()> refreshOpeningPage = {});
 
 }  // namespace bb

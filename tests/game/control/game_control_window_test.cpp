@@ -284,6 +284,28 @@ TEST_F(ControlWindowTest, TheParkTabAssignsTheDefaultPhotoAndReplacesThisGamesPh
   EXPECT_TRUE(tp.prompts().Failures().empty());
 }
 
+// "Default All Game Preferences" asks first; on Yes the window shows the defaults
+// and the main window's opening page is built afresh.
+TEST_F(ControlWindowTest, DefaultAllAsksFirstThenShowsTheDefaultsAndRebuildsTheOpeningPage) {
+  GamePreferencesDialog dialog(p);
+  int rebuilt = 0;
+  dialog.refreshOpeningPage = [&] { ++rebuilt; };
+  dialog.show();
+  dialog.findChild<QPushButton*>("AlwaysPitchCommand")->click();
+  tp.prompts().ExpectMessage("Reset All Game Preferences To Original Settings?", PromptAnswer::No);
+  dialog.DefaultAllClicked();
+  EXPECT_EQ(rebuilt, 0);
+  EXPECT_EQ(dialog.List("RunnersOnList")->currentIndex(), 1);
+  tp.prompts().ExpectMessage("Reset All Game Preferences To Original Settings?", PromptAnswer::Yes);
+  // Like a first start, the stat box tip comes up again.
+  tp.prompts().ExpectMessage("Batter/Pitcher stat displays may be edited");
+  dialog.findChild<QPushButton*>("DefaultAllGamePreferencesCommand")->click();
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(p.settings->record.Get(setting::PitchByPitchRunnersOn), 0);
+  EXPECT_EQ(dialog.List("RunnersOnList")->currentIndex(), 0);
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
 TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameCommands) {
   NewGame("H", "H");
   GameWindow window(p);

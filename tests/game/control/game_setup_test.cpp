@@ -16,6 +16,7 @@
 #include "game/control/preference_handlers.h"
 #include "game/control/single_game.h"
 #include "game/game_preferences.h"
+#include "game/game_screen_model.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
@@ -261,6 +262,26 @@ TEST_F(SetupTest, AReplacedParkPhotoReachesTheCatalogueFileOnlyWhenMadePermanent
   EXPECT_TRUE(AssignDefaultParkPhoto(p, "b.jpg"));
   EXPECT_EQ(Trim(p.settings->record.Get(setting::DefaultParkPhoto)), "b.jpg");
   EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// "Default Screen Locations" by the game window's width and the two boxes' widths,
+// kept in the settings file without touching the bytes around them.
+TEST_F(SetupTest, TheDefaultScreenLocationsFollowTheGameWindowsWidth) {
+  for (const auto& [window, board, bullpen] : {std::tuple{18000, 6000, 3000}, std::tuple{14400, 0, 0}}) {
+    GameScreenModel screen;
+    screen.SetCanvas(window, 10800);
+    if (board > 0) screen.Item("ScorePicture", 0, ItemKind::Shape).rect.width = board;
+    if (bullpen > 0) screen.Item("BullpenPicture", 0, ItemKind::Shape).rect.width = bullpen;
+    SettingsRecord& r = p.settings->record;
+    r.Set(setting::BoxPrintRecap, std::uint8_t{1});
+    DefaultScreenLocations(p, screen);
+    LoadSetupFile(p);  // read back from the file
+    EXPECT_EQ(r.Get(setting::ScoreboardDefaultLeft), (window - board) / 2) << window;
+    EXPECT_EQ(r.Get(setting::ScoreboardDefaultTop), 5);
+    EXPECT_EQ(r.Get(setting::BullpenBoxDefaultLeft), window - bullpen - 10) << window;
+    EXPECT_EQ(r.Get(setting::BullpenBoxDefaultTop), 5);
+    EXPECT_EQ(r.Get(setting::BoxPrintRecap), 1);
+  }
 }
 
 TEST_F(SetupTest, PreferenceHandlers) {
