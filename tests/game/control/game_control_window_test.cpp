@@ -25,6 +25,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/control/play_call_controller.h"
+#include "game/control_qt/forced_details_widget.h"
 #include "game/control_qt/game_aids_dialog.h"
 #include "game/control_qt/opponent_side_dialog.h"
 #include "game/control_qt/single_game_window.h"
@@ -378,6 +379,68 @@ TEST_F(ControlWindowTest, TheBoxsKeysAndButtonsOpenTheirWindowsAndAltFTheForcedR
   window.ForcedResultsKey();
   EXPECT_EQ(opened, std::vector<std::string>{"forced"});
   EXPECT_EQ(tp.prompts().Beeps(), 0);
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+// Alt+L: the forced-details panel forces the plays while it is shown, only for the
+// author in a game that does not post; "Hide" lets it force one play and go.
+TEST_F(ControlWindowTest, AltLOpensTheForcedDetailsThatForceThePlaysWhileShown) {
+  NewGame("H", "H");
+  GameWindow window(p);
+  ShowWithTheCall(window);
+  bool altL = false;
+  for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+    altL = altL || shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_L);
+  EXPECT_TRUE(altL);
+  for (const auto& [author, kind] : {std::pair{false, "E"}, std::pair{true, "L"}}) {
+    p.session.AuthorToolsEnabled = author;
+    p.session.GameKind = kind;
+    window.ForcedDetailsKey();
+    EXPECT_TRUE(window.DetailsPanel() == nullptr || window.DetailsPanel()->isHidden()) << author << kind;
+  }
+  p.session.AuthorToolsEnabled = true;
+  p.session.GameKind = "E";
+  window.ForcedDetailsKey();
+  ForcedDetailsPanel* panel = window.DetailsPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isHidden());
+  // Shown with nothing entered: no throw is an error.
+  EXPECT_TRUE(g.ForcedResult.Armed);
+  EXPECT_FALSE(g.ForcedResult.ThrowError);
+  // A key that is no result code is refused with a beep.
+  panel->Entry(0)->setText("homer");
+  panel->EntriesChanged();
+  EXPECT_EQ(tp.prompts().Beeps(), 1);
+  EXPECT_FALSE(g.ForcedResult.Armed);
+  const char* const texts[] = {" d ", "8", "7", "l+"};
+  for (int k = 0; k < 4; ++k) panel->Entry(k)->setText(texts[k]);
+  panel->ThrowErrorCheck()->click();
+  EXPECT_TRUE(g.ForcedResult.Armed);
+  EXPECT_TRUE(g.ForcedResult.KeepAfterUse);
+  EXPECT_EQ(g.ForcedResult.ResultCode, "D");
+  EXPECT_EQ(g.ForcedResult.Fielder, 8);
+  EXPECT_EQ(g.ForcedResult.Location, 7);
+  EXPECT_EQ(g.ForcedResult.Depth, "L+");
+  EXPECT_TRUE(g.ForcedResult.ThrowError);
+  Save(window, "forced_details");
+  // "Hide": one play only, and the panel goes as the play is shown.
+  panel->HideCheck()->click();
+  EXPECT_FALSE(g.ForcedResult.KeepAfterUse);
+  p.settings->record.Set(setting::ComputerBaseCoach, std::uint8_t{1});
+  for (int call = 0; call < 6 && !panel->isHidden(); ++call) {
+    window.CallNumber(1);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    window.FinishScript();
+  }
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_FALSE(g.ForcedResult.Armed);
+  EXPECT_EQ(g.play.ForcedEntryUsed.ResultCode, "D");
+  // "X" forces nothing any more.
+  window.ForcedDetailsKey();
+  EXPECT_TRUE(g.ForcedResult.Armed);
+  panel->findChild<QPushButton*>("CloseFakeCommand")->click();
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_FALSE(g.ForcedResult.Armed);
   EXPECT_TRUE(tp.prompts().Failures().empty());
 }
 

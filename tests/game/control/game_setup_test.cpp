@@ -419,6 +419,36 @@ TEST(ForcedResults, TheTextIsTakenInCapitalsAndOnlyAsAResultCode) {
   EXPECT_TRUE(refused);
 }
 
+// The forced-details entries as the panel arms them.
+TEST_F(SetupTest, TheForcedDetailsArmTheirEntriesAndRefuseAKeyThatIsNoResult) {
+  NewGame("E");
+  struct Case {
+    ForcedDetails d;
+    bool armed;
+    std::string code;
+    int fielder, location;
+    bool keep;
+  };
+  const Case cases[] = {
+      {{"hr", "9", "", "L", false, false}, true, "HR", 9, 0, true},
+      {{"", "x", "12", "", true, true}, true, "", 0, 12, false},  // a fielder that is no number counts as none
+      {{"homer", "9", "9", "", false, false}, false, "", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ArmForcedDetails(p, c.d), c.armed) << c.d.key;
+    EXPECT_EQ(g.ForcedResult.Armed, c.armed) << c.d.key;
+    if (!c.armed) continue;
+    EXPECT_EQ(g.ForcedResult.ResultCode, c.code);
+    EXPECT_EQ(g.ForcedResult.Fielder, c.fielder);
+    EXPECT_EQ(g.ForcedResult.Location, c.location);
+    EXPECT_EQ(g.ForcedResult.KeepAfterUse, c.keep);
+    EXPECT_EQ(g.ForcedResult.ThrowError, c.d.throwError);
+  }
+  ArmForcedDetails(p, cases[0].d);
+  ForcedDetailsClosed(p);
+  EXPECT_FALSE(g.ForcedResult.Armed);
+}
+
 TEST_F(SetupTest, ForcedResultsAreOfferedOnlyToTheAuthorInGamesThatDoNotPost) {
   p.session.GameKind = "E";
   EXPECT_FALSE(ForcedResultsOffered(p));
