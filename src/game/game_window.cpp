@@ -28,6 +28,7 @@
 #include "game/cards/game_leaders.h"
 #include "game/cards/ticker_panel.h"
 #include "game/control/game_aids.h"
+#include "game/control_qt/forced_details_widget.h"
 #include "game/control/game_flow.h"
 #include "game/control/play_call_controller.h"
 #include "game/control_qt/game_aids_dialog.h"
@@ -334,6 +335,8 @@ void GameWindow::BuildControls() {
   // The test aid's button lies outside the screen: only its access key reaches it.
   connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), this), &QShortcut::activated, this,
           [this] { ForcedResultsKey(); });
+  connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), this), &QShortcut::activated, this,
+          [this] { ForcedDetailsKey(); });
   connect(Control("SpectatorPauseCommand"), &QAbstractButton::clicked, this, [this] {
     DisplayItem& pause = model_.Item("SpectatorPauseCommand", 0, ItemKind::Control);
     pause.caption = SpectatorPauseClicked(p_, pause.caption == "Continue" ? "Continue" : "Pause");
@@ -567,6 +570,12 @@ void GameWindow::ForcedResultsKey() {
   forced.exec();
 }
 
+void GameWindow::ForcedDetailsKey() {
+  if (!ForcedResultsOffered(p_)) return;
+  if (forcedDetails_ == nullptr) forcedDetails_ = new ForcedDetailsPanel(p_, this);
+  forcedDetails_->Open();
+}
+
 void GameWindow::PlayBallClicked() {
   if (!media_) media_ = std::make_unique<QtMediaPort>();
   const PlayBallResult r = PlayBall(p_, model_, *media_);
@@ -767,6 +776,7 @@ void GameWindow::RunPendingPlay() {
   if (!pending_) return;
   raceMarker_.clear();
   PlayNextPlay(p_);
+  if (forcedDetails_ != nullptr) forcedDetails_->PlayShown();
   // The play's script is played before anything else happens; the window stays
   // closed to calls meanwhile.
   player_ = ScriptPlayer{};

@@ -33,6 +33,7 @@ namespace bb {
 struct Program;
 class MediaPort;
 class FieldCanvasWidget;
+class ForcedDetailsPanel;
 class GameWindowView;
 class ZTDualMonitor;
 class PlayCallController;
@@ -166,6 +167,9 @@ class GameWindow : public QMainWindow {
   // author's tools on and in a game that does not post (tests replace the window).
   void ForcedResultsKey();
   std::function<void()> showForcedResult;
+  // Alt+L: the forced-details panel, with the same author's-tools and game checks.
+  void ForcedDetailsKey();
+  ForcedDetailsPanel* DetailsPanel() const { return forcedDetails_; }
   // Closes the main window's game menus while a game is on (set by whoever opens
   // the window over the main window).
   std::function<void()> closeMainGameMenus;
@@ -226,6 +230,7 @@ class GameWindow : public QMainWindow {
   std::unique_ptr<PlayCallController> box_;
   QTimer* pauseTimer_ = nullptr;
   QTimer* plateTimer_ = nullptr;
+  ForcedDetailsPanel* forcedDetails_ = nullptr;
   bool busyCursor_ = false;  // the hourglass is up while a card waits to close
   void ShowBusyPointer(bool on);
 };
