@@ -11,12 +11,13 @@
 
 namespace bb {
 
-// The window's own choices in the settings record, kept in its reserved run
-// 17628..17659 (a byte each): "Play Human Games Last", the tab last shown (0..4), and
-// 99 once the roster tip was shown.
+// The window's own choices in the settings record, a byte each: "Play Human Games
+// Last" (behind its group marker at 26663) and the tab last shown (0..4) have their
+// places in the record; the roster tip's 99 has none and is kept in the reserved
+// run 17628..17659.
 namespace setting {
-inline constexpr U8Field PlayHumanGamesLast{17628};
-inline constexpr U8Field LeaderTabChoice{17629};
+inline constexpr U8Field PlayHumanGamesLast{26664};
+inline constexpr U8Field LeaderTabChoice{16779};
 inline constexpr U8Field RosterTipShown{17630};
 }  // namespace setting
 
@@ -79,8 +80,9 @@ bool CloseScheduledWindow(Program& p);
 // are the messages of an unplayed game and of the ticker.
 bool TileBoxReport(Program& p, ScheduledGamesState& s, int tile);
 // The box-score report of a box file: the box lines, then the score sheet and the
-// play-by-play when the settings include them, each after three empty lines. Also
-// written to "VPC.txt".
+// play-by-play when the settings include them, each after three empty lines; for
+// a box file of an older edition, its header's text lines. Also written to
+// "VPC.txt".
 std::vector<std::string> AssembleBoxReport(Program& p, const std::string& boxFile);
 
 }  // namespace bb
