@@ -308,7 +308,12 @@ bool TileBoxReport(Program& p, ScheduledGamesState& s, int tile) {
 
 std::vector<std::string> AssembleBoxReport(Program& p, const std::string& boxFile) {
   std::vector<std::string> lines;
-  if (ReadBoxScore(p, boxFile) == BoxReadResult::Read) {
+  const BoxReadResult read = ReadBoxScore(p, boxFile);
+  if (read == BoxReadResult::OlderLayout) {
+    // An older edition's box: its header's own text lines are the whole report.
+    if (auto legacy = ReadLegacyBoxHeader(p, boxFile))
+      for (const std::string& line : legacy->ShortBoxLines) lines.push_back(TrimRight(line));
+  } else if (read == BoxReadResult::Read) {
     const BoxScoreSet& set = Game(p).BoxSet;
     WorkingSet& w = *p.working;
     for (int slot = 1; slot <= 2; ++slot) {
