@@ -6,6 +6,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
+#include "game/menus/game_menu_commands.h"
 #include "game/text/game_texts.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
@@ -36,6 +37,13 @@ constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 int Count(Program& p) { return p.calendar->ScheduledGameCount; }
 ScheduleGameRecord& Entry(Program& p, int i) { return p.calendar->ScheduleTable[U(i)]; }
 bool InGame(Program& p) { return p.session.GameInProgress == "Y"; }
+
+// The report file "VPC.txt" the viewer shows, rewritten with `lines`.
+void WriteReportLines(Program& p, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  WriteWholeFile(p.LeagueFile("VPC.txt"), Bytes(text.begin(), text.end()));
+}
 
 void ReleaseMarks(Program& p) {
   for (int i = 1; i <= Count(p); ++i)
@@ -112,6 +120,16 @@ void ExitHeldGame(Program& p, AutoPlayRun& run) {
   run.AutoPlayPaused = "N";
   ReleaseMarks(p);
   run.AutoPlayPauseRuleHit = 0;
+}
+
+std::vector<std::string> LiveGameBoxReport(Program& p, AutoPlayRun& run) {
+  p.session.GameInProgress = "Y";
+  std::vector<std::string> lines = GameBoxSoFarLines(p, "Temp.box");
+  WriteReportLines(p, lines);
+  p.session.GameUnderway = "Y";
+  p.session.AutoPlayRunning = "N";
+  run.TimerContinuation = "N";
+  return lines;
 }
 
 bool JoinHeldGame(Program& p, AutoPlayRun& run) {
@@ -340,9 +358,7 @@ std::vector<std::string> AssembleBoxReport(Program& p, const std::string& boxFil
       if (p.settings->record.Get(setting::BoxIncludePlayByPlay) == 1) append(plays);
     }
   }
-  std::string text;
-  for (const std::string& l : lines) text += l + "\r\n";
-  WriteWholeFile(p.LeagueFile("VPC.txt"), Bytes(text.begin(), text.end()));
+  WriteReportLines(p, lines);
   return lines;
 }
 

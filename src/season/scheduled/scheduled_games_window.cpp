@@ -276,6 +276,11 @@ void ScheduledGamesWindow::BuildLivePanel(QWidget* tab) {
   add(exitButton_, "Exit", nullptr, &ScheduledGamesWindow::ExitClicked);
   add(joinButton_, "Join", " Join the current game in progress. ", &ScheduledGamesWindow::JoinClicked);
   add(boxButton_, "Box", nullptr, nullptr);
+  // The held game's box so far, in the report viewer; the game stays held.
+  connect(boxButton_, &QPushButton::clicked, this, [this] {
+    LiveGameBoxReport(p_, run_);
+    if (openers_.report) openers_.report();
+  });
   add(pauseRulesButton_, "Pause Settings", " Set pause preferences. ", nullptr);
   connect(pauseRulesButton_, &QPushButton::clicked, this, [this] {
     StopTimer();
@@ -284,7 +289,6 @@ void ScheduledGamesWindow::BuildLivePanel(QWidget* tab) {
     if (openers_.leagueRules) openers_.leagueRules();
   });
   pauseRulesButton_->setEnabled(false);
-  boxButton_->setEnabled(false);  // the game in play's box needs the game screen's box view
   f->addLayout(buttons, 4, 0, 1, 3);
   v->addWidget(nowPlayingFrame_);
   nowPlayingFrame_->hide();
@@ -679,7 +683,8 @@ void ScheduledGamesWindow::ShowLiveScore(bool first) {
 }
 
 void ScheduledGamesWindow::SetHeldButtons(bool held) {
-  for (QPushButton* b : {continueButton_, joinButton_, nextButton_, exitButton_, finishButton_}) b->setEnabled(held);
+  for (QPushButton* b : {continueButton_, joinButton_, nextButton_, exitButton_, finishButton_, boxButton_})
+    b->setEnabled(held);
   pauseRulesButton_->setEnabled(held && static_cast<bool>(openers_.leagueRules));
   frame2_->setEnabled(!held);
   displayGrid_->setEnabled(!held);

@@ -107,6 +107,7 @@ class ScheduledGamesWindow : public QDialog {
   QPushButton* DayButton(int i) const { return dayButtons_[static_cast<std::size_t>(i)]; }
   QPushButton* ContinueButton() const { return continueButton_; }
   QPushButton* NextButton() const { return nextButton_; }
+  QPushButton* BoxButton() const { return boxButton_; }
   QFrame* HiddenFrame() const { return frame4_; }
   QTableWidget* StandingsGrid(int d) const { return standingsGrids_[static_cast<std::size_t>(d)]; }
   QTableWidget* UpcomingGrid() const { return upcomingGrid_; }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
+#include "platform/text_file.h"
 #include "program/rules_state.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
@@ -66,7 +67,10 @@ struct WindowRun : ::testing::Test {
 
 TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
   p.rules->LeagueRules.PauseHitsList = 2;
-  ScheduledGamesWindow w(p);
+  std::vector<std::string> reportShown;
+  ScheduledWindowOpeners openers;
+  openers.report = [&] { reportShown = ReadLines(p.LeagueFile("VPC.txt")); };
+  ScheduledGamesWindow w(p, openers);
   w.Activate();
   w.show();
   EXPECT_EQ(w.TileCount(), 2);
@@ -80,6 +84,13 @@ TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
   EXPECT_FALSE(w.QuarterLabel()->text().isEmpty());
   Grab(w, "scheduled_games_held.png");
   const int lines = w.PlayList()->count();
+  // "Box" shows the held game's box so far; the game stays held.
+  ASSERT_TRUE(w.BoxButton()->isEnabled());
+  w.BoxButton()->click();
+  EXPECT_FALSE(reportShown.empty());
+  EXPECT_FALSE(w.Running());
+  EXPECT_TRUE(w.ContinueButton()->isEnabled());
+  EXPECT_EQ(w.PlayList()->count(), lines);
   w.NextClicked();
   RunUntilStopped(w);
   EXPECT_TRUE(w.ContinueButton()->isEnabled());
@@ -87,6 +98,7 @@ TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
   w.FinishClicked();
   RunUntilStopped(w);
   EXPECT_FALSE(w.ContinueButton()->isEnabled());
+  EXPECT_FALSE(w.BoxButton()->isEnabled());
   EXPECT_EQ(OnDiskCount(p, 'P'), 1);
   EXPECT_EQ(w.ProgressLabel()->text(), "Playing May 1: 1 of 6 games");
   // A new selection starts the run again; Pause during its game waits for its end.

@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/session/game_state.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "store/records/box_score_record.h"
 #include "program/rules_state.h"
+#include "program/working_set.h"
 #include "season/autoplay/auto_play.h"
 #include "season/scheduled/scheduled_commands.h"
 #include "store/league/game_results.h"
@@ -154,6 +160,51 @@ TEST(ScheduledRun, ExitAbandonsTheHeldGame) {
   EXPECT_EQ(StepUntil(l, run, flags, true, {RunTick::Ended}), RunTick::Ended);
   EXPECT_EQ(run.GamesPlayed(), 2);
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(test::OnDisk(l.p, i).ScheduledGameStatus, 'P') << i;
+}
+
+TEST(ScheduledRun, TheLivePanelsBoxShowsTheHeldGameAndLeavesItHeld) {
+  // The same held game with and without a look at its box ends the same way.
+  auto held = [](League& l, AutoPlayRun& flags, ScheduledRun& run) {
+    l.p.rules->LeagueRules.PauseHitsList = 2;
+    flags.SuppressEndMessage = 1;
+    MarkScheduledGames(l.p, MarkRange::Day, 0, 5, 1);
+    run.Start(l.p);
+    return StepUntil(l, run, flags, true, {RunTick::Held, RunTick::GamePosted});
+  };
+  League looked(kMonth), plain(kMonth);
+  AutoPlayRun a, b;
+  ScheduledRun ra, rb;
+  ASSERT_EQ(held(looked, a, ra), RunTick::Held);
+  ASSERT_EQ(held(plain, b, rb), RunTick::Held);
+  const GameState& g = *looked.p.game;
+  const int inning = g.Inning, draws = static_cast<int>(looked.p.rng.DrawCount());
+  const std::array<int, 3> runs{0, g.RunsBySide[1], g.RunsBySide[2]};
+  a.TimerContinuation = "Y";
+  const std::vector<std::string> lines = LiveGameBoxReport(looked.p, a);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(ReadLines(looked.p.LeagueFile("VPC.txt")), lines);
+  // The work set is a whole current set of this game's two teams.
+  const Bytes set = ReadWholeFile(looked.p.folders.ActiveLeagueFolder / "Temp.box");
+  ASSERT_GE(set.size(), kBoxRecordLength);
+  const BoxScoreHeaderRecord h = DecodeBoxHeader(Bytes(set.begin(), set.begin() + kBoxRecordLength));
+  EXPECT_EQ(h.TeamNumber[0], looked.p.working->SlotTeamNumber[1]);
+  EXPECT_EQ(h.TeamNumber[1], looked.p.working->SlotTeamNumber[2]);
+  EXPECT_GT(h.TeamNumber[0], 0);
+  EXPECT_EQ(looked.p.session.AutoPlayRunning, "N");
+  EXPECT_EQ(looked.p.session.GameUnderway, "Y");
+  EXPECT_EQ(a.TimerContinuation, "N");
+  EXPECT_EQ(g.Inning, inning);
+  EXPECT_EQ(g.RunsBySide[1], runs[1]);
+  EXPECT_EQ(g.RunsBySide[2], runs[2]);
+  EXPECT_EQ(static_cast<int>(looked.p.rng.DrawCount()), draws);
+  // Still held: nothing moves until a panel button.
+  EXPECT_EQ(ra.Step(looked.p, a, true), RunTick::Idle);
+  FinishHeldGame(looked.p, a);
+  FinishHeldGame(plain.p, b);
+  EXPECT_EQ(StepUntil(looked, ra, a, true, {RunTick::GamePosted}), RunTick::GamePosted);
+  EXPECT_EQ(StepUntil(plain, rb, b, true, {RunTick::GamePosted}), RunTick::GamePosted);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(looked.Result(i), plain.Result(i)) << i;
+  EXPECT_EQ(looked.p.rng.DrawCount(), plain.p.rng.DrawCount());
 }
 
 }  // namespace
