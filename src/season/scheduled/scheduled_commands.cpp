@@ -142,6 +142,9 @@ bool JoinHeldGame(Program& p, AutoPlayRun& run) {
   if (g.CurrentScheduleGame > 0 && g.CurrentScheduleGame <= Count(p))
     Entry(p, g.CurrentScheduleGame).SideManagerKinds[1] = Entry(p, g.CurrentScheduleGame).SideManagerKinds[2] = 'H';
   p.session.GameUnderway = "Y";
+  // The run set the game up: the game screen goes on from the held play instead
+  // of setting it up again.
+  p.session.GameSetupConfirmed = "Y";
   g.QuickPlayMode = 0;
   run.AutoPlayPauseRuleHit = 0;
   p.session.BusyFlag = 0;

@@ -40,8 +40,9 @@ void ExitHeldGame(Program& p, AutoPlayRun& run);
 // the work set "Temp.box", written to "VPC.txt" for the report viewer. The game is
 // left as it was and stays held: the run does not go on by itself afterwards.
 std::vector<std::string> LiveGameBoxReport(Program& p, AutoPlayRun& run);
-// Join: both sides become human for the game screen; false (nothing done) before
-// the first inning or after the game's end.
+// Join: both sides become human and the game, set up and under way, goes on from
+// the held play on the game screen; false (nothing done) before the first inning
+// or after the game's end.
 bool JoinHeldGame(Program& p, AutoPlayRun& run);
 
 // A tile's coach button: the side's kind switches "C" <-> "H" and the schedule is

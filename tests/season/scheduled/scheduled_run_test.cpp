@@ -8,9 +8,12 @@
 #include <array>
 
 #include "engine/session/game_state.h"
+#include "game/start/start_gate.h"
+#include "platform/media_port.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
 #include "store/records/box_score_record.h"
+#include "program/calendar_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "season/autoplay/auto_play.h"
@@ -205,6 +208,36 @@ TEST(ScheduledRun, TheLivePanelsBoxShowsTheHeldGameAndLeavesItHeld) {
   EXPECT_EQ(StepUntil(plain, rb, b, true, {RunTick::GamePosted}), RunTick::GamePosted);
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(looked.Result(i), plain.Result(i)) << i;
   EXPECT_EQ(looked.p.rng.DrawCount(), plain.p.rng.DrawCount());
+}
+
+TEST(ScheduledRun, AJoinedGameGoesOnFromItsHeldPlayOnTheGameScreen) {
+  League l(kMonth);
+  AutoPlayRun flags;
+  ScheduledRun run;
+  l.p.rules->LeagueRules.PauseHitsList = 2;
+  flags.SuppressEndMessage = 1;
+  MarkScheduledGames(l.p, MarkRange::Day, 0, 5, 1);
+  run.Start(l.p);
+  ASSERT_EQ(StepUntil(l, run, flags, true, {RunTick::Held}), RunTick::Held);
+  GameState& g = *l.p.game;
+  const int inning = g.Inning, outs = g.Outs, game = g.CurrentScheduleGame;
+  const std::array<int, 3> runs{0, g.RunsBySide[1], g.RunsBySide[2]};
+  ASSERT_TRUE(JoinHeldGame(l.p, flags));
+  // The game screen takes the game as it stands: no set-up, no lineups, the next
+  // call offered to the two people now managing it.
+  StartGateState gate;
+  SilentMediaPort media;
+  const GateResult r = ActivateGameScreen(l.p, gate, media);
+  EXPECT_EQ(r.step, GateStep::PlayCallReady);
+  EXPECT_EQ(l.p.session.GameInProgress, "Y");
+  EXPECT_EQ(g.ScheduledGameFlag, "Y");
+  EXPECT_EQ(g.CurrentScheduleGame, game);
+  EXPECT_EQ(g.Inning, inning);
+  EXPECT_EQ(g.Outs, outs);
+  EXPECT_EQ(g.RunsBySide[1], runs[1]);
+  EXPECT_EQ(g.RunsBySide[2], runs[2]);
+  EXPECT_EQ(l.p.calendar->ScheduleTable[static_cast<std::size_t>(game)].SideManagerKinds[1], 'H');
+  EXPECT_EQ(l.p.calendar->ScheduleTable[static_cast<std::size_t>(game)].SideManagerKinds[2], 'H');
 }
 
 }  // namespace
