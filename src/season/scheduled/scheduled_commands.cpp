@@ -7,6 +7,7 @@
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
 #include "game/menus/game_menu_commands.h"
+#include "game/text/box_report.h"
 #include "game/text/game_texts.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
@@ -327,8 +328,10 @@ bool TileBoxReport(Program& p, ScheduledGamesState& s, int tile) {
   return true;
 }
 
-std::vector<std::string> AssembleBoxReport(Program& p, const std::string& boxFile) {
+std::vector<std::string> AssembleBoxReport(Program& p, const std::string& storedName) {
   std::vector<std::string> lines;
+  // The schedule and the news keep the name without its ".BOX".
+  const std::string boxFile = BoxSetFileName(storedName);
   const BoxReadResult read = ReadBoxScore(p, boxFile);
   if (read == BoxReadResult::OlderLayout) {
     // An older edition's box: its header's own text lines are the whole report.

@@ -88,6 +88,8 @@ bool TileBoxReport(Program& p, ScheduledGamesState& s, int tile);
 // play-by-play when the settings include them, each after three empty lines; for
 // a box file of an older edition, its header's text lines. Also written to
 // "VPC.txt".
-std::vector<std::string> AssembleBoxReport(Program& p, const std::string& boxFile);
+// The name is the one the schedule or the news item keeps (".BOX" is added when it
+// has no extension).
+std::vector<std::string> AssembleBoxReport(Program& p, const std::string& storedName);
 
 }  // namespace bb

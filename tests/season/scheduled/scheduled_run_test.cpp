@@ -15,11 +15,15 @@
 #include "store/records/box_score_record.h"
 #include "program/calendar_state.h"
 #include "program/rules_state.h"
+#include "program/settings_state.h"
 #include "program/working_set.h"
 #include "season/autoplay/auto_play.h"
 #include "season/scheduled/scheduled_commands.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/records/settings_record.h"
+#include "game/game_preferences.h"
+#include "platform/bytes.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -208,6 +212,44 @@ TEST(ScheduledRun, TheLivePanelsBoxShowsTheHeldGameAndLeavesItHeld) {
   EXPECT_EQ(StepUntil(plain, rb, b, true, {RunTick::GamePosted}), RunTick::GamePosted);
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(looked.Result(i), plain.Result(i)) << i;
   EXPECT_EQ(looked.p.rng.DrawCount(), plain.p.rng.DrawCount());
+}
+
+TEST(ScheduledRun, APlayedGamesBoxPutsTheScoreSheetAndThePlaysAfterTheBoxAsChosen) {
+  League l({{1, 2, 5, 1, 'N'}});
+  AutoPlayRun flags;
+  flags.SuppressEndMessage = 1;
+  ScheduledRun run;
+  run.Start(l.p);
+  ASSERT_EQ(StepUntil(l, run, flags, false, {RunTick::GamePosted}), RunTick::GamePosted);
+  const std::string box = Trim(test::OnDisk(l.p, 1).BoxScoreName);
+  ASSERT_FALSE(box.empty());
+  auto report = [&](bool sheet, bool plays) {
+    l.p.settings->record.Set(setting::BoxIncludeScoresheet, static_cast<std::uint8_t>(sheet ? 1 : 0));
+    l.p.settings->record.Set(setting::BoxIncludePlayByPlay, static_cast<std::uint8_t>(plays ? 1 : 0));
+    return AssembleBoxReport(l.p, box);
+  };
+  const std::vector<std::string> bare = report(false, false), withSheet = report(true, false),
+                                 withPlays = report(false, true), both = report(true, true);
+  ASSERT_FALSE(bare.empty());
+  const std::vector<std::string> gap(3);
+  auto tail = [](const std::vector<std::string>& v, std::size_t from) {
+    return std::vector<std::string>(v.begin() + static_cast<std::ptrdiff_t>(from), v.end());
+  };
+  // The box first; each part after three empty lines; the score sheet before the plays.
+  ASSERT_GT(withSheet.size(), bare.size() + 3);
+  ASSERT_GT(withPlays.size(), bare.size() + 3);
+  EXPECT_EQ(std::vector<std::string>(withSheet.begin(), withSheet.begin() + static_cast<std::ptrdiff_t>(bare.size())), bare);
+  EXPECT_EQ(std::vector<std::string>(withSheet.begin() + static_cast<std::ptrdiff_t>(bare.size()),
+                                     withSheet.begin() + static_cast<std::ptrdiff_t>(bare.size() + 3)),
+            gap);
+  const std::vector<std::string> plays = tail(withPlays, bare.size() + 3);
+  EXPECT_EQ(std::vector<std::string>(both.begin(), both.begin() + static_cast<std::ptrdiff_t>(withSheet.size())), withSheet);
+  EXPECT_EQ(tail(both, withSheet.size()), [&] {
+    std::vector<std::string> v = gap;
+    v.insert(v.end(), plays.begin(), plays.end());
+    return v;
+  }());
+  EXPECT_EQ(ReadLines(l.p.LeagueFile("VPC.txt")), both);
 }
 
 TEST(ScheduledRun, AJoinedGameGoesOnFromItsHeldPlayOnTheGameScreen) {
