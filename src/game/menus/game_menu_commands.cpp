@@ -343,11 +343,11 @@ std::vector<std::string> LiveBoxPlayByPlay(const std::vector<std::string>& lines
   return kept;
 }
 
-std::vector<std::string> GameBoxSoFarLines(Program& p) {
+std::vector<std::string> GameBoxSoFarLines(Program& p, const char* workSet) {
   // Writing the set takes a few values of the game with it; the game in progress
   // keeps its own.
   const GameState kept = *p.game;
-  WriteBoxScore(p, kGameBoxWorkSet);
+  WriteBoxScore(p, workSet);
   BoxReportOptions options = BoxReportOptionsFromSettings(p);
   const bool plays = options.includePlayByPlay;
   options.includePlayByPlay = false;

@@ -69,12 +69,13 @@ GameMenuResult RunGameMenuItem(Program& p, const std::string& name, int index, c
 // in the inning and nobody on base.
 bool GameAtFirstPitch(Program& p);
 
-// The box score of the game so far, as the report file holds it: the work set
-// "BoxTemp.Box" is written from the game, and its box text follows with the score
-// sheet and the play-by-play the box options ask for. The game is left as it was.
-std::vector<std::string> GameBoxSoFarLines(Program& p);
-
 inline constexpr const char* kGameBoxWorkSet = "BoxTemp.Box";
+
+// The box score of the game so far, as the report file holds it: the work set
+// (the game screen's "BoxTemp.Box" unless the caller names its own) is written from
+// the game, and its box text follows with the score sheet and the play-by-play the
+// box options ask for. The game is left as it was.
+std::vector<std::string> GameBoxSoFarLines(Program& p, const char* workSet = kGameBoxWorkSet);
 
 // The play-by-play as the box score of the game so far carries it: 500 lines are
 // kept, and the 501st starts the count again, so a longer play-by-play keeps only
