@@ -157,8 +157,8 @@ struct RecordToWrite {
 // A team's records of one file lie close together, and a save changes a few fields
 // of each: changed runs up to this far apart go out as one write, since a write
 // costs a call into the system when the journal is applied, far more than a few
-// thousand unchanged bytes written again.
-constexpr std::size_t kTeamRecordsRunGap = 4096;
+// hundred unchanged bytes written again.
+constexpr std::size_t kTeamRecordsRunGap = 1024;
 
 // Queues the given records of one file in the save's journal, each only where its
 // bytes differ from what the file holds now: an unchanged record is not written,
