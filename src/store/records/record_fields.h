@@ -80,6 +80,15 @@ class InlineByteDecoder {
   void F64(std::size_t off, double& v) const { v = inline_codec::Get<double>(b_, base_ + off); }
   void Text(std::size_t off, std::size_t width, std::string& v) const { v = GetText(b_, base_ + off, width); }
   void Char(std::size_t off, char& v) const { v = static_cast<char>(inline_codec::Get<std::uint8_t>(b_, base_ + off)); }
+  // A whole table of byte or 16-bit fields, element i at off + i * its width: the
+  // little-endian host lays the table out as the record does. A table that does not
+  // fit throws before anything is read.
+  template <class T>
+  void Table(std::size_t off, T* values, std::size_t count) const {
+    static_assert(std::endian::native == std::endian::little && (sizeof(T) == 1 || sizeof(T) == 2));
+    inline_codec::Check(b_.size(), base_ + off, count * sizeof(T));
+    std::memcpy(values, b_.data() + base_ + off, count * sizeof(T));
+  }
   InlineByteDecoder At(std::size_t off) const { return InlineByteDecoder(b_, base_ + off); }
   static constexpr bool kWriting = false;
 
@@ -100,6 +109,14 @@ class InlineByteEncoder {
   void F64(std::size_t off, const double& v) { inline_codec::Put(b_, base_ + off, v); }
   void Text(std::size_t off, std::size_t width, const std::string& v) { PutText(b_, base_ + off, width, v); }
   void Char(std::size_t off, const char& v) { inline_codec::Put(b_, base_ + off, static_cast<std::uint8_t>(v)); }
+  // A whole table, as the decoder's; one that does not fit throws before anything
+  // is written (the record being encoded is then dropped).
+  template <class T>
+  void Table(std::size_t off, const T* values, std::size_t count) {
+    static_assert(std::endian::native == std::endian::little && (sizeof(T) == 1 || sizeof(T) == 2));
+    inline_codec::Check(b_.size(), base_ + off, count * sizeof(T));
+    std::memcpy(b_.data() + base_ + off, values, count * sizeof(T));
+  }
   InlineByteEncoder At(std::size_t off) { return InlineByteEncoder(b_, base_ + off); }
   static constexpr bool kWriting = true;
 
@@ -111,13 +128,21 @@ class InlineByteEncoder {
 // Byte table: element i at off + i.
 template <class IO, std::size_t N>
 void MapU8s(IO& io, std::size_t off, std::array<std::uint8_t, N>& a) {
-  for (std::size_t i = 0; i < N; ++i) io.U8(off + i, a[i]);
+  if constexpr (requires { io.Table(off, a.data(), N); }) {
+    io.Table(off, a.data(), N);
+  } else {
+    for (std::size_t i = 0; i < N; ++i) io.U8(off + i, a[i]);
+  }
 }
 
 // 16-bit table: element i at off + 2 i.
 template <class IO, std::size_t N>
 void MapI16s(IO& io, std::size_t off, std::array<std::int16_t, N>& a) {
-  for (std::size_t i = 0; i < N; ++i) io.I16(off + 2 * i, a[i]);
+  if constexpr (requires { io.Table(off, a.data(), N); }) {
+    io.Table(off, a.data(), N);
+  } else {
+    for (std::size_t i = 0; i < N; ++i) io.I16(off + 2 * i, a[i]);
+  }
 }
 
 // Text table: element i at off + width * i.

@@ -190,6 +190,36 @@ TEST(InlineCodec, ReadsAndWritesAsTheCheckedCodec) {
       }
     }
   }
+  // Tables of byte and 16-bit fields, whole or past the end.
+  for (std::size_t off = 0; off <= 2; ++off) {
+    SCOPED_TRACE("tables at " + std::to_string(off));
+    std::array<std::uint8_t, 3> bytes{9, 8, 7}, bytesChecked{}, bytesInline{};
+    std::array<std::int16_t, 3> words{-2, 300, 7}, wordsChecked{}, wordsInline{};
+    Bytes checked = source, inlined = source;
+    ByteEncoder checkedOut(checked);
+    InlineByteEncoder inlineOut(inlined);
+    MapU8s(checkedOut, off, bytes);
+    MapU8s(inlineOut, off, bytes);
+    MapI16s(checkedOut, off + 3, words);
+    MapI16s(inlineOut, off + 3, words);
+    EXPECT_EQ(inlined, checked);
+    ByteDecoder checkedIn(source);
+    InlineByteDecoder inlineIn(source);
+    MapU8s(checkedIn, off, bytesChecked);
+    MapU8s(inlineIn, off, bytesInline);
+    MapI16s(checkedIn, off + 3, wordsChecked);
+    MapI16s(inlineIn, off + 3, wordsInline);
+    EXPECT_EQ(bytesInline, bytesChecked);
+    EXPECT_EQ(wordsInline, wordsChecked);
+  }
+  Bytes shortBuffer(5);
+  std::array<std::int16_t, 3> words{};
+  ByteEncoder checkedOut(shortBuffer);
+  InlineByteEncoder inlineOut(shortBuffer);
+  EXPECT_THROW(MapI16s(checkedOut, 0, words), std::out_of_range);
+  EXPECT_THROW(MapI16s(inlineOut, 0, words), std::out_of_range);
+  InlineByteDecoder inlineIn(shortBuffer);
+  EXPECT_THROW(MapI16s(inlineIn, 0, words), std::out_of_range);
 }
 
 TEST(PitchCounts, AddingStopsAt255) {
