@@ -116,30 +116,28 @@ TEST(InlineCodec, ReadsAndWritesAsTheCheckedCodec) {
     std::function<Bytes(bool, std::size_t)> write;    // inline?, offset -> bytes after writing
     std::function<std::string(bool, std::size_t)> read;  // inline?, offset -> value read, as text
   };
+  // Calls the field's method of `io` on `v` (a value to write or a place to read into).
+  auto field = [](auto& io, std::size_t off, auto& v) {
+    using V = std::remove_cvref_t<decltype(v)>;
+    if constexpr (std::is_same_v<V, std::uint8_t>) io.U8(off, v);
+    if constexpr (std::is_same_v<V, std::int8_t>) io.I8(off, v);
+    if constexpr (std::is_same_v<V, std::int16_t>) io.I16(off, v);
+    if constexpr (std::is_same_v<V, std::uint16_t>) io.U16(off, v);
+    if constexpr (std::is_same_v<V, std::int32_t>) io.I32(off, v);
+    if constexpr (std::is_same_v<V, float>) io.F32(off, v);
+    if constexpr (std::is_same_v<V, double>) io.F64(off, v);
+    if constexpr (std::is_same_v<V, char>) io.Char(off, v);
+  };
   auto write = [&](auto value) {
     return [&, value](bool inlined, std::size_t off) {
       Bytes b = source;
       auto v = value;
       if (inlined) {
         InlineByteEncoder io(b, 1);
-        if constexpr (std::is_same_v<decltype(v), std::uint8_t>) io.U8(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::int8_t>) io.I8(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::int16_t>) io.I16(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::uint16_t>) io.U16(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::int32_t>) io.I32(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), float>) io.F32(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), double>) io.F64(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), char>) io.Char(off - 1, v);
+        field(io, off - 1, v);
       } else {
         ByteEncoder io(b, 1);
-        if constexpr (std::is_same_v<decltype(v), std::uint8_t>) io.U8(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::int8_t>) io.I8(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::int16_t>) io.I16(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::uint16_t>) io.U16(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::int32_t>) io.I32(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), float>) io.F32(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), double>) io.F64(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), char>) io.Char(off - 1, v);
+        field(io, off - 1, v);
       }
       return b;
     };
@@ -147,18 +145,13 @@ TEST(InlineCodec, ReadsAndWritesAsTheCheckedCodec) {
   auto read = [&](auto zero) {
     return [&, zero](bool inlined, std::size_t off) {
       auto v = zero;
-      auto get = [&](const auto& io) {
-        if constexpr (std::is_same_v<decltype(v), std::uint8_t>) io.U8(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::int8_t>) io.I8(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::int16_t>) io.I16(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::uint16_t>) io.U16(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), std::int32_t>) io.I32(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), float>) io.F32(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), double>) io.F64(off - 1, v);
-        if constexpr (std::is_same_v<decltype(v), char>) io.Char(off - 1, v);
-      };
-      if (inlined) get(InlineByteDecoder(source, 1).At(0));
-      else get(ByteDecoder(source, 1).At(0));
+      if (inlined) {
+        const InlineByteDecoder io = InlineByteDecoder(source, 1).At(0);
+        field(io, off - 1, v);
+      } else {
+        const ByteDecoder io = ByteDecoder(source, 1).At(0);
+        field(io, off - 1, v);
+      }
       Bytes image(sizeof v);
       std::memcpy(image.data(), &v, sizeof v);
       return std::string(image.begin(), image.end());
