@@ -78,6 +78,9 @@ struct RealClub {
   LeagueCounts counts;
   // Columns the table leaves blank for this club.
   bool noStrikeouts = false, noSteals = false, noHitByPitch = false, noSacrificeFlies = false;
+  // For the run-scoring figures: caught stealing, earned runs allowed and double plays
+  // turned (negative when the table leaves the column blank).
+  double caughtStealing = -1, earnedRuns = -1, doublePlays = -1;
 };
 
 std::string ClubKey(int year, const std::string& teamId) { return std::to_string(year) + "/" + teamId; }
@@ -118,6 +121,9 @@ bool ReadRealClubs(const fs::path& lahman, std::map<std::string, RealClub>& club
     k.hitByPitch = at(25).value_or(0);
     k.sacrificeFlies = at(26).value_or(0);
     k.errors = at(38).value_or(0);
+    c.caughtStealing = at(24).value_or(-1);
+    c.earnedRuns = at(28).value_or(-1);
+    c.doublePlays = at(39).value_or(-1);
     c.noStrikeouts = !at(22);
     c.noSteals = !at(23);
     c.noHitByPitch = !at(25);
@@ -143,6 +149,12 @@ struct SeedRun {
   double seconds = 0, playSeconds = 0, peakMegabytes = 0;
 };
 
+// What becomes of the league's baserunners, summed over the seeds' team-games.
+struct RunScoring {
+  double games = 0, runs = 0, onBase = 0, earnedRuns = 0, leftOnBase = 0, sacrificeHits = 0, caughtStealing = 0,
+         groundedIntoDoublePlays = 0, doublePlays = 0, outs = 0, battersFaced = 0;
+};
+
 struct ClubReplay {
   std::string id;
   int games = 0, wins = 0, losses = 0;  // summed over the seeds
@@ -163,6 +175,7 @@ struct SeasonReplay {
   std::map<int, ClubReplay> clubs;  // by team number
   std::map<int, PlayerFigures> players;  // by record number
   LeagueCounts league;  // summed over the seeds
+  RunScoring scoring;    // summed over the seeds
 };
 
 // A player's line or a club's: the same counts under the same names.
@@ -238,6 +251,19 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     k.errors = t.TeamFieldingTotals[1].Errors;
     c.counts.Add(k);
     out.league.Add(k);
+    RunScoring& rs = out.scoring;
+    rs.games += k.games;
+    rs.runs += k.runs;
+    rs.onBase += k.hits + k.walks + k.hitByPitch;
+    rs.earnedRuns += t.TeamPitchingTotals[1].EarnedRuns;
+    rs.leftOnBase += t.TeamLeftOnBase[1];
+    for (int hand = 1; hand <= 2; ++hand)
+      rs.sacrificeHits += t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))].SacrificeHits;
+    rs.caughtStealing += t.TeamRunTotals[1].CaughtStealing;
+    rs.groundedIntoDoublePlays += t.TeamRunTotals[1].GroundedIntoDoublePlays;
+    rs.doublePlays += t.TeamFieldingTotals[1].DoublePlays;
+    rs.outs += t.TeamPitchingTotals[1].OutsPitched;
+    rs.battersFaced += t.TeamPitchingTotals[1].BattersFaced;
     runsScored += t.TeamRunTotals[1].RunsScored;
     runsAllowed += t.TeamPitchingTotals[1].RunsAllowed;
     teamHits += static_cast<long long>(k.hits);
@@ -331,6 +357,8 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
 
   // The real league, each club weighted by the share of its games the replay played.
   LeagueCounts real;
+  RunScoring realScoring;
+  bool realEarnedKnown = true, realCaughtKnown = true, realDoublePlaysKnown = true;
   bool noStrikeouts = false, noSteals = false, noHitByPitch = false, noSacrificeFlies = false;
   std::vector<double> replayWinShare, realWinShare;
   std::vector<std::string> unmatched;
@@ -341,7 +369,18 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
       continue;
     }
     const RealClub& rc = it->second;
-    real.Add(rc.counts, (club.games / seeds) / rc.games);
+    const double share = (club.games / seeds) / rc.games;
+    real.Add(rc.counts, share);
+    realScoring.games += rc.games * share;
+    realScoring.runs += rc.counts.runs * share;
+    realScoring.onBase += (rc.counts.hits + rc.counts.walks + rc.counts.hitByPitch) * share;
+    auto addKnown = [&](double v, double& into, bool& known) {
+      if (v < 0) known = false;
+      else into += v * share;
+    };
+    addKnown(rc.earnedRuns, realScoring.earnedRuns, realEarnedKnown);
+    addKnown(rc.caughtStealing, realScoring.caughtStealing, realCaughtKnown);
+    addKnown(rc.doublePlays, realScoring.doublePlays, realDoublePlaysKnown);
     noStrikeouts = noStrikeouts || rc.noStrikeouts;
     noSteals = noSteals || rc.noSteals;
     noHitByPitch = noHitByPitch || rc.noHitByPitch;
@@ -394,6 +433,26 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
     std::printf("  (OBP%s: the teams table has no %s for this season; left out of both sides)\n",
                 noHitByPitch && noSacrificeFlies ? "~" : noHitByPitch ? "-" : "'",
                 noHitByPitch && noSacrificeFlies ? "HBP or SF" : noHitByPitch ? "HBP" : "SF");
+
+  // Where the runs come from: how many baserunners score, how many are stranded, and
+  // the outs that remove them, per team-game (real where the teams table has it).
+  {
+    const RunScoring& r = s.scoring;
+    const RunScoring& q = realScoring;
+    auto per = [](double v, double games) { return games > 0 ? v / games : 0.0; };
+    auto realOr = [&](bool known, double v) { return known ? Fixed(per(v, q.games), 2) : std::string("n/a"); };
+    std::printf("  run scoring per team-game, replay (real): runs %.2f (%.2f), baserunners H+BB+HBP %.2f (%.2f),"
+                " runs per baserunner %.3f (%.3f), earned share %.3f (%s)\n",
+                per(r.runs, r.games), per(q.runs, q.games), per(r.onBase, r.games), per(q.onBase, q.games),
+                per(r.runs, r.onBase), per(q.runs, q.onBase), per(r.earnedRuns, r.runs),
+                realEarnedKnown && q.runs > 0 ? Fixed(q.earnedRuns / q.runs, 3).c_str() : "n/a");
+    std::printf("    left on base %.2f, sacrifice hits %.2f, caught stealing %.2f (%s), grounded into DP %.2f,"
+                " double plays turned %.2f (%s), outs %.2f, batters faced %.2f\n",
+                per(r.leftOnBase, r.games), per(r.sacrificeHits, r.games), per(r.caughtStealing, r.games),
+                realOr(realCaughtKnown, q.caughtStealing).c_str(), per(r.groundedIntoDoublePlays, r.games),
+                per(r.doublePlays, r.games), realOr(realDoublePlaysKnown, q.doublePlays).c_str(), per(r.outs, r.games),
+                per(r.battersFaced, r.games));
+  }
 
   const double winRank = RankCorrelation(replayWinShare, realWinShare);
   std::printf("  winning percentage, replayed against real: rank correlation %.3f over %zu clubs\n", winRank,
@@ -565,7 +624,7 @@ int RunSeasonReplay(int argc, char** argv) {
   int allGames = 0;
   for (std::size_t i = 0; i < built.seasons.size(); ++i) {
     const BuiltSeason& b = built.seasons[i];
-    SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}};
+    SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}, {}};
     if (!CopyFolder(b.folder, kept / b.folderName)) {
       std::fprintf(stderr, "cannot keep a copy of %s\n", b.folder.string().c_str());
       return 1;

@@ -26,6 +26,15 @@
 #include "season/scheduled/scheduled_games_window.h"
 
 namespace bb {
+namespace {
+
+// Over the main window, "Default All Game Preferences" rebuilds its opening page.
+std::function<void()> OpeningPageOf(QWidget* parent) {
+  if (auto* main = qobject_cast<MainWindow*>(parent)) return [main] { main->Activate(); };
+  return {};
+}
+
+}  // namespace
 
 void MenuTargets::Open(MenuTarget target, Program& p, QWidget* parent, MenuCommand command) const {
   auto found = openers_.find(target);
@@ -71,13 +80,14 @@ MenuTargets DefaultMenuTargets() {
     };
     window->exec();
   });
-  targets.Register(MenuTarget::GamePreferences,
-                   [](Program& p, QWidget* parent, MenuCommand) { ShowGamePreferences(p, parent); });
+  targets.Register(MenuTarget::GamePreferences, [](Program& p, QWidget* parent, MenuCommand) {
+    ShowGamePreferences(p, parent, OpeningPageOf(parent));
+  });
   // The resume itself runs after the window closes (the main menu's follow-up); the
   // preferences and the game screen it opens sit over the main window.
   targets.Register(MenuTarget::ResumeGame, [wireGameWindow](Program& p, QWidget* parent, MenuCommand) {
     auto windows = std::make_shared<ResumeWindows>();
-    windows->confirmPreferences = [&p, parent] { ShowGamePreferences(p, parent); };
+    windows->confirmPreferences = [&p, parent] { ShowGamePreferences(p, parent, OpeningPageOf(parent)); };
     windows->showGameScreen = [&p, parent, wireGameWindow] { wireGameWindow(p, parent, OpenGameWindow(p, parent)); };
     p.resumeWindows = windows;
     OpenResumeGameWindow(p, parent);

@@ -699,4 +699,22 @@ BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, bool headerO
   return ReadBoxScoreBytes(p, ReadWholeFile(path), headerOnly);
 }
 
+std::optional<LegacyBoxHeader> DecodeLegacyBoxHeader(const Bytes& file) {
+  constexpr std::size_t kRecord = 20000, kCountAt = 158, kLinesAt = 159, kLineWidth = 85, kMaxLines = 80;
+  if (file.size() <= kCountAt) return std::nullopt;
+  Bytes record(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(std::min(file.size(), kRecord)));
+  record.resize(kRecord, ' ');
+  LegacyBoxHeader h;
+  for (std::size_t side = 0; side < 2; ++side) h.TeamNumber[side] = GetU8(record, side);
+  const std::size_t count = std::min<std::size_t>(GetU8(record, kCountAt), kMaxLines);
+  for (std::size_t i = 0; i < count; ++i) h.ShortBoxLines.push_back(GetText(record, kLinesAt + i * kLineWidth, kLineWidth));
+  return h;
+}
+
+std::optional<LegacyBoxHeader> ReadLegacyBoxHeader(Program& p, const std::string& fileName) {
+  auto path = p.LeagueFile(fileName);
+  if (!FileExists(path)) return std::nullopt;
+  return DecodeLegacyBoxHeader(ReadWholeFile(path));
+}
+
 }  // namespace bb

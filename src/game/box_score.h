@@ -2,8 +2,11 @@
 // a set back into the game's tables.
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
 
@@ -39,5 +42,17 @@ enum class BoxReadResult {
 BoxReadResult ReadBoxScore(Program& p, const std::string& fileName, bool headerOnly = false);
 // The same from a set's bytes (fuzzing, sets held in memory).
 BoxReadResult ReadBoxScoreBytes(Program& p, const Bytes& file, bool headerOnly = false);
+
+// What viewers print of an older edition's box-score file (one 20000-byte header
+// record): its two teams and the box's text lines, 85 characters each as stored.
+struct LegacyBoxHeader {
+  std::array<int, 2> TeamNumber{};
+  std::vector<std::string> ShortBoxLines;
+};
+// Reads the older header of `fileName` in the league folder; nullopt when the file
+// is missing or too short to hold the line count. The count is at most 80; lines
+// past the end of a cut file read as blank.
+std::optional<LegacyBoxHeader> ReadLegacyBoxHeader(Program& p, const std::string& fileName);
+std::optional<LegacyBoxHeader> DecodeLegacyBoxHeader(const Bytes& file);
 
 }  // namespace bb

@@ -232,7 +232,7 @@ void PostFinishedGame(Program& p, Journal& j) {
   if (p.working->TeamSlot != 1) PostGameFiles(p, j);
 }
 
-FinishedGameCommit QueueFinishedGame(Program& p, Journal& j) {
+FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTables) {
   GameState& g = *p.game;
   if (p.session.GameInProgress != "Y" || p.session.GameOver != "Y") return FinishedGameCommit::NotOver;
   if (p.session.GameKind == "E") return FinishedGameCommit::Exhibition;
@@ -244,7 +244,7 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j) {
     w.CurrentTeam = w.SlotTeamNumber[U(slot)];
     SaveTeamInto(p, GatherTeamSaveContext(p), j);
   }
-  QueueRankedTables(p, j);
+  if (withRankedTables) QueueRankedTables(p, j);
   g.GamePosted = "Y";
   g.SavedGameFilesExist = 0;
   return FinishedGameCommit::Posted;

@@ -32,7 +32,9 @@ FinishedGameCommit CommitFinishedGame(Program& p);
 // The same added to a commit the caller makes: auto-play posts a date's games
 // together. A team plays at most once in one such commit (its files are read
 // again only after it). After the commit NoteGameResultsWritten brings the
-// played-games table up to date.
-FinishedGameCommit QueueFinishedGame(Program& p, Journal& j);
+// played-games table up to date. Without `withRankedTables` the leaders, top games
+// and record book are left for the caller to queue once for all its games
+// (QueueRankedTables), as they stand after the last.
+FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTables = true);
 
 }  // namespace bb

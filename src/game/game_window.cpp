@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "engine/driver/play_driver.h"
@@ -27,6 +28,7 @@
 #include "game/cards/game_leaders.h"
 #include "game/cards/ticker_panel.h"
 #include "game/control/game_aids.h"
+#include "game/control_qt/forced_details_widget.h"
 #include "game/control/game_flow.h"
 #include "game/control/play_call_controller.h"
 #include "game/control_qt/game_aids_dialog.h"
@@ -35,6 +37,8 @@
 #include "game/cards/game_leaders.h"
 #include "game/finish/game_done_window.h"
 #include "game/menus/game_menu_commands.h"
+#include "game/menus/game_menu_steps.h"
+#include "store/catalog/park_config.h"
 #include "game/text/game_texts.h"
 #include "game/text/report_output.h"
 #include "game/text/report_text.h"
@@ -80,6 +84,12 @@ class GameWindowView : public GameView {
     }
     GameDoneWindow done(p_, &window_);
     done.exec();
+  }
+  // Whichever "Game Done" window is up goes (a hidden dialog leaves its modal loop).
+  void HideGameDone() override {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* done = qobject_cast<GameDoneWindow*>(top); done != nullptr && done->isVisible()) done->hide();
+    }
   }
   void CloseGameScreen() override { window_.hide(); }
   void StopAllSounds() override { window_.StopGameMedia(MediaPort::kPlayerCount - 1); }
@@ -325,6 +335,8 @@ void GameWindow::BuildControls() {
   // The test aid's button lies outside the screen: only its access key reaches it.
   connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), this), &QShortcut::activated, this,
           [this] { ForcedResultsKey(); });
+  connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), this), &QShortcut::activated, this,
+          [this] { ForcedDetailsKey(); });
   connect(Control("SpectatorPauseCommand"), &QAbstractButton::clicked, this, [this] {
     DisplayItem& pause = model_.Item("SpectatorPauseCommand", 0, ItemKind::Control);
     pause.caption = SpectatorPauseClicked(p_, pause.caption == "Continue" ? "Continue" : "Pause");
@@ -361,7 +373,6 @@ void GameWindow::RebuildMenus() {
   registered.translations = has("translations");
   registered.matchup = has("matchup");
   registered.chat = has("chat");
-  registered.standings = has("standings");
   registered.replay = has("replay");
   ApplyGameMenuWindows(p_, menus_, registered);
   for (const MenuModelEntry& top : menus_.menus) {
@@ -532,6 +543,16 @@ void GameWindow::Act(const BoxResult& r) {
   ShowModel();
 }
 
+void GameWindow::SilenceMediaPlayers(int first, int last) {
+  if (!media_) return;
+  for (int player = first; player <= last && player < MediaPort::kPlayerCount; ++player) media_->SetSource(player, "");
+}
+
+void GameWindow::RestartCrowd() {
+  ResetCrowd();
+  if (p_.session.GameInProgress == "Y" && crowdTimer_ != nullptr) crowdTimer_->start();
+}
+
 void GameWindow::StopGameMedia(int lastPlayer) {
   if (media_) {
     for (int player = 0; player <= lastPlayer; ++player) media_->SetSource(player, "");
@@ -547,6 +568,12 @@ void GameWindow::ForcedResultsKey() {
   }
   ForcedResultDialog forced(p_, this);
   forced.exec();
+}
+
+void GameWindow::ForcedDetailsKey() {
+  if (!ForcedResultsOffered(p_)) return;
+  if (forcedDetails_ == nullptr) forcedDetails_ = new ForcedDetailsPanel(p_, this);
+  forcedDetails_->Open();
 }
 
 void GameWindow::PlayBallClicked() {
@@ -635,9 +662,23 @@ void GameWindow::GameMenuCommand(const std::string& name, int index) {
   const DisplayItem* marker = model_.Find("ControlShape");
   GameMenuContext context;
   context.locked = marker != nullptr && marker->backColor == 0x0000FF;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (qobject_cast<GamePreferencesDialog*>(top) != nullptr && top->isVisible()) context.preferencesShown = true;
+  }
   const GameMenuResult r = RunGameMenuItem(p_, name, index, context);
+  if (r.markerBlack) {
+    model_.Item("ControlShape", 0, ItemKind::Shape).backColor = 0;
+    model_.Touch();
+  }
+  if (r.hideReplay) {
+    if (DisplayItem* frame = model_.Find("ReplayFrame")) frame->visible = false;
+  }
+  if (r.silenceScreenPlayers) SilenceMediaPlayers(kFirstScreenPlayer, kLastScreenPlayer);
   switch (r.reply) {
-    case GameMenuReply::Beep: p_.Prompt().Beep(); return;
+    case GameMenuReply::Beep:
+      p_.Prompt().Beep();
+      if (r.markerBlack) ShowModel();
+      return;
     case GameMenuReply::Message: p_.Prompt().Message(Cp1252ToUtf8(r.text), Cp1252ToUtf8(r.title)); return;
     case GameMenuReply::Ignored:
     case GameMenuReply::Report: return;
@@ -657,6 +698,16 @@ void GameWindow::OpenFromMenu(const GameMenuResult& r) {
   if (r.open == "preferences") {
     if (showPreferences) showPreferences();
     else ShowGamePreferences(p_, this);
+  } else if (r.open == "setup") {
+    HideBoxPicture(model_);
+    const GamePreferencesVisit visit = BeforeGamePreferences(p_);
+    if (showPreferences) showPreferences();
+    else ShowGamePreferences(p_, this);
+    const bool crowdChanged = AfterGamePreferences(p_, visit);
+    ArrangeScreen();
+    RefreshGameScreen(p_);
+    SilenceMediaPlayers(kFirstScreenPlayer, kLastScreenPlayer);
+    if (crowdChanged) RestartCrowd();
   } else if (r.open == "weather") {
     if (showWeather) {
       showWeather();
@@ -664,6 +715,23 @@ void GameWindow::OpenFromMenu(const GameMenuResult& r) {
       WeatherReportDialog weather(p_, model_.rng, this);
       weather.exec();
     }
+    // The report was modal: the activation it causes is not a new step of the game.
+    gate_.SkipActivationOnce = 1;
+  } else if (r.open == "standings") {
+    try {
+      PrintIntoBoxPicture(model_, GameStandingsLines(p_), BoxPicturePlacement::Report);
+    } catch (const std::exception&) {
+      p_.Prompt().Beep();  // the report file could not be written
+    }
+  } else if (r.open == "park-layout") {
+    auto found = menuWindows.find(r.open);
+    if (found == menuWindows.end()) return;
+    found->second(r.layout);
+    PrepareParkLayout(p_);
+    ArrangeScreen();
+    RefreshGameScreen(p_);
+    model_.Item("ParkImage", 0, ItemKind::Picture).picture = GameParkPicture(p_);
+    model_.Touch();
   } else if (r.open == "ticker") {
     ToggleTickerPanel();
   } else if (r.open == "score-sheet") {
@@ -676,6 +744,7 @@ void GameWindow::OpenFromMenu(const GameMenuResult& r) {
     RefreshGameScreen(p_);
     if (p_.session.InternetClientFlag != "Y") RefreshPlayBox(p_);
   } else if (auto found = menuWindows.find(r.open); found != menuWindows.end()) {
+    if (r.open == "roster") rosterCancel_ = SaveLineupInfoSoWeCanCancelFromRoster(p_, r.side);
     found->second(r.side);
     ArrangeScreen();
     RefreshGameScreen(p_);
@@ -707,6 +776,7 @@ void GameWindow::RunPendingPlay() {
   if (!pending_) return;
   raceMarker_.clear();
   PlayNextPlay(p_);
+  if (forcedDetails_ != nullptr) forcedDetails_->PlayShown();
   // The play's script is played before anything else happens; the window stays
   // closed to calls meanwhile.
   player_ = ScriptPlayer{};

@@ -17,6 +17,7 @@
 #include "game/control/game_control_state.h"
 #include "game/game_menus.h"
 #include "game/game_screen_model.h"
+#include "game/menus/game_menu_steps.h"
 #include "game/play_call.h"
 #include "game/presentation/play_script_player.h"
 #include "game/start/start_gate.h"
@@ -32,6 +33,7 @@ namespace bb {
 struct Program;
 class MediaPort;
 class FieldCanvasWidget;
+class ForcedDetailsPanel;
 class GameWindowView;
 class ZTDualMonitor;
 class PlayCallController;
@@ -87,8 +89,9 @@ class GameWindow : public QMainWindow {
   std::function<void()> showGameDone;
   // The windows of other areas the menus open, by the name the menu item asks for
   // ("roster", "bullpen", "rules", "ballpark", "park-layout", "team-logs",
-  // "translations", "matchup", "chat", "standings", "replay"), each given the side
-  // it is for (0 when none). An item whose window is not here stays disabled.
+  // "translations", "matchup", "chat", "replay"), each given the side it is for
+  // (0 when none; the park-layout editor is given the layout record to edit, 0 for
+  // a new one). An item whose window is not here stays disabled.
   std::map<std::string, std::function<void(int side)>> menuWindows;
   // Places, captions and enables the real controls from their items, and repaints.
   void ShowModel();
@@ -107,6 +110,9 @@ class GameWindow : public QMainWindow {
   std::function<void(const ItemId&)> onItemClick;
   std::function<void(const ItemId&)> onItemHover;
 
+  // The side's lineup as it stood when its roster screen was last opened from the
+  // menus (the roster screen's "Cancel Changes" restores it).
+  const RosterCancelCopy& RosterCancel() const { return rosterCancel_; }
   // The pop-up player card's state, and the crowd's.
   PlayerCardState& Card() { return card_; }
   CrowdAmbienceState& Crowd() { return crowd_; }
@@ -153,10 +159,17 @@ class GameWindow : public QMainWindow {
   // (players 0..2 at the set-up confirm with sound effects off; every player when
   // the engine stops all sounds).
   void StopGameMedia(int lastPlayer = 2);
+  // Media players first..last fall silent (the others and the crowd go on).
+  void SilenceMediaPlayers(int first, int last);
+  // The crowd ambience starts again (its volume changed).
+  void RestartCrowd();
   // The test aid's access key Alt+F: the forced-result window, only with the
   // author's tools on and in a game that does not post (tests replace the window).
   void ForcedResultsKey();
   std::function<void()> showForcedResult;
+  // Alt+L: the forced-details panel, with the same author's-tools and game checks.
+  void ForcedDetailsKey();
+  ForcedDetailsPanel* DetailsPanel() const { return forcedDetails_; }
   // Closes the main window's game menus while a game is on (set by whoever opens
   // the window over the main window).
   std::function<void()> closeMainGameMenus;
@@ -208,6 +221,7 @@ class GameWindow : public QMainWindow {
   ScriptPlayer player_;
   PlayerCardState card_;
   CrowdAmbienceState crowd_;
+  RosterCancelCopy rosterCancel_;
   QTimer* crowdTimer_ = nullptr;
   std::string raceMarker_;
   StartGateState gate_;
@@ -216,6 +230,7 @@ class GameWindow : public QMainWindow {
   std::unique_ptr<PlayCallController> box_;
   QTimer* pauseTimer_ = nullptr;
   QTimer* plateTimer_ = nullptr;
+  ForcedDetailsPanel* forcedDetails_ = nullptr;
   bool busyCursor_ = false;  // the hourglass is up while a card waits to close
   void ShowBusyPointer(bool on);
 };

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <unordered_map>
@@ -200,15 +201,22 @@ fs::path PathMap::ToNative(std::string_view windowsPath, const fs::path& relativ
 fs::path ResolveCase(const fs::path& p) {
   std::error_code ec;
   if (fs::exists(p, ec)) return p;
+  // A missing file in a folder that exists as written (the usual case: a file not
+  // made yet) needs only its own name looked up; every folder on the way exists
+  // as written too, so the walk below would keep each of them.
+  const fs::path parent = p.parent_path();
+  const bool parentAsWritten = !parent.empty() && parent != p && fs::exists(parent, ec);
   fs::path out;
   bool missing = false;
-  for (const auto& part : p) {
+  for (auto it = p.begin(); it != p.end(); ++it) {
+    const fs::path& part = *it;
     if (out.empty()) {
       out = part;
       continue;
     }
     fs::path next = out / part;
-    if (!missing && !fs::exists(next, ec)) {
+    const bool last = std::next(it) == p.end();
+    if (!missing && !(parentAsWritten && !last) && !fs::exists(next, ec)) {
       std::string actual;
       if (part != ".." && LookUpFolded(out, part.string(), actual)) {
         next = out / actual;

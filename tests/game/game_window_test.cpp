@@ -1,6 +1,7 @@
 #include "game/game_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QAbstractButton>
 #include <QImage>
@@ -19,6 +20,15 @@
 #include "platform/record_file.h"
 #include "app/menu_targets_qt.h"
 #include "game/field_canvas_widget.h"
+#include "game/cards/game_leaders.h"
+#include "game/finish/game_done.h"
+#include "game/finish/game_done_window.h"
+#include "game/menus/game_menu_steps.h"
+#include "platform/media_port.h"
+#include "program/catalog_state.h"
+#include "store/records/park_layout_record.h"
+#include "store/settings/settings.h"
+#include <QTimer>
 #include "game/game_preferences.h"
 #include "game/play_presentation.h"
 #include "platform/prompt.h"
@@ -396,6 +406,130 @@ TEST_F(GameWindowPlayTest, MenuItemsOpenTheirRegisteredWindowsAndWriteTheirRepor
   tp.prompts().ExpectMessage("Highlight saved!");
   window.findChild<QAction*>("SAVEHIGHLIGHTMENU")->trigger();
   EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+// Records what each media player was last told to play.
+class SourceRecordingMedia : public SilentMediaPort {
+ public:
+  explicit SourceRecordingMedia(std::vector<std::string>& sources) : sources_(sources) {
+    sources_.assign(kPlayerCount, "untouched");
+  }
+  void SetSource(int player, const std::string& file) override { sources_[static_cast<std::size_t>(player)] = file; }
+
+ private:
+  std::vector<std::string>& sources_;
+};
+
+TEST_F(GameWindowPlayTest, SetupParkLayoutStandingsAndScreenSizeTakeTheirStepsAroundTheirWindows) {
+  GameWindow window(p);
+  std::vector<std::string> sources;
+  auto untouched = [&sources] {
+    std::fill(sources.begin(), sources.end(), std::string("untouched"));
+  };
+  window.SetMedia(std::make_unique<SourceRecordingMedia>(sources));
+  HeadlessGameResult r;
+  while (g.Inning < 2 && PlayHeadlessPlay(p, r)) {
+  }
+  auto silenced = [&sources](int first, int last) {
+    for (int n = 0; n < MediaPort::kPlayerCount; ++n) {
+      const bool inRange = n >= first && n <= last;
+      if ((sources[static_cast<std::size_t>(n)] == "") != inRange) return false;
+    }
+    return true;
+  };
+
+  // "Setup": the box panel goes, the settings are read again, players 2..10 fall
+  // silent and a changed crowd volume starts the crowd again.
+  SaveSetupFile(p);  // what the window reads back is what the game runs with
+  window.Model().Item("BoxPicture", 0, ItemKind::Shape).visible = true;
+  window.CrowdTimer()->stop();
+  int shown = 0;
+  window.showPreferences = [&] {
+    ++shown;
+    EXPECT_EQ(p.session.GameUnderway, "Y");
+    p.settings->record.Set(setting::AmbientCrowdVolume,
+                           static_cast<std::int16_t>(p.settings->record.Get(setting::AmbientCrowdVolume) + 7));
+  };
+  window.findChild<QAction*>("OPTIONSETUP")->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(window.Model().Item("BoxPicture", 0, ItemKind::Shape).visible);
+  EXPECT_TRUE(silenced(2, 10));
+  EXPECT_TRUE(window.CrowdTimer()->isActive()) << "the crowd starts again at its new volume";
+
+  // "Park Layout": the editor gets the layout named after the park photo; the park
+  // picture is loaded again afterwards, and the control marker is black.
+  const std::filesystem::path parks = tp.root() / "Ballparks";
+  std::filesystem::create_directories(parks);
+  WriteWholeFile(parks / "Elm.jpg", Bytes(80, 'x'));
+  p.settings->BallparkPictureFolder = parks;
+  p.catalog->ParkPhotoFile = "Elm.jpg";
+  p.catalog->ParkLayoutTable.assign(3, BlankParkLayout());
+  p.catalog->ParkLayoutCount = 2;
+  p.catalog->ParkLayoutTable[2].LayoutPictureName = "Elm.jpg";
+  window.Model().Item("ControlShape", 0, ItemKind::Shape).backColor = 0x0000FF;
+  std::vector<int> layouts;
+  window.menuWindows["park-layout"] = [&layouts](int layout) { layouts.push_back(layout); };
+  window.RebuildMenus();
+  window.findChild<QAction*>("BallParkLayout")->trigger();
+  EXPECT_EQ(layouts, std::vector<int>{2});
+  EXPECT_EQ(window.Model().Item("ParkImage", 0, ItemKind::Picture).picture.file, (parks / "Elm.jpg").string());
+  EXPECT_EQ(window.Model().Item("ControlShape", 0, ItemKind::Shape).backColor, 0);
+
+  // "Standings": printed into the box panel, "Hide" near its right edge.
+  window.findChild<QAction*>("StandingsGame")->trigger();
+  const DisplayItem& box = window.Model().Item("BoxPicture", 0, ItemKind::Shape);
+  const DisplayItem& hide = window.Model().Item("HideBoxPictureCommand");
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(hide.rect.left, box.rect.width - hide.rect.width - 200);
+  EXPECT_EQ(p.session.GameInProgress, "Y");
+  if (const char* dir = std::getenv("BB_RENDER_DIR")) {
+    window.resize(1024, 768);
+    window.ArrangeScreen();
+    PrintIntoBoxPicture(window.Model(), GameStandingsLines(p), BoxPicturePlacement::Report);
+    window.ShowModel();
+    window.grab().save(QString::fromUtf8(dir) + "/game_window_standings.png");
+  }
+
+  // "Weather": the report is modal, so the activation it causes is cut short.
+  window.Gate().SkipActivationOnce = 0;
+  int weather = 0;
+  window.showWeather = [&weather] { ++weather; };
+  window.findChild<QAction*>("WEATHERMENU")->trigger();
+  EXPECT_EQ(weather, 1);
+  EXPECT_EQ(window.Gate().SkipActivationOnce, 1);
+
+  // "Screen Size Menu": players 2..10 again, 0 and 1 go on.
+  untouched();
+  window.findChild<QAction*>("QuickScreenSizeMenu")->trigger();
+  EXPECT_TRUE(silenced(2, 10));
+
+  // The roster screen opened from the menus finds the side's copy for its cancel.
+  window.menuWindows["roster"] = [&window](int side) { EXPECT_EQ(window.RosterCancel().side, side); };
+  window.RebuildMenus();
+  window.findChild<QAction*>("HOMELINEUP")->trigger();
+  EXPECT_TRUE(window.RosterCancel().held);
+  EXPECT_EQ(window.RosterCancel().BattingOrder[1], g.BattingOrder[2][1]);
+}
+
+TEST_F(GameWindowPlayTest, GameDoneClearsTheFieldGoesForAnOpponentsMessageAndSilencesTheScreenWhenClosed) {
+  GameWindow window(p);
+  std::vector<std::string> sources;
+  window.SetMedia(std::make_unique<SourceRecordingMedia>(sources));
+  for (const char* name : {"BallMarkerLabel", "MilestoneBanner", "PitchSpeedIcon"}) window.Model().Item(name).visible = true;
+  GameDoneWindow done(p, &window);
+  done.show();
+  QApplication::processEvents();
+  for (const char* name : {"BallMarkerLabel", "MilestoneBanner", "PitchSpeedIcon"})
+    EXPECT_FALSE(window.Model().Item(name).visible) << name;
+  HideGameDoneForMessage(p);
+  EXPECT_FALSE(done.isVisible());
+  done.show();
+  QApplication::processEvents();
+  window.CrowdTimer()->start();
+  done.close();
+  for (int n = 0; n <= 2; ++n) EXPECT_EQ(sources[static_cast<std::size_t>(n)], "") << n;
+  EXPECT_FALSE(window.CrowdTimer()->isActive());
+  EXPECT_EQ(p.session.GameInProgress, "N");
 }
 
 }  // namespace

@@ -32,13 +32,29 @@ namespace {
 bool IsHit(std::string_view r) { return OneOf(r, {"S", "D", "T", "HR"}); }
 bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
 
+// The results that do not count as a batter faced; read in place, after every play.
+bool FacesNoBatter(std::string_view r) {
+  return OneOf(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL", "STRIKE",
+                   "BALL-WP", "BALL-PB", "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF",
+                   "RAINEDOUT", "CATCHER-DINGED", "GAME-NOT-STARTED"});
+}
+
 std::string OutsNote(int outs) { return NumberText(outs) + " out"; }
 
 // 1. The pitcher has faced one more batter.
 void CreditBatterFaced(Program& p) {
   GameState& g = Game(p);
-  if (ResultFacesNoBatter(g.PlayResult) || g.PitcherIndex <= 0) return;
+  if (FacesNoBatter(g.PlayResult.View()) || g.PitcherIndex <= 0) return;
   CountBatterFaced(p, g.FieldingSide, g.PitcherIndex);
+}
+
+// Trim(s) written into `out`, whose storage is reused: the film's lines and the
+// last play's names are kept again after every play.
+void AssignTrimmed(std::string& out, const std::string& s) {
+  std::size_t start = 0, end = s.size();
+  while (start < end && (s[start] == ' ' || s[start] == '\0')) ++start;
+  while (end > start && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
+  out.assign(s, start, end - start);
 }
 
 // 5. A no-hitter (or a perfect game) completed.
@@ -60,7 +76,7 @@ void KeepFilmPage(Program& p) {
   g.presentation.FilmPageKept = 1;
   page.Title.assign(d.SituationLine, 0, 55);
   for (int i = 0; i < 30; ++i) {
-    if (i + 1 <= g.PlayLineCount) page.Lines[i] = Trim(g.PlayLines[i + 1]);
+    if (i + 1 <= g.PlayLineCount) AssignTrimmed(page.Lines[i], g.PlayLines[i + 1]);
     else page.Lines[i] = "-";
   }
   for (std::size_t i = 30; i < page.Lines.size(); ++i) page.Lines[i].clear();
@@ -150,8 +166,10 @@ void KeepLastPlay(Program& p) {
   g.PlayStartBattingSide = g.BattingSide;
   g.PlayStartFieldingSide = g.FieldingSide;
   d.LastPlayInning = g.Inning;
-  d.LastPlayBatterName = g.BatterIndex > 0 ? Trim(SidePlayer(p, g.BattingSide, g.BatterIndex).LastName) : "";
-  d.LastPlayPitcherName = g.PitcherIndex > 0 ? Trim(SidePlayer(p, g.FieldingSide, g.PitcherIndex).LastName) : "";
+  if (g.BatterIndex > 0) AssignTrimmed(d.LastPlayBatterName, SidePlayer(p, g.BattingSide, g.BatterIndex).LastName);
+  else d.LastPlayBatterName.clear();
+  if (g.PitcherIndex > 0) AssignTrimmed(d.LastPlayPitcherName, SidePlayer(p, g.FieldingSide, g.PitcherIndex).LastName);
+  else d.LastPlayPitcherName.clear();
   g.PitcherName = d.LastPlayPitcherName;
   RecordBatterResultForRecall(p);
 }
@@ -301,15 +319,23 @@ void GiveRunnersAPitcher(Program& p) {
   }
 }
 
+// "N/A" in any case, blanks and NULs around it ignored: a log entry not filled yet.
+// Looked at after every play, so the text is read in place.
+bool IsNotApplicable(const std::string& text) {
+  auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  std::size_t from = 0, to = text.size();
+  while (from < to && blank(text[from])) ++from;
+  while (to > from && blank(text[to - 1])) --to;
+  if (to - from != 3) return false;
+  return (text[from] == 'N' || text[from] == 'n') && text[from + 1] == '/' && (text[from + 2] == 'A' || text[from + 2] == 'a');
+}
+
 // 22. A log entry still unfilled takes the summary.
 void FillOpenLogEntry(Program& p) {
   GameState& g = Game(p);
   if (g.PlayLogCount <= 0) return;
   PlayLogEntry& entry = CurrentPlayLogEntry(g);
-  std::string text = Trim(entry.LogText);
-  std::string upper = text;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper != "N/A") return;
+  if (!IsNotApplicable(entry.LogText)) return;
   std::string summary = g.ScoringSummaryText;
   if (entry.LogOuts != g.Outs || g.Outs == 3) summary += "," + OutsNote(g.Outs);
   StorePlayLogText(p, summary);
@@ -319,12 +345,7 @@ void FillOpenLogEntry(Program& p) {
 
 // A ball that got away ("BALL-WP", "BALL-PB") is still a pitch of the plate
 // appearance while the presentation resolves it into a ball.
-bool ResultFacesNoBatter(const std::string& r) {
-  return OneOf(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL", "STRIKE",
-                   "BALL-WP", "BALL-PB",
-                   "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT",
-                   "CATCHER-DINGED", "GAME-NOT-STARTED"});
-}
+bool ResultFacesNoBatter(const std::string& r) { return FacesNoBatter(r); }
 
 void CreditFieldingOuts(Program& p) {
   GameState& g = Game(p);

@@ -450,11 +450,17 @@ bool RunPlayStartBookkeeping(Program& p) {
   if (g.QuickPlayMode != 1) {
     // Every place of a warmed-up bullpen is looked at before every pitch: the
     // working set's tables are read directly (sides 1-2, places 1..kRosterSize).
-    // Most pitches have nobody warmed up, which one byte search tells.
+    // Most pitches have nobody warmed up, which one byte search tells; and with
+    // the warm-up rule off everybody is, but hardly ever with an estimate below
+    // zero, which the sign bit of all the estimates or-ed together tells.
     WorkingSet& w = *p.working;
     for (std::size_t side = 1; side <= 2; ++side) {
       const auto& warm = g.BullpenWarmState[side];
       if (std::memchr(&warm[1], 2, static_cast<std::size_t>(kRosterSize)) == nullptr) continue;
+      const auto& estimates = w.EstimatedPitchCount[side];
+      int signs = 0;
+      for (std::size_t idx = 1; idx <= static_cast<std::size_t>(kRosterSize); ++idx) signs |= estimates[idx];
+      if (signs >= 0) continue;
       for (std::size_t idx = 1; idx <= static_cast<std::size_t>(kRosterSize); ++idx) {
         if (warm[idx] != 2) continue;
         int& estimate = w.EstimatedPitchCount[side][idx];

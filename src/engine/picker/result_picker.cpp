@@ -8,6 +8,7 @@
 #include "engine/driver/between_plays.h"
 #include "engine/pitch/chances_only.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/game_session.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
@@ -29,18 +30,16 @@ namespace bb {
 
 namespace {
 
-std::string TrimmedName(const std::string& s) {
+// The name without its trailing blanks, written into `out`: the matchup's names are
+// taken before every pitch, into texts that keep their storage.
+void AssignTrimmedName(std::string& out, const std::string& s) {
   std::size_t e = s.find_last_not_of(' ');
-  return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+  if (e == std::string::npos) out.clear();
+  else out.assign(s, 0, e + 1);
 }
 
-bool ProjectionLeague(Program& p) {
-  std::string folder = p.folders.ActiveLeagueFolder.string();
-  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  std::string tail = folder.size() >= 10 ? folder.substr(folder.size() - 10) : folder;
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return tail == "PROJECTION";
-}
+// Read in place: the matchup is set up before every pitch.
+bool ProjectionLeague(Program& p) { return IsProjectionFolder(p.folders.ActiveLeagueFolder.native()); }
 
 // A season outside the era table's years, or no league, reads as league 1 in 2010.
 void RepairSeason(int& year, int& league) {
@@ -83,7 +82,7 @@ bool SetUpMatchup(Program& p) {
   } else {
     g.PitcherSplit = g.BatterSplit == 1 ? 2 : 1;
   }
-  k.MatchupHands = std::string(1, g.PitcherSplit == 1 ? 'L' : 'R') + (leftyPitcher ? 'L' : 'R');
+  k.MatchupHands.assign({g.PitcherSplit == 1 ? 'L' : 'R', leftyPitcher ? 'L' : 'R'});
 
   // A real season with only the line against left-handers is completed before it is read.
   if (BlockLine(pitcher->SplitPitchingLines, 2, kRealKind).AtBats == 0) DeriveSplitStatLines(*pitcher);
@@ -114,11 +113,12 @@ bool SetUpMatchup(Program& p) {
   }
   k.Lines = ComputeMatchupStatLines(lines);
 
-  g.PitcherName = TrimmedName(pitcher->LastName);
-  g.BatterName = TrimmedName(batter->LastName);
+  AssignTrimmedName(g.PitcherName, pitcher->LastName);
+  AssignTrimmedName(g.BatterName, batter->LastName);
   k.BatterResultText = g.BatterName;
   const PlayerRecord* catcher = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
-  k.OtherFielderName = catcher != nullptr ? TrimmedName(catcher->LastName) : std::string();
+  if (catcher != nullptr) AssignTrimmedName(k.OtherFielderName, catcher->LastName);
+  else k.OtherFielderName.clear();
 
   k.MatchupBatterYear = SeasonYearOrTeams(p, *batter, g.BattingSide);
   k.MatchupBatterLeague = batter->StatLeague;

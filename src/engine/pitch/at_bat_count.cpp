@@ -138,6 +138,12 @@ GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts,
   double t = 0;
   for (int pitches : pitchCounts) {
     t += pitches;
+    // The draw sets a bar of 11..30 pitches, so a count of 10 or fewer (most of a
+    // roster threw none) cannot pass it: its draw is still made, but not read.
+    if (pitches <= 10) {
+      (void)UniformDraw(p);
+      continue;
+    }
     if (pitches > RandomInt(p, 20) + 10) t += RandomInt(p, 5) - RandomInt(p, 5);
   }
   t *= 0.67;

@@ -59,6 +59,8 @@ class GameView {
   virtual void CloseGameScreen() {}
   // The "Game Done" window (modal).
   virtual void ShowGameDone() {}
+  // The "Game Done" window is hidden (an internet opponent's message needs the screen).
+  virtual void HideGameDone() {}
   // The main window takes over again, rebuilt.
   virtual void ActivateMainWindow() {}
   // The fielding side's alignment was decided: the hold caption ("H" holding the

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/conversions/forced_result.h"
 #include "engine/driver/play_dispatch.h"
 #include "engine/session/game_state.h"
 #include "platform/bytes.h"
@@ -58,5 +59,26 @@ std::string ForcedResultCode(const std::string& text, bool* refused) {
   }
   return code;
 }
+
+bool ArmForcedDetails(Program& p, const ForcedDetails& d) {
+  bool refused = false;
+  const std::string code = ForcedResultCode(d.key, &refused);
+  if (refused) {
+    ClearForcedResult(p);
+    return false;
+  }
+  // Numbers that do not read as one count as empty.
+  auto number = [](const std::string& text) {
+    const std::string t = Trim(text);
+    char* end = nullptr;
+    const long v = t.empty() ? 0 : std::strtol(t.c_str(), &end, 10);
+    return end != nullptr && *end == '\0' && v > 0 && v < 100 ? static_cast<int>(v) : 0;
+  };
+  SetForcedResult(p, code, number(d.fielder), number(d.location), d.depth, !d.hideBeforePlay);
+  SetForcedThrowError(p, d.throwError);
+  return true;
+}
+
+void ForcedDetailsClosed(Program& p) { ClearForcedResult(p); }
 
 }  // namespace bb

@@ -31,4 +31,19 @@ bool ForcedResultsOffered(Program& p);
 // (empty, with `refused` set).
 std::string ForcedResultCode(const std::string& text, bool* refused = nullptr);
 
+// The forced-details panel of the author's tools (Alt+L): while it is shown its
+// entries force every play's result code ("Key"), fielder, ball location ("L/R")
+// and depth or flight ("S/M/L/+"), and "+E" makes every throw an error (none
+// without it). With "Hide" ticked they force the next play only, and the panel is
+// put away as that play is shown.
+struct ForcedDetails {
+  std::string key, fielder, location, depth;
+  bool hideBeforePlay = false;
+  bool throwError = false;
+};
+// Arms the entries; a key that is no result code is refused (false, nothing armed).
+bool ArmForcedDetails(Program& p, const ForcedDetails& d);
+// The panel closed ("X"): nothing is forced any more.
+void ForcedDetailsClosed(Program& p);
+
 }  // namespace bb

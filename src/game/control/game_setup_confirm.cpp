@@ -10,6 +10,7 @@
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "program/catalog_state.h"
+#include "program/directory_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -18,6 +19,7 @@
 #include "store/league/league_rules.h"
 #include "store/league/roster_limits.h"
 #include "store/records/ballpark_record.h"
+#include "store/records/team_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -79,6 +81,30 @@ std::string ChooseParkPhotoFile(Program& p, const std::string& lastResort) {
                     !file.empty();
   if (!bare || !UsablePicture(p.settings->BallparkPictureFolder / file)) file = lastResort;
   return file;
+}
+
+std::array<std::string, 3> BeginOpponentSideChoice(Program& p) {
+  GameState& g = *p.game;
+  g.NetLocalSide = 0;
+  g.NetRemoteSide = 0;
+  std::array<std::string, 3> captions{};
+  const auto& teams = p.directory->TeamTable;
+  for (int slot = 1; slot <= 2; ++slot) {
+    const int team = p.working->SlotTeamNumber[U(slot)];
+    const std::string city = team > 0 && U(team) < teams.size() ? teams[U(team)].TeamCity : std::string();
+    captions[U(slot)] = TrimRight("Opponent coach " + city);
+  }
+  return captions;
+}
+
+void ChooseOpponentSide(Program& p, int side) {
+  if (side != 1 && side != 2) return;
+  GameState& g = *p.game;
+  p.session.GameUnderway = "N";
+  g.NetRemoteSide = side;
+  g.NetLocalSide = side == 1 ? 2 : 1;
+  g.InternetLocalSide = g.NetLocalSide;
+  g.CallingTeamSide = 2;
 }
 
 GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const GameSetupPorts& ports) {

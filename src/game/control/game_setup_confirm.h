@@ -57,4 +57,11 @@ std::string ChooseParkPhotoFile(Program& p, const std::string& lastResort);
 
 GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const GameSetupPorts& ports);
 
+// The host's choice of the side its internet opponent will manage ("Choose Team For
+// Internet Opponent"). Each showing forgets the sides chosen before and captions
+// the two buttons (by side 1 visitors, 2 home) "Opponent coach " and the team's city.
+std::array<std::string, 3> BeginOpponentSideChoice(Program& p);
+// Button `side` (1 or 2): the opponent manages that side, the host the other one.
+void ChooseOpponentSide(Program& p, int side);
+
 }  // namespace bb

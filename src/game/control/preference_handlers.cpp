@@ -9,6 +9,7 @@
 #include "engine/session/weather.h"
 #include "engine/stats/random_draws.h"
 #include "game/game_preferences.h"
+#include "game/game_screen_model.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "program/catalog_state.h"
@@ -149,6 +150,37 @@ bool AssignDefaultParkPhoto(Program& p, const std::string& file) {
   p.settings->record.Set(setting::DefaultParkPhoto, Trim(file));
   SaveSetupFile(p);
   return true;
+}
+
+std::vector<std::string> ParkPictureFileNames(Program& p) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(p.settings->BallparkPictureFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const std::string name = it->path().filename().string();
+    if (Upper(name).find(".JPG") != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string NewParkImagesCaption(Program& p) {
+  const CatalogState& c = *p.catalog;
+  const bool known = c.ParkNumber > 0 && U(c.ParkNumber) < c.BallparkTable.size();
+  return "Choose New Images For " + (known ? Trim(c.BallparkTable[U(c.ParkNumber)].ParkName) : std::string());
+}
+
+void DefaultScreenLocations(Program& p, const GameScreenModel& screen) {
+  auto width = [&](const char* name) {
+    const DisplayItem* item = screen.Find(name);
+    return item == nullptr ? 0 : item->rect.width;
+  };
+  SettingsRecord& r = p.settings->record;
+  r.Set(setting::ScoreboardDefaultLeft, static_cast<std::int32_t>((screen.W() - width("ScorePicture")) / 2));
+  r.Set(setting::ScoreboardDefaultTop, std::int32_t{5});
+  r.Set(setting::BullpenBoxDefaultLeft, static_cast<std::int32_t>(screen.W() - width("BullpenPicture") - 10));
+  r.Set(setting::BullpenBoxDefaultTop, std::int32_t{5});
+  SaveSetupFile(p);
 }
 
 bool DefaultAllGamePreferences(Program& p) {

@@ -7,10 +7,23 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "store/records/settings_record.h"
 
 namespace bb {
 
 struct Program;
+class GameScreenModel;
+
+namespace setting {
+// "Default Screen Locations" (twips on the game window): the scoreboard's and the
+// bullpen box's default places, at the end of the reserved run 17628..17659.
+inline constexpr I32Field ScoreboardDefaultLeft{17644};
+inline constexpr I32Field ScoreboardDefaultTop{17648};
+inline constexpr I32Field BullpenBoxDefaultLeft{17652};
+inline constexpr I32Field BullpenBoxDefaultTop{17656};
+}  // namespace setting
 
 // Today's weather: a click on one of the four lists at `position` (its text for the
 // wind and precipitation lists).
@@ -56,6 +69,17 @@ std::filesystem::path ReplaceParkPhoto(Program& p, int kind, const std::string& 
 // The default park photo: refused without a selection ("Please select an image to
 // assign!"); otherwise stored and saved. True when assigned.
 bool AssignDefaultParkPhoto(Program& p, const std::string& file);
+
+// The pictures the park tab's two file lists offer: the files of the park pictures
+// folder whose names match "*.jpg*" in any case, sorted.
+std::vector<std::string> ParkPictureFileNames(Program& p);
+// The caption of the frame that finds new photos for this game only.
+std::string NewParkImagesCaption(Program& p);
+
+// "Default Screen Locations": the scoreboard centred on the game window and 5 from
+// its top, the bullpen box 10 from its right edge and 5 from its top; stored and
+// saved.
+void DefaultScreenLocations(Program& p, const GameScreenModel& screen);
 
 // "Default All Game Preferences": asked first; on Yes every preference takes its
 // default, also those no default group covers. True when reset.

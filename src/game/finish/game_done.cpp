@@ -140,6 +140,7 @@ GameOverLabels BuildGameOverLabels(Program& p) {
 GameDoneLabels ActivateGameDone(Program& p, const GameDoneState& state) {
   GameState& g = *p.game;
   GameDoneLabels out;
+  if (GameScreenModel* screen = p.View().Screen()) HideEndOfGameOverlays(*screen);
   g.GamePosted = "Y";
   if (g.GameMvpName.empty()) ChooseGameMvp(p);
   const bool exhibition = p.session.GameKind == "E";
@@ -287,6 +288,25 @@ GameDoneMail SendGameToStatistician(Program& p, GameDoneState& state, Mailer& ma
   out.handedOver = true;
   return out;
 }
+
+int HideEndOfGameOverlays(GameScreenModel& m) {
+  static constexpr const char* kOverlays[] = {
+      "GreatPlayLabel",   "EjectedLabel",     "InjuredLabel",     "BallMarkerLabel",          "BallMarkerShape",
+      "ErrorLight",       "BallInPlayShape",  "PitchSpeedIcon",   "Ball",                     "BlackBall",
+      "WallMarkerLabel",  "MilestoneBanner",  "CardPicture",      "ScoreboardHomeRunPicture", "BallStrikeFoulLabel",
+      "BatterDayPicture", "TickerPicture",    "BoxPicture",       "SaveImage"};
+  int found = 0;
+  for (const char* name : kOverlays) {
+    if (DisplayItem* item = m.Find(name)) {
+      item->visible = false;
+      ++found;
+    }
+  }
+  m.Touch();
+  return found;
+}
+
+void HideGameDoneForMessage(Program& p) { p.View().HideGameDone(); }
 
 void CloseGameDone(Program& p) {
   p.session.GameInProgress = "N";

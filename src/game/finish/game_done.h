@@ -76,7 +76,16 @@ GameDoneMail SendGameToStatistician(Program& p, GameDoneState& state, Mailer& ma
 std::string StatisticianGameFileName(Program& p);
 std::string StatisticianArchiveName(Program& p);
 
-// "&Exit" and closing: the game is no longer in progress and the sounds stop.
+// "&Exit" and closing: the game is no longer in progress and the sounds stop (the
+// game screen silences every media player and stops the crowd's timer).
 void CloseGameDone(Program& p);
+
+// The game screen's pictures, labels and shapes that lie over the field at the end
+// of a game (markers, icons, banners, the pop-up card, the panels), hidden when the
+// window comes up. Returns how many the screen holds.
+int HideEndOfGameOverlays(GameScreenModel& m);
+
+// An internet opponent's message needs the screen: the "Game Done" window goes.
+void HideGameDoneForMessage(Program& p);
 
 }  // namespace bb

@@ -10,6 +10,10 @@
 #include "game/box_score.h"
 #include "game/game_menus.h"
 #include "game/game_preferences.h"
+#include "game/menus/game_menu_steps.h"
+#include "game/screen/park_layout_in_use.h"
+#include "engine/session/weather.h"
+#include "store/catalog/park_config.h"
 #include "game/start/preferences_model.h"
 #include "game/text/box_report.h"
 #include "game/text/game_texts.h"
@@ -209,7 +213,30 @@ GameMenuResult ScreenSize(Program& p) {
   r.Set(setting::PlayCallBoxLayout,
         static_cast<decltype(r.Get(setting::PlayCallBoxLayout))>(r.Get(setting::PlayCallBoxLayout) == 0 ? 1 : 0));
   GameMenuResult out = Saved(p);
+  LoadSetupFile(p);
+  PrepareParkLayout(p);
+  // The bases stand elsewhere on the new layout: the animation takes them afresh.
+  p.game->screenField.ForgetBaseSpots();
   out.layoutChanged = true;
+  out.hideReplay = true;
+  out.silenceScreenPlayers = true;
+  return out;
+}
+
+GameMenuResult ParkLayout(Program& p, bool locked) {
+  p.game->PlayLineCount = 0;
+  // Outside an internet game the marker turns black first, so the window is no
+  // longer locked for this item.
+  const bool internet = IsHost(p) || IsClient(p);
+  if (internet && locked) return Beep();
+  if (Trim(p.catalog->ParkPhotoFile).empty()) {
+    GameMenuResult out = Beep();
+    out.markerBlack = !internet;
+    return out;
+  }
+  GameMenuResult out = Open("park-layout");
+  out.layout = FindParkLayoutIndex(p);
+  out.markerBlack = !internet;
   return out;
 }
 
@@ -316,11 +343,11 @@ std::vector<std::string> LiveBoxPlayByPlay(const std::vector<std::string>& lines
   return kept;
 }
 
-std::vector<std::string> GameBoxSoFarLines(Program& p) {
+std::vector<std::string> GameBoxSoFarLines(Program& p, const char* workSet) {
   // Writing the set takes a few values of the game with it; the game in progress
   // keeps its own.
   const GameState kept = *p.game;
-  WriteBoxScore(p, kGameBoxWorkSet);
+  WriteBoxScore(p, workSet);
   BoxReportOptions options = BoxReportOptionsFromSettings(p);
   const bool plays = options.includePlayByPlay;
   options.includePlayByPlay = false;
@@ -366,7 +393,7 @@ void ApplyGameMenuWindows(Program& p, MenuModel& m, const GameMenuWindows& w) {
   Enable(m, "BOXSCOREMENU", true);
   Enable(m, "SCORESHEETMENU", true);
   Enable(m, "PlayByPlayMenu", true);
-  Enable(m, "StandingsGame", w.standings);
+  Enable(m, "StandingsGame", true);
   Enable(m, "BALLPARKINFO", w.ballpark);
   Enable(m, "TeamVersusTeamMenu", w.teamLogs || IsClient(p));
   Enable(m, "CHATMENU", w.chat && internet);
@@ -381,6 +408,7 @@ GameMenuResult RunGameMenuItem(Program& p, const std::string& name, int index, c
     return Open("team-logs");
   }
   if (name == "StandingsGame") return IsClient(p) && c.locked ? Beep() : Open("standings");
+  if (name == "BallParkLayout" || name == "BallParkLayoutMenu2") return ParkLayout(p, c.locked);
   if (name == "CHATMENU") return Open("chat");
   if (name == "VIEWREPLAY") return Open("replay");
   if (name == "ResetDisplay") return Open("reset-display");
@@ -400,14 +428,14 @@ GameMenuResult RunGameMenuItem(Program& p, const std::string& name, int index, c
       "VISITORLINEUP", "HOMELINEUP", "OPTIONSETUP", "GamePreferencesQuick", "GameRulesMenu", "SAVEHIGHLIGHTMENU",
       "DisplayFielderLabelsMenu", "DisplayChalkboardLabelsMenu", "PlayerPhotosMenu", "DisplayScoreboardMenu",
       "DisplayMiscMenu", "LineupMenu", "QuickScreenSizeMenu", "PlayByPlayMenu", "BALLPARKINFO", "WEATHERMENU",
-      "TICKERMENU", "BallParkLayout", "BallParkLayoutMenu2", "SCORESHEETMENU"};
+      "TICKERMENU", "SCORESHEETMENU"};
   bool lockable = false;
   for (const char* n : kLockable) lockable = lockable || name == n;
   if (!lockable) return Reply(GameMenuReply::Ignored);
   if (c.locked && name != "SCORESHEETMENU") return Beep();
   if (name == "VISITORLINEUP") return Roster(p, 1);
   if (name == "HOMELINEUP") return Roster(p, 2);
-  if (name == "OPTIONSETUP" || name == "GamePreferencesQuick") return Open("preferences");
+  if (name == "OPTIONSETUP" || name == "GamePreferencesQuick") return Open("setup");
   if (name == "GameRulesMenu") return Open("rules");
   if (name == "SAVEHIGHLIGHTMENU") {
     const std::string text = SaveHighlightFromMenu(p);
@@ -422,12 +450,13 @@ GameMenuResult RunGameMenuItem(Program& p, const std::string& name, int index, c
   if (name == "QuickScreenSizeMenu") return ScreenSize(p);
   if (name == "PlayByPlayMenu") return PlayByPlay(p);
   if (name == "BALLPARKINFO") return Open("ballpark");
-  if (name == "WEATHERMENU") return Open("weather");
+  if (name == "WEATHERMENU") {
+    // A game whose weather was never drawn has it drawn now, as the report shows it.
+    if (g.Weather.Temperature < 0) SetGameWeather(p);
+    return Open("weather");
+  }
   if (name == "TICKERMENU") return Ticker(p);
   if (name == "SCORESHEETMENU") return Open("score-sheet");
-  if (name == "BallParkLayout" || name == "BallParkLayoutMenu2")
-    return Trim(p.catalog->ParkPhotoFile).empty() ? Beep() : Open("park-layout");
-  (void)g;
   return Reply(GameMenuReply::Ignored);
 }
 

@@ -25,7 +25,6 @@ struct GameMenuWindows {
   bool translations = false;  // "Edit Narrator Translations"
   bool matchup = false;       // "Batter vs Pitcher Matchup Analysis"
   bool chat = false;          // "Chat"
-  bool standings = false;     // "Standings" (the standings report printed into the box panel)
   bool replay = false;        // "Replay" (the play-by-play list of the game)
 };
 
@@ -45,12 +44,17 @@ enum class GameMenuReply : std::uint8_t {
 struct GameMenuResult {
   GameMenuReply reply = GameMenuReply::Ignored;
   std::string text, title;
-  std::string open;  // "roster", "bullpen", "preferences", "rules", "ballpark", "park-layout",
+  std::string open;  // "roster", "bullpen", "setup" (the game preferences with the game's steps
+                     // around them), "preferences" (the window alone), "rules", "ballpark", "park-layout",
                      // "team-logs", "translations", "matchup", "chat", "replay", "score-sheet",
                      // "standings", "ticker", "weather", "reset-display"
   int side = 0;
   bool layoutChanged = false;  // the screen is to be laid out again
   bool crowdStarts = false;    // sound effects just came on: the crowd ambience starts
+  int layout = 0;              // "park-layout": the layout record named after the park photo (0 none)
+  bool markerBlack = false;    // the control marker is set black (outside an internet game)
+  bool silenceScreenPlayers = false;  // media players 2..10 fall silent
+  bool hideReplay = false;     // the replay frame is hidden
 };
 
 struct GameMenuContext {
@@ -65,12 +69,13 @@ GameMenuResult RunGameMenuItem(Program& p, const std::string& name, int index, c
 // in the inning and nobody on base.
 bool GameAtFirstPitch(Program& p);
 
-// The box score of the game so far, as the report file holds it: the work set
-// "BoxTemp.Box" is written from the game, and its box text follows with the score
-// sheet and the play-by-play the box options ask for. The game is left as it was.
-std::vector<std::string> GameBoxSoFarLines(Program& p);
-
 inline constexpr const char* kGameBoxWorkSet = "BoxTemp.Box";
+
+// The box score of the game so far, as the report file holds it: the work set
+// (the game screen's "BoxTemp.Box" unless the caller names its own) is written from
+// the game, and its box text follows with the score sheet and the play-by-play the
+// box options ask for. The game is left as it was.
+std::vector<std::string> GameBoxSoFarLines(Program& p, const char* workSet = kGameBoxWorkSet);
 
 // The play-by-play as the box score of the game so far carries it: 500 lines are
 // kept, and the 501st starts the count again, so a longer play-by-play keeps only

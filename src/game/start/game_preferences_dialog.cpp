@@ -1,5 +1,9 @@
 #include "game/start/game_preferences_dialog.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +28,7 @@
 #include "engine/session/game_view.h"
 #include "game/control/game_setup_confirm.h"
 #include "game/control/preference_handlers.h"
+#include "game/control_qt/opponent_side_dialog.h"
 #include "game/game_screen_model.h"
 #include "game/game_window.h"
 #include "game/wmf_image_qt.h"
@@ -31,6 +36,7 @@
 #include "narration/phrase_editor.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
+#include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "stand_ins/media_services.h"
@@ -56,6 +62,8 @@ std::int32_t FromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (
 std::string ButtonKey(const std::string& name, int index) {
   return index >= 0 ? name + "(" + std::to_string(index) + ")" : name;
 }
+
+std::string ListText(const QListWidgetItem* item) { return Utf8ToCp1252(item->text().toStdString()); }
 
 // A picture file shown in a label; a file that is missing or unreadable shows nothing.
 void ShowPicture(QLabel* label, const std::string& file) {
@@ -259,6 +267,7 @@ void GamePreferencesDialog::Build() {
       ->setToolTip("Computer will make all runner advancement and throwing decisions for human teams.");
   AddList(managers, "AnalysisDisplayTypeList", "Matchup Analysis");
 
+  BuildBoxTab();
   BuildColourTab();
   BuildParkImageTab();
 
@@ -332,13 +341,17 @@ void GamePreferencesDialog::Build() {
   auto* defaultAll = new QPushButton("Default All Game Preferences", game);
   defaultAll->setObjectName("DefaultAllGamePreferencesCommand");
   form->addRow(defaultAll);
-  connect(defaultAll, &QPushButton::clicked, this, [this] {
-    if (DefaultAllGamePreferences(p_)) Activate();
-  });
+  connect(defaultAll, &QPushButton::clicked, this, [this] { DefaultAllClicked(); });
   folderLabel_ = new QLabel(game);
   folderLabel_->setObjectName("GameFolderLabel");
   form->addRow(folderLabel_);
 
+  auto* locations = new QPushButton("Default Screen Locations", this);
+  locations->setObjectName("Command2");
+  layout->addWidget(locations);
+  connect(locations, &QPushButton::clicked, this, [this] {
+    if (const GameScreenModel* screen = p_.View().Screen()) DefaultScreenLocations(p_, *screen);
+  });
   ok_ = new QPushButton("Ok", this);
   ok_->setObjectName("Command1");
   layout->addWidget(ok_);
@@ -367,6 +380,46 @@ void GamePreferencesDialog::Build() {
                {"FontSizeList", "PlayByPlayFontSize", 0}};
   // The sliders store their value with every save, like the lists.
   for (const auto& [field, slider] : sliders_) connect(slider, &QSlider::valueChanged, this, [this] { SaveSettings(); });
+}
+
+void GamePreferencesDialog::BuildBoxTab() {
+  auto* box = new QWidget(tabs_);
+  auto* layout = new QVBoxLayout(box);
+  tabs_->addTab(box, "Box and Reports");
+  auto* batting = new QGroupBox("Box Score Batting Line", box);
+  batting->setObjectName("BattingLineFrame");
+  batting->setLayout(new QFormLayout(batting));
+  const std::pair<const char*, const char*> categories[] = {
+      {"BoxBattingExtraBases", "2B, 3B And HR Stats"}, {"BoxBattingKAndWalks", "K And BB Stats"},
+      {"BoxBattingFielding", "Fielding Stats"},        {"BoxBattingAverage", "Batting Average"},
+      {"BoxBattingLOB", "Batter LOB"},                 {"BoxBattingOPS", "Batting OPS"}};
+  for (const auto& [field, caption] : categories) battingLine_.push_back(AddCheck(batting, field, caption));
+  allFourLabel_ = new QLabel("Only four categories may be displayed.", batting);
+  allFourLabel_->setObjectName("AllFourDisplayedLabel");
+  allFourLabel_->setStyleSheet("color: red;");
+  allFourLabel_->hide();
+  static_cast<QFormLayout*>(batting->layout())->addRow(allFourLabel_);
+  // Each click counts the checked categories; none is unchecked by the warning.
+  for (QCheckBox* category : battingLine_) {
+    connect(category, &QCheckBox::clicked, this, [this, category] {
+      allFourLabel_->hide();
+      int checked = 0;
+      for (const QCheckBox* c : battingLine_) checked += c->isChecked() ? 1 : 0;
+      allFourLabel_->setVisible(BattingLineWarningShown(checked, category == battingLine_.front()));
+    });
+  }
+  layout->addWidget(batting);
+  auto* prints = new QGroupBox("Box Printouts", box);
+  prints->setObjectName("BoxPrintoutsFrame");
+  auto* row = new QHBoxLayout(prints);
+  static const char* kPrints[] = {"Main Box", "Score Sheet", "Play-By-Play", "Recap"};
+  for (int k = 0; k < 4; ++k) {
+    boxPrint_[k] = new QCheckBox(kPrints[k], prints);
+    boxPrint_[k]->setObjectName(QString("BoxPrintCheck(%1)").arg(k));
+    row->addWidget(boxPrint_[k]);
+  }
+  layout->addWidget(prints);
+  layout->addStretch();
 }
 
 void GamePreferencesDialog::BuildColourTab() {
@@ -454,11 +507,101 @@ void GamePreferencesDialog::BuildParkImageTab() {
   defaultParkImage_->setFrameShape(QFrame::Box);
   assignDefaultPark_ = new QPushButton(defaults);
   assignDefaultPark_->setObjectName("AssignNewDefaultParkImageCommand");
+  possibleFiles_ = new QListWidget(defaults);
+  possibleFiles_->setObjectName("PossibleImageFile");
+  possibleImage_ = new QLabel(defaults);
+  possibleImage_->setObjectName("PossibleDefaultParkImage");
+  possibleImage_->setFixedSize(160, 110);
+  possibleImage_->setFrameShape(QFrame::Box);
   row->addWidget(defaultParkLabel_);
   row->addWidget(defaultParkImage_);
+  row->addWidget(possibleFiles_);
+  row->addWidget(possibleImage_);
   row->addWidget(assignDefaultPark_);
   layout->addWidget(defaults);
+  connect(possibleFiles_, &QListWidget::itemClicked, this, [this] { PossibleDefaultParkClicked(); });
+  connect(assignDefaultPark_, &QPushButton::clicked, this, [this] { AssignDefaultParkClicked(); });
+
+  // Photos for this game only: a frame that takes the park frame's place.
+  findAlternate_ = new QPushButton("Find New Park Image For This Game Only", photos);
+  findAlternate_->setObjectName("FineNewAlternateImageCommand");
+  layout->addWidget(findAlternate_);
+  newParkFrame_ = new QGroupBox(photos);
+  newParkFrame_->setObjectName("NewParkImageFrame");
+  auto* choose = new QHBoxLayout(newParkFrame_);
+  alternateFiles_ = new QListWidget(newParkFrame_);
+  alternateFiles_->setObjectName("AlternateImageFile");
+  extraImage_ = new QLabel(newParkFrame_);
+  extraImage_->setObjectName("ExtraImage");
+  extraImage_->setFixedSize(160, 110);
+  extraImage_->setFrameShape(QFrame::Box);
+  auto* uses = new QVBoxLayout();
+  static const char* kUses[] = {"<Use Image As DAY Image", "<Use Image As NIGHT Image", "<Use Image As ALTERNATE Image"};
+  static const char* kUseNames[] = {"UseAboveAsStandardCommand", "Command7", "UseAboveAsAlternateCommand"};
+  for (int k = 0; k < 3; ++k) {
+    useAs_[k] = new QPushButton(kUses[k], newParkFrame_);
+    useAs_[k]->setObjectName(kUseNames[k]);
+    uses->addWidget(useAs_[k]);
+    connect(useAs_[k], &QPushButton::clicked, this, [this, k] { UseAsParkPhoto(k); });
+  }
+  auto* hide = new QPushButton("Hide", newParkFrame_);
+  hide->setObjectName("HIDECommand");
+  uses->addWidget(hide);
+  choose->addWidget(alternateFiles_);
+  choose->addWidget(extraImage_);
+  choose->addLayout(uses);
+  newParkFrame_->hide();
+  layout->insertWidget(0, newParkFrame_);
+  connect(findAlternate_, &QPushButton::clicked, this, [this] { FindNewParkImageClicked(); });
+  connect(alternateFiles_, &QListWidget::itemClicked, this, [this] { AlternateImageClicked(); });
+  connect(hide, &QPushButton::clicked, this, [this] { HideNewParkImages(); });
   layout->addStretch();
+}
+
+void GamePreferencesDialog::PossibleDefaultParkClicked() {
+  QListWidgetItem* item = possibleFiles_->currentItem();
+  assignDefaultPark_->setEnabled(true);
+  ShowPicture(possibleImage_, item == nullptr ? std::string() : (p_.settings->BallparkPictureFolder / ListText(item)).string());
+}
+
+void GamePreferencesDialog::AlternateImageClicked() {
+  QListWidgetItem* item = alternateFiles_->currentItem();
+  ShowPicture(extraImage_, item == nullptr ? std::string() : (p_.settings->BallparkPictureFolder / ListText(item)).string());
+  useAs_[0]->setEnabled(true);
+  useAs_[2]->setEnabled(true);
+}
+
+void GamePreferencesDialog::AssignDefaultParkClicked() {
+  QListWidgetItem* item = possibleFiles_->currentItem();
+  if (!AssignDefaultParkPhoto(p_, item == nullptr ? std::string() : ListText(item))) return;
+  const ParkPhotosView view = ParkPhotosFor(p_);
+  defaultParkLabel_->setText(Text(view.defaultCaption).replace(QChar('\r'), QChar('\n')));
+  ShowPicture(defaultParkImage_, view.defaultPicture);
+}
+
+void GamePreferencesDialog::FindNewParkImageClicked() {
+  newParkFrame_->setTitle(Text(NewParkImagesCaption(p_)));
+  parkImageFrame_->hide();
+  newParkFrame_->show();
+}
+
+void GamePreferencesDialog::UseAsParkPhoto(int kind) {
+  QListWidgetItem* item = alternateFiles_->currentItem();
+  if (item == nullptr) return;
+  const std::filesystem::path shown = ReplaceParkPhoto(p_, kind, ListText(item));
+  if (!shown.empty()) ShowPicture(parkImage_[kind], shown.string());
+}
+
+void GamePreferencesDialog::HideNewParkImages() {
+  newParkFrame_->hide();
+  parkImageFrame_->show();
+  parkImageFrame_->setEnabled(false);
+  for (QLabel* image : parkImage_) image->clear();
+  if (p_.session.GameInProgress != "Y") return;
+  parkImageFrame_->setEnabled(true);
+  const int kind = std::clamp(p_.catalog->ParkPhotoKind, 0, 2);
+  ShowPicture(parkImage_[kind], ParkPhotosFor(p_).parkPictures[kind]);
+  parkOption_[kind]->setChecked(true);
 }
 
 void GamePreferencesDialog::FillColours() {
@@ -496,6 +639,16 @@ void GamePreferencesDialog::FillParkPhotos() {
   parkImageFrame_->setEnabled(view.parkFrameEnabled);
   for (int k = 0; k < 3; ++k) ShowPicture(parkImage_[k], view.parkPictures[k]);
   if (view.parkFrameEnabled && view.photoKind >= 0 && view.photoKind <= 2) parkOption_[view.photoKind]->setChecked(true);
+  // The two lists of the pictures folder; a photo is chosen by a click.
+  const std::vector<std::string> files = ParkPictureFileNames(p_);
+  for (QListWidget* list : {possibleFiles_, alternateFiles_}) {
+    list->clear();
+    for (const std::string& file : files) list->addItem(Text(file));
+  }
+  possibleImage_->clear();
+  extraImage_->clear();
+  useAs_[0]->setEnabled(false);
+  useAs_[2]->setEnabled(false);
 }
 
 void GamePreferencesDialog::ColourButtonClicked(const ColourButton& button) {
@@ -606,6 +759,9 @@ void GamePreferencesDialog::Activate() {
     const PreferenceField* f = FindGamePreferenceField(field);
     if (f != nullptr) slider->setValue(GamePreferenceValue(r, *f));
   }
+  const U8Field prints[] = {setting::BoxPrintMain, setting::BoxPrintScoresheet, setting::BoxPrintPlayByPlay,
+                            setting::BoxPrintRecap};
+  for (int k = 0; k < 4; ++k) boxPrint_[k]->setChecked(r.Get(prints[k]) != 0);
   FillVoicesAndFiles();
   FillColours();
   FillGamePart();
@@ -634,11 +790,10 @@ void GamePreferencesDialog::Confirm() {
   for (int side = 1; side <= 2; ++side) c.computer[static_cast<std::size_t>(side)] = computer_[side]->isChecked();
   c.bothOffences = Check("ComputerManagesOffenses")->isChecked();
   c.bothDefences = Check("ComputerManagesDefenses")->isChecked();
-  const U8Field prints[] = {setting::BoxPrintMain, setting::BoxPrintScoresheet, setting::BoxPrintPlayByPlay,
-                            setting::BoxPrintRecap};
-  for (std::size_t k = 0; k < 4; ++k) c.boxPrint[k] = r.Get(prints[k]) != 0;
+  for (std::size_t k = 0; k < 4; ++k) c.boxPrint[k] = boxPrint_[k]->isChecked();
   GameSetupPorts ports;
   ports.saveSettings = [this] { SaveSettings(); };
+  ports.chooseRemoteSide = [this] { return chooseOpponentSide ? chooseOpponentSide() : ChooseOpponentSideModal(p_, this); };
   ports.stopGameMedia = [] {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (auto* game = qobject_cast<GameWindow*>(window)) game->StopGameMedia();
@@ -655,17 +810,27 @@ void GamePreferencesDialog::Confirm() {
   accept();
 }
 
+void GamePreferencesDialog::DefaultAllClicked() {
+  if (!DefaultAllGamePreferences(p_)) return;
+  if (refreshOpeningPage) refreshOpeningPage();
+  Activate();
+}
+
 void GamePreferencesDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Activate();
 }
 
-int ShowGamePreferences(Program& p, QWidget* parent) {
+int ShowGamePreferences(Program& p, QWidget* parent, std::function<void()> refreshOpeningPage) {
   auto* dialog = parent != nullptr ? parent->findChild<GamePreferencesDialog*>("ZTGAMESETUP", Qt::FindDirectChildrenOnly)
                                    : nullptr;
-  if (dialog != nullptr) return dialog->exec();
-  if (parent != nullptr) return (new GamePreferencesDialog(p, parent))->exec();
+  if (dialog == nullptr && parent != nullptr) dialog = new GamePreferencesDialog(p, parent);
+  if (dialog != nullptr) {
+    dialog->refreshOpeningPage = std::move(refreshOpeningPage);
+    return dialog->exec();
+  }
   GamePreferencesDialog own(p);
+  own.refreshOpeningPage = std::move(refreshOpeningPage);
   return own.exec();
 }
 

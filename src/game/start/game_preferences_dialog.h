@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -45,6 +46,14 @@ class GamePreferencesDialog : public QDialog {
   std::function<std::optional<std::int32_t>(std::int32_t current)> chooseColour;
   // A colour button was clicked: the dialog, the field, the swatches and samples.
   void ColourButtonClicked(const ColourButton& button);
+  // The main window's opening page is built afresh (after "Default All Game
+  // Preferences"); set by whoever opens the window over the main window.
+  std::function<void()> refreshOpeningPage;
+  // "Default All Game Preferences": asked first; on Yes the defaults are shown.
+  void DefaultAllClicked();
+  // The internet host's choice of the opponent's side: the side, 0 when cancelled
+  // (the "Choose Team For Internet Opponent" dialog unless a test replaces it).
+  std::function<int()> chooseOpponentSide;
   // A double-click on the play-by-play file list: asks to switch to the file.
   void PlayByPlayFileChosen(int row);
 
@@ -66,6 +75,21 @@ class GamePreferencesDialog : public QDialog {
   QCheckBox* Check(const std::string& field) const;
   PreferencesWindowState& State() { return state_; }
   QPushButton* OkButton() const { return ok_; }
+  // "Only four categories may be displayed." beside the box score's batting line.
+  QLabel* AllFourDisplayedLabel() const { return allFourLabel_; }
+  QCheckBox* BoxPrintCheck(int k) const { return boxPrint_[k]; }
+  // The park tab's file lists: the default photo's and this game's.
+  QListWidget* PossibleImageFiles() const { return possibleFiles_; }
+  QListWidget* AlternateImageFiles() const { return alternateFiles_; }
+  QGroupBox* NewParkImageFrame() const { return newParkFrame_; }
+  QPushButton* UseAsButton(int k) const { return useAs_[k]; }
+  void PossibleDefaultParkClicked();
+  void AssignDefaultParkClicked();
+  void FindNewParkImageClicked();
+  void AlternateImageClicked();
+  // A use-as button (0 day, 1 night, 2 alternate) with the photo chosen in the list.
+  void UseAsParkPhoto(int kind);
+  void HideNewParkImages();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -81,6 +105,7 @@ class GamePreferencesDialog : public QDialog {
   QListWidget* AddMultiList(QWidget* page, const std::string& name, const std::string& caption);
   QCheckBox* AddCheck(QWidget* page, const std::string& field, const std::string& caption);
   QSlider* AddSlider(QWidget* page, const std::string& field, const std::string& caption, int maximum);
+  void BuildBoxTab();
   void BuildColourTab();
   void BuildParkImageTab();
   void FillColours();
@@ -120,9 +145,20 @@ class GamePreferencesDialog : public QDialog {
   QLabel* defaultParkLabel_ = nullptr;
   QLabel* defaultParkImage_ = nullptr;
   QPushButton* assignDefaultPark_ = nullptr;
+  std::vector<QCheckBox*> battingLine_;  // "2B, 3B And HR Stats" first
+  QLabel* allFourLabel_ = nullptr;
+  QCheckBox* boxPrint_[4] = {};
+  QListWidget* possibleFiles_ = nullptr;
+  QLabel* possibleImage_ = nullptr;
+  QPushButton* findAlternate_ = nullptr;
+  QGroupBox* newParkFrame_ = nullptr;
+  QListWidget* alternateFiles_ = nullptr;
+  QLabel* extraImage_ = nullptr;
+  QPushButton* useAs_[3] = {};
 };
 
 // Shows the window modally over `parent` (made once per run and kept).
-int ShowGamePreferences(Program& p, QWidget* parent);
+// `refreshOpeningPage` rebuilds the main window's opening page when it is given.
+int ShowGamePreferences(Program& p, QWidget* parent, std::function<void()> refreshOpeningPage = {});
 
 }  // namespace bb

@@ -127,6 +127,14 @@ bool ListedStarterSoon(Program& p, int side, int r, int days) {
   return false;
 }
 
+// A RandomInt(p, n) draw made in every case but worked out only when it is read;
+// 0 otherwise. The rating makes about a hundred draws, most of them unread.
+int DrawRead(Program& p, int n, bool read) {
+  if (read) return RandomInt(p, n);
+  (void)UniformDraw(p);
+  return 0;
+}
+
 // The fixed facts behind step 9 and step 12 for one player.
 void MakeProfile(const PlayerRecord& rec, bool outfieldRule, BenchProfile& b) {
   b = BenchProfile{};
@@ -194,11 +202,11 @@ void CountPositions(Program& p, const RatingFrame& f, int r, const PlayerRecord&
     }
     const int games = at.Games;
     bool counted = at.Deep;
-    int d4 = RandomInt(p, 4);
+    int d4 = DrawRead(p, 4, at.Frequent);
     if (at.Frequent && games >= d4 + 1) counted = true;
     if (fieldingNow && games > 0) counted = true;
     if (at.OutfieldSpot) counted = true;
-    int d3 = RandomInt(p, 3);
+    int d3 = DrawRead(p, 3, at.Shallow);
     if (at.Shallow && games <= d3) counted = false;
     if (at.RangeCut) counted = false;
     if (splitCheck && neverHits) counted = false;
@@ -217,6 +225,12 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   GameState& g = *p.game;
   WorkingSet& w = *p.working;
   int side = f.side;
+  // Whatever else holds, a player who never pitched, or whose estimate is above 80
+  // pitches, is no reliever; most of a bench is one or the other, so they are
+  // passed over before the rest is worked out (none of it draws or writes).
+  const int games = RealGamesPitched(rec);
+  const int epc = w.EstimatedPitchCount[side][r];
+  if (games <= 0 || epc > 80) return;
   bool shortRest = w.ShortRestFlag[side][r] == 1;
   bool sideBehind = g.RunsBySide[side] < g.RunsBySide[OtherSide(side)];
   bool available = true, late = false, scheduled = false;
@@ -243,10 +257,8 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
     available = late = true;
   if (f.todayEarnedRuns <= 7 && rec.DontPitchInRelief) available = false;
   if (f.inGame && behindRule) available = false;
-  int epc = w.EstimatedPitchCount[side][r];
-  int games = RealGamesPitched(rec), starts = RealGamesStarted(rec);
-  bool reliever = games > 0 && available && (late || epc > 9);
-  if (reliever && epc > 80) reliever = false;
+  const int starts = RealGamesStarted(rec);
+  bool reliever = available && (late || epc > 9);
   if (reliever && f.inGame && starts > 0.97 * games && f.inning > 1 && f.inning <= f.regulation + 1) reliever = false;
   if (scheduled) reliever = false;
   if (!reliever) return;
@@ -268,12 +280,13 @@ void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteC
   if (games == 0 && ab > 4) hitter = true;
   if (games < 3 && ab > 9) hitter = true;
   if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) hitter = false;
-  if (hitter && f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) hitter = false;
   if (ab < 10) hitter = false;
   if (rec.CombinedBattingLine.BaseHits < 3) hitter = false;
   if (f.inGame && f.inning > 1) {
     if ((f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty)) hitter = false;
   }
+  // The catcher test looks over every position, so it comes last, for a hitter still.
+  if (hitter && f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) hitter = false;
   if (hitter) ++c.AvailablePinchHitterCount;
 }
 
@@ -295,7 +308,7 @@ void MarkThinBackups(Program& p, const RatingFrame& f, const SubstituteCounts& c
       int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
       if (k == 2 && subs < 2) s.ThinBackupFlag[side][r] = 1;
       if (subs <= 1) s.ThinBackupFlag[side][r] = 1;
-      int d10 = RandomInt(p, 10);
+      int d10 = DrawRead(p, 10, subs < 3);
       if (subs < 3 && gamesSum[static_cast<std::size_t>(k)] <= d10 + 5) s.ThinBackupFlag[side][r] = 1;
     }
   }

@@ -22,6 +22,7 @@
 #include "store/catalog/park_config.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
+#include "store/league/ranked_tables.h"
 #include "store/league/roster_limits.h"
 #include "store/league/schedule.h"
 #include "store/records/box_score_record.h"
@@ -321,7 +322,8 @@ void DayCommit::BeforeGame(Program& p, int game) {
 
 bool DayCommit::Queue(Program& p) {
   if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
-  const bool queued = QueueFinishedGame(p, *journal_) == FinishedGameCommit::Posted;
+  // The ranked tables go out once, with the date's last game (Flush).
+  const bool queued = QueueFinishedGame(p, *journal_, false) == FinishedGameCommit::Posted;
   p.session.GameInProgress = "N";
   p.session.GameOver = "N";
   return queued;
@@ -332,6 +334,7 @@ void DayCommit::Flush(Program& p) {
   if (!journal_) return;
   std::unique_ptr<Journal> j = std::move(journal_);
   if (j->Empty()) return;
+  QueueRankedTables(p, *j);
   j->Commit();
   NoteGameResultsWritten(p);
   ++commits_;

@@ -1,8 +1,10 @@
 #include "season/scheduled/leader_tables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 
+#include "game/picture_files.h"
 #include "manager/settings/manager_settings.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
@@ -12,8 +14,10 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "program/working_set.h"
 #include "season/scheduled/shown_date.h"
 #include "store/league/ranked_tables.h"
+#include "store/records/player_file_image.h"
 #include "store/records/player_record.h"
 #include "store/records/posting_records.h"
 #include "store/records/team_record.h"
@@ -198,8 +202,100 @@ std::vector<NewsSlot> DisplayNews(Program& p, int calendarMonth, int calendarDay
     slot.foreColor = t.HomeForeColor;
     slot.backColor = t.HomeBackColor;
     slot.boxName = Trim(n.NewsBoxName);
+    slot.picture = NewsPictureOf(p, n);
   }
   return slots;
+}
+
+namespace {
+
+bool LeagueTeam(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
+
+// The first player of the league table with that shown name and replay at-bats
+// (a batter) or replay outs (a pitcher); 0 when none.
+int FindLeader(Program& p, bool pitcher, const std::string& name) {
+  const auto& players = p.working->LeaguePlayerTable;
+  for (std::size_t n = 1; n < players.size(); ++n) {
+    const PlayerRecord& r = players[n];
+    if (Trim(r.FirstName) + " " + Trim(r.LastName) != name) continue;
+    const bool played = pitcher ? r.PitchingTotals[1].OutsPitched > 0 : CombinedLine(r.SplitBattingLines, 2).AtBats > 0;
+    if (played) return static_cast<int>(n);
+  }
+  return 0;
+}
+
+// A picture file of the user's folder that passes the name test, is longer than
+// `minBytes` less one, and reads as a picture; GIF files only where `gif` allows.
+std::optional<MediaFile> UserPicture(const std::filesystem::path& folder, const std::string& name, bool wmf, bool gif,
+                                     std::uintmax_t minBytes) {
+  std::string ext = Trim(name);
+  ext = ext.size() > 4 ? ext.substr(ext.size() - 4) : ext;
+  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!gif && ext == ".GIF") return std::nullopt;
+  return PictureFileTest(folder, name, PictureTestOptions{wmf, false, true, minBytes});
+}
+
+}  // namespace
+
+LeaderPictureView LeaderPictureOf(Program& p, bool pitcher, const std::string& leaderName) {
+  LeaderPictureView v;
+  v.picture.pitcher = pitcher;
+  v.picture.leftHanded = true;  // what any failure shows
+  v.picture.shows = SchedulePicture::Shows::Generic;
+  if (Ticker(p)) {
+    v.picture.shows = SchedulePicture::Shows::Nothing;
+    v.keepCaption = true;
+    return v;
+  }
+  const std::string name = Trim(leaderName);
+  int found = FindLeader(p, pitcher, name);
+  if (found == 0) {
+    // The batter's table may be stale: it is read afresh for the next look.
+    if (!pitcher) FillLeaguePlayerTable(p, ReadPlayerFileImage(p.LeagueFile(kPlayerFileName)));
+    return v;
+  }
+  const PlayerRecord r = ReadPlayerRecord(p, p.working->LeaguePlayerTable[U(found)].PlayerRecordNumber);
+  v.picture.leftHanded = (pitcher ? r.Throws : r.Bats) != 'R';
+  v.caption = Trim(r.LastName);
+  if (LeagueTeam(r.PlayerTeamNumber) && U(r.PlayerTeamNumber) < p.directory->TeamTable.size()) {
+    const TeamRecord& t = p.directory->TeamTable[U(r.PlayerTeamNumber)];
+    v.caption += "\r" + Trim(t.TeamCity);
+    v.foreColor = t.HomeForeColor;
+    v.backColor = t.HomeBackColor;
+  }
+  v.tip = "  " + Trim(r.FirstName) + " " + Trim(r.LastName) + "  ";
+  // A metafile passes the name test but only the other kinds are shown.
+  if (auto photo = UserPicture(p.settings->PlayerPhotoFolder, r.PhotoFile, false, true, 51)) {
+    v.picture.shows = SchedulePicture::Shows::File;
+    v.picture.file = photo->path;
+  }
+  return v;
+}
+
+SchedulePicture NewsPictureOf(Program& p, const NewsItemRecord& item) {
+  SchedulePicture v;
+  if (item.NewsKind == 'T') {
+    v.heightShare = 0.66;
+    if (item.NewsTeamNumber > 0 && item.NewsTeamNumber < p.directory->TeamTable.size()) {
+      const TeamRecord& t = p.directory->TeamTable[item.NewsTeamNumber];
+      if (auto logo = UserPicture(p.settings->TeamLogoFolder, t.TeamLogoFile, true, false, 21)) {
+        v.shows = SchedulePicture::Shows::File;
+        v.file = logo->path;
+      }
+    }
+    return v;
+  }
+  if (item.NewsKind != 'P' || item.NewsPlayerNumber <= 0) return v;
+  const PlayerRecord r = ReadPlayerRecord(p, item.NewsPlayerNumber);
+  if (auto photo = UserPicture(p.settings->PlayerPhotoFolder, r.PhotoFile, true, false, 21)) {
+    v.shows = SchedulePicture::Shows::File;
+    v.file = photo->path;
+    return v;
+  }
+  v.shows = SchedulePicture::Shows::Generic;
+  v.pitcher = !(r.CombinedBattingLine.AtBats > r.PitchingTotals[0].BattersFaced);
+  v.leftHanded = (v.pitcher ? r.Throws : r.Bats) == 'L';
+  return v;
 }
 
 }  // namespace bb

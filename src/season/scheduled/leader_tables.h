@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,38 @@ std::vector<LeaderTable> LeadersMainTables(Program& p, const std::vector<LeaderT
 std::vector<LeaderTable> BattingLeaderTables(Program& p, RandomSource& screen);
 std::vector<LeaderTable> PitchingLeaderTables(Program& p, RandomSource& screen);
 
+// What a leader's or a news item's picture shows: a picture file, a generic
+// figure of a batter or a pitcher facing by hand, or nothing.
+struct SchedulePicture {
+  enum class Shows : std::uint8_t { Nothing, File, Generic } shows = Shows::Nothing;
+  std::filesystem::path file;
+  bool pitcher = false, leftHanded = false;  // the generic figure
+  double heightShare = 1;                    // of the news pictures' base height
+};
+
+// The picture of the batting-average leader (`pitcher` false) or of the earned run
+// average leader, found by his shown name among the league's players with replay
+// at-bats (outs); the caption is his last name over his team's city in the team's
+// colours, or the last name alone in white on black.
+struct LeaderPictureView {
+  SchedulePicture picture;
+  bool keepCaption = false;  // the ticker is on: the caption keeps its text
+  std::string caption, tip;
+  std::int32_t foreColor = 0xFFFFFF, backColor = 0;
+};
+LeaderPictureView LeaderPictureOf(Program& p, bool pitcher, const std::string& leaderName);
+
+struct NewsItemRecord;
+// A news item's picture: a team's logo (at 0.66 of the base height) or a player's
+// photo, else his generic figure; nothing for a player item without a player.
+SchedulePicture NewsPictureOf(Program& p, const NewsItemRecord& item);
+
 struct NewsSlot {
   int item = 0;  // NewsOrder: the news item shown (0 = slot hidden)
   std::string headline, text;
   std::int32_t foreColor = 0, backColor = 0;
   std::string boxName;
+  SchedulePicture picture;
 };
 // The news items dated on or before the calendar's date, newest first, in at most
 // fourteen slots.

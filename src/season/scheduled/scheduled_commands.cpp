@@ -6,6 +6,8 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
+#include "game/menus/game_menu_commands.h"
+#include "game/text/box_report.h"
 #include "game/text/game_texts.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
@@ -36,6 +38,13 @@ constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 int Count(Program& p) { return p.calendar->ScheduledGameCount; }
 ScheduleGameRecord& Entry(Program& p, int i) { return p.calendar->ScheduleTable[U(i)]; }
 bool InGame(Program& p) { return p.session.GameInProgress == "Y"; }
+
+// The report file "VPC.txt" the viewer shows, rewritten with `lines`.
+void WriteReportLines(Program& p, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  WriteWholeFile(p.LeagueFile("VPC.txt"), Bytes(text.begin(), text.end()));
+}
 
 void ReleaseMarks(Program& p) {
   for (int i = 1; i <= Count(p); ++i)
@@ -114,6 +123,16 @@ void ExitHeldGame(Program& p, AutoPlayRun& run) {
   run.AutoPlayPauseRuleHit = 0;
 }
 
+std::vector<std::string> LiveGameBoxReport(Program& p, AutoPlayRun& run) {
+  p.session.GameInProgress = "Y";
+  std::vector<std::string> lines = GameBoxSoFarLines(p, "Temp.box");
+  WriteReportLines(p, lines);
+  p.session.GameUnderway = "Y";
+  p.session.AutoPlayRunning = "N";
+  run.TimerContinuation = "N";
+  return lines;
+}
+
 bool JoinHeldGame(Program& p, AutoPlayRun& run) {
   GameState& g = Game(p);
   if (g.Inning <= 0 || p.session.GameOver == "Y") return false;
@@ -124,6 +143,9 @@ bool JoinHeldGame(Program& p, AutoPlayRun& run) {
   if (g.CurrentScheduleGame > 0 && g.CurrentScheduleGame <= Count(p))
     Entry(p, g.CurrentScheduleGame).SideManagerKinds[1] = Entry(p, g.CurrentScheduleGame).SideManagerKinds[2] = 'H';
   p.session.GameUnderway = "Y";
+  // The run set the game up: the game screen goes on from the held play instead
+  // of setting it up again.
+  p.session.GameSetupConfirmed = "Y";
   g.QuickPlayMode = 0;
   run.AutoPlayPauseRuleHit = 0;
   p.session.BusyFlag = 0;
@@ -306,9 +328,16 @@ bool TileBoxReport(Program& p, ScheduledGamesState& s, int tile) {
   return true;
 }
 
-std::vector<std::string> AssembleBoxReport(Program& p, const std::string& boxFile) {
+std::vector<std::string> AssembleBoxReport(Program& p, const std::string& storedName) {
   std::vector<std::string> lines;
-  if (ReadBoxScore(p, boxFile) == BoxReadResult::Read) {
+  // The schedule and the news keep the name without its ".BOX".
+  const std::string boxFile = BoxSetFileName(storedName);
+  const BoxReadResult read = ReadBoxScore(p, boxFile);
+  if (read == BoxReadResult::OlderLayout) {
+    // An older edition's box: its header's own text lines are the whole report.
+    if (auto legacy = ReadLegacyBoxHeader(p, boxFile))
+      for (const std::string& line : legacy->ShortBoxLines) lines.push_back(TrimRight(line));
+  } else if (read == BoxReadResult::Read) {
     const BoxScoreSet& set = Game(p).BoxSet;
     WorkingSet& w = *p.working;
     for (int slot = 1; slot <= 2; ++slot) {
@@ -335,9 +364,7 @@ std::vector<std::string> AssembleBoxReport(Program& p, const std::string& boxFil
       if (p.settings->record.Get(setting::BoxIncludePlayByPlay) == 1) append(plays);
     }
   }
-  std::string text;
-  for (const std::string& l : lines) text += l + "\r\n";
-  WriteWholeFile(p.LeagueFile("VPC.txt"), Bytes(text.begin(), text.end()));
+  WriteReportLines(p, lines);
   return lines;
 }
 

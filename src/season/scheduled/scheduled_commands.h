@@ -11,12 +11,13 @@
 
 namespace bb {
 
-// The window's own choices in the settings record, kept in its reserved run
-// 17628..17659 (a byte each): "Play Human Games Last", the tab last shown (0..4), and
-// 99 once the roster tip was shown.
+// The window's own choices in the settings record, a byte each: "Play Human Games
+// Last" (behind its group marker at 26663) and the tab last shown (0..4) have their
+// places in the record; the roster tip's 99 has none and is kept in the reserved
+// run 17628..17659.
 namespace setting {
-inline constexpr U8Field PlayHumanGamesLast{17628};
-inline constexpr U8Field LeaderTabChoice{17629};
+inline constexpr U8Field PlayHumanGamesLast{26664};
+inline constexpr U8Field LeaderTabChoice{16779};
 inline constexpr U8Field RosterTipShown{17630};
 }  // namespace setting
 
@@ -35,8 +36,13 @@ void NextPlayOfHeldGame(Program& p, AutoPlayRun& run);
 void FinishHeldGame(Program& p, AutoPlayRun& run);
 // Exit: the game is abandoned (nothing saved or posted), the marks return to "U".
 void ExitHeldGame(Program& p, AutoPlayRun& run);
-// Join: both sides become human for the game screen; false (nothing done) before
-// the first inning or after the game's end.
+// "Box": the held game's box so far, as the game screen's box view builds it from
+// the work set "Temp.box", written to "VPC.txt" for the report viewer. The game is
+// left as it was and stays held: the run does not go on by itself afterwards.
+std::vector<std::string> LiveGameBoxReport(Program& p, AutoPlayRun& run);
+// Join: both sides become human and the game, set up and under way, goes on from
+// the held play on the game screen; false (nothing done) before the first inning
+// or after the game's end.
 bool JoinHeldGame(Program& p, AutoPlayRun& run);
 
 // A tile's coach button: the side's kind switches "C" <-> "H" and the schedule is
@@ -79,8 +85,11 @@ bool CloseScheduledWindow(Program& p);
 // are the messages of an unplayed game and of the ticker.
 bool TileBoxReport(Program& p, ScheduledGamesState& s, int tile);
 // The box-score report of a box file: the box lines, then the score sheet and the
-// play-by-play when the settings include them, each after three empty lines. Also
-// written to "VPC.txt".
-std::vector<std::string> AssembleBoxReport(Program& p, const std::string& boxFile);
+// play-by-play when the settings include them, each after three empty lines; for
+// a box file of an older edition, its header's text lines. Also written to
+// "VPC.txt".
+// The name is the one the schedule or the news item keeps (".BOX" is added when it
+// has no extension).
+std::vector<std::string> AssembleBoxReport(Program& p, const std::string& storedName);
 
 }  // namespace bb

@@ -13,11 +13,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,6 +32,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "game/control/preference_handlers.h"
+#include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
@@ -80,6 +83,7 @@ void FillTable(QTableWidget* t, const std::vector<std::array<std::string, 4>>& r
 ScheduledGamesWindow::ScheduledGamesWindow(Program& p, ScheduledWindowOpeners openers, QWidget* parent)
     : QDialog(parent), p_(p), openers_(std::move(openers)) {
   setWindowTitle("Varnix! PC Baseball Scheduled Games");
+  PrepareGenericFigures();
   timer_ = new QTimer(this);
   timer_->setInterval(0);
   connect(timer_, &QTimer::timeout, this, &ScheduledGamesWindow::Tick);
@@ -220,7 +224,7 @@ void ScheduledGamesWindow::BuildControls() {
   for (int k = 0; k < 3; ++k) {
     auto* tab = new QWidget;
     tabs_->addTab(tab, tabCaptions[k]);
-    BuildLeaderTab(tab, grids[U(k)]);
+    BuildLeaderTab(tab, k, grids[U(k)]);
   }
   auto* highlights = new QWidget;
   tabs_->addTab(highlights, "Highlights");
@@ -276,6 +280,11 @@ void ScheduledGamesWindow::BuildLivePanel(QWidget* tab) {
   add(exitButton_, "Exit", nullptr, &ScheduledGamesWindow::ExitClicked);
   add(joinButton_, "Join", " Join the current game in progress. ", &ScheduledGamesWindow::JoinClicked);
   add(boxButton_, "Box", nullptr, nullptr);
+  // The held game's box so far, in the report viewer; the game stays held.
+  connect(boxButton_, &QPushButton::clicked, this, [this] {
+    LiveGameBoxReport(p_, run_);
+    if (openers_.report) openers_.report();
+  });
   add(pauseRulesButton_, "Pause Settings", " Set pause preferences. ", nullptr);
   connect(pauseRulesButton_, &QPushButton::clicked, this, [this] {
     StopTimer();
@@ -284,15 +293,49 @@ void ScheduledGamesWindow::BuildLivePanel(QWidget* tab) {
     if (openers_.leagueRules) openers_.leagueRules();
   });
   pauseRulesButton_->setEnabled(false);
-  boxButton_->setEnabled(false);  // the game in play's box needs the game screen's box view
   f->addLayout(buttons, 4, 0, 1, 3);
   v->addWidget(nowPlayingFrame_);
   nowPlayingFrame_->hide();
   SetHeldButtons(false);
 }
 
-void ScheduledGamesWindow::BuildLeaderTab(QWidget* tab, std::initializer_list<int> grids) {
+namespace {
+
+constexpr int kLeaderPictureWidth = 90;
+constexpr QSize kNewsIconSize(48, 64);
+
+// A schedule picture as an image: the user's file, or the generic figure facing
+// by hand; a null image for nothing or a file that does not load.
+QImage SchedulePictureImage(const SchedulePicture& picture) {
+  switch (picture.shows) {
+    case SchedulePicture::Shows::File: return LoadPictureImage(picture.file.string());
+    case SchedulePicture::Shows::Generic: return GenericFigure(picture.pitcher ? "pitcher" : "batter", picture.leftHanded);
+    default: return QImage();
+  }
+}
+
+}  // namespace
+
+void ScheduledGamesWindow::BuildLeaderTab(QWidget* tab, int index, std::initializer_list<int> grids) {
   auto* g = new QGridLayout(tab);
+  // The leader pictures stand at the left, each with its caption under it.
+  auto* pictures = new QVBoxLayout;
+  for (int which = 0; which < 2; ++which) {
+    if ((index == 1 && which == 1) || (index == 2 && which == 0)) continue;
+    LeaderPictureWidgets& w = leaderPictures_[U(index)][U(which)];
+    w.picture = new QLabel(tab);
+    w.picture->setFixedWidth(kLeaderPictureWidth);
+    w.picture->setAlignment(Qt::AlignCenter);
+    w.caption = new QLabel(tab);
+    w.caption->setFixedWidth(kLeaderPictureWidth);
+    w.caption->setAlignment(Qt::AlignCenter);
+    w.caption->setWordWrap(true);
+    w.caption->hide();
+    pictures->addWidget(w.picture);
+    pictures->addWidget(w.caption);
+  }
+  pictures->addStretch(1);
+  g->addLayout(pictures, 0, 4, 2, 1);
   int k = 0;
   for (int grid : grids) {
     auto* t = new QTableWidget(0, 3, tab);
@@ -316,23 +359,68 @@ void ScheduledGamesWindow::ShowTables(const std::vector<LeaderTable>& tables) {
   }
 }
 
+void ScheduledGamesWindow::ShowLeaderPictures(int tab, const std::vector<LeaderTable>& tables) {
+  // The batting-average leader and the earned run average leader, each rank 1 of
+  // his table.
+  auto leaderName = [&](int grid) {
+    for (const LeaderTable& t : tables)
+      if (t.grid == grid && !t.rows.empty()) return t.rows[0][0];
+    return std::string();
+  };
+  const int grids[3][2] = {{18, 19}, {0, -1}, {-1, 8}};
+  for (int which = 0; which < 2; ++which) {
+    const LeaderPictureWidgets& w = leaderPictures_[U(tab)][U(which)];
+    const int grid = grids[tab][which];
+    if (w.picture == nullptr || grid < 0) continue;
+    const LeaderPictureView v = LeaderPictureOf(p_, which == 1, leaderName(grid));
+    w.picture->setToolTip(Q(v.tip));
+    const QImage image = SchedulePictureImage(v.picture);
+    // The picture keeps its proportions at the tab's picture width.
+    w.picture->setPixmap(image.isNull() ? QPixmap()
+                                        : QPixmap::fromImage(image.scaledToWidth(kLeaderPictureWidth, Qt::SmoothTransformation)));
+    if (v.keepCaption) continue;
+    w.caption->setText(Q(v.caption).replace('\r', '\n'));
+    w.caption->setStyleSheet(ColourStyle(v.foreColor, v.backColor));
+    w.caption->setVisible(!v.caption.empty());
+  }
+}
+
 void ScheduledGamesWindow::ShowLeaderTab() {
-  switch (tabs_->currentIndex()) {
+  const int tab = tabs_->currentIndex();
+  switch (tab) {
     case 0:
       mainTables_ = LeadersMainTables(p_, mainTables_);
       ShowTables(mainTables_);
+      ShowLeaderPictures(tab, mainTables_);
       break;
-    case 1: ShowTables(BattingLeaderTables(p_, screenRandom_)); break;
-    case 2: ShowTables(PitchingLeaderTables(p_, screenRandom_)); break;
+    case 1:
+    case 2: {
+      const std::vector<LeaderTable> tables =
+          tab == 1 ? BattingLeaderTables(p_, screenRandom_) : PitchingLeaderTables(p_, screenRandom_);
+      ShowTables(tables);
+      ShowLeaderPictures(tab, tables);
+      break;
+    }
     case 3: {
       const QDate d = calendar_->selectedDate();
       news_ = DisplayNews(p_, d.month(), d.day());
       newsList_->clear();
+      newsList_->setIconSize(kNewsIconSize);
       for (const NewsSlot& n : news_)
         if (n.item != 0) {
           auto* item = new QListWidgetItem(Q(n.headline) + "  " + Q(n.text), newsList_);
           item->setForeground(QColor(RedOf(n.foreColor), GreenOf(n.foreColor), BlueOf(n.foreColor)));
           item->setBackground(QColor(RedOf(n.backColor), GreenOf(n.backColor), BlueOf(n.backColor)));
+          // A team's logo at two thirds of a player's picture height, on a clear
+          // square so the texts stay in line.
+          const QImage image = SchedulePictureImage(n.picture);
+          if (image.isNull()) continue;
+          QPixmap icon(kNewsIconSize);
+          icon.fill(Qt::transparent);
+          const QSize room(kNewsIconSize.width(), static_cast<int>(kNewsIconSize.height() * n.picture.heightShare));
+          const QImage scaled = image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+          QPainter(&icon).drawImage(0, 0, scaled);
+          item->setIcon(QIcon(icon));
         }
       break;
     }
@@ -679,7 +767,8 @@ void ScheduledGamesWindow::ShowLiveScore(bool first) {
 }
 
 void ScheduledGamesWindow::SetHeldButtons(bool held) {
-  for (QPushButton* b : {continueButton_, joinButton_, nextButton_, exitButton_, finishButton_}) b->setEnabled(held);
+  for (QPushButton* b : {continueButton_, joinButton_, nextButton_, exitButton_, finishButton_, boxButton_})
+    b->setEnabled(held);
   pauseRulesButton_->setEnabled(held && static_cast<bool>(openers_.leagueRules));
   frame2_->setEnabled(!held);
   displayGrid_->setEnabled(!held);

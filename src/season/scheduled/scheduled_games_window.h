@@ -107,12 +107,19 @@ class ScheduledGamesWindow : public QDialog {
   QPushButton* DayButton(int i) const { return dayButtons_[static_cast<std::size_t>(i)]; }
   QPushButton* ContinueButton() const { return continueButton_; }
   QPushButton* NextButton() const { return nextButton_; }
+  QPushButton* BoxButton() const { return boxButton_; }
   QFrame* HiddenFrame() const { return frame4_; }
   QTableWidget* StandingsGrid(int d) const { return standingsGrids_[static_cast<std::size_t>(d)]; }
   QTableWidget* UpcomingGrid() const { return upcomingGrid_; }
   QTableWidget* DisplayGrid() const { return displayGrid_; }
   QTableWidget* LeaderGrid(int g) const { return leaderGrids_[static_cast<std::size_t>(g)]; }
   QListWidget* NewsList() const { return newsList_; }
+  QLabel* LeaderPicture(int tab, int which) const {
+    return leaderPictures_[static_cast<std::size_t>(tab)][static_cast<std::size_t>(which)].picture;
+  }
+  QLabel* LeaderCaption(int tab, int which) const {
+    return leaderPictures_[static_cast<std::size_t>(tab)][static_cast<std::size_t>(which)].caption;
+  }
   QAction* PreferencesAction() const { return preferencesAction_; }
   QAction* RulesAction() const { return rulesAction_; }
 
@@ -132,7 +139,9 @@ class ScheduledGamesWindow : public QDialog {
   void BuildControls();
   void BuildMenus();
   void BuildLivePanel(QWidget* tab);
-  void BuildLeaderTab(QWidget* tab, std::initializer_list<int> grids);
+  void BuildLeaderTab(QWidget* tab, int index, std::initializer_list<int> grids);
+  // The batter's (0) and the pitcher's (1) picture of a leader tab from its tables.
+  void ShowLeaderPictures(int tab, const std::vector<LeaderTable>& tables);
   void ShowLeaderTab();
   void ShowTables(const std::vector<LeaderTable>& tables);
   void RebuildTiles(int count);
@@ -181,6 +190,12 @@ class ScheduledGamesWindow : public QDialog {
   QTableWidget* displayGrid_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   std::array<QTableWidget*, 22> leaderGrids_{};
+  struct LeaderPictureWidgets {
+    QLabel* picture = nullptr;
+    QLabel* caption = nullptr;
+  };
+  // [tab][0 batter, 1 pitcher]: both on "Leaders", one on "Batting" and "Pitching".
+  std::array<std::array<LeaderPictureWidgets, 2>, 3> leaderPictures_{};
   std::vector<LeaderTable> mainTables_;
   QListWidget* newsList_ = nullptr;
   std::vector<NewsSlot> news_;

@@ -24,13 +24,13 @@ std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
 }  // namespace
 
 int QueueChangedRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const std::uint8_t* now,
-                     const std::uint8_t* was, std::size_t count) {
+                     const std::uint8_t* was, std::size_t count, std::size_t gap) {
   int writes = 0;
   std::size_t i = NextDifference(now, was, 0, count);
   while (i < count) {
     // The run goes on while the next difference lies within the gap.
     std::size_t last = i;
-    for (std::size_t next = NextDifference(now, was, i + 1, count); next < count && next - last <= kChangedRunGap;
+    for (std::size_t next = NextDifference(now, was, i + 1, count); next < count && next - last <= gap;
          next = NextDifference(now, was, next + 1, count))
       last = next;
     j.WriteAt(file, offset + i, Bytes(now + i, now + last + 1));

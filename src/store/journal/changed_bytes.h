@@ -17,9 +17,9 @@ inline constexpr std::size_t kChangedRunGap = 256;
 
 // Queues in `j` the bytes of `now` that differ from `was` (what `file` holds at
 // `offset`, `count` bytes each), each run of changed bytes as a write at its place,
-// so the file ends as a write of all of `now` would leave it. Returns the writes
-// queued (0 when nothing differs).
+// so the file ends as a write of all of `now` would leave it; runs closer than `gap`
+// go out as one write. Returns the writes queued (0 when nothing differs).
 int QueueChangedRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const std::uint8_t* now,
-                     const std::uint8_t* was, std::size_t count);
+                     const std::uint8_t* was, std::size_t count, std::size_t gap = kChangedRunGap);
 
 }  // namespace bb

@@ -186,7 +186,7 @@ ManagerRecord DecodeManager(const Bytes& b) {
   ManagerRecord r;
   r.raw = b;
   r.raw.resize(kManagerRecordLength, 0);
-  ByteDecoder io(r.raw);
+  InlineByteDecoder io(r.raw);
   MapManager(io, r);
   return r;
 }
@@ -194,7 +194,7 @@ ManagerRecord DecodeManager(const Bytes& b) {
 Bytes EncodeManager(const ManagerRecord& r) {
   Bytes out = r.raw.empty() ? Bytes(kManagerRecordLength, 0) : r.raw;
   out.resize(kManagerRecordLength, 0);
-  ByteEncoder io(out);
+  InlineByteEncoder io(out);
   MapManager(io, r);
   return out;
 }
@@ -203,7 +203,7 @@ ManagerLineupRecord DecodeManagerLineup(const Bytes& b) {
   ManagerLineupRecord r;
   r.raw = b;
   r.raw.resize(kManagerRecordLength, 0);
-  ByteDecoder io(r.raw);
+  InlineByteDecoder io(r.raw);
   MapManagerLineup(io, r);
   return r;
 }
@@ -211,7 +211,7 @@ ManagerLineupRecord DecodeManagerLineup(const Bytes& b) {
 Bytes EncodeManagerLineup(const ManagerLineupRecord& r) {
   Bytes out = r.raw.empty() ? Bytes(kManagerRecordLength, 0) : r.raw;
   out.resize(kManagerRecordLength, 0);
-  ByteEncoder io(out);
+  InlineByteEncoder io(out);
   MapManagerLineup(io, r);
   return out;
 }

@@ -84,6 +84,8 @@ void MapFieldingLine(IO& io, FieldingLine& f) {
   template void MapFieldingLine<IO>(IO&, FieldingLine&);
 BB_INSTANTIATE_LINE_MAPS(ByteDecoder)
 BB_INSTANTIATE_LINE_MAPS(ByteEncoder)
+BB_INSTANTIATE_LINE_MAPS(InlineByteDecoder)
+BB_INSTANTIATE_LINE_MAPS(InlineByteEncoder)
 BB_INSTANTIATE_LINE_MAPS(SpanRecorder)
 #undef BB_INSTANTIATE_LINE_MAPS
 
@@ -276,14 +278,14 @@ PlayerRecord DecodePlayerRecord(const Bytes& bytes) {
   PlayerRecord r;
   r.raw = bytes;
   r.raw.resize(kPlayerRecordLength, 0);
-  ByteDecoder io(r.raw);
+  InlineByteDecoder io(r.raw);
   MapPlayerRecord(io, r);
   return r;
 }
 
 Bytes EncodePlayerRecord(const PlayerRecord& r) {
   Bytes out = StartEncoding(r.raw, kPlayerRecordLength);
-  ByteEncoder io(out);
+  InlineByteEncoder io(out);
   MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
   return out;
 }

@@ -209,20 +209,20 @@ void MapPitchCountRecord(IO& io, PitchCountRecord& r) {
 }
 
 // Decode, encode and layout of one record type, all through its one map.
-template <class R, void (*Map)(ByteDecoder&, R&), void (*MapOut)(ByteEncoder&, R&),
+template <class R, void (*Map)(InlineByteDecoder&, R&), void (*MapOut)(InlineByteEncoder&, R&),
           void (*MapSpans)(SpanRecorder&, R&)>
 struct Codec {
   static R Decode(const Bytes& bytes, std::size_t length) {
     R r;
     r.raw = bytes;
     r.raw.resize(length, 0);
-    ByteDecoder io(r.raw);
+    InlineByteDecoder io(r.raw);
     Map(io, r);
     return r;
   }
   static Bytes Encode(const R& r, std::size_t length) {
     Bytes out = StartEncoding(r.raw, length);
-    ByteEncoder io(out);
+    InlineByteEncoder io(out);
     MapOut(io, const_cast<R&>(r));
     return out;
   }
@@ -236,7 +236,7 @@ struct Codec {
 };
 
 #define BB_CODEC(R) \
-  Codec<R, Map##R<ByteDecoder>, Map##R<ByteEncoder>, Map##R<SpanRecorder>>
+  Codec<R, Map##R<InlineByteDecoder>, Map##R<InlineByteEncoder>, Map##R<SpanRecorder>>
 
 Bytes ReadSatellite(Program& p, const char* file, std::int64_t n, std::size_t length) {
   if (n < 1) throw std::invalid_argument("satellite record number below 1");

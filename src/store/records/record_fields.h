@@ -5,11 +5,15 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "store/records/field_span.h"
 
 namespace bb {
@@ -36,16 +40,109 @@ class SpanRecorder {
   std::size_t base_;
 };
 
+// The decoder and encoder of the large records (players and the records beside
+// them, managers, teams), read and written many times a game day: the same checks
+// and the same bytes as ByteDecoder and ByteEncoder, with each number field done in
+// place rather than through a call.
+namespace inline_codec {
+
+inline void Check(std::size_t size, std::size_t off, std::size_t n) {
+  if (off > size || n > size - off) throw std::out_of_range("record field outside the buffer");
+}
+
+template <class T>
+T Get(const Bytes& b, std::size_t off) {
+  static_assert(std::endian::native == std::endian::little);
+  Check(b.size(), off, sizeof(T));
+  T v;
+  std::memcpy(&v, b.data() + off, sizeof(T));
+  return v;
+}
+
+template <class T>
+void Put(Bytes& b, std::size_t off, T v) {
+  static_assert(std::endian::native == std::endian::little);
+  Check(b.size(), off, sizeof(T));
+  std::memcpy(b.data() + off, &v, sizeof(T));
+}
+
+}  // namespace inline_codec
+
+class InlineByteDecoder {
+ public:
+  explicit InlineByteDecoder(const Bytes& b, std::size_t base = 0) : b_(b), base_(base) {}
+  void U8(std::size_t off, std::uint8_t& v) const { v = inline_codec::Get<std::uint8_t>(b_, base_ + off); }
+  void I8(std::size_t off, std::int8_t& v) const { v = inline_codec::Get<std::int8_t>(b_, base_ + off); }
+  void I16(std::size_t off, std::int16_t& v) const { v = inline_codec::Get<std::int16_t>(b_, base_ + off); }
+  void U16(std::size_t off, std::uint16_t& v) const { v = inline_codec::Get<std::uint16_t>(b_, base_ + off); }
+  void I32(std::size_t off, std::int32_t& v) const { v = inline_codec::Get<std::int32_t>(b_, base_ + off); }
+  void F32(std::size_t off, float& v) const { v = inline_codec::Get<float>(b_, base_ + off); }
+  void F64(std::size_t off, double& v) const { v = inline_codec::Get<double>(b_, base_ + off); }
+  void Text(std::size_t off, std::size_t width, std::string& v) const { v = GetText(b_, base_ + off, width); }
+  void Char(std::size_t off, char& v) const { v = static_cast<char>(inline_codec::Get<std::uint8_t>(b_, base_ + off)); }
+  // A whole table of byte or 16-bit fields, element i at off + i * its width: the
+  // little-endian host lays the table out as the record does. A table that does not
+  // fit throws before anything is read.
+  template <class T>
+  void Table(std::size_t off, T* values, std::size_t count) const {
+    static_assert(std::endian::native == std::endian::little && (sizeof(T) == 1 || sizeof(T) == 2));
+    inline_codec::Check(b_.size(), base_ + off, count * sizeof(T));
+    std::memcpy(values, b_.data() + base_ + off, count * sizeof(T));
+  }
+  InlineByteDecoder At(std::size_t off) const { return InlineByteDecoder(b_, base_ + off); }
+  static constexpr bool kWriting = false;
+
+ private:
+  const Bytes& b_;
+  std::size_t base_;
+};
+
+class InlineByteEncoder {
+ public:
+  explicit InlineByteEncoder(Bytes& b, std::size_t base = 0) : b_(b), base_(base) {}
+  void U8(std::size_t off, const std::uint8_t& v) { inline_codec::Put(b_, base_ + off, v); }
+  void I8(std::size_t off, const std::int8_t& v) { inline_codec::Put(b_, base_ + off, v); }
+  void I16(std::size_t off, const std::int16_t& v) { inline_codec::Put(b_, base_ + off, v); }
+  void U16(std::size_t off, const std::uint16_t& v) { inline_codec::Put(b_, base_ + off, v); }
+  void I32(std::size_t off, const std::int32_t& v) { inline_codec::Put(b_, base_ + off, v); }
+  void F32(std::size_t off, const float& v) { inline_codec::Put(b_, base_ + off, v); }
+  void F64(std::size_t off, const double& v) { inline_codec::Put(b_, base_ + off, v); }
+  void Text(std::size_t off, std::size_t width, const std::string& v) { PutText(b_, base_ + off, width, v); }
+  void Char(std::size_t off, const char& v) { inline_codec::Put(b_, base_ + off, static_cast<std::uint8_t>(v)); }
+  // A whole table, as the decoder's; one that does not fit throws before anything
+  // is written (the record being encoded is then dropped).
+  template <class T>
+  void Table(std::size_t off, const T* values, std::size_t count) {
+    static_assert(std::endian::native == std::endian::little && (sizeof(T) == 1 || sizeof(T) == 2));
+    inline_codec::Check(b_.size(), base_ + off, count * sizeof(T));
+    std::memcpy(b_.data() + base_ + off, values, count * sizeof(T));
+  }
+  InlineByteEncoder At(std::size_t off) { return InlineByteEncoder(b_, base_ + off); }
+  static constexpr bool kWriting = true;
+
+ private:
+  Bytes& b_;
+  std::size_t base_;
+};
+
 // Byte table: element i at off + i.
 template <class IO, std::size_t N>
 void MapU8s(IO& io, std::size_t off, std::array<std::uint8_t, N>& a) {
-  for (std::size_t i = 0; i < N; ++i) io.U8(off + i, a[i]);
+  if constexpr (requires { io.Table(off, a.data(), N); }) {
+    io.Table(off, a.data(), N);
+  } else {
+    for (std::size_t i = 0; i < N; ++i) io.U8(off + i, a[i]);
+  }
 }
 
 // 16-bit table: element i at off + 2 i.
 template <class IO, std::size_t N>
 void MapI16s(IO& io, std::size_t off, std::array<std::int16_t, N>& a) {
-  for (std::size_t i = 0; i < N; ++i) io.I16(off + 2 * i, a[i]);
+  if constexpr (requires { io.Table(off, a.data(), N); }) {
+    io.Table(off, a.data(), N);
+  } else {
+    for (std::size_t i = 0; i < N; ++i) io.I16(off + 2 * i, a[i]);
+  }
 }
 
 // Text table: element i at off + width * i.

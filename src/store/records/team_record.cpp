@@ -147,14 +147,14 @@ TeamRecord DecodeTeamRecord(const Bytes& bytes) {
   TeamRecord r;
   r.raw = bytes;
   r.raw.resize(kTeamRecordLength, 0);
-  ByteDecoder io(r.raw);
+  InlineByteDecoder io(r.raw);
   MapTeamRecord(io, r);
   return r;
 }
 
 Bytes EncodeTeamRecord(const TeamRecord& r) {
   Bytes out = StartEncoding(r.raw, kTeamRecordLength);
-  ByteEncoder io(out);
+  InlineByteEncoder io(out);
   MapTeamRecord(io, const_cast<TeamRecord&>(r));
   return out;
 }

@@ -154,33 +154,63 @@ struct RecordToWrite {
   Bytes bytes;
 };
 
+// A team's records of one file lie close together, and a save changes a few fields
+// of each: changed runs up to this far apart go out as one write, since a write
+// costs a call into the system when the journal is applied, far more than a few
+// hundred unchanged bytes written again.
+constexpr std::size_t kTeamRecordsRunGap = 1024;
+
 // Queues the given records of one file in the save's journal, each only where its
 // bytes differ from what the file holds now: an unchanged record is not written,
 // and a changed one as its runs of changed bytes, so the file ends as whole-record
 // writes would leave it. A record past the end of the file is written whole.
+// Records that follow one another in the file (a team's players mostly do) are
+// compared as one stretch, so runs of changes on both sides of a record's end go
+// out as one write; every byte of such a stretch belongs to this save's records.
 void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const std::vector<RecordToWrite>& records) {
   if (records.empty()) return;
   const Bytes* kept = KeptFileBytes(file);
   const std::uint64_t onDisk = kept ? kept->size() : FileLength(file);
   std::ifstream in;
   if (!kept) in.open(file, std::ios::binary);
-  Bytes was(length);
-  for (const RecordToWrite& r : records) {
-    const std::uint64_t start = static_cast<std::uint64_t>(r.number - 1) * length;
-    bool read = (kept || in) && r.bytes.size() == length && start + length <= onDisk;
-    const std::uint8_t* before = was.data();
-    if (read && kept) {
-      before = kept->data() + start;
-    } else if (read) {
-      in.clear();
-      in.seekg(static_cast<std::streamoff>(start));
-      read = static_cast<bool>(in.read(reinterpret_cast<char*>(was.data()), static_cast<std::streamsize>(length)));
-    }
-    if (!read) {
-      j.WriteRecord(file, r.number, length, r.bytes);
+  auto readable = [&](const RecordToWrite& r) {
+    return (kept || in) && r.bytes.size() == length && static_cast<std::uint64_t>(r.number - 1) * length + length <= onDisk;
+  };
+  Bytes now, was;
+  for (std::size_t i = 0; i < records.size();) {
+    const RecordToWrite& first = records[i];
+    if (!readable(first)) {
+      j.WriteRecord(file, first.number, length, first.bytes);
+      ++i;
       continue;
     }
-    QueueChangedRuns(j, file, start, r.bytes.data(), before, length);
+    // The stretch of records numbered one after another, each readable.
+    std::size_t end = i + 1;
+    while (end < records.size() && records[end].number == records[end - 1].number + 1 && readable(records[end])) ++end;
+    const std::uint64_t start = static_cast<std::uint64_t>(first.number - 1) * length;
+    const std::size_t count = (end - i) * length;
+    const std::uint8_t* after = first.bytes.data();
+    if (end - i > 1) {
+      now.clear();
+      for (std::size_t k = i; k < end; ++k) now.insert(now.end(), records[k].bytes.begin(), records[k].bytes.end());
+      after = now.data();
+    }
+    const std::uint8_t* before = nullptr;
+    if (kept) {
+      before = kept->data() + start;
+    } else {
+      was.resize(count);
+      in.clear();
+      in.seekg(static_cast<std::streamoff>(start));
+      if (!in.read(reinterpret_cast<char*>(was.data()), static_cast<std::streamsize>(count))) {
+        for (std::size_t k = i; k < end; ++k) j.WriteRecord(file, records[k].number, length, records[k].bytes);
+        i = end;
+        continue;
+      }
+      before = was.data();
+    }
+    QueueChangedRuns(j, file, start, after, before, count, kTeamRecordsRunGap);
+    i = end;
   }
 }
 
@@ -315,8 +345,13 @@ void LoadRosterPlayers(Program& p) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerTable[Slot(p)];
-  // Empty places keep their old cells, marked as belonging to no team.
-  for (int k = 1; k <= kRosterPlaces; ++k) table[static_cast<std::size_t>(k)].PlayerTeamNumber = 0;
+  // Empty places are blank cells of no team: what the slot held before (another
+  // team, another season, another league) must not reach this team's games.
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    auto place = static_cast<std::size_t>(k);
+    if (team.RosterPlayerNumbers[place] < 1) table[place] = PlayerRecord{};
+    else table[place].PlayerTeamNumber = 0;
+  }
   ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord,
                                   [&](std::size_t k, const PlayerRecord& r) { table[k] = r; });
 }

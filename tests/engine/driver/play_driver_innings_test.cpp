@@ -319,5 +319,18 @@ TEST(CountAfterPlay, ByResult) {
   EXPECT_EQ(strikes, 3);
 }
 
+// Pitches, fouls, baserunning events and delays face no batter; the plate
+// appearance's own endings do, and so does a code that merely starts like one.
+TEST(ResultFacesNoBatter, ByResult) {
+  for (const char* code : {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL",
+                           "STRIKE", "BALL-WP", "BALL-PB", "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED",
+                           "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED", "GAME-NOT-STARTED"}) {
+    EXPECT_TRUE(ResultFacesNoBatter(code)) << code;
+  }
+  for (const char* code : {"S", "D", "T", "HR", "K", "BB", "HBP", "GO", "FO", "BALLS", "FOUL-D", "STEAL-SAFE", "ball"}) {
+    EXPECT_FALSE(ResultFacesNoBatter(code)) << code;
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -156,5 +156,24 @@ TEST(GameDuration, ModernGameOf290Pitches) {
   EXPECT_EQ(none.MinutesText, "01");
 }
 
+
+// Every roster place makes its bar draw, read or not, and a count past the bar two
+// more; the three era draws come last. A count of 31 or more passes any bar.
+TEST(GameDuration, EveryPlaceMakesItsDrawsInOrder) {
+  Program p;
+  const std::vector<int> counts = {0, 5, 10, 31, 40};
+  const std::uint64_t before = p.rng.DrawCount();
+  ComputeGameDurationOf(p, counts, 2010, false);
+  EXPECT_EQ(p.rng.DrawCount() - before, 1u + 1u + 1u + 3u + 3u + 3u);
+
+  // With queued draws the jitter is exact: 40 pitches pass a bar of 11 and gain
+  // 5 - 2; no era draw is met by 2010, so (40 + 5 - 2) x 0.67 = 28.81 minutes.
+  Program q;
+  for (double u : {0.0, 0.99, 0.2, 0.99, 0.99, 0.99}) q.rng.Queue(u);
+  GameDuration d = ComputeGameDurationOf(q, std::vector<int>{40}, 2010, false);
+  EXPECT_EQ(q.rng.QueuedCount(), 0u);
+  EXPECT_EQ(d.Hours * 60 + d.Minutes, 28);
+}
+
 }  // namespace
 }  // namespace bb

@@ -12,6 +12,8 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/career_totals.h"
+#include "store/records/settings_record.h"
+#include "store/settings/settings.h"
 #include "support/test_program.h"
 
 namespace bb::test {
@@ -130,10 +132,22 @@ TEST_F(PlayerCardTest, TheCardOpensAboveAPlayerNearTheBottomAndStaysInsideTheWin
 }
 
 TEST_F(PlayerCardTest, AFirstCardOfANewEditionTellsTheTipOnceAndSavesIt) {
-  p.settings->record.Set(setting::CardTipEdition, static_cast<std::int16_t>(1999));
+  // The tip's stamp is the last of the five "Did You Know?" stamps; the other four
+  // and the encyclopedia's team abbreviations after them keep their values on disk.
+  LoadSetupFile(p);
+  SettingsRecord& r = p.settings->record;
+  const std::int16_t stamps[] = {2019, 2020, 2021, 2022};
+  for (std::size_t k = 0; k < 4; ++k) r.SetI16(27988 + 2 * k, stamps[k]);
+  r.SetText(27998, 18, "ABCDEFGHIJKLMNOPQR");
+  r.Set(setting::CardTipEdition, static_cast<std::int16_t>(1999));
+  SaveSetupFile(p);
   f.tp.prompts().ExpectMessage("You can view ALL players cards by LEFT clicking on the playing field.");
   ASSERT_TRUE(Card(1, 1));
-  EXPECT_EQ(p.settings->record.Get(setting::CardTipEdition), p.session.EditionYear);
+  EXPECT_EQ(r.Get(setting::CardTipEdition), p.session.EditionYear);
+  LoadSetupFile(p);
+  EXPECT_EQ(r.I16(27996), p.session.EditionYear);
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(r.I16(27988 + 2 * k), stamps[k]) << k;
+  EXPECT_EQ(r.Text(27998, 18), "ABCDEFGHIJKLMNOPQR");
   ASSERT_TRUE(Card(1, 2));
   EXPECT_EQ(f.tp.prompts().Shown().size(), 1u);
 }

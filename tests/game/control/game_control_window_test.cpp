@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,20 +25,28 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/control/play_call_controller.h"
+#include "game/control_qt/forced_details_widget.h"
 #include "game/control_qt/game_aids_dialog.h"
+#include "game/control_qt/opponent_side_dialog.h"
 #include "game/control_qt/single_game_window.h"
 #include "game/game_preferences.h"
 #include "game/game_window.h"
 #include "game/play_presentation.h"
 #include "game/start/game_preferences_dialog.h"
+#include "platform/bytes.h"
 #include "platform/media_port.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
+#include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "stand_ins/internet_messages_hook.h"
+#include "store/catalog/ballparks.h"
+#include "store/records/ballpark_record.h"
 #include "store/records/team_record.h"
+#include "store/settings/settings.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 
@@ -173,6 +184,129 @@ TEST_F(ControlWindowTest, EachPreferencesTabIsShown) {
   EXPECT_EQ(dialog.List("RunnersOnList")->currentIndex(), 0);
 }
 
+// The batting line's warning counts the checked categories at each click, and the
+// box printouts reach the settings through the confirm.
+TEST_F(ControlWindowTest, TheBattingLineWarnsAtFourCategoriesAndThePrintoutsAreConfirmed) {
+  GamePreferencesDialog dialog(p);
+  dialog.show();
+  const char* const fields[] = {"BoxBattingExtraBases", "BoxBattingKAndWalks", "BoxBattingFielding",
+                                "BoxBattingAverage",    "BoxBattingLOB",       "BoxBattingOPS"};
+  for (const char* field : fields) dialog.Check(field)->setChecked(false);
+  QLabel* warning = dialog.AllFourDisplayedLabel();
+  struct Click {
+    const char* field;
+    bool shown;
+  };
+  // Four by "Batting OPS" last warns; four by "2B, 3B And HR Stats" last does not; five does.
+  const Click clicks[] = {{"BoxBattingKAndWalks", false}, {"BoxBattingFielding", false}, {"BoxBattingAverage", false},
+                          {"BoxBattingOPS", true},        {"BoxBattingOPS", false},      {"BoxBattingExtraBases", false},
+                          {"BoxBattingOPS", true},        {"BoxBattingLOB", true}};
+  int step = 0;
+  for (const Click& c : clicks) {
+    dialog.Check(c.field)->click();
+    EXPECT_EQ(!warning->isHidden(), c.shown) << step << " " << c.field;
+    ++step;
+  }
+  // The warning unchecks nothing: all six are checked now.
+  for (const char* field : fields) EXPECT_TRUE(dialog.Check(field)->isChecked()) << field;
+  EXPECT_EQ(p.settings->record.Get(setting::BoxBattingOPS), 1);
+  for (int tab = 0; tab < dialog.Tabs()->count(); ++tab)
+    if (dialog.Tabs()->tabText(tab) == "Box and Reports") dialog.Tabs()->setCurrentIndex(tab);
+  Save(dialog, "preferences_box_and_reports");
+  // The printouts: "Play-By-Play" alone.
+  for (int k = 0; k < 4; ++k) dialog.BoxPrintCheck(k)->setChecked(k == 2);
+  dialog.Confirm();
+  EXPECT_EQ(p.settings->record.Get(setting::BoxPrintMain), 0);
+  EXPECT_EQ(p.settings->record.Get(setting::BoxPrintPlayByPlay), 1);
+}
+
+// The park tab: the default photo is picked from the pictures folder, and this
+// game's photos are replaced in their own frame, which "Hide" puts away again.
+TEST_F(ControlWindowTest, TheParkTabAssignsTheDefaultPhotoAndReplacesThisGamesPhotos) {
+  LoadBallparksWith(p, "Default.jpg");
+  NewGame("H", "H");
+  // The pictures folder the settings name (the window reads the settings again).
+  LoadSetupFile(p);
+  const std::filesystem::path folder = p.settings->BallparkPictureFolder;
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, colour] : {std::pair{"Day.jpg", Qt::darkGreen}, std::pair{"Night.jpg", Qt::darkBlue}}) {
+    QImage picture(80, 60, QImage::Format_RGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(QString::fromStdString((folder / name).string()), "JPG"));
+  }
+  p.session.GameUnderway = "N";
+  p.catalog->ParkNumber = 201;
+  p.catalog->ParkPhotoKind = 0;
+  p.catalog->BallparkTable[201].ParkName = "Riverside Yard";
+  GamePreferencesDialog dialog(p);
+  dialog.resize(900, 700);
+  dialog.show();
+  for (int tab = 0; tab < dialog.Tabs()->count(); ++tab)
+    if (dialog.Tabs()->tabText(tab) == "Park Image") dialog.Tabs()->setCurrentIndex(tab);
+  ASSERT_EQ(dialog.PossibleImageFiles()->count(), 2);
+  auto* assign = dialog.findChild<QPushButton*>("AssignNewDefaultParkImageCommand");
+  EXPECT_FALSE(assign->isEnabled());
+  tp.prompts().ExpectMessage("Please select an image to assign!");
+  dialog.AssignDefaultParkClicked();
+  dialog.PossibleImageFiles()->setCurrentRow(1);
+  dialog.PossibleDefaultParkClicked();
+  EXPECT_TRUE(assign->isEnabled());
+  EXPECT_FALSE(dialog.findChild<QLabel*>("PossibleDefaultParkImage")->pixmap().isNull());
+  assign->click();
+  EXPECT_EQ(Trim(p.settings->record.Get(setting::DefaultParkPhoto)), "Night.jpg");
+  EXPECT_TRUE(dialog.DefaultParkPhotoLabel()->text().endsWith("Night.jpg"));
+  EXPECT_FALSE(dialog.DefaultParkImage()->pixmap().isNull());
+  // This game's photos.
+  dialog.FindNewParkImageClicked();
+  QGroupBox* frame = dialog.NewParkImageFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->isHidden());
+  EXPECT_TRUE(dialog.ParkImageFrame()->isHidden());
+  EXPECT_EQ(frame->title(), "Choose New Images For Riverside Yard");
+  EXPECT_FALSE(dialog.UseAsButton(0)->isEnabled());
+  dialog.AlternateImageFiles()->setCurrentRow(0);
+  dialog.AlternateImageClicked();
+  EXPECT_TRUE(dialog.UseAsButton(0)->isEnabled());
+  EXPECT_TRUE(dialog.UseAsButton(2)->isEnabled());
+  tp.prompts().ExpectMessage("Would you like this change to be permanent?", PromptAnswer::No);
+  dialog.UseAsButton(0)->click();
+  const int era = p.catalog->ParkEra;
+  EXPECT_EQ(Trim(p.catalog->BallparkTable[201].ParkPhotoFiles[static_cast<std::size_t>(era * 3)]), "Day.jpg");
+  EXPECT_FALSE(dialog.ParkImage(0)->pixmap().isNull());
+  Save(dialog, "preferences_park_photos");
+  // "Hide": the park frame is back with the game's photo of its kind only.
+  dialog.HideNewParkImages();
+  EXPECT_TRUE(frame->isHidden());
+  EXPECT_FALSE(dialog.ParkImageFrame()->isHidden());
+  EXPECT_TRUE(dialog.ParkImageFrame()->isEnabled());
+  EXPECT_FALSE(dialog.ParkImage(0)->pixmap().isNull());
+  EXPECT_TRUE(dialog.ParkImage(1)->pixmap().isNull());
+  EXPECT_TRUE(dialog.ParkOption(0)->isChecked());
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
+// "Default All Game Preferences" asks first; on Yes the window shows the defaults
+// and the main window's opening page is built afresh.
+TEST_F(ControlWindowTest, DefaultAllAsksFirstThenShowsTheDefaultsAndRebuildsTheOpeningPage) {
+  GamePreferencesDialog dialog(p);
+  int rebuilt = 0;
+  dialog.refreshOpeningPage = [&] { ++rebuilt; };
+  dialog.show();
+  dialog.findChild<QPushButton*>("AlwaysPitchCommand")->click();
+  tp.prompts().ExpectMessage("Reset All Game Preferences To Original Settings?", PromptAnswer::No);
+  dialog.DefaultAllClicked();
+  EXPECT_EQ(rebuilt, 0);
+  EXPECT_EQ(dialog.List("RunnersOnList")->currentIndex(), 1);
+  tp.prompts().ExpectMessage("Reset All Game Preferences To Original Settings?", PromptAnswer::Yes);
+  // Like a first start, the stat box tip comes up again.
+  tp.prompts().ExpectMessage("Batter/Pitcher stat displays may be edited");
+  dialog.findChild<QPushButton*>("DefaultAllGamePreferencesCommand")->click();
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(p.settings->record.Get(setting::PitchByPitchRunnersOn), 0);
+  EXPECT_EQ(dialog.List("RunnersOnList")->currentIndex(), 0);
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
 TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameCommands) {
   NewGame("H", "H");
   GameWindow window(p);
@@ -248,6 +382,68 @@ TEST_F(ControlWindowTest, TheBoxsKeysAndButtonsOpenTheirWindowsAndAltFTheForcedR
   EXPECT_TRUE(tp.prompts().Failures().empty());
 }
 
+// Alt+L: the forced-details panel forces the plays while it is shown, only for the
+// author in a game that does not post; "Hide" lets it force one play and go.
+TEST_F(ControlWindowTest, AltLOpensTheForcedDetailsThatForceThePlaysWhileShown) {
+  NewGame("H", "H");
+  GameWindow window(p);
+  ShowWithTheCall(window);
+  bool altL = false;
+  for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+    altL = altL || shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_L);
+  EXPECT_TRUE(altL);
+  for (const auto& [author, kind] : {std::pair{false, "E"}, std::pair{true, "L"}}) {
+    p.session.AuthorToolsEnabled = author;
+    p.session.GameKind = kind;
+    window.ForcedDetailsKey();
+    EXPECT_TRUE(window.DetailsPanel() == nullptr || window.DetailsPanel()->isHidden()) << author << kind;
+  }
+  p.session.AuthorToolsEnabled = true;
+  p.session.GameKind = "E";
+  window.ForcedDetailsKey();
+  ForcedDetailsPanel* panel = window.DetailsPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isHidden());
+  // Shown with nothing entered: no throw is an error.
+  EXPECT_TRUE(g.ForcedResult.Armed);
+  EXPECT_FALSE(g.ForcedResult.ThrowError);
+  // A key that is no result code is refused with a beep.
+  panel->Entry(0)->setText("homer");
+  panel->EntriesChanged();
+  EXPECT_EQ(tp.prompts().Beeps(), 1);
+  EXPECT_FALSE(g.ForcedResult.Armed);
+  const char* const texts[] = {" d ", "8", "7", "l+"};
+  for (int k = 0; k < 4; ++k) panel->Entry(k)->setText(texts[k]);
+  panel->ThrowErrorCheck()->click();
+  EXPECT_TRUE(g.ForcedResult.Armed);
+  EXPECT_TRUE(g.ForcedResult.KeepAfterUse);
+  EXPECT_EQ(g.ForcedResult.ResultCode, "D");
+  EXPECT_EQ(g.ForcedResult.Fielder, 8);
+  EXPECT_EQ(g.ForcedResult.Location, 7);
+  EXPECT_EQ(g.ForcedResult.Depth, "L+");
+  EXPECT_TRUE(g.ForcedResult.ThrowError);
+  Save(window, "forced_details");
+  // "Hide": one play only, and the panel goes as the play is shown.
+  panel->HideCheck()->click();
+  EXPECT_FALSE(g.ForcedResult.KeepAfterUse);
+  p.settings->record.Set(setting::ComputerBaseCoach, std::uint8_t{1});
+  for (int call = 0; call < 6 && !panel->isHidden(); ++call) {
+    window.CallNumber(1);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    window.FinishScript();
+  }
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_FALSE(g.ForcedResult.Armed);
+  EXPECT_EQ(g.play.ForcedEntryUsed.ResultCode, "D");
+  // "X" forces nothing any more.
+  window.ForcedDetailsKey();
+  EXPECT_TRUE(g.ForcedResult.Armed);
+  panel->findChild<QPushButton*>("CloseFakeCommand")->click();
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_FALSE(g.ForcedResult.Armed);
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
 TEST_F(ControlWindowTest, ThePreferencesShowTheTeamsLogosOnlyDuringAGame) {
   NewGame("H", "C");
   const std::filesystem::path folder = tp.root() / "logos";
@@ -306,6 +502,56 @@ TEST_F(ControlWindowTest, TheConfirmWithSoundOffSilencesTheGamesFirstPlayers) {
   EXPECT_EQ(stopped, (std::vector<int>{0, 1, 2}));
   ASSERT_NE(window.CrowdTimer(), nullptr);
   EXPECT_FALSE(window.CrowdTimer()->isActive());
+}
+
+// The host of an internet game picks the opponent's side in its own dialog before
+// the game is sent; a cancelled choice keeps the preferences open and sends nothing.
+TEST_F(ControlWindowTest, TheInternetHostChoosesItsOpponentsSideBeforeTheGameIsSent) {
+  NewGame("H", "H");
+  p.session.GameUnderway = "N";
+  p.session.GameSetupConfirmed = "N";
+  p.session.InternetHostFlag = "Y";
+  const std::string visitors = TrimRight(p.directory->TeamTable[static_cast<std::size_t>(p.working->SlotTeamNumber[1])].TeamCity);
+  {
+    OpponentSideDialog dialog(p);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Choose Team For Internet Opponent");
+    EXPECT_EQ(dialog.TeamButton(1)->text().toStdString(), "Opponent coach " + visitors);
+    EXPECT_TRUE(dialog.SendingLabel()->isHidden());
+    Save(dialog, "opponent_side");
+    dialog.TeamButton(1)->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.SendingLabel()->isHidden());
+    EXPECT_EQ(g.NetRemoteSide, 1);
+    EXPECT_EQ(g.NetLocalSide, 2);
+  }
+  std::vector<std::string> sent;
+  InternetMessageHook() = [&](const std::string& m) { sent.push_back(m); };
+  GamePreferencesDialog prefs(p);
+  prefs.show();
+  QApplication::processEvents();
+  // The real dialog comes up modally; the test presses one of its buttons.
+  auto press = [](const char* name) {
+    QTimer::singleShot(0, [name] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* choice = qobject_cast<OpponentSideDialog*>(modal)) choice->findChild<QPushButton*>(name)->click();
+    });
+  };
+  press("Command1");
+  prefs.Confirm();
+  EXPECT_EQ(tp.prompts().Beeps(), 1);
+  EXPECT_TRUE(prefs.isVisible());
+  EXPECT_TRUE(sent.empty());
+  press("TeamCommand(2)");
+  prefs.Confirm();
+  EXPECT_FALSE(prefs.isVisible());
+  EXPECT_EQ(g.NetRemoteSide, 2);
+  EXPECT_EQ(g.InternetLocalSide, 1);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), "RULES");
+  EXPECT_EQ(sent.back(), "UPDATE");
+  InternetMessageHook() = nullptr;
+  p.session.InternetHostFlag = "N";
 }
 
 }  // namespace

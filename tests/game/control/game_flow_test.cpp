@@ -282,17 +282,23 @@ TEST_F(FlowTest, AGameDrivenThroughTheControllers) {
   EXPECT_EQ(g.Inning, 4);
   EXPECT_NE(zoom.bookmark.find("4th"), std::string::npos) << zoom.bookmark;
   EXPECT_EQ(g.SideManagerKind[1], "H");
-  // One more play, then it is taken back.
+  // Plays until one marks the score sheet, then that play is taken back.
   int logBefore = 0;
+  ScoresheetTable sheetBefore;
+  bool sheetMarked = false;
   RefreshPlayBox(p);
-  for (int call = 0; call < 4; ++call) {
+  for (int call = 0; call < 40 && !sheetMarked; ++call) {
     BoxResult r = box.CallButton(1);
     if (r.outcome != PlayCallOutcome::RunPitch) continue;
     logBefore = g.PlayLogCount;
+    sheetBefore = g.ScoresheetNotation;
     PlayNextPlay(p);
     box.AfterPlay();
-    break;
+    RefreshPlayBox(p);
+    sheetMarked = !(g.ScoresheetNotation == sheetBefore);
   }
+  const ScoresheetTable sheetAfter = g.ScoresheetNotation;
+  ASSERT_TRUE(sheetMarked);
   ASSERT_TRUE(fs::exists(UndoCopy()));
   const std::string summary = g.ScoringSummaryText;
   t.prompts().ExpectMessage("Delete last play?", PromptAnswer::Yes);
@@ -302,6 +308,22 @@ TEST_F(FlowTest, AGameDrivenThroughTheControllers) {
   EXPECT_EQ(TrimRight(CurrentPlayLogEntry(g).LogText), summary + " *DELETED*");
   EXPECT_LE(g.PlayLogCount, logBefore + 1);
   EXPECT_EQ(g.SideManagerKind[1], "H");
+  // The score sheet is back where the copy was taken (cells without trailing
+  // blanks): the play's marks are gone; a cell the play marked keeps only what its
+  // plate appearance had opened with before the draws.
+  int cellsWrong = 0;
+  for (int cycle = 1; cycle <= 14; ++cycle) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int k = 1; k <= 100; ++k) {
+        const std::string& now = g.ScoresheetNotation.At(cycle, side, k);
+        const std::string before = TrimRight(sheetBefore.At(cycle, side, k));
+        const std::string played = TrimRight(sheetAfter.At(cycle, side, k));
+        const bool ok = played == before ? now == before : now != played && now.rfind(before, 0) == 0;
+        if (!ok) ++cellsWrong;
+      }
+    }
+  }
+  EXPECT_EQ(cellsWrong, 0);
   // Once only: the copy is gone.
   t.prompts().ExpectMessage("Unable to delete last play!");
   EXPECT_EQ(DeleteLastPlay(p, control, false), UndoOutcome::Unable);

@@ -4,6 +4,7 @@
 #include <set>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "game/control/preference_handlers.h"
 #include "game/control/single_game.h"
 #include "game/game_preferences.h"
+#include "game/game_screen_model.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
@@ -25,6 +27,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "stand_ins/internet_messages_hook.h"
+#include "store/catalog/ballparks.h"
 #include "store/league/league_rules.h"
 #include "store/records/ballpark_record.h"
 #include "store/records/team_record.h"
@@ -170,6 +173,39 @@ TEST_F(SetupTest, TheInternetHostSendsTheGameInItsOrder) {
   EXPECT_EQ(sent, std::vector<std::string>{"RULES"});
 }
 
+// The host picks the side its opponent manages; each showing forgets the last choice.
+TEST_F(SetupTest, TheOpponentsSideIsChosenAfreshAtEachShowing) {
+  NewGame("E");
+  p.session.InternetHostFlag = "Y";
+  const auto& teams = p.directory->TeamTable;
+  for (const auto& [button, remote, local] : {std::tuple{1, 1, 2}, std::tuple{2, 2, 1}}) {
+    const auto captions = BeginOpponentSideChoice(p);
+    for (int slot = 1; slot <= 2; ++slot) {
+      const int team = p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
+      EXPECT_EQ(captions[static_cast<std::size_t>(slot)],
+                TrimRight("Opponent coach " + teams[static_cast<std::size_t>(team)].TeamCity));
+    }
+    p.session.GameUnderway = "Y";
+    g.CallingTeamSide = 0;
+    ChooseOpponentSide(p, button);
+    EXPECT_EQ(g.NetRemoteSide, remote) << button;
+    EXPECT_EQ(g.NetLocalSide, local) << button;
+    EXPECT_EQ(g.InternetLocalSide, local) << button;
+    EXPECT_EQ(p.session.GameUnderway, "N");
+    EXPECT_EQ(g.CallingTeamSide, 2);
+  }
+  // Cancelled after an earlier game's choice: no side, and the confirm sends nothing.
+  BeginOpponentSideChoice(p);
+  EXPECT_EQ(g.NetRemoteSide, 0);
+  EXPECT_EQ(g.NetLocalSide, 0);
+  std::vector<std::string> sent;
+  InternetMessageHook() = [&](const std::string& m) { sent.push_back(m); };
+  GameSetupPorts ports;
+  ports.chooseRemoteSide = [&] { return g.NetRemoteSide; };
+  EXPECT_EQ(ConfirmGameSetup(p, GameSetupChoices{}, ports).outcome, SetupOutcome::NoRemoteSide);
+  EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(SetupTest, TheParkPhotoFallsBackToTheDefaultAndThenToTheLastResort) {
   const fs::path folder = t.root() / "parks";
   fs::create_directories(folder);
@@ -190,6 +226,62 @@ TEST_F(SetupTest, TheParkPhotoFallsBackToTheDefaultAndThenToTheLastResort) {
   EXPECT_EQ(ChooseParkPhotoFile(p, "Camden.JPG"), "Default.jpg");
   c.BallparkTable[2].ParkPhotoFiles[1] = "../outside.jpg";
   EXPECT_EQ(ChooseParkPhotoFile(p, "Camden.JPG"), "Camden.JPG");
+}
+
+// The park tab's photos: the files offered, a photo replaced for this game or for
+// good, and the default photo assigned.
+TEST_F(SetupTest, AReplacedParkPhotoReachesTheCatalogueFileOnlyWhenMadePermanent) {
+  const fs::path folder = t.root() / "parks";
+  fs::create_directories(folder / "sub.jpg");
+  p.settings->BallparkPictureFolder = folder;
+  for (const char* name : {"b.jpg", "A.JPG", "c.jpeg", "d.bmp", "e.jpg.old"}) std::ofstream(folder / name) << "x";
+  EXPECT_EQ(ParkPictureFileNames(p), (std::vector<std::string>{"A.JPG", "b.jpg", "e.jpg.old"}));
+  LoadBallparksWith(p, "Default.jpg");
+  CatalogState& c = *p.catalog;
+  c.ParkNumber = 201;
+  c.ParkEra = 1;
+  c.BallparkTable[201].ParkName = "Riverside Yard";
+  EXPECT_EQ(NewParkImagesCaption(p), "Choose New Images For Riverside Yard");
+  t.prompts().ExpectMessage("Would you like this change to be permanent?", PromptAnswer::Yes);
+  EXPECT_EQ(ReplaceParkPhoto(p, 2, "b.jpg"), folder / "b.jpg");
+  t.prompts().ExpectMessage("Would you like this change to be permanent?", PromptAnswer::No);
+  EXPECT_EQ(ReplaceParkPhoto(p, 0, "A.JPG"), folder / "A.JPG");
+  // The era's entries: 1 x 3 + kind.
+  EXPECT_EQ(Trim(c.BallparkTable[201].ParkPhotoFiles[5]), "b.jpg");
+  EXPECT_EQ(Trim(c.BallparkTable[201].ParkPhotoFiles[3]), "A.JPG");
+  // A name with a folder part is refused without a question.
+  EXPECT_TRUE(ReplaceParkPhoto(p, 1, "../x.jpg").empty());
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  // Read back, the catalogue holds the permanent change only.
+  LoadBallparksWith(p, "Default.jpg");
+  EXPECT_EQ(Trim(c.BallparkTable[201].ParkPhotoFiles[5]), "b.jpg");
+  EXPECT_NE(Trim(c.BallparkTable[201].ParkPhotoFiles[3]), "A.JPG");
+  // The default photo: refused without a selection, else stored.
+  t.prompts().ExpectMessage("Please select an image to assign!");
+  EXPECT_FALSE(AssignDefaultParkPhoto(p, " "));
+  EXPECT_TRUE(AssignDefaultParkPhoto(p, "b.jpg"));
+  EXPECT_EQ(Trim(p.settings->record.Get(setting::DefaultParkPhoto)), "b.jpg");
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+// "Default Screen Locations" by the game window's width and the two boxes' widths,
+// kept in the settings file without touching the bytes around them.
+TEST_F(SetupTest, TheDefaultScreenLocationsFollowTheGameWindowsWidth) {
+  for (const auto& [window, board, bullpen] : {std::tuple{18000, 6000, 3000}, std::tuple{14400, 0, 0}}) {
+    GameScreenModel screen;
+    screen.SetCanvas(window, 10800);
+    if (board > 0) screen.Item("ScorePicture", 0, ItemKind::Shape).rect.width = board;
+    if (bullpen > 0) screen.Item("BullpenPicture", 0, ItemKind::Shape).rect.width = bullpen;
+    SettingsRecord& r = p.settings->record;
+    r.Set(setting::BoxPrintRecap, std::uint8_t{1});
+    DefaultScreenLocations(p, screen);
+    LoadSetupFile(p);  // read back from the file
+    EXPECT_EQ(r.Get(setting::ScoreboardDefaultLeft), (window - board) / 2) << window;
+    EXPECT_EQ(r.Get(setting::ScoreboardDefaultTop), 5);
+    EXPECT_EQ(r.Get(setting::BullpenBoxDefaultLeft), window - bullpen - 10) << window;
+    EXPECT_EQ(r.Get(setting::BullpenBoxDefaultTop), 5);
+    EXPECT_EQ(r.Get(setting::BoxPrintRecap), 1);
+  }
 }
 
 TEST_F(SetupTest, PreferenceHandlers) {
@@ -325,6 +417,36 @@ TEST(ForcedResults, TheTextIsTakenInCapitalsAndOnlyAsAResultCode) {
   EXPECT_TRUE(refused);
   EXPECT_EQ(ForcedResultCode("3 outs", &refused), "");
   EXPECT_TRUE(refused);
+}
+
+// The forced-details entries as the panel arms them.
+TEST_F(SetupTest, TheForcedDetailsArmTheirEntriesAndRefuseAKeyThatIsNoResult) {
+  NewGame("E");
+  struct Case {
+    ForcedDetails d;
+    bool armed;
+    std::string code;
+    int fielder, location;
+    bool keep;
+  };
+  const Case cases[] = {
+      {{"hr", "9", "", "L", false, false}, true, "HR", 9, 0, true},
+      {{"", "x", "12", "", true, true}, true, "", 0, 12, false},  // a fielder that is no number counts as none
+      {{"homer", "9", "9", "", false, false}, false, "", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ArmForcedDetails(p, c.d), c.armed) << c.d.key;
+    EXPECT_EQ(g.ForcedResult.Armed, c.armed) << c.d.key;
+    if (!c.armed) continue;
+    EXPECT_EQ(g.ForcedResult.ResultCode, c.code);
+    EXPECT_EQ(g.ForcedResult.Fielder, c.fielder);
+    EXPECT_EQ(g.ForcedResult.Location, c.location);
+    EXPECT_EQ(g.ForcedResult.KeepAfterUse, c.keep);
+    EXPECT_EQ(g.ForcedResult.ThrowError, c.d.throwError);
+  }
+  ArmForcedDetails(p, cases[0].d);
+  ForcedDetailsClosed(p);
+  EXPECT_FALSE(g.ForcedResult.Armed);
 }
 
 TEST_F(SetupTest, ForcedResultsAreOfferedOnlyToTheAuthorInGamesThatDoNotPost) {

@@ -306,13 +306,13 @@ TEST_F(MenuFixture, ItemsOfWindowsNotRegisteredStayDisabled) {
   ApplyGameMenuWindows(p, m, GameMenuWindows{});
   for (const char* name : {"VISITORLINEUP", "HomeBullpenMenu", "GameRulesMenu", "BALLPARKINFO", "TeamVersusTeamMenu",
                            "EditNarratorTranslationsMenu", "BatterVsPitcherMcthupAnalysisMENU", "BallParkLayout", "CHATMENU",
-                           "StandingsGame", "VIEWREPLAY"})
+                           "VIEWREPLAY"})
     EXPECT_FALSE(m.Find(name)->enabled) << name;
   for (const char* name : {"BOXSCOREMENU", "SCORESHEETMENU", "PlayByPlayMenu", "SAVEHIGHLIGHTMENU",
-                           "OPTIONSETUP", "QuickScreenSizeMenu", "SoundEffectsMenu"})
+                           "OPTIONSETUP", "QuickScreenSizeMenu", "SoundEffectsMenu", "StandingsGame"})
     EXPECT_TRUE(m.Find(name)->enabled) << name;
   EXPECT_TRUE(m.Find("DisplayMiscMenu", 13)->enabled);
-  GameMenuWindows all{true, true, true, true, true, true, true, true, true, true, true};
+  GameMenuWindows all{true, true, true, true, true, true, true, true, true, true};
   m = BuildGameMenus(p);
   ApplyGameMenuWindows(p, m, all);
   EXPECT_TRUE(m.Find("VISITORLINEUP")->enabled);

@@ -3,6 +3,8 @@
 #include "season/autoplay/auto_play.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -524,6 +526,52 @@ TEST_F(AutoPlayLeague, AStopBetweenGamesReturnsTheRestToUnplayed) {
   EXPECT_EQ(onDisk, "PPUUUU");
   EXPECT_EQ(p.session.AutoPlayRunning, "N");
   EXPECT_EQ(run.TimerContinuation, "N");
+}
+
+// A game's plays come from the seed and the league's files alone: two games played
+// after the working slots held a larger roster of some other team (its players left
+// in the places past this roster) are those of a fresh program, draw for draw.
+TEST(AutoPlayHistory, GamesAreTheSameWhateverTheSlotsHeldBefore) {
+  struct Played {
+    std::vector<std::array<int, 6>> lines;  // runs, hits and errors of each side
+    std::uint64_t draws = 0;
+    bool operator==(const Played&) const = default;
+  };
+  auto play = [](bool leftovers) {
+    test::TestProgram t{2024};
+    Program& p = t.p();
+    test::WriteFixtureLeague(p, kTeams);
+    p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
+    p.rules->LeagueRules.SaveComputerGameFilms = 0;
+    if (leftovers)
+      for (std::size_t slot = 1; slot <= kSlotCount; ++slot)
+        for (int place = test::kFixturePlayersPerTeam + 1; place <= kRosterPlaces; ++place) {
+          const int position = place % 11;
+          p.working->PlayerTable[slot][static_cast<std::size_t>(place)] =
+              test::MakeFixturePlayer(300 + place, 9, "Leftover" + std::to_string(place), position,
+                                      position == 1 && place % 2 == 0, 1985);
+        }
+    p.rules->LeagueRules.SeasonLength = 3;
+    SetSchedule(p, {{1, 2, 5, 1, "CC", 1}, {3, 4, 5, 1, "CC", 2}, {2, 3, 5, 2, "CC", 1}});
+    LoadGameScores(p);
+    p.rng.Seed(4646);
+    AutoPlayRun run;
+    run.SuppressEndMessage = 1;
+    MarkScheduledGames(p, MarkRange::Season, 0, 5, 1);
+    EXPECT_EQ(RunMarkedGames(p, run).gamesPlayed, 3);
+    LoadGameScores(p);
+    Played out;
+    for (int r = 1; r <= p.calendar->GameResultCount; ++r) {
+      const GameResultRecord& g = p.calendar->GameResultTable[static_cast<std::size_t>(r)];
+      out.lines.push_back({g.FinalRuns[1], g.FinalHits[1], g.FinalErrors[1], g.FinalRuns[2], g.FinalHits[2],
+                           g.FinalErrors[2]});
+    }
+    out.draws = p.rng.DrawCount();
+    return out;
+  };
+  const Played alone = play(false);
+  ASSERT_EQ(alone.lines.size(), 3u);
+  EXPECT_TRUE(play(true) == alone);
 }
 
 // An instant game is played in its own park's configuration, whatever park the last

@@ -1,13 +1,21 @@
 // The leaders and news tabs' tables.
 #include "season/scheduled/leader_tables.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "platform/random_source.h"
+#include "platform/record_file.h"
 #include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/settings_state.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
+#include "store/records/player_file_image.h"
+#include "store/records/player_record.h"
 #include "store/records/posting_records.h"
+#include "store/records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
@@ -117,6 +125,145 @@ TEST_F(TeamTables, NewsOnOrBeforeTheCalendarsDateNewestFirst) {
   const auto early = DisplayNews(p, 5, 3);
   EXPECT_EQ(early[2].item, 1);
   EXPECT_EQ(early[3].item, 0);
+}
+
+// Pictures in the user's folders: a picture's first bytes, padded to its size.
+void PictureFile(const std::filesystem::path& file, std::initializer_list<std::uint8_t> head, std::size_t size) {
+  Bytes b(head);
+  b.resize(size, 0);
+  WriteWholeFile(file, b);
+}
+
+struct Pictures : TeamTables {
+  void SetUp() override {
+    TeamTables::SetUp();
+    test::UseTeam(p, 1);
+    p.directory->TeamTable[1].HomeForeColor = 0x00FF00;
+    p.directory->TeamTable[1].HomeBackColor = 0x000080;
+    const auto photos = t.league() / "photos", logos = t.league() / "logos";
+    std::filesystem::create_directories(photos);
+    std::filesystem::create_directories(logos);
+    p.settings->PlayerPhotoFolder = photos;
+    p.settings->TeamLogoFolder = logos;
+    PictureFile(photos / "ace.jpg", {0xFF, 0xD8, 0xFF, 0xE0}, 60);
+    PictureFile(photos / "small.jpg", {0xFF, 0xD8, 0xFF, 0xE0}, 50);
+    PictureFile(photos / "meta.wmf", {0xD7, 0xCD, 0xC6, 0x9A}, 60);
+    PictureFile(photos / "odd_.jpg", {0xFF, 0xD8, 0xFF, 0xE0}, 60);
+    PictureFile(logos / "logo.bmp", {'B', 'M', 0, 0}, 21);
+    PictureFile(logos / "tiny.bmp", {'B', 'M', 0, 0}, 20);
+    PictureFile(logos / "logo.gif", {'G', 'I', 'F', '8'}, 60);
+  }
+  // A player of the league file: a batter with replay at-bats or a pitcher with
+  // replay outs (neither when `played` is false).
+  void Player(int n, const std::string& last, bool pitcher, char hand, const std::string& photo, int team = 1,
+              bool played = true) {
+    PlayerRecord r;
+    r.PlayerRecordNumber = static_cast<std::int16_t>(n);
+    r.FirstName = "Al";
+    r.LastName = last;
+    r.Bats = r.Throws = hand;
+    r.PlayerTeamNumber = static_cast<std::uint8_t>(team);
+    r.PhotoFile = photo;
+    if (played && pitcher) r.PitchingTotals[1].OutsPitched = 30;
+    if (played && !pitcher) BlockLine(r.SplitBattingLines, 1, 2).AtBats = 12;
+    r.CombinedBattingLine.AtBats = static_cast<std::int16_t>(pitcher ? 5 : 400);
+    r.PitchingTotals[0].BattersFaced = static_cast<std::int16_t>(pitcher ? 600 : 0);
+    WritePlayerRecord(p, r);
+  }
+  void LoadTable() { FillLeaguePlayerTable(p, ReadPlayerFileImage(p.LeagueFile(kPlayerFileName))); }
+};
+
+TEST_F(Pictures, ALeadersPictureIsHisPhotoOrTheGenericFigureOfHisHand) {
+  Player(1, "Photo", false, 'R', "ace.jpg");
+  Player(2, "Small", false, 'R', "small.jpg");
+  Player(3, "Meta", true, 'L', "meta.wmf");
+  Player(4, "Odd", true, 'R', "odd_.jpg");
+  Player(5, "Away", false, 'S', "none.jpg", 90);
+  Player(6, "Idle", false, 'R', "ace.jpg", 1, false);
+  LoadTable();
+  using Shows = SchedulePicture::Shows;
+  struct Case {
+    const char* name;
+    bool pitcher;
+    Shows shows;
+    bool left;
+    const char* caption;
+  } cases[] = {
+      {"Al Photo", false, Shows::File, false, "Photo\rCity1"},
+      {"Al Small", false, Shows::Generic, false, "Small\rCity1"},  // 50 bytes is too short
+      {"Al Meta", true, Shows::Generic, true, "Meta\rCity1"},      // a metafile is not shown
+      {"Al Odd", true, Shows::Generic, false, "Odd\rCity1"},
+      {"Al Away", false, Shows::Generic, true, "Away"},             // no league team: name only
+      {"Al Idle", false, Shows::Generic, true, ""},                 // no at-bats: not found
+      {"Al Photo", true, Shows::Generic, true, ""},                 // a batter is no pitching leader
+  };
+  for (const Case& c : cases) {
+    const LeaderPictureView v = LeaderPictureOf(p, c.pitcher, std::string("  ") + c.name + " ");
+    EXPECT_EQ(v.picture.shows, c.shows) << c.name;
+    EXPECT_EQ(v.picture.pitcher, c.pitcher) << c.name;
+    EXPECT_EQ(v.picture.leftHanded, c.left) << c.name;
+    EXPECT_EQ(v.caption, c.caption) << c.name;
+    EXPECT_FALSE(v.keepCaption);
+  }
+  const LeaderPictureView photo = LeaderPictureOf(p, false, "Al Photo");
+  EXPECT_EQ(photo.picture.file.filename(), "ace.jpg");
+  EXPECT_EQ(photo.tip, "  Al Photo  ");
+  EXPECT_EQ(photo.foreColor, 0x00FF00);
+  EXPECT_EQ(photo.backColor, 0x000080);
+  const LeaderPictureView away = LeaderPictureOf(p, false, "Al Away");
+  EXPECT_EQ(away.foreColor, 0xFFFFFF);
+  EXPECT_EQ(away.backColor, 0);
+
+  // A batter not found reads the player file afresh for the next look.
+  Player(7, "Late", false, 'R', "ace.jpg");
+  EXPECT_EQ(LeaderPictureOf(p, false, "Al Late").picture.shows, Shows::Generic);
+  EXPECT_EQ(LeaderPictureOf(p, false, "Al Late").picture.shows, Shows::File);
+  // The ticker hides the picture and leaves the caption as it was.
+  p.rules->LeagueRules.TenMinuteTicker = 1;
+  const LeaderPictureView masked = LeaderPictureOf(p, false, "Al Photo");
+  EXPECT_EQ(masked.picture.shows, Shows::Nothing);
+  EXPECT_TRUE(masked.keepCaption);
+}
+
+TEST_F(Pictures, ANewsItemShowsItsTeamsLogoOrItsPlayer) {
+  Player(1, "Photo", false, 'R', "ace.jpg");
+  Player(2, "Lefty", false, 'L', "none.jpg");
+  Player(3, "Arm", true, 'R', "odd_.jpg");
+  Player(4, "Metaarm", true, 'L', "meta.wmf");
+  using Shows = SchedulePicture::Shows;
+  struct Case {
+    const char* what;
+    char kind;
+    int team, player;
+    const char* logo;
+    Shows shows;
+    bool pitcher, left;
+    const char* file;
+  } cases[] = {
+      {"a team's logo of 21 bytes", 'T', 1, 0, "logo.bmp", Shows::File, false, false, "logo.bmp"},
+      {"a logo of 20 bytes", 'T', 1, 0, "tiny.bmp", Shows::Nothing, false, false, ""},
+      {"a GIF logo", 'T', 1, 0, "logo.gif", Shows::Nothing, false, false, ""},
+      {"a player's photo", 'P', 1, 1, "", Shows::File, false, false, "ace.jpg"},
+      {"a left-handed batter without a photo", 'P', 1, 2, "", Shows::Generic, false, true, ""},
+      {"a right-handed pitcher whose photo name ends in an underscore", 'P', 1, 3, "", Shows::Generic, true, false, ""},
+      {"a metafile photo is shown", 'P', 1, 4, "", Shows::File, false, false, "meta.wmf"},
+      {"a player item without a player", 'P', 1, 0, "", Shows::Nothing, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    p.directory->TeamTable[1].TeamLogoFile = c.logo;
+    NewsItemRecord item;
+    item.NewsKind = c.kind;
+    item.NewsTeamNumber = static_cast<std::uint8_t>(c.team);
+    item.NewsPlayerNumber = static_cast<std::int16_t>(c.player);
+    const SchedulePicture v = NewsPictureOf(p, item);
+    EXPECT_EQ(v.shows, c.shows) << c.what;
+    EXPECT_EQ(v.file.filename().string(), c.file) << c.what;
+    EXPECT_DOUBLE_EQ(v.heightShare, c.kind == 'T' ? 0.66 : 1.0) << c.what;
+    if (c.shows == Shows::Generic) {
+      EXPECT_EQ(v.pitcher, c.pitcher) << c.what;
+      EXPECT_EQ(v.leftHanded, c.left) << c.what;
+    }
+  }
 }
 
 }  // namespace

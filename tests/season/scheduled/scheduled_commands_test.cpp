@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "program/calendar_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
@@ -154,8 +157,33 @@ TEST_F(Commands, FavouriteTeamAndToolsItems) {
 }
 
 TEST_F(Commands, TheWindowsChoicesAreKeptInTheSettingsAndTheRules) {
-  // Each choice survives a new reading of its file; the loader's groups leave the
-  // reserved bytes they sit in alone.
+  // Each choice survives a new reading of its file and lands in its own byte of the
+  // record; the bytes around them are left as they were.
+  SettingsRecord& r = p.settings->record;
+  struct Neighbour {
+    std::size_t at;
+    std::uint8_t value;
+  };
+  // The phrase file name's group marker and "Warn Me Before My Pitcher Bats" before the tab,
+  // the opening page's font size after it; the group markers around "Play Human
+  // Games Last" and "Current Weather" after it.
+  const Neighbour neighbours[] = {{16777, 'c'}, {16778, 1}, {16780, 11}, {16781, 0}, {26663, 'o'}, {26665, 'c'}, {26666, 1}};
+  for (const Neighbour& n : neighbours) r.SetU8(n.at, n.value);
+  SaveSetupFile(p);
+  SetPlayHumanGamesLast(p, true);
+  ChooseLeaderTab(p, 3);
+  EXPECT_TRUE(RosterTipDue(p));
+  LoadSetupFile(p);
+  EXPECT_EQ(r.U8(26664), 1);
+  EXPECT_EQ(r.U8(16779), 3);
+  EXPECT_EQ(r.U8(17630), 99);
+  for (const Neighbour& n : neighbours) EXPECT_EQ(r.U8(n.at), n.value) << n.at;
+  SetPlayHumanGamesLast(p, false);
+  ChooseLeaderTab(p, 0);
+  LoadSetupFile(p);
+  ASSERT_FALSE(RosterTipDue(p));
+  r.Set(setting::RosterTipShown, std::uint8_t{0});
+
   SetPlayHumanGamesLast(p, true);
   ChooseLeaderTab(p, 3);
   EXPECT_TRUE(RosterTipDue(p));
@@ -204,6 +232,47 @@ TEST_F(Commands, TileBoxRefusals) {
   p.rules->LeagueRules.TenMinuteTicker = 1;
   t.prompts().ExpectMessage("may not be viewed while the ten minute ticker");
   EXPECT_FALSE(TileBoxReport(p, s, 1));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+}
+
+TEST_F(Commands, ABoxOfAnOlderEditionShowsItsHeadersLines) {
+  // The older layout is one 20000-byte header; its count at 158 and 85-character
+  // lines from 159. A cut file reads blanks past its end; one too short for the
+  // count shows nothing.
+  auto legacyFile = [](std::size_t size, std::uint8_t count, const std::vector<std::string>& text) {
+    Bytes b(size, ' ');
+    if (size > 2) b[0] = 1, b[1] = 3;
+    if (size > 158) b[158] = count;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      for (std::size_t c = 0; c < text[i].size() && 159 + i * 85 + c < size; ++c) b[159 + i * 85 + c] = static_cast<std::uint8_t>(text[i][c]);
+    return b;
+  };
+  const std::string wide(85, 'x');
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"three lines, trailing blanks trimmed", legacyFile(20000, 3, {"  Riverton 4", "", "  Lakeport 2   "}),
+       {"  Riverton 4", "", "  Lakeport 2"}},
+      {"a line of the full 85 characters", legacyFile(20000, 1, {wide}), {wide}},
+      {"a count past 80 is 80", legacyFile(20000, 200, {"first"}), [] {
+         std::vector<std::string> v(80);
+         v[0] = "first";
+         return v;
+       }()},
+      {"a cut file: the lines past its end are blank", legacyFile(159 + 85 + 2, 3, {"one", "two"}), {"one", "tw", ""}},
+      {"too short to hold the count", legacyFile(150, 3, {}), {}},
+  };
+  s.ShownGames = {1, 3};
+  p.calendar->ScheduleTable[3].BoxScoreName = "OLD3.BOX";
+  for (const Case& c : cases) {
+    WriteWholeFile(p.folders.ActiveLeagueFolder / "OLD3.BOX", c.file);
+    ASSERT_TRUE(TileBoxReport(p, s, 1)) << c.what;
+    EXPECT_EQ(ReadLines(p.LeagueFile("VPC.txt")), c.expected) << c.what;
+    EXPECT_EQ(AssembleBoxReport(p, "OLD3.BOX"), c.expected) << c.what;
+  }
+  EXPECT_EQ(p.session.GameInProgress, "N");
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 

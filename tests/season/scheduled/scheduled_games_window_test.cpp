@@ -4,9 +4,12 @@
 #include "season/scheduled/scheduled_games_window.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,9 +19,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
+#include "platform/text_file.h"
+#include "platform/record_file.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
 #include "program/rules_state.h"
+#include "program/settings_state.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/league/ranked_tables.h"
+#include "store/records/player_file_image.h"
+#include "store/records/player_record.h"
+#include "store/records/posting_records.h"
+#include "store/records/team_record.h"
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
@@ -66,7 +79,10 @@ struct WindowRun : ::testing::Test {
 
 TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
   p.rules->LeagueRules.PauseHitsList = 2;
-  ScheduledGamesWindow w(p);
+  std::vector<std::string> reportShown;
+  ScheduledWindowOpeners openers;
+  openers.report = [&] { reportShown = ReadLines(p.LeagueFile("VPC.txt")); };
+  ScheduledGamesWindow w(p, openers);
   w.Activate();
   w.show();
   EXPECT_EQ(w.TileCount(), 2);
@@ -80,6 +96,13 @@ TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
   EXPECT_FALSE(w.QuarterLabel()->text().isEmpty());
   Grab(w, "scheduled_games_held.png");
   const int lines = w.PlayList()->count();
+  // "Box" shows the held game's box so far; the game stays held.
+  ASSERT_TRUE(w.BoxButton()->isEnabled());
+  w.BoxButton()->click();
+  EXPECT_FALSE(reportShown.empty());
+  EXPECT_FALSE(w.Running());
+  EXPECT_TRUE(w.ContinueButton()->isEnabled());
+  EXPECT_EQ(w.PlayList()->count(), lines);
   w.NextClicked();
   RunUntilStopped(w);
   EXPECT_TRUE(w.ContinueButton()->isEnabled());
@@ -87,6 +110,7 @@ TEST_F(WindowRun, AMonthWithTheLiveTabShown) {
   w.FinishClicked();
   RunUntilStopped(w);
   EXPECT_FALSE(w.ContinueButton()->isEnabled());
+  EXPECT_FALSE(w.BoxButton()->isEnabled());
   EXPECT_EQ(OnDiskCount(p, 'P'), 1);
   EXPECT_EQ(w.ProgressLabel()->text(), "Playing May 1: 1 of 6 games");
   // A new selection starts the run again; Pause during its game waits for its end.
@@ -152,6 +176,102 @@ struct WindowDivisions : ::testing::Test {
 TEST_F(WindowDivisions, FourDivisions) { Show({1, 2, 11, 12, 21, 22, 31, 32}, "scheduled_games_4.png", 4); }
 TEST_F(WindowDivisions, NineDivisions) {
   Show({1, 2, 11, 12, 21, 22, 31, 32, 41, 42, 51, 52, 61, 62, 71, 72, 201, 202}, "scheduled_games_9.png", 9);
+}
+
+TEST(WindowPictures, TheLeadersAndTheNewsShowTheirPictures) {
+  test::TestProgram t{5};
+  Program& p = t.p();
+  BuildStatLabels(p);
+  for (int team : {1, 2}) {
+    test::UseTeam(p, team);
+    p.directory->TeamTable[static_cast<std::size_t>(team)].HomeForeColor = 0xFFFFFF;
+    p.directory->TeamTable[static_cast<std::size_t>(team)].HomeBackColor = 0x800000;
+  }
+  p.directory->TeamTable[1].TeamLogoFile = "club.bmp";
+  test::SetSked(p, {{1, 2, 6, 15}});
+  SaveTeamDirectory(p);
+  // The batting leader's photo and team 1's logo are the user's pictures; the
+  // pitching leader has none and shows the left-handed pitcher.
+  const auto photos = t.league() / "photos", logos = t.league() / "logos";
+  std::filesystem::create_directories(photos);
+  std::filesystem::create_directories(logos);
+  p.settings->PlayerPhotoFolder = photos;
+  p.settings->TeamLogoFolder = logos;
+  QImage photo(60, 80, QImage::Format_RGB32);
+  photo.fill(QColor(200, 120, 40));
+  ASSERT_TRUE(photo.save(QString::fromStdString((photos / "ace.bmp").string()), "BMP"));
+  QImage logo(64, 40, QImage::Format_RGB32);
+  logo.fill(QColor(20, 60, 200));
+  ASSERT_TRUE(logo.save(QString::fromStdString((logos / "club.bmp").string()), "BMP"));
+  auto player = [&](int n, const char* last, bool pitcher, const char* file) {
+    PlayerRecord r;
+    r.PlayerRecordNumber = static_cast<std::int16_t>(n);
+    r.FirstName = "Al";
+    r.LastName = last;
+    r.Bats = r.Throws = 'L';
+    r.PlayerTeamNumber = 1;
+    r.PhotoFile = file;
+    if (pitcher) r.PitchingTotals[1].OutsPitched = 60;
+    else BlockLine(r.SplitBattingLines, 1, 2).AtBats = 30;
+    WritePlayerRecord(p, r);
+  };
+  player(1, "Slugger", false, "ace.bmp");
+  player(2, "Arm", true, "");
+  FillLeaguePlayerTable(p, ReadPlayerFileImage(p.LeagueFile(kPlayerFileName)));
+  SeasonLeadersRecord& leaders = SeasonLeadersInMemory(p);
+  leaders.LeaderName[static_cast<std::size_t>(LeaderElement(0, 1))] = "Al Slugger";
+  leaders.LeaderValue[static_cast<std::size_t>(LeaderElement(0, 1))] = 345;
+  leaders.LeaderName[static_cast<std::size_t>(LeaderElement(8, 1))] = "Al Arm";
+  leaders.LeaderValue[static_cast<std::size_t>(LeaderElement(8, 1))] = 9700;
+  CalendarState& c = *p.calendar;
+  c.NewsTable.assign(1, Bytes{});
+  for (char kind : {'T', 'P'}) {
+    NewsItemRecord item;
+    item.NewsMonth = 6;
+    item.NewsDay = static_cast<std::uint8_t>(kind == 'T' ? 14 : 13);
+    item.NewsTeamNumber = 1;
+    item.NewsKind = kind;
+    item.NewsPlayerNumber = static_cast<std::int16_t>(kind == 'P' ? 2 : 0);
+    item.NewsText = kind == 'T' ? "City1 wins a tenth straight" : "Arm strikes out fifteen";
+    Bytes b = EncodeNewsItem(item);
+    b.resize(kNewsSlotLength, 0);
+    c.NewsTable.push_back(b);
+  }
+  c.NewsCount = 2;
+
+  t.prompts().ExpectMessage("Did you know you can view a roster");
+  ScheduledGamesWindow w(p);
+  w.resize(1400, 900);
+  w.Activate();
+  w.show();
+  const char* renders[] = {"scheduled_leaders.png", "scheduled_batting.png", "scheduled_pitching.png", "scheduled_news.png"};
+  for (int tab = 0; tab < 4; ++tab) {
+    w.TabChosen(tab);
+    QApplication::processEvents();
+    Grab(w, renders[tab]);
+    if (tab == 3) break;
+    for (int which = 0; which < 2; ++which) {
+      QLabel* picture = w.LeaderPicture(tab, which);
+      if ((tab == 1 && which == 1) || (tab == 2 && which == 0)) {
+        EXPECT_EQ(picture, nullptr);
+        continue;
+      }
+      ASSERT_NE(picture, nullptr);
+      EXPECT_FALSE(picture->pixmap().isNull()) << tab << which;
+      EXPECT_EQ(w.LeaderCaption(tab, which)->text(), which == 0 ? "Slugger\nCity1" : "Arm\nCity1");
+      EXPECT_EQ(picture->toolTip(), which == 0 ? "  Al Slugger  " : "  Al Arm  ");
+    }
+  }
+  // The photo keeps its proportions at the picture's width.
+  EXPECT_EQ(w.LeaderPicture(0, 0)->pixmap().height(), w.LeaderPicture(0, 0)->pixmap().width() * 80 / 60);
+  ASSERT_EQ(w.NewsList()->count(), 2);
+  for (int row = 0; row < 2; ++row) EXPECT_FALSE(w.NewsList()->item(row)->icon().isNull()) << row;
+  // The ticker hides the pictures and leaves the captions.
+  p.rules->LeagueRules.TenMinuteTicker = 1;
+  w.TabChosen(0);
+  EXPECT_TRUE(w.LeaderPicture(0, 0)->pixmap().isNull());
+  EXPECT_EQ(w.LeaderCaption(0, 0)->text(), "Slugger\nCity1");
+  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 }  // namespace

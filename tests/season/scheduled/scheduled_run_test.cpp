@@ -5,12 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/session/game_state.h"
+#include "game/start/start_gate.h"
+#include "platform/media_port.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "store/records/box_score_record.h"
+#include "program/calendar_state.h"
 #include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "program/working_set.h"
 #include "season/autoplay/auto_play.h"
 #include "season/scheduled/scheduled_commands.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/records/settings_record.h"
+#include "game/game_preferences.h"
+#include "platform/bytes.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -154,6 +167,119 @@ TEST(ScheduledRun, ExitAbandonsTheHeldGame) {
   EXPECT_EQ(StepUntil(l, run, flags, true, {RunTick::Ended}), RunTick::Ended);
   EXPECT_EQ(run.GamesPlayed(), 2);
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(test::OnDisk(l.p, i).ScheduledGameStatus, 'P') << i;
+}
+
+TEST(ScheduledRun, TheLivePanelsBoxShowsTheHeldGameAndLeavesItHeld) {
+  // The same held game with and without a look at its box ends the same way.
+  auto held = [](League& l, AutoPlayRun& flags, ScheduledRun& run) {
+    l.p.rules->LeagueRules.PauseHitsList = 2;
+    flags.SuppressEndMessage = 1;
+    MarkScheduledGames(l.p, MarkRange::Day, 0, 5, 1);
+    run.Start(l.p);
+    return StepUntil(l, run, flags, true, {RunTick::Held, RunTick::GamePosted});
+  };
+  League looked(kMonth), plain(kMonth);
+  AutoPlayRun a, b;
+  ScheduledRun ra, rb;
+  ASSERT_EQ(held(looked, a, ra), RunTick::Held);
+  ASSERT_EQ(held(plain, b, rb), RunTick::Held);
+  const GameState& g = *looked.p.game;
+  const int inning = g.Inning, draws = static_cast<int>(looked.p.rng.DrawCount());
+  const std::array<int, 3> runs{0, g.RunsBySide[1], g.RunsBySide[2]};
+  a.TimerContinuation = "Y";
+  const std::vector<std::string> lines = LiveGameBoxReport(looked.p, a);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(ReadLines(looked.p.LeagueFile("VPC.txt")), lines);
+  // The work set is a whole current set of this game's two teams.
+  const Bytes set = ReadWholeFile(looked.p.folders.ActiveLeagueFolder / "Temp.box");
+  ASSERT_GE(set.size(), kBoxRecordLength);
+  const BoxScoreHeaderRecord h = DecodeBoxHeader(Bytes(set.begin(), set.begin() + kBoxRecordLength));
+  EXPECT_EQ(h.TeamNumber[0], looked.p.working->SlotTeamNumber[1]);
+  EXPECT_EQ(h.TeamNumber[1], looked.p.working->SlotTeamNumber[2]);
+  EXPECT_GT(h.TeamNumber[0], 0);
+  EXPECT_EQ(looked.p.session.AutoPlayRunning, "N");
+  EXPECT_EQ(looked.p.session.GameUnderway, "Y");
+  EXPECT_EQ(a.TimerContinuation, "N");
+  EXPECT_EQ(g.Inning, inning);
+  EXPECT_EQ(g.RunsBySide[1], runs[1]);
+  EXPECT_EQ(g.RunsBySide[2], runs[2]);
+  EXPECT_EQ(static_cast<int>(looked.p.rng.DrawCount()), draws);
+  // Still held: nothing moves until a panel button.
+  EXPECT_EQ(ra.Step(looked.p, a, true), RunTick::Idle);
+  FinishHeldGame(looked.p, a);
+  FinishHeldGame(plain.p, b);
+  EXPECT_EQ(StepUntil(looked, ra, a, true, {RunTick::GamePosted}), RunTick::GamePosted);
+  EXPECT_EQ(StepUntil(plain, rb, b, true, {RunTick::GamePosted}), RunTick::GamePosted);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(looked.Result(i), plain.Result(i)) << i;
+  EXPECT_EQ(looked.p.rng.DrawCount(), plain.p.rng.DrawCount());
+}
+
+TEST(ScheduledRun, APlayedGamesBoxPutsTheScoreSheetAndThePlaysAfterTheBoxAsChosen) {
+  League l({{1, 2, 5, 1, 'N'}});
+  AutoPlayRun flags;
+  flags.SuppressEndMessage = 1;
+  ScheduledRun run;
+  run.Start(l.p);
+  ASSERT_EQ(StepUntil(l, run, flags, false, {RunTick::GamePosted}), RunTick::GamePosted);
+  const std::string box = Trim(test::OnDisk(l.p, 1).BoxScoreName);
+  ASSERT_FALSE(box.empty());
+  auto report = [&](bool sheet, bool plays) {
+    l.p.settings->record.Set(setting::BoxIncludeScoresheet, static_cast<std::uint8_t>(sheet ? 1 : 0));
+    l.p.settings->record.Set(setting::BoxIncludePlayByPlay, static_cast<std::uint8_t>(plays ? 1 : 0));
+    return AssembleBoxReport(l.p, box);
+  };
+  const std::vector<std::string> bare = report(false, false), withSheet = report(true, false),
+                                 withPlays = report(false, true), both = report(true, true);
+  ASSERT_FALSE(bare.empty());
+  const std::vector<std::string> gap(3);
+  auto tail = [](const std::vector<std::string>& v, std::size_t from) {
+    return std::vector<std::string>(v.begin() + static_cast<std::ptrdiff_t>(from), v.end());
+  };
+  // The box first; each part after three empty lines; the score sheet before the plays.
+  ASSERT_GT(withSheet.size(), bare.size() + 3);
+  ASSERT_GT(withPlays.size(), bare.size() + 3);
+  EXPECT_EQ(std::vector<std::string>(withSheet.begin(), withSheet.begin() + static_cast<std::ptrdiff_t>(bare.size())), bare);
+  EXPECT_EQ(std::vector<std::string>(withSheet.begin() + static_cast<std::ptrdiff_t>(bare.size()),
+                                     withSheet.begin() + static_cast<std::ptrdiff_t>(bare.size() + 3)),
+            gap);
+  const std::vector<std::string> plays = tail(withPlays, bare.size() + 3);
+  EXPECT_EQ(std::vector<std::string>(both.begin(), both.begin() + static_cast<std::ptrdiff_t>(withSheet.size())), withSheet);
+  EXPECT_EQ(tail(both, withSheet.size()), [&] {
+    std::vector<std::string> v = gap;
+    v.insert(v.end(), plays.begin(), plays.end());
+    return v;
+  }());
+  EXPECT_EQ(ReadLines(l.p.LeagueFile("VPC.txt")), both);
+}
+
+TEST(ScheduledRun, AJoinedGameGoesOnFromItsHeldPlayOnTheGameScreen) {
+  League l(kMonth);
+  AutoPlayRun flags;
+  ScheduledRun run;
+  l.p.rules->LeagueRules.PauseHitsList = 2;
+  flags.SuppressEndMessage = 1;
+  MarkScheduledGames(l.p, MarkRange::Day, 0, 5, 1);
+  run.Start(l.p);
+  ASSERT_EQ(StepUntil(l, run, flags, true, {RunTick::Held}), RunTick::Held);
+  GameState& g = *l.p.game;
+  const int inning = g.Inning, outs = g.Outs, game = g.CurrentScheduleGame;
+  const std::array<int, 3> runs{0, g.RunsBySide[1], g.RunsBySide[2]};
+  ASSERT_TRUE(JoinHeldGame(l.p, flags));
+  // The game screen takes the game as it stands: no set-up, no lineups, the next
+  // call offered to the two people now managing it.
+  StartGateState gate;
+  SilentMediaPort media;
+  const GateResult r = ActivateGameScreen(l.p, gate, media);
+  EXPECT_EQ(r.step, GateStep::PlayCallReady);
+  EXPECT_EQ(l.p.session.GameInProgress, "Y");
+  EXPECT_EQ(g.ScheduledGameFlag, "Y");
+  EXPECT_EQ(g.CurrentScheduleGame, game);
+  EXPECT_EQ(g.Inning, inning);
+  EXPECT_EQ(g.Outs, outs);
+  EXPECT_EQ(g.RunsBySide[1], runs[1]);
+  EXPECT_EQ(g.RunsBySide[2], runs[2]);
+  EXPECT_EQ(l.p.calendar->ScheduleTable[static_cast<std::size_t>(game)].SideManagerKinds[1], 'H');
+  EXPECT_EQ(l.p.calendar->ScheduleTable[static_cast<std::size_t>(game)].SideManagerKinds[2], 'H');
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "store/records/player_satellites.h"
 
+#include <cstring>
 #include <functional>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
 #include "platform/record_file.h"
+#include "store/records/record_fields.h"
 #include "store/layout_check.h"
 #include "support/test_program.h"
 
@@ -98,6 +101,118 @@ TEST(PlayerSatellites, VsTeamPlayoffAndPitchCountFieldsSitAtTheirOffsets) {
 TEST(PlayerSatellites, VsTeamSlotsCoverOnlyTeamNumbers) {
   const std::pair<int, int> cases[] = {{1, 0}, {80, 79}, {81, -1}, {0, -1}, {201, 80}, {240, 119}, {241, -1}};
   for (auto [team, slot] : cases) EXPECT_EQ(VsTeamSlot(team), slot) << team;
+}
+
+// The large records read and write their number fields through the in-place codec:
+// every kind of field, at every offset, reads the same values and writes the same
+// bytes as the checked codec, and a field that does not fit throws the same way.
+TEST(InlineCodec, ReadsAndWritesAsTheCheckedCodec) {
+  constexpr std::size_t kLength = 11;
+  Bytes source(kLength);
+  for (std::size_t i = 0; i < kLength; ++i) source[i] = static_cast<std::uint8_t>(0x81 + 37 * i);
+  struct FieldCase {
+    const char* kind;
+    std::size_t width;
+    std::function<Bytes(bool, std::size_t)> write;    // inline?, offset -> bytes after writing
+    std::function<std::string(bool, std::size_t)> read;  // inline?, offset -> value read, as text
+  };
+  // Calls the field's method of `io` on `v` (a value to write or a place to read into).
+  auto field = [](auto& io, std::size_t off, auto& v) {
+    using V = std::remove_cvref_t<decltype(v)>;
+    if constexpr (std::is_same_v<V, std::uint8_t>) io.U8(off, v);
+    if constexpr (std::is_same_v<V, std::int8_t>) io.I8(off, v);
+    if constexpr (std::is_same_v<V, std::int16_t>) io.I16(off, v);
+    if constexpr (std::is_same_v<V, std::uint16_t>) io.U16(off, v);
+    if constexpr (std::is_same_v<V, std::int32_t>) io.I32(off, v);
+    if constexpr (std::is_same_v<V, float>) io.F32(off, v);
+    if constexpr (std::is_same_v<V, double>) io.F64(off, v);
+    if constexpr (std::is_same_v<V, char>) io.Char(off, v);
+  };
+  auto write = [&](auto value) {
+    return [&, value](bool inlined, std::size_t off) {
+      Bytes b = source;
+      auto v = value;
+      if (inlined) {
+        InlineByteEncoder io(b, 1);
+        field(io, off - 1, v);
+      } else {
+        ByteEncoder io(b, 1);
+        field(io, off - 1, v);
+      }
+      return b;
+    };
+  };
+  auto read = [&](auto zero) {
+    return [&, zero](bool inlined, std::size_t off) {
+      auto v = zero;
+      if (inlined) {
+        const InlineByteDecoder io = InlineByteDecoder(source, 1).At(0);
+        field(io, off - 1, v);
+      } else {
+        const ByteDecoder io = ByteDecoder(source, 1).At(0);
+        field(io, off - 1, v);
+      }
+      Bytes image(sizeof v);
+      std::memcpy(image.data(), &v, sizeof v);
+      return std::string(image.begin(), image.end());
+    };
+  };
+  const std::vector<FieldCase> cases = {
+      {"U8", 1, write(std::uint8_t{0xC3}), read(std::uint8_t{})},
+      {"I8", 1, write(std::int8_t{-7}), read(std::int8_t{})},
+      {"I16", 2, write(std::int16_t{-12345}), read(std::int16_t{})},
+      {"U16", 2, write(std::uint16_t{54321}), read(std::uint16_t{})},
+      {"I32", 4, write(std::int32_t{-1234567890}), read(std::int32_t{})},
+      {"F32", 4, write(1.375f), read(0.0f)},
+      {"F64", 8, write(-2.0625), read(0.0)},
+      {"Char", 1, write('Y'), read(' ')},
+  };
+  for (const FieldCase& c : cases) {
+    for (std::size_t off = 1; off <= kLength + 1; ++off) {
+      SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(off));
+      if (off + c.width <= kLength) {
+        const Bytes checked = c.write(false, off), inlined = c.write(true, off);
+        EXPECT_EQ(inlined, checked);
+        EXPECT_NE(checked, source);
+        EXPECT_EQ(c.read(true, off), c.read(false, off));
+      } else {
+        EXPECT_THROW(c.write(false, off), std::out_of_range);
+        EXPECT_THROW(c.write(true, off), std::out_of_range);
+        EXPECT_THROW(c.read(false, off), std::out_of_range);
+        EXPECT_THROW(c.read(true, off), std::out_of_range);
+      }
+    }
+  }
+  // Tables of byte and 16-bit fields, whole or past the end.
+  for (std::size_t off = 0; off <= 2; ++off) {
+    SCOPED_TRACE("tables at " + std::to_string(off));
+    std::array<std::uint8_t, 3> bytes{9, 8, 7}, bytesChecked{}, bytesInline{};
+    std::array<std::int16_t, 3> words{-2, 300, 7}, wordsChecked{}, wordsInline{};
+    Bytes checked = source, inlined = source;
+    ByteEncoder checkedOut(checked);
+    InlineByteEncoder inlineOut(inlined);
+    MapU8s(checkedOut, off, bytes);
+    MapU8s(inlineOut, off, bytes);
+    MapI16s(checkedOut, off + 3, words);
+    MapI16s(inlineOut, off + 3, words);
+    EXPECT_EQ(inlined, checked);
+    ByteDecoder checkedIn(source);
+    InlineByteDecoder inlineIn(source);
+    MapU8s(checkedIn, off, bytesChecked);
+    MapU8s(inlineIn, off, bytesInline);
+    MapI16s(checkedIn, off + 3, wordsChecked);
+    MapI16s(inlineIn, off + 3, wordsInline);
+    EXPECT_EQ(bytesInline, bytesChecked);
+    EXPECT_EQ(wordsInline, wordsChecked);
+  }
+  Bytes shortBuffer(5);
+  std::array<std::int16_t, 3> words{};
+  ByteEncoder checkedOut(shortBuffer);
+  InlineByteEncoder inlineOut(shortBuffer);
+  EXPECT_THROW(MapI16s(checkedOut, 0, words), std::out_of_range);
+  EXPECT_THROW(MapI16s(inlineOut, 0, words), std::out_of_range);
+  InlineByteDecoder inlineIn(shortBuffer);
+  EXPECT_THROW(MapI16s(inlineIn, 0, words), std::out_of_range);
 }
 
 TEST(PitchCounts, AddingStopsAt255) {

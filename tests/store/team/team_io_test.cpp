@@ -95,8 +95,9 @@ TEST(LoadTeam, MovesTheTeamAndItsPlayersIntoTheSlot) {
   EXPECT_EQ(Trim(w.PlayerTable[2][1].LastName), "Player3");
   EXPECT_EQ(Trim(w.PlayerTable[2][2].LastName), "Player7");
   EXPECT_EQ(Trim(w.PlayerTable[2][100].LastName), "Player9");
-  EXPECT_EQ(w.PlayerTable[2][3].LastName, "Earlier");  // an empty place keeps its cell...
-  EXPECT_EQ(w.PlayerTable[2][3].PlayerTeamNumber, 0);  // ...but belongs to no team
+  // An empty place keeps nothing of what the slot held before, and belongs to no team.
+  EXPECT_EQ(w.PlayerTable[2][3].LastName, "");
+  EXPECT_EQ(w.PlayerTable[2][3].PlayerTeamNumber, 0);
   EXPECT_EQ(Trim(w.PlayerExtraTable[2][2].Nickname), "Nick7");
   EXPECT_EQ(w.PlayerRecord3Table[2][1].VsTeamHits[0], 3);
   EXPECT_EQ(w.PlayerPlayoffTable[2][2].PlayoffLeftOnBase, 7);
