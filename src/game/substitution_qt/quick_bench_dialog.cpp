@@ -40,6 +40,9 @@ namespace {
 
 std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
+// The key batter's chances are laid out for the window's designed width (twips).
+constexpr int kKeyBatterDesignWidth = 20295;
+
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -55,6 +58,14 @@ QTableWidget* NamedGrid(QWidget* parent, const QString& name) {
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setFont(QFont("Monospace", 8));
   return grid;
+}
+
+// A grid whose widths are left to the window fits its texts.
+void ShowGrid(QTableWidget* table, const TextGrid& grid) {
+  FillTable(table, grid);
+  bool sized = false;
+  for (int w : grid.columnWidths) sized = sized || w > 0;
+  if (!sized) table->resizeColumnsToContents();
 }
 
 QComboBox* DisplayList(QWidget* parent, int current) {
@@ -252,11 +263,11 @@ void ZTQUICKBULLPEN::ShowKeyBatter() {
   req.side = side_;
   req.keyBatter = keyBatter_;
   req.display = display_->currentIndex();
-  const KeyBatterView v = DisplayKeyBatter(p_, req, width() * 15);
+  const KeyBatterView v = DisplayKeyBatter(p_, req, kKeyBatterDesignWidth);
   batterFrame_->setTitle(WindowText(v.frameCaption));
   vsPitcher_->setText(WindowText(v.vsPitcherLabel));
-  FillTable(batterGrid_, v.splits);
-  FillTable(batterGrid2_, v.chances);
+  ShowGrid(batterGrid_, v.splits);
+  ShowGrid(batterGrid2_, v.chances);
 }
 
 bool ZTQUICKBULLPEN::BullpenDoubleClicked(int hand, int row, int column) {
@@ -465,8 +476,8 @@ void ZTQuickPinchHitter::ShowBatterAndPitcher() {
   const BatterPanelView batter = DisplayBatter(p_, req);
   batterFrame_->setTitle(WindowText(batter.frameCaption));
   vsKeyPitcher_->setText(WindowText(batter.vsKeyPitcherLabel));
-  FillTable(batterGrid_, batter.splits);
-  FillTable(batterGrid2_, batter.chances);
+  ShowGrid(batterGrid_, batter.splits);
+  ShowGrid(batterGrid2_, batter.chances);
   const PitcherGridView pitcher = DisplayPitcherGrid(p_, keyPitcher_);
   pitcherFrame_->setTitle(WindowText(pitcher.frameCaption));
   FillTable(pitcherGrid_, pitcher.grid);

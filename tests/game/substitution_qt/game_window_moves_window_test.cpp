@@ -10,10 +10,13 @@
 #include "engine/game_fixture.h"
 #include "engine/substitution/substitution.h"
 #include "game/game_preferences.h"
+#include "game/game_screen_panels.h"
 #include "game/game_window.h"
 #include "game/substitution/quick_windows.h"
 #include "game/substitution_qt/quick_moves_dialog.h"
+#include "program/directory_state.h"
 #include "program/settings_state.h"
+#include "store/records/team_record.h"
 
 namespace bb {
 namespace {
@@ -38,6 +41,13 @@ TEST(GameWindowMoves, TeamBoxPinchHitterAndPitchingChangeThenTheBaseCoachOnScree
       g.BattingSlotPlayerCount[side][U(place)] = 1;
     }
   g.PitcherBattingSlot[1] = g.PitcherBattingSlot[2] = 1;
+  // Readable team colours: the runner labels take the batting side's.
+  for (int team = 1; team <= 2; ++team) {
+    TeamRecord& t = p.directory->TeamTable[U(team)];
+    t.TeamCity = team == 1 ? "Boston" : "Chicago";
+    t.RoadForeColor = t.HomeForeColor = 0xFFFFFF;
+    t.RoadBackColor = t.HomeBackColor = team == 1 ? 0x800000 : 0x000080;
+  }
   p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
   GameWindow window(p);
   window.resize(1280, 800 + window.menuBar()->sizeHint().height());
@@ -58,6 +68,7 @@ TEST(GameWindowMoves, TeamBoxPinchHitterAndPitchingChangeThenTheBaseCoachOnScree
   window.TeamLineupPressed(12, 2);
   EXPECT_EQ(g.PlayerAtPosition[2][1], 10);
   EXPECT_EQ(Substitutions(p).LineupChangeCode, kPitchingChangeCode);
+  RefreshGameScreen(p);
   window.ShowModel();
   ProcessEvents();
   EXPECT_TRUE(window.grab().save("/tmp/h56_game_window_changes.png"));
@@ -68,6 +79,7 @@ TEST(GameWindowMoves, TeamBoxPinchHitterAndPitchingChangeThenTheBaseCoachOnScree
   in.side = 1;
   in.gameWidth = window.width() * 15;
   in.gameHeight = window.height() * 15;
+  RefreshGameScreen(p);
   ShowBaseCoachRunnerLabels(p, m, SetBaseCoach(p, in));
   window.ShowModel();
   EXPECT_TRUE(m.Item("RunnerLabel2", 3).visible);

@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -219,9 +222,12 @@ TEST(QuickMoveWindows, BaseCoachReturnsWhereItWasAndStoresOnlyAMove) {
     const char* name;
     int left, top;     // stored, twips
     QPoint placed;     // pixels
-  } cases[] = {{"inside the screen", 3000, 1500, {200, 100}},
-               {"left of it", -15, 1500, {0, 0}},
-               {"too near the bottom", 3000, 1000000 / 100, {0, 0}}};
+  };
+  // Without a game window the screen stands for it.
+  const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height() * 15;
+  const Case cases[] = {{"inside the screen", 3000, 1500, {200, 100}},
+                        {"left of it", -15, 1500, {0, 0}},
+                        {"too near the bottom", 3000, std::min(screenHeight - 100, 32767), {0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     r.Set(setting::BaseCoachWindowLeft, static_cast<std::int16_t>(c.left));
@@ -292,7 +298,7 @@ TEST(QuickMoveWindows, InstalledWindowsAnswerThePortAndNobodyBlocksWithoutADispl
   const std::vector<std::string> steals = StealChoices("13");
   // Without a display the default runner closes every window unanswered: the steal
   // is abandoned and the base coach holds the runner.
-  InstallPersonWindows(t.p);
+  InstallPersonWindows(t.p, nullptr);
   EXPECT_EQ(t.p.Manager().ChooseSteal(t.p, steals), 0);
   BaseCoachAsk ask;
   ask.Question = "Send Fenwick home?";
