@@ -470,7 +470,7 @@ TEST(PersonChanges, QuickPinchHitterKeepsTheDhRuleAndWarnsOfUsage) {
     EXPECT_TRUE(t.prompts().Failures().empty());
     EXPECT_EQ(t.g.BattingOrder[1][4], c.allowed ? 11 : 4);
     EXPECT_EQ(t.g.BattingOrderPosition[1][4], c.codeAfter);
-    if (c.allowed) EXPECT_EQ(t.LastLog(), ">Kendall batting");
+    EXPECT_EQ(t.LastLog() == ">Kendall batting", c.allowed);
   }
   // A hitter marked for usage penalties hears of them; No changes nothing.
   Scene t;
