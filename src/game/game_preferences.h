@@ -201,6 +201,17 @@ inline constexpr U8Field BoxPrintMain{17632};
 inline constexpr U8Field BoxPrintScoresheet{17633};
 inline constexpr U8Field BoxPrintPlayByPlay{17634};
 inline constexpr U8Field BoxPrintRecap{17635};
+// The person's move windows: their check boxes, stored the moment they change, and
+// the base coach window's last place (twips, kept only when it moved). The double
+// switch box's check is written and never read back; the infield button's one-time
+// tip stores 123 once shown. Those two sit in the reserved run as well.
+inline constexpr I16Field BaseCoachWindowTop{14673};
+inline constexpr I16Field BaseCoachWindowLeft{14675};
+inline constexpr U8Field IncludePitchersAsPinchRunners{16679};
+inline constexpr U8Field IncludePitchersAsPinchHitters{16680};
+inline constexpr U8Field DisplayAllBenchFielders{16858};
+inline constexpr U8Field AllowReplacementsAnywhere{17636};
+inline constexpr U8Field InfieldTipShown{17637};
 // One-time tips: each holds the edition year once its tip has been shown.
 inline constexpr I16Field OutcomeBoxTipEdition{27854};
 inline constexpr I16Field RightClickTipEdition{27990};

@@ -49,6 +49,7 @@
 #include "game/screen/screen_panels.h"
 #include "game/start/game_preferences_dialog.h"
 #include "game/start/pregame_intro.h"
+#include "game/substitution_qt/quick_moves_dialog.h"
 #include "platform/media_port_qt.h"
 #include "manager/computer_lineups.h"
 #include "platform/prompt.h"
@@ -293,8 +294,14 @@ GateResult GameWindow::Activate() {
   return r;
 }
 
+void GameWindow::InstallPersonWindows() {
+  bb::InstallPersonWindows(p_, this);
+  personWindowsInstalled = true;
+}
+
 GameWindow::~GameWindow() {
   ShowBusyPointer(false);
+  if (personWindowsInstalled) RemovePersonWindows(p_);
   // The engine shows nothing once the window is gone.
   p_.SetView(std::make_unique<GameView>());
 }
@@ -915,6 +922,7 @@ GameWindow* OpenGameWindow(Program& p, QWidget* parent) {
     window->setWindowFlag(Qt::Window);
     window->resize(960, 720);
     window->gateOnActivation = true;
+    window->InstallPersonWindows();
   }
   window->show();
   window->raise();

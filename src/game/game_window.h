@@ -176,6 +176,12 @@ class GameWindow : public QMainWindow {
   // The gate runs at each activation of the window (the application's window; a
   // window a test makes calls Activate itself).
   bool gateOnActivation = false;
+  // The person's questions during the game (steal, pickoff, squeeze, relief, the
+  // batting place, the base coach) are asked in this window's dialogs: set by the
+  // application's opening of the window, taken away with the window. A window a
+  // test makes keeps the computer's answers unless the test installs them itself.
+  void InstallPersonWindows();
+  bool personWindowsInstalled = false;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -160,12 +160,10 @@ ListRunsCreated CalcListBatterRunsCreated(const PlayerRecord& pl, int statSet, d
   return out;
 }
 
-int ReplayFieldingRuns(const PlayerRecord& pl, const PlayerExtraRecord& x, int position, double positionFieldingRate) {
+double ReplayFieldingValue(const PlayerRecord& pl, const PlayerExtraRecord& x, int position) {
   using namespace fielding_weight;
-  if (position < 2 || position > 9) return 0;
+  if (position < 1 || position > 9) return 0;
   auto at = static_cast<std::size_t>(position - 1);  // the replay row
-  double outs = x.OutsAtPosition[at];
-  if (outs <= 0) return 0;
   const FieldingLine& f = pl.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, position))];
   double v = kDoublePlays * f.DoublePlaysTurned + kErrors * f.FieldingErrors + kGreatPlays * f.GreatPlays +
              kRangePlays * x.FieldingPlays[at] + kPoorPlays * x.PoorPlays[at];
@@ -179,7 +177,18 @@ int ReplayFieldingRuns(const PlayerRecord& pl, const PlayerExtraRecord& x, int p
     auto of = static_cast<std::size_t>(position - 7);
     v += kOutfieldAssists * f.Assists + kHomeRunsRobbed * x.HomeRunsRobbed[of] + kExtraBasesAllowed * x.OutfieldArmPlays[of];
   }
-  double rate = v / outs;
+  return v;
+}
+
+int ReplayOutsAt(const PlayerExtraRecord& x, int position) {
+  return position >= 1 && position <= 9 ? x.OutsAtPosition[static_cast<std::size_t>(position - 1)] : 0;
+}
+
+int ReplayFieldingRuns(const PlayerRecord& pl, const PlayerExtraRecord& x, int position, double positionFieldingRate) {
+  if (position < 2 || position > 9) return 0;
+  double outs = ReplayOutsAt(x, position);
+  if (outs <= 0) return 0;
+  double rate = ReplayFieldingValue(pl, x, position) / outs;
   return static_cast<int>(std::floor(outs * (rate - positionFieldingRate) + 0.5));
 }
 

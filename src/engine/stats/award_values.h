@@ -42,6 +42,12 @@ struct AwardValueInputs {
   std::array<double, 10> PositionFieldingRate{};
 };
 
+// A fielder's replay counts at position 1..9 weighted as above (the catcher's
+// putouts and assists left out, the outfield's arm and robbed home runs added), and
+// his replay outs there.
+double ReplayFieldingValue(const PlayerRecord& player, const PlayerExtraRecord& extra, int position);
+int ReplayOutsAt(const PlayerExtraRecord& extra, int position);
+
 // The replay fielding runs saved at position 2..9 (0 without replay outs there).
 int ReplayFieldingRuns(const PlayerRecord& player, const PlayerExtraRecord& extra, int position,
                        double positionFieldingRate);

@@ -193,19 +193,27 @@ void LoadCardImage(Program& p, GameScreenModel& m, const PlayerCardState& card, 
   if (auto file = PictureFileTest(p.settings->PlayerPhotoFolder, r.PhotoFile, kPlayerPhotoTest)) {
     photo.picture.kind = PictureSource::Kind::File;
     photo.picture.file = file->path.string();
-  } else {
+  } else if (p.settings->record.Get(setting::GenericPhotoIfMissing) == 1) {
+    // The generic figure of his role; a fielder's by his position.
+    const int pos = card.positionNumber;
+    const GenericRole fielder = pos == 1               ? GenericRole::Pitcher
+                                : pos == 2             ? GenericRole::Catcher
+                                : pos == 3             ? GenericRole::FirstBaseman
+                                : pos >= 7 && pos <= 9 ? GenericRole::Outfielder
+                                                       : GenericRole::Fielder;
     photo.picture.kind = PictureSource::Kind::Generic;
     photo.picture.generic = GenericRoleName(card.role == "PITCHER"  ? GenericRole::Pitcher
                                             : card.role == "BATTER" ? GenericRole::Batter
-                                                                    : GenericRole::Fielder);
+                                                                    : fielder);
   }
-  photo.visible = true;
+  // Without a photo and without the generic figures the card shows no picture.
+  photo.visible = photo.picture.kind != PictureSource::Kind::None;
   DisplayItem& frame = Part(m, "CardImageShape", 0, ItemKind::Shape);
   frame.rect = photo.rect;
   frame.borderWidth = 1;
   frame.borderColor = n.foreColor;
   frame.filled = false;
-  frame.visible = true;
+  frame.visible = photo.visible;
   Front(frame, 42);
 }
 

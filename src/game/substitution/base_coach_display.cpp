@@ -9,6 +9,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "game/game_screen_model.h"
+#include "game/picture_files.h"
 #include "game/screen/panel_tools.h"
 #include "game/substitution/quick_window_tools.h"
 #include "game/substitution/quick_windows.h"
@@ -16,8 +17,10 @@
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "program/rules_state.h"
+#include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
+#include "store/records/manager_record.h"
 #include "store/records/player_record.h"
 #include "store/records/team_record.h"
 
@@ -80,6 +83,13 @@ BaseCoachView SetBaseCoach(Program& p, const BaseCoachInputs& in) {
   const std::string manager = " " + Trim(team.TeamManagerName) + " ";
   v.manager = {manager, manager.size() > 2};
   FillRunnerLabels(p, v);
+  // The pictures: a photo of 50 bytes or more (".JPEG" also passes), a logo named
+  // bare in the logo folder; a name of a folder's file only.
+  const PictureTestOptions photoTest{true, true, false, 50};
+  const PictureTestOptions logoTest{true, false, false, 50};
+  if (auto f = PictureFileTest(p.settings->PlayerPhotoFolder, screen::ManagerRecordOf(p, in.side).ManagerPhotoFile, photoTest))
+    v.coachPhoto = f->path.string();
+  if (auto f = PictureFileTest(p.settings->TeamLogoFolder, team.TeamLogoFile, logoTest)) v.teamLogo = f->path.string();
   // A remembered position off the game window puts the window at the corner.
   v.left = in.windowLeft;
   v.top = in.windowTop;

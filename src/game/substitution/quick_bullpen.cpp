@@ -405,3 +405,57 @@ QuickBullpenActivation ActivateQuickBullpen(Program& p, int side) {
 }
 
 }  // namespace bb
+
+namespace bb {
+
+BullpenBenchView DisplayBenchList(Program& p, int bullpenSide) {
+  BullpenBenchView v;
+  if (bullpenSide < 1 || bullpenSide > 2) return v;
+  const GameState& g = *p.game;
+  const int side = Other(bullpenSide);
+  const TeamRecord& team = SideTeam(p, side);
+  v.label = " " + Trim(team.TeamCity) + " Bench";
+  v.foreColor = static_cast<std::uint32_t>(team.HomeForeColor);
+  v.backColor = static_cast<std::uint32_t>(team.HomeBackColor);
+  struct Entry {
+    std::string key, line;
+    int r;
+  };
+  std::vector<Entry> entries;
+  for (int r = 1; r <= kRosterSize; ++r) {
+    const PlayerRecord& rec = SidePlayer(p, side, r);
+    if (rec.PlayerTeamNumber != SideTeamNumber(p, side)) continue;
+    bool inOrder = false;
+    for (int place = 1; place <= 9; ++place) inOrder = inOrder || g.BattingOrder[side][U(place)] == r;
+    if (inOrder) continue;
+    int fielded = 0;
+    for (int pos = 2; pos <= 9; ++pos) fielded += quick::RealGamesAt(rec, pos);
+    if (fielded == 0 && rec.CombinedBattingLine.HomeRuns < 10) continue;
+    // Not one who has pitched today, come into the game or is out of it.
+    const int pitchedToday = rec.FieldingByPosition[U(FieldingIndex(kGameKind, 1))].GamesAtPosition +
+                             rec.PitchingTotals[kGameKind - 1].GamesPitched;
+    if (pitchedToday != 0 || g.LineupSpotCode[side][U(r)] != 0) continue;
+    if (LastPitcherUsed(g, side) == r || p.working->PlayerUnavailable[side][U(r)] == 1 ||
+        g.PlayerAtPosition[side][1] == r)
+      continue;
+    // His positions by real games, most first, equal counts in position order.
+    std::vector<std::pair<int, int>> played;
+    for (int pos = 1; pos <= 9; ++pos)
+      if (const int games = quick::RealGamesAt(rec, pos); games > 0) played.emplace_back(games, pos);
+    std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string positions;
+    for (const auto& [games, pos] : played) positions += (positions.empty() ? "" : "-") + PositionAbbreviation(pos);
+    std::string last = Trim(rec.LastName), first = Trim(rec.FirstName);
+    last.resize(15, ' ');
+    first.resize(15, ' ');
+    entries.push_back({last + first, std::string(1, rec.Bats) + " " + last + " " + positions, r});
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  for (const Entry& e : entries) {
+    v.lines.push_back(e.line);
+    v.players.push_back(e.r);
+  }
+  return v;
+}
+
+}  // namespace bb

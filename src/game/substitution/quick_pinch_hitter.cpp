@@ -7,6 +7,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/batter_rates.h"
+#include "engine/stats/pitcher_rates.h"
 #include "game/substitution/quick_window_tools.h"
 #include "game/substitution/quick_windows.h"
 #include "platform/bytes.h"
@@ -188,6 +189,87 @@ PinchHitterView DisplayPinchHitters(Program& p, const PinchHitterRequest& req) {
     }
     grid.ScaleWidths(15765, req.gridWidth);
   }
+  return v;
+}
+
+}  // namespace bb
+
+namespace bb {
+
+namespace {
+
+bool InPitchersUsed(const GameState& g, int side, int r) {
+  for (int k = 1; k <= g.PitchersUsedCount[side] && k <= kMaxPitchersUsed; ++k)
+    if (g.PitchersUsedList[side][U(k)] == r) return true;
+  return false;
+}
+
+bool ReliefListed(Program& p, int side, int r) {
+  const GameState& g = *p.game;
+  const PlayerRecord& rec = SidePlayer(p, side, r);
+  const PitchingTotalsLine& real = rec.PitchingTotals[kRealKind - 1];
+  if (rec.PlayerTeamNumber != SideTeamNumber(p, side) || real.GamesPitched <= 0) return false;
+  if (InPitchersUsed(g, side, r) || g.GamePitchCount[side][U(r)] != 0 || g.LineupSpotCode[side][U(r)] != 0) return false;
+  if (p.working->PlayerUnavailable[side][U(r)] == 1 || g.PlayerAtPosition[side][1] == r) return false;
+  for (int place = 1; place <= 9; ++place) {
+    const int code = g.BattingOrderPosition[side][U(place)];
+    if (g.BattingOrder[side][U(place)] == r && (code == 0 || code > 10)) return false;
+  }
+  if (static_cast<double>(real.GamesStarted) / (real.GamesPitched + 1) > 0.5) return false;
+  // A position player who has pitched a game or two is listed only when he has not
+  // played his own position much more often.
+  const int main = quick::MainPosition(rec);
+  if (main > 1 && real.GamesPitched < 3 && quick::RealGamesAt(rec, main) > real.GamesPitched + 10) return false;
+  return true;
+}
+
+std::string BullpenLine(Program& p, int side, int r, const char* mark) {
+  const PlayerRecord& rec = SidePlayer(p, side, r);
+  std::string last = Trim(rec.LastName);
+  last.resize(15, ' ');
+  std::string era = FormatNumber(CalcPitcherRateStats(p, side, r, quick::StatSet(p)).EarnedRunAverage, "#####0.00");
+  if (era.size() < 6) era.insert(0, 6 - era.size(), ' ');
+  return mark + std::string(1, rec.Throws) + " " + last + " " + era;
+}
+
+}  // namespace
+
+PinchBullpenView PinchHitterBullpen(Program& p) {
+  PinchBullpenView v;
+  const GameState& g = *p.game;
+  const int side = g.FieldingSide;
+  if (side < 1 || side > 2) return v;
+  const int pitcher = g.PlayerAtPosition[side][1];
+  v.lines.push_back(pitcher > 0 ? BullpenLine(p, side, pitcher, ">") : ">");
+  v.pitchers.push_back(pitcher);
+  for (int r = 1; r <= kRosterSize; ++r) {
+    if (!ReliefListed(p, side, r)) continue;
+    v.lines.push_back(BullpenLine(p, side, r, " "));
+    v.pitchers.push_back(r);
+  }
+  return v;
+}
+
+PitcherGridView DisplayPitcherGrid(Program& p, int keyPitcher, int gridWidth) {
+  PitcherGridView v;
+  const GameState& g = *p.game;
+  const int side = g.FieldingSide;
+  TextGrid& grid = v.grid;
+  grid.Reset(4, 5);
+  grid.columnWidths = {gridWidth * 36 / 100, gridWidth * 16 / 100, gridWidth * 16 / 100, gridWidth * 16 / 100,
+                       gridWidth * 16 / 100};
+  const TeamRecord& team = SideTeam(p, side);
+  grid.fixedForeColor = static_cast<std::uint32_t>(team.HomeForeColor);
+  grid.fixedBackColor = static_cast<std::uint32_t>(team.HomeBackColor);
+  if (keyPitcher < 1 || keyPitcher > kRosterSize) return v;
+  const PlayerRecord& rec = SidePlayer(p, side, keyPitcher);
+  const PitcherRateStats s = CalcPitcherRateStats(p, side, keyPitcher, quick::StatSet(p));
+  grid.cells[0] = {Trim(rec.FirstName) + " " + Trim(rec.LastName), "  Avg", "   Ob", " Slug", "  Ops"};
+  static const char* const kRows[] = {"", "vs Lefty", "vs Righty", "Total"};
+  for (int k = 1; k <= 3; ++k)
+    grid.cells[U(k)] = {kRows[k], s.OppAvgText[U(k)], s.OppObpText[U(k)], s.OppSlgText[U(k)],
+                        " " + Ops(s.OppObpText[U(k)], s.OppSlgText[U(k)], "")};
+  v.frameCaption = Trim(rec.FirstName) + " " + Trim(rec.LastName) + " (" + std::string(1, rec.Throws) + ")";
   return v;
 }
 

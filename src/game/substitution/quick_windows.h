@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ struct BaseCoachView {
   // The runner labels on the field, bases 1..3 (index 0 unused), and the hold mark.
   std::array<LabelText, 4> baseRunner;
   bool holdShown = false;
+  // The deciding team's manager photo and logo; empty when the file is missing or
+  // fails the picture test, and the window then hides the image.
+  std::string coachPhoto, teamLogo;
 };
 BaseCoachView SetBaseCoach(Program& p, const BaseCoachInputs& in);
 
@@ -124,6 +128,35 @@ struct PinchHitterView {
   std::array<std::vector<int>, 4> candidates;   // roster indexes by grid, in roster order
 };
 PinchHitterView DisplayPinchHitters(Program& p, const PinchHitterRequest& request);
+
+// The fielding side's pitchers the hitters may be measured against: line 0 the
+// current pitcher (">L Mercer          3.46"), then the relievers in roster order.
+struct PinchBullpenView {
+  std::vector<std::string> lines;
+  std::vector<int> pitchers;  // roster index by line
+};
+PinchBullpenView PinchHitterBullpen(Program& p);
+// The key pitcher's splits against left- and right-handed batters, in the fielding
+// team's colours, and the frame's caption ("Pat Vance (R)").
+struct PitcherGridView {
+  TextGrid grid;
+  std::string frameCaption;
+};
+PitcherGridView DisplayPitcherGrid(Program& p, int keyPitcher, int gridWidth = 6000);
+
+}  // namespace bb
+
+namespace bb {
+
+// The quick bullpen's "Bench": the other side's players who could bat against this
+// bullpen, by last and first name ("R Kendall         SS-2B").
+struct BullpenBenchView {
+  std::string label;  // " Boston Bench"
+  std::uint32_t foreColor = 0, backColor = 0xFFFFFF;
+  std::vector<std::string> lines;
+  std::vector<int> players;  // roster index by line
+};
+BullpenBenchView DisplayBenchList(Program& p, int bullpenSide);
 
 }  // namespace bb
 

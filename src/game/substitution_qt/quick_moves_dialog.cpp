@@ -1,32 +1,51 @@
 #include "game/substitution_qt/quick_moves_dialog.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "engine/session/game_state.h"
 #include "game/control_qt/window_text_qt.h"
+#include "game/game_preferences.h"
 #include "game/play_call.h"
 #include "game/substitution/quick_windows.h"
 #include "game/substitution_qt/small_choices_dialog.h"
+#include "game/wmf_image_qt.h"
 #include "manager/person/field_changes.h"
 #include "program/program.h"
+#include "program/settings_state.h"
+#include "store/settings/settings.h"
 
 namespace bb {
 
 namespace {
+
+constexpr int kTwipsPerPixel = 15;
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setWordWrap(true);
   return label;
+}
+
+// A check box of these windows is stored the moment it changes.
+void StoreCheck(Program& p, U8Field field, bool on) {
+  p.settings->record.Set(field, static_cast<std::uint8_t>(on ? 1 : 0));
+  SaveSetupFile(p);
 }
 
 void Show(QLabel* label, const LabelText& t) {
@@ -68,7 +87,10 @@ ZTDoubleSwitchQuickBox::ZTDoubleSwitchQuickBox(Program& p, int side, int player,
   anywhere_ = new QCheckBox("Allow Replacements In Any Location", this);
   anywhere_->setObjectName("AllowQuickDefensiveReplacementsAnywhereCheck");
   layout->addWidget(anywhere_);
-  connect(anywhere_, &QCheckBox::toggled, this, [this](bool on) { SetAnywhere(on); });
+  connect(anywhere_, &QCheckBox::toggled, this, [this](bool on) {
+    SetAnywhere(on);
+    StoreCheck(p_, setting::AllowReplacementsAnywhere, on);
+  });
   DisplaySwitchCommands();
   setWindowTitle(choose->text());
 }
@@ -123,12 +145,17 @@ ZTQUICKFIELDER::ZTQUICKFIELDER(Program& p, int position, QWidget* parent) : QDia
   layout->addWidget(NamedLabel(this, "NoteLabel", "* In lineup at other position."));
   auto* all = new QCheckBox("Display All Bench Players", this);
   all->setObjectName("DisplayAllFieldersCheck");
+  showAll_ = p_.settings->record.Get(setting::DisplayAllBenchFielders) != 0;
+  all->setChecked(showAll_);
   layout->addWidget(all);
   auto* cancel = new QPushButton("&Cancel", this);
   cancel->setObjectName("Command1");
   layout->addWidget(cancel);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LineClicked(list_->row(item)); });
-  connect(all, &QCheckBox::toggled, this, &ZTQUICKFIELDER::SetShowAll);
+  connect(all, &QCheckBox::toggled, this, [this](bool on) {
+    StoreCheck(p_, setting::DisplayAllBenchFielders, on);
+    SetShowAll(on);
+  });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   Fill();
 }
@@ -173,12 +200,17 @@ ZTQuickPinchRunner::ZTQuickPinchRunner(Program& p, int base, int replacedPlace, 
   layout->addWidget(grid_);
   auto* pitchers = new QCheckBox("Include Pitchers", this);
   pitchers->setObjectName("IncludePitchersCheck");
+  includePitchers_ = p_.settings->record.Get(setting::IncludePitchersAsPinchRunners) != 0;
+  pitchers->setChecked(includePitchers_);
   layout->addWidget(pitchers);
   auto* cancel = new QPushButton("&Cancel", this);
   cancel->setObjectName("Command1");
   layout->addWidget(cancel);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowDoubleClicked(row); });
-  connect(pitchers, &QCheckBox::toggled, this, &ZTQuickPinchRunner::SetIncludePitchers);
+  connect(pitchers, &QCheckBox::toggled, this, [this](bool on) {
+    StoreCheck(p_, setting::IncludePitchersAsPinchRunners, on);
+    SetIncludePitchers(on);
+  });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   Fill();
 }
@@ -217,6 +249,12 @@ ZTbasecoach::ZTbasecoach(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   manager_ = NamedLabel(this, "ManagerLabel");
   doublePlay_ = NamedLabel(this, "DpChanceLabel");
   clockLabel_ = NamedLabel(this, "ClockLabel");
+  coachImage_ = NamedLabel(this, "CoachImage");
+  teamImage_ = NamedLabel(this, "TeamImage");
+  auto* pictures = new QHBoxLayout;
+  pictures->addWidget(teamImage_);
+  pictures->addWidget(coachImage_);
+  layout->addLayout(pictures);
   for (QLabel* l : {question_, hit_, runner_, arm_, manager_, doublePlay_, clockLabel_}) layout->addWidget(l);
   auto* yes = new QPushButton("&Yes", this);
   yes->setObjectName("Command1");
@@ -237,7 +275,22 @@ void ZTbasecoach::Put(const BaseCoachAsk& ask) {
   in.question = ask.Question;
   in.prompt = ask.PromptText;
   in.runner = ask.Runner;
+  // The remembered place is kept against the game window (or the screen).
+  const SettingsRecord& prefs = p_.settings->record;
+  in.windowLeft = prefs.Get(setting::BaseCoachWindowLeft);
+  in.windowTop = prefs.Get(setting::BaseCoachWindowTop);
+  QRect area = parentWidget() ? parentWidget()->window()->geometry()
+                              : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+  in.gameWidth = area.width() * kTwipsPerPixel;
+  in.gameHeight = area.height() * kTwipsPerPixel;
   const BaseCoachView v = SetBaseCoach(p_, in);
+  placedAt_ = QPoint(v.left / kTwipsPerPixel, v.top / kTwipsPerPixel);
+  move(placedAt_);
+  for (auto [label, file] : {std::pair{coachImage_, v.coachPhoto}, std::pair{teamImage_, v.teamLogo}}) {
+    const QImage image = file.empty() ? QImage() : LoadPictureImage(file);
+    label->setVisible(!image.isNull());
+    label->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image.scaledToHeight(96, Qt::SmoothTransformation)));
+  }
   Show(question_, v.question);
   Show(hit_, v.hit);
   Show(runner_, v.runner);
@@ -255,6 +308,13 @@ void ZTbasecoach::EndIfDone() {
   clockLabel_->setText(WindowText(clock_.label));
   if (!clock_.done) return;
   timer_.stop();
+  // The place is stored only when the person moved the window.
+  if (pos() != placedAt_) {
+    SettingsRecord& prefs = p_.settings->record;
+    prefs.Set(setting::BaseCoachWindowLeft, static_cast<std::int16_t>(std::clamp(pos().x() * kTwipsPerPixel, 0, 32767)));
+    prefs.Set(setting::BaseCoachWindowTop, static_cast<std::int16_t>(std::clamp(pos().y() * kTwipsPerPixel, 0, 32767)));
+    SaveSetupFile(p_);
+  }
   accept();
 }
 
@@ -280,10 +340,28 @@ void ZTbasecoach::keyPressEvent(QKeyEvent* event) {
   if (text.size() == 1) KeyTyped(text.at(0).toLatin1());
 }
 
+void RunDialogForPerson(QDialog& dialog) {
+  if (QGuiApplication::platformName() == "offscreen") {
+    dialog.reject();
+    return;
+  }
+  dialog.exec();
+}
+
+void InstallPersonWindows(Program& p, QWidget* window, DialogRunner run) {
+  p.SetManagerPort(std::make_unique<WindowManagerPort>(window, run));
+  p.SetBaseCoach(std::make_unique<WindowBaseCoach>(p, window, run));
+}
+
+void RemovePersonWindows(Program& p) {
+  p.SetManagerPort(nullptr);
+  p.SetBaseCoach(nullptr);
+}
+
 bool WindowBaseCoach::Answer(const BaseCoachAsk& ask) {
   ZTbasecoach window(p_, parent_);
   window.Put(ask);
-  window.exec();
+  run_(window);
   return window.Clock().choice == 'Y';
 }
 
@@ -291,40 +369,40 @@ bool WindowBaseCoach::Answer(const BaseCoachAsk& ask) {
 
 int WindowManagerPort::ChooseSteal(Program&, const std::vector<std::string>& choices) {
   ZTSTEAL dialog(choices, parent_);
-  dialog.exec();
+  run_(dialog);
   return dialog.Choice();
 }
 
 int WindowManagerPort::ChoosePickoffBase(Program&, const std::vector<std::string>& choices) {
   ZTPickoff dialog(choices, parent_);
-  dialog.exec();
+  run_(dialog);
   return dialog.Choice();
 }
 
 std::string WindowManagerPort::ChooseSqueezeKind(Program&) {
   ZTSqueezeChoice dialog(parent_);
-  dialog.exec();
+  run_(dialog);
   return dialog.SqueezeCall();
 }
 
 bool WindowManagerPort::ConfirmRelief(Program& p, int side, int, const std::string& question, bool offerDh,
                                       bool& leaveAsDh) {
   ZTReliefPitcherQuestion dialog(p, side, question, offerDh, parent_);
-  dialog.exec();
+  run_(dialog);
   leaveAsDh = dialog.LeavePitcherAsDh();
   return dialog.PitchingChangeOk();
 }
 
 int WindowManagerPort::ChooseDoubleSwitchPlace(Program& p, int side, int pitcher, bool& doubleSwitchMade) {
   ZTDoubleSwitchQuickBox box(p, side, pitcher, 1, true, parent_);
-  box.exec();
+  run_(box);
   doubleSwitchMade = box.DoubleSwitchLeftIn();
   return box.ChosenLineupPlace();
 }
 
 int WindowManagerPort::ChooseLineupPlace(Program& p, int side, int player, int position, bool& leftIn) {
   ZTDoubleSwitchQuickBox box(p, side, player, position, false, parent_);
-  box.exec();
+  run_(box);
   leftIn = box.DoubleSwitchLeftIn();
   return box.ChosenLineupPlace();
 }

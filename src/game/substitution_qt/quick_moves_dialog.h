@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,8 @@ class ZTbasecoach : public QDialog {
   void KeyTyped(char key);
   void Tick();
   const BaseCoachClock& Clock() const { return clock_; }
+  QLabel* CoachImage() const { return coachImage_; }
+  QLabel* TeamImage() const { return teamImage_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -120,24 +124,37 @@ class ZTbasecoach : public QDialog {
   QLabel* manager_ = nullptr;
   QLabel* clockLabel_ = nullptr;
   QLabel* doublePlay_ = nullptr;
+  QLabel* coachImage_ = nullptr;
+  QLabel* teamImage_ = nullptr;
+  QPoint placedAt_;
 };
+
+// Runs a question's window until it is answered. The default waits for the person
+// (`exec`), except on a platform without a display, where nobody can answer and
+// the window is closed unanswered (the caller's action is abandoned). Tests pass
+// their own runner, which answers the window the way a person would.
+using DialogRunner = std::function<void(QDialog&)>;
+void RunDialogForPerson(QDialog& dialog);
 
 // The game screen's base coach: the window asks the person and waits.
 class WindowBaseCoach : public BaseCoach {
  public:
-  WindowBaseCoach(Program& p, QWidget* parent) : p_(p), parent_(parent) {}
+  WindowBaseCoach(Program& p, QWidget* parent, DialogRunner run = RunDialogForPerson)
+      : p_(p), parent_(parent), run_(std::move(run)) {}
   bool Answer(const BaseCoachAsk& ask) override;
 
  private:
   Program& p_;
   QWidget* parent_;
+  DialogRunner run_;
 };
 
 // The manager port of the game screen: the small dialogs and the place box answer
 // the person's questions.
 class WindowManagerPort : public ManagerPort {
  public:
-  explicit WindowManagerPort(QWidget* parent) : parent_(parent) {}
+  explicit WindowManagerPort(QWidget* parent, DialogRunner run = RunDialogForPerson)
+      : parent_(parent), run_(std::move(run)) {}
   int ChooseSteal(Program& p, const std::vector<std::string>& choices) override;
   int ChoosePickoffBase(Program& p, const std::vector<std::string>& choices) override;
   std::string ChooseSqueezeKind(Program& p) override;
@@ -148,6 +165,12 @@ class WindowManagerPort : public ManagerPort {
 
  private:
   QWidget* parent_;
+  DialogRunner run_;
 };
+
+// Puts the windows above in charge of the person's questions for the game shown in
+// `window`, and takes them away again (the computer's answers return).
+void InstallPersonWindows(Program& p, QWidget* window, DialogRunner run = RunDialogForPerson);
+void RemovePersonWindows(Program& p);
 
 }  // namespace bb

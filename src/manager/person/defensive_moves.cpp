@@ -7,6 +7,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
+#include "game/game_preferences.h"
 #include "league/internet_messages.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
@@ -14,9 +15,11 @@
 #include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/rules_state.h"
+#include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
 #include "store/records/player_record.h"
+#include "store/settings/settings.h"
 
 namespace bb {
 
@@ -68,6 +71,15 @@ std::string NextOutfieldAlignment(const std::string& now) {
   if (now == "NORMAL") return "IN";
   if (now == "IN") return "NO-DOUBLES";
   return "NORMAL";
+}
+
+void ShowInfieldTipOnce(Program& p) {
+  SettingsRecord& s = p.settings->record;
+  if (s.Get(setting::InfieldTipShown) == 123) return;
+  const std::string tip = "Did you know you can also press 'I' to change infield depth?";
+  p.Prompt().Message(tip, tip);
+  s.Set(setting::InfieldTipShown, std::uint8_t{123});
+  SaveSetupFile(p);
 }
 
 bool InfieldLabelClicked(Program& p) {

@@ -282,17 +282,19 @@ bool PinchHitterAllowed(Program& p, bool dhRule) {
     Show(p, "You may not pinch hit for the first batter!", "Invalid Choice!");
     return false;
   }
-  if (!dhRule || place < 1 || place > 9) return true;
-  if (g.BattingOrderPosition[side][U(place)] != 10 || g.PitchersUsedCount[g.FieldingSide] != 1) return true;
+  if (!dhRule || place < 1 || place > 9 || !DhMustBatFirst(p, place)) return true;
+  Show(p, kDhMustBatFirst, "Invalid Choice!");
+  return false;
+}
+
+bool DhMustBatFirst(Program& p, int place) {
+  GameState& g = *p.game;
+  const int side = g.BattingSide;
+  if (place < 1 || place > 10) return false;
+  if (g.BattingOrderPosition[side][U(place)] != 10 || g.PitchersUsedCount[g.FieldingSide] != 1) return false;
   const int dh = g.BattingOrder[side][U(place)];
-  int appearances = 999;
-  if (g.BattingSlotPlayerCount[side][U(place)] <= 1 && dh > 0)
-    appearances = PlateAppearances(CombinedLine(SidePlayer(p, side, dh).SplitBattingLines, kGameKind));
-  if (appearances == 0) {
-    Show(p, "The DH must bat at least once or the opposing pitcher replaced before replacing the DH!", "Invalid Choice!");
-    return false;
-  }
-  return true;
+  if (g.BattingSlotPlayerCount[side][U(place)] > 1 || dh <= 0) return false;
+  return PlateAppearances(CombinedLine(SidePlayer(p, side, dh).SplitBattingLines, kGameKind)) == 0;
 }
 
 }  // namespace bb

@@ -64,5 +64,10 @@ int ChooseNewPitcherPlace(Program& p, int dhPlace, int line);
 // designated hitter who has not batted while the opposing starter is still the only
 // pitcher used. Shows the message and returns false when refused.
 bool PinchHitterAllowed(Program& p, bool dhRule);
+// Whether the designated hitter at the batting side's `place` must bat (or the
+// opposing starter leave) before anyone may bat for him.
+bool DhMustBatFirst(Program& p, int place);
+inline constexpr const char* kDhMustBatFirst =
+    "The DH must bat at least once or the opposing pitcher replaced before replacing the DH!";
 
 }  // namespace bb

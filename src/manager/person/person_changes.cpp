@@ -9,6 +9,7 @@
 #include "league/internet_messages.h"
 #include "manager/in_game_decisions.h"
 #include "manager/manager_port.h"
+#include "manager/person/field_changes.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
@@ -227,16 +228,13 @@ void CommitPitchingChange(Program& p, const PitchingChangeRequest& r, const Chan
 
 }  // namespace
 
-bool SendUpPinchHitter(Program& p, int hitter) {
+namespace {
+
+// The pinch hitter takes place `place` of the batting side, with the books, the
+// lines, the narrator and the defence's new call.
+void PutInPinchHitter(Program& p, int place, int hitter) {
   GameState& g = *p.game;
   const int side = g.BattingSide;
-  const int pitcher = g.PlayerAtPosition[g.FieldingSide][1];
-  // A second pinch hitter for the same plate appearance only against a pitcher who
-  // has not yet faced a batter.
-  if (Substitutions(p).PinchHitterSent == 1 && pitcher > 0 && PitcherBattersFacedToday(p, g.FieldingSide, pitcher) > 0) return false;
-  if (hitter < 1 || hitter > kRosterSize || Trim(SidePlayer(p, side, hitter).LastName).empty()) return false;
-  if (!AskYesNo(p, "Enter " + FullName(p, side, hitter) + " to pinch hit?", "Please Confirm!")) return false;
-  const int place = g.CurrentBattingPlace[side] >= 1 && g.CurrentBattingPlace[side] <= 10 ? g.CurrentBattingPlace[side] : 1;
   g.pitchEvents.TwoStrikePinchHitFlag = 0;
   if (g.Strikes == 2) {
     g.pitchEvents.TwoStrikePinchHitFlag = 1;
@@ -261,6 +259,42 @@ bool SendUpPinchHitter(Program& p, int hitter) {
   // The defence calls again against the new batter.
   if (!JoiningComputer(p)) g.driver.PlayCallSide = "DEFENSE";
   if (g.QuickPlayMode != 1) RefreshGameScreen(p);
+}
+
+int PlaceDueUp(const GameState& g, int side) {
+  return g.CurrentBattingPlace[side] >= 1 && g.CurrentBattingPlace[side] <= 10 ? g.CurrentBattingPlace[side] : 1;
+}
+
+}  // namespace
+
+bool SendUpPinchHitter(Program& p, int hitter) {
+  GameState& g = *p.game;
+  const int side = g.BattingSide;
+  const int pitcher = g.PlayerAtPosition[g.FieldingSide][1];
+  // A second pinch hitter for the same plate appearance only against a pitcher who
+  // has not yet faced a batter.
+  if (Substitutions(p).PinchHitterSent == 1 && pitcher > 0 && PitcherBattersFacedToday(p, g.FieldingSide, pitcher) > 0) return false;
+  if (hitter < 1 || hitter > kRosterSize || Trim(SidePlayer(p, side, hitter).LastName).empty()) return false;
+  if (!AskYesNo(p, "Enter " + FullName(p, side, hitter) + " to pinch hit?", "Please Confirm!")) return false;
+  PutInPinchHitter(p, PlaceDueUp(g, side), hitter);
+  return true;
+}
+
+bool QuickPinchHit(Program& p, int hitter, bool usagePenalty) {
+  GameState& g = *p.game;
+  const int side = g.BattingSide;
+  if (hitter < 1 || hitter > kRosterSize || Trim(SidePlayer(p, side, hitter).LastName).empty()) return false;
+  const int place = PlaceDueUp(g, side);
+  // A designated hitter bats once, or sees the opposing starter leave, before a
+  // pinch hitter may take his place; a place that has had a substitute is free.
+  if (DhMustBatFirst(p, place)) {
+    Tell(p, kDhMustBatFirst);
+    return false;
+  }
+  const std::string question = "Enter " + FullName(p, side, hitter) + " to pinch hit?";
+  const std::string text = usagePenalty ? question + "\r\rWARNING: Subject to usage penalties!" : question;
+  if (!AskYesNo(p, text, question)) return false;
+  PutInPinchHitter(p, place, hitter);
   return true;
 }
 

@@ -15,6 +15,12 @@ struct Program;
 // managed by a person.
 bool SendUpPinchHitter(Program& p, int hitter);
 
+// The quick pinch hitter window's double-click: `hitter` bats for the batter due
+// up. A designated hitter who has not batted while the opposing starter is the only
+// pitcher used may not be replaced yet; `usagePenalty` (the row's "U!-" mark) adds
+// the warning to the question.
+bool QuickPinchHit(Program& p, int hitter, bool usagePenalty);
+
 // The bullpen grid's "Warm" column: starts `pitcher` of `side` warming, or sits him
 // down when he is warming or ready.
 bool ToggleWarmUp(Program& p, int side, int pitcher);

@@ -59,6 +59,30 @@ TEST_F(PlayerCardTest, TheGateRefusesATradedPlayerTheOptionOffAndHiddenRealFigur
   EXPECT_TRUE(CardShown(m));
 }
 
+TEST_F(PlayerCardTest, WithoutAPhotoTheGenericFigureOfTheRoleOrNothing) {
+  struct Case {
+    const char* name;
+    int slot, index;
+    bool genericOption;
+    const char* figure;  // empty: no picture
+  } cases[] = {{"the batter", 1, 1, true, "batter"},     {"the pitcher", 2, 1, true, "pitcher"},
+               {"the catcher", 2, 2, true, "catcher"},   {"the first baseman", 2, 3, true, "firstbaseman"},
+               {"the shortstop", 2, 6, true, "fielder"}, {"the center fielder", 2, 8, true, "outfielder"},
+               {"the option off", 2, 8, false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.settings->record.Set(setting::GenericPhotoIfMissing, static_cast<std::int16_t>(c.genericOption ? 1 : 0));
+    HideCard(m, card, true);
+    ASSERT_TRUE(Card(c.slot, c.index));
+    const DisplayItem& photo = I("CardImage");
+    EXPECT_EQ(photo.visible, *c.figure != 0);
+    EXPECT_EQ(I("CardImageShape").visible, *c.figure != 0);
+    if (*c.figure != 0) {
+      EXPECT_EQ(photo.picture.generic, c.figure);
+    }
+  }
+}
+
 TEST_F(PlayerCardTest, UniformNumbersZeroAnd101AreNotShownAnyOtherFollowsTwoBlanks) {
   struct Case {
     int uniform;

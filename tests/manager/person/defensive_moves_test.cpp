@@ -7,8 +7,11 @@
 
 #include "engine/game_fixture.h"
 #include "engine/substitution/substitution.h"
+#include "game/game_preferences.h"
+#include "program/settings_state.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
+#include "store/settings/settings.h"
 
 namespace bb {
 namespace {
@@ -54,6 +57,22 @@ TEST(DefensiveMoves, InfieldCycleReturnsToNormalAndMovesTheHold) {
   t.g.driver.PlayCallSide = "OFFENSE";
   EXPECT_FALSE(InfieldLabelClicked(t.p));
   EXPECT_EQ(t.g.InfieldDefense.Text(), "NORMAL");
+}
+
+TEST(DefensiveMoves, TheInfieldTipIsShownOncePerSettingsFile) {
+  Field t;
+  LoadSetupFile(t.p);
+  const std::string tip = "Did you know you can also press 'I' to change infield depth?";
+  t.prompts().ExpectMessage(tip);
+  ShowInfieldTipOnce(t.p);
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  // Stored at once: a fresh read of the file still has the marker, and the tip
+  // stays away (an unexpected message would be a failure).
+  t.p.settings->record.Set(setting::InfieldTipShown, std::uint8_t{0});
+  LoadSetupFile(t.p);
+  EXPECT_EQ(t.p.settings->record.Get(setting::InfieldTipShown), 123);
+  ShowInfieldTipOnce(t.p);
+  EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
 TEST(DefensiveMoves, OutfieldCycleAndLockedWindow) {

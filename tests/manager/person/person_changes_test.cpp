@@ -435,3 +435,50 @@ TEST(WarmUpsNeeded, ByTheShareOfStarts) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+TEST(PersonChanges, QuickPinchHitterKeepsTheDhRuleAndWarnsOfUsage) {
+  struct Case {
+    const char* name;
+    int code;             // the position code of place 4
+    int dhAtBats;         // his at-bats today
+    int pitchersUsed;     // the fielding side's pitchers so far
+    int placePlayers;     // players the place has had
+    bool allowed;
+    int codeAfter;
+  } cases[] = {
+      {"DH who has not batted, starter still in", 10, 0, 1, 1, false, 10},
+      {"DH who has batted once", 10, 1, 1, 1, true, 10},
+      {"DH after the opposing starter left", 10, 0, 2, 1, true, 10},
+      {"DH place that had a substitute", 10, 0, 1, 2, true, 10},
+      {"second baseman", 4, 0, 1, 1, true, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene t;
+    t.g.BattingOrderPosition[1][4] = c.code;
+    if (c.code == 10) t.g.PlayerAtPosition[1][4] = 0;
+    BlockLine(t.fx.Player(1, 4).SplitBattingLines, 2, kGameKind).AtBats = static_cast<std::int16_t>(c.dhAtBats);
+    t.g.PitchersUsedCount[2] = c.pitchersUsed;
+    if (c.pitchersUsed == 2) t.g.PitchersUsedList[2][2] = 10;
+    t.g.BattingSlotPlayerCount[1][4] = c.placePlayers;
+    if (c.allowed) t.prompts().ExpectMessage("Enter Pat Kendall to pinch hit?", PromptAnswer::Yes);
+    else t.prompts().ExpectMessage("The DH must bat at least once or the opposing pitcher replaced before replacing the DH!");
+    EXPECT_EQ(QuickPinchHit(t.p, 11, false), c.allowed);
+    EXPECT_TRUE(t.prompts().Failures().empty());
+    EXPECT_EQ(t.g.BattingOrder[1][4], c.allowed ? 11 : 4);
+    EXPECT_EQ(t.g.BattingOrderPosition[1][4], c.codeAfter);
+    EXPECT_EQ(t.LastLog() == ">Kendall batting", c.allowed);
+  }
+  // A hitter marked for usage penalties hears of them; No changes nothing.
+  Scene t;
+  t.prompts().ExpectMessage("Enter Pat Kendall to pinch hit?\r\rWARNING: Subject to usage penalties!", PromptAnswer::No);
+  EXPECT_FALSE(QuickPinchHit(t.p, 11, true));
+  EXPECT_TRUE(t.prompts().Failures().empty());
+  EXPECT_EQ(t.g.BattingOrder[1][4], 4);
+}
+
+}  // namespace
+}  // namespace bb
