@@ -432,8 +432,10 @@ void GameWindow::FollowDualMonitor() {
   ScreenRefreshState& r = model_.refresh;
   if (r.DualMonitorShown == 0) {
     if (dual_ != nullptr && dual_->isVisible()) dual_->hide();
+    p_.session.SecondMonitorShown = 0;
     return;
   }
+  p_.session.SecondMonitorShown = 1;
   if (r.DualMonitorRefreshes == dualRefreshesSeen_) return;
   dualRefreshesSeen_ = r.DualMonitorRefreshes;
   if (dual_ == nullptr) {
@@ -457,6 +459,7 @@ void GameWindow::FollowDualMonitor() {
 void GameWindow::HideDualMonitor() {
   if (dual_ != nullptr && dual_->isVisible()) dual_->hide();
   model_.refresh.DualMonitorShown = 0;
+  p_.session.SecondMonitorShown = 0;
 }
 
 void GameWindow::CallNumber(int n) {

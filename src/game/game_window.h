@@ -94,6 +94,8 @@ class GameWindow : public QMainWindow {
   void ShowModel();
   // The second-monitor window, once a redraw has opened it (null before).
   ZTDualMonitor* DualMonitor() const { return dual_; }
+  // Hides the second-monitor window (the main window does so when it activates).
+  void HideDualMonitor();
   // Builds the menu bar again from the engine's menus.
   void RebuildMenus();
   // The "Quick" menu of the bar, which the right button also opens.
@@ -191,7 +193,6 @@ class GameWindow : public QMainWindow {
   void AfterReplay();
   // Shows, refreshes or hides the second-monitor window as the last redraw asked.
   void FollowDualMonitor();
-  void HideDualMonitor();
 
   Program& p_;
   GameScreenModel model_;

@@ -117,10 +117,23 @@ TEST_F(DualMonitorWindowTest, OpensWithTheFirstPlayFollowsTheOptionAndIsRefreshe
   }
   dual->Tabs()->setCurrentIndex(0);
 
+  EXPECT_EQ(p.session.SecondMonitorShown, 1);
+
   Option(0);
   Redraw(window);
   EXPECT_FALSE(dual->isVisible());
   EXPECT_EQ(window.Model().refresh.DualMonitorShown, 0);
+  EXPECT_EQ(p.session.SecondMonitorShown, 0);
+
+  // Shown again, then hidden by the main window's activation after the game.
+  Option(1);
+  Redraw(window);
+  ASSERT_TRUE(dual->isVisible());
+  EXPECT_EQ(p.session.SecondMonitorShown, 1);
+  window.HideDualMonitor();
+  EXPECT_FALSE(dual->isVisible());
+  EXPECT_EQ(window.Model().refresh.DualMonitorShown, 0);
+  EXPECT_EQ(p.session.SecondMonitorShown, 0);
 }
 
 TEST_F(DualMonitorWindowTest, TheBenchSendsAPinchHitterOnceAndTheGridsRefuseTheOtherSide) {
