@@ -22,6 +22,7 @@
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
+#include "game/animation/replay_dressing.h"
 #include "game/animation/replay_store.h"
 #include "game/cards/after_play_markers.h"
 #include "game/cards/game_leaders.h"
@@ -41,6 +42,7 @@
 #include "game/play_presentation.h"
 #include "game/game_screen_panels.h"
 #include "game/generic_figures_qt.h"
+#include "game/game_preferences.h"
 #include "game/screen/screen_layout.h"
 #include "game/screen/screen_panels.h"
 #include "game/start/game_preferences_dialog.h"
@@ -444,6 +446,16 @@ void GameWindow::FollowDualMonitor() {
       RefreshGameScreen(p_, model_);
       ShowModel();
     };
+    // A player clicked in the second window gets the game screen's player card.
+    dual_->openCard = [this](int side, int player, bool) {
+      HideCard(model_, card_, true);
+      CardRequest at;
+      at.slot = side;
+      at.index = player;
+      at.left = model_.W() / 3;
+      at.top = model_.H() / 5;
+      DisplayMouseOverPicture(p_, model_, card_, at);
+    };
     dual_->screenLocked = [this] {
       const DisplayItem* control = model_.Find("ControlShape");
       return control != nullptr && control->backColor == 0x0000FF;  // red while the peer has the move
@@ -771,9 +783,12 @@ void GameWindow::PlayVideoReplay() {
   pending_ = true;  // no call while the replay runs
   model_.Item("BallMarkerLabel").visible = false;
   model_.Item("BallMarkerShape", 0, ItemKind::Shape).visible = false;
+  replayHidStats_ = ReplayHidesStats();
+  PrepareReplayScreen(model_, replayHidStats_);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   player_ = ScriptPlayer{};
   player_.script = std::move(script);
+  player_.replay = true;
   scriptRunning_ = true;
   StepScript();
 }
@@ -783,9 +798,20 @@ void GameWindow::AfterReplay() {
   replaying_ = false;
   pending_ = false;
   QApplication::restoreOverrideCursor();
+  // The stat boxes hidden for the replay come back with the screen laid out again.
+  if (replayHidStats_) ArrangeGameScreen(p_, model_, model_.Measure());
+  replayHidStats_ = false;
   // The sprites go back to where the game stands.
   if (p_.session.GameInProgress == "Y") RefreshGameScreen(p_);
+  for (const char* picture : {"PbpPicture", "PlayCallPicture"}) {
+    if (DisplayItem* item = model_.Find(picture)) item->visible = true;
+  }
   ShowModel();
+}
+
+bool GameWindow::ReplayHidesStats() {
+  const SettingsRecord& s = GamePreferences(p_);
+  return s.Get(setting::HideStatsDuringVideo) == 1 && s.Get(setting::PlayCallBoxLayout) == 1;
 }
 
 void GameWindow::ShowBusyPointer(bool on) {

@@ -191,12 +191,15 @@ class GameWindow : public QMainWindow {
   // screen is drawn afresh.
   void PlayVideoReplay();
   void AfterReplay();
+  // "Hide Stats During Video (full screen)" is checked and the screen is full size.
+  bool ReplayHidesStats();
   // Shows, refreshes or hides the second-monitor window as the last redraw asked.
   void FollowDualMonitor();
 
   Program& p_;
   GameScreenModel model_;
   ZTDualMonitor* dual_ = nullptr;
+  bool replayHidStats_ = false;
   int dualRefreshesSeen_ = 0;
   GameWindowView* view_ = nullptr;  // owned by the Program while the window lives
   FieldCanvasWidget* canvas_ = nullptr;

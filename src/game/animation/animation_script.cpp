@@ -34,6 +34,8 @@ void TakeSettings(Program& p, FieldStage& s) {
   s.SoundEffectsOn = prefs.Get(setting::SoundEffectsOn) == 1;
   s.ChalkboardIconMode = std::clamp(static_cast<int>(prefs.Get(setting::ChalkboardIconStyle)), 0, 3);
   s.CompatibilityModeOn = prefs.Get(setting::SoundVideoCompatibilityMode) == 1;
+  // The full-screen layout draws the small diamond.
+  s.DiamondDisplayMode = prefs.Get(setting::PlayCallBoxLayout) == 1 ? 1 : 0;
   s.PlaySoundVolume = s.SoundEffectsOn ? std::max(0, static_cast<int>(prefs.Get(setting::GameActionVolume))) : 0;
 }
 
