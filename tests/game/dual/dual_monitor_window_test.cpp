@@ -188,6 +188,7 @@ TEST_F(DualMonitorWindowTest, ALineupRowOrADoubleClickedBullpenRowOpensThePlayer
   GameWindow window(p);
   ZTDualMonitor* dual = OpenUnderway(window);
   ASSERT_NE(dual, nullptr);
+  HideCard(window.Model(), window.Card(), true);
   ASSERT_FALSE(CardShown(window.Model()));
   dual->LineupClicked(1, 3);
   EXPECT_TRUE(CardShown(window.Model()));
@@ -208,17 +209,18 @@ TEST_F(DualMonitorWindowTest, ALineupRowOrADoubleClickedBullpenRowOpensThePlayer
 }
 
 TEST_F(DualMonitorWindowTest, TheGameTabShowsTheTeamCirclesAndAPhotoOnlyWhenItCanBeRead) {
+  GameWindow window(p);
+  window.Canvas()->resize(960, 720);
+  p.session.GameUnderway = "Y";
+  Option(0);
+  Redraw(window);  // the league's folders are in place
   // The batter has a photo; the pitcher's file is too short, so his image stays hidden.
-  const std::filesystem::path folder = tp.root() / "photos";
+  const std::filesystem::path folder = p.settings->PlayerPhotoFolder;
   std::filesystem::create_directories(folder);
-  p.settings->PlayerPhotoFolder = folder;
   QImage picture(30, 45, QImage::Format_RGB32);
   picture.fill(Qt::darkGreen);
   ASSERT_TRUE(picture.save(QString::fromStdString((folder / "batter.png").string())));
   { std::ofstream(folder / "pitcher.png") << "short"; }
-  GameWindow window(p);
-  window.Canvas()->resize(960, 720);
-  p.session.GameUnderway = "Y";
   const int batting = g.BattingSide, fielding = g.FieldingSide;
   const int batter = g.BattingOrder[batting][static_cast<std::size_t>(g.CurrentBattingPlace[batting])];
   SidePlayer(p, batting, batter).PhotoFile = "batter.png";
@@ -228,6 +230,7 @@ TEST_F(DualMonitorWindowTest, TheGameTabShowsTheTeamCirclesAndAPhotoOnlyWhenItCa
   ZTDualMonitor* dual = window.DualMonitor();
   ASSERT_NE(dual, nullptr);
   const DualGameView view = DualGamescreen(p);
+  ASSERT_FALSE(view.panel[static_cast<std::size_t>(batting)].photoFile.empty());
   for (int side = 1; side <= 2; ++side) {
     EXPECT_EQ(dual->TeamCircle(side)->text().toStdString(), view.side[static_cast<std::size_t>(side)].abbreviation);
     EXPECT_FALSE(dual->TeamCircle(side)->text().isEmpty());
