@@ -25,6 +25,7 @@
 #include "store/league/data_folders.h"
 #include "program/program.h"
 #include "app/startup.h"
+#include "game/game_window.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "program/settings_state.h"
@@ -300,6 +301,12 @@ void MainWindow::Activate() {
   if (activating_) return;
   activating_ = true;
   Activation a = BeginActivation(p_);
+  // The game is over: its second-monitor window goes with it.
+  if (a.hideSecondMonitor) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* game = dynamic_cast<GameWindow*>(w)) game->HideDualMonitor();
+    }
+  }
   if (a.menusEnabled) {
     ApplyMenus();
   } else {

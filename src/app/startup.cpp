@@ -177,6 +177,7 @@ Activation BeginActivation(Program& p) {
   auto& s = p.session;
   if (s.GameInProgress == "Y") return a;
   a.menusEnabled = true;
+  a.hideSecondMonitor = s.SecondMonitorShown == 1;
   s.SecondMonitorShown = 0;
   a.internetConnected = s.InternetHostFlag == "Y" || s.InternetClientFlag == "Y";
   a.recolourBar = true;

@@ -50,6 +50,7 @@ struct Activation {
   bool internetConnected = false;  // host or client of an internet game
   bool recolourBar = false;        // labels 0..12 take the theme colour
   bool rebuildOpeningPage = false; // the opening page is rebuilt and the splash hidden
+  bool hideSecondMonitor = false;  // the second-monitor window of the game just ended is hidden
 };
 
 // First part of every activation of the main window; the window applies the result,

@@ -23,6 +23,7 @@
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
+#include "game/animation/replay_dressing.h"
 #include "game/animation/replay_store.h"
 #include "game/cards/after_play_markers.h"
 #include "game/cards/game_leaders.h"
@@ -45,6 +46,7 @@
 #include "game/play_presentation.h"
 #include "game/game_screen_panels.h"
 #include "game/generic_figures_qt.h"
+#include "game/game_preferences.h"
 #include "game/screen/screen_layout.h"
 #include "game/screen/screen_panels.h"
 #include "game/start/game_preferences_dialog.h"
@@ -450,8 +452,10 @@ void GameWindow::FollowDualMonitor() {
   ScreenRefreshState& r = model_.refresh;
   if (r.DualMonitorShown == 0) {
     if (dual_ != nullptr && dual_->isVisible()) dual_->hide();
+    p_.session.SecondMonitorShown = 0;
     return;
   }
+  p_.session.SecondMonitorShown = 1;
   if (r.DualMonitorRefreshes == dualRefreshesSeen_) return;
   dualRefreshesSeen_ = r.DualMonitorRefreshes;
   if (dual_ == nullptr) {
@@ -459,6 +463,16 @@ void GameWindow::FollowDualMonitor() {
     dual_->redrawGame = [this] {
       RefreshGameScreen(p_, model_);
       ShowModel();
+    };
+    // A player clicked in the second window gets the game screen's player card.
+    dual_->openCard = [this](int side, int player, bool) {
+      HideCard(model_, card_, true);
+      CardRequest at;
+      at.slot = side;
+      at.index = player;
+      at.left = model_.W() / 3;
+      at.top = model_.H() / 5;
+      DisplayMouseOverPicture(p_, model_, card_, at);
     };
     dual_->screenLocked = [this] {
       const DisplayItem* control = model_.Find("ControlShape");
@@ -475,6 +489,7 @@ void GameWindow::FollowDualMonitor() {
 void GameWindow::HideDualMonitor() {
   if (dual_ != nullptr && dual_->isVisible()) dual_->hide();
   model_.refresh.DualMonitorShown = 0;
+  p_.session.SecondMonitorShown = 0;
 }
 
 void GameWindow::CallNumber(int n) {
@@ -845,9 +860,12 @@ void GameWindow::PlayVideoReplay() {
   pending_ = true;  // no call while the replay runs
   model_.Item("BallMarkerLabel").visible = false;
   model_.Item("BallMarkerShape", 0, ItemKind::Shape).visible = false;
+  replayHidStats_ = ReplayHidesStats();
+  PrepareReplayScreen(model_, replayHidStats_);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   player_ = ScriptPlayer{};
   player_.script = std::move(script);
+  player_.replay = true;
   scriptRunning_ = true;
   StepScript();
 }
@@ -857,9 +875,20 @@ void GameWindow::AfterReplay() {
   replaying_ = false;
   pending_ = false;
   QApplication::restoreOverrideCursor();
+  // The stat boxes hidden for the replay come back with the screen laid out again.
+  if (replayHidStats_) ArrangeGameScreen(p_, model_, model_.Measure());
+  replayHidStats_ = false;
   // The sprites go back to where the game stands.
   if (p_.session.GameInProgress == "Y") RefreshGameScreen(p_);
+  for (const char* picture : {"PbpPicture", "PlayCallPicture"}) {
+    if (DisplayItem* item = model_.Find(picture)) item->visible = true;
+  }
   ShowModel();
+}
+
+bool GameWindow::ReplayHidesStats() {
+  const SettingsRecord& s = GamePreferences(p_);
+  return s.Get(setting::HideStatsDuringVideo) == 1 && s.Get(setting::PlayCallBoxLayout) == 1;
 }
 
 void GameWindow::ShowBusyPointer(bool on) {

@@ -97,6 +97,8 @@ class GameWindow : public QMainWindow {
   void ShowModel();
   // The second-monitor window, once a redraw has opened it (null before).
   ZTDualMonitor* DualMonitor() const { return dual_; }
+  // Hides the second-monitor window (the main window does so when it activates).
+  void HideDualMonitor();
   // Builds the menu bar again from the engine's menus.
   void RebuildMenus();
   // The "Quick" menu of the bar, which the right button also opens.
@@ -208,13 +210,15 @@ class GameWindow : public QMainWindow {
   // screen is drawn afresh.
   void PlayVideoReplay();
   void AfterReplay();
+  // "Hide Stats During Video (full screen)" is checked and the screen is full size.
+  bool ReplayHidesStats();
   // Shows, refreshes or hides the second-monitor window as the last redraw asked.
   void FollowDualMonitor();
-  void HideDualMonitor();
 
   Program& p_;
   GameScreenModel model_;
   ZTDualMonitor* dual_ = nullptr;
+  bool replayHidStats_ = false;
   int dualRefreshesSeen_ = 0;
   GameWindowView* view_ = nullptr;  // owned by the Program while the window lives
   FieldCanvasWidget* canvas_ = nullptr;

@@ -102,6 +102,7 @@ TEST_F(ActivationTest, DuringAGameTheMenusStayOffAndNothingIsRebuilt) {
   EXPECT_FALSE(a.rebuildOpeningPage);
   EXPECT_FALSE(a.recolourBar);
   EXPECT_EQ(t.p().session.SecondMonitorShown, 1);
+  EXPECT_FALSE(a.hideSecondMonitor);
   EXPECT_TRUE(t.p().folders.DataRootFolder.empty());
 }
 
@@ -126,7 +127,10 @@ TEST_F(ActivationTest, ActivationSetsTheDataRootAndReadsTheSettingsAgain) {
   t.p().session.SecondMonitorShown = 1;
   Activation a = BeginActivation(t.p());
   EXPECT_TRUE(a.menusEnabled && a.recolourBar && a.rebuildOpeningPage);
+  EXPECT_TRUE(a.hideSecondMonitor);
   EXPECT_EQ(t.p().session.SecondMonitorShown, 0);
+  // Once cleared, the next activation has no window to hide.
+  EXPECT_FALSE(BeginActivation(t.p()).hideSecondMonitor);
   EXPECT_EQ(t.p().folders.DataRootFolder, t.root() / "drive" / "quorvant-data" / "baseball");
   fs::remove(SettingsFilePath(t.p()));
   CompleteActivation(t.p());

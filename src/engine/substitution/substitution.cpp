@@ -125,10 +125,11 @@ void EnterPinchHitter(Program& p, int side, int place, int hitter, bool record) 
   SidePlayer(p, side, hitter).BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
 }
 
-std::string AnnouncePinchHitterLines(Program& p, int side, int hitter) {
+std::string AnnouncePinchHitterLines(Program& p, int side, int hitter, bool shortName) {
   const PlayerRecord& r = SidePlayer(p, side, hitter);
-  const std::string text =
-      TrimRight(r.FirstName) + " " + TrimRight(r.LastName) + " is now batting for " + Trim(SideTeam(p, side).TeamCity);
+  std::string name = shortName ? Trim(r.ShortName) : std::string();
+  if (name.empty()) name = TrimRight(r.FirstName) + " " + TrimRight(r.LastName);
+  const std::string text = name + " is now batting for " + Trim(SideTeam(p, side).TeamCity);
   AppendTextLine(p, "");
   ShowSubstitutionLine(p);
   AppendTextLine(p, text);

@@ -55,8 +55,10 @@ std::string AnnounceNewPitcher(Program& p, int side, int pitcher);
 // internet game, whose host keeps the books) only the lineup changes.
 void EnterPinchHitter(Program& p, int side, int place, int hitter, bool record = true);
 // The substitution lines of a pinch hitter: an empty line, then "... is now batting
-// for ...". Returns the second line's text.
-std::string AnnouncePinchHitterLines(Program& p, int side, int hitter);
+// for ...", naming him by first and last name, or by his short name when
+// `shortName` (a blank short name falls back to the full name). Returns the
+// second line's text.
+std::string AnnouncePinchHitterLines(Program& p, int side, int hitter, bool shortName = false);
 
 // Puts `runner` on `base` for the batting side in batting place `place` (0: none).
 // `placePosition` 10 keeps the place a designated hitter's, else the place waits for

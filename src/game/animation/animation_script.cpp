@@ -34,6 +34,8 @@ void TakeSettings(Program& p, FieldStage& s) {
   s.SoundEffectsOn = prefs.Get(setting::SoundEffectsOn) == 1;
   s.ChalkboardIconMode = std::clamp(static_cast<int>(prefs.Get(setting::ChalkboardIconStyle)), 0, 3);
   s.CompatibilityModeOn = prefs.Get(setting::SoundVideoCompatibilityMode) == 1;
+  // The full-screen layout draws the small diamond.
+  s.DiamondDisplayMode = prefs.Get(setting::PlayCallBoxLayout) == 1 ? 1 : 0;
   s.PlaySoundVolume = s.SoundEffectsOn ? std::max(0, static_cast<int>(prefs.Get(setting::GameActionVolume))) : 0;
 }
 
@@ -42,6 +44,7 @@ void TakeSettings(Program& p, FieldStage& s) {
 // that base.
 void TakeLinePoints(FieldStage& s, int line) {
   const PlayFacts& f = s.facts;
+  if (f.LineChaseFielder[Ix(line)] > 0 && f.LineLooseBallBase[Ix(line)] > 0) s.LineChaseFielder[Ix(line)] = f.LineChaseFielder[Ix(line)];
   int fielder = f.LineFielder[Ix(line)];
   if (fielder >= 1 && fielder <= 9 && f.LineFielderLeft[Ix(line)] > 0 && f.LineFielderTop[Ix(line)] > 0) {
     ReferencePointOnStage(s, f.LineFielderLeft[Ix(line)], f.LineFielderTop[Ix(line)], s.LineFielderLeft[Ix(line)][Ix(fielder)],
@@ -201,9 +204,10 @@ void AnimateScriptStep(Program& p, ScriptStep& step, PlayScript& script) {
     AnimateRunners(s);
   }
   // A throw that got away rolls, and the fielder chasing it runs to it.
-  if (s.facts.LineLooseBallBase[Ix(line)] > 0 && (code == 2 || RunnersLine(code))) AnimateLooseBall(s, s.facts.LineLooseBallBase[Ix(line)]);
+  const bool loose = code == kLooseBallCode && s.facts.LineLooseBallBase[Ix(line)] > 0;
+  if (loose) AnimateLooseBall(s, s.facts.LineLooseBallBase[Ix(line)]);
   // Last, the fielder chasing the ball on this line runs to it.
-  if ((code == 2 || RunnersLine(code)) && s.LineChaseFielder[Ix(line)] > 0) RunFielderToBall(s);
+  if ((code == 2 || RunnersLine(code) || loose) && s.LineChaseFielder[Ix(line)] > 0) RunFielderToBall(s);
   s.pendingSoundCue = 0;
   // A line shown moving needs no pause of its own.
   if (!s.frames.empty()) p.game->presentation.AnimationShown = 1;

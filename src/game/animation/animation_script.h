@@ -15,6 +15,9 @@ class GameScreenModel;
 
 // The Animate code of the ejected players' walk off the field after a fight.
 inline constexpr int kEjectionWalkCode = 900;
+// The Animate code of a throw that got away on its line: the ball rolls loose and
+// the fielder who takes the throw runs after it.
+inline constexpr int kLooseBallCode = 901;
 
 // The screen's stage (made the first time).
 FieldStage& StageOf(GameScreenModel& m);

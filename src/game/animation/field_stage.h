@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "game/animation/play_facts.h"
 
 namespace bb {
+
+struct ReplayDressing;
 
 class GameScreenModel;
 class RandomSource;
@@ -106,6 +109,9 @@ struct FieldStage {
   std::vector<StageFrame> replayFrames;
   double ReplayParkLeft = 0, ReplayParkTop = 0, ReplayParkWidth = 0, ReplayParkHeight = 0;
   bool ReplayPaused = false;
+  // The play's dressing as recorded for the replay (captions, colours, marker,
+  // photos, which parts showed); null until a play was dressed.
+  std::shared_ptr<ReplayDressing> replayDressing;
 };
 
 inline constexpr std::size_t kReplayFrameRoom = 999;

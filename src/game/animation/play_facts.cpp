@@ -14,6 +14,52 @@ namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
+std::string MarginWord(Closeness c) {
+  switch (c) {
+    case Closeness::Easy: return "EASY";
+    case Closeness::Close: return "CLOSE";
+    case Closeness::Dead: return "DEAD";
+    default: return "";
+  }
+}
+
+// What the handlers and the narration already know of the ball in play: the
+// grounder's and bunt's incidents, the hit's and air ball's, and the race at a
+// base. Read only; the handlers keep their own names for these facts.
+void CaptureIncidentFacts(const GameState& g, PlayFacts& f) {
+  const PlayFlags& pf = g.play;
+  const GrounderPlayFlags& gr = pf.grounder;
+  const HitPlayFlags& h = pf.hits;
+  const NarrationPlayFlags& n = pf.narration;
+  const RunnerAdvanceFlags& r = pf.runners;
+  f.TriplePlayAtThird = pf.TriplePlaySetUp == 1 ? 1 : 0;
+  f.BuntPoppedUp = pf.PoppedBuntCaught == 1 ? 1 : 0;
+  f.GroundErrorKind = pf.ErrorWording;
+  f.ErrorBasesAdvanced = pf.ErrorBases;
+  // Only a misplayed grounder is thrown away by its fielder.
+  f.ThrowingError = f.PlayResult == "GBE" && gr.WildThrowErrorFlag == 1;
+  f.RunnerHitBase = gr.HitRunnerBase;
+  f.FirstBasemanTagPlay = pf.FirstBasemanTag == 1;
+  f.RunnerOnSecondHolds = gr.RunnerOnSecondStep == 1;
+  f.FirstBasemanTakesIt = gr.RaceToBag == 1 || (pf.UnassistedPlayFlag == 1 && pf.FielderPosition == 3) ? 1 : 0;
+  f.FielderTakesItHimself = f.BangPlay && pf.UnassistedPlayFlag == 1;
+  f.DoublePlayGrounder = pf.DoublePlayAttempt == "Y";
+  f.RunnerFromThirdGoes = g.picker.ThirdRunnerGoes == "Y";
+  f.RunnerOnThirdBreaks = f.RunnerFromThirdGoes;
+  f.OutfieldError = h.OutfieldErrorFlag;
+  f.BallGetsAway = h.BallGotPastFlag == 1;
+  f.PopUpSecondFielder = h.DeflectingFielder;
+  f.FieldersConverge = n.TwoFieldersConverge == 1;
+  f.TripleFlightKind = n.TripleFlightKind;
+  f.BuntTowardThird = f.BuntCalled && n.BuntSide == 1 ? 1 : 0;
+  // A leap at the wall: the leap told with the fielder at the wall or on the
+  // track, or a home run taken away.
+  const bool atWall = n.AtTheWall == 1 || n.OnWarningTrack == 1;
+  f.WallCatchFlag = (pf.LeapingPlayFlag == 1 && atWall) || h.HomeRunRobbedFlag == 1 ? 1 : 0;
+  f.ClosePlayMargin = MarginWord(r.PlayCloseness);
+  f.ClosePlayRunner = !f.ClosePlayMargin.empty() && r.TargetBase >= 2 && r.TargetBase <= 4 ? r.TargetBase - 1 : 0;
+}
+
 const PlayerRecord* Player(Program& p, int side, int index) {
   if (side < 1 || side > 2 || index < 1 || index > kRosterSize) return nullptr;
   return &SidePlayer(p, side, index);
@@ -103,6 +149,7 @@ PlayFacts CapturePlayFacts(Program& p) {
   f.PitcherEjected = pf.pitch.PitcherEjectedThisPlay;
   f.CatcherEjected = pf.pitch.CatcherEjectedThisPlay;
   for (int pos = 3; pos <= 9; ++pos) f.FielderEjected[Ix(pos)] = pf.pitch.BrawlJoined[Ix(pos)];
+  CaptureIncidentFacts(g, f);
   f.LineCount = std::min(g.PlayLineCount, kAnimationLines);
   for (int line = 1; line <= f.LineCount; ++line) ReadLineFacts(p, f, line);
   return f;
@@ -118,6 +165,11 @@ void ReadLineFacts(Program& p, PlayFacts& f, int line) {
   f.LineFielderLeft[Ix(line)] = l.LineFielderLeft;
   f.LineFielderTop[Ix(line)] = l.LineFielderTop;
   f.LineEjectionMarker[Ix(line)] = l.LineEjectionMarker;
+  // The pause line after a throw names the base thrown to and the fielder who
+  // takes it; with the throw in error the ball got away there and is chased.
+  const bool away = p.game->play.FieldingErrorFlag == "Y" && l.LineThrowBase >= 2 && l.LineThrowBase <= 4;
+  f.LineLooseBallBase[Ix(line)] = away ? l.LineThrowBase : 0;
+  f.LineChaseFielder[Ix(line)] = away && l.LineThrowFielder >= 1 && l.LineThrowFielder <= 9 ? l.LineThrowFielder : 0;
   // On the trot's lines the ball target the handler gave is the batter-runner's base.
   if (l.LineAnimationCode == 199) {
     f.LineBatterLeft[Ix(line)] = l.LineBallTargetLeft;

@@ -51,10 +51,10 @@ struct PlayFacts {
   int BatterInDispute = 0, PitcherInDispute = 0, CatcherInDispute = 0, BatterEjected = 0, PitcherEjected = 0, CatcherEjected = 0, BenchesCleared = 0;
   std::array<int, 10> FielderEjected{};
   // The play's lines: the animation each asks for, the fielder who juggles the
-  // ball, the base whose throw got away, and a point the handlers gave the line
+  // ball, the base whose throw got away and the fielder who chases it, and a point the handlers gave the line
   // (in the reference field's twips; 0 none).
   int LineCount = 0;
-  std::array<int, kAnimationLines + 2> LineAnimationCode{}, LineFielder{}, LineLooseBallBase{};
+  std::array<int, kAnimationLines + 2> LineAnimationCode{}, LineFielder{}, LineLooseBallBase{}, LineChaseFielder{};
   std::array<int, kAnimationLines + 2> LineRunnerLeft{}, LineRunnerTop{}, LineFielderLeft{}, LineFielderTop{};
   // The batter-runner's point on a line of the home-run trot; the player the line
   // shows ejected (1..9 a fielder, 100 the batter).

@@ -8,6 +8,7 @@
 
 #include "game/animation/animation_families.h"
 #include "game/animation/field_stage.h"
+#include "game/animation/replay_dressing.h"
 #include "game/animation/stage_tools.h"
 #include "game/game_screen_model.h"
 
@@ -257,6 +258,7 @@ void PrepareChalkboardSprites(FieldStage& s, GameScreenModel& m, const SpriteDre
   for (int r = 1; r <= 3; ++r) s.runner[Ix(r)].visible = d.runners[Ix(r)].present;
   PlaceBallInPitchersHand(s, m, d.lastNameLabels);
   RecordReplayFrame(s, SnapshotFrame(s));
+  RecordReplayDressing(s, m, mode == 0 ? std::to_string(d.batter.running) : d.batter.last);
 }
 
 }  // namespace bb

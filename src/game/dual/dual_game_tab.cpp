@@ -157,6 +157,16 @@ void FillLineupStats(Program& p, TextGrid& grid, int side, int place, int index,
     grid.Cell(place, 5) = RightN(std::to_string(line.RunsBattedIn), 3);
     grid.Cell(place, 6) = Rate5(RateOf(line.BaseHits, line.AtBats));
     grid.Cell(place, 7) = RightN(std::to_string(r->BattingExtrasByKind[At(set - 1)].StolenBases), 2);
+    // The replay columns of a playoff game hold the playoffs.
+    const PlayoffStatsRecord* po = mode == 1 && screen::PlayoffGame(p) ? GamePlayerPlayoff(p, side, index) : nullptr;
+    if (po != nullptr) {
+      const StatLine playoffs = screen::SumPair(po->PlayoffBattingLines);
+      grid.Cell(place, 3) = RightN(std::to_string(playoffs.AtBats), 3);
+      grid.Cell(place, 4) = RightN(std::to_string(playoffs.HomeRuns), 2);
+      grid.Cell(place, 5) = RightN(std::to_string(playoffs.RunsBattedIn), 3);
+      grid.Cell(place, 6) = Rate5(RateOf(playoffs.BaseHits, playoffs.AtBats));
+      grid.Cell(place, 7) = RightN(std::to_string(po->PlayoffBattingExtras.StolenBases), 2);
+    }
   } else if (mode <= 3) {
     int split = 3;
     if (mode == 3) {

@@ -4,6 +4,7 @@
 
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
+#include "game/play_presentation.h"
 #include "game/substitution/text_grid.h"
 #include "manager/person/person_changes.h"
 #include "platform/prompt.h"
@@ -46,7 +47,10 @@ bool DualPinchHitter(Program& p, int side, int row, const TextGrid& bench, bool 
   if (row < 1) return false;
   const int hitter = RowPlayer(bench, row);
   if (hitter == 0) return Refuse(p);
-  return SendUpPinchHitter(p, hitter);
+  if (!SendUpPinchHitter(p, hitter)) return false;
+  // The play box is made ready for the new batter (the client's box follows the host).
+  if (p.session.InternetClientFlag != "Y") RefreshPlayBox(p);
+  return true;
 }
 
 bool DualReliefPitcher(Program& p, int side, int row, const TextGrid& bullpen, bool screenLocked) {

@@ -5,7 +5,10 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QColor>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTabWidget>
@@ -24,6 +27,12 @@ namespace bb {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
+
+// A colour as the records keep it (&HBBGGRR) for a style sheet.
+QString Css(std::int32_t bgr) {
+  const QColor c(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+  return c.name();
+}
 
 }  // namespace
 
@@ -75,7 +84,19 @@ ZTDualMonitor::ZTDualMonitor(Program& p, QWidget* gameWindow) : QWidget(gameWind
     panel_[side] = new DualTextGridModel(this);
     panelCaption_[side] = new QLabel(game);
     ratingLabel_[side] = new QLabel(game);
-    grid->addWidget(lineupLabel_[side], 2, column);
+    // The team's mark beside its name: a circle with the abbreviation in it, and the
+    // batter's or pitcher's photo beside his panel (hidden when he has none).
+    auto* heading = new QHBoxLayout;
+    teamCircle_[side] = new QLabel(game);
+    teamCircle_[side]->setFixedSize(34, 34);
+    teamCircle_[side]->setAlignment(Qt::AlignCenter);
+    heading->addWidget(teamCircle_[side]);
+    heading->addWidget(lineupLabel_[side], 1);
+    grid->addLayout(heading, 2, column);
+    playerImage_[side] = new QLabel(game);
+    playerImage_[side]->setFixedSize(60, 90);
+    playerImage_[side]->setScaledContents(true);
+    playerImage_[side]->hide();
     QTableView* lineupView = MakeGrid(lineup_[side]);
     new GridMouse(lineupView, [this, side](int row, Qt::MouseButton b, bool) {
       if (b == Qt::LeftButton) LineupClicked(side, row);
@@ -90,7 +111,10 @@ ZTDualMonitor::ZTDualMonitor(Program& p, QWidget* gameWindow) : QWidget(gameWind
     new GridMouse(bullpenView,
                   [this, side](int row, Qt::MouseButton b, bool dbl) { BullpenPressed(side, row, b, dbl); });
     grid->addWidget(bullpenView, 5, column);
-    grid->addWidget(panelCaption_[side], 6, column);
+    auto* caption = new QHBoxLayout;
+    caption->addWidget(playerImage_[side]);
+    caption->addWidget(panelCaption_[side], 1);
+    grid->addLayout(caption, 6, column);
     grid->addWidget(MakeGrid(panel_[side]), 7, column);
     grid->addWidget(ratingLabel_[side], 8, column);
   }
@@ -133,6 +157,11 @@ void ZTDualMonitor::FillGameTab() {
   for (int side = 1; side <= 2; ++side) {
     const DualSideView& s = view.side[static_cast<std::size_t>(side)];
     lineupLabel_[side]->setText(Text(s.lineupCaption));
+    lineupLabel_[side]->setStyleSheet(QString("color: %1; background-color: %2; border: 2px solid %3; padding: 2px;")
+                                          .arg(Css(s.foreColor), Css(s.backColor), Css(s.borderColor)));
+    teamCircle_[side]->setText(Text(s.abbreviation));
+    teamCircle_[side]->setStyleSheet(QString("color: %1; background-color: %2; border: 2px solid %1; border-radius: 17px;")
+                                         .arg(Css(s.foreColor), Css(s.backColor)));
     lineup_[side]->Set(s.lineup);
     bench_[side]->Set(s.bench);
     bullpen_[side]->Set(s.bullpen);
@@ -140,6 +169,15 @@ void ZTDualMonitor::FillGameTab() {
     panelCaption_[side]->setText(Text(panel.caption));
     panelCaption_[side]->setToolTip(Text(panel.tip));
     ratingLabel_[side]->setText(Text(panel.ratingLine));
+    // A photo that cannot be read leaves the image hidden, as does a player without one.
+    QPixmap photo;
+    if (!panel.photoFile.empty() && photo.load(QString::fromStdString(panel.photoFile))) {
+      playerImage_[side]->setPixmap(photo);
+      playerImage_[side]->show();
+    } else {
+      playerImage_[side]->clear();
+      playerImage_[side]->hide();
+    }
     panel_[side]->Set(panel.grid);
   }
 }

@@ -71,6 +71,9 @@ class ZTDualMonitor : public QWidget {
   DualTextGridModel* BullpenModel(int side) const { return bullpen_[side]; }
   DualTextGridModel* ScoreModel() const { return score_; }
   QString InningOutCount() const;
+  // The team circle (its abbreviation) and the panel photo of a side.
+  QLabel* TeamCircle(int side) const { return teamCircle_[side]; }
+  QLabel* PlayerImage(int side) const { return playerImage_[side]; }
 
   // The grids' actions (the mouse handlers call these; tests call them directly).
   void LineupClicked(int side, int row);
@@ -97,6 +100,8 @@ class ZTDualMonitor : public QWidget {
   QLabel* lineupLabel_[3] = {};
   QLabel* panelCaption_[3] = {};
   QLabel* ratingLabel_[3] = {};
+  QLabel* teamCircle_[3] = {};
+  QLabel* playerImage_[3] = {};
   DualTextGridModel* lineup_[3] = {};
   DualTextGridModel* bench_[3] = {};
   DualTextGridModel* bullpen_[3] = {};

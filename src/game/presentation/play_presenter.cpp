@@ -191,6 +191,11 @@ void AddFieldingIcon(Program& p, int highlight, PlayScript& script) {
   icon.number = highlight > 100 ? highlight - 100 : std::abs(highlight);
 }
 
+// The line tells a throw in error that got away (the base it was thrown to).
+bool ThrowGotAway(Program& p, const PlayLinePresentation& l) {
+  return Game(p).play.FieldingErrorFlag == "Y" && l.LineThrowBase >= 2 && l.LineThrowBase <= 4;
+}
+
 // The runners' and the fielders' animation codes of one line, in their order.
 void AddLineAnimations(Program& p, int line, PlayScript& script) {
   GameState& g = Game(p);
@@ -208,6 +213,7 @@ void AddLineAnimations(Program& p, int line, PlayScript& script) {
   if (line > 2 && l.LineAnimationCode == 101 && g.LinePresentation[line - 1].LineAnimationCode == 101) l.LineAnimationCode = 0;
   int c = l.LineAnimationCode;
   if (c == 13 || (c >= 91 && c <= 109) || (c >= 127 && c <= 129) || (c >= 300 && c <= 499)) animate(c);
+  if (ThrowGotAway(p, l)) animate(kLooseBallCode);
 }
 
 void AddBanner(Program& p, PlayScript& script) {
@@ -483,6 +489,12 @@ void ShowPlayByPlayLine(Program& p) {
     if (l.LineAnimationCode > 98 || l.LineAnimationCode == 13) {
       ScriptStep& a = script.Add(ScriptStepKind::Animate);
       a.code = l.LineAnimationCode;
+      a.line = n;
+      AnimateScriptStep(p, a, script);
+    }
+    if (ThrowGotAway(p, l)) {
+      ScriptStep& a = script.Add(ScriptStepKind::Animate);
+      a.code = kLooseBallCode;
       a.line = n;
       AnimateScriptStep(p, a, script);
     }

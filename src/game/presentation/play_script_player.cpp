@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/animation/animation_script.h"
+#include "game/animation/replay_dressing.h"
 #include "game/game_screen_model.h"
 
 namespace bb {
@@ -152,7 +153,8 @@ int PlayScriptSteps(GameScreenModel& m, ScriptPlayer& player, const std::functio
         const auto at = static_cast<std::size_t>(step.firstFrame + player.frame);
         ++player.frame;
         if (at < player.script.frames.size()) {
-          ApplyStageFrame(m, player.script.frames[at]);
+          if (player.replay) ApplyReplayFrame(m, player.script.frames[at]);
+          else ApplyStageFrame(m, player.script.frames[at]);
           return player.script.frames[at].delayMs;
         }
         continue;

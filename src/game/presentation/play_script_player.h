@@ -35,6 +35,9 @@ struct ScriptPlayer {
   // 1 once the play's ball marker is placed: later markers of the play do nothing.
   int markerPlaced = 0;
   int frame = 0;       // the frames of the current Animate step drawn so far
+  // The video replay of the last play: its frames also show and hide the sprites'
+  // parts as they were recorded.
+  bool replay = false;
   // The pointer is the hourglass while a post-play card waits out its close delay.
   bool busyPointer = false;
   bool Done() const { return next >= script.steps.size(); }

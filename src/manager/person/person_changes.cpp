@@ -243,7 +243,8 @@ void PutInPinchHitter(Program& p, int place, int hitter) {
   Substitutions(p).PinchHitterSent = 1;
   EnterPinchHitter(p, side, place, hitter, !JoiningComputer(p));
   if (!JoiningComputer(p)) {
-    AnnouncePinchHitterLines(p, side, hitter);
+    // A person's pinch hitter is announced by his short name.
+    AnnouncePinchHitterLines(p, side, hitter, true);
     const Flag defence = g.SideManagerKind[g.FieldingSide];
     if (defence == "C" || (defence == "H" && g.driver.options.ComputerManagesDefenses != 0 && g.InternetLocalSide == 0))
       SetDefensiveAlignment(p);

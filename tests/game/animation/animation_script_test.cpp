@@ -138,3 +138,51 @@ TEST_F(AnimationScriptTest, TheScriptPlayerDrawsOneFrameACallAndWaitsItsDelay) {
 
 }  // namespace
 }  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+// A throw after the single: the ".." line names the base thrown to (third) and
+// the third baseman who takes it; only a throw in error gets away there.
+TEST_F(AnimationScriptTest, AThrowThatGotAwayRollsLooseAndItsFielderRunsAfterIt) {
+  for (const char* error : {"Y", "N"}) {
+    g.PlayResult = "S";
+    g.play.FieldingErrorFlag = "N";
+    g.PlayLineCount = 2;
+    PresentPlayResult(f.p);
+    g.play.FieldingErrorFlag = error;
+    ++g.PlayLineCount;
+    g.PlayLines[g.PlayLineCount] = "..";
+    g.LinePresentation[g.PlayLineCount] = PlayLinePresentation{};
+    g.LinePresentation[g.PlayLineCount].LineThrowBase = 3;
+    g.LinePresentation[g.PlayLineCount].LineThrowFielder = 5;
+    std::size_t before = g.presentation.Script.frames.size();
+    ShowPlayByPlayLine(f.p);
+    std::vector<ScriptStep> steps = Animations();
+    ASSERT_FALSE(steps.empty());
+    if (std::string(error) == "N") {
+      EXPECT_NE(steps.back().code, kLooseBallCode);
+      EXPECT_EQ(g.presentation.Script.frames.size(), before);
+      continue;
+    }
+    const ScriptStep& loose = steps.back();
+    EXPECT_EQ(loose.code, kLooseBallCode);
+    EXPECT_EQ(loose.line, g.PlayLineCount);
+    // 11 to 15 rolling steps of two frames each, then the chaser's run.
+    ASSERT_GE(loose.frameCount, 22);
+    const auto& frames = g.presentation.Script.frames;
+    const StageFrame& start = frames[before];
+    const StageFrame& rolled = frames[before + 21];
+    // Toward third the ball drifts left as it rolls down; the shadow follows it across.
+    EXPECT_LT(rolled.ball.left, start.ball.left);
+    EXPECT_GT(rolled.ball.top, start.ball.top);
+    EXPECT_NEAR(rolled.shadow.left - start.shadow.left, rolled.ball.left - start.ball.left, 1);
+    // The third baseman ends at the ball.
+    const StageFrame& last = frames.back();
+    EXPECT_NEAR(last.fielders[5].left, last.ball.left, 400);
+    EXPECT_NEAR(last.fielders[5].top, last.ball.top, 400);
+  }
+}
+
+}  // namespace
+}  // namespace bb::test

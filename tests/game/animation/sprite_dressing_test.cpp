@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/animation/animation_script.h"
 #include "game/animation/family_test_tools.h"
+#include "game/animation/replay_dressing.h"
 
 namespace bb::test {
 namespace {
@@ -169,6 +171,88 @@ TEST_F(DressedStageTest, PhotoModesShowEveryPhotoAndNoIconModeLeavesASpriteEmpty
     }
     if (mode == 2) EXPECT_GT(s.PhotoLift, 0);
   }
+}
+
+}  // namespace
+}  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+// The replay dresses the screen as the play was dressed, whatever the redraw after
+// the play left there, and clears the stage around the field.
+TEST_F(DressedStageTest, TheReplayDressesTheSpritesAsRecordedAndClearsTheStageAroundTheField) {
+  FieldStage& s = StageOf(m);
+  s = Make(FamilyFacts("S", 8, 8));
+  s.ChalkboardIconMode = 0;
+  for (int i = 1; i <= 9; ++i) m.Item("Dlab2", i).rect = m.Item("DlabPicture", i, ItemKind::Shape).rect;
+  for (int b = 1; b <= 2; ++b) m.Item("BatterLabel2", b).rect = m.Item("BatterLabelPicture", b, ItemKind::Shape).rect;
+  m.Item("RunnerLabel2", 1).rect = m.Item("RunnerLabelPicture", 1, ItemKind::Shape).rect;
+  m.Item("Dlab2", 1).foreColor = 0x112233;
+  m.Item("DlabShape", 1, ItemKind::Shape).backColor = 0x445566;
+  PrepareChalkboardSprites(s, m, Dressing());
+  const DisplayItem recordedRunner = m.Item("RunnerLabel2", 1);
+
+  // The redraw after the play changed the screen.
+  m.Item("Dlab2", 6).caption = "later";
+  m.Item("Dlab2", 6).foreColor = 0;
+  m.Item("DlabShape", 6, ItemKind::Shape).shape = ShapeStyle::Rectangle;
+  m.Item("BatterLabel2", 2).caption = "Next";
+  for (const char* name : {"PitcherStatusLabel", "ChanceGrid", "NewsLabel", "ScorePicture", "PbpPicture"}) m.Item(name).visible = true;
+
+  PrepareReplayScreen(m, false);
+  EXPECT_EQ(m.Item("Dlab2", 6).caption, "SS-JS-712");
+  EXPECT_EQ(m.Item("Dlab2", 6).foreColor, 0x112233);
+  EXPECT_EQ(m.Item("Dlab2", 6).backColor, 0x445566);
+  EXPECT_EQ(m.Item("DlabShape", 6, ItemKind::Shape).backColor, 0x445566);
+  EXPECT_EQ(m.Item("DlabShape", 6, ItemKind::Shape).borderColor, 0x112233);
+  EXPECT_EQ(m.Item("DlabShape", 6, ItemKind::Shape).shape, ShapeStyle::Circle);
+  // The batter's caption in the small-icon mode is his running rating.
+  EXPECT_EQ(m.Item("BatterLabel2", 2).caption, "4");
+  // The runner's name label stands 0.4 of its width to the right.
+  EXPECT_EQ(m.Item("RunnerLabel2", 1).rect.left, recordedRunner.rect.left + static_cast<int>(0.4 * recordedRunner.rect.width));
+  for (const char* name : {"PitcherStatusLabel", "ChanceGrid", "NewsLabel"}) EXPECT_FALSE(m.Item(name).visible) << name;
+  EXPECT_FALSE(m.Item("BatterLabel2", 2).visible);  // the batter is shown by the frames
+  EXPECT_TRUE(m.Item("ScorePicture").visible);
+  EXPECT_TRUE(m.Item("PbpPicture").visible);
+  PrepareReplayScreen(m, true);
+  EXPECT_FALSE(m.Item("ScorePicture").visible);
+  EXPECT_FALSE(m.Item("PbpPicture").visible);
+
+  // Each frame shows a sprite's parts as they showed when recorded, or none of them.
+  StageFrame frame = s.replayFrames.at(0);
+  ApplyReplayFrame(m, frame);
+  EXPECT_TRUE(m.Item("BatterLabel2", 2).visible);
+  EXPECT_FALSE(m.Item("BatterLabel2", 1).visible);  // box 1 was not used
+  EXPECT_TRUE(m.Item("Dlab2", 6).visible);
+  EXPECT_FALSE(m.Item("DlabPicture", 6, ItemKind::Shape).visible);
+  frame.fielders[6].visible = false;
+  ApplyReplayFrame(m, frame);
+  EXPECT_FALSE(m.Item("Dlab2", 6).visible);
+  EXPECT_FALSE(m.Item("DlabShape", 6, ItemKind::Shape).visible);
+}
+
+TEST_F(DressedStageTest, PhotoModesGiveTheReplayThePhotosOfThePlay) {
+  FieldStage& s = StageOf(m);
+  s = Make(FamilyFacts("S", 8, 8));
+  s.ChalkboardIconMode = 2;
+  // The pictures the screen loaded: a player's photo, and the generic batter.
+  m.Item("FielderImage", 6, ItemKind::Picture).picture = PictureSource{PictureSource::Kind::File, "/photos/smith.jpg", "", false};
+  m.Item("BatterImage", 2, ItemKind::Picture).picture = PictureSource{PictureSource::Kind::Generic, "", "batter", true};
+  PrepareChalkboardSprites(s, m, Dressing());
+  const PictureSource fielder = m.Item("FielderImage", 6, ItemKind::Picture).picture;
+  const PictureSource batter = m.Item("BatterImage", 2, ItemKind::Picture).picture;
+  ASSERT_NE(fielder.kind, PictureSource::Kind::None);
+  m.Item("FielderImage", 6, ItemKind::Picture).picture = PictureSource{};
+  m.Item("BatterImage", 2, ItemKind::Picture).picture = PictureSource{};
+  PrepareReplayScreen(m, false);
+  EXPECT_EQ(m.Item("FielderImage", 6, ItemKind::Picture).picture, fielder);
+  EXPECT_EQ(m.Item("BatterImage", 2, ItemKind::Picture).picture, batter);
+  // No play recorded on a fresh screen: nothing to dress, the stage is still cleared.
+  GameScreenModel fresh;
+  fresh.Item("ChanceGrid").visible = true;
+  PrepareReplayScreen(fresh, false);
+  EXPECT_FALSE(fresh.Item("ChanceGrid").visible);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/game_fixture.h"
+#include "engine/session/game_inputs.h"
 #include "game/game_preferences.h"
 #include "game/screen/line_score_cells.h"
 #include "program/rules_state.h"
@@ -207,6 +208,41 @@ TEST(DualLineup, SeasonColumnsOfTheRealSet) {
   EXPECT_EQ(lineup.Cell(2, 4), "25");
   EXPECT_EQ(lineup.Cell(2, 6), " .300");
   EXPECT_EQ(lineup.Cell(2, 7), " 9");
+}
+
+TEST(DualLineup, TheReplayColumnsOfAPlayoffGameHoldThePlayoffs) {
+  Scene s;
+  Set(s.p.settings->record, setting::LineupStatsView, 0, 1);
+  PlayerRecord& pr = s.fx.Player(1, 2);
+  BlockLine(pr.SplitBattingLines, 2, kReplayKind).AtBats = 500;
+  BlockLine(pr.SplitBattingLines, 2, kReplayKind).BaseHits = 150;
+  BlockLine(pr.SplitBattingLines, 2, kReplayKind).HomeRuns = 30;
+  pr.BattingExtrasByKind[kReplayKind - 1].StolenBases = 12;
+  PlayoffStatsRecord* po = GamePlayerPlayoff(s.p, 1, 2);
+  ASSERT_NE(po, nullptr);
+  po->PlayoffBattingLines[0].AtBats = 10;
+  po->PlayoffBattingLines[0].BaseHits = 3;
+  po->PlayoffBattingLines[1].AtBats = 30;
+  po->PlayoffBattingLines[1].BaseHits = 11;
+  po->PlayoffBattingLines[1].HomeRuns = 4;
+  po->PlayoffBattingLines[1].RunsBattedIn = 9;
+  po->PlayoffBattingExtras.StolenBases = 2;
+  struct Case {
+    const char* playoff;
+    const char *atBats, *homeRuns, *average, *steals;
+  } cases[] = {{"N", "500", "30", " .300", "12"}, {"Y", " 40", " 4", " .350", " 2"}};
+  for (const Case& c : cases) {
+    s.g.PlayoffGameFlag = c.playoff;
+    const TextGrid lineup = DualSideViewOf(s.p, 1).lineup;
+    EXPECT_EQ(lineup.Cell(2, 3), c.atBats) << c.playoff;
+    EXPECT_EQ(lineup.Cell(2, 4), c.homeRuns) << c.playoff;
+    EXPECT_EQ(lineup.Cell(2, 6), c.average) << c.playoff;
+    EXPECT_EQ(lineup.Cell(2, 7), c.steals) << c.playoff;
+  }
+  EXPECT_EQ(DualSideViewOf(s.p, 1).lineup.Cell(2, 5), "  9");
+  // The real columns (mode 0) stay the real season in a playoff game.
+  Set(s.p.settings->record, setting::LineupStatsView, 0, 0);
+  EXPECT_EQ(DualSideViewOf(s.p, 1).lineup.Cell(2, 3), "  0");
 }
 
 TEST(DualBench, EligibleHittersSwitchThenLeftThenRightBestFirst) {

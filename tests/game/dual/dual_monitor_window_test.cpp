@@ -6,13 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 
+#include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "engine/substitution/substitution.h"
+#include "game/cards/player_card.h"
 #include "game/dual/dual_game_tab.h"
 #include "game/field_canvas_widget.h"
 #include "game/game_preferences.h"
@@ -117,10 +125,23 @@ TEST_F(DualMonitorWindowTest, OpensWithTheFirstPlayFollowsTheOptionAndIsRefreshe
   }
   dual->Tabs()->setCurrentIndex(0);
 
+  EXPECT_EQ(p.session.SecondMonitorShown, 1);
+
   Option(0);
   Redraw(window);
   EXPECT_FALSE(dual->isVisible());
   EXPECT_EQ(window.Model().refresh.DualMonitorShown, 0);
+  EXPECT_EQ(p.session.SecondMonitorShown, 0);
+
+  // Shown again, then hidden by the main window's activation after the game.
+  Option(1);
+  Redraw(window);
+  ASSERT_TRUE(dual->isVisible());
+  EXPECT_EQ(p.session.SecondMonitorShown, 1);
+  window.HideDualMonitor();
+  EXPECT_FALSE(dual->isVisible());
+  EXPECT_EQ(window.Model().refresh.DualMonitorShown, 0);
+  EXPECT_EQ(p.session.SecondMonitorShown, 0);
 }
 
 TEST_F(DualMonitorWindowTest, TheBenchSendsAPinchHitterOnceAndTheGridsRefuseTheOtherSide) {
@@ -159,6 +180,69 @@ TEST_F(DualMonitorWindowTest, TheBenchSendsAPinchHitterOnceAndTheGridsRefuseTheO
   beeps = tp.prompts().Beeps();
   dual->BullpenPressed(other, 1, Qt::RightButton, false);
   EXPECT_EQ(tp.prompts().Beeps(), beeps + 1);
+}
+
+TEST_F(DualMonitorWindowTest, ALineupRowOrADoubleClickedBullpenRowOpensThePlayersCardOnTheGameScreen) {
+  p.settings->record.Set(setting::MouseOverPlayerDisplay, 1);
+  p.settings->record.Set(setting::CardTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+  GameWindow window(p);
+  ZTDualMonitor* dual = OpenUnderway(window);
+  ASSERT_NE(dual, nullptr);
+  HideCard(window.Model(), window.Card(), true);
+  ASSERT_FALSE(CardShown(window.Model()));
+  dual->LineupClicked(1, 3);
+  EXPECT_TRUE(CardShown(window.Model()));
+  EXPECT_EQ(window.Card().slot, 1);
+  EXPECT_EQ(window.Card().index, g.BattingOrder[1][3]);
+  // A bullpen pitcher of the other side replaces that card.
+  const int fielding = g.FieldingSide;
+  ASSERT_GT(dual->BullpenModel(fielding)->rowCount(), 1);
+  const int pitcher = std::stoi(dual->BullpenModel(fielding)->Grid().Cell(1, 1));
+  dual->BullpenPressed(fielding, 1, Qt::LeftButton, true);
+  EXPECT_TRUE(CardShown(window.Model()));
+  EXPECT_EQ(window.Card().slot, fielding);
+  EXPECT_EQ(window.Card().index, pitcher);
+  // The heading row has nobody: a beep, the card stays.
+  const int beeps = tp.prompts().Beeps();
+  dual->BenchPressed(1, 0, Qt::LeftButton, true);
+  EXPECT_EQ(tp.prompts().Beeps(), beeps + 1);
+}
+
+TEST_F(DualMonitorWindowTest, TheGameTabShowsTheTeamCirclesAndAPhotoOnlyWhenItCanBeRead) {
+  GameWindow window(p);
+  window.Canvas()->resize(960, 720);
+  p.session.GameUnderway = "Y";
+  Option(0);
+  Redraw(window);  // the league's folders are in place
+  // The batter has a photo; the pitcher's file is too short, so his image stays hidden.
+  const std::filesystem::path folder = p.settings->PlayerPhotoFolder;
+  std::filesystem::create_directories(folder);
+  QImage picture(30, 45, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "batter.png").string())));
+  { std::ofstream(folder / "pitcher.png") << "short"; }
+  const int batting = g.BattingSide, fielding = g.FieldingSide;
+  const int batter = g.BattingOrder[batting][static_cast<std::size_t>(g.CurrentBattingPlace[batting])];
+  SidePlayer(p, batting, batter).PhotoFile = "batter.png";
+  SidePlayer(p, fielding, g.PlayerAtPosition[fielding][1]).PhotoFile = "pitcher.png";
+  Option(1);
+  Redraw(window);
+  ZTDualMonitor* dual = window.DualMonitor();
+  ASSERT_NE(dual, nullptr);
+  const DualGameView view = DualGamescreen(p);
+  ASSERT_FALSE(view.panel[static_cast<std::size_t>(batting)].photoFile.empty());
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(dual->TeamCircle(side)->text().toStdString(), view.side[static_cast<std::size_t>(side)].abbreviation);
+    EXPECT_FALSE(dual->TeamCircle(side)->text().isEmpty());
+  }
+  EXPECT_TRUE(dual->PlayerImage(batting)->isVisible());
+  EXPECT_FALSE(dual->PlayerImage(batting)->pixmap().isNull());
+  EXPECT_FALSE(dual->PlayerImage(fielding)->isVisible());
+  dual->resize(900, 700);
+  // Kept beside the test binary to be looked at.
+  const std::filesystem::path renders = std::filesystem::current_path() / "dual_monitor_renders";
+  std::filesystem::create_directories(renders);
+  EXPECT_TRUE(dual->grab().save(QString::fromStdString((renders / "game_tab.png").string())));
 }
 
 TEST_F(DualMonitorWindowTest, AStarterWhoHasFacedNobodyCannotBeReplacedFromTheBullpen) {

@@ -101,6 +101,7 @@ TEST(PersonChanges, PinchHitterTakesThePlaceWithItsEntryLogAndLines) {
   Program& p = t.p;
   GameState& g = t.g;
   g.Strikes = 2;
+  t.fx.Player(1, 11).ShortName = "P. Kendall";
   t.prompts().ExpectMessage("Enter Pat Kendall to pinch hit?", PromptAnswer::Yes);
   ASSERT_TRUE(SendUpPinchHitter(p, 11));
   EXPECT_TRUE(t.prompts().Failures().empty());
@@ -117,7 +118,8 @@ TEST(PersonChanges, PinchHitterTakesThePlaceWithItsEntryLogAndLines) {
   const auto lines = t.Lines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "");
-  EXPECT_EQ(lines.back().rfind("Pat Kendall is now batting for", 0), 0u);
+  // He is announced by his short name.
+  EXPECT_EQ(lines.back().rfind("P. Kendall is now batting for", 0), 0u);
 }
 
 TEST(PersonChanges, SecondPinchHitterOnlyWhileThePitcherHasFacedNobody) {
