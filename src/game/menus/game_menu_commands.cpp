@@ -343,7 +343,7 @@ std::vector<std::string> LiveBoxPlayByPlay(const std::vector<std::string>& lines
   return kept;
 }
 
-std::vector<std::string> GameBoxSoFarLines(Program& p, const char* workSet) {
+std::vector<std::string> GameBoxSoFarLines(Program& p, const char* workSet, bool everyPlay) {
   // Writing the set takes a few values of the game with it; the game in progress
   // keeps its own.
   const GameState kept = *p.game;
@@ -353,7 +353,7 @@ std::vector<std::string> GameBoxSoFarLines(Program& p, const char* workSet) {
   options.includePlayByPlay = false;
   std::vector<std::string> lines = AssembleBoxReportLines(p, p.game->BoxSet, options);
   if (plays && p.game->BoxSet.BoxHeaderRecord.ExtendedRecordsFlag == 1) {
-    const std::vector<std::string> plays = LiveBoxPlayByPlay(SavePlayByPlayText(p));
+    const std::vector<std::string> plays = everyPlay ? SavePlayByPlayText(p) : LiveBoxPlayByPlay(SavePlayByPlayText(p));
     lines.insert(lines.end(), 3, std::string());
     lines.insert(lines.end(), plays.begin(), plays.end());
   }

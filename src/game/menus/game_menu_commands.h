@@ -74,8 +74,9 @@ inline constexpr const char* kGameBoxWorkSet = "BoxTemp.Box";
 // The box score of the game so far, as the report file holds it: the work set
 // (the game screen's "BoxTemp.Box" unless the caller names its own) is written from
 // the game, and its box text follows with the score sheet and the play-by-play the
-// box options ask for. The game is left as it was.
-std::vector<std::string> GameBoxSoFarLines(Program& p, const char* workSet = kGameBoxWorkSet);
+// box options ask for. The game is left as it was. With `everyPlay` the play-by-play
+// is carried whole instead of as the game screen's 500-line buffer keeps it.
+std::vector<std::string> GameBoxSoFarLines(Program& p, const char* workSet = kGameBoxWorkSet, bool everyPlay = false);
 
 // The play-by-play as the box score of the game so far carries it: 500 lines are
 // kept, and the 501st starts the count again, so a longer play-by-play keeps only

@@ -184,9 +184,15 @@ std::string ProbablePitcherText(Program& p, int game, int side) {
     ComputePitcherRestAndFatigue(p, side);
     starter = ProbableStartingPitcher(p, side);
   } else {
-    g.PlayerAtPosition[U(side)][1] = 0;
-    ApplyDailyLineup(p, side);
-    starter = g.PlayerAtPosition[U(side)][1];
+    // The stored lineup of the tile's own date and game names the starter as it
+    // stands: the last line with the pitcher's position, nobody checked or placed.
+    const ManagerRecord& m = p.directory->ManagerTable[U(team)];
+    const ManagerLineupRecord& plan = p.directory->ManagerPlanTable[U(team)];
+    for (int line = 1; line <= 10; ++line) {
+      const DailyLineupEntry c = DailyLineupCell(m, plan, e.ScheduledMonth, e.ScheduledDay, g.CurrentGameOfDay, line);
+      if (c.position == 1) starter = c.roster;
+    }
+    if (starter >= 1 && starter <= kRosterPlaces && Team(p, team).RosterPlayerNumbers[U(starter)] < 1) starter = 0;
   }
   p.session.GameInProgress = "N";
   p.session.GameUnderway = "N";

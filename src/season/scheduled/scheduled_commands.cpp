@@ -125,7 +125,8 @@ void ExitHeldGame(Program& p, AutoPlayRun& run) {
 
 std::vector<std::string> LiveGameBoxReport(Program& p, AutoPlayRun& run) {
   p.session.GameInProgress = "Y";
-  std::vector<std::string> lines = GameBoxSoFarLines(p, "Temp.box");
+  // The window's box reports keep every play of a long game.
+  std::vector<std::string> lines = GameBoxSoFarLines(p, "Temp.box", true);
   WriteReportLines(p, lines);
   p.session.GameUnderway = "Y";
   p.session.AutoPlayRunning = "N";

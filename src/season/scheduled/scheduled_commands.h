@@ -37,8 +37,8 @@ void FinishHeldGame(Program& p, AutoPlayRun& run);
 // Exit: the game is abandoned (nothing saved or posted), the marks return to "U".
 void ExitHeldGame(Program& p, AutoPlayRun& run);
 // "Box": the held game's box so far, as the game screen's box view builds it from
-// the work set "Temp.box", written to "VPC.txt" for the report viewer. The game is
-// left as it was and stays held: the run does not go on by itself afterwards.
+// the work set "Temp.box" (but with every play-by-play line, however long the game),
+// written to "VPC.txt" for the report viewer. The game is left as it was and stays held: the run does not go on by itself afterwards.
 std::vector<std::string> LiveGameBoxReport(Program& p, AutoPlayRun& run);
 // Join: both sides become human and the game, set up and under way, goes on from
 // the held play on the game screen; false (nothing done) before the first inning

@@ -9,6 +9,7 @@
 
 #include "engine/session/game_state.h"
 #include "game/start/start_gate.h"
+#include "game/text/game_texts.h"
 #include "platform/media_port.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
@@ -212,6 +213,45 @@ TEST(ScheduledRun, TheLivePanelsBoxShowsTheHeldGameAndLeavesItHeld) {
   EXPECT_EQ(StepUntil(plain, rb, b, true, {RunTick::GamePosted}), RunTick::GamePosted);
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(looked.Result(i), plain.Result(i)) << i;
   EXPECT_EQ(looked.p.rng.DrawCount(), plain.p.rng.DrawCount());
+}
+
+TEST(ScheduledRun, TheLivePanelsBoxKeepsEveryPlayOfALongGame) {
+  // A held game whose log runs past 500 lines: the box's play-by-play is the whole
+  // play-by-play, the first plays as well as the last.
+  League l(kMonth);
+  AutoPlayRun flags;
+  ScheduledRun run;
+  l.p.rules->LeagueRules.PauseHitsList = 2;
+  flags.SuppressEndMessage = 1;
+  MarkScheduledGames(l.p, MarkRange::Day, 0, 5, 1);
+  run.Start(l.p);
+  ASSERT_EQ(StepUntil(l, run, flags, true, {RunTick::Held}), RunTick::Held);
+  l.p.settings->record.Set(setting::BoxIncludeScoresheet, std::uint8_t{0});
+  l.p.settings->record.Set(setting::BoxIncludePlayByPlay, std::uint8_t{1});
+  GameState& g = *l.p.game;
+  const int played = g.PlayLogCount;
+  for (const int total : {300, 650}) {
+    g.PlayLogTable.resize(static_cast<std::size_t>(total + 1));
+    for (int n = played + 1; n <= total; ++n) {
+      PlayLogEntry& e = g.PlayLogTable[static_cast<std::size_t>(n)];
+      e = PlayLogEntry{};
+      e.LogInning = 199;
+      e.LogText = "note " + std::to_string(n);
+    }
+    g.PlayLogCount = total;
+    const std::vector<std::string> plays = SavePlayByPlayText(l.p);
+    ASSERT_GT(plays.size(), static_cast<std::size_t>(total)) << total;
+    const std::vector<std::string> lines = LiveGameBoxReport(l.p, flags);
+    ASSERT_GT(lines.size(), plays.size() + 3) << total;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(plays.size()), lines.end()), plays)
+        << total;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(plays.size() + 3),
+                                       lines.end() - static_cast<std::ptrdiff_t>(plays.size())),
+              std::vector<std::string>(3))
+        << total;
+    EXPECT_EQ(ReadLines(l.p.LeagueFile("VPC.txt")), lines) << total;
+    EXPECT_EQ(g.PlayLogCount, total);
+  }
 }
 
 TEST(ScheduledRun, APlayedGamesBoxPutsTheScoreSheetAndThePlaysAfterTheBoxAsChosen) {
