@@ -290,6 +290,8 @@ TEST(ScheduledRun, APlayedGamesBoxPutsTheScoreSheetAndThePlaysAfterTheBoxAsChose
     return v;
   }());
   EXPECT_EQ(ReadLines(l.p.LeagueFile("VPC.txt")), both);
+  // The plays are the stored game's whole play-by-play, not a buffer's share of it.
+  EXPECT_EQ(plays, SavePlayByPlayText(l.p));
 }
 
 TEST(ScheduledRun, AJoinedGameGoesOnFromItsHeldPlayOnTheGameScreen) {
