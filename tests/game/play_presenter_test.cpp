@@ -420,6 +420,90 @@ TEST_F(PlayBoxTest, AZoomToTheFifthStopsAtTheSixthOrAtTheFirstRunnerWhenAsked) {
   EXPECT_EQ(g.ZoomMode, "N");
 }
 
+// Each stop the refresh makes, in pairs: the state one play short of the stop lets
+// the zoom play on, the state of the stop ends it.
+TEST_F(PlayBoxTest, EachZoomStopEndsTheZoomInItsOwnStateAndNotOnePlayEarlier) {
+  enum Option { None, ScoringPosition, Within1, Within2, Within3, NoHitter };
+  enum Expect { GoesOn, StopsAtEntry, StopsInTheLoop };
+  struct Case {
+    const char* note;
+    const char* zoom;
+    Option option;
+    int side, place, inning;
+    int visitorRuns, homeRuns, visitorHits, homeHits;
+    int base;  // a runner there (0: none)
+    Expect expect;
+  };
+  const Case cases[] = {
+      {"visitors' 4th batter up", "105", None, 1, 4, 3, 0, 0, 1, 1, 0, GoesOn},
+      {"visitors' 5th batter up", "105", None, 1, 5, 3, 0, 0, 1, 1, 0, StopsAtEntry},
+      {"the home side's 5th batter is not the visitors'", "105", None, 2, 5, 3, 0, 0, 1, 1, 0, GoesOn},
+      {"home 8th batter up", "209", None, 2, 8, 4, 0, 0, 1, 1, 0, GoesOn},
+      {"home 9th batter up", "209", None, 2, 9, 4, 0, 0, 1, 1, 0, StopsAtEntry},
+      {"the visitors' 9th batter is not the home side's", "209", None, 1, 9, 4, 0, 0, 1, 1, 0, GoesOn},
+      {"a batter target in the 8th", "103", None, 2, 1, 8, 0, 0, 1, 1, 0, GoesOn},
+      {"a batter target ends with the 9th", "103", None, 1, 1, 9, 0, 0, 1, 1, 0, StopsAtEntry},
+      {"runner on first only", "8", ScoringPosition, 1, 3, 3, 0, 0, 1, 1, 1, GoesOn},
+      {"runner on second", "8", ScoringPosition, 1, 3, 3, 0, 0, 1, 1, 2, StopsAtEntry},
+      {"runner on third", "8", ScoringPosition, 1, 3, 3, 0, 0, 1, 1, 3, StopsAtEntry},
+      {"two runs apart, within 1", "8", Within1, 2, 3, 3, 2, 0, 1, 1, 0, GoesOn},
+      {"one run apart, within 1", "8", Within1, 2, 3, 3, 2, 1, 1, 1, 0, StopsAtEntry},
+      {"three runs apart, within 2", "8", Within2, 2, 3, 3, 0, 3, 1, 1, 0, GoesOn},
+      {"two runs apart, within 2", "8", Within2, 2, 3, 3, 0, 2, 1, 1, 0, StopsAtEntry},
+      {"four runs apart, within 3", "8", Within3, 1, 3, 3, 5, 1, 1, 1, 0, GoesOn},
+      {"three runs apart, within 3", "8", Within3, 1, 3, 3, 4, 1, 1, 1, 0, StopsAtEntry},
+      {"tied, within 3", "8", Within3, 1, 3, 3, 2, 2, 1, 1, 0, StopsAtEntry},
+      {"no hit yet in the 8th", "9", NoHitter, 2, 3, 8, 0, 0, 0, 0, 0, GoesOn},
+      {"visitors without a hit in the 9th", "9", NoHitter, 1, 3, 9, 0, 1, 0, 4, 0, StopsAtEntry},
+      {"home side without a hit in the 9th", "9", NoHitter, 2, 3, 9, 1, 0, 4, 0, 0, StopsAtEntry},
+      // Both sides have hit: only the zoom's own end at the 9th applies, in the loop.
+      {"both sides have hit in the 9th", "9", NoHitter, 1, 3, 9, 1, 0, 4, 1, 0, StopsInTheLoop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    g.presentation.ZoomStops = ZoomStopOptions{};
+    ZoomStopOptions& o = g.presentation.ZoomStops;
+    switch (c.option) {
+      case None: break;
+      case ScoringPosition: o.RunnerInScoringPosition = true; break;
+      case Within1: o.ScoreWithin[1] = true; break;
+      case Within2: o.ScoreWithin[2] = true; break;
+      case Within3: o.ScoreWithin[3] = true; break;
+      case NoHitter: o.NoHitter = true; break;
+    }
+    g.Runners = {};
+    g.BasesOccupied.clear();
+    f.Bat(c.side, 2, c.inning);
+    g.CurrentBattingPlace[1] = g.CurrentBattingPlace[2] = 1;
+    g.CurrentBattingPlace[c.side] = c.place;
+    g.Outs = g.Balls = g.Strikes = 0;
+    g.RunsBySide[1] = c.visitorRuns;
+    g.RunsBySide[2] = c.homeRuns;
+    g.HitsBySide[1] = c.visitorHits;
+    g.HitsBySide[2] = c.homeHits;
+    if (c.base != 0) f.PutRunner(c.base, 5);
+    g.driver.PlayCallSide = "DEFENSE";
+    g.ZoomStopped = 0;
+    g.ZoomMode = c.zoom;
+    const PlayBoxStep step = RefreshPlayBoxStep(f.p);
+    switch (c.expect) {
+      case GoesOn:
+        EXPECT_EQ(step, PlayBoxStep::ComputerPitch);
+        EXPECT_EQ(g.ZoomMode, c.zoom);
+        break;
+      case StopsAtEntry:
+        EXPECT_EQ(step, PlayBoxStep::ZoomStopped);
+        EXPECT_EQ(g.ZoomMode, "N");
+        break;
+      case StopsInTheLoop:
+        EXPECT_EQ(step, PlayBoxStep::ComputerPitch);
+        EXPECT_EQ(g.ZoomMode, "N");
+        EXPECT_EQ(g.ZoomStopped, 1);
+        break;
+    }
+  }
+}
+
 TEST_F(PlayBoxTest, TheComputerDefenceHandsTheCallOnAndAPersonsOffenceGetsItsBox) {
   g.SideManagerKind[1] = "H";
   f.Bat(1, 2, 3);

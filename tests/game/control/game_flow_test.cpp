@@ -1,5 +1,6 @@
 #include "game/control/game_flow.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/conversions/forced_result.h"
 #include "engine/driver/play_driver.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
@@ -143,6 +145,74 @@ TEST_F(FlowTest, AZoomOnAPitchingChangeStopsWhenANewPitcherComesIn) {
     EXPECT_GT(g.PitchersUsedCount[1] + g.PitchersUsedCount[2], before);
   }
   EXPECT_EQ(r.outcome, ZoomOutcome::Stopped);
+}
+
+// Zooms played with every result forced: the stop falls on a known play, so a stop
+// one play early or late shows in the count of plays.
+TEST_F(FlowTest, EachZoomCodeAndScoreOptionStopsOnItsOwnPlay) {
+  struct Case {
+    const char* note;
+    int item;          // the zoom menu's item
+    int within;        // "Pause When Score Within" 1..3 on (0: no option)
+    const char* lead;  // results played before the zoom, one letter code per play
+    const char* kept;  // the result of every play of the zoom
+    int plays, inning, side, place, outs;  // place 0: any
+    const char* bases;  // nullptr: a runner on second or third
+  };
+  const Case cases[] = {
+      // Three out in each half: the visitors' 5th batter comes up at the 7th play.
+      {"visitors' 5th batter", 18, 0, "", "K", 7, 2, 1, 5, 1, ""},
+      {"home 5th batter", 27, 0, "", "K", 10, 2, 2, 5, 1, ""},
+      // The third out of the half the visitors field is the sixth; of the home
+      // side's, the third.
+      {"third out before the visitors bat", 10, 0, "", "K", 6, 2, 1, 4, 0, ""},
+      {"third out before the home side bats", 11, 0, "", "K", 3, 1, 2, 1, 0, ""},
+      // The first walk puts a runner on first only; the next play brings him to
+      // second, by a walk or a steal the computer calls (place and bases: any).
+      {"visitors' scoring chance", 12, 0, "", "W", 2, 1, 1, 0, 0, nullptr},
+      {"home scoring chance", 13, 0, "KKK", "W", 2, 1, 2, 0, 0, nullptr},
+      // The visitors' chance does not stop a zoom to the home side's: it runs on to
+      // the zoom's own end at the 9th.
+      {"home chance, visitors on second", 13, 0, "WW", "K", 48, 9, 1, 9, 0, ""},
+      // The visitors lead by k + 2; the home side's first homer leaves k + 1.
+      {"score within 1", 8, 1, "HHHKKK", "HR", 2, 1, 2, 3, 0, ""},
+      {"score within 2", 8, 2, "HHHHKKK", "HR", 2, 1, 2, 3, 0, ""},
+      {"score within 3", 8, 3, "HHHHHKKK", "HR", 2, 1, 2, 3, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    NewGame();
+    SettingsRecord& r = p.settings->record;
+    r.Set(setting::ZoomPauseRunnersOn, std::uint8_t{0});
+    r.Set(setting::ZoomPauseScoringPosition, std::uint8_t{0});
+    r.Set(setting::ZoomPausePitchingChange, std::uint8_t{0});
+    for (std::size_t k = 0; k < 3; ++k) Set(r, setting::ZoomPauseScoreWithin, k, 0);
+    if (c.within > 0) ToggleZoomOption(p, 2 + c.within);
+    for (const char* code = c.lead; *code != '\0'; ++code) {
+      SetForcedResult(p, *code == 'H' ? "HR" : std::string(1, *code));
+      PlayNextPlay(p);
+    }
+    SetForcedResult(p, c.kept, 0, 0, "", true);
+    t.prompts().ExpectMessage("Zoom Complete!");
+    const ZoomResult zoom = RunZoom(p, control, c.item);
+    ClearForcedResult(p);
+    EXPECT_EQ(zoom.outcome, ZoomOutcome::Stopped);
+    EXPECT_EQ(zoom.plays, c.plays);
+    EXPECT_EQ(g.Inning, c.inning);
+    EXPECT_EQ(g.BattingSide, c.side);
+    if (c.place > 0) EXPECT_EQ(g.CurrentBattingPlace[c.side], c.place);
+    EXPECT_EQ(g.Outs, c.outs);
+    if (c.bases != nullptr) {
+      EXPECT_EQ(g.BasesOccupied, c.bases);
+    } else {
+      EXPECT_NE(g.BasesOccupied.find_first_of("23"), std::string::npos) << g.BasesOccupied;
+    }
+    if (c.within > 0) EXPECT_EQ(std::abs(g.RunsBySide[1] - g.RunsBySide[2]), c.within);
+    EXPECT_EQ(g.ZoomMode, "N");
+    EXPECT_EQ(g.SideManagerKind[1], "H");
+    EXPECT_EQ(g.SideManagerKind[2], "H");
+    EXPECT_TRUE(t.prompts().Failures().empty());
+  }
 }
 
 TEST_F(FlowTest, DeleteLastPlayRefusesWithoutAnUndoCopyInAPlayoffGameAndWhenLocked) {
