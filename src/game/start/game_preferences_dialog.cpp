@@ -161,120 +161,41 @@ QCheckBox* GamePreferencesDialog::AddCheck(QWidget* page, const std::string& fie
   return box;
 }
 
+namespace {
+
+// A tab page of framed groups laid out in columns.
+QWidget* NewPage(QTabWidget* tabs, const char* title, int columns) {
+  auto* w = new QWidget(tabs);
+  auto* row = new QHBoxLayout(w);
+  for (int c = 0; c < columns; ++c) {
+    auto* column = new QVBoxLayout();
+    column->addStretch();
+    row->addLayout(column);
+  }
+  tabs->addTab(w, title);
+  return w;
+}
+
+// A captioned frame in a column of a page; its controls go into a form.
+QGroupBox* NewFrame(QWidget* page, const char* caption, int column) {
+  auto* frame = new QGroupBox(caption, page);
+  frame->setLayout(new QFormLayout(frame));
+  auto* columnLayout = static_cast<QVBoxLayout*>(page->layout()->itemAt(column)->layout());
+  columnLayout->insertWidget(columnLayout->count() - 1, frame);  // above the stretch
+  return frame;
+}
+
+QFormLayout* Form(QWidget* frame) { return static_cast<QFormLayout*>(frame->layout()); }
+
+}  // namespace
+
 void GamePreferencesDialog::Build() {
   auto* layout = new QVBoxLayout(this);
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("SSTab1");
-  layout->addWidget(tabs_);
-  auto page = [this](const char* title) {
-    auto* w = new QWidget(tabs_);
-    w->setLayout(new QFormLayout(w));
-    tabs_->addTab(w, title);
-    return w;
-  };
-
-  QWidget* field = page("Playing Field");
-  AddMultiList(field, "FieldersLabelList", "Fielder Labels");
-  AddMultiList(field, "ChalkBoardIconList", "Video Chalkboard Icons");
-  AddMultiList(field, "PlayerPhotoList", "Player Photos");
-  AddList(field, "PlayerPhotoSizeList", "Photo Size");
-  AddList(field, "PlayerBorderStyleList", "Label Border");
-  AddList(field, "FontList", "Label Font Size");
-  AddCheck(field, "PlayerLabelFontBold", "Font Bold");
-  AddCheck(field, "VideoChalkboardOn", "Display Video Chalkboard")->setToolTip("Enable player and ball flight animation");
-  AddCheck(field, "LimitVideoExtras", "Limit Video Extras")
-      ->setToolTip(" Reduce displays for foul balls, mound conferences, injuries, etc. ");
-
-  QWidget* screen = page("Game Screen");
-  AddMultiList(screen, "GameDisplayOptionList", "Game Display Options");
-  AddList(screen, "DiamondList", "Ballpark Image")->setToolTip(" Set the portion of the screen covered by the ballpark image. ");
-  AddList(screen, "OrientationList", "Play Calling Box")
-      ->setToolTip("Locate the play calling box on the left or right side of the game screen.");
-  AddList(screen, "PlayCallBoxType", "Play Calling Box Shape");
-  AddList(screen, "PlayCallBoxSizeList", "Play Calling Box Size");
-  AddList(screen, "MainBatterPitcherPhotoSize", "Batter/Pitcher Photo Size");
-  AddList(screen, "ScoreboardList", "Scoreboard");
-  AddList(screen, "ScoreBoardNameList1", "Visitor Name");
-  AddList(screen, "ScoreBoardNameList2", "Home Name");
-  AddList(screen, "BatterStatisticsDisplayList", "Batter Statistics");
-  AddList(screen, "PitcherStatisticsDisplayList", "Pitcher Statistics");
-  AddList(screen, "BuntLocationList", "Bunt Ratings");
-
-  QWidget* play = page("Play By Play");
-  AddList(play, "ComputerList", "Computer Games")
-      ->setToolTip("Play computer controlled games instantly or watch them at regular speed.");
-  AddList(play, "BasesEmptyList", "Pitch-By-Pitch, Bases Empty");
-  AddList(play, "RunnersOnList", "Pitch-By-Pitch, Runners On");
-  AddList(play, "ScoreWithin", "Pitch-By-Pitch, Score Within");
-  {
-    auto* always = new QPushButton("Always", play);
-    always->setObjectName("AlwaysPitchCommand");
-    auto* never = new QPushButton("Never", play);
-    never->setObjectName("NeverPitchCommand");
-    auto* row = new QHBoxLayout();
-    row->addWidget(always);
-    row->addWidget(never);
-    static_cast<QFormLayout*>(play->layout())->addRow(row);
-    auto apply = [this](bool on) {
-      on ? PitchModeAlways(p_) : PitchModeNever(p_);
-      List("BasesEmptyList")->setCurrentIndex(on ? 1 : 0);
-      List("RunnersOnList")->setCurrentIndex(on ? 1 : 0);
-      List("ScoreWithin")->setCurrentIndex(0);
-    };
-    connect(always, &QPushButton::clicked, this, [apply] { apply(true); });
-    connect(never, &QPushButton::clicked, this, [apply] { apply(false); });
-  }
-  AddCheck(play, "GameStartCommentsOn", "Start Of Game Comments");
-  AddCheck(play, "BatterCommentsOn", "Batter Comments");
-  AddCheck(play, "NewPitcherCommentsOn", "New Pitcher Comments");
-  AddCheck(play, "InningRecapOn", "Inning Recap");
-  AddSlider(play, "PlayByPlaySpeed", "Fast..................................Slow", 20);
-  AddSlider(play, "VideoSpeed", "Video Speed", 200);
-  pbpFiles_ = new QListWidget(play);
-  pbpFiles_->setObjectName("PbpFileList");
-  static_cast<QFormLayout*>(play->layout())->addRow("Double-Click To Change Play-By-Play File.", pbpFiles_);
-  connect(pbpFiles_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { PlayByPlayFileChosen(pbpFiles_->row(item)); });
-
-  QWidget* sound = page("Sound");
-  AddCheck(sound, "SoundEffectsOn", "Sound Effects");
-  AddCheck(sound, "NationalAnthemOn", "National Anthem");
-  AddCheck(sound, "SeventhInningStretchOn", "7th Inning Stretch");
-  AddCheck(sound, "HomeVictorySongOn", "Home Victory Song");
-  AddSlider(sound, "GameActionVolume", "Game Action Volume", 100);
-  AddSlider(sound, "CrowdReactionVolume", "Crowd Reaction Volume", 100);
-  AddSlider(sound, "AmbientCrowdVolume", "Ambient Crowd Volume", 100);
-  AddSlider(sound, "UmpireVolume", "Umpire Volume", 100);
-  AddSlider(sound, "PlateMusicVolume", "Plate Music Volume", 100);
-  AddSlider(sound, "RallySoundVolume", "Rally Sounds", 100);
-  AddList(sound, "PlateMusicList", "Plate Music")->setToolTip("Set the duration of player walk-up music when assigned.");
-  AddCheck(sound, "NarratorOn", "Use Narrator");
-  voiceList_ = new QComboBox(sound);
-  voiceList_->setObjectName("VoiceList");
-  static_cast<QFormLayout*>(sound->layout())->addRow("Voice", voiceList_);
-  connect(voiceList_, &QComboBox::currentIndexChanged, this, [this] { SaveSettings(); });
-  AddSlider(sound, "NarratorSpeed", "Fast...........Slow", 10);
-  AddSlider(sound, "NarratorVolume", "Narrator Volume", 100);
-
-  QWidget* managers = page("Managers");
-  AddCheck(managers, "ComputerManagesDefenses", "Both Defenses")
-      ->setToolTip(" Computer will make a coaching decisions and lineup changes. ");
-  AddCheck(managers, "ComputerManagesOffenses", "Both Offenses")
-      ->setToolTip(" Computer will make a coaching decisions and lineup changes.");
-  AddCheck(managers, "ComputerBaseStealing", "Computer Base Stealing")
-      ->setToolTip("Computer will make all base stealing decisions for human teams.");
-  AddCheck(managers, "ComputerBaseCoach", "Computer Base Coach")
-      ->setToolTip("Computer will make all runner advancement and throwing decisions for human teams.");
-  AddList(managers, "AnalysisDisplayTypeList", "Matchup Analysis");
-
-  BuildBoxTab();
-  BuildColourTab();
-  BuildParkImageTab();
-
-  QWidget* game = page("This Game");
-  auto* form = static_cast<QFormLayout*>(game->layout());
+  // The two sides' managers stand above the tabs, whichever tab is in front.
+  auto* managers = new QHBoxLayout();
+  layout->addLayout(managers);
   for (int side = 1; side <= 2; ++side) {
-    auto* frame = new QGroupBox(game);
+    auto* frame = new QGroupBox(this);
     frame->setObjectName(QString("MANAGERFrame(%1)").arg(side));
     auto* row = new QHBoxLayout(frame);
     teamLabel_[side] = new QLabel(frame);
@@ -293,26 +214,144 @@ void GamePreferencesDialog::Build() {
     row->addWidget(human_[side]);
     row->addWidget(computer_[side]);
     managerFrame_[side] = frame;
-    form->addRow(frame);
+    managers->addWidget(frame);
   }
-  parkFrame_ = new QGroupBox("Park Effect", game);
-  parkFrame_->setObjectName("ParkFrame");
-  auto* parkLayout = new QVBoxLayout(parkFrame_);
-  parkCaption_ = new QLabel(parkFrame_);
-  parkFigures_ = new QLabel(parkFrame_);
-  parkFigures_->setFont(QFont("Courier New"));
-  parkLayout->addWidget(parkCaption_);
-  parkLayout->addWidget(parkFigures_);
-  form->addRow(parkFrame_);
-  weatherFrame_ = new QGroupBox("Todays Weather", game);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("SSTab1");
+  layout->addWidget(tabs_);
+
+  QWidget* display = NewPage(tabs_, "Game Display", 2);
+  QGroupBox* options = NewFrame(display, "Game Display Options", 0);
+  AddMultiList(options, "GameDisplayOptionList", "Game Display Options");
+  AddList(options, "MainBatterPitcherPhotoSize", "Batter/Pitcher Photo Size");
+  AddList(options, "BuntLocationList", "Bunt Ratings");
+  QGroupBox* scoreboard = NewFrame(display, "Scoreboard", 1);
+  AddList(scoreboard, "ScoreboardList", "Scoreboard");
+  AddList(scoreboard, "ScoreBoardNameList1", "Visitor Name");
+  AddList(scoreboard, "ScoreBoardNameList2", "Home Name");
+  QGroupBox* diamond = NewFrame(display, "Diamond Display", 1);
+  AddList(diamond, "DiamondList", "Ballpark Image")->setToolTip(" Set the portion of the screen covered by the ballpark image. ");
+  AddList(diamond, "OrientationList", "Play Calling Box")
+      ->setToolTip("Locate the play calling box on the left or right side of the game screen.");
+  QGroupBox* fullScreen = NewFrame(display, "Full Screen Setup", 1);
+  AddList(fullScreen, "PlayCallBoxType", "Play Calling Box Shape");
+  AddList(fullScreen, "PlayCallBoxSizeList", "Play Calling Box Size");
+  AddList(fullScreen, "BatterStatisticsDisplayList", "Batter Statistics");
+  AddList(fullScreen, "PitcherStatisticsDisplayList", "Pitcher Statistics");
+
+  QWidget* players = NewPage(tabs_, "Player Displays", 2);
+  QGroupBox* field = NewFrame(players, "Playing Field Displays", 0);
+  AddMultiList(field, "PlayerPhotoList", "Player Photos");
+  AddList(field, "PlayerPhotoSizeList", "Photo Size");
+  AddMultiList(field, "FieldersLabelList", "Fielder Labels");
+  AddList(field, "PlayerBorderStyleList", "Label Border");
+  AddList(field, "FontList", "Label Font Size");
+  AddCheck(field, "PlayerLabelFontBold", "Font Bold");
+  QGroupBox* chalkboard = NewFrame(players, "Video Chalkboard Icons", 1);
+  AddMultiList(chalkboard, "ChalkBoardIconList", "Maximum Of 2 Icon Display Selections.");
+
+  QWidget* sound = NewPage(tabs_, "Video and Sound", 2);
+  QGroupBox* video = NewFrame(sound, "Video Display", 0);
+  AddCheck(video, "VideoChalkboardOn", "Display Video Chalkboard")->setToolTip("Enable player and ball flight animation");
+  AddCheck(video, "LimitVideoExtras", "Limit Video Extras")
+      ->setToolTip(" Reduce displays for foul balls, mound conferences, injuries, etc. ");
+  AddSlider(video, "VideoSpeed", "Video Speed", 200);
+  QGroupBox* effects = NewFrame(sound, "Sound Effects", 1);
+  AddCheck(effects, "SoundEffectsOn", "Sound Effects");
+  AddCheck(effects, "NationalAnthemOn", "National Anthem");
+  AddCheck(effects, "SeventhInningStretchOn", "7th Inning Stretch");
+  AddCheck(effects, "HomeVictorySongOn", "Home Victory Song");
+  AddSlider(effects, "GameActionVolume", "Game Action Volume", 100);
+  AddSlider(effects, "CrowdReactionVolume", "Crowd Reaction Volume", 100);
+  AddSlider(effects, "AmbientCrowdVolume", "Ambient Crowd Volume", 100);
+  AddSlider(effects, "UmpireVolume", "Umpire Volume", 100);
+  AddSlider(effects, "PlateMusicVolume", "Plate Music Volume", 100);
+  AddSlider(effects, "RallySoundVolume", "Rally Sounds", 100);
+  AddList(effects, "PlateMusicList", "Plate Music")->setToolTip("Set the duration of player walk-up music when assigned.");
+  QGroupBox* narrator = NewFrame(sound, "Narrator", 0);
+  AddCheck(narrator, "NarratorOn", "Use Narrator");
+  voiceList_ = new QComboBox(narrator);
+  voiceList_->setObjectName("VoiceList");
+  Form(narrator)->addRow("Voice", voiceList_);
+  connect(voiceList_, &QComboBox::currentIndexChanged, this, [this] { SaveSettings(); });
+  AddSlider(narrator, "NarratorSpeed", "Fast...........Slow", 10);
+  AddSlider(narrator, "NarratorVolume", "Narrator Volume", 100);
+
+  QWidget* pbp = NewPage(tabs_, "Play-By-Play", 2);
+  QGroupBox* play = NewFrame(pbp, "Play-By-Play", 0);
+  AddList(play, "ComputerList", "Computer Games")
+      ->setToolTip("Play computer controlled games instantly or watch them at regular speed.");
+  AddCheck(play, "GameStartCommentsOn", "Start Of Game Comments");
+  AddCheck(play, "BatterCommentsOn", "Batter Comments");
+  AddCheck(play, "NewPitcherCommentsOn", "New Pitcher Comments");
+  AddCheck(play, "InningRecapOn", "Inning Recap");
+  auto* speed = new QGroupBox("Play-By-Play Speed", play);
+  speed->setLayout(new QFormLayout(speed));
+  AddSlider(speed, "PlayByPlaySpeed", "Fast..................................Slow", 20);
+  Form(play)->addRow(speed);
+  QGroupBox* pbpColours = NewFrame(pbp, "Play-By-Play Color", 1);
+  QGroupBox* pbpFile = NewFrame(pbp, "Play-By-Play File", 1);
+  pbpFiles_ = new QListWidget(pbpFile);
+  pbpFiles_->setObjectName("PbpFileList");
+  Form(pbpFile)->addRow("Double-Click To Change Play-By-Play File.", pbpFiles_);
+  connect(pbpFiles_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { PlayByPlayFileChosen(pbpFiles_->row(item)); });
+
+  BuildParkImageTab();
+  QGroupBox* reportColours = nullptr;
+  QGroupBox* openingMenu = nullptr;
+  BuildBoxTab(reportColours, openingMenu);
+  BuildColourButtons({{"Scoreboard", scoreboard}, {"Play-By-Play", pbpColours},
+                      {"Report Colors", reportColours}, {"Opening Menu", openingMenu}});
+
+  QWidget* misc = NewPage(tabs_, "Misc", 2);
+  QGroupBox* era = NewFrame(misc, "Game Era", 0);
+  AddList(era, "GameEraList", "Game Era");
+  QGroupBox* pitchMode = NewFrame(misc, "Pitch-By-Pitch Mode", 0);
+  AddList(pitchMode, "BasesEmptyList", "Bases Empty");
+  AddList(pitchMode, "RunnersOnList", "Runners On");
+  AddList(pitchMode, "ScoreWithin", "Score Within");
+  {
+    auto* always = new QPushButton("Always", pitchMode);
+    always->setObjectName("AlwaysPitchCommand");
+    auto* never = new QPushButton("Never", pitchMode);
+    never->setObjectName("NeverPitchCommand");
+    auto* row = new QHBoxLayout();
+    row->addWidget(always);
+    row->addWidget(never);
+    Form(pitchMode)->addRow(row);
+    auto apply = [this](bool on) {
+      on ? PitchModeAlways(p_) : PitchModeNever(p_);
+      List("BasesEmptyList")->setCurrentIndex(on ? 1 : 0);
+      List("RunnersOnList")->setCurrentIndex(on ? 1 : 0);
+      List("ScoreWithin")->setCurrentIndex(0);
+    };
+    connect(always, &QPushButton::clicked, this, [apply] { apply(true); });
+    connect(never, &QPushButton::clicked, this, [apply] { apply(false); });
+  }
+  QGroupBox* managing = NewFrame(misc, "Manager Options", 0);
+  AddCheck(managing, "ComputerManagesDefenses", "Both Defenses")
+      ->setToolTip(" Computer will make a coaching decisions and lineup changes. ");
+  AddCheck(managing, "ComputerManagesOffenses", "Both Offenses")
+      ->setToolTip(" Computer will make a coaching decisions and lineup changes.");
+  AddCheck(managing, "ComputerBaseStealing", "Computer Base Stealing")
+      ->setToolTip("Computer will make all base stealing decisions for human teams.");
+  AddCheck(managing, "ComputerBaseCoach", "Computer Base Coach")
+      ->setToolTip("Computer will make all runner advancement and throwing decisions for human teams.");
+  weatherFrame_ = NewFrame(misc, "Todays Weather", 1);
   weatherFrame_->setObjectName("WeatherFrame");
-  weatherFrame_->setLayout(new QFormLayout(weatherFrame_));
   AddList(weatherFrame_, "TempList", "Temperature");
   AddList(weatherFrame_, "PRECIPlist", "Precipitation");
   AddList(weatherFrame_, "WindSpeedList", "Wind Speed");
   AddList(weatherFrame_, "WINDlist", "Wind");
-  form->addRow(weatherFrame_);
-  AddList(game, "GameEraList", "Game Era");
+  QGroupBox* matchup = NewFrame(misc, "Matchup Analysis", 1);
+  AddList(matchup, "AnalysisDisplayTypeList", "Display Type");
+  auto* defaultAll = new QPushButton("Default All Game Preferences", misc);
+  defaultAll->setObjectName("DefaultAllGamePreferencesCommand");
+  auto* miscRight = static_cast<QVBoxLayout*>(misc->layout()->itemAt(1)->layout());
+  miscRight->insertWidget(miscRight->count() - 1, defaultAll);
+  connect(defaultAll, &QPushButton::clicked, this, [this] { DefaultAllClicked(); });
+
   // Today's weather: each list sets the game's weather at once.
   const std::pair<const char*, WeatherList> weatherLists[] = {{"TempList", WeatherList::Temperature},
                                                                {"PRECIPlist", WeatherList::Precipitation},
@@ -338,13 +377,9 @@ void GamePreferencesDialog::Build() {
       });
     }
   }
-  auto* defaultAll = new QPushButton("Default All Game Preferences", game);
-  defaultAll->setObjectName("DefaultAllGamePreferencesCommand");
-  form->addRow(defaultAll);
-  connect(defaultAll, &QPushButton::clicked, this, [this] { DefaultAllClicked(); });
-  folderLabel_ = new QLabel(game);
+  folderLabel_ = new QLabel(this);
   folderLabel_->setObjectName("GameFolderLabel");
-  form->addRow(folderLabel_);
+  layout->addWidget(folderLabel_);
 
   auto* locations = new QPushButton("Default Screen Locations", this);
   locations->setObjectName("Command2");
@@ -382,13 +417,12 @@ void GamePreferencesDialog::Build() {
   for (const auto& [field, slider] : sliders_) connect(slider, &QSlider::valueChanged, this, [this] { SaveSettings(); });
 }
 
-void GamePreferencesDialog::BuildBoxTab() {
-  auto* box = new QWidget(tabs_);
-  auto* layout = new QVBoxLayout(box);
-  tabs_->addTab(box, "Box and Reports");
-  auto* batting = new QGroupBox("Box Score Batting Line", box);
+void GamePreferencesDialog::BuildBoxTab(QGroupBox*& reportColours, QGroupBox*& openingMenu) {
+  QWidget* box = NewPage(tabs_, "Box and Reports", 2);
+  reportColours = NewFrame(box, "Report Colors", 0);
+  openingMenu = NewFrame(box, "Opening Menu", 0);
+  QGroupBox* batting = NewFrame(box, "Box Score Batting Line", 1);
   batting->setObjectName("BattingLineFrame");
-  batting->setLayout(new QFormLayout(batting));
   const std::pair<const char*, const char*> categories[] = {
       {"BoxBattingExtraBases", "2B, 3B And HR Stats"}, {"BoxBattingKAndWalks", "K And BB Stats"},
       {"BoxBattingFielding", "Fielding Stats"},        {"BoxBattingAverage", "Batting Average"},
@@ -398,7 +432,7 @@ void GamePreferencesDialog::BuildBoxTab() {
   allFourLabel_->setObjectName("AllFourDisplayedLabel");
   allFourLabel_->setStyleSheet("color: red;");
   allFourLabel_->hide();
-  static_cast<QFormLayout*>(batting->layout())->addRow(allFourLabel_);
+  Form(batting)->addRow(allFourLabel_);
   // Each click counts the checked categories; none is unchecked by the warning.
   for (QCheckBox* category : battingLine_) {
     connect(category, &QCheckBox::clicked, this, [this, category] {
@@ -408,30 +442,31 @@ void GamePreferencesDialog::BuildBoxTab() {
       allFourLabel_->setVisible(BattingLineWarningShown(checked, category == battingLine_.front()));
     });
   }
-  layout->addWidget(batting);
-  auto* prints = new QGroupBox("Box Printouts", box);
+  QGroupBox* prints = NewFrame(box, "Box Printouts", 1);
   prints->setObjectName("BoxPrintoutsFrame");
-  auto* row = new QHBoxLayout(prints);
+  auto* row = new QHBoxLayout();
   static const char* kPrints[] = {"Main Box", "Score Sheet", "Play-By-Play", "Recap"};
   for (int k = 0; k < 4; ++k) {
     boxPrint_[k] = new QCheckBox(kPrints[k], prints);
     boxPrint_[k]->setObjectName(QString("BoxPrintCheck(%1)").arg(k));
     row->addWidget(boxPrint_[k]);
   }
-  layout->addWidget(prints);
-  layout->addStretch();
+  Form(prints)->addRow(row);
 }
 
-void GamePreferencesDialog::BuildColourTab() {
-  auto* colours = new QWidget(tabs_);
-  auto* form = new QFormLayout(colours);
-  tabs_->addTab(colours, "Colors");
-  scoreboardSample_ = new QLabel("R H E", colours);
+// Each colour button goes into the frame of what it colours.
+void GamePreferencesDialog::BuildColourButtons(const std::map<std::string, QGroupBox*>& frames) {
+  scoreboardSample_ = new QLabel("R H E", frames.at("Scoreboard"));
   scoreboardSample_->setObjectName("ScoreboardLabel");
-  pbpSample_ = new QLabel("Home Run", colours);
+  pbpSample_ = new QLabel("Home Run", frames.at("Play-By-Play"));
   pbpSample_->setObjectName("PBPLabel");
   for (const ColourButton& b : PreferenceColourButtons(p_.settings->record)) {
-    auto* button = new QPushButton(Text(b.caption), colours);
+    const char* group = b.name == "Command3" || b.name == "Command4"   ? "Scoreboard"
+                        : b.name == "Command5" || b.name == "Command6" ? "Play-By-Play"
+                        : b.index == 9                                 ? "Opening Menu"
+                                                                       : "Report Colors";
+    QGroupBox* frame = frames.at(group);
+    auto* button = new QPushButton(Text(b.caption), frame);
     const std::string key = ButtonKey(b.name, b.index);
     button->setObjectName(QString::fromStdString(key));
     colourButtons_[key] = button;
@@ -442,7 +477,7 @@ void GamePreferencesDialog::BuildColourTab() {
     });
     QWidget* row = button;
     if (b.hasSwatch) {
-      auto* line = new QWidget(colours);
+      auto* line = new QWidget(frame);
       auto* h = new QHBoxLayout(line);
       h->setContentsMargins(0, 0, 0, 0);
       auto* swatch = new QLabel(line);
@@ -453,18 +488,14 @@ void GamePreferencesDialog::BuildColourTab() {
       h->addWidget(swatch);
       row = line;
     }
-    const char* group = b.name == "Command3" || b.name == "Command4"   ? "Scoreboard"
-                        : b.name == "Command5" || b.name == "Command6" ? "Play-By-Play"
-                        : b.index == 9                                 ? "Opening Menu"
-                                                                       : "Report Colors";
-    form->addRow(group, row);
-    if (b.name == "Command4") form->addRow("", scoreboardSample_);
+    Form(frame)->addRow(row);
+    if (b.name == "Command4") Form(frame)->addRow(scoreboardSample_);
     if (b.name == "Command6") {
-      form->addRow("", pbpSample_);
-      auto* sizes = new QComboBox(colours);
+      Form(frame)->addRow(pbpSample_);
+      auto* sizes = new QComboBox(frame);
       sizes->setObjectName("FontSizeList");
       for (int n = 6; n <= 14; ++n) sizes->addItem(QString::number(n));
-      form->addRow("Play-By-Play Font Size", sizes);
+      Form(frame)->addRow("Size", sizes);
       lists_["FontSizeList"] = sizes;
       connect(sizes, &QComboBox::currentIndexChanged, this, [this] {
         FillColours();
@@ -519,6 +550,15 @@ void GamePreferencesDialog::BuildParkImageTab() {
   row->addWidget(possibleImage_);
   row->addWidget(assignDefaultPark_);
   layout->addWidget(defaults);
+  parkFrame_ = new QGroupBox("Park Effect", photos);
+  parkFrame_->setObjectName("ParkFrame");
+  auto* parkLayout = new QVBoxLayout(parkFrame_);
+  parkCaption_ = new QLabel(parkFrame_);
+  parkFigures_ = new QLabel(parkFrame_);
+  parkFigures_->setFont(QFont("Courier New"));
+  parkLayout->addWidget(parkCaption_);
+  parkLayout->addWidget(parkFigures_);
+  layout->addWidget(parkFrame_);
   connect(possibleFiles_, &QListWidget::itemClicked, this, [this] { PossibleDefaultParkClicked(); });
   connect(assignDefaultPark_, &QPushButton::clicked, this, [this] { AssignDefaultParkClicked(); });
 
@@ -694,7 +734,7 @@ SaveResult GamePreferencesDialog::SaveSettings() {
   SaveResult r = SaveGamePreferences(p_, state_, ControlValues(), visitorName != nullptr && visitorName->currentIndex() >= 0);
   if (!r.message.empty()) {
     p_.Prompt().Message(r.message, "Varnix! PC Baseball");
-    tabs_->setCurrentIndex(0);
+    tabs_->setCurrentIndex(kPlayerDisplaysTab);  // where the chalkboard icons are chosen
   }
   return r;
 }

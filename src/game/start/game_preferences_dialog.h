@@ -57,7 +57,11 @@ class GamePreferencesDialog : public QDialog {
   // A double-click on the play-by-play file list: asks to switch to the file.
   void PlayByPlayFileChosen(int row);
 
+  // The tab control: "Game Display", "Player Displays", "Video and Sound",
+  // "Play-By-Play", "Park Image", "Box and Reports", "Misc"; the managers stand
+  // above it.
   QTabWidget* Tabs() const { return tabs_; }
+  static constexpr int kPlayerDisplaysTab = 1;
   QPushButton* ColourCommand(const std::string& name, int index = -1) const;
   QLabel* Swatch(int index) const;
   QComboBox* VoiceList() const { return voiceList_; }
@@ -105,8 +109,8 @@ class GamePreferencesDialog : public QDialog {
   QListWidget* AddMultiList(QWidget* page, const std::string& name, const std::string& caption);
   QCheckBox* AddCheck(QWidget* page, const std::string& field, const std::string& caption);
   QSlider* AddSlider(QWidget* page, const std::string& field, const std::string& caption, int maximum);
-  void BuildBoxTab();
-  void BuildColourTab();
+  void BuildBoxTab(QGroupBox*& reportColours, QGroupBox*& openingMenu);
+  void BuildColourButtons(const std::map<std::string, QGroupBox*>& frames);
   void BuildParkImageTab();
   void FillColours();
   void FillVoicesAndFiles();

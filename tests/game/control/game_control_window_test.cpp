@@ -467,11 +467,8 @@ TEST_F(ControlWindowTest, ThePreferencesShowTheTeamsLogosOnlyDuringAGame) {
     EXPECT_EQ(!visitors->isHidden(), std::string(inProgress) == "Y") << inProgress;
     EXPECT_TRUE(home->isHidden()) << inProgress;
     EXPECT_EQ(visitors->pixmap().isNull(), std::string(inProgress) != "Y") << inProgress;
-    if (std::string(inProgress) == "Y") {
-      for (int tab = 0; tab < dialog.Tabs()->count(); ++tab)
-        if (dialog.Tabs()->tabText(tab) == "This Game") dialog.Tabs()->setCurrentIndex(tab);
-      Save(dialog, "preferences_with_logo");
-    }
+    // The logos stand with the managers above the tabs, whichever tab is in front.
+    if (std::string(inProgress) == "Y") Save(dialog, "preferences_with_logo");
   }
 }
 

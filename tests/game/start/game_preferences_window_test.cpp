@@ -78,7 +78,8 @@ TEST_F(GamePreferencesWindowTest, EachTabWithAndWithoutAGame) {
     auto* frame = dialog.findChild<QGroupBox*>("MANAGERFrame(1)");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->isVisibleTo(&dialog), game);
-    EXPECT_EQ(dialog.findChild<QGroupBox*>("ParkFrame")->isVisibleTo(&dialog), game);  // a 1985 home team
+    // A 1985 home team (its tab need not be the one in front).
+    EXPECT_EQ(!dialog.findChild<QGroupBox*>("ParkFrame")->isHidden(), game);
     EXPECT_EQ(dialog.findChild<QGroupBox*>("WeatherFrame")->isEnabled(), game);
     EXPECT_EQ(dialog.List("ScoreWithin")->itemText(1), " 1 run");
     EXPECT_EQ(dialog.List("GameEraList")->count(), 352);
@@ -88,6 +89,79 @@ TEST_F(GamePreferencesWindowTest, EachTabWithAndWithoutAGame) {
       Save(dialog, std::string(game ? "game" : "nogame") + "_tab" + std::to_string(tab));
     }
     dialog.hide();
+  }
+}
+
+// The tab a control sits on (its caption), or "" when it stands outside the tabs.
+QString TabOf(const GamePreferencesDialog& dialog, const QWidget* control) {
+  for (const QWidget* w = control; w != nullptr; w = w->parentWidget()) {
+    const int index = dialog.Tabs()->indexOf(const_cast<QWidget*>(w));
+    if (index >= 0) return dialog.Tabs()->tabText(index);
+  }
+  return "";
+}
+
+TEST_F(GamePreferencesWindowTest, SevenTabsEachHoldingItsControls) {
+  GamePreferencesDialog dialog(p);
+  QStringList captions;
+  for (int tab = 0; tab < dialog.Tabs()->count(); ++tab) captions << dialog.Tabs()->tabText(tab);
+  EXPECT_EQ(captions, (QStringList{"Game Display", "Player Displays", "Video and Sound", "Play-By-Play", "Park Image",
+                                   "Box and Reports", "Misc"}));
+  EXPECT_EQ(dialog.Tabs()->tabText(GamePreferencesDialog::kPlayerDisplaysTab), "Player Displays");
+  // Each control on its tab, inside its frame where it has one.
+  struct Placement {
+    const char* control;
+    const char* tab;
+    const char* frame;  // "" when the control is not framed
+  };
+  const Placement placements[] = {
+      {"GameDisplayOptionList", "Game Display", "Game Display Options"},
+      {"ScoreboardList", "Game Display", "Scoreboard"},
+      {"Command3", "Game Display", "Scoreboard"},
+      {"ScoreboardLabel", "Game Display", "Scoreboard"},
+      {"DiamondList", "Game Display", "Diamond Display"},
+      {"PlayCallBoxSizeList", "Game Display", "Full Screen Setup"},
+      {"PlayerPhotoList", "Player Displays", "Playing Field Displays"},
+      {"PlayerLabelFontBold", "Player Displays", "Playing Field Displays"},
+      {"ChalkBoardIconList", "Player Displays", "Video Chalkboard Icons"},
+      {"VideoChalkboardOn", "Video and Sound", "Video Display"},
+      {"VideoSpeed", "Video and Sound", "Video Display"},
+      {"UmpireVolume", "Video and Sound", "Sound Effects"},
+      {"PlateMusicList", "Video and Sound", "Sound Effects"},
+      {"VoiceList", "Video and Sound", "Narrator"},
+      {"PlayByPlaySpeed", "Play-By-Play", "Play-By-Play Speed"},
+      {"InningRecapOn", "Play-By-Play", "Play-By-Play"},
+      {"ComputerList", "Play-By-Play", "Play-By-Play"},
+      {"Command6", "Play-By-Play", "Play-By-Play Color"},
+      {"FontSizeList", "Play-By-Play", "Play-By-Play Color"},
+      {"PbpFileList", "Play-By-Play", "Play-By-Play File"},
+      {"ParkFrame", "Park Image", ""},
+      {"DefaultParkImage", "Park Image", "Default Park Photo"},
+      {"ColorCommand(1)", "Box and Reports", "Report Colors"},
+      {"ColorCommand(9)", "Box and Reports", "Opening Menu"},
+      {"AllFourDisplayedLabel", "Box and Reports", "Box Score Batting Line"},
+      {"BoxPrintCheck(3)", "Box and Reports", "Box Printouts"},
+      {"GameEraList", "Misc", "Game Era"},
+      {"AlwaysPitchCommand", "Misc", "Pitch-By-Pitch Mode"},
+      {"ComputerManagesOffenses", "Misc", "Manager Options"},
+      {"WINDlist", "Misc", "Todays Weather"},
+      {"AnalysisDisplayTypeList", "Misc", "Matchup Analysis"},
+      {"DefaultAllGamePreferencesCommand", "Misc", ""},
+      {"MANAGERFrame(1)", "", ""},
+      {"MANAGERFrame(2)", "", ""},
+      {"GameFolderLabel", "", ""},
+  };
+  for (const Placement& at : placements) {
+    const auto* control = dialog.findChild<QWidget*>(at.control);
+    ASSERT_NE(control, nullptr) << at.control;
+    EXPECT_EQ(TabOf(dialog, control), at.tab) << at.control;
+    if (*at.frame == '\0') continue;
+    const QGroupBox* frame = nullptr;
+    for (const QWidget* w = control->parentWidget(); w != nullptr && frame == nullptr; w = w->parentWidget()) {
+      frame = qobject_cast<const QGroupBox*>(w);
+    }
+    ASSERT_NE(frame, nullptr) << at.control;
+    EXPECT_EQ(frame->title(), at.frame) << at.control;
   }
 }
 
@@ -112,13 +186,14 @@ TEST_F(GamePreferencesWindowTest, ControlsShowTheSettingsAndAChangeIsStored) {
   dialog.List("PlayerPhotoSizeList")->setCurrentIndex(0);
   EXPECT_EQ(r.Get(setting::FieldPhotoSize), 5);
   dialog.State().FillingControls = 0;
-  // Both chalkboard shapes are refused with the message, on the first tab.
+  // Both chalkboard shapes are refused with the message, and the window shows the
+  // tab where the icons are chosen.
   tp.prompts().ExpectMessage("Only one chalkboard shape");
-  dialog.Tabs()->setCurrentIndex(3);
+  dialog.Tabs()->setCurrentIndex(6);
   QListWidget* icons = dialog.MultiList("ChalkBoardIconList");
   icons->item(4)->setSelected(true);
   icons->item(5)->setSelected(true);
-  EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
+  EXPECT_EQ(dialog.Tabs()->tabText(dialog.Tabs()->currentIndex()), "Player Displays");
   EXPECT_TRUE(tp.prompts().Failures().empty());
 }
 
