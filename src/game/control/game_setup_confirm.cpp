@@ -8,6 +8,7 @@
 #include "manager/gm/computer_gm.h"
 #include "manager/gm/roster_count.h"
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "platform/prompt.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -27,11 +28,6 @@ namespace {
 
 std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
-bool UsablePicture(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  return !ec && size >= 50;
-}
 
 // 15.2. The host sends the game to the opponent, strictly in this order.
 bool SendGameToOpponent(Program& p, const GameSetupPorts& ports) {
@@ -68,6 +64,13 @@ bool SendGameToOpponent(Program& p, const GameSetupPorts& ports) {
 
 }  // namespace
 
+bool UsableParkPicture(const Program& p, const std::string& name) {
+  if (!IsBareName(name)) return false;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(p.settings->BallparkPictureFolder / name, ec);
+  return !ec && size >= 50;
+}
+
 std::string ChooseParkPhotoFile(Program& p, const std::string& lastResort) {
   CatalogState& c = *p.catalog;
   std::string file;
@@ -77,9 +80,7 @@ std::string ChooseParkPhotoFile(Program& p, const std::string& lastResort) {
   }
   if (file.empty()) file = Trim(p.settings->record.Get(setting::DefaultParkPhoto));
   // A name from the catalogue must stay inside the picture folder.
-  const bool bare = file.find('/') == std::string::npos && file.find('\\') == std::string::npos && file != ".." &&
-                    !file.empty();
-  if (!bare || !UsablePicture(p.settings->BallparkPictureFolder / file)) file = lastResort;
+  if (!UsableParkPicture(p, file)) file = lastResort;
   return file;
 }
 
@@ -189,7 +190,7 @@ GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const Ga
   if (bothComputer) out.pregameFrame = 0;
   else if (s.GameUnderway != "Y" && r.Get(setting::NarratePregame) == 0) out.pregameFrame = 1;
   // 15.5. The photo shown on the game window.
-  if (!UsablePicture(p.settings->BallparkPictureFolder / cat.ParkPhotoFile)) {
+  if (!UsableParkPicture(p, cat.ParkPhotoFile)) {
     cat.ParkPhotoFile = Trim(r.Get(setting::DefaultParkPhoto));
   }
   out.parkPicture = p.settings->BallparkPictureFolder / cat.ParkPhotoFile;

@@ -53,6 +53,9 @@ struct GameSetupResult {
 // The park photo of the game: the park's entry for its configuration and the
 // photo kind, else the default photo; a file that is missing or shorter than 50
 // bytes falls back to `lastResort`.
+// True for a bare file name of the ballpark picture folder whose file holds at least
+// 50 bytes (a shorter one is no picture).
+bool UsableParkPicture(const Program& p, const std::string& name);
 std::string ChooseParkPhotoFile(Program& p, const std::string& lastResort);
 
 GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const GameSetupPorts& ports);

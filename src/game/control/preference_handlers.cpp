@@ -11,6 +11,7 @@
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "platform/prompt.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -31,11 +32,6 @@ std::size_t U(int v) { return static_cast<std::size_t>(v); }
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
-}
-
-bool BareName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name != "." && name != "..";
 }
 
 std::uintmax_t FileLength(const fs::path& file) {
@@ -123,14 +119,14 @@ fs::path TeamLogoFileOf(Program& p, int team) {
   const std::string upper = Upper(name);
   const bool picture = upper.size() >= 4 && (upper.ends_with(".JPG") || upper.ends_with(".BMP") ||
                                              upper.ends_with(".GIF") || upper.ends_with(".WMF") || upper.ends_with("JPEG"));
-  if (!picture || !BareName(name) || name.size() < 6) return {};
+  if (!picture || !IsBareName(name) || name.size() < 6) return {};
   const fs::path file = p.settings->TeamLogoFolder / name;
   return FileLength(file) >= 50 ? file : fs::path();
 }
 
 fs::path ReplaceParkPhoto(Program& p, int kind, const std::string& file) {
   CatalogState& c = *p.catalog;
-  if (kind < 0 || kind > 2 || !BareName(Trim(file)) || c.ParkNumber <= 0 || U(c.ParkNumber) >= c.BallparkTable.size()) {
+  if (kind < 0 || kind > 2 || !IsBareName(Trim(file)) || c.ParkNumber <= 0 || U(c.ParkNumber) >= c.BallparkTable.size()) {
     return {};
   }
   const int entry = c.ParkEra * 3 + kind;
@@ -143,7 +139,7 @@ fs::path ReplaceParkPhoto(Program& p, int kind, const std::string& file) {
 }
 
 bool AssignDefaultParkPhoto(Program& p, const std::string& file) {
-  if (!BareName(Trim(file))) {
+  if (!IsBareName(Trim(file))) {
     p.Prompt().Message("Please select an image to assign!", "Invalid Park Image!");
     return false;
   }

@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "engine/session/game_state.h"
+#include "game/control/game_setup_confirm.h"
 #include "game/game_preferences.h"
 #include "game/text/report_output.h"
 #include "game/text/report_text.h"
 #include "league/internet_messages.h"
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
@@ -20,18 +22,6 @@ namespace bb {
 namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
-bool LongEnough(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  return !ec && size >= 50;
-}
-
-// A picture name is a bare file name of the ballpark folder.
-bool BareName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\\') == std::string::npos;
-}
 
 }  // namespace
 
@@ -86,9 +76,9 @@ RosterCancelCopy SaveLineupInfoSoWeCanCancelFromRoster(const Program& p, int sid
 PictureSource GameParkPicture(Program& p) {
   const std::filesystem::path& folder = p.settings->BallparkPictureFolder;
   std::string name = Trim(p.catalog->ParkPhotoFile);
-  if (!BareName(name) || !LongEnough(folder / name)) name = Trim(p.settings->record.Get(setting::DefaultParkPhoto));
+  if (!UsableParkPicture(p, name)) name = Trim(p.settings->record.Get(setting::DefaultParkPhoto));
   PictureSource out;
-  if (!BareName(name)) return out;
+  if (!IsBareName(name)) return out;
   out.kind = PictureSource::Kind::File;
   out.file = (folder / name).string();
   return out;
