@@ -635,6 +635,10 @@ void RestoreGameValues(Program& p, BoxScoreSet& s) {
     e.LogText = TrimRight(e.LogText);
     g.PlayLogTable[U(n)] = e;
   }
+  // The set keeps 400 lines; a longer game's later lines are lost, and must not be
+  // taken from whatever game the table held before.
+  for (int n = 2 * kBoxLogLinesPerRecord + 1; n <= g.PlayLogCount && U(n) < g.PlayLogTable.size(); ++n)
+    g.PlayLogTable[U(n)] = PlayLogEntry{};
 }
 
 }  // namespace

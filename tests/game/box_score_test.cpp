@@ -4,6 +4,7 @@
 
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
+#include "engine/session/play_log.h"
 #include "game/box_score.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
@@ -245,6 +246,24 @@ TEST_F(BoxScoreTest, AHeaderOnlyReadLeavesTheOtherTablesAlone) {
   EXPECT_EQ(g.GameNoteCount, 3);
   EXPECT_EQ(g.PlayLogCount, 9);
   EXPECT_EQ(g.RunsBySide[2], 6);
+}
+
+TEST_F(BoxScoreTest, ALogLongerThanTheSetLeavesNoLinesOfAnEarlierGame) {
+  test::TestProgram t;
+  Program& p = t.p();
+  GameState& g = *p.game;
+  // An earlier long game left lines past the 400 the set keeps.
+  g.PlayLogTable.resize(kMaxPlayLogEntries + 1);
+  for (int n = 1; n <= 450; ++n) g.PlayLogTable[static_cast<std::size_t>(n)].LogText = "earlier game";
+  BoxScoreSet s;
+  s.BoxHeaderRecord.ExtendedRecordsFlag = 1;
+  s.BoxPlayLogTable[0].PlayLogSavedCount = 430;
+  s.BoxPlayLogTable[1].PlayLogEntries[199].LogText = "line 400";
+  ASSERT_EQ(ReadBoxScoreBytes(p, EncodeBoxSet(s)), BoxReadResult::Read);
+  EXPECT_EQ(g.PlayLogCount, 430);
+  EXPECT_EQ(g.PlayLogTable[400].LogText, "line 400");
+  EXPECT_EQ(g.PlayLogTable[1].LogText, "");
+  for (int n = 401; n <= 430; ++n) EXPECT_EQ(g.PlayLogTable[static_cast<std::size_t>(n)].LogText, "") << n;
 }
 
 TEST_F(BoxScoreTest, WithoutTheExtendedFlagOnlyTheHeaderIsRead) {
