@@ -576,9 +576,7 @@ void GameWindow::RestartCrowd() {
 }
 
 void GameWindow::StopGameMedia(int lastPlayer) {
-  if (media_) {
-    for (int player = 0; player <= lastPlayer; ++player) media_->SetSource(player, "");
-  }
+  SilenceMediaPlayers(0, lastPlayer);
   if (crowdTimer_ != nullptr) crowdTimer_->stop();
 }
 

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <stdexcept>
 
+#include "platform/trimmed.h"
+
 namespace bb {
 namespace {
 
@@ -80,10 +82,7 @@ std::string TrimRight(const std::string& s) {
 
 std::string Trim(const std::string& s) {
   // One copy of the kept middle: the game trims names and lines many times a play.
-  std::size_t start = 0, end = s.size();
-  while (start < end && (s[start] == ' ' || s[start] == '\0')) ++start;
-  while (end > start && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
-  return s.substr(start, end - start);
+  return std::string(TrimmedView(s));
 }
 
 }  // namespace bb

@@ -22,6 +22,7 @@
 #include "league/internet_messages.h"
 #include "manager/in_game_decisions.h"
 #include "narration/play_narration.h"
+#include "platform/trimmed.h"
 #include "store/records/player_record.h"
 #include "store/records/team_record.h"
 
@@ -50,12 +51,7 @@ void CreditBatterFaced(Program& p) {
 
 // Trim(s) written into `out`, whose storage is reused: the film's lines and the
 // last play's names are kept again after every play.
-void AssignTrimmed(std::string& out, const std::string& s) {
-  std::size_t start = 0, end = s.size();
-  while (start < end && (s[start] == ' ' || s[start] == '\0')) ++start;
-  while (end > start && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
-  out.assign(s, start, end - start);
-}
+void AssignTrimmed(std::string& out, const std::string& s) { out.assign(TrimmedView(s)); }
 
 // 5. A no-hitter (or a perfect game) completed.
 void RemarkNoHitter(Program& p) { AddNoHitterLine(p); }
@@ -322,12 +318,8 @@ void GiveRunnersAPitcher(Program& p) {
 // "N/A" in any case, blanks and NULs around it ignored: a log entry not filled yet.
 // Looked at after every play, so the text is read in place.
 bool IsNotApplicable(const std::string& text) {
-  auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  std::size_t from = 0, to = text.size();
-  while (from < to && blank(text[from])) ++from;
-  while (to > from && blank(text[to - 1])) --to;
-  if (to - from != 3) return false;
-  return (text[from] == 'N' || text[from] == 'n') && text[from + 1] == '/' && (text[from + 2] == 'A' || text[from + 2] == 'a');
+  const std::string_view t = TrimmedView(text);
+  return t.size() == 3 && (t[0] == 'N' || t[0] == 'n') && t[1] == '/' && (t[2] == 'A' || t[2] == 'a');
 }
 
 // 22. A log entry still unfilled takes the summary.
