@@ -8,6 +8,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
 #include "engine/stats/random_draws.h"
 #include "engine/session/weather.h"
 #include "platform/bytes.h"
@@ -185,8 +186,10 @@ void MaybeChangeWeather(Program& p, GameState& g) {
   ApplyWeatherText(p);
 }
 
-// Before every pitch: each name is trimmed into the storage its slot already has.
+// Before every pitch of a game on the screen: each name is trimmed into the storage
+// its slot already has. Only the screen reads them, so a headless game keeps none.
 void TakeFielderNames(Program& p, GameState& g) {
+  if (!p.View().Shown()) return;
   for (std::size_t pos = 1; pos <= 9; ++pos) {
     const PlayerRecord* r = GameSideEntry(p.working->PlayerTable, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][pos]);
     std::string& name = g.FielderNames[pos];

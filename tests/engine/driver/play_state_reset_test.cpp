@@ -54,7 +54,6 @@ TEST(ResetPlayState, TakesTheSnapshotsAndClearsThePlay) {
   EXPECT_EQ(f.g.PlayStartLeader, 2);
   EXPECT_EQ(f.g.PlayStartBatter, 4);
   EXPECT_EQ(f.g.PlayStartFielders[6], 6);
-  EXPECT_EQ(f.g.FielderNames[6], "Radley");
   EXPECT_EQ(f.g.PitcherIndex, 1);
   EXPECT_EQ(f.g.PitcherBattingSlot[1], 1);
   // The runner on base and every fielder have appeared in the game.
@@ -63,6 +62,25 @@ TEST(ResetPlayState, TakesTheSnapshotsAndClearsThePlay) {
             1);
   EXPECT_EQ(f.Player(1, 6).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 6))].GamesAtPosition,
             1);
+}
+
+// The fielders' names are for the screen: a shown game takes them before every pitch,
+// a headless one leaves them alone and makes the same draws.
+TEST(ResetPlayState, FielderNamesAreTakenOnlyForAShownGame) {
+  std::uint64_t drawsShown = 0, drawsHeadless = 0;
+  for (bool shown : {true, false}) {
+    GameFixture f;
+    f.view->shown = shown;
+    f.Bat(1, 4, 3);
+    f.g.FielderNames[6] = "stale";
+    f.Player(2, 6).LastName = "Radley   ";
+    auto before = f.p.rng.DrawCount();
+    ResetPlayState(f.p);
+    (shown ? drawsShown : drawsHeadless) = f.p.rng.DrawCount() - before;
+    EXPECT_EQ(f.g.FielderNames[6], shown ? "Radley" : "stale") << shown;
+    if (shown) EXPECT_EQ(f.g.FielderNames[1], "Mercer");
+  }
+  EXPECT_EQ(drawsShown, drawsHeadless);
 }
 
 TEST(ResetPlayState, TheBattingOrderSaysWhoPlaysWhere) {
