@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <string_view>
 
 #include "program/program.h"
 #include "engine/picker/batted_ball.h"
@@ -90,8 +91,10 @@ int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs
 
 namespace {
 
-bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
+// Read in place: the result is tested against these lists after every pitch.
+bool IsOneOf(const ResultCode& result, std::initializer_list<std::string_view> codes) {
+  const std::string_view code = result.View();
+  for (std::string_view c : codes) {
     if (code == c) return true;
   }
   return false;
@@ -285,7 +288,7 @@ void ApplyFinalConversions(Program& p) {
       g.Inning > 1 && p.session.InternetHostFlag != "Y") {
     g.PlayResult = "MISCDELAY";
   }
-  static const std::initializer_list<const char*> kNoDetail = {
+  static const std::initializer_list<std::string_view> kNoDetail = {
       "BALL", "STRIKE", "FOUL", "IF-CHANCE", "OF-CHANCE", "CATCHER-DINGED", "WP", "BK", "W", "K", "HBP",
       "CATCHERINT", "TIME", "PICKOFF", "PITCHOUT", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "S", "D", "T", "HR"};
   if (!IsOneOf(g.PlayResult, kNoDetail)) {
