@@ -8,6 +8,7 @@
 #include "program/program.h"
 #include "engine/picker/batted_ball.h"
 #include "engine/driver/between_plays.h"
+#include "engine/driver/code_lists.h"
 #include "engine/plays/bunt_outcome.h"
 #include "engine/pitch/count_and_pitch_count.h"
 #include "engine/conversions/error_conversions.h"
@@ -91,15 +92,6 @@ int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs
 
 namespace {
 
-// Read in place: the result is tested against these lists after every pitch.
-bool IsOneOf(const ResultCode& result, std::initializer_list<std::string_view> codes) {
-  const std::string_view code = result.View();
-  for (std::string_view c : codes) {
-    if (code == c) return true;
-  }
-  return false;
-}
-
 bool CallOn(const std::string& flag) { return flag == "Y"; }
 
 int GameHitByPitch(const PlayerRecord* r, bool pitching) {
@@ -132,7 +124,7 @@ void CatcherPickoffThrow(Program& p) {
   bool pitchMode = g.PitchByPitchMode == 1;
   if (g.PitchApproach == "PICKOFF" || g.PitchApproach == "PITCHOUT") return;
   if (g.TakeSign == 1 && RandomInt(p, 100) <= 99) return;
-  if (pitchMode && IsOneOf(r, {"K", "KE", "KE2", "W"})) return;
+  if (pitchMode && OneOf(r, {"K", "KE", "KE2", "W"})) return;
   if (!(RandomInt(p, 80) == 1 && !g.BasesOccupied.empty())) return;
   const PlayerRecord* catcher = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
   if (catcher == nullptr || catcher->CatcherArm < RandomInt(p, 10)) return;
@@ -162,7 +154,7 @@ void RarePlays(Program& p) {
   }
   HiddenBallTrick(p);
   CatcherPickoffThrow(p);
-  if (g.PitchApproach != "PICKOFF" && !(g.PitchByPitchMode == 1 && IsOneOf(g.PlayResult, {"K", "KE", "KE2", "W"})) &&
+  if (g.PitchApproach != "PICKOFF" && !(g.PitchByPitchMode == 1 && OneOf(g.PlayResult, {"K", "KE", "KE2", "W"})) &&
       RandomInt(p, 1000) == 1 && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" && g.driver.RunAndHitOn == "N" &&
       !CallOn(g.play.PickoffThrowCalled) && !CallOn(g.IntentionalWalkOn) && !bunt) {
     g.PlayResult = "CATCHER-DINGED";
@@ -211,7 +203,7 @@ void ApplyPostDrawConversions(Program& p) {
   if (bunt) ResolveBuntAttempt(p);
   if (!g.BasesOccupied.empty()) DrawBatteryMiscues(p);
   if (!CallOn(g.StealCalled) && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
-      !IsOneOf(g.PlayResult, {"BALL", "STRIKE", "FOUL"})) {
+      !OneOf(g.PlayResult, {"BALL", "STRIKE", "FOUL"})) {
     DrawTimeHitRunnerInterference(p);
   }
   ConvertRundownGrounder(p);
@@ -219,7 +211,7 @@ void ApplyPostDrawConversions(Program& p) {
     int& inRow = g.ConsecutiveStrikeouts[g.FieldingSide][static_cast<std::size_t>(g.PitcherIndex)];
     if (g.PlayResult == "K") {
       ++inRow;
-    } else if (!IsOneOf(g.PlayResult, {"FOUL", "BALL", "STRIKE", "RAINDELAY", "MISCDELAY"})) {
+    } else if (!OneOf(g.PlayResult, {"FOUL", "BALL", "STRIKE", "RAINDELAY", "MISCDELAY"})) {
       inRow = 0;
     }
   }
@@ -291,10 +283,10 @@ void ApplyFinalConversions(Program& p) {
   static const std::initializer_list<std::string_view> kNoDetail = {
       "BALL", "STRIKE", "FOUL", "IF-CHANCE", "OF-CHANCE", "CATCHER-DINGED", "WP", "BK", "W", "K", "HBP",
       "CATCHERINT", "TIME", "PICKOFF", "PITCHOUT", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "S", "D", "T", "HR"};
-  if (!IsOneOf(g.PlayResult, kNoDetail)) {
+  if (!OneOf(g.PlayResult, kNoDetail)) {
     PickBattedBallDetailForPlay(p);
   }
-  if (IsOneOf(g.PlayResult, {"K", "PO", "GB", "FO"})) ConvertFieldingErrors(p);
+  if (OneOf(g.PlayResult, {"K", "PO", "GB", "FO"})) ConvertFieldingErrors(p);
   ApplyForcedResult(p);
   int place = std::clamp(g.CurrentBattingPlace[bs], 1, 10);
   int position = g.BattingOrderPosition[bs][static_cast<std::size_t>(place)];
@@ -307,13 +299,13 @@ void ApplyFinalConversions(Program& p) {
   // (not a catcher's play, a run-and-hit, or a ball or strike kept for a runner).
   g.play.narration.FreshAtBatFlag =
       g.PitchByPitchMode != 1 && g.Balls == 0 && g.Strikes == 0 && g.driver.RunAndHitOn != "Y" &&
-              !IsOneOf(g.PlayResult, {"CATCHERPICKOFF", "CATCHER-DINGED", "BALL", "STRIKE"})
+              !OneOf(g.PlayResult, {"CATCHERPICKOFF", "CATCHER-DINGED", "BALL", "STRIKE"})
           ? 1
           : 0;
   SetCountAndPitchCount(p);
   CheckSaveSituation(p);
   ShiftRunnerSlotsForResult(p);
-  if (!IsOneOf(g.PlayResult, {"BALL", "STRIKE", "FOUL", "TIME", "PICKOFF", "PITCHOUT"})) OpenPlayLogEntry(p);
+  if (!OneOf(g.PlayResult, {"BALL", "STRIKE", "FOUL", "TIME", "PICKOFF", "PITCHOUT"})) OpenPlayLogEntry(p);
 }
 
 }  // namespace bb
