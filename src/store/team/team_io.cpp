@@ -396,14 +396,39 @@ void LoadRosterPitchCounts(Program& p) {
                     });
 }
 
+namespace {
+
+// Record n of a manager file decoded into `out`. While team files are kept, a whole
+// record whose bytes are those it was last decoded from is not decoded again.
+template <class T>
+void ReadManagerFileRecord(const fs::path& file, std::int64_t n, T (*decode)(const Bytes&), T& out) {
+  const Bytes* kept = keepDepth > 0 ? KeptFileBytes(file) : nullptr;
+  const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * kManagerRecordLength;
+  if (kept && n >= 1 && at + kManagerRecordLength <= kept->size()) {
+    const std::uint8_t* bytes = kept->data() + at;
+    auto& memo = DecodedRecords<T>::Of();
+    if (const T* known = memo.Find(n, bytes, kManagerRecordLength)) {
+      out = *known;
+      return;
+    }
+    Bytes whole(bytes, bytes + kManagerRecordLength);
+    T value = decode(whole);
+    out = memo.Remember(n, std::move(whole), std::move(value));
+    return;
+  }
+  Bytes buf;
+  ReadRecord(file, n, kManagerRecordLength, buf, ShortRecord::Clear);
+  out = decode(buf);
+}
+
+}  // namespace
+
 void ReadManagerRecords(Program& p, int team) {
   const auto file = p.LeagueFile(kManagerFileName);
-  Bytes buf;
-  ReadRecord(file, ManagerRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
-  p.directory->ManagerTable[static_cast<std::size_t>(team)] = DecodeManager(buf);
-  buf.clear();
-  ReadRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
-  p.directory->ManagerPlanTable[static_cast<std::size_t>(team)] = DecodeManagerLineup(buf);
+  ReadManagerFileRecord(file, ManagerRecordNumber(team), DecodeManager,
+                        p.directory->ManagerTable[static_cast<std::size_t>(team)]);
+  ReadManagerFileRecord(file, ManagerLineupRecordNumber(team), DecodeManagerLineup,
+                        p.directory->ManagerPlanTable[static_cast<std::size_t>(team)]);
 }
 
 // The team load writes its repairs of the manager records back; on a full disk the
@@ -443,6 +468,8 @@ void ForgetDecodedRecords() {
   DecodedRecords<PlayerVsTeamRecord>::Of().Clear();
   DecodedRecords<PlayoffStatsRecord>::Of().Clear();
   DecodedRecords<PitchCountRecord>::Of().Clear();
+  DecodedRecords<ManagerRecord>::Of().Clear();
+  DecodedRecords<ManagerLineupRecord>::Of().Clear();
 }
 
 }  // namespace
