@@ -177,6 +177,8 @@ TEST(Journal, ACommittedJournalOnDiskIsItsSerializedForm) {
     }
   };
   test::TempDir d;
+  // The syncs only wait for the disk here; the bytes written are the same.
+  UnpublishedFolder quick(d.path());
   WriteWholeFile(d.path() / "S", Text("............"));
   Journal expected(d.path());
   queue(expected, d.path());
