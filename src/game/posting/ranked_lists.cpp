@@ -80,13 +80,19 @@ void ReorderRecordBookEntries(RecordBookRecord& r) {
   }
 }
 
-void InsertRecordBookEntry(RecordBookRecord& r, const RecordBookCandidate& c) {
-  r.RecordValues[4] = ClampToInt16(c.value);
-  r.RecordHolders[4] = c.name.substr(0, 20);
-  r.RecordTeams[4] = c.team.substr(0, 3);
-  r.RecordOpponents[4] = c.opponent.substr(0, 3);
-  r.RecordDates[4] = c.date.substr(0, 12);
+void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& name, const std::string& team,
+                          const std::string& opponent, const std::string& date) {
+  // Assigned in place: a posted game offers thousands of candidates.
+  r.RecordValues[4] = ClampToInt16(value);
+  r.RecordHolders[4].assign(name, 0, 20);
+  r.RecordTeams[4].assign(team, 0, 3);
+  r.RecordOpponents[4].assign(opponent, 0, 3);
+  r.RecordDates[4].assign(date, 0, 12);
   ReorderRecordBookEntries(r);
+}
+
+void InsertRecordBookEntry(RecordBookRecord& r, const RecordBookCandidate& c) {
+  EnterRecordBookEntry(r, c.value, c.name, c.team, c.opponent, c.date);
 }
 
 int BattingGameScore(const GameFigures& f, bool withErrors) {

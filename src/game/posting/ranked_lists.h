@@ -26,6 +26,8 @@ struct RecordBookCandidate {
 };
 // The candidate at entry 5, then moved up past smaller values.
 void InsertRecordBookEntry(RecordBookRecord& r, const RecordBookCandidate& c);
+void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& name, const std::string& team,
+                          const std::string& opponent, const std::string& date);
 // One bottom-up pass after an entry's value changed in place.
 void ReorderRecordBookEntries(RecordBookRecord& r);
 

@@ -344,14 +344,10 @@ int PlayerGameShare(const PlayerRecord& r, const Handler& h) {
   }
 }
 
-RecordBookCandidate CandidateOf(const Context& c, int value, const std::string& name, bool season, bool team) {
-  RecordBookCandidate k;
-  k.value = value;
-  k.name = name;
-  k.team = team ? std::string() : c.teamCode;
-  k.opponent = c.opponentCode;
-  k.date = season ? c.seasonDate : c.gameDate;
-  return k;
+// The team column of a team's own mark is left empty.
+const std::string& NoText() {
+  static const std::string empty;
+  return empty;
 }
 
 // A season mark: the holder's entry is updated in place, or the candidate enters.
@@ -372,8 +368,7 @@ void SeasonMark(Context& c, int category, int value, const std::string& name, co
     r.RecordValues[U(found)] = ClampToInt16(value);
     ReorderRecordBookEntries(r);
   } else {
-    RecordBookCandidate k = CandidateOf(c, value, name, true, team);
-    InsertRecordBookEntry(r, k);
+    EnterRecordBookEntry(r, value, name, team ? NoText() : c.teamCode, c.opponentCode, c.seasonDate);
   }
   RecordBookChanged(*c.book, kSeasonHalf, category);
 }
@@ -381,7 +376,7 @@ void SeasonMark(Context& c, int category, int value, const std::string& name, co
 void GameMark(Context& c, int category, int value, const std::string& name, bool team) {
   RecordBookRecord& r = c.book->table.At(kSingleGameHalf, category);
   if (value < r.RecordValues[4]) return;
-  InsertRecordBookEntry(r, CandidateOf(c, value, name, false, team));
+  EnterRecordBookEntry(r, value, name, team ? NoText() : c.teamCode, c.opponentCode, c.gameDate);
   RecordBookChanged(*c.book, kSingleGameHalf, category);
 }
 

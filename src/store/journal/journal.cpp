@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,13 +37,27 @@ void Step() {
   if (JournalStepHook hook = stepHook.load()) hook(++stepNumber);
 }
 
-std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
-  std::uint64_t h = 1469598103934665603ULL;  // FNV-1a, 64 bits
-  for (std::size_t i = 0; i < size; ++i) {
-    h ^= data[i];
-    h *= 1099511628211ULL;
+// FNV-1a, 64 bits, taken over pieces in order.
+class Fnv {
+ public:
+  void Add(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t h = h_;
+    for (std::size_t i = 0; i < size; ++i) {
+      h ^= data[i];
+      h *= 1099511628211ULL;
+    }
+    h_ = h;
   }
-  return h;
+  std::uint64_t Value() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 1469598103934665603ULL;
+};
+
+std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
+  Fnv f;
+  f.Add(data, size);
+  return f.Value();
 }
 
 void PutU64(Bytes& out, std::uint64_t v) {
@@ -55,6 +70,35 @@ void PutU16(Bytes& out, std::uint16_t v) {
 void PutText(Bytes& out, const std::string& s) {
   PutU16(out, static_cast<std::uint16_t>(s.size()));
   out.insert(out.end(), s.begin(), s.end());
+}
+
+// Hands the journal file's bytes to `put(data, size)` in file order: each entry's
+// head, then its data as it lies in the entry (no copy of the whole journal), and
+// last the checksum of everything before it.
+template <class Put>
+void EncodeJournal(const std::vector<Journal::Entry>& entries, Put&& put) {
+  Fnv sum;
+  Bytes head;
+  auto give = [&](const std::uint8_t* data, std::size_t size) {
+    sum.Add(data, size);
+    put(data, size);
+  };
+  head.insert(head.end(), kMagic, kMagic + sizeof kMagic);
+  PutU64(head, entries.size());
+  for (const auto& e : entries) {
+    head.push_back(static_cast<std::uint8_t>(e.Kind));
+    PutText(head, e.Name);
+    PutText(head, e.FromName);
+    PutU64(head, e.Offset);
+    PutU64(head, e.Data.size());
+    give(head.data(), head.size());
+    head.clear();
+    if (!e.Data.empty()) give(e.Data.data(), e.Data.size());
+  }
+  if (!head.empty()) give(head.data(), head.size());
+  head.clear();
+  PutU64(head, sum.Value());
+  put(head.data(), head.size());
 }
 
 // Reads the journal's bytes back; nothing when they are short, malformed or fail
@@ -160,16 +204,50 @@ class Fd {
   int fd_ = -1;
 };
 
-void WriteAll(int fd, const Bytes& data, std::uint64_t offset, const fs::path& file) {
+void WriteAll(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t offset, const fs::path& file) {
   std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+  while (done < size) {
+    ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail("cannot write", file);
     }
     done += static_cast<std::size_t>(n);
   }
+}
+
+void WriteAll(int fd, const Bytes& data, std::uint64_t offset, const fs::path& file) {
+  WriteAll(fd, data.data(), data.size(), offset, file);
+}
+
+// Writes the journal file from its entries: small pieces gathered in a buffer, a
+// large entry's data straight from the entry, so a date's journal of many megabytes
+// is never copied whole.
+void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const fs::path& file) {
+  constexpr std::size_t kBuffer = 1 << 16;
+  Bytes buffer;
+  buffer.reserve(kBuffer);
+  std::uint64_t at = 0;
+  auto flush = [&] {
+    if (buffer.empty()) return;
+    WriteAll(fd, buffer, at, file);
+    at += buffer.size();
+    buffer.clear();
+  };
+  EncodeJournal(entries, [&](const std::uint8_t* data, std::size_t n) {
+    if (buffer.size() + n <= kBuffer) {
+      buffer.insert(buffer.end(), data, data + n);
+      return;
+    }
+    flush();
+    if (n < kBuffer) {
+      buffer.insert(buffer.end(), data, data + n);
+      return;
+    }
+    WriteAll(fd, data, n, at, file);
+    at += n;
+  });
+  flush();
 }
 
 // Folders whose commits skip their syncs (see UnpublishedFolder), by FolderKey.
@@ -355,7 +433,16 @@ void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t leng
   WriteAt(file, static_cast<std::uint64_t>(n - 1) * length, Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
 }
 
-void Journal::WriteAt(const fs::path& file, std::uint64_t offset, const Bytes& bytes) {
+void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t length, Bytes&& bytes) {
+  if (n < 1) throw std::invalid_argument("record number below 1 for " + file.string());
+  if (bytes.size() < length) throw std::invalid_argument("record buffer shorter than the record");
+  bytes.resize(length);
+  WriteAt(file, static_cast<std::uint64_t>(n - 1) * length, std::move(bytes));
+}
+
+void Journal::WriteAt(const fs::path& file, std::uint64_t offset, const Bytes& bytes) { WriteAt(file, offset, Bytes(bytes)); }
+
+void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes) {
   std::string name = NameIn(file);
   std::uint64_t& end = writeEnds_[name];
   end = std::max<std::uint64_t>(end, offset + bytes.size());
@@ -368,7 +455,7 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, const Bytes& b
       return;
     }
   }
-  entries_.push_back(Entry{EntryKind::Write, std::move(name), {}, offset, bytes});
+  entries_.push_back(Entry{EntryKind::Write, std::move(name), {}, offset, std::move(bytes)});
 }
 
 void Journal::ReplaceFile(const fs::path& file, const Bytes& content) {
@@ -407,17 +494,7 @@ Bytes Journal::Serialize() const {
   for (const auto& e : entries_) size += 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16 + e.Data.size();
   Bytes out;
   out.reserve(size);
-  out.insert(out.end(), kMagic, kMagic + sizeof kMagic);
-  PutU64(out, entries_.size());
-  for (const auto& e : entries_) {
-    out.push_back(static_cast<std::uint8_t>(e.Kind));
-    PutText(out, e.Name);
-    PutText(out, e.FromName);
-    PutU64(out, e.Offset);
-    PutU64(out, e.Data.size());
-    out.insert(out.end(), e.Data.begin(), e.Data.end());
-  }
-  PutU64(out, Checksum(out.data(), out.size()));
+  EncodeJournal(entries_, [&](const std::uint8_t* data, std::size_t n) { out.insert(out.end(), data, data + n); });
   return out;
 }
 
@@ -432,7 +509,7 @@ void Journal::Commit() {
     OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
     if (!fd.ok()) Fail("cannot create", temp);
     try {
-      WriteAll(fd.get(), Serialize(), 0, temp);
+      WriteJournalFile(fd.get(), entries_, temp);
       // The journal and every new file it renames into place are on the disk before
       // the rename commits them.
       if (sync) {

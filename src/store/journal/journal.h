@@ -41,8 +41,10 @@ class Journal {
 
   // Record n (1-based) of `length` bytes; `bytes` must hold at least that many.
   void WriteRecord(const std::filesystem::path& file, std::int64_t n, std::size_t length, const Bytes& bytes);
+  void WriteRecord(const std::filesystem::path& file, std::int64_t n, std::size_t length, Bytes&& bytes);
   // Bytes at an offset; a missing file is created, a gap before the offset reads as zeros.
   void WriteAt(const std::filesystem::path& file, std::uint64_t offset, const Bytes& bytes);
+  void WriteAt(const std::filesystem::path& file, std::uint64_t offset, Bytes&& bytes);
   // The whole file becomes `content` (written in place and cut to its length).
   void ReplaceFile(const std::filesystem::path& file, const Bytes& content);
   // `temporary` (already written and synced by the caller) becomes `file`.

@@ -2,19 +2,38 @@
 
 #include "store/records/record_fields.h"
 
+#include <tuple>
+#include <type_traits>
+
 namespace bb {
 namespace {
+
+// Whether `a` is a flat array of bytes the codec can map as one table.
+template <class IO, class A>
+constexpr bool kByteTable =
+    std::is_same_v<std::remove_cv_t<typename A::value_type>, std::uint8_t> && requires(IO& io, A& a) {
+      io.Table(std::size_t{0}, a.data(), a.size());
+    };
 
 // A field of one byte per roster index 1..100, starting at `off`.
 template <class IO, class A>
 void PerRoster(IO& io, std::size_t off, A& a) {
-  for (std::size_t k = 1; k <= 100; ++k) io.U8(off + k - 1, a[k]);
+  static_assert(std::tuple_size_v<std::remove_cv_t<A>> >= 101);
+  if constexpr (kByteTable<IO, A>) {
+    io.Table(off, a.data() + 1, 100);
+  } else {
+    for (std::size_t k = 1; k <= 100; ++k) io.U8(off + k - 1, a[k]);
+  }
 }
 
 // A run of bytes kept as a flat array in disk order.
 template <class IO, class A>
 void ByteRun(IO& io, std::size_t off, A& a) {
-  for (std::size_t i = 0; i < a.size(); ++i) io.U8(off + i, a[i]);
+  if constexpr (kByteTable<IO, A>) {
+    io.Table(off, a.data(), a.size());
+  } else {
+    for (std::size_t i = 0; i < a.size(); ++i) io.U8(off + i, a[i]);
+  }
 }
 
 template <class IO, class R>

@@ -148,6 +148,30 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
   }
 }
 
+// Record n of `file` decoded into `out`, short records read with zeros. While team
+// files are kept, a whole record whose bytes are those it was last decoded from is
+// taken as decoded then.
+template <class T>
+void ReadKeptRecord(const fs::path& file, std::int64_t n, std::size_t length, T (*decode)(const Bytes&), T& out) {
+  const Bytes* kept = keepDepth > 0 && n >= 1 ? KeptFileBytes(file) : nullptr;
+  const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * length;
+  if (kept && at + length <= kept->size()) {
+    const std::uint8_t* bytes = kept->data() + at;
+    auto& memo = DecodedRecords<T>::Of();
+    if (const T* known = memo.Find(n, bytes, length)) {
+      out = *known;
+      return;
+    }
+    Bytes whole(bytes, bytes + length);
+    T value = decode(whole);
+    out = memo.Remember(n, std::move(whole), std::move(value));
+    return;
+  }
+  Bytes buf;
+  ReadRecord(file, n, length, buf, ShortRecord::Clear);
+  out = decode(buf);
+}
+
 // A record to write.
 struct RecordToWrite {
   std::int64_t number = 0;
@@ -317,13 +341,15 @@ void WriteRosterPlayoffRecords(Program& p, Journal& j) {
 
 void LoadTeamRecordIntoTable(Program& p) {
   int team = p.working->CurrentTeam;
-  CurrentTeamRecord(p) = ReadTeamRecord(p, team);
+  if (team < 1) CurrentTeamRecord(p) = ReadTeamRecord(p, team);  // refuses the number
+  else ReadKeptRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, DecodeTeamRecord, CurrentTeamRecord(p));
 }
 
 void LoadTeamSoundsIntoTable(Program& p) {
   int team = p.working->CurrentTeam;
   TeamSoundsRecord& sounds = p.working->TeamSoundTable.at(static_cast<std::size_t>(team));
-  sounds = ReadTeamSoundsRecord(p, team);
+  if (team < 1) sounds = ReadTeamSoundsRecord(p, team);  // refuses the number
+  else ReadKeptRecord(p.LeagueFile(kTeamSoundsFileName), team, kTeamSoundsRecordLength, DecodeTeamSoundsRecord, sounds);
   // A team that never had its sounds set gets the program's defaults when it is
   // loaded to play; they reach the file with its next save.
   if (sounds.TeamSoundsMarker != kTeamSoundsMarkerValue && p.working->TeamSlot < 3) {
@@ -398,12 +424,10 @@ void LoadRosterPitchCounts(Program& p) {
 
 void ReadManagerRecords(Program& p, int team) {
   const auto file = p.LeagueFile(kManagerFileName);
-  Bytes buf;
-  ReadRecord(file, ManagerRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
-  p.directory->ManagerTable[static_cast<std::size_t>(team)] = DecodeManager(buf);
-  buf.clear();
-  ReadRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, buf, ShortRecord::Clear);
-  p.directory->ManagerPlanTable[static_cast<std::size_t>(team)] = DecodeManagerLineup(buf);
+  ReadKeptRecord(file, ManagerRecordNumber(team), kManagerRecordLength, DecodeManager,
+                 p.directory->ManagerTable[static_cast<std::size_t>(team)]);
+  ReadKeptRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, DecodeManagerLineup,
+                 p.directory->ManagerPlanTable[static_cast<std::size_t>(team)]);
 }
 
 // The team load writes its repairs of the manager records back; on a full disk the
@@ -443,6 +467,10 @@ void ForgetDecodedRecords() {
   DecodedRecords<PlayerVsTeamRecord>::Of().Clear();
   DecodedRecords<PlayoffStatsRecord>::Of().Clear();
   DecodedRecords<PitchCountRecord>::Of().Clear();
+  DecodedRecords<TeamRecord>::Of().Clear();
+  DecodedRecords<TeamSoundsRecord>::Of().Clear();
+  DecodedRecords<ManagerRecord>::Of().Clear();
+  DecodedRecords<ManagerLineupRecord>::Of().Clear();
 }
 
 }  // namespace

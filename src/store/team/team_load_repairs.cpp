@@ -383,11 +383,6 @@ void ClearCountsExceptIntentionalWalks(StatLine& s) {
 
 constexpr std::size_t kLegacyBase = 136;  // disk offset of the older per-opponent block
 
-std::uint8_t LegacyByte(const PlayerExtraRecord& x, std::size_t diskOffset) {
-  std::size_t i = diskOffset - kLegacyBase;
-  return i < x.LegacyVsTeamBlock.size() ? static_cast<std::uint8_t>(x.LegacyVsTeamBlock[i]) : 0;
-}
-
 }  // namespace
 
 void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord& t, const TeamLoadContext& c,
@@ -546,10 +541,13 @@ void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord
     for (auto& s : x.DayNightPitchingLines) ClearCountsExceptIntentionalWalks(s);
     x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\0');
   }
+  // Bytes past the block read as zeros and never fail the check.
   static const std::size_t kCheckedTables[] = {376, 1016, 1096, 2136, 2616, 2696};
+  const std::string& block = x.LegacyVsTeamBlock;
   for (std::size_t table : kCheckedTables) {
-    for (std::size_t t2 = 0; t2 < 80; ++t2) {
-      if (LegacyByte(x, table + t2) > 210) {
+    const std::size_t from = table - kLegacyBase, to = std::min(from + 80, block.size());
+    for (std::size_t i = from; i < to; ++i) {
+      if (static_cast<std::uint8_t>(block[i]) > 210) {
         x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\0');
         return;
       }
@@ -586,13 +584,18 @@ bool SeasonPhotoSchemeApplies(const TeamRecord& t) {
 void ApplySeasonPhotoScheme(PlayerRecord& r) { r.PhotoFile = NamePhoto(r.LastName, r.FirstName); }
 
 void ShortenSharedLastNames(std::vector<PlayerRecord*>& players) {
-  for (PlayerRecord* a : players) {
-    const std::string last = Trim(a->LastName);
+  // Each last name trimmed once; only short names change below.
+  std::vector<std::string> lasts;
+  lasts.reserve(players.size());
+  for (const PlayerRecord* r : players) lasts.push_back(Trim(r->LastName));
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    PlayerRecord* a = players[i];
+    const std::string& last = lasts[i];
     const std::string first = Trim(a->FirstName);
     if (first.empty() || Trim(a->ShortName) != last) continue;
     bool shared = false;
-    for (PlayerRecord* b : players)
-      if (b != a && Trim(b->LastName) == last) shared = true;
+    for (std::size_t k = 0; k < players.size(); ++k)
+      if (players[k] != a && lasts[k] == last) shared = true;
     if (shared) a->ShortName = last + ", " + first.substr(0, 1);
   }
 }

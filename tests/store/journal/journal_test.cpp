@@ -159,6 +159,50 @@ TEST(Journal, ReplayDropsUncommittedDamagedAndStrayFiles) {
   }
 }
 
+// The journal file is written in pieces (small entries gathered, a large entry's
+// data straight from the entry): whatever the entries' sizes around the pieces'
+// size, a commit stopped after its rename leaves exactly the serialized journal,
+// and the next opening applies it.
+TEST(Journal, ACommittedJournalOnDiskIsItsSerializedForm) {
+  const std::size_t sizes[] = {1, 65535, 65536, 65537, 200000, 7};
+  auto content = [](std::size_t n, int seed) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 31 + static_cast<std::size_t>(seed));
+    return b;
+  };
+  auto queue = [&](Journal& j, const fs::path& folder) {
+    for (int k = 0; k < 6; ++k) {
+      j.WriteAt(folder / ("F" + std::to_string(k)), 0, content(sizes[k], k));
+      j.WriteAt(folder / "S", static_cast<std::uint64_t>(3 * k), Text("abc"));
+    }
+  };
+  test::TempDir d;
+  // The syncs only wait for the disk here; the bytes written are the same.
+  UnpublishedFolder quick(d.path());
+  WriteWholeFile(d.path() / "S", Text("............"));
+  Journal expected(d.path());
+  queue(expected, d.path());
+  const Bytes serialized = expected.Serialize();
+  const test::Folder before = Snapshot(d.path());
+  int committedStops = 0;
+  for (int step = 1; !RunStoppedAt(step, [&] {
+         Journal j(d.path());
+         queue(j, d.path());
+         j.Commit();
+       });
+       ++step) {
+    if (FileExists(d.path() / kJournalFileName)) {
+      ++committedStops;
+      EXPECT_TRUE(ReadWholeFile(d.path() / kJournalFileName) == serialized) << "stopped at step " << step;
+      EXPECT_TRUE(ReplayJournal(d.path()));
+      for (int k = 0; k < 6; ++k) EXPECT_TRUE(ReadWholeFile(d.path() / ("F" + std::to_string(k))) == content(sizes[k], k));
+      EXPECT_EQ(ReadWholeFile(d.path() / "S"), Text("abcabcabcabcabcabc"));
+    }
+    test::Restore(d.path(), before);
+  }
+  EXPECT_GT(committedStops, 0);
+}
+
 constexpr int kTeam = 4;
 
 void WriteSmallTeam(Program& p) {

@@ -1,6 +1,7 @@
 // A team loaded while the team files are kept reads what a load from disk reads:
 // on a first and a second load, after records changed on file by another hand, and
-// after a save of changed records.
+// after a save of changed records; the team's own record, its sounds and its
+// manager records as well as its players'.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,10 +9,15 @@
 
 #include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "store/league/team_directory.h"
 #include "store/records/player_record.h"
+#include "store/records/manager_record.h"
 #include "store/records/player_satellites.h"
+#include "store/records/team_record.h"
+#include "store/records/team_sounds.h"
 #include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
@@ -35,7 +41,23 @@ std::vector<Bytes> LoadedRecords(Program& p, int team, int slot) {
     out.push_back(EncodePlayoffStatsRecord(w.PlayerPlayoffTable[slot][k]));
     out.push_back(EncodePitchCountRecord(w.PitchCountTable[slot][k]));
   }
+  const auto t = static_cast<std::size_t>(team);
+  out.push_back(EncodeTeamRecord(p.directory->TeamTable[t]));
+  out.push_back(EncodeTeamSoundsRecord(w.TeamSoundTable[t]));
+  out.push_back(EncodeManager(p.directory->ManagerTable[t]));
+  out.push_back(EncodeManagerLineup(p.directory->ManagerPlanTable[t]));
   return out;
+}
+
+// Record n of a file as another program would change it: read, changed, written.
+template <class T>
+void ChangeOnFile(Program& p, const char* name, std::int64_t n, std::size_t length, T (*decode)(const Bytes&),
+                  Bytes (*encode)(const T&), void (*change)(T&)) {
+  Bytes bytes(length, 0);
+  ReadRecord(p.LeagueFile(name), n, length, bytes, ShortRecord::Clear);
+  T r = decode(bytes);
+  change(r);
+  WriteRecord(p.LeagueFile(name), n, length, encode(r));
 }
 
 TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
@@ -43,7 +65,7 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   const int changed = (team - 1) * test::kFixturePlayersPerTeam + 3;
   struct Steps {
     std::vector<std::vector<Bytes>> loads;
-    std::string changedName, savedName;
+    std::string changedName, savedName, changedCity, changedSound, changedSong;
   };
   auto run = [&](bool keepFiles) {
     test::TestProgram tp;
@@ -67,7 +89,19 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
     PlayerVsTeamRecord vs = DecodePlayerVsTeamRecord(vsBytes);
     vs.VsTeamHits[4] = 9;
     WriteRecord(p.LeagueFile(kPlayerVsTeamFileName), changed, kPlayerVsTeamRecordLength, EncodePlayerVsTeamRecord(vs));
+    ChangeOnFile<TeamRecord>(p, kTeamFileName, team, kTeamRecordLength, DecodeTeamRecord, EncodeTeamRecord,
+                             [](TeamRecord& r) { r.TeamCity = "Elsewhere"; });
+    ChangeOnFile<TeamSoundsRecord>(p, kTeamSoundsFileName, team, kTeamSoundsRecordLength, DecodeTeamSoundsRecord,
+                                   EncodeTeamSoundsRecord, [](TeamSoundsRecord& r) {
+                                     r.TeamSoundsMarker = kTeamSoundsMarkerValue;
+                                     r.File(2, 3) = "cheer.wav";
+                                   });
+    ChangeOnFile<ManagerRecord>(p, kManagerFileName, ManagerRecordNumber(team), kManagerRecordLength, DecodeManager,
+                                EncodeManager, [](ManagerRecord& r) { r.VictorySongFile = "song.wav"; });
     s.loads.push_back(LoadedRecords(p, team, slot));
+    s.changedCity = Trim(p.directory->TeamTable[static_cast<std::size_t>(team)].TeamCity);
+    s.changedSound = Trim(w.TeamSoundTable[static_cast<std::size_t>(team)].File(2, 3));
+    s.changedSong = Trim(p.directory->ManagerTable[static_cast<std::size_t>(team)].VictorySongFile);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (w.PlayerTable[slot][k].PlayerRecordNumber == changed) s.changedName = Trim(w.PlayerTable[slot][k].LastName);
     // A save of changed records, then two loads.
@@ -84,11 +118,14 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   const Steps kept = run(true);
   ASSERT_EQ(fromDisk.loads.size(), kept.loads.size());
   for (std::size_t i = 0; i < kept.loads.size(); ++i) {
-    EXPECT_EQ(kept.loads[i].size(), 5U * test::kFixturePlayersPerTeam) << "load " << i;
+    EXPECT_EQ(kept.loads[i].size(), 5U * test::kFixturePlayersPerTeam + 4) << "load " << i;
     EXPECT_TRUE(kept.loads[i] == fromDisk.loads[i]) << "load " << i;
   }
   EXPECT_EQ(kept.changedName, "Changedname");
   EXPECT_EQ(kept.savedName, "Saved");
+  EXPECT_EQ(kept.changedCity, "Elsewhere");
+  EXPECT_EQ(kept.changedSound, "cheer.wav");
+  EXPECT_EQ(kept.changedSong, "song.wav");
   EXPECT_FALSE(kept.loads[2] == kept.loads[1]);
 }
 
