@@ -214,7 +214,7 @@ ZoomResult RunZoom(Program& p, GameControlState& c, int item) {
   g.driver.ZoomSavedManagerKinds = g.SideManagerKind;
   g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
   g.ZoomMode = code;
-  c.ZoomIdle = 0;
+  g.ZoomStopped = 0;
   LoadZoomStops(p);
   const bool pitchingChangeStops = GamePreferences(p).Get(setting::ZoomPausePitchingChange) != 0;
   const int pitchersAtStart = g.PitchersUsedCount[1] + g.PitchersUsedCount[2];
@@ -237,7 +237,7 @@ ZoomResult RunZoom(Program& p, GameControlState& c, int item) {
     p.Prompt().Message("Zoom Complete!", "Zoom Complete!");
     out.outcome = ZoomOutcome::Stopped;
   }
-  c.ZoomIdle = 1;
+  g.ZoomStopped = 1;
   if (s.GameKind != "E" && s.GameOver != "Y") {
     // The other games of the day moved on while this one was zoomed.
     out.showTicker = TenMinuteTickerOn(p);

@@ -131,7 +131,7 @@ TEST_F(FlowTest, AZoomWithRunnersOnBaseStopsAtTheFirstRunner) {
   EXPECT_EQ(g.ZoomMode, "N");
   EXPECT_EQ(g.SideManagerKind[1], "H");
   EXPECT_EQ(g.SideManagerKind[2], "H");
-  EXPECT_EQ(control.ZoomIdle, 1);
+  EXPECT_EQ(g.ZoomStopped, 1);
 }
 
 TEST_F(FlowTest, AZoomOnAPitchingChangeStopsWhenANewPitcherComesIn) {
