@@ -17,6 +17,12 @@ void ShowLinkLabel(LinkDisplay& d) {
   Redraw(d);
 }
 
+void HideLinkLabel(LinkDisplay& d) {
+  d.label.clear();
+  d.labelShown = false;
+  Redraw(d);
+}
+
 void ClearLinkDisplay(LinkDisplay& d) {
   d.label.clear();
   d.labelShown = false;

@@ -25,6 +25,8 @@ struct LinkDisplay {
 void SetLinkLabel(LinkDisplay& d, const std::string& text);
 // The label is made visible and redrawn.
 void ShowLinkLabel(LinkDisplay& d);
+// The label emptied and hidden.
+void HideLinkLabel(LinkDisplay& d);
 // No link: the label emptied and hidden, the menu in its unconnected state.
 void ClearLinkDisplay(LinkDisplay& d);
 

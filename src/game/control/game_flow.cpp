@@ -22,6 +22,7 @@
 #include "game/saved_games.h"
 #include "game/start/pregame_intro.h"
 #include "league/internet_messages.h"
+#include "league/link_display.h"
 #include "platform/bytes.h"
 #include "platform/media_port.h"
 #include "platform/prompt.h"
@@ -320,7 +321,7 @@ bool PlateMusicTick(Program& p, GameControlState& c, MediaPort& media, bool wind
   return true;
 }
 
-LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media) {
+LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media, LinkDisplay* mainWindowLink) {
   GameState& g = *p.game;
   SessionState& s = p.session;
   if (BothComputer(g)) {
@@ -365,6 +366,7 @@ LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media) {
   g.NetLocalSide = g.NetRemoteSide = g.InternetLocalSide = 0;
   s.InternetHostFlag = "N";
   s.InternetClientFlag = "N";
+  if (mainWindowLink != nullptr) HideLinkLabel(*mainWindowLink);
   s.OpponentHasCall = false;
   s.BusyFlag = 0;
   s.GameInProgress = "N";
