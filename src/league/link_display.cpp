@@ -24,10 +24,8 @@ void HideLinkLabel(LinkDisplay& d) {
 }
 
 void ClearLinkDisplay(LinkDisplay& d) {
-  d.label.clear();
-  d.labelShown = false;
   d.connectedMenu = false;
-  Redraw(d);
+  HideLinkLabel(d);
 }
 
 }  // namespace bb
