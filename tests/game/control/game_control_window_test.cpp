@@ -34,6 +34,7 @@
 #include "game/game_window.h"
 #include "game/play_presentation.h"
 #include "game/start/game_preferences_dialog.h"
+#include "league/link_display.h"
 #include "platform/bytes.h"
 #include "platform/media_port.h"
 #include "platform/prompt.h"
@@ -338,6 +339,27 @@ TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameComm
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(tp.prompts().Failures().empty());
   Save(window, "game_window_controls");
+}
+
+// Ending an internet game from its window takes the link's label off the main window.
+TEST_F(ControlWindowTest, LeavingTheGameTakesTheLinkLabelOffTheMainWindow) {
+  MainWindow main(p);
+  LoadFixtureTeams(p);
+  NewGame("H", "H");
+  p.session.InternetHostFlag = "Y";
+  SetLinkLabel(main.Link(), " * Internet Host * ");
+  ShowLinkLabel(main.Link());
+  ASSERT_FALSE(main.ConnectionLabel()->isHidden());
+  GameWindow window(p);
+  ShowWithTheCall(window);
+  tp.prompts().ExpectMessage("Are you sure?", PromptAnswer::Yes);
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_EQ(p.session.InternetHostFlag, "N");
+  EXPECT_TRUE(main.ConnectionLabel()->isHidden());
+  EXPECT_TRUE(main.ConnectionLabel()->text().isEmpty());
+  EXPECT_TRUE(tp.prompts().Failures().empty());
 }
 
 TEST_F(ControlWindowTest, TheBoxsKeysAndButtonsOpenTheirWindowsAndAltFTheForcedResult) {
