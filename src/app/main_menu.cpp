@@ -706,7 +706,10 @@ MenuStates ComputeMenuStates(const Program& p) {
 }
 
 std::optional<bool> InternetItemState(const Program& p, MenuCommand c) {
-  bool connected = InInternetGame(p);
+  return InternetItemState(InInternetGame(p), c);
+}
+
+std::optional<bool> InternetItemState(bool connected, MenuCommand c) {
   switch (c) {
     case C::HostGameSession:
     case C::JoinGameSession:

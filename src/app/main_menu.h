@@ -161,6 +161,8 @@ bool IsClosedDuringGame(const std::string& menu);
 // The enabled state of an internet item by the connection, or unset for items the
 // connection does not decide.
 std::optional<bool> InternetItemState(const Program& p, MenuCommand command);
+// The same for the menu in its connected state (`connected`) or not.
+std::optional<bool> InternetItemState(bool connected, MenuCommand command);
 
 // The screen the settings name for the first painting of the opening page in a run:
 // 1 the scheduled games, 2 the rosters, 3 the database, 4 the leaders, 5 the draft;

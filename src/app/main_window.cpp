@@ -78,6 +78,7 @@ MainWindow::MainWindow(Program& p, QWidget* parent)
   }
 
   BuildMenus();
+  link_.redraw = [this](const LinkDisplay& link) { DrawLink(link); };
   PrepareMainWindowData(p_);
   BuildPanels();
   BuildCommandBar();
@@ -340,9 +341,10 @@ void MainWindow::ApplyMenus() {
     }
   }
   // An item is there when what it leads to exists; the internet items follow the connection.
+  link_.connectedMenu = states.connected;
   for (auto& [command, action] : actions_) {
     bool enabled = targets_.Has(TargetOf(command));
-    if (auto byConnection = InternetItemState(p_, command)) enabled = enabled && *byConnection;
+    if (auto byConnection = InternetItemState(link_.connectedMenu, command)) enabled = enabled && *byConnection;
     action->setEnabled(enabled);
   }
   for (int i = 0; i < kCommandBarLabels; ++i) {
@@ -401,11 +403,15 @@ void MainWindow::OpenDocument(const MenuOutcome& outcome) {
   urlOpener_(QUrl::fromLocalFile(QString::fromStdString(outcome.document.string())));
 }
 
-void MainWindow::ShowDisconnected() {
-  connectionLabel_->clear();
-  connectionLabel_->hide();
-  if (QAction* host = Action(MenuCommand::HostGameSession)) host->setEnabled(targets_.Has(MenuTarget::InternetHost));
-  if (QAction* join = Action(MenuCommand::JoinGameSession)) join->setEnabled(targets_.Has(MenuTarget::InternetClient));
+void MainWindow::ShowDisconnected() { ClearLinkDisplay(link_); }
+
+void MainWindow::DrawLink(const LinkDisplay& link) {
+  connectionLabel_->setText(QString::fromStdString(link.label));
+  connectionLabel_->setVisible(link.labelShown);
+  connectionLabel_->repaint();
+  for (auto& [command, action] : actions_) {
+    if (auto on = InternetItemState(link.connectedMenu, command)) action->setEnabled(*on && targets_.Has(TargetOf(command)));
+  }
 }
 
 void MainWindow::RebuildOpeningPage() {

@@ -14,6 +14,7 @@
 #include "app/main_layout.h"
 #include "app/main_menu.h"
 #include "app/menu_targets_qt.h"
+#include "league/link_display.h"
 
 class QLabel;
 class QComboBox;
@@ -45,6 +46,10 @@ class MainWindow : public QMainWindow {
   QAction* Action(MenuCommand command) const;
   QMenu* Menu(const std::string& name) const;
   QLabel* ConnectionLabel() const { return connectionLabel_; }
+  // The internet link as this window shows it (its label and internet menu); every
+  // change written through it is drawn at once.
+  LinkDisplay& Link() { return link_; }
+  bool Serves(const Program& p) const { return &p_ == &p; }
   bool ExitRequested() const { return exitRequested_; }
 
   // Runs a menu item or bar command: the engine's checks, then the window, page or
@@ -82,6 +87,7 @@ class MainWindow : public QMainWindow {
   void OpenPage(const MenuOutcome& outcome);
   void OpenDocument(const MenuOutcome& outcome);
   void ShowDisconnected();
+  void DrawLink(const LinkDisplay& link);
   void RecentLeagueChosen(int index);
   void ClickBar(int index);
 
@@ -102,6 +108,7 @@ class MainWindow : public QMainWindow {
   std::map<std::string, QMenu*> menus_;
   std::map<MenuCommand, QAction*> actions_;
   MenuTargets targets_;
+  LinkDisplay link_;
   std::function<bool(const QUrl&)> urlOpener_;
   bool activating_ = false;
   bool shownOnce_ = false;

@@ -21,6 +21,7 @@
 
 #include "engine/driver/play_driver.h"
 #include "engine/session/game_session.h"
+#include "app/main_window_link_qt.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
 #include "game/animation/replay_dressing.h"
@@ -934,7 +935,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!media_) media_ = std::make_unique<SilentMediaPort>();
-  if (LeaveGame(p_, control_, *media_) != LeaveOutcome::Left) {
+  if (LeaveGame(p_, control_, *media_, MainWindowLinkOf(p_, this)) != LeaveOutcome::Left) {
     event->ignore();
     return;
   }

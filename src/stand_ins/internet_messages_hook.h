@@ -1,5 +1,6 @@
 // Tests watch what the internet stand-in was asked to send: each call names its
-// message ("RULES", "PLAYERGAMEDATA 1 37", "MANAGER 2", "CHAT <text>", ...).
+// message ("RULES", "PLAYERGAMEDATA 1 37", "MANAGER 2", "CHAT <text>", ...), and the
+// switch of the main window's menu to its connected state ("MAIN MENU CONNECTED").
 #pragma once
 
 #include <functional>

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "app/main_window_link_qt.h"
 #include "game/game_window.h"
+#include "league/link_display.h"
 #include "platform/media_port.h"
 #include "program/program.h"
 #include "platform/prompt.h"
@@ -137,6 +139,42 @@ TEST_F(MainMenuWindowTest, InternetItemsFollowTheConnectionAndDisconnectHidesIts
   EXPECT_FALSE(w->ConnectionLabel()->isVisible());
   EXPECT_TRUE(w->ConnectionLabel()->text().isEmpty());
   EXPECT_TRUE(w->Action(MenuCommand::FindIpAddress)->isEnabled());
+}
+
+// The link label and the internet menu show each change written to the window's
+// link display at once; the windows over the main window find that display.
+TEST_F(MainMenuWindowTest, TheLinkDisplayIsDrawnAtOnceAndFoundFromTheWindowsAboveIt) {
+  auto w = Open();
+  Record(*w, MenuTarget::InternetChat);
+  const MenuCommand off[] = {MenuCommand::FindIpAddress, MenuCommand::OpenPort, MenuCommand::ForwardPort};
+  QDialog over(w.get());
+  ASSERT_EQ(MainWindowLinkOf(t.p(), &over), &w->Link());
+  ASSERT_EQ(MainWindowLinkOf(t.p(), nullptr), &w->Link());  // any open main window of the program
+  test::TestProgram other;
+  EXPECT_EQ(MainWindowLinkOf(other.p(), &over), nullptr);   // not another program's
+  LinkDisplay& link = w->Link();
+  SetLinkLabel(link, " Sending game data, please wait.. ");
+  EXPECT_EQ(w->ConnectionLabel()->text().toStdString(), " Sending game data, please wait.. ");
+  EXPECT_TRUE(w->ConnectionLabel()->isHidden());
+  ShowLinkLabel(link);
+  EXPECT_FALSE(w->ConnectionLabel()->isHidden());
+  for (MenuCommand c : off) EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  SetLinkLabel(link, " * Internet Host * ");
+  SwitchMainMenuToConnected(t.p(), link);
+  EXPECT_EQ(w->ConnectionLabel()->text().toStdString(), " * Internet Host * ");
+  for (MenuCommand c : off) EXPECT_FALSE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  EXPECT_TRUE(w->Action(MenuCommand::Chat)->isEnabled());
+  // The items whose windows are not built stay off either way.
+  EXPECT_FALSE(w->Action(MenuCommand::HostGameSession)->isEnabled());
+  if (const char* dir = std::getenv("BB_SCREENSHOT_DIR")) w->grab().save(QString::fromUtf8(dir) + "/main_window_host_label.png");
+  // Disconnecting empties and hides the label and gives the menu back.
+  t.p().session.InternetHostFlag = "Y";
+  w->Action(MenuCommand::Disconnect)->trigger();
+  EXPECT_TRUE(w->ConnectionLabel()->isHidden());
+  EXPECT_TRUE(w->ConnectionLabel()->text().isEmpty());
+  EXPECT_FALSE(link.connectedMenu);
+  for (MenuCommand c : off) EXPECT_TRUE(w->Action(c)->isEnabled()) << static_cast<int>(c);
+  EXPECT_FALSE(w->Action(MenuCommand::Chat)->isEnabled());
 }
 
 TEST_F(MainMenuWindowTest, PagesOpenThroughTheDesktopAndFailuresAreTold) {

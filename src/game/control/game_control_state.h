@@ -1,21 +1,19 @@
 // What the game window's commands remember between two of them: the play-call
-// box's once-per-call and once-per-game marks, the sides the computer calls for
-// just once, the zoom's and the undo's flags, the plate-music clock and the kind of
-// game being played. The window holds one for the game on it (tests make their
-// own) and starts it afresh with each game.
+// box's once-per-call and once-per-game marks, the undo's flags, the plate-music
+// clock and the kind of game being played. The window holds one for the game on it
+// (tests make their own) and starts it afresh with each game. The sides handed to
+// the computer for one call and whether a zoom is playing innings are the game's
+// own (GameState::ComputerTakeover and ZoomStopped), since the driver reads them.
 #pragma once
 
-#include <array>
 #include <string>
 
 namespace bb {
 
 struct GameControlState {
   int QuickCallMade = 0;                  // a person handed this play over (quick or computer call)
-  std::array<int, 3> ComputerCallsOnce{};  // by side: the computer makes this one call
   int PitcherBatsWarned = 0;              // the warning was given for the call now due
   int ShortRestQuestionAsked = 0;         // the game's first call passed the short-rest question
-  int ZoomIdle = 1;                       // 0 while a zoom plays innings
   int UndoReloadActive = 0;               // 1 while the last play is taken back
   int ScreenRefreshSuppressed = 0;
   int PlateMusicElapsed = 0;              // seconds the batter's plate music has played

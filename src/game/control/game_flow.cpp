@@ -22,6 +22,7 @@
 #include "game/saved_games.h"
 #include "game/start/pregame_intro.h"
 #include "league/internet_messages.h"
+#include "league/link_display.h"
 #include "platform/bytes.h"
 #include "platform/media_port.h"
 #include "platform/prompt.h"
@@ -214,7 +215,7 @@ ZoomResult RunZoom(Program& p, GameControlState& c, int item) {
   g.driver.ZoomSavedManagerKinds = g.SideManagerKind;
   g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
   g.ZoomMode = code;
-  c.ZoomIdle = 0;
+  g.ZoomStopped = 0;
   LoadZoomStops(p);
   const bool pitchingChangeStops = GamePreferences(p).Get(setting::ZoomPausePitchingChange) != 0;
   const int pitchersAtStart = g.PitchersUsedCount[1] + g.PitchersUsedCount[2];
@@ -237,7 +238,7 @@ ZoomResult RunZoom(Program& p, GameControlState& c, int item) {
     p.Prompt().Message("Zoom Complete!", "Zoom Complete!");
     out.outcome = ZoomOutcome::Stopped;
   }
-  c.ZoomIdle = 1;
+  g.ZoomStopped = 1;
   if (s.GameKind != "E" && s.GameOver != "Y") {
     // The other games of the day moved on while this one was zoomed.
     out.showTicker = TenMinuteTickerOn(p);
@@ -320,7 +321,7 @@ bool PlateMusicTick(Program& p, GameControlState& c, MediaPort& media, bool wind
   return true;
 }
 
-LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media) {
+LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media, LinkDisplay* mainWindowLink) {
   GameState& g = *p.game;
   SessionState& s = p.session;
   if (BothComputer(g)) {
@@ -365,6 +366,7 @@ LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media) {
   g.NetLocalSide = g.NetRemoteSide = g.InternetLocalSide = 0;
   s.InternetHostFlag = "N";
   s.InternetClientFlag = "N";
+  if (mainWindowLink != nullptr) HideLinkLabel(*mainWindowLink);
   s.OpponentHasCall = false;
   s.BusyFlag = 0;
   s.GameInProgress = "N";

@@ -15,6 +15,7 @@ namespace bb {
 struct Program;
 class GameScreenModel;
 class MediaPort;
+struct LinkDisplay;
 
 // Players of the game window.
 inline constexpr int kUmpirePlayer = 9;
@@ -65,7 +66,8 @@ SpectatorStep SpectatorTick(Program& p, std::string& caption, bool windowVisible
 bool PlateMusicTick(Program& p, GameControlState& c, MediaPort& media, bool windowVisible, bool baseCoachUp);
 
 enum class LeaveOutcome : std::uint8_t { Beeped, Stayed, Left };
-// The window's close box in the middle of a game.
-LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media);
+// The window's close box in the middle of a game. Leaving empties and hides the
+// main window's link label (`mainWindowLink`, when a main window shows one).
+LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media, LinkDisplay* mainWindowLink = nullptr);
 
 }  // namespace bb

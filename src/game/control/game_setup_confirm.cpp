@@ -5,6 +5,7 @@
 #include "engine/session/game_state.h"
 #include "game/game_preferences.h"
 #include "league/internet_messages.h"
+#include "league/link_display.h"
 #include "manager/gm/computer_gm.h"
 #include "manager/gm/roster_count.h"
 #include "platform/bytes.h"
@@ -29,7 +30,8 @@ namespace {
 std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 
-// 15.2. The host sends the game to the opponent, strictly in this order.
+// The host sends the game to the opponent, strictly in this order, while the main
+// window tells that it is sending; then the main window shows the host's link.
 bool SendGameToOpponent(Program& p, const GameSetupPorts& ports) {
   GameState& g = *p.game;
   g.NetRemoteSide = ports.chooseRemoteSide ? ports.chooseRemoteSide() : 0;
@@ -44,13 +46,18 @@ bool SendGameToOpponent(Program& p, const GameSetupPorts& ports) {
     g.BattingSide = header.SavedBattingSide;
     g.FieldingSide = header.SavedFieldingSide;
   }
+  LinkDisplay headless;
+  LinkDisplay& link = ports.mainWindowLink != nullptr ? *ports.mainWindowLink : headless;
+  SetLinkLabel(link, " Sending game data, please wait.. ");
   g.CallingTeamSide = 2;
   SendRules(p);
   SendGameData(p);
   SendTeamGameData(p);
+  if (ports.busyPointer) ports.busyPointer(true);
   for (int slot = 1; slot <= 2; ++slot) {
     for (int index = 1; index <= 100; ++index) SendPlayerGameData(p, slot, index);
   }
+  if (ports.busyPointer) ports.busyPointer(false);
   SendPlayerPlayoffData(p);
   SendManager(p, 1);
   SendManager(p, 2);
@@ -58,7 +65,10 @@ bool SendGameToOpponent(Program& p, const GameSetupPorts& ports) {
   SendAtBatText(p, 1);
   SendAtBatText(p, 2);
   SendTired(p);
+  ShowLinkLabel(link);
   SendUpdate(p);
+  SetLinkLabel(link, " * Internet Host * ");
+  SwitchMainMenuToConnected(p, link);
   return true;
 }
 

@@ -14,6 +14,7 @@
 namespace bb {
 
 struct Program;
+struct LinkDisplay;
 
 // What the window's controls hold when the button is clicked.
 struct GameSetupChoices {
@@ -33,6 +34,9 @@ struct GameSetupPorts {
   std::function<void()> saveSettings;     // the window's SaveSettings (controls into the record)
   std::function<int()> chooseRemoteSide;  // the internet side choice: NetRemoteSide (0 = cancelled)
   std::function<void()> stopGameMedia;    // the game window's players emptied, its ambience off
+  // The main window's link label and internet menu (null when no main window shows them).
+  LinkDisplay* mainWindowLink = nullptr;
+  std::function<void(bool)> busyPointer;  // the hourglass on (true) and off while the rosters go out
 };
 
 enum class SetupOutcome : std::uint8_t {

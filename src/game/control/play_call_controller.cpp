@@ -291,7 +291,8 @@ BoxResult PlayCallController::ComputerCallButton() {
   if (side == 0) return {};
   c_.QuickCallMade = 1;
   g.SideManagerKind[U(side)] = "C";
-  c_.ComputerCallsOnce[U(side)] = 1;
+  // The driver gives the side back to the person after the play it plays.
+  g.ComputerTakeover[side] = 1;
   m_.playCall.PlayList.clear();
   BoxResult out{BoxAction::Called};
   out.outcome = RefreshPlayBoxStep(p_) == PlayBoxStep::ComputerPitch ? PlayCallOutcome::RunPitch : PlayCallOutcome::Waiting;
@@ -355,10 +356,12 @@ BoxResult PlayCallController::KeyPress(char key) {
 
 void PlayCallController::AfterPlay() {
   GameState& g = Game(p_);
+  // A play this computer did not play (the joining computer of an internet game)
+  // never reached the driver, which otherwise has given the side back already.
   for (int side = 1; side <= 2; ++side) {
-    if (c_.ComputerCallsOnce[U(side)] == 1) g.SideManagerKind[U(side)] = "H";
+    if (g.ComputerTakeover[side] == 1) g.SideManagerKind[U(side)] = "H";
+    g.ComputerTakeover[side] = 0;
   }
-  c_.ComputerCallsOnce = {};
   c_.QuickCallMade = 0;
   c_.PitcherBatsWarned = 0;
 }

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/main_window_link_qt.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
 #include "game/control/game_setup_confirm.h"
@@ -837,6 +838,11 @@ void GamePreferencesDialog::Confirm() {
   ports.stopGameMedia = [] {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (auto* game = qobject_cast<GameWindow*>(window)) game->StopGameMedia();
+  };
+  ports.mainWindowLink = MainWindowLinkOf(p_, this);
+  ports.busyPointer = [](bool on) {
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
   };
   const GameSetupResult result = ConfirmGameSetup(p_, c, ports);
   if (result.outcome != SetupOutcome::Hidden) return;

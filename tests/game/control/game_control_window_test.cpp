@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/main_window.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/control/play_call_controller.h"
@@ -33,6 +34,7 @@
 #include "game/game_window.h"
 #include "game/play_presentation.h"
 #include "game/start/game_preferences_dialog.h"
+#include "league/link_display.h"
 #include "platform/bytes.h"
 #include "platform/media_port.h"
 #include "platform/prompt.h"
@@ -339,6 +341,27 @@ TEST_F(ControlWindowTest, TheGameWindowsKeysMenusAndCloseBoxGoThroughTheGameComm
   Save(window, "game_window_controls");
 }
 
+// Ending an internet game from its window takes the link's label off the main window.
+TEST_F(ControlWindowTest, LeavingTheGameTakesTheLinkLabelOffTheMainWindow) {
+  MainWindow main(p);
+  LoadFixtureTeams(p);
+  NewGame("H", "H");
+  p.session.InternetHostFlag = "Y";
+  SetLinkLabel(main.Link(), " * Internet Host * ");
+  ShowLinkLabel(main.Link());
+  ASSERT_FALSE(main.ConnectionLabel()->isHidden());
+  GameWindow window(p);
+  ShowWithTheCall(window);
+  tp.prompts().ExpectMessage("Are you sure?", PromptAnswer::Yes);
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(p.session.GameInProgress, "N");
+  EXPECT_EQ(p.session.InternetHostFlag, "N");
+  EXPECT_TRUE(main.ConnectionLabel()->isHidden());
+  EXPECT_TRUE(main.ConnectionLabel()->text().isEmpty());
+  EXPECT_TRUE(tp.prompts().Failures().empty());
+}
+
 TEST_F(ControlWindowTest, TheBoxsKeysAndButtonsOpenTheirWindowsAndAltFTheForcedResult) {
   NewGame("H", "H");
   GameWindow window(p);
@@ -504,6 +527,8 @@ TEST_F(ControlWindowTest, TheConfirmWithSoundOffSilencesTheGamesFirstPlayers) {
 // The host of an internet game picks the opponent's side in its own dialog before
 // the game is sent; a cancelled choice keeps the preferences open and sends nothing.
 TEST_F(ControlWindowTest, TheInternetHostChoosesItsOpponentsSideBeforeTheGameIsSent) {
+  MainWindow main(p);
+  LoadFixtureTeams(p);
   NewGame("H", "H");
   p.session.GameUnderway = "N";
   p.session.GameSetupConfirmed = "N";
@@ -546,7 +571,14 @@ TEST_F(ControlWindowTest, TheInternetHostChoosesItsOpponentsSideBeforeTheGameIsS
   EXPECT_EQ(g.InternetLocalSide, 1);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.front(), "RULES");
-  EXPECT_EQ(sent.back(), "UPDATE");
+  // The main window shows the host's link once the game is out, and its menu is switched.
+  EXPECT_EQ(sent[sent.size() - 2], "UPDATE");
+  EXPECT_EQ(sent.back(), "MAIN MENU CONNECTED");
+  EXPECT_EQ(main.ConnectionLabel()->text().toStdString(), " * Internet Host * ");
+  EXPECT_FALSE(main.ConnectionLabel()->isHidden());
+  EXPECT_TRUE(main.Link().connectedMenu);
+  EXPECT_FALSE(main.Action(MenuCommand::FindIpAddress)->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone again
   InternetMessageHook() = nullptr;
   p.session.InternetHostFlag = "N";
 }

@@ -21,6 +21,7 @@
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
 #include "game/saved_game_names.h"
+#include "league/link_display.h"
 #include "platform/bytes.h"
 #include "platform/computer_date.h"
 #include "platform/media_port.h"
@@ -33,6 +34,7 @@
 #include "program/settings_state.h"
 #include "store/league/game_results.h"
 #include "store/records/game_result_record.h"
+#include "stand_ins/internet_messages_hook.h"
 #include "store/records/schedule_record.h"
 #include "support/fixture_league.h"
 #include "support/one_game_schedule.h"
@@ -131,7 +133,7 @@ TEST_F(FlowTest, AZoomWithRunnersOnBaseStopsAtTheFirstRunner) {
   EXPECT_EQ(g.ZoomMode, "N");
   EXPECT_EQ(g.SideManagerKind[1], "H");
   EXPECT_EQ(g.SideManagerKind[2], "H");
-  EXPECT_EQ(control.ZoomIdle, 1);
+  EXPECT_EQ(g.ZoomStopped, 1);
 }
 
 TEST_F(FlowTest, AZoomOnAPitchingChangeStopsWhenANewPitcherComesIn) {
@@ -240,20 +242,34 @@ TEST_F(FlowTest, LeavingAGame) {
   g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
   EXPECT_EQ(LeaveGame(p, control, media), LeaveOutcome::Beeped);
   g.SideManagerKind[1] = g.SideManagerKind[2] = "H";
+  // The main window shows the host's link of an internet game.
+  p.session.InternetHostFlag = "Y";
+  LinkDisplay link;
+  link.label = " * Internet Host * ";
+  link.labelShown = link.connectedMenu = true;
   t.prompts().ExpectMessage("This game may be resumed", PromptAnswer::No);
-  EXPECT_EQ(LeaveGame(p, control, media), LeaveOutcome::Stayed);
+  EXPECT_EQ(LeaveGame(p, control, media, &link), LeaveOutcome::Stayed);
   EXPECT_EQ(p.session.GameInProgress, "Y");
   EXPECT_EQ(p.session.GameUnderway, "N");
+  EXPECT_TRUE(link.labelShown);
   // Yes: the game ends on the window; the schedule entry is open again, the ticker
   // comes back from its copy, the players fall silent.
   p.calendar->ScheduleTable[1].ScheduledGameStatus = 'N';
   p.rules->LeagueRules.TenMinuteTicker = 1;
   std::ofstream(p.LeagueFile(kTickerPreviousDayFileName), std::ios::binary) << std::string(200, 'a');
   std::ofstream(p.LeagueFile(kTickerFileName), std::ios::binary) << "now";
+  std::vector<std::string> sent;
+  InternetMessageHook() = [&](const std::string& m) { sent.push_back(m); };
   t.prompts().ExpectMessage("Are you sure?", PromptAnswer::Yes);
-  EXPECT_EQ(LeaveGame(p, control, media), LeaveOutcome::Left);
+  EXPECT_EQ(LeaveGame(p, control, media, &link), LeaveOutcome::Left);
+  InternetMessageHook() = nullptr;
   EXPECT_EQ(p.session.GameInProgress, "N");
   EXPECT_EQ(control.GameAbandoned, "Y");
+  // The opponent is told, the link's label goes, the roles end.
+  EXPECT_EQ(sent, std::vector<std::string>{"CHAT Your opponent has exited the program!"});
+  EXPECT_FALSE(link.labelShown);
+  EXPECT_TRUE(link.label.empty());
+  EXPECT_EQ(p.session.InternetHostFlag, "N");
   EXPECT_EQ(p.calendar->ScheduleTable[1].ScheduledGameStatus, 'U');
   EXPECT_EQ(fs::file_size(p.LeagueFile(kTickerFileName)), 200u);
   EXPECT_FALSE(media.sources.empty());

@@ -17,6 +17,7 @@
 #include "game/control/single_game.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
+#include "league/link_display.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
@@ -62,7 +63,9 @@ TEST_F(SetupTest, OutsideAGameThePreferencesAreStoredAndNoRosterIsTouched) {
   c.boxPrint = {true, false, true, false};
   c.bothOffences = true;
   int saves = 0;
-  GameSetupResult r = ConfirmGameSetup(p, c, {[&] { ++saves; }, nullptr, nullptr});
+  GameSetupPorts ports;
+  ports.saveSettings = [&] { ++saves; };
+  GameSetupResult r = ConfirmGameSetup(p, c, ports);
   EXPECT_EQ(r.outcome, SetupOutcome::Hidden);
   EXPECT_FALSE(r.rosterMovesRun);
   EXPECT_EQ(saves, 1);
@@ -87,7 +90,7 @@ TEST_F(SetupTest, TheBoxPrintoutsAndThePitchingChangeStopLeaveTheirNeighboursAlo
   SaveSetupFile(p);
   GameSetupChoices c;
   c.boxPrint = {true, true, true, true};
-  ConfirmGameSetup(p, c, {[] {}, nullptr, nullptr});
+  ConfirmGameSetup(p, c, GameSetupPorts{});
   ToggleZoomOption(p, 7);
   ASSERT_TRUE(ZoomOptionOn(p, 7));
   LoadSetupFile(p);
@@ -142,35 +145,62 @@ TEST_F(SetupTest, AnExhibitionOfTwoComputersIsNotQuestioned) {
 TEST_F(SetupTest, TheInternetHostSendsTheGameInItsOrder) {
   NewGame("E");
   p.session.InternetHostFlag = "Y";
-  std::vector<std::string> sent;
-  InternetMessageHook() = [&](const std::string& m) { sent.push_back(m); };
+  // One log of what goes out, of the main window's label and menu as each change is
+  // drawn, and of the pointer.
+  std::vector<std::string> log;
+  InternetMessageHook() = [&](const std::string& m) { log.push_back(m); };
+  LinkDisplay link;
+  link.redraw = [&](const LinkDisplay& d) {
+    log.push_back(std::string(d.labelShown ? "LABEL SHOWN [" : "LABEL HIDDEN [") + d.label + "]" +
+                  (d.connectedMenu ? " MENU CONNECTED" : ""));
+  };
+  GameSetupPorts ports;
+  ports.mainWindowLink = &link;
+  ports.busyPointer = [&](bool on) { log.push_back(on ? "HOURGLASS" : "ARROW"); };
   GameSetupChoices c;
-  // The side not chosen: a beep, nothing sent, the window stays.
-  EXPECT_EQ(ConfirmGameSetup(p, c, {nullptr, [] { return 0; }, nullptr}).outcome, SetupOutcome::NoRemoteSide);
+  // The side not chosen: a beep, nothing sent, the main window untouched, the window stays.
+  ports.chooseRemoteSide = [] { return 0; };
+  EXPECT_EQ(ConfirmGameSetup(p, c, ports).outcome, SetupOutcome::NoRemoteSide);
   EXPECT_EQ(t.prompts().Beeps(), 1);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(log.empty());
   // A resumed game starts from the saved sides.
   g.GameRestoreInProgress = "Y";
   g.BoxSet.BoxHeaderRecord.SavedBattingSide = 2;
   g.BoxSet.BoxHeaderRecord.SavedFieldingSide = 1;
-  EXPECT_EQ(ConfirmGameSetup(p, c, {nullptr, [] { return 2; }, nullptr}).outcome, SetupOutcome::Hidden);
+  ports.chooseRemoteSide = [] { return 2; };
+  EXPECT_EQ(ConfirmGameSetup(p, c, ports).outcome, SetupOutcome::Hidden);
   EXPECT_EQ(g.BattingSide, 2);
   EXPECT_EQ(g.FieldingSide, 1);
   EXPECT_EQ(g.CallingTeamSide, 2);
-  std::vector<std::string> expected = {"RULES", "GAMEDATA", "TEAMGAMEDATA"};
+  const std::string sending = "[ Sending game data, please wait.. ]";
+  std::vector<std::string> expected = {"LABEL HIDDEN " + sending, "RULES", "GAMEDATA", "TEAMGAMEDATA", "HOURGLASS"};
   for (int slot = 1; slot <= 2; ++slot)
     for (int index = 1; index <= 100; ++index)
       expected.push_back("PLAYERGAMEDATA " + std::to_string(slot) + " " + std::to_string(index));
-  for (const char* m : {"PLAYERPLAYOFFDATA", "MANAGER 1", "MANAGER 2", "PRE-GAME-PBPLINES", "ABTEXT 1", "ABTEXT 2",
-                        "TIRED", "UPDATE"}) {
+  for (const std::string& m : {std::string("ARROW"), std::string("PLAYERPLAYOFFDATA"), std::string("MANAGER 1"),
+                               std::string("MANAGER 2"), std::string("PRE-GAME-PBPLINES"), std::string("ABTEXT 1"),
+                               std::string("ABTEXT 2"), std::string("TIRED"), "LABEL SHOWN " + sending,
+                               std::string("UPDATE"), std::string("LABEL SHOWN [ * Internet Host * ]"),
+                               std::string("MAIN MENU CONNECTED"),
+                               std::string("LABEL SHOWN [ * Internet Host * ] MENU CONNECTED")}) {
     expected.push_back(m);
   }
-  EXPECT_EQ(sent, expected);
-  // Under way, a confirmation only sends the rules again.
-  sent.clear();
+  EXPECT_EQ(log, expected);
+  // Under way, a confirmation only sends the rules again and leaves the main window be.
+  log.clear();
   p.session.GameUnderway = "Y";
-  ConfirmGameSetup(p, c, {nullptr, [] { return 2; }, nullptr});
-  EXPECT_EQ(sent, std::vector<std::string>{"RULES"});
+  ConfirmGameSetup(p, c, ports);
+  EXPECT_EQ(log, std::vector<std::string>{"RULES"});
+  // With no main window the game goes out all the same and the menu switch is made.
+  log.clear();
+  p.session.GameUnderway = "N";
+  GameSetupPorts bare;
+  bare.chooseRemoteSide = [] { return 1; };
+  ConfirmGameSetup(p, c, bare);
+  ASSERT_EQ(log.size(), 212u);
+  EXPECT_EQ(log.front(), "RULES");
+  EXPECT_EQ(log[log.size() - 2], "UPDATE");
+  EXPECT_EQ(log.back(), "MAIN MENU CONNECTED");
 }
 
 // The host picks the side its opponent manages; each showing forgets the last choice.

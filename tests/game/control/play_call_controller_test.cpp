@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/driver/play_driver.h"
 #include "engine/game_fixture.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
@@ -266,18 +267,26 @@ TEST_F(ControllerTest, KeysActByTheirLetter) {
 }
 
 TEST_F(ControllerTest, TheComputerButtonHandsOneCallToTheComputer) {
+  // The visitors are the computer's: with the home side's call handed over too,
+  // both sides are the computer's for this one play.
+  g.SideManagerKind[1] = "C";
   Box("DEFENSE");
   BoxResult r = box.ComputerCallButton();
   EXPECT_EQ(r.action, BoxAction::Called);
-  EXPECT_EQ(control.ComputerCallsOnce[2], 1);
+  EXPECT_EQ(g.ComputerTakeover[2], 1);
+  EXPECT_EQ(g.ComputerTakeover[1], 0);
   EXPECT_EQ(control.QuickCallMade, 1);
   EXPECT_EQ(g.SideManagerKind[2], "C");
-  // The computer pitched; the person's offence has the call now.
+  // The computer pitched.
   EXPECT_EQ(g.PitchApproach, "NORMAL");
-  EXPECT_TRUE(screen().playCall.OffenceCalls);
+  // The driver sees the hand-over: the play is shown, not played without display,
+  // though the button set the instant speed.
+  EXPECT_EQ(f.p.settings->record.Get(setting::ComputerGameSpeed), 0);
+  EXPECT_EQ(QuickPlayModeFor(g, g.driver.options), 0);
   box.AfterPlay();
   EXPECT_EQ(g.SideManagerKind[2], "H");
-  EXPECT_EQ(control.ComputerCallsOnce[2], 0);
+  EXPECT_EQ(g.SideManagerKind[1], "C");
+  EXPECT_EQ(g.ComputerTakeover[2], 0);
 }
 
 TEST_F(ControllerTest, PitchModeTogglesTheLabelAndTheMenuMark) {
