@@ -9,6 +9,9 @@ namespace bb {
 struct FieldStage;
 struct StageFrame;
 
+// How close the ball of the play comes to its fielder (1..10), drawn when the play
+// is shown and shortened by the handlers' cut of his reach.
+int DrawBallCloseness(FieldStage& s);
 // Where a ball to an infielder or an outfielder is met (the ball target).
 void PickInfieldBallSpot(FieldStage& s);
 void PickOutfieldBallSpot(FieldStage& s);

@@ -39,32 +39,6 @@ void TakeSettings(Program& p, FieldStage& s) {
   s.PlaySoundVolume = s.SoundEffectsOn ? std::max(0, static_cast<int>(prefs.Get(setting::GameActionVolume))) : 0;
 }
 
-// A line's point from the engine's handlers (on the reference field) put on this
-// field: a fielder's glide point, and a runner's point for the runner bound for
-// that base.
-void TakeLinePoints(FieldStage& s, int line) {
-  const PlayFacts& f = s.facts;
-  if (f.LineChaseFielder[Ix(line)] > 0 && f.LineLooseBallBase[Ix(line)] > 0) s.LineChaseFielder[Ix(line)] = f.LineChaseFielder[Ix(line)];
-  int fielder = f.LineFielder[Ix(line)];
-  if (fielder >= 1 && fielder <= 9 && f.LineFielderLeft[Ix(line)] > 0 && f.LineFielderTop[Ix(line)] > 0) {
-    ReferencePointOnStage(s, f.LineFielderLeft[Ix(line)], f.LineFielderTop[Ix(line)], s.LineFielderLeft[Ix(line)][Ix(fielder)],
-                          s.LineFielderTop[Ix(line)][Ix(fielder)]);
-  }
-  if (f.LineRunnerLeft[Ix(line)] > 0 && f.LineRunnerTop[Ix(line)] > 0) {
-    double left = 0, top = 0;
-    ReferencePointOnStage(s, f.LineRunnerLeft[Ix(line)], f.LineRunnerTop[Ix(line)], left, top);
-    for (int r = 3; r >= 1; --r) {
-      int dest = f.RunnerDestination[Ix(r)];
-      if (f.RunnerAtPlayStart[Ix(r)] == 0 || dest < 1) continue;
-      if (std::abs(left - s.BaseScreenLeft[Ix(dest)]) < 400 && std::abs(top - s.BaseScreenTop[Ix(dest)]) < 400) {
-        s.LineRunnerLeft[Ix(line)][Ix(r)] = left;
-        s.LineRunnerTop[Ix(line)][Ix(r)] = top;
-        break;
-      }
-    }
-  }
-}
-
 void ResetLineTables(FieldStage& s) {
   s.LineRunnerLeft = {};
   s.LineRunnerTop = {};
@@ -81,6 +55,7 @@ void ResetLineTables(FieldStage& s) {
     if (code >= 101 && code <= 104) s.LastThrowLineCode = code;
     TakeLinePoints(s, line);
   }
+  LayHomeRunTrot(s);
 }
 
 // A line written after the play's own lines (runner advancement) joins the tables.
@@ -158,6 +133,7 @@ bool BeginPlayAnimation(Program& p) {
   // The screen's own generator: the game's draws and the presentation's wording
   // are the same with the chalkboard on or off.
   s.rng = &m->rng;
+  s.facts.BallCloseness = DrawBallCloseness(s);
   s.codesCleared = false;
   s.pendingSoundCue = 0;
   TakeSettings(p, s);

@@ -3,6 +3,7 @@
 // alignment, with a random spread so the same play looks a little different each
 // time.
 #include <algorithm>
+#include <cmath>
 
 #include "game/animation/animation_families.h"
 #include "game/animation/family_tools.h"
@@ -33,6 +34,11 @@ bool UnderReview(const FieldStage& s) {
 }
 
 }  // namespace
+
+int DrawBallCloseness(FieldStage& s) {
+  const int drawn = RI(s, 10);
+  return static_cast<int>(std::lround(drawn * std::clamp(s.facts.FielderReach, 0, 10) / 10.0));
+}
 
 void PickOutfieldBallSpot(FieldStage& s) {
   const PlayFacts& f = s.facts;

@@ -45,6 +45,62 @@ void UnrecordedFrame(FieldStage& s, int delayMs) {
 
 }  // namespace
 
+void TakeLinePoints(FieldStage& s, int line) {
+  if (line < 1 || line >= kStageLines) return;
+  const PlayFacts& f = s.facts;
+  if (f.LineChaseFielder[Ix(line)] > 0 && f.LineLooseBallBase[Ix(line)] > 0) s.LineChaseFielder[Ix(line)] = f.LineChaseFielder[Ix(line)];
+  int fielder = f.LineFielder[Ix(line)];
+  if (fielder >= 1 && fielder <= 9 && f.LineFielderLeft[Ix(line)] > 0 && f.LineFielderTop[Ix(line)] > 0) {
+    ReferencePointOnStage(s, f.LineFielderLeft[Ix(line)], f.LineFielderTop[Ix(line)], s.LineFielderLeft[Ix(line)][Ix(fielder)],
+                          s.LineFielderTop[Ix(line)][Ix(fielder)]);
+  }
+  if (f.LineRunnerLeft[Ix(line)] > 0 && f.LineRunnerTop[Ix(line)] > 0) {
+    double left = 0, top = 0;
+    ReferencePointOnStage(s, f.LineRunnerLeft[Ix(line)], f.LineRunnerTop[Ix(line)], left, top);
+    for (int r = 3; r >= 1; --r) {
+      int dest = f.RunnerDestination[Ix(r)];
+      if (f.RunnerAtPlayStart[Ix(r)] == 0 || dest < 1) continue;
+      if (std::abs(left - s.BaseScreenLeft[Ix(dest)]) < 400 && std::abs(top - s.BaseScreenTop[Ix(dest)]) < 400) {
+        s.LineRunnerLeft[Ix(line)][Ix(r)] = left;
+        s.LineRunnerTop[Ix(line)][Ix(r)] = top;
+        break;
+      }
+    }
+  }
+  // A glide line names the batter-runner's base (the trot's bases, safe at first).
+  if (f.LineAnimationCode[Ix(line)] == 199 && f.LineBatterLeft[Ix(line)] > 0 && f.LineBatterTop[Ix(line)] > 0) {
+    ReferencePointOnStage(s, f.LineBatterLeft[Ix(line)], f.LineBatterTop[Ix(line)], s.LineBatterLeft[Ix(line)],
+                          s.LineBatterTop[Ix(line)]);
+  }
+}
+
+void LayHomeRunTrot(FieldStage& s) {
+  const PlayFacts& f = s.facts;
+  const int h = f.HomeRunLine;
+  if (f.PlayResult != "HR" || h < 1 || h + 3 >= kStageLines) return;
+  // Side by side at the plate, each further down and right of it than the one after him.
+  const double m = f.InternetHost ? 0 : 1;
+  auto to = [&](int line, int r, int base, double shift) {
+    s.LineRunnerLeft[Ix(line)][Ix(r)] = BaseL(s, base) + shift * m;
+    s.LineRunnerTop[Ix(line)][Ix(r)] = BaseT(s, base) + shift * m;
+  };
+  for (int line = h; line <= h + 3; ++line) {
+    s.LineRunnerLeft[Ix(line)] = {};
+    s.LineRunnerTop[Ix(line)] = {};
+  }
+  // The call's own line moves no batter: his bases are those of the next three.
+  s.LineBatterLeft[Ix(h)] = s.LineBatterTop[Ix(h)] = 0;
+  if (f.RunnerAtPlayStart[3] != 0) to(h + 1, 3, 4, 450);
+  if (f.RunnerAtPlayStart[2] != 0) {
+    to(h, 2, 3, 0);
+    to(h + 1, 2, 4, 200);
+  }
+  if (f.RunnerAtPlayStart[1] != 0) {
+    to(h + 1, 1, 3, 0);
+    to(h + 2, 1, 4, 50);
+  }
+}
+
 int GlideStepCount(const FieldStage& s) {
   const PlayFacts& f = s.facts;
   double n = (f.PlayResult == "HR" || (f.PlayResult == "FOUL" && f.FoulKind == "HR-REVIEW")) ? 75 : 55;

@@ -7,6 +7,15 @@ namespace bb {
 struct FieldStage;
 struct PlayFacts;
 
+// Line `line`'s points from the engine's handlers put on this field: a fielder's
+// glide point, a runner's point for the runner bound for that base, and the
+// batter-runner's point of a glide line.
+void TakeLinePoints(FieldStage& s, int line);
+// The trot of a home run with men on: the handlers keep one runner point per line,
+// so each runner's point on each trot line is laid out here (the runner from third
+// and the one from second reach the plate on the second trot line, the one from
+// first on the third, the batter on the last), standing apart at the plate.
+void LayHomeRunTrot(FieldStage& s);
 // Fielders, runners and the batter-runner glide to the points of line AnimatedLine.
 void GlideToLinePositions(FieldStage& s);
 // The base steps of one glide (75 on a home run's trot, else 55), scaled.

@@ -56,6 +56,12 @@ void CaptureIncidentFacts(const GameState& g, PlayFacts& f) {
   // track, or a home run taken away.
   const bool atWall = n.AtTheWall == 1 || n.OnWarningTrack == 1;
   f.WallCatchFlag = (pf.LeapingPlayFlag == 1 && atWall) || h.HomeRunRobbedFlag == 1 ? 1 : 0;
+  f.FielderReach = std::clamp(h.FielderReachValue, 0, 10);
+  // A missed two-strike bunt puts no ball in play: the strikeout draws nothing.
+  f.StrikeoutWording = pf.pitch.MissedBuntFlag == 1;
+  // The line-out handler's runners were going when a hit-and-run or run-and-hit was on.
+  f.RunnersGoingOnLineOut = f.PlayResult == "LO" && (f.HitAndRunOn || f.RunAndHitOn);
+  f.HomeRunLine = f.PlayResult == "HR" ? h.HomeRunLineNumber : 0;
   f.ClosePlayMargin = MarginWord(r.PlayCloseness);
   f.ClosePlayRunner = !f.ClosePlayMargin.empty() && r.TargetBase >= 2 && r.TargetBase <= 4 ? r.TargetBase - 1 : 0;
 }
@@ -110,6 +116,7 @@ PlayFacts CapturePlayFacts(Program& p) {
   f.DeflectedOffPitcher = pf.DeflectedOffPitcher == "Y";
   f.BaseCoachSends = pf.BaseCoachChoice == "Y";
   f.InternetClient = p.session.InternetClientFlag == "Y";
+  f.InternetHost = p.session.InternetHostFlag == "Y";
   f.RunnerGoing = {g.RunnerGoing[0], g.RunnerGoing[1], g.RunnerGoing[2], g.RunnerGoing[3], 0};
   for (int b = 0; b <= 4; ++b) f.RunnerOnBase[Ix(b)] = g.Runners.RunnerOnBase(b);
   f.RunnerAtPlayStart = g.RunnerAtPlayStart;

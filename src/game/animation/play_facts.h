@@ -39,10 +39,20 @@ struct PlayFacts {
   std::array<int, 10> FielderRange{};  // by position 1..9
   // RangeAtPosition[i][j]: the range rating of the player at position i, playing j.
   std::array<std::array<int, 10>, 10> RangeAtPosition{};
-  // How the ball came to its fielder and what kind of ball it was.
+  // How the ball came to its fielder and what kind of ball it was. The handlers
+  // shorten the fielder's reach (10 uncut) for a poor-range fielder; the screen
+  // draws the closeness itself when the play is shown and scales it by that reach.
+  int FielderReach = 10;
   int BallCloseness = 5;  // 1..10, 10 right at the fielder
+  // The line of the home run's call, the first of its four trot lines (0 on any
+  // other play); the trot's runners stand apart at the plate except for the host
+  // of an internet game.
+  int HomeRunLine = 0;
+  bool InternetHost = false;
   int HomeRunDistance = 0;
   std::array<int, 6> FenceDistances{0, 330, 375, 400, 375, 330};  // 1 left field .. 5 right field
+  // HomeRunReviewKind stays empty: the review of a home run along a foul line is
+  // offered only after the play has been shown.
   std::string HomeRunReviewKind, TripleFlightKind, InfieldDefense = "NORMAL";
   int TriplePlayAtThird = 0, WallCatchFlag = 0, WallCrash = 0, OutfielderCharging = 0, PopUpSecondFielder = 0;
   int BuntPoppedUp = 0, ErrorBasesAdvanced = 0, HighHopper = 0, RunnerHitBase = 0, BuntTowardThird = 0;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/game_fixture.h"
+#include "engine/lines/play_lines.h"
 #include "engine/session/play_line_display.h"
 #include "engine/session/presentation_state.h"
 #include "game/animation/field_stage.h"
 #include "game/animation/stage_test_tools.h"
+#include "game/animation/stage_tools.h"
 #include "game/game_preferences.h"
 #include "game/play_presentation.h"
 #include "game/presentation/play_script_player.h"
@@ -181,6 +185,50 @@ TEST_F(AnimationScriptTest, AThrowThatGotAwayRollsLooseAndItsFielderRunsAfterIt)
     const StageFrame& last = frames.back();
     EXPECT_NEAR(last.fielders[5].left, last.ball.left, 400);
     EXPECT_NEAR(last.fielders[5].top, last.ball.top, 400);
+  }
+}
+
+// A grand slam as the home-run handler leaves it: the ball on line 1, the call on
+// line 2 and the batter's bases as the ball targets of lines 3..5, all four trot
+// lines glides. Shown, the trot takes the three runners and the batter home.
+TEST_F(AnimationScriptTest, AShownGrandSlamTrotsEveryRunnerAndTheBatterHome) {
+  g.PlayResult = "HR";
+  g.HitDepth = "L+";
+  g.play.HomeRunDistance = 420;
+  g.play.hits.HomeRunLineNumber = 2;
+  for (int b = 1; b <= 3; ++b) g.RunnerAtPlayStart[Ix(b)] = 10 + b;
+  g.PlayLineCount = 5;
+  g.LinePresentation[1].LineAnimationCode = 2;
+  for (int line = 2; line <= 5; ++line) {
+    g.PlayLines[line] = "and around the bases";
+    g.LinePresentation[line] = PlayLinePresentation{};
+    g.LinePresentation[line].LineAnimationCode = 199;
+  }
+  for (int k = 1; k <= 3; ++k) {
+    g.LinePresentation[2 + k].LineBallTargetLeft = BaseScreenLeft(k + 1);
+    g.LinePresentation[2 + k].LineBallTargetTop = BaseScreenTop(k + 1);
+  }
+  PresentPlayResult(f.p);
+  std::vector<ScriptStep> steps = Animations();
+  ASSERT_EQ(steps.size(), 5u);
+  for (std::size_t k = 1; k < 5; ++k) {
+    EXPECT_EQ(steps[k].code, 199);
+    EXPECT_GT(steps[k].frameCount, 0) << "trot line " << k;
+  }
+  const auto& frames = g.presentation.Script.frames;
+  const StageFrame& afterBall = frames[static_cast<std::size_t>(steps[1].firstFrame) - 1];
+  const StageFrame& last = frames.back();
+  const int box = g.PitcherSplit == 1 ? 1 : 2;
+  const SpritePlace at[] = {last.runners[1], last.runners[2], last.runners[3], last.batters[Ix(box)]};
+  const SpritePlace before[] = {afterBall.runners[1], afterBall.runners[2], afterBall.runners[3], afterBall.batters[Ix(box)]};
+  // Everyone has moved, stands at the plate (the batter on it, each runner within
+  // 450 twips each way of him) and on a spot of his own.
+  for (int a = 0; a < 4; ++a) {
+    EXPECT_TRUE(at[a].visible) << a;
+    EXPECT_TRUE(at[a].left != before[a].left || at[a].top != before[a].top) << a;
+    EXPECT_LE(std::abs(at[a].left - at[3].left), 451) << a;
+    EXPECT_LE(std::abs(at[a].top - at[3].top), 451) << a;
+    for (int b = a + 1; b < 4; ++b) EXPECT_TRUE(at[a].left != at[b].left || at[a].top != at[b].top) << a << b;
   }
 }
 

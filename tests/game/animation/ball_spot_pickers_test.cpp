@@ -98,5 +98,27 @@ TEST_F(BallSpotPickersTest, BothPickersLeaveTheLabelWidthAsWorkNumberAndTheTripl
   }
 }
 
+// The closeness is drawn 1..10 and shortened in step with the handlers' cut of the
+// fielder's reach; a reach cut to nothing keeps the ball away from him.
+TEST_F(BallSpotPickersTest, TheBallsClosenessFollowsTheFieldersReach) {
+  struct Case {
+    int reach, low, high;
+  };
+  const Case cases[] = {{10, 1, 10}, {5, 1, 5}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    PlayFacts f = FamilyFacts("S", 8, 8);
+    f.FielderReach = c.reach;
+    FieldStage s = Make(f);
+    std::array<int, 11> seen{};
+    for (int k = 0; k < 400; ++k) {
+      const int v = DrawBallCloseness(s);
+      ASSERT_GE(v, c.low) << c.reach;
+      ASSERT_LE(v, c.high) << c.reach;
+      seen[Ix(v)] += 1;
+    }
+    for (int v = c.low; v <= c.high; ++v) EXPECT_GT(seen[Ix(v)], 0) << c.reach << " never " << v;
+  }
+}
+
 }  // namespace
 }  // namespace bb::test

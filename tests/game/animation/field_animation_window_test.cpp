@@ -4,17 +4,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
+#include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/animation/animation_script.h"
 #include "game/animation/field_animations.h"
 #include "game/animation/field_stage.h"
 #include "game/animation/line_glides.h"
+#include "game/animation/replay_dressing.h"
 #include "game/animation/replay_store.h"
 #include "game/field_canvas_widget.h"
 #include "game/game_preferences.h"
@@ -25,6 +28,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "program/settings_state.h"
+#include "store/league/data_folders.h"
 #include "store/records/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -50,15 +54,57 @@ struct ShownGame {
   std::set<std::string> grabbed;
   int deliveryLines = 0;  // lines whose animation is the pitch
   int replays = 0;        // replays played through the "V" button
+  int replayPhotos = 0;   // players' own photos showing on the grabbed replay frame
   bool refusedBeforeFirstPlay = false;
 };
 
-// Renders frame `k` of the script's frames on the window's canvas.
-void Grab(GameWindow& window, const PlayScript& script, std::size_t k, const std::string& name) {
+// Renders frame `k` of the script's frames on the window's canvas (a replay's frame
+// shows each sprite's parts as they were recorded).
+void Grab(GameWindow& window, const PlayScript& script, std::size_t k, const std::string& name, bool replay = false) {
   if (k >= script.frames.size()) return;
-  ApplyStageFrame(window.Model(), script.frames[k]);
+  if (replay) ApplyReplayFrame(window.Model(), script.frames[k]);
+  else ApplyStageFrame(window.Model(), script.frames[k]);
   QImage image = window.Canvas()->Render();
   image.save(QString::fromStdString((RenderFolder() / (name + ".png")).string()));
+}
+
+// Every player of both sides gets a small photo file of his own in the league's
+// photo folder (below the test's own drive): a card in his side's colour with a
+// band that differs by roster place.
+void GiveEveryPlayerAPhoto(Program& p) {
+  EnsurePhotoFolders(p);
+  const std::filesystem::path folder = p.settings->PlayerPhotoFolder;
+  std::filesystem::create_directories(folder);
+  for (int side = 1; side <= 2; ++side) {
+    int index = 0;
+    for (auto& r : p.working->PlayerTable[static_cast<std::size_t>(side)]) {
+      ++index;
+      const std::string name = "s" + std::to_string(side) + "p" + std::to_string(index) + ".bmp";
+      QImage card(48, 64, QImage::Format_RGB32);
+      card.fill(side == 1 ? QColor(40, 70, 160) : QColor(160, 40, 40));
+      QPainter paint(&card);
+      paint.fillRect(4, 40, 40, 20, QColor::fromHsv((index * 37) % 360, 200, 230));
+      paint.fillRect(14, 8, 20, 24, QColor(235, 200, 160));  // the face
+      paint.end();
+      ASSERT_TRUE(card.save(QString::fromStdString((folder / name).string()), "BMP"));
+      r.PhotoFile = name;
+    }
+  }
+}
+
+// Players' photo files showing on the screen's sprites.
+int PhotosShown(const GameScreenModel& m) {
+  int shown = 0;
+  const std::pair<const char*, int> kinds[] = {{"FielderImage", 9}, {"BaseRunnerImage", 3}, {"BatterImage", 2}};
+  for (const auto& [name, count] : kinds) {
+    for (int i = 1; i <= count; ++i) {
+      const DisplayItem* item = m.Find(name, i);
+      if (item != nullptr && item->visible && item->picture.kind == PictureSource::Kind::File &&
+          std::filesystem::exists(item->picture.file))
+        ++shown;
+    }
+  }
+  return shown;
 }
 
 // The window shown offscreen at the size the renders are looked at.
@@ -119,7 +165,10 @@ void ReplayLastPlay(GameWindow& window, ShownGame& out, const std::string& suffi
   else window.BoxKey('V');
   const PlayScript& script = window.Script().script;
   EXPECT_EQ(script.frames.size(), kept);
-  if (out.replays == 0) Grab(window, script, script.frames.size() / 2, "replay" + suffix);
+  if (out.replays == 0) {
+    Grab(window, script, script.frames.size() / 2, "replay" + suffix, true);
+    out.replayPhotos = PhotosShown(window.Model());
+  }
   ++out.replays;
   window.FinishScript();
   EXPECT_FALSE(window.PlayPending());
@@ -127,10 +176,11 @@ void ReplayLastPlay(GameWindow& window, ShownGame& out, const std::string& suffi
   EXPECT_EQ(ReplayFrameCount(window.Model()), kept);
 }
 
-ShownGame PlayShownGame(bool chalkboard, int iconMode = 0) {
+ShownGame PlayShownGame(bool chalkboard, int iconMode = 0, bool photos = false) {
   TestProgram tp;
   Program& p = tp.p();
   LoadFixtureTeams(p);
+  if (photos) GiveEveryPlayerAPhoto(p);
   // The fixture's pitchers throw a specialty pitch, as a team load gives every
   // pitcher one, so that the pitch delivery is told (and drawn).
   for (int slot = 1; slot <= 2; ++slot)
@@ -157,6 +207,9 @@ ShownGame PlayShownGame(bool chalkboard, int iconMode = 0) {
   ShowAtTestSize(window);
   for (int n = 1; n <= 8; ++n) window.Model().Item("Command2", n, ItemKind::Control).rect = {12000, 600 * n, 1800, 450};
   RefreshPlayBox(p);
+  // The whole screen drawn once, as the game screen opens: the sprites' photos
+  // are loaded with the fielders' labels.
+  if (photos) RefreshGameScreen(p);
   window.ShowModel();
   ShownGame out;
   const std::string suffix = iconMode == 0 ? "" : "_mode" + std::to_string(iconMode);
@@ -218,13 +271,19 @@ TEST(FieldAnimationWindowTest, AGameWithTheChalkboardOnPlaysAsWithItOffAndAnimat
   EXPECT_EQ(on.replays, 2);
 }
 
+// The two photo modes are shown with every player's own photo, and their replay
+// puts those photos back on the sprites.
 TEST(FieldAnimationWindowTest, EachIconModeShowsTheSameGame) {
   ShownGame off = PlayShownGame(false);
   for (int mode = 1; mode <= 3; ++mode) {
-    ShownGame on = PlayShownGame(true, mode);
+    const bool photos = mode >= 2;
+    ShownGame on = PlayShownGame(true, mode, photos);
     EXPECT_EQ(on.runs, off.runs) << mode;
     EXPECT_EQ(on.plays, off.plays) << mode;
     EXPECT_GE(on.ballsAnimated, on.ballsInPlay - 3) << mode;
+    EXPECT_EQ(on.replays, 2) << mode;
+    if (photos) EXPECT_GE(on.replayPhotos, 9) << mode;  // at least the nine fielders
+    else EXPECT_EQ(on.replayPhotos, 0) << mode;
   }
 }
 
@@ -291,6 +350,46 @@ TEST(FieldAnimationWindowTest, ATrotABuntAndAFlyToTheFenceAreDrawnOnTheField) {
   EXPECT_NEAR(s.batter[2].left, s.BaseScreenLeft[2], 1);
   EXPECT_NE(s.batter[2].left, batterAtFirst.left);
   grab(s, s.frames.size() / 2, "home_run_trot");
+
+  // A grand slam to centre as the home-run handler lays it out: the call on line 2,
+  // the batter's bases on lines 3..5. Everyone trots home; a frame of the second
+  // trot line (runners from third and second scoring, the one from first going to
+  // third, the batter to second) and the last are grabbed.
+  PlayFacts slam = hr;
+  slam.HomeRunLine = 2;
+  slam.LineCount = 5;
+  for (int r = 1; r <= 3; ++r) slam.RunnerAtPlayStart[static_cast<std::size_t>(r)] = 10 + r;
+  for (int line = 2; line <= 5; ++line) slam.LineAnimationCode[static_cast<std::size_t>(line)] = 199;
+  for (int k = 1; k <= 3; ++k) {
+    slam.LineBatterLeft[static_cast<std::size_t>(2 + k)] = BaseScreenLeft(k + 1);
+    slam.LineBatterTop[static_cast<std::size_t>(2 + k)] = BaseScreenTop(k + 1);
+  }
+  // The bases are full: the runners' label boxes are shown.
+  for (int r = 1; r <= 3; ++r)
+    for (const char* part : {"RunnerLabelPicture", "RunnerLabelShape"}) m.Item(part, r, ItemKind::Shape).visible = true;
+  FieldStage gs = stageFor(slam);
+  const double plateLeft = gs.BaseScreenLeft[4], plateTop = gs.BaseScreenTop[4];
+  for (int line = 1; line <= 5; ++line) TakeLinePoints(gs, line);
+  LayHomeRunTrot(gs);
+  AnimateBallAndFielders(gs);
+  gs.frames.clear();
+  for (int line = 2; line <= 5; ++line) {
+    gs.AnimatedLine = line;
+    GlideToLinePositions(gs);
+  }
+  const std::size_t trotSteps = static_cast<std::size_t>(GlideStepCount(gs));
+  ASSERT_EQ(gs.frames.size(), 4 * trotSteps);
+  grab(gs, trotSteps + trotSteps / 2, "grand_slam_trot");
+  grab(gs, gs.frames.size() - 1, "grand_slam_home");
+  const StageFrame& home = gs.frames.back();
+  EXPECT_NEAR(home.batters[2].left, plateLeft, 1);
+  EXPECT_NEAR(home.batters[2].top, plateTop, 1);
+  const double shift[] = {0, 50, 200, 450};  // each runner's place beside the plate
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_TRUE(home.runners[static_cast<std::size_t>(r)].visible) << r;
+    EXPECT_NEAR(home.runners[static_cast<std::size_t>(r)].left, plateLeft + shift[r], 11) << r;
+    EXPECT_NEAR(home.runners[static_cast<std::size_t>(r)].top, plateTop + shift[r], 11) << r;
+  }
 
   // A good bunt fielded by the pitcher.
   PlayFacts bunt;

@@ -84,6 +84,28 @@ TEST(PlayFactsTest, TheIncidentsTheHandlersRecordReachTheAnimationsFacts) {
          g.play.runners.PlayCloseness = Closeness::Dead;
        },
        [](const PlayFacts& f) { return f.ClosePlayRunner == 2 && f.ClosePlayMargin == "DEAD"; }},
+      {"two-strike bunt missed", [](GameState& g) { g.play.pitch.MissedBuntFlag = 1; },
+       [](const PlayFacts& f) { return f.StrikeoutWording; }},
+      {"line out with the hit-and-run on",
+       [](GameState& g) {
+         g.PlayResult = "LO";
+         g.driver.HitAndRunOn = "Y";
+       },
+       [](const PlayFacts& f) { return f.RunnersGoingOnLineOut; }},
+      {"line out with the run-and-hit on",
+       [](GameState& g) {
+         g.PlayResult = "LO";
+         g.driver.RunAndHitOn = "Y";
+       },
+       [](const PlayFacts& f) { return f.RunnersGoingOnLineOut; }},
+      {"reach cut for a poor-range fielder", [](GameState& g) { g.play.hits.FielderReachValue = 3; },
+       [](const PlayFacts& f) { return f.FielderReach == 3; }},
+      {"home run called on line 4",
+       [](GameState& g) {
+         g.PlayResult = "HR";
+         g.play.hits.HomeRunLineNumber = 4;
+       },
+       [](const PlayFacts& f) { return f.HomeRunLine == 4; }},
   };
   for (const IncidentCase& c : cases) {
     GameFixture fx;
@@ -105,6 +127,21 @@ TEST(PlayFactsTest, ALeapShortOfTheWallAndAThrowAwayOfAnotherKindAreNotWallCatch
   PlayFacts f = CapturePlayFacts(fx.p);
   EXPECT_EQ(f.WallCatchFlag, 0);
   EXPECT_FALSE(f.ThrowingError);
+}
+
+TEST(PlayFactsTest, RunnersGoingAndTheTrotLineBelongToTheirOwnPlaysOnly) {
+  GameFixture fx;
+  fx.g.play = PlayFlags{};
+  fx.g.driver.HitAndRunOn = "Y";
+  fx.g.play.hits.HomeRunLineNumber = 4;
+  fx.g.play.pitch.FoulStrikeFlag = 1;  // a two-strike bunt fouled off is drawn
+  for (const char* result : {"S", "FO", "K"}) {
+    fx.g.PlayResult = result;
+    PlayFacts f = CapturePlayFacts(fx.p);
+    EXPECT_FALSE(f.RunnersGoingOnLineOut) << result;
+    EXPECT_EQ(f.HomeRunLine, 0) << result;
+    EXPECT_FALSE(f.StrikeoutWording) << result;
+  }
 }
 
 TEST(PlayFactsTest, OnlyAThrowInErrorMakesItsPauseLineALooseBall) {
