@@ -1,4 +1,5 @@
 #include "game/dual/dual_game_tab.h"
+#include "game/dual/dual_layout.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -378,7 +379,7 @@ DualPlayerPanel DualBatterPanel(Program& p, int side) {
   panel.caption = " (" + std::string(1, r->Bats) + ")   " + name + " " + PositionAbbreviation(position);
   panel.tip = "Click to view statistics for " + name;
   TextGrid& grid = panel.grid;
-  ShapeGrid(grid, 4, {0.04, 0.125, 0.08, 0.08, 0.063, 0.06, 0.06, 0.08, 0.08, 0.08, 0.125, 0.125, 0}, 6000);
+  ShapeGrid(grid, 4, {0.04, 0.125, 0.08, 0.08, 0.063, 0.06, 0.06, 0.08, 0.08, 0.08, 0.125, 0.125, 0}, kDualSideGridWidth);
   const char* headings[] = {"  Avg", " AB", "  H", " D", " T", "HR", "RBI", "  R", " SB", "  OB%", " Slug"};
   for (int c = 0; c < 11; ++c) grid.Cell(0, 1 + c) = headings[c];
   PanelRowLabels(p, grid);
@@ -458,7 +459,7 @@ DualPlayerPanel DualPitcherPanel(Program& p, int side) {
   panel.ratingLine = rating;
 
   TextGrid& grid = panel.grid;
-  ShapeGrid(grid, 4, {0.05, 0.135, 0.07, 0.07, 0.07, 0.135, 0.09, 0.07, 0.09, 0.09, 0.135}, 6000);
+  ShapeGrid(grid, 4, {0.05, 0.135, 0.07, 0.07, 0.07, 0.135, 0.09, 0.07, 0.09, 0.09, 0.135}, kDualSideGridWidth);
   const char* headings[] = {"  ERA", " W", " L", " S", "   IP", "  H", "HR", " BB", "  K", "  Avg"};
   for (int c = 0; c < 10; ++c) grid.Cell(0, 1 + c) = headings[c];
   PanelRowLabels(p, grid);
@@ -512,7 +513,7 @@ DualLineScore DualLineScoreView(Program& p) {
   view.foreColor = screen::Prefs(p).Get(setting::ScoreboardForeColor);
   view.backColor = screen::Prefs(p).Get(setting::ScoreboardBackColor);
   TextGrid& grid = view.grid;
-  constexpr int kWidth = 10000;
+  constexpr int kWidth = kDualScoreGridWidth;
   grid.Reset(3, kLineScoreColumns);
   grid.columnWidths.assign(kLineScoreColumns, 0);
   for (int c = 1; c <= 12; ++c) grid.columnWidths[At(c)] = Widths(0.04, kWidth);
@@ -556,7 +557,7 @@ DualSideView DualSideViewOf(Program& p, int side) {
   view.backColor = t.HomeBackColor;
   view.borderColor = screen::ManagerRecordOf(p, side).ThirdColor;
   view.abbreviation = Trim(t.TeamAbbreviation);
-  constexpr int kGridWidth = 6000;
+  constexpr int kGridWidth = kDualSideGridWidth;
   view.lineup = LineupGrid(p, side, kGridWidth);
   view.bench = BenchGrid(p, side, kGridWidth, false);
   view.bullpen = BullpenGrid(p, side, kGridWidth);

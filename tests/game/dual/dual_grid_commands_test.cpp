@@ -14,6 +14,7 @@
 #include "engine/session/play_log.h"
 #include "game/substitution/text_grid.h"
 #include "manager/manager_port.h"
+#include "program/working_set.h"
 
 namespace bb {
 namespace {
@@ -86,6 +87,49 @@ TEST(DualGridCommands, ARelieverFromTheBullpenIsAnnouncedWithHisAppearanceOutsid
     const std::string announced = c.appearance ? s.Line(1) : s.Line(0);
     EXPECT_NE(announced.find(" is now pitching for "), std::string::npos) << announced;
     if (c.appearance) EXPECT_EQ(s.Line(0), "making his 7th appearance of the season");
+  }
+}
+
+TEST(DualGridCommands, AClickedRowAsksForThePlayersCardAtTheTabOfHisRole) {
+  Scene s;
+  s.g.BattingOrderPosition[2][7] = 1;  // the home pitcher bats seventh
+  s.g.BattingOrderPosition[2][3] = 6;
+  const int starter = s.g.PlayerAtPosition[2][1];
+  ASSERT_GT(starter, 0);
+  struct Case {
+    DualGrid grid;
+    int row;
+    int player, tab;
+    bool once;
+  } cases[] = {
+      {DualGrid::Lineup, 3, s.g.BattingOrder[2][3], 0, false},
+      {DualGrid::Lineup, 7, s.g.BattingOrder[2][7], 1, false},
+      {DualGrid::Lineup, 10, starter, 1, false},
+      {DualGrid::Bench, 1, 11, 0, false},
+      {DualGrid::Bullpen, 1, 11, 1, true},
+      {DualGrid::Lineup, 0, 0, 0, false},  // the heading row has nobody
+      {DualGrid::Bench, 0, 0, 0, false},
+      {DualGrid::Bullpen, 2, 0, 0, false},  // past the list
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.grid)) + "/" + std::to_string(c.row));
+    s.fx.p.working->TeamSlot = 1;
+    s.fx.p.working->RosterIndex = 0;
+    const PlayerCardRequest card = DualCardRequest(s.fx.p, c.grid, 2, c.row, Scene::OneRow(11));
+    EXPECT_EQ(card.player, c.player);
+    if (c.player == 0) {
+      // Nobody asked for: the working slot and player stay as they were.
+      EXPECT_EQ(s.fx.p.working->TeamSlot, 1);
+      EXPECT_EQ(s.fx.p.working->RosterIndex, 0);
+      continue;
+    }
+    EXPECT_EQ(card.slot, 2);
+    EXPECT_EQ(card.team, s.fx.p.working->SlotTeamNumber[2]);
+    EXPECT_EQ(card.tab, c.tab);
+    EXPECT_EQ(card.pitchingTabOnce, c.once);
+    EXPECT_EQ(s.fx.p.working->TeamSlot, 2);
+    EXPECT_EQ(s.fx.p.working->CurrentTeam, card.team);
+    EXPECT_EQ(s.fx.p.working->RosterIndex, c.player);
   }
 }
 
