@@ -35,8 +35,11 @@ void ShapeGrid(TextGrid& grid, int rows, std::initializer_list<double> fractions
   for (double f : fractions) grid.columnWidths[c++] = Widths(f, width);
 }
 
-// A rate in .000 form in five characters ("1.000" from one up).
-std::string Rate5(double v) { return RightN(screen::AverageText(v, true), 5); }
+// A rate in .000 form: a blank and the value as ".000", or "1.000" above one.
+std::string RateForm(double v) { return v > 1 ? "1.000" : " " + FormatNumber(v, ".000"); }
+
+// The lineup grid keeps its last five characters ("1.000" for exactly one).
+std::string Rate5(double v) { return RightN(RateForm(v), 5); }
 
 double RateOf(int hits, int atBats) { return atBats > 0 ? static_cast<double>(hits) / atBats : 0.0; }
 
@@ -389,7 +392,7 @@ DualPlayerPanel DualBatterPanel(Program& p, int side) {
     const BatterRateTexts rates = CalcBatterRateStats(p, side, index, row, ctx);
     int runs = 0, steals = 0;
     const StatLine line = BatterRowLine(p, side, index, *r, row, &runs, &steals);
-    grid.Cell(row, 1) = screen::AverageText(RateOf(line.BaseHits, line.AtBats), true);
+    grid.Cell(row, 1) = RateForm(RateOf(line.BaseHits, line.AtBats));
     grid.Cell(row, 2) = RightN(std::to_string(line.AtBats), 3);
     grid.Cell(row, 3) = RightN(std::to_string(line.BaseHits), 3);
     grid.Cell(row, 4) = RightN(std::to_string(line.Doubles), 2);
@@ -398,8 +401,8 @@ DualPlayerPanel DualBatterPanel(Program& p, int side) {
     grid.Cell(row, 7) = RightN(std::to_string(line.RunsBattedIn), 3);
     grid.Cell(row, 8) = RightN(std::to_string(runs), 3);
     grid.Cell(row, 9) = RightN(std::to_string(steals), 3);
-    grid.Cell(row, 10) = screen::AverageText(NumberIn(rates.SplitObpText[3]), true);
-    grid.Cell(row, 11) = screen::AverageText(NumberIn(rates.SplitSlgText[3]), true);
+    grid.Cell(row, 10) = RateForm(NumberIn(rates.SplitObpText[3]));
+    grid.Cell(row, 11) = RateForm(NumberIn(rates.SplitSlgText[3]));
     if (row != 1) continue;
     std::string rating = "L/R " + Trim(rates.SplitAvgText[1]) + "/" + Trim(rates.SplitAvgText[2]) + BuntText(g, *r);
     if (position == 1) {
@@ -492,8 +495,8 @@ DualPlayerPanel DualPitcherPanel(Program& p, int side) {
     grid.Cell(row, 7) = RightN(std::to_string(line.HomeRuns), 2);
     grid.Cell(row, 8) = RightN(std::to_string(line.BasesOnBalls), 3);
     grid.Cell(row, 9) = RightN(std::to_string(line.Strikeouts), 3);
-    grid.Cell(row, 10) = po != nullptr && row >= 2 ? screen::AverageText(RateOf(line.BaseHits, line.AtBats), true)
-                                                   : screen::AverageText(NumberIn(rates.OppAvgText[3]), true);
+    grid.Cell(row, 10) = po != nullptr && row >= 2 ? RateForm(RateOf(line.BaseHits, line.AtBats))
+                                                   : RateForm(NumberIn(rates.OppAvgText[3]));
   }
   panel.photoFile = PhotoIfPresent(p, *r);
   return panel;
