@@ -158,6 +158,10 @@ ZTDualMonitor::ZTDualMonitor(Program& p, QWidget* gameWindow) : QWidget(gameWind
   for (int tab = 1; tab < 6; ++tab) {
     auto* page = new QWidget;
     report_[tab] = MakeGrid(reportModel_, page);
+    // The grid's empty rows below the report in the report's colour.
+    QPalette pal = report_[tab]->palette();
+    pal.setColor(QPalette::Base, QColor(255, 224, 192));
+    report_[tab]->setPalette(pal);
     tabs_->addTab(page, kTabCaptions[tab]);
   }
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
