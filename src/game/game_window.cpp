@@ -469,11 +469,10 @@ void GameWindow::FollowDualMonitor() {
       const DisplayItem* control = model_.Find("ControlShape");
       return control != nullptr && control->backColor == 0x0000FF;  // red while the peer has the move
     };
-  }
-  if (!dual_->isVisible()) {
+    // Placed once: shown again later, the window stays where the user left it.
     PlaceDualMonitor(dual_, this);
-    dual_->show();
   }
+  if (!dual_->isVisible()) dual_->show();
   dual_->Refresh();
 }
 

@@ -435,6 +435,7 @@ std::string InningsText(int outs, const char* pattern) { return FormatNumber(out
 DualPlayerPanel DualPitcherPanel(Program& p, int side) {
   const GameState& g = *p.game;
   DualPlayerPanel panel;
+  panel.makeVisible = !screen::FullScreenDisplay(p);
   const int index = g.PlayerAtPosition[At(side)][1];
   PlayerRecord* r = screen::PlayerOf(p, side, index);
   if (r == nullptr) return panel;

@@ -106,6 +106,9 @@ ZTDualMonitor::ZTDualMonitor(Program& p, QWidget* gameWindow) : QWidget(gameWind
   // from 20 twips below its top edge.
   tabs_->setTabPosition(QTabWidget::South);
   layout->addWidget(tabs_);
+  // The wide image at the top left stays hidden, as wide as the tabs.
+  dualImage_ = new QLabel(this);
+  dualImage_->hide();
 
   // The game tab's controls stand where ApplyLayout puts them.
   gamePage_ = new QWidget;
@@ -152,6 +155,9 @@ ZTDualMonitor::ZTDualMonitor(Program& p, QWidget* gameWindow) : QWidget(gameWind
     playerImage_[side]->setScaledContents(true);
     playerImage_[side]->hide();
   }
+  // An empty image of the game tab: no picture is ever put in it.
+  image1_ = new QLabel(gamePage_);
+  image1_->hide();
   tabs_->addTab(gamePage_, kTabCaptions[0]);
   reportModel_ = new DualTextGridModel(this);
   reportModel_->background_ = 255 + 224 * 256 + 192 * 65536;
@@ -169,6 +175,8 @@ ZTDualMonitor::ZTDualMonitor(Program& p, QWidget* gameWindow) : QWidget(gameWind
     ApplyLayout();
   });
   resize(1000, 800);
+  layout->activate();
+  dualImage_->setGeometry(0, 0, tabs_->width(), dualImage_->height());
 }
 
 QTableView* ZTDualMonitor::MakeGrid(DualTextGridModel* model, QWidget* parent) {
@@ -235,7 +243,14 @@ void ZTDualMonitor::showEvent(QShowEvent* e) {
   ApplyLayout();
 }
 
+void ZTDualMonitor::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Each time the window becomes active the report grid has its thousand rows again.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) reportRows_ = kDualGridRows;
+}
+
 void ZTDualMonitor::ApplyLayout() {
+  dualImage_->setGeometry(0, 0, tabs_->width(), dualImage_->height());
   const QSize page = gamePage_->size();
   const DualGameLayout at = DualGameTabLayout(PixelsToTwips(page.width()), PixelsToTwips(page.height()),
                                               p_.game != nullptr ? p_.game->FieldingSide : 0);
@@ -316,6 +331,9 @@ void ZTDualMonitor::FillGameTab() {
     bench_[side]->Set(s.bench);
     bullpen_[side]->Set(s.bullpen);
     const DualPlayerPanel& panel = view.panel[static_cast<std::size_t>(side)];
+    // Only the pitcher's panel is shown here, and only in the three-quarter display;
+    // otherwise a panel keeps the visibility it has.
+    if (panel.makeVisible) picture_[side]->show();
     // The panel in its team's colours: the shape filled, caption and rating line on it.
     frameShape_[side]->SetColors(back, back);
     Paint(panelCaption_[side], fore, back);
@@ -410,7 +428,8 @@ void PlaceDualMonitor(QWidget* window, const QWidget* gameWindow) {
       return;
     }
   }
-  if (gameWindow != nullptr) window->move(gameWindow->frameGeometry().right() + 1, 0);
+  // One twip is less than a pixel: the window's left edge is the game window's width.
+  if (gameWindow != nullptr) window->move(gameWindow->frameGeometry().width(), 0);
 }
 
 }  // namespace bb

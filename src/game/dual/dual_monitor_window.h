@@ -12,6 +12,7 @@
 #include "game/substitution/text_grid.h"
 #include "platform/text_encoding.h"
 #include "game/dual/dual_grid_commands.h"
+#include "game/dual/dual_report_tabs.h"
 
 class QTabWidget;
 class QTableView;
@@ -112,6 +113,13 @@ class ZTDualMonitor : public QWidget {
   QWidget* PanelPicture(int side) const { return picture_[side]; }
   QTableView* ReportView(int tab) const { return report_[tab]; }
   QWidget* GamePage() const { return gamePage_; }
+  // The two images of the design that show nothing: the wide one kept hidden at the
+  // window's top left, and the game tab's empty one.
+  QLabel* DualImage() const { return dualImage_; }
+  QLabel* Image1() const { return image1_; }
+  // The rows the report grid has: 1000 each time the window becomes active, the box
+  // score's lines and a hundred more after the box tab.
+  int ReportGridRows() const { return reportRows_; }
 
   // The grids' actions (the mouse handlers call these; tests call them directly).
   void LineupClicked(int side, int row);
@@ -128,6 +136,7 @@ class ZTDualMonitor : public QWidget {
  private:
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void FillGameTab();
   // Places and sizes every control for the window's present size (the resize
   // control's scaling), and fits the grids' rows and columns to their views.
@@ -163,11 +172,13 @@ class ZTDualMonitor : public QWidget {
   DualTextGridModel* bench_[3] = {};
   DualTextGridModel* bullpen_[3] = {};
   DualTextGridModel* panel_[3] = {};
-  int reportRows_ = 1000;
+  QLabel* dualImage_ = nullptr;
+  QLabel* image1_ = nullptr;
+  int reportRows_ = kDualGridRows;
 };
 
-// Places the window on the second screen when there is one, else just right of the
-// game window.
+// Places the window when it is first made: on the second screen when there is one,
+// else at the top of the screen one twip past the game window's width.
 void PlaceDualMonitor(QWidget* window, const QWidget* gameWindow);
 
 }  // namespace bb

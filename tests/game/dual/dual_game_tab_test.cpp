@@ -312,6 +312,28 @@ TEST(DualPanels, BatterAndPitcherOfTheirSides) {
   EXPECT_EQ(DualGamescreen(s.p).panel[1].grid.Cell(2, 0), "P");
 }
 
+TEST(DualPanels, OnlyThePitchersPanelIsShownAndOnlyInTheThreeQuarterDisplay) {
+  // Side 1 bats, side 2 fields; the full-screen display leaves both boxes alone.
+  struct Case {
+    int layout;
+    bool batterShown, pitcherShown;
+  } const cases[] = {{0, false, true}, {1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    Scene s;
+    s.p.settings->record.Set(setting::PlayCallBoxLayout, static_cast<std::uint8_t>(c.layout));
+    const DualGameView view = DualGamescreen(s.p);
+    ASSERT_TRUE(view.built);
+    EXPECT_EQ(view.panel[1].makeVisible, c.batterShown);
+    EXPECT_EQ(view.panel[2].makeVisible, c.pitcherShown);
+    // Half an inning later the sides' panels change roles.
+    s.fx.Bat(2, 4);
+    const DualGameView after = DualGamescreen(s.p);
+    EXPECT_EQ(after.panel[1].makeVisible, c.pitcherShown);
+    EXPECT_EQ(after.panel[2].makeVisible, c.batterShown);
+  }
+}
+
 TEST(DualPanels, APlayoffGameShowsThePlayoffsInRowTwoAndTodaysPlayoffLineInRowThree) {
   Scene s;
   s.g.PlayoffGameFlag = "Y";

@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -338,6 +340,94 @@ TEST_F(DualMonitorWindowTest, AMissingTextureLeavesTheWindowsOwnBackground) {
   ASSERT_NE(dual, nullptr);
   EXPECT_TRUE(dual->palette().brush(QPalette::Window).texture().isNull());
   EXPECT_TRUE(dual->isVisible());
+}
+
+TEST_F(DualMonitorWindowTest, ItOpensPastTheGameWindowOnceAndKeepsTheDesignsImagesHidden) {
+  GameWindow window(p);
+  window.move(40, 30);
+  window.resize(700, 500);
+  window.show();
+  QApplication::processEvents();
+  ZTDualMonitor* dual = OpenUnderway(window);
+  ASSERT_NE(dual, nullptr);
+  // On a single screen: at the top, from the game window's width on.
+  ASSERT_EQ(QGuiApplication::screens().size(), 1);
+  EXPECT_EQ(dual->pos(), QPoint(window.frameGeometry().width(), 0));
+  // Moved by the user, then hidden and shown again by the option: it stays put.
+  dual->move(120, 90);
+  Option(0);
+  Redraw(window);
+  ASSERT_FALSE(dual->isVisible());
+  Option(1);
+  Redraw(window);
+  ASSERT_TRUE(dual->isVisible());
+  EXPECT_EQ(dual->pos(), QPoint(120, 90));
+
+  // The wide image is hidden at the top left and as wide as the tabs, at any size;
+  // the game tab's image is hidden and empty.
+  for (const QSize size : {QSize(1000, 800), QSize(1300, 900)}) {
+    dual->resize(size);
+    QApplication::processEvents();
+    EXPECT_TRUE(dual->DualImage()->isHidden());
+    EXPECT_EQ(dual->DualImage()->pos(), QPoint(0, 0));
+    EXPECT_EQ(dual->DualImage()->width(), dual->Tabs()->width());
+    EXPECT_EQ(dual->DualImage()->parentWidget(), dual);
+  }
+  EXPECT_TRUE(dual->Image1()->isHidden());
+  EXPECT_TRUE(dual->Image1()->pixmap().isNull());
+}
+
+TEST_F(DualMonitorWindowTest, ThePitchersPanelIsShownInTheThreeQuarterDisplayAndNothingElseIsChanged) {
+  GameWindow window(p);
+  ZTDualMonitor* dual = OpenUnderway(window);
+  ASSERT_NE(dual, nullptr);
+  // Both panels are shown as the window opens.
+  EXPECT_TRUE(dual->PanelPicture(1)->isVisible());
+  EXPECT_TRUE(dual->PanelPicture(2)->isVisible());
+  const int fielding = g.FieldingSide, batting = g.BattingSide;
+  struct Case {
+    int layout;
+    bool pitcherShown;
+  } const cases[] = {{1, false}, {0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    p.settings->record.Set(setting::PlayCallBoxLayout, static_cast<std::uint8_t>(c.layout));
+    dual->PanelPicture(1)->hide();
+    dual->PanelPicture(2)->hide();
+    const int refreshes = window.Model().refresh.DualMonitorRefreshes;
+    Redraw(window);
+    ASSERT_GT(window.Model().refresh.DualMonitorRefreshes, refreshes);
+    EXPECT_EQ(dual->PanelPicture(fielding)->isVisible(), c.pitcherShown);
+    EXPECT_FALSE(dual->PanelPicture(batting)->isVisible());  // the batter's panel is left as it is
+  }
+}
+
+TEST_F(DualMonitorWindowTest, TheReportGridHasAThousandRowsAgainEachTimeTheWindowIsActivated) {
+  GameWindow window(p);
+  window.show();
+  ZTDualMonitor* dual = OpenUnderway(window);
+  ASSERT_NE(dual, nullptr);
+  EXPECT_EQ(dual->ReportGridRows(), 1000);
+  window.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(dual->isActiveWindow());
+  dual->Tabs()->setCurrentIndex(1);
+  const int boxRows = static_cast<int>(dual->ReportRows().size()) + 100;
+  ASSERT_LT(boxRows, 1000);
+  EXPECT_EQ(dual->ReportGridRows(), boxRows);
+  dual->Tabs()->setCurrentIndex(2);  // the score sheet keeps the rows the grid has
+  EXPECT_EQ(dual->ReportGridRows(), boxRows);
+  dual->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(dual->isActiveWindow());
+  EXPECT_EQ(dual->ReportGridRows(), 1000);
+  // Losing the activation leaves the rows as they are.
+  dual->Tabs()->setCurrentIndex(1);
+  EXPECT_EQ(dual->ReportGridRows(), boxRows);
+  window.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(dual->isActiveWindow());
+  EXPECT_EQ(dual->ReportGridRows(), boxRows);
 }
 
 TEST_F(DualMonitorWindowTest, AStarterWhoHasFacedNobodyCannotBeReplacedFromTheBullpen) {
