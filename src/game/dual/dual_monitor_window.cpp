@@ -245,8 +245,11 @@ void ZTDualMonitor::showEvent(QShowEvent* e) {
 
 void ZTDualMonitor::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  // Each time the window becomes active the report grid has its thousand rows again.
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) reportRows_ = kDualGridRows;
+  // Each time the window becomes active the report grid has its thousand rows again
+  // and one column as wide as itself, until a report narrows the column.
+  if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  reportRows_ = kDualGridRows;
+  for (int tab = 1; tab < 6; ++tab) report_[tab]->setColumnWidth(0, report_[tab]->width());
 }
 
 void ZTDualMonitor::ApplyLayout() {

@@ -421,6 +421,12 @@ TEST_F(DualMonitorWindowTest, TheReportGridHasAThousandRowsAgainEachTimeTheWindo
   QApplication::processEvents();
   ASSERT_TRUE(dual->isActiveWindow());
   EXPECT_EQ(dual->ReportGridRows(), 1000);
+  // The column is as wide as the grid until the next report is written into it.
+  QTableView* grid = dual->ReportView(2);
+  EXPECT_EQ(grid->columnWidth(0), grid->width());
+  dual->Refresh();
+  EXPECT_EQ(grid->columnWidth(0), TwipsToPixels(DualDisplayColumnWidth(PixelsToTwips(grid->width()))));
+  EXPECT_LT(grid->columnWidth(0), grid->width());
   // Losing the activation leaves the rows as they are.
   dual->Tabs()->setCurrentIndex(1);
   EXPECT_EQ(dual->ReportGridRows(), boxRows);
