@@ -461,29 +461,19 @@ void GameWindow::FollowDualMonitor() {
   dualRefreshesSeen_ = r.DualMonitorRefreshes;
   if (dual_ == nullptr) {
     dual_ = new ZTDualMonitor(p_, this);
-    dual_->redrawGame = [this] {
+    dual_->redrawGame = [this](bool arrange) {
+      if (arrange) ArrangeGameScreen(p_, model_, model_.Measure());
       RefreshGameScreen(p_, model_);
       ShowModel();
-    };
-    // A player clicked in the second window gets the game screen's player card.
-    dual_->openCard = [this](int side, int player, bool) {
-      HideCard(model_, card_, true);
-      CardRequest at;
-      at.slot = side;
-      at.index = player;
-      at.left = model_.W() / 3;
-      at.top = model_.H() / 5;
-      DisplayMouseOverPicture(p_, model_, card_, at);
     };
     dual_->screenLocked = [this] {
       const DisplayItem* control = model_.Find("ControlShape");
       return control != nullptr && control->backColor == 0x0000FF;  // red while the peer has the move
     };
-  }
-  if (!dual_->isVisible()) {
+    // Placed once: shown again later, the window stays where the user left it.
     PlaceDualMonitor(dual_, this);
-    dual_->show();
   }
+  if (!dual_->isVisible()) dual_->show();
   dual_->Refresh();
 }
 

@@ -1,4 +1,5 @@
 #include "game/dual/dual_game_tab.h"
+#include "game/dual/dual_layout.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,8 +35,11 @@ void ShapeGrid(TextGrid& grid, int rows, std::initializer_list<double> fractions
   for (double f : fractions) grid.columnWidths[c++] = Widths(f, width);
 }
 
-// A rate in .000 form in five characters ("1.000" from one up).
-std::string Rate5(double v) { return RightN(screen::AverageText(v, true), 5); }
+// A rate in .000 form: a blank and the value as ".000", or "1.000" above one.
+std::string RateForm(double v) { return v > 1 ? "1.000" : " " + FormatNumber(v, ".000"); }
+
+// The lineup grid keeps its last five characters ("1.000" for exactly one).
+std::string Rate5(double v) { return RightN(RateForm(v), 5); }
 
 double RateOf(int hits, int atBats) { return atBats > 0 ? static_cast<double>(hits) / atBats : 0.0; }
 
@@ -378,7 +382,7 @@ DualPlayerPanel DualBatterPanel(Program& p, int side) {
   panel.caption = " (" + std::string(1, r->Bats) + ")   " + name + " " + PositionAbbreviation(position);
   panel.tip = "Click to view statistics for " + name;
   TextGrid& grid = panel.grid;
-  ShapeGrid(grid, 4, {0.04, 0.125, 0.08, 0.08, 0.063, 0.06, 0.06, 0.08, 0.08, 0.08, 0.125, 0.125, 0}, 6000);
+  ShapeGrid(grid, 4, {0.04, 0.125, 0.08, 0.08, 0.063, 0.06, 0.06, 0.08, 0.08, 0.08, 0.125, 0.125, 0}, kDualSideGridWidth);
   const char* headings[] = {"  Avg", " AB", "  H", " D", " T", "HR", "RBI", "  R", " SB", "  OB%", " Slug"};
   for (int c = 0; c < 11; ++c) grid.Cell(0, 1 + c) = headings[c];
   PanelRowLabels(p, grid);
@@ -388,7 +392,7 @@ DualPlayerPanel DualBatterPanel(Program& p, int side) {
     const BatterRateTexts rates = CalcBatterRateStats(p, side, index, row, ctx);
     int runs = 0, steals = 0;
     const StatLine line = BatterRowLine(p, side, index, *r, row, &runs, &steals);
-    grid.Cell(row, 1) = screen::AverageText(RateOf(line.BaseHits, line.AtBats), true);
+    grid.Cell(row, 1) = RateForm(RateOf(line.BaseHits, line.AtBats));
     grid.Cell(row, 2) = RightN(std::to_string(line.AtBats), 3);
     grid.Cell(row, 3) = RightN(std::to_string(line.BaseHits), 3);
     grid.Cell(row, 4) = RightN(std::to_string(line.Doubles), 2);
@@ -397,8 +401,8 @@ DualPlayerPanel DualBatterPanel(Program& p, int side) {
     grid.Cell(row, 7) = RightN(std::to_string(line.RunsBattedIn), 3);
     grid.Cell(row, 8) = RightN(std::to_string(runs), 3);
     grid.Cell(row, 9) = RightN(std::to_string(steals), 3);
-    grid.Cell(row, 10) = screen::AverageText(NumberIn(rates.SplitObpText[3]), true);
-    grid.Cell(row, 11) = screen::AverageText(NumberIn(rates.SplitSlgText[3]), true);
+    grid.Cell(row, 10) = RateForm(NumberIn(rates.SplitObpText[3]));
+    grid.Cell(row, 11) = RateForm(NumberIn(rates.SplitSlgText[3]));
     if (row != 1) continue;
     std::string rating = "L/R " + Trim(rates.SplitAvgText[1]) + "/" + Trim(rates.SplitAvgText[2]) + BuntText(g, *r);
     if (position == 1) {
@@ -431,6 +435,7 @@ std::string InningsText(int outs, const char* pattern) { return FormatNumber(out
 DualPlayerPanel DualPitcherPanel(Program& p, int side) {
   const GameState& g = *p.game;
   DualPlayerPanel panel;
+  panel.makeVisible = !screen::FullScreenDisplay(p);
   const int index = g.PlayerAtPosition[At(side)][1];
   PlayerRecord* r = screen::PlayerOf(p, side, index);
   if (r == nullptr) return panel;
@@ -458,7 +463,7 @@ DualPlayerPanel DualPitcherPanel(Program& p, int side) {
   panel.ratingLine = rating;
 
   TextGrid& grid = panel.grid;
-  ShapeGrid(grid, 4, {0.05, 0.135, 0.07, 0.07, 0.07, 0.135, 0.09, 0.07, 0.09, 0.09, 0.135}, 6000);
+  ShapeGrid(grid, 4, {0.05, 0.135, 0.07, 0.07, 0.07, 0.135, 0.09, 0.07, 0.09, 0.09, 0.135}, kDualSideGridWidth);
   const char* headings[] = {"  ERA", " W", " L", " S", "   IP", "  H", "HR", " BB", "  K", "  Avg"};
   for (int c = 0; c < 10; ++c) grid.Cell(0, 1 + c) = headings[c];
   PanelRowLabels(p, grid);
@@ -491,8 +496,8 @@ DualPlayerPanel DualPitcherPanel(Program& p, int side) {
     grid.Cell(row, 7) = RightN(std::to_string(line.HomeRuns), 2);
     grid.Cell(row, 8) = RightN(std::to_string(line.BasesOnBalls), 3);
     grid.Cell(row, 9) = RightN(std::to_string(line.Strikeouts), 3);
-    grid.Cell(row, 10) = po != nullptr && row >= 2 ? screen::AverageText(RateOf(line.BaseHits, line.AtBats), true)
-                                                   : screen::AverageText(NumberIn(rates.OppAvgText[3]), true);
+    grid.Cell(row, 10) = po != nullptr && row >= 2 ? RateForm(RateOf(line.BaseHits, line.AtBats))
+                                                   : RateForm(NumberIn(rates.OppAvgText[3]));
   }
   panel.photoFile = PhotoIfPresent(p, *r);
   return panel;
@@ -512,7 +517,7 @@ DualLineScore DualLineScoreView(Program& p) {
   view.foreColor = screen::Prefs(p).Get(setting::ScoreboardForeColor);
   view.backColor = screen::Prefs(p).Get(setting::ScoreboardBackColor);
   TextGrid& grid = view.grid;
-  constexpr int kWidth = 10000;
+  constexpr int kWidth = kDualScoreGridWidth;
   grid.Reset(3, kLineScoreColumns);
   grid.columnWidths.assign(kLineScoreColumns, 0);
   for (int c = 1; c <= 12; ++c) grid.columnWidths[At(c)] = Widths(0.04, kWidth);
@@ -556,7 +561,7 @@ DualSideView DualSideViewOf(Program& p, int side) {
   view.backColor = t.HomeBackColor;
   view.borderColor = screen::ManagerRecordOf(p, side).ThirdColor;
   view.abbreviation = Trim(t.TeamAbbreviation);
-  constexpr int kGridWidth = 6000;
+  constexpr int kGridWidth = kDualSideGridWidth;
   view.lineup = LineupGrid(p, side, kGridWidth);
   view.bench = BenchGrid(p, side, kGridWidth, false);
   view.bullpen = BullpenGrid(p, side, kGridWidth);

@@ -47,6 +47,9 @@ struct DualPlayerPanel {
   std::string ratingLine;
   TextGrid grid;          // heading and rows "R", "C" or "P", "G"
   std::string photoFile;  // the photo to show, empty when none qualifies
+  // The panel's picture box is shown by this refresh: the pitcher's panel in the
+  // three-quarter display. Otherwise the box keeps the visibility it has.
+  bool makeVisible = false;
 };
 
 struct DualGameView {

@@ -9,6 +9,7 @@
 #include "manager/person/person_changes.h"
 #include "platform/prompt.h"
 #include "program/program.h"
+#include "program/working_set.h"
 
 namespace bb {
 namespace {
@@ -37,6 +38,24 @@ int DualGridPlayer(Program& p, DualGrid grid, int side, int row, const TextGrid&
   const GameState& g = *p.game;
   if (row == 10) return g.PlayerAtPosition[At(side)][1];
   return row >= 1 && row <= 9 ? g.BattingOrder[At(side)][At(row)] : 0;
+}
+
+PlayerCardRequest DualCardRequest(Program& p, DualGrid grid, int side, int row, const TextGrid& cells) {
+  PlayerCardRequest card;
+  card.player = DualGridPlayer(p, grid, side, row, cells);
+  if (card.player == 0) return card;
+  WorkingSet& w = *p.working;
+  w.TeamSlot = card.slot = side;
+  w.CurrentTeam = card.team = w.SlotTeamNumber[At(side)];
+  w.RosterIndex = card.player;
+  const GameState& g = *p.game;
+  if (grid == DualGrid::Bullpen) {
+    card.tab = 1;
+    card.pitchingTabOnce = true;
+  } else if (grid == DualGrid::Lineup && (row == 10 || g.BattingOrderPosition[At(side)][At(row)] == 1)) {
+    card.tab = 1;
+  }
+  return card;
 }
 
 bool DualPinchHitter(Program& p, int side, int row, const TextGrid& bench, bool screenLocked) {

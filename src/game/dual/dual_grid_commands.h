@@ -5,6 +5,8 @@
 // screen of an internet game, an empty row) are decided here.
 #pragma once
 
+#include "roster/player_card_window.h"
+
 namespace bb {
 
 struct Program;
@@ -15,6 +17,12 @@ enum class DualGrid : unsigned char { Lineup, Bench, Bullpen };
 // The roster index behind a row: a lineup row's batting place (row 10 the pitcher),
 // or column 1 of a bench or bullpen row; 0 for the heading row or an empty row.
 int DualGridPlayer(Program& p, DualGrid grid, int side, int row, const TextGrid& cells);
+
+// The card a click on a row opens (player 0 for the heading row or an empty one).
+// The player's slot becomes the working slot and he the working player. Lineup
+// and bench rows open the batting tab, a lineup row whose place holds the pitcher
+// the pitching tab; a bullpen row asks for the pitching tab.
+PlayerCardRequest DualCardRequest(Program& p, DualGrid grid, int side, int row, const TextGrid& cells);
 
 // Right click on a bench row of `side`: sends the player up to bat for the batter
 // due. A refusal beeps; a row above the list ends silently. True when he went in.

@@ -2,11 +2,11 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
-#include <QGridLayout>
+#include <QPainter>
+#include <QTabBar>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QColor>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QMouseEvent>
@@ -15,9 +15,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 #include "game/dual/dual_game_tab.h"
 #include "game/dual/dual_grid_commands.h"
+#include "game/dual/dual_layout.h"
 #include "game/dual/dual_report_tabs.h"
+#include "engine/session/game_state.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
@@ -28,11 +33,8 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 
-// A colour as the records keep it (&HBBGGRR) for a style sheet.
-QString Css(std::int32_t bgr) {
-  const QColor c(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-  return c.name();
-}
+// A colour as the records keep it (&HBBGGRR).
+QColor Color(std::int32_t bgr) { return {bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF}; }
 
 }  // namespace
 
@@ -40,6 +42,14 @@ namespace {
 
 constexpr const char* kTabCaptions[6] = {
     "Game", "Box", "Scoresheet", "Standings", "Batting Leaders", "Pitching Leaders"};
+
+// A grid that only shows: no scrolling, no selection, no frame.
+void DisplayOnly(QTableView* view) {
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setSelectionMode(QAbstractItemView::NoSelection);
+  view->setFocusPolicy(Qt::NoFocus);
+  view->setFrameShape(QFrame::NoFrame);
+}
 
 // Mouse presses on a grid's rows, with the button and whether it was a double click.
 class GridMouse : public QObject {
@@ -62,82 +72,232 @@ class GridMouse : public QObject {
 
 }  // namespace
 
+void DualShape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(border_, 2));
+  painter.setBrush(fill_);
+  const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+  if (kind_ == Kind::Rectangle) {
+    painter.drawRect(box);
+    return;
+  }
+  // A circle keeps round in a box of any proportions: the box's shorter side across.
+  const double d = std::min(box.width(), box.height());
+  painter.drawEllipse(QRectF(box.center().x() - d / 2, box.center().y() - d / 2, d, d));
+}
+
 ZTDualMonitor::ZTDualMonitor(Program& p, QWidget* gameWindow) : QWidget(gameWindow, Qt::Window), p_(p) {
   setWindowTitle("Varnix! PC Baseball Screen 2");
+  openCard = [this](const PlayerCardRequest& card) { ShowPlayerCardWindow(p_, this, card); };
   if (gameWindow != nullptr) setWindowIcon(gameWindow->windowIcon());
+  // The shared texture behind the window; a picture that cannot be read is ignored.
+  QPixmap texture(QString::fromStdString(p_.ProgramFile("BaseballTexture.jpg").string()));
+  if (!texture.isNull()) {
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(texture));
+    setPalette(pal);
+    setAutoFillBackground(true);
+  }
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
   tabs_ = new QTabWidget(this);
+  // The tab strip runs along the bottom: the report grid is laid over the tab area
+  // from 20 twips below its top edge.
+  tabs_->setTabPosition(QTabWidget::South);
   layout->addWidget(tabs_);
+  // The wide image at the top left stays hidden, as wide as the tabs.
+  dualImage_ = new QLabel(this);
+  dualImage_->hide();
 
-  auto* game = new QWidget;
-  auto* grid = new QGridLayout(game);
+  // The game tab's controls stand where ApplyLayout puts them.
+  gamePage_ = new QWidget;
+  scorePicture_ = new QWidget(gamePage_);
   score_ = new DualTextGridModel(this);
-  grid->addWidget(MakeGrid(score_), 0, 0, 1, 2);
-  inningLabel_ = new QLabel(game);
-  grid->addWidget(inningLabel_, 1, 0, 1, 2);
+  scoreView_ = MakeGrid(score_, scorePicture_);
+  DisplayOnly(scoreView_);
+  inningLabel_ = new QLabel(scorePicture_);
   for (int side = 1; side <= 2; ++side) {
-    const int column = side - 1;
-    lineupLabel_[side] = new QLabel(game);
     lineup_[side] = new DualTextGridModel(this);
     bench_[side] = new DualTextGridModel(this);
     bullpen_[side] = new DualTextGridModel(this);
     panel_[side] = new DualTextGridModel(this);
-    panelCaption_[side] = new QLabel(game);
-    ratingLabel_[side] = new QLabel(game);
-    // The team's mark beside its name: a circle with the abbreviation in it, and the
-    // batter's or pitcher's photo beside his panel (hidden when he has none).
-    auto* heading = new QHBoxLayout;
-    teamCircle_[side] = new QLabel(game);
-    teamCircle_[side]->setFixedSize(34, 34);
-    teamCircle_[side]->setAlignment(Qt::AlignCenter);
-    heading->addWidget(teamCircle_[side]);
-    heading->addWidget(lineupLabel_[side], 1);
-    grid->addLayout(heading, 2, column);
-    playerImage_[side] = new QLabel(game);
-    playerImage_[side]->setFixedSize(60, 90);
-    playerImage_[side]->setScaledContents(true);
-    playerImage_[side]->hide();
-    QTableView* lineupView = MakeGrid(lineup_[side]);
-    new GridMouse(lineupView, [this, side](int row, Qt::MouseButton b, bool) {
+    // The team's name in its shape; its abbreviation on its circle.
+    teamShape_[side] = new DualShape(DualShape::Kind::Rectangle, gamePage_);
+    lineupLabel_[side] = new QLabel(gamePage_);
+    lineupLabel_[side]->setAlignment(Qt::AlignCenter);
+    teamCircle_[side] = new DualShape(DualShape::Kind::Circle, gamePage_);
+    teamAbbrev_[side] = new QLabel(gamePage_);
+    teamAbbrev_[side]->setAlignment(Qt::AlignCenter);
+    lineupView_[side] = MakeGrid(lineup_[side], gamePage_);
+    lineupView_[side]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lineupView_[side]->setFrameShape(QFrame::NoFrame);
+    new GridMouse(lineupView_[side], [this, side](int row, Qt::MouseButton b, bool) {
       if (b == Qt::LeftButton) LineupClicked(side, row);
     });
-    grid->addWidget(lineupView, 3, column);
-    QTableView* benchView = MakeGrid(bench_[side]);
-    benchView->setToolTip("Double-click to view, right-click to pinch hit");
-    new GridMouse(benchView, [this, side](int row, Qt::MouseButton b, bool dbl) { BenchPressed(side, row, b, dbl); });
-    grid->addWidget(benchView, 4, column);
-    QTableView* bullpenView = MakeGrid(bullpen_[side]);
-    bullpenView->setToolTip("Double-click to view, right-click to pitch");
-    new GridMouse(bullpenView,
+    benchView_[side] = MakeGrid(bench_[side], gamePage_);
+    benchView_[side]->setToolTip("Double-click to view, right-click to pinch hit");
+    new GridMouse(benchView_[side],
+                  [this, side](int row, Qt::MouseButton b, bool dbl) { BenchPressed(side, row, b, dbl); });
+    bullpenView_[side] = MakeGrid(bullpen_[side], gamePage_);
+    bullpenView_[side]->setToolTip("Double-click to view, right-click to pitch");
+    new GridMouse(bullpenView_[side],
                   [this, side](int row, Qt::MouseButton b, bool dbl) { BullpenPressed(side, row, b, dbl); });
-    grid->addWidget(bullpenView, 5, column);
-    auto* caption = new QHBoxLayout;
-    caption->addWidget(playerImage_[side]);
-    caption->addWidget(panelCaption_[side], 1);
-    grid->addLayout(caption, 6, column);
-    grid->addWidget(MakeGrid(panel_[side]), 7, column);
-    grid->addWidget(ratingLabel_[side], 8, column);
+    // The batter's or pitcher's panel: its shape, caption, grid and rating line in
+    // one picture box, the photo beside it (hidden when he has none).
+    picture_[side] = new QWidget(gamePage_);
+    frameShape_[side] = new DualShape(DualShape::Kind::Rectangle, picture_[side]);
+    panelCaption_[side] = new QLabel(picture_[side]);
+    panelView_[side] = MakeGrid(panel_[side], picture_[side]);
+    DisplayOnly(panelView_[side]);
+    ratingLabel_[side] = new QLabel(picture_[side]);
+    playerImage_[side] = new QLabel(gamePage_);
+    playerImage_[side]->setScaledContents(true);
+    playerImage_[side]->hide();
   }
-  tabs_->addTab(game, kTabCaptions[0]);
+  // An empty image of the game tab: no picture is ever put in it.
+  image1_ = new QLabel(gamePage_);
+  image1_->hide();
+  tabs_->addTab(gamePage_, kTabCaptions[0]);
   reportModel_ = new DualTextGridModel(this);
   reportModel_->background_ = 255 + 224 * 256 + 192 * 65536;
   for (int tab = 1; tab < 6; ++tab) {
-    report_[tab] = MakeGrid(reportModel_);
-    tabs_->addTab(report_[tab], kTabCaptions[tab]);
+    auto* page = new QWidget;
+    report_[tab] = MakeGrid(reportModel_, page);
+    // The grid's empty rows below the report in the report's colour.
+    QPalette pal = report_[tab]->palette();
+    pal.setColor(QPalette::Base, QColor(255, 224, 192));
+    report_[tab]->setPalette(pal);
+    tabs_->addTab(page, kTabCaptions[tab]);
   }
-  connect(tabs_, &QTabWidget::currentChanged, this, [this] { Refresh(); });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    Refresh();
+    ApplyLayout();
+  });
   resize(1000, 800);
+  layout->activate();
+  dualImage_->setGeometry(0, 0, tabs_->width(), dualImage_->height());
 }
 
-QTableView* ZTDualMonitor::MakeGrid(DualTextGridModel* model) {
-  auto* view = new QTableView(this);
+QTableView* ZTDualMonitor::MakeGrid(DualTextGridModel* model, QWidget* parent) {
+  auto* view = new QTableView(parent);
   view->setModel(model);
   view->horizontalHeader()->hide();
   view->verticalHeader()->hide();
+  view->horizontalHeader()->setMinimumSectionSize(0);
+  view->verticalHeader()->setMinimumSectionSize(1);
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->setFont(QFont("Courier New"));
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The columns share the grid's width; only a list longer than its grid scrolls.
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return view;
+}
+
+namespace {
+
+QRect Pixels(const TwipRect& r) {
+  return {TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height)};
+}
+
+// A label's text colour, and its back colour when it has one (else it lets what
+// lies under it show).
+void Paint(QLabel* label, const QColor& fore, std::optional<QColor> back) {
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, fore);
+  if (back) pal.setColor(QPalette::Window, *back);
+  label->setPalette(pal);
+  label->setAutoFillBackground(back.has_value());
+}
+
+void SetPoints(QWidget* w, double points) {
+  QFont font = w->font();
+  font.setPointSizeF(std::max(4.0, points));
+  w->setFont(font);
+}
+
+// A view's columns as shares of the grid's designed width laid over its present
+// width, and its rows at the heights given (the last height for any further row).
+void FitGrid(QTableView* view, const TextGrid& grid, int designWidth, int width, const std::vector<int>& rows) {
+  TextGrid widths = grid;
+  widths.ScaleWidths(designWidth, width);
+  for (int c = 0; c < widths.Columns(); ++c)
+    view->horizontalHeader()->resizeSection(c, TwipsToPixels(widths.columnWidths[static_cast<std::size_t>(c)]));
+  if (rows.empty()) return;
+  for (int r = 0; r < grid.Rows(); ++r) {
+    const std::size_t i = std::min(static_cast<std::size_t>(r), rows.size() - 1);
+    view->verticalHeader()->resizeSection(r, std::max(1, TwipsToPixels(rows[i])));
+  }
+}
+
+}  // namespace
+
+void ZTDualMonitor::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  ApplyLayout();
+}
+
+void ZTDualMonitor::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  ApplyLayout();
+}
+
+void ZTDualMonitor::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Each time the window becomes active the report grid has its thousand rows again
+  // and one column as wide as itself, until a report narrows the column.
+  if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  reportRows_ = kDualGridRows;
+  for (int tab = 1; tab < 6; ++tab) report_[tab]->setColumnWidth(0, report_[tab]->width());
+}
+
+void ZTDualMonitor::ApplyLayout() {
+  dualImage_->setGeometry(0, 0, tabs_->width(), dualImage_->height());
+  const QSize page = gamePage_->size();
+  const DualGameLayout at = DualGameTabLayout(PixelsToTwips(page.width()), PixelsToTwips(page.height()),
+                                              p_.game != nullptr ? p_.game->FieldingSide : 0);
+  scorePicture_->setGeometry(Pixels(at.scorePicture));
+  scoreView_->setGeometry(Pixels(at.scoreGrid));
+  inningLabel_->setGeometry(Pixels(at.inningLabel));
+  SetPoints(scoreView_, at.scorePoints);
+  FitGrid(scoreView_, score_->Grid(), kDualScoreGridWidth, at.scoreGrid.width,
+          DualEvenRowHeights(at.scoreGrid.height, 3));
+  for (int side = 1; side <= 2; ++side) {
+    const auto s = static_cast<std::size_t>(side);
+    teamShape_[side]->setGeometry(Pixels(at.teamShape[s]));
+    lineupLabel_[side]->setGeometry(Pixels(at.lineupLabel[s]));
+    teamCircle_[side]->setGeometry(Pixels(at.teamCircle[s]));
+    teamAbbrev_[side]->setGeometry(Pixels(at.teamAbbrev[s]));
+    lineupView_[side]->setGeometry(Pixels(at.lineup[s]));
+    benchView_[side]->setGeometry(Pixels(at.bench[s]));
+    bullpenView_[side]->setGeometry(Pixels(at.bullpen[s]));
+    playerImage_[side]->setGeometry(Pixels(at.playerImage[s]));
+    const DualPanelLayout& panel = at.panel[s];
+    picture_[side]->setGeometry(Pixels(panel.picture));
+    frameShape_[side]->setGeometry(Pixels(panel.frameShape));
+    panelCaption_[side]->setGeometry(Pixels(panel.frame));
+    panelView_[side]->setGeometry(Pixels(panel.grid));
+    ratingLabel_[side]->setGeometry(Pixels(panel.rating));
+    for (QTableView* view : {lineupView_[side], benchView_[side], bullpenView_[side], panelView_[side]})
+      SetPoints(view, at.gridPoints);
+    const int listRow = DualListRowHeight(at.lineup[s].height);
+    FitGrid(lineupView_[side], lineup_[side]->Grid(), kDualSideGridWidth, at.lineup[s].width,
+            DualLineupRowHeights(at.lineup[s].height));
+    FitGrid(benchView_[side], bench_[side]->Grid(), kDualSideGridWidth, at.bench[s].width, {listRow});
+    FitGrid(bullpenView_[side], bullpen_[side]->Grid(), kDualSideGridWidth, at.bullpen[s].width, {listRow});
+    FitGrid(panelView_[side], panel_[side]->Grid(), kDualSideGridWidth, panel.grid.width,
+            DualEvenRowHeights(panel.grid.height, 4));
+  }
+  // The report grid over the tab area, above the tab strip, with one wide column.
+  const QTabBar* strip = tabs_->tabBar();
+  const TwipRect grid = DualDisplayGridRect(PixelsToTwips(tabs_->width()), PixelsToTwips(tabs_->height()),
+                                            PixelsToTwips(strip->height()));
+  for (int tab = 1; tab < 6; ++tab) {
+    QWidget* page = report_[tab]->parentWidget();
+    report_[tab]->setGeometry(Pixels(grid).translated(-page->mapTo(tabs_, QPoint(0, 0))));
+    report_[tab]->setColumnWidth(0, TwipsToPixels(DualDisplayColumnWidth(grid.width)));
+  }
 }
 
 void ZTDualMonitor::Refresh() {
@@ -147,25 +307,40 @@ void ZTDualMonitor::Refresh() {
   } else {
     FillReportTab(tab);
   }
+  ApplyLayout();
 }
 
 void ZTDualMonitor::FillGameTab() {
   const DualGameView view = DualGamescreen(p_);
   if (!view.built) return;
-  score_->Set(view.score.grid);
+  // Every cell of the line score in the scoreboard's colours.
+  TextGrid score = view.score.grid;
+  score.fixedForeColor = static_cast<std::uint32_t>(view.score.foreColor);
+  score.fixedBackColor = static_cast<std::uint32_t>(view.score.backColor);
+  score_->foreground_ = view.score.foreColor;
+  score_->background_ = view.score.backColor;
+  score_->Set(std::move(score));
   inningLabel_->setText(Text(view.score.inningOutCount));
   for (int side = 1; side <= 2; ++side) {
     const DualSideView& s = view.side[static_cast<std::size_t>(side)];
+    const QColor fore = Color(s.foreColor), back = Color(s.backColor);
     lineupLabel_[side]->setText(Text(s.lineupCaption));
-    lineupLabel_[side]->setStyleSheet(QString("color: %1; background-color: %2; border: 2px solid %3; padding: 2px;")
-                                          .arg(Css(s.foreColor), Css(s.backColor), Css(s.borderColor)));
-    teamCircle_[side]->setText(Text(s.abbreviation));
-    teamCircle_[side]->setStyleSheet(QString("color: %1; background-color: %2; border: 2px solid %1; border-radius: 17px;")
-                                         .arg(Css(s.foreColor), Css(s.backColor)));
+    Paint(lineupLabel_[side], fore, back);
+    teamShape_[side]->SetColors(Color(s.borderColor), back);
+    teamCircle_[side]->SetColors(fore, back);
+    teamAbbrev_[side]->setText(Text(s.abbreviation));
+    Paint(teamAbbrev_[side], fore, std::nullopt);
     lineup_[side]->Set(s.lineup);
     bench_[side]->Set(s.bench);
     bullpen_[side]->Set(s.bullpen);
     const DualPlayerPanel& panel = view.panel[static_cast<std::size_t>(side)];
+    // Only the pitcher's panel is shown here, and only in the three-quarter display;
+    // otherwise a panel keeps the visibility it has.
+    if (panel.makeVisible) picture_[side]->show();
+    // The panel in its team's colours: the shape filled, caption and rating line on it.
+    frameShape_[side]->SetColors(back, back);
+    Paint(panelCaption_[side], fore, back);
+    Paint(ratingLabel_[side], fore, back);
     panelCaption_[side]->setText(Text(panel.caption));
     panelCaption_[side]->setToolTip(Text(panel.tip));
     ratingLabel_[side]->setText(Text(panel.ratingLine));
@@ -178,7 +353,11 @@ void ZTDualMonitor::FillGameTab() {
       playerImage_[side]->clear();
       playerImage_[side]->hide();
     }
-    panel_[side]->Set(panel.grid);
+    // The panel grid's heading row in the grey of a fixed row.
+    TextGrid grid = panel.grid;
+    grid.fixedForeColor = 0;
+    grid.fixedBackColor = 0xC0C0C0;
+    panel_[side]->Set(std::move(grid));
   }
 }
 
@@ -206,10 +385,8 @@ void ZTDualMonitor::FillReportTab(int tab) {
   TextGrid grid;
   grid.fixedRows = 0;
   grid.Reset(static_cast<int>(rows.rows.size()), 1);
-  grid.columnWidths[0] = 12000;
   for (std::size_t i = 0; i < rows.rows.size(); ++i) grid.cells[i][0] = rows.rows[i];
   reportModel_->Set(std::move(grid));
-  report_[tab]->setColumnWidth(0, report_[tab]->width());
 }
 
 QStringList ZTDualMonitor::ReportRows() const {
@@ -220,44 +397,29 @@ QStringList ZTDualMonitor::ReportRows() const {
 
 QString ZTDualMonitor::InningOutCount() const { return inningLabel_->text(); }
 
-void ZTDualMonitor::LineupClicked(int side, int row) {
-  if (screenLocked && screenLocked()) {
-    p_.Prompt().Beep();
-    return;
-  }
-  const int player = DualGridPlayer(p_, DualGrid::Lineup, side, row, lineup_[side]->Grid());
-  if (player == 0) {
-    p_.Prompt().Beep();
-    return;
-  }
-  if (openCard) openCard(side, player, row == 10);
-  if (redrawGame) redrawGame();
+void ZTDualMonitor::OpenCard(DualGrid grid, int side, int row, const TextGrid& cells) {
+  const PlayerCardRequest card = screenLocked && screenLocked() ? PlayerCardRequest{}
+                                                                : DualCardRequest(p_, grid, side, row, cells);
+  if (card.player == 0) return p_.Prompt().Beep();
+  if (openCard) openCard(card);
+  // Only a lineup click lays the game screen out again.
+  if (redrawGame) redrawGame(grid == DualGrid::Lineup);
 }
 
+void ZTDualMonitor::LineupClicked(int side, int row) { OpenCard(DualGrid::Lineup, side, row, lineup_[side]->Grid()); }
+
 void ZTDualMonitor::BenchPressed(int side, int row, Qt::MouseButton button, bool doubleClick) {
-  const bool locked = screenLocked && screenLocked();
-  if (doubleClick && button == Qt::LeftButton) {
-    const int player = locked ? 0 : DualGridPlayer(p_, DualGrid::Bench, side, row, bench_[side]->Grid());
-    if (player == 0) return p_.Prompt().Beep();
-    if (openCard) openCard(side, player, false);
-    if (redrawGame) redrawGame();
-    return;
-  }
+  if (doubleClick && button == Qt::LeftButton) return OpenCard(DualGrid::Bench, side, row, bench_[side]->Grid());
   if (button == Qt::LeftButton) return;
-  if (DualPinchHitter(p_, side, row, bench_[side]->Grid(), locked) && redrawGame) redrawGame();
+  const bool locked = screenLocked && screenLocked();
+  if (DualPinchHitter(p_, side, row, bench_[side]->Grid(), locked) && redrawGame) redrawGame(false);
 }
 
 void ZTDualMonitor::BullpenPressed(int side, int row, Qt::MouseButton button, bool doubleClick) {
-  const bool locked = screenLocked && screenLocked();
-  if (doubleClick && button == Qt::LeftButton) {
-    const int player = locked ? 0 : DualGridPlayer(p_, DualGrid::Bullpen, side, row, bullpen_[side]->Grid());
-    if (player == 0) return p_.Prompt().Beep();
-    if (openCard) openCard(side, player, true);
-    if (redrawGame) redrawGame();
-    return;
-  }
+  if (doubleClick && button == Qt::LeftButton) return OpenCard(DualGrid::Bullpen, side, row, bullpen_[side]->Grid());
   if (button == Qt::LeftButton) return;
-  if (DualReliefPitcher(p_, side, row, bullpen_[side]->Grid(), locked) && redrawGame) redrawGame();
+  const bool locked = screenLocked && screenLocked();
+  if (DualReliefPitcher(p_, side, row, bullpen_[side]->Grid(), locked) && redrawGame) redrawGame(false);
 }
 
 void PlaceDualMonitor(QWidget* window, const QWidget* gameWindow) {
@@ -269,7 +431,8 @@ void PlaceDualMonitor(QWidget* window, const QWidget* gameWindow) {
       return;
     }
   }
-  if (gameWindow != nullptr) window->move(gameWindow->frameGeometry().right() + 1, 0);
+  // One twip is less than a pixel: the window's left edge is the game window's width.
+  if (gameWindow != nullptr) window->move(gameWindow->frameGeometry().width(), 0);
 }
 
 }  // namespace bb

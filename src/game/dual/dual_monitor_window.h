@@ -11,6 +11,8 @@
 
 #include "game/substitution/text_grid.h"
 #include "platform/text_encoding.h"
+#include "game/dual/dual_grid_commands.h"
+#include "game/dual/dual_report_tabs.h"
 
 class QTabWidget;
 class QTableView;
@@ -19,6 +21,29 @@ class QLabel;
 namespace bb {
 
 struct Program;
+struct DualGameLayout;
+
+// A shape of the window: a rectangle or a circle, its border and fill colours.
+class DualShape : public QWidget {
+ public:
+  enum class Kind : unsigned char { Rectangle, Circle };
+  DualShape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {}
+  void SetColors(const QColor& border, const QColor& fill) {
+    border_ = border;
+    fill_ = fill;
+    update();
+  }
+  Kind ShapeKind() const { return kind_; }
+  QColor Border() const { return border_; }
+  QColor Fill() const { return fill_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Kind kind_;
+  QColor border_ = Qt::black, fill_ = Qt::white;
+};
 
 // A text grid shown by a table view: the engine's cells, the fixed rows' colours.
 class DualTextGridModel : public QAbstractTableModel {
@@ -44,13 +69,14 @@ class DualTextGridModel : public QAbstractTableModel {
       const std::uint32_t c = fixed ? grid_.fixedBackColor : static_cast<std::uint32_t>(background_);
       return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
-    if (role == Qt::ForegroundRole && fixed) {
-      const std::uint32_t c = grid_.fixedForeColor;
+    if (role == Qt::ForegroundRole && (fixed || foreground_ >= 0)) {
+      const std::uint32_t c = fixed ? grid_.fixedForeColor : static_cast<std::uint32_t>(foreground_);
       return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
     return {};
   }
   int background_ = -1;  // red + 256 green + 65536 blue; -1 the view's own
+  int foreground_ = -1;
 
  private:
   TextGrid grid_;
@@ -71,28 +97,68 @@ class ZTDualMonitor : public QWidget {
   DualTextGridModel* BullpenModel(int side) const { return bullpen_[side]; }
   DualTextGridModel* ScoreModel() const { return score_; }
   QString InningOutCount() const;
-  // The team circle (its abbreviation) and the panel photo of a side.
-  QLabel* TeamCircle(int side) const { return teamCircle_[side]; }
+  // A side's team marks (the shape behind its name, the circle and the abbreviation
+  // on it) and the panel photo.
+  DualShape* TeamShape(int side) const { return teamShape_[side]; }
+  DualShape* TeamCircle(int side) const { return teamCircle_[side]; }
+  QLabel* TeamAbbrevLabel(int side) const { return teamAbbrev_[side]; }
+  QLabel* LineupLabel(int side) const { return lineupLabel_[side]; }
   QLabel* PlayerImage(int side) const { return playerImage_[side]; }
+  // The views of the game tab and the report grid, to check their places.
+  QTableView* ScoreView() const { return scoreView_; }
+  QTableView* LineupView(int side) const { return lineupView_[side]; }
+  QTableView* BenchView(int side) const { return benchView_[side]; }
+  QTableView* BullpenView(int side) const { return bullpenView_[side]; }
+  QTableView* PanelView(int side) const { return panelView_[side]; }
+  QWidget* PanelPicture(int side) const { return picture_[side]; }
+  QTableView* ReportView(int tab) const { return report_[tab]; }
+  QWidget* GamePage() const { return gamePage_; }
+  // The two images of the design that show nothing: the wide one kept hidden at the
+  // window's top left, and the game tab's empty one.
+  QLabel* DualImage() const { return dualImage_; }
+  QLabel* Image1() const { return image1_; }
+  // The rows the report grid has: 1000 each time the window becomes active, the box
+  // score's lines and a hundred more after the box tab.
+  int ReportGridRows() const { return reportRows_; }
 
   // The grids' actions (the mouse handlers call these; tests call them directly).
   void LineupClicked(int side, int row);
   void BenchPressed(int side, int row, Qt::MouseButton button, bool doubleClick);
   void BullpenPressed(int side, int row, Qt::MouseButton button, bool doubleClick);
-  // Opens a player's card (the roster card window; tests replace it), and redraws
-  // the game screen after a change.
-  std::function<void(int side, int player, bool pitchingTab)> openCard;
-  std::function<void()> redrawGame;
+  // Shows a player's card modally (the player card window; tests replace it).
+  std::function<void(const PlayerCardRequest&)> openCard;
+  // Redraws the game screen after a card or a change, laying it out again first
+  // when `arrange` is set.
+  std::function<void(bool arrange)> redrawGame;
   // True while the game screen is locked in an internet game.
   std::function<bool()> screenLocked;
 
  private:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void FillGameTab();
+  // Places and sizes every control for the window's present size (the resize
+  // control's scaling), and fits the grids' rows and columns to their views.
+  void ApplyLayout();
+  // Opens the card behind a row; the game screen is redrawn afterwards.
+  void OpenCard(DualGrid grid, int side, int row, const TextGrid& cells);
   void FillReportTab(int tab);
-  QTableView* MakeGrid(DualTextGridModel* model);
+  QTableView* MakeGrid(DualTextGridModel* model, QWidget* parent);
 
   Program& p_;
   QTabWidget* tabs_ = nullptr;
+  QWidget* gamePage_ = nullptr;
+  QWidget* scorePicture_ = nullptr;
+  QTableView* scoreView_ = nullptr;
+  QTableView* lineupView_[3] = {};
+  QTableView* benchView_[3] = {};
+  QTableView* bullpenView_[3] = {};
+  QTableView* panelView_[3] = {};
+  QWidget* picture_[3] = {};
+  DualShape* frameShape_[3] = {};
+  DualShape* teamShape_[3] = {};
+  QLabel* teamAbbrev_[3] = {};
   QTableView* report_[6] = {};
   DualTextGridModel* reportModel_ = nullptr;
   DualTextGridModel* score_ = nullptr;
@@ -100,17 +166,19 @@ class ZTDualMonitor : public QWidget {
   QLabel* lineupLabel_[3] = {};
   QLabel* panelCaption_[3] = {};
   QLabel* ratingLabel_[3] = {};
-  QLabel* teamCircle_[3] = {};
+  DualShape* teamCircle_[3] = {};
   QLabel* playerImage_[3] = {};
   DualTextGridModel* lineup_[3] = {};
   DualTextGridModel* bench_[3] = {};
   DualTextGridModel* bullpen_[3] = {};
   DualTextGridModel* panel_[3] = {};
-  int reportRows_ = 1000;
+  QLabel* dualImage_ = nullptr;
+  QLabel* image1_ = nullptr;
+  int reportRows_ = kDualGridRows;
 };
 
-// Places the window on the second screen when there is one, else just right of the
-// game window.
+// Places the window when it is first made: on the second screen when there is one,
+// else at the top of the screen one twip past the game window's width.
 void PlaceDualMonitor(QWidget* window, const QWidget* gameWindow);
 
 }  // namespace bb

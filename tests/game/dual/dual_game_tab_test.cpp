@@ -11,6 +11,8 @@
 #include "engine/session/game_inputs.h"
 #include "game/game_preferences.h"
 #include "game/screen/line_score_cells.h"
+#include "game/screen/panel_tools.h"
+#include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
@@ -308,6 +310,121 @@ TEST(DualPanels, BatterAndPitcherOfTheirSides) {
 
   s.g.PlayoffGameFlag = "Y";
   EXPECT_EQ(DualGamescreen(s.p).panel[1].grid.Cell(2, 0), "P");
+}
+
+TEST(DualPanels, OnlyThePitchersPanelIsShownAndOnlyInTheThreeQuarterDisplay) {
+  // Side 1 bats, side 2 fields; the full-screen display leaves both boxes alone.
+  struct Case {
+    int layout;
+    bool batterShown, pitcherShown;
+  } const cases[] = {{0, false, true}, {1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    Scene s;
+    s.p.settings->record.Set(setting::PlayCallBoxLayout, static_cast<std::uint8_t>(c.layout));
+    const DualGameView view = DualGamescreen(s.p);
+    ASSERT_TRUE(view.built);
+    EXPECT_EQ(view.panel[1].makeVisible, c.batterShown);
+    EXPECT_EQ(view.panel[2].makeVisible, c.pitcherShown);
+    // Half an inning later the sides' panels change roles.
+    s.fx.Bat(2, 4);
+    const DualGameView after = DualGamescreen(s.p);
+    EXPECT_EQ(after.panel[1].makeVisible, c.pitcherShown);
+    EXPECT_EQ(after.panel[2].makeVisible, c.batterShown);
+  }
+}
+
+TEST(DualPanels, APlayoffGameShowsThePlayoffsInRowTwoAndTodaysPlayoffLineInRowThree) {
+  Scene s;
+  s.g.PlayoffGameFlag = "Y";
+  // The batter (visitors' place 4): 40 playoff at-bats, 4 of them today.
+  PlayoffStatsRecord* batter = GamePlayerPlayoff(s.p, 1, 4);
+  ASSERT_NE(batter, nullptr);
+  batter->PlayoffBattingLines[0] = {};
+  batter->PlayoffBattingLines[0].AtBats = 10;
+  batter->PlayoffBattingLines[0].BaseHits = 3;
+  batter->PlayoffBattingLines[1] = {};
+  batter->PlayoffBattingLines[1].AtBats = 30;
+  batter->PlayoffBattingLines[1].BaseHits = 11;
+  batter->PlayoffBattingLines[1].HomeRuns = 4;
+  batter->PlayoffBattingLines[1].RunsBattedIn = 9;
+  batter->PlayoffBattingExtras.BatterRuns = 6;
+  PlayoffStatsRecord& batterStart = s.g.PlayerPlayoffStartTable[1][4];
+  batterStart = *batter;
+  batterStart.PlayoffBattingLines[1].AtBats = 26;
+  batterStart.PlayoffBattingLines[1].BaseHits = 9;
+  batterStart.PlayoffBattingLines[1].HomeRuns = 3;
+  batterStart.PlayoffBattingLines[1].RunsBattedIn = 7;
+  batterStart.PlayoffBattingExtras.BatterRuns = 5;
+  // The home pitcher: 9 playoff innings, 2 of them today.
+  PlayoffStatsRecord* pitcher = GamePlayerPlayoff(s.p, 2, 1);
+  ASSERT_NE(pitcher, nullptr);
+  pitcher->PlayoffPitchingTotals = {};
+  pitcher->PlayoffPitchingTotals.Wins = 2;
+  pitcher->PlayoffPitchingTotals.Losses = 1;
+  pitcher->PlayoffPitchingTotals.EarnedRuns = 4;
+  pitcher->PlayoffPitchingTotals.OutsPitched = 27;
+  pitcher->PlayoffPitchingLines[0] = {};
+  pitcher->PlayoffPitchingLines[1] = {};
+  pitcher->PlayoffPitchingLines[1].AtBats = 32;
+  pitcher->PlayoffPitchingLines[1].BaseHits = 8;
+  pitcher->PlayoffPitchingLines[1].Strikeouts = 10;
+  PlayoffStatsRecord& pitcherStart = s.g.PlayerPlayoffStartTable[2][1];
+  pitcherStart = *pitcher;
+  pitcherStart.PlayoffPitchingTotals.EarnedRuns = 3;
+  pitcherStart.PlayoffPitchingTotals.OutsPitched = 21;
+  pitcherStart.PlayoffPitchingLines[1].AtBats = 25;
+  pitcherStart.PlayoffPitchingLines[1].BaseHits = 6;
+  pitcherStart.PlayoffPitchingLines[1].Strikeouts = 7;
+
+  const DualGameView view = DualGamescreen(s.p);
+  const TextGrid& bat = view.panel[1].grid;
+  struct Cell {
+    int row, column;
+    const char* text;
+  } battingCells[] = {
+      {2, 0, "P"}, {2, 1, " .350"}, {2, 2, " 40"}, {2, 3, " 14"}, {2, 6, " 4"}, {2, 7, "  9"}, {2, 8, "  6"},
+      {3, 0, "G"}, {3, 1, " .500"}, {3, 2, "  4"}, {3, 3, "  2"}, {3, 6, " 1"}, {3, 7, "  2"}, {3, 8, "  1"},
+  };
+  for (const Cell& c : battingCells) EXPECT_EQ(bat.Cell(c.row, c.column), c.text) << c.row << "/" << c.column;
+  const TextGrid& pitch = view.panel[2].grid;
+  const Cell pitchingCells[] = {
+      {2, 0, "P"}, {2, 1, " 4.00"}, {2, 2, " 2"},  {2, 3, " 1"},  {2, 5, "  9.0"}, {2, 6, "  8"}, {2, 9, " 10"},
+      {2, 10, " .250"}, {3, 1, " 4.50"}, {3, 5, "  2.0"}, {3, 6, "  2"}, {3, 9, "  3"}, {3, 10, " .286"},
+  };
+  for (const Cell& c : pitchingCells) EXPECT_EQ(pitch.Cell(c.row, c.column), c.text) << c.row << "/" << c.column;
+  // The panels read the playoff record and its copy; neither changes.
+  EXPECT_EQ(GamePlayerPlayoff(s.p, 1, 4)->PlayoffBattingLines[1].AtBats, 30);
+  EXPECT_EQ(s.g.PlayerPlayoffStartTable[2][1].PlayoffPitchingTotals.OutsPitched, 21);
+}
+
+TEST(DualLineup, TheOpposingPitchersHandChoosesTheSplitInModeThree) {
+  Scene s;
+  Set(s.p.settings->record, setting::LineupStatsView, 0, 3);
+  const auto team = static_cast<std::size_t>(s.p.working->SlotTeamNumber[1]);
+  s.p.directory->TeamTable[team].TeamNickname = "Otters";
+  s.p.directory->TeamTable[team].TeamAbbreviation = "RIV";
+  // .400 against left-handers, .200 against right-handers, .250 in all.
+  s.RealBatting(1, 2, 400, 100, 'R');
+  PlayerRecord& pr = s.fx.Player(1, 2);
+  BlockLine(pr.SplitBattingLines, 1, kRealKind).BaseHits = 40;
+  BlockLine(pr.SplitBattingLines, 2, kRealKind).BaseHits = 60;
+  const std::string nickname = "Otters";
+  struct Case {
+    int pitcher;
+    char throws;
+    const char* heading;  // empty: the nickname stays
+    const char* average;
+  } cases[] = {{1, 'L', " vs L", ".400"}, {1, 'R', " vs R", ".200"}, {0, 'L', "", ".250"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.throws) + std::to_string(c.pitcher));
+    s.g.PlayerAtPosition[2][1] = c.pitcher;
+    s.fx.Player(2, 1).Throws = c.throws;
+    const TextGrid lineup = DualSideViewOf(s.p, 1).lineup;
+    EXPECT_EQ(lineup.Cell(0, 2), *c.heading != '\0' ? std::string("RIV") + c.heading : nickname);
+    EXPECT_EQ(Trim(lineup.Cell(2, 3)), c.average);
+    EXPECT_EQ(lineup.Cell(0, 3), " Avg");
+  }
 }
 
 TEST(DualGameView, NothingIsBuiltWhileZoomed) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_fixture.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "reports/league_report_texts.h"
@@ -37,6 +38,19 @@ TEST(DualReportRows, LinesTakeTheirPrefixAndALongReportGrowsTheGrid) {
     EXPECT_EQ(grid.rowCount, c.rowsAfter);
     EXPECT_EQ(grid.rows, (std::vector<std::string>{"  first", "  ", "  third"}));
   }
+}
+
+TEST(DualReportRows, TheBoxTabSizesTheGridToItsLinesAndTheScoreSheetKeepsTheRows) {
+  test::GameFixture fx;
+  fx.Bat(1, 4, 3);
+  const DualReportGrid box = DualBox(fx.p);
+  ASSERT_FALSE(box.rows.empty());
+  EXPECT_EQ(box.rowCount, static_cast<int>(box.rows.size()) + 100);
+  for (const std::string& row : box.rows) EXPECT_EQ(row.rfind(" ", 0), 0u) << row;
+  const DualReportGrid sheet = DualScoresheet(fx.p, box.rowCount);
+  ASSERT_FALSE(sheet.rows.empty());
+  ASSERT_LE(sheet.rows.size(), static_cast<std::size_t>(box.rowCount));
+  EXPECT_EQ(sheet.rowCount, box.rowCount);
 }
 
 TEST(DualReportRows, TheStandingsTabLeavesTheGameFlagAsItWas) {
