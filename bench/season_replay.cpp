@@ -78,9 +78,9 @@ struct RealClub {
   LeagueCounts counts;
   // Columns the table leaves blank for this club.
   bool noStrikeouts = false, noSteals = false, noHitByPitch = false, noSacrificeFlies = false;
-  // For the run-scoring figures: caught stealing, earned runs allowed and double plays
-  // turned (negative when the table leaves the column blank).
-  double caughtStealing = -1, earnedRuns = -1, doublePlays = -1;
+  // For the run-scoring figures: caught stealing, earned runs allowed, double plays
+  // turned and outs pitched (negative when the table leaves the column blank).
+  double caughtStealing = -1, earnedRuns = -1, doublePlays = -1, outs = -1;
 };
 
 std::string ClubKey(int year, const std::string& teamId) { return std::to_string(year) + "/" + teamId; }
@@ -101,7 +101,7 @@ bool ReadRealClubs(const fs::path& lahman, std::map<std::string, RealClub>& club
   if (!ReadExactRecord(*in, kLahmanTeamItems, 0, r, &problem)) return false;
   for (std::size_t n = 1; ReadExactRecord(*in, kLahmanTeamItems, n, r, &problem); ++n) {
     // Columns (from 1): 1 year, 3 team, 7 G, 9 W, 10 L, 15 R, 16 AB, 17 H, 18 2B,
-    // 19 3B, 20 HR, 21 BB, 22 SO, 23 SB, 25 HBP, 26 SF, 38 E.
+    // 19 3B, 20 HR, 21 BB, 22 SO, 23 SB, 25 HBP, 26 SF, 33 IPouts, 38 E.
     auto at = [&](int column) { return Item(r[U(column - 1)]); };
     RealClub c;
     c.games = static_cast<int>(at(7).value_or(0));
@@ -124,6 +124,7 @@ bool ReadRealClubs(const fs::path& lahman, std::map<std::string, RealClub>& club
     c.caughtStealing = at(24).value_or(-1);
     c.earnedRuns = at(28).value_or(-1);
     c.doublePlays = at(39).value_or(-1);
+    c.outs = at(33).value_or(-1);
     c.noStrikeouts = !at(22);
     c.noSteals = !at(23);
     c.noHitByPitch = !at(25);
@@ -152,7 +153,7 @@ struct SeedRun {
 // What becomes of the league's baserunners, summed over the seeds' team-games.
 struct RunScoring {
   double games = 0, runs = 0, onBase = 0, earnedRuns = 0, leftOnBase = 0, sacrificeHits = 0, caughtStealing = 0,
-         groundedIntoDoublePlays = 0, doublePlays = 0, outs = 0, battersFaced = 0;
+         groundedIntoDoublePlays = 0, doublePlays = 0, outs = 0, battersFaced = 0, atBats = 0, hits = 0;
 };
 
 struct ClubReplay {
@@ -255,6 +256,8 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     rs.games += k.games;
     rs.runs += k.runs;
     rs.onBase += k.hits + k.walks + k.hitByPitch;
+    rs.atBats += k.atBats;
+    rs.hits += k.hits;
     rs.earnedRuns += t.TeamPitchingTotals[1].EarnedRuns;
     rs.leftOnBase += t.TeamLeftOnBase[1];
     for (int hand = 1; hand <= 2; ++hand)
@@ -358,7 +361,7 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   // The real league, each club weighted by the share of its games the replay played.
   LeagueCounts real;
   RunScoring realScoring;
-  bool realEarnedKnown = true, realCaughtKnown = true, realDoublePlaysKnown = true;
+  bool realEarnedKnown = true, realCaughtKnown = true, realDoublePlaysKnown = true, realOutsKnown = true;
   bool noStrikeouts = false, noSteals = false, noHitByPitch = false, noSacrificeFlies = false;
   std::vector<double> replayWinShare, realWinShare;
   std::vector<std::string> unmatched;
@@ -374,6 +377,8 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
     realScoring.games += rc.games * share;
     realScoring.runs += rc.counts.runs * share;
     realScoring.onBase += (rc.counts.hits + rc.counts.walks + rc.counts.hitByPitch) * share;
+    realScoring.atBats += rc.counts.atBats * share;
+    realScoring.hits += rc.counts.hits * share;
     auto addKnown = [&](double v, double& into, bool& known) {
       if (v < 0) known = false;
       else into += v * share;
@@ -381,6 +386,7 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
     addKnown(rc.earnedRuns, realScoring.earnedRuns, realEarnedKnown);
     addKnown(rc.caughtStealing, realScoring.caughtStealing, realCaughtKnown);
     addKnown(rc.doublePlays, realScoring.doublePlays, realDoublePlaysKnown);
+    addKnown(rc.outs, realScoring.outs, realOutsKnown);
     noStrikeouts = noStrikeouts || rc.noStrikeouts;
     noSteals = noSteals || rc.noSteals;
     noHitByPitch = noHitByPitch || rc.noHitByPitch;
@@ -452,6 +458,15 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
                 realOr(realCaughtKnown, q.caughtStealing).c_str(), per(r.groundedIntoDoublePlays, r.games),
                 per(r.doublePlays, r.games), realOr(realDoublePlaysKnown, q.doublePlays).c_str(), per(r.outs, r.games),
                 per(r.battersFaced, r.games));
+    // Outs that no at-bat without a hit accounts for: sacrifices and outs on the bases,
+    // less the batters who reached without a hit and without an out (safe on an error,
+    // a dropped third strike). Low against the real figure means too many such batters
+    // or too few outs on the bases: more plate appearances at the same batting rates.
+    const double realBeyond = q.outs - (q.atBats - q.hits);
+    std::printf("    at-bats %.2f (%.2f), outs %.2f (%s), outs beyond at-bats without a hit %.2f (%s)\n",
+                per(r.atBats, r.games), per(q.atBats, q.games), per(r.outs, r.games),
+                realOr(realOutsKnown, q.outs).c_str(), per(r.outs - (r.atBats - r.hits), r.games),
+                realOutsKnown ? Fixed(per(realBeyond, q.games), 2).c_str() : "n/a");
   }
 
   const double winRank = RankCorrelation(replayWinShare, realWinShare);

@@ -123,7 +123,7 @@ void RateBatterGroundFly(PlayerRecord& r, const RatingContext& ctx) {
   const StatLine& c = r.CombinedBattingLine;
   int t = 100;
   if (PlausibleTotals(c)) {
-    const EraRecord* e = EraRowOf(ctx, r, EraRule::Standard);
+    const EraRecord* e = OwnSeasonEraRowOf(ctx, r, EraRule::Standard);
     double league = e ? LeagueRatio(e->EraHomeRuns, e->EraHits) : 0.0;
     double x = LeagueRatio(c.HomeRuns / (c.BaseHits + 1.0), league);
     if (x > 1.4) t = 104;

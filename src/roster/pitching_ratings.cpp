@@ -58,7 +58,7 @@ void RatePitcherGroundFly(PlayerRecord& r, const RatingContext& ctx) {
   const StatLine& c = r.CombinedPitchingLine;
   int t = 100;
   if (c.BaseHits >= 0 && c.BaseHits <= 400 && c.HomeRuns <= 110 && c.BasesOnBalls >= 0 && c.BasesOnBalls <= 400) {
-    const EraRecord* e = EraRowOf(ctx, r, EraRule::Standard);
+    const EraRecord* e = OwnSeasonEraRowOf(ctx, r, EraRule::Standard);
     EraRates rates;
     if (e) rates = {e->EraHits, e->EraDoubles, e->EraTriples, e->EraHomeRuns};
     t = PitcherTypeFromLine(r, rates);

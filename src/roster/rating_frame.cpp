@@ -44,6 +44,14 @@ const EraRecord* EraRowOf(const RatingContext& ctx, const PlayerRecord& r, EraRu
   return e.EraHits > 0 ? &e : nullptr;
 }
 
+const EraRecord* OwnSeasonEraRowOf(const RatingContext& ctx, const PlayerRecord& r, EraRule fallback) {
+  if (r.StatLeague > 2 && EraRecordTable::Contains(r.StatLeague, r.StatYear)) {
+    const EraRecord& own = ctx.era(r.StatLeague, r.StatYear);
+    if (own.EraHits > 0) return &own;
+  }
+  return EraRowOf(ctx, r, fallback);
+}
+
 double LeagueRatio(double num, double den) { return den > 0 ? num / den : 1.0; }
 
 std::uint8_t StoreRating(double v, double lo, double hi) {

@@ -187,6 +187,32 @@ TEST(BatterGroundFly, HomeRunsPerHitAgainstTheLeague) {
   EXPECT_EQ(none.GroundBallTendency, 100);
 }
 
+// A player of a league beyond 1..2 whose season has its own era row is measured
+// against that row; without one, against league 1 of 2000 as before.
+TEST(BatterGroundFly, OldMajorLeagueAgainstItsOwnSeason) {
+  RatingFixture f;
+  f.Row(1, 2000);                          // 20 / 260 home runs per hit
+  EraRecord& aa = f.Row(3, 1882);
+  aa.EraHits = 243;
+  aa.EraHomeRuns = 3;                      // 3 / 243 home runs per hit
+  struct Case {
+    int league, year, homeRuns, want;
+  };
+  const Case cases[] = {
+      {3, 1882, 2, 100},  // 2 / 151 against 3 / 243: 1.07
+      {3, 1882, 3, 104},  // 1.61: a fly-ball hitter of his day
+      {3, 1882, 0, 101},  // no home runs at all
+      {3, 1883, 2, 101},  // no row for 1883: against 2000, .17
+      {4, 1882, 2, 101},  // no row for league 4: against 2000
+  };
+  for (const Case& c : cases) {
+    PlayerRecord r = Player(c.year, c.league);
+    r.CombinedBattingLine = Line(500, 150, 0, 0, c.homeRuns, 40);
+    RateBatterGroundFly(r, f.ctx);
+    EXPECT_EQ(r.GroundBallTendency, c.want) << c.league << " " << c.year << " " << c.homeRuns;
+  }
+}
+
 TEST(BattingType, StrikeoutsAndHomeRunsPerAtBat) {
   struct Case {
     int atBats, hits, homeRuns, strikeouts, want;

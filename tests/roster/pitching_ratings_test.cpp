@@ -97,6 +97,34 @@ TEST(PitcherGroundFly, LongHitsPerHitAgainstTheLeague) {
   EXPECT_EQ(noRow.PitcherType, 100);
 }
 
+// A pitcher of a league beyond 1..2 whose season has its own era row is measured
+// against that row; without one, against league 1 of 2000 as before.
+TEST(PitcherGroundFly, OldMajorLeagueAgainstItsOwnSeason) {
+  RatingFixture f;
+  f.Row(1, 2000);  // (20 + 45) / 260 = .25
+  EraRecord& aa = f.Row(3, 1882);
+  aa.EraHits = 243;
+  aa.EraDoubles = 32;
+  aa.EraHomeRuns = 3;  // 35 / 243 = .144
+  struct Case {
+    int league, year, doubles, homeRuns, want;
+  };
+  const Case cases[] = {
+      {3, 1882, 27, 2, 100},  // 29 / 201 = .144: the league's own share
+      {3, 1882, 40, 5, 108},  // 45 / 201 = .224: 1.55 times the league's
+      {4, 1882, 27, 2, 102},  // no row for league 4: .144 / .25 = .58
+  };
+  for (const Case& c : cases) {
+    PlayerRecord r = Player(c.year, c.league);
+    r.CombinedPitchingLine.AtBats = 700;
+    r.CombinedPitchingLine.BaseHits = 200;
+    r.CombinedPitchingLine.Doubles = static_cast<std::uint8_t>(c.doubles);
+    r.CombinedPitchingLine.HomeRuns = static_cast<std::uint8_t>(c.homeRuns);
+    RatePitcherGroundFly(r, f.ctx);
+    EXPECT_EQ(r.PitcherType, c.want) << c.league << " " << c.doubles << " " << c.homeRuns;
+  }
+}
+
 PlayerRecord ClutchPitcher(int earnedRuns, int saves) {
   PlayerRecord r = Player(1990, 1);
   StatLine& s = RealPitching(r, 1);

@@ -9,12 +9,14 @@
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
+#include "program/era_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "roster/rating_frame.h"
 #include "store/records/player_satellites.h"
 #include "store/records/team_record.h"
 #include "store/team/team_io.h"
+#include "store/team/team_load_derivations.h"
 
 namespace bb {
 namespace {
@@ -146,6 +148,7 @@ class TeamPass {
     t.Saves = Byte(row[12]);
     t.OutsPitched = Word(row[13]);
     c.BaseHits = Word(row[14]);
+    EstimateLongHitsAllowed(c);
     t.EarnedRuns = Word(row[15]);
     c.HomeRuns = Byte(row[16]);
     c.BasesOnBalls = Word(row[17]);
@@ -163,6 +166,16 @@ class TeamPass {
     r.ListWithPitchers = 1;
     c.AtBats = PitcherAtBatsAgainst(c, t);
     SplitSeasonLine(c, PitcherSplitShares(r.Throws), RealPitching(r, 1), RealPitching(r, 2));
+  }
+
+  // The pitching table has no doubles or triples allowed. Left at none, every pitcher
+  // would read as one who gives up no long hits (the strongest ground-ball type); the
+  // league's doubles and triples per hit of the season stand in for his.
+  void EstimateLongHitsAllowed(StatLine& c) {
+    const EraRates e = EraRatesOf(p_.era->EraTable, b_.season.leagueNumber, b_.season.year);
+    if (e.Hits <= 0) return;
+    c.Doubles = Byte(static_cast<std::int32_t>(RoundHalfEven(c.BaseHits * e.Doubles / e.Hits)));
+    c.Triples = Byte(static_cast<std::int32_t>(RoundHalfEven(c.BaseHits * e.Triples / e.Hits)));
   }
 
   // Fielding by position from the player's rows for the team; a later row of the

@@ -21,12 +21,7 @@ void ApplyModernPlayerDefaults(PlayerRecord& r, const EraRecordTable& era) {
   r.AlwaysActiveIfAvailable = (bg >= 120 || ab + bat.BasesOnBalls >= 400 || g >= 50 || outs >= 150) ? 1 : 0;
   r.OnlyActivateInEmergency = ((bg < 10 && g < 5) || (ab < 20 && g < 5) || (ab < 30 && g == 0)) ? 1 : 0;
 
-  int year = r.StatYear, league = r.StatLeague;
-  if (year <= 0 || year > 2050 || league <= 0 || league > 2) {
-    year = 2000;
-    league = 1;
-  }
-  const EraRates e = EraRatesOf(era, league, year);
+  const EraRates e = OwnSeasonEraRates(era, r.StatLeague, r.StatYear, 1);
   r.PitcherType = static_cast<std::uint8_t>(PitcherTypeFromLine(r, e));
 
   int tendency = 100;

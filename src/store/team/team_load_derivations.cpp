@@ -41,6 +41,18 @@ EraRates EraRatesOf(const EraRecordTable& era, int league, int year) {
   return {e.EraHits, e.EraDoubles, e.EraTriples, e.EraHomeRuns};
 }
 
+EraRates OwnSeasonEraRates(const EraRecordTable& era, int league, int year, int firstYear) {
+  if (league > 2) {
+    const EraRates own = EraRatesOf(era, league, year);
+    if (own.Hits > 0) return own;
+  }
+  if (year < firstYear || year > 2050 || league <= 0 || league > 2) {
+    year = 2000;
+    league = 1;
+  }
+  return EraRatesOf(era, league, year);
+}
+
 namespace {
 // The rating of a batter who slugs exactly as his league does.
 constexpr std::uint8_t kNeutralPowerRating = 5;
@@ -158,12 +170,7 @@ void DerivePitcherType(PlayerRecord& r, const EraRecordTable& era) {
   int t = 100;
   const StatLine& c = r.CombinedPitchingLine;
   if (c.BaseHits >= 0 && c.BaseHits <= 400 && c.HomeRuns <= 110 && c.BasesOnBalls >= 0 && c.BasesOnBalls <= 400) {
-    int y = r.StatYear, l = r.StatLeague;
-    if (y <= 1880 || y > 2050 || l <= 0 || l > 2) {
-      y = 2000;
-      l = 1;
-    }
-    t = PitcherTypeFromLine(r, EraRatesOf(era, l, y));
+    t = PitcherTypeFromLine(r, OwnSeasonEraRates(era, r.StatLeague, r.StatYear, 1881));
   }
   r.PitcherType = static_cast<std::uint8_t>(std::clamp(t, 100, 108));
 }

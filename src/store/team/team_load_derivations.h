@@ -22,6 +22,11 @@ struct EraRates {
 };
 // The era row of (league, year), or zeros for a row the table does not hold.
 EraRates EraRatesOf(const EraRecordTable& era, int league, int year);
+// The rates of the player's own league season when it is a league beyond 1..2 whose row
+// the table holds (a league of the old majors has its own rows); otherwise those of
+// league 1 in 2000 when the season is not one of leagues 1..2 in `firstYear`..2050, and
+// of the season itself when it is.
+EraRates OwnSeasonEraRates(const EraRecordTable& era, int league, int year, int firstYear);
 
 // Power rating [split] = 5 (slugging / league slugging)^2, 0..10; slugging texts of
 // splits 1 and 2 come from the rate statistics.

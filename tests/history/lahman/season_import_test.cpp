@@ -295,6 +295,25 @@ TEST_F(SeasonImport, PlayersComeFromBattingRowsAndPitchersWithoutOne) {
   EXPECT_EQ(alpha["Fieldsworth-Lon"].at(0).Age, 0);  // no birth year
 }
 
+// The pitching table has no doubles or triples allowed: a pitcher gets the league's
+// share of them among his hits, and his ground-ball type is measured against his own
+// league's season, so an ordinary pitcher of the 1880s is no extreme ground-ball one.
+TEST_F(SeasonImport, PitchersGiveUpTheLeaguesShareOfLongHits) {
+  const EraRecord before = t.p().era->EraTable(3, 1882);
+  ASSERT_GT(before.EraHits, 0);
+  ASSERT_TRUE(Import().ok);
+  auto alpha = LoadTeamPlayers(1);
+  const PlayerRecord& hurler = alpha["Hurler"].at(0);
+  const StatLine& c = hurler.CombinedPitchingLine;
+  EXPECT_EQ(c.BaseHits, 150);
+  EXPECT_EQ(c.Doubles, RoundHalfEven(150 * before.EraDoubles / before.EraHits));
+  EXPECT_EQ(c.Triples, RoundHalfEven(150 * before.EraTriples / before.EraHits));
+  EXPECT_GT(c.Doubles, 0);
+  EXPECT_EQ(RealPitching(hurler, 1).Doubles + RealPitching(hurler, 2).Doubles, c.Doubles);
+  // No home runs allowed and the league's doubles: at most a mild ground-ball type.
+  EXPECT_GE(hurler.PitcherType, 103);
+}
+
 TEST_F(SeasonImport, UnknownHandsGetTheirOwnSharesAndShortSeasonsTheirOutfield) {
   ASSERT_TRUE(Import().ok);
   auto alpha = LoadTeamPlayers(1);

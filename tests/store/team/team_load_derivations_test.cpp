@@ -115,6 +115,32 @@ TEST(TeamLoadDerivations, ClutchPitchingRating) {
   EXPECT_EQ(edited.ClutchPitchingRating, 8);
 }
 
+// The type a pitcher of an old major league gets at load: his own season's row when
+// the table holds it, league 1 of 2000 when it does not.
+TEST(TeamLoadDerivations, PitcherTypeOfAnOldMajorLeague) {
+  EraRecordTable era = LeagueOf1990();  // 2000: (50 + 30) / 260 = .308
+  EraRecord& aa = era(3, 1887);
+  aa.EraHits = 273;
+  aa.EraDoubles = 42;
+  aa.EraHomeRuns = 6;  // 48 / 273 = .176
+  struct Case {
+    int league, year, want;
+  };
+  // 200 hits with 33 doubles and 2 home runs allowed: 35 / 201 = .174
+  const Case cases[] = {{3, 1887, 100}, {3, 1888, 102}, {4, 1887, 102}};
+  for (const Case& c : cases) {
+    PlayerRecord r = Player1990();
+    r.StatLeague = static_cast<std::int16_t>(c.league);
+    r.StatYear = static_cast<std::int16_t>(c.year);
+    r.CombinedPitchingLine.AtBats = 700;
+    r.CombinedPitchingLine.BaseHits = 200;
+    r.CombinedPitchingLine.Doubles = 33;
+    r.CombinedPitchingLine.HomeRuns = 2;
+    DerivePitcherType(r, era);
+    EXPECT_EQ(r.PitcherType, c.want) << c.league << " " << c.year;
+  }
+}
+
 TEST(TeamLoadDerivations, PitcherTypeAndDisplayLists) {
   EraRecordTable era = LeagueOf1990();
   PlayerRecord r = Player1990();
