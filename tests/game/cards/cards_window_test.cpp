@@ -150,8 +150,10 @@ TEST_F(CardsWindowTest, CardsMarkersABannerTheTickerAndTheLeadersAreDrawnOffscre
   EXPECT_GT(m.Item("BoxPicture", 0, ItemKind::Shape).rect.width, 0);
   EXPECT_NE(m.Item("BoxPictureText").caption.find("Batting Average"), std::string::npos);
   EXPECT_NE(m.Item("BoxPictureText").caption.find(" 1 " + std::string(kHomeNames[12])), std::string::npos);
-  EXPECT_EQ(LeaderListOf(p, LeaderListKind::HomeRuns)[0], 212) << "the tie goes to the higher record number";
-  EXPECT_EQ(LeaderListOf(p, LeaderListKind::HomeRuns)[1], 112);
+  // The visitors' first batter has the 40 home runs of the marker above besides.
+  EXPECT_EQ(LeaderListOf(p, LeaderListKind::HomeRuns)[0], 101);
+  EXPECT_EQ(LeaderListOf(p, LeaderListKind::HomeRuns)[1], 212) << "the tie goes to the higher record number";
+  EXPECT_EQ(LeaderListOf(p, LeaderListKind::HomeRuns)[2], 112);
   Save(window, "batting_leaders");
   window.ClickItem(ItemId{"HideBoxPictureCommand", 0});
   EXPECT_FALSE(m.Item("BoxPicture", 0, ItemKind::Shape).visible);
