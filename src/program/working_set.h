@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/leader_lists.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
 #include "store/records/team_sounds.h"
@@ -59,6 +60,8 @@ struct WorkingSet {
   // The whole player file by record number (element 0 unused), for the tools that
   // work on every player of the league.
   std::vector<PlayerRecord> LeaguePlayerTable;
+  // The league's batting leaders, read by the colour commentary.
+  LeaderLists Leaders;
 
   // ---- Derived by LoadTeam for each slot ----
   // The day's availability (1 = set): cannot be used today; out because of his

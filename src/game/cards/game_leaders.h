@@ -23,13 +23,23 @@ struct LeaderOptions {
 };
 
 // The report's lines: an empty line, then each block's heading, its 20 ranks and an
-// empty line. The players are read from the league's player file.
+// empty line. The batting average, home-run, RBI, doubles and triples lists take
+// their order from the league's leader lists (`LeaderListOf`), passing over players
+// of leagues left out; the other lists are ranked from the league's player file.
+// Every value printed is read afresh from the player file.
 std::vector<std::string> LeaderReportLines(Program& p, bool pitching, const LeaderOptions& options = {});
+
+// Ranks the league's batters of every league from the player file into the five
+// leader lists, 50 places each: home runs, RBI, doubles and triples among the
+// batters of a team with a plate appearance, the batting average among those who
+// qualify. Of two equal figures the higher record number comes first.
+void FillLeaderListsFromPlayerFile(Program& p, const LeaderOptions& options = {});
 
 // The "Batting Leaders" and "Pitching Leaders" items of the game window's Reports
 // menu: the report is written to "VPC.txt", read back and printed into `BoxPicture`
 // with its "Hide" button. Refused with a beep on the joining computer while it
-// waits for the host.
+// waits for the host. The batting leaders first fill the leader lists from the
+// player file, and afterwards keep the report's top 20 as the batting average list.
 void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const LeaderOptions& options = {});
 
 // Report lines printed into `BoxPicture`, each followed by a blank, with its

@@ -14,6 +14,7 @@
 #include "game/game_preferences.h"
 #include "game/game_window.h"
 #include "game/presentation/play_script_player.h"
+#include "program/leader_lists.h"
 #include "program/settings_state.h"
 #include "store/records/team_record.h"
 
@@ -129,7 +130,18 @@ TEST_F(CardsWindowTest, CardsMarkersABannerTheTickerAndTheLeadersAreDrawnOffscre
   Save(window, "ticker");
   window.ClickItem(ItemId{"TickerX", 0});
   EXPECT_FALSE(m.Item("TickerPicture", 0, ItemKind::Shape).visible);
-  // The leaders, from the Reports menu, hidden by "Hide".
+  // The leaders, from the Reports menu, hidden by "Hide": both teams' batters are in
+  // the player file, the k-th of each with k home runs.
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= kFixturePlayers; ++k) {
+      PlayerRecord batter = f.Player(side, k);
+      StatLine& line = BlockLine(batter.SplitBattingLines, 2, 2);
+      line.AtBats = static_cast<std::int16_t>(40 + k);
+      line.BaseHits = static_cast<std::int16_t>(10 + k);
+      line.HomeRuns = static_cast<std::uint8_t>(k);
+      WritePlayerRecord(p, batter);
+    }
+  }
   QAction* batting = window.menuBar()->findChild<QAction*>("BattingLeadersGame");
   ASSERT_NE(batting, nullptr);
   EXPECT_TRUE(batting->isEnabled());
@@ -137,6 +149,11 @@ TEST_F(CardsWindowTest, CardsMarkersABannerTheTickerAndTheLeadersAreDrawnOffscre
   EXPECT_TRUE(m.Item("BoxPicture", 0, ItemKind::Shape).visible);
   EXPECT_GT(m.Item("BoxPicture", 0, ItemKind::Shape).rect.width, 0);
   EXPECT_NE(m.Item("BoxPictureText").caption.find("Batting Average"), std::string::npos);
+  EXPECT_NE(m.Item("BoxPictureText").caption.find(" 1 " + std::string(kHomeNames[12])), std::string::npos);
+  // The visitors' first batter has the 40 home runs of the marker above besides.
+  EXPECT_EQ(LeaderListOf(p, LeaderListKind::HomeRuns)[0], 101);
+  EXPECT_EQ(LeaderListOf(p, LeaderListKind::HomeRuns)[1], 212) << "the tie goes to the higher record number";
+  EXPECT_EQ(LeaderListOf(p, LeaderListKind::HomeRuns)[2], 112);
   Save(window, "batting_leaders");
   window.ClickItem(ItemId{"HideBoxPictureCommand", 0});
   EXPECT_FALSE(m.Item("BoxPicture", 0, ItemKind::Shape).visible);

@@ -15,6 +15,7 @@
 #include "platform/media_port.h"
 #include "platform/random_source.h"
 #include "platform/text_file.h"
+#include "program/leader_lists.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/records/player_record.h"
@@ -72,6 +73,11 @@ TEST_F(CrowdTest, TheFirstInningIsQuietTheEarlyInningsCappedAndSoundOffPauses) {
   g.RunsBySide[1] = 0;
   Tick();
   EXPECT_EQ(media.Volume(0), 30);  // capped at 10 x the inning
+  // The visitors 15 ahead in the seventh: the 0.1 floor, then the blowout's 0.7.
+  f.Bat(1, 1, 7);
+  g.RunsBySide[1] = 15;
+  Tick();
+  EXPECT_EQ(media.Volume(0), 4);  // Round(0.7 x 0.1 x 0.7 x 80)
   p.settings->record.Set(setting::SoundEffectsOn, static_cast<std::uint8_t>(0));
   Tick();
   EXPECT_EQ(media.Volume(0), 0);
@@ -197,15 +203,16 @@ TEST(LeadersTest, BlankRanksForFewQualifiersZeroEraAndExcludedLeaguesLeftOut) {
     r.StatLeague = n == 25 ? 2 : 1;
     BlockLine(r.SplitBattingLines, 1, 2).HomeRuns = static_cast<std::uint8_t>(n);
     BlockLine(r.SplitBattingLines, 1, 2).RunsBattedIn = static_cast<std::int16_t>(n);
-    if (n <= 5) {
-      BlockLine(r.SplitBattingLines, 1, 2).AtBats = 10;
-      BlockLine(r.SplitBattingLines, 1, 2).BaseHits = static_cast<std::int16_t>(n);
-    }
+    BlockLine(r.SplitBattingLines, 1, 2).AtBats = 10;
+    // Only five batters hit; the others are ranked at .000 but not printed.
+    if (n <= 5) BlockLine(r.SplitBattingLines, 1, 2).BaseHits = static_cast<std::int16_t>(n);
     if (n == 7) r.PitchingTotals[1].GamesPitched = 3;  // no outs
     WritePlayerRecord(p, r);
   }
   LeaderOptions options;
   options.leagueIncluded = [](int league) { return league == 1; };
+  FillLeaderListsFromPlayerFile(p, options);
+  EXPECT_EQ(LeaderListOf(p, LeaderListKind::HomeRuns)[0], 25) << "the lists rank every league";
   std::vector<std::string> lines = LeaderReportLines(p, false, options);
   ASSERT_GE(lines.size(), 23u);
   EXPECT_EQ(lines[0], "");
@@ -229,6 +236,85 @@ TEST(LeadersTest, BlankRanksForFewQualifiersZeroEraAndExcludedLeaguesLeftOut) {
   EXPECT_FALSE(ReadLines(p.LeagueFile("VPC.txt")).empty());
   HideBoxPicture(m);
   EXPECT_FALSE(m.Item("BoxPicture", 0, ItemKind::Shape).visible);
+}
+
+// A batter of team `team` with the replay line given, written to the player file.
+void WriteBatter(Program& p, int number, int team, int atBats, int hits, int homeRuns, int walks = 0) {
+  PlayerRecord r;
+  r.PlayerRecordNumber = static_cast<std::int16_t>(number);
+  r.LastName = "Batter" + std::to_string(number);
+  r.PlayerTeamNumber = static_cast<std::int16_t>(team);
+  r.StatLeague = 1;
+  StatLine& line = BlockLine(r.SplitBattingLines, 2, 2);
+  line.AtBats = static_cast<std::int16_t>(atBats);
+  line.BaseHits = static_cast<std::int16_t>(hits);
+  line.HomeRuns = static_cast<std::uint8_t>(homeRuns);
+  line.BasesOnBalls = static_cast<std::int16_t>(walks);
+  WritePlayerRecord(p, r);
+}
+
+std::vector<int> Placed(const std::vector<int>& list) {
+  std::vector<int> out;
+  for (int n : list) {
+    if (n != 0) out.push_back(n);
+  }
+  return out;
+}
+
+TEST(LeadersTest, TheBattingLeadersRankThePlayerFileIntoTheirOwnProgramsLists) {
+  GameFixture a, b;
+  a.p.directory->TeamTable[1].TeamAbbreviation = "BOS";
+  // Program a: 1 and 2 tie at 5 home runs, 3 hits most; 4 is a free agent, 5 has
+  // only a walk, 6 has no plate appearance, 7 belongs to no team.
+  WriteBatter(a.p, 1, 1, 20, 5, 5);
+  WriteBatter(a.p, 2, 1, 20, 4, 5);
+  WriteBatter(a.p, 3, 1, 20, 9, 1);
+  WriteBatter(a.p, 4, 99, 20, 10, 9);
+  WriteBatter(a.p, 5, 1, 0, 0, 0, 1);
+  WriteBatter(a.p, 6, 1, 0, 0, 0);
+  WriteBatter(a.p, 7, 0, 30, 20, 8);
+  for (int n = 1; n <= 3; ++n) WriteBatter(b.p, n, 1, 10, n, 4 - n);
+  EXPECT_TRUE(LeaderListOf(a.p, LeaderListKind::HomeRuns).empty()) << "nothing fills the lists by itself";
+
+  GameScreenModel ma{std::make_unique<FixedPitchMeasure>()};
+  ShowGameLeaders(a.p, ma, false);
+  ASSERT_EQ(LeaderListOf(a.p, LeaderListKind::HomeRuns).size(), kLeaderListPlaces);
+  EXPECT_EQ(Placed(LeaderListOf(a.p, LeaderListKind::HomeRuns)), (std::vector<int>{2, 1, 3, 5}))
+      << "equal figures: the higher record number first; walks count as a plate appearance";
+  EXPECT_EQ(Placed(LeaderListOf(a.p, LeaderListKind::Average)), (std::vector<int>{3, 1, 2}))
+      << "only batters with an at-bat qualify by default";
+  EXPECT_TRUE(LeaderListOf(b.p, LeaderListKind::HomeRuns).empty()) << "another program's lists are its own";
+
+  GameScreenModel mb{std::make_unique<FixedPitchMeasure>()};
+  ShowGameLeaders(b.p, mb, false);
+  EXPECT_EQ(Placed(LeaderListOf(b.p, LeaderListKind::HomeRuns)), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Placed(LeaderListOf(a.p, LeaderListKind::HomeRuns)), (std::vector<int>{2, 1, 3, 5}));
+
+  // The report takes its order from the kept list and its values from the file.
+  SetLeaderList(a.p, LeaderListKind::HomeRuns, {3, 6, 1});
+  std::vector<std::string> lines = LeaderReportLines(a.p, false);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[2].substr(32, 24), " 1 Batter3       BOS   1");
+  EXPECT_LE(lines[3].size(), 32u) << "a ranked player without a home run leaves his rank blank";
+  EXPECT_EQ(lines[4].substr(32, 24), " 3 Batter1       BOS   5");
+  EXPECT_EQ(lines[5].size(), 0u) << "nobody below the list's last place";
+}
+
+TEST(LeadersTest, TheBattingLeadersKeepTheirTopTwentyAsTheAverageList) {
+  GameFixture f;
+  for (int n = 1; n <= 30; ++n) WriteBatter(f.p, n, 1, 100, 40 - n, 0);
+  FillLeaderListsFromPlayerFile(f.p);
+  EXPECT_EQ(Placed(LeaderListOf(f.p, LeaderListKind::Average)).size(), 30u);
+  GameScreenModel m{std::make_unique<FixedPitchMeasure>()};
+  ShowGameLeaders(f.p, m, true);
+  EXPECT_EQ(Placed(LeaderListOf(f.p, LeaderListKind::Average)).size(), 30u) << "the pitching leaders leave them";
+  ShowGameLeaders(f.p, m, false);
+  const std::vector<int>& average = LeaderListOf(f.p, LeaderListKind::Average);
+  ASSERT_EQ(average.size(), kLeaderListPlaces);
+  std::vector<int> top20;
+  for (int n = 1; n <= 20; ++n) top20.push_back(n);
+  EXPECT_EQ(Placed(average), top20);
+  EXPECT_EQ(Placed(LeaderListOf(f.p, LeaderListKind::HomeRuns)).size(), 30u);
 }
 
 }  // namespace
