@@ -38,7 +38,6 @@ DisplayItem& Part(GameScreenModel& m, const char* name, int index = 0, ItemKind 
 void CentreOn(DisplayItem& item, double x) { item.rect.left = Twips(x - item.rect.width / 2.0); }
 void Front(DisplayItem& item, int z = 43) { item.z = z; }
 
-std::string Trimmed(const std::string& s) { return Trim(s); }
 std::string Abbreviation(Program& p, int position) {
   const auto& t = p.settings->tables.PositionAbbreviations;
   return position >= 0 && At(position) < t.size() ? Trim(t[At(position)]) : std::string();
