@@ -203,7 +203,9 @@ void FieldCanvasWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void FieldCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-  const DisplayItem* item = ItemAt(event->position().toPoint());
+  const QPoint at = event->position().toPoint();
+  if (onMoveAt) onMoveAt(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+  const DisplayItem* item = ItemAt(at);
   ItemId id = item != nullptr ? item->id : ItemId{};
   if (id == hovered_) return;
   hovered_ = id;

@@ -167,6 +167,7 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
     if (onItemClick) onItemClick(id);
   };
   canvas_->onPressAt = [this](int x, int y, int button) { PressAt(x, y, button); };
+  canvas_->onMoveAt = [this](int x, int y) { MoveAt(x, y); };
   canvas_->onPress = [this](const ItemId& id, int button) {
     if (id.name == "TeamLineup") TeamLineupPressed(id.index, button);
   };
@@ -432,6 +433,11 @@ void GameWindow::PressAt(int xTwips, int yTwips, int button) {
   // Nothing is opened while a play is being shown.
   if (!p_.game || pending_) return;
   OpenScreenClick(ScreenPointPressed(p_, model_, card_, xTwips, yTwips, button));
+}
+
+void GameWindow::MoveAt(int xTwips, int yTwips) {
+  if (!p_.game || p_.session.GameInProgress != "Y" || pending_) return;
+  if (ScreenPointMoved(p_, model_, scoreboardHover_, xTwips, yTwips)) ShowModel();
 }
 
 QMenu* GameWindow::BarMenu(const std::string& objectName) const {

@@ -19,6 +19,7 @@
 #include "game/game_screen_model.h"
 #include "game/menus/game_menu_steps.h"
 #include "game/play_call.h"
+#include "game/screen/field_clicks.h"
 #include "game/presentation/play_script_player.h"
 #include "game/start/start_gate.h"
 
@@ -39,7 +40,6 @@ class GameWindowView;
 class ZTDualMonitor;
 class PlayCallController;
 struct BoxResult;
-struct ScreenClick;
 struct GameMenuResult;
 
 class GameWindow : public QMainWindow {
@@ -115,6 +115,9 @@ class GameWindow : public QMainWindow {
   // engine says what it asks for and the window opens it (a quick window through
   // `runDialog`, a player's card, a menu of the bar, the roster screen).
   void PressAt(int xTwips, int yTwips, int button);
+  // The pointer moved to a point of the screen (twips): the scoreboard's half-inning
+  // plays and the batter's day show while it rests over them.
+  void MoveAt(int xTwips, int yTwips);
   // Runs the quick windows a press opens (the person answers them; tests replace it).
   std::function<void(QDialog&)> runDialog;
   // The player card of `player` of `side`, on its batting ('B') or pitching ('P')
@@ -258,6 +261,7 @@ class GameWindow : public QMainWindow {
   ForcedDetailsPanel* forcedDetails_ = nullptr;
   bool busyCursor_ = false;  // the hourglass is up while a card waits to close
   std::string lastPopup_;
+  ScoreboardHover scoreboardHover_;
   void OpenScreenClick(const ScreenClick& click);
   void ShowBusyPointer(bool on);
 };

@@ -1,5 +1,6 @@
 #include "game/screen/field_clicks.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/session/game_state.h"
@@ -8,11 +9,17 @@
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/menus/game_menu_commands.h"
+#include "game/screen/panel_tools.h"
 #include "game/screen/screen_panels.h"
+#include "game/screen/screen_tools.h"
 #include "manager/person/field_changes.h"
+#include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
+#include "store/records/player_record.h"
+#include "store/records/play_log_entry.h"
+#include "store/records/team_record.h"
 #include "store/records/settings_record.h"
 #include "store/settings/settings.h"
 
@@ -330,6 +337,144 @@ ScreenClick ScreenPointPressed(Program& p, GameScreenModel& m, PlayerCardState& 
   if (item == nullptr) return button == 2 ? Menu("QuickMenu") : ScreenClick{};
   const ItemId id = item->id;
   return ScreenItemPressed(p, m, card, id, button);
+}
+
+
+namespace {
+
+constexpr int kHalfInningLines = 20;
+constexpr int kLargeScoreboard = 2;
+
+std::string Ordinal(int n) {
+  if (n == 1) return "1st";
+  if (n == 2) return "2nd";
+  if (n == 3) return "3rd";
+  return std::to_string(n) + "th";
+}
+
+bool HideItem(GameScreenModel& m, const char* name) {
+  DisplayItem* item = m.Find(name);
+  if (item == nullptr || !item->visible) return false;
+  item->visible = false;
+  m.Touch();
+  return true;
+}
+
+bool HideBoxPanel(GameScreenModel& m) {
+  const DisplayItem* box = m.Find("BoxPicture");
+  const bool shown = box != nullptr && box->visible;
+  HideBoxPicture(m);
+  return shown;
+}
+
+// The plays of one half-inning in the day panel, under the scoreboard.
+bool ShowHalfInning(Program& p, GameScreenModel& m, ScoreboardHover& shown, int inning, int side) {
+  const GameState& g = *p.game;
+  DisplayItem& panel = m.Item("BatterDayPicture", 0, ItemKind::Shape);
+  DisplayItem& header = m.Item("BatterDayHeader");
+  if (header.parent.name.empty()) m.SetParent(header, "BatterDayPicture");
+  const DisplayItem& board = m.Item("ScorePicture", 0, ItemKind::Shape);
+  const TwipRect under = m.AbsoluteRect(board);
+  panel.rect.left = under.left;
+  panel.rect.top = under.Bottom();
+  panel.rect.width = under.width;
+  const DisplayItem& colours = m.Item("TeamHeader", side);
+  header.caption = Trim(screen::TeamRecordOf(p, side).TeamCity) + " " + Ordinal(inning) + " Inning";
+  header.foreColor = colours.foreColor;
+  header.backColor = colours.backColor;
+  header.backOpaque = true;
+  header.rect.left = 55;
+  header.rect.top = 55;
+  header.rect.width = std::max(0, panel.rect.width - 110);
+  if (header.rect.height == 0) header.rect.height = m.Measure().HeightTwips(header.font);
+  header.visible = true;
+  int found = 0;
+  for (int n = 1; n <= kHalfInningLines; ++n) {
+    DisplayItem& line = m.Item("BatterDayLabel", n);
+    if (line.parent.name.empty()) m.SetParent(line, "BatterDayPicture");
+    line.caption.clear();
+    line.visible = false;
+  }
+  for (int n = 1; n <= g.PlayLogCount && n < static_cast<int>(g.PlayLogTable.size()) && found < kHalfInningLines; ++n) {
+    const PlayLogEntry& e = g.PlayLogTable[U(n)];
+    if (e.LogInning != inning || e.LogBattingSide != side) continue;
+    DisplayItem& line = m.Item("BatterDayLabel", ++found);
+    line.caption = Trim(e.LogText);
+    if (line.rect.height == 0) line.rect.height = m.Measure().HeightTwips(line.font);
+    line.rect.left = header.rect.left;
+    line.rect.width = header.rect.width;
+    line.rect.top = header.rect.Bottom() + line.rect.height * (found - 1);
+    line.visible = true;
+    panel.rect.height = line.rect.Bottom() + 100;
+  }
+  m.Touch();
+  if (found == 0) {
+    panel.visible = false;
+    return true;
+  }
+  shown.inning = inning;
+  shown.side = side;
+  panel.visible = true;
+  return true;
+}
+
+bool ScoreGridMoved(Program& p, GameScreenModel& m, ScoreboardHover& shown, const DisplayItem& grid, int x, int y) {
+  const GameState& g = *p.game;
+  if (p.settings->record.Get(setting::ScoreboardSize) != kLargeScoreboard) return false;
+  bool changed = HideBoxPanel(m);
+  const TwipRect r = m.AbsoluteRect(grid);
+  const int dx = x - r.left, dy = y - r.top;
+  const auto& widths = grid.columnWidths;
+  if (!widths.empty() && dx < widths[0]) return HideItem(m, "BatterDayPicture") || changed;
+  int column = -1;
+  for (int c = 0, edge = 0; c < static_cast<int>(widths.size()); ++c) {
+    edge += widths[U(c)];
+    if (dx < edge) {
+      column = c;
+      break;
+    }
+  }
+  const auto& heights = grid.rowHeights;
+  const int first = heights.size() > 0 ? heights[0] : 0, second = heights.size() > 1 ? heights[1] : 0;
+  const int side = dy > first + second ? 2 : dy > first ? 1 : 0;
+  const auto& innings = m.layout.ScoreboardColumnInning;
+  const int inning = column >= 0 && column < static_cast<int>(innings.size()) ? innings[U(column)] : 0;
+  // The home half of the inning being played while the visitors still bat.
+  if (side == 2 && inning == g.Inning && g.BattingSide == 1) return changed;
+  if (inning == shown.inning && side == shown.side) return changed;
+  if (side == 0 || inning == 0 || inning > g.Inning) return HideItem(m, "BatterDayPicture") || changed;
+  return ShowHalfInning(p, m, shown, inning, side);
+}
+
+// The batter's plate appearances of today, under his title.
+bool BatterTitleMoved(Program& p, GameScreenModel& m) {
+  const GameState& g = *p.game;
+  const int side = g.BattingSide;
+  if (side < 1 || side > 2) return false;
+  const int place = g.CurrentBattingPlace[U(side)];
+  const int batter = place >= 1 && place <= 9 ? g.BattingOrder[U(side)][U(place)] : 0;
+  const PlayerRecord* r = batter > 0 ? screen::PlayerOf(p, side, batter) : nullptr;
+  if (r == nullptr) return false;
+  bool changed = HideBoxPanel(m);
+  DisplayItem& panel = m.Item("BatterDayPicture", 0, ItemKind::Shape);
+  if (PlateAppearances(CombinedLine(r->SplitBattingLines, kGameKind)) > 0 && !panel.visible) {
+    DisplayBatterPanel(p, m);
+    panel.visible = true;
+    m.Touch();
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace
+
+bool ScreenPointMoved(Program& p, GameScreenModel& m, ScoreboardHover& shown, int x, int y) {
+  if (!p.game || p.game->presentation.ScreenBusy == 1) return false;
+  const DisplayItem* item = m.HitTest(x, y);
+  if (item == nullptr) return false;
+  if (item->id.name == "ScoreGrid") return ScoreGridMoved(p, m, shown, *item, x, y);
+  if (item->id.name == "BatterLabel2011") return BatterTitleMoved(p, m);
+  return false;
 }
 
 }  // namespace bb

@@ -49,6 +49,17 @@ ScreenClick ScreenItemPressed(Program& p, GameScreenModel& m, PlayerCardState& c
 // no item answers it is the window's own: the "Quick" menu.
 ScreenClick ScreenPointPressed(Program& p, GameScreenModel& m, PlayerCardState& card, int x, int y, int button);
 
+// What the pointer resting on the screen shows besides the pop-up card: over the
+// large scoreboard's line score the plays of the half-inning under it, over the
+// batter's title the plate appearances he has had today. The half-inning shown is
+// kept here by whoever owns the screen.
+struct ScoreboardHover {
+  int inning = 0;
+  int side = 0;
+};
+// A move of the pointer to a point of the screen (twips). True when the screen changed.
+bool ScreenPointMoved(Program& p, GameScreenModel& m, ScoreboardHover& shown, int x, int y);
+
 // The very start of a game, when the fielders' controls refuse: the first inning,
 // the visitors at bat, nobody out, no run and no runner.
 bool ScreenOpeningState(Program& p);

@@ -12,6 +12,8 @@
 #include "game/screen/screen_layout.h"
 #include "game/screen/screen_panels.h"
 #include "program/settings_state.h"
+#include "store/records/play_log_entry.h"
+#include "store/records/player_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -347,6 +349,122 @@ TEST(ScreenClicks, APointOfTheScreenIsTheItemShownOnTopThere) {
   EXPECT_EQ(outside.action, ScreenAction::PopupMenu);
   EXPECT_EQ(outside.menu, "QuickMenu");
   EXPECT_EQ(ScreenPointPressed(s.p, s.m, s.card, -500, -500, 1).action, ScreenAction::None);
+}
+
+// The point in the middle of the line score's cell of `inning` for `side` (0 the
+// heading row), or of the team-name column when `inning` is 0.
+struct LineScorePoint {
+  int x = 0, y = 0;
+};
+LineScorePoint CellPoint(const GameScreenModel& m, int inning, int side) {
+  const DisplayItem* grid = m.Find("ScoreGrid");
+  const TwipRect r = m.AbsoluteRect(*grid);
+  int left = 0, width = grid->columnWidths[0];
+  if (inning > 0) {
+    for (std::size_t c = 0, edge = 0; c < grid->columnWidths.size(); edge += U(grid->columnWidths[c]), ++c) {
+      if (m.layout.ScoreboardColumnInning[c] == inning) {
+        left = static_cast<int>(edge);
+        width = grid->columnWidths[c];
+        break;
+      }
+    }
+  }
+  int top = 0;
+  for (int row = 0; row < side; ++row) top += grid->rowHeights[U(row)];
+  return {r.left + left + width / 2, r.top + top + grid->rowHeights[U(side)] / 2};
+}
+
+TEST(ScreenHover, TheLargeScoreboardShowsThePlaysOfTheHalfInningUnderThePointer) {
+  Scene s;
+  s.p.settings->record.Set(setting::ScoreboardSize, std::uint8_t{2});
+  // The visitors' first inning has 22 plays, the home side's two, the visitors'
+  // second none.
+  s.g.PlayLogTable.assign(1, PlayLogEntry{});
+  auto play = [&s](int inning, int side, const std::string& text) {
+    PlayLogEntry e;
+    e.LogInning = static_cast<std::uint8_t>(inning);
+    e.LogBattingSide = static_cast<std::uint8_t>(side);
+    e.LogText = text + "   ";
+    s.g.PlayLogTable.push_back(e);
+  };
+  for (int n = 1; n <= 22; ++n) play(1, 1, "Visitors play " + std::to_string(n));
+  play(1, 2, "Home play 1");
+  play(1, 2, "Home play 2");
+  play(3, 1, "Now");
+  s.g.PlayLogCount = static_cast<int>(s.g.PlayLogTable.size()) - 1;
+  RefreshGameScreen(s.p, s.m);
+  ScoreboardHover shown;
+  const DisplayItem& panel = s.m.Item("BatterDayPicture", 0, ItemKind::Shape);
+  auto move = [&](int inning, int side) {
+    const LineScorePoint at = CellPoint(s.m, inning, side);
+    const DisplayItem* top = s.m.HitTest(at.x, at.y);
+    EXPECT_TRUE(top != nullptr && top->id.name == "ScoreGrid") << inning << " " << side;
+    return ScreenPointMoved(s.p, s.m, shown, at.x, at.y);
+  };
+  auto lines = [&s] {
+    int n = 0;
+    for (int k = 1; k <= 20; ++k) n += s.m.Item("BatterDayLabel", k).visible ? 1 : 0;
+    return n;
+  };
+  EXPECT_TRUE(move(1, 1));
+  EXPECT_TRUE(panel.visible);
+  EXPECT_EQ(lines(), 20);  // at most twenty of the half-inning's plays
+  EXPECT_EQ(s.m.Item("BatterDayLabel", 20).caption, "Visitors play 20");
+  auto header = [&s] {
+    const std::string& h = s.m.Item("BatterDayHeader").caption;
+    return h.size() > 11 ? h.substr(h.size() - 11) : h;
+  };
+  EXPECT_EQ(header(), " 1st Inning");
+  EXPECT_FALSE(move(1, 1));  // the same half-inning again: nothing more
+  EXPECT_TRUE(move(1, 2));
+  EXPECT_EQ(lines(), 2);
+  EXPECT_EQ(s.m.Item("BatterDayLabel", 1).caption, "Home play 1");
+  // The home half of the inning being played, while the visitors bat: nothing.
+  EXPECT_FALSE(move(3, 2));
+  EXPECT_TRUE(panel.visible);
+  // A half-inning without plays, the heading row, a later inning, the team names:
+  // the panel goes.
+  struct Away {
+    int inning, side;
+  } away[] = {{2, 1}, {1, 0}, {5, 1}, {0, 1}};
+  for (const Away& a : away) {
+    SCOPED_TRACE(testing::Message() << a.inning << " " << a.side);
+    move(1, 1);
+    shown = ScoreboardHover{};
+    move(1, 2);
+    ASSERT_TRUE(panel.visible);
+    move(a.inning, a.side);
+    EXPECT_FALSE(panel.visible);
+  }
+  // The visitors' third inning so far.
+  EXPECT_TRUE(move(3, 1));
+  EXPECT_EQ(s.m.Item("BatterDayLabel", 1).caption, "Now");
+  EXPECT_EQ(header(), " 3rd Inning");
+  // Only the large scoreboard shows the plays.
+  s.p.settings->record.Set(setting::ScoreboardSize, std::uint8_t{1});
+  shown = ScoreboardHover{};
+  const LineScorePoint at = CellPoint(s.m, 1, 2);
+  EXPECT_FALSE(ScreenPointMoved(s.p, s.m, shown, at.x, at.y));
+  EXPECT_EQ(s.m.Item("BatterDayLabel", 1).caption, "Now");
+}
+
+TEST(ScreenHover, TheBattersTitleShowsHisDayOnceHeHasBatted) {
+  Scene s;
+  RefreshGameScreen(s.p, s.m);
+  const DisplayItem* title = s.m.Find("BatterLabel2011");
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(s.m.Shown(*title));
+  const TwipRect r = s.m.AbsoluteRect(*title);
+  const int x = r.left + r.width / 2, y = r.top + r.height / 2;
+  ScoreboardHover shown;
+  DisplayItem& panel = s.m.Item("BatterDayPicture", 0, ItemKind::Shape);
+  panel.visible = false;
+  EXPECT_FALSE(ScreenPointMoved(s.p, s.m, shown, x, y));  // no plate appearance yet
+  EXPECT_FALSE(panel.visible);
+  BlockLine(s.fx.Player(1, 4).SplitBattingLines, 2, kGameKind).BasesOnBalls = 1;
+  EXPECT_TRUE(ScreenPointMoved(s.p, s.m, shown, x, y));
+  EXPECT_TRUE(panel.visible);
+  EXPECT_FALSE(ScreenPointMoved(s.p, s.m, shown, x, y));  // already shown
 }
 
 }  // namespace

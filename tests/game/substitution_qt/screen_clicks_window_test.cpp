@@ -21,6 +21,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
+#include "store/records/play_log_entry.h"
 #include "store/records/team_record.h"
 
 namespace bb {
@@ -173,6 +174,45 @@ TEST(ScreenClicksWindow, FootersListTheBenchAndTheBullpenAndHeadersOpenTheRoster
   ASSERT_TRUE(m.Shown(m.Item("TeamHeader", 3)));
   s.Press("TeamHeader", 3);
   EXPECT_EQ(rosters, std::vector<int>{1});
+  EXPECT_TRUE(s.fx.tp.prompts().Failures().empty());
+}
+
+TEST(ScreenClicksWindow, RestingOnTheLineScoreShowsTheHalfInningsPlays) {
+  ShownGame s;
+  s.p.settings->record.Set(setting::ScoreboardSize, std::uint8_t{2});
+  s.g.PlayLogTable.assign(1, PlayLogEntry{});
+  for (const char* text : {"Dalton singled to left", "Mercer struck out", "Jessup flied out to center"}) {
+    PlayLogEntry e;
+    e.LogInning = 2;
+    e.LogBattingSide = 1;
+    e.LogText = text;
+    s.g.PlayLogTable.push_back(e);
+  }
+  s.g.PlayLogCount = 3;
+  RefreshGameScreen(s.p);
+  s.window->ShowModel();
+  ProcessEvents();
+  GameScreenModel& m = s.window->Model();
+  const DisplayItem* grid = m.Find("ScoreGrid");
+  ASSERT_NE(grid, nullptr);
+  int left = 0, width = 0;
+  for (std::size_t c = 0, edge = 0; c < grid->columnWidths.size(); edge += U(grid->columnWidths[c]), ++c) {
+    if (m.layout.ScoreboardColumnInning[c] == 2) {
+      left = static_cast<int>(edge);
+      width = grid->columnWidths[c];
+      break;
+    }
+  }
+  const TwipRect r = m.AbsoluteRect(*grid);
+  const QPoint at(TwipsToPixels(r.left + left + width / 2),
+                  TwipsToPixels(r.top + grid->rowHeights[0] + grid->rowHeights[1] / 2));
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), s.window->Canvas()->mapToGlobal(QPointF(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(s.window->Canvas(), &move);
+  ProcessEvents();
+  EXPECT_TRUE(m.Item("BatterDayPicture", 0, ItemKind::Shape).visible);
+  EXPECT_EQ(m.Item("BatterDayLabel", 3).caption, "Jessup flied out to center");
+  EXPECT_TRUE(s.window->grab().save("/tmp/i56_half_inning_plays.png"));
   EXPECT_TRUE(s.fx.tp.prompts().Failures().empty());
 }
 
