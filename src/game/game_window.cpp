@@ -418,6 +418,13 @@ void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void GameWindow::TeamLineupPressed(int line, int button) {
   const TeamLineupAction action = TeamLineupMouseDown(p_, model_, line, button);
+  if (action == TeamLineupAction::ShowPlayerCard && showPlayerCard && line >= 1 && line <= 20) {
+    // The bullpen's lines and the lineup's pitcher line are pitchers.
+    const int side = line <= 10 ? 1 : 2;
+    const std::string& kind = model_.refresh.BoxKind[static_cast<std::size_t>(side)];
+    const bool pitcher = kind == "BULLPEN" || (kind != "BENCH" && line % 10 == 0);
+    showPlayerCard(side, model_.refresh.TeamBoxLineMap[static_cast<std::size_t>(line)], pitcher ? 'P' : 'B');
+  }
   if (action == TeamLineupAction::ShowLineupMenu) {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
       if (menu->objectName() == "LineupDisplayMenu") {
@@ -495,6 +502,9 @@ void GameWindow::OpenScreenClick(const ScreenClick& click) {
       ArrangeScreen();
       break;
     }
+    case ScreenAction::TeamBoxLine:
+      TeamLineupPressed(click.line, click.button);
+      return;
     case ScreenAction::AllPlayerCards: {
       auto found = menuWindows.find("player-cards");
       if (found != menuWindows.end()) found->second(click.side);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 
 #include "engine/session/game_state.h"
 #include "game/cards/game_leaders.h"
@@ -311,8 +312,9 @@ ScreenClick RightPress(Program& p, const ItemId& id) {
   if (n == "PBPLabel" || n == "PbpPicture") return Menu("OptionsMenu");
   // Controls with a right-button use of their own elsewhere (the team boxes' lines),
   // or none: the runner, batter and footer labels answer only the left button.
-  if (n == "TeamLineup" || n == "RunnerLabel" || n == "RunnerLabel2" || n == "BatterLabel" || n == "BatterLabel2" ||
-      n == "PlayerFrame" || n == "TeamHeader" || n == "LineupFooter" || n == "BenchFooter" || n == "BullpenFooter")
+  if (n == "TeamLineup" || n == "TeamBox" || n == "RunnerLabel" || n == "RunnerLabel2" || n == "BatterLabel" ||
+      n == "BatterLabel2" || n == "PlayerFrame" || n == "TeamHeader" || n == "LineupFooter" || n == "BenchFooter" ||
+      n == "BullpenFooter")
     return {};
   return Menu("QuickMenu");
 }
@@ -336,6 +338,24 @@ ScreenClick ScreenPointPressed(Program& p, GameScreenModel& m, PlayerCardState& 
   const DisplayItem* item = m.HitTest(x, y);
   if (item == nullptr) return button == 2 ? Menu("QuickMenu") : ScreenClick{};
   const ItemId id = item->id;
+  if (id.name == "TeamBox" && (id.index == 1 || id.index == 2)) {
+    // The box lists its lines as rows under its heading row.
+    int row = -1;
+    for (int r = 0, edge = m.AbsoluteRect(*item).top; r < static_cast<int>(item->rowHeights.size()); ++r) {
+      edge += item->rowHeights[U(r)];
+      if (y < edge) {
+        row = r;
+        break;
+      }
+    }
+    if (row < 1 || row > 10) return {};
+    ScreenClick c;
+    c.action = ScreenAction::TeamBoxLine;
+    c.side = id.index;
+    c.line = row + 10 * (id.index - 1);
+    c.button = button;
+    return c;
+  }
   return ScreenItemPressed(p, m, card, id, button);
 }
 
@@ -446,6 +466,38 @@ bool ScoreGridMoved(Program& p, GameScreenModel& m, ScoreboardHover& shown, cons
   return ShowHalfInning(p, m, shown, inning, side);
 }
 
+// The box score so far over the middle of the window, while the pointer rests on
+// the scoreboard's count panel (but not on its top edge).
+bool CountPanelMoved(Program& p, GameScreenModel& m, const DisplayItem& panel, int y) {
+  if (p.settings->record.Get(setting::MouseOverBoxscore) != 1 || GameAtFirstPitch(p)) return false;
+  bool changed = HideItem(m, "BatterDayPicture");
+  if (y - m.AbsoluteRect(panel).top < 100) return HideBoxPanel(m) || changed;
+  const DisplayItem* shown = m.Find("BoxPicture");
+  if (shown != nullptr && shown->visible) return changed;
+  std::vector<std::string> lines;
+  try {
+    lines = ShortBoxLines(GameBoxSoFarLines(p));
+  } catch (const std::exception&) {
+    return changed;  // the box could not be written: nothing to show
+  }
+  PrintIntoBoxPicture(m, lines, BoxPicturePlacement::ScoreSheet);
+  DisplayItem& box = m.Item("BoxPicture", 0, ItemKind::Shape);
+  DisplayItem& text = m.Item("BoxPictureText");
+  DisplayItem& hide = m.Item("HideBoxPictureCommand");
+  text.font.points = std::min(text.font.points, 9.0);
+  box.rect.width = screen::Twips(0.65 * m.W());
+  box.rect.left = (m.W() - box.rect.width) / 2;
+  box.rect.top = 0;
+  box.rect.height = std::min(screen::Twips(0.91 * m.H()),
+                             screen::Twips(350 + 32 * text.font.points * (static_cast<double>(lines.size()) + 3)));
+  text.rect.width = box.rect.width - 120;
+  text.rect.height = box.rect.height - 120;
+  hide.rect.left = (box.rect.width - hide.rect.width) / 2;
+  hide.rect.top = box.rect.height - hide.rect.height - 100;
+  m.Touch();
+  return true;
+}
+
 // The batter's plate appearances of today, under his title.
 bool BatterTitleMoved(Program& p, GameScreenModel& m) {
   const GameState& g = *p.game;
@@ -474,7 +526,23 @@ bool ScreenPointMoved(Program& p, GameScreenModel& m, ScoreboardHover& shown, in
   if (item == nullptr) return false;
   if (item->id.name == "ScoreGrid") return ScoreGridMoved(p, m, shown, *item, x, y);
   if (item->id.name == "BatterLabel2011") return BatterTitleMoved(p, m);
+  if (item->id.name == "ScoreboardInningOutBallStrikePicture") return CountPanelMoved(p, m, *item, y);
   return false;
+}
+
+std::vector<std::string> ShortBoxLines(const std::vector<std::string>& box) {
+  std::vector<std::string> out;
+  int tables = 0;
+  for (const std::string& line : box) {
+    if (line.size() >= 3 && line.compare(line.size() - 3, 3, "ERA") == 0) {
+      ++tables;
+    } else if (tables == 2 && Trim(line).empty()) {
+      ++tables;
+    }
+    if (tables > 2) break;
+    out.push_back(line);
+  }
+  return out;
 }
 
 }  // namespace bb

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -26,6 +27,7 @@ enum class ScreenAction {
   PopupMenu,         // the menu bar's menu `menu` pops up where the pointer is
   Roster,            // the roster screen of `side`
   AllPlayerCards,    // the player cards of the batting side's lineup
+  TeamBoxLine,       // line `line` (1..20: 1..10 side 1, 11..20 side 2) of a team box was pressed
 };
 
 struct ScreenClick {
@@ -35,6 +37,8 @@ struct ScreenClick {
   int base = 0;           // RunnerBase
   int replacedPlace = 0;  // ReplacedRunnerPlace (0 for a runner out of the game)
   int player = 0;         // roster index of the card's player
+  int line = 0;           // the team boxes' line, and the button that pressed it
+  int button = 0;
   char cardMode = 'B';    // PlayerCardMode
   std::string menu;       // the menu's object name ("QuickMenu", "PlayerPhotosSubMenu", ...)
   bool refreshAfter = false;  // the whole screen is drawn again once the window closes
@@ -59,6 +63,10 @@ struct ScoreboardHover {
 };
 // A move of the pointer to a point of the screen (twips). True when the screen changed.
 bool ScreenPointMoved(Program& p, GameScreenModel& m, ScoreboardHover& shown, int x, int y);
+
+// The short box score the scoreboard's count panel shows: the box score so far, cut
+// after its second pitching table (the lines up to the empty line that ends it).
+std::vector<std::string> ShortBoxLines(const std::vector<std::string>& box);
 
 // The very start of a game, when the fielders' controls refuse: the first inning,
 // the visitors at bat, nobody out, no run and no runner.

@@ -1,6 +1,8 @@
 #include "game/screen/field_clicks.h"
+#include "game/cards/game_leaders.h"
 
 #include <functional>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,7 @@ struct Scene {
     g.Inning = 1;
     g.Outs = 0;
     g.CurrentBattingPlace[1] = 1;
+    for (int base = 1; base <= 3; ++base) fx.PutRunner(base, 0);
   }
   ScreenClick Press(const char* name, int index, int button = 1) {
     return ScreenItemPressed(p, m, card, ItemId{name, index}, button);
@@ -85,15 +88,33 @@ void Check(Scene& s, const ScreenClick& c, const Expect& e) {
   EXPECT_TRUE(s.fx.tp.prompts().Failures().empty());
 }
 
+// One press of a table: the scene's change, the item pressed with the left button,
+// and what it should come to.
+struct Case {
+  const char* name;
+  std::function<void(Scene&)> set;
+  const char* item;
+  int index;
+  Expect expect;
+};
+
+// Runs each case on a fresh scene with a runner on second; `after` looks further
+// at the press.
+void RunCases(const std::vector<Case>& cases, const std::function<void(const ScreenClick&)>& after = nullptr) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.fx.PutRunner(2, 7);
+    if (c.set) c.set(s);
+    if (c.expect.message != nullptr) s.fx.tp.prompts().ExpectMessage(c.expect.message);
+    const ScreenClick click = s.Press(c.item, c.index);
+    Check(s, click, c.expect);
+    if (after) after(click);
+  }
+}
+
 TEST(ScreenClicks, FieldersOpenTheBullpenOrTheQuickFielderUnlessRefused) {
-  struct Case {
-    const char* name;
-    std::function<void(Scene&)> set;
-    const char* item;
-    int index;
-    Expect expect;
-  };
-  const Case cases[] = {
+  RunCases({
       {"the pitcher while the defence calls", nullptr, "FielderImage", 1, {ScreenAction::QuickBullpen, 2}},
       {"the pitcher while the offence calls: the batting side's bullpen", [](Scene& s) { s.Call("1 Hit"); },
        "FielderImage", 1, {ScreenAction::QuickBullpen, 1}},
@@ -136,14 +157,7 @@ TEST(ScreenClicks, FieldersOpenTheBullpenOrTheQuickFielderUnlessRefused) {
        }, "FielderImage", 3, {ScreenAction::QuickFielder, 2, 3}},
       {"the label's frame only refuses", [](Scene& s) { s.g.SideManagerKind[2] = "C"; }, "DlabPicture", 4,
        {ScreenAction::None, 0, 0, "You may not change the computer lineup!"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Scene s;
-    if (c.set) c.set(s);
-    if (c.expect.message != nullptr) s.fx.tp.prompts().ExpectMessage(c.expect.message);
-    Check(s, s.Press(c.item, c.index), c.expect);
-  }
+  });
 }
 
 TEST(ScreenClicks, RightButtonOpensTheCardOrThePhotoMenu) {
@@ -188,18 +202,11 @@ TEST(ScreenClicks, RightButtonOpensTheCardOrThePhotoMenu) {
 }
 
 TEST(ScreenClicks, RunnersAndBattersOpenThePinchWindowsUnlessRefused) {
-  struct Case {
-    const char* name;
-    std::function<void(Scene&)> set;
-    const char* item;
-    int index;
-    Expect expect;
-  };
   const auto dhNotBatted = [](Scene& s) {
     s.g.BattingOrderPosition[1][4] = 10;
     s.g.PitchersUsedCount[2] = 1;
   };
-  const Case cases[] = {
+  RunCases({
       {"the runner on second", nullptr, "RunnerLabel2", 2, {ScreenAction::QuickPinchRunner, 1, 7}},
       {"his twin label", nullptr, "RunnerLabel", 2, {ScreenAction::QuickPinchRunner, 1, 7}},
       {"a hurt runner has no place to keep", [](Scene& s) { s.g.OutOfGameFlag[1][7] = 1; }, "RunnerLabel2", 2,
@@ -229,19 +236,11 @@ TEST(ScreenClicks, RunnersAndBattersOpenThePinchWindowsUnlessRefused) {
       {"the on-deck batter's card", nullptr, "BatterLabel2", 0, {ScreenAction::PlayerCard, 1, 5}},
       {"the batting side's frame: the batter's card", nullptr, "PlayerFrame", 1, {ScreenAction::PlayerCard, 1, 4}},
       {"the fielding side's frame: the pitcher's card", nullptr, "PlayerFrame", 2, {ScreenAction::PlayerCard, 2, 1}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Scene s;
-    s.fx.PutRunner(2, 7);
-    if (c.set) c.set(s);
-    if (c.expect.message != nullptr) s.fx.tp.prompts().ExpectMessage(c.expect.message);
-    const ScreenClick click = s.Press(c.item, c.index);
-    Check(s, click, c.expect);
+  }, [](const ScreenClick& click) {
     if (click.action == ScreenAction::QuickPinchRunner) {
       EXPECT_EQ(click.base, 2);
     }
-  }
+  });
   // The on-deck card wraps from the ninth place to the first.
   Scene s;
   s.g.CurrentBattingPlace[1] = 9;
@@ -344,6 +343,15 @@ TEST(ScreenClicks, APointOfTheScreenIsTheItemShownOnTopThere) {
     ASSERT_EQ(top->id, item->id);
     EXPECT_EQ(ScreenPointPressed(s.p, s.m, s.card, x, y, 1).action, c.action);
   }
+  // A line of a team box: the box's row under the point, numbered 11..20 for side 2.
+  const DisplayItem& box = s.m.Item("TeamBox", 2, ItemKind::TextTable);
+  const TwipRect b = s.m.AbsoluteRect(box);
+  const int lineTop = b.top + box.rowHeights[0] + box.rowHeights[1] + box.rowHeights[2];
+  const ScreenClick line = ScreenPointPressed(s.p, s.m, s.card, b.left + b.width / 4, lineTop + 10, 2);
+  EXPECT_EQ(line.action, ScreenAction::TeamBoxLine);
+  EXPECT_EQ(line.line, 13);
+  EXPECT_EQ(line.button, 2);
+  EXPECT_EQ(ScreenPointPressed(s.p, s.m, s.card, b.left + b.width * 3 / 4, b.top + 10, 1).action, ScreenAction::None);
   // Outside every item the right button is the window's own: the "Quick" menu.
   const ScreenClick outside = ScreenPointPressed(s.p, s.m, s.card, -500, -500, 2);
   EXPECT_EQ(outside.action, ScreenAction::PopupMenu);
@@ -465,6 +473,59 @@ TEST(ScreenHover, TheBattersTitleShowsHisDayOnceHeHasBatted) {
   EXPECT_TRUE(ScreenPointMoved(s.p, s.m, shown, x, y));
   EXPECT_TRUE(panel.visible);
   EXPECT_FALSE(ScreenPointMoved(s.p, s.m, shown, x, y));  // already shown
+}
+
+TEST(ScreenHover, TheShortBoxStopsAfterTheSecondPitchingTable) {
+  const std::vector<std::string> box = {
+      "Boston  AB R H", "Dalton  4 1 2", "", "Boston pitching   IP H ER   ERA", "Mercer  9 5 1  1.00", "",
+      "Chicago pitching   IP H ER   ERA", "Vance  8 9 3  3.38", "Kerr   1 0 0  0.00", "", "Doubles: Dalton", "",
+  };
+  const std::vector<std::string> cut = ShortBoxLines(box);
+  ASSERT_EQ(cut.size(), 9u);
+  EXPECT_EQ(cut.back(), "Kerr   1 0 0  0.00");
+  // A box with one pitching table, or none, is shown whole.
+  const std::vector<std::string> one(box.begin(), box.begin() + 6);
+  EXPECT_EQ(ShortBoxLines(one), one);
+  EXPECT_TRUE(ShortBoxLines({}).empty());
+}
+
+TEST(ScreenHover, TheCountPanelShowsTheShortBoxBelowItsTopEdge) {
+  Scene s;
+  s.m.SetCanvas(19200, 12000);
+  ArrangeGameScreen(s.p, s.m, s.m.Measure());
+  s.p.settings->record.Set(setting::MouseOverBoxscore, std::uint8_t{1});
+  s.p.settings->record.Set(setting::ScoreboardSize, std::uint8_t{2});
+  RefreshGameScreen(s.p, s.m);
+  const DisplayItem* panel = s.m.Find("ScoreboardInningOutBallStrikePicture");
+  ASSERT_NE(panel, nullptr);
+  const TwipRect r = s.m.AbsoluteRect(*panel);
+  const int x = r.left + 20;  // left of its labels and lights
+  ASSERT_GT(r.height, 120) << r.top << " " << r.left << " " << r.width;
+  const int below = r.top + (r.height + 100) / 2;
+  auto topItem = [&s, x](int y) {
+    const DisplayItem* top = s.m.HitTest(x, y);
+    return top != nullptr ? top->id.name : std::string();
+  };
+  ASSERT_EQ(topItem(below), "ScoreboardInningOutBallStrikePicture");
+  ScoreboardHover shown;
+  HideBoxPicture(s.m);  // the box panel starts hidden
+  const DisplayItem& box = s.m.Item("BoxPicture", 0, ItemKind::Shape);
+  EXPECT_TRUE(ScreenPointMoved(s.p, s.m, shown, x, below));
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(box.rect.width, static_cast<int>(0.65 * s.m.W() + 0.5));
+  EXPECT_EQ(box.rect.left, (s.m.W() - box.rect.width) / 2);
+  EXPECT_LE(box.rect.height, static_cast<int>(0.91 * s.m.H() + 0.5));
+  EXPECT_LE(s.m.Item("BoxPictureText").font.points, 9.0);
+  // Shown already: nothing more.
+  EXPECT_FALSE(ScreenPointMoved(s.p, s.m, shown, x, below));
+  HideBoxPicture(s.m);
+  // The option off, or the opening of the game: nothing.
+  s.p.settings->record.Set(setting::MouseOverBoxscore, std::uint8_t{0});
+  EXPECT_FALSE(ScreenPointMoved(s.p, s.m, shown, x, below));
+  s.p.settings->record.Set(setting::MouseOverBoxscore, std::uint8_t{1});
+  s.Opening();
+  EXPECT_FALSE(ScreenPointMoved(s.p, s.m, shown, x, below));
+  EXPECT_FALSE(box.visible);
 }
 
 }  // namespace

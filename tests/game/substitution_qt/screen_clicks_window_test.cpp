@@ -97,6 +97,20 @@ struct ShownGame {
     QApplication::sendEvent(window->Canvas(), &press);
     ProcessEvents();
   }
+  // A press in the middle of line `line` (1..10) of side `side`'s team box.
+  void PressLine(int side, int line) {
+    const DisplayItem& box = window->Model().Item("TeamBox", side, ItemKind::TextTable);
+    const TwipRect r = window->Model().AbsoluteRect(box);
+    int top = r.top;
+    for (int row = 0; row < line; ++row) top += box.rowHeights[U(row)];
+    const QPoint at(TwipsToPixels(r.left + r.width / 4), TwipsToPixels(top + box.rowHeights[U(line)] / 2));
+    const DisplayItem* hit = window->Canvas()->ItemAt(at);
+    ASSERT_TRUE(hit != nullptr && hit->id.name == "TeamBox");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), window->Canvas()->mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->Canvas(), &press);
+    ProcessEvents();
+  }
   test::GameFixture fx;
   Program& p = fx.p;
   GameState& g = fx.g;
@@ -167,6 +181,11 @@ TEST(ScreenClicksWindow, FootersListTheBenchAndTheBullpenAndHeadersOpenTheRoster
   EXPECT_EQ(bullpen, (std::vector<int>{10, 11}));
   EXPECT_NE(m.Item("TeamBox", 1, ItemKind::TextTable).cells[1][0].find_first_not_of(' '), std::string::npos);
   EXPECT_NE(m.Item("TeamBox", 2, ItemKind::TextTable).cells[1][0].find_first_not_of(' '), std::string::npos);
+  // A line of either list opens that player's card: a batter's, a reliever's.
+  s.PressLine(1, 1);
+  s.PressLine(2, 1);
+  EXPECT_EQ(s.cards, (std::vector<std::string>{"1:" + std::to_string(m.refresh.TeamBoxLineMap[1]) + ":B",
+                                               "2:" + std::to_string(m.refresh.TeamBoxLineMap[11]) + ":P"}));
   // The team's header opens its roster screen, when that window is there.
   std::vector<int> rosters;
   s.window->menuWindows["roster"] = [&rosters](int side) { rosters.push_back(side); };
