@@ -398,10 +398,11 @@ bool ShowHalfInning(Program& p, GameScreenModel& m, ScoreboardHover& shown, int 
   panel.rect.left = under.left;
   panel.rect.top = under.Bottom();
   panel.rect.width = under.width;
-  const DisplayItem& colours = m.Item("TeamHeader", side);
-  header.caption = Trim(screen::TeamRecordOf(p, side).TeamCity) + " " + Ordinal(inning) + " Inning";
-  header.foreColor = colours.foreColor;
-  header.backColor = colours.backColor;
+  // The colours of the side's team header: its team's home colours.
+  const TeamRecord& team = screen::TeamRecordOf(p, side);
+  header.caption = Trim(team.TeamCity) + " " + Ordinal(inning) + " Inning";
+  header.foreColor = team.HomeForeColor;
+  header.backColor = team.HomeBackColor;
   header.backOpaque = true;
   header.rect.left = 55;
   header.rect.top = 55;

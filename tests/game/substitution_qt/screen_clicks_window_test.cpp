@@ -231,6 +231,8 @@ TEST(ScreenClicksWindow, RestingOnTheLineScoreShowsTheHalfInningsPlays) {
   ProcessEvents();
   EXPECT_TRUE(m.Item("BatterDayPicture", 0, ItemKind::Shape).visible);
   EXPECT_EQ(m.Item("BatterDayLabel", 3).caption, "Jessup flied out to center");
+  EXPECT_EQ(m.Item("BatterDayHeader").caption, "Boston 2nd Inning");
+  EXPECT_EQ(m.Item("BatterDayHeader").backColor, 0x800000);  // the visitors' colours
   EXPECT_TRUE(s.window->grab().save("/tmp/i56_half_inning_plays.png"));
   EXPECT_TRUE(s.fx.tp.prompts().Failures().empty());
 }
