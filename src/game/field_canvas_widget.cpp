@@ -60,6 +60,9 @@ void DrawShape(QPainter& g, const QRect& r, ShapeStyle style) {
 
 FieldCanvasWidget::FieldCanvasWidget(GameScreenModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   setMouseTracking(true);
+  // The right button is answered by the press itself (a player's card, a menu of the
+  // bar), never by a second context menu.
+  setContextMenuPolicy(Qt::PreventContextMenu);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -188,15 +191,21 @@ void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
 }
 
 void FieldCanvasWidget::mousePressEvent(QMouseEvent* event) {
-  const DisplayItem* item = ItemAt(event->position().toPoint());
-  if (item == nullptr) return;
+  const QPoint at = event->position().toPoint();
+  const DisplayItem* item = ItemAt(at);
+  // The item is kept by name: what the press opens may draw the screen afresh.
+  const ItemId id = item != nullptr ? item->id : ItemId{};
   const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 0;
-  if (onPress) onPress(item->id, button);
-  if (onClick) onClick(item->id);
+  if (onPressAt) onPressAt(PixelsToTwips(at.x()), PixelsToTwips(at.y()), button);
+  if (item == nullptr) return;
+  if (onPress) onPress(id, button);
+  if (onClick) onClick(id);
 }
 
 void FieldCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-  const DisplayItem* item = ItemAt(event->position().toPoint());
+  const QPoint at = event->position().toPoint();
+  if (onMoveAt) onMoveAt(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+  const DisplayItem* item = ItemAt(at);
   ItemId id = item != nullptr ? item->id : ItemId{};
   if (id == hovered_) return;
   hovered_ = id;

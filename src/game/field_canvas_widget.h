@@ -21,6 +21,11 @@ class FieldCanvasWidget : public QWidget {
   // What a click or a hover over an item calls (the item's name and index).
   std::function<void(const ItemId&)> onClick;
   std::function<void(const ItemId&)> onHover;
+  // A press with its button (1 left, 2 right) at a point of the canvas in twips,
+  // wherever it lands; then, on an item, onPress and onClick.
+  std::function<void(int xTwips, int yTwips, int button)> onPressAt;
+  // Every move of the pointer, at its point of the canvas in twips (before onHover).
+  std::function<void(int xTwips, int yTwips)> onMoveAt;
   // A press with its button (1 left, 2 right), before onClick.
   std::function<void(const ItemId&, int button)> onPress;
   // What a change of the canvas's size calls, after the model took the new size.

@@ -48,10 +48,12 @@
 #include "game/game_screen_panels.h"
 #include "game/generic_figures_qt.h"
 #include "game/game_preferences.h"
+#include "game/screen/field_clicks.h"
 #include "game/screen/screen_layout.h"
 #include "game/screen/screen_panels.h"
 #include "game/start/game_preferences_dialog.h"
 #include "game/start/pregame_intro.h"
+#include "game/substitution_qt/quick_bench_dialog.h"
 #include "game/substitution_qt/quick_moves_dialog.h"
 #include "platform/media_port_qt.h"
 #include "manager/computer_lineups.h"
@@ -165,9 +167,12 @@ GameWindow::GameWindow(Program& p, QWidget* parent)
     ClickItem(id);
     if (onItemClick) onItemClick(id);
   };
+  canvas_->onPressAt = [this](int x, int y, int button) { PressAt(x, y, button); };
+  canvas_->onMoveAt = [this](int x, int y) { MoveAt(x, y); };
   canvas_->onPress = [this](const ItemId& id, int button) {
     if (id.name == "TeamLineup") TeamLineupPressed(id.index, button);
   };
+  runDialog = RunDialogForPerson;
   canvas_->onHover = [this](const ItemId& id) {
     HoverItem(id);
     if (onItemHover) onItemHover(id);
@@ -414,6 +419,13 @@ void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void GameWindow::TeamLineupPressed(int line, int button) {
   const TeamLineupAction action = TeamLineupMouseDown(p_, model_, line, button);
+  if (action == TeamLineupAction::ShowPlayerCard && showPlayerCard && line >= 1 && line <= 20) {
+    // The bullpen's lines and the lineup's pitcher line are pitchers.
+    const int side = line <= 10 ? 1 : 2;
+    const std::string& kind = model_.refresh.BoxKind[static_cast<std::size_t>(side)];
+    const bool pitcher = kind == "BULLPEN" || (kind != "BENCH" && line % 10 == 0);
+    showPlayerCard(side, model_.refresh.TeamBoxLineMap[static_cast<std::size_t>(line)], pitcher ? 'P' : 'B');
+  }
   if (action == TeamLineupAction::ShowLineupMenu) {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
       if (menu->objectName() == "LineupDisplayMenu") {
@@ -422,6 +434,85 @@ void GameWindow::TeamLineupPressed(int line, int button) {
       }
     }
   }
+  ShowModel();
+}
+
+void GameWindow::PressAt(int xTwips, int yTwips, int button) {
+  // Nothing is opened while a play is being shown.
+  if (!p_.game || pending_) return;
+  OpenScreenClick(ScreenPointPressed(p_, model_, card_, xTwips, yTwips, button));
+}
+
+void GameWindow::MoveAt(int xTwips, int yTwips) {
+  if (!p_.game || p_.session.GameInProgress != "Y" || pending_) return;
+  if (ScreenPointMoved(p_, model_, scoreboardHover_, xTwips, yTwips)) ShowModel();
+}
+
+QMenu* GameWindow::BarMenu(const std::string& objectName) const {
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    if (menu->objectName().toStdString() == objectName) return menu;
+  }
+  return nullptr;
+}
+
+void GameWindow::OpenScreenClick(const ScreenClick& click) {
+  auto run = [this](QDialog& dialog) {
+    if (runDialog) runDialog(dialog);
+    else RunDialogForPerson(dialog);
+  };
+  auto view = [this](int side, int player) {
+    if (showPlayerCard) showPlayerCard(side, player, 'B');
+  };
+  switch (click.action) {
+    case ScreenAction::None: return;
+    case ScreenAction::Redraw: break;
+    case ScreenAction::QuickBullpen: {
+      ZTQUICKBULLPEN bullpen(p_, click.side, this);
+      bullpen.SetViewPlayer(view);
+      run(bullpen);
+      break;
+    }
+    case ScreenAction::QuickFielder: {
+      ZTQUICKFIELDER fielder(p_, click.position, this);
+      run(fielder);
+      break;
+    }
+    case ScreenAction::QuickPinchRunner: {
+      ZTQuickPinchRunner runner(p_, click.base, click.replacedPlace, this);
+      run(runner);
+      break;
+    }
+    case ScreenAction::QuickPinchHitter: {
+      ZTQuickPinchHitter hitter(p_, this);
+      hitter.SetViewPlayer(view);
+      run(hitter);
+      break;
+    }
+    case ScreenAction::PlayerCard:
+      if (showPlayerCard) showPlayerCard(click.side, click.player, click.cardMode);
+      return;
+    case ScreenAction::PopupMenu:
+      lastPopup_ = click.menu;
+      if (QMenu* menu = BarMenu(click.menu)) menu->popup(QCursor::pos());
+      return;
+    case ScreenAction::Roster: {
+      auto found = menuWindows.find("roster");
+      if (found == menuWindows.end()) return;
+      rosterCancel_ = SaveLineupInfoSoWeCanCancelFromRoster(p_, click.side);
+      found->second(click.side);
+      ArrangeScreen();
+      break;
+    }
+    case ScreenAction::TeamBoxLine:
+      TeamLineupPressed(click.line, click.button);
+      return;
+    case ScreenAction::AllPlayerCards: {
+      auto found = menuWindows.find("player-cards");
+      if (found != menuWindows.end()) found->second(click.side);
+      return;
+    }
+  }
+  if (click.refreshAfter && p_.session.GameInProgress == "Y") RefreshGameScreen(p_);
   ShowModel();
 }
 

@@ -19,10 +19,12 @@
 #include "game/game_screen_model.h"
 #include "game/menus/game_menu_steps.h"
 #include "game/play_call.h"
+#include "game/screen/field_clicks.h"
 #include "game/presentation/play_script_player.h"
 #include "game/start/start_gate.h"
 
 class QAbstractButton;
+class QDialog;
 class QMenu;
 class QCheckBox;
 class QPushButton;
@@ -89,7 +91,8 @@ class GameWindow : public QMainWindow {
   std::function<void()> showGameDone;
   // The windows of other areas the menus open, by the name the menu item asks for
   // ("roster", "bullpen", "rules", "ballpark", "park-layout", "team-logs",
-  // "translations", "matchup", "chat", "replay"), each given the side it is for
+  // "translations", "matchup", "chat", "replay"; "player-cards", the cards of a
+  // side's lineup the park picture opens), each given the side it is for
   // (0 when none; the park-layout editor is given the layout record to edit, 0 for
   // a new one). An item whose window is not here stays disabled.
   std::map<std::string, std::function<void(int side)>> menuWindows;
@@ -108,6 +111,21 @@ class GameWindow : public QMainWindow {
   void ArrangeScreen();
   // A press on a team box line (1..20) with button 1 (left) or 2 (right).
   void TeamLineupPressed(int line, int button);
+  // A press of button 1 (left) or 2 (right) at a point of the screen (twips): the
+  // engine says what it asks for and the window opens it (a quick window through
+  // `runDialog`, a player's card, a menu of the bar, the roster screen).
+  void PressAt(int xTwips, int yTwips, int button);
+  // The pointer moved to a point of the screen (twips): the scoreboard's half-inning
+  // plays and the batter's day show while it rests over them.
+  void MoveAt(int xTwips, int yTwips);
+  // Runs the quick windows a press opens (the person answers them; tests replace it).
+  std::function<void(QDialog&)> runDialog;
+  // The player card of `player` of `side`, on its batting ('B') or pitching ('P')
+  // page; set by whoever provides the card window, nothing when not set.
+  std::function<void(int side, int player, char mode)> showPlayerCard;
+  // The menu of the bar a press popped up last (its object name), and that menu.
+  const std::string& LastPopupMenu() const { return lastPopup_; }
+  QMenu* BarMenu(const std::string& objectName) const;
   // What a click or hover on an item of the canvas does (tests call these directly).
   std::function<void(const ItemId&)> onItemClick;
   std::function<void(const ItemId&)> onItemHover;
@@ -242,6 +260,9 @@ class GameWindow : public QMainWindow {
   QTimer* plateTimer_ = nullptr;
   ForcedDetailsPanel* forcedDetails_ = nullptr;
   bool busyCursor_ = false;  // the hourglass is up while a card waits to close
+  std::string lastPopup_;
+  ScoreboardHover scoreboardHover_;
+  void OpenScreenClick(const ScreenClick& click);
   void ShowBusyPointer(bool on);
 };
 

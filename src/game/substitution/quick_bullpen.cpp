@@ -9,11 +9,14 @@
 #include "engine/session/game_state.h"
 #include "engine/stats/batter_rates.h"
 #include "engine/stats/pitcher_rates.h"
+#include "game/game_preferences.h"
 #include "game/substitution/quick_window_tools.h"
 #include "game/substitution/quick_windows.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/prompt.h"
 #include "program/program.h"
+#include "program/settings_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
@@ -21,6 +24,7 @@
 #include "manager/lineups/lineup_tools.h"
 #include "store/records/player_record.h"
 #include "store/records/team_record.h"
+#include "store/settings/settings.h"
 
 namespace bb {
 
@@ -402,6 +406,16 @@ QuickBullpenActivation ActivateQuickBullpen(Program& p, int side) {
   const int place = g.CurrentBattingPlace[other];
   a.keyBatter = place >= 1 && place <= 10 ? g.BattingOrder[other][U(place)] : 0;
   return a;
+}
+
+bool ShowBullpenTipOnce(Program& p) {
+  if (p.rules->LeagueRules.BullpenWarmUpRule == 0) return false;
+  SettingsRecord& s = p.settings->record;
+  if (s.Get(setting::BullpenTipEdition) == p.session.EditionYear) return false;
+  s.Set(setting::BullpenTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+  SaveSetupFile(p);
+  p.Prompt().Message("You can click the box under WARM to start warming a pitcher or sit him down.", "Did You Know?");
+  return true;
 }
 
 }  // namespace bb

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/substitution/text_grid.h"
+#include "store/records/settings_record.h"
 
 namespace bb {
 
@@ -170,5 +171,14 @@ struct QuickBullpenActivation {
   int keyBatter = 0;  // the other side's batter due up
 };
 QuickBullpenActivation ActivateQuickBullpen(Program& p, int side);
+namespace setting {
+// The edition year for which the quick bullpen's warm-up tip was last told.
+inline constexpr I16Field BullpenTipEdition{27994};
+}  // namespace setting
+
+// The quick bullpen's tip on warming relievers: told once an edition, and only
+// while relievers must warm up; the edition is stored in the settings file at once.
+// True when it was told.
+bool ShowBullpenTipOnce(Program& p);
 
 }  // namespace bb

@@ -242,6 +242,7 @@ void ZTQUICKBULLPEN::Activate() {
   benchPlayers_ = bench.players;
   ShowBullpen();
   ShowKeyBatter();
+  ShowBullpenTipOnce(p_);
 }
 
 void ZTQUICKBULLPEN::ShowBullpen() {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
+#include "game/game_preferences.h"
 #include "program/rules_state.h"
+#include "program/settings_state.h"
+#include "store/settings/settings.h"
 #include "store/league/league_rules.h"
 
 namespace bb {
@@ -369,6 +372,46 @@ TEST(ActivateQuickBullpen, CaptionsTripsFatigueAndTheKeyBatter) {
   a = ActivateQuickBullpen(s.p, 1);
   EXPECT_FALSE(a.fatigueShown);
   EXPECT_FALSE(a.moundTripEnabled);
+}
+
+TEST(ActivateQuickBullpen, WarmUpTipOnceAnEditionWhileRelieversMustWarm) {
+  Scene s;
+  LoadSetupFile(s.p);
+  const std::string tip = "You can click the box under WARM to start warming a pitcher or sit him down.";
+  SettingsRecord& r = s.p.settings->record;
+  struct Case {
+    int warmUpRule;
+    int storedEdition;
+    bool told;
+  };
+  const int edition = s.p.session.EditionYear;
+  const Case cases[] = {
+      {0, 0, false},            // relievers need no warming: no tip, nothing stored
+      {1, edition, false},      // told already in this edition
+      {1, edition - 1, true},   // an earlier edition's mark: told again
+      {1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.warmUpRule << " " << c.storedEdition);
+    s.p.rules->LeagueRules.BullpenWarmUpRule = static_cast<std::uint8_t>(c.warmUpRule);
+    r.Set(setting::BullpenTipEdition, static_cast<std::int16_t>(c.storedEdition));
+    if (c.told) s.fx.tp.prompts().ExpectMessage(tip);
+    EXPECT_EQ(ShowBullpenTipOnce(s.p), c.told);
+    EXPECT_TRUE(s.fx.tp.prompts().Failures().empty());
+    EXPECT_EQ(r.Get(setting::BullpenTipEdition), c.told ? edition : c.storedEdition);
+  }
+  // Stored in the file at once, beside the other tips' stamps, which stay as they were;
+  // a second showing of the window tells nothing.
+  r.Set(setting::RightClickTipEdition, std::int16_t{1999});
+  r.Set(setting::BullpenTipEdition, std::int16_t{0});
+  s.fx.tp.prompts().ExpectMessage(tip);
+  ASSERT_TRUE(ShowBullpenTipOnce(s.p));
+  r.Set(setting::BullpenTipEdition, std::int16_t{0});
+  LoadSetupFile(s.p);
+  EXPECT_EQ(s.p.settings->record.Get(setting::BullpenTipEdition), edition);
+  EXPECT_EQ(s.p.settings->record.Get(setting::RightClickTipEdition), 1999);
+  EXPECT_FALSE(ShowBullpenTipOnce(s.p));
+  EXPECT_TRUE(s.fx.tp.prompts().Failures().empty());
 }
 
 }  // namespace

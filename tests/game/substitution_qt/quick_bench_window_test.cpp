@@ -64,6 +64,8 @@ std::vector<std::string> Names(const QTableWidget* grid, int column) {
 TEST(QuickBullpenWindow, ListsTheOtherBenchAndTheRelieversAndMakesItsMoves) {
   Pen t;
   t.p.rules->LeagueRules.BullpenWarmUpRule = 1;
+  // The first showing under the warm-up rule tells how to warm a pitcher.
+  t.prompts().ExpectMessage("You can click the box under WARM to start warming a pitcher or sit him down.");
   ZTQUICKBULLPEN pen(t.p, 2);
   Look(pen, "quick_bullpen");
   EXPECT_EQ(pen.windowTitle(), "Chicago Bullpen");
