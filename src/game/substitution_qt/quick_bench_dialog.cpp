@@ -29,7 +29,9 @@
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "program/program.h"
+#include "program/rules_state.h"
 #include "program/settings_state.h"
+#include "store/league/league_rules.h"
 #include "store/records/player_record.h"
 #include "store/records/team_record.h"
 #include "store/settings/settings.h"
@@ -37,6 +39,10 @@
 namespace bb {
 
 namespace {
+
+// The league's "Bullpen and Pinch Hitter Screens": off, the windows show dashes
+// where the matchup chances would be.
+bool MatchupChancesShown(const Program& p) { return p.rules->LeagueRules.BullpenScreensAnalysis != 0; }
 
 std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
@@ -247,6 +253,7 @@ void ZTQUICKBULLPEN::Activate() {
 
 void ZTQUICKBULLPEN::ShowBullpen() {
   BullpenRequest req;
+  req.analysisOn = MatchupChancesShown(p_);
   req.side = side_;
   req.keyBatter = keySide_ == side_ ? 0 : keyBatter_;
   req.showStarters = showStarters_;
@@ -261,6 +268,7 @@ void ZTQUICKBULLPEN::ShowBullpen() {
 void ZTQUICKBULLPEN::ShowKeyBatter() {
   if (keyBatter_ <= 0 || keySide_ == side_) return;
   BullpenRequest req;
+  req.analysisOn = MatchupChancesShown(p_);
   req.side = side_;
   req.keyBatter = keyBatter_;
   req.display = display_->currentIndex();
@@ -472,6 +480,7 @@ void ZTQuickPinchHitter::BullpenClicked(int line) {
 
 void ZTQuickPinchHitter::ShowBatterAndPitcher() {
   PinchHitterRequest req;
+  req.analysisOn = MatchupChancesShown(p_);
   req.keyPitcher = keyPitcher_;
   req.display = display_->currentIndex();
   const BatterPanelView batter = DisplayBatter(p_, req);
@@ -486,6 +495,7 @@ void ZTQuickPinchHitter::ShowBatterAndPitcher() {
 
 void ZTQuickPinchHitter::ShowPinchHitters() {
   PinchHitterRequest req;
+  req.analysisOn = MatchupChancesShown(p_);
   req.keyPitcher = keyPitcher_;
   req.display = display_->currentIndex();
   req.includePitchers = include_->isChecked();

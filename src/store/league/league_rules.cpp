@@ -180,8 +180,8 @@ void MapLeagueRulesRecord(IO& io, LeagueRulesRecord& r) {
   io.U8(2041, r.RulesWindowCheck1Marker);
   io.U8(2042, r.RulesWindowCheck1);
   io.U8(2043, r.OutcomeBoxMarker);
-  io.U8(2044, r.RulesWindowCheck2Marker);
-  io.U8(2045, r.RulesWindowCheck2);
+  io.U8(2044, r.BullpenScreensAnalysisMarker);
+  io.U8(2045, r.BullpenScreensAnalysis);
   io.U8(2047, r.RunnerSuccessCopyMarker);
   io.U8(2049, r.ClocksMarker);
   io.U8(2050, r.BatterPitcherClocks);

@@ -236,8 +236,8 @@ struct LeagueRulesRecord {
   std::uint8_t RulesWindowCheck1Marker = 0;  // 99
   std::uint8_t RulesWindowCheck1 = 0;
   std::uint8_t OutcomeBoxMarker = 0;         // 123
-  std::uint8_t RulesWindowCheck2Marker = 0;  // 199
-  std::uint8_t RulesWindowCheck2 = 0;
+  std::uint8_t BullpenScreensAnalysisMarker = 0;  // 199
+  std::uint8_t BullpenScreensAnalysis = 0;  // "Bullpen and Pinch Hitter Screens": the quick windows show matchup chances
   std::uint8_t RunnerSuccessCopyMarker = 0;  // 99
   std::uint8_t ClocksMarker = 0;             // 123
   std::uint8_t BatterPitcherClocks = 0;

@@ -291,7 +291,7 @@ void ApplyUsageAndWarningGroups(LeagueRulesRecord& r) {
   if (flag[rule_flag::kAlternateRealityRatings] > 1) flag[rule_flag::kAlternateRealityRatings] = 0;
   if (Upgrade(flag[rule_flag::kAlternateRealityMarker], 99)) flag[rule_flag::kAlternateRealityRatings] = 0;
   ClampFlag(r.PitchingUsageBasis, 0);
-  if (Upgrade(r.RulesWindowCheck2Marker, 199)) r.RulesWindowCheck2 = 1;
+  if (Upgrade(r.BullpenScreensAnalysisMarker, 199)) r.BullpenScreensAnalysis = 1;
   if (Upgrade(r.OneGameInjuriesMarker, 99)) r.OneGameInjuries = 1;
   if (Upgrade(r.RulesWindowOption3Marker, 99)) r.RulesWindowOption3 = 1;
   if (Upgrade(r.RulesWindowOption2Marker, 99)) r.RulesWindowOption2 = 1;

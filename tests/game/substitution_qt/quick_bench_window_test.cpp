@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +124,29 @@ TEST(QuickBullpenWindow, NameColumnBringsThePitcherInAndHeadingsDoNothing) {
   EXPECT_EQ(t.g.PlayerAtPosition[2][1], 10);
   EXPECT_EQ(t.g.PitchersUsedCount[2], 2);
   EXPECT_EQ(pen.result(), QDialog::Accepted);
+}
+
+// The league's "Bullpen and Pinch Hitter Screens" decides whether either window
+// shows the matchup chances; off, the chances row is dashes in both.
+TEST(QuickBenchWindows, TheLeaguesScreensRuleShowsOrHidesTheMatchupChances) {
+  for (std::uint8_t rule : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(rule);
+    Pen t;
+    t.p.rules->LeagueRules.BullpenScreensAnalysis = rule;
+    ZTQUICKBULLPEN pen(t.p, 2);
+    ZTQuickPinchHitter hitter(t.p);
+    for (QDialog* window : {static_cast<QDialog*>(&pen), static_cast<QDialog*>(&hitter)}) {
+      const QTableWidget* chances = window->findChild<QTableWidget*>("BatterGrid2");
+      ASSERT_NE(chances, nullptr);
+      ASSERT_GE(chances->rowCount(), 2);
+      ASSERT_GE(chances->columnCount(), 1);
+      const QTableWidgetItem* cell = chances->item(1, chances->columnCount() - 1);
+      const std::string text = cell != nullptr ? cell->text().toStdString() : std::string();
+      const bool dashes = !text.empty() && text.find_first_not_of('-') == std::string::npos;
+      EXPECT_EQ(dashes, rule == 0) << window->objectName().toStdString() << ": " << text;
+    }
+    EXPECT_TRUE(t.prompts().Failures().empty());
+  }
 }
 
 TEST(QuickPinchHitterWindow, ListsBenchAndBullpenAndSendsTheHitterUp) {
