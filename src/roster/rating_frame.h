@@ -63,9 +63,9 @@ LeagueSeason CorrectLeagueSeason(int league, int year, EraRule rule);
 const EraRecord* EraRowOf(const RatingContext& ctx, const PlayerRecord& r, EraRule rule);
 // The row of the record's own league season when it is a league beyond 1..2 and the
 // table holds its row with rates (a league of the old majors has its own rows), else the
-// row `fallback` gives. A
-// ground-ball or fly-ball tendency only means something against the player's own
-// league: an 1880s hitter measured against a modern league is always a ground-ball one.
+// row `fallback` gives. A ground-ball or fly-ball tendency only means something against
+// the player's own league: an 1880s hitter measured against a modern league is always a
+// ground-ball one.
 const EraRecord* OwnSeasonEraRowOf(const RatingContext& ctx, const PlayerRecord& r, EraRule fallback);
 
 // num / den, or 1 (the player equals his league) when den is not positive.
