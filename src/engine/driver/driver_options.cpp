@@ -55,6 +55,7 @@ void RefreshDriverRules(Program& p) {
   o.MaxPickoffAttemptsRule = r.MaximumPickoffAttemptsList;
   o.NoPitchIntentionalWalkRule = r.NoPitchIbb;
   o.BullpenWarmUpRule = r.BullpenWarmUpRule;
+  o.PitcherAsDhRule = r.PulledPitcherAsDh;
   o.AllowReplayReviews = r.AllowReplayReviews;
   o.MultiGameInjuriesRule = r.MultiGameInjuries == 'Y' ? 'Y' : 'N';
   o.OneGameInjuriesRule = r.OneGameInjuries;

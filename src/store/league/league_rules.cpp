@@ -177,8 +177,8 @@ void MapLeagueRulesRecord(IO& io, LeagueRulesRecord& r) {
   io.U8(1775, r.UsageAlertMarker);
   io.U8(1776, r.UsageAlert);
   MapU8s(io, 1777, r.FavouriteTeams);
-  io.U8(2041, r.RulesWindowCheck1Marker);
-  io.U8(2042, r.RulesWindowCheck1);
+  io.U8(2041, r.PulledPitcherAsDhMarker);
+  io.U8(2042, r.PulledPitcherAsDh);
   io.U8(2043, r.OutcomeBoxMarker);
   io.U8(2044, r.BullpenScreensAnalysisMarker);
   io.U8(2045, r.BullpenScreensAnalysis);

@@ -233,8 +233,8 @@ struct LeagueRulesRecord {
   std::uint8_t UsageAlertMarker = 0;  // 99
   std::uint8_t UsageAlert = 0;
   std::array<std::uint8_t, 240> FavouriteTeams{};  // team t at t - 1
-  std::uint8_t RulesWindowCheck1Marker = 0;  // 99
-  std::uint8_t RulesWindowCheck1 = 0;
+  std::uint8_t PulledPitcherAsDhMarker = 0;  // 99
+  std::uint8_t PulledPitcherAsDh = 0;  // "Allow Pulled Pitcher To Remain In Game As DH"
   std::uint8_t OutcomeBoxMarker = 0;         // 123
   std::uint8_t BullpenScreensAnalysisMarker = 0;  // 199
   std::uint8_t BullpenScreensAnalysis = 0;  // "Bullpen and Pinch Hitter Screens": the quick windows show matchup chances

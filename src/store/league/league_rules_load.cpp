@@ -165,7 +165,7 @@ void ApplyLateRuleGroups(LeagueRulesRecord& r, const LeagueFacts& f) {
     r.ZipNamingOption = 2;
     r.LeagueZipName = Padded("LeagueZip", 50);
   }
-  if (Upgrade(r.RulesWindowCheck1Marker, 99)) r.RulesWindowCheck1 = y > 2021 ? 1 : 0;
+  if (Upgrade(r.PulledPitcherAsDhMarker, 99)) r.PulledPitcherAsDh = y > 2021 ? 1 : 0;
   if (Upgrade(opt[rule_option::kEjectionsMarker], 99)) opt[rule_option::kEjections] = 1;
   if (Upgrade(r.UsageAlertMarker, 99)) r.UsageAlert = 1;
   if (Upgrade(opt[rule_option::kUniversalDurabilityMarker], 99)) opt[rule_option::kUniversalDurability] = 0;

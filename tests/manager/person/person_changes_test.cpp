@@ -1,11 +1,13 @@
 #include "manager/person/person_changes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/game_fixture.h"
 #include "engine/session/play_log.h"
@@ -281,6 +283,22 @@ TEST(PersonChanges, NoToAColdRelieverOrACancelledPlaceChangesNothing) {
   EXPECT_EQ(g.PlayerAtPosition[2][1], 1);
   EXPECT_EQ(g.DhBattingSlot[2], 0);
   EXPECT_EQ(g.ColdRelieverPenalty[2], 0);
+}
+
+// The league's "Allow Pulled Pitcher To Remain In Game As DH" is what lets the relief
+// question offer the designated-hitter place.
+TEST(PersonChanges, TheLeaguesPulledPitcherRuleDecidesWhetherTheDhPlaceIsOffered) {
+  for (std::uint8_t rule : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(rule);
+    Scene t;
+    t.p.rules->LeagueRules.PulledPitcherAsDh = rule;
+    RefreshDriverRules(t.p);
+    t.g.DhInUse = "Y";
+    t.port->keepAsDh = false;
+    ASSERT_TRUE(t.Change(2, 10));
+    EXPECT_EQ(t.port->offeredDh, rule == 1);
+    EXPECT_EQ(t.g.DhBattingSlot[2], 0);
+  }
 }
 
 TEST(PersonChanges, DepartingPitcherStaysAsDesignatedHitterOnceConfirmed) {

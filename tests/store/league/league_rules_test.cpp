@@ -164,7 +164,7 @@ TEST(LoadLeagueRules, MissingRulesOfA2024LeagueGetThatErasDefaults) {
   EXPECT_EQ(r.BoothReviewsFromInning, 8);
   EXPECT_EQ(r.CrewChiefReviews, 1);
   EXPECT_EQ(r.NoPitchIbb, 1);
-  EXPECT_EQ(r.RulesWindowCheck1, 1);
+  EXPECT_EQ(r.PulledPitcherAsDh, 1);
   EXPECT_EQ(r.BullpenScreensAnalysis, 1);  // the quick windows show the matchup chances
   EXPECT_EQ(r.LeagueSeasonYear, 2024);
   EXPECT_EQ(t.p().calendar->LeagueSeasonYear, 2024);
