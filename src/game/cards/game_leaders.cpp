@@ -150,9 +150,9 @@ LeaderOptions WithDefaultQualification(const LeaderOptions& o, bool pitching) {
 
 // The report; `averageRanks`, when given, receives the record numbers the batting
 // average list ranked.
-std::vector<std::string> LeaderReport(Program& p, bool pitching, const LeaderOptions& o, std::vector<int>* averageRanks) {
+std::vector<std::string> LeaderReport(Program& p, const std::vector<PlayerRecord>& players, bool pitching,
+                                      const LeaderOptions& o, std::vector<int>* averageRanks) {
   const int k = o.statSet == 1 ? 1 : 2;
-  const std::vector<PlayerRecord>& players = LeaguePlayers(p);
   const LeaderOptions options = WithDefaultQualification(o, pitching);
   auto count = [](int n, Leader& l) {
     l.value = n;
@@ -200,13 +200,7 @@ std::vector<std::string> LeaderReport(Program& p, bool pitching, const LeaderOpt
   return out;
 }
 
-}  // namespace
-
-std::vector<std::string> LeaderReportLines(Program& p, bool pitching, const LeaderOptions& o) {
-  return LeaderReport(p, pitching, o, nullptr);
-}
-
-void FillLeaderListsFromPlayerFile(Program& p, const LeaderOptions& o) {
+void FillLeaderLists(Program& p, const std::vector<PlayerRecord>& players, const LeaderOptions& o) {
   const int k = o.statSet == 1 ? 1 : 2;
   const LeaderOptions options = WithDefaultQualification(o, false);
   struct Row {
@@ -215,7 +209,6 @@ void FillLeaderListsFromPlayerFile(Program& p, const LeaderOptions& o) {
     bool qualified;
   };
   std::vector<Row> rows;
-  const std::vector<PlayerRecord>& players = LeaguePlayers(p);
   for (const PlayerRecord& r : players) {
     // A batter of a team with a plate appearance; free agents are never ranked.
     if (r.PlayerRecordNumber <= 0 || r.PlayerTeamNumber == 0 || r.PlayerTeamNumber == 99) continue;
@@ -245,6 +238,15 @@ void FillLeaderListsFromPlayerFile(Program& p, const LeaderOptions& o) {
        [](const StatLine& s) { return s.AtBats > 0 ? static_cast<double>(s.BaseHits) / s.AtBats : 0.0; }, true);
 }
 
+}  // namespace
+
+std::vector<std::string> LeaderReportLines(Program& p, bool pitching, const LeaderOptions& o) {
+  return LeaderReport(p, LeaguePlayers(p), pitching, o, nullptr);
+}
+
+void FillLeaderListsFromPlayerFile(Program& p, const LeaderOptions& o) { FillLeaderLists(p, LeaguePlayers(p), o); }
+
+
 void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const LeaderOptions& options) {
   // 1. The joining computer waits for the host while its control light is red.
   const DisplayItem* control = m.Find("ControlShape");
@@ -252,15 +254,17 @@ void ShowGameLeaders(Program& p, GameScreenModel& m, bool pitching, const Leader
     p.Prompt().Beep();
     return;
   }
-  // 3 .. 6. The report file, rewritten, then read back line by line.
   // 2. The batting lists are ranked afresh from the player file (until the opening
   // page keeps them); the report then lists its own top 20 batting averages in them.
+  // The file is read once for both.
+  const std::vector<PlayerRecord>& players = LeaguePlayers(p);
   std::vector<int> averageRanks;
-  if (!pitching) FillLeaderListsFromPlayerFile(p, options);
+  if (!pitching) FillLeaderLists(p, players, options);
+  // 3 .. 6. The report file, rewritten, then read back line by line.
   const std::filesystem::path file = p.LeagueFile("VPC.txt");
   {
     std::ofstream os(file, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : LeaderReport(p, pitching, options, &averageRanks)) os << line << "\r\n";
+    for (const std::string& line : LeaderReport(p, players, pitching, options, &averageRanks)) os << line << "\r\n";
   }
   if (!pitching) SetLeaderList(p, LeaderListKind::Average, averageRanks);
   PrintIntoBoxPicture(m, ReadLines(file), BoxPicturePlacement::Report);
