@@ -22,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QTimer>
 
+#include "platform/colour_qt.h"
 #include "store/league/data_folders.h"
 #include "program/program.h"
 #include "app/startup.h"
@@ -40,8 +41,6 @@ constexpr int kDesignedHeight = 760;
 constexpr QRgb kDisabledBarText = 0xFFA0A0A0;
 constexpr int kBarTop = 4;
 constexpr const char* kLoadingCaption = "  Loading Varnix! PC Baseball..  ";
-
-QColor ToQColor(std::int32_t c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 void Place(QWidget* w, const Rect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
 

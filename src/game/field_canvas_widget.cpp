@@ -6,12 +6,11 @@
 
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
+#include "platform/colour_qt.h"
 #include "platform/text_encoding.h"
 
 namespace bb {
 namespace {
-
-QColor ColorOf(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 QRect PixelRect(const TwipRect& r) {
   return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
@@ -110,13 +109,13 @@ void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
   }
   switch (item.kind) {
     case ItemKind::Shape: {
-      g.setPen(item.borderWidth > 0 ? QPen(ColorOf(item.borderColor), item.borderWidth) : QPen(Qt::NoPen));
-      g.setBrush(item.filled ? QBrush(ColorOf(item.backColor)) : QBrush(Qt::NoBrush));
+      g.setPen(item.borderWidth > 0 ? QPen(ToQColor(item.borderColor), item.borderWidth) : QPen(Qt::NoPen));
+      g.setBrush(item.filled ? QBrush(ToQColor(item.backColor)) : QBrush(Qt::NoBrush));
       DrawShape(g, r, item.shape);
       break;
     }
     case ItemKind::Line:
-      g.setPen(QPen(ColorOf(item.foreColor), std::max(1, item.borderWidth)));
+      g.setPen(QPen(ToQColor(item.foreColor), std::max(1, item.borderWidth)));
       g.drawLine(r.topLeft(), r.bottomRight());
       break;
     case ItemKind::Picture: {
@@ -128,28 +127,28 @@ void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
         g.drawImage(r, shown);
       }
       if (item.borderWidth > 0) {
-        g.setPen(QPen(ColorOf(item.borderColor), item.borderWidth));
+        g.setPen(QPen(ToQColor(item.borderColor), item.borderWidth));
         g.setBrush(Qt::NoBrush);
         g.drawRect(r);
       }
       break;
     }
     case ItemKind::Text: {
-      if (item.backOpaque) g.fillRect(r, ColorOf(item.backColor));
+      if (item.backOpaque) g.fillRect(r, ToQColor(item.backColor));
       if (item.borderWidth > 0) {
-        g.setPen(QPen(ColorOf(item.borderColor), item.borderWidth));
+        g.setPen(QPen(ToQColor(item.borderColor), item.borderWidth));
         g.drawRect(r);
       }
       g.setFont(FontOf(item.font));
-      g.setPen(ColorOf(item.foreColor));
+      g.setPen(ToQColor(item.foreColor));
       int flags = AlignOf(item.align) | (item.wordWrap ? Qt::TextWordWrap : 0);
       g.drawText(r, flags, ScreenText(item.caption));
       break;
     }
     case ItemKind::TextTable: {
-      if (item.backOpaque) g.fillRect(r, ColorOf(item.backColor));
+      if (item.backOpaque) g.fillRect(r, ToQColor(item.backColor));
       g.setFont(FontOf(item.font));
-      g.setPen(ColorOf(item.foreColor));
+      g.setPen(ToQColor(item.foreColor));
       int lineHeight = TwipsToPixels(model_.Measure().HeightTwips(item.font));
       int y = r.top();
       for (std::size_t rowIndex = 0; rowIndex < item.cells.size(); ++rowIndex) {
@@ -160,11 +159,11 @@ void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
         if (styled) {
           const RowStyle& style = item.rowStyles[rowIndex];
           QRect band(r.left(), y, r.width(), rowHeight);
-          g.fillRect(band, ColorOf(style.backColor));
+          g.fillRect(band, ToQColor(style.backColor));
           FontSpec font = item.font;
           font.bold = style.bold;
           g.setFont(FontOf(font));
-          g.setPen(ColorOf(style.foreColor));
+          g.setPen(ToQColor(style.foreColor));
           if (style.boxed) g.drawRect(band.adjusted(0, 0, -1, -1));
         }
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -175,11 +174,11 @@ void FieldCanvasWidget::PaintItem(QPainter& g, const DisplayItem& item) const {
         y += rowHeight;
         if (styled) {
           g.setFont(FontOf(item.font));
-          g.setPen(ColorOf(item.foreColor));
+          g.setPen(ToQColor(item.foreColor));
         }
       }
       if (item.borderWidth > 0) {
-        g.setPen(QPen(ColorOf(item.borderColor), item.borderWidth));
+        g.setPen(QPen(ToQColor(item.borderColor), item.borderWidth));
         g.setBrush(Qt::NoBrush);
         g.drawRect(r);
       }

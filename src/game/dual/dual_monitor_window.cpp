@@ -23,6 +23,7 @@
 #include "game/dual/dual_layout.h"
 #include "game/dual/dual_report_tabs.h"
 #include "engine/session/game_state.h"
+#include "platform/colour_qt.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
@@ -32,9 +33,6 @@ namespace bb {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
-
-// A colour as the records keep it (&HBBGGRR).
-QColor Color(std::int32_t bgr) { return {bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF}; }
 
 }  // namespace
 
@@ -323,10 +321,10 @@ void ZTDualMonitor::FillGameTab() {
   inningLabel_->setText(Text(view.score.inningOutCount));
   for (int side = 1; side <= 2; ++side) {
     const DualSideView& s = view.side[static_cast<std::size_t>(side)];
-    const QColor fore = Color(s.foreColor), back = Color(s.backColor);
+    const QColor fore = ToQColor(s.foreColor), back = ToQColor(s.backColor);
     lineupLabel_[side]->setText(Text(s.lineupCaption));
     Paint(lineupLabel_[side], fore, back);
-    teamShape_[side]->SetColors(Color(s.borderColor), back);
+    teamShape_[side]->SetColors(ToQColor(s.borderColor), back);
     teamCircle_[side]->SetColors(fore, back);
     teamAbbrev_[side]->setText(Text(s.abbreviation));
     Paint(teamAbbrev_[side], fore, std::nullopt);

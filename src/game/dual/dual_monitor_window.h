@@ -13,6 +13,7 @@
 #include "platform/text_encoding.h"
 #include "game/dual/dual_grid_commands.h"
 #include "game/dual/dual_report_tabs.h"
+#include "platform/colour_qt.h"
 
 class QTabWidget;
 class QTableView;
@@ -66,12 +67,10 @@ class DualTextGridModel : public QAbstractTableModel {
       return column < row.size() ? QString::fromStdString(Cp1252ToUtf8(row[column])) : QString();
     }
     if (role == Qt::BackgroundRole && (fixed || background_ >= 0)) {
-      const std::uint32_t c = fixed ? grid_.fixedBackColor : static_cast<std::uint32_t>(background_);
-      return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+      return ToQColor(fixed ? static_cast<std::int32_t>(grid_.fixedBackColor) : background_);
     }
     if (role == Qt::ForegroundRole && (fixed || foreground_ >= 0)) {
-      const std::uint32_t c = fixed ? grid_.fixedForeColor : static_cast<std::uint32_t>(foreground_);
-      return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+      return ToQColor(fixed ? static_cast<std::int32_t>(grid_.fixedForeColor) : foreground_);
     }
     return {};
   }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "game/generic_figures_qt.h"
+#include "platform/colour_qt.h"
 #include "platform/mail.h"
 #include "platform/prompt.h"
 #include "game/finish/finish_widgets_qt.h"
@@ -21,16 +22,13 @@ namespace {
 
 using finish_qt::Text;
 
-// &HBBGGRR as the window colours it.
-QColor Colour(std::int32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-
 void Paint(QLabel* label, std::int32_t fore, std::int32_t back) {
   // A team without its colours (both the same) keeps the window's, so its name shows.
   if (fore == back) return;
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Colour(fore));
-  palette.setColor(QPalette::Window, Colour(back));
+  palette.setColor(QPalette::WindowText, ToQColor(fore));
+  palette.setColor(QPalette::Window, ToQColor(back));
   label->setPalette(palette);
 }
 

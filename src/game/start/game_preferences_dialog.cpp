@@ -35,6 +35,7 @@
 #include "game/wmf_image_qt.h"
 #include "game/game_preferences.h"
 #include "narration/phrase_editor.h"
+#include "platform/colour_qt.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/catalog_state.h"
@@ -57,7 +58,6 @@ QString ColourSheet(std::int32_t fore, std::int32_t back) {
   return "color: " + css(fore) + "; background-color: " + css(back) + ";";
 }
 
-QColor ToQColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 std::int32_t FromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 std::string ButtonKey(const std::string& name, int index) {

@@ -12,6 +12,7 @@
 #include "manager/settings/manager_lists.h"
 #include "manager/settings/manager_settings.h"
 #include "platform/bytes.h"
+#include "platform/colour_qt.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/directory_state.h"
@@ -55,7 +56,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString ColourName(std::int32_t bgr) {
   // Team colours are stored as Windows colour values (blue in the high byte).
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
+  return ToQColor(bgr).name();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/colour_qt.h"
 #include "platform/numbers.h"
 #include "game/game_screen_model.h"
 #include "program/calendar_state.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 QString Text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
-QColor ToQColor(std::int32_t c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 void FillList(QComboBox* list, const std::vector<std::string>& items, int shown) {
   const QSignalBlocker quiet(list);

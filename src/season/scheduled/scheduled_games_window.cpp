@@ -35,6 +35,7 @@
 #include "game/generic_figures_qt.h"
 #include "game/wmf_image_qt.h"
 #include "platform/bytes.h"
+#include "platform/colour_qt.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
@@ -409,8 +410,8 @@ void ScheduledGamesWindow::ShowLeaderTab() {
       for (const NewsSlot& n : news_)
         if (n.item != 0) {
           auto* item = new QListWidgetItem(Q(n.headline) + "  " + Q(n.text), newsList_);
-          item->setForeground(QColor(RedOf(n.foreColor), GreenOf(n.foreColor), BlueOf(n.foreColor)));
-          item->setBackground(QColor(RedOf(n.backColor), GreenOf(n.backColor), BlueOf(n.backColor)));
+          item->setForeground(ToQColor(n.foreColor));
+          item->setBackground(ToQColor(n.backColor));
           // A team's logo at two thirds of a player's picture height, on a clear
           // square so the texts stay in line.
           const QImage image = SchedulePictureImage(n.picture);
