@@ -1,6 +1,9 @@
 #include "narration/narration_tools.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/handler_frame.h"
@@ -88,9 +91,17 @@ std::string& LocationWords(Program& p, int zone) {
 std::string LP(Program& p) { return TrimRight(LocationWords(p, p.game->BallLocation)); }
 
 void RedrawLocationWords(Program& p, std::initializer_list<int> zones) {
+  // The standard wordings as texts, made once rather than at every redraw.
+  static const std::array<std::string, std::size(kZoneWords)> kTitles = [] {
+    std::array<std::string, std::size(kZoneWords)> titles;
+    for (std::size_t k = 0; k < titles.size(); ++k) titles[k] = kZoneWords[k].title;
+    return titles;
+  }();
   for (int zone : zones) {
-    for (const ZoneWords& z : kZoneWords) {
-      if (z.zone == zone) LocationWords(p, zone) = PhraseText(p, z.entry, z.title);
+    for (std::size_t k = 0; k < std::size(kZoneWords); ++k) {
+      if (kZoneWords[k].zone != zone) continue;
+      LocationWords(p, zone) = PhraseText(p, kZoneWords[k].entry, kTitles[k]);
+      break;  // each zone has one entry
     }
   }
 }

@@ -30,6 +30,9 @@ namespace bb {
 
 namespace {
 
+// The film pages a game is given room for at its first page (most games keep fewer).
+constexpr std::size_t kFilmPagesReserved = 128;
+
 bool IsHit(std::string_view r) { return OneOf(r, {"S", "D", "T", "HR"}); }
 bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
 
@@ -67,7 +70,16 @@ void KeepFilmPage(Program& p) {
   if (r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
   if (!GameFilmKept(p)) return;
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
-  if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) d.FilmPages.resize(g.FilmPageNumber);
+  if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) {
+    // Room for a whole game's pages at once: each page is three dozen texts, and
+    // moving them all whenever the film outgrows its room costs more than the room.
+    const auto needed = static_cast<std::size_t>(g.FilmPageNumber);
+    if (d.FilmPages.capacity() < needed) {
+      const std::size_t room = std::max({needed, 2 * d.FilmPages.capacity(), kFilmPagesReserved});
+      d.FilmPages.reserve(std::min(room, std::max(needed, static_cast<std::size_t>(kMaxFilmPages))));
+    }
+    d.FilmPages.resize(needed);
+  }
   FilmPageText& page = d.FilmPages[g.FilmPageNumber - 1];
   g.presentation.FilmPageKept = 1;
   page.Title.assign(d.SituationLine, 0, 55);

@@ -3,6 +3,7 @@
 // touches the bytes only when it matches; a play asks dozens of these questions.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,7 +22,11 @@ inline bool OneOf(const std::string& code, std::initializer_list<std::string_vie
   return OneOf(std::string_view(code), codes);
 }
 inline bool OneOf(const ResultCode& code, std::initializer_list<std::string_view> codes) {
-  return OneOf(code.View(), codes);
+  // The code's length by a plain scan: a code is a few letters, and the driver asks
+  // these questions many times a play.
+  std::size_t n = 0;
+  while (n < ResultCode::capacity() && code[n] != '\0') ++n;
+  return OneOf(std::string_view(code.data(), n), codes);
 }
 
 }  // namespace bb

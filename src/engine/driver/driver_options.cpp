@@ -1,5 +1,11 @@
 #include "engine/driver/driver_options.h"
 
+#include <cstdint>
+#include <tuple>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
@@ -23,6 +29,26 @@ constexpr U8Field PitchModeBasesEmptyInning{16628};
 constexpr U8Field PitchModeRunnersOnInning{16629};
 constexpr U8Field PitchModeScoreWithin{16630};
 }  // namespace place
+
+// Widens n bytes into whole numbers. The rules tables are widened before every
+// play: sixteen bytes at a time where the processor has the vector unpacks, one at
+// a time for the rest.
+void WidenBytes(const std::uint8_t* from, int* to, std::size_t n) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; k + 16 <= n; k += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+    const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+    const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_unpacklo_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k + 4), _mm_unpackhi_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k + 8), _mm_unpacklo_epi16(high, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k + 12), _mm_unpackhi_epi16(high, zero));
+  }
+#endif
+  for (; k < n; ++k) to[k] = from[k];
+}
 
 }  // namespace
 
@@ -50,8 +76,10 @@ void RefreshDriverOptions(Program& p) {
 void RefreshDriverRules(Program& p) {
   DriverOptions& o = Driver(p).options;
   const LeagueRulesRecord& r = p.rules->LeagueRules;
-  for (std::size_t k = 0; k < o.LeagueRuleOptions.size(); ++k) o.LeagueRuleOptions[k] = r.LeagueRuleOptions[k];
-  for (std::size_t k = 0; k < o.LeagueRuleFlags.size(); ++k) o.LeagueRuleFlags[k] = r.LeagueRuleFlags[k];
+  static_assert(std::tuple_size_v<decltype(o.LeagueRuleOptions)> == std::tuple_size_v<decltype(r.LeagueRuleOptions)>);
+  static_assert(std::tuple_size_v<decltype(o.LeagueRuleFlags)> == std::tuple_size_v<decltype(r.LeagueRuleFlags)>);
+  WidenBytes(r.LeagueRuleOptions.data(), o.LeagueRuleOptions.data(), o.LeagueRuleOptions.size());
+  WidenBytes(r.LeagueRuleFlags.data(), o.LeagueRuleFlags.data(), o.LeagueRuleFlags.size());
   o.MaxPickoffAttemptsRule = r.MaximumPickoffAttemptsList;
   o.NoPitchIntentionalWalkRule = r.NoPitchIbb;
   o.BullpenWarmUpRule = r.BullpenWarmUpRule;

@@ -1,6 +1,7 @@
 #include "engine/driver/play_driver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "manager/in_game_decisions.h"
 #include "narration/play_narration.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 #include "engine/picker/result_picker.h"
 #include "store/records/player_record.h"
 #include "store/records/team_record.h"
@@ -640,31 +642,50 @@ int QuickPlayModeFor(const GameState& g, const DriverOptions& options) {
 std::string InningSuffixLabel(int inning) {
   int last = inning % 10;
   bool early = inning >= 1 && inning <= 63 && !(inning >= 11 && inning <= 19);
-  std::string suffix = "th";
+  const char* suffix = "th";
   if (early && last == 1) suffix = "st";
   else if (early && last == 2) suffix = "nd";
   else if (early && last == 3) suffix = "rd";
-  return std::to_string(inning) + suffix;
+  // Set three times a play: written in place, without number texts joined.
+  char text[16];
+  char* end = std::to_chars(text, text + sizeof text - 2, inning).ptr;
+  *end++ = suffix[0];
+  *end++ = suffix[1];
+  return std::string(text, end);
 }
+
+namespace {
+
+// A number as NumberText writes it (a blank before one not below zero), added to
+// the end of a line.
+void AppendNumberText(std::string& line, long long n) {
+  char text[24];
+  char* at = text;
+  if (n >= 0) *at++ = ' ';
+  at = std::to_chars(at, text + sizeof text, n).ptr;
+  line.append(text, at);
+}
+
+}  // namespace
 
 std::string BuildSituationLine(Program& p) {
   GameState& g = Game(p);
   // Built before every pitch of a kept film: appended into one buffer.
   std::string line;
   line.reserve(64);
-  line += Trim(SideTeam(p, 1).TeamAbbreviation);
+  line += TrimmedView(SideTeam(p, 1).TeamAbbreviation);
   line += ' ';
-  line += NumberText(g.RunsBySide[1]);
+  AppendNumberText(line, g.RunsBySide[1]);
   line += ' ';
-  line += Trim(SideTeam(p, 2).TeamAbbreviation);
+  line += TrimmedView(SideTeam(p, 2).TeamAbbreviation);
   line += ' ';
-  line += NumberText(g.RunsBySide[2]);
+  AppendNumberText(line, g.RunsBySide[2]);
   line += "   ";
   line += g.BattingSide == 1 ? "Top" : "Bottom";
   line += ' ';
   line += OrdinalName(g.Inning);
   line += "   Out: ";
-  line += NumberText(g.Outs);
+  AppendNumberText(line, g.Outs);
   line += "   On: ";
   line += g.BasesOccupied;
   return line;

@@ -19,9 +19,14 @@
 namespace bb {
 namespace {
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+// "DOME" in any case, read in place.
+bool IsDome(const std::string& s) {
+  static constexpr char kDome[] = "DOME";
+  if (s.size() != 4) return false;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (std::toupper(static_cast<unsigned char>(s[i])) != kDome[i]) return false;
+  }
+  return true;
 }
 
 // Step 1: what is cleared even when only chances are computed.
@@ -179,7 +184,7 @@ void KeepStartingWeather(GameState& g) {
 void MaybeChangeWeather(Program& p, GameState& g) {
   if (g.QuickPlayMode == 1 || p.session.InternetClientFlag == "Y") return;
   if (RandomInt(p, 2) != 1) return;
-  if (Upper(g.Weather.Precipitation) == "DOME" || g.Inning <= 1) return;
+  if (IsDome(g.Weather.Precipitation) || g.Inning <= 1) return;
   if (g.Inning > RandomInt(p, 5) + 13) return;
   if (g.Outs != 0 || g.Balls != 0 || g.Strikes != 0 || !g.BasesOccupied.empty()) return;
   if (g.InningRuns[g.BattingSide][InningRow(g.Inning)] != 0) return;

@@ -1,6 +1,7 @@
 #include "engine/picker/batted_ball.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/stats/random_draws.h"
 #include "platform/numbers.h"
@@ -9,7 +10,11 @@ namespace bb {
 
 namespace {
 
-bool IsBuntCode(const std::string& code) { return code == "GOODBUNT" || code == "BADBUNT" || code == "BUNT"; }
+// Read as a view: the lengths differ for most codes, and then no bytes are compared.
+bool IsBuntCode(std::string_view code) {
+  using namespace std::string_view_literals;
+  return code == "GOODBUNT"sv || code == "BADBUNT"sv || code == "BUNT"sv;
+}
 bool IsBunt(const BattedBallContext& c) { return c.BuntOn || IsBuntCode(c.PlayResult); }
 bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }

@@ -1,8 +1,10 @@
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "program/program.h"
+#include "program/rules_state.h"
 #include "engine/driver/between_plays.h"
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
@@ -12,6 +14,7 @@
 #include "engine/pitch/pitch_mode.h"
 #include "engine/driver/play_driver.h"
 #include "engine/runners/runners_going.h"
+#include "store/league/league_rules.h"
 #include "store/records/player_record.h"
 #include "program/working_set.h"
 #include "support/fixture_league.h"
@@ -351,7 +354,9 @@ TEST(PlayDriverSteps, QuickPlayModeOnlyForInstantComputerGames) {
 TEST(PlayDriverSteps, InningLabels) {
   const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
                                                {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
-                                               {22, "22nd"}, {23, "23rd"}, {63, "63rd"}};
+                                               {22, "22nd"}, {23, "23rd"}, {63, "63rd"}, {64, "64th"},
+                                               {71, "71th"}, {0, "0th"},     {-1, "-1th"}, {-22, "-22th"},
+                                               {2147483647, "2147483647th"}, {-2147483647 - 1, "-2147483648th"}};
   for (const auto& [inning, label] : cases) EXPECT_EQ(InningSuffixLabel(inning), label);
 }
 
@@ -368,6 +373,29 @@ TEST(PlayDriverSteps, OrdinalNames) {
   for (const auto& [n, text] : cases) EXPECT_EQ(OrdinalName(n), text) << n;
 }
 
+// The league's rule tables reach the driver whole, every byte as the number it
+// holds (the high ones too), and a rule changed between plays is read at the next.
+TEST_F(StepsTest, DriverRulesFollowTheLeagueRulesTables) {
+  LeagueRulesRecord& r = p().rules->LeagueRules;
+  const DriverOptions& o = g().driver.options;
+  for (std::uint8_t fill : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{200}, std::uint8_t{255}}) {
+    SCOPED_TRACE(int{fill});
+    for (std::size_t k = 0; k < r.LeagueRuleOptions.size(); ++k) r.LeagueRuleOptions[k] = static_cast<std::uint8_t>(fill + k);
+    for (std::size_t k = 0; k < r.LeagueRuleFlags.size(); ++k) r.LeagueRuleFlags[k] = static_cast<std::uint8_t>(fill ^ k);
+    RefreshDriverRules(p());
+    for (std::size_t k = 0; k < r.LeagueRuleOptions.size(); ++k) ASSERT_EQ(o.LeagueRuleOptions[k], r.LeagueRuleOptions[k]) << k;
+    for (std::size_t k = 0; k < r.LeagueRuleFlags.size(); ++k) ASSERT_EQ(o.LeagueRuleFlags[k], r.LeagueRuleFlags[k]) << k;
+  }
+  // One byte changed at each end of each table, the last ones outside any group of sixteen.
+  for (std::size_t k : {std::size_t{0}, std::size_t{183}}) r.LeagueRuleOptions[k] = 7;
+  for (std::size_t k : {std::size_t{0}, std::size_t{52}}) r.LeagueRuleFlags[k] = 9;
+  RefreshDriverRules(p());
+  EXPECT_EQ(o.LeagueRuleOptions[0], 7);
+  EXPECT_EQ(o.LeagueRuleOptions[183], 7);
+  EXPECT_EQ(o.LeagueRuleFlags[0], 9);
+  EXPECT_EQ(o.LeagueRuleFlags[52], 9);
+}
+
 TEST_F(StepsTest, SituationLineNamesTheTeamsTheHalfTheOutsAndTheBases) {
   g().RunsBySide[1] = 3;
   g().RunsBySide[2] = 10;
@@ -376,6 +404,12 @@ TEST_F(StepsTest, SituationLineNamesTheTeamsTheHalfTheOutsAndTheBases) {
   g().Outs = 2;
   g().BasesOccupied = "13";
   EXPECT_EQ(BuildSituationLine(p()), "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 13");
+  g().RunsBySide = {0, 0, 125};
+  g().Inning = 12;
+  g().BattingSide = 1;
+  g().Outs = 0;
+  g().BasesOccupied.clear();
+  EXPECT_EQ(BuildSituationLine(p()), "RIV  0 LAK  125   Top 12th   Out:  0   On: ");
 }
 
 TEST_F(StepsTest, ACallWithNoGameInProgressChangesNothing) {

@@ -68,6 +68,14 @@ TEST_F(LinesTest, LongTextIsCutAtSixtyCharacters) {
   SetTextLine(p, "short" + text);
   EXPECT_EQ(g.PlayLines[1].size(), 60u);
   EXPECT_EQ(g.PlayLines[1].substr(0, 5), "short");
+  // A line written again holds only the new text: a shorter one, or its own.
+  SetTextLine(p, "ball two");
+  EXPECT_EQ(g.PlayLines[1], "ball two");
+  AppendTextLine(p, "short" + text);
+  SetTextLine(p, g.PlayLines[2]);
+  EXPECT_EQ(g.PlayLines[2], ("short" + text).substr(0, 60));
+  AppendTextLine(p, g.PlayLines[1]);
+  EXPECT_EQ(g.PlayLines[3], "ball two");
 }
 
 TEST_F(LinesTest, AnOpeningPastFortyLinesKeepsThemAllAndTheCapDropsTheRest) {
