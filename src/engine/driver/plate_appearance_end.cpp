@@ -1,6 +1,7 @@
 #include "engine/driver/plate_appearance_end.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "program/program.h"
 #include "engine/runners/runner_ratings.h"
@@ -191,7 +192,8 @@ void KeepTicker(Program& p) {
 
 }  // namespace
 
-void UpdateCountAfterPlay(const std::string& r, int strikesForStrikeout, int& balls, int& strikes) {
+void UpdateCountAfterPlay(const std::string& result, int strikesForStrikeout, int& balls, int& strikes) {
+  const std::string_view r = result;  // compared by length first
   if (OneOf(r, {"BK", "PICKOFF", "HIDDEN", "HIDDEN-FAILED", "STEAL"})) return;
   if (r == "BALL") {
     ++balls;

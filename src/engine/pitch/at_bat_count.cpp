@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
@@ -19,7 +20,10 @@ namespace bb {
 
 namespace {
 
-bool IsBallResult(const std::string& r) { return r == "W" || r == "PB" || r == "WP" || r == "BALL" || r == "PITCHOUT"; }
+// Codes are compared as views: a length that differs settles it without a byte read.
+bool IsBallResult(std::string_view r) { return r == "W" || r == "PB" || r == "WP" || r == "BALL" || r == "PITCHOUT"; }
+
+std::string_view Code(const AtBatCountPlay& play) { return play.PlayResult; }
 
 void CountABall(AtBatCountPlay& play) {
   if (IsBallResult(play.PlayResult)) ++play.PitcherBallCount;
@@ -28,7 +32,7 @@ void CountABall(AtBatCountPlay& play) {
 bool TwoStrikes(const AtBatCountPlay& play) { return play.Strikes >= play.StrikesForStrikeout - 1; }
 bool ThreeBalls(const AtBatCountPlay& play) { return play.Balls >= play.BallsForWalk - 1; }
 
-bool BallInPlay(const std::string& r) {
+bool BallInPlay(std::string_view r) {
   return r == "S" || r == "D" || r == "T" || r == "HR" || r == "GB" || r == "LO" || r == "PO" || r == "FO";
 }
 
@@ -52,12 +56,12 @@ void DrawFreshCount(Program& p, AtBatCountPlay& play) {
   play.Balls = std::min(play.Balls, play.BallsForWalk - 1);
   play.Strikes = std::min(play.Strikes, play.StrikesForStrikeout - 1);
   if (TwoStrikes(play) && (play.HitAndRunOn || play.RunAndHitOn || (play.StealCalled && play.BattingSideHuman) ||
-                           play.PlayResult == "CATCHERPICKOFF"))
+                           Code(play) == "CATCHERPICKOFF"))
     play.Strikes = play.StrikesForStrikeout - 2;
 }
 
 void FitCountToResult(Program& p, AtBatCountPlay& play) {
-  const std::string& r = play.PlayResult;
+  const std::string_view r = play.PlayResult;
   if (r == "TIME" || r == "PITCHOUT") {
     play.Balls = play.Strikes = 0;
   } else if (r == "FOUL") {
@@ -80,7 +84,7 @@ void FitCountToResult(Program& p, AtBatCountPlay& play) {
 void FitCountToCalls(Program& p, AtBatCountPlay& play) {
   if (play.StealCalled && ThreeBalls(play)) play.Balls = play.BallsForWalk - 2;
   if (play.PitchApproach == "PITCHOUT") play.Balls = play.Strikes = 0;
-  if (play.BeanballFlag == 1 && play.PlayResult == "HBP") play.Balls = play.Strikes = 0;
+  if (play.BeanballFlag == 1 && Code(play) == "HBP") play.Balls = play.Strikes = 0;
   if (play.HitAndRunOn || (play.RunAndHitOn && TwoStrikes(play)))
     play.Strikes = RandomInt(p, play.StrikesForStrikeout - 1) - 1;
   if (play.RunnerStealsOnOwn == 1) {
@@ -92,7 +96,7 @@ void FitCountToCalls(Program& p, AtBatCountPlay& play) {
 void CountFreshPitches(Program& p, AtBatCountPlay& play) {
   play.GamePitchCount += play.Balls + play.Strikes + 1;
   play.PitcherBallCount += play.Balls;
-  if (play.PlayResult == "W" || play.PlayResult == "BALL" || play.PlayResult == "PB" || play.PlayResult == "WP")
+  if (Code(play) == "W" || Code(play) == "BALL" || Code(play) == "PB" || Code(play) == "WP")
     ++play.PitcherBallCount;
   if (TwoStrikes(play))
     for (int i = 0; i < 5; ++i)
@@ -103,24 +107,24 @@ void CountFreshPitches(Program& p, AtBatCountPlay& play) {
 // still needed to reach it.
 void CountOnePitch(AtBatCountPlay& play) {
   int more = 0;
-  if (play.PlayResult == "W") more = std::max(0, play.BallsForWalk - 1 - play.Balls);
-  if (play.PlayResult == "K") more = std::max(0, play.StrikesForStrikeout - 1 - play.Strikes);
+  if (Code(play) == "W") more = std::max(0, play.BallsForWalk - 1 - play.Balls);
+  if (Code(play) == "K") more = std::max(0, play.StrikesForStrikeout - 1 - play.Strikes);
   play.GamePitchCount += 1 + more;
   CountABall(play);
-  if (play.PlayResult == "PITCHOUT" && ThreeBalls(play)) play.Balls = play.BallsForWalk - 2;
+  if (Code(play) == "PITCHOUT" && ThreeBalls(play)) play.Balls = play.BallsForWalk - 2;
 }
 
 }  // namespace
 
 void SetCountAndPitchCountOn(Program& p, AtBatCountPlay& play) {
-  if (play.PlayResult != "PICKOFF") {
+  if (Code(play) != "PICKOFF") {
     if (play.TakeSign == 1 && play.InternetHost) CountABall(play);
     if (play.PitchByPitch && !play.ClockViolation) {
       ++play.GamePitchCount;
       CountABall(play);
     } else if (!play.ClockViolation) {
-      bool fresh = play.Balls + play.Strikes == 0 && play.PlayResult != "CATCHERPICKOFF" &&
-                   play.PlayResult != "CATCHER-DINGED" && !play.RunAndHitOn && play.TakeSign == 0;
+      bool fresh = play.Balls + play.Strikes == 0 && Code(play) != "CATCHERPICKOFF" &&
+                   Code(play) != "CATCHER-DINGED" && !play.RunAndHitOn && play.TakeSign == 0;
       if (fresh) {
         DrawFreshCount(p, play);
         FitCountToResult(p, play);
