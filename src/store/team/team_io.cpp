@@ -82,16 +82,29 @@ class DecodedRecords {
     if (std::memcmp(it->second.raw.data(), bytes, length) != 0) return nullptr;
     return &it->second;
   }
+  // Moves the record out when the file holds its bytes: a roster load takes each
+  // player once, and the save after the game leaves him here again.
+  bool Take(std::int64_t number, const std::uint8_t* bytes, std::size_t length, T& out) {
+    auto it = entries_.find(number);
+    if (it == entries_.end() || it->second.raw.size() != length) return false;
+    if (std::memcmp(it->second.raw.data(), bytes, length) != 0) return false;
+    out = std::move(it->second);
+    entries_.erase(it);
+    return true;
+  }
   // `value` as decoded, its `raw` the bytes it came from.
   const T& Remember(std::int64_t number, T value) {
     T& e = entries_[number];
     e = std::move(value);
     return e;
   }
-  // `value` as a save encoded it into `encoded`.
-  void RememberWritten(std::int64_t number, const T& value, Bytes&& encoded) {
+  // `value` as a save encoded it into `encoded` (its own `raw` is not copied, the
+  // encoding takes its place).
+  void RememberWritten(std::int64_t number, T& value, Bytes&& encoded) {
     T& e = entries_[number];
+    Bytes raw = std::move(value.raw);
     e = value;
+    value.raw = std::move(raw);
     SettleAsEncoded(e, std::move(encoded));
   }
   void Clear() { entries_.clear(); }
@@ -104,7 +117,7 @@ class DecodedRecords {
 // each decoded; bytes past the end of the file read as zeros.
 template <class T>
 void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team, T (*decode)(const Bytes&),
-                       const std::function<void(std::size_t place, const T&)>& take) {
+                       const std::function<void(std::size_t place, T&&)>& take) {
   const Bytes* kept = KeptFileBytes(file);
   DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
   std::ifstream in;
@@ -119,11 +132,9 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
       // A whole record in the kept file may have been decoded before.
       if (memo && at + length <= kept->size()) {
         const std::uint8_t* bytes = kept->data() + at;
-        if (const T* known = memo->Find(entry, bytes, length)) {
-          take(place, *known);
-          continue;
-        }
-        take(place, memo->Remember(entry, decode(Bytes(bytes, bytes + length))));
+        T value;
+        if (!memo->Take(entry, bytes, length, value)) value = decode(Bytes(bytes, bytes + length));
+        take(place, std::move(value));
         continue;
       }
       std::fill(buf.begin(), buf.end(), 0);
@@ -193,17 +204,31 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
   auto readable = [&](const RecordToWrite& r) {
     return (kept || in) && r.bytes.size() == length && static_cast<std::uint64_t>(r.number - 1) * length + length <= onDisk;
   };
+  // With the file in memory, a record that holds the bytes already there is
+  // passed over before anything is gathered for comparing.
+  std::vector<char> same(records.size(), 0);
+  if (kept)
+    for (std::size_t k = 0; k < records.size(); ++k)
+      same[k] = readable(records[k]) &&
+                std::memcmp(records[k].bytes.data(), kept->data() + static_cast<std::uint64_t>(records[k].number - 1) * length,
+                            length) == 0;
   Bytes now, was;
   for (std::size_t i = 0; i < records.size();) {
     const RecordToWrite& first = records[i];
+    if (same[i]) {
+      ++i;
+      continue;
+    }
     if (!readable(first)) {
       j.WriteRecord(file, first.number, length, first.bytes);
       ++i;
       continue;
     }
-    // The stretch of records numbered one after another, each readable.
+    // The stretch of changed records numbered one after another, each readable.
     std::size_t end = i + 1;
-    while (end < records.size() && records[end].number == records[end - 1].number + 1 && readable(records[end])) ++end;
+    while (end < records.size() && records[end].number == records[end - 1].number + 1 && !same[end] &&
+           readable(records[end]))
+      ++end;
     const std::uint64_t start = static_cast<std::uint64_t>(first.number - 1) * length;
     const std::size_t count = (end - i) * length;
     const std::uint8_t* after = first.bytes.data();
@@ -250,7 +275,7 @@ std::vector<RecordToWrite> RosterRecords(const TeamRecord& team, const std::arra
 // each as the next load would decode it from the bytes written.
 template <class T, class Encode>
 void WriteRosterFile(Program& p, Journal& j, const char* name, std::size_t length, const TeamRecord& team,
-                     const std::array<T, kRosterPlaces + 1>& table, Encode encode,
+                     std::array<T, kRosterPlaces + 1>& table, Encode encode,
                      const std::function<bool(std::size_t)>& include = nullptr) {
   const fs::path file = p.LeagueFile(name);
   std::vector<RecordToWrite> records = RosterRecords(team, table, encode, include);
@@ -359,7 +384,7 @@ void LoadRosterPlayoffRecords(Program& p) {
   auto& table = p.working->PlayerPlayoffTable[Slot(p)];
   ReadRosterRecords<PlayoffStatsRecord>(p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
                                         DecodePlayoffStatsRecord,
-                                        [&](std::size_t k, const PlayoffStatsRecord& r) { table[k] = r; });
+                                        [&](std::size_t k, PlayoffStatsRecord&& r) { table[k] = std::move(r); });
 }
 
 void LoadRosterPlayers(Program& p) {
@@ -374,21 +399,21 @@ void LoadRosterPlayers(Program& p) {
     else table[place].PlayerTeamNumber = 0;
   }
   ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord,
-                                  [&](std::size_t k, const PlayerRecord& r) { table[k] = r; });
+                                  [&](std::size_t k, PlayerRecord&& r) { table[k] = std::move(r); });
 }
 
 void LoadRosterExtraRecords(Program& p) {
   auto& table = p.working->PlayerExtraTable[Slot(p)];
   ReadRosterRecords<PlayerExtraRecord>(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
                                        CurrentTeamRecord(p), DecodePlayerExtraRecord,
-                                       [&](std::size_t k, const PlayerExtraRecord& r) { table[k] = r; });
+                                       [&](std::size_t k, PlayerExtraRecord&& r) { table[k] = std::move(r); });
 }
 
 void LoadRosterVsTeamRecords(Program& p) {
   auto& table = p.working->PlayerRecord3Table[Slot(p)];
   ReadRosterRecords<PlayerVsTeamRecord>(p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
                                         CurrentTeamRecord(p), DecodePlayerVsTeamRecord,
-                                        [&](std::size_t k, const PlayerVsTeamRecord& r) { table[k] = r; });
+                                        [&](std::size_t k, PlayerVsTeamRecord&& r) { table[k] = std::move(r); });
 }
 
 void MarkTeamPlayedDates(Program& p) {
@@ -410,8 +435,8 @@ void LoadRosterPitchCounts(Program& p) {
   auto& table = w.PitchCountTable[slot];
   ReadRosterRecords<PitchCountRecord>(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength,
                                       CurrentTeamRecord(p), DecodePitchCountRecord,
-                                      [&](std::size_t k, const PitchCountRecord& r) {
-                      table[k] = r;
+                                      [&](std::size_t k, PitchCountRecord&& r) {
+                      table[k] = std::move(r);
                       CleanPitchCountRecord(table[k], w.PlayerTable[slot][k], w.PlayerPlayoffTable[slot][k],
                                             w.TeamPlayedOnDate);
                     });
