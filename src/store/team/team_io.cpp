@@ -117,7 +117,7 @@ class DecodedRecords {
 // each decoded; bytes past the end of the file read as zeros.
 template <class T>
 void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team, T (*decode)(const Bytes&),
-                       const std::function<void(std::size_t place, T&&)>& take) {
+                       std::array<T, kRosterPlaces + 1>& table) {
   const Bytes* kept = KeptFileBytes(file);
   DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
   std::ifstream in;
@@ -132,9 +132,7 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
       // A whole record in the kept file may have been decoded before.
       if (memo && at + length <= kept->size()) {
         const std::uint8_t* bytes = kept->data() + at;
-        T value;
-        if (!memo->Take(entry, bytes, length, value)) value = decode(Bytes(bytes, bytes + length));
-        take(place, std::move(value));
+        if (!memo->Take(entry, bytes, length, table[place])) table[place] = decode(Bytes(bytes, bytes + length));
         continue;
       }
       std::fill(buf.begin(), buf.end(), 0);
@@ -149,7 +147,7 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
         in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(length));
       }
     }
-    take(place, decode(buf));
+    table[place] = decode(buf);
   }
 }
 
@@ -383,8 +381,7 @@ void LoadRosterPlayoffRecords(Program& p) {
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerPlayoffTable[Slot(p)];
   ReadRosterRecords<PlayoffStatsRecord>(p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
-                                        DecodePlayoffStatsRecord,
-                                        [&](std::size_t k, PlayoffStatsRecord&& r) { table[k] = std::move(r); });
+                                        DecodePlayoffStatsRecord, table);
 }
 
 void LoadRosterPlayers(Program& p) {
@@ -398,22 +395,19 @@ void LoadRosterPlayers(Program& p) {
     if (team.RosterPlayerNumbers[place] < 1) table[place] = PlayerRecord{};
     else table[place].PlayerTeamNumber = 0;
   }
-  ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord,
-                                  [&](std::size_t k, PlayerRecord&& r) { table[k] = std::move(r); });
+  ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);
 }
 
 void LoadRosterExtraRecords(Program& p) {
   auto& table = p.working->PlayerExtraTable[Slot(p)];
   ReadRosterRecords<PlayerExtraRecord>(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
-                                       CurrentTeamRecord(p), DecodePlayerExtraRecord,
-                                       [&](std::size_t k, PlayerExtraRecord&& r) { table[k] = std::move(r); });
+                                       CurrentTeamRecord(p), DecodePlayerExtraRecord, table);
 }
 
 void LoadRosterVsTeamRecords(Program& p) {
   auto& table = p.working->PlayerRecord3Table[Slot(p)];
   ReadRosterRecords<PlayerVsTeamRecord>(p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
-                                        CurrentTeamRecord(p), DecodePlayerVsTeamRecord,
-                                        [&](std::size_t k, PlayerVsTeamRecord&& r) { table[k] = std::move(r); });
+                                        CurrentTeamRecord(p), DecodePlayerVsTeamRecord, table);
 }
 
 void MarkTeamPlayedDates(Program& p) {
@@ -433,13 +427,12 @@ void LoadRosterPitchCounts(Program& p) {
   WorkingSet& w = *p.working;
   std::size_t slot = Slot(p);
   auto& table = w.PitchCountTable[slot];
-  ReadRosterRecords<PitchCountRecord>(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength,
-                                      CurrentTeamRecord(p), DecodePitchCountRecord,
-                                      [&](std::size_t k, PitchCountRecord&& r) {
-                      table[k] = std::move(r);
-                      CleanPitchCountRecord(table[k], w.PlayerTable[slot][k], w.PlayerPlayoffTable[slot][k],
-                                            w.TeamPlayedOnDate);
-                    });
+  const TeamRecord& team = CurrentTeamRecord(p);
+  ReadRosterRecords<PitchCountRecord>(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength, team,
+                                      DecodePitchCountRecord, table);
+  for (int k = 1; k <= kRosterPlaces; ++k)
+    if (team.RosterPlayerNumbers[static_cast<std::size_t>(k)] >= 1)
+      CleanPitchCountRecord(table[k], w.PlayerTable[slot][k], w.PlayerPlayoffTable[slot][k], w.TeamPlayedOnDate);
 }
 
 void ReadManagerRecords(Program& p, int team) {
