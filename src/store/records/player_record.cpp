@@ -2,11 +2,13 @@
 #include "store/records/stat_line_difference.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "program/program.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "store/records/record_fields.h"
+#include "store/records/settled_records.h"
 
 namespace bb {
 
@@ -87,6 +89,7 @@ BB_INSTANTIATE_LINE_MAPS(ByteEncoder)
 BB_INSTANTIATE_LINE_MAPS(InlineByteDecoder)
 BB_INSTANTIATE_LINE_MAPS(InlineByteEncoder)
 BB_INSTANTIATE_LINE_MAPS(SpanRecorder)
+BB_INSTANTIATE_LINE_MAPS(TextSettler)
 #undef BB_INSTANTIATE_LINE_MAPS
 
 namespace {
@@ -288,6 +291,12 @@ Bytes EncodePlayerRecord(const PlayerRecord& r) {
   InlineByteEncoder io(out);
   MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
   return out;
+}
+
+void SettleAsEncoded(PlayerRecord& r, Bytes encoded) {
+  TextSettler io;
+  MapPlayerRecord(io, r);
+  r.raw = std::move(encoded);
 }
 
 std::vector<FieldSpan> PlayerRecordFieldSpans() {

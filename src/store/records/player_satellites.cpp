@@ -1,11 +1,13 @@
 #include "store/records/player_satellites.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "program/program.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "store/records/record_fields.h"
+#include "store/records/settled_records.h"
 
 namespace bb {
 namespace {
@@ -210,7 +212,7 @@ void MapPitchCountRecord(IO& io, PitchCountRecord& r) {
 
 // Decode, encode and layout of one record type, all through its one map.
 template <class R, void (*Map)(InlineByteDecoder&, R&), void (*MapOut)(InlineByteEncoder&, R&),
-          void (*MapSpans)(SpanRecorder&, R&)>
+          void (*MapSpans)(SpanRecorder&, R&), void (*MapSettle)(TextSettler&, R&)>
 struct Codec {
   static R Decode(const Bytes& bytes, std::size_t length) {
     R r;
@@ -226,6 +228,11 @@ struct Codec {
     MapOut(io, const_cast<R&>(r));
     return out;
   }
+  static void Settle(R& r, Bytes encoded) {
+    TextSettler io;
+    MapSettle(io, r);
+    r.raw = std::move(encoded);
+  }
   static std::vector<FieldSpan> Spans() {
     std::vector<FieldSpan> spans;
     SpanRecorder io(spans);
@@ -236,7 +243,7 @@ struct Codec {
 };
 
 #define BB_CODEC(R) \
-  Codec<R, Map##R<InlineByteDecoder>, Map##R<InlineByteEncoder>, Map##R<SpanRecorder>>
+  Codec<R, Map##R<InlineByteDecoder>, Map##R<InlineByteEncoder>, Map##R<SpanRecorder>, Map##R<TextSettler>>
 
 Bytes ReadSatellite(Program& p, const char* file, std::int64_t n, std::size_t length) {
   if (n < 1) throw std::invalid_argument("satellite record number below 1");
@@ -311,6 +318,19 @@ Bytes EncodePitchCountRecord(const PitchCountRecord& r) {
   return BB_CODEC(PitchCountRecord)::Encode(r, kPitchCountRecordLength);
 }
 std::vector<FieldSpan> PitchCountRecordFieldSpans() { return BB_CODEC(PitchCountRecord)::Spans(); }
+
+void SettleAsEncoded(PlayerExtraRecord& r, Bytes encoded) {
+  BB_CODEC(PlayerExtraRecord)::Settle(r, std::move(encoded));
+}
+void SettleAsEncoded(PlayerVsTeamRecord& r, Bytes encoded) {
+  BB_CODEC(PlayerVsTeamRecord)::Settle(r, std::move(encoded));
+}
+void SettleAsEncoded(PlayoffStatsRecord& r, Bytes encoded) {
+  BB_CODEC(PlayoffStatsRecord)::Settle(r, std::move(encoded));
+}
+void SettleAsEncoded(PitchCountRecord& r, Bytes encoded) {
+  BB_CODEC(PitchCountRecord)::Settle(r, std::move(encoded));
+}
 
 #undef BB_CODEC
 

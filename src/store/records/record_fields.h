@@ -40,6 +40,36 @@ class SpanRecorder {
   std::size_t base_;
 };
 
+// A codec that changes only the text fields, each to what decoding its encoded
+// bytes gives: cut to its width, then blanks to its end. Every other field reads
+// back exactly as it is written, so a record passed through this (with its own
+// encoding as `raw`) is what decoding that encoding gives, without decoding it.
+class TextSettler {
+ public:
+  template <class T>
+  void U8(std::size_t, const T&) const {}
+  template <class T>
+  void I8(std::size_t, const T&) const {}
+  template <class T>
+  void I16(std::size_t, const T&) const {}
+  template <class T>
+  void U16(std::size_t, const T&) const {}
+  template <class T>
+  void I32(std::size_t, const T&) const {}
+  template <class T>
+  void F32(std::size_t, const T&) const {}
+  template <class T>
+  void F64(std::size_t, const T&) const {}
+  void Char(std::size_t, const char&) const {}
+  void Text(std::size_t, std::size_t width, std::string& v) const {
+    if (v.size() != width) v.resize(width, ' ');
+  }
+  template <class T>
+  void Table(std::size_t, const T*, std::size_t) const {}
+  TextSettler At(std::size_t) const { return *this; }
+  static constexpr bool kWriting = false;
+};
+
 // The decoder and encoder of the large records (players and the records beside
 // them, managers, teams), read and written many times a game day: the same checks
 // and the same bytes as ByteDecoder and ByteEncoder, with each number field done in

@@ -1,5 +1,6 @@
 #include "store/team/opponent_stats_upgrade.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "store/records/player_satellites.h"
@@ -82,7 +83,30 @@ void MoveVsTeamStatsToNewRecord(const PlayerExtraRecord& x, PlayerVsTeamRecord& 
   }
 }
 
+namespace {
+
+// True when the old record holds no games and no games pitched against any team:
+// neither check below can then change the marker.
+bool NoOldGames(const PlayerExtraRecord& x) {
+  for (std::size_t table : {kLegacyGames, kLegacyGamesPitched}) {
+    const std::size_t from = table - kLegacyBase;
+    const std::size_t to = std::min(from + 80, x.LegacyVsTeamBlock.size());
+    for (std::size_t i = from; i < to; ++i)
+      if (x.LegacyVsTeamBlock[i] != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void CheckVsTeamRecord(const PlayerExtraRecord& x, PlayerVsTeamRecord& v) {
+  if (NoOldGames(x)) {
+    if (v.VsTeamMarker != 91) {
+      v.VsTeamMarker = 91;
+      MoveVsTeamStatsToNewRecord(x, v);
+    }
+    return;
+  }
   for (int t = 1; t <= 80; ++t) {
     bool batting = OldByte(x, kLegacyGames, t) != 0 && v.VsTeamGames[t - 1] != 0;
     bool pitching = OldByte(x, kLegacyGamesPitched, t) != 0 && v.VsTeamGamesPitched[t - 1] != 0;

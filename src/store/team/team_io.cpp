@@ -31,6 +31,7 @@
 #include "store/league/league_data.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
+#include "store/records/settled_records.h"
 #include "store/records/team_record.h"
 #include "store/records/team_sounds.h"
 #include "program/working_set.h"
@@ -62,11 +63,12 @@ void ClearNegativeRosterEntries(TeamRecord& team) {
 // remembered only while one is.
 int keepDepth = 0;
 
-// The records of one kind decoded while team files are kept, each beside the bytes
-// it was decoded from: a run of games loads the same players again and again, and
-// most of their records have not changed since the last load. A record is taken
-// from here only when the file holds the very bytes it came from, so a load reads
-// what decoding those bytes gives.
+// The records of one kind decoded while team files are kept, each holding as its
+// `raw` the bytes it was decoded from: a run of games loads the same players again
+// and again. A record is taken from here only when the file holds the very bytes it
+// came from, so a load reads what decoding those bytes gives. A save leaves here the
+// records it wrote, settled into what decoding their new bytes gives, so the next
+// game's load of a player the save changed decodes nothing either.
 template <class T>
 class DecodedRecords {
  public:
@@ -76,39 +78,46 @@ class DecodedRecords {
   }
   const T* Find(std::int64_t number, const std::uint8_t* bytes, std::size_t length) const {
     auto it = entries_.find(number);
-    if (it == entries_.end() || it->second.bytes.size() != length) return nullptr;
-    if (std::memcmp(it->second.bytes.data(), bytes, length) != 0) return nullptr;
-    return &it->second.value;
+    if (it == entries_.end() || it->second.raw.size() != length) return nullptr;
+    if (std::memcmp(it->second.raw.data(), bytes, length) != 0) return nullptr;
+    return &it->second;
   }
-  const T& Remember(std::int64_t number, Bytes bytes, T value) {
-    Entry& e = entries_[number];
-    e.bytes = std::move(bytes);
-    e.value = std::move(value);
-    return e.value;
+  // Moves the record out when the file holds its bytes: a roster load takes each
+  // player once, and the save after the game leaves him here again.
+  bool Take(std::int64_t number, const std::uint8_t* bytes, std::size_t length, T& out) {
+    auto it = entries_.find(number);
+    if (it == entries_.end() || it->second.raw.size() != length) return false;
+    if (std::memcmp(it->second.raw.data(), bytes, length) != 0) return false;
+    out = std::move(it->second);
+    entries_.erase(it);
+    return true;
   }
-  // Remembers `value` with its own bytes as the record decoded from them; copies
-  // into the entry's storage, which is there from the record's last turn.
-  void RememberWritten(std::int64_t number, Bytes&& bytes, const T& value) {
-    Entry& e = entries_[number];
-    e.bytes = std::move(bytes);
-    e.value = value;
-    e.value.raw = e.bytes;
+  // `value` as decoded, its `raw` the bytes it came from.
+  const T& Remember(std::int64_t number, T value) {
+    T& e = entries_[number];
+    e = std::move(value);
+    return e;
+  }
+  // `value` as a save encoded it into `encoded` (its own `raw` is not copied, the
+  // encoding takes its place).
+  void RememberWritten(std::int64_t number, T& value, Bytes&& encoded) {
+    T& e = entries_[number];
+    Bytes raw = std::move(value.raw);
+    e = value;
+    value.raw = std::move(raw);
+    SettleAsEncoded(e, std::move(encoded));
   }
   void Clear() { entries_.clear(); }
 
  private:
-  struct Entry {
-    Bytes bytes;
-    T value{};
-  };
-  std::unordered_map<std::int64_t, Entry> entries_;
+  std::unordered_map<std::int64_t, T> entries_;
 };
 
 // Reads record `entry` of every rostered place in one pass over the file and hands
 // each decoded; bytes past the end of the file read as zeros.
 template <class T>
 void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team, T (*decode)(const Bytes&),
-                       const std::function<void(std::size_t place, const T&)>& take) {
+                       std::array<T, kRosterPlaces + 1>& table) {
   const Bytes* kept = KeptFileBytes(file);
   DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
   std::ifstream in;
@@ -123,13 +132,7 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
       // A whole record in the kept file may have been decoded before.
       if (memo && at + length <= kept->size()) {
         const std::uint8_t* bytes = kept->data() + at;
-        if (const T* known = memo->Find(entry, bytes, length)) {
-          take(place, *known);
-          continue;
-        }
-        Bytes whole(bytes, bytes + length);
-        T value = decode(whole);
-        take(place, memo->Remember(entry, std::move(whole), std::move(value)));
+        if (!memo->Take(entry, bytes, length, table[place])) table[place] = decode(Bytes(bytes, bytes + length));
         continue;
       }
       std::fill(buf.begin(), buf.end(), 0);
@@ -144,7 +147,7 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
         in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(length));
       }
     }
-    take(place, decode(buf));
+    table[place] = decode(buf);
   }
 }
 
@@ -162,9 +165,7 @@ void ReadKeptRecord(const fs::path& file, std::int64_t n, std::size_t length, T 
       out = *known;
       return;
     }
-    Bytes whole(bytes, bytes + length);
-    T value = decode(whole);
-    out = memo.Remember(n, std::move(whole), std::move(value));
+    out = memo.Remember(n, decode(Bytes(bytes, bytes + length)));
     return;
   }
   Bytes buf;
@@ -176,6 +177,7 @@ void ReadKeptRecord(const fs::path& file, std::int64_t n, std::size_t length, T 
 struct RecordToWrite {
   std::int64_t number = 0;
   Bytes bytes;
+  std::size_t place = 0;  // the roster place it comes from (0: none)
 };
 
 // A team's records of one file lie close together, and a save changes a few fields
@@ -200,17 +202,31 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
   auto readable = [&](const RecordToWrite& r) {
     return (kept || in) && r.bytes.size() == length && static_cast<std::uint64_t>(r.number - 1) * length + length <= onDisk;
   };
+  // With the file in memory, a record that holds the bytes already there is
+  // passed over before anything is gathered for comparing.
+  std::vector<char> same(records.size(), 0);
+  if (kept)
+    for (std::size_t k = 0; k < records.size(); ++k)
+      same[k] = readable(records[k]) &&
+                std::memcmp(records[k].bytes.data(), kept->data() + static_cast<std::uint64_t>(records[k].number - 1) * length,
+                            length) == 0;
   Bytes now, was;
   for (std::size_t i = 0; i < records.size();) {
     const RecordToWrite& first = records[i];
+    if (same[i]) {
+      ++i;
+      continue;
+    }
     if (!readable(first)) {
       j.WriteRecord(file, first.number, length, first.bytes);
       ++i;
       continue;
     }
-    // The stretch of records numbered one after another, each readable.
+    // The stretch of changed records numbered one after another, each readable.
     std::size_t end = i + 1;
-    while (end < records.size() && records[end].number == records[end - 1].number + 1 && readable(records[end])) ++end;
+    while (end < records.size() && records[end].number == records[end - 1].number + 1 && !same[end] &&
+           readable(records[end]))
+      ++end;
     const std::uint64_t start = static_cast<std::uint64_t>(first.number - 1) * length;
     const std::size_t count = (end - i) * length;
     const std::uint8_t* after = first.bytes.data();
@@ -243,13 +259,28 @@ template <class T, class Encode>
 std::vector<RecordToWrite> RosterRecords(const TeamRecord& team, const std::array<T, kRosterPlaces + 1>& table,
                                          Encode encode, const std::function<bool(std::size_t)>& include = nullptr) {
   std::vector<RecordToWrite> out;
+  out.reserve(kRosterPlaces);
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto place = static_cast<std::size_t>(k);
     std::int16_t entry = team.RosterPlayerNumbers[place];
     if (entry < 1 || (include && !include(place))) continue;
-    out.push_back(RecordToWrite{entry, encode(table[place])});
+    out.push_back(RecordToWrite{entry, encode(table[place]), place});
   }
   return out;
+}
+
+// Writes the roster records of one file and, while team files are kept, leaves
+// each as the next load would decode it from the bytes written.
+template <class T, class Encode>
+void WriteRosterFile(Program& p, Journal& j, const char* name, std::size_t length, const TeamRecord& team,
+                     std::array<T, kRosterPlaces + 1>& table, Encode encode,
+                     const std::function<bool(std::size_t)>& include = nullptr) {
+  const fs::path file = p.LeagueFile(name);
+  std::vector<RecordToWrite> records = RosterRecords(team, table, encode, include);
+  WriteRecords(j, file, length, records);
+  if (keepDepth == 0 || !KeptFileBytes(file)) return;
+  auto& memo = DecodedRecords<T>::Of();
+  for (RecordToWrite& r : records) memo.RememberWritten(r.number, table[r.place], std::move(r.bytes));
 }
 
 // A city name may not end in "*"; such a last character becomes "x".
@@ -299,24 +330,11 @@ void WriteRosterRecords(Program& p, Journal& j) {
   WorkingSet& w = *p.working;
   const TeamRecord& team = CurrentTeamRecord(p);
   std::size_t slot = Slot(p);
-  WriteRecords(j, p.LeagueFile(kPlayerFileName), kPlayerRecordLength,
-               RosterRecords(team, w.PlayerTable[slot], EncodePlayerRecord));
-  WriteRecords(j, p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
-               RosterRecords(team, w.PlayerExtraTable[slot], EncodePlayerExtraRecord));
-  const fs::path vsFile = p.LeagueFile(kPlayerVsTeamFileName);
-  std::vector<RecordToWrite> vs = RosterRecords(team, w.PlayerRecord3Table[slot], EncodePlayerVsTeamRecord);
-  WriteRecords(j, vsFile, kPlayerVsTeamRecordLength, vs);
-  if (keepDepth == 0 || !KeptFileBytes(vsFile)) return;
-  // Every field of this record reads back as it was written, so what the next load
-  // would decode from these bytes is the value they came from (read from them): an
-  // unchanged record is then not decoded again.
-  auto& memo = DecodedRecords<PlayerVsTeamRecord>::Of();
-  std::size_t next = 0;
-  for (int k = 1; k <= kRosterPlaces && next < vs.size(); ++k) {
-    if (team.RosterPlayerNumbers[static_cast<std::size_t>(k)] < 1) continue;
-    RecordToWrite& r = vs[next++];
-    memo.RememberWritten(r.number, std::move(r.bytes), w.PlayerRecord3Table[slot][static_cast<std::size_t>(k)]);
-  }
+  WriteRosterFile(p, j, kPlayerFileName, kPlayerRecordLength, team, w.PlayerTable[slot], EncodePlayerRecord);
+  WriteRosterFile(p, j, kPlayerExtraFileName, kPlayerExtraRecordLength, team, w.PlayerExtraTable[slot],
+                  EncodePlayerExtraRecord);
+  WriteRosterFile(p, j, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, team, w.PlayerRecord3Table[slot],
+                  EncodePlayerVsTeamRecord);
 }
 
 // During a game, a player who has left the team keeps the counts of his new team.
@@ -326,15 +344,15 @@ void WriteRosterPitchCounts(Program& p, Journal& j, bool inGame) {
   auto stillOnTeam = [&](std::size_t place) {
     return !inGame || w.PlayerTable[slot][place].PlayerTeamNumber == w.CurrentTeam;
   };
-  WriteRecords(j, p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength,
-               RosterRecords(CurrentTeamRecord(p), w.PitchCountTable[slot], EncodePitchCountRecord, stillOnTeam));
+  WriteRosterFile(p, j, kPitchCountFileName, kPitchCountRecordLength, CurrentTeamRecord(p), w.PitchCountTable[slot],
+                  EncodePitchCountRecord, stillOnTeam);
 }
 
 void WriteRosterPlayoffRecords(Program& p, Journal& j) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
-  WriteRecords(j, p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength,
-               RosterRecords(team, p.working->PlayerPlayoffTable[Slot(p)], EncodePlayoffStatsRecord));
+  WriteRosterFile(p, j, kPlayoffStatsFileName, kPlayoffStatsRecordLength, team, p.working->PlayerPlayoffTable[Slot(p)],
+                  EncodePlayoffStatsRecord);
 }
 
 }  // namespace
@@ -363,8 +381,7 @@ void LoadRosterPlayoffRecords(Program& p) {
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerPlayoffTable[Slot(p)];
   ReadRosterRecords<PlayoffStatsRecord>(p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
-                                        DecodePlayoffStatsRecord,
-                                        [&](std::size_t k, const PlayoffStatsRecord& r) { table[k] = r; });
+                                        DecodePlayoffStatsRecord, table);
 }
 
 void LoadRosterPlayers(Program& p) {
@@ -378,22 +395,19 @@ void LoadRosterPlayers(Program& p) {
     if (team.RosterPlayerNumbers[place] < 1) table[place] = PlayerRecord{};
     else table[place].PlayerTeamNumber = 0;
   }
-  ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord,
-                                  [&](std::size_t k, const PlayerRecord& r) { table[k] = r; });
+  ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);
 }
 
 void LoadRosterExtraRecords(Program& p) {
   auto& table = p.working->PlayerExtraTable[Slot(p)];
   ReadRosterRecords<PlayerExtraRecord>(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
-                                       CurrentTeamRecord(p), DecodePlayerExtraRecord,
-                                       [&](std::size_t k, const PlayerExtraRecord& r) { table[k] = r; });
+                                       CurrentTeamRecord(p), DecodePlayerExtraRecord, table);
 }
 
 void LoadRosterVsTeamRecords(Program& p) {
   auto& table = p.working->PlayerRecord3Table[Slot(p)];
   ReadRosterRecords<PlayerVsTeamRecord>(p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
-                                        CurrentTeamRecord(p), DecodePlayerVsTeamRecord,
-                                        [&](std::size_t k, const PlayerVsTeamRecord& r) { table[k] = r; });
+                                        CurrentTeamRecord(p), DecodePlayerVsTeamRecord, table);
 }
 
 void MarkTeamPlayedDates(Program& p) {
@@ -413,13 +427,12 @@ void LoadRosterPitchCounts(Program& p) {
   WorkingSet& w = *p.working;
   std::size_t slot = Slot(p);
   auto& table = w.PitchCountTable[slot];
-  ReadRosterRecords<PitchCountRecord>(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength,
-                                      CurrentTeamRecord(p), DecodePitchCountRecord,
-                                      [&](std::size_t k, const PitchCountRecord& r) {
-                      table[k] = r;
-                      CleanPitchCountRecord(table[k], w.PlayerTable[slot][k], w.PlayerPlayoffTable[slot][k],
-                                            w.TeamPlayedOnDate);
-                    });
+  const TeamRecord& team = CurrentTeamRecord(p);
+  ReadRosterRecords<PitchCountRecord>(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength, team,
+                                      DecodePitchCountRecord, table);
+  for (int k = 1; k <= kRosterPlaces; ++k)
+    if (team.RosterPlayerNumbers[static_cast<std::size_t>(k)] >= 1)
+      CleanPitchCountRecord(table[k], w.PlayerTable[slot][k], w.PlayerPlayoffTable[slot][k], w.TeamPlayedOnDate);
 }
 
 void ReadManagerRecords(Program& p, int team) {

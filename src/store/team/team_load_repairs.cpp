@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/bytes.h"
 #include "platform/numbers.h"
@@ -32,6 +34,24 @@ std::string Upper(std::string s) {
 int TeamReplayGames(const TeamRecord& t) { return t.ReplayWins + t.ReplayLosses; }
 int ReplayGamesPlayed(const PlayerRecord& r) { return r.BattingExtrasByKind[1].GamesPlayed; }
 int ReplayGamesPitched(const PlayerRecord& r) { return r.PitchingTotals[1].GamesPitched; }
+
+// Whether any of `count` bytes is above 210, eight at a time (every load checks
+// six tables of every player). A byte above 210 has its top bit set and its low
+// seven bits above 82, so adding 45 to those bits carries into the top bit.
+bool AnyByteAbove210(const char* bytes, std::size_t count) {
+  constexpr std::uint64_t kTop = 0x8080808080808080ULL, kLow = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kAdd = 0x2D2D2D2D2D2D2D2DULL;
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes + i, 8);
+    if ((((w & kLow) + kAdd) & w & kTop) != 0) return true;
+  }
+  for (; i < count; ++i)
+    if (static_cast<std::uint8_t>(bytes[i]) > 210) return true;
+  return false;
+}
+
 bool HasReplayGames(const PlayerRecord& r) { return ReplayGamesPlayed(r) != 0 || ReplayGamesPitched(r) != 0; }
 int RealGamesAt(const PlayerRecord& r, int pos) { return r.FieldingByPosition[FieldingIndex(kReal, pos)].GamesAtPosition; }
 
@@ -546,11 +566,9 @@ void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord
   const std::string& block = x.LegacyVsTeamBlock;
   for (std::size_t table : kCheckedTables) {
     const std::size_t from = table - kLegacyBase, to = std::min(from + 80, block.size());
-    for (std::size_t i = from; i < to; ++i) {
-      if (static_cast<std::uint8_t>(block[i]) > 210) {
-        x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\0');
-        return;
-      }
+    if (from < to && AnyByteAbove210(block.data() + from, to - from)) {
+      x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\0');
+      return;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -26,7 +27,9 @@
 namespace bb {
 namespace {
 
-// Every record a load put in the slot's tables, as it would be written.
+// Every record a load put in the slot's tables, as it would be written, and each
+// player's texts as they stand in memory (a record that encodes the same may still
+// hold a text cut or padded otherwise than decoding gives).
 std::vector<Bytes> LoadedRecords(Program& p, int team, int slot) {
   WorkingSet& w = *p.working;
   w.CurrentTeam = team;
@@ -40,6 +43,13 @@ std::vector<Bytes> LoadedRecords(Program& p, int team, int slot) {
     out.push_back(EncodePlayerVsTeamRecord(w.PlayerRecord3Table[slot][k]));
     out.push_back(EncodePlayoffStatsRecord(w.PlayerPlayoffTable[slot][k]));
     out.push_back(EncodePitchCountRecord(w.PitchCountTable[slot][k]));
+    const PlayerRecord& r = w.PlayerTable[slot][k];
+    const PlayerExtraRecord& x = w.PlayerExtraTable[slot][k];
+    std::string texts;
+    for (const std::string* t : {&r.LastName, &r.FirstName, &r.ShortName, &r.PhotoFile, &r.OriginalTeam,
+                                 &r.AcquiredFromTeam, &x.Nickname, &x.PlayerNotes, &x.ImportTag})
+      texts += *t + "|";
+    out.emplace_back(texts.begin(), texts.end());
   }
   const auto t = static_cast<std::size_t>(team);
   out.push_back(EncodeTeamRecord(p.directory->TeamTable[t]));
@@ -118,7 +128,7 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   const Steps kept = run(true);
   ASSERT_EQ(fromDisk.loads.size(), kept.loads.size());
   for (std::size_t i = 0; i < kept.loads.size(); ++i) {
-    EXPECT_EQ(kept.loads[i].size(), 5U * test::kFixturePlayersPerTeam + 4) << "load " << i;
+    EXPECT_EQ(kept.loads[i].size(), 6U * test::kFixturePlayersPerTeam + 4) << "load " << i;
     EXPECT_TRUE(kept.loads[i] == fromDisk.loads[i]) << "load " << i;
   }
   EXPECT_EQ(kept.changedName, "Changedname");

@@ -255,5 +255,35 @@ TEST(TeamLoadDerivations, OpponentStatisticsMove) {
   EXPECT_EQ(EncodePlayerVsTeamRecord(v), EncodePlayerVsTeamRecord(before));
 }
 
+TEST(TeamLoadDerivations, OpponentStatisticsWithNoOlderGames) {
+  // The older tables hold hits but no games: a marked record keeps its own figures,
+  // an unmarked one takes the older tables (no games, the hits) and is marked.
+  PlayerExtraRecord x;
+  x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\0');
+  x.LegacyVsTeamBlock[376 - 136 + 6] = static_cast<char>(5);  // hits against team 7
+  PlayerVsTeamRecord marked;
+  marked.VsTeamMarker = 91;
+  marked.VsTeamGames[6] = 2;
+  marked.VsTeamGamesPitched[3] = 1;
+  CheckVsTeamRecord(x, marked);
+  EXPECT_EQ(marked.VsTeamMarker, 91);
+  EXPECT_EQ(marked.VsTeamGames[6], 2);
+  EXPECT_EQ(marked.VsTeamGamesPitched[3], 1);
+  EXPECT_EQ(marked.VsTeamHits[6], 0);
+  PlayerVsTeamRecord unmarked = marked;
+  unmarked.VsTeamMarker = 0;
+  CheckVsTeamRecord(x, unmarked);
+  EXPECT_EQ(unmarked.VsTeamMarker, 91);
+  EXPECT_EQ(unmarked.VsTeamGames[6], 0);
+  EXPECT_EQ(unmarked.VsTeamGamesPitched[3], 0);
+  EXPECT_EQ(unmarked.VsTeamHits[6], 5);
+  // A short older block (a record never upgraded) reads as zeros.
+  x.LegacyVsTeamBlock.clear();
+  unmarked.VsTeamMarker = 0;
+  CheckVsTeamRecord(x, unmarked);
+  EXPECT_EQ(unmarked.VsTeamMarker, 91);
+  EXPECT_EQ(unmarked.VsTeamHits[6], 0);
+}
+
 }  // namespace
 }  // namespace bb

@@ -327,5 +327,43 @@ TEST(TeamLoadRepairsExtra, StampsRunOnceAndClear) {
   EXPECT_EQ(EncodePlayerExtraRecord(x), EncodePlayerExtraRecord(before));
 }
 
+TEST(TeamLoadRepairsExtra, OlderOpponentTablesWithAFigureAbove210AreCleared) {
+  // A byte above 210 in one of the six checked tables (hits, walks, strikeouts;
+  // hits, walks and strikeouts allowed) clears the whole older block; anywhere
+  // else, or at 210, it stays.
+  struct Case {
+    std::size_t disk;  // the byte's place in the extra record
+    int value;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {376, 211, true},       {376 + 79, 255, true},  {1016 + 40, 211, true}, {1096 + 7, 230, true},
+      {2136 + 72, 211, true}, {2616 + 1, 211, true},  {2696 + 79, 250, true}, {376 + 79, 210, false},
+      {2696, 128, false},     {376 + 80, 255, false}, {136, 255, false},      {1896 + 3, 240, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.disk) + " = " + std::to_string(c.value));
+    TeamRecord t = PlayedTeam();
+    PlayerRecord r = Member();
+    PlayerExtraRecord x;
+    x.ExtraLayoutStamp = 123;
+    x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\x07');
+    x.LegacyVsTeamBlock[c.disk - 136] = static_cast<char>(c.value);
+    ExtraRecordUpgrades(x, r, t, Ctx(), nullptr);
+    EXPECT_EQ(x.LegacyVsTeamBlock[c.disk - 136], c.cleared ? '\0' : static_cast<char>(c.value));
+    EXPECT_EQ(x.LegacyVsTeamBlock[500], c.cleared ? '\0' : '\x07');
+  }
+  // A block cut short inside a checked table is read only as far as it goes.
+  PlayerExtraRecord x;
+  x.ExtraLayoutStamp = 123;
+  x.LegacyVsTeamBlock.assign(376 - 136 + 13, '\x07');
+  x.LegacyVsTeamBlock.back() = static_cast<char>(220);
+  TeamRecord t = PlayedTeam();
+  PlayerRecord r = Member();
+  ExtraRecordUpgrades(x, r, t, Ctx(), nullptr);
+  EXPECT_EQ(x.LegacyVsTeamBlock.size(), kLegacyVsTeamBlockLength);
+  EXPECT_EQ(x.LegacyVsTeamBlock[0], '\0');
+}
+
 }  // namespace
 }  // namespace bb

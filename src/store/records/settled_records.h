@@ -1,0 +1,25 @@
+// A record just encoded, made into what decoding that encoding gives without
+// decoding it: its texts are cut and blank-padded to their widths and the encoding
+// becomes its `raw`; every other field already reads back as it was written. A
+// save hands its records over this way, so the next load of unchanged bytes takes
+// them as they are.
+#pragma once
+
+#include "platform/bytes.h"
+
+namespace bb {
+
+struct PlayerRecord;
+struct PlayerExtraRecord;
+struct PlayerVsTeamRecord;
+struct PlayoffStatsRecord;
+struct PitchCountRecord;
+
+// `encoded` must be the record's own encoding.
+void SettleAsEncoded(PlayerRecord& r, Bytes encoded);
+void SettleAsEncoded(PlayerExtraRecord& r, Bytes encoded);
+void SettleAsEncoded(PlayerVsTeamRecord& r, Bytes encoded);
+void SettleAsEncoded(PlayoffStatsRecord& r, Bytes encoded);
+void SettleAsEncoded(PitchCountRecord& r, Bytes encoded);
+
+}  // namespace bb

@@ -1,0 +1,109 @@
+// A record settled into its own encoding is what decoding that encoding gives:
+// every field, the texts to their full blank-padded width, and the reserved bytes.
+#include "store/records/settled_records.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+#include "store/layout_check.h"
+
+namespace bb {
+namespace {
+
+// Checks one record type: `change` edits a decoded record as a game or a load
+// would (texts shorter and longer than their widths among the edits), `texts`
+// lists its text fields. Mapped numbers are compared through an encoding over
+// other reserved bytes, where a difference in any field shows.
+template <class T>
+void CheckSettled(T (*decode)(const Bytes&), Bytes (*encode)(const T&), std::size_t length, unsigned seed,
+                  void (*change)(T&), std::vector<std::string> (*texts)(const T&)) {
+  T value = decode(test::ArbitraryBytes(length, seed));
+  change(value);
+  const Bytes encoded = encode(value);
+  T settled = value;
+  SettleAsEncoded(settled, encoded);
+  const T decoded = decode(encoded);
+  EXPECT_EQ(settled.raw, decoded.raw);
+  EXPECT_EQ(texts(settled), texts(decoded));
+  EXPECT_EQ(encode(settled), encoded);
+  const Bytes other = test::ArbitraryBytes(length, seed + 100);
+  settled.raw = other;
+  T redecoded = decoded;
+  redecoded.raw = other;
+  EXPECT_EQ(encode(settled), encode(redecoded));
+}
+
+TEST(SettledRecords, ASettledRecordIsWhatDecodingItsEncodingGives) {
+  {
+    SCOPED_TRACE("player");
+    CheckSettled<PlayerRecord>(
+        DecodePlayerRecord, EncodePlayerRecord, kPlayerRecordLength, 11,
+        [](PlayerRecord& r) {
+          r.LastName = "Short";
+          r.FirstName = "A first name far longer than fifteen";
+          r.ShortName.clear();
+          r.PhotoFile = "photo.jpg";
+          r.AcquiredFromTeam = "NY";
+          r.PitchingTotals[1].OutsPitched = 27;
+          r.ConsecutiveDaysPlayed = 4;
+        },
+        [](const PlayerRecord& r) {
+          return std::vector<std::string>{r.LastName,     r.FirstName,      r.ShortName,
+                                          r.OriginalTeam, r.SourceTeamCode, r.PhotoFile,
+                                          r.SeasonTeamAbbreviation, r.AcquiredFromTeam};
+        });
+  }
+  {
+    SCOPED_TRACE("extra");
+    CheckSettled<PlayerExtraRecord>(
+        DecodePlayerExtraRecord, EncodePlayerExtraRecord, kPlayerExtraRecordLength, 12,
+        [](PlayerExtraRecord& r) {
+          r.Nickname = "Slugger";
+          r.PlayerNotes = "A note";
+          r.TopGames[3].Tag = "X";
+          r.AuthorCode = "ABCD";
+          r.LegacyVsTeamBlock.resize(10);
+          r.TopGameTieBreaks[0] = 1.25;
+          r.InheritedRunners[1] = 3;
+        },
+        [](const PlayerExtraRecord& r) {
+          std::vector<std::string> out{r.Nickname, r.ImportTag, r.LegacyVsTeamBlock, r.PlayerNotes, r.AuthorCode};
+          for (const TopGameEntry& e : r.TopGames) out.push_back(e.Tag);
+          return out;
+        });
+  }
+  {
+    SCOPED_TRACE("versus teams");
+    CheckSettled<PlayerVsTeamRecord>(
+        DecodePlayerVsTeamRecord, EncodePlayerVsTeamRecord, kPlayerVsTeamRecordLength, 13,
+        [](PlayerVsTeamRecord& r) {
+          r.VsTeamAtBats[7] = -300;
+          r.VsTeamHits[7] = 9;
+        },
+        [](const PlayerVsTeamRecord&) { return std::vector<std::string>{}; });
+  }
+  {
+    SCOPED_TRACE("playoff");
+    CheckSettled<PlayoffStatsRecord>(
+        DecodePlayoffStatsRecord, EncodePlayoffStatsRecord, kPlayoffStatsRecordLength, 14,
+        [](PlayoffStatsRecord& r) {
+          r.PlayoffPitchingTotals.OutsPitched = 12;
+          r.PlayoffDhStarts[1] = 1;
+        },
+        [](const PlayoffStatsRecord&) { return std::vector<std::string>{}; });
+  }
+  {
+    SCOPED_TRACE("pitch counts");
+    CheckSettled<PitchCountRecord>(
+        DecodePitchCountRecord, EncodePitchCountRecord, kPitchCountRecordLength, 15,
+        [](PitchCountRecord& r) { AddPitchesOnDate(r, 5, 14, 98); },
+        [](const PitchCountRecord&) { return std::vector<std::string>{}; });
+  }
+}
+
+}  // namespace
+}  // namespace bb
