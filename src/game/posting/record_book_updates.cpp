@@ -145,12 +145,6 @@ const std::vector<std::array<std::uint8_t, 4>>& CategoryCodes(Program& p) {
 
 bool Named(const std::array<std::uint8_t, 4>& c) { return c[3] != 0; }
 
-StatLine LineOf(const StatBlock& block, int kind, Split split) {
-  if (split == Split::Left) return BlockLine(block, 1, kind);
-  if (split == Split::Right) return BlockLine(block, 2, kind);
-  return CombinedLine(block, kind);
-}
-
 int ExtraValue(const BattingExtraLine& e, int field) {
   return field == kRuns ? e.BatterRuns : field == kSB ? e.StolenBases : field == kCS ? e.CaughtStealing : e.GrandSlams;
 }
@@ -328,16 +322,17 @@ int TeamSeasonValue(Program& p, TeamRecord& t, const Handler& h, bool qualified)
   }
 }
 
-// This game's value of a team-game category, one player's share.
-int PlayerGameShare(const PlayerRecord& r, const Handler& h) {
+// This game's value of a team-game category, one player's share (`lines` are his
+// lines of this game).
+int PlayerGameShare(const PlayerRecord& r, const PlayerLines& lines, const Handler& h) {
   if (h.source == Source::Fielding) {
     int v = 0;
     for (int pos = 1; pos <= 9; ++pos) v += FieldingValue(r.FieldingByPosition[U(FieldingIndex(kGameKind, pos))], h.field);
     return v;
   }
   switch (h.source) {
-    case Source::Batting: return StatValue(LineOf(r.SplitBattingLines, kGameKind, h.split), h.field);
-    case Source::Allowed: return StatValue(LineOf(r.SplitPitchingLines, kGameKind, h.split), h.field);
+    case Source::Batting: return StatValue(lines.Bat(h.split), h.field);
+    case Source::Allowed: return StatValue(lines.Pit(h.split), h.field);
     case Source::Extra: return ExtraValue(r.BattingExtrasByKind[kGameKind - 1], h.field);
     case Source::PitchingTotal: return TotalValue(r.PitchingTotals[kGameKind - 1], h.field);
     default: return 0;
@@ -429,10 +424,33 @@ void PlayerMarks(Program& p, Context& c, const Codes& codes, int k, int statSet)
   }
 }
 
+// The players whose shares make up the team's figures of this game, with their
+// lines of the game, worked out once for all the categories.
+struct GameShare {
+  const PlayerRecord* r = nullptr;
+  PlayerLines lines;
+};
+
+std::vector<GameShare> GameShares(Program& p, const Context& c) {
+  std::vector<GameShare> shares;
+  const int current = p.working->CurrentTeam;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    const PlayerRecord& r = SlotPlayer(p, c.side, k);
+    if (r.PlayerTeamNumber != current) continue;
+    const bool played = r.BattingExtrasByKind[kGameKind - 1].GamesPlayed > 0 || r.PitchingTotals[kGameKind - 1].GamesPitched > 0;
+    if (!played) continue;
+    PlayerLines lines = LinesOf(r, kGameKind);
+    const bool faced = lines.Bat(Split::Both).AtBats > 0 || r.PitchingTotals[kGameKind - 1].BattersFaced > 0 ||
+                       lines.Pit(Split::Both).AtBats > 0;
+    if (faced) shares.push_back(GameShare{&r, lines});
+  }
+  return shares;
+}
+
 void TeamMarks(Program& p, Context& c, const Codes& codes) {
   TeamRecord& t = TeamOf(p, c.team);
   const std::string city = Trim(t.TeamCity.substr(0, 15));
-  const int current = p.working->CurrentTeam;
+  const std::vector<GameShare> shares = GameShares(p, c);
   for (int cat = 301; cat <= 600; ++cat) {
     if (cat == 309) cat = 340;
     if (cat == 353) cat = 401;
@@ -442,16 +460,8 @@ void TeamMarks(Program& p, Context& c, const Codes& codes) {
     const Handler h = Decode(codes[U(cat)]);
     SeasonMark(c, cat, TeamSeasonValue(p, t, h, TeamQualified(p, t, 2)), city, std::string(), c.seasonDate, true);
     int sum = 0;
-    if (h.inGameSum) {
-      for (int k = 1; k <= kRosterPlaces; ++k) {
-        const PlayerRecord& r = SlotPlayer(p, c.side, k);
-        if (r.PlayerTeamNumber != current) continue;
-        const bool played = r.BattingExtrasByKind[kGameKind - 1].GamesPlayed > 0 || r.PitchingTotals[kGameKind - 1].GamesPitched > 0;
-        const bool faced = CombinedLine(r.SplitBattingLines, kGameKind).AtBats > 0 || r.PitchingTotals[kGameKind - 1].BattersFaced > 0 ||
-                           CombinedLine(r.SplitPitchingLines, kGameKind).AtBats > 0;
-        if (played && faced) sum += PlayerGameShare(r, h);
-      }
-    }
+    if (h.inGameSum)
+      for (const GameShare& share : shares) sum += PlayerGameShare(*share.r, share.lines, h);
     RecordBookRecord& g = c.book->table.At(kSingleGameHalf, cat);
     if (sum > 0 && sum >= g.RecordValues[4]) GameMark(c, cat, sum, city, true);
   }
