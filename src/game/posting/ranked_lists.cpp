@@ -37,12 +37,27 @@ struct RankMoves {
 };
 
 // Moves the entries of one field so that each changed rank holds what its source
-// rank held.
+// rank held, a cycle of the exchange at a time: the cycle's first entry is set
+// aside, each rank takes its source's entry, and the last takes the one set aside.
 template <class Field>
 void MoveRanks(Field& field, int category, const RankMoves& m) {
-  std::array<typename Field::value_type, 30> was;
-  for (int i = 0; i < m.count; ++i) was[U(i)] = std::move(field[U(TopElement(category, m.from[U(m.changed[U(i)])]))]);
-  for (int i = 0; i < m.count; ++i) field[U(TopElement(category, m.changed[U(i)]))] = std::move(was[U(i)]);
+  auto at = [&field, category](int rank) -> typename Field::value_type& { return field[U(TopElement(category, rank))]; };
+  std::array<bool, 31> done{};
+  for (int i = 0; i < m.count; ++i) {
+    const int start = m.changed[U(i)];
+    if (done[U(start)]) continue;
+    typename Field::value_type kept = std::move(at(start));
+    for (int rank = start;;) {
+      done[U(rank)] = true;
+      const int source = m.from[U(rank)];
+      if (source == start) {
+        at(rank) = std::move(kept);
+        break;
+      }
+      at(rank) = std::move(at(source));
+      rank = source;
+    }
+  }
 }
 
 // A text field takes a candidate's text cut to `width`; an equal text is left as it is.

@@ -404,23 +404,40 @@ namespace {
 
 using Codes = std::vector<std::array<std::uint8_t, 4>>;
 
-void PlayerMarks(Program& p, Context& c, const Codes& codes, int k, int statSet) {
+// A player category the names table measures, with its handler.
+struct PlayerCategory {
+  int category = 0;
+  Handler h;
+};
+
+// The player categories in book order (1..52, 99..127, 199..268), decoded once
+// for all the players of a posting.
+std::vector<PlayerCategory> PlayerCategories(const Codes& codes) {
+  std::vector<PlayerCategory> out;
+  for (int cat = 1; cat <= 268; ++cat) {
+    if (cat == 53) cat = 99;
+    if (cat == 128) cat = 199;
+    if (Named(codes[U(cat)])) out.push_back(PlayerCategory{cat, Decode(codes[U(cat)])});
+  }
+  return out;
+}
+
+void PlayerMarks(Program& p, Context& c, const std::vector<PlayerCategory>& categories, int k, int statSet) {
   const PlayerRecord& r = SlotPlayer(p, c.side, k);
   const int kind = statSet == 2 ? kReplayKind : kGameKind;
   if (r.PitchingTotals[U(kind - 1)].BattersFaced <= 0 && r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0) return;
   const TeamRecord& t = TeamOf(p, c.team);
   const bool qualified = PlayerQualified(p, t, statSet);
   const PlayerLines lines = LinesOf(r, kind);
+  // A player who only pitched is measured from category 100 on.
   const bool onlyPitching = PlateAppearances(lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
   const std::string name = Trim(r.ShortName.substr(0, std::min<std::size_t>(20, r.ShortName.size())));
   const std::string year = std::to_string(r.StatYear);
-  for (int cat = onlyPitching ? 100 : 1; cat <= 268; ++cat) {
-    if (cat == 53) cat = 99;
-    if (cat == 128) cat = 199;
-    if (!Named(codes[U(cat)])) continue;
-    const int value = PlayerValue(c, r, lines, cat, Decode(codes[U(cat)]), kind, qualified);
-    if (statSet == 2) SeasonMark(c, cat, value, name, c.teamCode, year, false);
-    else GameMark(c, cat, value, name, false);
+  for (const PlayerCategory& n : categories) {
+    if (onlyPitching && n.category < 100) continue;
+    const int value = PlayerValue(c, r, lines, n.category, n.h, kind, qualified);
+    if (statSet == 2) SeasonMark(c, n.category, value, name, c.teamCode, year, false);
+    else GameMark(c, n.category, value, name, false);
   }
 }
 
@@ -478,7 +495,7 @@ Context BookContext(Program& p, KeptRecordBook& book, bool allTime) {
 void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, int statSet) {
   if (!RecordsApply(p)) return;
   Context c = BookContext(p, book, allTime);
-  PlayerMarks(p, c, CategoryCodes(p), k, statSet);
+  PlayerMarks(p, c, PlayerCategories(CategoryCodes(p)), k, statSet);
 }
 
 void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
@@ -490,6 +507,7 @@ void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
 void UpdateRecordBooks(Program& p) {
   if (!RecordsApply(p)) return;
   const Codes& codes = CategoryCodes(p);
+  const std::vector<PlayerCategory> categories = PlayerCategories(codes);
   const int side = std::clamp(p.working->TeamSlot, 1, 2);
   const bool both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
   for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
@@ -501,7 +519,7 @@ void UpdateRecordBooks(Program& p) {
       for (int statSet : {2, 3}) {
         const int kind = statSet == 2 ? kReplayKind : kGameKind;
         if (r.BattingExtrasByKind[U(kind - 1)].GamesPlayed > 0 || r.PitchingTotals[U(kind - 1)].GamesPitched > 0)
-          PlayerMarks(p, c, codes, k, statSet);
+          PlayerMarks(p, c, categories, k, statSet);
       }
     }
     TeamMarks(p, c, codes);
