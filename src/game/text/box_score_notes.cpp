@@ -92,24 +92,35 @@ SideNotes Sides(std::vector<std::string> visitors, std::vector<std::string> home
   return n;
 }
 
-long long SideTotal(Program& p, int side, const CountNote& n) {
-  long long total = 0;
-  for (int k = 1; k <= kRosterPlaces; ++k)
-    if (!n.counted || n.counted(p, side, k)) total += n.count(p, side, k, false).game;
-  return total;
+// This game's count of every roster place of both sides (0 where the note does not
+// count the place) and each side's total, read once for the whole note.
+struct GameCounts {
+  std::array<std::array<long long, kRosterPlaces + 1>, 3> game{};
+  std::array<long long, 3> total{};
+};
+
+GameCounts GameCountsOf(Program& p, const CountNote& n) {
+  GameCounts c;
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      if (n.counted && !n.counted(p, side, k)) continue;
+      c.game[U(side)][U(k)] = n.count(p, side, k, false).game;
+      c.total[U(side)] += c.game[U(side)][U(k)];
+    }
+  }
+  return c;
 }
 
 void WriteCountNote(Program& p, ReportLines& out, const CountNote& n) {
-  const long long totals[3] = {0, SideTotal(p, 1, n), SideTotal(p, 2, n)};
-  if (totals[1] + totals[2] <= 0) return;
+  const GameCounts counts = GameCountsOf(p, n);
+  if (counts.total[1] + counts.total[2] <= 0) return;
   out.Put(n.heading);
   EntryWriter w(out, n.wrap);
   for (int side = 1; side <= 2; ++side) {
-    if (totals[side] <= 0 || (n.sideShown && !n.sideShown(p, side))) continue;
+    if (counts.total[U(side)] <= 0 || (n.sideShown && !n.sideShown(p, side))) continue;
     for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (n.counted && !n.counted(p, side, k)) continue;
-      const Counts c = n.count(p, side, k, true);
-      if (c.game >= 1) w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), c, n.form));
+      if (counts.game[U(side)][U(k)] < 1) continue;
+      w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), n.count(p, side, k, true), n.form));
     }
   }
   out.End();
@@ -260,16 +271,16 @@ void WritePickoffNote(Program& p, ReportLines& out, const std::string& heading, 
 }
 
 void WriteRbiNote(Program& p, ReportLines& out, const CountOf& rbi) {
-  const CountNote n = Note("RBI-", rbi);
-  if (SideTotal(p, 1, n) + SideTotal(p, 2, n) <= 0) return;
+  const GameCounts counts = GameCountsOf(p, Note("RBI-", rbi));
+  if (counts.total[1] + counts.total[2] <= 0) return;
   out.Put("RBI-");
   for (int side = 1; side <= 2; ++side) {
-    if (SideTotal(p, side, n) <= 0) continue;
+    if (counts.total[U(side)] <= 0) continue;
     out.PadTo(5).Put(AbbreviationCell(p, side) + " ");
     EntryWriter w(out, 75, " - ");
     for (int k = 1; k <= kRosterPlaces; ++k) {
-      const Counts c = rbi(p, side, k, true);
-      if (c.game >= 1) w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), c, EntryForm::Plain));
+      if (counts.game[U(side)][U(k)] < 1) continue;
+      w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), rbi(p, side, k, true), EntryForm::Plain));
     }
     out.End();
   }
@@ -277,8 +288,8 @@ void WriteRbiNote(Program& p, ReportLines& out, const CountOf& rbi) {
 
 void WriteBatterLobNote(Program& p, ReportLines& out) {
   const GameState& g = *p.game;
-  const CountNote n = Note("LOB-", LeftOnBaseCount);
-  if (SideTotal(p, 1, n) + SideTotal(p, 2, n) <= 0) return;
+  const GameCounts counts = GameCountsOf(p, Note("LOB-", LeftOnBaseCount));
+  if (counts.total[1] + counts.total[2] <= 0) return;
   out.Put("LOB-");
   for (int side = 1; side <= 2; ++side) {
     out.PadTo(5).Put(AbbreviationCell(p, side) + "(" + BareText(g.LeftOnBase[U(side)]) + ") ");
