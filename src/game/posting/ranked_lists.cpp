@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "game/posting/posting_common.h"
@@ -37,25 +38,33 @@ struct RankMoves {
 };
 
 // Moves the entries of one field so that each changed rank holds what its source
-// rank held, a cycle of the exchange at a time: the cycle's first entry is set
-// aside, each rank takes its source's entry, and the last takes the one set aside.
+// rank held. Numbers are gathered from their sources and put back; texts move a
+// cycle of the exchange at a time: the cycle's first entry is set aside, each rank
+// takes its source's entry, and the last takes the one set aside.
 template <class Field>
 void MoveRanks(Field& field, int category, const RankMoves& m) {
-  auto at = [&field, category](int rank) -> typename Field::value_type& { return field[U(TopElement(category, rank))]; };
-  std::array<bool, 31> done{};
-  for (int i = 0; i < m.count; ++i) {
-    const int start = m.changed[U(i)];
-    if (done[U(start)]) continue;
-    typename Field::value_type kept = std::move(at(start));
-    for (int rank = start;;) {
-      done[U(rank)] = true;
-      const int source = m.from[U(rank)];
-      if (source == start) {
-        at(rank) = std::move(kept);
-        break;
+  using Value = typename Field::value_type;
+  auto at = [&field, category](int rank) -> Value& { return field[U(TopElement(category, rank))]; };
+  if constexpr (std::is_trivially_copyable_v<Value>) {
+    std::array<Value, 30> was;
+    for (int i = 0; i < m.count; ++i) was[U(i)] = at(m.from[U(m.changed[U(i)])]);
+    for (int i = 0; i < m.count; ++i) at(m.changed[U(i)]) = was[U(i)];
+  } else {
+    std::array<bool, 31> done{};
+    for (int i = 0; i < m.count; ++i) {
+      const int start = m.changed[U(i)];
+      if (done[U(start)]) continue;
+      Value kept = std::move(at(start));
+      for (int rank = start;;) {
+        done[U(rank)] = true;
+        const int source = m.from[U(rank)];
+        if (source == start) {
+          at(rank) = std::move(kept);
+          break;
+        }
+        at(rank) = std::move(at(source));
+        rank = source;
       }
-      at(rank) = std::move(at(source));
-      rank = source;
     }
   }
 }
