@@ -73,7 +73,9 @@ void MoveRanks(Field& field, int category, const RankMoves& m) {
 void AssignCut(std::string& to, const std::string& from, std::size_t width) {
   const std::size_t n = std::min(width, from.size());
   if (to.size() == n && std::char_traits<char>::compare(to.data(), from.data(), n) == 0) return;
-  to.assign(from.data(), n);
+  // The book's texts are short: they fit the storage the entry already has.
+  to.resize(n);
+  std::char_traits<char>::move(to.data(), from.data(), n);
 }
 
 }  // namespace
