@@ -91,16 +91,29 @@ void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
     m.from[U(i)] = i;
     value[U(i)] = t.TopValue[U(TopElement(category, i))];
   }
-  for (int i = 1; i <= 30; ++i) {
-    std::uint8_t held = value[U(i)];
-    int heldFrom = m.from[U(i)];
-    for (int j = i + 1; j <= 30; ++j) {
-      if (value[U(j)] < held) continue;
-      std::swap(held, value[U(j)]);
-      std::swap(heldFrom, m.from[U(j)]);
+  bool ordered = true;
+  for (int i = 1; i < 30 && ordered; ++i) ordered = value[U(i)] >= value[U(i + 1)];
+  if (ordered) {
+    // Highest first already: each exchange pass only turns the run of equal values
+    // it starts in, so each run ends reversed and nothing else moves.
+    for (int first = 1; first <= 30;) {
+      int last = first;
+      while (last < 30 && value[U(last + 1)] == value[U(first)]) ++last;
+      for (int i = first; i <= last; ++i) m.from[U(i)] = first + last - i;
+      first = last + 1;
     }
-    value[U(i)] = held;
-    m.from[U(i)] = heldFrom;
+  } else {
+    for (int i = 1; i <= 30; ++i) {
+      std::uint8_t held = value[U(i)];
+      int heldFrom = m.from[U(i)];
+      for (int j = i + 1; j <= 30; ++j) {
+        if (value[U(j)] < held) continue;
+        std::swap(held, value[U(j)]);
+        std::swap(heldFrom, m.from[U(j)]);
+      }
+      value[U(i)] = held;
+      m.from[U(i)] = heldFrom;
+    }
   }
   for (int i = 1; i <= 30; ++i)
     if (m.from[U(i)] != i) m.changed[U(m.count++)] = i;
