@@ -76,7 +76,6 @@ void WriteBoxText(Program& p, BoxScoreSet& s) {
 }
 
 void WriteScoresheets(Program& p, BoxScoreSet& s) {
-  (void)SaveScoresheetText(p);
   const GameState& g = *p.game;
   for (int side = 1; side <= 2; ++side) {
     BoxScoresheetRecord& sheet = s.BoxScoresheetTable[U(side - 1)];

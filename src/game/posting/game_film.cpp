@@ -47,13 +47,17 @@ void AddFinalPlay(Program& p) {
   for (std::size_t i = 30; i < page.Lines.size(); ++i) page.Lines[i].clear();
 }
 
-Bytes PageBytes(const GameState& g, int n) {
-  FilmPageRecord r;
+// Page n as its record. `r` is kept from page to page so that its texts keep their
+// storage; the encoder cuts each text to its 55 characters.
+Bytes PageBytes(const GameState& g, int n, FilmPageRecord& r) {
   const auto& pages = g.driver.FilmPages;
   if (n >= 1 && static_cast<std::size_t>(n) <= pages.size()) {
     const FilmPageText& page = pages[static_cast<std::size_t>(n - 1)];
-    r.FilmPageTitle = Cut55(page.Title);
-    for (std::size_t i = 0; i < page.Lines.size(); ++i) r.FilmPageLines[i] = Cut55(page.Lines[i]);
+    r.FilmPageTitle = page.Title;
+    for (std::size_t i = 0; i < page.Lines.size(); ++i) r.FilmPageLines[i] = page.Lines[i];
+  } else {
+    r.FilmPageTitle.clear();
+    for (std::string& line : r.FilmPageLines) line.clear();
   }
   r.FilmPageCount = static_cast<std::int16_t>(g.FilmPageNumber);
   return EncodeFilmPage(r);
@@ -73,15 +77,17 @@ void QueueGameFilm(Program& p, Journal& j) {
   if (!FileExists(file) && j.QueuedLength(file) == 0) {
     Bytes pages;
     pages.reserve(static_cast<std::size_t>(std::max(0, g.FilmPageNumber)) * kFilmPageRecordLength);
+    FilmPageRecord r;
     for (int n = 1; n <= g.FilmPageNumber; ++n) {
-      Bytes page = PageBytes(g, n);
+      Bytes page = PageBytes(g, n, r);
       page.resize(kFilmPageRecordLength);
       pages.insert(pages.end(), page.begin(), page.end());
     }
     if (!pages.empty()) j.AddNewFile(file, pages);
     return;
   }
-  for (int n = 1; n <= g.FilmPageNumber; ++n) j.WriteRecord(file, n, kFilmPageRecordLength, PageBytes(g, n));
+  FilmPageRecord r;
+  for (int n = 1; n <= g.FilmPageNumber; ++n) j.WriteRecord(file, n, kFilmPageRecordLength, PageBytes(g, n, r));
 }
 
 void WriteGameFilm(Program& p) {
@@ -95,7 +101,8 @@ void WriteGameFilm(Program& p) {
   const GameState& g = *p.game;
   try {
     const auto file = p.LeagueFile(name);
-    for (int n = 1; n <= g.FilmPageNumber; ++n) WriteRecord(file, n, kFilmPageRecordLength, PageBytes(g, n));
+    FilmPageRecord r;
+    for (int n = 1; n <= g.FilmPageNumber; ++n) WriteRecord(file, n, kFilmPageRecordLength, PageBytes(g, n, r));
   } catch (...) {
     // A film that cannot be written is no reason to stop the game.
   }

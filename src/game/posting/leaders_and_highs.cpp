@@ -23,9 +23,14 @@ constexpr int kCountingFrom = 1;
 
 bool EntersAlways(int c) { return c == 0 || c == 7 || c == 8; }
 
-int LeaderValueOf(const PlayerRecord& r, int c, int teamGames) {
-  const StatLine b = CombinedLine(r.SplitBattingLines, kReplayKind);
-  const StatLine pit = CombinedLine(r.SplitPitchingLines, kReplayKind);
+// A player's season lines (both splits), summed once for all the categories.
+struct SeasonLines {
+  StatLine b, pit;
+};
+
+int LeaderValueOf(const PlayerRecord& r, const SeasonLines& lines, int c, int teamGames) {
+  const StatLine& b = lines.b;
+  const StatLine& pit = lines.pit;
   const BattingExtraLine& e = r.BattingExtrasByKind[kReplayKind - 1];
   const PitchingTotalsLine& t = r.PitchingTotals[kReplayKind - 1];
   switch (c) {
@@ -139,8 +144,9 @@ void UpdateLeagueLeaders(Program& p) {
     const PlayerRecord& r = w.PlayerTable[U(side)][U(k)];
     if (r.PlayerTeamNumber != team) continue;
     const std::string name = Trim(r.FirstName) + " " + Trim(r.LastName);
+    const SeasonLines lines{CombinedLine(r.SplitBattingLines, kReplayKind), CombinedLine(r.SplitPitchingLines, kReplayKind)};
     for (int c = 0; c <= 15; ++c) {
-      const int value = LeaderValueOf(r, c, teamGames);
+      const int value = LeaderValueOf(r, lines, c, teamGames);
       if (!EntersAlways(c) && value <= t.LeaderValue[U(LeaderElement(c, 10))]) continue;
       int place = 10;
       for (int q = 0; q <= 9; ++q) {

@@ -1,7 +1,10 @@
 #include "game/posting/ranked_lists.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "game/posting/posting_common.h"
@@ -26,12 +29,53 @@ void SortLeaderCategory(SeasonLeadersRecord& t, int category) {
 
 namespace {
 
-// Moves the entries of one field so that rank i holds what rank from[i] held.
+// The ranks 1..30 whose entry a sort replaced: rank changed[i] takes the entry of
+// rank from[changed[i]]. The others keep theirs untouched.
+struct RankMoves {
+  std::array<int, 31> from{};
+  std::array<int, 30> changed{};
+  int count = 0;
+};
+
+// Moves the entries of one field so that each changed rank holds what its source
+// rank held. Numbers are gathered from their sources and put back; texts move a
+// cycle of the exchange at a time: the cycle's first entry is set aside, each rank
+// takes its source's entry, and the last takes the one set aside.
 template <class Field>
-void MoveRanks(Field& field, int category, const std::array<int, 31>& from) {
-  std::array<typename Field::value_type, 31> was;
-  for (int i = 1; i <= 30; ++i) was[U(i)] = std::move(field[U(TopElement(category, from[U(i)]))]);
-  for (int i = 1; i <= 30; ++i) field[U(TopElement(category, i))] = std::move(was[U(i)]);
+void MoveRanks(Field& field, int category, const RankMoves& m) {
+  using Value = typename Field::value_type;
+  auto at = [&field, category](int rank) -> Value& { return field[U(TopElement(category, rank))]; };
+  if constexpr (std::is_trivially_copyable_v<Value>) {
+    std::array<Value, 30> was;
+    for (int i = 0; i < m.count; ++i) was[U(i)] = at(m.from[U(m.changed[U(i)])]);
+    for (int i = 0; i < m.count; ++i) at(m.changed[U(i)]) = was[U(i)];
+  } else {
+    std::array<bool, 31> done{};
+    for (int i = 0; i < m.count; ++i) {
+      const int start = m.changed[U(i)];
+      if (done[U(start)]) continue;
+      Value kept = std::move(at(start));
+      for (int rank = start;;) {
+        done[U(rank)] = true;
+        const int source = m.from[U(rank)];
+        if (source == start) {
+          at(rank) = std::move(kept);
+          break;
+        }
+        at(rank) = std::move(at(source));
+        rank = source;
+      }
+    }
+  }
+}
+
+// A text field takes a candidate's text cut to `width`; an equal text is left as it is.
+void AssignCut(std::string& to, const std::string& from, std::size_t width) {
+  const std::size_t n = std::min(width, from.size());
+  if (to.size() == n && std::char_traits<char>::compare(to.data(), from.data(), n) == 0) return;
+  // The book's texts are short: they fit the storage the entry already has.
+  to.resize(n);
+  std::char_traits<char>::move(to.data(), from.data(), n);
 }
 
 }  // namespace
@@ -39,32 +83,50 @@ void MoveRanks(Field& field, int category, const std::array<int, 31>& from) {
 void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
   // The exchanges are worked out on the values and the ranks they came from; the
   // entries then move once each, which leaves every field as exchanging whole
-  // entries would (equal values exchange too).
-  std::array<int, 31> from{};
+  // entries would (equal values exchange too). Ranks that end with their own
+  // entry are not touched.
+  RankMoves m;
   std::array<std::uint8_t, 31> value{};
   for (int i = 1; i <= 30; ++i) {
-    from[U(i)] = i;
+    m.from[U(i)] = i;
     value[U(i)] = t.TopValue[U(TopElement(category, i))];
   }
-  bool moved = false;
-  for (int i = 1; i <= 30; ++i) {
-    for (int j = i + 1; j <= 30; ++j) {
-      if (value[U(j)] < value[U(i)]) continue;
-      std::swap(value[U(i)], value[U(j)]);
-      std::swap(from[U(i)], from[U(j)]);
-      moved = true;
+  bool ordered = true;
+  for (int i = 1; i < 30 && ordered; ++i) ordered = value[U(i)] >= value[U(i + 1)];
+  if (ordered) {
+    // Highest first already: each exchange pass only turns the run of equal values
+    // it starts in, so each run ends reversed and nothing else moves.
+    for (int first = 1; first <= 30;) {
+      int last = first;
+      while (last < 30 && value[U(last + 1)] == value[U(first)]) ++last;
+      for (int i = first; i <= last; ++i) m.from[U(i)] = first + last - i;
+      first = last + 1;
+    }
+  } else {
+    for (int i = 1; i <= 30; ++i) {
+      std::uint8_t held = value[U(i)];
+      int heldFrom = m.from[U(i)];
+      for (int j = i + 1; j <= 30; ++j) {
+        if (value[U(j)] < held) continue;
+        std::swap(held, value[U(j)]);
+        std::swap(heldFrom, m.from[U(j)]);
+      }
+      value[U(i)] = held;
+      m.from[U(i)] = heldFrom;
     }
   }
-  if (!moved) return;
-  MoveRanks(t.TopValue, category, from);
-  MoveRanks(t.TopTeamNumber, category, from);
-  MoveRanks(t.TopOpponentNumber, category, from);
-  MoveRanks(t.TopTeamCode, category, from);
-  MoveRanks(t.TopRosterIndex, category, from);
-  MoveRanks(t.TopPlayerName, category, from);
-  MoveRanks(t.TopGameNumber, category, from);
-  MoveRanks(t.TopMonth, category, from);
-  MoveRanks(t.TopDay, category, from);
+  for (int i = 1; i <= 30; ++i)
+    if (m.from[U(i)] != i) m.changed[U(m.count++)] = i;
+  if (m.count == 0) return;
+  MoveRanks(t.TopValue, category, m);
+  MoveRanks(t.TopTeamNumber, category, m);
+  MoveRanks(t.TopOpponentNumber, category, m);
+  MoveRanks(t.TopTeamCode, category, m);
+  MoveRanks(t.TopRosterIndex, category, m);
+  MoveRanks(t.TopPlayerName, category, m);
+  MoveRanks(t.TopGameNumber, category, m);
+  MoveRanks(t.TopMonth, category, m);
+  MoveRanks(t.TopDay, category, m);
 }
 
 void ReorderRecordBookEntries(RecordBookRecord& r) {
@@ -84,10 +146,10 @@ void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& nam
                           const std::string& opponent, const std::string& date) {
   // Assigned in place: a posted game offers thousands of candidates.
   r.RecordValues[4] = ClampToInt16(value);
-  r.RecordHolders[4].assign(name, 0, 20);
-  r.RecordTeams[4].assign(team, 0, 3);
-  r.RecordOpponents[4].assign(opponent, 0, 3);
-  r.RecordDates[4].assign(date, 0, 12);
+  AssignCut(r.RecordHolders[4], name, 20);
+  AssignCut(r.RecordTeams[4], team, 3);
+  AssignCut(r.RecordOpponents[4], opponent, 3);
+  AssignCut(r.RecordDates[4], date, 12);
   ReorderRecordBookEntries(r);
 }
 

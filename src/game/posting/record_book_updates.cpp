@@ -145,12 +145,6 @@ const std::vector<std::array<std::uint8_t, 4>>& CategoryCodes(Program& p) {
 
 bool Named(const std::array<std::uint8_t, 4>& c) { return c[3] != 0; }
 
-StatLine LineOf(const StatBlock& block, int kind, Split split) {
-  if (split == Split::Left) return BlockLine(block, 1, kind);
-  if (split == Split::Right) return BlockLine(block, 2, kind);
-  return CombinedLine(block, kind);
-}
-
 int ExtraValue(const BattingExtraLine& e, int field) {
   return field == kRuns ? e.BatterRuns : field == kSB ? e.StolenBases : field == kCS ? e.CaughtStealing : e.GrandSlams;
 }
@@ -328,16 +322,17 @@ int TeamSeasonValue(Program& p, TeamRecord& t, const Handler& h, bool qualified)
   }
 }
 
-// This game's value of a team-game category, one player's share.
-int PlayerGameShare(const PlayerRecord& r, const Handler& h) {
+// This game's value of a team-game category, one player's share (`lines` are his
+// lines of this game).
+int PlayerGameShare(const PlayerRecord& r, const PlayerLines& lines, const Handler& h) {
   if (h.source == Source::Fielding) {
     int v = 0;
     for (int pos = 1; pos <= 9; ++pos) v += FieldingValue(r.FieldingByPosition[U(FieldingIndex(kGameKind, pos))], h.field);
     return v;
   }
   switch (h.source) {
-    case Source::Batting: return StatValue(LineOf(r.SplitBattingLines, kGameKind, h.split), h.field);
-    case Source::Allowed: return StatValue(LineOf(r.SplitPitchingLines, kGameKind, h.split), h.field);
+    case Source::Batting: return StatValue(lines.Bat(h.split), h.field);
+    case Source::Allowed: return StatValue(lines.Pit(h.split), h.field);
     case Source::Extra: return ExtraValue(r.BattingExtrasByKind[kGameKind - 1], h.field);
     case Source::PitchingTotal: return TotalValue(r.PitchingTotals[kGameKind - 1], h.field);
     default: return 0;
@@ -409,30 +404,70 @@ namespace {
 
 using Codes = std::vector<std::array<std::uint8_t, 4>>;
 
-void PlayerMarks(Program& p, Context& c, const Codes& codes, int k, int statSet) {
+// A player category the names table measures, with its handler.
+struct PlayerCategory {
+  int category = 0;
+  Handler h;
+};
+
+// The player categories in book order (1..52, 99..127, 199..268), decoded once
+// for all the players of a posting.
+std::vector<PlayerCategory> PlayerCategories(const Codes& codes) {
+  std::vector<PlayerCategory> out;
+  for (int cat = 1; cat <= 268; ++cat) {
+    if (cat == 53) cat = 99;
+    if (cat == 128) cat = 199;
+    if (Named(codes[U(cat)])) out.push_back(PlayerCategory{cat, Decode(codes[U(cat)])});
+  }
+  return out;
+}
+
+void PlayerMarks(Program& p, Context& c, const std::vector<PlayerCategory>& categories, int k, int statSet) {
   const PlayerRecord& r = SlotPlayer(p, c.side, k);
   const int kind = statSet == 2 ? kReplayKind : kGameKind;
   if (r.PitchingTotals[U(kind - 1)].BattersFaced <= 0 && r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0) return;
   const TeamRecord& t = TeamOf(p, c.team);
   const bool qualified = PlayerQualified(p, t, statSet);
   const PlayerLines lines = LinesOf(r, kind);
+  // A player who only pitched is measured from category 100 on.
   const bool onlyPitching = PlateAppearances(lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
   const std::string name = Trim(r.ShortName.substr(0, std::min<std::size_t>(20, r.ShortName.size())));
   const std::string year = std::to_string(r.StatYear);
-  for (int cat = onlyPitching ? 100 : 1; cat <= 268; ++cat) {
-    if (cat == 53) cat = 99;
-    if (cat == 128) cat = 199;
-    if (!Named(codes[U(cat)])) continue;
-    const int value = PlayerValue(c, r, lines, cat, Decode(codes[U(cat)]), kind, qualified);
-    if (statSet == 2) SeasonMark(c, cat, value, name, c.teamCode, year, false);
-    else GameMark(c, cat, value, name, false);
+  for (const PlayerCategory& n : categories) {
+    if (onlyPitching && n.category < 100) continue;
+    const int value = PlayerValue(c, r, lines, n.category, n.h, kind, qualified);
+    if (statSet == 2) SeasonMark(c, n.category, value, name, c.teamCode, year, false);
+    else GameMark(c, n.category, value, name, false);
   }
+}
+
+// The players whose shares make up the team's figures of this game, with their
+// lines of the game, worked out once for all the categories.
+struct GameShare {
+  const PlayerRecord* r = nullptr;
+  PlayerLines lines;
+};
+
+std::vector<GameShare> GameShares(Program& p, const Context& c) {
+  std::vector<GameShare> shares;
+  const int current = p.working->CurrentTeam;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    const PlayerRecord& r = SlotPlayer(p, c.side, k);
+    if (r.PlayerTeamNumber != current) continue;
+    const bool played = r.BattingExtrasByKind[kGameKind - 1].GamesPlayed > 0 || r.PitchingTotals[kGameKind - 1].GamesPitched > 0;
+    if (!played) continue;
+    PlayerLines lines = LinesOf(r, kGameKind);
+    const bool faced = lines.Bat(Split::Both).AtBats > 0 || r.PitchingTotals[kGameKind - 1].BattersFaced > 0 ||
+                       lines.Pit(Split::Both).AtBats > 0;
+    if (faced) shares.push_back(GameShare{&r, lines});
+  }
+  return shares;
 }
 
 void TeamMarks(Program& p, Context& c, const Codes& codes) {
   TeamRecord& t = TeamOf(p, c.team);
   const std::string city = Trim(t.TeamCity.substr(0, 15));
-  const int current = p.working->CurrentTeam;
+  const std::vector<GameShare> shares = GameShares(p, c);
   for (int cat = 301; cat <= 600; ++cat) {
     if (cat == 309) cat = 340;
     if (cat == 353) cat = 401;
@@ -442,16 +477,8 @@ void TeamMarks(Program& p, Context& c, const Codes& codes) {
     const Handler h = Decode(codes[U(cat)]);
     SeasonMark(c, cat, TeamSeasonValue(p, t, h, TeamQualified(p, t, 2)), city, std::string(), c.seasonDate, true);
     int sum = 0;
-    if (h.inGameSum) {
-      for (int k = 1; k <= kRosterPlaces; ++k) {
-        const PlayerRecord& r = SlotPlayer(p, c.side, k);
-        if (r.PlayerTeamNumber != current) continue;
-        const bool played = r.BattingExtrasByKind[kGameKind - 1].GamesPlayed > 0 || r.PitchingTotals[kGameKind - 1].GamesPitched > 0;
-        const bool faced = CombinedLine(r.SplitBattingLines, kGameKind).AtBats > 0 || r.PitchingTotals[kGameKind - 1].BattersFaced > 0 ||
-                           CombinedLine(r.SplitPitchingLines, kGameKind).AtBats > 0;
-        if (played && faced) sum += PlayerGameShare(r, h);
-      }
-    }
+    if (h.inGameSum)
+      for (const GameShare& share : shares) sum += PlayerGameShare(*share.r, share.lines, h);
     RecordBookRecord& g = c.book->table.At(kSingleGameHalf, cat);
     if (sum > 0 && sum >= g.RecordValues[4]) GameMark(c, cat, sum, city, true);
   }
@@ -468,7 +495,7 @@ Context BookContext(Program& p, KeptRecordBook& book, bool allTime) {
 void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, int statSet) {
   if (!RecordsApply(p)) return;
   Context c = BookContext(p, book, allTime);
-  PlayerMarks(p, c, CategoryCodes(p), k, statSet);
+  PlayerMarks(p, c, PlayerCategories(CategoryCodes(p)), k, statSet);
 }
 
 void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
@@ -480,6 +507,7 @@ void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
 void UpdateRecordBooks(Program& p) {
   if (!RecordsApply(p)) return;
   const Codes& codes = CategoryCodes(p);
+  const std::vector<PlayerCategory> categories = PlayerCategories(codes);
   const int side = std::clamp(p.working->TeamSlot, 1, 2);
   const bool both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
   for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
@@ -491,7 +519,7 @@ void UpdateRecordBooks(Program& p) {
       for (int statSet : {2, 3}) {
         const int kind = statSet == 2 ? kReplayKind : kGameKind;
         if (r.BattingExtrasByKind[U(kind - 1)].GamesPlayed > 0 || r.PitchingTotals[U(kind - 1)].GamesPitched > 0)
-          PlayerMarks(p, c, codes, k, statSet);
+          PlayerMarks(p, c, categories, k, statSet);
       }
     }
     TeamMarks(p, c, codes);

@@ -23,7 +23,9 @@ struct Counts {
   long long game = 0;
   long long season = 0;
 };
-using CountOf = std::function<Counts(Program&, int side, int k)>;
+// `withSeason` false leaves the season count out where working it out costs: the
+// side totals read only the game's counts of every roster place.
+using CountOf = std::function<Counts(Program&, int side, int k, bool withSeason)>;
 
 enum class EntryForm {
   Plain,       // name, game count above 1, "(season)"
@@ -90,24 +92,35 @@ SideNotes Sides(std::vector<std::string> visitors, std::vector<std::string> home
   return n;
 }
 
-long long SideTotal(Program& p, int side, const CountNote& n) {
-  long long total = 0;
-  for (int k = 1; k <= kRosterPlaces; ++k)
-    if (!n.counted || n.counted(p, side, k)) total += n.count(p, side, k).game;
-  return total;
+// This game's count of every roster place of both sides (0 where the note does not
+// count the place) and each side's total, read once for the whole note.
+struct GameCounts {
+  std::array<std::array<long long, kRosterPlaces + 1>, 3> game{};
+  std::array<long long, 3> total{};
+};
+
+GameCounts GameCountsOf(Program& p, const CountNote& n) {
+  GameCounts c;
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      if (n.counted && !n.counted(p, side, k)) continue;
+      c.game[U(side)][U(k)] = n.count(p, side, k, false).game;
+      c.total[U(side)] += c.game[U(side)][U(k)];
+    }
+  }
+  return c;
 }
 
 void WriteCountNote(Program& p, ReportLines& out, const CountNote& n) {
-  const long long totals[3] = {0, SideTotal(p, 1, n), SideTotal(p, 2, n)};
-  if (totals[1] + totals[2] <= 0) return;
+  const GameCounts counts = GameCountsOf(p, n);
+  if (counts.total[1] + counts.total[2] <= 0) return;
   out.Put(n.heading);
   EntryWriter w(out, n.wrap);
   for (int side = 1; side <= 2; ++side) {
-    if (totals[side] <= 0 || (n.sideShown && !n.sideShown(p, side))) continue;
+    if (counts.total[U(side)] <= 0 || (n.sideShown && !n.sideShown(p, side))) continue;
     for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (n.counted && !n.counted(p, side, k)) continue;
-      const Counts c = n.count(p, side, k);
-      if (c.game >= 1) w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), c, n.form));
+      if (counts.game[U(side)][U(k)] < 1) continue;
+      w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), n.count(p, side, k, true), n.form));
     }
   }
   out.End();
@@ -118,38 +131,45 @@ void WriteCountNote(Program& p, ReportLines& out, const CountNote& n) {
 
 template <class F>
 CountOf BattingCount(F field) {
-  return [field](Program& p, int side, int k) {
-    return Counts{field(BattingOf(p, side, k, LineKind::Game)), field(BattingOf(p, side, k, LineKind::Season))};
+  return [field](Program& p, int side, int k, bool withSeason) {
+    Counts c{field(BattingOf(p, side, k, LineKind::Game)), 0};
+    if (withSeason) c.season = field(BattingOf(p, side, k, LineKind::Season));
+    return c;
   };
 }
 template <class F>
 CountOf ExtrasCount(F field) {
-  return [field](Program& p, int side, int k) {
-    return Counts{field(BattingExtrasOf(p, side, k, LineKind::Game)), field(BattingExtrasOf(p, side, k, LineKind::Season))};
+  return [field](Program& p, int side, int k, bool withSeason) {
+    Counts c{field(BattingExtrasOf(p, side, k, LineKind::Game)), 0};
+    if (withSeason) c.season = field(BattingExtrasOf(p, side, k, LineKind::Season));
+    return c;
   };
 }
 template <class F>
 CountOf PitchingCount(F field) {
-  return [field](Program& p, int side, int k) {
-    return Counts{field(PitchingTotalsOf(p, side, k, LineKind::Game)),
-                  field(PitchingTotalsOf(p, side, k, LineKind::Season))};
+  return [field](Program& p, int side, int k, bool withSeason) {
+    Counts c{field(PitchingTotalsOf(p, side, k, LineKind::Game)), 0};
+    if (withSeason) c.season = field(PitchingTotalsOf(p, side, k, LineKind::Season));
+    return c;
   };
 }
 template <class F>
 CountOf FieldingCount(F field) {
-  return [field](Program& p, int side, int k) {
-    return Counts{field(FieldingOf(p, side, k, LineKind::Game)), field(FieldingOf(p, side, k, LineKind::Season))};
+  return [field](Program& p, int side, int k, bool withSeason) {
+    Counts c{field(FieldingOf(p, side, k, LineKind::Game)), 0};
+    if (withSeason) c.season = field(FieldingOf(p, side, k, LineKind::Season));
+    return c;
   };
 }
 
-Counts PassedBalls(Program& p, int side, int k) {
+Counts PassedBalls(Program& p, int side, int k, bool) {
   const PlayerRecord& r = SlotPlayer(p, side, k);
   const long long season = IsPlayoffGame(p) ? p.working->PlayerPlayoffTable[U(side)][U(k)].PlayoffPassedBalls
                                             : r.PassedBalls[U(kReplayKind - 1)];
   return {r.PassedBalls[U(kGameKind - 1)], season};
 }
 
-Counts PoorPlays(Program& p, int side, int k) {
+Counts PoorPlays(Program& p, int side, int k, bool) {
   const auto& poor = p.working->PlayerExtraTable[U(side)][U(k)].PoorPlays;
   // The extra record keeps the replay season in set 1 and the game in set 2.
   long long game = 0, season = 0;
@@ -161,7 +181,7 @@ Counts PoorPlays(Program& p, int side, int k) {
   return {game, season == 0 ? game : season};
 }
 
-Counts OutfieldAssists(Program& p, int side, int k) {
+Counts OutfieldAssists(Program& p, int side, int k, bool) {
   const PlayerRecord& r = SlotPlayer(p, side, k);
   Counts c;
   for (int pos = 7; pos <= 9; ++pos) {
@@ -172,7 +192,7 @@ Counts OutfieldAssists(Program& p, int side, int k) {
   return c;
 }
 
-Counts LeftOnBaseCount(Program& p, int side, int k) {
+Counts LeftOnBaseCount(Program& p, int side, int k, bool) {
   const auto& lob = p.working->PlayerExtraTable[U(side)][U(k)].PlayerLeftOnBase;
   const int game = lob[U(kGameKind - 1)];
   return {game < 0 || game > 30 ? 0 : game, lob[U(kReplayKind - 1)]};
@@ -239,7 +259,7 @@ void WritePickoffNote(Program& p, ReportLines& out, const std::string& heading, 
   for (int side = 1; side <= 2; ++side) {
     for (int k = 1; k <= kRosterPlaces; ++k) {
       if (!OnTeam(p, side, k)) continue;
-      const Counts c = count(p, side, k);
+      const Counts c = count(p, side, k, true);
       if (c.game < 1) continue;
       any = true;
       text += Entry(Trim(SlotPlayer(p, side, k).LastName), c, EntryForm::Plain) + ", ";
@@ -251,16 +271,16 @@ void WritePickoffNote(Program& p, ReportLines& out, const std::string& heading, 
 }
 
 void WriteRbiNote(Program& p, ReportLines& out, const CountOf& rbi) {
-  const CountNote n = Note("RBI-", rbi);
-  if (SideTotal(p, 1, n) + SideTotal(p, 2, n) <= 0) return;
+  const GameCounts counts = GameCountsOf(p, Note("RBI-", rbi));
+  if (counts.total[1] + counts.total[2] <= 0) return;
   out.Put("RBI-");
   for (int side = 1; side <= 2; ++side) {
-    if (SideTotal(p, side, n) <= 0) continue;
+    if (counts.total[U(side)] <= 0) continue;
     out.PadTo(5).Put(AbbreviationCell(p, side) + " ");
     EntryWriter w(out, 75, " - ");
     for (int k = 1; k <= kRosterPlaces; ++k) {
-      const Counts c = rbi(p, side, k);
-      if (c.game >= 1) w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), c, EntryForm::Plain));
+      if (counts.game[U(side)][U(k)] < 1) continue;
+      w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), rbi(p, side, k, true), EntryForm::Plain));
     }
     out.End();
   }
@@ -268,15 +288,15 @@ void WriteRbiNote(Program& p, ReportLines& out, const CountOf& rbi) {
 
 void WriteBatterLobNote(Program& p, ReportLines& out) {
   const GameState& g = *p.game;
-  const CountNote n = Note("LOB-", LeftOnBaseCount);
-  if (SideTotal(p, 1, n) + SideTotal(p, 2, n) <= 0) return;
+  const GameCounts counts = GameCountsOf(p, Note("LOB-", LeftOnBaseCount));
+  if (counts.total[1] + counts.total[2] <= 0) return;
   out.Put("LOB-");
   for (int side = 1; side <= 2; ++side) {
     out.PadTo(5).Put(AbbreviationCell(p, side) + "(" + BareText(g.LeftOnBase[U(side)]) + ") ");
     EntryWriter w(out, 0, " - ");
     for (int count = 50; count >= 1; --count) {
       for (int k = 1; k <= kRosterPlaces; ++k) {
-        if (LeftOnBaseCount(p, side, k).game != count) continue;
+        if (LeftOnBaseCount(p, side, k, false).game != count) continue;
         w.Add(TrimRight(SlotPlayer(p, side, k).ShortName) + (count > 1 ? " " + BareText(count) : ""));
       }
     }
@@ -345,7 +365,7 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
   }
   if (o.pickoffs) {
     WritePickoffNote(p, out, "Pickoff(P)-", PitchingCount([](const PitchingTotalsLine& t) { return t.Pickoffs; }));
-    WritePickoffNote(p, out, "Pickoff(C)-", [](Program& q, int side, int k) {
+    WritePickoffNote(p, out, "Pickoff(C)-", [](Program& q, int side, int k, bool) {
       const auto& c = q.working->PlayerExtraTable[U(side)][U(k)].CatcherPickoffs;
       return Counts{c[U(kGameKind - 1)], c[U(kReplayKind - 1)]};
     });

@@ -64,6 +64,8 @@ std::string BatterLine(Program& p, int side, int entry, int k, const BoxTextOpti
   if (o.average || o.ops) {
     RateStatContext ctx;
     ctx.BoxScoreTextWriting = true;
+    // The line shows only the season's averages: the split figures are all it needs.
+    ctx.SplitFiguresOnly = true;
     const BatterRateTexts rates = CalcBatterRateStats(p, side, k, kReplayKind, ctx);
     if (o.average) line += " " + rates.SplitAvgText[3];
     if (o.ops) {

@@ -333,10 +333,12 @@ R Decode(const Bytes& b, void (*map)(ByteDecoder&, R&)) {
   return r;
 }
 
+// The records are encoded with the inlined encoder: a set is written for every
+// game played.
 template <class R>
-Bytes Encode(const R& r, void (*map)(ByteEncoder&, R&)) {
+Bytes Encode(const R& r, void (*map)(InlineByteEncoder&, R&)) {
   Bytes out = StartEncoding(r.raw, kBoxRecordLength);
-  ByteEncoder io(out);
+  InlineByteEncoder io(out);
   map(io, const_cast<R&>(r));
   return out;
 }
@@ -400,11 +402,11 @@ void ClearAbsentTextGroups(BoxTextRecord& r) {
 }
 
 void HeaderMap(ByteDecoder& io, BoxScoreHeaderRecord& r) { MapHeader(io, r); }
-void HeaderMapOut(ByteEncoder& io, BoxScoreHeaderRecord& r) { MapHeader(io, r); }
+void HeaderMapOut(InlineByteEncoder& io, BoxScoreHeaderRecord& r) { MapHeader(io, r); }
 void SheetMap(ByteDecoder& io, BoxScoresheetRecord& r) { MapScoresheet(io, r); }
-void SheetMapOut(ByteEncoder& io, BoxScoresheetRecord& r) { MapScoresheet(io, r); }
+void SheetMapOut(InlineByteEncoder& io, BoxScoresheetRecord& r) { MapScoresheet(io, r); }
 void LogMap(ByteDecoder& io, BoxPlayLogRecord& r) { MapPlayLog(io, r); }
-void LogMapOut(ByteEncoder& io, BoxPlayLogRecord& r) { MapPlayLog(io, r); }
+void LogMapOut(InlineByteEncoder& io, BoxPlayLogRecord& r) { MapPlayLog(io, r); }
 
 }  // namespace
 
@@ -443,7 +445,7 @@ Bytes EncodeBoxText(const BoxTextRecord& r) {
   Bytes out = StartEncoding(r.raw, kBoxRecordLength);
   const std::size_t v = BoxTextVariableSize(r);
   if (kTextRecordNominalEnd + v > kBoxRecordLength) throw std::length_error("manager kinds too long for the box text record");
-  ByteEncoder io(out);
+  InlineByteEncoder io(out);
   auto& m = const_cast<BoxTextRecord&>(r);
   MapTextHead(io, m);
   std::size_t at = kManagerKindOffset;
@@ -452,7 +454,7 @@ Bytes EncodeBoxText(const BoxTextRecord& r) {
     PutText(out, at + 2, kind.size(), kind);
     at += 2 + kind.size();
   }
-  ByteEncoder tail(out, v);
+  InlineByteEncoder tail(out, v);
   MapTextTail(tail, m);
   return out;
 }
@@ -462,14 +464,29 @@ Bytes EncodeBoxScoresheet(const BoxScoresheetRecord& r) { return Encode<BoxScore
 BoxPlayLogRecord DecodeBoxPlayLog(const Bytes& b) { return Decode<BoxPlayLogRecord>(b, LogMap); }
 Bytes EncodeBoxPlayLog(const BoxPlayLogRecord& r) { return Encode<BoxPlayLogRecord>(r, LogMapOut); }
 
+namespace {
+
+// Record n (0-based) of a set written in place in the set's bytes: the record's
+// kept bytes first, then its fields, as Encode gives it on its own.
+template <class R>
+void EncodeInto(Bytes& out, std::size_t n, const R& r, void (*map)(InlineByteEncoder&, R&)) {
+  const std::size_t at = n * kBoxRecordLength;
+  std::copy_n(r.raw.begin(), std::min(r.raw.size(), kBoxRecordLength), out.begin() + static_cast<std::ptrdiff_t>(at));
+  InlineByteEncoder io(out, at);
+  map(io, const_cast<R&>(r));
+}
+
+}  // namespace
+
 Bytes EncodeBoxSet(const BoxScoreSet& s) {
-  Bytes out;
-  out.reserve(kBoxRecordLength * kBoxRecordCount);
-  auto append = [&](const Bytes& rec) { out.insert(out.end(), rec.begin(), rec.end()); };
-  append(EncodeBoxHeader(s.BoxHeaderRecord));
-  append(EncodeBoxText(s.BoxTextTable));
-  for (const auto& sheet : s.BoxScoresheetTable) append(EncodeBoxScoresheet(sheet));
-  for (const auto& log : s.BoxPlayLogTable) append(EncodeBoxPlayLog(log));
+  // One buffer for the six records: a set is written for every game played.
+  Bytes out(kBoxRecordLength * kBoxRecordCount, 0);
+  EncodeInto(out, 0, s.BoxHeaderRecord, HeaderMapOut);
+  const Bytes text = EncodeBoxText(s.BoxTextTable);
+  std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(kBoxRecordLength));
+  std::size_t n = 2;
+  for (const auto& sheet : s.BoxScoresheetTable) EncodeInto(out, n++, sheet, SheetMapOut);
+  for (const auto& log : s.BoxPlayLogTable) EncodeInto(out, n++, log, LogMapOut);
   return out;
 }
 

@@ -315,19 +315,32 @@ const StatLine& BlockLine(const StatBlock& block, int split, int kind) {
   return block.at(static_cast<std::size_t>(StatLineIndex(split, kind)));
 }
 
+namespace {
+// The saturating sums of AddStatLine, kept here so the compiler can inline them:
+// lines are summed thousands of times a game.
+inline void AddByte(std::uint8_t& into, std::uint8_t add) {
+  const int v = into + add;
+  into = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+}
+inline void AddShort(std::int16_t& into, std::int16_t add) {
+  const int v = into + add;
+  into = static_cast<std::int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
+}  // namespace
+
 void AddStatLine(StatLine& into, const StatLine& add) {
-  AddSaturating(into.AtBats, add.AtBats);
-  AddSaturating(into.HomeRuns, add.HomeRuns);
-  AddSaturating(into.Triples, add.Triples);
-  AddSaturating(into.Doubles, add.Doubles);
-  AddSaturating(into.BaseHits, add.BaseHits);
-  AddSaturating(into.BasesOnBalls, add.BasesOnBalls);
-  AddSaturating(into.Strikeouts, add.Strikeouts);
-  AddSaturating(into.RunsBattedIn, add.RunsBattedIn);
-  AddSaturating(into.IntentionalWalks, add.IntentionalWalks);
-  AddSaturating(into.HitByPitch, add.HitByPitch);
-  AddSaturating(into.SacrificeHits, add.SacrificeHits);
-  AddSaturating(into.SacrificeFlies, add.SacrificeFlies);
+  AddShort(into.AtBats, add.AtBats);
+  AddByte(into.HomeRuns, add.HomeRuns);
+  AddByte(into.Triples, add.Triples);
+  AddByte(into.Doubles, add.Doubles);
+  AddShort(into.BaseHits, add.BaseHits);
+  AddShort(into.BasesOnBalls, add.BasesOnBalls);
+  AddShort(into.Strikeouts, add.Strikeouts);
+  AddShort(into.RunsBattedIn, add.RunsBattedIn);
+  AddByte(into.IntentionalWalks, add.IntentionalWalks);
+  AddByte(into.HitByPitch, add.HitByPitch);
+  AddByte(into.SacrificeHits, add.SacrificeHits);
+  AddByte(into.SacrificeFlies, add.SacrificeFlies);
 }
 
 StatLine StatLineDifference(const StatLine& a, const StatLine& b) {
@@ -347,8 +360,8 @@ StatLine StatLineDifference(const StatLine& a, const StatLine& b) {
 }
 
 StatLine CombinedLine(const StatBlock& block, int kind) {
-  StatLine sum = BlockLine(block, 1, kind);
-  AddStatLine(sum, BlockLine(block, 2, kind));
+  StatLine sum = block.at(static_cast<std::size_t>(StatLineIndex(1, kind)));
+  AddStatLine(sum, block.at(static_cast<std::size_t>(StatLineIndex(2, kind))));
   return sum;
 }
 

@@ -92,6 +92,7 @@ TEST(RankedLists, TopPerformancesEndAsExchangingWholeEntries) {
   const Case cases[] = {{"few values, many ties", 7, 3, false},
                         {"wide values", 11, 200, false},
                         {"new entry into an ordered list", 5, 6, true},
+                        {"new entry ending an ordered list with ties", 9, 4, true},
                         {"all equal", 1, 1, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -109,8 +110,11 @@ TEST(RankedLists, TopPerformancesEndAsExchangingWholeEntries) {
       t.TopDay[e] = static_cast<std::uint8_t>(e % 31);
       t.TopReserved[e] = static_cast<std::uint8_t>(e % 7);
     }
+    // The new entry's value: above some of the ordered ranks, or (few values) at or
+    // below all of them, so that the list stays ordered with runs of ties.
+    const std::uint8_t entered = k.spread == 4 ? 0 : 5;
     if (k.ordered)
-      for (int c = 1; c <= 30; ++c) exchangeWhole(t, c), t.TopValue[static_cast<std::size_t>(TopElement(c, 30))] = 5;
+      for (int c = 1; c <= 30; ++c) exchangeWhole(t, c), t.TopValue[static_cast<std::size_t>(TopElement(c, 30))] = entered;
     TopPerformancesRecord expect = t;
     for (int c = 1; c <= 28; ++c) {
       SortTopPerformanceCategory(t, c);

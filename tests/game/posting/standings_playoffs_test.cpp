@@ -201,5 +201,41 @@ TEST_F(FilmFixture, TheFinalPlayIsAddedWithinThePageCap) {
   EXPECT_EQ(g.FilmPageNumber, kMaxFilmPages);
 }
 
+// Each page record holds its own page only: texts past 55 characters are cut, a
+// page with fewer lines than the one before it shows blanks after its own, and a
+// page number past the kept pages is written blank.
+TEST_F(FilmFixture, EachPageHoldsOnlyItsOwnTextsCutTo55) {
+  GameState& g = *p.game;
+  g.SideManagerKind = {"", "C", "C"};
+  p.rules->LeagueRules.SaveComputerGameFilms = 1;
+  Pages(2);
+  const std::string longLine(70, 'x');
+  FilmPageText& first = g.driver.FilmPages[0];
+  first.Title = std::string(60, 't');
+  for (std::string& line : first.Lines) line = longLine;
+  g.FilmPageNumber = 3;  // one page more than were kept
+  Post();
+  const auto file = p.LeagueFile(GameFilmFileName(p));
+  ASSERT_EQ(FileLength(file), 3 * kFilmPageRecordLength);
+  struct Expect {
+    int page;
+    std::string title, line0, line1, line33;
+  };
+  const Expect cases[] = {{1, std::string(55, 't'), std::string(55, 'x'), std::string(55, 'x'), std::string(55, 'x')},
+                          {2, "page 2", "play 2", "", ""},
+                          {3, "", "", "", ""}};
+  for (const Expect& e : cases) {
+    SCOPED_TRACE(e.page);
+    Bytes page;
+    ReadRecord(file, e.page, kFilmPageRecordLength, page);
+    const FilmPageRecord r = DecodeFilmPage(page);
+    EXPECT_EQ(TrimRight(r.FilmPageTitle), e.title);
+    EXPECT_EQ(TrimRight(r.FilmPageLines[0]), e.line0);
+    EXPECT_EQ(TrimRight(r.FilmPageLines[1]), e.line1);
+    EXPECT_EQ(TrimRight(r.FilmPageLines[33]), e.line33);
+    EXPECT_EQ(r.FilmPageCount, 3);
+  }
+}
+
 }  // namespace
 }  // namespace bb

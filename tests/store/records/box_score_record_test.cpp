@@ -225,5 +225,25 @@ TEST(BoxScoreRecords, SetIsSixRecordsInOrder) {
   EXPECT_EQ(b[5 * kBoxRecordLength + 2 + 2], 8);
 }
 
+// The set's bytes are its six records as each encodes alone, the kept bytes of
+// decoded records included; a kept record longer than its slot stays in its slot.
+TEST(BoxScoreRecords, SetBytesAreTheRecordsEncodedAlone) {
+  BoxScoreSet s;
+  s.BoxHeaderRecord = DecodeBoxHeader(HeaderNoise());
+  s.BoxTextTable = *DecodeBoxText(TextNoise(1, 2));
+  s.BoxScoresheetTable[0] = DecodeBoxScoresheet(test::ArbitraryBytes(kBoxRecordLength, 21));
+  s.BoxScoresheetTable[1].PitcherExitText[3] = "7th";
+  s.BoxPlayLogTable[0] = DecodeBoxPlayLog(test::ArbitraryBytes(kBoxRecordLength, 22));
+  s.BoxPlayLogTable[1].raw = test::ArbitraryBytes(kBoxRecordLength + 40, 23);
+  Bytes alone;
+  for (const Bytes& r : {EncodeBoxHeader(s.BoxHeaderRecord), EncodeBoxText(s.BoxTextTable),
+                         EncodeBoxScoresheet(s.BoxScoresheetTable[0]), EncodeBoxScoresheet(s.BoxScoresheetTable[1]),
+                         EncodeBoxPlayLog(s.BoxPlayLogTable[0]), EncodeBoxPlayLog(s.BoxPlayLogTable[1])}) {
+    ASSERT_EQ(r.size(), kBoxRecordLength);
+    alone.insert(alone.end(), r.begin(), r.end());
+  }
+  EXPECT_EQ(EncodeBoxSet(s), alone);
+}
+
 }  // namespace
 }  // namespace bb
