@@ -15,6 +15,7 @@
 #include "season_replay.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -168,6 +169,19 @@ struct PlayerFigures {
   bool realRead = false;
 };
 
+// Fielding by position (index 1..9): what the fielders there were credited with.
+struct PositionFielding {
+  double games = 0, putouts = 0, assists = 0, errors = 0, doublePlays = 0;
+  void Add(const FieldingLine& l) {
+    games += l.GamesAtPosition;
+    putouts += l.Putouts;
+    assists += l.Assists;
+    errors += l.FieldingErrors;
+    doublePlays += l.DoublePlaysTurned;
+  }
+};
+using FieldingByPosition = std::array<PositionFielding, 10>;
+
 struct SeasonReplay {
   LahmanSeason season;
   std::string folderName;
@@ -177,6 +191,9 @@ struct SeasonReplay {
   std::map<int, PlayerFigures> players;  // by record number
   LeagueCounts league;  // summed over the seeds
   RunScoring scoring;    // summed over the seeds
+  // The players' lines: real once, replay summed over the seeds.
+  FieldingByPosition realFielding{}, replayFielding{};
+  double realIntentionalWalks = 0, replayIntentionalWalks = 0;
 };
 
 // A player's line or a club's: the same counts under the same names.
@@ -288,8 +305,14 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
     playerHomeRuns += bat.HomeRuns;
     playerHitsAllowed += pit.BaseHits;
     PlayerFigures& f = out.players[static_cast<int>(n)];
+    for (int pos = 1; pos <= 9; ++pos)
+      out.replayFielding[U(pos)].Add(r.FieldingByPosition[U(FieldingIndex(kReplayKind, pos))]);
+    out.replayIntentionalWalks += bat.IntentionalWalks;
     if (!f.realRead) {
       f.realRead = true;
+      for (int pos = 1; pos <= 9; ++pos)
+        out.realFielding[U(pos)].Add(r.FieldingByPosition[U(FieldingIndex(kRealKind, pos))]);
+      out.realIntentionalWalks += CombinedLine(r.SplitBattingLines, kRealKind).IntentionalWalks;
       AddLine(f.realBatting, CombinedLine(r.SplitBattingLines, kRealKind));
       f.realStarts = r.PitchingTotals[kRealKind - 1].GamesStarted;
       f.realOuts = r.PitchingTotals[kRealKind - 1].OutsPitched;
@@ -353,6 +376,43 @@ std::string Fixed(double v, int decimals) {
   return buf;
 }
 
+// Where the outs, errors and double plays fall, per team-game by position, replay (real
+// from the players' real lines over the clubs' real team-games); and the intentional
+// walks, which the teams table does not count. Explains error and double-play misses:
+// a league short of errors at one position only, or double plays credited to more
+// fielders each than the real ones were.
+void PrintFieldingByPosition(const SeasonReplay& s, double realTeamGames) {
+  const double replayGames = s.scoring.games;
+  if (replayGames <= 0 || realTeamGames <= 0) return;
+  auto per = [](double v, double games) { return Fixed(v / games, 2); };
+  std::printf("    intentional walks %.2f (%s)\n", s.replayIntentionalWalks / replayGames,
+              s.realIntentionalWalks > 0 ? per(s.realIntentionalWalks, realTeamGames).c_str() : "n/a");
+  std::printf("    fielding per team-game by position, replay (real):\n      %-4s %13s %13s %13s %13s\n", "pos",
+              "putouts", "assists", "errors", "DP credits");
+  static const char* const kNames[10] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+  PositionFielding replayAll, realAll;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const PositionFielding& a = s.replayFielding[U(pos)];
+    const PositionFielding& b = s.realFielding[U(pos)];
+    std::printf("      %-4s %5s (%5s) %5s (%5s) %5s (%5s) %5s (%5s)\n", kNames[pos], per(a.putouts, replayGames).c_str(),
+                per(b.putouts, realTeamGames).c_str(), per(a.assists, replayGames).c_str(),
+                per(b.assists, realTeamGames).c_str(), per(a.errors, replayGames).c_str(),
+                per(b.errors, realTeamGames).c_str(), per(a.doublePlays, replayGames).c_str(),
+                per(b.doublePlays, realTeamGames).c_str());
+    for (auto [from, into] : {std::pair{&a, &replayAll}, std::pair{&b, &realAll}}) {
+      into->putouts += from->putouts;
+      into->assists += from->assists;
+      into->errors += from->errors;
+      into->doublePlays += from->doublePlays;
+    }
+  }
+  std::printf("      %-4s %5s (%5s) %5s (%5s) %5s (%5s) %5s (%5s)\n", "all", per(replayAll.putouts, replayGames).c_str(),
+              per(realAll.putouts, realTeamGames).c_str(), per(replayAll.assists, replayGames).c_str(),
+              per(realAll.assists, realTeamGames).c_str(), per(replayAll.errors, replayGames).c_str(),
+              per(realAll.errors, realTeamGames).c_str(), per(replayAll.doublePlays, replayGames).c_str(),
+              per(realAll.doublePlays, realTeamGames).c_str());
+}
+
 void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& realClubs, std::FILE* csv,
                  std::vector<Miss>& misses) {
   const double seeds = static_cast<double>(s.runs.size());
@@ -365,6 +425,7 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
   bool noStrikeouts = false, noSteals = false, noHitByPitch = false, noSacrificeFlies = false;
   std::vector<double> replayWinShare, realWinShare;
   std::vector<std::string> unmatched;
+  double realTeamGames = 0;  // the clubs' whole real seasons, for the players' real lines
   for (const auto& [team, club] : s.clubs) {
     auto it = realClubs.find(ClubKey(s.season.year, club.id));
     if (it == realClubs.end() || it->second.games <= 0) {
@@ -372,6 +433,7 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
       continue;
     }
     const RealClub& rc = it->second;
+    realTeamGames += rc.games;
     const double share = (club.games / seeds) / rc.games;
     real.Add(rc.counts, share);
     realScoring.games += rc.games * share;
@@ -468,6 +530,8 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
                 realOr(realOutsKnown, q.outs).c_str(), per(r.outs - (r.atBats - r.hits), r.games),
                 realOutsKnown ? Fixed(per(realBeyond, q.games), 2).c_str() : "n/a");
   }
+
+  PrintFieldingByPosition(s, realTeamGames);
 
   const double winRank = RankCorrelation(replayWinShare, realWinShare);
   std::printf("  winning percentage, replayed against real: rank correlation %.3f over %zu clubs\n", winRank,

@@ -48,6 +48,10 @@ struct DirectoryState {
   // 1 when the league's rosters are one real season in its real parks (read from the
   // player file when the league is opened); the engine then calibrates its games.
   int RealParksSeason = 0;
+  // The league's share of batted-ball outs caught in the air (read from the player
+  // file's real fielding when the league is opened; 0 when it has too few). The
+  // result picker leans its ground-ball percentage by it.
+  double LeagueFlyBallShare = 0;
   // League 1 or 2 by team number 1..240, again at number + 100; 701 holds 1 and 702 holds 2.
   std::array<int, 703> TeamLeagueOfNumber{};
   // Teams in use per division 1..12, and divisions with teams per league 1..2.

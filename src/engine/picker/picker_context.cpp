@@ -13,6 +13,7 @@
 #include "engine/driver/play_driver_state.h"
 #include "store/records/ballpark_record.h"
 #include "program/catalog_state.h"
+#include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
@@ -330,6 +331,7 @@ PaDrawContext GatherPaDrawContext(Program& p) {
   c.BasesOccupied = g.BasesOccupied;
   c.BattingManagerKind = g.SideManagerKind[bs];
   c.FieldingManagerKind = g.SideManagerKind[fs];
+  c.LeagueFlyBallShare = p.directory->LeagueFlyBallShare;
   c.PitchCountLimit = PitchCountLimit(p, fs, g.PitcherIndex);
   c.GamePitchCount = GamePitches(g, fs, g.PitcherIndex);
   if (c.Pitcher != nullptr) {

@@ -6,6 +6,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/pitch/pitch_chances.h"
+#include "program/directory_state.h"
 
 namespace bb {
 
@@ -117,6 +118,7 @@ void ComputeRbiChances(Program& p) {
   in.Rates = g.picker.Rates;
   in.BasesOccupied = g.BasesOccupied;
   in.Outs = g.Outs;
+  in.LeagueFlyBallShare = p.directory->LeagueFlyBallShare;
   for (int base = 1; base <= 3; ++base) {
     auto i = static_cast<std::size_t>(base);
     in.RunnerOnBase[i] = g.Runners.RunnerOnBase(base);

@@ -13,15 +13,26 @@ bool IsLeagueTeam(int team) { return (team >= 1 && team <= 80) || (team >= 201 &
 
 }  // namespace
 
+double FlyBallShareOf(double outfieldPutouts, double infieldAssists) {
+  if (outfieldPutouts <= 500 || infieldAssists <= 500) return 0;
+  return outfieldPutouts / (outfieldPutouts + infieldAssists);
+}
+
 LeaguePlayerFacts ScanLeaguePlayers(const Program& p) {
   LeaguePlayerFacts facts;
   PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
   int referenceYear = 0;
   bool haveReference = false;
   bool scaleFound = false;
+  double outfieldPutouts = 0, infieldAssists = 0;
   for (std::int64_t n = 1; n <= image.count; ++n) {
     PlayerRecord r = image.Read(n);
     int team = r.PlayerTeamNumber;
+    for (int pos = 1; pos <= 9; ++pos) {
+      const FieldingLine& real = r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))];
+      if (pos >= 7) outfieldPutouts += real.Putouts;
+      else if (pos != 2) infieldAssists += real.Assists;
+    }
     if (IsLeagueTeam(team)) {
       if (!haveReference) {
         referenceYear = r.StatYear;
@@ -37,6 +48,7 @@ LeaguePlayerFacts ScanLeaguePlayers(const Program& p) {
       scaleFound = true;
     }
   }
+  facts.FlyBallShare = FlyBallShareOf(outfieldPutouts, infieldAssists);
   return facts;
 }
 

@@ -14,7 +14,14 @@ struct LeaguePlayerFacts {
   int RealParksSeason = 1;
   // 2.7 when a league-team player (teams 1..80) of 2020 played 75 or more real games.
   double Season2020Scale = 1.0;
+  // The league's share of batted-ball outs caught in the air: the real outfield
+  // putouts over those putouts plus the real assists of the pitchers and infielders,
+  // of every player in the file; 0 when either total is 500 or less.
+  double FlyBallShare = 0;
 };
+
+// That share from the two totals (0 unless both exceed 500).
+double FlyBallShareOf(double outfieldPutouts, double infieldAssists);
 
 // Reads the active league's player file against the loaded team directory.
 LeaguePlayerFacts ScanLeaguePlayers(const Program& p);

@@ -22,6 +22,7 @@ void ReloadLeague(Program& p) {
   SaveTeamDirectory(p);
   LeaguePlayerFacts facts = ScanLeaguePlayers(p);
   p.directory->RealParksSeason = facts.RealParksSeason;
+  p.directory->LeagueFlyBallShare = facts.FlyBallShare;
   if (p.directory->ShortSeasonScale != facts.Season2020Scale) {
     // The season-length factors the directory's load works out depend on the scale.
     p.directory->ShortSeasonScale = facts.Season2020Scale;

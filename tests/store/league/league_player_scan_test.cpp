@@ -15,6 +15,10 @@ namespace {
 
 struct Player {
   int team, year, park, games = 0;
+  // Real fielding: putouts in left and centre field, assists at pitcher and short,
+  // assists behind the plate; and replay putouts in right field.
+  int leftPutouts = 0, centrePutouts = 0, pitcherAssists = 0, shortAssists = 0, catcherAssists = 0;
+  int replayRightPutouts = 0;
 };
 
 LeaguePlayerFacts Scan(const std::vector<Player>& players) {
@@ -30,6 +34,15 @@ LeaguePlayerFacts Scan(const std::vector<Player>& players) {
     r.StatYear = static_cast<std::int16_t>(pl.year);
     r.StatParkNumber = static_cast<std::int16_t>(pl.park);
     r.BattingExtrasByKind[0].GamesPlayed = static_cast<std::int16_t>(pl.games);
+    auto line = [&](int kind, int pos) -> FieldingLine& {
+      return r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
+    };
+    line(kRealKind, 7).Putouts = static_cast<std::int16_t>(pl.leftPutouts);
+    line(kRealKind, 8).Putouts = static_cast<std::int16_t>(pl.centrePutouts);
+    line(kRealKind, 1).Assists = static_cast<std::int16_t>(pl.pitcherAssists);
+    line(kRealKind, 6).Assists = static_cast<std::int16_t>(pl.shortAssists);
+    line(kRealKind, 2).Assists = static_cast<std::int16_t>(pl.catcherAssists);
+    line(kReplayKind, 9).Putouts = static_cast<std::int16_t>(pl.replayRightPutouts);
     Bytes b = EncodePlayerRecord(r);
     file.insert(file.end(), b.begin(), b.end());
   }
@@ -60,6 +73,25 @@ TEST(LeaguePlayerScan, ShortSeasonScaleWhenA2020PlayerPlayedSeventyFiveGames) {
   EXPECT_EQ(Scan({{1, 2020, 7, 60}, {2, 2020, 8, 75}}).Season2020Scale, 2.7);
   EXPECT_EQ(Scan({{201, 2020, 9, 80}}).Season2020Scale, 1.0);  // teams 1..80 only
   EXPECT_EQ(Scan({{1, 2019, 7, 150}}).Season2020Scale, 1.0);
+}
+
+TEST(LeaguePlayerScan, FlyBallShareIsOutfieldPutoutsOverThemAndTheInfieldAssists) {
+  struct Case {
+    const char* what;
+    std::vector<Player> players;
+    double share;
+  };
+  const Case cases[] = {
+      {"every record counts, free agents too",
+       {{1, 1887, 7, 0, 300, 0, 200, 0}, {99, 1887, 1, 0, 0, 300, 0, 700}},
+       600.0 / 1500.0},
+      {"outfield putouts of 500 are too few", {{1, 1887, 7, 0, 250, 250, 0, 900}}, 0},
+      {"infield assists of 500 are too few", {{1, 1887, 7, 0, 600, 0, 250, 250}}, 0},
+      {"the catcher's assists are not infield assists", {{1, 1887, 7, 0, 600, 0, 0, 400, 300}}, 0},
+      {"replay putouts do not count", {{1, 1887, 7, 0, 400, 0, 0, 900, 0, 400}}, 0},
+      {"no fielding at all", {{1, 1887, 7}}, 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Scan(c.players).FlyBallShare, c.share) << c.what;
 }
 
 }  // namespace
