@@ -27,10 +27,10 @@ namespace fs = std::filesystem;
 
 FileStamp StampOfFile(const fs::path& path) {
   FileStamp s;
+  s.path = path.string();
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return s;
   s.known = true;
-  s.path = path.string();
   s.length = fs::file_size(path, ec);
   s.modified = static_cast<std::int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
   return s;
@@ -148,7 +148,12 @@ void LoadGameScores(Program& p) {
   auto path = p.LeagueFile(kScoresFileName);
   std::set<std::int32_t> changed;
   FileStamp now = StampOf(path);
-  bool cached = SameStamp(now, c.GameResultStamp) &&
+  // A league without played games has no file yet: its empty table, once read,
+  // is kept as well until the file appears (the first date's games load their
+  // teams many times before the date's commit makes it).
+  const bool stillMissing = !now.known && !c.GameResultStamp.known && now.path == c.GameResultStamp.path &&
+                            !now.path.empty() && c.GameResultCount == 0;
+  bool cached = (stillMissing || SameStamp(now, c.GameResultStamp)) &&
                 c.GameResultTable.size() == static_cast<std::size_t>(c.GameResultCount) + 1;
   // Nothing changed since the table was last read, repaired and sorted against
   // this very playoff file: nothing to walk.
