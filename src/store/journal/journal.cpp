@@ -8,6 +8,7 @@
 #include <optional>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -483,10 +484,17 @@ Journal::Journal(fs::path folder) : folder_(std::move(folder)), folderText_(fold
 }
 
 std::string Journal::NameIn(const fs::path& file) const {
+  // The usual case, a file named by the journal's own folder, is told from the
+  // path's text: no path is taken apart or normalised for it (a save names its
+  // files at every record it writes).
+  const std::string& text = file.native();
+  const std::size_t slash = text.rfind('/');
+  if (slash != std::string::npos && slash == folderText_.size() && text.compare(0, slash, folderText_) == 0) {
+    const std::string_view bare(text.data() + slash + 1, text.size() - slash - 1);
+    if (IsBareName(bare)) return std::string(bare);
+  }
   fs::path parent = file.parent_path();
   std::string name = file.filename().string();
-  // The usual case, a file named by the journal's own folder, needs no normalising.
-  if (parent.native() == folderText_ && IsBareName(name)) return name;
   auto same = [](const fs::path& a, const fs::path& b) {
     return (a / "x").lexically_normal() == (b / "x").lexically_normal();
   };

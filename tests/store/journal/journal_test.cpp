@@ -97,7 +97,16 @@ TEST(Journal, RefusesFilesOutsideItsFolder) {
   Journal j(d.path());
   EXPECT_THROW(j.WriteAt(d.path() / "sub" / "A", 0, Text("x")), std::invalid_argument);
   EXPECT_THROW(j.WriteAt(d.path() / "..", 0, Text("x")), std::invalid_argument);
+  // Folders whose names start or end like the journal's own are other folders.
+  const std::string own = d.path().native();
+  EXPECT_THROW(j.WriteAt(fs::path(own + "x/A"), 0, Text("x")), std::invalid_argument);
+  EXPECT_THROW(j.WriteAt(fs::path(own.substr(0, own.size() - 1) + "/A"), 0, Text("x")), std::invalid_argument);
+  EXPECT_THROW(j.WriteAt(fs::path(own + "/"), 0, Text("x")), std::invalid_argument);
   EXPECT_NO_THROW(j.WriteAt(d.path() / "A", 0, Text("x")));
+  EXPECT_NO_THROW(j.WriteAt(fs::path(own + "//B"), 0, Text("x")));
+  EXPECT_NO_THROW(j.WriteAt(d.path() / "." / "C", 0, Text("x")));
+  j.Commit();
+  EXPECT_EQ(Snapshot(d.path()).size(), 3u);  // A, B and C
   Journal trailing(d.path() / "");
   EXPECT_NO_THROW(trailing.WriteAt(d.path() / "A", 0, Text("x")));
 }
