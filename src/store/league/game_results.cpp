@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "program/program.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
@@ -25,14 +27,15 @@ namespace fs = std::filesystem;
 
 }  // namespace
 
+// One look at the file (the stamp is taken at every load of a team).
 FileStamp StampOfFile(const fs::path& path) {
   FileStamp s;
   s.path = path.string();
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return s;
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
   s.known = true;
-  s.length = fs::file_size(path, ec);
-  s.modified = static_cast<std::int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
+  s.length = static_cast<std::uint64_t>(st.st_size);
+  s.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(st.st_mtim.tv_nsec);
   return s;
 }
 
