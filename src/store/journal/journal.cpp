@@ -474,22 +474,6 @@ void RemoveStrayTemporaries(const fs::path& folder, const std::set<std::string>&
   for (const auto& file : stray) RemoveFile(file);
 }
 
-// Every new file a journal renames into place that is still under its temporary
-// name holds the length and checksum its entry kept (entries without them, of
-// older journals or of files the caller synced itself, are not checked). A file
-// already renamed was renamed by an apply, which starts only once all were synced.
-bool NewFilesWhole(const fs::path& folder, const std::vector<Journal::Entry>& entries) {
-  for (const auto& e : entries) {
-    if (e.Kind != Journal::EntryKind::Rename || e.Data.size() != 8) continue;
-    const fs::path from = folder / e.FromName;
-    if (!FileExists(from)) continue;
-    const Bytes content = ReadWholeFile(from);
-    Reader sum(e.Data);
-    if (content.size() != e.Offset || sum.U64() != Checksum<WordSum>(content.data(), content.size())) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // Steps are numbered from the journal's creation, so a new file written before the
@@ -575,12 +559,7 @@ void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
     if (!fd.ok()) Fail("cannot create", temp);
     WriteAll(fd.get(), content, 0, temp);
   }
-  // The entry keeps the new file's length and checksum: the commit syncs the file
-  // with the journal after the journal's rename, so a replay checks that the file
-  // reached the disk whole before it trusts the journal.
-  Bytes sum;
-  PutU64(sum, Checksum<WordSum>(content.data(), content.size()));
-  entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, content.size(), std::move(sum)});
+  entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
 }
 
 void Journal::RemoveFile(const fs::path& file) {
@@ -613,6 +592,13 @@ void Journal::Commit() {
     if (!fd.ok()) Fail("cannot create", temp);
     try {
       WriteJournalFile(fd.get(), entries_, temp);
+      // The journal and every new file it renames into place are on the disk before
+      // the rename commits them.
+      if (sync) {
+        std::vector<fs::path> files = newFiles_;
+        files.push_back(temp);
+        SyncFiles(folder_, files, false);
+      }
     } catch (...) {
       RemoveNoted(temp);
       DropNewFiles();
@@ -625,23 +611,8 @@ void Journal::Commit() {
     DropNewFiles();
     throw std::runtime_error("cannot commit " + committed.string());
   }
-  // The journal, every new file it renames into place and the rename itself reach
-  // the disk together before anything is written in place (one sync of the file
-  // system when there are several). A journal whose bytes or new files did not all
-  // arrive is dropped by the replay, and nothing in place had changed yet.
-  if (sync) {
-    std::vector<fs::path> files = newFiles_;
-    files.push_back(committed);
-    try {
-      SyncFiles(folder_, files, true);
-    } catch (...) {
-      // Nothing was written in place: taking the journal back leaves every file old.
-      RemoveNoted(committed);
-      DropNewFiles();
-      throw;
-    }
-  }
   newFiles_.clear();
+  if (sync) SyncFolder(folder_);
   Apply(folder_, entries_, sync);
   entries_.clear();
   writeEnds_.clear();
@@ -656,7 +627,6 @@ bool ReplayJournal(const fs::path& folder) {
   std::optional<std::vector<Journal::Entry>> entries;
   if (FileExists(committed)) {
     entries = Parse(ReadWholeFile(committed));
-    if (entries && !NewFilesWhole(folder, *entries)) entries.reset();
     if (!entries) RemoveFile(committed);
   }
   std::set<std::string> renamed;

@@ -2,12 +2,10 @@
 //
 // A save collects what it means to write (record images by file and offset,
 // whole-file images, files written beforehand under temporary names) in a
-// `Journal`, then commits it: the journal is written under a temporary name and
-// renamed to its own name, and the journal, the new files it names and the rename
-// are synced together; a journal on the disk whole (its checksum, and those of its
-// new files, hold) is committed. The journal is then applied (every image written
-// in place, every temporary file renamed to its name), the files are synced, and
-// the journal is deleted.
+// `Journal`, then commits it: the journal is written under a temporary name,
+// synced, and renamed to its own name; that rename is the commit. The journal is
+// then applied (every image written in place, every temporary file renamed to
+// its name), the files are synced, and the journal is deleted.
 //
 // Applying is idempotent (images are absolute, renames of files already in place
 // are skipped), so a journal that was committed but not fully applied is simply
@@ -52,10 +50,9 @@ class Journal {
   // `temporary` (already written and synced by the caller) becomes `file`.
   void RenameInto(const std::filesystem::path& temporary, const std::filesystem::path& file);
   // A new file: `content` is written at once under the journal's temporary name
-  // for `file` (synced with the journal, before the apply), which the apply
+  // for `file` (synced with the journal, before the commit), which the apply
   // renames into place. Until the commit nothing but that temporary file exists; a
-  // replay that finds no committed journal, or a temporary file that is not whole,
-  // removes it.
+  // replay that finds no committed journal removes it.
   void AddNewFile(const std::filesystem::path& file, const Bytes& content);
   // `file` is deleted by the apply (a file already gone is no failure).
   void RemoveFile(const std::filesystem::path& file);
@@ -111,8 +108,7 @@ void SyncFolderFiles(const std::filesystem::path& folder);
 // Applies a committed journal in `folder` and deletes it; drops a journal that was
 // never committed (and files a replaced write or a new file left under their
 // temporary names, unless the committed journal still renames them).
-// A journal that fails its checksum, or names a new file that did not reach the
-// disk whole, is dropped unapplied. Returns true
+// A committed journal that fails its checksum is dropped unapplied. Returns true
 // when a committed journal was applied.
 bool ReplayJournal(const std::filesystem::path& folder);
 

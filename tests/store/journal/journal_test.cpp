@@ -1,7 +1,6 @@
 #include "store/journal/journal.h"
 
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -90,39 +89,6 @@ TEST(Journal, ReplayKeepsOnlyTheNewFilesOfACommittedJournal) {
   EXPECT_TRUE(ReplayJournal(d.path()));
   EXPECT_EQ(ReadWholeFile(d.path() / "BOX2.BOX"), Text("kept"));
   EXPECT_EQ(Snapshot(d.path()).size(), 1u);
-}
-
-// A journal reaches the disk together with the new files it names: one whose new
-// file did not arrive whole (cut short, or its length there but not its bytes)
-// is dropped unapplied, with its temporary files; one whose file is whole, or
-// already renamed by an apply, is applied.
-TEST(Journal, ReplayDropsAJournalWhoseNewFileIsNotWhole) {
-  struct Case {
-    const char* what;
-    std::function<void(const fs::path&)> damage;  // done to the new file's temporary
-    bool applied;
-  };
-  const std::string box = "box set of the game, several blocks of the checksum long";
-  const Case cases[] = {
-      {"whole", [](const fs::path&) {}, true},
-      {"cut short", [&](const fs::path& f) { WriteWholeFile(f, Text(box.substr(0, 10))); }, false},
-      {"zeros of its length", [&](const fs::path& f) { WriteWholeFile(f, Bytes(box.size(), 0)); }, false},
-      {"empty", [](const fs::path& f) { WriteWholeFile(f, Bytes()); }, false},
-      {"renamed already", [](const fs::path& f) { fs::rename(f, f.parent_path() / "BOX9.BOX"); }, true},
-  };
-  for (const auto& c : cases) {
-    test::TempDir d;
-    WriteWholeFile(d.path() / "A", Text("old"));
-    Journal j(d.path());
-    j.WriteAt(d.path() / "A", 0, Text("NEW"));
-    j.AddNewFile(d.path() / "BOX9.BOX", Text(box));
-    WriteWholeFile(d.path() / kJournalFileName, j.Serialize());
-    c.damage(d.path() / "BOX9.BOX.tmp-journal");
-    EXPECT_EQ(ReplayJournal(d.path()), c.applied) << c.what;
-    EXPECT_EQ(ReadWholeFile(d.path() / "A"), Text(c.applied ? "NEW" : "old")) << c.what;
-    if (c.applied) EXPECT_EQ(ReadWholeFile(d.path() / "BOX9.BOX"), Text(box)) << c.what;
-    EXPECT_EQ(Snapshot(d.path()).size(), c.applied ? 2u : 1u) << c.what;  // no journal, no temporary
-  }
 }
 
 TEST(Journal, RefusesFilesOutsideItsFolder) {
