@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -24,7 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'B', 'B', 'J', 'O', 'U', 'R', 'N', '1'};
+// The journal's first bytes: the form this program writes (its checksum the
+// word-wise sum below), and the older form whose checksum is FNV-1a over every
+// byte, still read so a journal left committed by an older program is applied.
+constexpr char kMagic[8] = {'B', 'B', 'J', 'O', 'U', 'R', 'N', '2'};
+constexpr char kMagicByteSum[8] = {'B', 'B', 'J', 'O', 'U', 'R', 'N', '1'};
 // Suffix of the temporary file a whole-file replacement writes beside its target.
 constexpr const char* kReplaceTempSuffix = ".tmp-write";
 // Suffix of a new file's temporary name until the apply renames it.
@@ -37,8 +43,8 @@ void Step() {
   if (JournalStepHook hook = stepHook.load()) hook(++stepNumber);
 }
 
-// FNV-1a, 64 bits, taken over pieces in order.
-class Fnv {
+// FNV-1a, 64 bits, taken over pieces in order: the older journals' checksum.
+class ByteSum {
  public:
   void Add(const std::uint8_t* data, std::size_t size) {
     std::uint64_t h = h_;
@@ -54,8 +60,67 @@ class Fnv {
   std::uint64_t h_ = 1469598103934665603ULL;
 };
 
+// The journal's checksum, taken over pieces in order: the bytes go in as 8-byte
+// words (little-endian), four words of a 32-byte block to four independent sums,
+// each word multiplied in and turned; the last partial block and the length close
+// it. A day's journal runs to megabytes, and a sum a byte at a time (a multiply
+// waiting on the one before) cost more than writing the journal.
+class WordSum {
+ public:
+  void Add(const std::uint8_t* data, std::size_t size) {
+    length_ += size;
+    if (held_ > 0) {
+      const std::size_t take = std::min(size, kBlock - held_);
+      std::memcpy(block_ + held_, data, take);
+      held_ += take;
+      data += take;
+      size -= take;
+      if (held_ < kBlock) return;
+      Block(block_);
+      held_ = 0;
+    }
+    for (; size >= kBlock; data += kBlock, size -= kBlock) Block(data);
+    std::memcpy(block_, data, size);
+    held_ = size;
+  }
+
+  std::uint64_t Value() const {
+    std::uint64_t h = length_ * kOdd[0];
+    for (std::size_t i = 0; i < 4; ++i) h = Turn(h ^ Turn(lanes_[i] * kOdd[1], 29), 23) * kOdd[2] + kOdd[3];
+    for (std::size_t i = 0; i < held_; ++i) h = Turn(h ^ (block_[i] * kOdd[4]), 17) * kOdd[0];
+    h ^= h >> 31;
+    h *= kOdd[1];
+    h ^= h >> 29;
+    h *= kOdd[2];
+    h ^= h >> 32;
+    return h;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 32;
+  static constexpr std::uint64_t kOdd[5] = {0x9E3779B185EBCA87ULL, 0xC2B2AE3D27D4EB4FULL, 0x165667B19E3779F9ULL,
+                                            0x85EBCA77C2B2AE63ULL, 0x27D4EB2F165667C5ULL};
+
+  static std::uint64_t Turn(std::uint64_t v, int bits) { return (v << bits) | (v >> (64 - bits)); }
+  static std::uint64_t Word(const std::uint8_t* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+  }
+  void Block(const std::uint8_t* at) {
+    for (std::size_t i = 0; i < 4; ++i) lanes_[i] = Turn(lanes_[i] + Word(at + 8 * i) * kOdd[1], 31) * kOdd[0];
+  }
+
+  std::uint64_t lanes_[4] = {kOdd[0] + kOdd[1], kOdd[1], 0, 0 - kOdd[0]};
+  std::uint8_t block_[kBlock] = {};
+  std::size_t held_ = 0;
+  std::uint64_t length_ = 0;
+};
+
+template <class Sum>
 std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
-  Fnv f;
+  Sum f;
   f.Add(data, size);
   return f.Value();
 }
@@ -77,7 +142,7 @@ void PutText(Bytes& out, const std::string& s) {
 // last the checksum of everything before it.
 template <class Put>
 void EncodeJournal(const std::vector<Journal::Entry>& entries, Put&& put) {
-  Fnv sum;
+  WordSum sum;
   Bytes head;
   auto give = [&](const std::uint8_t* data, std::size_t size) {
     sum.Add(data, size);
@@ -139,11 +204,15 @@ class Reader {
 };
 
 std::optional<std::vector<Journal::Entry>> Parse(const Bytes& bytes) {
-  if (bytes.size() < sizeof kMagic + 16 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
+  if (bytes.size() < sizeof kMagic + 16) return std::nullopt;
+  const bool current = std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0;
+  if (!current && std::memcmp(bytes.data(), kMagicByteSum, sizeof kMagicByteSum) != 0) return std::nullopt;
   std::size_t body = bytes.size() - 8;
   Reader tail(bytes);
   tail.Take(body);
-  if (tail.U64() != Checksum(bytes.data(), body)) return std::nullopt;
+  const std::uint64_t sum =
+      current ? Checksum<WordSum>(bytes.data(), body) : Checksum<ByteSum>(bytes.data(), body);
+  if (tail.U64() != sum) return std::nullopt;
 
   Bytes content(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(body));
   Reader r(content);
@@ -312,9 +381,11 @@ int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
 }
 
 // The file the last write went to, kept open while the next entries write to it
-// too: a team's records are many writes to a few files.
+// too: a team's records are many writes to a few files. Its path is made once
+// per file, not once per write.
 struct OpenFile {
   std::string name;
+  fs::path path;
   Fd fd;
   void Close() {
     name.clear();
@@ -322,28 +393,33 @@ struct OpenFile {
   }
 };
 
-void ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open) {
+// Applies one entry; true when it wrote a file in place that was not the file the
+// entry before it wrote (the caller collects those for their sync).
+bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open) {
   Step();
-  fs::path file = folder / e.Name;
   if (e.Kind == Journal::EntryKind::Remove) {
     open.Close();
-    RemoveNoted(file);
-    return;
+    RemoveNoted(folder / e.Name);
+    return false;
   }
   if (e.Kind == Journal::EntryKind::Rename) {
     open.Close();
     fs::path from = folder / e.FromName;
     // Already renamed by an earlier, interrupted apply: nothing to do.
-    if (!FileExists(from)) return;
-    if (!RenameNoted(from, file)) throw std::runtime_error("cannot rename " + from.string());
-    return;
+    if (!FileExists(from)) return false;
+    if (!RenameNoted(from, folder / e.Name)) throw std::runtime_error("cannot rename " + from.string());
+    return false;
   }
+  bool opened = false;
   if (!open.fd.ok() || open.name != e.Name) {
     open.Close();
-    OpenForWrite(file, O_WRONLY, open.fd);
-    if (!open.fd.ok()) Fail("cannot open", file);
+    open.path = folder / e.Name;
+    OpenForWrite(open.path, O_WRONLY, open.fd);
+    if (!open.fd.ok()) Fail("cannot open", open.path);
     open.name = e.Name;
+    opened = true;
   }
+  const fs::path& file = open.path;
   try {
     WriteAll(open.fd.get(), e.Data, e.Offset, file);
   } catch (...) {
@@ -359,6 +435,7 @@ void ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
     NoteFileReplaced(file, e.Data);
   else
     NoteBytesWritten(file, e.Offset, e.Data.data(), e.Data.size());
+  return opened;
 }
 
 void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries, bool sync = true) {
@@ -367,10 +444,8 @@ void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries, b
   std::set<std::string> written;
   {
     OpenFile open;
-    for (const auto& e : entries) {
-      ApplyEntry(folder, e, open);
-      if (e.Kind == Journal::EntryKind::Write || e.Kind == Journal::EntryKind::Replace) written.insert(e.Name);
-    }
+    for (const auto& e : entries)
+      if (ApplyEntry(folder, e, open)) written.insert(e.Name);
   }
   if (sync) {
     std::vector<fs::path> files;
@@ -409,10 +484,17 @@ Journal::Journal(fs::path folder) : folder_(std::move(folder)), folderText_(fold
 }
 
 std::string Journal::NameIn(const fs::path& file) const {
+  // The usual case, a file named by the journal's own folder, is told from the
+  // path's text: no path is taken apart or normalised for it (a save names its
+  // files at every record it writes).
+  const std::string& text = file.native();
+  const std::size_t slash = text.rfind('/');
+  if (slash != std::string::npos && slash == folderText_.size() && text.compare(0, slash, folderText_) == 0) {
+    const std::string_view bare(text.data() + slash + 1, text.size() - slash - 1);
+    if (IsBareName(bare)) return std::string(bare);
+  }
   fs::path parent = file.parent_path();
   std::string name = file.filename().string();
-  // The usual case, a file named by the journal's own folder, needs no normalising.
-  if (parent.native() == folderText_ && IsBareName(name)) return name;
   auto same = [](const fs::path& a, const fs::path& b) {
     return (a / "x").lexically_normal() == (b / "x").lexically_normal();
   };

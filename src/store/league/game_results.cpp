@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "program/program.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
@@ -25,14 +27,15 @@ namespace fs = std::filesystem;
 
 }  // namespace
 
+// One look at the file (the stamp is taken at every load of a team).
 FileStamp StampOfFile(const fs::path& path) {
   FileStamp s;
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return s;
-  s.known = true;
   s.path = path.string();
-  s.length = fs::file_size(path, ec);
-  s.modified = static_cast<std::int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
+  s.known = true;
+  s.length = static_cast<std::uint64_t>(st.st_size);
+  s.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(st.st_mtim.tv_nsec);
   return s;
 }
 
@@ -148,7 +151,12 @@ void LoadGameScores(Program& p) {
   auto path = p.LeagueFile(kScoresFileName);
   std::set<std::int32_t> changed;
   FileStamp now = StampOf(path);
-  bool cached = SameStamp(now, c.GameResultStamp) &&
+  // A league without played games has no file yet: its empty table, once read,
+  // is kept as well until the file appears (the first date's games load their
+  // teams many times before the date's commit makes it).
+  const bool stillMissing = !now.known && !c.GameResultStamp.known && now.path == c.GameResultStamp.path &&
+                            !now.path.empty() && c.GameResultCount == 0;
+  bool cached = (stillMissing || SameStamp(now, c.GameResultStamp)) &&
                 c.GameResultTable.size() == static_cast<std::size_t>(c.GameResultCount) + 1;
   // Nothing changed since the table was last read, repaired and sorted against
   // this very playoff file: nothing to walk.

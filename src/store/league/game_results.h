@@ -15,7 +15,8 @@ struct Program;
 struct GameResultRecord;
 struct FileStamp;
 
-// What a file looked like (path, length, modification time); unknown for a missing file.
+// What a file looked like (path, length, modification time); unknown for a missing
+// file (whose path is kept all the same).
 FileStamp StampOfFile(const std::filesystem::path& path);
 bool SameFileStamp(const FileStamp& a, const FileStamp& b);
 

@@ -97,7 +97,16 @@ TEST(Journal, RefusesFilesOutsideItsFolder) {
   Journal j(d.path());
   EXPECT_THROW(j.WriteAt(d.path() / "sub" / "A", 0, Text("x")), std::invalid_argument);
   EXPECT_THROW(j.WriteAt(d.path() / "..", 0, Text("x")), std::invalid_argument);
+  // Folders whose names start or end like the journal's own are other folders.
+  const std::string own = d.path().native();
+  EXPECT_THROW(j.WriteAt(fs::path(own + "x/A"), 0, Text("x")), std::invalid_argument);
+  EXPECT_THROW(j.WriteAt(fs::path(own.substr(0, own.size() - 1) + "/A"), 0, Text("x")), std::invalid_argument);
+  EXPECT_THROW(j.WriteAt(fs::path(own + "/"), 0, Text("x")), std::invalid_argument);
   EXPECT_NO_THROW(j.WriteAt(d.path() / "A", 0, Text("x")));
+  EXPECT_NO_THROW(j.WriteAt(fs::path(own + "//B"), 0, Text("x")));
+  EXPECT_NO_THROW(j.WriteAt(d.path() / "." / "C", 0, Text("x")));
+  j.Commit();
+  EXPECT_EQ(Snapshot(d.path()).size(), 3u);  // A, B and C
   Journal trailing(d.path() / "");
   EXPECT_NO_THROW(trailing.WriteAt(d.path() / "A", 0, Text("x")));
 }
@@ -137,10 +146,17 @@ TEST(Journal, ReplayDropsUncommittedDamagedAndStrayFiles) {
     std::size_t cut;  // bytes cut off the end of the journal
     std::size_t flip;  // byte flipped (0: none)
   };
+  // The new content is long enough for a change deep inside it, or in its last
+  // byte (past the last whole block the checksum takes), to be caught as well as
+  // one in the journal's head. The content starts at byte 38.
+  const std::string fresh = "new" + std::string(100, 'n') + "end";
   const Case cases[] = {
       {"never renamed into place", false, 0, 0},
       {"cut short", true, 5, 0},
       {"a byte changed", true, 0, 20},
+      {"a byte of the content changed", true, 0, 90},
+      {"the content's last byte changed", true, 0, 37 + fresh.size()},
+      {"the checksum changed", true, 0, 1000},
   };
   for (const auto& c : cases) {
     test::TempDir d;
@@ -148,14 +164,68 @@ TEST(Journal, ReplayDropsUncommittedDamagedAndStrayFiles) {
     WriteWholeFile(d.path() / "B", Text("old text"));
     WriteWholeFile(d.path() / "Teamdata.tmp-write", Text("half"));
     Journal j(d.path());
-    j.ReplaceFile(d.path() / "A", Text("new"));
+    j.ReplaceFile(d.path() / "A", Text(fresh));
     Bytes bytes = j.Serialize();
+    // 1000 stands for the checksum's last byte.
+    const std::size_t flip = c.flip == 1000 ? bytes.size() - 1 : c.flip;
+    ASSERT_LT(flip, bytes.size()) << c.what;
     bytes.resize(bytes.size() - c.cut);
-    if (c.flip) bytes[c.flip] ^= 0x40;
+    if (flip) bytes[flip] ^= 0x40;
     WriteWholeFile(d.path() / (c.commit ? kJournalFileName : kJournalTempFileName), bytes);
     EXPECT_FALSE(ReplayJournal(d.path())) << c.what;
     EXPECT_EQ(ReadWholeFile(d.path() / "A"), Text("old")) << c.what;
     EXPECT_EQ(Snapshot(d.path()).size(), 2u) << c.what;  // A and B only
+  }
+}
+
+// Whichever byte of a committed journal is damaged, and whichever bit of it, the
+// journal is dropped unapplied (the entries' heads, a content of several of the
+// checksum's blocks and its last partial block, and the checksum itself).
+TEST(Journal, ReplayDropsAJournalDamagedAtAnyByte) {
+  test::TempDir d;
+  Journal j(d.path());
+  j.WriteAt(d.path() / "A", 3, Text("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!"));
+  j.RemoveFile(d.path() / "B");
+  const Bytes journal = j.Serialize();
+  int dropped = 0, tried = 0;
+  for (std::size_t at = 0; at < journal.size(); ++at)
+    for (int bit : {0, 7}) {
+      Bytes damaged = journal;
+      damaged[at] ^= static_cast<std::uint8_t>(1 << bit);
+      WriteWholeFile(d.path() / kJournalFileName, damaged);
+      ++tried;
+      if (!ReplayJournal(d.path())) ++dropped;
+      EXPECT_FALSE(FileExists(d.path() / "A")) << "byte " << at << " bit " << bit;
+    }
+  EXPECT_EQ(dropped, tried);
+}
+
+// A journal committed by an older program (its checksum FNV-1a over every byte,
+// its first bytes "BBJOURN1") is still applied when the folder is next opened,
+// and dropped when a byte of it is damaged.
+TEST(Journal, ReplayAppliesAJournalOfTheOlderForm) {
+  auto olderForm = [](Bytes bytes) {
+    bytes[7] = '1';
+    const std::size_t body = bytes.size() - 8;
+    std::uint64_t h = 1469598103934665603ULL;
+    for (std::size_t i = 0; i < body; ++i) h = (h ^ bytes[i]) * 1099511628211ULL;
+    for (int i = 0; i < 8; ++i) bytes[body + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(h >> (8 * i));
+    return bytes;
+  };
+  for (bool damaged : {false, true}) {
+    test::TempDir d;
+    WriteWholeFile(d.path() / "A", Text("old"));
+    Journal j(d.path());
+    j.WriteRecord(d.path() / "A", 1, 2, Text("NE"));
+    j.AddNewFile(d.path() / "BOX3.BOX", Text("box"));
+    Bytes older = olderForm(j.Serialize());
+    ASSERT_EQ(std::string(older.begin(), older.begin() + 8), "BBJOURN1");
+    if (damaged) older[30] ^= 1;
+    WriteWholeFile(d.path() / kJournalFileName, older);
+    EXPECT_EQ(ReplayJournal(d.path()), !damaged);
+    EXPECT_EQ(ReadWholeFile(d.path() / "A"), Text(damaged ? "old" : "NEd"));
+    EXPECT_EQ(FileExists(d.path() / "BOX3.BOX"), !damaged);
+    EXPECT_EQ(Snapshot(d.path()).size(), damaged ? 1u : 2u);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
+#include "store/records/playoff_record.h"
 #include "program/directory_state.h"
 #include "store/records/game_result_record.h"
 #include "support/test_program.h"
@@ -156,6 +157,32 @@ TEST(GameScores, TheTableIsKeptInMemoryUntilTheFileChanges) {
   LoadGameScores(f.p);
   EXPECT_EQ(f.p.calendar->GameResultCount, 3);
   EXPECT_EQ(TrimRight(f.Result(1).GameHeadline), "Headline");
+}
+
+// Before the first game is played the league has no played-games file: the empty
+// table is read once and kept (the playoff state read with it is not read again)
+// until the file appears.
+TEST(GameScores, AMissingFileIsReadOnceUntilItAppears) {
+  ScoresFixture f;
+  ASSERT_FALSE(FileExists(f.file));
+  LoadGameScores(f.p);
+  EXPECT_EQ(f.p.calendar->GameResultCount, 0);
+  f.p.calendar->PlayoffTable[1].GameResultTexts[5] = "kept in memory";
+  LoadGameScores(f.p);
+  LoadGameScores(f.p);
+  EXPECT_EQ(f.p.calendar->PlayoffTable[1].GameResultTexts[5], "kept in memory");
+
+  f.Write({Played(5, 1, 3, 5, 1, 0, 'L')});
+  LoadGameScores(f.p);
+  EXPECT_EQ(f.p.calendar->GameResultCount, 1);
+  EXPECT_EQ(f.Result(1).FinalRuns[1], 1);
+  EXPECT_NE(f.p.calendar->PlayoffTable[1].GameResultTexts[5], "kept in memory");
+
+  // A file removed by another hand leaves the table empty again.
+  f.p.calendar->PlayoffTable[1].GameResultTexts[5] = "kept in memory";
+  std::filesystem::remove(f.file);
+  LoadGameScores(f.p);
+  EXPECT_EQ(f.p.calendar->GameResultCount, 0);
 }
 
 TEST(News, RecordsAreCountedWithTheirOwnRounding) {
