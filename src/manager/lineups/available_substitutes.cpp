@@ -183,13 +183,6 @@ void MakeProfile(const PlayerRecord& rec, bool outfieldRule, BenchProfile& b) {
     at.SecondDrawDecides = shallow && games >= 2 && games <= 3;
     at.Strong = dc1 + dc2 > 7 || (dc1 + dc2 > 5 && games > 4) || games > 49;
   }
-  const int pitched = RealGamesPitched(rec);
-  const int ab = rec.CombinedBattingLine.AtBats;
-  const bool listed = rec.PinchHitterChoice[0] != 0 || rec.PinchHitterChoice[1] != 0;
-  b.Hitter = (listed || (pitched == 0 && ab > 4) || (pitched < 3 && ab > 9)) && ab >= 10 &&
-             rec.CombinedBattingLine.BaseHits >= 3;
-  b.CaughtGames = RealGames(rec, 2) > 2;
-  b.MostlyCatcher = b.Hitter && MostPlayedPosition(rec, 0) == 2;
 }
 
 // The profile of roster place r: kept for the game while one is in progress (the
@@ -306,12 +299,21 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   }
 }
 
-// Step 11: whether the candidate can pinch-hit.
-void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, const BenchProfile& b, SubstituteCounts& c) {
-  bool hitter = b.Hitter;
-  if (b.CaughtGames && f.inning <= f.regulation - 1) hitter = false;
+// Step 11: whether the candidate can pinch-hit. Read from his record at every
+// rating: his pinch-hitting marks may be changed while a game is on.
+void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteCounts& c) {
+  bool hitter = false;
+  int games = RealGamesPitched(rec);
+  int ab = rec.CombinedBattingLine.AtBats;
+  if (rec.PinchHitterChoice[0] != 0 || rec.PinchHitterChoice[1] != 0) hitter = true;
+  if (games == 0 && ab > 4) hitter = true;
+  if (games < 3 && ab > 9) hitter = true;
+  if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) hitter = false;
+  if (ab < 10) hitter = false;
+  if (rec.CombinedBattingLine.BaseHits < 3) hitter = false;
   if (f.inGame && f.inning > 1 && NeverHits(f, rec)) hitter = false;
-  if (b.MostlyCatcher && f.inning <= f.regulation) hitter = false;
+  // The catcher test looks over every position, so it comes last, for a hitter still.
+  if (hitter && f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) hitter = false;
   if (hitter) ++c.AvailablePinchHitterCount;
 }
 
@@ -411,7 +413,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     const BenchProfile& b = ProfileOf(p, f, r, rec, scratch);
     CountPositions(s, draws, f, r, rec, b, c, gamesSum);
     CountReliever(p, f, r, rec, c);
-    CountPinchHitter(f, rec, b, c);
+    CountPinchHitter(f, rec, c);
   }
   MarkThinBackups(p, draws, f, c, gamesSum, thin);
   draws.Flush();
