@@ -55,13 +55,14 @@ struct PinchHitChoice {
 // positions he may be counted at, before any draw. The facts do not change during a
 // game, so a rating of the bench works them out once a game per player; the draws
 // between them are still made at every rating.
+// Each of the two draws at a position is read only where its value can decide
+// whether he is counted there; the facts settle the rest.
 struct BenchPosition {
   std::uint8_t Position = 0;
-  bool OutfieldSpot = false;  // an outfield spot under the any-outfield rule
-  bool Frequent = false;      // real games here are at least 3 % of his games
-  bool Deep = false;          // ranked above 4 on a depth chart here
-  bool Shallow = false;       // ranked below 4 on both depth charts here
-  bool RangeCut = false;      // too little range and games to count here
+  bool Counted = false;       // counted whatever the draws (deep, an outfield spot, many games)
+  bool NeverCounted = false;  // too little range, or too few games for a shallow rank
+  bool FirstDrawDecides = false;   // frequent here with 2..4 games: the 1..4 draw decides
+  bool SecondDrawDecides = false;  // shallow here with 2..3 games: the 1..3 draw may drop him
   bool Strong = false;        // a strong backup here while the game is set up
   int Games = 0;
 };
@@ -72,6 +73,11 @@ struct BenchProfile {
   // The positions 1..9 where he has more than one real game.
   int PlayedCount = 0;
   std::array<std::uint8_t, 9> Played{};
+  // The pinch-hitting facts: a hitter by his record, more than two real games
+  // caught, and catcher as the position he played most.
+  bool Hitter = false;
+  bool CaughtGames = false;
+  bool MostlyCatcher = false;
 };
 // One side's bench profiles by roster place, for the team and roster they were made from.
 struct BenchProfiles {

@@ -19,6 +19,30 @@ class RandomSource {
     if (!queued_.empty()) return TakeQueued();
     return static_cast<double>(Next() >> 11) * 0x1.0p-53;
   }
+  // Advances the stream past n draws whose values nobody reads: the draw count, the
+  // queued values used up and the state after it are exactly those of n Uniform()
+  // calls, without making the values.
+  void Skip(std::uint64_t n) {
+    draws_ += n;
+    while (n > 0 && !queued_.empty()) {
+      queued_.pop_front();
+      --n;
+    }
+    std::uint64_t a = s_[0], b = s_[1], c = s_[2], d = s_[3];
+    for (; n > 0; --n) {
+      const std::uint64_t t = b << 17;
+      c ^= a;
+      d ^= b;
+      b ^= c;
+      a ^= d;
+      c ^= t;
+      d = Rotl(d, 45);
+    }
+    s_[0] = a;
+    s_[1] = b;
+    s_[2] = c;
+    s_[3] = d;
+  }
   // Queued values are returned by the next Uniform() calls, in order.
   void Queue(double u) { queued_.push_back(u); }
   void ClearQueue() { queued_.clear(); }

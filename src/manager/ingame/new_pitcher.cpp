@@ -3,6 +3,7 @@
 // never a pitch from an empty mound while anybody on the team can throw one.
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
+#include "engine/session/team_lookups.h"
 #include "manager/gm/roster_count.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
@@ -61,7 +62,11 @@ int ChartChoice(Program& p, int side, int team, int state, int group) {
 int BestScored(Program& p, int side, int team, const ReliefScoreInput& in) {
   int best = 0;
   double bestScore = 0;
-  for (int r = 1; r <= kRosterPlaces; ++r) {
+  // Only the places of the side's own team (the `team` Eligible compares) can hold
+  // an eligible pitcher.
+  const SideTeamPlaces& places = TeamPlacesOfSide(p, side);
+  for (int i = 0; i < places.Count; ++i) {
+    const int r = places.Place[static_cast<std::size_t>(i)];
     if (!Eligible(p, side, team, r) || SidePlayer(p, side, r).ActiveFlag == 1) continue;
     double score = ReliefScore(p, in, r);
     if (score > bestScore) {
@@ -76,7 +81,9 @@ int BestScored(Program& p, int side, int team, const ReliefScoreInput& in) {
 // unused player.
 int AnybodyToPitch(Program& p, int side, int team) {
   int fallback = 0;
-  for (int r = 1; r <= kRosterPlaces; ++r) {
+  const SideTeamPlaces& places = TeamPlacesOfSide(p, side);
+  for (int i = 0; i < places.Count; ++i) {
+    const int r = places.Place[static_cast<std::size_t>(i)];
     if (!Eligible(p, side, team, r)) continue;
     if (Real(SidePlayer(p, side, r)).GamesPitched > 0) return r;
     if (fallback == 0) fallback = r;

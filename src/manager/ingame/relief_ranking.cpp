@@ -114,7 +114,12 @@ double CloserScore(Program& p, int side, int r, const ReliefSituation& s) {
     score = 0;
   }
   if (Epc(p, side, r) < s.PitchesToFinishGame) score = 0;
-  // Old-time pitchers rarely close; the three draws are made for every candidate.
+  // Old-time pitchers rarely close; the three draws are made for every candidate,
+  // and read only where they can matter: a score to lose, a season before 1940.
+  if (score == 0 || rec.StatYear >= 1940) {
+    p.rng.Skip(3);
+    return score;
+  }
   int a = RandomInt(p, 2), b = RandomInt(p, 30), c = RandomInt(p, 20);
   if (a == 1 && rec.StatYear < b + 1910 && Real(rec).Saves < c) score = 0;
   return score;
@@ -141,9 +146,16 @@ void RankCandidates(Program& p, int side, ReliefSituation& s) {
     const int r = listed ? places->Place[static_cast<std::size_t>(i)] : i + 1;
     if (!Candidate(p, side, team, r)) continue;
     const PlayerRecord& rec = CandidateRecord(p, side, r);
+    // An older team trusts lesser closers: a 1..2 and a 1..6 draw for every
+    // candidate, unread for a team of 1976 on, and a third when the first two
+    // lower the bar.
     int threshold = 5;
-    int a = RandomInt(p, 2), b = RandomInt(p, 6);
-    if (a == 1 && teamYear < b + 1970) threshold = RandomInt(p, 3) + 2;
+    if (teamYear >= 1976) {
+      p.rng.Skip(2);
+    } else {
+      int a = RandomInt(p, 2), b = RandomInt(p, 6);
+      if (a == 1 && teamYear < b + 1970) threshold = RandomInt(p, 3) + 2;
+    }
     int epc = Epc(p, side, r);
     if (CC(rec, 1) >= threshold && CC(rec, 2) >= threshold && epc >= s.PitchesToFinishGame) {
       if ((g.Inning == 7 || g.Inning == 8) && !rec.OneInningMax) s.FinishingCloser = r;
@@ -215,8 +227,11 @@ void AdjustForPinchHitter(Program& p, int side, int pitcher, ReliefSituation& s)
   const int opp = Other(side);
   const PlayerRecord& rec = SidePlayer(p, side, pitcher);
   int batter = CurrentBatter(g, opp);
+  if (g.PinchHitterBatting != 1 || batter == 0 || SidePlayer(p, opp, batter).Bats == 'S') {
+    p.rng.Skip(1);  // the draw below, made whoever bats
+    return;
+  }
   double u = UniformDraw(p);
-  if (g.PinchHitterBatting != 1 || batter == 0 || SidePlayer(p, opp, batter).Bats == 'S') return;
   if (s.PitcherSplit == s.BatterSplit || s.CompleteGameRatio >= 0.07 + 0.05 * u) return;
   if (s.RoleWanted == ReliefRole::Closer) return;
   const StatLine& vsLeft = BlockLine(rec.SplitPitchingLines, 1, kRealKind);
@@ -257,10 +272,7 @@ void CountPitchesLeft(Program& p, int side, ReliefSituation& s) {
   if (g.PitchByPitchMode == 1) s.PitchesLeft -= 1;
   // A starter still in before the last two innings: two draws whose comparison
   // never lowers his count as the rule stands.
-  if (g.PitchersUsedCount[side] == 1 && epc > 35 && g.Inning < g.RegulationInnings - 1) {
-    (void)UniformDraw(p);
-    (void)UniformDraw(p);
-  }
+  if (g.PitchersUsedCount[side] == 1 && epc > 35 && g.Inning < g.RegulationInnings - 1) p.rng.Skip(2);
   AdjustForPinchHitter(p, side, pitcher, s);
 }
 

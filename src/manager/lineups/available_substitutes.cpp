@@ -31,6 +31,8 @@ struct RatingFrame {
   bool underway = false;
   bool settingUp = false;
   bool outfieldRule = false;
+  bool fieldingNow = false;  // the side is in the field in a game under way
+  bool splitCheck = false;   // the never-hit rules bar a fielder in this inning
   int inning = 1;
   int regulation = 9;
   int margin = 0;
@@ -127,13 +129,31 @@ bool ListedStarterSoon(Program& p, int side, int r, int days) {
   return false;
 }
 
-// A RandomInt(p, n) draw made in every case but worked out only when it is read;
-// 0 otherwise. The rating makes about a hundred draws, most of them unread.
-int DrawRead(Program& p, int n, bool read) {
-  if (read) return RandomInt(p, n);
-  (void)UniformDraw(p);
-  return 0;
-}
+// The rating makes about a hundred draws, most of them unread. An unread draw is
+// only counted; the generator is moved past the counted draws in one step before
+// the next draw that is read and when the rating ends, so the sequence of draws
+// and every value read are those of drawing each in turn.
+class RatingDraws {
+ public:
+  explicit RatingDraws(Program& p) : p_(p) {}
+  RatingDraws(const RatingDraws&) = delete;
+  RatingDraws& operator=(const RatingDraws&) = delete;
+  ~RatingDraws() { Flush(); }
+  void Pass(int n = 1) { pending_ += static_cast<std::uint64_t>(n); }
+  int Read(int n) {
+    Flush();
+    return RandomInt(p_, n);
+  }
+  void Flush() {
+    if (pending_ == 0) return;
+    p_.rng.Skip(pending_);
+    pending_ = 0;
+  }
+
+ private:
+  Program& p_;
+  std::uint64_t pending_ = 0;
+};
 
 // The fixed facts behind step 9 and step 12 for one player.
 void MakeProfile(const PlayerRecord& rec, bool outfieldRule, BenchProfile& b) {
@@ -149,13 +169,18 @@ void MakeProfile(const PlayerRecord& rec, bool outfieldRule, BenchProfile& b) {
     BenchPosition& at = b.At[static_cast<std::size_t>(b.Count++)];
     at.Position = static_cast<std::uint8_t>(k);
     at.Games = games;
-    at.OutfieldSpot = outfieldSpot;
     if (k == 1) continue;
     const int dc1 = Depth(rec, 1, k), dc2 = Depth(rec, 2, k);
-    at.Deep = dc1 > 4 || dc2 > 4;
-    at.Frequent = games / (played + 1.0) >= 0.03;
-    at.Shallow = dc1 < 4 && dc2 < 4;
-    at.RangeCut = k <= 6 && Range(rec, k) < 2 && games < 2 && dc1 < 6 && dc2 < 6;
+    const bool deep = dc1 > 4 || dc2 > 4;
+    // Real games here at least 3 % of his games: counted when they reach a 1..4 draw + 1.
+    const bool frequent = games / (played + 1.0) >= 0.03;
+    // Below 4 on both charts: dropped when his games here are at most a 1..3 draw.
+    const bool shallow = dc1 < 4 && dc2 < 4;
+    const bool rangeCut = k <= 6 && Range(rec, k) < 2 && games < 2 && dc1 < 6 && dc2 < 6;
+    at.Counted = deep || outfieldSpot || (frequent && games >= 5);
+    at.FirstDrawDecides = frequent && games >= 2 && games <= 4;
+    at.NeverCounted = rangeCut || (shallow && games <= 1);
+    at.SecondDrawDecides = shallow && games >= 2 && games <= 3;
     at.Strong = dc1 + dc2 > 7 || (dc1 + dc2 > 5 && games > 4) || games > 49;
   }
 }
@@ -185,14 +210,17 @@ void CheckKeptProfiles(Program& p, const RatingFrame& f) {
   kept.OutfieldRule = f.outfieldRule;
 }
 
-// Step 9: the fielding positions a candidate is counted at.
-void CountPositions(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, const BenchProfile& b,
-                    SubstituteCounts& c, std::array<int, 10>& gamesSum) {
-  GameState& g = *p.game;
-  ManagerScratch& s = g.manager;
-  const bool splitCheck = f.inGame && f.inning > 1 && f.inning <= f.regulation - 1;
-  const bool neverHits = (f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty);
-  const bool fieldingNow = f.side == g.FieldingSide && f.inGame && f.underway;
+bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
+  return (f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty);
+}
+
+// Step 9: the fielding positions a candidate is counted at. Two draws are made at
+// every position but the mound, in this order: a 1..4 draw his games here must
+// reach (+1) when they are frequent, then a 1..3 draw they must pass when he ranks
+// low on both depth charts.
+void CountPositions(ManagerScratch& s, RatingDraws& draws, const RatingFrame& f, int r, const PlayerRecord& rec,
+                    const BenchProfile& b, SubstituteCounts& c, std::array<int, 10>& gamesSum) {
+  const bool barred = f.splitCheck && NeverHits(f, rec);
   for (int i = 0; i < b.Count; ++i) {
     const BenchPosition& at = b.At[static_cast<std::size_t>(i)];
     const int k = at.Position;
@@ -200,16 +228,16 @@ void CountPositions(Program& p, const RatingFrame& f, int r, const PlayerRecord&
       ++c.AvailableSubsByPosition[1];
       continue;
     }
+    if (barred || at.NeverCounted) {
+      draws.Pass(2);
+      continue;
+    }
     const int games = at.Games;
-    bool counted = at.Deep;
-    int d4 = DrawRead(p, 4, at.Frequent);
-    if (at.Frequent && games >= d4 + 1) counted = true;
-    if (fieldingNow && games > 0) counted = true;
-    if (at.OutfieldSpot) counted = true;
-    int d3 = DrawRead(p, 3, at.Shallow);
-    if (at.Shallow && games <= d3) counted = false;
-    if (at.RangeCut) counted = false;
-    if (splitCheck && neverHits) counted = false;
+    bool counted = at.Counted || (f.fieldingNow && games > 0);
+    if (!counted && at.FirstDrawDecides) counted = games >= draws.Read(4) + 1;
+    else draws.Pass();
+    if (counted && at.SecondDrawDecides) counted = games > draws.Read(3);
+    else draws.Pass();
     if (!counted) continue;
     ++c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
     gamesSum[static_cast<std::size_t>(k)] += games;
@@ -271,7 +299,8 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   }
 }
 
-// Step 11: whether the candidate can pinch-hit.
+// Step 11: whether the candidate can pinch-hit. Read from his record at every
+// rating: his pinch-hitting marks may be changed while a game is on.
 void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteCounts& c) {
   bool hitter = false;
   int games = RealGamesPitched(rec);
@@ -282,34 +311,42 @@ void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteC
   if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) hitter = false;
   if (ab < 10) hitter = false;
   if (rec.CombinedBattingLine.BaseHits < 3) hitter = false;
-  if (f.inGame && f.inning > 1) {
-    if ((f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty)) hitter = false;
-  }
+  if (f.inGame && f.inning > 1 && NeverHits(f, rec)) hitter = false;
   // The catcher test looks over every position, so it comes last, for a hitter still.
   if (hitter && f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) hitter = false;
   if (hitter) ++c.AvailablePinchHitterCount;
 }
 
-// Step 12: regulars whose positions have too thin a bench to rest them.
-void MarkThinBackups(Program& p, const RatingFrame& f, const SubstituteCounts& c, const std::array<int, 10>& gamesSum,
-                     const TeamPlaces& team) {
-  GameState& g = *p.game;
-  ManagerScratch& s = g.manager;
-  int side = f.side;
+// The roster places step 12 looks at (not used, out or in today's box), in roster order.
+struct ThinCandidates {
+  int count = 0;
+  std::array<std::uint8_t, kRosterSize> place{};
+};
+
+// Step 12: regulars whose positions have too thin a bench to rest them. One 1..10
+// draw is made at each position he has played, read only where the games of the
+// bench counted there fall between what it always and never clears.
+void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const SubstituteCounts& c,
+                     const std::array<int, 10>& gamesSum, const ThinCandidates& thin) {
+  ManagerScratch& s = p.game->manager;
+  const int side = f.side;
   BenchProfile scratch;
-  for (int i = 0; i < team.count; ++i) {
-    const int r = team.at(i);
-    if (UsedOrOut(p, side, r)) continue;
-    const PlayerRecord& rec = TeamRecordAt(p, side, r);
-    if (GameGamesPlayed(rec) > 0) continue;
-    const BenchProfile& b = ProfileOf(p, f, r, rec, scratch);
+  for (int i = 0; i < thin.count; ++i) {
+    const int r = thin.place[static_cast<std::size_t>(i)];
+    const BenchProfile& b = ProfileOf(p, f, r, TeamRecordAt(p, side, r), scratch);
+    std::uint8_t& flag = s.ThinBackupFlag[side][r];
     for (int j = 0; j < b.PlayedCount; ++j) {
       const int k = b.Played[static_cast<std::size_t>(j)];
-      int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
-      if (k == 2 && subs < 2) s.ThinBackupFlag[side][r] = 1;
-      if (subs <= 1) s.ThinBackupFlag[side][r] = 1;
-      int d10 = DrawRead(p, 10, subs < 3);
-      if (subs < 3 && gamesSum[static_cast<std::size_t>(k)] <= d10 + 5) s.ThinBackupFlag[side][r] = 1;
+      const int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
+      const int sum = gamesSum[static_cast<std::size_t>(k)];
+      if (subs <= 1 || (k == 2 && subs < 2)) flag = 1;
+      // The bench's games must reach the draw + 5 (6..15) to let him rest.
+      if (flag == 1 || subs >= 3 || sum <= 6 || sum > 15) {
+        draws.Pass();
+        if (subs < 3 && sum <= 6) flag = 1;
+      } else if (sum <= draws.Read(10) + 5) {
+        flag = 1;
+      }
     }
   }
 }
@@ -332,6 +369,8 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   f.inning = g.Inning;
   f.regulation = g.RegulationInnings;
   f.margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+  f.fieldingNow = side == g.FieldingSide && f.inGame && f.underway;
+  f.splitCheck = f.inGame && f.inning > 1 && f.inning <= f.regulation - 1;
   if (f.inGame) f.batterSplit = HandFaced(p, side);
 
   for (auto& row : s.StrongSubstituteFlag) row.fill(0);
@@ -357,21 +396,27 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   const PlaceMarks marks = PlaceMarksOf(g, side);
   const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
   BenchProfile scratch;
+  ThinCandidates thin;
+  RatingDraws draws(p);
   for (int i = 0; i < team.count; ++i) {
     const int r = team.at(i);
     const bool used = UsedOrOut(p, side, r);
     if (f.inGame && f.underway && used) continue;
     s.ThinBackupFlag[side][r] = 0;
-    if (used || marks.inLineupOrField[static_cast<std::size_t>(r)]) continue;
+    if (used) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
-    if (restRule && RestMark(rec)) continue;
     if (GameGamesPlayed(rec) > 0) continue;
+    thin.place[static_cast<std::size_t>(thin.count++)] = static_cast<std::uint8_t>(r);
+    if (marks.inLineupOrField[static_cast<std::size_t>(r)]) continue;
+    if (restRule && RestMark(rec)) continue;
     if (f.inGame && marks.onBase[static_cast<std::size_t>(r)]) continue;
-    CountPositions(p, f, r, rec, ProfileOf(p, f, r, rec, scratch), c, gamesSum);
+    const BenchProfile& b = ProfileOf(p, f, r, rec, scratch);
+    CountPositions(s, draws, f, r, rec, b, c, gamesSum);
     CountReliever(p, f, r, rec, c);
     CountPinchHitter(f, rec, c);
   }
-  MarkThinBackups(p, f, c, gamesSum, team);
+  MarkThinBackups(p, draws, f, c, gamesSum, thin);
+  draws.Flush();
   c.AvailableSubsByPosition[10] = c.AvailablePinchHitterCount;
   c.NoBenchAvailable = c.AvailablePinchHitterCount > 0 ? 0 : 1;
   return c;

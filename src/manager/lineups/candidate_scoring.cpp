@@ -381,8 +381,8 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
   f.firstGame = f.teamGames == 0;
   f.lowestRegularUsage.fill(999);
   f.topDepth.fill(0);
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!TeamPlayer(p, side, r)) continue;
+  const TeamRoster team = TeamRosterOf(p, side);
+  for (const int r : team) {
     auto ri = static_cast<std::size_t>(r);
     const PlayerRecord& rec = SidePlayer(p, side, r);
     f.seasonGames[ri] = SeasonGames(p, rec);
@@ -397,19 +397,22 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
   }
   for (int pos = 2; pos <= 9; ++pos) {
-    for (int r = 1; r <= kRosterPlaces; ++r) {
-      if (!TeamPlayer(p, side, r)) continue;
+    for (const int r : team) {
       const PlayerRecord& rec = SidePlayer(p, side, r);
       auto ri = static_cast<std::size_t>(r);
       int depth = Depth(rec, f.hand, pos);
       f.topDepth[static_cast<std::size_t>(pos)] = std::max(f.topDepth[static_cast<std::size_t>(pos)], depth);
       if (!f.inGame) continue;
+      // Two draws for every player; a regular's usage lowers the position's
+      // lowest, so they are read only for a usage below it.
+      double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
+      if (!(f.usageRatio[ri] < low)) {
+        p.rng.Skip(2);
+        continue;
+      }
       int gamesDraw = RandomInt(p, 20), depthDraw = RandomInt(p, 3);
       bool regular = RealGames(rec, pos) >= (20 + gamesDraw) / f.seasonScale[ri] || depth >= depthDraw + 4;
-      if (regular) {
-        double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
-        low = std::min(low, f.usageRatio[ri]);
-      }
+      if (regular) low = f.usageRatio[ri];
     }
   }
 }

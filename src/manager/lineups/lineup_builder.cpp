@@ -172,7 +172,7 @@ void FillPositions(Program& p, BuildFrame& f, const std::array<int, 10>& order) 
     if (e < 2 || At(g, f.side, e) != 0) continue;
     int best = 0;
     double bestScore = 0;
-    for (int r = 1; r <= kRosterPlaces; ++r) {
+    for (const int r : TeamRosterOf(p, f.side)) {
       if (!FieldingCandidate(p, f, r)) continue;
       double score = ScoreFieldingCandidate(p, f, r, e);
       if (score >= bestScore) {
@@ -336,8 +336,8 @@ bool CouldPlay(Program& p, const BuildFrame& f, int who, int pos) {
 bool SomeoneCouldPlay(Program& p, const BuildFrame& f, int pos) {
   const GameState& g = *p.game;
   const WorkingSet& w = *p.working;
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!TeamPlayer(p, f.side, r) || g.LineupSpotCode[f.side][r] != 0 || w.PlayerUnavailable[f.side][r] == 1) continue;
+  for (const int r : TeamRosterOf(p, f.side)) {
+    if (g.LineupSpotCode[f.side][r] != 0 || w.PlayerUnavailable[f.side][r] == 1) continue;
     const PlayerRecord& rec = SidePlayer(p, f.side, r);
     if (rec.ActiveFlag == 1 || w.PlayerOutByDate[f.side][r] == 1) continue;
     if (CouldPlay(p, f, r, pos)) return true;

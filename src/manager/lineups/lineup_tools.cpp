@@ -5,6 +5,7 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "engine/session/team_lookups.h"
 #include "program/era_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -45,6 +46,15 @@ bool SettingUp(Program& p) { return InGame(p) && !Underway(p); }
 bool PlayoffGame(Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 
 int TeamOf(Program& p, int side) { return SideTeamNumber(p, side); }
+
+TeamRoster TeamRosterOf(Program& p, int side) {
+  TeamRoster t;
+  if (side < 1 || side > 2 || p.working->SlotTeamNumber[static_cast<std::size_t>(side)] == 0) return t;
+  const SideTeamPlaces& places = TeamPlacesOfSide(p, side);
+  t.first = places.Place.data();
+  t.count = places.Count;
+  return t;
+}
 
 int OpposingHand(Program& p, int side) {
   const GameState& g = *p.game;

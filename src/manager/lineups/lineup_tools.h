@@ -71,6 +71,16 @@ inline bool TeamPlayer(Program& p, int side, int r) {
   const PlayerRecord& rec = w.PlayerTable[s][static_cast<std::size_t>(std::clamp(r, 0, kRosterPlaces))];
   return rec.PlayerTeamNumber != 0 && rec.PlayerTeamNumber == w.SlotTeamNumber[s];
 }
+// The roster places TeamPlayer accepts for side 1 or 2, in roster order (none for
+// another side or a side without a team): the loops over a side's players walk
+// these instead of every place.
+struct TeamRoster {
+  const std::uint8_t* first = nullptr;
+  int count = 0;
+  const std::uint8_t* begin() const { return first; }
+  const std::uint8_t* end() const { return first + count; }
+};
+TeamRoster TeamRosterOf(Program& p, int side);
 // 1 when the opposing starter throws left, else 2 (also with nobody on the mound).
 int OpposingHand(Program& p, int side);
 // The side's team games played (replay wins and losses).

@@ -21,6 +21,8 @@ namespace {
 int Spot(const PlayerRecord& r, int n) { return r.PresetLineupSpot[static_cast<std::size_t>(n - 1)]; }
 int Place(const PlayerRecord& r, int n) { return r.PresetLineupPosition[static_cast<std::size_t>(n - 1)]; }
 
+// The loops below walk the side's team places (TeamRosterOf), the only places
+// TeamPlayer accepts.
 bool Available(Program& p, int side, int r) {
   return TeamPlayer(p, side, r) && p.working->PlayerUnavailable[side][r] == 0;
 }
@@ -91,7 +93,7 @@ bool ExcludedForPace(Program& p, int side, int r) {
 // Step A.4: a saved lineup keeps one player per position and nobody half in it.
 void RepairSavedLineup(Program& p, int side, int n) {
   std::array<bool, 11> taken{};
-  for (int r = 1; r <= kRosterSize; ++r) {
+  for (const int r : TeamRosterOf(p, side)) {
     if (!Available(p, side, r)) continue;
     PlayerRecord& rec = SidePlayer(p, side, r);
     auto i = static_cast<std::size_t>(n - 1);
@@ -145,7 +147,7 @@ void CheckSavedLineup(Program& p, int side) {
   std::array<int, 10> noted{};
   std::array<bool, 10> covered{};
   int kept = 0;
-  for (int r = 1; r <= kRosterSize; ++r) {
+  for (const int r : TeamRosterOf(p, side)) {
     if (!Available(p, side, r)) continue;
     const PlayerRecord& rec = SidePlayer(p, side, r);
     if (Spot(rec, n) == 0) continue;
@@ -204,7 +206,7 @@ void ApplySavedLineup(Program& p, int side) {
   RepairSavedLineup(p, side, n);
 
   if (!inGame) {
-    for (int r = 1; r <= kRosterSize; ++r) {
+    for (const int r : TeamRosterOf(p, side)) {
       if (!Available(p, side, r)) continue;
       const PlayerRecord& rec = SidePlayer(p, side, r);
       int spot = Spot(rec, n);
@@ -223,7 +225,7 @@ void ApplySavedLineup(Program& p, int side) {
   }
   std::array<bool, kRosterSize + 1> excluded{};
   int kept = 0;
-  for (int r = 1; r <= kRosterSize; ++r) {
+  for (const int r : TeamRosterOf(p, side)) {
     if (!TeamPlayer(p, side, r)) continue;
     const PlayerRecord& rec = SidePlayer(p, side, r);
     int spot = Spot(rec, n);
@@ -261,13 +263,13 @@ void ApplySavedLineup(Program& p, int side) {
   count = DhOn(g) ? 10 : 9;
   s.LineupPositionCount = count;
   if (!DhOn(g)) {
-    for (int r = 1; r <= kRosterSize; ++r)
+    for (const int r : TeamRosterOf(p, side))
       if (Available(p, side, r) && Place(SidePlayer(p, side, r), n) == 10) return;
   }
   for (int place = 1; place <= 9; ++place) {
     if (g.BattingOrder[side][place] == 0 && g.BattingOrderPosition[side][place] != 1) EmptyPlace(g, side, place);
   }
-  for (int r = 1; r <= kRosterSize; ++r) {
+  for (const int r : TeamRosterOf(p, side)) {
     if (!Available(p, side, r) || excluded[static_cast<std::size_t>(r)]) continue;
     const PlayerRecord& rec = SidePlayer(p, side, r);
     int spot = Spot(rec, n), pos = Place(rec, n);

@@ -143,13 +143,13 @@ int BestStarter(Program& p, int side) {
   in.playoff = PlayoffGame(p);
   in.gameOfDay = GameNumberToday(p);
   in.oneRealClub = TopOfOrderFromHomePark(p, side);
-  for (int r = 1; r <= kRosterSize; ++r) {
-    if (TeamPlayer(p, side, r) && p.working->PlayerUnavailable[side][r] == 0 && SidePlayer(p, side, r).RotationSlot > 8)
-      ++in.rotationCount;
+  const TeamRoster team = TeamRosterOf(p, side);
+  for (const int r : team) {
+    if (p.working->PlayerUnavailable[side][r] == 0 && SidePlayer(p, side, r).RotationSlot > 8) ++in.rotationCount;
   }
   int best = 0;
   double bestValue = 0;
-  for (int r = 1; r <= kRosterSize; ++r) {
+  for (const int r : team) {
     if (!StarterCandidate(p, side, r)) continue;
     double v = StarterValue(p, side, r, in);
     if (v > bestValue) {

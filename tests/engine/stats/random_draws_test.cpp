@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/random_source.h"
 #include "program/program.h"
 
 namespace bb {
@@ -40,6 +41,29 @@ TEST(RandomInt, QueuedValuesComeFirstAndSeedsRepeat) {
   for (int i = 0; i < 100; ++i) ASSERT_EQ(RandomInt(a, 1000), RandomInt(b, 1000));
   a.rng.Queue(0.4999);
   EXPECT_EQ(RandomInt(a, 1000), 500);
+}
+
+// Skipping n draws leaves the stream, the draw count and the queue exactly where n
+// uniform draws would, queued values included.
+TEST(RandomSourceSkip, MatchesTheDrawsItStandsFor) {
+  struct Case {
+    int queued;
+    int skipped;
+  };
+  for (const Case c : {Case{0, 0}, Case{0, 1}, Case{0, 37}, Case{2, 1}, Case{2, 2}, Case{3, 10}}) {
+    RandomSource drawn(2024), skipped(2024);
+    (void)drawn.Uniform();
+    (void)skipped.Uniform();
+    for (int i = 0; i < c.queued; ++i) {
+      drawn.Queue(0.1 * (i + 1));
+      skipped.Queue(0.1 * (i + 1));
+    }
+    for (int i = 0; i < c.skipped; ++i) (void)drawn.Uniform();
+    skipped.Skip(static_cast<std::uint64_t>(c.skipped));
+    EXPECT_EQ(skipped.DrawCount(), drawn.DrawCount()) << c.queued << " " << c.skipped;
+    EXPECT_EQ(skipped.QueuedCount(), drawn.QueuedCount()) << c.queued << " " << c.skipped;
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(skipped.Uniform(), drawn.Uniform()) << c.queued << " " << c.skipped;
+  }
 }
 
 TEST(RollPhraseVariant, FrequenciesFollowTheSkew) {

@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include "manager/computer_lineups.h"
@@ -183,6 +185,104 @@ TEST(RateAvailableSubstitutes, PlayersInTheLineupOrOnBaseAreNotCounted) {
   EXPECT_EQ(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, before - 1);
   EXPECT_EQ(g.manager.Substitutes[1].NoBenchAvailable, before - 1 > 0 ? 0 : 1);
 }
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// Only `keep` of side 1's roster places may be used; the rest are out today.
+void OnlyThesePlaces(Program& p, std::initializer_list<int> keep) {
+  for (int r = 1; r <= kRosterPlaces; ++r) p.working->PlayerUnavailable[1][r] = 1;
+  for (int r : keep) p.working->PlayerUnavailable[1][r] = 0;
+}
+
+// A bench player who has fielded only at third base: `games` there, `played` real
+// games in all, depth-chart ranks `left` and `right` there, range 3.
+void ThirdBaseman(Program& p, int r, int games, int played, int left, int right) {
+  PlayerRecord& rec = test::Player(p, 1, r);
+  for (int pos = 1; pos <= 9; ++pos) test::SetRealGamesAt(p, 1, r, pos, 0);
+  test::SetRealGamesAt(p, 1, r, 5, games);
+  rec.BattingExtrasByKind[kRealKind - 1].GamesPlayed = static_cast<std::int16_t>(played);
+  rec.DepthChartChoice.fill(0);
+  rec.DepthChartChoice[5 - 2] = static_cast<std::uint8_t>(left);
+  rec.DepthChartChoice[9 + 5 - 2] = static_cast<std::uint8_t>(right);
+  rec.FieldingRange[4] = 3;
+  rec.PitchingTotals[kRealKind - 1].GamesPitched = 0;
+}
+
+struct PositionDrawCase {
+  int games, played, left, right;
+  double first, second;  // the 1..4 and the 1..3 draw at third base
+  int counted;
+};
+
+class PositionDrawTest : public ::testing::TestWithParam<PositionDrawCase> {};
+
+// Two draws at his position and one for the thin-bench test are made whatever
+// decides; the values decide only where the rule reads them.
+TEST_P(PositionDrawTest, DrawsDecideOnlyWhereTheRuleReadsThem) {
+  const PositionDrawCase& c = GetParam();
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  const int r = test::kFirstBenchPlace;
+  OnlyThesePlaces(p, {r});
+  ThirdBaseman(p, r, c.games, c.played, c.left, c.right);
+  const std::uint64_t before = p.rng.DrawCount();
+  p.rng.Queue(c.first);
+  p.rng.Queue(c.second);
+  p.rng.Queue(0.5);
+  const SubstituteCounts& counts = RateAvailableSubstitutes(p, 1);
+  EXPECT_EQ(counts.AvailableSubsByPosition[5], c.counted);
+  EXPECT_EQ(p.rng.DrawCount() - before, 3u);
+  EXPECT_EQ(p.rng.QueuedCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PositionDrawTest,
+    ::testing::Values(PositionDrawCase{3, 50, 4, 4, 0.3, 0.9, 1},   // frequent: 3 games reach a draw of 2 + 1
+                      PositionDrawCase{3, 50, 4, 4, 0.6, 0.0, 0},   // but not a draw of 3 + 1
+                      PositionDrawCase{3, 50, 0, 0, 0.0, 0.9, 0},   // shallow: 3 games do not pass a draw of 3
+                      PositionDrawCase{3, 50, 0, 0, 0.0, 0.5, 1},   // but pass a draw of 2
+                      PositionDrawCase{3, 50, 0, 0, 0.9, 0.0, 0},   // shallow, not reaching the first draw
+                      PositionDrawCase{3, 200, 5, 0, 0.9, 0.9, 1},  // deep: counted whatever the draws
+                      PositionDrawCase{10, 50, 0, 0, 0.9, 0.9, 1},  // too many games for either draw
+                      PositionDrawCase{2, 200, 4, 4, 0.0, 0.0, 0}));  // neither frequent nor deep
+
+struct ThinDrawCase {
+  double draw;  // the 1..10 draw of the regular at third
+  int thin;
+};
+
+class ThinDrawTest : public ::testing::TestWithParam<ThinDrawCase> {};
+
+// Two backups with four games each at third: 8 games must reach the regular's
+// draw + 5 for him to rest.
+TEST_P(ThinDrawTest, BenchGamesAgainstTheDraw) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  const int a = test::kFirstBenchPlace, b = a + 1, regular = a + 2;
+  OnlyThesePlaces(p, {a, b, regular});
+  ThirdBaseman(p, a, 4, 200, 5, 5);
+  ThirdBaseman(p, b, 4, 200, 5, 5);
+  ThirdBaseman(p, regular, 30, 200, 7, 7);
+  p.game->PlayerAtPosition[1][5] = regular;
+  // The two backups' position draws, then the thin-bench draws of a, b and the regular.
+  for (int k = 0; k < 6; ++k) p.rng.Queue(0.0);
+  p.rng.Queue(GetParam().draw);
+  const std::uint64_t before = p.rng.DrawCount();
+  RateAvailableSubstitutes(p, 1);
+  EXPECT_EQ(p.game->manager.Substitutes[1].AvailableSubsByPosition[5], 2);
+  EXPECT_EQ(p.game->manager.ThinBackupFlag[1][regular], GetParam().thin);
+  EXPECT_EQ(p.rng.DrawCount() - before, 7u);
+  EXPECT_EQ(p.rng.QueuedCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, ThinDrawTest,
+                         ::testing::Values(ThinDrawCase{0.1, 0}, ThinDrawCase{0.25, 1}, ThinDrawCase{0.95, 1}));
 
 }  // namespace
 }  // namespace bb
