@@ -73,11 +73,6 @@ struct BenchProfile {
   // The positions 1..9 where he has more than one real game.
   int PlayedCount = 0;
   std::array<std::uint8_t, 9> Played{};
-  // The pinch-hitting facts: a hitter by his record, more than two real games
-  // caught, and catcher as the position he played most.
-  bool Hitter = false;
-  bool CaughtGames = false;
-  bool MostlyCatcher = false;
 };
 // One side's bench profiles by roster place, for the team and roster they were made from.
 struct BenchProfiles {
