@@ -166,7 +166,7 @@ struct ClubReplay {
 struct PlayerFigures {
   LeagueCounts realBatting, replayBatting;  // replay summed over the seeds
   int realStarts = 0, realOuts = 0, replayStarts = 0, replayOuts = 0;
-  bool realRead = false;
+  bool realRead = false, pitchingRead = false;
 };
 
 // Fielding by position (index 1..9): what the fielders there were credited with.
@@ -182,6 +182,31 @@ struct PositionFielding {
 };
 using FieldingByPosition = std::array<PositionFielding, 10>;
 
+// Counts the split lines are compared on: hits, doubles, triples, home runs.
+constexpr int kSplitMeasures = 4;
+
+// What the players' real lines promise at the replay's own at-bats against each hand,
+// counted from the split lines and from the whole line. The two differ only where a
+// real season was divided between the hands in shares the replay did not face.
+struct SplitPromise {
+  std::array<double, kSplitMeasures> split{}, whole{};
+};
+
+// Pitchers grouped by the at-bats against them in the real season.
+constexpr int kUsageGroups = 5;
+constexpr int kUsageBounds[kUsageGroups - 1] = {50, 200, 500, 1000};
+
+int UsageGroup(double realAtBats) {
+  int g = 0;
+  while (g < kUsageGroups - 1 && realAtBats >= kUsageBounds[g]) ++g;
+  return g;
+}
+
+struct PitcherUsage {
+  std::array<double, kUsageGroups> realAtBats{}, realHits{}, replayAtBats{};
+  double replayAtRealRate = 0;  // hits the replay's at-bats against would give at each pitcher's real rate
+};
+
 struct SeasonReplay {
   LahmanSeason season;
   std::string folderName;
@@ -194,6 +219,8 @@ struct SeasonReplay {
   // The players' lines: real once, replay summed over the seeds.
   FieldingByPosition realFielding{}, replayFielding{};
   double realIntentionalWalks = 0, replayIntentionalWalks = 0;
+  SplitPromise batting, pitching;  // summed over the seeds
+  PitcherUsage usage;
 };
 
 // A player's line or a club's: the same counts under the same names.
@@ -208,6 +235,32 @@ void AddLine(LeagueCounts& c, const Line& s) {
   c.strikeouts += s.Strikeouts;
   c.hitByPitch += s.HitByPitch;
   c.sacrificeFlies += s.SacrificeFlies;
+}
+
+int SplitCount(const StatLine& l, int measure) {
+  switch (measure) {
+    case 0: return l.BaseHits;
+    case 1: return l.Doubles;
+    case 2: return l.Triples;
+    default: return l.HomeRuns;
+  }
+}
+
+// A player's replayed at-bats against each hand times his real rate against that hand,
+// and his replayed at-bats times his real rate over both hands.
+void AddSplitPromise(SplitPromise& promise, const StatBlock& lines) {
+  const StatLine whole = CombinedLine(lines, kRealKind);
+  if (whole.AtBats <= 0) return;
+  for (int split = 1; split <= 2; ++split) {
+    const StatLine& real = BlockLine(lines, split, kRealKind);
+    const double replayed = BlockLine(lines, split, kReplayKind).AtBats;
+    if (replayed <= 0) continue;
+    for (int m = 0; m < kSplitMeasures; ++m) {
+      // The picker divides by at least one at-bat.
+      promise.split[U(m)] += replayed * SplitCount(real, m) / std::max(real.AtBats, static_cast<std::int16_t>(1));
+      promise.whole[U(m)] += replayed * SplitCount(whole, m) / whole.AtBats;
+    }
+  }
 }
 
 // Times the plays of each game apart from its set-up and posting.
@@ -318,6 +371,17 @@ void ReadPlayedSeason(Program& p, SeasonReplay& out, SeedRun& run) {
       f.realOuts = r.PitchingTotals[kRealKind - 1].OutsPitched;
     }
     AddLine(f.replayBatting, bat);
+    AddSplitPromise(out.batting, r.SplitBattingLines);
+    AddSplitPromise(out.pitching, r.SplitPitchingLines);
+    const StatLine realPit = CombinedLine(r.SplitPitchingLines, kRealKind);
+    const int group = UsageGroup(realPit.AtBats);
+    out.usage.replayAtBats[U(group)] += pit.AtBats;
+    if (realPit.AtBats > 0) out.usage.replayAtRealRate += pit.AtBats * static_cast<double>(realPit.BaseHits) / realPit.AtBats;
+    if (!f.pitchingRead) {
+      f.pitchingRead = true;
+      out.usage.realAtBats[U(group)] += realPit.AtBats;
+      out.usage.realHits[U(group)] += realPit.BaseHits;
+    }
     f.replayStarts += r.PitchingTotals[kReplayKind - 1].GamesStarted;
     f.replayOuts += r.PitchingTotals[kReplayKind - 1].OutsPitched;
   }
@@ -571,8 +635,38 @@ void PrintSeason(const SeasonReplay& s, const std::map<std::string, RealClub>& r
               kStarterStarts, realInnings.size(), replayIp, realIp, realIp > 0 ? 100.0 * replayIp / realIp : 0.0,
               inningsCorrelation, replayStarts > 0 ? replayIp / replayStarts : 0.0,
               realStarts > 0 ? realIp / realStarts : 0.0);
+  std::printf("    starts by these pitchers per seed: replay %.0f real %.0f\n", replayStarts, realStarts);
+
+  // Who pitched: the at-bats against pitchers grouped by their real at-bats against.
+  const PitcherUsage& u = s.usage;
+  double realAb = 0, realH = 0, replayAb = 0;
+  for (int g = 0; g < kUsageGroups; ++g) {
+    realAb += u.realAtBats[U(g)];
+    realH += u.realHits[U(g)];
+    replayAb += u.replayAtBats[U(g)];
+  }
+  std::printf("  at-bats against pitchers by their real at-bats against, share replay (real) and real hits per at-bat:\n   ");
+  static const char* const kGroupNames[kUsageGroups] = {"<50", "50-199", "200-499", "500-999", "1000+"};
+  for (int g = 0; g < kUsageGroups; ++g) {
+    const double ra = u.realAtBats[U(g)];
+    std::printf(" %s %.1f%% (%.1f%%) %.3f;", kGroupNames[g], replayAb > 0 ? 100.0 * u.replayAtBats[U(g)] / replayAb : 0.0,
+                realAb > 0 ? 100.0 * ra / realAb : 0.0, ra > 0 ? u.realHits[U(g)] / ra : 0.0);
+  }
+  const double usageEffect = replayAb > 0 && realAb > 0 && realH > 0 ? (u.replayAtRealRate / replayAb) / (realH / realAb) : 0;
+  std::printf("\n    the replay's pitchers at their real rates: hits per at-bat %+.1f %% against the league's\n",
+              100.0 * (usageEffect - 1));
+  // What the division of the real lines between the hands adds at the replay's hand mix.
+  auto promise = [](const SplitPromise& p, int m) { return p.whole[U(m)] > 0 ? 100.0 * (p.split[U(m)] / p.whole[U(m)] - 1) : 0.0; };
+  std::printf("  real split lines at the replayed at-bats against each hand, against the whole real lines:\n"
+              "    batters H %+.1f %%, 2B %+.1f %%, 3B %+.1f %%, HR %+.1f %%; pitchers H %+.1f %%, 2B %+.1f %%, 3B %+.1f %%, HR %+.1f %%\n",
+              promise(s.batting, 0), promise(s.batting, 1), promise(s.batting, 2), promise(s.batting, 3),
+              promise(s.pitching, 0), promise(s.pitching, 1), promise(s.pitching, 2), promise(s.pitching, 3));
   if (csv) {
     const std::string lead = std::to_string(s.season.year) + "," + std::string(s.season.leagueCode) + ",";
+    std::fprintf(csv, "%spitcher usage hits effect,%.6f,,,,,\n", lead.c_str(), usageEffect);
+    std::fprintf(csv, "%ssplit lines batters HR,%.6f,,,,,\n", lead.c_str(), promise(s.batting, 3));
+    std::fprintf(csv, "%ssplit lines batters 3B,%.6f,,,,,\n", lead.c_str(), promise(s.batting, 2));
+    std::fprintf(csv, "%ssplit lines pitchers HR,%.6f,,,,,\n", lead.c_str(), promise(s.pitching, 3));
     std::fprintf(csv, "%swin%% rank correlation,%.6f,,,,,\n", lead.c_str(), winRank);
     std::fprintf(csv, "%sregulars OPS correlation,%.6f,,,,,\n", lead.c_str(), opsCorrelation);
     std::fprintf(csv, "%sregulars mean OPS,%.6f,%.6f,,,,\n", lead.c_str(), mean(replayOps), mean(realOps));
@@ -703,7 +797,7 @@ int RunSeasonReplay(int argc, char** argv) {
   int allGames = 0;
   for (std::size_t i = 0; i < built.seasons.size(); ++i) {
     const BuiltSeason& b = built.seasons[i];
-    SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}, {}};
+    SeasonReplay s{o.seasons[i], b.folderName, b.games, {}, {}, {}, {}, {}, {}, {}, 0, 0, {}, {}, {}};
     if (!CopyFolder(b.folder, kept / b.folderName)) {
       std::fprintf(stderr, "cannot keep a copy of %s\n", b.folder.string().c_str());
       return 1;
