@@ -341,6 +341,7 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
   // games must reach the draw + 5 (6..15) to let him rest.
   enum class Thin : std::uint8_t { Rests, Marks, DrawDecides };
   std::array<Thin, 10> at{};
+  bool allRest = true;
   for (int k = 1; k <= 9; ++k) {
     const int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
     const int sum = gamesSum[static_cast<std::size_t>(k)];
@@ -348,12 +349,18 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
     if (subs <= 1 || (k == 2 && subs < 2) || (subs < 3 && sum <= 6)) t = Thin::Marks;
     else if (subs >= 3 || sum <= 6 || sum > 15) t = Thin::Rests;
     else t = Thin::DrawDecides;
+    allRest = allRest && t == Thin::Rests;
   }
   BenchProfile scratch;
   for (int i = 0; i < thin.count; ++i) {
     const int r = thin.place[static_cast<std::size_t>(i)];
     const BenchProfile& b = ProfileOf(p, f, r, TeamRecordAt(p, side, r), scratch);
     const int played = b.PlayedCount;
+    // Most often the bench lets everybody rest at every position.
+    if (allRest) {
+      draws.Pass(played);
+      continue;
+    }
     // One draw at each position he has played; once he is marked, the rest go unread.
     for (int j = 0; j < played; ++j) {
       const int k = b.Played[static_cast<std::size_t>(j)];
