@@ -38,7 +38,32 @@ struct RatingFrame {
   int margin = 0;
   bool behind = false;
   int todayEarnedRuns = 0;
+  // What the bullpen test reads of the game, the same for every candidate.
+  bool shortRestAvailable = false;  // a man on short rest may come in now
+  bool behindRuleApplies = false;   // the side fields, behind, with few earned runs off its pitcher
+  bool fewEarnedRuns = false;       // at most 7 earned runs off the fielding side's pitcher today
+  bool dailyLineupCheck = false;    // the starters listed in the daily lineup are kept out
+  bool anyReliefNow = false;        // late and close, late and behind at bat, or a pitcher far past his count
+  bool startsCheck = false;         // a starter is no reliever in the middle innings
 };
+
+// The frame's bullpen values (RatingFrame's last block), set once per rating.
+void SetBullpenFrame(Program& p, RatingFrame& f) {
+  const GameState& g = *p.game;
+  const WorkingSet& w = *p.working;
+  const int side = f.side;
+  const bool sideBehind = g.RunsBySide[side] < g.RunsBySide[OtherSide(side)];
+  f.shortRestAvailable = f.inning >= f.regulation || (side == 2 && f.inning == f.regulation - 1 && sideBehind);
+  f.fewEarnedRuns = f.todayEarnedRuns <= 7;
+  f.behindRuleApplies = side == g.FieldingSide && f.fewEarnedRuns && sideBehind;
+  f.dailyLineupCheck = p.rules->LeagueRules.UseDailyLineups == 1 && !PlayoffGame(p) && f.inGame;
+  const int own = g.PlayerAtPosition[side][1];
+  f.anyReliefNow = (f.margin < 5 && f.inning >= f.regulation) ||
+                   (g.BattingSide == side && f.inning >= f.regulation &&
+                    g.RunsBySide[g.BattingSide] < g.RunsBySide[g.FieldingSide]) ||
+                   (f.inGame && own > 0 && g.GamePitchCount[side][own] >= w.EstimatedPitchCount[side][own] + 20);
+  f.startsCheck = f.inGame && f.inning > 1 && f.inning <= f.regulation + 1;
+}
 
 // The hand the side's hitters face: the opposing pitcher's, or with an empty mound
 // the opposing probable starter's, else right.
@@ -257,26 +282,22 @@ void CountPositions(ManagerScratch& s, RatingDraws& draws, const RatingFrame& f,
 
 // Step 10: whether the candidate may come in from the bullpen now.
 void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, SubstituteCounts& c) {
-  GameState& g = *p.game;
-  WorkingSet& w = *p.working;
-  int side = f.side;
+  const WorkingSet& w = *p.working;
+  const int side = f.side;
   // Whatever else holds, a player who never pitched, or whose estimate is above 80
   // pitches, is no reliever; most of a bench is one or the other, so they are
   // passed over before the rest is worked out (none of it draws or writes).
   const int games = RealGamesPitched(rec);
   const int epc = w.EstimatedPitchCount[side][r];
   if (games <= 0 || epc > 80) return;
-  bool shortRest = w.ShortRestFlag[side][r] == 1;
-  bool sideBehind = g.RunsBySide[side] < g.RunsBySide[OtherSide(side)];
+  const bool shortRest = w.ShortRestFlag[side][r] == 1;
   bool available = true, late = false, scheduled = false;
-  if (shortRest) {
-    available = f.inning >= f.regulation || (side == 2 && f.inning == f.regulation - 1 && sideBehind);
-  }
+  if (shortRest) available = f.shortRestAvailable;
   if (rec.DontPitchInRelief) available = false;
-  bool behindRule = side == g.FieldingSide && f.todayEarnedRuns <= 7 && rec.DontPitchWhenBehind && sideBehind;
+  const bool behindRule = f.behindRuleApplies && rec.DontPitchWhenBehind;
   if (behindRule) available = false;
   if (!f.inGame) available = true;
-  if (p.rules->LeagueRules.UseDailyLineups == 1 && !PlayoffGame(p) && f.inGame) {
+  if (f.dailyLineupCheck) {
     int gs = RealGamesStarted(rec);
     int days = gs > 45 ? 2 : gs > 38 ? 3 : 4;
     if (ListedStarterSoon(p, side, r, days)) {
@@ -284,17 +305,12 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
       scheduled = true;
     }
   }
-  if (f.margin < 5 && f.inning >= f.regulation) available = late = true;
-  if (g.BattingSide == side && f.inning >= f.regulation && g.RunsBySide[g.BattingSide] < g.RunsBySide[g.FieldingSide])
-    available = late = true;
-  int own = g.PlayerAtPosition[side][1];
-  if (f.inGame && own > 0 && g.GamePitchCount[side][own] >= w.EstimatedPitchCount[side][own] + 20)
-    available = late = true;
-  if (f.todayEarnedRuns <= 7 && rec.DontPitchInRelief) available = false;
+  if (f.anyReliefNow) available = late = true;
+  if (f.fewEarnedRuns && rec.DontPitchInRelief) available = false;
   if (f.inGame && behindRule) available = false;
   const int starts = RealGamesStarted(rec);
   bool reliever = available && (late || epc > 9);
-  if (reliever && f.inGame && starts > 0.97 * games && f.inning > 1 && f.inning <= f.regulation + 1) reliever = false;
+  if (reliever && f.startsCheck && starts > 0.97 * games) reliever = false;
   if (scheduled) reliever = false;
   if (!reliever) return;
   c.NoRelieverAvailable = 0;
@@ -420,6 +436,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   c = SubstituteCounts{};
   s.FreshStarterCount[side] = 0;
   s.BlowoutGame = BlowoutOf(f);
+  SetBullpenFrame(p, f);
   std::array<int, 10> gamesSum{};
 
   if (f.inGame) CheckKeptProfiles(p, f);
