@@ -215,6 +215,15 @@ void AnnounceDefensiveMoves(Program& p) {
   if (side < 1 || side > 2) return;
   DesignatedHitterMoves(p, side);
   BattingPlaces places(g, side);
+  // Most often every position is held by a batter already listed at it, and the
+  // passes below would change nothing.
+  bool settled = true;
+  for (int pos = 2; pos <= 9 && settled; ++pos) {
+    const int f = g.PlayerAtPosition[side][pos];
+    const int place = f > 0 ? places.Of(g, side, f) : 0;
+    settled = place > 0 && g.BattingOrderPosition[side][place] == pos;
+  }
+  if (settled) return;
   for (int pos = 2; pos <= 9; ++pos) {
     const int f = g.PlayerAtPosition[side][pos];
     if (f <= 0 || places.Of(g, side, f) > 0) continue;

@@ -151,11 +151,13 @@ void ChooseReliefPitcher(Program& p, int side) {
   int available = 0;
   int pitchesLeft = 0;
   if (pitcher > 0) {
-    RankRelieversByRole(p, side);
+    KeptRanking kept;
+    RankRelieversByRole(p, side, &kept);
     available = RateAvailableSubstitutes(p, side).AvailableRelievers;
     if (available == 0) return;
     RemovalContext c;
     FillRemovalContext(p, side, c);
+    c.kept = &kept;
     c.C = StartingRatio(c);
     if (g.Outs == 3 || g.Balls + g.Strikes > 0) return;
     R out = JudgeRemoval(c);

@@ -14,7 +14,19 @@ struct PlayerRecord;
 // Sizes up the fielding side `side`'s pitching: the role wanted, the closer and setup
 // candidates of its own bullpen, the current pitcher's pitches left and the situation
 // values the decisions after it read. Every output is set afresh.
-const ReliefSituation& RankRelieversByRole(Program& p, int side);
+// With `keep`, the ranking is also copied there with the number of draws it made,
+// and marked valid when it read none of their values.
+struct KeptRanking {
+  bool valid = false;
+  ReliefSituation situation;
+  std::uint64_t draws = 0;
+};
+const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* keep = nullptr);
+// The same ranking again for a decision in which nothing it reads has changed since
+// `kept` was made: a valid kept ranking is restored and its draws skipped, which
+// leaves the situation, the generator and the draw count as ranking anew would;
+// otherwise the side is ranked anew.
+const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept);
 // The pitches a reliever needs to finish the game from this inning and out count.
 int PitchesToFinishGameAt(int inning, int outs);
 

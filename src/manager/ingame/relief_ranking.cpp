@@ -19,6 +19,42 @@ using namespace relief;
 
 namespace {
 
+// The ranking's draws. Most are made only to keep the sequence and their values are
+// never read: they are counted, and the generator is moved past them in one step
+// before the next draw that is read and when the ranking ends. Whether any value
+// was read tells if ranking again in an unchanged game would come out the same.
+class RankDraws {
+ public:
+  explicit RankDraws(Program& p) : p_(p), start_(p.rng.DrawCount()) {}
+  RankDraws(const RankDraws&) = delete;
+  RankDraws& operator=(const RankDraws&) = delete;
+  void Pass(int n) { pending_ += static_cast<std::uint64_t>(n); }
+  int Int(int n) {
+    Flush();
+    read_ = true;
+    return RandomInt(p_, n);
+  }
+  double Uniform() {
+    Flush();
+    read_ = true;
+    return UniformDraw(p_);
+  }
+  void Flush() {
+    if (pending_ == 0) return;
+    p_.rng.Skip(pending_);
+    pending_ = 0;
+  }
+  bool AnyRead() const { return read_; }
+  // Draws made since the ranking began (after Flush).
+  std::uint64_t Made() const { return p_.rng.DrawCount() - start_; }
+
+ private:
+  Program& p_;
+  std::uint64_t start_;
+  std::uint64_t pending_ = 0;
+  bool read_ = false;
+};
+
 int HandOf(char bats, int batterSplit, bool current) {
   if (bats == 'L') return 1;
   if (bats == 'R') return 2;
@@ -94,7 +130,7 @@ double SetupScore(Program& p, int side, int r, const ReliefSituation& s) {
   return score;
 }
 
-double CloserScore(Program& p, int side, int r, const ReliefSituation& s) {
+double CloserScore(Program& p, RankDraws& draws, int side, int r, const ReliefSituation& s) {
   const GameState& g = *p.game;
   const PlayerRecord& rec = CandidateRecord(p, side, r);
   int h = s.CurrentBatterHand == 1 ? 1 : 2;
@@ -117,15 +153,15 @@ double CloserScore(Program& p, int side, int r, const ReliefSituation& s) {
   // Old-time pitchers rarely close; the three draws are made for every candidate,
   // and read only where they can matter: a score to lose, a season before 1940.
   if (score == 0 || rec.StatYear >= 1940) {
-    p.rng.Skip(3);
+    draws.Pass(3);
     return score;
   }
-  int a = RandomInt(p, 2), b = RandomInt(p, 30), c = RandomInt(p, 20);
+  int a = draws.Int(2), b = draws.Int(30), c = draws.Int(20);
   if (a == 1 && rec.StatYear < b + 1910 && Real(rec).Saves < c) score = 0;
   return score;
 }
 
-void RankCandidates(Program& p, int side, ReliefSituation& s) {
+void RankCandidates(Program& p, RankDraws& draws, int side, ReliefSituation& s) {
   GameState& g = *p.game;
   const int pitcher = g.PlayerAtPosition[side][1];
   const int team = SideTeamNumber(p, side);
@@ -151,10 +187,10 @@ void RankCandidates(Program& p, int side, ReliefSituation& s) {
     // lower the bar.
     int threshold = 5;
     if (teamYear >= 1976) {
-      p.rng.Skip(2);
+      draws.Pass(2);
     } else {
-      int a = RandomInt(p, 2), b = RandomInt(p, 6);
-      if (a == 1 && teamYear < b + 1970) threshold = RandomInt(p, 3) + 2;
+      int a = draws.Int(2), b = draws.Int(6);
+      if (a == 1 && teamYear < b + 1970) threshold = draws.Int(3) + 2;
     }
     int epc = Epc(p, side, r);
     if (CC(rec, 1) >= threshold && CC(rec, 2) >= threshold && epc >= s.PitchesToFinishGame) {
@@ -167,7 +203,7 @@ void RankCandidates(Program& p, int side, ReliefSituation& s) {
       bestSetup = setup;
       s.BestSetupMan = r;
     }
-    double closer = CloserScore(p, side, r, s);
+    double closer = CloserScore(p, draws, side, r, s);
     if (closer > bestCloser) {
       bestCloser = closer;
       s.BestCloser = r;
@@ -222,16 +258,16 @@ void ChooseRole(Program& p, int side, ReliefSituation& s) {
 }
 
 // The pinch-hitter's platoon edge and the starter's finish change his pitches left.
-void AdjustForPinchHitter(Program& p, int side, int pitcher, ReliefSituation& s) {
+void AdjustForPinchHitter(Program& p, RankDraws& draws, int side, int pitcher, ReliefSituation& s) {
   GameState& g = *p.game;
   const int opp = Other(side);
   const PlayerRecord& rec = SidePlayer(p, side, pitcher);
   int batter = CurrentBatter(g, opp);
   if (g.PinchHitterBatting != 1 || batter == 0 || SidePlayer(p, opp, batter).Bats == 'S') {
-    p.rng.Skip(1);  // the draw below, made whoever bats
+    draws.Pass(1);  // the draw below, made whoever bats
     return;
   }
-  double u = UniformDraw(p);
+  double u = draws.Uniform();
   if (s.PitcherSplit == s.BatterSplit || s.CompleteGameRatio >= 0.07 + 0.05 * u) return;
   if (s.RoleWanted == ReliefRole::Closer) return;
   const StatLine& vsLeft = BlockLine(rec.SplitPitchingLines, 1, kRealKind);
@@ -247,7 +283,7 @@ void AdjustForPinchHitter(Program& p, int side, int pitcher, ReliefSituation& s)
   int byHand = g.manager.Substitutes[side].RelieversByHand[static_cast<std::size_t>(s.BatterSplit)];
   if (byHand == 0 || (byHand == 1 && g.Inning < g.RegulationInnings - 2)) penalty = 0;
   s.PitchesLeft -= penalty;
-  double v = UniformDraw(p);
+  double v = draws.Uniform();
   if (g.PitchersUsedCount[side] != 1 || g.Inning != g.RegulationInnings) return;
   if (!(s.CompleteGameRatio > 0.1 + 0.1 * v || (s.PitchesLeft > 5 && s.CompleteGameRatio > 0.03))) return;
   int runs = g.RunsBySide[opp];
@@ -255,14 +291,14 @@ void AdjustForPinchHitter(Program& p, int side, int pitcher, ReliefSituation& s)
     s.PitchesLeft += static_cast<int>(RoundHalfEven(std::min(s.CompleteGameRatio * 40 + 10, 15.0)));
     return;
   }
-  int d1 = RandomInt(p, 2);
+  int d1 = draws.Int(2);
   if (d1 + 1 < runs) return;
-  int d2 = RandomInt(p, 2), d3 = RandomInt(p, 2), d4 = RandomInt(p, 2);
+  int d2 = draws.Int(2), d3 = draws.Int(2), d4 = draws.Int(2);
   if (g.Outs >= d4 || (g.RunsBySide[side] > d2 + g.RunsBySide[opp] + 1 && RunnersOnBase(g) <= d3))
     s.PitchesLeft = static_cast<int>(RoundHalfEven(s.PitchesLeft + s.CompleteGameRatio * 10 + 3));
 }
 
-void CountPitchesLeft(Program& p, int side, ReliefSituation& s) {
+void CountPitchesLeft(Program& p, RankDraws& draws, int side, ReliefSituation& s) {
   GameState& g = *p.game;
   const int pitcher = g.PlayerAtPosition[side][1];
   if (pitcher <= 0) return;
@@ -272,8 +308,8 @@ void CountPitchesLeft(Program& p, int side, ReliefSituation& s) {
   if (g.PitchByPitchMode == 1) s.PitchesLeft -= 1;
   // A starter still in before the last two innings: two draws whose comparison
   // never lowers his count as the rule stands.
-  if (g.PitchersUsedCount[side] == 1 && epc > 35 && g.Inning < g.RegulationInnings - 1) p.rng.Skip(2);
-  AdjustForPinchHitter(p, side, pitcher, s);
+  if (g.PitchersUsedCount[side] == 1 && epc > 35 && g.Inning < g.RegulationInnings - 1) draws.Pass(2);
+  AdjustForPinchHitter(p, draws, side, pitcher, s);
 }
 
 }  // namespace
@@ -286,14 +322,30 @@ int PitchesToFinishGameAt(int inning, int outs) {
   return 15;
 }
 
-const ReliefSituation& RankRelieversByRole(Program& p, int side) {
+const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* keep) {
   ReliefSituation& s = p.game->manager.Relief;
   s = ReliefSituation{};
   s.Side = side;
+  RankDraws draws(p);
   SetSituation(p, side, s);
-  RankCandidates(p, side, s);
+  RankCandidates(p, draws, side, s);
   ChooseRole(p, side, s);
-  CountPitchesLeft(p, side, s);
+  CountPitchesLeft(p, draws, side, s);
+  draws.Flush();
+  if (keep != nullptr) {
+    keep->valid = !draws.AnyRead();
+    keep->situation = s;
+    keep->draws = draws.Made();
+  }
+  return s;
+}
+
+const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept) {
+  if (kept == nullptr || !kept->valid || kept->situation.Side != side) return RankRelieversByRole(p, side);
+  ReliefSituation& s = p.game->manager.Relief;
+  s = kept->situation;
+  p.game->manager.BlowoutGame = s.BlowoutGame;
+  p.rng.Skip(kept->draws);
   return s;
 }
 

@@ -35,6 +35,8 @@ struct RemovalContext {
   int clean = 0;
   bool sameHand = false;
   int opener = 0;  // the starter's opener setting
+  // The ranking this decision began with, for ranking again (none: rank anew).
+  const KeptRanking* kept = nullptr;
 
   double rnd() const { return UniformDraw(*p); }
   int K(int n) const { return RandomInt(*p, n); }

@@ -122,9 +122,10 @@ R FacedNobody(RemovalContext& c) {
   return R::None;
 }
 
-// The second ranking replaces the adjustments made so far.
+// The second ranking replaces the adjustments made so far. The game has not changed
+// since the decision's first ranking, so that one stands when it read no draw.
 void RankAgain(RemovalContext& c) {
-  const ReliefSituation& s = RankRelieversByRole(*c.p, c.side);
+  const ReliefSituation& s = RankRelieversAgain(*c.p, c.side, c.kept);
   c.L = s.PitchesLeft;
   c.role = s.RoleWanted;
   c.clean = s.CleanInningStart;

@@ -38,7 +38,32 @@ struct RatingFrame {
   int margin = 0;
   bool behind = false;
   int todayEarnedRuns = 0;
+  // What the bullpen test reads of the game, the same for every candidate.
+  bool shortRestAvailable = false;  // a man on short rest may come in now
+  bool behindRuleApplies = false;   // the side fields, behind, with few earned runs off its pitcher
+  bool fewEarnedRuns = false;       // at most 7 earned runs off the fielding side's pitcher today
+  bool dailyLineupCheck = false;    // the starters listed in the daily lineup are kept out
+  bool anyReliefNow = false;        // late and close, late and behind at bat, or a pitcher far past his count
+  bool startsCheck = false;         // a starter is no reliever in the middle innings
 };
+
+// The frame's bullpen values (RatingFrame's last block), set once per rating.
+void SetBullpenFrame(Program& p, RatingFrame& f) {
+  const GameState& g = *p.game;
+  const WorkingSet& w = *p.working;
+  const int side = f.side;
+  const bool sideBehind = g.RunsBySide[side] < g.RunsBySide[OtherSide(side)];
+  f.shortRestAvailable = f.inning >= f.regulation || (side == 2 && f.inning == f.regulation - 1 && sideBehind);
+  f.fewEarnedRuns = f.todayEarnedRuns <= 7;
+  f.behindRuleApplies = side == g.FieldingSide && f.fewEarnedRuns && sideBehind;
+  f.dailyLineupCheck = p.rules->LeagueRules.UseDailyLineups == 1 && !PlayoffGame(p) && f.inGame;
+  const int own = g.PlayerAtPosition[side][1];
+  f.anyReliefNow = (f.margin < 5 && f.inning >= f.regulation) ||
+                   (g.BattingSide == side && f.inning >= f.regulation &&
+                    g.RunsBySide[g.BattingSide] < g.RunsBySide[g.FieldingSide]) ||
+                   (f.inGame && own > 0 && g.GamePitchCount[side][own] >= w.EstimatedPitchCount[side][own] + 20);
+  f.startsCheck = f.inGame && f.inning > 1 && f.inning <= f.regulation + 1;
+}
 
 // The hand the side's hitters face: the opposing pitcher's, or with an empty mound
 // the opposing probable starter's, else right.
@@ -220,15 +245,22 @@ bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
 // low on both depth charts.
 void CountPositions(ManagerScratch& s, RatingDraws& draws, const RatingFrame& f, int r, const PlayerRecord& rec,
                     const BenchProfile& b, SubstituteCounts& c, std::array<int, 10>& gamesSum) {
-  const bool barred = f.splitCheck && NeverHits(f, rec);
-  for (int i = 0; i < b.Count; ++i) {
+  const int count = b.Count;
+  int i = 0;
+  // The mound, when he has one, is his lowest position: counted, and drawn for by nobody.
+  if (count > 0 && b.At[0].Position == 1) {
+    ++c.AvailableSubsByPosition[1];
+    i = 1;
+  }
+  // Barred from the field in this inning: both draws at each other position go unread.
+  if (f.splitCheck && NeverHits(f, rec)) {
+    draws.Pass(2 * (count - i));
+    return;
+  }
+  for (; i < count; ++i) {
     const BenchPosition& at = b.At[static_cast<std::size_t>(i)];
     const int k = at.Position;
-    if (k == 1) {
-      ++c.AvailableSubsByPosition[1];
-      continue;
-    }
-    if (barred || at.NeverCounted) {
+    if (at.NeverCounted) {
       draws.Pass(2);
       continue;
     }
@@ -250,26 +282,22 @@ void CountPositions(ManagerScratch& s, RatingDraws& draws, const RatingFrame& f,
 
 // Step 10: whether the candidate may come in from the bullpen now.
 void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, SubstituteCounts& c) {
-  GameState& g = *p.game;
-  WorkingSet& w = *p.working;
-  int side = f.side;
+  const WorkingSet& w = *p.working;
+  const int side = f.side;
   // Whatever else holds, a player who never pitched, or whose estimate is above 80
   // pitches, is no reliever; most of a bench is one or the other, so they are
   // passed over before the rest is worked out (none of it draws or writes).
   const int games = RealGamesPitched(rec);
   const int epc = w.EstimatedPitchCount[side][r];
   if (games <= 0 || epc > 80) return;
-  bool shortRest = w.ShortRestFlag[side][r] == 1;
-  bool sideBehind = g.RunsBySide[side] < g.RunsBySide[OtherSide(side)];
+  const bool shortRest = w.ShortRestFlag[side][r] == 1;
   bool available = true, late = false, scheduled = false;
-  if (shortRest) {
-    available = f.inning >= f.regulation || (side == 2 && f.inning == f.regulation - 1 && sideBehind);
-  }
+  if (shortRest) available = f.shortRestAvailable;
   if (rec.DontPitchInRelief) available = false;
-  bool behindRule = side == g.FieldingSide && f.todayEarnedRuns <= 7 && rec.DontPitchWhenBehind && sideBehind;
+  const bool behindRule = f.behindRuleApplies && rec.DontPitchWhenBehind;
   if (behindRule) available = false;
   if (!f.inGame) available = true;
-  if (p.rules->LeagueRules.UseDailyLineups == 1 && !PlayoffGame(p) && f.inGame) {
+  if (f.dailyLineupCheck) {
     int gs = RealGamesStarted(rec);
     int days = gs > 45 ? 2 : gs > 38 ? 3 : 4;
     if (ListedStarterSoon(p, side, r, days)) {
@@ -277,17 +305,12 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
       scheduled = true;
     }
   }
-  if (f.margin < 5 && f.inning >= f.regulation) available = late = true;
-  if (g.BattingSide == side && f.inning >= f.regulation && g.RunsBySide[g.BattingSide] < g.RunsBySide[g.FieldingSide])
-    available = late = true;
-  int own = g.PlayerAtPosition[side][1];
-  if (f.inGame && own > 0 && g.GamePitchCount[side][own] >= w.EstimatedPitchCount[side][own] + 20)
-    available = late = true;
-  if (f.todayEarnedRuns <= 7 && rec.DontPitchInRelief) available = false;
+  if (f.anyReliefNow) available = late = true;
+  if (f.fewEarnedRuns && rec.DontPitchInRelief) available = false;
   if (f.inGame && behindRule) available = false;
   const int starts = RealGamesStarted(rec);
   bool reliever = available && (late || epc > 9);
-  if (reliever && f.inGame && starts > 0.97 * games && f.inning > 1 && f.inning <= f.regulation + 1) reliever = false;
+  if (reliever && f.startsCheck && starts > 0.97 * games) reliever = false;
   if (scheduled) reliever = false;
   if (!reliever) return;
   c.NoRelieverAvailable = 0;
@@ -300,27 +323,25 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
 }
 
 // Step 11: whether the candidate can pinch-hit. Read from his record at every
-// rating: his pinch-hitting marks may be changed while a game is on.
+// rating: his pinch-hitting marks may be changed while a game is on. The tests
+// that rule him out come first, most often the short batting line.
 void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteCounts& c) {
-  bool hitter = false;
-  int games = RealGamesPitched(rec);
-  int ab = rec.CombinedBattingLine.AtBats;
-  if (rec.PinchHitterChoice[0] != 0 || rec.PinchHitterChoice[1] != 0) hitter = true;
-  if (games == 0 && ab > 4) hitter = true;
-  if (games < 3 && ab > 9) hitter = true;
-  if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) hitter = false;
-  if (ab < 10) hitter = false;
-  if (rec.CombinedBattingLine.BaseHits < 3) hitter = false;
-  if (f.inGame && f.inning > 1 && NeverHits(f, rec)) hitter = false;
-  // The catcher test looks over every position, so it comes last, for a hitter still.
-  if (hitter && f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) hitter = false;
-  if (hitter) ++c.AvailablePinchHitterCount;
+  const int ab = rec.CombinedBattingLine.AtBats;
+  if (ab < 10 || rec.CombinedBattingLine.BaseHits < 3) return;
+  // With ten at-bats or more, fewer than three real games pitched make a hitter
+  // (none pitched needs only five); otherwise only his pinch-hitting marks do.
+  if (RealGamesPitched(rec) >= 3 && rec.PinchHitterChoice[0] == 0 && rec.PinchHitterChoice[1] == 0) return;
+  if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) return;
+  if (f.inGame && f.inning > 1 && NeverHits(f, rec)) return;
+  // The catcher test looks over every position, so it comes last.
+  if (f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) return;
+  ++c.AvailablePinchHitterCount;
 }
 
 // The roster places step 12 looks at (not used, out or in today's box), in roster order.
 struct ThinCandidates {
   int count = 0;
-  std::array<std::uint8_t, kRosterSize> place{};
+  std::array<std::uint8_t, kRosterSize> place;  // the first `count` are set
 };
 
 // Step 12: regulars whose positions have too thin a bench to rest them. One 1..10
@@ -330,23 +351,49 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
                      const std::array<int, 10>& gamesSum, const ThinCandidates& thin) {
   ManagerScratch& s = p.game->manager;
   const int side = f.side;
+  // What the bench counted at each position decides there for every candidate alike:
+  // too few backups or too few of their games mark him (the draw unread), enough of
+  // both let him rest (the draw unread), and in between the draw decides. The bench's
+  // games must reach the draw + 5 (6..15) to let him rest.
+  enum class Thin : std::uint8_t { Rests, Marks, DrawDecides };
+  std::array<Thin, 10> at{};
+  bool allRest = true;
+  for (int k = 1; k <= 9; ++k) {
+    const int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
+    const int sum = gamesSum[static_cast<std::size_t>(k)];
+    Thin& t = at[static_cast<std::size_t>(k)];
+    if (subs <= 1 || (k == 2 && subs < 2) || (subs < 3 && sum <= 6)) t = Thin::Marks;
+    else if (subs >= 3 || sum <= 6 || sum > 15) t = Thin::Rests;
+    else t = Thin::DrawDecides;
+    allRest = allRest && t == Thin::Rests;
+  }
   BenchProfile scratch;
   for (int i = 0; i < thin.count; ++i) {
     const int r = thin.place[static_cast<std::size_t>(i)];
     const BenchProfile& b = ProfileOf(p, f, r, TeamRecordAt(p, side, r), scratch);
-    std::uint8_t& flag = s.ThinBackupFlag[side][r];
-    for (int j = 0; j < b.PlayedCount; ++j) {
+    const int played = b.PlayedCount;
+    // Most often the bench lets everybody rest at every position.
+    if (allRest) {
+      draws.Pass(played);
+      continue;
+    }
+    // One draw at each position he has played; once he is marked, the rest go unread.
+    for (int j = 0; j < played; ++j) {
       const int k = b.Played[static_cast<std::size_t>(j)];
-      const int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
-      const int sum = gamesSum[static_cast<std::size_t>(k)];
-      if (subs <= 1 || (k == 2 && subs < 2)) flag = 1;
-      // The bench's games must reach the draw + 5 (6..15) to let him rest.
-      if (flag == 1 || subs >= 3 || sum <= 6 || sum > 15) {
+      const Thin t = at[static_cast<std::size_t>(k)];
+      if (t == Thin::Rests) {
         draws.Pass();
-        if (subs < 3 && sum <= 6) flag = 1;
-      } else if (sum <= draws.Read(10) + 5) {
-        flag = 1;
+        continue;
       }
+      if (t == Thin::Marks) {
+        draws.Pass(played - j);
+      } else if (gamesSum[static_cast<std::size_t>(k)] <= draws.Read(10) + 5) {
+        draws.Pass(played - j - 1);
+      } else {
+        continue;
+      }
+      s.ThinBackupFlag[side][r] = 1;
+      break;
     }
   }
 }
@@ -389,6 +436,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   c = SubstituteCounts{};
   s.FreshStarterCount[side] = 0;
   s.BlowoutGame = BlowoutOf(f);
+  SetBullpenFrame(p, f);
   std::array<int, 10> gamesSum{};
 
   if (f.inGame) CheckKeptProfiles(p, f);

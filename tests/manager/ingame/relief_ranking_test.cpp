@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/driver/driver_tools.h"
 #include "manager/ingame/relief.h"
+#include "program/directory_state.h"
 #include "relief_test_tools.h"
 #include "support/test_program.h"
 
@@ -105,6 +107,98 @@ TEST(RankRelieversByRole, PitchesLeftCountFromTwentyFiveForATinyEstimate) {
     p.game->GamePitchCount[kHome][starter] = static_cast<std::int16_t>(c.thrown);
     p.game->Inning = 8;  // past the starter's draws, no pinch hitter
     EXPECT_EQ(RankRelieversByRole(p, kHome).PitchesLeft, c.left) << c.estimate << " " << c.thrown;
+  }
+}
+
+// A ranking kept for the decision that made it stands in for ranking again in the
+// unchanged game only when it read no draw; either way ranking again leaves the
+// situation, the draw count and the generator exactly as ranking anew.
+TEST(RankRelieversByRole, RankingAgainIsRankingAnew) {
+  struct Case {
+    const char* name;
+    int teamYear;
+    int inning;
+    bool pinchHitterLeft;  // a left-handed pinch hitter at bat
+    bool keptValid;
+  };
+  const Case cases[] = {
+      {"a modern team reads no draw", 2001, 8, false, true},
+      {"an older team reads its closer-bar draws", 1950, 8, false, false},
+      {"a pinch hitter reads the platoon draw", 2001, 8, true, false},
+      {"early innings of a modern team", 2001, 3, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    test::SetUpReliefGame(p);
+    GameState& g = *p.game;
+    g.Inning = c.inning;
+    g.RunsBySide[kHome] = 2;
+    g.RunsBySide[kVisitors] = 1;
+    p.directory->TeamTable[static_cast<std::size_t>(SideTeamNumber(p, kHome))].TeamSeasonYear =
+        static_cast<std::int16_t>(c.teamYear);
+    if (c.pinchHitterLeft) {
+      g.PinchHitterBatting = 1;
+      p.working->PlayerTable[kVisitors][test::CurrentVisitorBatter(p)].Bats = 'L';
+    }
+    p.rng.Seed(20240601);
+    KeptRanking kept;
+    RankRelieversByRole(p, kHome, &kept);
+    EXPECT_EQ(kept.valid, c.keptValid);
+    EXPECT_EQ(kept.situation.Side, kHome);
+
+    const RandomSource before = p.rng;
+    const ReliefSituation anew = RankRelieversByRole(p, kHome);
+    const int anewBlowout = g.manager.BlowoutGame;
+    const std::uint64_t anewDraws = p.rng.DrawCount();
+    const double anewNext[2] = {p.rng.Uniform(), p.rng.Uniform()};
+    if (c.keptValid) {
+      EXPECT_EQ(kept.draws, anewDraws - before.DrawCount());
+    }
+
+    p.rng = before;
+    g.manager.Relief = ReliefSituation{};
+    g.manager.BlowoutGame = -1;
+    const ReliefSituation again = RankRelieversAgain(p, kHome, &kept);
+    EXPECT_EQ(static_cast<int>(again.RoleWanted), static_cast<int>(anew.RoleWanted));
+    EXPECT_EQ(again.FinishingCloser, anew.FinishingCloser);
+    EXPECT_EQ(again.BestCloser, anew.BestCloser);
+    EXPECT_EQ(again.BestSetupMan, anew.BestSetupMan);
+    EXPECT_EQ(again.PrimarySetupMan, anew.PrimarySetupMan);
+    EXPECT_EQ(again.PitchesLeft, anew.PitchesLeft);
+    EXPECT_EQ(again.OutsRemaining, anew.OutsRemaining);
+    EXPECT_EQ(again.CurrentBatterHand, anew.CurrentBatterHand);
+    EXPECT_EQ(again.HandSplit, anew.HandSplit);
+    EXPECT_EQ(again.BlowoutGame, anew.BlowoutGame);
+    EXPECT_EQ(g.manager.BlowoutGame, anewBlowout);
+    EXPECT_EQ(g.manager.Relief.BestCloser, anew.BestCloser);
+    EXPECT_EQ(p.rng.DrawCount(), anewDraws);
+    EXPECT_EQ(p.rng.Uniform(), anewNext[0]);
+    EXPECT_EQ(p.rng.Uniform(), anewNext[1]);
+  }
+}
+
+// A ranking kept for the other side, or none, is ranked anew.
+TEST(RankRelieversByRole, RankingAgainForAnotherSideRanksAnew) {
+  test::TestProgram t;
+  Program& p = t.p();
+  test::SetUpReliefGame(p);
+  p.game->Inning = 8;
+  KeptRanking kept;
+  RankRelieversByRole(p, kVisitors, &kept);
+  ASSERT_EQ(kept.situation.Side, kVisitors);
+  const KeptRanking* keptOrNone[] = {&kept, nullptr};
+  for (const KeptRanking* k : keptOrNone) {
+    p.rng.Seed(7);
+    const ReliefSituation anew = RankRelieversByRole(p, kHome);
+    const std::uint64_t anewDraws = p.rng.DrawCount();
+    p.rng.Seed(7);
+    const ReliefSituation again = RankRelieversAgain(p, kHome, k);
+    EXPECT_EQ(again.Side, kHome);
+    EXPECT_EQ(again.BestCloser, anew.BestCloser);
+    EXPECT_EQ(again.PitchesLeft, anew.PitchesLeft);
+    EXPECT_EQ(p.rng.DrawCount(), anewDraws);
   }
 }
 

@@ -258,11 +258,9 @@ struct ThinDrawCase {
 
 class ThinDrawTest : public ::testing::TestWithParam<ThinDrawCase> {};
 
-// Two backups with four games each at third: 8 games must reach the regular's
-// draw + 5 for him to rest.
-TEST_P(ThinDrawTest, BenchGamesAgainstTheDraw) {
-  test::TestProgram t;
-  Program& p = t.p();
+// Two backups with four games each at third behind the regular there, the only
+// places of side 1 in use; returns the regular's place.
+int ThinThirdBase(Program& p) {
   SetUpGame(p);
   const int a = test::kFirstBenchPlace, b = a + 1, regular = a + 2;
   OnlyThesePlaces(p, {a, b, regular});
@@ -270,6 +268,14 @@ TEST_P(ThinDrawTest, BenchGamesAgainstTheDraw) {
   ThirdBaseman(p, b, 4, 200, 5, 5);
   ThirdBaseman(p, regular, 30, 200, 7, 7);
   p.game->PlayerAtPosition[1][5] = regular;
+  return regular;
+}
+
+// 8 games of the two backups must reach the regular's draw + 5 for him to rest.
+TEST_P(ThinDrawTest, BenchGamesAgainstTheDraw) {
+  test::TestProgram t;
+  Program& p = t.p();
+  const int regular = ThinThirdBase(p);
   // The two backups' position draws, then the thin-bench draws of a, b and the regular.
   for (int k = 0; k < 6; ++k) p.rng.Queue(0.0);
   p.rng.Queue(GetParam().draw);
@@ -283,6 +289,28 @@ TEST_P(ThinDrawTest, BenchGamesAgainstTheDraw) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, ThinDrawTest,
                          ::testing::Values(ThinDrawCase{0.1, 0}, ThinDrawCase{0.25, 1}, ThinDrawCase{0.95, 1}));
+
+// The same bench, with the regular also a second baseman with nobody behind him
+// there: marked at second, he stays marked, and his draw at third goes unread
+// whatever its value (8 draws made, the queue used up).
+TEST(ThinDrawMarked, ALaterPositionsDrawIsMadeUnread) {
+  for (double third : {0.1, 0.95}) {
+    SCOPED_TRACE(third);
+    test::TestProgram t;
+    Program& p = t.p();
+    const int regular = ThinThirdBase(p);
+    test::SetRealGamesAt(p, 1, regular, 4, 20);
+    for (int k = 0; k < 6; ++k) p.rng.Queue(0.0);
+    p.rng.Queue(0.1);    // his draw at second
+    p.rng.Queue(third);  // his draw at third
+    const std::uint64_t before = p.rng.DrawCount();
+    RateAvailableSubstitutes(p, 1);
+    EXPECT_EQ(p.game->manager.Substitutes[1].AvailableSubsByPosition[4], 0);
+    EXPECT_EQ(p.game->manager.ThinBackupFlag[1][regular], 1);
+    EXPECT_EQ(p.rng.DrawCount() - before, 8u);
+    EXPECT_EQ(p.rng.QueuedCount(), 0u);
+  }
+}
 
 }  // namespace
 }  // namespace bb
