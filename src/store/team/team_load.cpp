@@ -155,7 +155,7 @@ class TeamLoader {
         RatePlayerPower(p_, slot_, k, "PLAYER");
         if (r.PowerRating[0] == 0 && r.PowerRating[1] == 0) {
           w_.StatSet = 1;
-          BatterRateStats rates = CalcBatterRateStats(p_, slot_, k, 1);
+          BatterRateStats rates = CalcBatterSluggingTexts(p_, slot_, k, 1);
           DerivePowerRating(r, p_.era->EraTable, rates.SluggingText[1], rates.SluggingText[2]);
         }
         if (RealLinesNeedEstimate(r, c_)) EstimateBatterSplits(p_, slot_, k);

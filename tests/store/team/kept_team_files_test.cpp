@@ -4,13 +4,17 @@
 // manager records as well as its players'.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
+#include "program/file_path_memo.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/league/team_directory.h"
@@ -137,6 +141,72 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   EXPECT_EQ(kept.changedSound, "cheer.wav");
   EXPECT_EQ(kept.changedSong, "song.wav");
   EXPECT_FALSE(kept.loads[2] == kept.loads[1]);
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// League and program file names answer as the disk resolves them when first asked in
+// a keeping scope, again from memory while a scope is open (another hand's renaming
+// to a different case goes unseen), for the folder in use, and from the disk again
+// once the last scope has closed.
+TEST(KeptFilePaths, NamesAnswerAsFirstResolvedUntilTheLastScopeCloses) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const fs::path league = dir.path() / "League", other = dir.path() / "Other", programs = dir.path() / "Program";
+  for (const fs::path& f : {league, other, programs}) fs::create_directories(f);
+  for (const fs::path& f : {league / "ztplayer", other / "ZTPLAYER", programs / "Colors.txt"}) WriteWholeFile(f, Bytes{1});
+  Program p;
+  p.folders.ActiveLeagueFolder = league;
+  p.folders.ProgramFolder = programs;
+  const std::vector<std::string> names = {"ZTPLAYER", "ztplayer", "ZtPlayer", "MISSING"};
+  auto answers = [&](const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (const std::string& n : names) out.push_back(InFolder(folder, n));
+    return out;
+  };
+  auto leagueFiles = [&] {
+    std::vector<fs::path> out;
+    for (const std::string& n : names) out.push_back(p.LeagueFile(n));
+    return out;
+  };
+  // A folder's time moves in ticks: a rename a moment after the folder last changed
+  // shows in its time, so the folder's listing is made again.
+  auto renameLater = [](const fs::path& from, const fs::path& to) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    fs::rename(from, to);
+  };
+  const std::vector<fs::path> before = answers(league);
+  ASSERT_EQ(before[0], league / "ztplayer");
+  ASSERT_EQ(before[3], league / "MISSING");
+  std::vector<fs::path> renamed;
+  {
+    KeepFilePaths outer;
+    EXPECT_EQ(leagueFiles(), before);
+    EXPECT_EQ(p.ProgramFile("COLORS.TXT"), programs / "Colors.txt");
+    renameLater(league / "ztplayer", league / "ZtPlayer");
+    renameLater(programs / "Colors.txt", programs / "colors.txt");
+    {
+      KeepFilePaths inner;
+      EXPECT_EQ(leagueFiles(), before);
+      EXPECT_EQ(p.ProgramFile("COLORS.TXT"), programs / "Colors.txt");
+      // Another folder is resolved anew, and so is the first one again.
+      p.folders.ActiveLeagueFolder = other;
+      EXPECT_EQ(leagueFiles(), answers(other));
+      p.folders.ActiveLeagueFolder = league;
+      renamed = answers(league);
+      ASSERT_EQ(renamed[0], league / "ZtPlayer");
+      EXPECT_EQ(leagueFiles(), renamed);
+    }
+    renameLater(league / "ZtPlayer", league / "ZTPlayer");
+    EXPECT_EQ(leagueFiles(), renamed);
+  }
+  EXPECT_EQ(p.LeagueFile("ztplayer"), league / "ZTPlayer");
+  EXPECT_EQ(p.ProgramFile("COLORS.TXT"), programs / "colors.txt");
+  EXPECT_EQ(leagueFiles(), answers(league));
 }
 
 }  // namespace
