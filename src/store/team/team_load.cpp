@@ -173,9 +173,10 @@ class TeamLoader {
   }
 
   void ReadExtrasAndOpponents() {
-    LoadRosterExtraRecords(p_);
+    std::vector<char> checked;
+    LoadRosterExtraRecords(p_, &checked);
     for (int k = 1; k <= kRosterPlaces; ++k)
-      ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); });
+      ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); }, checked[k] != 0);
     LoadRosterVsTeamRecords(p_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (Entry(k) > 0) CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);

@@ -80,6 +80,9 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   struct Steps {
     std::vector<std::vector<Bytes>> loads;
     std::string changedName, savedName, changedCity, changedSound, changedSong;
+    // A figure in an older opponent table after the save and a load: one above 210
+    // is cleared with its block, 210 stays.
+    std::vector<int> olderFigures;
   };
   auto run = [&](bool keepFiles) {
     test::TestProgram tp;
@@ -122,9 +125,19 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
     w.PlayerRecord3Table[slot][1].VsTeamHits[5] = 7;
     w.PlayerRecord3Table[slot][2].VsTeamAtBats[6] = -300;
     w.PlayerTable[slot][2].LastName = "Saved";
+    constexpr std::size_t kCheckedFigure = 376 - 136;  // the first checked table, in the older block
+    for (int k : {1, 2}) {
+      std::string& block = w.PlayerExtraTable[slot][k].LegacyVsTeamBlock;
+      if (block.size() <= kCheckedFigure) block.resize(kCheckedFigure + 1, '\0');
+      block[kCheckedFigure] = static_cast<char>(k == 1 ? 211 : 210);
+    }
     SaveTeam(p);
     s.loads.push_back(LoadedRecords(p, team, slot));
     s.savedName = Trim(w.PlayerTable[slot][2].LastName);
+    for (int k : {1, 2}) {
+      const std::string& block = w.PlayerExtraTable[slot][k].LegacyVsTeamBlock;
+      s.olderFigures.push_back(block.size() > kCheckedFigure ? static_cast<unsigned char>(block[kCheckedFigure]) : -1);
+    }
     s.loads.push_back(LoadedRecords(p, team, slot));
     return s;
   };
@@ -140,6 +153,8 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   EXPECT_EQ(kept.changedCity, "Elsewhere");
   EXPECT_EQ(kept.changedSound, "cheer.wav");
   EXPECT_EQ(kept.changedSong, "song.wav");
+  EXPECT_EQ(kept.olderFigures, (std::vector<int>{0, 210}));
+  EXPECT_EQ(fromDisk.olderFigures, kept.olderFigures);
   EXPECT_FALSE(kept.loads[2] == kept.loads[1]);
 }
 
