@@ -1,5 +1,10 @@
 #include "program/program.h"
 
+#include <string>
+#include <unordered_map>
+
+#include "program/file_path_memo.h"
+
 #include "engine/session/game_state.h"
 #include "engine/runners/base_coach.h"
 #include "engine/session/game_view.h"
@@ -32,7 +37,42 @@ class SilentPrompter : public Prompter {
   std::optional<std::string> ChooseFile(const FileChoice&) override { return std::nullopt; }
 };
 
+// The names resolved in one folder while a KeepFilePaths scope is open.
+class ResolvedNames {
+ public:
+  std::filesystem::path In(const std::filesystem::path& folder, const std::string& name) {
+    if (scopes == 0) return InFolder(folder, name);
+    if (folder.native() != folder_) {
+      folder_ = folder.native();
+      names_.clear();
+    }
+    auto it = names_.find(name);
+    if (it == names_.end()) it = names_.emplace(name, InFolder(folder, name)).first;
+    return it->second;
+  }
+  void Forget() {
+    folder_.clear();
+    names_.clear();
+  }
+  static int scopes;
+
+ private:
+  std::string folder_;
+  std::unordered_map<std::string, std::filesystem::path> names_;
+};
+
+int ResolvedNames::scopes = 0;
+ResolvedNames leagueNames, programNames;
+
 }  // namespace
+
+KeepFilePaths::KeepFilePaths() { ++ResolvedNames::scopes; }
+
+KeepFilePaths::~KeepFilePaths() {
+  if (--ResolvedNames::scopes > 0) return;
+  leagueNames.Forget();
+  programNames.Forget();
+}
 
 Program::Program()
     : settings(std::make_unique<Settings>()),
@@ -68,11 +108,11 @@ std::filesystem::path Program::DataRoot() const {
 }
 
 std::filesystem::path Program::LeagueFile(const std::string& name) const {
-  return InFolder(folders.ActiveLeagueFolder, name);
+  return leagueNames.In(folders.ActiveLeagueFolder, name);
 }
 
 std::filesystem::path Program::ProgramFile(const std::string& name) const {
-  return InFolder(folders.ProgramFolder, name);
+  return programNames.In(folders.ProgramFolder, name);
 }
 
 }  // namespace bb

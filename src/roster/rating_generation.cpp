@@ -93,7 +93,7 @@ void RatePlayerPower(Program& p, int slot, int rosterIndex, const std::string& m
   if (mode == "PLAYER") {
     if (slot < 1 || slot > kSlotCount || rosterIndex < 1 || rosterIndex > kRosterPlaces) return;
     w.StatSet = 1;
-    BatterRateStats rates = CalcBatterRateStats(p, slot, rosterIndex, 1);
+    BatterRateStats rates = CalcBatterSluggingTexts(p, slot, rosterIndex, 1);
     RatePowerFromSlugging(w.PlayerTable[slot][rosterIndex], ctx, rates.SluggingText[1], rates.SluggingText[2], true);
   } else if (mode == "DATA") {
     if (rosterIndex < 1 || static_cast<std::size_t>(rosterIndex) >= w.LeaguePlayerTable.size()) return;

@@ -273,6 +273,28 @@ BatterRateStats CalcBatterRateStats(Program& p, int slot, int rosterIndex, int s
   return out;
 }
 
+BatterRateStats CalcBatterSluggingTexts(Program& p, int slot, int rosterIndex, int statSet) {
+  // The playoff set picks its lines by the game around the player.
+  if (statSet == 3) return CalcBatterRateStats(p, slot, rosterIndex, statSet);
+  BatterRateStats out;
+  if (slot < 1 || slot > kSlotCount || rosterIndex < 1 || rosterIndex > kRosterPlaces) return out;
+  const auto s = static_cast<std::size_t>(slot);
+  const auto r = static_cast<std::size_t>(rosterIndex);
+  const PlayerRecord& pl = p.working->PlayerTable[s][r];
+  PlayerExtraRecord& extra = p.working->PlayerExtraTable[s][r];
+  if (extra.DayNightBattingLines[0].AtBats > 1000) {
+    ClearDayLine(extra.DayNightBattingLines[0]);
+    ClearDayLine(extra.DayNightPitchingLines[0]);
+  }
+  const int set = statSet >= 1 && statSet <= 2 ? statSet : 1;
+  for (int split = 1; split <= 2; ++split) {
+    const StatLine& line = BlockLine(pl.SplitBattingLines, split, set);
+    out.SluggingText[static_cast<std::size_t>(split)] = Slg(TotalBasesOf(line), line.AtBats);
+  }
+  RepairNightLine(extra.DayNightBattingLines[1]);
+  return out;
+}
+
 std::array<double, 3> OpsOf(const BatterRateTexts& s) {
   std::array<double, 3> ops{};
   for (std::size_t i = 1; i <= 3; ++i) ops[i - 1] = ParseStatText(s.SplitObpText[i]) + ParseStatText(s.SplitSlgText[i]);

@@ -22,4 +22,9 @@ struct BatterRateStats {
 // For the player at (slot, rosterIndex) and the line kind statSet (1 real, 2 replay).
 BatterRateStats CalcBatterRateStats(Program& p, int slot, int rosterIndex, int statSet);
 
+// Only the slugging texts of CalcBatterRateStats (the runs created are left at 0),
+// with the same repairs of the player's day and night lines: the power rating of
+// every team load reads nothing else.
+BatterRateStats CalcBatterSluggingTexts(Program& p, int slot, int rosterIndex, int statSet);
+
 }  // namespace bb

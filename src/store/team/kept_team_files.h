@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/file_bytes_cache.h"
+#include "program/file_path_memo.h"
 
 namespace bb {
 
@@ -11,7 +12,8 @@ struct Program;
 // beside them, managers) are read from disk once and kept in memory: a run of games
 // loads the same teams over and over. Writes reach the disk as before. The player
 // records a load decodes are remembered beside their bytes until the last of these
-// scopes closes, and a load whose bytes are unchanged takes them from there.
+// scopes closes, and a load whose bytes are unchanged takes them from there. The
+// league's file names are resolved once for the scope's life (KeepFilePaths).
 class KeepTeamFiles {
  public:
   explicit KeepTeamFiles(Program& p);
@@ -20,6 +22,7 @@ class KeepTeamFiles {
   KeepTeamFiles& operator=(const KeepTeamFiles&) = delete;
 
  private:
+  KeepFilePaths paths_;
   KeepFileBytes keep_;
 };
 

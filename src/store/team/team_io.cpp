@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "store/league/ranked_tables.h"
 #include "store/records/manager_record.h"
 #include "store/team/team_load.h"
+#include "store/team/team_load_repairs.h"
 #include "store/league/league_data.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
@@ -72,52 +74,65 @@ int keepDepth = 0;
 template <class T>
 class DecodedRecords {
  public:
+  // A kept record, and whether the save found its older opponent tables free of
+  // figures the load would clear (extra records only).
+  struct Kept {
+    T record;
+    bool olderTablesChecked = false;
+  };
   static DecodedRecords& Of() {
     static DecodedRecords memo;
     return memo;
   }
   const T* Find(std::int64_t number, const std::uint8_t* bytes, std::size_t length) const {
     auto it = entries_.find(number);
-    if (it == entries_.end() || it->second.raw.size() != length) return nullptr;
-    if (std::memcmp(it->second.raw.data(), bytes, length) != 0) return nullptr;
-    return &it->second;
+    if (it == entries_.end() || !Holds(it->second.record, bytes, length)) return nullptr;
+    return &it->second.record;
   }
   // Moves the record out when the file holds its bytes: a roster load takes each
-  // player once, and the save after the game leaves him here again.
-  bool Take(std::int64_t number, const std::uint8_t* bytes, std::size_t length, T& out) {
+  // player once, and the save after the game leaves him here again. The emptied
+  // entry stays, matching no bytes, for the save to fill without a new allocation.
+  bool Take(std::int64_t number, const std::uint8_t* bytes, std::size_t length, T& out, bool& olderTablesChecked) {
     auto it = entries_.find(number);
-    if (it == entries_.end() || it->second.raw.size() != length) return false;
-    if (std::memcmp(it->second.raw.data(), bytes, length) != 0) return false;
-    out = std::move(it->second);
-    entries_.erase(it);
+    if (it == entries_.end() || !Holds(it->second.record, bytes, length)) return false;
+    out = std::move(it->second.record);
+    it->second.record.raw.clear();
+    olderTablesChecked = it->second.olderTablesChecked;
     return true;
   }
   // `value` as decoded, its `raw` the bytes it came from.
   const T& Remember(std::int64_t number, T value) {
-    T& e = entries_[number];
-    e = std::move(value);
-    return e;
+    Kept& e = entries_[number];
+    e.record = std::move(value);
+    e.olderTablesChecked = false;
+    return e.record;
   }
   // `value` as a save encoded it into `encoded` (its own `raw` is not copied, the
   // encoding takes its place).
-  void RememberWritten(std::int64_t number, T& value, Bytes&& encoded) {
-    T& e = entries_[number];
+  Kept& RememberWritten(std::int64_t number, T& value, Bytes&& encoded) {
+    Kept& e = entries_[number];
     Bytes raw = std::move(value.raw);
-    e = value;
+    e.record = value;
     value.raw = std::move(raw);
-    SettleAsEncoded(e, std::move(encoded));
+    SettleAsEncoded(e.record, std::move(encoded));
+    e.olderTablesChecked = false;
+    return e;
   }
   void Clear() { entries_.clear(); }
 
  private:
-  std::unordered_map<std::int64_t, T> entries_;
+  static bool Holds(const T& r, const std::uint8_t* bytes, std::size_t length) {
+    return r.raw.size() == length && std::memcmp(r.raw.data(), bytes, length) == 0;
+  }
+  std::unordered_map<std::int64_t, Kept> entries_;
 };
 
 // Reads record `entry` of every rostered place in one pass over the file and hands
 // each decoded; bytes past the end of the file read as zeros.
 template <class T>
 void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team, T (*decode)(const Bytes&),
-                       std::array<T, kRosterPlaces + 1>& table) {
+                       std::array<T, kRosterPlaces + 1>& table, std::vector<char>* olderTablesChecked = nullptr) {
+  if (olderTablesChecked) olderTablesChecked->assign(kRosterPlaces + 1, 0);
   const Bytes* kept = KeptFileBytes(file);
   DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
   std::ifstream in;
@@ -132,7 +147,9 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
       // A whole record in the kept file may have been decoded before.
       if (memo && at + length <= kept->size()) {
         const std::uint8_t* bytes = kept->data() + at;
-        if (!memo->Take(entry, bytes, length, table[place])) table[place] = decode(Bytes(bytes, bytes + length));
+        bool checked = false;
+        if (!memo->Take(entry, bytes, length, table[place], checked)) table[place] = decode(Bytes(bytes, bytes + length));
+        if (olderTablesChecked) (*olderTablesChecked)[place] = checked ? 1 : 0;
         continue;
       }
       std::fill(buf.begin(), buf.end(), 0);
@@ -280,7 +297,13 @@ void WriteRosterFile(Program& p, Journal& j, const char* name, std::size_t lengt
   WriteRecords(j, file, length, records);
   if (keepDepth == 0 || !KeptFileBytes(file)) return;
   auto& memo = DecodedRecords<T>::Of();
-  for (RecordToWrite& r : records) memo.RememberWritten(r.number, table[r.place], std::move(r.bytes));
+  for (RecordToWrite& r : records) {
+    auto& kept = memo.RememberWritten(r.number, table[r.place], std::move(r.bytes));
+    // The older tables are checked here, while the record is fresh from encoding,
+    // rather than at the next load.
+    if constexpr (std::is_same_v<T, PlayerExtraRecord>)
+      kept.olderTablesChecked = !OlderOpponentTablesNeedClearing(kept.record);
+  }
 }
 
 // A city name may not end in "*"; such a last character becomes "x".
@@ -398,10 +421,10 @@ void LoadRosterPlayers(Program& p) {
   ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);
 }
 
-void LoadRosterExtraRecords(Program& p) {
+void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked) {
   auto& table = p.working->PlayerExtraTable[Slot(p)];
   ReadRosterRecords<PlayerExtraRecord>(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
-                                       CurrentTeamRecord(p), DecodePlayerExtraRecord, table);
+                                       CurrentTeamRecord(p), DecodePlayerExtraRecord, table, olderTablesChecked);
 }
 
 void LoadRosterVsTeamRecords(Program& p) {

@@ -57,7 +57,9 @@ void LoadTeamRecordIntoTable(Program& p);
 void LoadTeamSoundsIntoTable(Program& p);
 void LoadRosterPlayoffRecords(Program& p);
 void LoadRosterPlayers(Program& p);
-void LoadRosterExtraRecords(Program& p);
+// `olderTablesChecked`, when given, tells by roster place whether the record came
+// from the records a save kept with its older opponent tables checked.
+void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked = nullptr);
 void LoadRosterVsTeamRecords(Program& p);
 // Marks TeamPlayedOnDate for every played game of CurrentTeam (after LoadGameScores).
 void MarkTeamPlayedDates(Program& p);

@@ -155,7 +155,7 @@ class TeamLoader {
         RatePlayerPower(p_, slot_, k, "PLAYER");
         if (r.PowerRating[0] == 0 && r.PowerRating[1] == 0) {
           w_.StatSet = 1;
-          BatterRateStats rates = CalcBatterRateStats(p_, slot_, k, 1);
+          BatterRateStats rates = CalcBatterSluggingTexts(p_, slot_, k, 1);
           DerivePowerRating(r, p_.era->EraTable, rates.SluggingText[1], rates.SluggingText[2]);
         }
         if (RealLinesNeedEstimate(r, c_)) EstimateBatterSplits(p_, slot_, k);
@@ -173,9 +173,10 @@ class TeamLoader {
   }
 
   void ReadExtrasAndOpponents() {
-    LoadRosterExtraRecords(p_);
+    std::vector<char> checked;
+    LoadRosterExtraRecords(p_, &checked);
     for (int k = 1; k <= kRosterPlaces; ++k)
-      ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); });
+      ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); }, checked[k] != 0);
     LoadRosterVsTeamRecords(p_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (Entry(k) > 0) CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);

@@ -405,8 +405,19 @@ constexpr std::size_t kLegacyBase = 136;  // disk offset of the older per-oppone
 
 }  // namespace
 
+bool OlderOpponentTablesNeedClearing(const PlayerExtraRecord& x) {
+  // Bytes past the block read as zeros and never fail the check.
+  static const std::size_t kCheckedTables[] = {376, 1016, 1096, 2136, 2616, 2696};
+  const std::string& block = x.LegacyVsTeamBlock;
+  for (std::size_t table : kCheckedTables) {
+    const std::size_t from = table - kLegacyBase, to = std::min(from + 80, block.size());
+    if (from < to && AnyByteAbove210(block.data() + from, to - from)) return true;
+  }
+  return false;
+}
+
 void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord& t, const TeamLoadContext& c,
-                         const std::function<void()>& matchNotes) {
+                         const std::function<void()>& matchNotes, bool olderTablesChecked) {
   const bool teamWithoutGames = t.ReplayWins == 0 && t.ReplayLosses == 0;
   if (x.SpecialCountsStamp != 99) {
     x.SpecialCountsStamp = 99;
@@ -561,16 +572,7 @@ void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord
     for (auto& s : x.DayNightPitchingLines) ClearCountsExceptIntentionalWalks(s);
     x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\0');
   }
-  // Bytes past the block read as zeros and never fail the check.
-  static const std::size_t kCheckedTables[] = {376, 1016, 1096, 2136, 2616, 2696};
-  const std::string& block = x.LegacyVsTeamBlock;
-  for (std::size_t table : kCheckedTables) {
-    const std::size_t from = table - kLegacyBase, to = std::min(from + 80, block.size());
-    if (from < to && AnyByteAbove210(block.data() + from, to - from)) {
-      x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\0');
-      return;
-    }
-  }
+  if (!olderTablesChecked && OlderOpponentTablesNeedClearing(x)) x.LegacyVsTeamBlock.assign(kLegacyVsTeamBlockLength, '\0');
 }
 
 // ---- Later passes ---------------------------------------------------------------

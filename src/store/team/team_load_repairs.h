@@ -56,9 +56,14 @@ void PlayerSecondPass(PlayerRecord& r, const TeamRecord& t, const TeamLoadContex
                       const ParkNameLookup& parkName);
 
 // The extra-record upgrades of one place. `matchNotes` fills the player's notes
-// from the honours table when the notes stamp runs.
+// from the honours table when the notes stamp runs. `olderTablesChecked`: the
+// caller knows the older opponent tables hold no figure above 210 (a kept record
+// the save checked), so they are not read again.
 void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord& t, const TeamLoadContext& c,
-                         const std::function<void()>& matchNotes);
+                         const std::function<void()>& matchNotes, bool olderTablesChecked = false);
+// Whether one of the older opponent tables the load checks holds a figure above
+// 210 (the load then clears the whole older block).
+bool OlderOpponentTablesNeedClearing(const PlayerExtraRecord& x);
 
 // The team's complete games are at least those of its players.
 void RepairTeamCompleteGames(TeamRecord& t, const std::vector<const PlayerRecord*>& playersOfTeam);

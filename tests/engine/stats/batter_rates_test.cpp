@@ -210,6 +210,52 @@ TEST(BatterRates, SplitFiguresOnlyMatchTheWholeComputation) {
   EXPECT_EQ(extra.DayNightBattingLines[1].RunsBattedIn, 33);
 }
 
+// The power rating's slugging texts alone: for every set and kind of line, the same
+// texts as the whole computation gives, and the same day and night lines after it.
+TEST(BatterRates, SluggingTextsAloneMatchTheWholeComputation) {
+  struct Case {
+    const char* name;
+    StatLine left, right, day, night;
+  };
+  const Case cases[] = {
+      {"no at-bats", StatLine{}, StatLine{}, StatLine{}, StatLine{}},
+      {"a season", Line(120, 37, 8, 1, 4, 15, 20), Line(380, 101, 22, 3, 17, 41, 77), Line(90, 20, 0, 0, 0, 0, 0),
+       Line(30, 9, 0, 0, 0, 0, 0)},
+      {"one split only", Line(0, 0, 0, 0, 0, 3, 0), Line(1, 1, 0, 0, 1, 0, 0), StatLine{}, StatLine{}},
+      {"damaged day line", Line(10, 3, 1, 0, 0, 0, 0), Line(20, 6, 0, 1, 0, 0, 0), Line(1001, 300, 0, 0, 0, 0, 0, 0, 3),
+       Line(40, 10, 0, 0, 0, 0, 0)},
+      {"damaged night line", Line(10, 3, 1, 0, 0, 0, 0), Line(20, 6, 0, 1, 0, 0, 0), Line(50, 10, 0, 0, 0, 0, 0),
+       Line(1200, 300, 0, 0, 0, 9, 40, 0, 0, 0, 0, 33)},
+  };
+  for (const Case& c : cases)
+    for (int statSet = 0; statSet <= 4; ++statSet) {
+      Program whole, alone;
+      for (Program* p : {&whole, &alone}) {
+        PlayerRecord& pl = Player(*p, 1, 6);
+        for (int kind : {kRealKind, kReplayKind}) {
+          BlockLine(pl.SplitBattingLines, 1, kind) = c.left;
+          BlockLine(pl.SplitBattingLines, 2, kind) = c.right;
+        }
+        // The replay lines differ, so a text of the wrong set shows.
+        BlockLine(pl.SplitBattingLines, 2, kReplayKind).HomeRuns = 7;
+        PlayerExtraRecord& extra = p->working->PlayerExtraTable[1][6];
+        extra.DayNightBattingLines = {c.day, c.night};
+        extra.DayNightPitchingLines = {c.day, c.night};
+      }
+      const BatterRateStats expected = CalcBatterRateStats(whole, 1, 6, statSet);
+      const BatterRateStats got = CalcBatterSluggingTexts(alone, 1, 6, statSet);
+      EXPECT_EQ(got.SluggingText, expected.SluggingText) << c.name << " set " << statSet;
+      const PlayerExtraRecord& a = whole.working->PlayerExtraTable[1][6];
+      const PlayerExtraRecord& b = alone.working->PlayerExtraTable[1][6];
+      EXPECT_TRUE(b.DayNightBattingLines == a.DayNightBattingLines) << c.name << " set " << statSet;
+      EXPECT_TRUE(b.DayNightPitchingLines == a.DayNightPitchingLines) << c.name << " set " << statSet;
+    }
+  // Places outside the working set's rosters give nothing.
+  Program p;
+  for (auto [slot, index] : {std::pair{0, 1}, {1, 0}, {1, kRosterPlaces + 1}})
+    EXPECT_EQ(CalcBatterSluggingTexts(p, slot, index, 1).SluggingText, (std::array<std::string, 3>{})) << slot << index;
+}
+
 TEST(BatterRates, ForcedPlayoffFlagIsLowered) {
   Program p;
   RateStatContext ctx;

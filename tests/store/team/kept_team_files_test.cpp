@@ -4,13 +4,17 @@
 // manager records as well as its players'.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
+#include "program/file_path_memo.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/league/team_directory.h"
@@ -76,6 +80,9 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   struct Steps {
     std::vector<std::vector<Bytes>> loads;
     std::string changedName, savedName, changedCity, changedSound, changedSong;
+    // A figure in an older opponent table after the save and a load: one above 210
+    // is cleared with its block, 210 stays.
+    std::vector<int> olderFigures;
   };
   auto run = [&](bool keepFiles) {
     test::TestProgram tp;
@@ -118,9 +125,19 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
     w.PlayerRecord3Table[slot][1].VsTeamHits[5] = 7;
     w.PlayerRecord3Table[slot][2].VsTeamAtBats[6] = -300;
     w.PlayerTable[slot][2].LastName = "Saved";
+    constexpr std::size_t kCheckedFigure = 376 - 136;  // the first checked table, in the older block
+    for (int k : {1, 2}) {
+      std::string& block = w.PlayerExtraTable[slot][k].LegacyVsTeamBlock;
+      if (block.size() <= kCheckedFigure) block.resize(kCheckedFigure + 1, '\0');
+      block[kCheckedFigure] = static_cast<char>(k == 1 ? 211 : 210);
+    }
     SaveTeam(p);
     s.loads.push_back(LoadedRecords(p, team, slot));
     s.savedName = Trim(w.PlayerTable[slot][2].LastName);
+    for (int k : {1, 2}) {
+      const std::string& block = w.PlayerExtraTable[slot][k].LegacyVsTeamBlock;
+      s.olderFigures.push_back(block.size() > kCheckedFigure ? static_cast<unsigned char>(block[kCheckedFigure]) : -1);
+    }
     s.loads.push_back(LoadedRecords(p, team, slot));
     return s;
   };
@@ -136,7 +153,75 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   EXPECT_EQ(kept.changedCity, "Elsewhere");
   EXPECT_EQ(kept.changedSound, "cheer.wav");
   EXPECT_EQ(kept.changedSong, "song.wav");
+  EXPECT_EQ(kept.olderFigures, (std::vector<int>{0, 210}));
+  EXPECT_EQ(fromDisk.olderFigures, kept.olderFigures);
   EXPECT_FALSE(kept.loads[2] == kept.loads[1]);
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// League and program file names answer as the disk resolves them when first asked in
+// a keeping scope, again from memory while a scope is open (another hand's renaming
+// to a different case goes unseen), for the folder in use, and from the disk again
+// once the last scope has closed.
+TEST(KeptFilePaths, NamesAnswerAsFirstResolvedUntilTheLastScopeCloses) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const fs::path league = dir.path() / "League", other = dir.path() / "Other", programs = dir.path() / "Program";
+  for (const fs::path& f : {league, other, programs}) fs::create_directories(f);
+  for (const fs::path& f : {league / "ztplayer", other / "ZTPLAYER", programs / "Colors.txt"}) WriteWholeFile(f, Bytes{1});
+  Program p;
+  p.folders.ActiveLeagueFolder = league;
+  p.folders.ProgramFolder = programs;
+  const std::vector<std::string> names = {"ZTPLAYER", "ztplayer", "ZtPlayer", "MISSING"};
+  auto answers = [&](const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (const std::string& n : names) out.push_back(InFolder(folder, n));
+    return out;
+  };
+  auto leagueFiles = [&] {
+    std::vector<fs::path> out;
+    for (const std::string& n : names) out.push_back(p.LeagueFile(n));
+    return out;
+  };
+  // A folder's time moves in ticks: a rename a moment after the folder last changed
+  // shows in its time, so the folder's listing is made again.
+  auto renameLater = [](const fs::path& from, const fs::path& to) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    fs::rename(from, to);
+  };
+  const std::vector<fs::path> before = answers(league);
+  ASSERT_EQ(before[0], league / "ztplayer");
+  ASSERT_EQ(before[3], league / "MISSING");
+  std::vector<fs::path> renamed;
+  {
+    KeepFilePaths outer;
+    EXPECT_EQ(leagueFiles(), before);
+    EXPECT_EQ(p.ProgramFile("COLORS.TXT"), programs / "Colors.txt");
+    renameLater(league / "ztplayer", league / "ZtPlayer");
+    renameLater(programs / "Colors.txt", programs / "colors.txt");
+    {
+      KeepFilePaths inner;
+      EXPECT_EQ(leagueFiles(), before);
+      EXPECT_EQ(p.ProgramFile("COLORS.TXT"), programs / "Colors.txt");
+      // Another folder is resolved anew, and so is the first one again.
+      p.folders.ActiveLeagueFolder = other;
+      EXPECT_EQ(leagueFiles(), answers(other));
+      p.folders.ActiveLeagueFolder = league;
+      renamed = answers(league);
+      ASSERT_EQ(renamed[0], league / "ZtPlayer");
+      EXPECT_EQ(leagueFiles(), renamed);
+    }
+    renameLater(league / "ZtPlayer", league / "ZTPlayer");
+    EXPECT_EQ(leagueFiles(), renamed);
+  }
+  EXPECT_EQ(p.LeagueFile("ztplayer"), league / "ZTPlayer");
+  EXPECT_EQ(p.ProgramFile("COLORS.TXT"), programs / "colors.txt");
+  EXPECT_EQ(leagueFiles(), answers(league));
 }
 
 }  // namespace
