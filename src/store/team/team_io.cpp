@@ -447,6 +447,8 @@ void ReadManagerRecords(Program& p, int team) {
 // person hears of it once and the repaired records stay in memory.
 void WriteManagerRecord(Program& p, int team) {
   RepairSaveOrTell(p, "The team's manager settings", [&] {
+    // Written outside a journal: one still to be synced must not replay over it.
+    SettleJournal(p.folders.ActiveLeagueFolder);
     WriteRecord(p.LeagueFile(kManagerFileName), ManagerRecordNumber(team), kManagerRecordLength,
                 EncodeManager(p.directory->ManagerTable[static_cast<std::size_t>(team)]));
   });
