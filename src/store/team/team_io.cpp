@@ -210,7 +210,8 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
       same[k] = readable(records[k]) &&
                 std::memcmp(records[k].bytes.data(), kept->data() + static_cast<std::uint64_t>(records[k].number - 1) * length,
                             length) == 0;
-  Bytes now, was;
+  Bytes was;
+  std::vector<const std::uint8_t*> after;  // each record's new bytes, in file order
   for (std::size_t i = 0; i < records.size();) {
     const RecordToWrite& first = records[i];
     if (same[i]) {
@@ -229,12 +230,8 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
       ++end;
     const std::uint64_t start = static_cast<std::uint64_t>(first.number - 1) * length;
     const std::size_t count = (end - i) * length;
-    const std::uint8_t* after = first.bytes.data();
-    if (end - i > 1) {
-      now.clear();
-      for (std::size_t k = i; k < end; ++k) now.insert(now.end(), records[k].bytes.begin(), records[k].bytes.end());
-      after = now.data();
-    }
+    after.clear();
+    for (std::size_t k = i; k < end; ++k) after.push_back(records[k].bytes.data());
     const std::uint8_t* before = nullptr;
     if (kept) {
       before = kept->data() + start;
@@ -249,7 +246,7 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
       }
       before = was.data();
     }
-    QueueChangedRuns(j, file, start, after, before, count, kTeamRecordsRunGap);
+    QueueChangedRecords(j, file, start, after.data(), length, end - i, before, kTeamRecordsRunGap);
     i = end;
   }
 }
