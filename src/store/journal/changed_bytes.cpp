@@ -57,6 +57,11 @@ class Stretch {
       const std::uint8_t* b = was_ + base;
       std::size_t k = end - base;  // compare below k in this record
       const std::size_t floor = low - base;
+      // Mostly the window holds no change at all (the run ends): one compare says so.
+      if (std::memcmp(a + floor, b + floor, k - floor) == 0) {
+        end = low;
+        continue;
+      }
       while (k >= floor + 8) {
         std::uint64_t x, y;
         std::memcpy(&x, a + k - 8, 8);
