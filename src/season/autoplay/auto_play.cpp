@@ -309,6 +309,7 @@ bool PlayQuickScheduledGame(Program& p, int game) {
 DayCommit::DayCommit() = default;
 
 DayCommit::~DayCommit() {
+  SetManagerWriteBackJournal(nullptr);
   // A run ended by an exception still leaves its last date's files synced when it can.
   try {
     Settle();
@@ -322,6 +323,9 @@ void DayCommit::BeforeGame(Program& p, int game) {
                        std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[1]) == teams_.end() &&
                        std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[2]) == teams_.end();
   if (!sameDay) CommitQueued(p, true);
+  // The team loads' write-backs of the manager records go out with the date's games.
+  if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
+  SetManagerWriteBackJournal(journal_.get());
   dateKey_ = KeyOf(e);
   teams_.push_back(e.GameTeamNumbers[1]);
   teams_.push_back(e.GameTeamNumbers[2]);
@@ -348,6 +352,7 @@ void DayCommit::Flush(Program& p) {
 // settles the last one.
 void DayCommit::CommitQueued(Program& p, bool settleLater) {
   teams_.clear();
+  SetManagerWriteBackJournal(nullptr);
   if (!journal_) return;
   std::unique_ptr<Journal> j = std::move(journal_);
   if (j->Empty()) return;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -451,7 +452,39 @@ void WriteManagerRecord(Program& p, int team) {
   });
 }
 
+namespace {
+
+// The date's journal the load's write-backs join, and the teams whose manager
+// records it already holds.
+Journal* writeBackJournal = nullptr;
+std::vector<int> teamsWrittenBack;
+
+// The same folder, written with or without a closing separator.
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  std::string_view x = a.native(), y = b.native();
+  while (x.size() > 1 && x.back() == '/') x.remove_suffix(1);
+  while (y.size() > 1 && y.back() == '/') y.remove_suffix(1);
+  return x == y;
+}
+
+bool WrittenBack(const Journal& j, int team) {
+  return &j == writeBackJournal &&
+         std::find(teamsWrittenBack.begin(), teamsWrittenBack.end(), team) != teamsWrittenBack.end();
+}
+
+}  // namespace
+
+void SetManagerWriteBackJournal(Journal* j) {
+  writeBackJournal = j;
+  teamsWrittenBack.clear();
+}
+
 void WriteManagerRecords(Program& p, int team) {
+  if (writeBackJournal && SameFolder(writeBackJournal->Folder(), p.folders.ActiveLeagueFolder)) {
+    if (!WrittenBack(*writeBackJournal, team)) teamsWrittenBack.push_back(team);
+    QueueManagerRecords(p, *writeBackJournal, team);
+    return;
+  }
   RepairSaveOrTell(p, "The team's manager settings", [&] {
     Journal j(p.folders.ActiveLeagueFolder);
     QueueManagerRecords(p, j, team);
@@ -464,6 +497,14 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   const auto t = static_cast<std::size_t>(team);
   const ManagerRecord& manager = p.directory->ManagerTable[t];
   const ManagerLineupRecord& plan = p.directory->ManagerPlanTable[t];
+  // Records this journal already writes are written whole again: only bytes that
+  // differ from the disk would leave the earlier write's bytes wherever the record
+  // went back to what the disk holds.
+  if (WrittenBack(j, team)) {
+    j.WriteRecord(file, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(manager));
+    j.WriteRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, EncodeManagerLineup(plan));
+    return;
+  }
   WriteRecords(j, file, kManagerRecordLength,
                {RecordToWrite{ManagerRecordNumber(team), EncodeManager(manager)},
                 RecordToWrite{ManagerLineupRecordNumber(team), EncodeManagerLineup(plan)}});
