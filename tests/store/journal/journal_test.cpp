@@ -273,13 +273,6 @@ TEST(Journal, ACommittedJournalOnDiskIsItsSerializedForm) {
   EXPECT_GT(committedStops, 0);
 }
 
-// Steps counted across every journal of a run (each journal numbers its own from 1).
-int runStep = 0;
-int runStopAt = 0;
-void StopAtRunStep(int) {
-  if (++runStep == runStopAt) _exit(0);
-}
-
 // Two commits whose writes are synced later, the second with new files, taking the
 // first one's place, then settled: stopped at any step, the next opening finds the
 // folder as it was before, after the first commit or after both, never between.
@@ -300,20 +293,7 @@ TEST(Journal, CommitsSettledLaterLeaveTheFolderAtACommitWhereverTheyStop) {
     second.Commit(true);
     SettleJournal(folder);
   };
-  auto stopped = [&](int at) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      runStep = 0;
-      runStopAt = at;
-      SetJournalStepHook(&StopAtRunStep);
-      run();
-      _exit(3);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    return WEXITSTATUS(status) == 3;
-  };
+  auto stopped = [&](int at) { return test::RunStoppedAtRunStep(at, run); };
   const Folder before = Snapshot(folder);
   Folder afterFirst = before;
   afterFirst["A"] = Text("aa11aaaa");
