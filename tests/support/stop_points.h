@@ -65,14 +65,13 @@ inline void StopAt(int step) {
   if (step == stopAtStep) _exit(0);
 }
 
-// Runs `work` in a child process that stops dead at the given journal step.
-// Returns true when the work finished before reaching that step.
-template <class Work>
-bool RunStoppedAt(int step, Work work) {
+// Runs `work` in a child process after `arm` has set where it stops dead.
+// Returns true when the work finished before reaching that stop.
+template <class Arm, class Work>
+bool RunInChild(Arm arm, Work work) {
   pid_t pid = fork();
   if (pid == 0) {
-    stopAtStep = step;
-    SetJournalStepHook(&StopAt);
+    arm();
     work();
     _exit(3);
   }
@@ -80,6 +79,37 @@ bool RunStoppedAt(int step, Work work) {
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status));
   return WEXITSTATUS(status) == 3;
+}
+
+// Runs `work` in a child process that stops dead at the given journal step.
+// Returns true when the work finished before reaching that step.
+template <class Work>
+bool RunStoppedAt(int step, Work work) {
+  return RunInChild(
+      [step] {
+        stopAtStep = step;
+        SetJournalStepHook(&StopAt);
+      },
+      work);
+}
+
+// Steps counted across every journal of a run of commits (each journal numbers its
+// own from 1).
+inline int runStep = 0;
+inline void StopAtRunStep(int) {
+  if (++runStep == stopAtStep) _exit(0);
+}
+
+// As RunStoppedAt, the step counted from the start of the whole run.
+template <class Work>
+bool RunStoppedAtRunStep(int step, Work work) {
+  return RunInChild(
+      [step] {
+        runStep = 0;
+        stopAtStep = step;
+        SetJournalStepHook(&StopAtRunStep);
+      },
+      work);
 }
 
 // Stops `save` at each of its steps in turn and, for every `replayEvery`-th of them,

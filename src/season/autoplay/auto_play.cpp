@@ -307,14 +307,25 @@ bool PlayQuickScheduledGame(Program& p, int game) {
 }
 
 DayCommit::DayCommit() = default;
-DayCommit::~DayCommit() = default;
+
+DayCommit::~DayCommit() {
+  SetManagerWriteBackJournal(nullptr);
+  // A run ended by an exception still leaves its last date's files synced when it can.
+  try {
+    Settle();
+  } catch (...) {
+  }
+}
 
 void DayCommit::BeforeGame(Program& p, int game) {
   const ScheduleGameRecord& e = Entry(p, game);
   const bool sameDay = journal_ && KeyOf(e) == dateKey_ &&
                        std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[1]) == teams_.end() &&
                        std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[2]) == teams_.end();
-  if (!sameDay) Flush(p);
+  if (!sameDay) CommitQueued(p, true);
+  // The team loads' write-backs of the manager records go out with the date's games.
+  if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
+  SetManagerWriteBackJournal(journal_.get());
   dateKey_ = KeyOf(e);
   teams_.push_back(e.GameTeamNumbers[1]);
   teams_.push_back(e.GameTeamNumbers[2]);
@@ -330,14 +341,33 @@ bool DayCommit::Queue(Program& p) {
 }
 
 void DayCommit::Flush(Program& p) {
+  CommitQueued(p, false);
+  Settle();
+}
+
+// A date's commit that the next date's follows leaves its writes to be synced with
+// that next commit: one wait for the disk a date instead of two. Nothing but the
+// run's own commits writes those files in between (the games' appends to the
+// injury history land past what the journal wrote), and every end of the run
+// settles the last one.
+void DayCommit::CommitQueued(Program& p, bool settleLater) {
   teams_.clear();
+  SetManagerWriteBackJournal(nullptr);
   if (!journal_) return;
   std::unique_ptr<Journal> j = std::move(journal_);
   if (j->Empty()) return;
   QueueRankedTables(p, *j);
-  j->Commit();
+  j->Commit(settleLater);
+  if (settleLater) unsettled_ = j->Folder();
   NoteGameResultsWritten(p);
   ++commits_;
+}
+
+void DayCommit::Settle() {
+  if (unsettled_.empty()) return;
+  const std::filesystem::path folder = std::move(unsettled_);
+  unsettled_.clear();
+  SettleJournal(folder);
 }
 
 AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown, DayCommit* day) {

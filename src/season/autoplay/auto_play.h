@@ -5,6 +5,7 @@
 // time, and may stop it between games.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,11 @@ class DayCommit {
   int Commits() const { return commits_; }
 
  private:
+  void CommitQueued(Program& p, bool settleLater);
+  void Settle();
+
   std::unique_ptr<Journal> journal_;
+  std::filesystem::path unsettled_;  // the folder of a commit whose writes are not yet synced
   int dateKey_ = 0;
   std::vector<int> teams_;
   int commits_ = 0;

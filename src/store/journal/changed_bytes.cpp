@@ -1,5 +1,6 @@
 #include "store/journal/changed_bytes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "store/journal/journal.h"
@@ -24,23 +25,114 @@ std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
   return i;
 }
 
+// The new bytes of a stretch given as records of one length laid end to end, and
+// the old bytes as one block: the differences are found record by record, so the
+// records are never gathered into one buffer just to be compared.
+class Stretch {
+ public:
+  Stretch(const std::uint8_t* const* now, std::size_t length, std::size_t records, const std::uint8_t* was)
+      : now_(now), length_(length), total_(length * records), was_(was) {}
+
+  std::size_t Total() const { return total_; }
+
+  // The first difference at or after `i` (`Total()` when none).
+  std::size_t NextDifference(std::size_t i) const {
+    while (i < total_) {
+      const std::size_t r = i / length_, base = r * length_;
+      const std::size_t d = bb::NextDifference(now_[r], was_ + base, i - base, length_);
+      if (d < length_) return base + d;
+      i = base + length_;
+    }
+    return total_;
+  }
+
+  // The last difference in [from, to) (`to` when none), eight bytes at a time from
+  // the end while they agree.
+  std::size_t LastDifference(std::size_t from, std::size_t to) const {
+    std::size_t end = to;
+    while (end > from) {
+      const std::size_t r = (end - 1) / length_, base = r * length_;
+      const std::size_t low = std::max(from, base);
+      const std::uint8_t* a = now_[r];
+      const std::uint8_t* b = was_ + base;
+      std::size_t k = end - base;  // compare below k in this record
+      const std::size_t floor = low - base;
+      // Mostly the window holds no change at all (the run ends): one compare says so.
+      if (std::memcmp(a + floor, b + floor, k - floor) == 0) {
+        end = low;
+        continue;
+      }
+      while (k >= floor + 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + k - 8, 8);
+        std::memcpy(&y, b + k - 8, 8);
+        if (x != y) break;
+        k -= 8;
+      }
+      while (k > floor) {
+        if (a[k - 1] != b[k - 1]) return base + k - 1;
+        --k;
+      }
+      end = low;
+    }
+    return to;
+  }
+
+  // Bytes [from, to] of the new stretch.
+  Bytes Gather(std::size_t from, std::size_t to) const {
+    Bytes out(to + 1 - from);
+    std::size_t at = from;
+    while (at <= to) {
+      const std::size_t r = at / length_, base = r * length_;
+      const std::size_t n = std::min(to + 1, base + length_) - at;
+      std::memcpy(out.data() + (at - from), now_[r] + (at - base), n);
+      at += n;
+    }
+    return out;
+  }
+
+ private:
+  const std::uint8_t* const* now_;
+  std::size_t length_;
+  std::size_t total_;
+  const std::uint8_t* was_;
+};
+
+int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const Stretch& s, std::size_t gap) {
+  const std::size_t count = s.Total();
+  int writes = 0;
+  std::size_t i = s.NextDifference(0);
+  while (i < count) {
+    // The run goes on while the next difference lies within the gap: the last
+    // difference of the `gap` bytes after the run's last one carries it on.
+    std::size_t last = i;
+    for (;;) {
+      const std::size_t to = std::min(count, last + 1 + gap);
+      const std::size_t next = s.LastDifference(last + 1, to);
+      if (next == to) break;
+      last = next;
+    }
+    j.WriteAt(file, offset + i, s.Gather(i, last));
+    ++writes;
+    i = s.NextDifference(last + 1);
+  }
+  return writes;
+}
+
 }  // namespace
 
 int QueueChangedRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const std::uint8_t* now,
                      const std::uint8_t* was, std::size_t count, std::size_t gap) {
-  int writes = 0;
-  std::size_t i = NextDifference(now, was, 0, count);
-  while (i < count) {
-    // The run goes on while the next difference lies within the gap.
-    std::size_t last = i;
-    for (std::size_t next = NextDifference(now, was, i + 1, count); next < count && next - last <= gap;
-         next = NextDifference(now, was, next + 1, count))
-      last = next;
-    j.WriteAt(file, offset + i, Bytes(now + i, now + last + 1));
-    ++writes;
-    i = NextDifference(now, was, last + 1, count);
-  }
-  return writes;
+  if (count == 0) return 0;
+  const std::uint8_t* pieces[] = {now};
+  return QueueRuns(j, file, offset, Stretch(pieces, count, 1, was), gap);
+}
+
+int QueueChangedRecords(Journal& j, const std::filesystem::path& file, std::uint64_t offset,
+                        const std::uint8_t* const* records, std::size_t length, std::size_t count,
+                        const std::uint8_t* was, std::size_t gap) {
+  if (count == 0 || length == 0) return 0;
+  return QueueRuns(j, file, offset, Stretch(records, length, count, was), gap);
 }
 
 }  // namespace bb

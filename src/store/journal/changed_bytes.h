@@ -22,4 +22,11 @@ inline constexpr std::size_t kChangedRunGap = 256;
 int QueueChangedRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const std::uint8_t* now,
                      const std::uint8_t* was, std::size_t count, std::size_t gap = kChangedRunGap);
 
+// The same for `count` records of `length` bytes that lie one after another in the
+// file from `offset`, the new bytes of record k at `records[k]` and the old ones
+// together at `was`: the runs are those of the records' bytes laid end to end.
+int QueueChangedRecords(Journal& j, const std::filesystem::path& file, std::uint64_t offset,
+                        const std::uint8_t* const* records, std::size_t length, std::size_t count,
+                        const std::uint8_t* was, std::size_t gap = kChangedRunGap);
+
 }  // namespace bb

@@ -438,15 +438,19 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
   return opened;
 }
 
-void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries, bool sync = true) {
-  // The files written in place need their sync; a renamed file was synced under its
-  // temporary name before the commit, and its new name is the folder's to keep.
+// Writes every entry in place; returns the files written in place, which need
+// their sync (a renamed file was synced under its temporary name before the
+// commit, and its new name is the folder's to keep).
+std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Journal::Entry>& entries) {
   std::set<std::string> written;
-  {
-    OpenFile open;
-    for (const auto& e : entries)
-      if (ApplyEntry(folder, e, open)) written.insert(e.Name);
-  }
+  OpenFile open;
+  for (const auto& e : entries)
+    if (ApplyEntry(folder, e, open)) written.insert(e.Name);
+  return written;
+}
+
+// Makes an applied journal's writes durable, then deletes it.
+void SyncAndRemove(const fs::path& folder, const std::set<std::string>& written, bool sync) {
   if (sync) {
     std::vector<fs::path> files;
     for (const auto& name : written) files.push_back(folder / name);
@@ -454,6 +458,31 @@ void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries, b
   }
   RemoveFile(folder / kJournalFileName);
   if (sync) SyncFolder(folder);
+}
+
+void Apply(const fs::path& folder, const std::vector<Journal::Entry>& entries) {
+  SyncAndRemove(folder, ApplyEntries(folder, entries), true);
+}
+
+// Journals a commit left applied but unsynced (`Commit(true)`), by FolderKey: the
+// files each wrote in place.
+std::mutex settleMutex;
+std::map<std::string, std::set<std::string>> unsettledJournals;
+
+std::optional<std::set<std::string>> TakeUnsettled(const fs::path& folder) {
+  std::lock_guard<std::mutex> lock(settleMutex);
+  if (unsettledJournals.empty()) return std::nullopt;
+  auto it = unsettledJournals.find(FolderKey(folder));
+  if (it == unsettledJournals.end()) return std::nullopt;
+  std::set<std::string> written = std::move(it->second);
+  unsettledJournals.erase(it);
+  return written;
+}
+
+void LeaveUnsettled(const fs::path& folder, std::set<std::string> written) {
+  std::lock_guard<std::mutex> lock(settleMutex);
+  auto& kept = unsettledJournals[FolderKey(folder)];
+  kept.merge(written);
 }
 
 bool EndsWith(const std::string& name, const std::string& suffix) {
@@ -580,28 +609,41 @@ Bytes Journal::Serialize() const {
   return out;
 }
 
-void Journal::Commit() {
+void Journal::Commit(bool settleLater) {
   if (entries_.empty()) return;
   const bool sync = !Unpublished(folder_);
   const fs::path temp = folder_ / kJournalTempFileName;
   const fs::path committed = folder_ / kJournalFileName;
+  // A journal an earlier commit left applied: its writes reach the disk with this
+  // journal, which then takes its name.
+  std::optional<std::set<std::string>> earlier = TakeUnsettled(folder_);
+  auto giveBack = [&] {
+    if (earlier) LeaveUnsettled(folder_, std::move(*earlier));
+  };
   {
     Step();
     Fd fd;
     OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
-    if (!fd.ok()) Fail("cannot create", temp);
+    if (!fd.ok()) {
+      giveBack();
+      Fail("cannot create", temp);
+    }
     try {
       WriteJournalFile(fd.get(), entries_, temp);
       // The journal and every new file it renames into place are on the disk before
       // the rename commits them.
       if (sync) {
         std::vector<fs::path> files = newFiles_;
+        if (earlier)
+          for (const auto& name : *earlier) files.push_back(folder_ / name);
         files.push_back(temp);
-        SyncFiles(folder_, files, false);
+        // The earlier journal's renames too, when its files are synced one by one.
+        SyncFiles(folder_, files, earlier.has_value());
       }
     } catch (...) {
       RemoveNoted(temp);
       DropNewFiles();
+      giveBack();
       throw;
     }
   }
@@ -609,18 +651,36 @@ void Journal::Commit() {
   if (!RenameNoted(temp, committed)) {
     RemoveNoted(temp);
     DropNewFiles();
+    giveBack();
     throw std::runtime_error("cannot commit " + committed.string());
   }
   newFiles_.clear();
   if (sync) SyncFolder(folder_);
-  Apply(folder_, entries_, sync);
+  std::set<std::string> written = ApplyEntries(folder_, entries_);
+  if (settleLater && sync)
+    LeaveUnsettled(folder_, std::move(written));
+  else
+    SyncAndRemove(folder_, written, sync);
   entries_.clear();
   writeEnds_.clear();
+}
+
+void SettleJournal(const fs::path& folder) {
+  std::optional<std::set<std::string>> written = TakeUnsettled(folder);
+  if (!written) return;
+  try {
+    SyncAndRemove(folder, *written, true);
+  } catch (...) {
+    LeaveUnsettled(folder, std::move(*written));
+    throw;
+  }
 }
 
 bool ReplayJournal(const fs::path& folder) {
   stepNumber = 0;
   if (folder.empty() || !FolderExists(folder)) return false;
+  // A journal this process applied needs only its sync.
+  SettleJournal(folder);
   const fs::path temp = folder / kJournalTempFileName;
   const fs::path committed = folder / kJournalFileName;
   if (FileExists(temp)) RemoveFile(temp);

@@ -60,7 +60,14 @@ class Journal {
   // Commits and applies. Throws std::runtime_error when the journal cannot be
   // written or committed; nothing is changed then. A failure after the commit
   // leaves the journal for the next `ReplayJournal`.
-  void Commit();
+  //
+  // With `settleLater` the applied journal stays on the disk, its writes not yet
+  // synced: the folder's next commit syncs them together with its own journal
+  // before its journal takes the place of this one, and `SettleJournal` syncs them
+  // and removes it. A crash in between replays it, which writes what is already
+  // there. Only for a run of commits that nothing else writes over in between
+  // (appends past what the journal wrote are no harm).
+  void Commit(bool settleLater = false);
 
   // The bytes of the journal file (for tests and for the commit).
   Bytes Serialize() const;
@@ -105,7 +112,13 @@ class UnpublishedFolder {
 // a file cannot be synced.
 void SyncFolderFiles(const std::filesystem::path& folder);
 
-// Applies a committed journal in `folder` and deletes it; drops a journal that was
+// Syncs the writes of a journal `Commit(true)` left applied in `folder` and
+// removes it; nothing when there is none. Throws std::runtime_error when a file
+// cannot be synced (the journal then stays for the next commit or replay).
+void SettleJournal(const std::filesystem::path& folder);
+
+// Applies a committed journal in `folder` and deletes it (a journal this process
+// left applied with `Commit(true)` is settled instead); drops a journal that was
 // never committed (and files a replaced write or a new file left under their
 // temporary names, unless the committed journal still renames them).
 // A committed journal that fails its checksum is dropped unapplied. Returns true

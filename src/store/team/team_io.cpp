@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -227,7 +228,8 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
       same[k] = readable(records[k]) &&
                 std::memcmp(records[k].bytes.data(), kept->data() + static_cast<std::uint64_t>(records[k].number - 1) * length,
                             length) == 0;
-  Bytes now, was;
+  Bytes was;
+  std::vector<const std::uint8_t*> after;  // each record's new bytes, in file order
   for (std::size_t i = 0; i < records.size();) {
     const RecordToWrite& first = records[i];
     if (same[i]) {
@@ -246,12 +248,8 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
       ++end;
     const std::uint64_t start = static_cast<std::uint64_t>(first.number - 1) * length;
     const std::size_t count = (end - i) * length;
-    const std::uint8_t* after = first.bytes.data();
-    if (end - i > 1) {
-      now.clear();
-      for (std::size_t k = i; k < end; ++k) now.insert(now.end(), records[k].bytes.begin(), records[k].bytes.end());
-      after = now.data();
-    }
+    after.clear();
+    for (std::size_t k = i; k < end; ++k) after.push_back(records[k].bytes.data());
     const std::uint8_t* before = nullptr;
     if (kept) {
       before = kept->data() + start;
@@ -266,7 +264,7 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
       }
       before = was.data();
     }
-    QueueChangedRuns(j, file, start, after, before, count, kTeamRecordsRunGap);
+    QueueChangedRecords(j, file, start, after.data(), length, end - i, before, kTeamRecordsRunGap);
     i = end;
   }
 }
@@ -470,12 +468,46 @@ void ReadManagerRecords(Program& p, int team) {
 // person hears of it once and the repaired records stay in memory.
 void WriteManagerRecord(Program& p, int team) {
   RepairSaveOrTell(p, "The team's manager settings", [&] {
+    // Written outside a journal: one still to be synced must not replay over it.
+    SettleJournal(p.folders.ActiveLeagueFolder);
     WriteRecord(p.LeagueFile(kManagerFileName), ManagerRecordNumber(team), kManagerRecordLength,
                 EncodeManager(p.directory->ManagerTable[static_cast<std::size_t>(team)]));
   });
 }
 
+namespace {
+
+// The date's journal the load's write-backs join, and the teams whose manager
+// records it already holds.
+Journal* writeBackJournal = nullptr;
+std::vector<int> teamsWrittenBack;
+
+// The same folder, written with or without a closing separator.
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  std::string_view x = a.native(), y = b.native();
+  while (x.size() > 1 && x.back() == '/') x.remove_suffix(1);
+  while (y.size() > 1 && y.back() == '/') y.remove_suffix(1);
+  return x == y;
+}
+
+bool WrittenBack(const Journal& j, int team) {
+  return &j == writeBackJournal &&
+         std::find(teamsWrittenBack.begin(), teamsWrittenBack.end(), team) != teamsWrittenBack.end();
+}
+
+}  // namespace
+
+void SetManagerWriteBackJournal(Journal* j) {
+  writeBackJournal = j;
+  teamsWrittenBack.clear();
+}
+
 void WriteManagerRecords(Program& p, int team) {
+  if (writeBackJournal && SameFolder(writeBackJournal->Folder(), p.folders.ActiveLeagueFolder)) {
+    if (!WrittenBack(*writeBackJournal, team)) teamsWrittenBack.push_back(team);
+    QueueManagerRecords(p, *writeBackJournal, team);
+    return;
+  }
   RepairSaveOrTell(p, "The team's manager settings", [&] {
     Journal j(p.folders.ActiveLeagueFolder);
     QueueManagerRecords(p, j, team);
@@ -488,6 +520,14 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   const auto t = static_cast<std::size_t>(team);
   const ManagerRecord& manager = p.directory->ManagerTable[t];
   const ManagerLineupRecord& plan = p.directory->ManagerPlanTable[t];
+  // Records this journal already writes are written whole again: only bytes that
+  // differ from the disk would leave the earlier write's bytes wherever the record
+  // went back to what the disk holds.
+  if (WrittenBack(j, team)) {
+    j.WriteRecord(file, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(manager));
+    j.WriteRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, EncodeManagerLineup(plan));
+    return;
+  }
   WriteRecords(j, file, kManagerRecordLength,
                {RecordToWrite{ManagerRecordNumber(team), EncodeManager(manager)},
                 RecordToWrite{ManagerLineupRecordNumber(team), EncodeManagerLineup(plan)}});

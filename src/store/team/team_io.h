@@ -51,6 +51,10 @@ void WriteManagerRecord(Program& p, int team);
 void WriteManagerRecords(Program& p, int team);
 // Both manager records of the team, queued in a save's journal.
 void QueueManagerRecords(Program& p, Journal& j, int team);
+// While a run of games posts a date's games in one journal `j` (nullptr: none), the
+// team load's write-backs of the manager records join it instead of committing on
+// their own; a team's records queued there go out whole from then on.
+void SetManagerWriteBackJournal(Journal* j);
 
 // The steps, in the order LoadTeam runs them.
 void LoadTeamRecordIntoTable(Program& p);

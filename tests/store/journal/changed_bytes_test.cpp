@@ -1,5 +1,7 @@
 #include "store/journal/changed_bytes.h"
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,75 @@ TEST(ChangedBytes, QueuesTheChangedRunsAndTheFileEndsAsAWholeWriteLeavesIt) {
         EXPECT_EQ(*KeptFileBytes(file), expected);
         EXPECT_EQ(KeptFileReads(), reads);  // the commit changed the kept bytes; nothing was read again
       }
+    }
+  }
+}
+
+
+// The runs are those of the rule itself (a difference within `gap` of the run's last
+// one carries it on), whether the new bytes come whole or as records: the journal
+// queued holds the same writes as one built from the list of differences.
+TEST(ChangedBytes, RunsFollowTheGapRuleOverWholeBytesAndOverRecords) {
+  struct Case {
+    const char* what;
+    std::size_t length, records, gap;
+    int clusters, clusterWidth;  // clusters of changed bytes, each up to this wide
+  };
+  const Case cases[] = {
+      {"sparse single record", 4000, 1, 256, 6, 1},
+      {"dense clusters", 1000, 5, 64, 12, 40},
+      {"changes across record ends", 24, 9, 8, 10, 30},
+      {"gap as wide as the stretch", 300, 4, 1200, 5, 3},
+      {"small gap, long runs", 500, 3, 1, 8, 70},
+      {"every byte changed", 64, 3, 16, -1, 0},
+  };
+  std::mt19937 draws(20240601);
+  for (const Case& c : cases) {
+    for (int round = 0; round < 20; ++round) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      const std::size_t total = c.length * c.records;
+      Bytes was(total), now(total);
+      for (std::size_t i = 0; i < total; ++i) was[i] = now[i] = static_cast<std::uint8_t>(draws());
+      if (c.clusters < 0) {
+        for (auto& b : now) b = static_cast<std::uint8_t>(b ^ 0x11);
+      } else {
+        for (int k = 0; k < c.clusters; ++k) {
+          const std::size_t at = draws() % total;
+          const std::size_t width = 1 + draws() % static_cast<unsigned>(c.clusterWidth);
+          for (std::size_t i = at; i < std::min(total, at + width); ++i)
+            if (draws() % 3 != 0) now[i] = static_cast<std::uint8_t>(now[i] ^ (1 + draws() % 255));
+        }
+      }
+      // The rule, from the list of differences.
+      test::TempDir dir;
+      const fs::path file = dir.path() / "Records";
+      Journal expected(dir.path());
+      int expectedWrites = 0;
+      std::vector<std::size_t> diffs;
+      for (std::size_t i = 0; i < total; ++i)
+        if (now[i] != was[i]) diffs.push_back(i);
+      for (std::size_t k = 0; k < diffs.size();) {
+        std::size_t e = k;
+        while (e + 1 < diffs.size() && diffs[e + 1] - diffs[e] <= c.gap) ++e;
+        expected.WriteAt(file, 100 + diffs[k], Bytes(now.begin() + static_cast<std::ptrdiff_t>(diffs[k]),
+                                                      now.begin() + static_cast<std::ptrdiff_t>(diffs[e] + 1)));
+        ++expectedWrites;
+        k = e + 1;
+      }
+      Journal whole(dir.path());
+      EXPECT_EQ(QueueChangedRuns(whole, file, 100, now.data(), was.data(), total, c.gap), expectedWrites);
+      EXPECT_EQ(whole.Serialize(), expected.Serialize());
+      // The same records, each in a buffer of its own.
+      std::vector<Bytes> copies;
+      std::vector<const std::uint8_t*> records;
+      for (std::size_t r = 0; r < c.records; ++r)
+        copies.emplace_back(now.begin() + static_cast<std::ptrdiff_t>(r * c.length),
+                            now.begin() + static_cast<std::ptrdiff_t>((r + 1) * c.length));
+      for (const auto& copy : copies) records.push_back(copy.data());
+      Journal split(dir.path());
+      EXPECT_EQ(QueueChangedRecords(split, file, 100, records.data(), c.length, c.records, was.data(), c.gap),
+                expectedWrites);
+      EXPECT_EQ(split.Serialize(), expected.Serialize());
     }
   }
 }

@@ -273,6 +273,71 @@ TEST(Journal, ACommittedJournalOnDiskIsItsSerializedForm) {
   EXPECT_GT(committedStops, 0);
 }
 
+// Two commits whose writes are synced later, the second with new files, taking the
+// first one's place, then settled: stopped at any step, the next opening finds the
+// folder as it was before, after the first commit or after both, never between.
+TEST(Journal, CommitsSettledLaterLeaveTheFolderAtACommitWhereverTheyStop) {
+  test::TempDir d;
+  const fs::path folder = d.path();
+  WriteWholeFile(folder / "A", Text("aaaaaaaa"));
+  WriteWholeFile(folder / "B", Text("bbbbbbbb"));
+  auto run = [&] {
+    Journal first(folder);
+    first.WriteAt(folder / "A", 2, Text("11"));
+    first.WriteAt(folder / "B", 0, Text("1"));
+    first.Commit(true);
+    Journal second(folder);
+    second.WriteAt(folder / "A", 4, Text("22"));
+    second.AddNewFile(folder / "BOX1.BOX", Text("box"));
+    second.WriteAt(folder / "C", 0, Text("c"));
+    second.Commit(true);
+    SettleJournal(folder);
+  };
+  auto stopped = [&](int at) { return test::RunStoppedAtRunStep(at, run); };
+  const Folder before = Snapshot(folder);
+  Folder afterFirst = before;
+  afterFirst["A"] = Text("aa11aaaa");
+  afterFirst["B"] = Text("1bbbbbbb");
+  Folder afterBoth = afterFirst;
+  afterBoth["A"] = Text("aa1122aa");
+  afterBoth["BOX1.BOX"] = Text("box");
+  afterBoth["C"] = Text("c");
+
+  // Unstopped: the first journal stays applied until the second takes its name, and
+  // settling removes the last.
+  ASSERT_TRUE(stopped(1 << 30));
+  EXPECT_EQ(Snapshot(folder), afterBoth);
+  test::Restore(folder, before);
+  {
+    Journal first(folder);
+    first.WriteAt(folder / "A", 2, Text("11"));
+    first.Commit(true);
+    EXPECT_EQ(ReadWholeFile(folder / "A"), Text("aa11aaaa"));
+    EXPECT_TRUE(FileExists(folder / kJournalFileName));
+    SettleJournal(folder);
+    EXPECT_FALSE(FileExists(folder / kJournalFileName));
+    SettleJournal(folder);  // nothing left to settle
+    // Written outside a journal after the settling: no replay undoes it.
+    WriteWholeFile(folder / "A", Text("outside!"));
+    EXPECT_FALSE(ReplayJournal(folder));
+    EXPECT_EQ(ReadWholeFile(folder / "A"), Text("outside!"));
+  }
+
+  int stops = 0, atFirst = 0;
+  for (int k = 1;; ++k) {
+    test::Restore(folder, before);
+    if (stopped(k)) break;
+    ++stops;
+    ReplayJournal(folder);
+    const Folder opened = Snapshot(folder);
+    if (opened == afterFirst) ++atFirst;
+    EXPECT_TRUE(opened == before || opened == afterFirst || opened == afterBoth)
+        << "stopped at step " << k << ": " << test::FolderDifference(opened, before, afterBoth);
+  }
+  EXPECT_GT(stops, 10);
+  EXPECT_GT(atFirst, 0);
+}
+
 constexpr int kTeam = 4;
 
 void WriteSmallTeam(Program& p) {

@@ -50,6 +50,42 @@ TEST(TeamSave, PostedGameWritesNothingAndEarnedRunsNeverExceedRuns) {
   EXPECT_EQ(DecodeManager(buf).TeamSavedMarker, '!');
 }
 
+// A load's write-back of the manager records joins the date's journal when one is
+// open (nothing reaches the disk before it commits); the save after it writes the
+// records whole, so a byte the write-back changed and the save turned back to what
+// the disk holds ends as the save left it.
+TEST(TeamSave, ManagerWriteBacksJoinTheDatesJournalAndTheSaveStillWins) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  SaveTeam(p);
+  const auto file = p.LeagueFile("ZTManager");
+  Bytes buf;
+  ReadRecord(file, 1, kManagerRecordLength, buf);
+  const std::uint8_t onDisk = DecodeManager(buf).ManagerTendencies[13];
+  const auto before = test::LeagueFiles(p);
+
+  for (bool open : {true, false}) {
+    SCOPED_TRACE(open ? "a date's journal open" : "no journal open");
+    Journal date(p.folders.ActiveLeagueFolder);
+    SetManagerWriteBackJournal(open ? &date : nullptr);
+    ManagerRecord& m = p.directory->ManagerTable[1];
+    m.ManagerTendencies[13] = static_cast<std::uint8_t>(onDisk + 5);
+    WriteManagerRecords(p, 1);
+    EXPECT_EQ(test::LeagueFiles(p) == before, open);  // without a journal it commits at once
+    EXPECT_EQ(date.Empty(), !open);
+    // The save turns the byte back to the disk's value.
+    m.ManagerTendencies[13] = onDisk;
+    QueueManagerRecords(p, date, 1);
+    date.Commit();
+    SetManagerWriteBackJournal(nullptr);
+    ReadRecord(file, 1, kManagerRecordLength, buf);
+    EXPECT_EQ(DecodeManager(buf).ManagerTendencies[13], onDisk);
+  }
+}
+
 TEST(TeamSave, ContextsFollowTheGameInProgress) {
   test::TestProgram tp;
   Program& p = tp.p();
