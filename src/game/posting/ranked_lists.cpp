@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -70,13 +71,27 @@ void MoveRanks(Field& field, int category, const RankMoves& m) {
 }
 
 // A text field takes a candidate's text cut to `width`; an equal text is left as it is.
-void AssignCut(std::string& to, const std::string& from, std::size_t width) {
+void AssignCut(std::string& to, std::string_view from, std::size_t width) {
   const std::size_t n = std::min(width, from.size());
   if (to.size() == n && std::char_traits<char>::compare(to.data(), from.data(), n) == 0) return;
   // The book's texts are short: they fit the storage the entry already has.
   to.resize(n);
   std::char_traits<char>::move(to.data(), from.data(), n);
 }
+
+constexpr std::size_t kHolderWidth = 20, kTeamWidth = 3, kDateWidth = 12;
+
+std::string_view Cut(std::string_view s, std::size_t width) { return s.substr(0, std::min(width, s.size())); }
+
+// Entry 5 takes a candidate's texts.
+void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t) {
+  AssignCut(r.RecordHolders[4], t.name, kHolderWidth);
+  AssignCut(r.RecordTeams[4], t.team, kTeamWidth);
+  AssignCut(r.RecordOpponents[4], t.opponent, kTeamWidth);
+  AssignCut(r.RecordDates[4], t.date, kDateWidth);
+}
+
+bool Ordered(const std::array<std::int16_t, 5>& v) { return v[0] >= v[1] && v[1] >= v[2] && v[2] >= v[3] && v[3] >= v[4]; }
 
 }  // namespace
 
@@ -146,11 +161,53 @@ void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& nam
                           const std::string& opponent, const std::string& date) {
   // Assigned in place: a posted game offers thousands of candidates.
   r.RecordValues[4] = ClampToInt16(value);
-  AssignCut(r.RecordHolders[4], name, 20);
-  AssignCut(r.RecordTeams[4], team, 3);
-  AssignCut(r.RecordOpponents[4], opponent, 3);
-  AssignCut(r.RecordDates[4], date, 12);
+  PutLastTexts(r, RecordBookTexts{name, team, opponent, date});
   ReorderRecordBookEntries(r);
+}
+
+void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
+  r_.RecordValues[4] = ClampToInt16(value);
+  // Held texts are overwritten either way.
+  held_ = Ordered(r_.RecordValues);
+  if (held_) {
+    last_ = t;
+    return;
+  }
+  PutLastTexts(r_, t);
+  ReorderRecordBookEntries(r_);
+}
+
+bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam, const std::string_view* sameDate) {
+  if (value < r_.RecordValues[4]) return false;
+  int found = -1;
+  for (std::size_t e = 0; e < 5; ++e) {
+    // The book's texts are kept trimmed in memory.
+    const bool held = held_ && e == 4;
+    if ((held ? Cut(last_.name, kHolderWidth) : std::string_view(r_.RecordHolders[e])) != t.name) continue;
+    if (!anyTeam && (held ? Cut(last_.team, kTeamWidth) : std::string_view(r_.RecordTeams[e])) != t.team) continue;
+    if (sameDate && (held ? Cut(last_.date, kDateWidth) : std::string_view(r_.RecordDates[e])) != *sameDate) continue;
+    found = static_cast<int>(e);
+  }
+  if (found < 0) {
+    Enter(value, t);
+    return true;
+  }
+  Settle();
+  r_.RecordValues[U(found)] = ClampToInt16(value);
+  ReorderRecordBookEntries(r_);
+  return true;
+}
+
+bool RecordBookOffers::Game(int value, const RecordBookTexts& t) {
+  if (value < r_.RecordValues[4]) return false;
+  Enter(value, t);
+  return true;
+}
+
+void RecordBookOffers::Settle() {
+  if (!held_) return;
+  held_ = false;
+  PutLastTexts(r_, last_);
 }
 
 void InsertRecordBookEntry(RecordBookRecord& r, const RecordBookCandidate& c) {

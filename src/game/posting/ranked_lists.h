@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace bb {
 
@@ -30,6 +31,39 @@ void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& nam
                           const std::string& opponent, const std::string& date);
 // One bottom-up pass after an entry's value changed in place.
 void ReorderRecordBookEntries(RecordBookRecord& r);
+
+// A candidate's texts for a record-book entry, whole; each is cut to its column
+// (20, 3, 3 and 12 characters) as it is written.
+struct RecordBookTexts {
+  std::string_view name, team, opponent, date;
+};
+
+// One record's candidates of a posting, offered in order, with the result of entering
+// each in turn. A candidate that ties into entry 5 without moving anything changes only
+// that entry's texts, which the next such candidate overwrites again: its texts are
+// held (the views must outlive the holding) and written once, when an entry is matched
+// or moved, or at `Settle`.
+class RecordBookOffers {
+ public:
+  explicit RecordBookOffers(RecordBookRecord& r) : r_(r) {}
+  RecordBookOffers(const RecordBookOffers&) = delete;
+  RecordBookOffers& operator=(const RecordBookOffers&) = delete;
+  ~RecordBookOffers() { Settle(); }
+
+  // A season mark: the last entry of the same name (and team, unless `anyTeam`; and
+  // date, when `sameDate` is given) takes the value in place, or the candidate enters.
+  // True when the value reached the record.
+  bool Season(int value, const RecordBookTexts& t, bool anyTeam, const std::string_view* sameDate);
+  // A single-game mark: the candidate enters when it reaches entry 5.
+  bool Game(int value, const RecordBookTexts& t);
+  void Settle();
+
+ private:
+  void Enter(int value, const RecordBookTexts& t);
+  RecordBookRecord& r_;
+  bool held_ = false;
+  RecordBookTexts last_;
+};
 
 // The batting game score of this game; `withErrors` false leaves out the errors
 // (the game stars), and the result is not capped.

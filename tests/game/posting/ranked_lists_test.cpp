@@ -4,7 +4,9 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/game_completion.h"
 #include "game/posting/posting_common.h"
@@ -47,6 +49,92 @@ TEST(RankedLists, ARecordEqualToEntryThreeEntersAtFour) {
   ReorderRecordBookEntries(r);
   EXPECT_EQ(r.RecordValues, (std::array<std::int16_t, 5>{10, 9, 8, 7, 5}));
   EXPECT_EQ(r.RecordHolders[0], "old4");
+}
+
+// A posting's candidates offered to one record together end as entering each in turn
+// does: the holder's entry found by name (team, date) and set in place, otherwise
+// the candidate entered at entry 5, each followed by one reordering pass.
+TEST(RankedLists, RecordBookOffersEndAsEnteringEachInTurn) {
+  struct Candidate {
+    int value;
+    std::string name, team, opponent, date, year;
+    bool season;
+  };
+  auto inTurn = [](RecordBookRecord& r, const Candidate& m, bool anyTeam, bool byDate) {
+    if (m.value < r.RecordValues[4]) return;
+    int found = -1;
+    for (int i = 0; i < 5; ++i) {
+      const std::size_t e = static_cast<std::size_t>(i);
+      if (!m.season || r.RecordHolders[e] != m.name) continue;
+      if (!anyTeam && r.RecordTeams[e] != m.team) continue;
+      if (byDate && r.RecordDates[e] != m.year) continue;
+      found = i;
+    }
+    if (found < 0) {
+      EnterRecordBookEntry(r, m.value, m.name, m.team, m.opponent, m.date);
+      return;
+    }
+    r.RecordValues[static_cast<std::size_t>(found)] = static_cast<std::int16_t>(m.value);
+    ReorderRecordBookEntries(r);
+  };
+  struct Case {
+    const char* what;
+    unsigned seed;
+    std::array<int, 5> start;
+    int spread;     // candidate values 0..spread-1
+    bool season;    // season marks (matched by holder) or single-game marks
+    bool anyTeam;   // a team's own mark: the team column is not matched
+    bool byDate;    // the all-time book: the date is matched too
+  };
+  const Case cases[] = {
+      {"ties at zero, season", 3, {0, 0, 0, 0, 0}, 1, true, false, false},
+      {"ties at zero, single game", 4, {0, 0, 0, 0, 0}, 1, false, false, false},
+      {"few values with holders found and lowered", 5, {3, 2, 2, 1, 0}, 4, true, false, false},
+      {"an unordered book", 6, {1, 4, 0, 3, 2}, 5, true, false, false},
+      {"an unordered book, single game", 7, {2, 0, 3, 0, 1}, 4, false, false, false},
+      {"team marks", 8, {2, 2, 1, 1, 1}, 3, true, true, false},
+      {"the all-time book", 9, {1, 1, 1, 0, 0}, 3, true, false, true},
+      {"wide values", 10, {90, 60, 40, 20, 10}, 100, true, false, false},
+  };
+  const std::string names[] = {"Ace", "Bee", "Cee", "A name much longer than twenty", "A name much longer than twenty!"};
+  const std::string teams[] = {"NYY", "BOS", "NYYZ"};
+  const std::string years[] = {"1985", "1986"};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::mt19937 draw(k.seed);
+    std::vector<Candidate> offered;
+    for (int i = 0; i < 200; ++i) {
+      const std::string& year = years[draw() % 2];
+      offered.push_back(Candidate{static_cast<int>(draw() % static_cast<unsigned>(k.spread)), names[draw() % 5],
+                                  k.anyTeam ? std::string() : teams[draw() % 3], "O" + std::to_string(draw() % 4),
+                                  k.season ? year : "6/" + std::to_string(i % 30 + 1) + "/1985", year, k.season});
+    }
+    RecordBookRecord start;
+    for (std::size_t e = 0; e < 5; ++e) {
+      start.RecordValues[e] = static_cast<std::int16_t>(k.start[e]);
+      start.RecordHolders[e] = names[e % 3];
+      start.RecordTeams[e] = k.anyTeam ? std::string() : teams[e % 2];
+      start.RecordOpponents[e] = "S" + std::to_string(e);
+      start.RecordDates[e] = years[e % 2];
+    }
+    RecordBookRecord expect = start, together = start;
+    for (const Candidate& m : offered) inTurn(expect, m, k.anyTeam, k.byDate);
+    {
+      RecordBookOffers offers(together);
+      for (const Candidate& m : offered) {
+        const RecordBookTexts texts{m.name, m.team, m.opponent, m.date};
+        const std::string_view year(m.year);
+        if (k.season) offers.Season(m.value, texts, k.anyTeam, k.byDate ? &year : nullptr);
+        else offers.Game(m.value, texts);
+      }
+      offers.Settle();
+    }
+    EXPECT_EQ(together.RecordValues, expect.RecordValues);
+    EXPECT_EQ(together.RecordHolders, expect.RecordHolders);
+    EXPECT_EQ(together.RecordTeams, expect.RecordTeams);
+    EXPECT_EQ(together.RecordOpponents, expect.RecordOpponents);
+    EXPECT_EQ(together.RecordDates, expect.RecordDates);
+  }
 }
 
 TEST(RankedLists, EqualTopPerformancesReverseAndNewEntriesGoFirst) {
