@@ -16,6 +16,12 @@
 namespace bb {
 
 void SortLeaderCategory(SeasonLeadersRecord& t, int category) {
+  // Places already highest first make no exchange: a posting's candidates mostly leave
+  // them so.
+  bool ordered = true;
+  for (int i = 1; i < 10 && ordered; ++i)
+    ordered = t.LeaderValue[U(LeaderElement(category, i))] >= t.LeaderValue[U(LeaderElement(category, i + 1))];
+  if (ordered) return;
   for (int i = 1; i <= 10; ++i) {
     for (int j = i; j <= 10; ++j) {
       const std::size_t a = U(LeaderElement(category, i)), b = U(LeaderElement(category, j));

@@ -117,23 +117,26 @@ TEST(RankedLists, RecordBookOffersEndAsEnteringEachInTurn) {
       start.RecordOpponents[e] = "S" + std::to_string(e);
       start.RecordDates[e] = years[e % 2];
     }
+    // Held texts are settled now and then (as each category's end does) and the two
+    // books compared there.
     RecordBookRecord expect = start, together = start;
-    for (const Candidate& m : offered) inTurn(expect, m, k.anyTeam, k.byDate);
-    {
-      RecordBookOffers offers(together);
-      for (const Candidate& m : offered) {
-        const RecordBookTexts texts{m.name, m.team, m.opponent, m.date};
-        const std::string_view year(m.year);
-        if (k.season) offers.Season(m.value, texts, k.anyTeam, k.byDate ? &year : nullptr);
-        else offers.Game(m.value, texts);
-      }
+    RecordBookOffers offers(together);
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+      const Candidate& m = offered[i];
+      inTurn(expect, m, k.anyTeam, k.byDate);
+      const RecordBookTexts texts{m.name, m.team, m.opponent, m.date};
+      const std::string_view year(m.year);
+      if (k.season) offers.Season(m.value, texts, k.anyTeam, k.byDate ? &year : nullptr);
+      else offers.Game(m.value, texts);
+      if (draw() % 3 != 0 && i + 1 < offered.size()) continue;
       offers.Settle();
+      SCOPED_TRACE("after candidate " + std::to_string(i));
+      ASSERT_EQ(together.RecordValues, expect.RecordValues);
+      ASSERT_EQ(together.RecordHolders, expect.RecordHolders);
+      ASSERT_EQ(together.RecordTeams, expect.RecordTeams);
+      ASSERT_EQ(together.RecordOpponents, expect.RecordOpponents);
+      ASSERT_EQ(together.RecordDates, expect.RecordDates);
     }
-    EXPECT_EQ(together.RecordValues, expect.RecordValues);
-    EXPECT_EQ(together.RecordHolders, expect.RecordHolders);
-    EXPECT_EQ(together.RecordTeams, expect.RecordTeams);
-    EXPECT_EQ(together.RecordOpponents, expect.RecordOpponents);
-    EXPECT_EQ(together.RecordDates, expect.RecordDates);
   }
 }
 
