@@ -171,6 +171,8 @@ void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& nam
   ReorderRecordBookEntries(r);
 }
 
+RecordBookOffers::RecordBookOffers(RecordBookRecord& r) : r_(r), last_value_(&r.RecordValues[4]) {}
+
 void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
   r_.RecordValues[4] = ClampToInt16(value);
   // Held texts are overwritten either way.
@@ -184,7 +186,7 @@ void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
 }
 
 bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam, const std::string_view* sameDate) {
-  if (value < r_.RecordValues[4]) return false;
+  if (!Reaches(value)) return false;
   int found = -1;
   for (std::size_t e = 0; e < 5; ++e) {
     // The book's texts are kept trimmed in memory.
@@ -205,7 +207,7 @@ bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam,
 }
 
 bool RecordBookOffers::Game(int value, const RecordBookTexts& t) {
-  if (value < r_.RecordValues[4]) return false;
+  if (!Reaches(value)) return false;
   Enter(value, t);
   return true;
 }

@@ -2,6 +2,7 @@
 // record-book entries, and the single-game scores they share.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,11 +46,13 @@ struct RecordBookTexts {
 // or moved, or at `Settle`.
 class RecordBookOffers {
  public:
-  explicit RecordBookOffers(RecordBookRecord& r) : r_(r) {}
+  explicit RecordBookOffers(RecordBookRecord& r);
   RecordBookOffers(const RecordBookOffers&) = delete;
   RecordBookOffers& operator=(const RecordBookOffers&) = delete;
   ~RecordBookOffers() { Settle(); }
 
+  // Whether a value reaches the record at all (entry 5's value or more).
+  bool Reaches(int value) const { return value >= *last_value_; }
   // A season mark: the last entry of the same name (and team, unless `anyTeam`; and
   // date, when `sameDate` is given) takes the value in place, or the candidate enters.
   // True when the value reached the record.
@@ -61,6 +64,7 @@ class RecordBookOffers {
  private:
   void Enter(int value, const RecordBookTexts& t);
   RecordBookRecord& r_;
+  const std::int16_t* last_value_;
   bool held_ = false;
   RecordBookTexts last_;
 };

@@ -446,6 +446,7 @@ void PlayerMarks(Context& c, const std::vector<PlayerCategory>& categories, cons
     for (const PlayerCandidate& m : players) {
       if (m.onlyPitching && n.category < 100) continue;
       const int value = PlayerValue(c, *m.r, m.lines, n.category, n.h, m.kind, m.qualified);
+      if (!offers.Reaches(value)) continue;
       if (half == kSeasonHalf) {
         const std::string_view date(m.year);
         reached |= offers.Season(value, RecordBookTexts{m.name, c.teamCode, c.opponentCode, c.seasonDate}, false,
