@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "game/posting/posting_common.h"
 #include "platform/numbers.h"
@@ -101,17 +102,14 @@ bool Ordered(const std::array<std::int16_t, 5>& v) { return v[0] >= v[1] && v[1]
 
 }  // namespace
 
-void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
-  // The exchanges are worked out on the values and the ranks they came from; the
-  // entries then move once each, which leaves every field as exchanging whole
-  // entries would (equal values exchange too). Ranks that end with their own
-  // entry are not touched.
+namespace {
+
+// The exchanges of a top-performance sort worked out on the values and the ranks
+// they came from (equal values exchange too): `value` ends sorted and m.from says
+// where each rank's entry came from.
+RankMoves SortedMoves(std::array<std::uint8_t, 31>& value) {
   RankMoves m;
-  std::array<std::uint8_t, 31> value{};
-  for (int i = 1; i <= 30; ++i) {
-    m.from[U(i)] = i;
-    value[U(i)] = t.TopValue[U(TopElement(category, i))];
-  }
+  for (int i = 1; i <= 30; ++i) m.from[U(i)] = i;
   bool ordered = true;
   for (int i = 1; i < 30 && ordered; ++i) ordered = value[U(i)] >= value[U(i + 1)];
   if (ordered) {
@@ -138,6 +136,17 @@ void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
   }
   for (int i = 1; i <= 30; ++i)
     if (m.from[U(i)] != i) m.changed[U(m.count++)] = i;
+  return m;
+}
+
+}  // namespace
+
+void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
+  // The entries move once each, which leaves every field as exchanging whole entries
+  // would. Ranks that end with their own entry are not touched.
+  std::array<std::uint8_t, 31> value{};
+  for (int i = 1; i <= 30; ++i) value[U(i)] = t.TopValue[U(TopElement(category, i))];
+  const RankMoves m = SortedMoves(value);
   if (m.count == 0) return;
   MoveRanks(t.TopValue, category, m);
   MoveRanks(t.TopTeamNumber, category, m);
@@ -148,6 +157,58 @@ void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
   MoveRanks(t.TopGameNumber, category, m);
   MoveRanks(t.TopMonth, category, m);
   MoveRanks(t.TopDay, category, m);
+}
+
+TopPerformanceOffers::TopPerformanceOffers(TopPerformancesRecord& t, int category) : t_(t), category_(category) {
+  for (int i = 1; i <= 30; ++i) {
+    value_[U(i)] = t.TopValue[U(TopElement(category, i))];
+    source_[U(i)] = i;
+  }
+}
+
+void TopPerformanceOffers::Offer(const TopPerformanceEntry& e) {
+  // As writing the entry at rank 30 and sorting: the values and where each rank's
+  // entry comes from follow the exchanges; the entries move at `Settle`.
+  value_[30] = e.value;
+  source_[30] = -static_cast<int>(offered_.size()) - 1;
+  offered_.push_back(e);
+  const RankMoves m = SortedMoves(value_);
+  if (m.count == 0) return;
+  std::array<int, 31> was = source_;
+  for (int i = 0; i < m.count; ++i) source_[U(m.changed[U(i)])] = was[U(m.from[U(m.changed[U(i)])])];
+}
+
+void TopPerformanceOffers::Settle() {
+  auto at = [this](int rank) { return U(TopElement(category_, rank)); };
+  // The entries of the record that stay in the category but change rank, set aside
+  // before any rank is written.
+  std::array<TopPerformanceEntry, 31> kept;
+  for (int i = 1; i <= 30; ++i) {
+    const int from = source_[U(i)];
+    if (from <= 0 || from == i) continue;
+    const std::size_t e = at(from);
+    kept[U(from)] = TopPerformanceEntry{t_.TopValue[e],      t_.TopTeamNumber[e],  t_.TopOpponentNumber[e],
+                                        t_.TopMonth[e],      t_.TopDay[e],         t_.TopRosterIndex[e],
+                                        t_.TopGameNumber[e], std::move(t_.TopTeamCode[e]), std::move(t_.TopPlayerName[e])};
+  }
+  for (int i = 1; i <= 30; ++i) {
+    const int from = source_[U(i)];
+    if (from == i) continue;
+    const std::size_t e = at(i);
+    TopPerformanceEntry& o = from > 0 ? kept[U(from)] : offered_[U(-from - 1)];
+    t_.TopValue[e] = value_[U(i)];
+    t_.TopTeamNumber[e] = o.teamNumber;
+    t_.TopOpponentNumber[e] = o.opponentNumber;
+    t_.TopMonth[e] = o.month;
+    t_.TopDay[e] = o.day;
+    t_.TopRosterIndex[e] = o.rosterIndex;
+    t_.TopGameNumber[e] = o.gameNumber;
+    // Each entry and offer lands at one rank at most.
+    t_.TopTeamCode[e] = std::move(o.teamCode);
+    t_.TopPlayerName[e] = std::move(o.name);
+    source_[U(i)] = i;
+  }
+  offered_.clear();
 }
 
 void ReorderRecordBookEntries(RecordBookRecord& r) {

@@ -2,9 +2,11 @@
 // record-book entries, and the single-game scores they share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bb {
 
@@ -21,6 +23,38 @@ void SortLeaderCategory(SeasonLeadersRecord& t, int category);
 // so a new entry at rank 30 goes ahead of older equal ones. The reserved bytes and
 // rank 0 stay.
 void SortTopPerformanceCategory(TopPerformancesRecord& t, int category);
+
+// A performance offered to a top-performance category.
+struct TopPerformanceEntry {
+  std::uint8_t value = 0, teamNumber = 0, opponentNumber = 0, month = 0, day = 0;
+  std::int32_t rosterIndex = 0;
+  std::int16_t gameNumber = 0;
+  std::string teamCode, name;
+};
+
+// One category's performances of a posting, offered in order: the category ends as
+// writing each at rank 30 and sorting after each does, with every entry moved once.
+// Nothing is written before `Settle`, which the destructor also does; the values
+// read by `Last` are the category's after the offers so far.
+class TopPerformanceOffers {
+ public:
+  TopPerformanceOffers(TopPerformancesRecord& t, int category);
+  TopPerformanceOffers(const TopPerformanceOffers&) = delete;
+  TopPerformanceOffers& operator=(const TopPerformanceOffers&) = delete;
+  ~TopPerformanceOffers() { Settle(); }
+
+  int Last() const { return value_[30]; }
+  void Offer(const TopPerformanceEntry& e);
+  void Settle();
+
+ private:
+  TopPerformancesRecord& t_;
+  int category_;
+  std::array<std::uint8_t, 31> value_{};
+  // Where each rank's entry comes from: a rank of the record, or -(n + 1) for offer n.
+  std::array<int, 31> source_{};
+  std::vector<TopPerformanceEntry> offered_;
+};
 
 struct RecordBookCandidate {
   int value = 0;

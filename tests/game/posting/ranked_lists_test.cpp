@@ -33,6 +33,25 @@ RecordBookRecord Book(std::initializer_list<int> values) {
   return r;
 }
 
+// A top-performance table of drawn values (0..spread-1; all 0 when spread is 0) and
+// entries that tell their places apart.
+TopPerformancesRecord DrawnTop(std::mt19937& draw, int spread) {
+  TopPerformancesRecord t;
+  for (std::size_t e = 0; e < t.TopValue.size(); ++e) {
+    t.TopValue[e] = static_cast<std::uint8_t>(spread > 0 ? draw() % static_cast<unsigned>(spread) : 0);
+    t.TopTeamNumber[e] = static_cast<std::uint8_t>(e % 251);
+    t.TopOpponentNumber[e] = static_cast<std::uint8_t>(draw() % 30);
+    t.TopTeamCode[e] = "T" + std::to_string(e % 97);
+    t.TopRosterIndex[e] = static_cast<std::int32_t>(e);
+    t.TopPlayerName[e] = "player " + std::to_string(e);
+    t.TopGameNumber[e] = static_cast<std::int16_t>(e * 3);
+    t.TopMonth[e] = static_cast<std::uint8_t>(e % 12);
+    t.TopDay[e] = static_cast<std::uint8_t>(e % 31);
+    t.TopReserved[e] = static_cast<std::uint8_t>(e % 7);
+  }
+  return t;
+}
+
 TEST(RankedLists, ARecordEqualToEntryThreeEntersAtFour) {
   RecordBookRecord r = Book({9, 8, 7, 6, 5});
   InsertRecordBookEntry(r, {7, "new", "NYY", "BOS", "6/5/1985"});
@@ -188,19 +207,7 @@ TEST(RankedLists, TopPerformancesEndAsExchangingWholeEntries) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     std::mt19937 draw(k.seed);
-    TopPerformancesRecord t;
-    for (std::size_t e = 0; e < t.TopValue.size(); ++e) {
-      t.TopValue[e] = static_cast<std::uint8_t>(draw() % static_cast<unsigned>(k.spread));
-      t.TopTeamNumber[e] = static_cast<std::uint8_t>(e % 251);
-      t.TopOpponentNumber[e] = static_cast<std::uint8_t>(draw() % 30);
-      t.TopTeamCode[e] = "T" + std::to_string(e % 97);
-      t.TopRosterIndex[e] = static_cast<std::int32_t>(e);
-      t.TopPlayerName[e] = "player " + std::to_string(e);
-      t.TopGameNumber[e] = static_cast<std::int16_t>(e * 3);
-      t.TopMonth[e] = static_cast<std::uint8_t>(e % 12);
-      t.TopDay[e] = static_cast<std::uint8_t>(e % 31);
-      t.TopReserved[e] = static_cast<std::uint8_t>(e % 7);
-    }
+    TopPerformancesRecord t = DrawnTop(draw, k.spread);
     // The new entry's value: above some of the ordered ranks, or (few values) at or
     // below all of them, so that the list stays ordered with runs of ties.
     const std::uint8_t entered = k.spread == 4 ? 0 : 5;
@@ -221,6 +228,71 @@ TEST(RankedLists, TopPerformancesEndAsExchangingWholeEntries) {
     EXPECT_EQ(t.TopMonth, expect.TopMonth);
     EXPECT_EQ(t.TopDay, expect.TopDay);
     EXPECT_EQ(t.TopReserved, expect.TopReserved);
+  }
+}
+
+// A posting's performances offered to a category together end as writing each at
+// rank 30 and sorting after each, checked at settling points along the way.
+TEST(RankedLists, TopPerformanceOffersEndAsEnteringEachInTurn) {
+  struct Case {
+    const char* what;
+    unsigned seed;
+    int startSpread;  // the table's values 0..startSpread-1 (0: all zero)
+    int spread;       // offered values 0..spread-1
+  };
+  const Case cases[] = {{"an empty table and ties at zero", 1, 0, 1},
+                        {"an empty table and few values", 2, 0, 3},
+                        {"many ties", 3, 3, 3},
+                        {"wide values", 4, 200, 200},
+                        {"offers above every rank", 5, 4, 60}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::mt19937 draw(k.seed);
+    TopPerformancesRecord start = DrawnTop(draw, k.startSpread);
+    const int c = 5;
+    const std::size_t last = static_cast<std::size_t>(TopElement(c, 30));
+    // The starting category sorted, as every posting leaves it.
+    SortTopPerformanceCategory(start, c);
+    TopPerformancesRecord expect = start, together = start;
+    TopPerformanceOffers offers(together, c);
+    for (int i = 0; i < 120; ++i) {
+      const TopPerformanceEntry e{static_cast<std::uint8_t>(draw() % static_cast<unsigned>(k.spread)),
+                                  static_cast<std::uint8_t>(i % 30 + 1), static_cast<std::uint8_t>(draw() % 30 + 1),
+                                  static_cast<std::uint8_t>(6), static_cast<std::uint8_t>(i % 28 + 1), i % 25 + 1,
+                                  static_cast<std::int16_t>(1000 + i), "N" + std::to_string(i % 9),
+                                  "offered " + std::to_string(i)};
+      ASSERT_EQ(offers.Last(), expect.TopValue[last]);
+      if (e.value < expect.TopValue[last]) continue;
+      expect.TopValue[last] = e.value;
+      expect.TopTeamNumber[last] = e.teamNumber;
+      expect.TopOpponentNumber[last] = e.opponentNumber;
+      expect.TopTeamCode[last] = e.teamCode;
+      expect.TopRosterIndex[last] = e.rosterIndex;
+      expect.TopPlayerName[last] = e.name;
+      expect.TopGameNumber[last] = e.gameNumber;
+      expect.TopMonth[last] = e.month;
+      expect.TopDay[last] = e.day;
+      SortTopPerformanceCategory(expect, c);
+      offers.Offer(e);
+      if (draw() % 4 != 0) continue;
+      offers.Settle();
+      SCOPED_TRACE("after offer " + std::to_string(i));
+      ASSERT_EQ(together.TopValue, expect.TopValue);
+      ASSERT_EQ(together.TopTeamNumber, expect.TopTeamNumber);
+      ASSERT_EQ(together.TopOpponentNumber, expect.TopOpponentNumber);
+      ASSERT_EQ(together.TopTeamCode, expect.TopTeamCode);
+      ASSERT_EQ(together.TopRosterIndex, expect.TopRosterIndex);
+      ASSERT_EQ(together.TopPlayerName, expect.TopPlayerName);
+      ASSERT_EQ(together.TopGameNumber, expect.TopGameNumber);
+      ASSERT_EQ(together.TopMonth, expect.TopMonth);
+      ASSERT_EQ(together.TopDay, expect.TopDay);
+      ASSERT_EQ(together.TopReserved, expect.TopReserved);
+    }
+    offers.Settle();
+    EXPECT_EQ(together.TopValue, expect.TopValue);
+    EXPECT_EQ(together.TopPlayerName, expect.TopPlayerName);
+    EXPECT_EQ(together.TopTeamCode, expect.TopTeamCode);
+    EXPECT_EQ(together.TopRosterIndex, expect.TopRosterIndex);
   }
 }
 
