@@ -179,6 +179,8 @@ void TopPerformanceOffers::Offer(const TopPerformanceEntry& e) {
 }
 
 void TopPerformanceOffers::Settle() {
+  // Without offers every rank still holds its own entry.
+  if (offered_.empty()) return;
   auto at = [this](int rank) { return U(TopElement(category_, rank)); };
   // The entries of the record that stay in the category but change rank, set aside
   // before any rank is written.
