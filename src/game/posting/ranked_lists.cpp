@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -160,13 +161,16 @@ void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
 }
 
 TopPerformanceOffers::TopPerformanceOffers(TopPerformancesRecord& t, int category) : t_(t), category_(category) {
-  for (int i = 1; i <= 30; ++i) {
-    value_[U(i)] = t.TopValue[U(TopElement(category, i))];
-    source_[U(i)] = i;
-  }
+  // Most categories take no offer: the other ranks are read at the first.
+  value_[30] = t.TopValue[U(TopElement(category, 30))];
 }
 
 void TopPerformanceOffers::Offer(const TopPerformanceEntry& e) {
+  if (offered_.empty())
+    for (int i = 1; i <= 30; ++i) {
+      value_[U(i)] = t_.TopValue[U(TopElement(category_, i))];
+      source_[U(i)] = i;
+    }
   // As writing the entry at rank 30 and sorting: the values and where each rank's
   // entry comes from follow the exchanges; the entries move at `Settle`.
   value_[30] = e.value;
@@ -184,7 +188,7 @@ void TopPerformanceOffers::Settle() {
   auto at = [this](int rank) { return U(TopElement(category_, rank)); };
   // The entries of the record that stay in the category but change rank, set aside
   // before any rank is written.
-  std::array<TopPerformanceEntry, 31> kept;
+  std::array<std::optional<TopPerformanceEntry>, 31> kept;
   for (int i = 1; i <= 30; ++i) {
     const int from = source_[U(i)];
     if (from <= 0 || from == i) continue;
@@ -197,7 +201,7 @@ void TopPerformanceOffers::Settle() {
     const int from = source_[U(i)];
     if (from == i) continue;
     const std::size_t e = at(i);
-    TopPerformanceEntry& o = from > 0 ? kept[U(from)] : offered_[U(-from - 1)];
+    TopPerformanceEntry& o = from > 0 ? *kept[U(from)] : offered_[U(-from - 1)];
     t_.TopValue[e] = value_[U(i)];
     t_.TopTeamNumber[e] = o.teamNumber;
     t_.TopOpponentNumber[e] = o.opponentNumber;
@@ -208,7 +212,6 @@ void TopPerformanceOffers::Settle() {
     // Each entry and offer lands at one rank at most.
     t_.TopTeamCode[e] = std::move(o.teamCode);
     t_.TopPlayerName[e] = std::move(o.name);
-    source_[U(i)] = i;
   }
   offered_.clear();
 }

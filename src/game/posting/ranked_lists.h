@@ -51,7 +51,8 @@ class TopPerformanceOffers {
   TopPerformancesRecord& t_;
   int category_;
   std::array<std::uint8_t, 31> value_{};
-  // Where each rank's entry comes from: a rank of the record, or -(n + 1) for offer n.
+  // Where each rank's entry comes from: a rank of the record, or -(n + 1) for offer n
+  // (set at the first offer).
   std::array<int, 31> source_{};
   std::vector<TopPerformanceEntry> offered_;
 };
