@@ -2,6 +2,7 @@
 // top single-game performances and each player's own game highs.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/session/game_state.h"
 #include "game/game_completion.h"
@@ -171,37 +172,33 @@ void UpdateTopPerformers(Program& p) {
   const int team = SlotTeam(p, side), opponent = SlotTeam(p, 3 - side);
   const std::string code = TeamOf(p, team).TeamAbbreviation;
   const int starter = PitcherUsed(p, side, 1);
+  struct Taking {
+    int k = 0;
+    const PlayerRecord* r = nullptr;
+    GameFigures f;
+    int pitches = 0;
+  };
+  std::vector<Taking> players;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     if (!TakesPart(p, side, k)) continue;
     const PlayerRecord& r = SlotPlayer(p, side, k);
-    const GameFigures f = FiguresOf(r);
-    const int pitches = g.GamePitchCount[U(side)][U(k)];
-    auto enter = [&](int c, int value) {
-      const std::size_t e = U(TopElement(c, 30));
-      t.TopValue[e] = static_cast<std::uint8_t>(value);
-      t.TopTeamNumber[e] = ClampToByte(team);
-      t.TopOpponentNumber[e] = ClampToByte(opponent);
-      t.TopTeamCode[e] = code;
-      t.TopRosterIndex[e] = k;
-      t.TopPlayerName[e] = r.ShortName;
-      t.TopGameNumber[e] = ClampToInt16(g.NextScoresRecord);
-      t.TopMonth[e] = ClampToByte(g.ScheduleMonth);
-      t.TopDay[e] = ClampToByte(g.ScheduleDay);
-      SortTopPerformanceCategory(t, c);
-    };
-    if (f.PlateAppearances() > 0) {
-      for (int c = 1; c <= 14; ++c) {
-        const int value = std::clamp(TopCategoryValue(f, c, pitches, false, false), 0, 255);
-        if (value >= t.TopValue[U(TopElement(c, 30))]) enter(c, value);
-      }
-    }
-    if (pitches > 0) {
-      for (int c = 20; c <= 28; ++c) {
-        const int value = std::clamp(TopCategoryValue(f, c, pitches, k == starter, false), 0, 255);
-        if (value > 0 && value >= t.TopValue[U(TopElement(c, 30))]) enter(c, value);
-      }
-    }
+    players.push_back(Taking{k, &r, FiguresOf(r), g.GamePitchCount[U(side)][U(k)]});
   }
+  // Each category is a list of its own: taking the categories one at a time for all
+  // the players leaves the table as taking the players one at a time does.
+  auto category = [&](int c, bool pitching) {
+    TopPerformanceOffers offers(t, c);
+    for (const Taking& m : players) {
+      if (pitching ? m.pitches <= 0 : m.f.PlateAppearances() <= 0) continue;
+      const int value = std::clamp(TopCategoryValue(m.f, c, m.pitches, pitching && m.k == starter, false), 0, 255);
+      if ((pitching && value <= 0) || value < offers.Last()) continue;
+      offers.Offer(TopPerformanceEntry{static_cast<std::uint8_t>(value), ClampToByte(team), ClampToByte(opponent),
+                                       ClampToByte(g.ScheduleMonth), ClampToByte(g.ScheduleDay), m.k,
+                                       ClampToInt16(g.NextScoresRecord), code, m.r->ShortName});
+    }
+  };
+  for (int c = 1; c <= 14; ++c) category(c, false);
+  for (int c = 20; c <= 28; ++c) category(c, true);
 }
 
 void UpdatePlayerGameHighs(Program& p) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "game/posting/posting_common.h"
 #include "platform/numbers.h"
@@ -15,6 +18,12 @@
 namespace bb {
 
 void SortLeaderCategory(SeasonLeadersRecord& t, int category) {
+  // Places already highest first make no exchange: a posting's candidates mostly leave
+  // them so.
+  bool ordered = true;
+  for (int i = 1; i < 10 && ordered; ++i)
+    ordered = t.LeaderValue[U(LeaderElement(category, i))] >= t.LeaderValue[U(LeaderElement(category, i + 1))];
+  if (ordered) return;
   for (int i = 1; i <= 10; ++i) {
     for (int j = i; j <= 10; ++j) {
       const std::size_t a = U(LeaderElement(category, i)), b = U(LeaderElement(category, j));
@@ -70,7 +79,7 @@ void MoveRanks(Field& field, int category, const RankMoves& m) {
 }
 
 // A text field takes a candidate's text cut to `width`; an equal text is left as it is.
-void AssignCut(std::string& to, const std::string& from, std::size_t width) {
+void AssignCut(std::string& to, std::string_view from, std::size_t width) {
   const std::size_t n = std::min(width, from.size());
   if (to.size() == n && std::char_traits<char>::compare(to.data(), from.data(), n) == 0) return;
   // The book's texts are short: they fit the storage the entry already has.
@@ -78,19 +87,30 @@ void AssignCut(std::string& to, const std::string& from, std::size_t width) {
   std::char_traits<char>::move(to.data(), from.data(), n);
 }
 
+constexpr std::size_t kHolderWidth = 20, kTeamWidth = 3, kDateWidth = 12;
+
+std::string_view Cut(std::string_view s, std::size_t width) { return s.substr(0, std::min(width, s.size())); }
+
+// Entry 5 takes a candidate's texts.
+void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t) {
+  AssignCut(r.RecordHolders[4], t.name, kHolderWidth);
+  AssignCut(r.RecordTeams[4], t.team, kTeamWidth);
+  AssignCut(r.RecordOpponents[4], t.opponent, kTeamWidth);
+  AssignCut(r.RecordDates[4], t.date, kDateWidth);
+}
+
+bool Ordered(const std::array<std::int16_t, 5>& v) { return v[0] >= v[1] && v[1] >= v[2] && v[2] >= v[3] && v[3] >= v[4]; }
+
 }  // namespace
 
-void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
-  // The exchanges are worked out on the values and the ranks they came from; the
-  // entries then move once each, which leaves every field as exchanging whole
-  // entries would (equal values exchange too). Ranks that end with their own
-  // entry are not touched.
+namespace {
+
+// The exchanges of a top-performance sort worked out on the values and the ranks
+// they came from (equal values exchange too): `value` ends sorted and m.from says
+// where each rank's entry came from.
+RankMoves SortedMoves(std::array<std::uint8_t, 31>& value) {
   RankMoves m;
-  std::array<std::uint8_t, 31> value{};
-  for (int i = 1; i <= 30; ++i) {
-    m.from[U(i)] = i;
-    value[U(i)] = t.TopValue[U(TopElement(category, i))];
-  }
+  for (int i = 1; i <= 30; ++i) m.from[U(i)] = i;
   bool ordered = true;
   for (int i = 1; i < 30 && ordered; ++i) ordered = value[U(i)] >= value[U(i + 1)];
   if (ordered) {
@@ -117,6 +137,17 @@ void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
   }
   for (int i = 1; i <= 30; ++i)
     if (m.from[U(i)] != i) m.changed[U(m.count++)] = i;
+  return m;
+}
+
+}  // namespace
+
+void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
+  // The entries move once each, which leaves every field as exchanging whole entries
+  // would. Ranks that end with their own entry are not touched.
+  std::array<std::uint8_t, 31> value{};
+  for (int i = 1; i <= 30; ++i) value[U(i)] = t.TopValue[U(TopElement(category, i))];
+  const RankMoves m = SortedMoves(value);
   if (m.count == 0) return;
   MoveRanks(t.TopValue, category, m);
   MoveRanks(t.TopTeamNumber, category, m);
@@ -127,6 +158,62 @@ void SortTopPerformanceCategory(TopPerformancesRecord& t, int category) {
   MoveRanks(t.TopGameNumber, category, m);
   MoveRanks(t.TopMonth, category, m);
   MoveRanks(t.TopDay, category, m);
+}
+
+TopPerformanceOffers::TopPerformanceOffers(TopPerformancesRecord& t, int category) : t_(t), category_(category) {
+  // Most categories take no offer: the other ranks are read at the first.
+  value_[30] = t.TopValue[U(TopElement(category, 30))];
+}
+
+void TopPerformanceOffers::Offer(const TopPerformanceEntry& e) {
+  if (offered_.empty())
+    for (int i = 1; i <= 30; ++i) {
+      value_[U(i)] = t_.TopValue[U(TopElement(category_, i))];
+      source_[U(i)] = i;
+    }
+  // As writing the entry at rank 30 and sorting: the values and where each rank's
+  // entry comes from follow the exchanges; the entries move at `Settle`.
+  value_[30] = e.value;
+  source_[30] = -static_cast<int>(offered_.size()) - 1;
+  offered_.push_back(e);
+  const RankMoves m = SortedMoves(value_);
+  if (m.count == 0) return;
+  std::array<int, 31> was = source_;
+  for (int i = 0; i < m.count; ++i) source_[U(m.changed[U(i)])] = was[U(m.from[U(m.changed[U(i)])])];
+}
+
+void TopPerformanceOffers::Settle() {
+  // Without offers every rank still holds its own entry.
+  if (offered_.empty()) return;
+  auto at = [this](int rank) { return U(TopElement(category_, rank)); };
+  // The entries of the record that stay in the category but change rank, set aside
+  // before any rank is written.
+  std::array<std::optional<TopPerformanceEntry>, 31> kept;
+  for (int i = 1; i <= 30; ++i) {
+    const int from = source_[U(i)];
+    if (from <= 0 || from == i) continue;
+    const std::size_t e = at(from);
+    kept[U(from)] = TopPerformanceEntry{t_.TopValue[e],      t_.TopTeamNumber[e],  t_.TopOpponentNumber[e],
+                                        t_.TopMonth[e],      t_.TopDay[e],         t_.TopRosterIndex[e],
+                                        t_.TopGameNumber[e], std::move(t_.TopTeamCode[e]), std::move(t_.TopPlayerName[e])};
+  }
+  for (int i = 1; i <= 30; ++i) {
+    const int from = source_[U(i)];
+    if (from == i) continue;
+    const std::size_t e = at(i);
+    TopPerformanceEntry& o = from > 0 ? *kept[U(from)] : offered_[U(-from - 1)];
+    t_.TopValue[e] = value_[U(i)];
+    t_.TopTeamNumber[e] = o.teamNumber;
+    t_.TopOpponentNumber[e] = o.opponentNumber;
+    t_.TopMonth[e] = o.month;
+    t_.TopDay[e] = o.day;
+    t_.TopRosterIndex[e] = o.rosterIndex;
+    t_.TopGameNumber[e] = o.gameNumber;
+    // Each entry and offer lands at one rank at most.
+    t_.TopTeamCode[e] = std::move(o.teamCode);
+    t_.TopPlayerName[e] = std::move(o.name);
+  }
+  offered_.clear();
 }
 
 void ReorderRecordBookEntries(RecordBookRecord& r) {
@@ -146,11 +233,55 @@ void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& nam
                           const std::string& opponent, const std::string& date) {
   // Assigned in place: a posted game offers thousands of candidates.
   r.RecordValues[4] = ClampToInt16(value);
-  AssignCut(r.RecordHolders[4], name, 20);
-  AssignCut(r.RecordTeams[4], team, 3);
-  AssignCut(r.RecordOpponents[4], opponent, 3);
-  AssignCut(r.RecordDates[4], date, 12);
+  PutLastTexts(r, RecordBookTexts{name, team, opponent, date});
   ReorderRecordBookEntries(r);
+}
+
+RecordBookOffers::RecordBookOffers(RecordBookRecord& r) : r_(r), last_value_(&r.RecordValues[4]) {}
+
+void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
+  r_.RecordValues[4] = ClampToInt16(value);
+  // Held texts are overwritten either way.
+  held_ = Ordered(r_.RecordValues);
+  if (held_) {
+    last_ = t;
+    return;
+  }
+  PutLastTexts(r_, t);
+  ReorderRecordBookEntries(r_);
+}
+
+bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam, const std::string_view* sameDate) {
+  if (!Reaches(value)) return false;
+  int found = -1;
+  for (std::size_t e = 0; e < 5; ++e) {
+    // The book's texts are kept trimmed in memory.
+    const bool held = held_ && e == 4;
+    if ((held ? Cut(last_.name, kHolderWidth) : std::string_view(r_.RecordHolders[e])) != t.name) continue;
+    if (!anyTeam && (held ? Cut(last_.team, kTeamWidth) : std::string_view(r_.RecordTeams[e])) != t.team) continue;
+    if (sameDate && (held ? Cut(last_.date, kDateWidth) : std::string_view(r_.RecordDates[e])) != *sameDate) continue;
+    found = static_cast<int>(e);
+  }
+  if (found < 0) {
+    Enter(value, t);
+    return true;
+  }
+  Settle();
+  r_.RecordValues[U(found)] = ClampToInt16(value);
+  ReorderRecordBookEntries(r_);
+  return true;
+}
+
+bool RecordBookOffers::Game(int value, const RecordBookTexts& t) {
+  if (!Reaches(value)) return false;
+  Enter(value, t);
+  return true;
+}
+
+void RecordBookOffers::Settle() {
+  if (!held_) return;
+  held_ = false;
+  PutLastTexts(r_, last_);
 }
 
 void InsertRecordBookEntry(RecordBookRecord& r, const RecordBookCandidate& c) {

@@ -346,33 +346,17 @@ const std::string& NoText() {
 }
 
 // A season mark: the holder's entry is updated in place, or the candidate enters.
-void SeasonMark(Context& c, int category, int value, const std::string& name, const std::string& code,
-                const std::string& year, bool team) {
-  RecordBookRecord& r = c.book->table.At(kSeasonHalf, category);
-  if (value < r.RecordValues[4]) return;
-  int found = -1;
-  for (int i = 0; i < 5; ++i) {
-    const std::size_t e = U(i);
-    // The book's texts are kept trimmed in memory.
-    if (r.RecordHolders[e] != name) continue;
-    if (!team && r.RecordTeams[e] != code) continue;
-    if (c.allTime && r.RecordDates[e] != year) continue;
-    found = i;
-  }
-  if (found >= 0) {
-    r.RecordValues[U(found)] = ClampToInt16(value);
-    ReorderRecordBookEntries(r);
-  } else {
-    EnterRecordBookEntry(r, value, name, team ? NoText() : c.teamCode, c.opponentCode, c.seasonDate);
-  }
-  RecordBookChanged(*c.book, kSeasonHalf, category);
+void SeasonMark(Context& c, int category, int value, const std::string& name, const std::string& year, bool team) {
+  RecordBookOffers offers(c.book->table.At(kSeasonHalf, category));
+  const std::string_view date(year);
+  const RecordBookTexts texts{name, team ? NoText() : c.teamCode, c.opponentCode, c.seasonDate};
+  if (offers.Season(value, texts, team, c.allTime ? &date : nullptr)) RecordBookChanged(*c.book, kSeasonHalf, category);
 }
 
 void GameMark(Context& c, int category, int value, const std::string& name, bool team) {
-  RecordBookRecord& r = c.book->table.At(kSingleGameHalf, category);
-  if (value < r.RecordValues[4]) return;
-  EnterRecordBookEntry(r, value, name, team ? NoText() : c.teamCode, c.opponentCode, c.gameDate);
-  RecordBookChanged(*c.book, kSingleGameHalf, category);
+  RecordBookOffers offers(c.book->table.At(kSingleGameHalf, category));
+  if (offers.Game(value, RecordBookTexts{name, team ? NoText() : c.teamCode, c.opponentCode, c.gameDate}))
+    RecordBookChanged(*c.book, kSingleGameHalf, category);
 }
 
 bool RecordsApply(Program& p) {
@@ -422,22 +406,57 @@ std::vector<PlayerCategory> PlayerCategories(const Codes& codes) {
   return out;
 }
 
-void PlayerMarks(Program& p, Context& c, const std::vector<PlayerCategory>& categories, int k, int statSet) {
+// A player measured in the season (statSet 2) or this game (3): what every category
+// reads of him, worked out once.
+struct PlayerCandidate {
+  const PlayerRecord* r = nullptr;
+  int kind = 0;
+  bool qualified = false;
+  // A player who only pitched is measured from category 100 on.
+  bool onlyPitching = false;
+  PlayerLines lines;
+  std::string name, year;
+};
+
+// Player k's candidate, unless he has no line of that set.
+bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandidate& out) {
   const PlayerRecord& r = SlotPlayer(p, c.side, k);
   const int kind = statSet == 2 ? kReplayKind : kGameKind;
-  if (r.PitchingTotals[U(kind - 1)].BattersFaced <= 0 && r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0) return;
-  const TeamRecord& t = TeamOf(p, c.team);
-  const bool qualified = PlayerQualified(p, t, statSet);
-  const PlayerLines lines = LinesOf(r, kind);
-  // A player who only pitched is measured from category 100 on.
-  const bool onlyPitching = PlateAppearances(lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
-  const std::string name = Trim(r.ShortName.substr(0, std::min<std::size_t>(20, r.ShortName.size())));
-  const std::string year = std::to_string(r.StatYear);
+  if (r.PitchingTotals[U(kind - 1)].BattersFaced <= 0 && r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0) return false;
+  out.r = &r;
+  out.kind = kind;
+  out.qualified = PlayerQualified(p, TeamOf(p, c.team), statSet);
+  out.lines = LinesOf(r, kind);
+  out.onlyPitching = PlateAppearances(out.lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
+  out.name = Trim(r.ShortName.substr(0, std::min<std::size_t>(20, r.ShortName.size())));
+  out.year = std::to_string(r.StatYear);
+  return true;
+}
+
+// Every category measured against the candidates of one half of the book, the
+// candidates in roster order. Categories are records of their own, so taking them
+// one at a time for all the players leaves the book as taking the players one at a
+// time does, and lets a category's ties into its last entry be written once.
+void PlayerMarks(Context& c, const std::vector<PlayerCategory>& categories, const std::vector<PlayerCandidate>& players,
+                 int half) {
+  if (players.empty()) return;
   for (const PlayerCategory& n : categories) {
-    if (onlyPitching && n.category < 100) continue;
-    const int value = PlayerValue(c, r, lines, n.category, n.h, kind, qualified);
-    if (statSet == 2) SeasonMark(c, n.category, value, name, c.teamCode, year, false);
-    else GameMark(c, n.category, value, name, false);
+    RecordBookOffers offers(c.book->table.At(half, n.category));
+    bool reached = false;
+    for (const PlayerCandidate& m : players) {
+      if (m.onlyPitching && n.category < 100) continue;
+      const int value = PlayerValue(c, *m.r, m.lines, n.category, n.h, m.kind, m.qualified);
+      if (!offers.Reaches(value)) continue;
+      if (half == kSeasonHalf) {
+        const std::string_view date(m.year);
+        reached |= offers.Season(value, RecordBookTexts{m.name, c.teamCode, c.opponentCode, c.seasonDate}, false,
+                                 c.allTime ? &date : nullptr);
+      } else {
+        reached |= offers.Game(value, RecordBookTexts{m.name, c.teamCode, c.opponentCode, c.gameDate});
+      }
+    }
+    offers.Settle();
+    if (reached) RecordBookChanged(*c.book, half, n.category);
   }
 }
 
@@ -475,7 +494,7 @@ void TeamMarks(Program& p, Context& c, const Codes& codes) {
     if (cat == 513) cat = 590;
     if (!Named(codes[U(cat)])) continue;
     const Handler h = Decode(codes[U(cat)]);
-    SeasonMark(c, cat, TeamSeasonValue(p, t, h, TeamQualified(p, t, 2)), city, std::string(), c.seasonDate, true);
+    SeasonMark(c, cat, TeamSeasonValue(p, t, h, TeamQualified(p, t, 2)), city, c.seasonDate, true);
     int sum = 0;
     if (h.inGameSum)
       for (const GameShare& share : shares) sum += PlayerGameShare(*share.r, share.lines, h);
@@ -495,7 +514,9 @@ Context BookContext(Program& p, KeptRecordBook& book, bool allTime) {
 void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, int statSet) {
   if (!RecordsApply(p)) return;
   Context c = BookContext(p, book, allTime);
-  PlayerMarks(p, c, PlayerCategories(CategoryCodes(p)), k, statSet);
+  std::vector<PlayerCandidate> players(1);
+  if (!MakeCandidate(p, c, k, statSet, players[0])) return;
+  PlayerMarks(c, PlayerCategories(CategoryCodes(p)), players, statSet == 2 ? kSeasonHalf : kSingleGameHalf);
 }
 
 void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
@@ -510,18 +531,27 @@ void UpdateRecordBooks(Program& p) {
   const std::vector<PlayerCategory> categories = PlayerCategories(codes);
   const int side = std::clamp(p.working->TeamSlot, 1, 2);
   const bool both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
-  for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
-    const bool allTime = pass == 1;
-    Context c = BookContext(p, RecordBookInMemory(p, allTime), allTime);
+  // The players of the slot's team with a season line (half 1) or a line of this game (half 2).
+  std::array<std::vector<PlayerCandidate>, 2> players;
+  {
+    const Context c = ContextFor(p, false);
     for (int k = 1; k <= kRosterPlaces; ++k) {
       if (!OnSideTeam(p, side, k)) continue;
       const PlayerRecord& r = SlotPlayer(p, side, k);
       for (int statSet : {2, 3}) {
         const int kind = statSet == 2 ? kReplayKind : kGameKind;
-        if (r.BattingExtrasByKind[U(kind - 1)].GamesPlayed > 0 || r.PitchingTotals[U(kind - 1)].GamesPitched > 0)
-          PlayerMarks(p, c, categories, k, statSet);
+        if (r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0 && r.PitchingTotals[U(kind - 1)].GamesPitched <= 0) continue;
+        std::vector<PlayerCandidate>& list = players[U(statSet - 2)];
+        list.emplace_back();
+        if (!MakeCandidate(p, c, k, statSet, list.back())) list.pop_back();
       }
     }
+  }
+  for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
+    const bool allTime = pass == 1;
+    Context c = BookContext(p, RecordBookInMemory(p, allTime), allTime);
+    PlayerMarks(c, categories, players[0], kSeasonHalf);
+    PlayerMarks(c, categories, players[1], kSingleGameHalf);
     TeamMarks(p, c, codes);
   }
 }

@@ -4,7 +4,9 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/game_completion.h"
 #include "game/posting/posting_common.h"
@@ -31,6 +33,25 @@ RecordBookRecord Book(std::initializer_list<int> values) {
   return r;
 }
 
+// A top-performance table of drawn values (0..spread-1; all 0 when spread is 0) and
+// entries that tell their places apart.
+TopPerformancesRecord DrawnTop(std::mt19937& draw, int spread) {
+  TopPerformancesRecord t;
+  for (std::size_t e = 0; e < t.TopValue.size(); ++e) {
+    t.TopValue[e] = static_cast<std::uint8_t>(spread > 0 ? draw() % static_cast<unsigned>(spread) : 0);
+    t.TopTeamNumber[e] = static_cast<std::uint8_t>(e % 251);
+    t.TopOpponentNumber[e] = static_cast<std::uint8_t>(draw() % 30);
+    t.TopTeamCode[e] = "T" + std::to_string(e % 97);
+    t.TopRosterIndex[e] = static_cast<std::int32_t>(e);
+    t.TopPlayerName[e] = "player " + std::to_string(e);
+    t.TopGameNumber[e] = static_cast<std::int16_t>(e * 3);
+    t.TopMonth[e] = static_cast<std::uint8_t>(e % 12);
+    t.TopDay[e] = static_cast<std::uint8_t>(e % 31);
+    t.TopReserved[e] = static_cast<std::uint8_t>(e % 7);
+  }
+  return t;
+}
+
 TEST(RankedLists, ARecordEqualToEntryThreeEntersAtFour) {
   RecordBookRecord r = Book({9, 8, 7, 6, 5});
   InsertRecordBookEntry(r, {7, "new", "NYY", "BOS", "6/5/1985"});
@@ -47,6 +68,95 @@ TEST(RankedLists, ARecordEqualToEntryThreeEntersAtFour) {
   ReorderRecordBookEntries(r);
   EXPECT_EQ(r.RecordValues, (std::array<std::int16_t, 5>{10, 9, 8, 7, 5}));
   EXPECT_EQ(r.RecordHolders[0], "old4");
+}
+
+// A posting's candidates offered to one record together end as entering each in turn
+// does: the holder's entry found by name (team, date) and set in place, otherwise
+// the candidate entered at entry 5, each followed by one reordering pass.
+TEST(RankedLists, RecordBookOffersEndAsEnteringEachInTurn) {
+  struct Candidate {
+    int value;
+    std::string name, team, opponent, date, year;
+    bool season;
+  };
+  auto inTurn = [](RecordBookRecord& r, const Candidate& m, bool anyTeam, bool byDate) {
+    if (m.value < r.RecordValues[4]) return;
+    int found = -1;
+    for (int i = 0; i < 5; ++i) {
+      const std::size_t e = static_cast<std::size_t>(i);
+      if (!m.season || r.RecordHolders[e] != m.name) continue;
+      if (!anyTeam && r.RecordTeams[e] != m.team) continue;
+      if (byDate && r.RecordDates[e] != m.year) continue;
+      found = i;
+    }
+    if (found < 0) {
+      EnterRecordBookEntry(r, m.value, m.name, m.team, m.opponent, m.date);
+      return;
+    }
+    r.RecordValues[static_cast<std::size_t>(found)] = static_cast<std::int16_t>(m.value);
+    ReorderRecordBookEntries(r);
+  };
+  struct Case {
+    const char* what;
+    unsigned seed;
+    std::array<int, 5> start;
+    int spread;     // candidate values 0..spread-1
+    bool season;    // season marks (matched by holder) or single-game marks
+    bool anyTeam;   // a team's own mark: the team column is not matched
+    bool byDate;    // the all-time book: the date is matched too
+  };
+  const Case cases[] = {
+      {"ties at zero, season", 3, {0, 0, 0, 0, 0}, 1, true, false, false},
+      {"ties at zero, single game", 4, {0, 0, 0, 0, 0}, 1, false, false, false},
+      {"few values with holders found and lowered", 5, {3, 2, 2, 1, 0}, 4, true, false, false},
+      {"an unordered book", 6, {1, 4, 0, 3, 2}, 5, true, false, false},
+      {"an unordered book, single game", 7, {2, 0, 3, 0, 1}, 4, false, false, false},
+      {"team marks", 8, {2, 2, 1, 1, 1}, 3, true, true, false},
+      {"the all-time book", 9, {1, 1, 1, 0, 0}, 3, true, false, true},
+      {"wide values", 10, {90, 60, 40, 20, 10}, 100, true, false, false},
+  };
+  const std::string names[] = {"Ace", "Bee", "Cee", "A name much longer than twenty", "A name much longer than twenty!"};
+  const std::string teams[] = {"NYY", "BOS", "NYYZ"};
+  const std::string years[] = {"1985", "1986"};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::mt19937 draw(k.seed);
+    std::vector<Candidate> offered;
+    for (int i = 0; i < 200; ++i) {
+      const std::string& year = years[draw() % 2];
+      offered.push_back(Candidate{static_cast<int>(draw() % static_cast<unsigned>(k.spread)), names[draw() % 5],
+                                  k.anyTeam ? std::string() : teams[draw() % 3], "O" + std::to_string(draw() % 4),
+                                  k.season ? year : "6/" + std::to_string(i % 30 + 1) + "/1985", year, k.season});
+    }
+    RecordBookRecord start;
+    for (std::size_t e = 0; e < 5; ++e) {
+      start.RecordValues[e] = static_cast<std::int16_t>(k.start[e]);
+      start.RecordHolders[e] = names[e % 3];
+      start.RecordTeams[e] = k.anyTeam ? std::string() : teams[e % 2];
+      start.RecordOpponents[e] = "S" + std::to_string(e);
+      start.RecordDates[e] = years[e % 2];
+    }
+    // Held texts are settled now and then (as each category's end does) and the two
+    // books compared there.
+    RecordBookRecord expect = start, together = start;
+    RecordBookOffers offers(together);
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+      const Candidate& m = offered[i];
+      inTurn(expect, m, k.anyTeam, k.byDate);
+      const RecordBookTexts texts{m.name, m.team, m.opponent, m.date};
+      const std::string_view year(m.year);
+      if (k.season) offers.Season(m.value, texts, k.anyTeam, k.byDate ? &year : nullptr);
+      else offers.Game(m.value, texts);
+      if (draw() % 3 != 0 && i + 1 < offered.size()) continue;
+      offers.Settle();
+      SCOPED_TRACE("after candidate " + std::to_string(i));
+      ASSERT_EQ(together.RecordValues, expect.RecordValues);
+      ASSERT_EQ(together.RecordHolders, expect.RecordHolders);
+      ASSERT_EQ(together.RecordTeams, expect.RecordTeams);
+      ASSERT_EQ(together.RecordOpponents, expect.RecordOpponents);
+      ASSERT_EQ(together.RecordDates, expect.RecordDates);
+    }
+  }
 }
 
 TEST(RankedLists, EqualTopPerformancesReverseAndNewEntriesGoFirst) {
@@ -97,19 +207,7 @@ TEST(RankedLists, TopPerformancesEndAsExchangingWholeEntries) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     std::mt19937 draw(k.seed);
-    TopPerformancesRecord t;
-    for (std::size_t e = 0; e < t.TopValue.size(); ++e) {
-      t.TopValue[e] = static_cast<std::uint8_t>(draw() % static_cast<unsigned>(k.spread));
-      t.TopTeamNumber[e] = static_cast<std::uint8_t>(e % 251);
-      t.TopOpponentNumber[e] = static_cast<std::uint8_t>(draw() % 30);
-      t.TopTeamCode[e] = "T" + std::to_string(e % 97);
-      t.TopRosterIndex[e] = static_cast<std::int32_t>(e);
-      t.TopPlayerName[e] = "player " + std::to_string(e);
-      t.TopGameNumber[e] = static_cast<std::int16_t>(e * 3);
-      t.TopMonth[e] = static_cast<std::uint8_t>(e % 12);
-      t.TopDay[e] = static_cast<std::uint8_t>(e % 31);
-      t.TopReserved[e] = static_cast<std::uint8_t>(e % 7);
-    }
+    TopPerformancesRecord t = DrawnTop(draw, k.spread);
     // The new entry's value: above some of the ordered ranks, or (few values) at or
     // below all of them, so that the list stays ordered with runs of ties.
     const std::uint8_t entered = k.spread == 4 ? 0 : 5;
@@ -130,6 +228,71 @@ TEST(RankedLists, TopPerformancesEndAsExchangingWholeEntries) {
     EXPECT_EQ(t.TopMonth, expect.TopMonth);
     EXPECT_EQ(t.TopDay, expect.TopDay);
     EXPECT_EQ(t.TopReserved, expect.TopReserved);
+  }
+}
+
+// A posting's performances offered to a category together end as writing each at
+// rank 30 and sorting after each, checked at settling points along the way.
+TEST(RankedLists, TopPerformanceOffersEndAsEnteringEachInTurn) {
+  struct Case {
+    const char* what;
+    unsigned seed;
+    int startSpread;  // the table's values 0..startSpread-1 (0: all zero)
+    int spread;       // offered values 0..spread-1
+  };
+  const Case cases[] = {{"an empty table and ties at zero", 1, 0, 1},
+                        {"an empty table and few values", 2, 0, 3},
+                        {"many ties", 3, 3, 3},
+                        {"wide values", 4, 200, 200},
+                        {"offers above every rank", 5, 4, 60}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::mt19937 draw(k.seed);
+    TopPerformancesRecord start = DrawnTop(draw, k.startSpread);
+    const int c = 5;
+    const std::size_t last = static_cast<std::size_t>(TopElement(c, 30));
+    // The starting category sorted, as every posting leaves it.
+    SortTopPerformanceCategory(start, c);
+    TopPerformancesRecord expect = start, together = start;
+    TopPerformanceOffers offers(together, c);
+    for (int i = 0; i < 120; ++i) {
+      const TopPerformanceEntry e{static_cast<std::uint8_t>(draw() % static_cast<unsigned>(k.spread)),
+                                  static_cast<std::uint8_t>(i % 30 + 1), static_cast<std::uint8_t>(draw() % 30 + 1),
+                                  static_cast<std::uint8_t>(6), static_cast<std::uint8_t>(i % 28 + 1), i % 25 + 1,
+                                  static_cast<std::int16_t>(1000 + i), "N" + std::to_string(i % 9),
+                                  "offered " + std::to_string(i)};
+      ASSERT_EQ(offers.Last(), expect.TopValue[last]);
+      if (e.value < expect.TopValue[last]) continue;
+      expect.TopValue[last] = e.value;
+      expect.TopTeamNumber[last] = e.teamNumber;
+      expect.TopOpponentNumber[last] = e.opponentNumber;
+      expect.TopTeamCode[last] = e.teamCode;
+      expect.TopRosterIndex[last] = e.rosterIndex;
+      expect.TopPlayerName[last] = e.name;
+      expect.TopGameNumber[last] = e.gameNumber;
+      expect.TopMonth[last] = e.month;
+      expect.TopDay[last] = e.day;
+      SortTopPerformanceCategory(expect, c);
+      offers.Offer(e);
+      if (draw() % 4 != 0) continue;
+      offers.Settle();
+      SCOPED_TRACE("after offer " + std::to_string(i));
+      ASSERT_EQ(together.TopValue, expect.TopValue);
+      ASSERT_EQ(together.TopTeamNumber, expect.TopTeamNumber);
+      ASSERT_EQ(together.TopOpponentNumber, expect.TopOpponentNumber);
+      ASSERT_EQ(together.TopTeamCode, expect.TopTeamCode);
+      ASSERT_EQ(together.TopRosterIndex, expect.TopRosterIndex);
+      ASSERT_EQ(together.TopPlayerName, expect.TopPlayerName);
+      ASSERT_EQ(together.TopGameNumber, expect.TopGameNumber);
+      ASSERT_EQ(together.TopMonth, expect.TopMonth);
+      ASSERT_EQ(together.TopDay, expect.TopDay);
+      ASSERT_EQ(together.TopReserved, expect.TopReserved);
+    }
+    offers.Settle();
+    EXPECT_EQ(together.TopValue, expect.TopValue);
+    EXPECT_EQ(together.TopPlayerName, expect.TopPlayerName);
+    EXPECT_EQ(together.TopTeamCode, expect.TopTeamCode);
+    EXPECT_EQ(together.TopRosterIndex, expect.TopRosterIndex);
   }
 }
 
