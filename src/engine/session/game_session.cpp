@@ -328,6 +328,7 @@ void InitGameSession(Program& p) {
   ResetCalibrationFactors(g);
   g.RealSeasonRosters = p.directory->RealParksSeason;
   g.picker.RealDefenceMemo = {};
+  g.picker.RateMemo.Valid = false;
   g.TeamPlacesMemo = {};
   // The computer manager's lineup values start afresh with each game (the saved
   // lineups' fielders among them).
