@@ -162,9 +162,11 @@ int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws) {
          (draws.ThinPitcherCapped ? 1 : 0);
 }
 
-MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const MatchupRateKey& key, int outcome) {
-  if (!memo.Valid || !SameMatchupRateKey(memo.Key, key)) {
+MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, const MatchupRateKey& key,
+                                      int outcome) {
+  if (!memo.Valid || memo.Owner != owner || !SameMatchupRateKey(memo.Key, key)) {
     memo.Valid = true;
+    memo.Owner = owner;
     memo.Key = key;
     for (MatchupRateEntry& e : memo.Entries) e.Valid = false;
   }
@@ -174,5 +176,12 @@ MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const MatchupRateKe
 bool SameMatchupRateKey(const MatchupRateKey& a, const MatchupRateKey& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
+
+MatchupRateMemo& PickerRateMemo() {
+  thread_local MatchupRateMemo memo;
+  return memo;
+}
+
+void ForgetMatchupRates() { PickerRateMemo().Valid = false; }
 
 }  // namespace bb

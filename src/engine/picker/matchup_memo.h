@@ -77,6 +77,7 @@ struct MatchupRateEntry {
 inline constexpr int kMatchupDrawOutcomes = 24;
 struct MatchupRateMemo {
   bool Valid = false;  // Key holds the inputs the entries were made for
+  const void* Owner = nullptr;  // the game state whose matchup it is
   MatchupRateKey Key{};
   std::array<MatchupRateEntry, kMatchupDrawOutcomes> Entries{};
 };
@@ -88,7 +89,17 @@ void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, co
 bool SameMatchupRateKey(const MatchupRateKey& a, const MatchupRateKey& b);
 // The entry of these draw outcomes (0 .. kMatchupDrawOutcomes - 1).
 int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws);
-// The memo's entry for this key and these outcomes; a new key empties the entries.
-MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const MatchupRateKey& key, int outcome);
+// The memo's entry for this owner, key and outcomes; another owner or key empties
+// the entries.
+MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, const MatchupRateKey& key,
+                                      int outcome);
+
+// The picker's memo, one per thread: kept outside the game state so that the game
+// state's layout (and everything built on it) stays as it is. The key holds every
+// value the arithmetic reads, so a memo left from another game is never wrong; it
+// is still forgotten at every game start, since the park factors it read may be
+// another league's.
+MatchupRateMemo& PickerRateMemo();
+void ForgetMatchupRates();
 
 }  // namespace bb

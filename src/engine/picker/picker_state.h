@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/picker/matchup_lines.h"
-#include "engine/picker/matchup_memo.h"
 #include "engine/picker/outcome_rates.h"
 
 namespace bb {
@@ -67,9 +66,6 @@ struct PickerState {
   std::array<std::array<int, 10>, 3> HalfInningStartPositions{};
   // The real-season defence by fielding side 1..2; emptied at every game start.
   std::array<RealSeasonDefenceMemo, 3> RealDefenceMemo{};
-  // The matchup's chances before the drift correction, for the next pitch of the
-  // same matchup; emptied at every game start.
-  MatchupRateMemo RateMemo;
   // The narration phrases of the play (slots 1..90).
   std::array<std::string, 91> PlayPhraseSlots{};
 };

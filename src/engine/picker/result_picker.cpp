@@ -167,7 +167,7 @@ void ComputeMatchupRates(Program& p) {
   if (g.PitchByPitchMode == 1) {
     MatchupRateKey key;
     MakeMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
-    entry = &MatchupRateEntryFor(k.RateMemo, key, MatchupDrawOutcome(hitByPitchShift, draws));
+    entry = &MatchupRateEntryFor(PickerRateMemo(), &g, key, MatchupDrawOutcome(hitByPitchShift, draws));
   }
   MatchupRateEntry& memo = *entry;
   if (!memo.Valid) {
