@@ -136,10 +136,12 @@ TEST(MatchupRateMemo, EveryInputTheArithmeticReadsChangesTheKey) {
       {"chances only", [](Pitch& x) { x.in.FullCall = x.c.FullCall = false; }},
   };
   Pitch base;
-  const MatchupRateKey key = base.Key();
-  EXPECT_TRUE(SameMatchupRateKey(key, Pitch().Key()));
+  EXPECT_TRUE(SameMatchupRateKey(base.Key(), base.Key()));
+  // The same figures on other records are other players.
+  EXPECT_FALSE(SameMatchupRateKey(base.Key(), Pitch().Key()));
   for (const Change& ch : changes) {
     Pitch x;
+    const MatchupRateKey key = x.Key();
     ch.apply(x);
     EXPECT_FALSE(SameMatchupRateKey(key, x.Key())) << ch.name;
   }
@@ -160,21 +162,22 @@ TEST(MatchupRateMemo, WhatTheKeyLeavesOutLeavesTheArithmeticAlone) {
       {"infield in", [](Pitch& x) { x.c.InfieldDefense = "IN"; }},
       {"runner held", [](Pitch& x) { x.c.HoldRunnerState = "B"; }},
   };
-  Pitch base;
-  const MatchupRateKey key = base.Key();
-  const OutcomeRates rates = base.Arithmetic(p);
   for (const Change& ch : same) {
     Pitch x;
+    const MatchupRateKey key = x.Key();
+    const OutcomeRates rates = x.Arithmetic(p);
     ch.apply(x);
     EXPECT_TRUE(SameMatchupRateKey(key, x.Key())) << ch.name;
     EXPECT_EQ(x.Arithmetic(p), rates) << ch.name;
   }
   // At-bat mode reads the balls, so there the count is part of the key.
-  Pitch atBat, atBatWithBalls;
-  atBat.in.AtBatMode = atBatWithBalls.in.AtBatMode = true;
-  atBatWithBalls.in.Balls = 2;
-  EXPECT_FALSE(SameMatchupRateKey(atBat.Key(), atBatWithBalls.Key()));
-  EXPECT_NE(atBat.Arithmetic(p), atBatWithBalls.Arithmetic(p));
+  Pitch atBat;
+  atBat.in.AtBatMode = true;
+  const MatchupRateKey noBalls = atBat.Key();
+  const OutcomeRates noBallsRates = atBat.Arithmetic(p);
+  atBat.in.Balls = 2;
+  EXPECT_FALSE(SameMatchupRateKey(noBalls, atBat.Key()));
+  EXPECT_NE(noBallsRates, atBat.Arithmetic(p));
 }
 
 TEST(MatchupRateMemo, EachDrawOutcomeHasItsOwnEntryAndANewKeyEmptiesThem) {
