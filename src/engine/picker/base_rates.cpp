@@ -20,6 +20,7 @@ struct Work {
   const BaseRateInputs& in;
   const MatchupCounts& bat;
   const MatchupCounts& pit;
+  int hitByPitchShift = 0;  // what the replay's hit-batsman draws decided
   double hb = 0, hp = 0, lgPAb = 0, lgPAp = 0;
   double batPA = 1, pitPA = 1, pitSplitPA = 0;
   double walk = 0, hbp = 0, ab1000 = 0, hits = 0, strikeouts = 0, homeRuns = 0, triples = 0, doubles = 0;
@@ -55,7 +56,7 @@ void SampleSizes(Work& w) {
   w.lgPAp = 1000 + in.PitcherNorms.Walks + 1000 * w.hp;
 
   w.batPA = std::max(1.0, PlateAppearancesOf(w.bat));
-  w.pitPA = std::max(1.0, PlateAppearancesOf(w.pit));
+  w.pitPA = PitcherSamplePA(in);
   const StatLine& replayVsHand = BlockLine(pitcher.SplitPitchingLines, in.PitcherSplit, kReplayKind);
   const StatLine& gameVsHand = BlockLine(pitcher.SplitPitchingLines, in.PitcherSplit, kGameKind);
   w.pitSplitPA = replayVsHand.AtBats + replayVsHand.BasesOnBalls + replayVsHand.HitByPitch + gameVsHand.AtBats +
@@ -107,7 +108,7 @@ void Walks(Work& w) {
   }
 }
 
-void HitByPitch(Program& p, Work& w) {
+void HitByPitch(Work& w) {
   const BaseRateInputs& in = w.in;
   double batNorm = w.hb * 1000 / w.lgPAb;
   double pitNorm = w.hp * 1000 / w.lgPAp;
@@ -119,22 +120,10 @@ void HitByPitch(Program& p, Work& w) {
   if (in.AlternateReality) w.hbp = 10;
 
   // A batter hit more (or less) often in the replay than in his real season.
-  const PlayerRecord& batter = *in.Batter;
-  const StatLine& combined = batter.CombinedBattingLine;
-  if (in.FullCall && !in.AlternateReality && combined.AtBats > 19 &&
-      (RandomInt(p, 3) == 1 || combined.HitByPitch >= RandomInt(p, 10))) {
-    const StatLine& replayL = BlockLine(batter.SplitBattingLines, 1, kReplayKind);
-    const StatLine& replayR = BlockLine(batter.SplitBattingLines, 2, kReplayKind);
-    double replayAB = replayL.AtBats + replayR.AtBats;
-    if (replayAB > RandomInt(p, 150) + 10) {
-      double r = (replayL.HitByPitch + replayR.HitByPitch) / replayAB;
-      double real = static_cast<double>(combined.HitByPitch) / combined.AtBats;
-      if (r > (1 + 0.3 * UniformDraw(p)) * real) {
-        w.hbp *= 0.5;
-      } else if (r < (1 - 0.3 * UniformDraw(p)) * real) {
-        w.hbp *= 1.5;
-      }
-    }
+  if (w.hitByPitchShift == kHitByPitchHalved) {
+    w.hbp *= 0.5;
+  } else if (w.hitByPitchShift == kHitByPitchRaised) {
+    w.hbp *= 1.5;
   }
 
   int year = in.MatchupBatterYear;
@@ -362,11 +351,36 @@ double WindHomeRunFactor(const std::string& direction, int windSpeed) {
   return 1;
 }
 
+double PitcherSamplePA(const BaseRateInputs& in) { return std::max(1.0, PlateAppearancesOf(in.Pit)); }
+
+int DrawHitByPitchShift(Program& p, const BaseRateInputs& in) {
+  const PlayerRecord& batter = *in.Batter;
+  const StatLine& combined = batter.CombinedBattingLine;
+  if (!(in.FullCall && !in.AlternateReality && combined.AtBats > 19 &&
+        (RandomInt(p, 3) == 1 || combined.HitByPitch >= RandomInt(p, 10)))) {
+    return kHitByPitchKept;
+  }
+  const StatLine& replayL = BlockLine(batter.SplitBattingLines, 1, kReplayKind);
+  const StatLine& replayR = BlockLine(batter.SplitBattingLines, 2, kReplayKind);
+  double replayAB = replayL.AtBats + replayR.AtBats;
+  if (!(replayAB > RandomInt(p, 150) + 10)) return kHitByPitchKept;
+  double r = (replayL.HitByPitch + replayR.HitByPitch) / replayAB;
+  double real = static_cast<double>(combined.HitByPitch) / combined.AtBats;
+  if (r > (1 + 0.3 * UniformDraw(p)) * real) return kHitByPitchHalved;
+  if (r < (1 - 0.3 * UniformDraw(p)) * real) return kHitByPitchRaised;
+  return kHitByPitchKept;
+}
+
 BaseRateResult ComputeBaseRates(Program& p, const BaseRateInputs& in) {
+  return ComputeBaseRatesAfterDraws(in, DrawHitByPitchShift(p, in));
+}
+
+BaseRateResult ComputeBaseRatesAfterDraws(const BaseRateInputs& in, int hitByPitchShift) {
   Work w{in, in.Bat, in.Pit};
+  w.hitByPitchShift = hitByPitchShift;
   SampleSizes(w);
   Walks(w);
-  HitByPitch(p, w);
+  HitByPitch(w);
   Hits(w);
   Strikeouts(w);
   HomeRuns(w);

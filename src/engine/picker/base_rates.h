@@ -60,6 +60,17 @@ double HitByPitchNorm(const EraNorms& e, int year);
 // The wind's factor on home runs: out raises, in lowers by 1 % a mile per hour.
 double WindHomeRunFactor(const std::string& direction, int windSpeed);
 
+// The base chances, the replay's hit-batsman draws made first (they are the only
+// draws here, and nothing before them in the chain reads a rate).
 BaseRateResult ComputeBaseRates(Program& p, const BaseRateInputs& in);
+
+// The two halves of ComputeBaseRates. The draws decide whether a batter hit more (or
+// less) often in the replay than in his real season has his hit-batsman chance
+// halved (or raised by half); the rest is arithmetic on the inputs and that outcome.
+inline constexpr int kHitByPitchKept = 0, kHitByPitchHalved = 1, kHitByPitchRaised = 2;
+int DrawHitByPitchShift(Program& p, const BaseRateInputs& in);
+BaseRateResult ComputeBaseRatesAfterDraws(const BaseRateInputs& in, int hitByPitchShift);
+// The pitcher's sample in plate appearances (at least 1): the result's PitPA.
+double PitcherSamplePA(const BaseRateInputs& in);
 
 }  // namespace bb

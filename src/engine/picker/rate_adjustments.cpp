@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/stats/random_draws.h"
@@ -71,6 +72,8 @@ void HitAndRun(const AdjustmentContext& c, OutcomeRates& r) {
   r.DoubleRate *= 0.8 * f;
 }
 
+}  // namespace
+
 int Blowout(const AdjustmentContext& c) {
   int diff = RunDifference(c);
   int r = RunnersOn(c.BasesOccupied);
@@ -80,14 +83,35 @@ int Blowout(const AdjustmentContext& c) {
   return blowout ? 1 : 0;
 }
 
-void PitchCountFatigue(const AdjustmentContext& c, int blowout, OutcomeRates& r) {
+FatigueStep PitchCountFatigueStep(const AdjustmentContext& c, int blowout) {
+  FatigueStep step;
   int count = c.GamePitchCount, limit = c.PitchCountLimit;
-  bool run = !((blowout == 1 && count < limit + 15) || (RunDifference(c) > 2 && c.Inning == 9));
-  if (c.EitherSideHuman || (count > 20 && limit < count - 50)) run = true;
-  if (!run) return;
+  step.Runs = !((blowout == 1 && count < limit + 15) || (RunDifference(c) > 2 && c.Inning == 9));
+  if (c.EitherSideHuman || (count > 20 && limit < count - 50)) step.Runs = true;
+  if (!step.Runs) return step;
   if (limit > 9) {
     double e = static_cast<double>(count) / limit;
-    double f = e >= 0.95 ? 1.014 : e >= 0.9 ? 1.004 : 0.999;
+    step.Share = e >= 0.95 ? 2 : e >= 0.9 ? 1 : 0;
+  }
+  int over = count - limit;
+  static const int kFrom[] = {30, 20, 10, 1};
+  for (std::int8_t i = 0; i < 4; ++i) {
+    if (over >= kFrom[i]) {
+      step.Row = i;
+      break;
+    }
+  }
+  return step;
+}
+
+namespace {
+
+void PitchCountFatigue(const AdjustmentContext& c, int blowout, OutcomeRates& r) {
+  const FatigueStep step = PitchCountFatigueStep(c, blowout);
+  if (!step.Runs) return;
+  if (step.Share != FatigueStep::kNoShare) {
+    static const double kShareFactors[3] = {0.999, 1.004, 1.014};
+    double f = kShareFactors[step.Share];
     r.HitRate *= f;
     r.WalkRate *= f;
     r.HomeRunRate *= f;
@@ -96,24 +120,20 @@ void PitchCountFatigue(const AdjustmentContext& c, int blowout, OutcomeRates& r)
     r.HitRate = std::max(r.HitRate, 300.0);
     r.WalkRate = std::max(r.WalkRate, 150.0);
   }
-  int over = count - limit;
   struct Row {
-    int from;
     double hitsTimes, hitsPlus, walksTimes, walksPlus, longHits, strikeouts;
   };
-  static const Row kRows[] = {{30, 1.15, 40, 1.2, 40, 1.4, 0.81},
-                              {20, 1.1, 30, 1.15, 30, 1.3, 0.87},
-                              {10, 1.05, 20, 1.1, 20, 1.2, 0.91},
-                              {1, 1, 15, 1, 15, 1.1, 0.95}};
-  for (const Row& row : kRows) {
-    if (over < row.from) continue;
-    r.HitRate = r.HitRate * row.hitsTimes + row.hitsPlus;
-    r.WalkRate = r.WalkRate * row.walksTimes + row.walksPlus;
-    r.HomeRunRate *= row.longHits;
-    r.DoubleRate *= row.longHits;
-    r.StrikeoutRate *= row.strikeouts;
-    break;
-  }
+  static const Row kRows[] = {{1.15, 40, 1.2, 40, 1.4, 0.81},
+                              {1.1, 30, 1.15, 30, 1.3, 0.87},
+                              {1.05, 20, 1.1, 20, 1.2, 0.91},
+                              {1, 15, 1, 15, 1.1, 0.95}};
+  if (step.Row == FatigueStep::kNoRow) return;
+  const Row& row = kRows[step.Row];
+  r.HitRate = r.HitRate * row.hitsTimes + row.hitsPlus;
+  r.WalkRate = r.WalkRate * row.walksTimes + row.walksPlus;
+  r.HomeRunRate *= row.longHits;
+  r.DoubleRate *= row.longHits;
+  r.StrikeoutRate *= row.strikeouts;
 }
 
 void RecentSeasons(const AdjustmentContext& c, OutcomeRates& r) {
@@ -324,18 +344,24 @@ void FirstBounds(const AdjustmentContext& c, OutcomeRates& r) {
   if (c.BatPA < 20 && c.Batter->PitchingTotals[0].GamesPitched > 4) r.StrikeoutRate = std::max(r.StrikeoutRate, 350.0);
 }
 
+bool ClutchApplies(const AdjustmentContext& c) {
+  return c.GameInProgress && BlockLine(c.Pitcher->SplitPitchingLines, c.PitcherSplit, kRealKind).AtBats > 49;
+}
+bool ChicagoCase(const AdjustmentContext& c) {
+  return c.FullCall && c.MatchupPitcherYear == 1969 && c.ChicagoFieldingSide;
+}
+
 // A pitcher at his best or worst with runners on, by his clutch rating.
-void Clutch(Program& p, const AdjustmentContext& c, OutcomeRates& r) {
+void Clutch(const AdjustmentContext& c, const AfterUsageDraws& d, OutcomeRates& r) {
   const PlayerRecord& pitcher = *c.Pitcher;
-  if (!c.GameInProgress) return;
-  if (BlockLine(pitcher.SplitPitchingLines, c.PitcherSplit, kRealKind).AtBats <= 49) return;
+  if (!ClutchApplies(c)) return;
   int n = c.PitchersUsed;
   double rating = pitcher.ClutchPitchingRating - 5.0;
   double m = !c.BasesOccupied.empty() ? 1 - rating * (n == 1 ? 0.02 : 0.01) : 1 + rating * (n == 1 ? 0.015 : 0.02);
-  if (c.FullCall && c.MatchupPitcherYear == 1969 && c.ChicagoFieldingSide) {
+  if (ChicagoCase(c)) {
     r.WalkRate *= 1.1;
     r.HomeRunRate *= 1.1;
-    if (RandomInt(p, 2) >= RunnersOn(c.BasesOccupied)) {
+    if (d.ChicagoLongHits) {
       r.HitRate *= 1.1;
       r.HomeRunRate *= 1.2;
       r.DoubleRate *= 1.2;
@@ -401,13 +427,18 @@ void ThinBatter(const AdjustmentContext& c, OutcomeRates& r) {
   r.HitRate = o > 0.151 ? 125 : o > 0.075 ? 100 : 50;
 }
 
-void NoHistory(Program& p, const AdjustmentContext& c, OutcomeRates& r) {
+bool NoRealDoubles(const AdjustmentContext& c) {
+  const PlayerRecord& b = *c.Batter;
+  return BlockLine(b.SplitBattingLines, 1, kRealKind).Doubles + BlockLine(b.SplitBattingLines, 2, kRealKind).Doubles == 0;
+}
+
+void NoHistory(const AdjustmentContext& c, const AfterUsageDraws& d, OutcomeRates& r) {
   const PlayerRecord& b = *c.Batter;
   const StatLine& left = BlockLine(b.SplitBattingLines, 1, kRealKind);
   const StatLine& right = BlockLine(b.SplitBattingLines, 2, kRealKind);
   if (left.HomeRuns + right.HomeRuns == 0) r.HomeRunRate = 0;
   if (left.Triples + right.Triples == 0) r.TripleRate = 0;
-  if (c.FullCall && left.Doubles + right.Doubles == 0 && RandomInt(p, 10) <= 9) r.DoubleRate = 0;
+  if (d.DoublesWiped) r.DoubleRate = 0;
   if (left.BaseHits + right.BaseHits == 0) r.HitRate *= 0.1;
   if (left.HitByPitch + right.HitByPitch == 0) r.HitByPitchRate *= 0.1;
 }
@@ -447,14 +478,14 @@ void LongHitsFromBatter(const AdjustmentContext& c, OutcomeRates& r, double scal
   r.DoubleRate = combined.Doubles / perAtBat * scale * 1000;
 }
 
-void UnknownPitcher(Program& p, const AdjustmentContext& c, OutcomeRates& r) {
+void UnknownPitcher(const AdjustmentContext& c, const AfterUsageDraws& d, OutcomeRates& r) {
   if (c.PitPA < 5 && c.PitSplitPA > 2 * (c.PitPA + 10) + 10 && !c.AlternateReality && c.MatchupPitcherLeague < 3) {
     r.WalkRate = std::max(r.WalkRate, 100.0);
     r.HitRate = std::max(r.HitRate, 300.0);
     LongHitsFromBatter(c, r, 1.5);
     r.StrikeoutRate = std::max(r.StrikeoutRate, 150.0);
   }
-  if (c.FullCall && c.MatchupPitcherLeague < 3 && c.PitPA < RandomInt(p, 50) + 10) {
+  if (d.ThinPitcherCapped) {
     r.HitRate = std::min(r.HitRate, 350.0);
     r.HomeRunRate = std::min(r.HomeRunRate, 100.0);
     r.DoubleRate = std::min(r.DoubleRate, 150.0);
@@ -585,26 +616,43 @@ void Alignment(const AdjustmentContext& c, OutcomeRates& r) {
 
 }  // namespace
 
-void ApplyAdjustmentsAfterUsage(Program& p, const AdjustmentContext& c, OutcomeRates& r, int& tiedGameEdgeSide) {
+AfterUsageDraws DrawAfterUsage(Program& p, const AdjustmentContext& c) {
+  AfterUsageDraws d;
+  if (ClutchApplies(c) && ChicagoCase(c)) d.ChicagoLongHits = RandomInt(p, 2) >= RunnersOn(c.BasesOccupied);
+  if (c.FullCall && NoRealDoubles(c)) d.DoublesWiped = RandomInt(p, 10) <= 9;
+  if (c.FullCall && c.MatchupPitcherLeague < 3) d.ThinPitcherCapped = c.PitPA < RandomInt(p, 50) + 10;
+  return d;
+}
+
+void ApplyAdjustmentsAfterUsageBeforeDrift(const AdjustmentContext& c, const AfterUsageDraws& d, OutcomeRates& r) {
   Bases(c, r);
   LeagueSettings(c, r);
   Hands(c, r);
   FirstBounds(c, r);
   if (c.FullCall) r.HitRate += c.PitchersUsed == 1 ? 1 : -2;
-  Clutch(p, c, r);
+  Clutch(c, d, r);
   SplitRecordBounds(c, r);
   ThinBatter(c, r);
-  NoHistory(p, c, r);
+  NoHistory(c, d, r);
   MiddleBounds(c, r);
-  UnknownPitcher(p, c, r);
+  UnknownPitcher(c, d, r);
   BuntRatings(c, r);
   Speed(c, r);
+}
+
+void FinishAdjustmentsAfterUsage(Program& p, const AdjustmentContext& c, OutcomeRates& r, int& tiedGameEdgeSide) {
   CorrectReplayDrift(p);
   LastBounds(c, r);
   LateTie(p, c, r, tiedGameEdgeSide);
   HomeSide(p, c, r);
   HoldRunner(c, r);
   Alignment(c, r);
+}
+
+void ApplyAdjustmentsAfterUsage(Program& p, const AdjustmentContext& c, OutcomeRates& r, int& tiedGameEdgeSide) {
+  const AfterUsageDraws d = DrawAfterUsage(p, c);
+  ApplyAdjustmentsAfterUsageBeforeDrift(c, d, r);
+  FinishAdjustmentsAfterUsage(p, c, r, tiedGameEdgeSide);
 }
 
 }  // namespace bb

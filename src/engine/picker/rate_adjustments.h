@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,5 +94,33 @@ void ApplyAdjustmentsBeforeUsage(Program& p, const AdjustmentContext& c, Outcome
 // Steps after the usage penalties, the replay drift correction among them.
 // `tiedGameEdgeSide` is the game's favoured side in a late tie (drawn once per tie).
 void ApplyAdjustmentsAfterUsage(Program& p, const AdjustmentContext& c, OutcomeRates& r, int& tiedGameEdgeSide);
+
+// ApplyAdjustmentsAfterUsage in three parts, so that the arithmetic before the drift
+// correction can be kept while its inputs stay the same. The draws of that
+// arithmetic (the 1969 Chicago case, a batter without real doubles, a thin pitcher)
+// depend on the context alone and come first, in the chain's order; the drift
+// correction and the steps after it draw on the rates and run every time.
+struct AfterUsageDraws {
+  bool ChicagoLongHits = false;    // the Chicago case's long hits are raised
+  bool DoublesWiped = false;       // no real doubles: no double chance
+  bool ThinPitcherCapped = false;  // a thin pitcher's chances are capped
+};
+AfterUsageDraws DrawAfterUsage(Program& p, const AdjustmentContext& c);
+void ApplyAdjustmentsAfterUsageBeforeDrift(const AdjustmentContext& c, const AfterUsageDraws& d, OutcomeRates& r);
+void FinishAdjustmentsAfterUsage(Program& p, const AdjustmentContext& c, OutcomeRates& r, int& tiedGameEdgeSide);
+
+// The blowout mark (1 or 0) of the situation.
+int Blowout(const AdjustmentContext& c);
+// What the pitch count does to the chances: whether the fatigue step runs, which
+// share of the limit the count has reached (0 under 90 %, 1 from 90 %, 2 from 95 %,
+// kNoShare with a limit of 9 or less), and which row of the over-the-limit table
+// applies (0 from 30 over .. 3 from 1 over, kNoRow under the limit).
+struct FatigueStep {
+  static constexpr std::int8_t kNoShare = -1, kNoRow = -1;
+  bool Runs = false;
+  std::int8_t Share = kNoShare;
+  std::int8_t Row = kNoRow;
+};
+FatigueStep PitchCountFatigueStep(const AdjustmentContext& c, int blowout);
 
 }  // namespace bb

@@ -13,6 +13,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
 #include "engine/picker/matchup_lines.h"
+#include "engine/picker/matchup_memo.h"
 #include "engine/picker/pa_draw.h"
 #include "engine/picker/picker_context.h"
 #include "engine/pitch/pitch_draw.h"
@@ -136,32 +137,64 @@ bool SetUpMatchup(Program& p) {
   return true;
 }
 
-// Stages 9 and 10: the base chances and the adjustment chain around the usage penalties.
+// Stages 9 and 10: the base chances and the adjustment chain around the usage
+// penalties. The draws of the arithmetic before the drift correction are made
+// first, in the chain's order; the arithmetic is then done, or its result taken from
+// the last pitch when everything it reads is the same.
 void ComputeMatchupRates(Program& p) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
-  BaseRateResult base = ComputeBaseRates(p, GatherBaseRateInputs(p));
-  k.Rates = base.Rates;
-  k.BatPA = base.BatPA;
-  k.PitPA = base.PitPA;
-  k.PitSplitPA = base.PitSplitPA;
+  const BaseRateInputs in = GatherBaseRateInputs(p);
+  const int hitByPitchShift = DrawHitByPitchShift(p, in);
 
   AdjustmentContext c = GatherAdjustmentContext(p);
-  AdjustmentResult out;
-  ApplyAdjustmentsBeforeUsage(p, c, k.Rates, out);
-  k.TeamMakeup = out.TeamMakeup;
-  k.BlowoutSituation = out.BlowoutSituation;
-
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   bool lateRout = g.QuickPlayMode == 1 && ((g.Inning >= 8 && diff >= 5) || (g.Inning >= 9 && diff >= 4));
+  UsageResult usage;
   if (!lateRout) {
-    UsageResult usage = ComputeUsagePenalties(GatherUsageRules(p), GatherUsageInputs(p));
+    usage = ComputeUsagePenalties(GatherUsageRules(p), GatherUsageInputs(p));
     g.play.BatterUsagePenalised = usage.BatterUsagePenalised;
     g.play.PitcherUsagePenalised = usage.PitcherUsagePenalised;
     k.UsagePhase = usage.UsagePhase;
-    ApplyUsagePenalties(usage, k.Rates);
   }
-  ApplyAdjustmentsAfterUsage(p, c, k.Rates, g.TiedGameEdgeSide);
+  c.PitPA = PitcherSamplePA(in);
+  const AfterUsageDraws draws = DrawAfterUsage(p, c);
+
+  // Told pitch by pitch the same matchup comes back pitch after pitch; a plate
+  // appearance at a time it hardly ever does, and the key would cost more than it saves.
+  MatchupRateEntry fresh;
+  MatchupRateEntry* entry = &fresh;
+  if (g.PitchByPitchMode == 1) {
+    MatchupRateKey key;
+    MakeMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
+    entry = &MatchupRateEntryFor(PickerRateMemo(), &g, key, MatchupDrawOutcome(hitByPitchShift, draws));
+  }
+  MatchupRateEntry& memo = *entry;
+  if (!memo.Valid) {
+    BaseRateResult base = ComputeBaseRatesAfterDraws(in, hitByPitchShift);
+    c.BatPA = base.BatPA;
+    c.PitPA = base.PitPA;
+    c.PitSplitPA = base.PitSplitPA;
+    OutcomeRates rates = base.Rates;
+    AdjustmentResult out;
+    ApplyAdjustmentsBeforeUsage(p, c, rates, out);
+    if (!lateRout) ApplyUsagePenalties(usage, rates);
+    ApplyAdjustmentsAfterUsageBeforeDrift(c, draws, rates);
+    memo.Valid = true;
+    memo.Rates = rates;
+    memo.BatPA = base.BatPA;
+    memo.PitPA = base.PitPA;
+    memo.PitSplitPA = base.PitSplitPA;
+    memo.TeamMakeupPro = out.TeamMakeup == "PRO";
+    memo.BlowoutSituation = out.BlowoutSituation;
+  }
+  k.Rates = memo.Rates;
+  k.BatPA = c.BatPA = memo.BatPA;
+  k.PitPA = c.PitPA = memo.PitPA;
+  k.PitSplitPA = c.PitSplitPA = memo.PitSplitPA;
+  k.TeamMakeup = memo.TeamMakeupPro ? "PRO" : "DRAFT";
+  k.BlowoutSituation = memo.BlowoutSituation;
+  FinishAdjustmentsAfterUsage(p, c, k.Rates, g.TiedGameEdgeSide);
 }
 
 }  // namespace

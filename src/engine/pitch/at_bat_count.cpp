@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "program/program.h"
@@ -140,16 +141,23 @@ void SetCountAndPitchCountOn(Program& p, AtBatCountPlay& play) {
 
 GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts, int seasonYear, bool clockRule) {
   double t = 0;
+  // The draw sets a bar of 11..30 pitches, so a count of 10 or fewer (most of a
+  // roster threw none) cannot pass it: its draw is still made, but not read, and a
+  // run of such draws is passed over in one step.
+  std::uint64_t unread = 0;
   for (int pitches : pitchCounts) {
     t += pitches;
-    // The draw sets a bar of 11..30 pitches, so a count of 10 or fewer (most of a
-    // roster threw none) cannot pass it: its draw is still made, but not read.
     if (pitches <= 10) {
-      (void)UniformDraw(p);
+      ++unread;
       continue;
+    }
+    if (unread > 0) {
+      p.rng.Skip(unread);
+      unread = 0;
     }
     if (pitches > RandomInt(p, 20) + 10) t += RandomInt(p, 5) - RandomInt(p, 5);
   }
+  if (unread > 0) p.rng.Skip(unread);
   t *= 0.67;
   GameDuration d;
   d.GameSeasonYear = seasonYear;

@@ -11,6 +11,7 @@
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
 #include "engine/session/game_view.h"
+#include "engine/picker/matchup_memo.h"
 #include "engine/picker/league_calibration.h"
 #include "engine/pitch/pitch_mode.h"
 #include "engine/stats/random_draws.h"
@@ -328,6 +329,7 @@ void InitGameSession(Program& p) {
   ResetCalibrationFactors(g);
   g.RealSeasonRosters = p.directory->RealParksSeason;
   g.picker.RealDefenceMemo = {};
+  ForgetMatchupRates();
   g.TeamPlacesMemo = {};
   // The computer manager's lineup values start afresh with each game (the saved
   // lineups' fielders among them).

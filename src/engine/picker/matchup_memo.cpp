@@ -1,0 +1,187 @@
+#include "engine/picker/matchup_memo.h"
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/picker/base_rates.h"
+#include "engine/picker/rate_adjustments.h"
+#include "engine/picker/usage_penalties.h"
+
+namespace bb {
+
+static_assert(std::is_trivially_copyable_v<MatchupRateKey>);
+
+namespace {
+
+enum KeyFlag : std::uint32_t {
+  kAlternateReality = 1u << 0,
+  kFullCall = 1u << 1,
+  kStealCalled = 1u << 2,
+  kAtBatMode = 1u << 3,
+  kCountApplies = 1u << 4,
+  kParkEffects = 1u << 5,
+  kGenericSplits = 1u << 6,
+  kPitchByPitch = 1u << 7,
+  kGameInProgress = 1u << 8,
+  kGameUnderway = 1u << 9,
+  kMatchupAnalysisCall = 1u << 10,
+  kHitAndRunOn = 1u << 11,
+  kHitAndRunFullCount = 1u << 12,
+  kLhPitcherBoostRule = 1u << 13,
+  kIsSavePitcher = 1u << 14,
+  kChicagoFieldingSide = 1u << 15,
+  kTeamMakeupPro = 1u << 16,
+  kRecentMixedLeagueYear = 1u << 17,
+  kAllPlayersInPitchersLeague = 1u << 18,
+  kAllowReplayReviews = 1u << 19,
+  kHrReviewsOnly = 1u << 20,
+  kPitcherBatting = 1u << 21,
+  kUsageApplied = 1u << 22,
+};
+
+void Set(std::uint32_t& flags, KeyFlag f, bool on) {
+  if (on) flags |= f;
+}
+
+std::array<std::uint8_t, 12> RatingsOf(const PlayerRecord& b, const PlayerRecord& p) {
+  return {static_cast<std::uint8_t>(b.Bats),        static_cast<std::uint8_t>(p.Throws), b.HitAndRunRating,
+          b.BuntHitRating,                          b.BuntSacRating,                     b.BaseRunningRating,
+          p.StarterRating,                          p.ReliefRating,                      p.CloserRating,
+          p.ClutchPitchingRating,                   static_cast<std::uint8_t>(p.Bats),   static_cast<std::uint8_t>(b.Throws)};
+}
+
+}  // namespace
+
+void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
+                        MatchupRateKey& key) {
+  std::memset(static_cast<void*>(&key), 0, sizeof key);
+  const PlayerRecord& b = *in.Batter;
+  const PlayerRecord& p = *in.Pitcher;
+  key.Batter = in.Batter;
+  key.Pitcher = in.Pitcher;
+  key.BatterLines = b.SplitBattingLines;
+  key.PitcherLines = p.SplitPitchingLines;
+  key.BatterCombined = b.CombinedBattingLine;
+  key.PitcherCombined = p.CombinedPitchingLine;
+  key.BatterRealGamesPitched = b.PitchingTotals[0].GamesPitched;
+  key.PitcherRealGamesPitched = p.PitchingTotals[0].GamesPitched;
+  key.PitcherRealOutsPitched = p.PitchingTotals[0].OutsPitched;
+  key.BatterStatYear = b.StatYear;
+  key.BatterStatLeague = b.StatLeague;
+  key.PitcherStatYear = p.StatYear;
+  key.PitcherStatLeague = p.StatLeague;
+  key.Ratings = RatingsOf(b, p);
+
+  key.BatterSplit = in.BatterSplit;
+  key.PitcherSplit = in.PitcherSplit;
+  key.Bat = in.Bat;
+  key.Pit = in.Pit;
+  key.MatchupBatterYear = in.MatchupBatterYear;
+  key.MatchupBatterLeague = in.MatchupBatterLeague;
+  key.MatchupPitcherYear = in.MatchupPitcherYear;
+  key.MatchupPitcherLeague = in.MatchupPitcherLeague;
+  key.MatchupBatterPark = in.MatchupBatterPark;
+  key.MatchupPitcherPark = in.MatchupPitcherPark;
+  key.BatterNorms = in.BatterNorms;
+  key.PitcherNorms = in.PitcherNorms;
+  key.GameNorms = in.GameNorms;
+  key.League1BatterSeason = c.League1BatterSeason;
+  key.GameEra = in.GameEra;
+  key.ColdRelieverPenalty = in.ColdRelieverPenalty;
+  // The base chances read the balls in at-bat mode or where the count applies, and
+  // the strikes only where it applies; the adjustments read the full count of a
+  // hit-and-run told pitch by pitch (below).
+  key.Balls = in.AtBatMode || in.CountApplies ? in.Balls : 0;
+  key.Strikes = in.CountApplies ? in.Strikes : 0;
+  key.Outs = in.Outs;
+  // A direction longer than the key's room reads as no direction the chances know.
+  if (in.WindDirection.size() <= key.WindDirection.size()) {
+    std::memcpy(key.WindDirection.data(), in.WindDirection.data(), in.WindDirection.size());
+  } else {
+    key.WindDirection.fill('?');
+  }
+  key.WindSpeed = in.WindSpeed;
+  key.ParkNumber = in.ParkEffects ? in.ParkNumber : 0;
+  key.ParkYear = in.ParkEffects ? in.ParkYear : 0;
+
+  key.Inning = c.Inning;
+  key.BattingRuns = c.BattingRuns;
+  key.FieldingRuns = c.FieldingRuns;
+  key.ActiveTeamCount = c.ActiveTeamCount;
+  key.PitchersUsed = c.PitchersUsed;
+  key.LeagueOffenseLevel = c.LeagueOffenseLevel;
+  key.RealSeasonDefence = c.RealSeasonDefence;
+  key.FieldDefence = c.FieldDefence;
+  if (usage != nullptr) {
+    key.BatterUsageMultiplier = usage->BatterMultiplier;
+    key.PitcherUsageMultiplier = usage->PitcherMultiplier;
+  }
+  const std::size_t bases = std::min<std::size_t>(in.BasesOccupied.size(), key.Bases.size());
+  std::memcpy(key.Bases.data(), in.BasesOccupied.data(), bases);
+  const std::size_t hands = std::min<std::size_t>(c.MatchupHands.size(), key.Hands.size());
+  std::memcpy(key.Hands.data(), c.MatchupHands.data(), hands);
+  key.PitchApproach = c.PitchApproach == "AROUND" ? 1 : c.PitchApproach == "AGGRESSIVE" ? 2 : 0;
+  const FatigueStep fatigue = PitchCountFatigueStep(c, Blowout(c));
+  key.FatigueRuns = fatigue.Runs ? 1 : 0;
+  key.FatigueShare = fatigue.Share;
+  key.FatigueRow = fatigue.Row;
+  for (int pos = 1; pos <= 9; ++pos) {
+    if (c.RangeAtFieldPosition[static_cast<std::size_t>(pos)] == 0) key.UnratedFielders |= static_cast<std::uint16_t>(1u << pos);
+  }
+
+  std::uint32_t f = 0;
+  Set(f, kAlternateReality, in.AlternateReality || c.AlternateReality);
+  Set(f, kFullCall, in.FullCall || c.FullCall);
+  Set(f, kStealCalled, in.StealCalled);
+  Set(f, kAtBatMode, in.AtBatMode);
+  Set(f, kCountApplies, in.CountApplies);
+  Set(f, kParkEffects, in.ParkEffects);
+  Set(f, kGenericSplits, c.GenericSplits);
+  Set(f, kPitchByPitch, c.PitchByPitch);
+  Set(f, kGameInProgress, c.GameInProgress);
+  Set(f, kGameUnderway, c.GameUnderway);
+  Set(f, kMatchupAnalysisCall, c.MatchupAnalysisCall);
+  Set(f, kHitAndRunOn, c.HitAndRunOn);
+  Set(f, kHitAndRunFullCount, c.HitAndRunOn && c.PitchByPitch && c.Balls == 3 && c.Strikes == 2 && c.Outs <= 1);
+  Set(f, kLhPitcherBoostRule, c.LhPitcherBoostRule);
+  Set(f, kIsSavePitcher, c.IsSavePitcher);
+  Set(f, kChicagoFieldingSide, c.ChicagoFieldingSide);
+  Set(f, kTeamMakeupPro, c.TeamMakeupPro);
+  Set(f, kRecentMixedLeagueYear, c.RecentMixedLeagueYear);
+  Set(f, kAllPlayersInPitchersLeague, c.AllPlayersInPitchersLeague);
+  Set(f, kAllowReplayReviews, c.AllowReplayReviews);
+  Set(f, kHrReviewsOnly, c.HrReviewsOnly);
+  Set(f, kPitcherBatting, c.PitcherBatting);
+  Set(f, kUsageApplied, usage != nullptr);
+  key.Flags = f;
+}
+
+int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws) {
+  return std::clamp(hitByPitchShift, 0, 2) * 8 + (draws.ChicagoLongHits ? 4 : 0) + (draws.DoublesWiped ? 2 : 0) +
+         (draws.ThinPitcherCapped ? 1 : 0);
+}
+
+MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, const MatchupRateKey& key,
+                                      int outcome) {
+  if (!memo.Valid || memo.Owner != owner || !SameMatchupRateKey(memo.Key, key)) {
+    memo.Valid = true;
+    memo.Owner = owner;
+    memo.Key = key;
+    for (MatchupRateEntry& e : memo.Entries) e.Valid = false;
+  }
+  return memo.Entries[static_cast<std::size_t>(outcome)];
+}
+
+bool SameMatchupRateKey(const MatchupRateKey& a, const MatchupRateKey& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+MatchupRateMemo& PickerRateMemo() {
+  thread_local MatchupRateMemo memo;
+  return memo;
+}
+
+void ForgetMatchupRates() { PickerRateMemo().Valid = false; }
+
+}  // namespace bb

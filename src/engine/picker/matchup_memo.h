@@ -1,0 +1,105 @@
+// The matchup's chances before the replay drift correction, kept between pitches.
+// Told pitch by pitch, a plate appearance sets up the same matchup before every
+// pitch; the arithmetic of the base chances and of the adjustments up to the drift
+// correction is a function of the values listed in MatchupRateKey and of the
+// outcomes of its draws, so while they are all the same the kept chances are the
+// chances the arithmetic would give, to the bit. The draws themselves are made
+// every time, in the same order, before the key is taken.
+//
+// Whoever makes the base chances or those adjustments read another value adds it
+// to the key: a value left out would let a changed input reuse stale chances.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/picker/era_norms.h"
+#include "engine/picker/matchup_lines.h"
+#include "engine/picker/outcome_rates.h"
+#include "store/records/player_record.h"
+
+namespace bb {
+
+struct AdjustmentContext;
+struct AfterUsageDraws;
+struct BaseRateInputs;
+struct UsageResult;
+
+// Trivially copyable and compared byte for byte: every byte, padding included, is
+// zeroed before the fields are set, and the reals compare by their bits.
+struct MatchupRateKey {
+  // The players and the fields of their records the arithmetic reads.
+  const PlayerRecord* Batter = nullptr;
+  const PlayerRecord* Pitcher = nullptr;
+  StatBlock BatterLines{}, PitcherLines{};
+  StatLine BatterCombined{}, PitcherCombined{};
+  std::int32_t BatterRealGamesPitched = 0, PitcherRealGamesPitched = 0, PitcherRealOutsPitched = 0;
+  std::int32_t BatterStatYear = 0, BatterStatLeague = 0, PitcherStatYear = 0, PitcherStatLeague = 0;
+  std::array<std::uint8_t, 12> Ratings{};
+
+  // The base chances' inputs.
+  std::int32_t BatterSplit = 0, PitcherSplit = 0;
+  MatchupCounts Bat{}, Pit{};
+  std::int32_t MatchupBatterYear = 0, MatchupBatterLeague = 0, MatchupPitcherYear = 0, MatchupPitcherLeague = 0;
+  std::int32_t MatchupBatterPark = 0, MatchupPitcherPark = 0;
+  EraNorms BatterNorms{}, PitcherNorms{}, GameNorms{}, League1BatterSeason{};
+  std::int32_t GameEra = 0, ColdRelieverPenalty = 0;
+  std::int32_t Balls = 0, Strikes = 0, Outs = 0;  // the count only where it is read
+  std::array<char, 12> WindDirection{};
+  std::int32_t WindSpeed = 0;
+  std::int32_t ParkNumber = 0, ParkYear = 0;
+
+  // The adjustments' inputs.
+  std::int32_t Inning = 0, BattingRuns = 0, FieldingRuns = 0;
+  std::int32_t ActiveTeamCount = 0, PitchersUsed = 0;
+  std::int32_t LeagueOffenseLevel = 0;
+  double RealSeasonDefence = 0, FieldDefence = 0;
+  double BatterUsageMultiplier = 1, PitcherUsageMultiplier = 1;
+  std::array<char, 4> Bases{};
+  std::array<char, 2> Hands{};
+  std::int8_t PitchApproach = 0;  // 1 around, 2 aggressive, 0 any other
+  std::int8_t FatigueRuns = 0, FatigueShare = 0, FatigueRow = 0;
+  std::uint32_t Flags = 0;        // the yes/no inputs, a bit each
+  std::uint16_t UnratedFielders = 0;  // a bit for each position 1..9 whose range is 0
+};
+
+// What the arithmetic gave for one set of draw outcomes.
+struct MatchupRateEntry {
+  bool Valid = false;
+  OutcomeRates Rates;  // before the drift correction
+  double BatPA = 1, PitPA = 1, PitSplitPA = 0;
+  bool TeamMakeupPro = true;
+  int BlowoutSituation = 0;
+};
+
+// The draws change from pitch to pitch while the inputs stay, so the memo keeps a
+// result for each combination of the draws' outcomes (3 x 2 x 2 x 2) of one key.
+inline constexpr int kMatchupDrawOutcomes = 24;
+struct MatchupRateMemo {
+  bool Valid = false;  // Key holds the inputs the entries were made for
+  const void* Owner = nullptr;  // the game state whose matchup it is
+  MatchupRateKey Key{};
+  std::array<MatchupRateEntry, kMatchupDrawOutcomes> Entries{};
+};
+
+// The key of the arithmetic for these inputs. `usage` is null when the usage
+// penalties are not applied (a late rout in quick play).
+void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
+                        MatchupRateKey& key);
+bool SameMatchupRateKey(const MatchupRateKey& a, const MatchupRateKey& b);
+// The entry of these draw outcomes (0 .. kMatchupDrawOutcomes - 1).
+int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws);
+// The memo's entry for this owner, key and outcomes; another owner or key empties
+// the entries.
+MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, const MatchupRateKey& key,
+                                      int outcome);
+
+// The picker's memo, one per thread: kept outside the game state so that the game
+// state's layout (and everything built on it) stays as it is. The key holds every
+// value the arithmetic reads, so a memo left from another game is never wrong; it
+// is still forgotten at every game start, since the park factors it read may be
+// another league's.
+MatchupRateMemo& PickerRateMemo();
+void ForgetMatchupRates();
+
+}  // namespace bb
