@@ -5,37 +5,13 @@
 #include <cmath>
 
 #include "program/program.h"
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0, int sf = 0) {
-  StatLine s;
-  s.AtBats = static_cast<std::int16_t>(ab);
-  s.BaseHits = static_cast<std::int16_t>(h);
-  s.Doubles = static_cast<std::uint8_t>(d);
-  s.Triples = static_cast<std::uint8_t>(t);
-  s.HomeRuns = static_cast<std::uint8_t>(hr);
-  s.BasesOnBalls = static_cast<std::int16_t>(bb);
-  s.Strikeouts = static_cast<std::int16_t>(k);
-  s.HitByPitch = static_cast<std::uint8_t>(hbp);
-  s.IntentionalWalks = static_cast<std::uint8_t>(ibb);
-  s.SacrificeHits = static_cast<std::uint8_t>(sh);
-  s.SacrificeFlies = static_cast<std::uint8_t>(sf);
-  return s;
-}
-
-EraNorms Norms2005() {
-  EraNorms e;
-  e.Hits = 265;
-  e.Doubles = 52;
-  e.Triples = 5.5;
-  e.HomeRuns = 30;
-  e.Walks = 95;
-  e.Strikeouts = 185;
-  e.HitByPitch = 10;
-  return e;
-}
+using test::Line;
+using test::Norms2005;
 
 // A right-handed .300 hitter of 2005 against a right-handed pitcher of 2005.
 struct Matchup {

@@ -6,21 +6,12 @@
 #include "engine/session/game_state.h"
 #include "engine/picker/replay_drift.h"
 #include "program/working_set.h"
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k) {
-  StatLine s;
-  s.AtBats = static_cast<std::int16_t>(ab);
-  s.BaseHits = static_cast<std::int16_t>(h);
-  s.Doubles = static_cast<std::uint8_t>(d);
-  s.Triples = static_cast<std::uint8_t>(t);
-  s.HomeRuns = static_cast<std::uint8_t>(hr);
-  s.BasesOnBalls = static_cast<std::int16_t>(bb);
-  s.Strikeouts = static_cast<std::int16_t>(k);
-  return s;
-}
+using test::Line;
 
 struct Drift {
   Program p;

@@ -1,25 +1,12 @@
 #include "engine/picker/matchup_lines.h"
 
 #include <gtest/gtest.h>
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0, int sf = 0) {
-  StatLine s;
-  s.AtBats = static_cast<std::int16_t>(ab);
-  s.BaseHits = static_cast<std::int16_t>(h);
-  s.Doubles = static_cast<std::uint8_t>(d);
-  s.Triples = static_cast<std::uint8_t>(t);
-  s.HomeRuns = static_cast<std::uint8_t>(hr);
-  s.BasesOnBalls = static_cast<std::int16_t>(bb);
-  s.Strikeouts = static_cast<std::int16_t>(k);
-  s.HitByPitch = static_cast<std::uint8_t>(hbp);
-  s.IntentionalWalks = static_cast<std::uint8_t>(ibb);
-  s.SacrificeHits = static_cast<std::uint8_t>(sh);
-  s.SacrificeFlies = static_cast<std::uint8_t>(sf);
-  return s;
-}
+using test::Line;
 
 struct Fixture {
   PlayerRecord batter, pitcher;

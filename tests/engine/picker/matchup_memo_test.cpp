@@ -11,34 +11,13 @@
 #include "engine/picker/rate_adjustments.h"
 #include "engine/picker/usage_penalties.h"
 #include "program/program.h"
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0) {
-  StatLine s;
-  s.AtBats = static_cast<std::int16_t>(ab);
-  s.BaseHits = static_cast<std::int16_t>(h);
-  s.Doubles = static_cast<std::uint8_t>(d);
-  s.Triples = static_cast<std::uint8_t>(t);
-  s.HomeRuns = static_cast<std::uint8_t>(hr);
-  s.BasesOnBalls = static_cast<std::int16_t>(bb);
-  s.Strikeouts = static_cast<std::int16_t>(k);
-  s.HitByPitch = static_cast<std::uint8_t>(hbp);
-  return s;
-}
-
-EraNorms Norms() {
-  EraNorms e;
-  e.Hits = 265;
-  e.Doubles = 52;
-  e.Triples = 5.5;
-  e.HomeRuns = 30;
-  e.Walks = 95;
-  e.Strikeouts = 185;
-  e.HitByPitch = 10;
-  return e;
-}
+using test::Line;
+using test::Norms2005;
 
 // A 2005 matchup told pitch by pitch, with everything the arithmetic reads set.
 struct Pitch {
@@ -68,7 +47,7 @@ struct Pitch {
     in.Bat = CountsOf(BlockLine(batter.SplitBattingLines, 2, kRealKind));
     in.Pit = CountsOf(BlockLine(pitcher.SplitPitchingLines, 2, kRealKind));
     in.MatchupBatterYear = in.MatchupPitcherYear = c.MatchupBatterYear = c.MatchupPitcherYear = 2005;
-    in.BatterNorms = in.PitcherNorms = c.League1BatterSeason = Norms();
+    in.BatterNorms = in.PitcherNorms = c.League1BatterSeason = Norms2005();
     in.AtBatMode = false;
     in.Outs = c.Outs = 1;
     in.BasesOccupied = c.BasesOccupied = "1";

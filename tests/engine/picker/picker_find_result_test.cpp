@@ -10,23 +10,12 @@
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0) {
-  StatLine s;
-  s.AtBats = static_cast<std::int16_t>(ab);
-  s.BaseHits = static_cast<std::int16_t>(h);
-  s.Doubles = static_cast<std::uint8_t>(d);
-  s.Triples = static_cast<std::uint8_t>(t);
-  s.HomeRuns = static_cast<std::uint8_t>(hr);
-  s.BasesOnBalls = static_cast<std::int16_t>(bb);
-  s.Strikeouts = static_cast<std::int16_t>(k);
-  s.HitByPitch = static_cast<std::uint8_t>(hbp);
-  s.IntentionalWalks = static_cast<std::uint8_t>(ibb);
-  return s;
-}
+using test::Line;
 
 // The home side's third hitter, a .300 hitter with power, against the visitors'
 // starter, both of the 1990 season of league 1, first inning, bases empty.

@@ -6,27 +6,12 @@
 #include "engine/stats/rate_statistics.h"
 #include "engine/stats/rate_text.h"
 #include "program/working_set.h"
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0, int sf = 0,
-              int rbi = 0) {
-  StatLine s;
-  s.AtBats = static_cast<std::int16_t>(ab);
-  s.BaseHits = static_cast<std::int16_t>(h);
-  s.Doubles = static_cast<std::uint8_t>(d);
-  s.Triples = static_cast<std::uint8_t>(t);
-  s.HomeRuns = static_cast<std::uint8_t>(hr);
-  s.BasesOnBalls = static_cast<std::int16_t>(bb);
-  s.Strikeouts = static_cast<std::int16_t>(k);
-  s.HitByPitch = static_cast<std::uint8_t>(hbp);
-  s.IntentionalWalks = static_cast<std::uint8_t>(ibb);
-  s.SacrificeHits = static_cast<std::uint8_t>(sh);
-  s.SacrificeFlies = static_cast<std::uint8_t>(sf);
-  s.RunsBattedIn = static_cast<std::int16_t>(rbi);
-  return s;
-}
+using test::Line;
 
 BatterRateTexts Stats(Program& p, int slot, int index, int statSet) {
   RateStatContext ctx;
