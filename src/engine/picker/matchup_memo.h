@@ -68,8 +68,6 @@ struct MatchupRateEntry {
   bool Valid = false;
   OutcomeRates Rates;  // before the drift correction
   double BatPA = 1, PitPA = 1, PitSplitPA = 0;
-  bool TeamMakeupPro = true;
-  int BlowoutSituation = 0;
 };
 
 // The draws change from pitch to pitch while the inputs stay, so the memo keeps a

@@ -185,15 +185,14 @@ void ComputeMatchupRates(Program& p) {
     memo.BatPA = base.BatPA;
     memo.PitPA = base.PitPA;
     memo.PitSplitPA = base.PitSplitPA;
-    memo.TeamMakeupPro = out.TeamMakeup == "PRO";
-    memo.BlowoutSituation = out.BlowoutSituation;
   }
   k.Rates = memo.Rates;
   k.BatPA = c.BatPA = memo.BatPA;
   k.PitPA = c.PitPA = memo.PitPA;
   k.PitSplitPA = c.PitSplitPA = memo.PitSplitPA;
-  k.TeamMakeup = memo.TeamMakeupPro ? "PRO" : "DRAFT";
-  k.BlowoutSituation = memo.BlowoutSituation;
+  // Both follow from the context alone, kept chances or not.
+  k.TeamMakeup = c.TeamMakeupPro ? "PRO" : "DRAFT";
+  k.BlowoutSituation = Blowout(c);
   FinishAdjustmentsAfterUsage(p, c, k.Rates, g.TiedGameEdgeSide);
 }
 
