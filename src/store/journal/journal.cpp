@@ -370,6 +370,14 @@ void SyncFiles(const fs::path& folder, const std::vector<fs::path>& files, bool 
   if (withFolder) SyncFolder(folder);
 }
 
+// Asks the disk to start writing a file's new bytes now, without waiting for them. A
+// date's commit syncs some megabytes of films, box scores and records; started as
+// each file is written, most of that reaches the disk while the next games play and
+// the commit's sync waits only for the rest. Only a hint: the syncs still decide.
+void StartWriteBack(const Fd& fd) {
+  if (fd.ok()) ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 // Opens a file for writing, creating it when missing; a file it creates is told to
 // the folder's index so the next lookup needs no new listing.
 int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
@@ -387,8 +395,11 @@ struct OpenFile {
   std::string name;
   fs::path path;
   Fd fd;
+  // Whether the disk is to start on each file as it is closed (see StartWriteBack).
+  bool startWriteBack = false;
   void Close() {
     name.clear();
+    if (startWriteBack) StartWriteBack(fd);
     fd.Close();
   }
 };
@@ -444,8 +455,10 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
 std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Journal::Entry>& entries) {
   std::set<std::string> written;
   OpenFile open;
+  open.startWriteBack = !Unpublished(folder);
   for (const auto& e : entries)
     if (ApplyEntry(folder, e, open)) written.insert(e.Name);
+  open.Close();
   return written;
 }
 
@@ -587,6 +600,7 @@ void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
     OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
     if (!fd.ok()) Fail("cannot create", temp);
     WriteAll(fd.get(), content, 0, temp);
+    if (!Unpublished(folder_)) StartWriteBack(fd);
   }
   entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
 }
