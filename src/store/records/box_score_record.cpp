@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
@@ -63,6 +64,50 @@ class SetEncoder {
   std::size_t size_;
   std::size_t base_;
 };
+
+// The batting, extras and fielding lines are all byte fields, declared in the order
+// and at the offsets their maps give them, with nothing between: a table of them is
+// laid out as the record keeps it, and the set's encoder copies it whole.
+template <class L>
+constexpr bool kLinesLaidOutAsKept = false;
+template <>
+constexpr bool kLinesLaidOutAsKept<BoxBattingLine> =
+    sizeof(BoxBattingLine) == 12 && offsetof(BoxBattingLine, AtBats) == 0 && offsetof(BoxBattingLine, HomeRuns) == 1 &&
+    offsetof(BoxBattingLine, Triples) == 2 && offsetof(BoxBattingLine, Doubles) == 3 &&
+    offsetof(BoxBattingLine, BaseHits) == 4 && offsetof(BoxBattingLine, BasesOnBalls) == 5 &&
+    offsetof(BoxBattingLine, Strikeouts) == 6 && offsetof(BoxBattingLine, RunsBattedIn) == 7 &&
+    offsetof(BoxBattingLine, IntentionalWalks) == 8 && offsetof(BoxBattingLine, HitByPitch) == 9 &&
+    offsetof(BoxBattingLine, SacrificeHits) == 10 && offsetof(BoxBattingLine, SacrificeFlies) == 11;
+template <>
+constexpr bool kLinesLaidOutAsKept<BoxBattingExtras> =
+    sizeof(BoxBattingExtras) == 6 && offsetof(BoxBattingExtras, Games) == 0 && offsetof(BoxBattingExtras, Runs) == 1 &&
+    offsetof(BoxBattingExtras, StolenBases) == 2 && offsetof(BoxBattingExtras, CaughtStealing) == 3 &&
+    offsetof(BoxBattingExtras, GrandSlams) == 4 && offsetof(BoxBattingExtras, GroundedIntoDoublePlays) == 5;
+template <>
+constexpr bool kLinesLaidOutAsKept<BoxFieldingLine> =
+    sizeof(BoxFieldingLine) == 7 && offsetof(BoxFieldingLine, Games) == 0 && offsetof(BoxFieldingLine, Putouts) == 1 &&
+    offsetof(BoxFieldingLine, Assists) == 2 && offsetof(BoxFieldingLine, Errors) == 3 &&
+    offsetof(BoxFieldingLine, DoublePlays) == 4 && offsetof(BoxFieldingLine, TriplePlays) == 5 &&
+    offsetof(BoxFieldingLine, GreatPlays) == 6;
+static_assert(kLinesLaidOutAsKept<BoxBattingLine> && kLinesLaidOutAsKept<BoxBattingExtras> &&
+              kLinesLaidOutAsKept<BoxFieldingLine>);
+
+// Found for the set's encoder by argument lookup where a layout maps a table of
+// lines: a table whose lines are laid out as kept, at their own size apart, is one
+// copy; any other goes line by line.
+template <class T, std::size_t N, class MapFn>
+void MapNestedArray(SetEncoder& io, std::size_t off, std::size_t stride, std::array<T, N>& a, MapFn map) {
+  if constexpr (kLinesLaidOutAsKept<T>) {
+    if (stride == sizeof(T)) {
+      io.Table(off, reinterpret_cast<const std::uint8_t*>(a.data()), N * sizeof(T));
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < N; ++i) {
+    auto sub = io.At(off + stride * i);
+    map(sub, a[i]);
+  }
+}
 
 // Found for the set's encoder by argument lookup where a layout maps a text table.
 template <std::size_t N>
