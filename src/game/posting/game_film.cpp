@@ -2,6 +2,7 @@
 #include "game/game_film.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
@@ -63,6 +64,35 @@ Bytes PageBytes(const GameState& g, int n, FilmPageRecord& r) {
   return EncodeFilmPage(r);
 }
 
+// A text cut to its column, then blanks to the column's end.
+void PutColumn(std::uint8_t* at, std::size_t width, const std::string& s) {
+  const std::size_t n = std::min(width, s.size());
+  std::memcpy(at, s.data(), n);
+  std::memset(at + n, ' ', width - n);
+}
+
+// The pages of a new film laid one after another into `out`, each as PageBytes
+// encodes it from a fresh record (a record is written for each page of every game).
+void AppendNewFilmPages(const GameState& g, Bytes& out) {
+  constexpr std::size_t kWidth = 55, kCountAt = kWidth * (1 + kFilmPageLines);
+  static_assert(kCountAt + 2 <= kFilmPageRecordLength);
+  const auto& pages = g.driver.FilmPages;
+  const std::int16_t count = static_cast<std::int16_t>(g.FilmPageNumber);
+  static const std::string kNone;
+  for (int n = 1; n <= g.FilmPageNumber; ++n) {
+    const std::size_t start = out.size();
+    out.resize(start + kFilmPageRecordLength, 0);
+    std::uint8_t* at = out.data() + start;
+    const FilmPageText* page = static_cast<std::size_t>(n) <= pages.size() ? &pages[static_cast<std::size_t>(n - 1)] : nullptr;
+    PutColumn(at, kWidth, page ? page->Title : kNone);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmPageLines); ++i)
+      PutColumn(at + kWidth * (1 + i), kWidth, page && i < page->Lines.size() ? page->Lines[i] : kNone);
+    // Little-endian, as the record keeps its numbers.
+    at[kCountAt] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) & 0xFF);
+    at[kCountAt + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) >> 8);
+  }
+}
+
 }  // namespace
 
 void QueueGameFilm(Program& p, Journal& j) {
@@ -77,12 +107,7 @@ void QueueGameFilm(Program& p, Journal& j) {
   if (!FileExists(file) && j.QueuedLength(file) == 0) {
     Bytes pages;
     pages.reserve(static_cast<std::size_t>(std::max(0, g.FilmPageNumber)) * kFilmPageRecordLength);
-    FilmPageRecord r;
-    for (int n = 1; n <= g.FilmPageNumber; ++n) {
-      Bytes page = PageBytes(g, n, r);
-      page.resize(kFilmPageRecordLength);
-      pages.insert(pages.end(), page.begin(), page.end());
-    }
+    AppendNewFilmPages(g, pages);
     if (!pages.empty()) j.AddNewFile(file, pages);
     return;
   }

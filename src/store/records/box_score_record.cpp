@@ -1,12 +1,119 @@
 #include "store/records/box_score_record.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 #include "store/records/record_fields.h"
 
 namespace bb {
 namespace {
+
+// The set's own encoder. A set is about 180 KB written for every game played, so
+// each field goes straight into the buffer: a byte or 16-bit field by one store, a
+// text by one copy and one fill of blanks, with the bounds test done in line. The
+// bytes are those InlineByteEncoder writes, field for field.
+class SetEncoder {
+ public:
+  SetEncoder(Bytes& b, std::size_t base) : data_(b.data()), size_(b.size()), base_(base) {}
+  void U8(std::size_t off, const std::uint8_t& v) { Put(off, v); }
+  void I8(std::size_t off, const std::int8_t& v) { Put(off, v); }
+  void I16(std::size_t off, const std::int16_t& v) { Put(off, v); }
+  void U16(std::size_t off, const std::uint16_t& v) { Put(off, v); }
+  void I32(std::size_t off, const std::int32_t& v) { Put(off, v); }
+  void F32(std::size_t off, const float& v) { Put(off, v); }
+  void F64(std::size_t off, const double& v) { Put(off, v); }
+  void Char(std::size_t off, const char& v) { Put(off, static_cast<std::uint8_t>(v)); }
+  // The text cut to its width, then blanks to the width's end.
+  void Text(std::size_t off, std::size_t width, const std::string& v) {
+    std::uint8_t* at = Span(off, width);
+    const std::size_t n = std::min(width, v.size());
+    std::memcpy(at, v.data(), n);
+    std::memset(at + n, ' ', width - n);
+  }
+  // A table of texts: its span blanked at once, then each text over its start.
+  void Texts(std::size_t off, std::size_t width, const std::string* values, std::size_t count) {
+    std::uint8_t* at = Span(off, width * count);
+    std::memset(at, ' ', width * count);
+    for (std::size_t i = 0; i < count; ++i, at += width)
+      if (const std::size_t n = std::min(width, values[i].size())) std::memcpy(at, values[i].data(), n);
+  }
+  template <class T>
+  void Table(std::size_t off, const T* values, std::size_t count) {
+    static_assert(std::endian::native == std::endian::little && (sizeof(T) == 1 || sizeof(T) == 2));
+    std::memcpy(Span(off, count * sizeof(T)), values, count * sizeof(T));
+  }
+  SetEncoder At(std::size_t off) const { return SetEncoder(data_, size_, base_ + off); }
+  static constexpr bool kWriting = true;
+
+ private:
+  SetEncoder(std::uint8_t* data, std::size_t size, std::size_t base) : data_(data), size_(size), base_(base) {}
+  std::uint8_t* Span(std::size_t off, std::size_t n) {
+    const std::size_t at = base_ + off;
+    if (at > size_ || n > size_ - at) throw std::out_of_range("record field outside the buffer");
+    return data_ + at;
+  }
+  template <class T>
+  void Put(std::size_t off, T v) {
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(Span(off, sizeof(T)), &v, sizeof(T));
+  }
+  std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t base_;
+};
+
+// The batting, extras and fielding lines are all byte fields, declared in the order
+// and at the offsets their maps give them, with nothing between: a table of them is
+// laid out as the record keeps it, and the set's encoder copies it whole.
+template <class L>
+constexpr bool kLinesLaidOutAsKept = false;
+template <>
+constexpr bool kLinesLaidOutAsKept<BoxBattingLine> =
+    sizeof(BoxBattingLine) == 12 && offsetof(BoxBattingLine, AtBats) == 0 && offsetof(BoxBattingLine, HomeRuns) == 1 &&
+    offsetof(BoxBattingLine, Triples) == 2 && offsetof(BoxBattingLine, Doubles) == 3 &&
+    offsetof(BoxBattingLine, BaseHits) == 4 && offsetof(BoxBattingLine, BasesOnBalls) == 5 &&
+    offsetof(BoxBattingLine, Strikeouts) == 6 && offsetof(BoxBattingLine, RunsBattedIn) == 7 &&
+    offsetof(BoxBattingLine, IntentionalWalks) == 8 && offsetof(BoxBattingLine, HitByPitch) == 9 &&
+    offsetof(BoxBattingLine, SacrificeHits) == 10 && offsetof(BoxBattingLine, SacrificeFlies) == 11;
+template <>
+constexpr bool kLinesLaidOutAsKept<BoxBattingExtras> =
+    sizeof(BoxBattingExtras) == 6 && offsetof(BoxBattingExtras, Games) == 0 && offsetof(BoxBattingExtras, Runs) == 1 &&
+    offsetof(BoxBattingExtras, StolenBases) == 2 && offsetof(BoxBattingExtras, CaughtStealing) == 3 &&
+    offsetof(BoxBattingExtras, GrandSlams) == 4 && offsetof(BoxBattingExtras, GroundedIntoDoublePlays) == 5;
+template <>
+constexpr bool kLinesLaidOutAsKept<BoxFieldingLine> =
+    sizeof(BoxFieldingLine) == 7 && offsetof(BoxFieldingLine, Games) == 0 && offsetof(BoxFieldingLine, Putouts) == 1 &&
+    offsetof(BoxFieldingLine, Assists) == 2 && offsetof(BoxFieldingLine, Errors) == 3 &&
+    offsetof(BoxFieldingLine, DoublePlays) == 4 && offsetof(BoxFieldingLine, TriplePlays) == 5 &&
+    offsetof(BoxFieldingLine, GreatPlays) == 6;
+static_assert(kLinesLaidOutAsKept<BoxBattingLine> && kLinesLaidOutAsKept<BoxBattingExtras> &&
+              kLinesLaidOutAsKept<BoxFieldingLine>);
+
+// Found for the set's encoder by argument lookup where a layout maps a table of
+// lines: a table whose lines are laid out as kept, at their own size apart, is one
+// copy; any other goes line by line.
+template <class T, std::size_t N, class MapFn>
+void MapNestedArray(SetEncoder& io, std::size_t off, std::size_t stride, std::array<T, N>& a, MapFn map) {
+  if constexpr (kLinesLaidOutAsKept<T>) {
+    if (stride == sizeof(T)) {
+      io.Table(off, reinterpret_cast<const std::uint8_t*>(a.data()), N * sizeof(T));
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < N; ++i) {
+    auto sub = io.At(off + stride * i);
+    map(sub, a[i]);
+  }
+}
+
+// Found for the set's encoder by argument lookup where a layout maps a text table.
+template <std::size_t N>
+void MapTexts(SetEncoder& io, std::size_t off, std::size_t width, std::array<std::string, N>& a) {
+  io.Texts(off, width, a.data(), N);
+}
 
 template <class IO, class L>
 void MapBattingLine(IO& io, L& l) {
@@ -468,12 +575,31 @@ namespace {
 
 // Record n (0-based) of a set written in place in the set's bytes: the record's
 // kept bytes first, then its fields, as Encode gives it on its own.
-template <class R>
-void EncodeInto(Bytes& out, std::size_t n, const R& r, void (*map)(InlineByteEncoder&, R&)) {
+template <class R, class Map>
+void EncodeInto(Bytes& out, std::size_t n, const R& r, Map map) {
   const std::size_t at = n * kBoxRecordLength;
   std::copy_n(r.raw.begin(), std::min(r.raw.size(), kBoxRecordLength), out.begin() + static_cast<std::ptrdiff_t>(at));
-  InlineByteEncoder io(out, at);
+  SetEncoder io(out, at);
   map(io, const_cast<R&>(r));
+}
+
+// The text record in place, as EncodeBoxText gives it on its own.
+void EncodeTextInto(Bytes& out, std::size_t n, const BoxTextRecord& r) {
+  const std::size_t v = BoxTextVariableSize(r);
+  if (kTextRecordNominalEnd + v > kBoxRecordLength) throw std::length_error("manager kinds too long for the box text record");
+  const std::size_t base = n * kBoxRecordLength;
+  std::copy_n(r.raw.begin(), std::min(r.raw.size(), kBoxRecordLength), out.begin() + static_cast<std::ptrdiff_t>(base));
+  auto& m = const_cast<BoxTextRecord&>(r);
+  SetEncoder io(out, base);
+  MapTextHead(io, m);
+  std::size_t at = kManagerKindOffset;
+  for (const auto& kind : r.SavedManagerKind) {
+    io.U16(at, static_cast<std::uint16_t>(kind.size()));
+    io.Text(at + 2, kind.size(), kind);
+    at += 2 + kind.size();
+  }
+  SetEncoder tail(out, base + v);
+  MapTextTail(tail, m);
 }
 
 }  // namespace
@@ -481,12 +607,13 @@ void EncodeInto(Bytes& out, std::size_t n, const R& r, void (*map)(InlineByteEnc
 Bytes EncodeBoxSet(const BoxScoreSet& s) {
   // One buffer for the six records: a set is written for every game played.
   Bytes out(kBoxRecordLength * kBoxRecordCount, 0);
-  EncodeInto(out, 0, s.BoxHeaderRecord, HeaderMapOut);
-  const Bytes text = EncodeBoxText(s.BoxTextTable);
-  std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(kBoxRecordLength));
+  EncodeInto(out, 0, s.BoxHeaderRecord, [](SetEncoder& io, BoxScoreHeaderRecord& r) { MapHeader(io, r); });
+  EncodeTextInto(out, 1, s.BoxTextTable);
   std::size_t n = 2;
-  for (const auto& sheet : s.BoxScoresheetTable) EncodeInto(out, n++, sheet, SheetMapOut);
-  for (const auto& log : s.BoxPlayLogTable) EncodeInto(out, n++, log, LogMapOut);
+  for (const auto& sheet : s.BoxScoresheetTable)
+    EncodeInto(out, n++, sheet, [](SetEncoder& io, BoxScoresheetRecord& r) { MapScoresheet(io, r); });
+  for (const auto& log : s.BoxPlayLogTable)
+    EncodeInto(out, n++, log, [](SetEncoder& io, BoxPlayLogRecord& r) { MapPlayLog(io, r); });
   return out;
 }
 

@@ -237,5 +237,34 @@ TEST_F(FilmFixture, EachPageHoldsOnlyItsOwnTextsCutTo55) {
   }
 }
 
+// A new film's bytes are its page records as each encodes alone, byte for byte:
+// the reserved tail of each page included, texts of every length, a page past the
+// kept ones blank.
+TEST_F(FilmFixture, ANewFilmIsItsPageRecordsEncodedAlone) {
+  GameState& g = *p.game;
+  g.SideManagerKind = {"", "C", "C"};
+  p.rules->LeagueRules.SaveComputerGameFilms = 1;
+  Pages(3);
+  for (std::size_t i = 0; i < g.driver.FilmPages[1].Lines.size(); ++i)
+    g.driver.FilmPages[1].Lines[i] = std::string(i * 3, static_cast<char>('a' + i % 26));
+  g.driver.FilmPages[2].Title = std::string(55, 'T');
+  g.FilmPageNumber = 4;
+  Post();
+  Bytes expected;
+  for (int n = 1; n <= 4; ++n) {
+    FilmPageRecord r;
+    if (n <= 3) {
+      const FilmPageText& page = g.driver.FilmPages[static_cast<std::size_t>(n - 1)];
+      r.FilmPageTitle = page.Title;
+      for (std::size_t i = 0; i < page.Lines.size(); ++i) r.FilmPageLines[i] = page.Lines[i];
+    }
+    r.FilmPageCount = 4;
+    Bytes b = EncodeFilmPage(r);
+    b.resize(kFilmPageRecordLength, 0);
+    expected.insert(expected.end(), b.begin(), b.end());
+  }
+  EXPECT_EQ(ReadWholeFile(p.LeagueFile(GameFilmFileName(p))), expected);
+}
+
 }  // namespace
 }  // namespace bb

@@ -245,5 +245,48 @@ TEST(BoxScoreRecords, SetBytesAreTheRecordsEncodedAlone) {
   EXPECT_EQ(EncodeBoxSet(s), alone);
 }
 
+// Texts shorter than their column, empty, exact and too long, in every text table
+// of the six records, with numbers beside them: the set's bytes are still the
+// records encoded alone (each text cut to its column, then blanks).
+TEST(BoxScoreRecords, SetTextsOfEveryLengthAreTheRecordsEncodedAlone) {
+  auto text = [](std::size_t i) { return std::string(i % 27, static_cast<char>('A' + i % 26)); };
+  BoxScoreSet s;
+  for (std::size_t i = 0; i < s.BoxHeaderRecord.ShortBoxLines.size(); ++i) s.BoxHeaderRecord.ShortBoxLines[i] = text(i * 7);
+  s.BoxHeaderRecord.WinningPitcherText = std::string(40, 'W');
+  s.BoxHeaderRecord.BoxPlayerId[7] = -2;
+  s.BoxHeaderRecord.BattingLines[99].SacrificeFlies = 250;
+  s.BoxTextTable.SavedManagerKind = {"HUMAN", ""};
+  for (std::size_t i = 0; i < s.BoxTextTable.BoxLines.size(); ++i) s.BoxTextTable.BoxLines[i] = text(i) + text(i + 5) + text(i + 9);
+  for (std::size_t i = 0; i < s.BoxTextTable.NoteText.size(); ++i) s.BoxTextTable.NoteText[i] = text(i + 3);
+  s.BoxTextTable.SavedPitcherPickoffs[199] = 3;
+  for (int side = 0; side < 2; ++side) {
+    BoxScoresheetRecord& sheet = s.BoxScoresheetTable[static_cast<std::size_t>(side)];
+    for (std::size_t i = 0; i < sheet.ScoresheetCells.size(); i += 3 + static_cast<std::size_t>(side)) sheet.ScoresheetCells[i] = text(i);
+    sheet.PitcherEntryText[99] = "7th 2 out";
+    sheet.PitcherExitText[0] = "6";
+    BoxPlayLogRecord& log = s.BoxPlayLogTable[static_cast<std::size_t>(side)];
+    log.PlayLogSavedCount = static_cast<std::int16_t>(300 + side);
+    for (std::size_t i = 0; i < log.PlayLogEntries.size(); i += 2) {
+      log.PlayLogEntries[i].LogText = text(i) + text(i) + text(i) + text(i) + text(i) + text(i);
+      log.PlayLogEntries[i].LogBases = text(i);
+      log.PlayLogEntries[i].LogOuts = static_cast<std::uint8_t>(i);
+    }
+  }
+  Bytes alone;
+  for (const Bytes& r : {EncodeBoxHeader(s.BoxHeaderRecord), EncodeBoxText(s.BoxTextTable),
+                         EncodeBoxScoresheet(s.BoxScoresheetTable[0]), EncodeBoxScoresheet(s.BoxScoresheetTable[1]),
+                         EncodeBoxPlayLog(s.BoxPlayLogTable[0]), EncodeBoxPlayLog(s.BoxPlayLogTable[1])})
+    alone.insert(alone.end(), r.begin(), r.end());
+  EXPECT_EQ(EncodeBoxSet(s), alone);
+}
+
+// Manager kinds too long for the text record's slot refuse the set as they refuse
+// the record.
+TEST(BoxScoreRecords, SetRefusesManagerKindsPastTheSlot) {
+  BoxScoreSet s;
+  s.BoxTextTable.SavedManagerKind = {std::string(30, 'x'), std::string(20, 'y')};
+  EXPECT_THROW(EncodeBoxSet(s), std::length_error);
+}
+
 }  // namespace
 }  // namespace bb
