@@ -229,10 +229,22 @@ void CheckKeptProfiles(Program& p, const RatingFrame& f) {
   const WorkingSet& w = *p.working;
   const int team = w.SlotTeamNumber[static_cast<std::size_t>(f.side)];
   if (kept.Team == team && kept.RosterLoads == w.RosterLoads && kept.OutfieldRule == f.outfieldRule) return;
-  kept = BenchProfiles{};
+  // A profile is made afresh over its whole self, so marking them unmade drops them.
+  for (BenchProfile& b : kept.ByPlace) b.Made = false;
   kept.Team = team;
   kept.RosterLoads = w.RosterLoads;
   kept.OutfieldRule = f.outfieldRule;
+}
+
+// MostPlayedPosition(rec, 0) == 2, without walking every position for the many
+// who never caught: the plate needs games there, more than at the mound (a tie goes
+// to the lower position) and at least as many as anywhere past it.
+bool MostlyCatcher(const PlayerRecord& rec) {
+  const int plate = RealGames(rec, 2);
+  if (plate <= 0 || plate <= RealGames(rec, 1)) return false;
+  for (int k = 3; k <= 9; ++k)
+    if (RealGames(rec, k) > plate) return false;
+  return true;
 }
 
 bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
@@ -334,7 +346,7 @@ void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteC
   if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) return;
   if (f.inGame && f.inning > 1 && NeverHits(f, rec)) return;
   // The catcher test looks over every position, so it comes last.
-  if (f.inning <= f.regulation && MostPlayedPosition(rec, 0) == 2) return;
+  if (f.inning <= f.regulation && MostlyCatcher(rec)) return;
   ++c.AvailablePinchHitterCount;
 }
 
@@ -348,7 +360,7 @@ struct ThinCandidates {
 // draw is made at each position he has played, read only where the games of the
 // bench counted there fall between what it always and never clears.
 void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const SubstituteCounts& c,
-                     const std::array<int, 10>& gamesSum, const ThinCandidates& thin) {
+                     const std::array<int, 10>& gamesSum, const ThinCandidates& thin, int playedSum) {
   ManagerScratch& s = p.game->manager;
   const int side = f.side;
   // What the bench counted at each position decides there for every candidate alike:
@@ -367,16 +379,16 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
     else t = Thin::DrawDecides;
     allRest = allRest && t == Thin::Rests;
   }
+  // Most often the bench lets everybody rest at every position.
+  if (allRest) {
+    draws.Pass(playedSum);
+    return;
+  }
   BenchProfile scratch;
   for (int i = 0; i < thin.count; ++i) {
     const int r = thin.place[static_cast<std::size_t>(i)];
     const BenchProfile& b = ProfileOf(p, f, r, TeamRecordAt(p, side, r), scratch);
     const int played = b.PlayedCount;
-    // Most often the bench lets everybody rest at every position.
-    if (allRest) {
-      draws.Pass(played);
-      continue;
-    }
     // One draw at each position he has played; once he is marked, the rest go unread.
     for (int j = 0; j < played; ++j) {
       const int k = b.Played[static_cast<std::size_t>(j)];
@@ -418,7 +430,8 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   f.margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   f.fieldingNow = side == g.FieldingSide && f.inGame && f.underway;
   f.splitCheck = f.inGame && f.inning > 1 && f.inning <= f.regulation - 1;
-  if (f.inGame) f.batterSplit = HandFaced(p, side);
+  // The hand faced decides only the never-hit rules, which apply after the first inning.
+  if (f.inGame && f.inning > 1) f.batterSplit = HandFaced(p, side);
 
   for (auto& row : s.StrongSubstituteFlag) row.fill(0);
   s.RatedPitcher = 0;
@@ -445,6 +458,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
   BenchProfile scratch;
   ThinCandidates thin;
+  int playedSum = 0;  // the thin-backup draws, one for each position each of them has played
   RatingDraws draws(p);
   for (int i = 0; i < team.count; ++i) {
     const int r = team.at(i);
@@ -455,15 +469,16 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
     if (GameGamesPlayed(rec) > 0) continue;
     thin.place[static_cast<std::size_t>(thin.count++)] = static_cast<std::uint8_t>(r);
+    const BenchProfile& b = ProfileOf(p, f, r, rec, scratch);
+    playedSum += b.PlayedCount;
     if (marks.inLineupOrField[static_cast<std::size_t>(r)]) continue;
     if (restRule && RestMark(rec)) continue;
     if (f.inGame && marks.onBase[static_cast<std::size_t>(r)]) continue;
-    const BenchProfile& b = ProfileOf(p, f, r, rec, scratch);
     CountPositions(s, draws, f, r, rec, b, c, gamesSum);
     CountReliever(p, f, r, rec, c);
     CountPinchHitter(f, rec, c);
   }
-  MarkThinBackups(p, draws, f, c, gamesSum, thin);
+  MarkThinBackups(p, draws, f, c, gamesSum, thin, playedSum);
   draws.Flush();
   c.AvailableSubsByPosition[10] = c.AvailablePinchHitterCount;
   c.NoBenchAvailable = c.AvailablePinchHitterCount > 0 ? 0 : 1;

@@ -203,5 +203,46 @@ TEST(AnnounceDefensiveMoves, OneDesignatedHitterOrNoEmptyPlaceChangesNothing) {
   EXPECT_EQ(g.LineupChangeCount[kHome], notesBefore);
 }
 
+// The catcher to the right fielder (roster places 1..8) bat 2nd to 9th at their own
+// positions; the first place holds `first`, listed at the mound.
+void OrderByPosition(Program& p, int first) {
+  test::SetUpGame(p);
+  GameState& g = *p.game;
+  g.FieldingSide = kHome;
+  g.BattingSide = kVisitors;
+  g.PlayerAtPosition[kHome][1] = test::kFirstStarterPlace;
+  for (int pos = 2; pos <= 9; ++pos) {
+    g.PlayerAtPosition[kHome][pos] = pos - 1;
+    g.BattingOrder[kHome][pos] = pos - 1;
+    g.BattingOrderPosition[kHome][pos] = pos;
+  }
+  g.BattingOrder[kHome][1] = first;
+  g.BattingOrderPosition[kHome][1] = 1;
+}
+
+// A fielder's first batting place decides: listed again in an earlier place, under
+// another position, he is moved to his position there; listed once, nothing moves.
+TEST(AnnounceDefensiveMoves, AFielderListedTwiceIsPlacedAtHisFirstPlace) {
+  struct Case {
+    int first;         // who bats first
+    int firstPosition;  // the first place's position afterwards
+  };
+  for (const Case c : {Case{test::kFirstStarterPlace, 1}, Case{8, 9}, Case{1, 2}}) {
+    SCOPED_TRACE(c.first);
+    test::TestProgram t;
+    Program& p = t.p();
+    OrderByPosition(p, c.first);
+    const GameState& g = *p.game;
+    const auto order = g.BattingOrder[kHome];
+    AnnounceDefensiveMoves(p);
+    EXPECT_EQ(g.BattingOrder[kHome], order);
+    EXPECT_EQ(g.BattingOrderPosition[kHome][1], c.firstPosition);
+    for (int pos = 2; pos <= 9; ++pos) {
+      EXPECT_EQ(g.PlayerAtPosition[kHome][pos], pos - 1);
+      EXPECT_EQ(g.BattingOrderPosition[kHome][pos], pos);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -314,3 +314,94 @@ TEST(ThinDrawMarked, ALaterPositionsDrawIsMadeUnread) {
 
 }  // namespace
 }  // namespace bb
+
+namespace bb {
+namespace {
+
+struct FieldingNowCase {
+  bool fielding;  // side 1 in the field in a game under way, else at bat
+  double first;   // the 1..4 draw at third base
+  int counted;
+};
+
+class FieldingNowTest : public ::testing::TestWithParam<FieldingNowCase> {};
+
+// Four games at third, a frequent but shallow spot: at bat the 1..4 draw decides,
+// in the field he is counted whatever it says. Three draws are made either way.
+TEST_P(FieldingNowTest, TheSideInTheFieldCountsEveryPositionHePlayed) {
+  const FieldingNowCase& c = GetParam();
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  GameState& g = *p.game;
+  p.session.GameUnderway = "Y";
+  g.FieldingSide = c.fielding ? 1 : 2;
+  g.BattingSide = c.fielding ? 2 : 1;
+  const int r = test::kFirstBenchPlace;
+  OnlyThesePlaces(p, {r});
+  ThirdBaseman(p, r, 4, 50, 0, 0);
+  // Rated twice: the second rating reads the profile the first one kept.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    p.rng.Queue(c.first);
+    p.rng.Queue(0.0);
+    p.rng.Queue(0.0);
+    const std::uint64_t before = p.rng.DrawCount();
+    EXPECT_EQ(RateAvailableSubstitutes(p, 1).AvailableSubsByPosition[5], c.counted);
+    EXPECT_EQ(p.game->manager.Substitutes[1].AvailableSubsByPosition[3], 0);
+    EXPECT_EQ(p.rng.DrawCount() - before, 3u);
+    EXPECT_EQ(p.rng.QueuedCount(), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldingNowTest,
+                         ::testing::Values(FieldingNowCase{false, 0.3, 1},  // 4 games reach a draw of 2 + 1
+                                           FieldingNowCase{false, 0.9, 0},  // not a draw of 4 + 1
+                                           FieldingNowCase{true, 0.9, 1}, FieldingNowCase{true, 0.0, 1}));
+
+struct CatcherHitterCase {
+  int catcherGames;  // real games behind the plate, beside 30 at third
+  int inning;
+  int counted;   // pinch hitters counted
+  int catching;  // bench players counted at catcher: his profile is made anew for the new load
+};
+
+class CatcherHitterTest : public ::testing::TestWithParam<CatcherHitterCase> {};
+
+// A bench hitter who catches is kept for the plate: more than two games there keep
+// him from pinch-hitting before the last inning, most of his games there until the
+// extra innings. His fielding games change with a new roster load in between.
+TEST_P(CatcherHitterTest, CatchingGamesKeepHimOnTheBench) {
+  const CatcherHitterCase& c = GetParam();
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  GameState& g = *p.game;
+  p.session.GameUnderway = "Y";
+  g.FieldingSide = 2;
+  g.BattingSide = 1;
+  g.Inning = c.inning;
+  const int r = test::kFirstBenchPlace;
+  OnlyThesePlaces(p, {r});
+  ThirdBaseman(p, r, 30, 200, 0, 0);
+  PlayerRecord& rec = test::Player(p, 1, r);
+  rec.CombinedBattingLine.AtBats = 100;
+  rec.CombinedBattingLine.BaseHits = 30;
+  rec.NeverHitVsLefty = rec.NeverHitVsRighty = 0;
+  ASSERT_EQ(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, 1);
+  test::SetRealGamesAt(p, 1, r, 2, c.catcherGames);
+  ++p.working->RosterLoads;
+  EXPECT_EQ(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, c.counted);
+  EXPECT_EQ(p.game->manager.Substitutes[1].NoBenchAvailable, c.counted > 0 ? 0 : 1);
+  EXPECT_EQ(p.game->manager.Substitutes[1].AvailableSubsByPosition[2], c.catching);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CatcherHitterTest,
+                         ::testing::Values(CatcherHitterCase{40, 1, 0, 1}, CatcherHitterCase{40, 9, 0, 1},
+                                           CatcherHitterCase{40, 10, 1, 1}, CatcherHitterCase{3, 8, 0, 0},
+                                           CatcherHitterCase{3, 9, 1, 0}, CatcherHitterCase{2, 1, 1, 0},
+                                           // as many games at catcher as at third: the tie goes to catcher
+                                           CatcherHitterCase{30, 9, 0, 1}, CatcherHitterCase{29, 9, 1, 1}));
+
+}  // namespace
+}  // namespace bb
