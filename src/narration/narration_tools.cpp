@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/driver/driver_tools.h"
+#include "engine/driver/play_start.h"
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
 #include "engine/plays/ground_ball_tools.h"
@@ -84,8 +85,8 @@ const std::string& LineTextAt(Program& p, int n) {
 }
 
 std::string& LocationWords(Program& p, int zone) {
-  auto& slots = p.game->picker.PlayPhraseSlots;
-  return slots[static_cast<std::size_t>(std::clamp(zone, 0, static_cast<int>(slots.size()) - 1))];
+  const int last = static_cast<int>(p.game->picker.PlayPhraseSlots.size()) - 1;
+  return PhraseSlotText(p, std::clamp(zone, 0, last));
 }
 
 std::string LP(Program& p) { return TrimRight(LocationWords(p, p.game->BallLocation)); }

@@ -55,6 +55,8 @@ void ConvertOddBasesEmptyPlay(Program& p) {
 
 void DrawRainInterruption(Program& p) {
   GameState& g = *p.game;
+  // Most plays are under a dry sky, which leaves the play as it is.
+  if (!RainMayInterrupt(g.driver.DoubleheaderGame == 1, g.Weather.Precipitation)) return;
   RainPlay play;
   play.PlayResult = g.PlayResult;
   play.GameRainedOut = g.GameRainedOut;

@@ -1,8 +1,10 @@
 #include "engine/conversions/rare_conversions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "program/program.h"
 #include "engine/stats/random_draws.h"
@@ -460,9 +462,22 @@ void ConvertOddBasesEmptyPlayOn(Program& p, InterruptionPlay& play) {
 
 // ---- Rain.
 
+bool RainMayInterrupt(bool doubleheaderGame, const std::string& precipitation) {
+  if (doubleheaderGame) return false;
+  // Compared as Upper() would make it, without making the text: asked every play.
+  auto is = [&precipitation](std::string_view upper) {
+    if (precipitation.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+      if (std::toupper(static_cast<unsigned char>(precipitation[i])) != static_cast<unsigned char>(upper[i])) return false;
+    }
+    return true;
+  };
+  return !is("NONE") && !is("THREATENING");
+}
+
 void DrawRainInterruptionOn(Program& p, RainPlay& play) {
+  if (!RainMayInterrupt(play.DoubleheaderGame, play.Precipitation)) return;
   std::string sky = Upper(play.Precipitation);
-  if (play.DoubleheaderGame || sky == "NONE" || sky == "THREATENING") return;
   int d = DelayOdds(p, play, sky);
   if (play.PlayoffGame || play.InternetGame || play.LatestPitcherBattersFaced <= 1) d = 0;
   if (play.Inning < RandomInt(p, 4) && RandomInt(p, 2) == 1) d = 0;

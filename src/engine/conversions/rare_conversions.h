@@ -139,6 +139,9 @@ struct RainPlay {
   int LatestPitcherBattersFaced = 0;  // the fielding side's latest pitcher, this game
   bool RainDelaysRule = false, RainoutsRule = false;
 };
+// False when no rain can stop the play: a doubleheader's game, or a dry sky
+// ("None", "Threatening" in any case). The draw then makes no draws.
+bool RainMayInterrupt(bool doubleheaderGame, const std::string& precipitation);
 void DrawRainInterruptionOn(Program& p, RainPlay& play);
 
 // ---- Bunts.

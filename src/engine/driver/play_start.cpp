@@ -289,16 +289,11 @@ void SaveAndHold(Program& p) {
 
 void PhraseSlots(Program& p) {
   GameState& g = *p.game;
-  const auto& table = p.catalog->PlayByPlayPhrase;
-  // Each slot is assigned in place, so its text reuses the slot's storage play after play.
+  // Each slot's variant is drawn now, in the slots' order; its text is taken from
+  // the table only if the play's narration asks for it (PhraseSlotText).
   auto fill = [&](int slot, int entry) {
-    std::string& text = g.picker.PlayPhraseSlots[static_cast<std::size_t>(slot)];
     int v = RollPhraseVariant(p, 10);
-    if (static_cast<std::size_t>(v) < table.size() && static_cast<std::size_t>(entry) < table[static_cast<std::size_t>(v)].size()) {
-      text = table[static_cast<std::size_t>(v)][static_cast<std::size_t>(entry)];
-    } else {
-      text.clear();
-    }
+    g.picker.PendingPhrase[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(v << 8 | entry);
   };
   static const int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
                                   {4, 4},  {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
@@ -311,6 +306,24 @@ void PhraseSlots(Program& p) {
 }
 
 }  // namespace
+
+std::string& PhraseSlotText(Program& p, int slot) {
+  PickerState& k = p.game->picker;
+  const auto i = static_cast<std::size_t>(slot);
+  std::string& text = k.PlayPhraseSlots[i];
+  if (const std::uint16_t pending = k.PendingPhrase[i]; pending != 0) {
+    k.PendingPhrase[i] = 0;
+    const auto v = static_cast<std::size_t>(pending >> 8);
+    const auto entry = static_cast<std::size_t>(pending & 0xFF);
+    const auto& table = p.catalog->PlayByPlayPhrase;
+    if (v < table.size() && entry < table[v].size()) {
+      text = table[v][entry];
+    } else {
+      text.clear();
+    }
+  }
+  return text;
+}
 
 int ReplacedPlayer(Program& p, int side, int substitute) {
   GameState& g = *p.game;

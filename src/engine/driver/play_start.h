@@ -31,6 +31,10 @@ int ReplacedPlayer(Program& p, int side, int substitute);
 // same seven characters.
 void AddLineupNote(GameState& g, int side, const std::string& note);
 
+// The text of phrase slot 0..90 of the play (picker.PlayPhraseSlots), made from
+// the phrase table when the play's bookkeeping only drew it.
+std::string& PhraseSlotText(Program& p, int slot);
+
 // The season all players are normalised to for a game era setting n >= 2: season
 // 1876 + (n - 2) / 2 of league 1 (even n) or league 2 (odd n); year 0 (league 1)
 // below that (the rates take the 1991 season of league 1 for n = 1).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/picker/matchup_lines.h"
@@ -66,8 +67,12 @@ struct PickerState {
   std::array<std::array<int, 10>, 3> HalfInningStartPositions{};
   // The real-season defence by fielding side 1..2; emptied at every game start.
   std::array<RealSeasonDefenceMemo, 3> RealDefenceMemo{};
-  // The narration phrases of the play (slots 1..90).
+  // The narration phrases of the play (slots 1..90). A slot the play-start
+  // bookkeeping drew a phrase for holds it as (variant << 8 | table entry) in
+  // PendingPhrase until its text is first asked for (PhraseSlotText); 0 when the
+  // text in PlayPhraseSlots is the slot's own. Most are never asked for.
   std::array<std::string, 91> PlayPhraseSlots{};
+  std::array<std::uint16_t, 91> PendingPhrase{};
 };
 
 }  // namespace bb

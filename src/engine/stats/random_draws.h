@@ -16,7 +16,13 @@ inline int RandomInt(Program& p, int n) {
 
 // A narration variant 1..10: 1 with 31 %, each of 2..6 with 13 %, each of 7..10 with 1 %.
 // The count argument is accepted for the callers' sake and ignored.
-int RollPhraseVariant(Program& p, int variantCount = 10);
+// Inline: a play draws a score of them.
+inline int RollPhraseVariant(Program& p, int = 10) {
+  int x = RandomInt(p, 100);
+  if (x <= 31) return 1;
+  if (x <= 96) return 1 + RandomInt(p, 5);
+  return 6 + RandomInt(p, 4);
+}
 // A raw uniform draw 0 <= u < 1 (the few places that draw directly).
 inline double UniformDraw(Program& p) { return p.rng.Uniform(); }
 

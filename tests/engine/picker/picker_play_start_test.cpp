@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/game_fixture.h"
 #include "engine/driver/play_start.h"
 #include "engine/picker/result_picker.h"
+#include "narration/narration_tools.h"
+#include "program/catalog_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 
@@ -105,6 +109,63 @@ TEST(PlayStart, GameOverEndsTheFullCallWithoutAResult) {
   EXPECT_FALSE(RunPlayStartBookkeeping(s.p));
   FindPlayResult(s.p);
   EXPECT_EQ(s.g.PlayResult, "K");
+}
+
+// Every phrase of the table reads "variant:entry", so a slot's text tells which
+// variant and which entry it was made from.
+void FillNumberedPhrases(Program& p, std::size_t entries) {
+  auto& table = p.catalog->PlayByPlayPhrase;
+  table.assign(11, std::vector<std::string>(entries));
+  for (std::size_t v = 1; v < table.size(); ++v) {
+    for (std::size_t e = 0; e < entries; ++e) table[v][e] = std::to_string(v) + ":" + std::to_string(e);
+  }
+}
+
+int VariantOf(const std::string& text) { return std::stoi(text.substr(0, text.find(':'))); }
+std::string EntryOf(const std::string& text) { return text.substr(text.find(':') + 1); }
+
+TEST(PlayStart, DrawnPhrasesReadAsTheirTableEntriesWhenAskedFor) {
+  Start s;
+  FillNumberedPhrases(s.p, 200);
+  LocationWords(s.p, 2) = "in front of the plate";
+  ASSERT_TRUE(RunPlayStartBookkeeping(s.p));
+  // The slots drawn at every play and their entries; slots 1, 2, 3, 5 and 50 may
+  // be drawn again from the second set, which half the plays draw.
+  const int kEvery[][2] = {{56, 11}, {6, 6},  {64, 12}, {4, 4},  {43, 13}, {30, 14},
+                           {70, 15}, {7, 7}, {78, 16}, {8, 8}, {89, 17}, {9, 9}, {90, 18}};
+  for (const auto& [slot, entry] : kEvery) {
+    const std::string text = LocationWords(s.p, slot);
+    EXPECT_EQ(EntryOf(text), std::to_string(entry)) << "slot " << slot;
+    EXPECT_GE(VariantOf(text), 1) << "slot " << slot;
+    EXPECT_LE(VariantOf(text), 10) << "slot " << slot;
+  }
+  const bool second = EntryOf(LocationWords(s.p, 1)) == "127";
+  if (!second) EXPECT_EQ(EntryOf(LocationWords(s.p, 1)), "1");
+  EXPECT_EQ(EntryOf(LocationWords(s.p, 5)), second ? "126" : "5");
+  EXPECT_EQ(EntryOf(LocationWords(s.p, 3)), second ? "125" : "3");
+  EXPECT_EQ(EntryOf(LocationWords(s.p, 50)), "10");
+  if (second) EXPECT_EQ(EntryOf(LocationWords(s.p, 2)), "128");
+  else EXPECT_EQ(LocationWords(s.p, 2), "in front of the plate");  // not drawn this play
+
+  // The narration's own words stay until the next play draws the slot again.
+  LocationWords(s.p, 7) = "to left";
+  EXPECT_EQ(LocationWords(s.p, 7), "to left");
+  EXPECT_EQ(s.g.picker.PlayPhraseSlots[7], "to left");
+  ASSERT_TRUE(RunPlayStartBookkeeping(s.p));
+  EXPECT_EQ(EntryOf(LocationWords(s.p, 7)), "7");
+}
+
+TEST(PlayStart, APhraseMissingFromTheTableReadsEmpty) {
+  Start s;
+  FillNumberedPhrases(s.p, 20);  // no entries 125..128 of the second set
+  LocationWords(s.p, 9) = "to right";
+  ASSERT_TRUE(RunPlayStartBookkeeping(s.p));
+  EXPECT_EQ(EntryOf(LocationWords(s.p, 9)), "9");
+  const std::string first = LocationWords(s.p, 1);
+  EXPECT_TRUE(first.empty() || EntryOf(first) == "1") << first;
+  s.p.catalog->PlayByPlayPhrase.clear();
+  ASSERT_TRUE(RunPlayStartBookkeeping(s.p));
+  EXPECT_EQ(LocationWords(s.p, 9), "");
 }
 
 }  // namespace
