@@ -6,6 +6,7 @@
 
 #include "store/league/data_folders.h"
 #include "program/program.h"
+#include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -77,15 +78,18 @@ void SetStartTime(Program& p, GameState& g, int visitor, int home) {
     g.GameStartTime += 300;
     return;
   }
-  if (game.GameOfDay != 1) return;
   // A night opener of a doubleheader starts an hour early. A day opener keeps its
-  // time: the schedule's flag reads "D" or "N", never the value that moved it.
-  int count = ScheduledGameCount(p);
+  // time: the schedule's flag reads "D" or "N", never the value that moved it. Only
+  // a night opener looks through the schedule for its second game.
+  if (game.GameOfDay != 1 || !(g.GameDayNight == "N")) return;
+  // The entries past the table read as empty, and an empty entry has no teams.
+  const auto& table = p.calendar->ScheduleTable;
+  const int count = std::min(ScheduledGameCount(p), static_cast<int>(table.size()) - 1);
   for (int k = 1; k <= count; ++k) {
     if (k == g.CurrentScheduleGame) continue;
-    ScheduleFacts other = ScheduleFactsOf(p, k);
-    if (other.Month == g.ScheduleMonth && other.Day == g.ScheduleDay && other.VisitingTeam == visitor &&
-        other.HomeTeam == home && other.GameOfDay == 2 && g.GameDayNight == "N") {
+    const ScheduleGameRecord& other = table[static_cast<std::size_t>(k)];
+    if (other.ScheduledMonth == g.ScheduleMonth && other.ScheduledDay == g.ScheduleDay &&
+        other.GameTeamNumbers[1] == visitor && other.GameTeamNumbers[2] == home && other.GameNumberOfDay == 2) {
       g.GameStartTime -= 100;
     }
   }

@@ -71,7 +71,8 @@ class GeneralManager {
   bool OnTeam(int r) { return Player(r).PlayerTeamNumber == team_ && team_ != 0; }
   int& Unavailable(int r) { return w_.PlayerUnavailable[m_.slot][r]; }
   const RosterCount& C() const { return m_.count; }
-  void Count() { m_.count = CountRosterByPositionGroup(p_, m_.slot, m_.StrictPrimaryMode); }
+  void Count() { RecountRoster(p_, m_); }
+  const std::array<int, 10>& Coverage() { return CoverageOf(p_, m_); }
   void Strict(bool on) { m_.StrictPrimaryMode = on; }
   void Activate(int r) { Player(r).ActiveFlag = 0, Unavailable(r) = 0; }
   void Deactivate(int r) { Player(r).ActiveFlag = 1, Unavailable(r) = 1; }
@@ -359,7 +360,7 @@ void GeneralManager::Balance() {
   // 7: every position covered by somebody.
   for (int pos = 2; pos <= 9; ++pos) {
     Strict(true);
-    if (C().PositionCoverage[At(pos)] == 0) AtPosition(pos, ActivatePlayerForPosition);
+    if (Coverage()[At(pos)] == 0) AtPosition(pos, ActivatePlayerForPosition);
     Strict(false);
   }
   // 8: missing catchers, twice.
@@ -390,7 +391,7 @@ void GeneralManager::Balance() {
   for (int i = 0, k = limit - C().ActivePlayerCount; i < k; ++i) AtPosition(0, ActivateBestPlayer);
   for (int i = 0, k = C().ActivePlayerCount - limit; i < k; ++i) AtPosition(0, DeactivateWeakestPlayer);
   // 16: a shortstop nobody backs up.
-  if (m_.InfieldersWanted > 5 && C().PositionCoverage[6] < 2 && C().PositionExperience[6] < eraSeasonGames_ * 0.999) {
+  if (m_.InfieldersWanted > 5 && Coverage()[6] < 2 && C().PositionExperience[6] < eraSeasonGames_ * 0.999) {
     DeactivateWeakestPlayer(p_, m_);
     AtPosition(0, ActivatePlayerForPosition);
   }

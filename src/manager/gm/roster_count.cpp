@@ -1,6 +1,10 @@
 // Counting the active roster of a slot's team by position group.
 #include "manager/gm/roster_count.h"
 
+#include <array>
+#include <cstdint>
+#include <utility>
+
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "program/calendar_state.h"
@@ -57,7 +61,15 @@ int CountActiveStarters(Program& p, int slot) {
   return n;
 }
 
-RosterCount CountRosterByPositionGroup(Program& p, int slot, bool strictPrimary) {
+namespace {
+
+RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCoverage* defer) {
+  if (strictPrimary) defer = nullptr;  // a strict count draws nothing
+  if (defer) {
+    defer->pending = false;
+    defer->keptPlayers = 0;
+  }
+  std::uint64_t deferredDraws = 0;
   WorkingSet& w = *p.working;
   const int team = w.SlotTeamNumber[slot];
   w.CurrentTeam = team;
@@ -71,7 +83,18 @@ RosterCount CountRosterByPositionGroup(Program& p, int slot, bool strictPrimary)
     const PlayerRecord& rec = w.PlayerTable[slot][r];
     if (rec.PlayerTeamNumber != team) continue;
     ++c.TeamPlayerCount;
-    const int primary = PrimaryPositionOf(rec);
+    // The real games at each position, read once: the primary position and both
+    // loops below look at them (a count runs after every roster move).
+    std::array<int, 10> games;
+    int primary = 0, primaryGames = 0;
+    for (int pos = 9; pos >= 1; --pos) {
+      games[static_cast<std::size_t>(pos)] = GamesAt(rec, pos);
+      const int n = games[static_cast<std::size_t>(pos)];
+      if (n != 0 && (primary == 0 || n > primaryGames)) {
+        primary = pos;
+        primaryGames = n;
+      }
+    }
     c.PrimaryPosition[static_cast<std::size_t>(r)] = primary;
     if (rec.ActiveFlag == 0 && !inGame) w.PlayerUnavailable[slot][r] = 0;
     if (!Counted(p, slot, r, rec)) continue;
@@ -84,28 +107,72 @@ RosterCount CountRosterByPositionGroup(Program& p, int slot, bool strictPrimary)
       if (primary >= 3 && primary <= 6) ++c.ActiveInfielderCount;
       if (primary >= 7) ++c.ActiveOutfielderCount;
     } else {
-      for (int pos = 2; pos <= 9; ++pos) {
-        if (GamesAt(rec, pos) == 0) continue;
-        if (pos == 2 && (primary == 2 || catcherAnyway)) ++c.ActiveCatcherCount;
-        if (pos >= 3 && pos <= 6) ++c.ActiveInfielderCount;
-        if (pos >= 7) ++c.ActiveOutfielderCount;
-      }
+      if (games[2] != 0 && (primary == 2 || catcherAnyway)) ++c.ActiveCatcherCount;
+      for (int pos = 3; pos <= 6; ++pos)
+        if (games[static_cast<std::size_t>(pos)] != 0) ++c.ActiveInfielderCount;
+      for (int pos = 7; pos <= 9; ++pos)
+        if (games[static_cast<std::size_t>(pos)] != 0) ++c.ActiveOutfielderCount;
     }
-    if (rec.PitchingTotals[kRealKind - 1].OutsPitched < 30) {
+    if (rec.PitchingTotals[kRealKind - 1].OutsPitched < 30 && defer) {
+      // The coverage draws are made below, all at once; their values are kept for
+      // whoever reads the coverage.
+      auto& kept = defer->kept[static_cast<std::size_t>(defer->keptPlayers++)];
+      kept[0] = static_cast<std::uint8_t>(primary);
       for (int pos = 2; pos <= 9; ++pos) {
-        const int games = GamesAt(rec, pos);
+        const int n = games[static_cast<std::size_t>(pos)];
+        kept[static_cast<std::size_t>(pos)] = static_cast<std::uint8_t>(n);
+        c.PositionExperience[static_cast<std::size_t>(pos)] += n;
+      }
+      deferredDraws += primary == 2 ? 8 : 7;
+    } else if (rec.PitchingTotals[kRealKind - 1].OutsPitched < 30) {
+      for (int pos = 2; pos <= 9; ++pos) {
+        const int n = games[static_cast<std::size_t>(pos)];
         bool able = strictPrimary ? primary == pos
-                    : pos == 2    ? primary == 2 && games >= 5 + RandomInt(p, 5)
-                                  : games >= RandomInt(p, 5);
+                    : pos == 2    ? primary == 2 && n >= 5 + RandomInt(p, 5)
+                                  : n >= RandomInt(p, 5);
         if (able) ++c.PositionCoverage[static_cast<std::size_t>(pos)];
-        c.PositionExperience[static_cast<std::size_t>(pos)] += games;
+        c.PositionExperience[static_cast<std::size_t>(pos)] += n;
       }
     }
     const int threshold = !inGame && underway ? 60 : 90;
     if (slot >= 1 && slot <= 2 && g != nullptr && w.EstimatedPitchCount[slot][r] >= threshold)
       ++p.game->manager.FreshStarterCount[static_cast<std::size_t>(slot)];
   }
+  if (defer && deferredDraws > 0) {
+    defer->stream = p.rng;
+    defer->pending = true;
+    p.rng.Skip(deferredDraws);
+  }
   return c;
+}
+
+}  // namespace
+
+RosterCount CountRosterByPositionGroup(Program& p, int slot, bool strictPrimary) {
+  return CountRoster(p, slot, strictPrimary, nullptr);
+}
+
+RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimary, DeferredCoverage& d) {
+  return CountRoster(p, slot, strictPrimary, &d);
+}
+
+const std::array<int, 10>& PositionCoverageOf(Program& p, RosterCount& c, DeferredCoverage& d) {
+  if (!d.pending) return c.PositionCoverage;
+  d.pending = false;
+  // The draws come from the stream as the count left it for them, through the same
+  // draw routine, so each value is the one the count would have drawn itself.
+  std::swap(p.rng, d.stream);
+  for (int i = 0; i < d.keptPlayers; ++i) {
+    const auto& kept = d.kept[static_cast<std::size_t>(i)];
+    const int primary = kept[0];
+    for (int pos = 2; pos <= 9; ++pos) {
+      const int n = kept[static_cast<std::size_t>(pos)];
+      const bool able = pos == 2 ? primary == 2 && n >= 5 + RandomInt(p, 5) : n >= RandomInt(p, 5);
+      if (able) ++c.PositionCoverage[static_cast<std::size_t>(pos)];
+    }
+  }
+  std::swap(p.rng, d.stream);
+  return c.PositionCoverage;
 }
 
 }  // namespace bb

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+
+#include "platform/random_source.h"
 
 namespace bb {
 
@@ -27,6 +30,27 @@ struct RosterCount {
 // `strictPrimary` counts each player at his primary position only. Raises the slot's
 // fresh-starter count during a game; marks a player available again outside a game.
 RosterCount CountRosterByPositionGroup(Program& p, int slot, bool strictPrimary = false);
+
+// What a count leaves behind when it makes its coverage draws without working out
+// the coverage: the stream as it stood before them and, in roster order, each
+// drawing player's primary position ([0]) and real games at positions 2..9.
+struct DeferredCoverage {
+  bool pending = false;
+  RandomSource stream;
+  int keptPlayers = 0;
+  std::array<std::array<std::uint8_t, 10>, 101> kept{};
+};
+
+// The count above, for a caller that counts again after every move and reads the
+// coverage of few of its counts: the stream advances past exactly the draws the
+// count makes, and PositionCoverage stays empty until PositionCoverageOf fills it in
+// with the values those draws give. A strict count has no coverage draws and comes
+// back whole.
+RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimary, DeferredCoverage& d);
+
+// The coverage of `c`, the last count made with `d`, worked out from its draws the
+// first time it is asked for. Draws nothing from the program's stream.
+const std::array<int, 10>& PositionCoverageOf(Program& p, RosterCount& c, DeferredCoverage& d);
 
 // The active starting pitchers of the slot's team, as the count finds them (no draws).
 int CountActiveStarters(Program& p, int slot);

@@ -93,7 +93,7 @@ class Mover {
     }
   }
 
-  void Recount() { m_.count = CountRosterByPositionGroup(p_, m_.slot, m_.StrictPrimaryMode); }
+  void Recount() { RecountRoster(p_, m_); }
 
   Player Describe(const PlayerRecord& rec, int r) const {
     Player pl;
@@ -130,7 +130,7 @@ class Mover {
     return TeamGames(p_, m_.slot) >= x + RandomInt(p_, y) ? LateBonus(pl, s, z) : s;
   }
   double Shortstop(const Player& pl, double s) const {
-    if (!(m_.InfieldersWanted > 5 && c_.PositionCoverage[6] < 2)) return s;
+    if (!(m_.InfieldersWanted > 5 && CoverageOf(p_, m_)[6] < 2)) return s;
     int g = GamesAt(*pl.r, 6);
     return g != 0 ? s + 999999 + g * 100.0 : s * 0.1;
   }
@@ -193,11 +193,11 @@ void PitcherMove(Program& p, RosterMoves& m, bool activate, bool starters) {
 }
 
 // The neediest position: fewest covering players, then least experience.
-int NeediestPosition(Program& p, const RosterMoves& m) {
+int NeediestPosition(Program& p, RosterMoves& m) {
   int best = 0;
   long bestKey = 999999;
   for (int pos = 2; pos <= 9; ++pos) {
-    long key = m.count.PositionCoverage[static_cast<std::size_t>(pos)] * 1000L +
+    long key = CoverageOf(p, m)[static_cast<std::size_t>(pos)] * 1000L +
                m.count.PositionExperience[static_cast<std::size_t>(pos)];
     if (pos == 2 && m.count.ActiveCatcherCount >= m.CatchersWanted) key = 9999999;
     if (key < bestKey) {
@@ -209,6 +209,12 @@ int NeediestPosition(Program& p, const RosterMoves& m) {
 }
 
 }  // namespace
+
+void RecountRoster(Program& p, RosterMoves& m) {
+  m.count = CountRosterDeferringCoverage(p, m.slot, m.StrictPrimaryMode, m.coverage);
+}
+
+const std::array<int, 10>& CoverageOf(Program& p, RosterMoves& m) { return PositionCoverageOf(p, m.count, m.coverage); }
 
 void ActivateStartingPitcher(Program& p, RosterMoves& m) { PitcherMove(p, m, true, true); }
 void DeactivateStartingPitcher(Program& p, RosterMoves& m) { PitcherMove(p, m, false, true); }

@@ -25,9 +25,15 @@ struct RosterMoves {
   int UnderLimitFlag = 0;
   std::array<std::uint8_t, 101> Overused{};           // by roster index
   std::array<std::uint8_t, 101> InDailyLineupToday{};  // by roster index
-  RosterCount count;       // the last count
+  RosterCount count;       // the last count; its coverage is read through CoverageOf
   int BestRosterIndex = 0;  // the player the last move chose; 0 = none
+  DeferredCoverage coverage;  // the coverage draws of the last count
 };
+
+// Counts the slot's roster again into m.count (strict or loose as m says).
+void RecountRoster(Program& p, RosterMoves& m);
+// The coverage of m.count by position, worked out from its draws when first read.
+const std::array<int, 10>& CoverageOf(Program& p, RosterMoves& m);
 
 void ActivateStartingPitcher(Program& p, RosterMoves& m);
 void DeactivateStartingPitcher(Program& p, RosterMoves& m);

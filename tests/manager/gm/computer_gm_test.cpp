@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "manager/gm/roster_count.h"
+#include "platform/random_source.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -116,18 +120,25 @@ TEST(RosterTargets, WishesReplaceTheDerivedNumbersAndGroupsKeepOne) {
 
 // ---- Counting by group -----------------------------------------------------------
 
-TEST(RosterCountGroups, LooseAndStrictCounts) {
+// The groups a player counts in, and the draws the count makes for him: a loose
+// count draws his coverage at positions 3..9, and at catcher only when he is a
+// catcher first; a strict count draws nothing.
+TEST(RosterCountGroups, LooseAndStrictCountsAndTheirDraws) {
   struct Case {
-    int second, third, shortstop, left;
+    int catcher, second, third, shortstop, left;
     bool strict;
-    int infielders, outfielders;
+    int catchers, infielders, outfielders;
+    std::uint64_t draws;
   };
   const Case cases[] = {
-      {3, 1, 3, 0, false, 3, 0},  // every infield position played counts
-      {3, 1, 3, 0, true, 1, 0},   // only his primary (shortstop on the tie)
-      {3, 0, 0, 5, false, 1, 1},
-      {3, 0, 0, 5, true, 0, 1},   // primary left field
-      {0, 0, 0, 0, false, 0, 0},  // no games anywhere: no group
+      {0, 3, 1, 3, 0, false, 0, 3, 0, 7},  // every infield position played counts
+      {0, 3, 1, 3, 0, true, 0, 1, 0, 0},   // only his primary (shortstop on the tie)
+      {0, 3, 0, 0, 5, false, 0, 1, 1, 7},
+      {0, 3, 0, 0, 5, true, 0, 0, 1, 0},   // primary left field
+      {0, 0, 0, 0, 0, false, 0, 0, 0, 7},  // no games anywhere: no group
+      {6, 0, 0, 0, 0, false, 1, 0, 0, 8},  // a catcher first draws at catcher too
+      {6, 0, 0, 0, 0, true, 1, 0, 0, 0},
+      {2, 3, 0, 0, 0, false, 0, 1, 0, 7},  // a few games caught: not a catcher before the game
   };
   for (const Case& c : cases) {
     test::TestProgram tp;
@@ -135,15 +146,66 @@ TEST(RosterCountGroups, LooseAndStrictCounts) {
     for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) Player(tp.p(), r).ActiveFlag = 1;
     PlayerRecord& u = Player(tp.p(), 12);
     for (int pos = 1; pos <= 9; ++pos) SetGamesAt(u, pos, 0);
+    SetGamesAt(u, 2, c.catcher);
     SetGamesAt(u, 4, c.second);
     SetGamesAt(u, 5, c.third);
     SetGamesAt(u, 6, c.shortstop);
     SetGamesAt(u, 7, c.left);
+    u.PitchingTotals[kRealKind - 1].OutsPitched = 0;
     u.ActiveFlag = 0;
+    const std::uint64_t before = tp.p().rng.DrawCount();
     RosterCount n = CountRosterByPositionGroup(tp.p(), kSlot, c.strict);
-    EXPECT_EQ(n.ActiveInfielderCount, c.infielders) << c.second << c.third << c.shortstop << c.left << c.strict;
-    EXPECT_EQ(n.ActiveOutfielderCount, c.outfielders) << c.second << c.third << c.shortstop << c.left << c.strict;
+    const std::string label = std::to_string(c.catcher) + std::to_string(c.second) + std::to_string(c.third) +
+                              std::to_string(c.shortstop) + std::to_string(c.left) + (c.strict ? " strict" : " loose");
+    EXPECT_EQ(n.ActivePlayerCount, 1) << label;
+    EXPECT_EQ(n.ActiveCatcherCount, c.catchers) << label;
+    EXPECT_EQ(n.ActiveInfielderCount, c.infielders) << label;
+    EXPECT_EQ(n.ActiveOutfielderCount, c.outfielders) << label;
+    EXPECT_EQ(tp.p().rng.DrawCount() - before, c.draws) << label;
+    EXPECT_EQ(n.PrimaryPosition[12], PrimaryPositionOf(u)) << label;
   }
+}
+
+// A count that leaves its coverage to be worked out when read makes exactly the
+// draws of a count that works it out at once, and gives the same coverage, on
+// rosters of every make-up: inactive players, catchers first, players of no games.
+TEST(RosterCountGroups, DeferredCoverageIsTheCoverageOfTheSameDraws) {
+  for (const bool strict : {false, true})
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+      test::TestProgram tp;
+      Program& p = tp.p();
+      test::LoadFixtureTeams(p);
+      RandomSource shape(seed * 7919);
+      for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+        PlayerRecord& u = Player(p, r);
+        u.ActiveFlag = shape.Uniform() < 0.2 ? 1 : 0;
+        if (shape.Uniform() < 0.5) continue;  // keeps his fixture games
+        for (int pos = 1; pos <= 9; ++pos)
+          SetGamesAt(u, pos, shape.Uniform() < 0.4 ? static_cast<int>(shape.Uniform() * 12) : 0);
+      }
+      p.rng.Seed(seed);
+      const RandomSource start = p.rng;
+      const RosterCount direct = CountRosterByPositionGroup(p, kSlot, strict);
+      RandomSource afterDirect = p.rng;
+      p.rng = start;
+      DeferredCoverage d;
+      RosterCount deferred = CountRosterDeferringCoverage(p, kSlot, strict, d);
+      const std::string label = std::to_string(seed) + (strict ? " strict" : " loose");
+      ASSERT_EQ(p.rng.DrawCount(), afterDirect.DrawCount()) << label;
+      const std::uint64_t draws = afterDirect.DrawCount() - start.DrawCount();
+      if (strict) EXPECT_EQ(draws, 0u) << label;
+      else EXPECT_GT(draws, 20u) << label;
+      EXPECT_EQ(deferred.ActivePlayerCount, direct.ActivePlayerCount) << label;
+      EXPECT_EQ(deferred.ActiveCatcherCount, direct.ActiveCatcherCount) << label;
+      EXPECT_EQ(deferred.ActiveInfielderCount, direct.ActiveInfielderCount) << label;
+      EXPECT_EQ(deferred.PositionExperience, direct.PositionExperience) << label;
+      EXPECT_EQ(deferred.PrimaryPosition, direct.PrimaryPosition) << label;
+      EXPECT_EQ(PositionCoverageOf(p, deferred, d), direct.PositionCoverage) << label;
+      // Read again, the same; and the program's stream never moved for the reading.
+      EXPECT_EQ(PositionCoverageOf(p, deferred, d), direct.PositionCoverage) << label;
+      ASSERT_EQ(p.rng.DrawCount(), afterDirect.DrawCount()) << label;
+      EXPECT_EQ(p.rng.Uniform(), afterDirect.Uniform()) << label;
+    }
 }
 
 // ---- Runs ------------------------------------------------------------------------
