@@ -11,8 +11,10 @@ namespace {
 // The first place from `i` on where the two differ (`count` when none), eight
 // bytes at a time while they agree.
 std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t i, std::size_t count) {
-  // Long unchanged stretches (most of a record) are passed over a block at a time.
-  constexpr std::size_t kBlock = 128;
+  // Long unchanged stretches (most of a record) are passed over a block at a time,
+  // a large one while they agree, then smaller ones up to the difference.
+  constexpr std::size_t kLargeBlock = 1024, kBlock = 128;
+  while (i + kLargeBlock <= count && std::memcmp(a + i, b + i, kLargeBlock) == 0) i += kLargeBlock;
   while (i + kBlock <= count && std::memcmp(a + i, b + i, kBlock) == 0) i += kBlock;
   while (i + 8 <= count) {
     std::uint64_t x, y;

@@ -213,8 +213,14 @@ ManagerRecord DecodeManager(const Bytes& b) {
 Bytes EncodeManager(const ManagerRecord& r) {
   Bytes out = r.raw.empty() ? Bytes(kManagerRecordLength, 0) : r.raw;
   out.resize(kManagerRecordLength, 0);
-  InlineByteEncoder io(out);
-  MapManager(io, r);
+  static const bool fits = SpansFit(ManagerFieldSpans(), kManagerRecordLength);
+  if (fits) {
+    RecordByteEncoder io(out.data());
+    MapManager(io, r);
+  } else {
+    InlineByteEncoder io(out);
+    MapManager(io, r);
+  }
   return out;
 }
 
@@ -230,8 +236,14 @@ ManagerLineupRecord DecodeManagerLineup(const Bytes& b) {
 Bytes EncodeManagerLineup(const ManagerLineupRecord& r) {
   Bytes out = r.raw.empty() ? Bytes(kManagerRecordLength, 0) : r.raw;
   out.resize(kManagerRecordLength, 0);
-  InlineByteEncoder io(out);
-  MapManagerLineup(io, r);
+  static const bool fits = SpansFit(ManagerLineupFieldSpans(), kManagerRecordLength);
+  if (fits) {
+    RecordByteEncoder io(out.data());
+    MapManagerLineup(io, r);
+  } else {
+    InlineByteEncoder io(out);
+    MapManagerLineup(io, r);
+  }
   return out;
 }
 

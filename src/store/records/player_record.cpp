@@ -88,6 +88,8 @@ BB_INSTANTIATE_LINE_MAPS(ByteDecoder)
 BB_INSTANTIATE_LINE_MAPS(ByteEncoder)
 BB_INSTANTIATE_LINE_MAPS(InlineByteDecoder)
 BB_INSTANTIATE_LINE_MAPS(InlineByteEncoder)
+BB_INSTANTIATE_LINE_MAPS(RecordByteEncoder)
+BB_INSTANTIATE_LINE_MAPS(RecordByteMatcher)
 BB_INSTANTIATE_LINE_MAPS(SpanRecorder)
 BB_INSTANTIATE_LINE_MAPS(TextSettler)
 #undef BB_INSTANTIATE_LINE_MAPS
@@ -287,9 +289,15 @@ PlayerRecord DecodePlayerRecord(const Bytes& bytes) {
 }
 
 Bytes EncodePlayerRecord(const PlayerRecord& r) {
+  static const bool fits = SpansFit(PlayerRecordFieldSpans(), kPlayerRecordLength);
   Bytes out = StartEncoding(r.raw, kPlayerRecordLength);
-  InlineByteEncoder io(out);
-  MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
+  if (fits) {
+    RecordByteEncoder io(out.data());
+    MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
+  } else {
+    InlineByteEncoder io(out);
+    MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
+  }
   return out;
 }
 

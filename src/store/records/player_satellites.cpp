@@ -1,5 +1,6 @@
 #include "store/records/player_satellites.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -212,7 +213,8 @@ void MapPitchCountRecord(IO& io, PitchCountRecord& r) {
 
 // Decode, encode and layout of one record type, all through its one map.
 template <class R, void (*Map)(InlineByteDecoder&, R&), void (*MapOut)(InlineByteEncoder&, R&),
-          void (*MapSpans)(SpanRecorder&, R&), void (*MapSettle)(TextSettler&, R&)>
+          void (*MapSpans)(SpanRecorder&, R&), void (*MapSettle)(TextSettler&, R&),
+          void (*MapWhole)(RecordByteEncoder&, R&), void (*MapMatch)(RecordByteMatcher&, R&)>
 struct Codec {
   static R Decode(const Bytes& bytes, std::size_t length) {
     R r;
@@ -222,11 +224,31 @@ struct Codec {
     Map(io, r);
     return r;
   }
+  // Whether the layout lies within the record, so the unchecked codecs may run.
+  static bool Fits(std::size_t length) {
+    static const bool fits = SpansFit(Spans(), length);
+    return fits;
+  }
   static Bytes Encode(const R& r, std::size_t length) {
     Bytes out = StartEncoding(r.raw, length);
-    InlineByteEncoder io(out);
-    MapOut(io, const_cast<R&>(r));
+    if (Fits(length)) {
+      RecordByteEncoder io(out.data());
+      MapWhole(io, const_cast<R&>(r));
+    } else {
+      InlineByteEncoder io(out);
+      MapOut(io, const_cast<R&>(r));
+    }
     return out;
+  }
+  // Encoding starts from `raw` and writes every field over it: when `raw` is these
+  // bytes and every field would write the bytes already there, the encoding is
+  // these bytes.
+  static bool EncodesTo(const R& r, const std::uint8_t* bytes, std::size_t length) {
+    if (!Fits(length) || r.raw.size() != length || std::memcmp(r.raw.data(), bytes, length) != 0) return false;
+    bool same = true;
+    RecordByteMatcher io(bytes, &same);
+    MapMatch(io, const_cast<R&>(r));
+    return same;
   }
   static void Settle(R& r, Bytes encoded) {
     TextSettler io;
@@ -242,8 +264,9 @@ struct Codec {
   }
 };
 
-#define BB_CODEC(R) \
-  Codec<R, Map##R<InlineByteDecoder>, Map##R<InlineByteEncoder>, Map##R<SpanRecorder>, Map##R<TextSettler>>
+#define BB_CODEC(R)                                                                                         \
+  Codec<R, Map##R<InlineByteDecoder>, Map##R<InlineByteEncoder>, Map##R<SpanRecorder>, Map##R<TextSettler>, \
+        Map##R<RecordByteEncoder>, Map##R<RecordByteMatcher>>
 
 Bytes ReadSatellite(Program& p, const char* file, std::int64_t n, std::size_t length) {
   if (n < 1) throw std::invalid_argument("satellite record number below 1");
@@ -318,6 +341,16 @@ Bytes EncodePitchCountRecord(const PitchCountRecord& r) {
   return BB_CODEC(PitchCountRecord)::Encode(r, kPitchCountRecordLength);
 }
 std::vector<FieldSpan> PitchCountRecordFieldSpans() { return BB_CODEC(PitchCountRecord)::Spans(); }
+
+bool EncodesTo(const PlayerVsTeamRecord& r, const std::uint8_t* bytes) {
+  return BB_CODEC(PlayerVsTeamRecord)::EncodesTo(r, bytes, kPlayerVsTeamRecordLength);
+}
+bool EncodesTo(const PlayoffStatsRecord& r, const std::uint8_t* bytes) {
+  return BB_CODEC(PlayoffStatsRecord)::EncodesTo(r, bytes, kPlayoffStatsRecordLength);
+}
+bool EncodesTo(const PitchCountRecord& r, const std::uint8_t* bytes) {
+  return BB_CODEC(PitchCountRecord)::EncodesTo(r, bytes, kPitchCountRecordLength);
+}
 
 void SettleAsEncoded(PlayerExtraRecord& r, Bytes encoded) {
   BB_CODEC(PlayerExtraRecord)::Settle(r, std::move(encoded));

@@ -155,6 +155,90 @@ class InlineByteEncoder {
   std::size_t base_;
 };
 
+// Whether every field of a layout lies within `length` bytes.
+inline bool SpansFit(const std::vector<FieldSpan>& spans, std::size_t length) {
+  for (const FieldSpan& s : spans)
+    if (s.offset > length || s.width > length - s.offset) return false;
+  return true;
+}
+
+// The inline encoder without its per-field bounds checks, over a buffer of a whole
+// record: only for a layout SpansFit proved to lie within the record, where those
+// checks cannot fail. Writes the same bytes in the same order.
+class RecordByteEncoder {
+ public:
+  explicit RecordByteEncoder(std::uint8_t* at) : at_(at) {}
+  void U8(std::size_t off, const std::uint8_t& v) { at_[off] = v; }
+  void I8(std::size_t off, const std::int8_t& v) { Put(off, v); }
+  void I16(std::size_t off, const std::int16_t& v) { Put(off, v); }
+  void U16(std::size_t off, const std::uint16_t& v) { Put(off, v); }
+  void I32(std::size_t off, const std::int32_t& v) { Put(off, v); }
+  void F32(std::size_t off, const float& v) { Put(off, v); }
+  void F64(std::size_t off, const double& v) { Put(off, v); }
+  // As PutText: the text cut to the width, then blanks to its end.
+  void Text(std::size_t off, std::size_t width, const std::string& v) {
+    const std::size_t n = v.size() < width ? v.size() : width;
+    std::memcpy(at_ + off, v.data(), n);
+    std::memset(at_ + off + n, ' ', width - n);
+  }
+  void Char(std::size_t off, const char& v) { at_[off] = static_cast<std::uint8_t>(v); }
+  template <class T>
+  void Table(std::size_t off, const T* values, std::size_t count) {
+    static_assert(std::endian::native == std::endian::little && (sizeof(T) == 1 || sizeof(T) == 2));
+    std::memcpy(at_ + off, values, count * sizeof(T));
+  }
+  RecordByteEncoder At(std::size_t off) { return RecordByteEncoder(at_ + off); }
+  static constexpr bool kWriting = true;
+
+ private:
+  template <class T>
+  void Put(std::size_t off, T v) {
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(at_ + off, &v, sizeof(T));
+  }
+  std::uint8_t* at_;
+};
+
+// Compares a record with the bytes of a whole record, field by field: `Same()`
+// stays true while every field written by the encoder would put there exactly the
+// bytes already there. Only for a layout SpansFit proved to lie within the record.
+class RecordByteMatcher {
+ public:
+  explicit RecordByteMatcher(const std::uint8_t* at, bool* same) : at_(at), same_(same) {}
+  void U8(std::size_t off, const std::uint8_t& v) { Match(off, v); }
+  void I8(std::size_t off, const std::int8_t& v) { Match(off, v); }
+  void I16(std::size_t off, const std::int16_t& v) { Match(off, v); }
+  void U16(std::size_t off, const std::uint16_t& v) { Match(off, v); }
+  void I32(std::size_t off, const std::int32_t& v) { Match(off, v); }
+  void F32(std::size_t off, const float& v) { Match(off, v); }
+  void F64(std::size_t off, const double& v) { Match(off, v); }
+  // The encoded text is the string cut to the width, then blanks.
+  void Text(std::size_t off, std::size_t width, const std::string& v) {
+    const std::size_t n = v.size() < width ? v.size() : width;
+    bool same = std::memcmp(at_ + off, v.data(), n) == 0;
+    for (std::size_t i = n; same && i < width; ++i) same = at_[off + i] == ' ';
+    if (!same) *same_ = false;
+  }
+  void Char(std::size_t off, const char& v) { Match(off, static_cast<std::uint8_t>(v)); }
+  template <class T>
+  void Table(std::size_t off, const T* values, std::size_t count) {
+    static_assert(std::endian::native == std::endian::little && (sizeof(T) == 1 || sizeof(T) == 2));
+    if (std::memcmp(at_ + off, values, count * sizeof(T)) != 0) *same_ = false;
+  }
+  RecordByteMatcher At(std::size_t off) const { return RecordByteMatcher(at_ + off, same_); }
+  static constexpr bool kWriting = true;
+
+ private:
+  // Compared as bytes, as they would be written (a float's bits, not its value).
+  template <class T>
+  void Match(std::size_t off, T v) {
+    static_assert(std::endian::native == std::endian::little);
+    if (std::memcmp(at_ + off, &v, sizeof(T)) != 0) *same_ = false;
+  }
+  const std::uint8_t* at_;
+  bool* same_;
+};
+
 // Byte table: element i at off + i.
 template <class IO, std::size_t N>
 void MapU8s(IO& io, std::size_t off, std::array<std::uint8_t, N>& a) {

@@ -5,6 +5,8 @@
 // them as they are.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/bytes.h"
 
 namespace bb {
@@ -21,5 +23,14 @@ void SettleAsEncoded(PlayerExtraRecord& r, Bytes encoded);
 void SettleAsEncoded(PlayerVsTeamRecord& r, Bytes encoded);
 void SettleAsEncoded(PlayoffStatsRecord& r, Bytes encoded);
 void SettleAsEncoded(PitchCountRecord& r, Bytes encoded);
+
+// Whether encoding `r` gives exactly the record's length of bytes at `bytes` (its
+// `raw` is those bytes and every field would be written as the bytes already
+// there), found without encoding it: a save passes over such a record. For the
+// records a game mostly leaves as they are (a player's extra record mostly
+// changes, and encoding it costs little more than comparing it).
+bool EncodesTo(const PlayerVsTeamRecord& r, const std::uint8_t* bytes);
+bool EncodesTo(const PlayoffStatsRecord& r, const std::uint8_t* bytes);
+bool EncodesTo(const PitchCountRecord& r, const std::uint8_t* bytes);
 
 }  // namespace bb

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -136,8 +137,8 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
   if (olderTablesChecked) olderTablesChecked->assign(kRosterPlaces + 1, 0);
   const Bytes* kept = KeptFileBytes(file);
   DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
-  std::ifstream in;
-  if (!kept) in.open(file, std::ios::binary);
+  std::optional<std::ifstream> disk;
+  if (!kept) disk.emplace(file, std::ios::binary);
   Bytes buf(length);
   for (int k = 1; k <= kRosterPlaces; ++k) {
     std::int16_t entry = team.RosterPlayerNumbers[static_cast<std::size_t>(k)];
@@ -159,7 +160,7 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
                     static_cast<std::size_t>(std::min<std::uint64_t>(length, kept->size() - at)), buf.begin());
     } else {
       std::fill(buf.begin(), buf.end(), 0);
-      if (in) {
+      if (std::ifstream& in = *disk) {
         in.clear();
         in.seekg(static_cast<std::streamoff>((entry - 1) * static_cast<std::int64_t>(length)));
         in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(length));
@@ -196,6 +197,9 @@ struct RecordToWrite {
   std::int64_t number = 0;
   Bytes bytes;
   std::size_t place = 0;  // the roster place it comes from (0: none)
+  // Found, without encoding it, to encode to the very bytes the kept file holds
+  // at its place: `bytes` is left empty and nothing is written.
+  bool unchanged = false;
 };
 
 // A team's records of one file lie close together, and a save changes a few fields
@@ -215,19 +219,22 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
   if (records.empty()) return;
   const Bytes* kept = KeptFileBytes(file);
   const std::uint64_t onDisk = kept ? kept->size() : FileLength(file);
-  std::ifstream in;
-  if (!kept) in.open(file, std::ios::binary);
+  // Opened only when the file is not in memory (making a stream costs more than
+  // comparing a record).
+  std::optional<std::ifstream> disk;
+  if (!kept) disk.emplace(file, std::ios::binary);
   auto readable = [&](const RecordToWrite& r) {
-    return (kept || in) && r.bytes.size() == length && static_cast<std::uint64_t>(r.number - 1) * length + length <= onDisk;
+    return (kept || *disk) && r.bytes.size() == length &&
+           static_cast<std::uint64_t>(r.number - 1) * length + length <= onDisk;
   };
-  // With the file in memory, a record that holds the bytes already there is
-  // passed over before anything is gathered for comparing.
+  // A record found unchanged, and with the file in memory one that holds the
+  // bytes already there, is passed over before anything is gathered for comparing.
   std::vector<char> same(records.size(), 0);
-  if (kept)
-    for (std::size_t k = 0; k < records.size(); ++k)
-      same[k] = readable(records[k]) &&
-                std::memcmp(records[k].bytes.data(), kept->data() + static_cast<std::uint64_t>(records[k].number - 1) * length,
-                            length) == 0;
+  for (std::size_t k = 0; k < records.size(); ++k)
+    same[k] = records[k].unchanged ||
+              (kept && readable(records[k]) &&
+               std::memcmp(records[k].bytes.data(),
+                           kept->data() + static_cast<std::uint64_t>(records[k].number - 1) * length, length) == 0);
   Bytes was;
   std::vector<const std::uint8_t*> after;  // each record's new bytes, in file order
   for (std::size_t i = 0; i < records.size();) {
@@ -255,6 +262,7 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
       before = kept->data() + start;
     } else {
       was.resize(count);
+      std::ifstream& in = *disk;
       in.clear();
       in.seekg(static_cast<std::streamoff>(start));
       if (!in.read(reinterpret_cast<char*>(was.data()), static_cast<std::streamsize>(count))) {
@@ -269,16 +277,32 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
   }
 }
 
-// The encoded record of every rostered place (optionally only some of them).
+// Record types whose unchanged records can be found without encoding them.
+template <class T>
+constexpr bool kMatchable = requires(const T& r, const std::uint8_t* b) { EncodesTo(r, b); };
+
+// The encoded record of every rostered place (optionally only some of them). While
+// the file is kept in memory, a record that would encode to the bytes the file
+// holds at its place is marked unchanged instead of encoded: most of a team's
+// playoff and pitch-count records, and many of its records against the teams,
+// stay as they are through a game.
 template <class T, class Encode>
 std::vector<RecordToWrite> RosterRecords(const TeamRecord& team, const std::array<T, kRosterPlaces + 1>& table,
-                                         Encode encode, const std::function<bool(std::size_t)>& include = nullptr) {
+                                         Encode encode, std::size_t length, const Bytes* kept,
+                                         const std::function<bool(std::size_t)>& include = nullptr) {
   std::vector<RecordToWrite> out;
   out.reserve(kRosterPlaces);
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto place = static_cast<std::size_t>(k);
     std::int16_t entry = team.RosterPlayerNumbers[place];
     if (entry < 1 || (include && !include(place))) continue;
+    if constexpr (kMatchable<T>) {
+      const std::uint64_t at = static_cast<std::uint64_t>(entry - 1) * length;
+      if (kept && at + length <= kept->size() && EncodesTo(table[place], kept->data() + at)) {
+        out.push_back(RecordToWrite{entry, Bytes(), place, true});
+        continue;
+      }
+    }
     out.push_back(RecordToWrite{entry, encode(table[place]), place});
   }
   return out;
@@ -291,12 +315,14 @@ void WriteRosterFile(Program& p, Journal& j, const char* name, std::size_t lengt
                      std::array<T, kRosterPlaces + 1>& table, Encode encode,
                      const std::function<bool(std::size_t)>& include = nullptr) {
   const fs::path file = p.LeagueFile(name);
-  std::vector<RecordToWrite> records = RosterRecords(team, table, encode, include);
+  std::vector<RecordToWrite> records = RosterRecords(team, table, encode, length, KeptFileBytes(file), include);
   WriteRecords(j, file, length, records);
   if (keepDepth == 0 || !KeptFileBytes(file)) return;
   auto& memo = DecodedRecords<T>::Of();
   for (RecordToWrite& r : records) {
-    auto& kept = memo.RememberWritten(r.number, table[r.place], std::move(r.bytes));
+    // An unchanged record's encoding is its `raw`.
+    auto& kept =
+        memo.RememberWritten(r.number, table[r.place], r.unchanged ? Bytes(table[r.place].raw) : std::move(r.bytes));
     // The older tables are checked here, while the record is fresh from encoding,
     // rather than at the next load.
     if constexpr (std::is_same_v<T, PlayerExtraRecord>)

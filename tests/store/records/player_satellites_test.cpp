@@ -1,6 +1,8 @@
 #include "store/records/player_satellites.h"
 
+#include <array>
 #include <cstring>
+#include <string>
 #include <functional>
 #include <type_traits>
 
@@ -213,6 +215,82 @@ TEST(InlineCodec, ReadsAndWritesAsTheCheckedCodec) {
   EXPECT_THROW(MapI16s(inlineOut, 0, words), std::out_of_range);
   InlineByteDecoder inlineIn(shortBuffer);
   EXPECT_THROW(MapI16s(inlineIn, 0, words), std::out_of_range);
+}
+
+// The whole-record codecs without bounds checks write what the inline codec
+// writes, field kind by field kind, and the matcher finds a field the same exactly
+// when writing it would leave the bytes as they were.
+TEST(RecordCodec, WritesAndMatchesAsTheInlineCodec) {
+  Bytes source(24);
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint8_t>(0x41 + 29 * i);
+  source[12] = 'a';
+  source[13] = 'b';
+  source[14] = ' ';
+  source[15] = ' ';
+  auto at = [&](std::size_t off, auto zero) {  // the value source holds at off
+    std::memcpy(&zero, source.data() + off, sizeof zero);
+    return zero;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(InlineByteEncoder&)> inlined;
+    std::function<void(RecordByteEncoder&)> whole;
+    std::function<void(RecordByteMatcher&)> match;
+  };
+  // One write, through each codec.
+#define BB_WRITE(name, call)                                                                 \
+  Case {                                                                                     \
+    name, [&](InlineByteEncoder& io) { call; }, [&](RecordByteEncoder& io) { call; },       \
+        [&](RecordByteMatcher& io) { call; }                                                 \
+  }
+  const std::uint8_t u8same = source[3], u8other = static_cast<std::uint8_t>(source[3] + 1);
+  const std::int16_t i16same = at(5, std::int16_t{}), i16other = static_cast<std::int16_t>(i16same ^ 0x0100);
+  const std::int32_t i32other = at(1, std::int32_t{}) ^ 0x01000000;
+  const double f64same = at(16, 0.0);
+  const char charSame = static_cast<char>(source[9]);
+  const std::string ab = "ab", abc = "abc", abcut = "ab  xyz", empty;
+  const std::array<std::uint8_t, 3> bytesSame{source[2], source[3], source[4]}, bytesOther{1, 2, 3};
+  const std::array<std::int16_t, 2> wordsSame{at(6, std::int16_t{}), at(8, std::int16_t{})};
+  const std::array<std::int16_t, 2> wordsOther{wordsSame[0], static_cast<std::int16_t>(wordsSame[1] ^ 0x0100)};
+  const Case cases[] = {
+      BB_WRITE("u8 same", io.U8(3, u8same)),
+      BB_WRITE("u8 other", io.U8(3, u8other)),
+      BB_WRITE("i16 same", io.I16(5, i16same)),
+      BB_WRITE("i16 high byte", io.I16(5, i16other)),
+      BB_WRITE("i32 top byte", io.I32(1, i32other)),
+      BB_WRITE("f64 same", io.F64(16, f64same)),
+      BB_WRITE("f64 other", io.F64(16, 1.5)),
+      BB_WRITE("char same", io.Char(9, charSame)),
+      BB_WRITE("text padded as there", io.Text(12, 4, ab)),
+      BB_WRITE("text cut to what is there", io.Text(12, 4, abcut)),
+      BB_WRITE("text longer", io.Text(12, 4, abc)),
+      BB_WRITE("text empty", io.Text(12, 4, empty)),
+      BB_WRITE("byte table same", io.Table(2, bytesSame.data(), 3)),
+      BB_WRITE("byte table other", io.Table(2, bytesOther.data(), 3)),
+      BB_WRITE("word table same", io.Table(6, wordsSame.data(), 2)),
+      BB_WRITE("word table last byte", io.Table(6, wordsOther.data(), 2)),
+      BB_WRITE("nested same", io.At(2).U8(1, u8same)),
+      BB_WRITE("nested other", io.At(2).U8(1, u8other)),
+  };
+#undef BB_WRITE
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes inlined = source, whole = source;
+    InlineByteEncoder inlineOut(inlined);
+    c.inlined(inlineOut);
+    RecordByteEncoder wholeOut(whole.data());
+    c.whole(wholeOut);
+    EXPECT_EQ(whole, inlined);
+    bool same = true;
+    RecordByteMatcher matcher(source.data(), &same);
+    c.match(matcher);
+    EXPECT_EQ(same, inlined == source);
+  }
+  // A layout reaching past the record is refused the unchecked codecs.
+  EXPECT_TRUE(SpansFit({{0, 4}, {20, 4}}, 24));
+  EXPECT_FALSE(SpansFit({{0, 4}, {21, 4}}, 24));
+  EXPECT_FALSE(SpansFit({{25, 0}}, 24));
+  EXPECT_TRUE(SpansFit(PlayerVsTeamRecordFieldSpans(), kPlayerVsTeamRecordLength));
 }
 
 TEST(PitchCounts, AddingStopsAt255) {

@@ -2,6 +2,7 @@
 // every field, the texts to their full blank-padded width, and the reserved bytes.
 #include "store/records/settled_records.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,72 @@ TEST(SettledRecords, ASettledRecordIsWhatDecodingItsEncodingGives) {
         DecodePitchCountRecord, EncodePitchCountRecord, kPitchCountRecordLength, 15,
         [](PitchCountRecord& r) { AddPitchesOnDate(r, 5, 14, 98); },
         [](const PitchCountRecord&) { return std::vector<std::string>{}; });
+  }
+}
+
+// A save passes over a record found to encode to the bytes on file: the finding
+// holds exactly when encoding gives those bytes, for a change to any part of the
+// record (first and last fields, nested lines, 16-bit tables, reserved bytes).
+template <class T>
+struct MatchCase {
+  const char* name;
+  void (*change)(T&);
+  bool same;
+};
+
+template <class T>
+void CheckEncodesTo(T (*decode)(const Bytes&), Bytes (*encode)(const T&), std::size_t length, unsigned seed,
+                    std::initializer_list<MatchCase<T>> cases) {
+  const Bytes bytes = test::ArbitraryBytes(length, seed);
+  for (const MatchCase<T>& c : cases) {
+    SCOPED_TRACE(c.name);
+    T r = decode(bytes);
+    c.change(r);
+    EXPECT_EQ(encode(r) == bytes, c.same);
+    EXPECT_EQ(EncodesTo(r, bytes.data()), c.same);
+  }
+}
+
+TEST(SettledRecords, EncodesToHoldsExactlyWhenTheEncodingIsTheBytes) {
+  {
+    SCOPED_TRACE("vs team");
+    CheckEncodesTo<PlayerVsTeamRecord>(
+        DecodePlayerVsTeamRecord, EncodePlayerVsTeamRecord, kPlayerVsTeamRecordLength, 21,
+        {{"as decoded", [](PlayerVsTeamRecord&) {}, true},
+         {"a field set to what it holds", [](PlayerVsTeamRecord& r) { r.VsTeamHits[7] = r.VsTeamHits[7]; }, true},
+         {"first field", [](PlayerVsTeamRecord& r) { r.VsTeamMarker ^= 1; }, false},
+         {"a byte table", [](PlayerVsTeamRecord& r) { ++r.VsTeamHits[7]; }, false},
+         {"high byte of the last word",
+          [](PlayerVsTeamRecord& r) {
+            r.VsTeamOutsPitched[119] = static_cast<std::int16_t>(r.VsTeamOutsPitched[119] ^ 0x100);
+          },
+          false},
+         {"last field", [](PlayerVsTeamRecord& r) { r.VsTeamGamesStarted[119] ^= 0x80; }, false},
+         {"a reserved byte", [](PlayerVsTeamRecord& r) { r.raw[9999] ^= 1; }, false},
+         {"never read", [](PlayerVsTeamRecord& r) { r.raw.clear(); }, false}});
+  }
+  {
+    SCOPED_TRACE("playoff");
+    CheckEncodesTo<PlayoffStatsRecord>(
+        DecodePlayoffStatsRecord, EncodePlayoffStatsRecord, kPlayoffStatsRecordLength, 22,
+        {{"as decoded", [](PlayoffStatsRecord&) {}, true},
+         {"a nested line", [](PlayoffStatsRecord& r) { ++r.PlayoffSinglePitchingLines[3].SacrificeFlies; }, false},
+         {"a nested 16-bit count",
+          [](PlayoffStatsRecord& r) {
+            r.PlayoffFieldingLines[8].Assists = static_cast<std::int16_t>(r.PlayoffFieldingLines[8].Assists + 256);
+          },
+          false},
+         {"last field", [](PlayoffStatsRecord& r) { ++r.PlayoffDhGames[1]; }, false},
+         {"a reserved byte of a nested line", [](PlayoffStatsRecord& r) { r.raw[139] ^= 4; }, false}});
+  }
+  {
+    SCOPED_TRACE("pitch counts");
+    CheckEncodesTo<PitchCountRecord>(
+        DecodePitchCountRecord, EncodePitchCountRecord, kPitchCountRecordLength, 23,
+        {{"as decoded", [](PitchCountRecord&) {}, true},
+         {"a date's count", [](PitchCountRecord& r) { ++r.PitchesOnDate[371]; }, false},
+         {"the marker", [](PitchCountRecord& r) { ++r.PitchCountMarker; }, false},
+         {"the last reserved byte", [](PitchCountRecord& r) { r.raw[399] ^= 1; }, false}});
   }
 }
 
