@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster/rating_fixture.h"
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
@@ -11,17 +12,7 @@ using test::Fielding;
 using test::Player;
 using test::RatingFixture;
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k = 0) {
-  StatLine s;
-  s.AtBats = static_cast<std::int16_t>(ab);
-  s.BaseHits = static_cast<std::int16_t>(h);
-  s.Doubles = static_cast<std::uint8_t>(d);
-  s.Triples = static_cast<std::uint8_t>(t);
-  s.HomeRuns = static_cast<std::uint8_t>(hr);
-  s.BasesOnBalls = static_cast<std::int16_t>(bb);
-  s.Strikeouts = static_cast<std::int16_t>(k);
-  return s;
-}
+using test::Line;
 
 BattingExtraLine& Extras(PlayerRecord& r) { return r.BattingExtrasByKind[0]; }
 

@@ -9,7 +9,7 @@
 namespace bb::test {
 
 // A line of counts in the order a box score reads them; the rest stay 0.
-inline StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int ibb = 0, int sh = 0,
+inline StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k = 0, int hbp = 0, int ibb = 0, int sh = 0,
                      int sf = 0, int rbi = 0) {
   StatLine s;
   s.AtBats = static_cast<std::int16_t>(ab);

@@ -5,24 +5,12 @@
 #include "engine/session/game_state.h"
 #include "engine/stats/pitcher_rates.h"
 #include "program/working_set.h"
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
 
-StatLine Line(int ab, int h, int d, int t, int hr, int bb, int k, int hbp = 0, int sh = 0, int sf = 0) {
-  StatLine s;
-  s.AtBats = static_cast<std::int16_t>(ab);
-  s.BaseHits = static_cast<std::int16_t>(h);
-  s.Doubles = static_cast<std::uint8_t>(d);
-  s.Triples = static_cast<std::uint8_t>(t);
-  s.HomeRuns = static_cast<std::uint8_t>(hr);
-  s.BasesOnBalls = static_cast<std::int16_t>(bb);
-  s.Strikeouts = static_cast<std::int16_t>(k);
-  s.HitByPitch = static_cast<std::uint8_t>(hbp);
-  s.SacrificeHits = static_cast<std::uint8_t>(sh);
-  s.SacrificeFlies = static_cast<std::uint8_t>(sf);
-  return s;
-}
+using test::Line;
 
 PlayerRecord& Pitcher(Program& p) { return p.working->PlayerTable[1][4]; }
 
@@ -54,8 +42,8 @@ TEST(PitcherRates, InningsTexts) {
 
 TEST(PitcherRates, CombinedOnBaseLeavesOutSacrificeHits) {
   Program p;
-  BlockLine(Pitcher(p).SplitPitchingLines, 1, kReplayKind) = Line(40, 10, 2, 0, 1, 4, 8, 1, 1, 1);
-  BlockLine(Pitcher(p).SplitPitchingLines, 2, kReplayKind) = Line(60, 15, 3, 1, 2, 6, 12, 1, 2, 1);
+  BlockLine(Pitcher(p).SplitPitchingLines, 1, kReplayKind) = Line(40, 10, 2, 0, 1, 4, 8, 1, 0, 1, 1);
+  BlockLine(Pitcher(p).SplitPitchingLines, 2, kReplayKind) = Line(60, 15, 3, 1, 2, 6, 12, 1, 0, 2, 1);
   PitcherRateStats s = CalcPitcherRateStats(p, 1, 4, 2);
   EXPECT_EQ(s.OppObpText[3], " .325");  // 37 / 114
   EXPECT_EQ(s.OppAvgText[3], " .250");

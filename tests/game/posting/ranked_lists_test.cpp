@@ -16,6 +16,7 @@
 #include "store/league/record_book.h"
 #include "store/records/player_satellites.h"
 #include "store/records/posting_records.h"
+#include "support/stat_lines.h"
 
 namespace bb {
 namespace {
@@ -316,17 +317,7 @@ struct Scores {
 };
 
 TEST(GameScores, BattingTable) {
-  auto line = [](int ab, int h, int d, int t, int hr, int bb, int k) {
-    StatLine s;
-    s.AtBats = static_cast<std::int16_t>(ab);
-    s.BaseHits = static_cast<std::int16_t>(h);
-    s.Doubles = static_cast<std::uint8_t>(d);
-    s.Triples = static_cast<std::uint8_t>(t);
-    s.HomeRuns = static_cast<std::uint8_t>(hr);
-    s.BasesOnBalls = static_cast<std::int16_t>(bb);
-    s.Strikeouts = static_cast<std::int16_t>(k);
-    return s;
-  };
+  const auto line = [](int ab, int h, int d, int t, int hr, int bb, int k) { return test::Line(ab, h, d, t, hr, bb, k); };
   const Scores cases[] = {
       // 1 for 3: R(2.5) = 2, then R(2 - 1.5) = R(0.5) = 0.
       {"one for three", line(3, 1, 0, 0, 0, 0, 0), 0, 0, 0, 0, 0, 0},
