@@ -109,6 +109,7 @@ class GeneralManager {
   int eraSeasonGames_ = 162;
   double seasonFraction_ = 0;
   RosterMoves m_;
+  RosterFacts facts_;
   RosterTargets t_;
   std::array<int, kRosterPlaces + 1> firstPrimary_{};
   std::array<int, kRosterPlaces + 1> bestDepth_{};
@@ -125,6 +126,10 @@ bool GeneralManager::GameBeyondFirstPitch() const {
 
 ComputerGmRun GeneralManager::Run() {
   ComputerGmRun run;
+  // The run moves players on and off the active roster and nothing else about them,
+  // so what its counts read of each player is taken once.
+  TakeRosterFacts(p_, m_.slot, facts_);
+  m_.facts = &facts_;
   Count();  // every caller counts first; the count names the slot's team
   team_ = w_.CurrentTeam;
   if (team_ <= 0 || team_ >= static_cast<int>(p_.directory->TeamTable.size())) return run;

@@ -63,7 +63,24 @@ int CountActiveStarters(Program& p, int slot) {
 
 namespace {
 
-RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCoverage* defer) {
+RosterFacts::Player FactsOf(const PlayerRecord& rec, int r) {
+  RosterFacts::Player f;
+  f.place = static_cast<std::uint8_t>(r);
+  int primaryGames = 0;
+  for (int pos = 9; pos >= 1; --pos) {
+    const int n = GamesAt(rec, pos);
+    f.games[static_cast<std::size_t>(pos)] = static_cast<std::uint8_t>(n);
+    if (n != 0 && (f.primary == 0 || n > primaryGames)) {
+      f.primary = static_cast<std::uint8_t>(pos);
+      primaryGames = n;
+    }
+  }
+  f.lightWork = rec.PitchingTotals[kRealKind - 1].OutsPitched < 30;
+  f.starterShare = StarterShare(rec);
+  return f;
+}
+
+RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCoverage* defer, const RosterFacts* facts) {
   if (strictPrimary) defer = nullptr;  // a strict count draws nothing
   if (defer) {
     defer->pending = false;
@@ -73,35 +90,28 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
   WorkingSet& w = *p.working;
   const int team = w.SlotTeamNumber[slot];
   w.CurrentTeam = team;
+  if (facts && (facts->slot != slot || facts->team != team)) facts = nullptr;
   RosterCount c;
   c.PositionExperience.fill(1);
   const bool inGame = (p.session.GameInProgress == "Y");
   const bool underway = (p.session.GameUnderway == "Y");
   const GameState* g = p.game.get();
   const bool catcherAnyway = inGame && underway && g != nullptr && g->Inning >= 2;
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    const PlayerRecord& rec = w.PlayerTable[slot][r];
-    if (rec.PlayerTeamNumber != team) continue;
+  const int threshold = !inGame && underway ? 60 : 90;
+  const bool freshCounted = slot >= 1 && slot <= 2 && g != nullptr;
+  // One of the team's players, in roster order.
+  auto countPlayer = [&](const PlayerRecord& rec, const RosterFacts::Player& f) {
+    const int r = f.place;
+    const int primary = f.primary;
+    const auto& games = f.games;
     ++c.TeamPlayerCount;
-    // The real games at each position, read once: the primary position and both
-    // loops below look at them (a count runs after every roster move).
-    std::array<int, 10> games;
-    int primary = 0, primaryGames = 0;
-    for (int pos = 9; pos >= 1; --pos) {
-      games[static_cast<std::size_t>(pos)] = GamesAt(rec, pos);
-      const int n = games[static_cast<std::size_t>(pos)];
-      if (n != 0 && (primary == 0 || n > primaryGames)) {
-        primary = pos;
-        primaryGames = n;
-      }
-    }
     c.PrimaryPosition[static_cast<std::size_t>(r)] = primary;
     if (rec.ActiveFlag == 0 && !inGame) w.PlayerUnavailable[slot][r] = 0;
-    if (!Counted(p, slot, r, rec)) continue;
+    if (!Counted(p, slot, r, rec)) return;
     ++c.ActivePlayerCount;
     if (primary == 1) {
       ++c.ActivePitcherCount;
-      if (StarterShare(rec)) ++c.ActiveStarterCount;
+      if (f.starterShare) ++c.ActiveStarterCount;
     } else if (strictPrimary) {
       if (primary == 2) ++c.ActiveCatcherCount;
       if (primary >= 3 && primary <= 6) ++c.ActiveInfielderCount;
@@ -113,7 +123,7 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
       for (int pos = 7; pos <= 9; ++pos)
         if (games[static_cast<std::size_t>(pos)] != 0) ++c.ActiveOutfielderCount;
     }
-    if (rec.PitchingTotals[kRealKind - 1].OutsPitched < 30 && defer) {
+    if (f.lightWork && defer) {
       // The coverage draws are made below, all at once; their values are kept for
       // whoever reads the coverage.
       auto& kept = defer->kept[static_cast<std::size_t>(defer->keptPlayers++)];
@@ -124,7 +134,7 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
         c.PositionExperience[static_cast<std::size_t>(pos)] += n;
       }
       deferredDraws += primary == 2 ? 8 : 7;
-    } else if (rec.PitchingTotals[kRealKind - 1].OutsPitched < 30) {
+    } else if (f.lightWork) {
       for (int pos = 2; pos <= 9; ++pos) {
         const int n = games[static_cast<std::size_t>(pos)];
         bool able = strictPrimary ? primary == pos
@@ -134,9 +144,20 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
         c.PositionExperience[static_cast<std::size_t>(pos)] += n;
       }
     }
-    const int threshold = !inGame && underway ? 60 : 90;
-    if (slot >= 1 && slot <= 2 && g != nullptr && w.EstimatedPitchCount[slot][r] >= threshold)
+    if (freshCounted && w.EstimatedPitchCount[slot][r] >= threshold)
       ++p.game->manager.FreshStarterCount[static_cast<std::size_t>(slot)];
+  };
+  if (facts) {
+    for (int i = 0; i < facts->players; ++i) {
+      const RosterFacts::Player& f = facts->player[static_cast<std::size_t>(i)];
+      countPlayer(w.PlayerTable[slot][f.place], f);
+    }
+  } else {
+    for (int r = 1; r <= kRosterPlaces; ++r) {
+      const PlayerRecord& rec = w.PlayerTable[slot][r];
+      if (rec.PlayerTeamNumber != team) continue;
+      countPlayer(rec, FactsOf(rec, r));
+    }
   }
   if (defer && deferredDraws > 0) {
     defer->stream = p.rng;
@@ -148,12 +169,28 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
 
 }  // namespace
 
-RosterCount CountRosterByPositionGroup(Program& p, int slot, bool strictPrimary) {
-  return CountRoster(p, slot, strictPrimary, nullptr);
+void TakeRosterFacts(Program& p, int slot, RosterFacts& facts) {
+  const WorkingSet& w = *p.working;
+  facts.slot = slot;
+  facts.team = w.SlotTeamNumber[slot];
+  facts.players = 0;
+  facts.primary.fill(0);
+  for (int r = 1; r <= kRosterPlaces; ++r) {
+    const PlayerRecord& rec = w.PlayerTable[slot][r];
+    if (rec.PlayerTeamNumber != facts.team) continue;
+    RosterFacts::Player& f = facts.player[static_cast<std::size_t>(facts.players++)];
+    f = FactsOf(rec, r);
+    facts.primary[static_cast<std::size_t>(r)] = f.primary;
+  }
 }
 
-RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimary, DeferredCoverage& d) {
-  return CountRoster(p, slot, strictPrimary, &d);
+RosterCount CountRosterByPositionGroup(Program& p, int slot, bool strictPrimary) {
+  return CountRoster(p, slot, strictPrimary, nullptr, nullptr);
+}
+
+RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimary, DeferredCoverage& d,
+                                         const RosterFacts* facts) {
+  return CountRoster(p, slot, strictPrimary, &d, facts);
 }
 
 const std::array<int, 10>& PositionCoverageOf(Program& p, RosterCount& c, DeferredCoverage& d) {

@@ -41,12 +41,38 @@ struct DeferredCoverage {
   std::array<std::array<std::uint8_t, 10>, 101> kept{};
 };
 
+// What a count reads of each of a team's players that roster moves never change: his
+// place, his real games at each position (and so his primary position) and his real
+// pitching. Taken once by a caller that counts many times while only the active and
+// unavailable marks move between its counts; it must be taken again (or dropped)
+// as soon as anything else about the slot's players may have changed.
+struct RosterFacts {
+  struct Player {
+    std::uint8_t place = 0;
+    std::uint8_t primary = 0;
+    bool lightWork = false;     // fewer than 30 real outs pitched: his coverage is drawn
+    bool starterShare = false;  // started at least 60% of his real games pitched
+    std::array<std::uint8_t, 10> games{};  // real games at positions 1..9
+  };
+  int slot = 0;
+  int team = 0;
+  int players = 0;
+  std::array<Player, 101> player{};         // the team's players in roster order
+  std::array<std::uint8_t, 101> primary{};  // by roster index, for the team's players
+};
+
+// The facts of the team now in working slot `slot` (its SlotTeamNumber).
+void TakeRosterFacts(Program& p, int slot, RosterFacts& facts);
+
 // The count above, for a caller that counts again after every move and reads the
 // coverage of few of its counts: the stream advances past exactly the draws the
 // count makes, and PositionCoverage stays empty until PositionCoverageOf fills it in
 // with the values those draws give. A strict count has no coverage draws and comes
 // back whole.
-RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimary, DeferredCoverage& d);
+// With `facts` (taken for this slot and still true) the players' unchanging figures are
+// read from them; the count, its draws and its marks are the same either way.
+RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimary, DeferredCoverage& d,
+                                         const RosterFacts* facts = nullptr);
 
 // The coverage of `c`, the last count made with `d`, worked out from its draws the
 // first time it is asked for. Draws nothing from the program's stream.

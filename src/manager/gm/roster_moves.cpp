@@ -99,7 +99,9 @@ class Mover {
     Player pl;
     pl.r = &rec;
     pl.index = r;
-    pl.primary = PrimaryPositionOf(rec);
+    pl.primary = m_.facts && m_.facts->slot == m_.slot && m_.facts->team == rec.PlayerTeamNumber
+                     ? m_.facts->primary[static_cast<std::size_t>(r)]
+                     : PrimaryPositionOf(rec);
     const PitchingTotalsLine& t = rec.PitchingTotals[kRealKind - 1];
     pl.realG = t.GamesPitched;
     pl.realGS = t.GamesStarted;
@@ -211,7 +213,7 @@ int NeediestPosition(Program& p, RosterMoves& m) {
 }  // namespace
 
 void RecountRoster(Program& p, RosterMoves& m) {
-  m.count = CountRosterDeferringCoverage(p, m.slot, m.StrictPrimaryMode, m.coverage);
+  m.count = CountRosterDeferringCoverage(p, m.slot, m.StrictPrimaryMode, m.coverage, m.facts);
 }
 
 const std::array<int, 10>& CoverageOf(Program& p, RosterMoves& m) { return PositionCoverageOf(p, m.count, m.coverage); }

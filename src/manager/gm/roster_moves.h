@@ -28,6 +28,9 @@ struct RosterMoves {
   RosterCount count;       // the last count; its coverage is read through CoverageOf
   int BestRosterIndex = 0;  // the player the last move chose; 0 = none
   DeferredCoverage coverage;  // the coverage draws of the last count
+  // The players' unchanging figures, taken by a caller whose moves change nothing
+  // else about them; null counts from the records every time.
+  const RosterFacts* facts = nullptr;
 };
 
 // Counts the slot's roster again into m.count (strict or loose as m says).

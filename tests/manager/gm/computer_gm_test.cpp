@@ -208,6 +208,92 @@ TEST(RosterCountGroups, DeferredCoverageIsTheCoverageOfTheSameDraws) {
     }
 }
 
+// Facts taken once stand in for the records through any number of moves on and off
+// the active roster: every count made with them is the count made from the records,
+// with the same draws, the same coverage and the same marks left in the game.
+TEST(RosterCountGroups, CountsFromTakenFactsAreTheCountsFromTheRecords) {
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    test::TestProgram tp;
+    Program& p = tp.p();
+    test::LoadFixtureTeams(p);
+    p.session.GameInProgress = seed % 2 == 0 ? "Y" : "N";
+    RandomSource shape(seed * 104729);
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+      PlayerRecord& u = Player(p, r);
+      u.ActiveFlag = shape.Uniform() < 0.3 ? 1 : 0;
+      u.InjuredUntilMonth = shape.Uniform() < 0.1 ? 6 : 0;
+      u.PitchingTotals[kRealKind - 1].OutsPitched = shape.Uniform() < 0.5 ? 12 : 300;
+      p.working->EstimatedPitchCount[kSlot][r] = shape.Uniform() < 0.5 ? 95 : 20;
+      p.working->PlayerUnavailable[kSlot][r] = shape.Uniform() < 0.2 ? 1 : 0;
+      if (shape.Uniform() < 0.5) continue;
+      for (int pos = 1; pos <= 9; ++pos)
+        SetGamesAt(u, pos, shape.Uniform() < 0.4 ? static_cast<int>(shape.Uniform() * 40) : 0);
+    }
+    RosterFacts facts;
+    TakeRosterFacts(p, kSlot, facts);
+    ASSERT_EQ(facts.players, test::kFixturePlayersPerTeam) << seed;
+    p.rng.Seed(seed);
+    for (int step = 0; step < 16; ++step) {
+      const std::string label = std::to_string(seed) + " step " + std::to_string(step);
+      // A move between counts: one player on or off the active roster.
+      const int moved = 1 + static_cast<int>(shape.Uniform() * test::kFixturePlayersPerTeam);
+      const std::uint8_t flag = shape.Uniform() < 0.5 ? 1 : 0;
+      Player(p, moved).ActiveFlag = flag;
+      p.working->PlayerUnavailable[kSlot][moved] = flag;
+      const bool strict = step % 3 == 2;
+
+      const RandomSource start = p.rng;
+      const auto unavailableBefore = p.working->PlayerUnavailable;
+      const auto freshBefore = p.game->manager.FreshStarterCount;
+      DeferredCoverage fromRecords;
+      RosterCount a = CountRosterDeferringCoverage(p, kSlot, strict, fromRecords);
+      const RandomSource afterRecords = p.rng;
+      const auto unavailableAfter = p.working->PlayerUnavailable;
+      const auto freshAfter = p.game->manager.FreshStarterCount;
+
+      p.rng = start;
+      p.working->PlayerUnavailable = unavailableBefore;
+      p.game->manager.FreshStarterCount = freshBefore;
+      DeferredCoverage fromFacts;
+      RosterCount b = CountRosterDeferringCoverage(p, kSlot, strict, fromFacts, &facts);
+      ASSERT_EQ(p.rng.DrawCount(), afterRecords.DrawCount()) << label;
+      EXPECT_EQ(p.working->PlayerUnavailable, unavailableAfter) << label;
+      EXPECT_EQ(p.game->manager.FreshStarterCount, freshAfter) << label;
+      EXPECT_EQ(b.TeamPlayerCount, a.TeamPlayerCount) << label;
+      EXPECT_EQ(b.ActivePlayerCount, a.ActivePlayerCount) << label;
+      EXPECT_EQ(b.ActivePitcherCount, a.ActivePitcherCount) << label;
+      EXPECT_EQ(b.ActiveStarterCount, a.ActiveStarterCount) << label;
+      EXPECT_EQ(b.ActiveCatcherCount, a.ActiveCatcherCount) << label;
+      EXPECT_EQ(b.ActiveInfielderCount, a.ActiveInfielderCount) << label;
+      EXPECT_EQ(b.ActiveOutfielderCount, a.ActiveOutfielderCount) << label;
+      EXPECT_EQ(b.PositionExperience, a.PositionExperience) << label;
+      EXPECT_EQ(b.PrimaryPosition, a.PrimaryPosition) << label;
+      EXPECT_EQ(PositionCoverageOf(p, b, fromFacts), PositionCoverageOf(p, a, fromRecords)) << label;
+      EXPECT_EQ(p.rng.Uniform(), RandomSource(afterRecords).Uniform()) << label;
+    }
+  }
+}
+
+// Facts taken for another team are not read: the count goes to the records.
+TEST(RosterCountGroups, FactsOfAnotherTeamAreLeftUnread) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::LoadFixtureTeams(p);
+  RosterFacts facts;
+  TakeRosterFacts(p, kSlot, facts);
+  facts.team += 1;
+  facts.player[0].primary = 7;  // would miscount a catcher or a pitcher if read
+  facts.players = 1;
+  p.rng.Seed(5);
+  DeferredCoverage d1, d2;
+  const RosterCount direct = CountRosterDeferringCoverage(p, kSlot, false, d1);
+  p.rng.Seed(5);
+  const RosterCount withStale = CountRosterDeferringCoverage(p, kSlot, false, d2, &facts);
+  EXPECT_EQ(withStale.TeamPlayerCount, direct.TeamPlayerCount);
+  EXPECT_EQ(withStale.ActiveOutfielderCount, direct.ActiveOutfielderCount);
+  EXPECT_EQ(withStale.PrimaryPosition, direct.PrimaryPosition);
+}
+
 // ---- Runs ------------------------------------------------------------------------
 
 class ComputerGmTest : public ::testing::Test {
