@@ -23,6 +23,7 @@
 #include "program/era_state.h"
 #include "store/league/game_results.h"
 #include "store/gameday/game_day_derivations.h"
+#include "store/gameday/game_day_inputs.h"
 #include "store/league/league_data.h"
 #include "store/records/manager_record.h"
 #include "store/team/manager_upgrades.h"
@@ -214,8 +215,11 @@ class TeamLoader {
   }
 
   void GameDayDerivations() {
+    // The rating writes each player's durability and season games, none of which
+    // the game-day inputs read, so one gathering serves the whole roster.
+    const GameDayInputs inputs = GatherGameDayInputs(p_, slot_);
     for (int k = 1; k <= kRosterPlaces; ++k)
-      if (OfTeam(k)) RateSlotPlayerFromStats(p_, slot_, k);
+      if (OfTeam(k)) RateSlotPlayerFromStats(p_, slot_, k, inputs);
     SetPitchCountData(p_, slot_);
     SetPreviousFourDates(p_);
     ComputePitcherRestAndFatigue(p_, slot_);
