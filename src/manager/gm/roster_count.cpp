@@ -75,6 +75,10 @@ RosterFacts::Player FactsOf(const PlayerRecord& rec, int r) {
       primaryGames = n;
     }
   }
+  for (int pos = 3; pos <= 6; ++pos)
+    if (f.games[static_cast<std::size_t>(pos)] != 0) ++f.infieldPositions;
+  for (int pos = 7; pos <= 9; ++pos)
+    if (f.games[static_cast<std::size_t>(pos)] != 0) ++f.outfieldPositions;
   f.lightWork = rec.PitchingTotals[kRealKind - 1].OutsPitched < 30;
   f.starterShare = StarterShare(rec);
   return f;
@@ -118,21 +122,16 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
       if (primary >= 7) ++c.ActiveOutfielderCount;
     } else {
       if (games[2] != 0 && (primary == 2 || catcherAnyway)) ++c.ActiveCatcherCount;
-      for (int pos = 3; pos <= 6; ++pos)
-        if (games[static_cast<std::size_t>(pos)] != 0) ++c.ActiveInfielderCount;
-      for (int pos = 7; pos <= 9; ++pos)
-        if (games[static_cast<std::size_t>(pos)] != 0) ++c.ActiveOutfielderCount;
+      c.ActiveInfielderCount += f.infieldPositions;
+      c.ActiveOutfielderCount += f.outfieldPositions;
     }
     if (f.lightWork && defer) {
       // The coverage draws are made below, all at once; their values are kept for
       // whoever reads the coverage.
       auto& kept = defer->kept[static_cast<std::size_t>(defer->keptPlayers++)];
+      kept = games;
       kept[0] = static_cast<std::uint8_t>(primary);
-      for (int pos = 2; pos <= 9; ++pos) {
-        const int n = games[static_cast<std::size_t>(pos)];
-        kept[static_cast<std::size_t>(pos)] = static_cast<std::uint8_t>(n);
-        c.PositionExperience[static_cast<std::size_t>(pos)] += n;
-      }
+      for (int pos = 2; pos <= 9; ++pos) c.PositionExperience[static_cast<std::size_t>(pos)] += games[static_cast<std::size_t>(pos)];
       deferredDraws += primary == 2 ? 8 : 7;
     } else if (f.lightWork) {
       for (int pos = 2; pos <= 9; ++pos) {

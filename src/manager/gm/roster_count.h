@@ -52,6 +52,8 @@ struct RosterFacts {
     std::uint8_t primary = 0;
     bool lightWork = false;     // fewer than 30 real outs pitched: his coverage is drawn
     bool starterShare = false;  // started at least 60% of his real games pitched
+    std::uint8_t infieldPositions = 0;   // of 3..6 with real games
+    std::uint8_t outfieldPositions = 0;  // of 7..9 with real games
     std::array<std::uint8_t, 10> games{};  // real games at positions 1..9
   };
   int slot = 0;

@@ -4,7 +4,6 @@
 // kept on ties); then the roster is counted again.
 #include "manager/gm/roster_moves.h"
 
-#include <functional>
 
 #include "engine/stats/random_draws.h"
 #include "program/calendar_state.h"
@@ -66,8 +65,8 @@ class Mover {
   }
 
   // Visits the team's healthy players that `take` admits and keeps the best score.
-  void Choose(bool activate, const std::function<bool(const Player&)>& take,
-              const std::function<double(const Player&)>& score) {
+  template <class Take, class Score>
+  void Choose(bool activate, const Take& take, const Score& score) {
     WorkingSet& w = *p_.working;
     const int slot = m_.slot;
     const int team = w.SlotTeamNumber[slot];
