@@ -268,17 +268,18 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
   return c;
 }
 
-UsageRules GatherUsageRules(Program& p) {
+void GatherUsageRulesInto(Program& p, UsageRules& u) {
   const LeagueRulesRecord& r = p.rules->LeagueRules;
-  UsageRules u;
   u.AlternateReality = AlternateReality(p);
   u.BattingUsageBasis = r.BattingUsageBasis;
   u.PitchingUsageBasis = r.PitchingUsageBasis;
-  // Gathered before every pitch: each half of the league's table (301 levels, the
-  // regular season then the playoffs) is copied as one block into its row.
+  // Each half of the league's table (301 levels, the regular season then the
+  // playoffs) is its row; the two rows lie end to end as the halves do, so the
+  // table is copied as one block.
   auto rows = [](UsagePenaltyTable& out, const UsageLevelTable& t) {
     static_assert(std::tuple_size_v<UsageLevelTable> == 2 * std::tuple_size_v<UsagePenaltyTable::value_type>);
-    for (std::size_t half = 0; half < 2; ++half) std::memcpy(out[half].data(), t.data() + half * 301, out[half].size());
+    static_assert(sizeof(UsagePenaltyTable) == sizeof(UsageLevelTable));
+    std::memcpy(static_cast<void*>(&out), t.data(), sizeof out);
   };
   rows(u.BattingUsagePenalties, r.BattingUsageLevels);
   rows(u.PitchingUsagePenalties, r.PitchingUsageLevels);
@@ -289,6 +290,11 @@ UsageRules GatherUsageRules(Program& p) {
   u.UsageExemptMinWhip = r.UsageExemptWhip;
   u.UsageOnSplitsRule = r.UsageRulesForSplits == 1;
   u.CarryOverToPlayoffs = r.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] == 1;
+}
+
+UsageRules GatherUsageRules(Program& p) {
+  UsageRules u;
+  GatherUsageRulesInto(p, u);
   return u;
 }
 

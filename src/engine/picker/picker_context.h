@@ -28,6 +28,9 @@ PlayerRecord* MatchupPitcher(Program& p);
 BaseRateInputs GatherBaseRateInputs(Program& p);
 AdjustmentContext GatherAdjustmentContext(Program& p);
 UsageRules GatherUsageRules(Program& p);
+// The same rules written over `u`, every field of it: gathered before every pitch, a
+// kept UsageRules is filled again in place instead of a fresh one being zeroed first.
+void GatherUsageRulesInto(Program& p, UsageRules& u);
 UsageInputs GatherUsageInputs(Program& p);
 PaDrawContext GatherPaDrawContext(Program& p);
 BattedBallContext GatherBattedBallContext(Program& p);

@@ -152,7 +152,9 @@ void ComputeMatchupRates(Program& p) {
   bool lateRout = g.QuickPlayMode == 1 && ((g.Inning >= 8 && diff >= 5) || (g.Inning >= 9 && diff >= 4));
   UsageResult usage;
   if (!lateRout) {
-    usage = ComputeUsagePenalties(GatherUsageRules(p), GatherUsageInputs(p));
+    thread_local UsageRules rules;
+    GatherUsageRulesInto(p, rules);
+    usage = ComputeUsagePenalties(rules, GatherUsageInputs(p));
     g.play.BatterUsagePenalised = usage.BatterUsagePenalised;
     g.play.PitcherUsagePenalised = usage.PitcherUsagePenalised;
     k.UsagePhase = usage.UsagePhase;
