@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "program/program.h"
 #include "engine/picker/base_rates.h"
@@ -33,10 +34,12 @@ namespace {
 
 // The name without its trailing blanks, written into `out`: the matchup's names are
 // taken before every pitch, into texts that keep their storage.
+// Mostly the name is the one the text already holds, and then it is left alone.
 void AssignTrimmedName(std::string& out, const std::string& s) {
-  std::size_t e = s.find_last_not_of(' ');
-  if (e == std::string::npos) out.clear();
-  else out.assign(s, 0, e + 1);
+  std::size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  if (out.size() == n && std::char_traits<char>::compare(out.data(), s.data(), n) == 0) return;
+  out.assign(s, 0, n);
 }
 
 // Read in place: the matchup is set up before every pitch.
@@ -144,10 +147,13 @@ bool SetUpMatchup(Program& p) {
 void ComputeMatchupRates(Program& p) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
-  const BaseRateInputs in = GatherBaseRateInputs(p);
+  // Kept between pitches and refilled: nothing called below sets up another matchup.
+  thread_local BaseRateInputs in;
+  GatherBaseRateInputsInto(p, in);
   const int hitByPitchShift = DrawHitByPitchShift(p, in);
 
-  AdjustmentContext c = GatherAdjustmentContext(p);
+  thread_local AdjustmentContext c;
+  GatherAdjustmentContextInto(p, c);
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   bool lateRout = g.QuickPlayMode == 1 && ((g.Inning >= 8 && diff >= 5) || (g.Inning >= 9 && diff >= 4));
   UsageResult usage;
