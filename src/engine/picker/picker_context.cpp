@@ -64,12 +64,15 @@ int RangeAt(Program& p, int side, int idx, int pos) {
 
 // The range of the fielder at each position (-1 where nobody plays), `fielders` being
 // FieldersOf(p, side).
+// A fielder found there stands at a side 1..2 and a roster place 1..100, inside
+// every bound RangeAt checks, so his range is read straight from the table.
 std::array<int, 10> RangesOf(Program& p, int side, const std::array<const PlayerRecord*, 10>& fielders) {
   std::array<int, 10> r{};
   r.fill(-1);
-  for (int pos = 1; pos <= 9; ++pos) {
-    int idx = p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)];
-    if (fielders[static_cast<std::size_t>(pos)] != nullptr) r[static_cast<std::size_t>(pos)] = RangeAt(p, side, idx, pos);
+  const auto& at = p.game->PlayerAtPosition[side];
+  for (std::size_t pos = 1; pos <= 9; ++pos) {
+    if (fielders[pos] == nullptr) continue;
+    r[pos] = p.working->PositionRange[static_cast<std::size_t>(side)][static_cast<std::size_t>(at[pos])][pos];
   }
   return r;
 }
