@@ -35,7 +35,8 @@ struct RunnerFacts {
   double att = 1;         // attempts
   int P = 0;              // real success percentage
   bool spec = false;      // a specialist pinch runner
-  StatLine real, replay;  // both splits of the Real and the Replay kind
+  StatLine real;          // both splits of the Real kind
+  int replayAtBats = 0;   // both splits of the Replay kind, as their combined line counts them
   int replaySb = 0, replayCs = 0;
 };
 
@@ -103,7 +104,11 @@ RunnerFacts FactsOf(Program& p, const GameState& g, const PlayerRecord& r) {
   f.statYear = r.StatYear;
   f.speed = r.BaseRunningRating;
   f.real = CombinedLine(r.SplitBattingLines, kRealKind);
-  f.replay = CombinedLine(r.SplitBattingLines, kReplayKind);
+  // Of the replay only the at-bats are read: summed as the combined line sums
+  // them, stopping at the ends of a 16-bit count.
+  f.replayAtBats = std::clamp(BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats +
+                                  BlockLine(r.SplitBattingLines, 2, kReplayKind).AtBats,
+                              -32768, 32767);
   const BattingExtraLine& realExtra = r.BattingExtrasByKind[kRealKind - 1];
   const BattingExtraLine& replayExtra = r.BattingExtrasByKind[kReplayKind - 1];
   f.replaySb = replayExtra.StolenBases;
@@ -186,7 +191,7 @@ int AttemptRate(Program& p, const RunnerFacts& f, const Battery& b) {
 // Step 14: a runner who has stolen more (or less) in the replay than in his season.
 void FollowReplayForm(Program& p, const RunnerFacts& f, int& rate, int& chance) {
   double real = f.sb / (f.real.AtBats + 0.1);
-  double replay = f.replaySb / (f.replay.AtBats + 0.1);
+  double replay = f.replaySb / (f.replayAtBats + 0.1);
   bool look = replay > (1.1 + 0.2 * UniformDraw(p)) * real || 10 * UniformDraw(p) >= 600 * real || RandomInt(p, 2) == 1;
   if (!look || real <= 0 || replay <= 0) return;
   double G = replay / real;
