@@ -62,13 +62,17 @@ int RangeAt(Program& p, int side, int idx, int pos) {
   return p.working->PositionRange[static_cast<std::size_t>(side)][static_cast<std::size_t>(idx)][static_cast<std::size_t>(pos)];
 }
 
-// The range of the fielder at each position (-1 where nobody plays).
-std::array<int, 10> RangesOf(Program& p, int side) {
+// The range of the fielder at each position (-1 where nobody plays), `fielders` being
+// FieldersOf(p, side).
+// A fielder found there stands at a side 1..2 and a roster place 1..100, inside
+// every bound RangeAt checks, so his range is read straight from the table.
+std::array<int, 10> RangesOf(Program& p, int side, const std::array<const PlayerRecord*, 10>& fielders) {
   std::array<int, 10> r{};
   r.fill(-1);
-  for (int pos = 1; pos <= 9; ++pos) {
-    int idx = p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)];
-    if (GameSideEntry(p.working->PlayerTable, side, idx) != nullptr) r[static_cast<std::size_t>(pos)] = RangeAt(p, side, idx, pos);
+  const auto& at = p.game->PlayerAtPosition[side];
+  for (std::size_t pos = 1; pos <= 9; ++pos) {
+    if (fielders[pos] == nullptr) continue;
+    r[pos] = p.working->PositionRange[static_cast<std::size_t>(side)][static_cast<std::size_t>(at[pos])][pos];
   }
   return r;
 }
@@ -140,9 +144,14 @@ PlayerRecord* MatchupBatter(Program& p) { return GamePlayer(p, p.game->BattingSi
 PlayerRecord* MatchupPitcher(Program& p) { return GamePlayer(p, p.game->FieldingSide, p.game->PitcherIndex); }
 
 BaseRateInputs GatherBaseRateInputs(Program& p) {
+  BaseRateInputs in;
+  GatherBaseRateInputsInto(p, in);
+  return in;
+}
+
+void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
-  BaseRateInputs in;
   in.Batter = MatchupBatter(p);
   in.Pitcher = MatchupPitcher(p);
   in.BatterSplit = g.BatterSplit;
@@ -162,7 +171,7 @@ BaseRateInputs GatherBaseRateInputs(Program& p) {
     k.NormYear = 1991;
     k.NormLeague = 1;
   }
-  if (g.GameEra >= 1) in.GameNorms = NormsOf(p, k.NormLeague, k.NormYear);
+  in.GameNorms = g.GameEra >= 1 ? NormsOf(p, k.NormLeague, k.NormYear) : EraNorms{};
   in.AlternateReality = AlternateReality(p);
   in.FullCall = g.ChancesOnly != "Y";
   in.ColdRelieverPenalty = g.ColdRelieverPenalty[g.FieldingSide];
@@ -183,15 +192,19 @@ BaseRateInputs GatherBaseRateInputs(Program& p) {
   bool analysisOutsideGame = p.session.GameInProgress != "Y" && k.MatchupAnalysisCall == 1;
   in.ParkYear = analysisOutsideGame ? 0 : TeamSeasonYearOf(p, SlotTeamNumberOf(p, 2));
   in.ParkFactor = [&p](int park, int year, int table, int hand) { return ParkFactorByte(p, park, year, table, hand); };
-  return in;
 }
 
 AdjustmentContext GatherAdjustmentContext(Program& p) {
+  AdjustmentContext c;
+  GatherAdjustmentContextInto(p, c);
+  return c;
+}
+
+void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
   int bs = g.BattingSide, fs = g.FieldingSide;
-  AdjustmentContext c;
   c.Batter = MatchupBatter(p);
   c.Pitcher = MatchupPitcher(p);
   c.BatterSplit = g.BatterSplit;
@@ -246,7 +259,7 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
       c.TeamMakeupPro = false;
     }
   }
-  c.RangeAtFieldPosition = RangesOf(p, fs);
+  c.RangeAtFieldPosition = RangesOf(p, fs, fielders);
   c.FieldDefence = FieldDefenceOf(c.RangeAtFieldPosition);
   c.RealSeasonDefence = RealSeasonDefence(p, fs, fieldingTeam);
   c.RecentMixedLeagueYear = TeamSeasonYearOf(p, 1) > 1989;
@@ -261,24 +274,25 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
       if (f != nullptr && f->StatLeague != c.Pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
     }
   }
+  c.LeagueOffenseLevel = 0;
   c.AllowReplayReviews = rules.AllowReplayReviews == 1;
   c.HrReviewsOnly = rules.HrReviewsOnly == 1;
   c.League1BatterSeason = NormsOf(p, 1, k.MatchupBatterYear);
   c.PitcherBatting = g.BattingOrderPosition[bs][static_cast<std::size_t>(Place(g, bs))] == 1;
-  return c;
 }
 
-UsageRules GatherUsageRules(Program& p) {
+void GatherUsageRulesInto(Program& p, UsageRules& u) {
   const LeagueRulesRecord& r = p.rules->LeagueRules;
-  UsageRules u;
   u.AlternateReality = AlternateReality(p);
   u.BattingUsageBasis = r.BattingUsageBasis;
   u.PitchingUsageBasis = r.PitchingUsageBasis;
-  // Gathered before every pitch: each half of the league's table (301 levels, the
-  // regular season then the playoffs) is copied as one block into its row.
+  // Each half of the league's table (301 levels, the regular season then the
+  // playoffs) is its row; the two rows lie end to end as the halves do, so the
+  // table is copied as one block.
   auto rows = [](UsagePenaltyTable& out, const UsageLevelTable& t) {
     static_assert(std::tuple_size_v<UsageLevelTable> == 2 * std::tuple_size_v<UsagePenaltyTable::value_type>);
-    for (std::size_t half = 0; half < 2; ++half) std::memcpy(out[half].data(), t.data() + half * 301, out[half].size());
+    static_assert(sizeof(UsagePenaltyTable) == sizeof(UsageLevelTable));
+    std::memcpy(static_cast<void*>(&out), t.data(), sizeof out);
   };
   rows(u.BattingUsagePenalties, r.BattingUsageLevels);
   rows(u.PitchingUsagePenalties, r.PitchingUsageLevels);
@@ -289,6 +303,11 @@ UsageRules GatherUsageRules(Program& p) {
   u.UsageExemptMinWhip = r.UsageExemptWhip;
   u.UsageOnSplitsRule = r.UsageRulesForSplits == 1;
   u.CarryOverToPlayoffs = r.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] == 1;
+}
+
+UsageRules GatherUsageRules(Program& p) {
+  UsageRules u;
+  GatherUsageRulesInto(p, u);
   return u;
 }
 
@@ -381,7 +400,7 @@ BattedBallContext GatherBattedBallContext(Program& p) {
   c.PitcherAtLimit = pitches >= limit;
   c.Batter = MatchupBatter(p);
   c.Fielders = FieldersOf(p, fs);
-  c.RangeAtPosition = RangesOf(p, fs);
+  c.RangeAtPosition = RangesOf(p, fs, c.Fielders);
   c.PitcherDailyForm = DailyForm(p, fs, g.PitcherIndex);
   for (int pos = 7; pos <= 9; ++pos) {
     double f = g.OutfieldPutoutFactors[static_cast<std::size_t>(pos)];

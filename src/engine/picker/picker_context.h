@@ -27,7 +27,15 @@ PlayerRecord* MatchupPitcher(Program& p);
 
 BaseRateInputs GatherBaseRateInputs(Program& p);
 AdjustmentContext GatherAdjustmentContext(Program& p);
+// The same two written over every field of a kept object: before every pitch the
+// picker fills the same objects again rather than building (and tearing down) new
+// ones with their texts. A field added to either struct is set here too.
+void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in);
+void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c);
 UsageRules GatherUsageRules(Program& p);
+// The same rules written over `u`, every field of it: gathered before every pitch, a
+// kept UsageRules is filled again in place instead of a fresh one being zeroed first.
+void GatherUsageRulesInto(Program& p, UsageRules& u);
 UsageInputs GatherUsageInputs(Program& p);
 PaDrawContext GatherPaDrawContext(Program& p);
 BattedBallContext GatherBattedBallContext(Program& p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "program/program.h"
 #include "engine/picker/base_rates.h"
@@ -33,11 +34,19 @@ namespace {
 
 // The name without its trailing blanks, written into `out`: the matchup's names are
 // taken before every pitch, into texts that keep their storage.
-void AssignTrimmedName(std::string& out, const std::string& s) {
-  std::size_t e = s.find_last_not_of(' ');
-  if (e == std::string::npos) out.clear();
-  else out.assign(s, 0, e + 1);
+// Mostly the name is the one the text already holds, and then it is left alone: the
+// text is the trimmed name when it begins the padded one, only blanks follow it
+// there, and it does not end in a blank itself. The padding is compared as a block.
+bool IsTrimmedNameOf(const std::string& out, const std::string& s) {
+  static constexpr std::size_t kPadRoom = 64;
+  static const std::string kBlanks(kPadRoom, ' ');
+  const std::size_t m = out.size();
+  if (m > s.size() || (m > 0 && out[m - 1] == ' ')) return false;
+  if (s.size() - m > kPadRoom) return false;
+  return std::char_traits<char>::compare(out.data(), s.data(), m) == 0 &&
+         std::char_traits<char>::compare(s.data() + m, kBlanks.data(), s.size() - m) == 0;
 }
+
 
 // Read in place: the matchup is set up before every pitch.
 bool ProjectionLeague(Program& p) { return IsProjectionFolder(p.folders.ActiveLeagueFolder.native()); }
@@ -144,15 +153,20 @@ bool SetUpMatchup(Program& p) {
 void ComputeMatchupRates(Program& p) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
-  const BaseRateInputs in = GatherBaseRateInputs(p);
+  // Kept between pitches and refilled: nothing called below sets up another matchup.
+  thread_local BaseRateInputs in;
+  GatherBaseRateInputsInto(p, in);
   const int hitByPitchShift = DrawHitByPitchShift(p, in);
 
-  AdjustmentContext c = GatherAdjustmentContext(p);
+  thread_local AdjustmentContext c;
+  GatherAdjustmentContextInto(p, c);
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   bool lateRout = g.QuickPlayMode == 1 && ((g.Inning >= 8 && diff >= 5) || (g.Inning >= 9 && diff >= 4));
   UsageResult usage;
   if (!lateRout) {
-    usage = ComputeUsagePenalties(GatherUsageRules(p), GatherUsageInputs(p));
+    thread_local UsageRules rules;
+    GatherUsageRulesInto(p, rules);
+    usage = ComputeUsagePenalties(rules, GatherUsageInputs(p));
     g.play.BatterUsagePenalised = usage.BatterUsagePenalised;
     g.play.PitcherUsagePenalised = usage.PitcherUsagePenalised;
     k.UsagePhase = usage.UsagePhase;
@@ -165,7 +179,8 @@ void ComputeMatchupRates(Program& p) {
   MatchupRateEntry fresh;
   MatchupRateEntry* entry = &fresh;
   if (g.PitchByPitchMode == 1) {
-    MatchupRateKey key;
+    // MakeMatchupRateKey zeroes every byte itself; a kept key is not zeroed twice.
+    thread_local MatchupRateKey key;
     MakeMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
     entry = &MatchupRateEntryFor(PickerRateMemo(), &g, key, MatchupDrawOutcome(hitByPitchShift, draws));
   }
@@ -197,6 +212,13 @@ void ComputeMatchupRates(Program& p) {
 }
 
 }  // namespace
+
+void AssignTrimmedName(std::string& out, const std::string& s) {
+  if (IsTrimmedNameOf(out, s)) return;
+  std::size_t e = s.find_last_not_of(' ');
+  if (e == std::string::npos) out.clear();
+  else out.assign(s, 0, e + 1);
+}
 
 void FindPlayResult(Program& p) {
   GameState& g = *p.game;

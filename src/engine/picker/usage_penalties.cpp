@@ -20,11 +20,25 @@ double BattingUsage(const StatLine& s, int basis) {
   return basis == 1 ? PlateAppearances(s) : s.AtBats;
 }
 
+// The sums of AddStatLine: a count of at-bats or walks stops at the ends of a
+// 16-bit count, one of hit batsmen or sacrifices at 255.
+int SumShort(int a, int b) { return std::clamp(a + b, -32768, 32767); }
+int SumByte(int a, int b) { return std::min(a + b, 255); }
+
 double PitchingUsage(const PitchingTotalsLine& t, int basis) {
   return basis == 1 ? t.BattersFaced : t.OutsPitched;
 }
 
 }  // namespace
+
+double CombinedBattingUsage(const StatBlock& block, int kind, int basis) {
+  const StatLine& a = BlockLine(block, 1, kind);
+  const StatLine& b = BlockLine(block, 2, kind);
+  const int atBats = SumShort(a.AtBats, b.AtBats);
+  if (basis != 1) return atBats;
+  return atBats + SumShort(a.BasesOnBalls, b.BasesOnBalls) + SumByte(a.HitByPitch, b.HitByPitch) +
+         SumByte(a.SacrificeHits, b.SacrificeHits) + SumByte(a.SacrificeFlies, b.SacrificeFlies);
+}
 
 UsageMeasure MeasureUsage(double u1, double u2, double regularU2, const UsagePenaltyTable& table, int phase,
                           double teamUsageScale, bool carryOver) {
@@ -57,9 +71,9 @@ UsageResult ComputeUsagePenalties(const UsageRules& rules, const UsageInputs& in
 
   // The batter, over both splits and, with the split rule, over the split he bats in.
   int basis = rules.BattingUsageBasis;
-  auto batterUsage = [&](const StatLine& real, const StatLine& replay, const StatLine* playoff) {
-    double u1 = 1 + BattingUsage(real, basis);
-    double regular = 1 + BattingUsage(replay, basis);
+  auto batterUsage = [&](double realUsage, double replayUsage, const StatLine* playoff) {
+    double u1 = 1 + realUsage;
+    double regular = 1 + replayUsage;
     double u2 = playoff != nullptr ? 1 + BattingUsage(*playoff, basis) : regular;
     return MeasureUsage(u1, u2, regular, rules.BattingUsagePenalties, out.UsagePhase, in.BatterTeamUsageScale,
                         rules.CarryOverToPlayoffs);
@@ -71,8 +85,8 @@ UsageResult ComputeUsagePenalties(const UsageRules& rules, const UsageInputs& in
     AddStatLine(playoffBoth, in.BatterPlayoff->PlayoffBattingLines[1]);
     playoffTotal = &playoffBoth;
   }
-  double mb = batterUsage(CombinedLine(b.SplitBattingLines, kRealKind), CombinedLine(b.SplitBattingLines, kReplayKind),
-                          playoffTotal)
+  double mb = batterUsage(CombinedBattingUsage(b.SplitBattingLines, kRealKind, basis),
+                          CombinedBattingUsage(b.SplitBattingLines, kReplayKind, basis), playoffTotal)
                   .Multiplier;
   if (rules.UsageOnSplitsRule) {
     int split = in.BatterSplit == 1 ? 1 : 2;
@@ -80,8 +94,8 @@ UsageResult ComputeUsagePenalties(const UsageRules& rules, const UsageInputs& in
     if (in.PlayoffGame && in.BatterPlayoff != nullptr) {
       playoffSplit = &in.BatterPlayoff->PlayoffBattingLines[static_cast<std::size_t>(split - 1)];
     }
-    mb = std::min(mb, batterUsage(BlockLine(b.SplitBattingLines, split, kRealKind),
-                                  BlockLine(b.SplitBattingLines, split, kReplayKind), playoffSplit)
+    mb = std::min(mb, batterUsage(BattingUsage(BlockLine(b.SplitBattingLines, split, kRealKind), basis),
+                                  BattingUsage(BlockLine(b.SplitBattingLines, split, kReplayKind), basis), playoffSplit)
                           .Multiplier);
   }
   if (rules.UsageExemptMinBatting > 0 && BattingUsage(b.CombinedBattingLine, basis) >= rules.UsageExemptMinBatting) {

@@ -38,6 +38,11 @@ struct UsageMeasure {
 UsageMeasure MeasureUsage(double u1, double u2, double regularU2, const UsagePenaltyTable& table, int phase,
                           double teamUsageScale, bool carryOver);
 
+// A batter's usage over both splits of a kind (at-bats for basis 0, plate
+// appearances for basis 1), as it reads on their combined line (CombinedLine), but
+// summing only the counts the basis reads.
+double CombinedBattingUsage(const StatBlock& block, int kind, int basis);
+
 struct UsageInputs {
   const PlayerRecord* Batter = nullptr;
   const PlayerRecord* Pitcher = nullptr;

@@ -12,7 +12,11 @@
 #include "engine/picker/matchup_splits.h"
 #include "engine/stats/random_draws.h"
 #include "platform/numbers.h"
+#include "program/directory_state.h"
 #include "program/era_state.h"
+#include "program/rules_state.h"
+#include "store/league/league_rules.h"
+#include "store/records/manager_record.h"
 #include "store/records/player_record.h"
 
 namespace bb {
@@ -31,9 +35,32 @@ struct RunnerFacts {
   double att = 1;         // attempts
   int P = 0;              // real success percentage
   bool spec = false;      // a specialist pinch runner
-  StatLine real, replay;  // both splits of the Real and the Replay kind
+  StatLine real;          // both splits of the Real kind
+  int replayAtBats = 0;   // both splits of the Replay kind, as their combined line counts them
   int replaySb = 0, replayCs = 0;
 };
+
+// The two league rules a rating reads, straight from the league's record.
+struct StealRules {
+  int CatcherFatigueRule = 0;
+  int MaxPickoffAttempts = 0;
+};
+
+StealRules StealRulesOf(Program& p) {
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  StealRules s;
+  s.CatcherFatigueRule = r.CatcherFatigue;
+  s.MaxPickoffAttempts = r.MaximumPickoffAttemptsList;
+  return s;
+}
+
+// The batting manager's steal tendency (his tendency 2; 3 for a team without a
+// manager record), read without gathering the rest of the team's facts.
+int StealTendencyOf(Program& p, int team) {
+  const auto& managers = p.directory->ManagerTable;
+  if (team < 1 || team >= static_cast<int>(managers.size())) return TeamFacts{}.StealTendency;
+  return managers[static_cast<std::size_t>(team)].ManagerTendencies[2];
+}
 
 // The others on the field who bear on a steal.
 struct Battery {
@@ -77,7 +104,11 @@ RunnerFacts FactsOf(Program& p, const GameState& g, const PlayerRecord& r) {
   f.statYear = r.StatYear;
   f.speed = r.BaseRunningRating;
   f.real = CombinedLine(r.SplitBattingLines, kRealKind);
-  f.replay = CombinedLine(r.SplitBattingLines, kReplayKind);
+  // Of the replay only the at-bats are read: summed as the combined line sums
+  // them, stopping at the ends of a 16-bit count.
+  f.replayAtBats = std::clamp(BlockLine(r.SplitBattingLines, 1, kReplayKind).AtBats +
+                                  BlockLine(r.SplitBattingLines, 2, kReplayKind).AtBats,
+                              -32768, 32767);
   const BattingExtraLine& realExtra = r.BattingExtrasByKind[kRealKind - 1];
   const BattingExtraLine& replayExtra = r.BattingExtrasByKind[kReplayKind - 1];
   f.replaySb = replayExtra.StolenBases;
@@ -91,7 +122,7 @@ RunnerFacts FactsOf(Program& p, const GameState& g, const PlayerRecord& r) {
   return f;
 }
 
-Battery BatteryOf(Program& p, const GameState& g, const GameRuleFacts& rules) {
+Battery BatteryOf(Program& p, const GameState& g, const StealRules& rules) {
   Battery b;
   int F = g.FieldingSide;
   int catcher = g.PlayerAtPosition[F][2];
@@ -160,7 +191,7 @@ int AttemptRate(Program& p, const RunnerFacts& f, const Battery& b) {
 // Step 14: a runner who has stolen more (or less) in the replay than in his season.
 void FollowReplayForm(Program& p, const RunnerFacts& f, int& rate, int& chance) {
   double real = f.sb / (f.real.AtBats + 0.1);
-  double replay = f.replaySb / (f.replay.AtBats + 0.1);
+  double replay = f.replaySb / (f.replayAtBats + 0.1);
   bool look = replay > (1.1 + 0.2 * UniformDraw(p)) * real || 10 * UniformDraw(p) >= 600 * real || RandomInt(p, 2) == 1;
   if (!look || real <= 0 || replay <= 0) return;
   double G = replay / real;
@@ -212,7 +243,7 @@ void FollowPickoffThrows(const GameState& g, int limit, int& rate, int& chance) 
 }
 
 void RateOneRunner(Program& p, GameState& g, int base, const PlayerRecord& rec, const Battery& b,
-                   const GameRuleFacts& rules) {
+                   const StealRules& rules) {
   RunnerFacts f = FactsOf(p, g, rec);
   int chance = f.P;
   chance = Whole(chance * 0.95);
@@ -245,7 +276,7 @@ void RateOneRunner(Program& p, GameState& g, int base, const PlayerRecord& rec, 
   if (chance + 20 + RandomInt(p, 15) < f.P) rate = Whole(rate * 0.5);
   rate = Whole(rate * 1.15);
   if (!f.spec) rate = Whole(rate * g.StealAttemptFactor);
-  int t = TeamFactsOf(p, SlotTeamNumberOf(p, g.BattingSide)).StealTendency;
+  int t = StealTendencyOf(p, SlotTeamNumberOf(p, g.BattingSide));
   rate += 6 * t - 18;
   if (t == 4) rate += 3;
 
@@ -350,12 +381,21 @@ void RateRunnersOnBase(Program& p) {
   if (p.session.InternetClientFlag == "Y") return;
   g.StealSuccessChance = {};
   g.StealGoFlag = {};
-  GameRuleFacts rules = GameRulesOf(p);
-  Battery battery = BatteryOf(p, g, rules);
+  // The rules and the battery draw nothing: they are read at the first runner rated.
+  StealRules rules;
+  Battery battery;
+  bool batteryRead = false;
   for (int base = 1; base <= 3; ++base) {
     int runner = g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase;
     const PlayerRecord* rec = GamePlayer(p, g.BattingSide, runner);
-    if (runner > 0 && rec != nullptr) RateOneRunner(p, g, base, *rec, battery, rules);
+    if (runner > 0 && rec != nullptr) {
+      if (!batteryRead) {
+        rules = StealRulesOf(p);
+        battery = BatteryOf(p, g, rules);
+        batteryRead = true;
+      }
+      RateOneRunner(p, g, base, *rec, battery, rules);
+    }
     int& chance = g.StealSuccessChance[static_cast<std::size_t>(base)];
     if (chance < 0) chance = 0;
   }

@@ -113,6 +113,7 @@ TEST(MatchupRateMemo, EveryInputTheArithmeticReadsChangesTheKey) {
       {"usage penalty", [](Pitch& x) { x.usage.BatterMultiplier = 0.9; }},
       {"usage not applied", [](Pitch& x) { x.usageApplied = false; }},
       {"chances only", [](Pitch& x) { x.in.FullCall = x.c.FullCall = false; }},
+      {"league offence level", [](Pitch& x) { x.c.LeagueOffenseLevel = 4; }},
   };
   Pitch base;
   EXPECT_TRUE(SameMatchupRateKey(base.Key(), base.Key()));

@@ -132,5 +132,41 @@ TEST(UsagePenalties, AlternateRealityHasNone) {
   EXPECT_EQ(u.BatterUsagePenalised + u.PitcherUsagePenalised, 0);
 }
 
+
+// The usage over both splits sums only the counts its basis reads, and must read as
+// the combined line does, saturated counts included.
+TEST(UsagePenalties, CombinedUsageReadsAsTheCombinedLine) {
+  auto line = [](int ab, int bb, int hbp, int sh, int sf) {
+    StatLine s;
+    s.AtBats = static_cast<std::int16_t>(ab);
+    s.BasesOnBalls = static_cast<std::int16_t>(bb);
+    s.HitByPitch = static_cast<std::uint8_t>(hbp);
+    s.SacrificeHits = static_cast<std::uint8_t>(sh);
+    s.SacrificeFlies = static_cast<std::uint8_t>(sf);
+    s.BaseHits = 77;  // read by neither basis
+    return s;
+  };
+  struct Case {
+    StatLine left, right;
+  };
+  const Case cases[] = {
+      {line(0, 0, 0, 0, 0), line(0, 0, 0, 0, 0)},
+      {line(250, 30, 4, 2, 5), line(310, 41, 6, 1, 3)},
+      {line(30000, 30000, 200, 200, 200), line(30000, 30000, 200, 200, 200)},  // every count saturates
+      {line(-30000, -30000, 0, 0, 0), line(-30000, -30000, 0, 0, 0)},          // a damaged file's negatives
+      {line(32767, 1, 255, 0, 255), line(1, 32767, 1, 255, 0)},
+  };
+  for (const Case& c : cases) {
+    for (int kind : {kRealKind, kReplayKind}) {
+      StatBlock block{};
+      BlockLine(block, 1, kind) = c.left;
+      BlockLine(block, 2, kind) = c.right;
+      const StatLine combined = CombinedLine(block, kind);
+      EXPECT_EQ(CombinedBattingUsage(block, kind, 0), combined.AtBats) << c.left.AtBats << " kind " << kind;
+      EXPECT_EQ(CombinedBattingUsage(block, kind, 1), PlateAppearances(combined)) << c.left.AtBats << " kind " << kind;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
+#include "engine/picker/matchup_memo.h"
 #include "engine/picker/picker_context.h"
 #include "engine/picker/rate_adjustments.h"
+#include "program/era_state.h"
 #include "program/rules_state.h"
 
 namespace bb {
@@ -47,6 +49,88 @@ TEST(PickerContext, UsageRulesReadTheLeagueTablesRowByRow) {
       ASSERT_EQ(u.StartsUsagePenalties[half][level], r.StartsUsageLevels[i]) << half << "/" << level;
     }
   }
+}
+
+
+// Before every pitch the picker refills the objects it kept from the last one. What
+// was left in them from another situation (another matchup, era setting, count,
+// bases, calls and tables) must not show through: the refilled objects read as
+// freshly gathered ones.
+TEST(PickerContext, RefilledInputsForgetTheLastSituation) {
+  test::GameFixture game(12345, 1, 2);
+  Program& p = game.p;
+  GameState& g = *p.game;
+  LeagueRulesRecord& r = p.rules->LeagueRules;
+
+  // The situation left behind: every usage table full, an era setting that reads
+  // the game's norms, and a count, bases, calls and matchup of their own.
+  r.BattingUsageLevels.fill(7);
+  r.PitchingUsageLevels.fill(9);
+  r.StartsUsageLevels.fill(11);
+  r.UsageExemptAtBats = 50;
+  r.UsageRulesForSplits = 1;
+  p.era->EraTable(1, 1990).EraHits = 250;
+  g.GameEra = 2;
+  g.picker.NormLeague = 1;
+  g.picker.NormYear = 1990;
+  g.Balls = 3;
+  g.Strikes = 2;
+  g.Outs = 2;
+  g.BasesOccupied = "123";
+  g.PitchApproach = "AROUND";
+  g.InfieldDefense = "IN";
+  g.HoldRunnerState = "B";
+  g.BatterIndex = 4;
+  BaseRateInputs keptIn;
+  AdjustmentContext keptContext;
+  UsageRules keptRules;
+  GatherBaseRateInputsInto(p, keptIn);
+  GatherAdjustmentContextInto(p, keptContext);
+  GatherUsageRulesInto(p, keptRules);
+  keptContext.LeagueOffenseLevel = 4;  // set by nobody in a game: the refill clears it
+  ASSERT_GT(keptIn.GameNorms.Hits, 0);
+
+  // The situation now.
+  r.BattingUsageLevels.fill(0);
+  r.PitchingUsageLevels.fill(0);
+  r.PitchingUsageLevels[601] = 1;  // the playoff row's last level
+  r.StartsUsageLevels.fill(0);
+  r.UsageExemptAtBats = 0;
+  r.UsageRulesForSplits = 0;
+  g.GameEra = 0;
+  g.Balls = 0;
+  g.Strikes = 1;
+  g.Outs = 0;
+  g.BasesOccupied = "";
+  g.PitchApproach = "NORMAL";
+  g.InfieldDefense = "NORMAL";
+  g.HoldRunnerState = "";
+  g.BatterIndex = 2;
+  GatherBaseRateInputsInto(p, keptIn);
+  GatherAdjustmentContextInto(p, keptContext);
+  GatherUsageRulesInto(p, keptRules);
+  const BaseRateInputs freshIn = GatherBaseRateInputs(p);
+  const AdjustmentContext freshContext = GatherAdjustmentContext(p);
+  const UsageRules freshRules = GatherUsageRules(p);
+
+  // The memo's key holds every input of the arithmetic, compared byte for byte.
+  MatchupRateKey kept, fresh;
+  MakeMatchupRateKey(keptIn, keptContext, nullptr, kept);
+  MakeMatchupRateKey(freshIn, freshContext, nullptr, fresh);
+  EXPECT_TRUE(SameMatchupRateKey(kept, fresh));
+  EXPECT_EQ(keptIn.GameNorms.Hits, 0);
+  EXPECT_EQ(keptIn.Batter, freshIn.Batter);
+  EXPECT_EQ(keptContext.LeagueOffenseLevel, 0);
+  EXPECT_EQ(keptContext.BasesOccupied, freshContext.BasesOccupied);
+  EXPECT_EQ(keptContext.PitchApproach, freshContext.PitchApproach);
+  EXPECT_EQ(keptContext.InfieldDefense, freshContext.InfieldDefense);
+  EXPECT_EQ(keptContext.HoldRunnerState, freshContext.HoldRunnerState);
+  EXPECT_EQ(keptRules.BattingUsagePenalties, freshRules.BattingUsagePenalties);
+  EXPECT_EQ(keptRules.PitchingUsagePenalties, freshRules.PitchingUsagePenalties);
+  EXPECT_EQ(keptRules.StartsUsagePenalties, freshRules.StartsUsagePenalties);
+  EXPECT_EQ(keptRules.PitchingUsagePenalties[1][300], 1);
+  EXPECT_EQ(keptRules.UsageExemptMinBatting, 0);
+  EXPECT_FALSE(keptRules.UsageOnSplitsRule);
 }
 
 }  // namespace

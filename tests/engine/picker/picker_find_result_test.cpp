@@ -210,5 +210,34 @@ TEST(FindPlayResult, SwitchHitterAgainstALefty) {
   EXPECT_EQ(m.g.picker.MatchupHands, "RL");
 }
 
+
+// The matchup's names are the records' padded last names without their trailing
+// blanks; a text already holding exactly that is kept, anything else is replaced.
+TEST(TrimmedName, TakesThePaddedNameWithoutItsTrailingBlanks) {
+  const std::string longPad = "Ng" + std::string(100, ' ');
+  struct Case {
+    std::string before, padded, after;
+  };
+  for (const Case& c : {
+           Case{"", "Abbott   ", "Abbott"},
+           Case{"Abbott", "Abbott   ", "Abbott"},        // kept
+           Case{"Abbott", "Abbott", "Abbott"},           // no padding at all
+           Case{"Abbo", "Abbott   ", "Abbott"},          // a prefix of the name
+           Case{"Abbott ", "Abbott   ", "Abbott"},       // a blank too many
+           Case{"Abbott  x", "Abbott   ", "Abbott"},     // longer than the name
+           Case{"Barlow", "Abbott   ", "Abbott"},        // another name of the same length
+           Case{"Van", "Van Dyke  ", "Van Dyke"},        // a blank inside the name stays
+           Case{"Van Dyke", "Van Dyke  ", "Van Dyke"},
+           Case{"X", "     ", ""},                       // all blanks
+           Case{"", "", ""},
+           Case{"Ng", longPad, "Ng"},                    // more padding than compared as a block
+           Case{"Ngx", longPad, "Ng"},
+       }) {
+    std::string out = c.before;
+    AssignTrimmedName(out, c.padded);
+    EXPECT_EQ(out, c.after) << "'" << c.before << "' <- '" << c.padded << "'";
+  }
+}
+
 }  // namespace
 }  // namespace bb
