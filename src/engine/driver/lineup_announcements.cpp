@@ -1,6 +1,9 @@
 #include "engine/driver/lineup_announcements.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
@@ -121,6 +124,24 @@ bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
   return true;
 }
 
+// Sets `label` to OrdinalName(inning) ("1st", "2nd", "11th", ...). Run before
+// nearly every pitch, it usually finds the label already right and leaves it.
+void SetInningLabel(std::string& label, int inning) {
+  const char* suffix = "th";
+  if (!(inning >= 11 && inning <= 19)) {
+    const int last = ((inning % 10) + 10) % 10;
+    if (last == 1) suffix = "st";
+    else if (last == 2) suffix = "nd";
+    else if (last == 3) suffix = "rd";
+  }
+  char text[16];
+  char* end = std::to_chars(text, text + sizeof text - 2, inning).ptr;
+  *end++ = suffix[0];
+  *end++ = suffix[1];
+  const std::string_view wanted(text, static_cast<std::size_t>(end - text));
+  if (label != wanted) label.assign(wanted);
+}
+
 bool FieldingSideHasHole(GameState& g) {
   int side = g.FieldingSide;
   bool hole = false;
@@ -176,7 +197,7 @@ void AnnounceLineupChanges(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
   AnnounceDefensiveMoves(p);
-  d.InningLabel = OrdinalName(g.Inning);
+  SetInningLabel(d.InningLabel, g.Inning);
   // Run twice a play, the announcements usually find nothing changed since they
   // last ran, and running them again then would change nothing.
   if (MatchesAnnounced(d.LineupAnnounced, g)) return;
