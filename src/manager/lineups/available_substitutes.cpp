@@ -251,10 +251,16 @@ bool MostlyCatcher(const PlayerRecord& rec) {
   return true;
 }
 
-bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
-  if (!rec.NeverHitVsLefty && !rec.NeverHitVsRighty) return false;
+// The frame's hand faced, worked out at its first use.
+[[gnu::noinline]] int HandFacedOnce(const RatingFrame& f) {
   if (f.batterSplit == 0) f.batterSplit = HandFaced(*f.program, f.side);
-  return (f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty);
+  return f.batterSplit;
+}
+
+inline bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
+  if (!rec.NeverHitVsLefty && !rec.NeverHitVsRighty) return false;
+  const int split = f.batterSplit != 0 ? f.batterSplit : HandFacedOnce(f);
+  return (split == 1 && rec.NeverHitVsLefty) || (split == 2 && rec.NeverHitVsRighty);
 }
 
 // Step 9: the fielding positions a candidate is counted at. Two draws are made at
