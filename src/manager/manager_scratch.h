@@ -108,6 +108,13 @@ struct ManagerScratch {
   // The consent question about a pitching change is put once a play at most.
   int PitchingChangePromptShown = 0;
 
+  // The fielding side's batting order, its positions and its fielders when the
+  // defensive checks last found nothing to change (Side 0: none kept yet).
+  struct SettledDefence {
+    int Side = 0;
+    std::array<int, 11> Order{}, OrderPositions{}, Fielders{};
+  } Settled;
+
   // ---- The pinch-hit decisions.
   PinchHitChoice PinchHit;
   // The consent question about a pinch hitter is put once a play at most.

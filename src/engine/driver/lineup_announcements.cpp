@@ -1,6 +1,12 @@
 #include "engine/driver/lineup_announcements.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
@@ -102,23 +108,62 @@ LineupAnnouncementKey AnnouncementKeyOf(const GameState& g) {
   return k;
 }
 
+// Marks are equal when all their bytes are: read as two overlapping words.
+static_assert(sizeof(PositionMark) == PositionMark::capacity() && PositionMark::capacity() >= 8 &&
+              PositionMark::capacity() <= 16);
+bool SameMark(const PositionMark& a, const PositionMark& b) {
+  constexpr std::size_t kSecond = PositionMark::capacity() - 8;
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a.data(), 8);
+  std::memcpy(&a1, a.data() + kSecond, 8);
+  std::memcpy(&b0, b.data(), 8);
+  std::memcpy(&b1, b.data() + kSecond, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
+// Both sides' rows (1 and 2) of a table by side, compared in one piece.
+template <class Row>
+bool SameSides(const std::array<Row, 3>& a, const std::array<Row, 3>& b) {
+  static_assert(sizeof(std::array<Row, 3>) == 3 * sizeof(Row) && std::is_trivially_copyable_v<Row>);
+  return std::memcmp(&a[1], &b[1], 2 * sizeof(Row)) == 0;
+}
+
 // True when the lineups read as they did when the announcements last ran; compared
 // in place, as most calls find nothing changed.
 bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
   if (!k.Valid || k.Inning != g.Inning || k.FirstBatterUp != (g.Inning == 1 && g.Outs == 0)) return false;
+  if (k.LineupChangeCount[1] != g.LineupChangeCount[1] || k.LineupChangeCount[2] != g.LineupChangeCount[2]) return false;
+  if (!SameSides(k.BattingOrder, g.BattingOrder) || !SameSides(k.BattingOrderPosition, g.BattingOrderPosition) ||
+      !SameSides(k.PlayerAtPosition, g.PlayerAtPosition)) {
+    return false;
+  }
   for (int side = 1; side <= 2; ++side) {
-    if (k.LineupChangeCount[side] != g.LineupChangeCount[side] || k.BattingOrder[side] != g.BattingOrder[side] ||
-        k.BattingOrderPosition[side] != g.BattingOrderPosition[side] || k.PlayerAtPosition[side] != g.PlayerAtPosition[side]) {
-      return false;
-    }
     for (int place = 1; place <= 9; ++place) {
       int player = std::clamp(g.BattingOrder[side][place], 0, kRosterSize);
-      if (k.SpotCodes[side][place] != g.LineupSpotCode[side][player] || !(k.Marks[side][place] == g.SubstitutionMark[side][player])) {
+      if (k.SpotCodes[side][place] != g.LineupSpotCode[side][player] || !SameMark(k.Marks[side][place], g.SubstitutionMark[side][player])) {
         return false;
       }
     }
   }
   return true;
+}
+
+// Sets `label` to OrdinalName(inning) ("1st", "2nd", "11th", ...). Run before
+// nearly every pitch, it usually finds the label already right and leaves it.
+void SetInningLabel(std::string& label, int inning) {
+  const char* suffix = "th";
+  if (!(inning >= 11 && inning <= 19)) {
+    const int last = ((inning % 10) + 10) % 10;
+    if (last == 1) suffix = "st";
+    else if (last == 2) suffix = "nd";
+    else if (last == 3) suffix = "rd";
+  }
+  char text[16];
+  char* end = std::to_chars(text, text + sizeof text - 2, inning).ptr;
+  *end++ = suffix[0];
+  *end++ = suffix[1];
+  const std::string_view wanted(text, static_cast<std::size_t>(end - text));
+  if (label != wanted) label.assign(wanted);
 }
 
 bool FieldingSideHasHole(GameState& g) {
@@ -176,7 +221,7 @@ void AnnounceLineupChanges(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
   AnnounceDefensiveMoves(p);
-  d.InningLabel = OrdinalName(g.Inning);
+  SetInningLabel(d.InningLabel, g.Inning);
   // Run twice a play, the announcements usually find nothing changed since they
   // last ran, and running them again then would change nothing.
   if (MatchesAnnounced(d.LineupAnnounced, g)) return;

@@ -129,11 +129,16 @@ bool InBattingOrder(const GameState& g, int side, int r) { return lineup::PlaceH
 
 // Two places marked as designated hitter: a fielder left out of the order gives way
 // to the better glove of the two.
-void DesignatedHitterMoves(Program& p, int side) {
-  GameState& g = *p.game;
+// Batting places 1..9 listed at designated hitter.
+int DesignatedHittersListed(const GameState& g, int side) {
   int marked = 0;
   for (int place = 1; place <= 9; ++place) marked += g.BattingOrderPosition[side][place] == 10 ? 1 : 0;
-  if (marked < 2) return;
+  return marked;
+}
+
+void DesignatedHitterMoves(Program& p, int side) {
+  GameState& g = *p.game;
+  if (DesignatedHittersListed(g, side) < 2) return;
   for (int pos = 2; pos <= 9; ++pos) {
     const int f = g.PlayerAtPosition[side][pos];
     if (f <= 0 || InBattingOrder(g, side, f)) continue;
@@ -213,6 +218,15 @@ void AnnounceDefensiveMoves(Program& p) {
   GameState& g = *p.game;
   const int side = g.FieldingSide;
   if (side < 1 || side > 2) return;
+  // With fewer than two designated hitters listed and every position held by a
+  // batter listed at it, nothing below changes anything; that depends only on the
+  // side's batting order, its positions and its fielders, so when all three read as
+  // they did the last time it held, it holds again.
+  ManagerScratch::SettledDefence& kept = g.manager.Settled;
+  if (kept.Side == side && kept.Order == g.BattingOrder[side] && kept.OrderPositions == g.BattingOrderPosition[side] &&
+      kept.Fielders == g.PlayerAtPosition[side]) {
+    return;
+  }
   DesignatedHitterMoves(p, side);
   BattingPlaces places(g, side);
   // Most often every position is held by a batter already listed at it, and the
@@ -223,7 +237,15 @@ void AnnounceDefensiveMoves(Program& p) {
     const int place = f > 0 ? places.Of(g, side, f) : 0;
     settled = place > 0 && g.BattingOrderPosition[side][place] == pos;
   }
-  if (settled) return;
+  if (settled) {
+    if (DesignatedHittersListed(g, side) < 2) {
+      kept.Side = side;
+      kept.Order = g.BattingOrder[side];
+      kept.OrderPositions = g.BattingOrderPosition[side];
+      kept.Fielders = g.PlayerAtPosition[side];
+    }
+    return;
+  }
   for (int pos = 2; pos <= 9; ++pos) {
     const int f = g.PlayerAtPosition[side][pos];
     if (f <= 0 || places.Of(g, side, f) > 0) continue;

@@ -26,7 +26,11 @@ namespace {
 struct RatingFrame {
   int side = 1;
   int opponent = 2;
-  int batterSplit = 2;
+  // The hand the side's hitters face (1 left, 2 right), read only by the never-hit
+  // rules: worked out at the first player who has one (0 until then), as finding the
+  // opposing probable starter on an empty mound means rating his whole staff.
+  mutable int batterSplit = 2;
+  Program* program = nullptr;
   bool inGame = false;
   bool underway = false;
   bool settingUp = false;
@@ -247,8 +251,16 @@ bool MostlyCatcher(const PlayerRecord& rec) {
   return true;
 }
 
-bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
-  return (f.batterSplit == 1 && rec.NeverHitVsLefty) || (f.batterSplit == 2 && rec.NeverHitVsRighty);
+// The frame's hand faced, worked out at its first use.
+[[gnu::noinline]] int HandFacedOnce(const RatingFrame& f) {
+  if (f.batterSplit == 0) f.batterSplit = HandFaced(*f.program, f.side);
+  return f.batterSplit;
+}
+
+inline bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
+  if (!rec.NeverHitVsLefty && !rec.NeverHitVsRighty) return false;
+  const int split = f.batterSplit != 0 ? f.batterSplit : HandFacedOnce(f);
+  return (split == 1 && rec.NeverHitVsLefty) || (split == 2 && rec.NeverHitVsRighty);
 }
 
 // Step 9: the fielding positions a candidate is counted at. Two draws are made at
@@ -431,7 +443,8 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   f.fieldingNow = side == g.FieldingSide && f.inGame && f.underway;
   f.splitCheck = f.inGame && f.inning > 1 && f.inning <= f.regulation - 1;
   // The hand faced decides only the never-hit rules, which apply after the first inning.
-  if (f.inGame && f.inning > 1) f.batterSplit = HandFaced(p, side);
+  f.program = &p;
+  if (f.inGame && f.inning > 1) f.batterSplit = 0;
 
   for (auto& row : s.StrongSubstituteFlag) row.fill(0);
   s.RatedPitcher = 0;

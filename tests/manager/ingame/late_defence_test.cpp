@@ -130,13 +130,17 @@ struct DhSetUp {
   int dh = 0, fielder = 0, place = 0;
 };
 
-DhSetUp SetUpTwoDesignatedHitters(Program& p) {
+void SetUpHomeInTheField(Program& p) {
   test::SetUpGame(p, "Y");
   SetBothComputerLineups(p);
   GameState& g = *p.game;
   g.FieldingSide = kHome;
   g.BattingSide = kVisitors;
   g.Inning = 6;
+}
+
+DhSetUp MarkTwoDesignatedHitters(Program& p) {
+  GameState& g = *p.game;
   DhSetUp s;
   // The first baseman's place now reads as a second designated hitter, and a bench
   // man stands at first base without a place.
@@ -151,6 +155,11 @@ DhSetUp SetUpTwoDesignatedHitters(Program& p) {
   g.SubstitutionMark[kHome][s.dh] = "DH";
   g.GamePitchCount[kHome][s.dh] = 0;
   return s;
+}
+
+DhSetUp SetUpTwoDesignatedHitters(Program& p) {
+  SetUpHomeInTheField(p);
+  return MarkTwoDesignatedHitters(p);
 }
 
 TEST(AnnounceDefensiveMoves, ADesignatedHitterWithTheBetterGloveTakesThePosition) {
@@ -168,6 +177,41 @@ TEST(AnnounceDefensiveMoves, ADesignatedHitterWithTheBetterGloveTakesThePosition
   EXPECT_EQ(g.SubstitutionMark[kHome][s.dh], "DH-1B");
   EXPECT_EQ(g.LineupChangeCount[kHome], notesBefore + 1);
   EXPECT_EQ(PlayLogAt(g, g.PlayLogCount).LogText, ">" + Trim(Home(p, s.dh).ShortName) + " playing 1B");
+}
+
+// A settled lineup is remembered so that the checks before the next pitches pass
+// over it quickly; a change made afterwards is still acted on, whichever side was
+// checked in between.
+TEST(AnnounceDefensiveMoves, AChangeAfterASettledLineupIsStillActedOn) {
+  test::TestProgram t(25);
+  Program& p = t.p();
+  SetUpHomeInTheField(p);
+  GameState& g = *p.game;
+  const auto order = g.BattingOrder[kHome];
+  const auto positions = g.BattingOrderPosition[kHome];
+  const auto fielders = g.PlayerAtPosition[kHome];
+  for (int side : {kHome, kVisitors, kHome, kHome}) {
+    g.FieldingSide = side;
+    AnnounceDefensiveMoves(p);
+  }
+  EXPECT_EQ(g.BattingOrder[kHome], order);
+  EXPECT_EQ(g.BattingOrderPosition[kHome], positions);
+  EXPECT_EQ(g.PlayerAtPosition[kHome], fielders);
+  DhSetUp s = MarkTwoDesignatedHitters(p);
+  Home(p, s.dh).FieldingRange[2] = 8;
+  Home(p, s.fielder).FieldingRange[2] = 2;
+  AnnounceDefensiveMoves(p);
+  EXPECT_EQ(g.PlayerAtPosition[kHome][3], s.dh);
+  EXPECT_EQ(g.BattingOrderPosition[kHome][s.place], 3);
+  EXPECT_EQ(g.SubstitutionMark[kHome][s.dh], "DH-1B");
+  // A fielder put back where the settled lineup had him is placed again too.
+  g.BattingOrder[kHome] = order;
+  g.BattingOrderPosition[kHome] = positions;
+  g.PlayerAtPosition[kHome] = fielders;
+  AnnounceDefensiveMoves(p);
+  g.PlayerAtPosition[kHome][3] = 0;
+  AnnounceDefensiveMoves(p);
+  EXPECT_EQ(g.PlayerAtPosition[kHome][3], fielders[3]);
 }
 
 TEST(AnnounceDefensiveMoves, TheFielderWithTheBetterGloveTakesTheDesignatedHittersPlace) {
