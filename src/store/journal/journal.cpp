@@ -449,6 +449,44 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
   return opened;
 }
 
+bool RenamesOrRemoves(const Journal::Entry& e) {
+  return e.Kind == Journal::EntryKind::Rename || e.Kind == Journal::EntryKind::Remove;
+}
+
+// The order the entries are applied in. A date's journal holds each team's writes
+// to the same few files in turn, and every change of file costs an open, a close
+// and a sync hint; so between two renames or removes the writes are taken file by
+// file, in the order the files first appear, each file's writes in journal order.
+// Writes to different files do not touch each other, and a rename or remove stays
+// where it is with everything before it applied before it and nothing after it,
+// so every file ends as applying the entries one by one would leave it.
+std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) {
+  std::vector<std::size_t> order;
+  order.reserve(entries.size());
+  std::vector<std::string_view> files;  // of the current stretch, by first appearance
+  std::vector<std::size_t> fileOf;
+  for (std::size_t start = 0; start < entries.size();) {
+    if (RenamesOrRemoves(entries[start])) {
+      order.push_back(start++);
+      continue;
+    }
+    std::size_t end = start;
+    files.clear();
+    fileOf.clear();
+    for (; end < entries.size() && !RenamesOrRemoves(entries[end]); ++end) {
+      const std::string_view name = entries[end].Name;
+      auto it = std::find(files.begin(), files.end(), name);
+      fileOf.push_back(static_cast<std::size_t>(it - files.begin()));
+      if (it == files.end()) files.push_back(name);
+    }
+    for (std::size_t f = 0; f < files.size(); ++f)
+      for (std::size_t i = start; i < end; ++i)
+        if (fileOf[i - start] == f) order.push_back(i);
+    start = end;
+  }
+  return order;
+}
+
 // Writes every entry in place; returns the files written in place, which need
 // their sync (a renamed file was synced under its temporary name before the
 // commit, and its new name is the folder's to keep).
@@ -456,8 +494,8 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
   std::set<std::string> written;
   OpenFile open;
   open.startWriteBack = !Unpublished(folder);
-  for (const auto& e : entries)
-    if (ApplyEntry(folder, e, open)) written.insert(e.Name);
+  for (std::size_t i : ApplyOrder(entries))
+    if (ApplyEntry(folder, entries[i], open)) written.insert(entries[i].Name);
   open.Close();
   return written;
 }
