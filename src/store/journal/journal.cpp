@@ -454,36 +454,39 @@ bool RenamesOrRemoves(const Journal::Entry& e) {
 }
 
 // The order the entries are applied in. A date's journal holds each team's writes
-// to the same few files in turn, and every change of file costs an open, a close
-// and a sync hint; so between two renames or removes the writes are taken file by
-// file, in the order the files first appear, each file's writes in journal order.
-// Writes to different files do not touch each other, and a rename or remove stays
-// where it is with everything before it applied before it and nothing after it,
-// so every file ends as applying the entries one by one would leave it.
+// to the same few files in turn, between the renames that put each game's new
+// files in place, and every change of file costs an open, a close and a sync hint;
+// so the writes are taken file by file, in the order the files first appear, each
+// file's writes in journal order. A rename or remove keeps its place among the
+// others, and the writes to a name it touches (either name of a rename) that come
+// before it in the journal are applied before it, those after it after it. Writes
+// to different files do not touch each other, so every file ends as applying the
+// entries one by one would leave it.
 std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) {
   std::vector<std::size_t> order;
   order.reserve(entries.size());
-  std::vector<std::string_view> files;  // of the current stretch, by first appearance
-  std::vector<std::size_t> fileOf;
-  for (std::size_t start = 0; start < entries.size();) {
-    if (RenamesOrRemoves(entries[start])) {
-      order.push_back(start++);
+  // The writes not yet placed, one list per file in order of first appearance.
+  std::vector<std::pair<std::string_view, std::vector<std::size_t>>> pending;
+  auto flush = [&](std::string_view name) {
+    for (auto& [file, writes] : pending) {
+      if (file != name || writes.empty()) continue;
+      order.insert(order.end(), writes.begin(), writes.end());
+      writes.clear();
+    }
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Journal::Entry& e = entries[i];
+    if (RenamesOrRemoves(e)) {
+      flush(e.Name);
+      if (e.Kind == Journal::EntryKind::Rename) flush(e.FromName);
+      order.push_back(i);
       continue;
     }
-    std::size_t end = start;
-    files.clear();
-    fileOf.clear();
-    for (; end < entries.size() && !RenamesOrRemoves(entries[end]); ++end) {
-      const std::string_view name = entries[end].Name;
-      auto it = std::find(files.begin(), files.end(), name);
-      fileOf.push_back(static_cast<std::size_t>(it - files.begin()));
-      if (it == files.end()) files.push_back(name);
-    }
-    for (std::size_t f = 0; f < files.size(); ++f)
-      for (std::size_t i = start; i < end; ++i)
-        if (fileOf[i - start] == f) order.push_back(i);
-    start = end;
+    auto it = std::find_if(pending.begin(), pending.end(), [&](const auto& f) { return f.first == e.Name; });
+    if (it == pending.end()) it = pending.insert(pending.end(), {std::string_view(e.Name), {}});
+    it->second.push_back(i);
   }
+  for (auto& [file, writes] : pending) order.insert(order.end(), writes.begin(), writes.end());
   return order;
 }
 

@@ -140,8 +140,9 @@ TEST(Journal, ReplayAppliesACommittedJournalOnceAndAgainTheSame) {
 }
 
 // Writes to several files in turn, overlapping writes to one file, and renames and
-// removes between writes to the same names: each file ends as applying the entries
-// one by one leaves it, whether the commit applies them or a replay does.
+// removes between writes to the same names (either name of a rename): each file
+// ends as applying the entries one by one leaves it, whether the commit applies
+// them or a replay does.
 TEST(Journal, InterleavedWritesRenamesAndRemovesEndAsAppliedInOrder) {
   auto fill = [](Journal& j, const fs::path& dir) {
     j.WriteAt(dir / "A", 0, Text("11111"));
@@ -152,6 +153,7 @@ TEST(Journal, InterleavedWritesRenamesAndRemovesEndAsAppliedInOrder) {
     j.RemoveFile(dir / "C");  // C's writes go before the remove ...
     j.WriteAt(dir / "C", 1, Text("z"));  // ... this one after it, into a new C
     j.WriteAt(dir / "D.new", 0, Text("dddd"));
+    j.WriteAt(dir / "D", 0, Text("zz"));  // the rename below puts D.new over this
     j.WriteAt(dir / "A", 4, Text("3"));
     j.RenameInto(dir / "D.new", dir / "D");  // D.new's writes go before the rename ...
     j.WriteAt(dir / "D", 1, Text("E"));  // ... this one after it, into D
