@@ -449,6 +449,47 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
   return opened;
 }
 
+bool RenamesOrRemoves(const Journal::Entry& e) {
+  return e.Kind == Journal::EntryKind::Rename || e.Kind == Journal::EntryKind::Remove;
+}
+
+// The order the entries are applied in. A date's journal holds each team's writes
+// to the same few files in turn, between the renames that put each game's new
+// files in place, and every change of file costs an open, a close and a sync hint;
+// so the writes are taken file by file, in the order the files first appear, each
+// file's writes in journal order. A rename or remove keeps its place among the
+// others, and the writes to a name it touches (either name of a rename) that come
+// before it in the journal are applied before it, those after it after it. Writes
+// to different files do not touch each other, so every file ends as applying the
+// entries one by one would leave it.
+std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) {
+  std::vector<std::size_t> order;
+  order.reserve(entries.size());
+  // The writes not yet placed, one list per file in order of first appearance.
+  std::vector<std::pair<std::string_view, std::vector<std::size_t>>> pending;
+  auto flush = [&](std::string_view name) {
+    for (auto& [file, writes] : pending) {
+      if (file != name || writes.empty()) continue;
+      order.insert(order.end(), writes.begin(), writes.end());
+      writes.clear();
+    }
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Journal::Entry& e = entries[i];
+    if (RenamesOrRemoves(e)) {
+      flush(e.Name);
+      if (e.Kind == Journal::EntryKind::Rename) flush(e.FromName);
+      order.push_back(i);
+      continue;
+    }
+    auto it = std::find_if(pending.begin(), pending.end(), [&](const auto& f) { return f.first == e.Name; });
+    if (it == pending.end()) it = pending.insert(pending.end(), {std::string_view(e.Name), {}});
+    it->second.push_back(i);
+  }
+  for (auto& [file, writes] : pending) order.insert(order.end(), writes.begin(), writes.end());
+  return order;
+}
+
 // Writes every entry in place; returns the files written in place, which need
 // their sync (a renamed file was synced under its temporary name before the
 // commit, and its new name is the folder's to keep).
@@ -456,8 +497,8 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
   std::set<std::string> written;
   OpenFile open;
   open.startWriteBack = !Unpublished(folder);
-  for (const auto& e : entries)
-    if (ApplyEntry(folder, e, open)) written.insert(e.Name);
+  for (std::size_t i : ApplyOrder(entries))
+    if (ApplyEntry(folder, entries[i], open)) written.insert(entries[i].Name);
   open.Close();
   return written;
 }

@@ -215,9 +215,10 @@ constexpr std::size_t kTeamRecordsRunGap = 1024;
 // Records that follow one another in the file (a team's players mostly do) are
 // compared as one stretch, so runs of changes on both sides of a record's end go
 // out as one write; every byte of such a stretch belongs to this save's records.
-void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const std::vector<RecordToWrite>& records) {
+// `kept` is the file's kept bytes as KeptFileBytes gives them (nullptr: not kept).
+void WriteRecordsOver(Journal& j, const fs::path& file, std::size_t length, const std::vector<RecordToWrite>& records,
+                      const Bytes* kept) {
   if (records.empty()) return;
-  const Bytes* kept = KeptFileBytes(file);
   const std::uint64_t onDisk = kept ? kept->size() : FileLength(file);
   // Opened only when the file is not in memory (making a stream costs more than
   // comparing a record).
@@ -277,6 +278,11 @@ void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const st
   }
 }
 
+void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const std::vector<RecordToWrite>& records) {
+  if (records.empty()) return;
+  WriteRecordsOver(j, file, length, records, KeptFileBytes(file));
+}
+
 // Record types whose unchanged records can be found without encoding them.
 template <class T>
 constexpr bool kMatchable = requires(const T& r, const std::uint8_t* b) { EncodesTo(r, b); };
@@ -315,9 +321,12 @@ void WriteRosterFile(Program& p, Journal& j, const char* name, std::size_t lengt
                      std::array<T, kRosterPlaces + 1>& table, Encode encode,
                      const std::function<bool(std::size_t)>& include = nullptr) {
   const fs::path file = p.LeagueFile(name);
-  std::vector<RecordToWrite> records = RosterRecords(team, table, encode, length, KeptFileBytes(file), include);
-  WriteRecords(j, file, length, records);
-  if (keepDepth == 0 || !KeptFileBytes(file)) return;
+  // Looked up once: queueing the writes leaves the kept bytes as they are until the
+  // journal is applied, and each look-up asks the disk whether the file changed.
+  const Bytes* kept = KeptFileBytes(file);
+  std::vector<RecordToWrite> records = RosterRecords(team, table, encode, length, kept, include);
+  WriteRecordsOver(j, file, length, records, kept);
+  if (keepDepth == 0 || !kept) return;
   auto& memo = DecodedRecords<T>::Of();
   for (RecordToWrite& r : records) {
     // An unchanged record's encoding is its `raw`.

@@ -139,6 +139,50 @@ TEST(Journal, ReplayAppliesACommittedJournalOnceAndAgainTheSame) {
   EXPECT_FALSE(ReplayJournal(d.path()));
 }
 
+// Writes to several files in turn, overlapping writes to one file, and renames and
+// removes between writes to the same names (either name of a rename): each file
+// ends as applying the entries one by one leaves it, whether the commit applies
+// them or a replay does.
+TEST(Journal, InterleavedWritesRenamesAndRemovesEndAsAppliedInOrder) {
+  auto fill = [](Journal& j, const fs::path& dir) {
+    j.WriteAt(dir / "A", 0, Text("11111"));
+    j.WriteAt(dir / "B", 2, Text("bb"));
+    j.WriteAt(dir / "A", 2, Text("22"));  // over the first write
+    j.WriteAt(dir / "C", 0, Text("cc"));
+    j.WriteAt(dir / "B", 0, Text("B"));
+    j.RemoveFile(dir / "C");  // C's writes go before the remove ...
+    j.WriteAt(dir / "C", 1, Text("z"));  // ... this one after it, into a new C
+    j.WriteAt(dir / "D.new", 0, Text("dddd"));
+    j.WriteAt(dir / "D", 0, Text("zz"));  // the rename below puts D.new over this
+    j.WriteAt(dir / "A", 4, Text("3"));
+    j.RenameInto(dir / "D.new", dir / "D");  // D.new's writes go before the rename ...
+    j.WriteAt(dir / "D", 1, Text("E"));  // ... this one after it, into D
+    j.WriteAt(dir / "A", 0, Text("4"));
+  };
+  auto check = [](const fs::path& dir, const char* how) {
+    EXPECT_EQ(ReadWholeFile(dir / "A"), Text("41223")) << how;
+    EXPECT_EQ(ReadWholeFile(dir / "B"), Text("Bobb")) << how;
+    EXPECT_EQ(ReadWholeFile(dir / "C"), Text(std::string(1, '\0') + "z")) << how;
+    EXPECT_EQ(ReadWholeFile(dir / "D"), Text("dEdd")) << how;
+    EXPECT_FALSE(FileExists(dir / "D.new")) << how;
+  };
+  for (bool replay : {false, true}) {
+    test::TempDir d;
+    WriteWholeFile(d.path() / "A", Text("aaaaa"));
+    WriteWholeFile(d.path() / "B", Text("oooo"));
+    WriteWholeFile(d.path() / "C", Text("old C"));
+    Journal j(d.path());
+    fill(j, d.path());
+    if (replay) {
+      WriteWholeFile(d.path() / kJournalFileName, j.Serialize());
+      EXPECT_TRUE(ReplayJournal(d.path()));
+    } else {
+      j.Commit();
+    }
+    check(d.path(), replay ? "replayed" : "committed");
+  }
+}
+
 TEST(Journal, ReplayDropsUncommittedDamagedAndStrayFiles) {
   struct Case {
     const char* what;
