@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,11 +23,16 @@ inline bool OneOf(const std::string& code, std::initializer_list<std::string_vie
   return OneOf(std::string_view(code), codes);
 }
 inline bool OneOf(const ResultCode& code, std::initializer_list<std::string_view> codes) {
-  // The code's length by a plain scan: a code is a few letters, and the driver asks
-  // these questions many times a play.
-  std::size_t n = 0;
-  while (n < ResultCode::capacity() && code[n] != '\0') ++n;
-  return OneOf(std::string_view(code.data(), n), codes);
+  // The driver asks these questions many times a play: the code is measured once,
+  // and a listed code of the same length is compared by its first letter before
+  // its bytes.
+  const std::size_t n = code.size();
+  const char* text = code.data();
+  for (std::string_view c : codes) {
+    if (c.size() != n) continue;
+    if (n == 0 || (c[0] == text[0] && std::memcmp(c.data(), text, n) == 0)) return true;
+  }
+  return false;
 }
 
 }  // namespace bb

@@ -27,12 +27,18 @@ std::string TrimmedName(const std::string& s) {
   return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
 
-std::string BasesOf(const GameState& g) {
-  std::string bases;
+
+// The occupied bases' digits ("13"), written only when they changed since the
+// last time: before most pitches they have not.
+void SetBasesOccupied(GameState& g) {
+  char bases[3];
+  std::size_t n = 0;
   for (int b = 1; b <= 3; ++b) {
-    if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases += static_cast<char>('0' + b);
+    if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases[n++] = static_cast<char>('0' + b);
   }
-  return bases;
+  std::string& now = g.BasesOccupied;
+  if (now.size() == n && std::memcmp(now.data(), bases, n) == 0) return;
+  now.assign(bases, n);
 }
 
 int BatterDue(const GameState& g) {
@@ -53,7 +59,7 @@ bool FirstPitchOfGame(const GameState& g) {
 // Every call, chances-only calls included.
 void DeriveEveryCall(Program& p, bool full) {
   GameState& g = *p.game;
-  g.BasesOccupied = BasesOf(g);
+  SetBasesOccupied(g);
   if (full) {
     g.play.PriorResultCode.clear();
     g.driver.PlayStartBases = g.BasesOccupied;
