@@ -14,8 +14,12 @@
 namespace bb {
 
 inline bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  // A listed code of the same length is compared by its first letter before its
+  // bytes: most codes of a list share a length with a few others at most.
+  const std::size_t n = code.size();
   for (std::string_view c : codes) {
-    if (code == c) return true;
+    if (c.size() != n) continue;
+    if (n == 0 || (c[0] == code[0] && std::memcmp(c.data(), code.data(), n) == 0)) return true;
   }
   return false;
 }
@@ -23,16 +27,7 @@ inline bool OneOf(const std::string& code, std::initializer_list<std::string_vie
   return OneOf(std::string_view(code), codes);
 }
 inline bool OneOf(const ResultCode& code, std::initializer_list<std::string_view> codes) {
-  // The driver asks these questions many times a play: the code is measured once,
-  // and a listed code of the same length is compared by its first letter before
-  // its bytes.
-  const std::size_t n = code.size();
-  const char* text = code.data();
-  for (std::string_view c : codes) {
-    if (c.size() != n) continue;
-    if (n == 0 || (c[0] == text[0] && std::memcmp(c.data(), text, n) == 0)) return true;
-  }
-  return false;
+  return OneOf(code.View(), codes);
 }
 
 }  // namespace bb

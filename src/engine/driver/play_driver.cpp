@@ -722,8 +722,31 @@ void SetSituationLine(Program& p, std::string& line) {
   line.assign(text, at);
 }
 
+namespace {
+
+// The power term of a batter's long drives, a pure function of his home runs and
+// at bats. It is asked before every pitch, and the same batter stays up for several
+// pitches, so the last answer is kept with the two numbers it was worked out from.
+double LongHitPower(int homeRuns, int atBats) {
+  struct Kept {
+    bool valid = false;
+    int homeRuns = 0, atBats = 0;
+    double power = 0;
+  };
+  thread_local Kept kept;
+  if (!kept.valid || kept.homeRuns != homeRuns || kept.atBats != atBats) {
+    kept.valid = true;
+    kept.homeRuns = homeRuns;
+    kept.atBats = atBats;
+    kept.power = std::pow(static_cast<double>(homeRuns) / (atBats + 1) * 600 + 1, 1.05);
+  }
+  return kept.power;
+}
+
+}  // namespace
+
 int DrawLongHitDistance(Program& p, int homeRuns, int atBats) {
-  double b = std::pow(static_cast<double>(homeRuns) / (atBats + 1) * 600 + 1, 1.05);
+  double b = LongHitPower(homeRuns, atBats);
   if (RandomInt(p, 10) == 1 && b > RandomInt(p, 30) + 30) b += RandomInt(p, 20);
   int n = 1 + static_cast<int>(RoundHalfEven(b));
   return 370 + RandomInt(p, n) + RandomInt(p, 20);
