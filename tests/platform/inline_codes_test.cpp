@@ -95,5 +95,26 @@ TEST(InlineCodeTest, OneOfFindsOnlyAListedCode) {
   EXPECT_FALSE(OneOf(ResultCode(), {}));
 }
 
+TEST(InlineCodeTest, CodeSetAnswersAsTheListDoes) {
+  // Codes of many lengths, several sharing a length and a first letter, one longer
+  // than a result code holds, and the empty code.
+  const std::initializer_list<std::string_view> listed = {
+      "", "S", "D", "HR", "HIDDEN", "HITRUNNER", "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED",
+      "A-CODE-LONGER-THAN-A-RESULT-CODE-HOLDS"};
+  const CodeSet set(listed);
+  const std::string_view asked[] = {"",       "S",        "T",         "HR",     "HRX",   "H",
+                                    "HIDDEN", "HIDDEX",   "XIDDEN",    "HITRUNNER", "HIDDEN-FAILED",
+                                    "CATCHERPICKOFF", "CATCHERPICKOFX", "CATCHER-DINGED",
+                                    "A-CODE-LONGER-THAN-A-RESULT-CODE-HOLDS", "A-CODE-LONGER-THAN-A-RESULT-CODE-HOLDX"};
+  for (std::string_view code : asked) {
+    EXPECT_EQ(set.Contains(code), OneOf(code, listed)) << code;
+    if (code.size() <= ResultCode::capacity()) {
+      EXPECT_EQ(set.Contains(ResultCode::FromText(code)), OneOf(code, listed)) << code;
+    }
+  }
+  EXPECT_TRUE(set.Contains(ResultCode()));
+  EXPECT_FALSE(CodeSet({"S"}).Contains(ResultCode()));
+}
+
 }  // namespace
 }  // namespace bb

@@ -38,9 +38,10 @@ bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
 
 // The results that do not count as a batter faced; read in place, after every play.
 bool FacesNoBatter(std::string_view r) {
-  return OneOf(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL", "STRIKE",
-                   "BALL-WP", "BALL-PB", "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF",
-                   "RAINEDOUT", "CATCHER-DINGED", "GAME-NOT-STARTED"});
+  static const CodeSet kNoBatter{"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL",
+                                 "STRIKE", "BALL-WP", "BALL-PB", "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED",
+                                 "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED", "GAME-NOT-STARTED"};
+  return kNoBatter.Contains(r);
 }
 
 std::string OutsNote(int outs) { return NumberText(outs) + " out"; }

@@ -168,7 +168,7 @@ void ClearPlayMarkers(Program& p) {
   d.PlainThrowOver = d.PickoffThrowWild = 0;
   d.ThirdBaseAdvanceTold = d.SecondBaseAdvanceTold = d.HomeRunTieRemarked = 0;
   d.BuntOutcome.clear();
-  d.LineInjuryMarker = {};
+  std::memset(d.LineInjuryMarker.data(), 0, sizeof d.LineInjuryMarker);
   d.InjuryPresentationMarker = 0;
   // The runner whose steal the post-play card tells is this play's.
   g.steals.MilestoneStealer = 0;
@@ -561,7 +561,8 @@ void NarrateBeforePitch(Program& p) {
     ManageBullpenWarmups(p, g.FieldingSide);
     SetMatchupIndexes(g);
   }
-  if (!ResultIsOneOf(g.PlayResult, {"IBB", "PICKOFF", "RAINDELAY", "HIDDEN", "HIDDEN-FAILED", "MISCDELAY", "RAINEDOUT"})) {
+  static const CodeSet kNoDelivery{"IBB", "PICKOFF", "RAINDELAY", "HIDDEN", "HIDDEN-FAILED", "MISCDELAY", "RAINEDOUT"};
+  if (!kNoDelivery.Contains(g.PlayResult)) {
     DescribePitchDelivery(p);
   }
   DrawNoJump(p);
@@ -586,9 +587,10 @@ void NarrateBeforePitch(Program& p) {
   if (g.NoJumpFlag == 1) TellNoJump(p);
   if (g.PitchApproach == "PITCHOUT") TellPitchout(p);
 
-  bool swing = ResultIsOneOf(g.PlayResult, {"OF-CHANCE", "IF-CHANCE", "WACKY-EMPTY-SORGB", "S", "D", "T", "HR", "GB",
-                                             "GBE", "LO", "PO", "FO", "FOE", "POE", "FOUL", "FOULE", "HITRUNNER",
-                                             "RUNDOWN-GB", "BANG", "CATCHER-DINGED"});
+  static const CodeSet kSwings{"OF-CHANCE", "IF-CHANCE", "WACKY-EMPTY-SORGB", "S", "D", "T", "HR", "GB",
+                               "GBE", "LO", "PO", "FO", "FOE", "POE", "FOUL", "FOULE", "HITRUNNER",
+                               "RUNDOWN-GB", "BANG", "CATCHER-DINGED"};
+  bool swing = kSwings.Contains(g.PlayResult);
   if (IsYes(g.BuntOn) &&
       !ResultIsOneOf(g.PlayResult, {"RAINDELAY", "HIDDEN", "MISCDELAY", "RAINEDOUT", "HIDDEN-FAILED"})) {
     swing = true;
