@@ -12,7 +12,9 @@
 // and screens convert at their boundary with FromText()/Text().
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -77,9 +79,24 @@ class InlineCode {
   }
   static constexpr std::size_t capacity() { return Capacity; }
 
+  // The position of the first zero byte (Capacity when there is none), found eight
+  // bytes at a time: codes are compared and measured many times a play.
   std::size_t size() const {
-    const void* end = std::memchr(text_, '\0', Capacity);
-    return end ? static_cast<std::size_t>(static_cast<const char*>(end) - text_) : Capacity;
+    if constexpr (Capacity < 8) {
+      std::size_t n = 0;
+      while (n < Capacity && text_[n] != '\0') ++n;
+      return n;
+    } else {
+      for (std::size_t at = 0; at < Capacity; at += 8) {
+        // The last word is read so that it ends at the last byte; it may go over
+        // bytes already known not to be zero, which changes nothing.
+        const std::size_t from = at + 8 <= Capacity ? at : Capacity - 8;
+        const std::uint64_t w = Word(from);
+        const std::uint64_t zeros = (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
+        if (zeros != 0) return from + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+      }
+      return Capacity;
+    }
   }
   constexpr bool empty() const { return text_[0] == '\0'; }
   std::string_view View() const { return std::string_view(text_, size()); }
@@ -105,10 +122,31 @@ class InlineCode {
   bool operator==(const char* s) const { return View() == std::string_view(s); }
   bool operator==(const std::string& s) const { return View() == std::string_view(s); }
   friend bool operator==(const InlineCode& a, const InlineCode& b) {
-    return std::memcmp(a.text_, b.text_, Capacity) == 0;
+    if constexpr (Capacity < 8) {
+      return std::memcmp(a.text_, b.text_, Capacity) == 0;
+    } else {
+      // Word by word; the last word ends at the last byte and may overlap the one before.
+      for (std::size_t at = 0; at < Capacity; at += 8) {
+        const std::size_t from = at + 8 <= Capacity ? at : Capacity - 8;
+        if (a.Word(from) != b.Word(from)) return false;
+      }
+      return true;
+    }
   }
 
  private:
+  // Eight bytes from `from` as one little-endian word (the first byte lowest).
+  std::uint64_t Word(std::size_t from) const {
+    std::uint64_t w;
+    std::memcpy(&w, text_ + from, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = ByteSwapped(w);
+    return w;
+  }
+  static constexpr std::uint64_t ByteSwapped(std::uint64_t w) {
+    std::uint64_t r = 0;
+    for (int i = 0; i < 8; ++i, w >>= 8) r = (r << 8) | (w & 0xFF);
+    return r;
+  }
   void Assign(std::string_view s) {
     std::memset(text_, 0, Capacity);
     std::memcpy(text_, s.data(), s.size() < Capacity ? s.size() : Capacity);

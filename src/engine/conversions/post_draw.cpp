@@ -280,10 +280,10 @@ void ApplyFinalConversions(Program& p) {
       g.Inning > 1 && p.session.InternetHostFlag != "Y") {
     g.PlayResult = "MISCDELAY";
   }
-  static const std::initializer_list<std::string_view> kNoDetail = {
+  static const CodeSet kNoDetail = {
       "BALL", "STRIKE", "FOUL", "IF-CHANCE", "OF-CHANCE", "CATCHER-DINGED", "WP", "BK", "W", "K", "HBP",
       "CATCHERINT", "TIME", "PICKOFF", "PITCHOUT", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "S", "D", "T", "HR"};
-  if (!OneOf(g.PlayResult, kNoDetail)) {
+  if (!kNoDetail.Contains(g.PlayResult)) {
     PickBattedBallDetailForPlay(p);
   }
   if (OneOf(g.PlayResult, {"K", "PO", "GB", "FO"})) ConvertFieldingErrors(p);

@@ -247,17 +247,23 @@ bool OfficialGame(const RainPlay& r) {
   return r.Inning > 5 && HomeAhead(r);
 }
 
+// The sky's text equals `upper` once upper-cased; the text is not made: asked every
+// play of a wet or a fair day.
+bool SkyIs(const std::string& sky, std::string_view upper) {
+  if (sky.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(sky[i])) != static_cast<unsigned char>(upper[i])) return false;
+  }
+  return true;
+}
+
 int DelayOdds(Program& p, const RainPlay& r, const std::string& sky) {
-  if (sky == "HEAVY RAIN" || sky == "HEAVY SNOW") return r.Inning >= RandomInt(p, 6) + 1 ? 5 : 15;
-  if (sky == "RAIN" || sky == "SNOW") return 25;
-  if (sky == "LIGHT RAIN" || sky == "LIGHT SNOW") return 100;
+  if (SkyIs(sky, "HEAVY RAIN") || SkyIs(sky, "HEAVY SNOW")) return r.Inning >= RandomInt(p, 6) + 1 ? 5 : 15;
+  if (SkyIs(sky, "RAIN") || SkyIs(sky, "SNOW")) return 25;
+  if (SkyIs(sky, "LIGHT RAIN") || SkyIs(sky, "LIGHT SNOW")) return 100;
   return 0;
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // ---- Bunts.
 
@@ -464,21 +470,12 @@ void ConvertOddBasesEmptyPlayOn(Program& p, InterruptionPlay& play) {
 
 bool RainMayInterrupt(bool doubleheaderGame, const std::string& precipitation) {
   if (doubleheaderGame) return false;
-  // Compared as Upper() would make it, without making the text: asked every play.
-  auto is = [&precipitation](std::string_view upper) {
-    if (precipitation.size() != upper.size()) return false;
-    for (std::size_t i = 0; i < upper.size(); ++i) {
-      if (std::toupper(static_cast<unsigned char>(precipitation[i])) != static_cast<unsigned char>(upper[i])) return false;
-    }
-    return true;
-  };
-  return !is("NONE") && !is("THREATENING");
+  return !SkyIs(precipitation, "NONE") && !SkyIs(precipitation, "THREATENING");
 }
 
 void DrawRainInterruptionOn(Program& p, RainPlay& play) {
   if (!RainMayInterrupt(play.DoubleheaderGame, play.Precipitation)) return;
-  std::string sky = Upper(play.Precipitation);
-  int d = DelayOdds(p, play, sky);
+  int d = DelayOdds(p, play, play.Precipitation);
   if (play.PlayoffGame || play.InternetGame || play.LatestPitcherBattersFaced <= 1) d = 0;
   if (play.Inning < RandomInt(p, 4) && RandomInt(p, 2) == 1) d = 0;
   if (play.Inning >= RandomInt(p, 2) + 7) d = 0;

@@ -38,9 +38,10 @@ bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
 
 // The results that do not count as a batter faced; read in place, after every play.
 bool FacesNoBatter(std::string_view r) {
-  return OneOf(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL", "STRIKE",
-                   "BALL-WP", "BALL-PB", "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF",
-                   "RAINEDOUT", "CATCHER-DINGED", "GAME-NOT-STARTED"});
+  static const CodeSet kNoBatter{"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL",
+                                 "STRIKE", "BALL-WP", "BALL-PB", "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED",
+                                 "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED", "GAME-NOT-STARTED"};
+  return kNoBatter.Contains(r);
 }
 
 std::string OutsNote(int outs) { return NumberText(outs) + " out"; }
@@ -58,6 +59,13 @@ void AssignTrimmed(std::string& out, const std::string& s) { out.assign(TrimmedV
 
 // 5. A no-hitter (or a perfect game) completed.
 void RemarkNoHitter(Program& p) { AddNoHitterLine(p); }
+
+// A page's unused line reads "-". Most of a page's thirty lines are unused, so it
+// is written with the string's inline members rather than a general assignment.
+void SetDash(std::string& line) {
+  line.clear();
+  line.push_back('-');
+}
 
 // 8. The film keeps a page for every play worth seeing again, when the film is kept.
 void KeepFilmPage(Program& p) {
@@ -85,7 +93,7 @@ void KeepFilmPage(Program& p) {
   page.Title.assign(d.SituationLine, 0, 55);
   for (int i = 0; i < 30; ++i) {
     if (i + 1 <= g.PlayLineCount) AssignTrimmed(page.Lines[i], g.PlayLines[i + 1]);
-    else page.Lines[i] = "-";
+    else SetDash(page.Lines[i]);
   }
   for (std::size_t i = 30; i < page.Lines.size(); ++i) page.Lines[i].clear();
 }

@@ -58,7 +58,7 @@ void RunForInjuredRunners(Program& p) {
 bool FieldingLineupHasHole(GameState& g) {
   int side = g.FieldingSide;
   bool hole = false;
-  for (int pos = 1; pos <= 9; ++pos) hole = hole || g.PlayerAtPosition[side][pos] == 0;
+  for (int pos = 1; pos <= 9 && !hole; ++pos) hole = g.PlayerAtPosition[side][pos] == 0;
   for (int place = 1; place <= 9; ++place) {
     int& pos = g.BattingOrderPosition[side][place];
     if (g.BattingOrder[side][place] == 0 || pos == 0) hole = true;
@@ -94,7 +94,7 @@ void FillEjectedBattingPlaces(Program& p) {
   const DriverOptions& o = Driver(p).options;
   int side = g.BattingSide;
   bool emptied = false;
-  for (int place = 1; place <= 9; ++place) emptied = emptied || g.BattingOrder[side][place] == 0;
+  for (int place = 1; place <= 9 && !emptied; ++place) emptied = g.BattingOrder[side][place] == 0;
   if (!emptied) return;
   if (g.SideManagerKind[side] != "C" || !(g.QuickPlayMode == 1 || !o.HumanSubsOnly)) return;
   ChooseComputerLineupPlayers(p, side);

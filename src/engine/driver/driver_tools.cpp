@@ -55,7 +55,18 @@ std::string BaseStateOf(const GameState& g) {
   return s;
 }
 
-void RebuildBasesOccupied(GameState& g) { g.BasesOccupied = BaseStateOf(g); }
+void RebuildBasesOccupied(GameState& g) {
+  // Rebuilt several times a play, and the bases seldom change between two of them:
+  // the text is written only when it differs.
+  char bases[3];
+  std::size_t n = 0;
+  for (int base = 1; base <= 3; ++base) {
+    if (g.Runners.RunnerOnBase(base) > 0) bases[n++] = static_cast<char>('0' + base);
+  }
+  std::string& now = g.BasesOccupied;
+  if (now.size() == n && std::char_traits<char>::compare(now.data(), bases, n) == 0) return;
+  now.assign(bases, n);
+}
 
 int RunnersOnBase(const GameState& g) {
   int n = 0;
@@ -185,7 +196,7 @@ std::string BatterNameText(Program& p) {
 }
 
 // Asked twice before every pitch for the inning's label: written into one buffer.
-std::string OrdinalName(int n) {
+char* WriteOrdinalName(char* to, int n) {
   const char* suffix = "th";
   if (!(n >= 11 && n <= 19)) {
     int last = ((n % 10) + 10) % 10;
@@ -193,11 +204,15 @@ std::string OrdinalName(int n) {
     else if (last == 2) suffix = "nd";
     else if (last == 3) suffix = "rd";
   }
-  char text[16];
-  char* end = std::to_chars(text, text + sizeof text - 2, n).ptr;
+  char* end = std::to_chars(to, to + kOrdinalNameRoom - 2, n).ptr;
   *end++ = suffix[0];
   *end++ = suffix[1];
-  return std::string(text, end);
+  return end;
+}
+
+std::string OrdinalName(int n) {
+  char text[kOrdinalNameRoom];
+  return std::string(text, WriteOrdinalName(text, n));
 }
 
 bool GameFilmKept(Program& p) {

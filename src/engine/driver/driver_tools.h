@@ -61,6 +61,10 @@ int ManagerTendency(Program& p, int side, int k);
 std::string BatterNameText(Program& p);
 // The ordinal of a whole number ("1st", "2nd", "3rd", "4th", "11th", "21st", "111st").
 std::string OrdinalName(int n);
+// The same written at `to`, which has room for kOrdinalNameRoom characters; returns
+// the end of what was written.
+inline constexpr int kOrdinalNameRoom = 16;
+char* WriteOrdinalName(char* to, int n);
 // Position abbreviations by field position 0..12 ("?", "P", "C", "1B", ... "PH", "PR").
 std::string PositionAbbreviation(int position);
 

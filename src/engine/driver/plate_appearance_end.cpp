@@ -30,8 +30,10 @@ namespace {
 
 // Results after which the batter is still at the plate whatever the count.
 bool KeepsBatterUp(const ResultCode& r) {
-  return OneOf(r, {"GAME-NOT-STARTED", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "PITCHOUT", "RAINDELAY",
-                   "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"});
+  static const CodeSet kKeepUp{"GAME-NOT-STARTED", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "PITCHOUT",
+                               "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT",
+                               "CATCHER-DINGED"};
+  return kKeepUp.Contains(r);
 }
 
 int CountRunnersIn(const std::string& bases) { return static_cast<int>(bases.size()); }

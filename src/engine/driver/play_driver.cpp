@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "program/program.h"
 #include "engine/driver/after_play.h"
@@ -165,7 +168,7 @@ void ClearPlayMarkers(Program& p) {
   d.PlainThrowOver = d.PickoffThrowWild = 0;
   d.ThirdBaseAdvanceTold = d.SecondBaseAdvanceTold = d.HomeRunTieRemarked = 0;
   d.BuntOutcome.clear();
-  d.LineInjuryMarker = {};
+  std::memset(d.LineInjuryMarker.data(), 0, sizeof d.LineInjuryMarker);
   d.InjuryPresentationMarker = 0;
   // The runner whose steal the post-play card tells is this play's.
   g.steals.MilestoneStealer = 0;
@@ -186,9 +189,9 @@ void BeginPlay(Program& p) {
     d.HitAndRunOn = "Y";
   }
   // The situation line only titles the film's page.
-  if (GameFilmKept(p)) d.SituationLine = BuildSituationLine(p);
+  if (GameFilmKept(p)) SetSituationLine(p, d.SituationLine);
   else d.SituationLine.clear();
-  d.InningLabel = InningSuffixLabel(g.Inning);
+  SetInningSuffixLabel(d.InningLabel, g.Inning);
   if (g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0) {
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 9; ++place) {
@@ -213,7 +216,7 @@ void BeginPlay(Program& p) {
 void SetUpSituation(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  d.InningLabel = InningSuffixLabel(g.Inning);
+  SetInningSuffixLabel(d.InningLabel, g.Inning);
   d.MonthSplitIndex = std::clamp(g.ScheduleMonth - 3, 1, 6);
   if ((g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
   KeepPitcherLists(p);
@@ -558,7 +561,8 @@ void NarrateBeforePitch(Program& p) {
     ManageBullpenWarmups(p, g.FieldingSide);
     SetMatchupIndexes(g);
   }
-  if (!ResultIsOneOf(g.PlayResult, {"IBB", "PICKOFF", "RAINDELAY", "HIDDEN", "HIDDEN-FAILED", "MISCDELAY", "RAINEDOUT"})) {
+  static const CodeSet kNoDelivery{"IBB", "PICKOFF", "RAINDELAY", "HIDDEN", "HIDDEN-FAILED", "MISCDELAY", "RAINEDOUT"};
+  if (!kNoDelivery.Contains(g.PlayResult)) {
     DescribePitchDelivery(p);
   }
   DrawNoJump(p);
@@ -583,9 +587,10 @@ void NarrateBeforePitch(Program& p) {
   if (g.NoJumpFlag == 1) TellNoJump(p);
   if (g.PitchApproach == "PITCHOUT") TellPitchout(p);
 
-  bool swing = ResultIsOneOf(g.PlayResult, {"OF-CHANCE", "IF-CHANCE", "WACKY-EMPTY-SORGB", "S", "D", "T", "HR", "GB",
-                                             "GBE", "LO", "PO", "FO", "FOE", "POE", "FOUL", "FOULE", "HITRUNNER",
-                                             "RUNDOWN-GB", "BANG", "CATCHER-DINGED"});
+  static const CodeSet kSwings{"OF-CHANCE", "IF-CHANCE", "WACKY-EMPTY-SORGB", "S", "D", "T", "HR", "GB",
+                               "GBE", "LO", "PO", "FO", "FOE", "POE", "FOUL", "FOULE", "HITRUNNER",
+                               "RUNDOWN-GB", "BANG", "CATCHER-DINGED"};
+  bool swing = kSwings.Contains(g.PlayResult);
   if (IsYes(g.BuntOn) &&
       !ResultIsOneOf(g.PlayResult, {"RAINDELAY", "HIDDEN", "MISCDELAY", "RAINEDOUT", "HIDDEN-FAILED"})) {
     swing = true;
@@ -640,59 +645,110 @@ int QuickPlayModeFor(const GameState& g, const DriverOptions& options) {
 }
 
 std::string InningSuffixLabel(int inning) {
+  std::string label;
+  SetInningSuffixLabel(label, inning);
+  return label;
+}
+
+void SetInningSuffixLabel(std::string& label, int inning) {
   int last = inning % 10;
   bool early = inning >= 1 && inning <= 63 && !(inning >= 11 && inning <= 19);
   const char* suffix = "th";
   if (early && last == 1) suffix = "st";
   else if (early && last == 2) suffix = "nd";
   else if (early && last == 3) suffix = "rd";
-  // Set three times a play: written in place, without number texts joined.
+  // Set three times a play: written in place, without number texts joined, into
+  // storage the label already has.
   char text[16];
   char* end = std::to_chars(text, text + sizeof text - 2, inning).ptr;
   *end++ = suffix[0];
   *end++ = suffix[1];
-  return std::string(text, end);
+  label.assign(text, end);
 }
 
 namespace {
 
-// A number as NumberText writes it (a blank before one not below zero), added to
-// the end of a line.
-void AppendNumberText(std::string& line, long long n) {
-  char text[24];
-  char* at = text;
+// A number as NumberText writes it (a blank before one not below zero), written at
+// `at`, which has room for 24 characters.
+char* WriteNumberText(char* at, long long n) {
   if (n >= 0) *at++ = ' ';
-  at = std::to_chars(at, text + sizeof text, n).ptr;
-  line.append(text, at);
+  return std::to_chars(at, at + 23, n).ptr;
+}
+
+char* WriteText(char* at, std::string_view s) {
+  std::memcpy(at, s.data(), s.size());
+  return at + s.size();
 }
 
 }  // namespace
 
 std::string BuildSituationLine(Program& p) {
-  GameState& g = Game(p);
-  // Built before every pitch of a kept film: appended into one buffer.
   std::string line;
-  line.reserve(64);
-  line += TrimmedView(SideTeam(p, 1).TeamAbbreviation);
-  line += ' ';
-  AppendNumberText(line, g.RunsBySide[1]);
-  line += ' ';
-  line += TrimmedView(SideTeam(p, 2).TeamAbbreviation);
-  line += ' ';
-  AppendNumberText(line, g.RunsBySide[2]);
-  line += "   ";
-  line += g.BattingSide == 1 ? "Top" : "Bottom";
-  line += ' ';
-  line += OrdinalName(g.Inning);
-  line += "   Out: ";
-  AppendNumberText(line, g.Outs);
-  line += "   On: ";
-  line += g.BasesOccupied;
+  SetSituationLine(p, line);
   return line;
 }
 
+void SetSituationLine(Program& p, std::string& line) {
+  GameState& g = Game(p);
+  const std::string_view visitor = TrimmedView(SideTeam(p, 1).TeamAbbreviation);
+  const std::string_view home = TrimmedView(SideTeam(p, 2).TeamAbbreviation);
+  const std::string_view bases = g.BasesOccupied;
+  // Built before every pitch of a kept film: the whole line is put together in one
+  // buffer and written into the storage the line already has. The fixed parts,
+  // three numbers and the ordinal take under 120 characters.
+  constexpr std::size_t kFixedRoom = 128;
+  std::vector<char> spill;
+  char local[512];
+  char* text = local;
+  const std::size_t room = visitor.size() + home.size() + bases.size() + kFixedRoom;
+  if (room > sizeof local) {
+    spill.resize(room);
+    text = spill.data();
+  }
+  char* at = text;
+  at = WriteText(at, visitor);
+  *at++ = ' ';
+  at = WriteNumberText(at, g.RunsBySide[1]);
+  *at++ = ' ';
+  at = WriteText(at, home);
+  *at++ = ' ';
+  at = WriteNumberText(at, g.RunsBySide[2]);
+  at = WriteText(at, "   ");
+  at = WriteText(at, g.BattingSide == 1 ? "Top" : "Bottom");
+  *at++ = ' ';
+  at = WriteOrdinalName(at, g.Inning);
+  at = WriteText(at, "   Out: ");
+  at = WriteNumberText(at, g.Outs);
+  at = WriteText(at, "   On: ");
+  at = WriteText(at, bases);
+  line.assign(text, at);
+}
+
+namespace {
+
+// The power term of a batter's long drives, a pure function of his home runs and
+// at bats. It is asked before every pitch, and the same batter stays up for several
+// pitches, so the last answer is kept with the two numbers it was worked out from.
+double LongHitPower(int homeRuns, int atBats) {
+  struct Kept {
+    bool valid = false;
+    int homeRuns = 0, atBats = 0;
+    double power = 0;
+  };
+  thread_local Kept kept;
+  if (!kept.valid || kept.homeRuns != homeRuns || kept.atBats != atBats) {
+    kept.valid = true;
+    kept.homeRuns = homeRuns;
+    kept.atBats = atBats;
+    kept.power = std::pow(static_cast<double>(homeRuns) / (atBats + 1) * 600 + 1, 1.05);
+  }
+  return kept.power;
+}
+
+}  // namespace
+
 int DrawLongHitDistance(Program& p, int homeRuns, int atBats) {
-  double b = std::pow(static_cast<double>(homeRuns) / (atBats + 1) * 600 + 1, 1.05);
+  double b = LongHitPower(homeRuns, atBats);
   if (RandomInt(p, 10) == 1 && b > RandomInt(p, 30) + 30) b += RandomInt(p, 20);
   int n = 1 + static_cast<int>(RoundHalfEven(b));
   return 370 + RandomInt(p, n) + RandomInt(p, 20);

@@ -31,8 +31,12 @@ int QuickPlayModeFor(const GameState& g, const DriverOptions& options);
 // The inning with its suffix for the play's labels: "st" for 1, 21, ..., 61, "nd"
 // for 2, ..., 62, "rd" for 3, ..., 63, "th" for every other inning.
 std::string InningSuffixLabel(int inning);
+// The same written into `label`, which keeps its storage.
+void SetInningSuffixLabel(std::string& label, int inning);
 // The play's situation line, the title of its film page.
 std::string BuildSituationLine(Program& p);
+// The same written into `line`, which keeps its storage.
+void SetSituationLine(Program& p, std::string& line);
 // The distance of a long drive by a batter with `homeRuns` in `atBats`.
 int DrawLongHitDistance(Program& p, int homeRuns, int atBats);
 // Pitcher list upkeep for both sides: the starter as entry 1, a new pitcher appended.

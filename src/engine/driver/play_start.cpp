@@ -1,6 +1,7 @@
 #include "engine/driver/play_start.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "program/program.h"
@@ -27,12 +28,39 @@ std::string TrimmedName(const std::string& s) {
   return e == std::string::npos ? std::string() : s.substr(0, e + 1);
 }
 
-std::string BasesOf(const GameState& g) {
-  std::string bases;
-  for (int b = 1; b <= 3; ++b) {
-    if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases += static_cast<char>('0' + b);
+
+// Whether any of n whole numbers is below zero: their sign bits or-ed together,
+// eight numbers (four words) a step, as the bullpen check before every pitch asks
+// it of a whole roster.
+bool AnyBelowZero(const int* values, std::size_t n) {
+  static_assert(sizeof(int) == 4);
+  std::uint64_t a = 0, b = 0, c = 0, d = 0;
+  std::size_t k = 0;
+  for (; k + 8 <= n; k += 8) {
+    std::uint64_t w[4];
+    std::memcpy(w, values + k, sizeof w);
+    a |= w[0];
+    b |= w[1];
+    c |= w[2];
+    d |= w[3];
   }
-  return bases;
+  std::uint64_t all = a | b | c | d;
+  std::uint32_t rest = static_cast<std::uint32_t>(all) | static_cast<std::uint32_t>(all >> 32);
+  for (; k < n; ++k) rest |= static_cast<std::uint32_t>(values[k]);
+  return (rest & 0x80000000u) != 0;
+}
+
+// The occupied bases' digits ("13"), written only when they changed since the
+// last time: before most pitches they have not.
+void SetBasesOccupied(GameState& g) {
+  char bases[3];
+  std::size_t n = 0;
+  for (int b = 1; b <= 3; ++b) {
+    if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases[n++] = static_cast<char>('0' + b);
+  }
+  std::string& now = g.BasesOccupied;
+  if (now.size() == n && std::memcmp(now.data(), bases, n) == 0) return;
+  now.assign(bases, n);
 }
 
 int BatterDue(const GameState& g) {
@@ -53,7 +81,7 @@ bool FirstPitchOfGame(const GameState& g) {
 // Every call, chances-only calls included.
 void DeriveEveryCall(Program& p, bool full) {
   GameState& g = *p.game;
-  g.BasesOccupied = BasesOf(g);
+  SetBasesOccupied(g);
   if (full) {
     g.play.PriorResultCode.clear();
     g.driver.PlayStartBases = g.BasesOccupied;
@@ -471,9 +499,7 @@ bool RunPlayStartBookkeeping(Program& p) {
       const auto& warm = g.BullpenWarmState[side];
       if (std::memchr(&warm[1], 2, static_cast<std::size_t>(kRosterSize)) == nullptr) continue;
       const auto& estimates = w.EstimatedPitchCount[side];
-      int signs = 0;
-      for (std::size_t idx = 1; idx <= static_cast<std::size_t>(kRosterSize); ++idx) signs |= estimates[idx];
-      if (signs >= 0) continue;
+      if (!AnyBelowZero(&estimates[1], static_cast<std::size_t>(kRosterSize))) continue;
       for (std::size_t idx = 1; idx <= static_cast<std::size_t>(kRosterSize); ++idx) {
         if (warm[idx] != 2) continue;
         int& estimate = w.EstimatedPitchCount[side][idx];

@@ -139,24 +139,28 @@ void SetCountAndPitchCountOn(Program& p, AtBatCountPlay& play) {
   if (play.Balls == play.BallsForWalk) play.Balls = play.BallsForWalk - 1;
 }
 
-GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts, int seasonYear, bool clockRule) {
+namespace {
+
+// The duration from the pitch counts `forEachCount` hands to the function it is
+// given, in order: a count's draw sets a bar of 11..30 pitches, so a count of 10 or
+// fewer (most of a roster threw none) cannot pass it; its draw is still made, but
+// not read, and a run of such draws is passed over in one step.
+template <typename ForEachCount>
+GameDuration DurationFromCounts(Program& p, ForEachCount forEachCount, int seasonYear, bool clockRule) {
   double t = 0;
-  // The draw sets a bar of 11..30 pitches, so a count of 10 or fewer (most of a
-  // roster threw none) cannot pass it: its draw is still made, but not read, and a
-  // run of such draws is passed over in one step.
   std::uint64_t unread = 0;
-  for (int pitches : pitchCounts) {
+  forEachCount([&](int pitches) {
     t += pitches;
     if (pitches <= 10) {
       ++unread;
-      continue;
+      return;
     }
     if (unread > 0) {
       p.rng.Skip(unread);
       unread = 0;
     }
     if (pitches > RandomInt(p, 20) + 10) t += RandomInt(p, 5) - RandomInt(p, 5);
-  }
+  });
   if (unread > 0) p.rng.Skip(unread);
   t *= 0.67;
   GameDuration d;
@@ -173,37 +177,56 @@ GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts,
   t = std::max(t, 1.0);
   d.Hours = static_cast<int>(std::floor(t / 60));
   d.Minutes = static_cast<int>(std::floor(t - 60.0 * d.Hours));
+  return d;
+}
+
+// The minutes as two digits ("07"), or as many as they take.
+void SetMinutesText(const GameDuration& d, std::string& text) {
   if (d.Minutes >= 0 && d.Minutes < 100) {
     // Asked before every pitch: two digits without building a number text.
     const char digits[2] = {static_cast<char>('0' + d.Minutes / 10), static_cast<char>('0' + d.Minutes % 10)};
-    d.MinutesText.assign(digits, 2);
+    text.assign(digits, 2);
   } else {
-    d.MinutesText = d.Minutes < 10 ? "0" + std::to_string(d.Minutes) : std::to_string(d.Minutes);
+    text = d.Minutes < 10 ? "0" + std::to_string(d.Minutes) : std::to_string(d.Minutes);
   }
+}
+
+}  // namespace
+
+GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts, int seasonYear, bool clockRule) {
+  GameDuration d = DurationFromCounts(
+      p,
+      [&](auto&& take) {
+        for (int pitches : pitchCounts) take(pitches);
+      },
+      seasonYear, clockRule);
+  SetMinutesText(d, d.MinutesText);
   return d;
 }
 
 void ComputeGameDuration(Program& p) {
   GameState& g = *p.game;
   if (g.ChancesOnly == "Y" || p.session.InternetClientFlag == "Y") return;
-  // Run before every pitch of a game told pitch by pitch: the team's places are
-  // listed once a game, not looked for in the whole roster each time.
-  std::array<int, 2 * kRosterSize> counts;
-  std::size_t n = 0;
-  for (int side = 1; side <= 2; ++side) {
-    const auto s = static_cast<std::size_t>(side);
-    const SideTeamPlaces& team = TeamPlacesOfSide(p, side);
-    for (int i = 0; i < team.Count; ++i) counts[n++] = g.GamePitchCount[s][team.Place[static_cast<std::size_t>(i)]];
-  }
   int season = TeamSeasonYearOf(p, SlotTeamNumberOf(p, 1));
   const auto& schedule = p.calendar->ScheduleTable;
   if (g.CurrentScheduleGame > 0 && g.CurrentScheduleGame < static_cast<int>(schedule.size()))
     season = schedule[static_cast<std::size_t>(g.CurrentScheduleGame)].ScheduledSeasonYear;
-  GameDuration d = ComputeGameDurationOf(p, std::span<const int>(counts.data(), n), season, p.rules->LeagueRules.BatterPitcherClocks == 1);
+  // Run before every pitch of a game told pitch by pitch: the team's places are
+  // listed once a game, not looked for in the whole roster each time, and their
+  // counts are read straight from the game's table.
+  const SideTeamPlaces& visitors = TeamPlacesOfSide(p, 1);
+  const SideTeamPlaces& home = TeamPlacesOfSide(p, 2);
+  GameDuration d = DurationFromCounts(
+      p,
+      [&](auto&& take) {
+        for (int i = 0; i < visitors.Count; ++i) take(g.GamePitchCount[1][visitors.Place[static_cast<std::size_t>(i)]]);
+        for (int i = 0; i < home.Count; ++i) take(g.GamePitchCount[2][home.Place[static_cast<std::size_t>(i)]]);
+      },
+      season, p.rules->LeagueRules.BatterPitcherClocks == 1);
   g.GameDurationHours = d.Hours;
   g.pitchModel.GameSeasonYear = d.GameSeasonYear;
   g.pitchModel.GameDurationMinutes = d.Minutes;
-  g.pitchModel.GameDurationMinutesText = d.MinutesText;
+  SetMinutesText(d, g.pitchModel.GameDurationMinutesText);
 }
 
 void SetCountAndPitchCount(Program& p) {
