@@ -403,5 +403,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, CatcherHitterTest,
                                            // as many games at catcher as at third: the tie goes to catcher
                                            CatcherHitterCase{30, 9, 0, 1}, CatcherHitterCase{29, 9, 1, 1}));
 
+struct NeverHitCase {
+  char throws;      // the opposing pitcher's hand
+  bool emptyMound;  // no pitcher on the mound: the opposing probable starter's hand counts
+  bool vsLefty;     // the bench hitter's never-hit marks
+  bool vsRighty;
+  int inning;
+  int counted;  // counted as a pinch hitter and at third base
+};
+
+class NeverHitTest : public ::testing::TestWithParam<NeverHitCase> {};
+
+// A bench hitter marked never to hit against a hand is neither a pinch hitter nor a
+// fielder after the first inning when his side faces that hand, whether the hand is
+// the opposing pitcher's or, with nobody on the mound, the opposing probable starter's.
+TEST_P(NeverHitTest, TheHandFacedDecides) {
+  const NeverHitCase& c = GetParam();
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  GameState& g = *p.game;
+  p.session.GameUnderway = "Y";
+  g.FieldingSide = 2;
+  g.BattingSide = 1;
+  g.Inning = c.inning;
+  const int r = test::kFirstBenchPlace;
+  OnlyThesePlaces(p, {r});
+  ThirdBaseman(p, r, 30, 200, 0, 0);
+  PlayerRecord& rec = test::Player(p, 1, r);
+  rec.CombinedBattingLine.AtBats = 100;
+  rec.CombinedBattingLine.BaseHits = 30;
+  rec.NeverHitVsLefty = c.vsLefty ? 1 : 0;
+  rec.NeverHitVsRighty = c.vsRighty ? 1 : 0;
+  const int other = c.throws == 'L' ? 'R' : 'L';
+  for (int k = 1; k <= kRosterPlaces; ++k) test::Player(p, 2, k).Throws = static_cast<char>(other);
+  g.PlayerAtPosition[2][1] = c.emptyMound ? 0 : test::kFirstStarterPlace;
+  const int pitcher = c.emptyMound ? ProbableStartingPitcher(p, 2) : test::kFirstStarterPlace;
+  ASSERT_GT(pitcher, 0);
+  test::Player(p, 2, pitcher).Throws = c.throws;
+  const SubstituteCounts& subs = RateAvailableSubstitutes(p, 1);
+  EXPECT_EQ(subs.AvailablePinchHitterCount, c.counted);
+  EXPECT_EQ(subs.AvailableSubsByPosition[5], c.counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NeverHitTest,
+                         ::testing::Values(NeverHitCase{'L', false, true, false, 5, 0},
+                                           NeverHitCase{'R', false, true, false, 5, 1},
+                                           NeverHitCase{'R', false, false, true, 5, 0},
+                                           NeverHitCase{'L', false, false, true, 5, 1},
+                                           NeverHitCase{'L', true, true, false, 5, 0},
+                                           NeverHitCase{'R', true, true, false, 5, 1},
+                                           NeverHitCase{'R', true, false, true, 5, 0},
+                                           NeverHitCase{'L', false, true, true, 1, 1},
+                                           NeverHitCase{'L', false, false, false, 5, 1}));
+
 }  // namespace
 }  // namespace bb
