@@ -16,7 +16,14 @@ class RandomSource {
   // A real u with 0 <= u < 1. Inline: a game makes tens of thousands of draws.
   double Uniform() {
     ++draws_;
-    if (!queued_.empty()) return TakeQueued();
+    if (maybeQueued_) {
+      if (!queued_.empty()) {
+        const double u = TakeQueued();
+        maybeQueued_ = !queued_.empty();
+        return u;
+      }
+      maybeQueued_ = false;
+    }
     return static_cast<double>(Next() >> 11) * 0x1.0p-53;
   }
   // Advances the stream past n draws whose values nobody reads: the draw count, the
@@ -28,6 +35,7 @@ class RandomSource {
       queued_.pop_front();
       --n;
     }
+    maybeQueued_ = !queued_.empty();
     std::uint64_t a = s_[0], b = s_[1], c = s_[2], d = s_[3];
     for (; n > 0; --n) {
       const std::uint64_t t = b << 17;
@@ -44,8 +52,14 @@ class RandomSource {
     s_[3] = d;
   }
   // Queued values are returned by the next Uniform() calls, in order.
-  void Queue(double u) { queued_.push_back(u); }
-  void ClearQueue() { queued_.clear(); }
+  void Queue(double u) {
+    queued_.push_back(u);
+    maybeQueued_ = true;
+  }
+  void ClearQueue() {
+    queued_.clear();
+    maybeQueued_ = false;
+  }
   std::size_t QueuedCount() const { return queued_.size(); }
   std::uint64_t DrawCount() const { return draws_; }
 
@@ -65,6 +79,10 @@ class RandomSource {
   double TakeQueued();
   std::uint64_t s_[4]{};
   std::deque<double> queued_;
+  // True whenever queued_ holds a value (and possibly for a while after it was
+  // emptied elsewhere): asked at every draw, one flag is cheaper to read than the
+  // queue's two ends.
+  bool maybeQueued_ = false;
   std::uint64_t draws_ = 0;
 };
 

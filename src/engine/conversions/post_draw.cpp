@@ -69,7 +69,12 @@ std::string WalkOffCorrection(const std::string& code, int battingSide, int inni
   return c;
 }
 
-int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs, const std::string& hitDepth) {
+namespace {
+
+// The shifts for a code kept as text or as the game's own code: the game's code is
+// compared with each listed code in place, without a text made of it every play.
+template <typename Code>
+int SlotShiftsFor(const Code& code, const std::string& bases, int outs, const std::string& hitDepth) {
   int k = 0;
   if (code == "HBP" || code == "W") {
     k = bases == "123" || bases == "12" ? 1 : 0;
@@ -89,6 +94,11 @@ int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs
   return k;
 }
 
+}  // namespace
+
+int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs, const std::string& hitDepth) {
+  return SlotShiftsFor(code, bases, outs, hitDepth);
+}
 
 namespace {
 
@@ -219,7 +229,7 @@ void ApplyPostDrawConversions(Program& p) {
 
 void ShiftRunnerSlotsForResult(Program& p) {
   GameState& g = *p.game;
-  const std::string& code = g.PlayResult;
+  const ResultCode& code = g.PlayResult;
   if (code == "HR") {
     for (RunnerValues& v : g.Runners.slot) v.RunnerMisplayBases = 0;
     for (PastPlateRunner& r : g.Runners.RunnersPastPlate) r.values.RunnerMisplayBases = 0;
@@ -227,7 +237,7 @@ void ShiftRunnerSlotsForResult(Program& p) {
   }
   // The runners past the plate are kept in order as their runs are posted, so the
   // slots need no room made; a grounder still adds a misplayed base to each of them.
-  int k = RunnerSlotShifts(code, g.BasesOccupied, g.Outs, g.HitDepth);
+  int k = SlotShiftsFor(code, g.BasesOccupied, g.Outs, g.HitDepth);
   bool grounder = code == "GB" || code == "GBE";
   bool moves = !(code == "W" || code == "HBP" || grounder) || (HasBase(g.BasesOccupied, '1') && HasBase(g.BasesOccupied, '2'));
   if (!grounder || !moves) return;

@@ -213,7 +213,7 @@ void ResolveOneGameCase(Program& p, const OneGameCase& c, const SubstituteCounts
   d.InjuredPlayerName = Trim(SidePlayer(p, c.side, c.player).LastName);
   if (c.legInjury) NarrateLegInjury(p);
   else NarrateInjury(p);
-  if (g.PlayLineCount >= 1 && g.PlayLineCount <= kMaxPlayLines) d.LineInjuryMarker[g.PlayLineCount] = c.marker;
+  if (g.PlayLineCount >= 1 && g.PlayLineCount <= kMaxPlayLines) d.SetLineInjuryMarker(g.PlayLineCount, c.marker);
   bool noSubstitute = c.position == 1 ? subs.AvailableRelievers < 3
                                       : (c.position >= 1 && c.position <= 10 && subs.AvailableSubsByPosition[c.position] == 0);
   bool stayDraw = c.catcher ? RandomInt(p, 10) <= 7 : RandomInt(p, 2) == 1;
@@ -600,10 +600,10 @@ void InjurePlayer(Program& p) {
         d.InjuredBatterPlace = BattingPlaceOf(g, side, player);
       }
     }
-    if (g.PlayLineCount >= 1 && g.PlayLineCount <= kMaxPlayLines) d.LineInjuryMarker[g.PlayLineCount] = marker;
+    if (g.PlayLineCount >= 1 && g.PlayLineCount <= kMaxPlayLines) d.SetLineInjuryMarker(g.PlayLineCount, marker);
     d.InjuryPresentationMarker = 100;
   } else {
-    if (g.PlayLineCount >= 1 && g.PlayLineCount <= kMaxPlayLines) d.LineInjuryMarker[g.PlayLineCount] = pos;
+    if (g.PlayLineCount >= 1 && g.PlayLineCount <= kMaxPlayLines) d.SetLineInjuryMarker(g.PlayLineCount, pos);
     d.InjuryPresentationMarker = pos;
   }
 

@@ -168,7 +168,7 @@ void ClearPlayMarkers(Program& p) {
   d.PlainThrowOver = d.PickoffThrowWild = 0;
   d.ThirdBaseAdvanceTold = d.SecondBaseAdvanceTold = d.HomeRunTieRemarked = 0;
   d.BuntOutcome.clear();
-  std::memset(d.LineInjuryMarker.data(), 0, sizeof d.LineInjuryMarker);
+  d.ClearLineInjuryMarkers();
   d.InjuryPresentationMarker = 0;
   // The runner whose steal the post-play card tells is this play's.
   g.steals.MilestoneStealer = 0;
@@ -780,8 +780,12 @@ void SetPitcherBattingSlots(Program& p) {
       g.PitcherBattingSlot[side] = 10;
       continue;
     }
-    for (int place = 1; place <= 9; ++place) {
-      if (g.BattingOrderPosition[side][place] == 1) g.PitcherBattingSlot[side] = place;
+    // The last place whose position is 1, looked for from the end.
+    for (int place = 9; place >= 1; --place) {
+      if (g.BattingOrderPosition[side][place] == 1) {
+        g.PitcherBattingSlot[side] = place;
+        break;
+      }
     }
   }
 }

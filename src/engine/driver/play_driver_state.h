@@ -4,6 +4,7 @@
 // mode, and the injuries of the game. Held in GameState as `driver`.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -115,6 +116,17 @@ struct PlayDriverState {
   int InjuryPresentationMarker = 0;
   int InjuredBatterPlace = 0;
   std::array<int, kLines + 1> LineInjuryMarker{};
+  // The highest line a marker was set on since the markers were last cleared: the
+  // clearing before every play goes no further than that.
+  int LineInjuryMarkerTop = 0;
+  void SetLineInjuryMarker(int line, int marker) {
+    LineInjuryMarker[static_cast<std::size_t>(line)] = marker;
+    if (line > LineInjuryMarkerTop) LineInjuryMarkerTop = line;
+  }
+  void ClearLineInjuryMarkers() {
+    std::fill_n(LineInjuryMarker.begin(), LineInjuryMarkerTop + 1, 0);
+    LineInjuryMarkerTop = 0;
+  }
   int RunnerAdvanceResolved = 0;
 
   // ---- Play facts the injury checks read, set by the result handlers during the

@@ -40,8 +40,12 @@ void ResetAlways(GameState& g) {
 
 void SetPitcherBattingSlots(GameState& g) {
   for (int side = 1; side <= 2; ++side) {
-    for (int place = 1; place <= 9; ++place) {
-      if (g.BattingOrderPosition[side][static_cast<std::size_t>(place)] == 1) g.PitcherBattingSlot[side] = place;
+    // The last place whose position is 1, looked for from the end.
+    for (int place = 9; place >= 1; --place) {
+      if (g.BattingOrderPosition[side][static_cast<std::size_t>(place)] == 1) {
+        g.PitcherBattingSlot[side] = place;
+        break;
+      }
     }
   }
 }

@@ -97,14 +97,15 @@ bool ZoomStopsInLoop(Program& p) {
 }
 
 // 13d. A batting place left without a position takes the fielder missing from the order.
-void RepairLineup(GameState& g) {
+// True when the lineup was changed.
+bool RepairLineup(GameState& g) {
   int fs = g.FieldingSide;
   for (int pos = 2; pos <= 9; ++pos)
-    if (g.PlayerAtPosition[fs][pos] == 0) return;
+    if (g.PlayerAtPosition[fs][pos] == 0) return false;
   int hole = 0;
   for (int place = 1; place <= 9 && hole == 0; ++place)
     if (g.BattingOrder[fs][place] != 0 && g.BattingOrderPosition[fs][place] == 0) hole = place;
-  if (hole == 0) return;
+  if (hole == 0) return false;
   for (int pos = 2; pos <= 9; ++pos) {
     int player = g.PlayerAtPosition[fs][pos];
     bool inOrder = false;
@@ -112,8 +113,9 @@ void RepairLineup(GameState& g) {
     if (inOrder) continue;
     g.BattingOrder[fs][hole] = player;
     g.BattingOrderPosition[fs][hole] = pos;
-    return;
+    return true;
   }
+  return false;
 }
 
 // 13b. The usage-penalty alert for a person's batter or pitcher, once a game.
@@ -306,13 +308,15 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   g.BatterIndex = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
   // 12.
   if (session.BaseCoachShown == 1 && session.GameOver != "Y" && session.InternetClientFlag != "Y") return PlayBoxStep::None;
-  // 13. The call loop.
+  // 13. The call loop. A lineup found sound stays so for the next pass of a game
+  // without display: nothing between two passes moves a player.
+  bool lineupSound = false;
   for (int pass = 0; pass < 8; ++pass) {
     RebuildBasesOccupied(g);
     g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
     bool offence = d.PlayCallSide == "OFFENSE";
     AlertUsagePenalties(p, offence);
-    RepairLineup(g);
+    if (!lineupSound) lineupSound = !RepairLineup(g) && !p.View().Shown();
     if (ZoomStopsInLoop(p)) return PlayBoxStep::ZoomStopped;
     if (session.GameOver == "Y" && session.InternetClientFlag != "Y") {
       CloseFinishedGame(p);

@@ -66,6 +66,41 @@ TEST(RandomSourceSkip, MatchesTheDrawsItStandsFor) {
   }
 }
 
+// However the queue was emptied (used up, cleared, or dropped by a new seed), the
+// next draws are the stream's own, exactly those of a source that never queued.
+TEST(RandomSourceQueue, EmptiedQueueLeavesTheStreamAsIfNothingWasQueued) {
+  enum class Empty { UsedUp, Cleared, Reseeded, Skipped };
+  for (Empty how : {Empty::UsedUp, Empty::Cleared, Empty::Reseeded, Empty::Skipped}) {
+    RandomSource plain(77), queued(77);
+    (void)plain.Uniform();
+    (void)queued.Uniform();
+    queued.Queue(0.25);
+    queued.Queue(0.75);
+    switch (how) {
+      case Empty::UsedUp:
+        EXPECT_EQ(queued.Uniform(), 0.25);
+        EXPECT_EQ(queued.Uniform(), 0.75);
+        break;
+      case Empty::Cleared:
+        queued.ClearQueue();
+        break;
+      case Empty::Reseeded:
+        queued.Seed(77);
+        plain.Seed(77);
+        break;
+      case Empty::Skipped:
+        queued.Skip(2);
+        break;
+    }
+    EXPECT_EQ(queued.QueuedCount(), 0u);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(queued.Uniform(), plain.Uniform()) << static_cast<int>(how) << " draw " << i;
+    // A value queued afterwards still comes first.
+    queued.Queue(0.5);
+    EXPECT_EQ(queued.Uniform(), 0.5);
+    EXPECT_EQ(queued.Uniform(), plain.Uniform());
+  }
+}
+
 TEST(RollPhraseVariant, FrequenciesFollowTheSkew) {
   Program p;
   p.rng.Seed(2024);
