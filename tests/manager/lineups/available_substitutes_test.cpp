@@ -359,6 +359,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldingNowTest,
                                            FieldingNowCase{false, 0.9, 0},  // not a draw of 4 + 1
                                            FieldingNowCase{true, 0.9, 1}, FieldingNowCase{true, 0.0, 1}));
 
+// One hitting third baseman alone on side 1's bench, side 1 at bat in a game under way.
+PlayerRecord& LoneBenchHitter(Program& p, int inning) {
+  SetUpGame(p);
+  GameState& g = *p.game;
+  p.session.GameUnderway = "Y";
+  g.FieldingSide = 2;
+  g.BattingSide = 1;
+  g.Inning = inning;
+  OnlyThesePlaces(p, {test::kFirstBenchPlace});
+  ThirdBaseman(p, test::kFirstBenchPlace, 30, 200, 0, 0);
+  PlayerRecord& rec = test::Player(p, 1, test::kFirstBenchPlace);
+  rec.CombinedBattingLine.AtBats = 100;
+  rec.CombinedBattingLine.BaseHits = 30;
+  return rec;
+}
+
 struct CatcherHitterCase {
   int catcherGames;  // real games behind the plate, beside 30 at third
   int inning;
@@ -375,18 +391,8 @@ TEST_P(CatcherHitterTest, CatchingGamesKeepHimOnTheBench) {
   const CatcherHitterCase& c = GetParam();
   test::TestProgram t;
   Program& p = t.p();
-  SetUpGame(p);
-  GameState& g = *p.game;
-  p.session.GameUnderway = "Y";
-  g.FieldingSide = 2;
-  g.BattingSide = 1;
-  g.Inning = c.inning;
+  PlayerRecord& rec = LoneBenchHitter(p, c.inning);
   const int r = test::kFirstBenchPlace;
-  OnlyThesePlaces(p, {r});
-  ThirdBaseman(p, r, 30, 200, 0, 0);
-  PlayerRecord& rec = test::Player(p, 1, r);
-  rec.CombinedBattingLine.AtBats = 100;
-  rec.CombinedBattingLine.BaseHits = 30;
   rec.NeverHitVsLefty = rec.NeverHitVsRighty = 0;
   ASSERT_EQ(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, 1);
   test::SetRealGamesAt(p, 1, r, 2, c.catcherGames);
@@ -421,23 +427,12 @@ TEST_P(NeverHitTest, TheHandFacedDecides) {
   const NeverHitCase& c = GetParam();
   test::TestProgram t;
   Program& p = t.p();
-  SetUpGame(p);
-  GameState& g = *p.game;
-  p.session.GameUnderway = "Y";
-  g.FieldingSide = 2;
-  g.BattingSide = 1;
-  g.Inning = c.inning;
-  const int r = test::kFirstBenchPlace;
-  OnlyThesePlaces(p, {r});
-  ThirdBaseman(p, r, 30, 200, 0, 0);
-  PlayerRecord& rec = test::Player(p, 1, r);
-  rec.CombinedBattingLine.AtBats = 100;
-  rec.CombinedBattingLine.BaseHits = 30;
+  PlayerRecord& rec = LoneBenchHitter(p, c.inning);
   rec.NeverHitVsLefty = c.vsLefty ? 1 : 0;
   rec.NeverHitVsRighty = c.vsRighty ? 1 : 0;
   const int other = c.throws == 'L' ? 'R' : 'L';
   for (int k = 1; k <= kRosterPlaces; ++k) test::Player(p, 2, k).Throws = static_cast<char>(other);
-  g.PlayerAtPosition[2][1] = c.emptyMound ? 0 : test::kFirstStarterPlace;
+  p.game->PlayerAtPosition[2][1] = c.emptyMound ? 0 : test::kFirstStarterPlace;
   const int pitcher = c.emptyMound ? ProbableStartingPitcher(p, 2) : test::kFirstStarterPlace;
   ASSERT_GT(pitcher, 0);
   test::Player(p, 2, pitcher).Throws = c.throws;
