@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -108,19 +107,6 @@ LineupAnnouncementKey AnnouncementKeyOf(const GameState& g) {
   return k;
 }
 
-// Marks are equal when all their bytes are: read as two overlapping words.
-static_assert(sizeof(PositionMark) == PositionMark::capacity() && PositionMark::capacity() >= 8 &&
-              PositionMark::capacity() <= 16);
-bool SameMark(const PositionMark& a, const PositionMark& b) {
-  constexpr std::size_t kSecond = PositionMark::capacity() - 8;
-  std::uint64_t a0, a1, b0, b1;
-  std::memcpy(&a0, a.data(), 8);
-  std::memcpy(&a1, a.data() + kSecond, 8);
-  std::memcpy(&b0, b.data(), 8);
-  std::memcpy(&b1, b.data() + kSecond, 8);
-  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-}
-
 // Both sides' rows (1 and 2) of a table by side, compared in one piece.
 template <class Row>
 bool SameSides(const std::array<Row, 3>& a, const std::array<Row, 3>& b) {
@@ -140,7 +126,7 @@ bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 9; ++place) {
       int player = std::clamp(g.BattingOrder[side][place], 0, kRosterSize);
-      if (k.SpotCodes[side][place] != g.LineupSpotCode[side][player] || !SameMark(k.Marks[side][place], g.SubstitutionMark[side][player])) {
+      if (k.SpotCodes[side][place] != g.LineupSpotCode[side][player] || !(k.Marks[side][place] == g.SubstitutionMark[side][player])) {
         return false;
       }
     }
