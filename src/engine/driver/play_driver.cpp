@@ -792,8 +792,12 @@ void SetPitcherBattingSlots(Program& p) {
 
 void ResetPlayDriverState(Program& p) {
   PlayDriverState& d = Driver(p);
+  // Copied from one fresh state kept for the purpose: assigning an empty string or
+  // table to a member costs little, where building a fresh state each game made,
+  // moved and dropped all six hundred of its pitcher entry and exit texts.
+  static const PlayDriverState kFresh{};
   DriverOptions options = d.options;
-  d = PlayDriverState{};
+  d = kFresh;
   d.options = options;
 }
 
