@@ -356,7 +356,7 @@ double AdjustLate(Program& p, BuildFrame& f, const Candidate& c, double score) {
     if (StrongFlag(p, side, c.r, e) && StrongAt(p, side, e) <= 1) score += 10000;
     else score = tenth(score);
   }
-  if (f.inGame && TeamManager(p, side).SubForTiredPlayers == 1 && ComputerSide(p, side)) {
+  if (f.restsTired) {
     bool tired = RestMark(rec) || c.days >= c.limit || (e == 2 && c.needsRest == 1);
     if (tired) score = c.G(e);
     else if (c.G(e) != 0 || OnDepthChart(rec, e)) score += 10000;
@@ -379,6 +379,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
   int side = f.side;
   f.teamGames = TeamGamesPlayed(p, side);
   f.firstGame = f.teamGames == 0;
+  f.restsTired = f.inGame && TeamManager(p, side).SubForTiredPlayers == 1 && ComputerSide(p, side);
   f.lowestRegularUsage.fill(999);
   f.topDepth.fill(0);
   const TeamRoster team = TeamRosterOf(p, side);

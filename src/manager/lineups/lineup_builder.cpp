@@ -165,22 +165,33 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
 }
 
 // Step 3.4: the best candidate for each open position in the fill order.
+// The candidates are found once: rating a candidate changes nobody's place, and the
+// only change between positions is the chosen player taking his, which ends his
+// candidacy (a fielder holds a position); the rest keep their roster order.
 void FillPositions(Program& p, BuildFrame& f, const std::array<int, 10>& order) {
   GameState& g = *p.game;
+  std::array<std::uint8_t, kRosterPlaces + 1> candidates{};
+  int count = 0;
+  for (const int r : TeamRosterOf(p, f.side))
+    if (FieldingCandidate(p, f, r)) candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(r);
   for (int k = 2; k <= 9; ++k) {
     int e = order[static_cast<std::size_t>(k)];
     if (e < 2 || At(g, f.side, e) != 0) continue;
-    int best = 0;
+    int best = 0, bestAt = -1;
     double bestScore = 0;
-    for (const int r : TeamRosterOf(p, f.side)) {
-      if (!FieldingCandidate(p, f, r)) continue;
+    for (int i = 0; i < count; ++i) {
+      const int r = candidates[static_cast<std::size_t>(i)];
       double score = ScoreFieldingCandidate(p, f, r, e);
       if (score >= bestScore) {
         bestScore = score;
         best = r;
+        bestAt = i;
       }
     }
-    if (best > 0) At(g, f.side, e) = best;
+    if (best <= 0) continue;
+    At(g, f.side, e) = best;
+    std::copy(candidates.begin() + bestAt + 1, candidates.begin() + count, candidates.begin() + bestAt);
+    --count;
   }
 }
 

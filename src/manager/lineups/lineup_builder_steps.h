@@ -28,6 +28,7 @@ struct BuildFrame {
   bool dh = false;
   int teamGames = 0;
   bool firstGame = false;
+  bool restsTired = false;  // in a game, a computer side whose manager rests tired players
   std::array<double, 101> seasonScale{};
   std::array<int, 101> seasonGames{};
   std::array<int, 101> replayAtBats{};
