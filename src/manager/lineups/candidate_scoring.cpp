@@ -103,9 +103,7 @@ void DecideMustPlay(Program& p, BuildFrame& f, Candidate& c) {
     f.usageRatio[static_cast<std::size_t>(c.r)] = 0;
   }
   if (f.inGame) {
-    for (int pos = 2; pos <= 9; ++pos) {
-      if (pos != e && StrongAt(p, side, pos) <= 1 && StrongFlag(p, side, c.r, pos) && c.G(pos) != 0) c.scarce = true;
-    }
+    if ((f.scarceAt[static_cast<std::size_t>(c.r)] & ~(1u << e)) != 0) c.scarce = true;
     if (c.G(e) > 2) {
       c.playedHere = true;
       c.scarce = false;
@@ -251,8 +249,10 @@ double AdjustEarly(Program& p, BuildFrame& f, const Candidate& c, double score) 
   if (((e == 7 && side == 1) || (e == 9 && side == 2)) && FavouredCornerOutfielder(rec)) score *= 3;
   if (depth > 6 && c.G(e) > 0.98 * f.seasonGames[ri]) score += 99999;
   if (!f.underway) {
+    // Each position where he tops the chart, in order, draws once.
+    const unsigned top = f.topOfChartAt[ri] & ~(1u << e);
     for (int pos = 2; pos <= 9; ++pos) {
-      if (pos != e && Depth(rec, f.hand, pos) == 7 && c.G(pos) > (0.75 + 0.15 * Rnd(p)) * c.games) score = 0;
+      if (((top >> pos) & 1u) != 0 && c.G(pos) > (0.75 + 0.15 * Rnd(p)) * c.games) score = 0;
     }
   }
   if (e <= 6 && !c.mustPlay && c.G(e) <= RandomInt(p, 10) * scale) {
@@ -396,6 +396,16 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     for (int pos = 2; pos <= 9; ++pos) fieldGames += RealGames(rec, pos);
     double ratio = RealGamesPlayed(rec) / static_cast<double>(std::max(fieldGames, 1));
     f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
+    // The substitutes and the chart stay as they are while the attempt's positions
+    // are filled, so these marks hold for every rating of the attempt.
+    std::uint16_t scarce = 0, top = 0;
+    for (int pos = 2; pos <= 9; ++pos) {
+      const std::uint16_t bit = static_cast<std::uint16_t>(1u << pos);
+      if (StrongAt(p, side, pos) <= 1 && StrongFlag(p, side, r, pos) && RealGames(rec, pos) != 0) scarce |= bit;
+      if (Depth(rec, f.hand, pos) == 7) top |= bit;
+    }
+    f.scarceAt[ri] = scarce;
+    f.topOfChartAt[ri] = top;
   }
   for (int pos = 2; pos <= 9; ++pos) {
     for (const int r : team) {

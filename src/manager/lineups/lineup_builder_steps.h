@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace bb {
 
@@ -38,6 +39,11 @@ struct BuildFrame {
   std::array<bool, 101> mustPlayFound{};  // his usage ratio counts as 0 for the rest of the call
   std::array<double, 10> lowestRegularUsage{};
   std::array<int, 10> topDepth{};
+  // By roster place, one bit per position 2..9 (bit pos), taken with the attempt's
+  // other values: a position where he is his side's thin strong substitute and has
+  // played, and a position where he stands at the top of the depth chart.
+  std::array<std::uint16_t, 101> scarceAt{};
+  std::array<std::uint16_t, 101> topOfChartAt{};
 };
 
 // Fills the per-player and per-position values of an attempt.
