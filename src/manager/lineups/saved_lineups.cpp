@@ -147,10 +147,11 @@ void CheckSavedLineup(Program& p, int side) {
   std::array<int, 10> noted{};
   std::array<bool, 10> covered{};
   int kept = 0;
+  // Most players have no place in a given lineup: that is looked at first.
+  const auto& players = p.working->PlayerTable[static_cast<std::size_t>(side)];
   for (const int r : TeamRosterOf(p, side)) {
-    if (!Available(p, side, r)) continue;
-    const PlayerRecord& rec = SidePlayer(p, side, r);
-    if (Spot(rec, n) == 0) continue;
+    const PlayerRecord& rec = players[static_cast<std::size_t>(r)];
+    if (Spot(rec, n) == 0 || !Available(p, side, r)) continue;
     // A lineup for the designated-hitter rule (a tenth place or a designated hitter).
     if (!DhOn(g) && (Spot(rec, n) == 10 || Place(rec, n) == 10)) {
       s.SavedLineupValid = 0;
