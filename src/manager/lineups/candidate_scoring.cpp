@@ -386,6 +386,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
   for (const int r : team) {
     auto ri = static_cast<std::size_t>(r);
     const PlayerRecord& rec = SidePlayer(p, side, r);
+    f.record[ri] = &rec;
     f.seasonGames[ri] = SeasonGames(p, rec);
     f.seasonScale[ri] = f.seasonGames[ri] / 162.0;
     f.replayAtBats[ri] = ReplayAtBats(rec);
@@ -409,8 +410,8 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
   }
   for (int pos = 2; pos <= 9; ++pos) {
     for (const int r : team) {
-      const PlayerRecord& rec = SidePlayer(p, side, r);
       auto ri = static_cast<std::size_t>(r);
+      const PlayerRecord& rec = *f.record[ri];
       int depth = Depth(rec, f.hand, pos);
       f.topDepth[static_cast<std::size_t>(pos)] = std::max(f.topDepth[static_cast<std::size_t>(pos)], depth);
       if (!f.inGame) continue;
@@ -443,7 +444,7 @@ bool FieldingCandidate(Program& p, const BuildFrame& f, int r) {
 double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e) {
   const WorkingSet& w = *p.working;
   Candidate c;
-  c.rec = &SidePlayer(p, f.side, r);
+  c.rec = f.record[static_cast<std::size_t>(r)];  // a candidate is one of the attempt's players
   c.r = r;
   c.e = e;
   c.games = RealGamesPlayed(*c.rec);
