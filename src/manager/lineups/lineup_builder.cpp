@@ -62,12 +62,20 @@ void Exchange(GameState& g, int side, int a, int b) {
 // Step 2.2: which positions each player played most, and who has not fielded at all.
 void MarkPrimaryPositions(Program& p, int side) {
   ManagerScratch& s = p.game->manager;
+  const auto& players = p.working->PlayerTable[static_cast<std::size_t>(side)];
   for (int r = 1; r <= kRosterPlaces; ++r) {
-    const PlayerRecord& rec = SidePlayer(p, side, r);
-    int most = 0;
-    for (int pos = 1; pos <= 9; ++pos) most = std::max(most, RealGames(rec, pos));
+    const PlayerRecord& rec = players[static_cast<std::size_t>(r)];
+    // The most played position (ties to the lower) and its games, in one pass.
+    int most = 0, primary = 10;
+    for (int pos = 1; pos <= 9; ++pos) {
+      const int games = RealGames(rec, pos);
+      if (games > most) {
+        most = games;
+        primary = pos;
+      }
+    }
     s.NoFieldingGames[static_cast<std::size_t>(r)] = most == 0 ? 1 : 0;
-    s.PrimaryPosition[static_cast<std::size_t>(r)] = MostPlayedPosition(rec, 10);
+    s.PrimaryPosition[static_cast<std::size_t>(r)] = primary;
   }
 }
 
