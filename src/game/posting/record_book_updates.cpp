@@ -1,8 +1,10 @@
 // A posted game measured against the record books: each player of the slot's team
 // for his season and this game, then the team.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -433,6 +435,85 @@ bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandi
   return true;
 }
 
+// The most any candidate of a list can give each count a player category reads,
+// worked out once per list. A category whose lowest kept mark is above its bound
+// takes no offer from any of them and is passed over whole, which leaves the book as
+// offering each candidate in turn does.
+struct ListBounds {
+  std::array<std::array<int, 12>, 3> bat{}, pit{};
+  std::array<int, 4> extra{};
+  std::array<int, 3> total{};
+  int hitStreak = 0;
+  // The fielding categories by number: position 1..9, then the count read.
+  std::array<std::array<int, 5>, 10> fielding{};
+  // Whether any candidate is measured for the rates and the earned run average.
+  bool rated = false, eraRated = false;
+};
+
+constexpr int kUnbounded = std::numeric_limits<int>::max();
+
+// Each bound raised to the line's count of its field (the order of StatField).
+void RaiseToCounts(std::array<int, 12>& b, const StatLine& l) {
+  const int counts[12] = {l.AtBats,     l.BaseHits, l.RunsBattedIn,  l.BasesOnBalls,   l.Strikeouts,       l.Doubles,
+                          l.Triples,    l.HomeRuns, l.SacrificeHits, l.SacrificeFlies, l.IntentionalWalks, l.HitByPitch};
+  for (std::size_t f = 0; f < 12; ++f) b[f] = std::max(b[f], counts[f]);
+}
+
+ListBounds BoundsOf(const std::vector<PlayerCandidate>& players) {
+  ListBounds b;
+  constexpr int kNone = std::numeric_limits<int>::min();
+  for (auto& split : b.bat) split.fill(kNone);
+  for (auto& split : b.pit) split.fill(kNone);
+  b.extra.fill(kNone);
+  b.total.fill(kNone);
+  b.hitStreak = kNone;
+  for (auto& pos : b.fielding) pos.fill(kNone);
+  for (const PlayerCandidate& m : players) {
+    const PlayerRecord& r = *m.r;
+    for (std::size_t s = 0; s < 3; ++s) {
+      RaiseToCounts(b.bat[s], m.lines.bat[s]);
+      RaiseToCounts(b.pit[s], m.lines.pit[s]);
+    }
+    const BattingExtraLine& e = r.BattingExtrasByKind[U(m.kind - 1)];
+    for (int f = 0; f < 4; ++f) b.extra[U(f)] = std::max(b.extra[U(f)], ExtraValue(e, f));
+    for (int f = 0; f < 3; ++f) b.total[U(f)] = std::max(b.total[U(f)], TotalValue(r.PitchingTotals[U(m.kind - 1)], f));
+    b.hitStreak = std::max<int>(b.hitStreak, e.CurrentHitStreak);
+    for (int pos = 1; pos <= 9; ++pos) {
+      const FieldingLine& f = r.FieldingByPosition[U(FieldingIndex(m.kind, pos))];
+      const int counts[5] = {f.Assists, f.Putouts, f.FieldingErrors, f.DoublePlaysTurned, f.GreatPlays};
+      for (std::size_t d = 0; d < 5; ++d) b.fielding[U(pos)][d] = std::max(b.fielding[U(pos)][d], counts[d]);
+    }
+    b.rated |= m.qualified;
+    b.eraRated |= m.qualified && m.kind == kReplayKind;
+  }
+  return b;
+}
+
+// The most PlayerValue gives the category for any candidate of the list.
+int CategoryBound(const ListBounds& b, const PlayerCategory& n) {
+  const Handler& h = n.h;
+  const auto split = static_cast<std::size_t>(h.split);
+  const bool field12 = h.field >= 0 && h.field < 12 && split < 3;
+  switch (h.source) {
+    case Source::Era: return b.eraRated ? kUnbounded : 0;
+    case Source::Average:
+    case Source::OnBase:
+    case Source::Slugging: return b.rated ? kUnbounded : 0;
+    case Source::HitStreak: return b.hitStreak;
+    case Source::Batting: return field12 ? b.bat[split][U(h.field)] : kUnbounded;
+    case Source::Allowed: return field12 ? b.pit[split][U(h.field)] : kUnbounded;
+    case Source::Extra: return h.field >= 0 && h.field < 4 ? b.extra[U(h.field)] : kUnbounded;
+    case Source::PitchingTotal: return h.field >= 0 && h.field < 3 ? b.total[U(h.field)] : kUnbounded;
+    case Source::None: {
+      if (n.category < 207 || n.category > 268) return 0;
+      const int pos = (n.category - 200) / 7, d = (n.category - 200) % 7;
+      if (d == 4 || d == 6) return 0;
+      return b.fielding[U(pos)][U(d == 5 ? 4 : d)];
+    }
+    default: return 0;
+  }
+}
+
 // Every category measured against the candidates of one half of the book, the
 // candidates in roster order. Categories are records of their own, so taking them
 // one at a time for all the players leaves the book as taking the players one at a
@@ -440,8 +521,11 @@ bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandi
 void PlayerMarks(Context& c, const std::vector<PlayerCategory>& categories, const std::vector<PlayerCandidate>& players,
                  int half) {
   if (players.empty()) return;
+  const ListBounds bounds = BoundsOf(players);
   for (const PlayerCategory& n : categories) {
-    RecordBookOffers offers(c.book->table.At(half, n.category));
+    RecordBookRecord& record = c.book->table.At(half, n.category);
+    if (CategoryBound(bounds, n) < record.RecordValues[4]) continue;
+    RecordBookOffers offers(record);
     bool reached = false;
     for (const PlayerCandidate& m : players) {
       if (m.onlyPitching && n.category < 100) continue;
