@@ -3,6 +3,7 @@
 
 #include "engine/session/game_state.h"
 #include "engine/stats/batter_rates.h"
+#include "engine/stats/rate_statistics.h"
 #include "engine/stats/rate_text.h"
 #include "game/game_preferences.h"
 #include "game/saved_game_names.h"
@@ -62,14 +63,10 @@ std::string BatterLine(Program& p, int side, int entry, int k, const BoxTextOpti
   if (o.extraBases) line += " " + SignedText(b.Doubles) + " " + SignedText(b.Triples) + " " + SignedText(b.HomeRuns);
   if (o.batterLob) line += " " + RightIn(SignedText(ShownLeftOnBase(p, side, k)), 3);
   if (o.average || o.ops) {
-    RateStatContext ctx;
-    ctx.BoxScoreTextWriting = true;
-    // The line shows only the season's averages: the split figures are all it needs.
-    ctx.SplitFiguresOnly = true;
-    const BatterRateTexts rates = CalcBatterRateStats(p, side, k, kReplayKind, ctx);
-    if (o.average) line += " " + rates.SplitAvgText[3];
+    const SeasonRateTexts rates = BoxSeasonRates(p, side, k);
+    if (o.average) line += " " + rates.average;
     if (o.ops) {
-      const double ops = ParseStatText(rates.SplitObpText[3]) + ParseStatText(rates.SplitSlgText[3]);
+      const double ops = ParseStatText(rates.onBase) + ParseStatText(rates.slugging);
       line += " " + RightIn(FormatNumber(ops, "#.000"), 5);
     }
   }
@@ -458,6 +455,26 @@ std::string AbbreviationCell(const Program& p, int side) {
   for (char c : SlotTeamRecord(p, side).TeamAbbreviation)
     if (c != ' ') a += c;
   return RightIn(a, 3);
+}
+
+SeasonRateTexts BoxSeasonRates(Program& p, int side, int k) {
+  // The rate statistics repair the day and night lines whatever they are asked for.
+  CalcBatterSluggingTexts(p, side, k, kReplayKind);
+  SeasonRateTexts out;
+  if (side < 1 || side > kSlotCount || k < 1 || k > kRosterPlaces) return out;
+  const StatLine s = CombinedLine(SlotPlayer(p, side, k).SplitBattingLines, kReplayKind);
+  // The counts as the statistics add them, in doubles.
+  const double atBats = s.AtBats, hits = s.BaseHits, walks = s.BasesOnBalls, hbp = s.HitByPitch;
+  const double plateAppearances = atBats + hbp + walks + s.SacrificeHits + s.SacrificeFlies;
+  const double totalBases = hits + s.Doubles + 2.0 * s.Triples + 3.0 * s.HomeRuns;
+  const double onBase = hits + walks + hbp;
+  const double shownAtBats = atBats < 1 ? 1 : atBats;
+  // Sacrifice hits are no chance to reach base.
+  const double chances = plateAppearances - s.SacrificeHits;
+  out.average = RateTextOf(hits, shownAtBats, RateKind::Average);
+  out.onBase = RateTextOf(chances < 1 ? 0 : onBase, chances, RateKind::Average);
+  out.slugging = RateTextOf(totalBases, shownAtBats, RateKind::Slugging);
+  return out;
 }
 
 std::vector<std::string> SaveBoxScoreText(Program& p) { return BoxScoreText(p, false); }
