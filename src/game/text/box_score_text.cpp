@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/session/game_state.h"
 #include "engine/stats/batter_rates.h"
@@ -50,30 +52,93 @@ int ShownLeftOnBase(const Program& p, int side, int k) {
   return lob;
 }
 
+// A count as SignedText writes it (a blank before a number of 0 or more), kept on
+// the stack for appending.
+class SignedCell {
+ public:
+  explicit SignedCell(long long n) {
+    char* at = text_;
+    if (n >= 0) *at++ = ' ';
+    size_ = static_cast<std::size_t>(std::to_chars(at, text_ + sizeof text_, n).ptr - text_);
+  }
+  std::string_view View() const { return {text_, size_}; }
+
+ private:
+  char text_[24];
+  std::size_t size_ = 0;
+};
+
+// RightIn and LeftIn, appended to a line.
+void PutRightIn(std::string& line, std::string_view s, std::size_t width) {
+  if (s.size() >= width) {
+    line.append(s.substr(s.size() - width));
+  } else {
+    line.append(width - s.size(), ' ');
+    line.append(s);
+  }
+}
+void PutLeftIn(std::string& line, std::string_view s, std::size_t width) {
+  if (s.size() >= width) {
+    line.append(s.substr(0, width));
+  } else {
+    line.append(s);
+    line.append(width - s.size(), ' ');
+  }
+}
+// A blank, then the count as SignedText writes it.
+void PutSigned(std::string& line, long long n) {
+  line += ' ';
+  line.append(SignedCell(n).View());
+}
+
 std::string BatterLine(Program& p, int side, int entry, int k, const BoxTextOptions& o) {
   const PlayerRecord& r = SlotPlayer(p, side, k);
   const StatLine b = BattingOf(p, side, k, LineKind::Game);
   const BattingExtraLine x = BattingExtrasOf(p, side, k, LineKind::Game);
   std::string name = TrimRight(r.ShortName) + " " + p.game->SubstitutionMark[U(side)][U(k)].Text();
   if (!IsSpotStarterEntry(entry)) name.insert(0, " ");
-  std::string line = LeftIn(name, 15) + RightIn(SignedText(b.AtBats), 2) + " " + SignedText(x.BatterRuns) + " " +
-                     SignedText(b.BaseHits) + RightIn(SignedText(b.RunsBattedIn), 3);
-  if (o.walksAndStrikeouts) line += " " + SignedText(b.BasesOnBalls) + " " + SignedText(b.Strikeouts);
+  // Each cell is appended to the one line as it is worked out.
+  std::string line;
+  line.reserve(96);
+  PutLeftIn(line, name, 15);
+  PutRightIn(line, SignedCell(b.AtBats).View(), 2);
+  PutSigned(line, x.BatterRuns);
+  PutSigned(line, b.BaseHits);
+  PutRightIn(line, SignedCell(b.RunsBattedIn).View(), 3);
+  if (o.walksAndStrikeouts) {
+    PutSigned(line, b.BasesOnBalls);
+    PutSigned(line, b.Strikeouts);
+  }
   if (o.shortBox) return line;
-  if (o.extraBases) line += " " + SignedText(b.Doubles) + " " + SignedText(b.Triples) + " " + SignedText(b.HomeRuns);
-  if (o.batterLob) line += " " + RightIn(SignedText(ShownLeftOnBase(p, side, k)), 3);
+  if (o.extraBases) {
+    PutSigned(line, b.Doubles);
+    PutSigned(line, b.Triples);
+    PutSigned(line, b.HomeRuns);
+  }
+  if (o.batterLob) {
+    line += ' ';
+    PutRightIn(line, SignedCell(ShownLeftOnBase(p, side, k)).View(), 3);
+  }
   if (o.average || o.ops) {
     const SeasonRateTexts rates = BoxSeasonRates(p, side, k);
-    if (o.average) line += " " + rates.average;
+    if (o.average) {
+      line += ' ';
+      line += rates.average;
+    }
     if (o.ops) {
       const double ops = ParseStatText(rates.onBase) + ParseStatText(rates.slugging);
-      line += " " + RightIn(FormatNumber(ops, "#.000"), 5);
+      line += ' ';
+      PutRightIn(line, FormatNumber(ops, "#.000"), 5);
     }
   }
   if (o.fielding) {
     const FieldingLine f = FieldingOf(p, side, k, LineKind::Game);
-    line += "  " + RightIn(SignedText(f.Putouts), 2) + " " + RightIn(SignedText(f.Assists), 2) + " " +
-            RightIn(SignedText(f.FieldingErrors), 2);
+    line += "  ";
+    PutRightIn(line, SignedCell(f.Putouts).View(), 2);
+    line += ' ';
+    PutRightIn(line, SignedCell(f.Assists).View(), 2);
+    line += ' ';
+    PutRightIn(line, SignedCell(f.FieldingErrors).View(), 2);
   }
   return line;
 }
