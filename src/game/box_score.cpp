@@ -66,10 +66,10 @@ void WriteBoxText(Program& p, BoxScoreSet& s) {
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   BoxTextRecord& t = s.BoxTextTable;
   int count = 0;
-  for (const std::string& line : lines) {
+  for (std::string& line : lines) {
     if (count < kBoxTextLines) ++count;
-    t.BoxLines[U(count - 1)] = line;
-    if (count <= kBoxShortLines) h.ShortBoxLines[U(count - 1)] = line.substr(0, kBoxShortLineWidth);
+    if (count <= kBoxShortLines) h.ShortBoxLines[U(count - 1)].assign(line, 0, kBoxShortLineWidth);
+    t.BoxLines[U(count - 1)] = std::move(line);
   }
   t.BoxLineCount = Byte(count);
   h.ShortBoxLineCount = Byte(std::min(count, kBoxShortLines));
@@ -447,7 +447,9 @@ void WritePlayLog(Program& p, BoxScoreSet& s) {
   s.BoxPlayLogTable[0].PlayLogSavedCount = Short(g.PlayLogCount);
   for (int n = 1; n <= 2 * kBoxLogLinesPerRecord; ++n) {
     PlayLogEntry& out = s.BoxPlayLogTable[U((n - 1) / kBoxLogLinesPerRecord)].PlayLogEntries[U((n - 1) % kBoxLogLinesPerRecord)];
-    out = n < static_cast<int>(g.PlayLogTable.size()) ? g.PlayLogTable[U(n)] : PlayLogEntry{};
+    // Assigned in place, so that the entry's texts keep their storage.
+    if (n < static_cast<int>(g.PlayLogTable.size())) out = g.PlayLogTable[U(n)];
+    else out = PlayLogEntry{};
   }
 }
 

@@ -1,8 +1,10 @@
 // A posted game measured against the record books: each player of the slot's team
 // for his season and this game, then the team.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -388,10 +390,50 @@ namespace {
 
 using Codes = std::vector<std::array<std::uint8_t, 4>>;
 
+// Where a player category's value is kept in a candidate's counts: the counts every
+// category reads straight from a line are laid out once per candidate, the rates and
+// the earned run average are worked out by PlayerValue (kWorkedOut).
+constexpr int kBatKeys = 0;        // 3 splits of 12 counts, in StatField order
+constexpr int kPitKeys = 36;       // the same, allowed
+constexpr int kExtraKeys = 72;     // ExtraField order
+constexpr int kTotalKeys = 76;     // TotalField order
+constexpr int kHitStreakKey = 79;
+constexpr int kFieldingKeys = 80;  // positions 1..9, each assists, putouts, errors, double plays, great plays
+constexpr int kZeroKey = 125;      // a category no player line measures
+constexpr int kCountKeys = 126;
+constexpr int kWorkedOut = -1;
+static_assert(kAB == 0 && kH == 1 && kRBI == 2 && kBB == 3 && kK == 4 && k2B == 5 && k3B == 6 && kHR == 7 && kSH == 8 &&
+              kSF == 9 && kIBB == 10 && kHBP == 11);
+
+// The key of a category with the handler PlayerValue would use.
+int CountKey(int category, const Handler& h) {
+  const auto split = static_cast<int>(h.split);
+  const bool field12 = h.field >= 0 && h.field < 12 && split >= 0 && split < 3;
+  switch (h.source) {
+    case Source::Era:
+    case Source::Average:
+    case Source::OnBase:
+    case Source::Slugging: return kWorkedOut;
+    case Source::HitStreak: return kHitStreakKey;
+    case Source::Batting: return field12 ? kBatKeys + 12 * split + h.field : kWorkedOut;
+    case Source::Allowed: return field12 ? kPitKeys + 12 * split + h.field : kWorkedOut;
+    case Source::Extra: return h.field >= 0 && h.field < 4 ? kExtraKeys + h.field : kWorkedOut;
+    case Source::PitchingTotal: return h.field >= 0 && h.field < 3 ? kTotalKeys + h.field : kWorkedOut;
+    case Source::None: {
+      if (category < 207 || category > 268) return kZeroKey;
+      const int pos = (category - 200) / 7, d = (category - 200) % 7;
+      if (d == 4 || d == 6) return kZeroKey;
+      return kFieldingKeys + 5 * (pos - 1) + (d == 5 ? 4 : d);
+    }
+    default: return kZeroKey;
+  }
+}
+
 // A player category the names table measures, with its handler.
 struct PlayerCategory {
   int category = 0;
   Handler h;
+  int key = kWorkedOut;
 };
 
 // The player categories in book order (1..52, 99..127, 199..268), decoded once
@@ -401,9 +443,20 @@ std::vector<PlayerCategory> PlayerCategories(const Codes& codes) {
   for (int cat = 1; cat <= 268; ++cat) {
     if (cat == 53) cat = 99;
     if (cat == 128) cat = 199;
-    if (Named(codes[U(cat)])) out.push_back(PlayerCategory{cat, Decode(codes[U(cat)])});
+    if (!Named(codes[U(cat)])) continue;
+    const Handler h = Decode(codes[U(cat)]);
+    out.push_back(PlayerCategory{cat, h, CountKey(cat, h)});
   }
   return out;
+}
+
+using CountTable = std::array<int, kCountKeys>;
+
+// A line's counts in StatField order.
+void PutCounts(int* at, const StatLine& l) {
+  const int counts[12] = {l.AtBats,     l.BaseHits, l.RunsBattedIn,  l.BasesOnBalls,   l.Strikeouts,       l.Doubles,
+                          l.Triples,    l.HomeRuns, l.SacrificeHits, l.SacrificeFlies, l.IntentionalWalks, l.HitByPitch};
+  std::copy(std::begin(counts), std::end(counts), at);
 }
 
 // A player measured in the season (statSet 2) or this game (3): what every category
@@ -415,8 +468,30 @@ struct PlayerCandidate {
   // A player who only pitched is measured from category 100 on.
   bool onlyPitching = false;
   PlayerLines lines;
+  CountTable counts{};
   std::string name, year;
 };
+
+// Every count a category reads straight from the player's lines of the kind, as
+// PlayerValue reads it.
+void FillCounts(PlayerCandidate& m) {
+  const PlayerRecord& r = *m.r;
+  CountTable& c = m.counts;
+  for (std::size_t s = 0; s < 3; ++s) {
+    PutCounts(&c[U(kBatKeys) + 12 * s], m.lines.bat[s]);
+    PutCounts(&c[U(kPitKeys) + 12 * s], m.lines.pit[s]);
+  }
+  const BattingExtraLine& e = r.BattingExtrasByKind[U(m.kind - 1)];
+  for (int f = 0; f < 4; ++f) c[U(kExtraKeys + f)] = ExtraValue(e, f);
+  for (int f = 0; f < 3; ++f) c[U(kTotalKeys + f)] = TotalValue(r.PitchingTotals[U(m.kind - 1)], f);
+  c[U(kHitStreakKey)] = e.CurrentHitStreak;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const FieldingLine& f = r.FieldingByPosition[U(FieldingIndex(m.kind, pos))];
+    const int counts[5] = {f.Assists, f.Putouts, f.FieldingErrors, f.DoublePlaysTurned, f.GreatPlays};
+    std::copy(std::begin(counts), std::end(counts), &c[U(kFieldingKeys + 5 * (pos - 1))]);
+  }
+  c[U(kZeroKey)] = 0;
+}
 
 // Player k's candidate, unless he has no line of that set.
 bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandidate& out) {
@@ -427,10 +502,44 @@ bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandi
   out.kind = kind;
   out.qualified = PlayerQualified(p, TeamOf(p, c.team), statSet);
   out.lines = LinesOf(r, kind);
+  FillCounts(out);
   out.onlyPitching = PlateAppearances(out.lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
   out.name = Trim(r.ShortName.substr(0, std::min<std::size_t>(20, r.ShortName.size())));
   out.year = std::to_string(r.StatYear);
   return true;
+}
+
+// The most any candidate of a list gives each count, worked out once per list. A
+// category whose lowest kept mark is above its bound takes no offer from any of them
+// and is passed over whole, which leaves the book as offering each candidate in turn
+// does.
+struct ListBounds {
+  CountTable most{};
+  // Whether any candidate is measured for the rates and the earned run average.
+  bool rated = false, eraRated = false;
+};
+
+ListBounds BoundsOf(const std::vector<PlayerCandidate>& players) {
+  ListBounds b;
+  b.most.fill(std::numeric_limits<int>::min());
+  for (const PlayerCandidate& m : players) {
+    for (std::size_t i = 0; i < b.most.size(); ++i) b.most[i] = std::max(b.most[i], m.counts[i]);
+    b.rated |= m.qualified;
+    b.eraRated |= m.qualified && m.kind == kReplayKind;
+  }
+  return b;
+}
+
+// The most PlayerValue gives the category for any candidate of the list.
+int CategoryBound(const ListBounds& b, const PlayerCategory& n) {
+  if (n.key != kWorkedOut) return b.most[U(n.key)];
+  switch (n.h.source) {
+    case Source::Era: return b.eraRated ? std::numeric_limits<int>::max() : 0;
+    case Source::Average:
+    case Source::OnBase:
+    case Source::Slugging: return b.rated ? std::numeric_limits<int>::max() : 0;
+    default: return std::numeric_limits<int>::max();
+  }
 }
 
 // Every category measured against the candidates of one half of the book, the
@@ -440,12 +549,16 @@ bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandi
 void PlayerMarks(Context& c, const std::vector<PlayerCategory>& categories, const std::vector<PlayerCandidate>& players,
                  int half) {
   if (players.empty()) return;
+  const ListBounds bounds = BoundsOf(players);
   for (const PlayerCategory& n : categories) {
-    RecordBookOffers offers(c.book->table.At(half, n.category));
+    RecordBookRecord& record = c.book->table.At(half, n.category);
+    if (CategoryBound(bounds, n) < record.RecordValues[4]) continue;
+    RecordBookOffers offers(record);
     bool reached = false;
     for (const PlayerCandidate& m : players) {
       if (m.onlyPitching && n.category < 100) continue;
-      const int value = PlayerValue(c, *m.r, m.lines, n.category, n.h, m.kind, m.qualified);
+      const int value =
+          n.key != kWorkedOut ? m.counts[U(n.key)] : PlayerValue(c, *m.r, m.lines, n.category, n.h, m.kind, m.qualified);
       if (!offers.Reaches(value)) continue;
       if (half == kSeasonHalf) {
         const std::string_view date(m.year);

@@ -35,6 +35,14 @@ std::string AbbreviationCell(const Program& p, int side);
 // The ejection note as shown: trimmed, one comma at each end dropped.
 std::string EjectionNoteShown(const std::string& text);
 
+// A batter's replay-season average, on-base and slugging texts as the batting rate
+// statistics give them for the replay set (which never reads the playoff lines), with
+// the same repairs of his day and night lines; only these three are worked out.
+struct SeasonRateTexts {
+  std::string average, onBase, slugging;
+};
+SeasonRateTexts BoxSeasonRates(Program& p, int side, int k);
+
 // The box score's notes block, written after the pitching section.
 void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o);
 

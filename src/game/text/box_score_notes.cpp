@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 #include "engine/session/game_state.h"
 #include "game/text/box_score_layout.h"
@@ -26,6 +28,53 @@ struct Counts {
 // `withSeason` false leaves the season count out where working it out costs: the
 // side totals read only the game's counts of every roster place.
 using CountOf = std::function<Counts(Program&, int side, int k, bool withSeason)>;
+
+// This game's lines of one roster place, as the accessors give them.
+struct PlaceGame {
+  StatLine batting, pitching;
+  BattingExtraLine extras;
+  PitchingTotalsLine totals;
+  FieldingLine fielding;
+  long long passedBalls = 0, poorPlays = 0;
+};
+// Every roster place of both sides, read once for all the notes of the block.
+using GameLinesTable = std::array<std::array<PlaceGame, kRosterPlaces + 1>, 3>;
+
+// The extra record keeps the replay season's poor plays in set 1 and the game's in
+// set 2; a game count outside 0..10 is no count.
+long long GamePoorPlays(const PlayerExtraRecord& x) {
+  long long game = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int g = x.PoorPlays[U(9 + pos - 1)];
+    game += g < 0 || g > 10 ? 0 : g;
+  }
+  return game;
+}
+
+void ReadGameLines(Program& p, GameLinesTable& t) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      PlaceGame& g = t[U(side)][U(k)];
+      g.batting = BattingOf(p, side, k, LineKind::Game);
+      g.pitching = PitchingOf(p, side, k, LineKind::Game);
+      g.extras = BattingExtrasOf(p, side, k, LineKind::Game);
+      g.totals = PitchingTotalsOf(p, side, k, LineKind::Game);
+      g.fielding = FieldingOf(p, side, k, LineKind::Game);
+      g.passedBalls = SlotPlayer(p, side, k).PassedBalls[U(kGameKind - 1)];
+      g.poorPlays = GamePoorPlays(p.working->PlayerExtraTable[U(side)][U(k)]);
+    }
+  }
+}
+
+// A note's count: `count` gives a place's game and season counts; `game`, where set,
+// gives the same game count from the place's lines in the table.
+struct Counter {
+  template <class Fn>
+    requires std::is_invocable_r_v<Counts, Fn&, Program&, int, int, bool>
+  Counter(Fn f, long long (*gameRead)(const PlaceGame&) = nullptr) : count(std::move(f)), game(gameRead) {}
+  CountOf count;
+  long long (*game)(const PlaceGame&) = nullptr;
+};
 
 enum class EntryForm {
   Plain,       // name, game count above 1, "(season)"
@@ -69,16 +118,18 @@ class EntryWriter {
 struct CountNote {
   std::string heading;
   CountOf count;
+  long long (*game)(const PlaceGame&) = nullptr;
   EntryForm form = EntryForm::Plain;
   std::size_t wrap = 0;
   std::function<bool(Program&, int side, int k)> counted;  // empty: every roster place
   std::function<bool(Program&, int side)> sideShown;       // empty: a side with a total
 };
 
-CountNote Note(std::string heading, CountOf count, EntryForm form = EntryForm::Plain, std::size_t wrap = 0) {
+CountNote Note(std::string heading, Counter count, EntryForm form = EntryForm::Plain, std::size_t wrap = 0) {
   CountNote n;
   n.heading = std::move(heading);
-  n.count = std::move(count);
+  n.count = std::move(count.count);
+  n.game = count.game;
   n.form = form;
   n.wrap = wrap;
   return n;
@@ -99,20 +150,20 @@ struct GameCounts {
   std::array<long long, 3> total{};
 };
 
-GameCounts GameCountsOf(Program& p, const CountNote& n) {
+GameCounts GameCountsOf(Program& p, const CountNote& n, const GameLinesTable& lines) {
   GameCounts c;
   for (int side = 1; side <= 2; ++side) {
     for (int k = 1; k <= kRosterPlaces; ++k) {
       if (n.counted && !n.counted(p, side, k)) continue;
-      c.game[U(side)][U(k)] = n.count(p, side, k, false).game;
+      c.game[U(side)][U(k)] = n.game ? n.game(lines[U(side)][U(k)]) : n.count(p, side, k, false).game;
       c.total[U(side)] += c.game[U(side)][U(k)];
     }
   }
   return c;
 }
 
-void WriteCountNote(Program& p, ReportLines& out, const CountNote& n) {
-  const GameCounts counts = GameCountsOf(p, n);
+void WriteCountNote(Program& p, ReportLines& out, const CountNote& n, const GameLinesTable& lines) {
+  const GameCounts counts = GameCountsOf(p, n, lines);
   if (counts.total[1] + counts.total[2] <= 0) return;
   out.Put(n.heading);
   EntryWriter w(out, n.wrap);
@@ -130,36 +181,44 @@ void WriteCountNote(Program& p, ReportLines& out, const CountNote& n) {
 
 
 template <class F>
-CountOf BattingCount(F field) {
-  return [field](Program& p, int side, int k, bool withSeason) {
-    Counts c{field(BattingOf(p, side, k, LineKind::Game)), 0};
-    if (withSeason) c.season = field(BattingOf(p, side, k, LineKind::Season));
-    return c;
-  };
+Counter BattingCount(F field) {
+  return Counter(
+      [field](Program& p, int side, int k, bool withSeason) {
+        Counts c{field(BattingOf(p, side, k, LineKind::Game)), 0};
+        if (withSeason) c.season = field(BattingOf(p, side, k, LineKind::Season));
+        return c;
+      },
+      [](const PlaceGame& g) -> long long { return F{}(g.batting); });
 }
 template <class F>
-CountOf ExtrasCount(F field) {
-  return [field](Program& p, int side, int k, bool withSeason) {
-    Counts c{field(BattingExtrasOf(p, side, k, LineKind::Game)), 0};
-    if (withSeason) c.season = field(BattingExtrasOf(p, side, k, LineKind::Season));
-    return c;
-  };
+Counter ExtrasCount(F field) {
+  return Counter(
+      [field](Program& p, int side, int k, bool withSeason) {
+        Counts c{field(BattingExtrasOf(p, side, k, LineKind::Game)), 0};
+        if (withSeason) c.season = field(BattingExtrasOf(p, side, k, LineKind::Season));
+        return c;
+      },
+      [](const PlaceGame& g) -> long long { return F{}(g.extras); });
 }
 template <class F>
-CountOf PitchingCount(F field) {
-  return [field](Program& p, int side, int k, bool withSeason) {
-    Counts c{field(PitchingTotalsOf(p, side, k, LineKind::Game)), 0};
-    if (withSeason) c.season = field(PitchingTotalsOf(p, side, k, LineKind::Season));
-    return c;
-  };
+Counter PitchingCount(F field) {
+  return Counter(
+      [field](Program& p, int side, int k, bool withSeason) {
+        Counts c{field(PitchingTotalsOf(p, side, k, LineKind::Game)), 0};
+        if (withSeason) c.season = field(PitchingTotalsOf(p, side, k, LineKind::Season));
+        return c;
+      },
+      [](const PlaceGame& g) -> long long { return F{}(g.totals); });
 }
 template <class F>
-CountOf FieldingCount(F field) {
-  return [field](Program& p, int side, int k, bool withSeason) {
-    Counts c{field(FieldingOf(p, side, k, LineKind::Game)), 0};
-    if (withSeason) c.season = field(FieldingOf(p, side, k, LineKind::Season));
-    return c;
-  };
+Counter FieldingCount(F field) {
+  return Counter(
+      [field](Program& p, int side, int k, bool withSeason) {
+        Counts c{field(FieldingOf(p, side, k, LineKind::Game)), 0};
+        if (withSeason) c.season = field(FieldingOf(p, side, k, LineKind::Season));
+        return c;
+      },
+      [](const PlaceGame& g) -> long long { return F{}(g.fielding); });
 }
 
 Counts PassedBalls(Program& p, int side, int k, bool) {
@@ -170,14 +229,10 @@ Counts PassedBalls(Program& p, int side, int k, bool) {
 }
 
 Counts PoorPlays(Program& p, int side, int k, bool) {
-  const auto& poor = p.working->PlayerExtraTable[U(side)][U(k)].PoorPlays;
-  // The extra record keeps the replay season in set 1 and the game in set 2.
-  long long game = 0, season = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    const int g = poor[U(9 + pos - 1)];
-    game += g < 0 || g > 10 ? 0 : g;
-    season += poor[U(pos - 1)];
-  }
+  const PlayerExtraRecord& x = p.working->PlayerExtraTable[U(side)][U(k)];
+  const long long game = GamePoorPlays(x);
+  long long season = 0;
+  for (int pos = 1; pos <= 9; ++pos) season += x.PoorPlays[U(pos - 1)];
   return {game, season == 0 ? game : season};
 }
 
@@ -253,7 +308,8 @@ void WriteSubstitutions(Program& p, ReportLines& out) {
   }
 }
 
-void WritePickoffNote(Program& p, ReportLines& out, const std::string& heading, const CountOf& count) {
+void WritePickoffNote(Program& p, ReportLines& out, const std::string& heading, const Counter& counter) {
+  const CountOf& count = counter.count;
   std::string text;
   bool any = false;
   for (int side = 1; side <= 2; ++side) {
@@ -270,8 +326,9 @@ void WritePickoffNote(Program& p, ReportLines& out, const std::string& heading, 
   out.Put(heading + text).End();
 }
 
-void WriteRbiNote(Program& p, ReportLines& out, const CountOf& rbi) {
-  const GameCounts counts = GameCountsOf(p, Note("RBI-", rbi));
+void WriteRbiNote(Program& p, ReportLines& out, const Counter& counter, const GameLinesTable& lines) {
+  const CountOf& rbi = counter.count;
+  const GameCounts counts = GameCountsOf(p, Note("RBI-", counter), lines);
   if (counts.total[1] + counts.total[2] <= 0) return;
   out.Put("RBI-");
   for (int side = 1; side <= 2; ++side) {
@@ -286,9 +343,9 @@ void WriteRbiNote(Program& p, ReportLines& out, const CountOf& rbi) {
   }
 }
 
-void WriteBatterLobNote(Program& p, ReportLines& out) {
+void WriteBatterLobNote(Program& p, ReportLines& out, const GameLinesTable& lines) {
   const GameState& g = *p.game;
-  const GameCounts counts = GameCountsOf(p, Note("LOB-", LeftOnBaseCount));
+  const GameCounts counts = GameCountsOf(p, Note("LOB-", LeftOnBaseCount), lines);
   if (counts.total[1] + counts.total[2] <= 0) return;
   out.Put("LOB-");
   for (int side = 1; side <= 2; ++side) {
@@ -333,6 +390,10 @@ std::string EjectionNoteShown(const std::string& text) {
 
 void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
   const GameState& g = *p.game;
+  // Nothing the block writes changes a line it reads.
+  auto table = std::make_unique<GameLinesTable>();
+  ReadGameLines(p, *table);
+  const GameLinesTable& lines = *table;
   const std::string walkOff = WalkOffText(p);
   if (!walkOff.empty()) out.Put(walkOff).End();
   if (o.substitutions) WriteSubstitutions(p, out);
@@ -348,20 +409,20 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
   if (g.ErrorsBySide[1] + g.ErrorsBySide[2] > 0) {
     CountNote errors = Note("  E-", FieldingCount([](const FieldingLine& f) { return f.FieldingErrors; }));
     errors.sideShown = [](Program& q, int side) { return q.game->ErrorsBySide[U(side)] > 0; };
-    WriteCountNote(p, out, errors);
+    WriteCountNote(p, out, errors, lines);
   }
-  WriteCountNote(p, out, Note(" 2B-", doubles));
-  WriteCountNote(p, out, Note(" 3B-", triples));
+  WriteCountNote(p, out, Note(" 2B-", doubles), lines);
+  WriteCountNote(p, out, Note(" 3B-", triples), lines);
   if (o.homeRunDescriptions)
     WriteDescriptionsEveryLine(p, out, " HR-", Sides(g.BoxNotes.HomeRunNotes[1], g.BoxNotes.HomeRunNotes[2]));
   else
-    WriteCountNote(p, out, Note(" HR- ", homers));
+    WriteCountNote(p, out, Note(" HR- ", homers), lines);
   if (o.stealDescriptions) {
     WriteDescriptionsEveryLine(p, out, " SB-", Sides(StealNotes(p, 1, false), StealNotes(p, 2, false)));
     WriteDescriptionsBySide(p, out, " CS-", Sides(StealNotes(p, 1, true), StealNotes(p, 2, true)));
   } else {
-    WriteCountNote(p, out, Note(" SB-", steals));
-    WriteCountNote(p, out, Note(" CS-", caught, EntryForm::BlankAfter));
+    WriteCountNote(p, out, Note(" SB-", steals), lines);
+    WriteCountNote(p, out, Note(" CS-", caught, EntryForm::BlankAfter), lines);
   }
   if (o.pickoffs) {
     WritePickoffNote(p, out, "Pickoff(P)-", PitchingCount([](const PitchingTotalsLine& t) { return t.Pickoffs; }));
@@ -375,15 +436,15 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
     for (const std::string& n : g.BoxNotes.CatcherInterferenceNotes[U(side)])
       interference += (interference.empty() ? "" : ", ") + Trim(n);
   if (interference.size() > 3) out.Put("Catcher Int-" + interference).End();
-  if (o.batterRbi) WriteRbiNote(p, out, rbi);
+  if (o.batterRbi) WriteRbiNote(p, out, rbi, lines);
   if (o.intentionalWalks)
     WriteDescriptionsBySide(p, out, "IBB-", Sides(g.BoxNotes.IntentionalWalkNotes[1], g.BoxNotes.IntentionalWalkNotes[2]));
-  const auto hbpAllowed = [](Program& q, int side) {
+  const auto hbpAllowed = [&lines](int side) {
     long long n = 0;
-    for (int k = 1; k <= kRosterPlaces; ++k) n += PitchingOf(q, side, k, LineKind::Game).HitByPitch;
+    for (int k = 1; k <= kRosterPlaces; ++k) n += lines[U(side)][U(k)].pitching.HitByPitch;
     return n;
   };
-  if (hbpAllowed(p, 1) + hbpAllowed(p, 2) > 0) {
+  if (hbpAllowed(1) + hbpAllowed(2) > 0) {
     bool first = true;
     for (int side = 1; side <= 2; ++side) {
       for (const std::string& n : g.BoxNotes.HitByPitchNotes[U(side)]) {
@@ -392,21 +453,21 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
       }
     }
   }
-  WriteCountNote(p, out, Note(" SF-", BattingCount([](const StatLine& s) { return s.SacrificeFlies; }), EntryForm::Plain, 75));
-  WriteCountNote(p, out, Note(" SH-", BattingCount([](const StatLine& s) { return s.SacrificeHits; }), EntryForm::Plain, 80));
-  WriteCountNote(p, out, Note(" WP-", PitchingCount([](const PitchingTotalsLine& t) { return t.WildPitches; }), EntryForm::Plain, 80));
-  WriteCountNote(p, out, Note(" BK-", PitchingCount([](const PitchingTotalsLine& t) { return t.Balks; }), EntryForm::Plain, 80));
-  CountNote passed = Note(" PB-", PassedBalls, IsPlayoffGame(p) ? EntryForm::NoSeason : EntryForm::BlankAfter, 80);
+  WriteCountNote(p, out, Note(" SF-", BattingCount([](const StatLine& s) { return s.SacrificeFlies; }), EntryForm::Plain, 75), lines);
+  WriteCountNote(p, out, Note(" SH-", BattingCount([](const StatLine& s) { return s.SacrificeHits; }), EntryForm::Plain, 80), lines);
+  WriteCountNote(p, out, Note(" WP-", PitchingCount([](const PitchingTotalsLine& t) { return t.WildPitches; }), EntryForm::Plain, 80), lines);
+  WriteCountNote(p, out, Note(" BK-", PitchingCount([](const PitchingTotalsLine& t) { return t.Balks; }), EntryForm::Plain, 80), lines);
+  CountNote passed = Note(" PB-", Counter(PassedBalls, [](const PlaceGame& l) { return l.passedBalls; }), IsPlayoffGame(p) ? EntryForm::NoSeason : EntryForm::BlankAfter, 80);
   passed.counted = [](Program& q, int side, int k) { return q.game->LineupSpotCode[U(side)][U(k)] > 0; };
-  WriteCountNote(p, out, passed);
+  WriteCountNote(p, out, passed, lines);
   if (o.greatPlays) {
-    WriteCountNote(p, out, Note("Great-", FieldingCount([](const FieldingLine& f) { return f.GreatPlays; })));
-    WriteCountNote(p, out, Note("Poor-", PoorPlays));
+    WriteCountNote(p, out, Note("Great-", FieldingCount([](const FieldingLine& f) { return f.GreatPlays; })), lines);
+    WriteCountNote(p, out, Note("Poor-", Counter(PoorPlays, [](const PlaceGame& l) { return l.poorPlays; })), lines);
   }
   if (o.outfieldAssists) {
     CountNote ofa = Note("OfA-", OutfieldAssists);
     ofa.counted = OnTeam;
-    WriteCountNote(p, out, ofa);
+    WriteCountNote(p, out, ofa, lines);
   }
   if (!o.batterLobSummary) {
     if (ShownTeamLob(p, 1) + ShownTeamLob(p, 2) > 0) {
@@ -414,7 +475,7 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
       out.End();
     }
   } else {
-    WriteBatterLobNote(p, out);
+    WriteBatterLobNote(p, out, lines);
   }
   if (g.SideDoublePlays[1] + g.SideDoublePlays[2] > 0)
     WriteSideCounts(p, out, " DP-", g.SideDoublePlays[1], g.SideDoublePlays[2]);

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/session/game_state.h"
 #include "engine/stats/batter_rates.h"
+#include "engine/stats/rate_statistics.h"
 #include "engine/stats/rate_text.h"
 #include "game/game_preferences.h"
 #include "game/saved_game_names.h"
@@ -49,34 +52,93 @@ int ShownLeftOnBase(const Program& p, int side, int k) {
   return lob;
 }
 
+// A count as SignedText writes it (a blank before a number of 0 or more), kept on
+// the stack for appending.
+class SignedCell {
+ public:
+  explicit SignedCell(long long n) {
+    char* at = text_;
+    if (n >= 0) *at++ = ' ';
+    size_ = static_cast<std::size_t>(std::to_chars(at, text_ + sizeof text_, n).ptr - text_);
+  }
+  std::string_view View() const { return {text_, size_}; }
+
+ private:
+  char text_[24];
+  std::size_t size_ = 0;
+};
+
+// RightIn and LeftIn, appended to a line.
+void PutRightIn(std::string& line, std::string_view s, std::size_t width) {
+  if (s.size() >= width) {
+    line.append(s.substr(s.size() - width));
+  } else {
+    line.append(width - s.size(), ' ');
+    line.append(s);
+  }
+}
+void PutLeftIn(std::string& line, std::string_view s, std::size_t width) {
+  if (s.size() >= width) {
+    line.append(s.substr(0, width));
+  } else {
+    line.append(s);
+    line.append(width - s.size(), ' ');
+  }
+}
+// A blank, then the count as SignedText writes it.
+void PutSigned(std::string& line, long long n) {
+  line += ' ';
+  line.append(SignedCell(n).View());
+}
+
 std::string BatterLine(Program& p, int side, int entry, int k, const BoxTextOptions& o) {
   const PlayerRecord& r = SlotPlayer(p, side, k);
   const StatLine b = BattingOf(p, side, k, LineKind::Game);
   const BattingExtraLine x = BattingExtrasOf(p, side, k, LineKind::Game);
   std::string name = TrimRight(r.ShortName) + " " + p.game->SubstitutionMark[U(side)][U(k)].Text();
   if (!IsSpotStarterEntry(entry)) name.insert(0, " ");
-  std::string line = LeftIn(name, 15) + RightIn(SignedText(b.AtBats), 2) + " " + SignedText(x.BatterRuns) + " " +
-                     SignedText(b.BaseHits) + RightIn(SignedText(b.RunsBattedIn), 3);
-  if (o.walksAndStrikeouts) line += " " + SignedText(b.BasesOnBalls) + " " + SignedText(b.Strikeouts);
+  // Each cell is appended to the one line as it is worked out.
+  std::string line;
+  line.reserve(96);
+  PutLeftIn(line, name, 15);
+  PutRightIn(line, SignedCell(b.AtBats).View(), 2);
+  PutSigned(line, x.BatterRuns);
+  PutSigned(line, b.BaseHits);
+  PutRightIn(line, SignedCell(b.RunsBattedIn).View(), 3);
+  if (o.walksAndStrikeouts) {
+    PutSigned(line, b.BasesOnBalls);
+    PutSigned(line, b.Strikeouts);
+  }
   if (o.shortBox) return line;
-  if (o.extraBases) line += " " + SignedText(b.Doubles) + " " + SignedText(b.Triples) + " " + SignedText(b.HomeRuns);
-  if (o.batterLob) line += " " + RightIn(SignedText(ShownLeftOnBase(p, side, k)), 3);
+  if (o.extraBases) {
+    PutSigned(line, b.Doubles);
+    PutSigned(line, b.Triples);
+    PutSigned(line, b.HomeRuns);
+  }
+  if (o.batterLob) {
+    line += ' ';
+    PutRightIn(line, SignedCell(ShownLeftOnBase(p, side, k)).View(), 3);
+  }
   if (o.average || o.ops) {
-    RateStatContext ctx;
-    ctx.BoxScoreTextWriting = true;
-    // The line shows only the season's averages: the split figures are all it needs.
-    ctx.SplitFiguresOnly = true;
-    const BatterRateTexts rates = CalcBatterRateStats(p, side, k, kReplayKind, ctx);
-    if (o.average) line += " " + rates.SplitAvgText[3];
+    const SeasonRateTexts rates = BoxSeasonRates(p, side, k);
+    if (o.average) {
+      line += ' ';
+      line += rates.average;
+    }
     if (o.ops) {
-      const double ops = ParseStatText(rates.SplitObpText[3]) + ParseStatText(rates.SplitSlgText[3]);
-      line += " " + RightIn(FormatNumber(ops, "#.000"), 5);
+      const double ops = ParseStatText(rates.onBase) + ParseStatText(rates.slugging);
+      line += ' ';
+      PutRightIn(line, FormatNumber(ops, "#.000"), 5);
     }
   }
   if (o.fielding) {
     const FieldingLine f = FieldingOf(p, side, k, LineKind::Game);
-    line += "  " + RightIn(SignedText(f.Putouts), 2) + " " + RightIn(SignedText(f.Assists), 2) + " " +
-            RightIn(SignedText(f.FieldingErrors), 2);
+    line += "  ";
+    PutRightIn(line, SignedCell(f.Putouts).View(), 2);
+    line += ' ';
+    PutRightIn(line, SignedCell(f.Assists).View(), 2);
+    line += ' ';
+    PutRightIn(line, SignedCell(f.FieldingErrors).View(), 2);
   }
   return line;
 }
@@ -458,6 +520,26 @@ std::string AbbreviationCell(const Program& p, int side) {
   for (char c : SlotTeamRecord(p, side).TeamAbbreviation)
     if (c != ' ') a += c;
   return RightIn(a, 3);
+}
+
+SeasonRateTexts BoxSeasonRates(Program& p, int side, int k) {
+  // The rate statistics repair the day and night lines whatever they are asked for.
+  CalcBatterSluggingTexts(p, side, k, kReplayKind);
+  SeasonRateTexts out;
+  if (side < 1 || side > kSlotCount || k < 1 || k > kRosterPlaces) return out;
+  const StatLine s = CombinedLine(SlotPlayer(p, side, k).SplitBattingLines, kReplayKind);
+  // The counts as the statistics add them, in doubles.
+  const double atBats = s.AtBats, hits = s.BaseHits, walks = s.BasesOnBalls, hbp = s.HitByPitch;
+  const double plateAppearances = atBats + hbp + walks + s.SacrificeHits + s.SacrificeFlies;
+  const double totalBases = hits + s.Doubles + 2.0 * s.Triples + 3.0 * s.HomeRuns;
+  const double onBase = hits + walks + hbp;
+  const double shownAtBats = atBats < 1 ? 1 : atBats;
+  // Sacrifice hits are no chance to reach base.
+  const double chances = plateAppearances - s.SacrificeHits;
+  out.average = RateTextOf(hits, shownAtBats, RateKind::Average);
+  out.onBase = RateTextOf(chances < 1 ? 0 : onBase, chances, RateKind::Average);
+  out.slugging = RateTextOf(totalBases, shownAtBats, RateKind::Slugging);
+  return out;
 }
 
 std::vector<std::string> SaveBoxScoreText(Program& p) { return BoxScoreText(p, false); }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+
 #include "game/posting/posting_unit.h"
 #include "game/posting_steps.h"
 #include "program/calendar_state.h"
@@ -130,6 +133,78 @@ TEST_F(RecordBookFixture, TeamGameSumsAndFieldingByNumber) {
   EXPECT_EQ(Trim(Half(kSingleGameHalf, kTeamAtBats).RecordHolders[0]), "New York");
   UpdatePlayerRecords(p, Book(), false, 2, 3);
   EXPECT_EQ(Half(kSingleGameHalf, kAssistsAtShort).RecordValues[0], 9);
+}
+
+// The category the names table gives a name, by its trimmed, case-blind text.
+int CategoryNamed(Program& p, const std::string& name) {
+  const auto& names = p.settings->tables.RecordCategoryNames;
+  auto upper = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return Trim(s);
+  };
+  for (std::size_t c = 1; c < names.size(); ++c)
+    if (upper(names[c]) == upper(name)) return static_cast<int>(c);
+  return 0;
+}
+
+// For every kind of count a player category reads, of this game and of the season:
+// a mark equal to the lowest kept one enters (the later entry of a tie), one below it
+// does not, whichever of the team's players holds it and whatever the others hold.
+TEST_F(RecordBookFixture, AMarkEqualToTheLowestKeptEntersAndOneBelowDoesNot) {
+  struct Case {
+    const char* name;
+    int half;
+    std::function<void(RecordBookFixture&, int k, int v)> set;
+  };
+  auto season = [](RecordBookFixture& f, int k) -> PlayerRecord& {
+    PlayerRecord& r = f.Player(2, k);
+    r.BattingExtrasByKind[kReplayKind - 1].GamesPlayed = 20;
+    BlockLine(r.SplitBattingLines, 2, kReplayKind).AtBats = 60;
+    return r;
+  };
+  const Case cases[] = {
+      {"Home Runs vs LHP", kSingleGameHalf,
+       [](RecordBookFixture& f, int k, int v) { BlockLine(f.Player(2, k).SplitBattingLines, 1, kGameKind).HomeRuns = static_cast<std::uint8_t>(v); }},
+      {"Intentional BB", kSingleGameHalf,
+       [](RecordBookFixture& f, int k, int v) { f.Bat(2, k).IntentionalWalks = static_cast<std::uint8_t>(v); }},
+      {"Hits vs RHB", kSingleGameHalf,
+       [](RecordBookFixture& f, int k, int v) { f.Allowed(2, k).BaseHits = static_cast<std::int16_t>(v); }},
+      {"Stolen Bases", kSingleGameHalf,
+       [](RecordBookFixture& f, int k, int v) { f.Extra(2, k).StolenBases = static_cast<std::uint8_t>(v); }},
+      {"Batters Faced", kSingleGameHalf,
+       [](RecordBookFixture& f, int k, int v) { f.Pitching(2, k).BattersFaced = static_cast<std::int16_t>(v); }},
+      {"Hit Streak", kSingleGameHalf,
+       [](RecordBookFixture& f, int k, int v) { f.Extra(2, k).CurrentHitStreak = static_cast<std::uint8_t>(v); }},
+      {"Assists/SS", kSingleGameHalf,
+       [](RecordBookFixture& f, int k, int v) { f.Field(2, k, 6).Assists = static_cast<std::int16_t>(v); }},
+      {"Sacrifice Flies", kSeasonHalf,
+       [season](RecordBookFixture& f, int k, int v) {
+         BlockLine(season(f, k).SplitBattingLines, 2, kReplayKind).SacrificeFlies = static_cast<std::uint8_t>(v);
+       }},
+      {"Runs Allowed", kSeasonHalf,
+       [season](RecordBookFixture& f, int k, int v) {
+         season(f, k).PitchingTotals[kReplayKind - 1].PitcherRunsAllowed = static_cast<std::int16_t>(v);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (int above : {0, 1}) {
+      const int category = CategoryNamed(p, c.name);
+      ASSERT_GT(category, 0) << c.name;
+      SCOPED_TRACE(std::string(c.name) + (above ? ", lowest kept above" : ", lowest kept equal"));
+      constexpr int kValue = 7;
+      Fill(c.half, category, {kValue + 9, kValue + 8, kValue + 7, kValue + 6, kValue + above});
+      // The mark is held by the second of three players who took part.
+      for (int k : {3, 4, 5}) {
+        InLineup(2, k);
+        Bat(2, k).AtBats = 3;
+        c.set(*this, k, k == 4 ? kValue : kValue - 3);
+      }
+      UpdateRecordBooks(p);
+      const RecordBookRecord& r = Half(c.half, category);
+      EXPECT_EQ(Trim(r.RecordHolders[4]), above ? "Holder5" : "Last2_4");
+      EXPECT_EQ(r.RecordValues[4], kValue + above);
+    }
+  }
 }
 
 // A playoff game changes no record unless the bracket asks for it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/stats/batter_rates.h"
+#include "game/text/box_score_layout.h"
 #include "game/text/end_of_game.h"
 #include "game/text/game_texts.h"
 #include "support/test_program.h"
@@ -155,6 +157,101 @@ TEST_F(BoxText, NotesInTheirForms) {
   EXPECT_TRUE(has("Game MVP:"));
   EXPECT_TRUE(has("Ejection: V1 (arguing)"));
   EXPECT_EQ(g.WinningRunNote, "3 out when winning run scored");
+}
+
+// Each count note reads its own line of the game for every roster place: fielding,
+// extras, pitching totals, passed balls (lineup players only) and poor plays (a
+// game count outside 0..10 is none).
+TEST_F(BoxText, CountNotesOfEveryKindOfGameLine) {
+  p.settings->record.Set(setting::BoxGreatPlays, 1);
+  GameState& g = *p.game;
+  g.ErrorsBySide[2] = 2;
+  test::Player(p, 2, 1).FieldingByPosition[U(FieldingIndex(kGameKind, 6))].FieldingErrors = 2;
+  test::Player(p, 2, 1).FieldingByPosition[U(FieldingIndex(kReplayKind, 6))].FieldingErrors = 7;
+  test::Player(p, 1, 2).BattingExtrasByKind[U(kGameKind - 1)].StolenBases = 3;
+  test::Player(p, 1, 2).BattingExtrasByKind[U(kReplayKind - 1)].StolenBases = 9;
+  Totals(2, 1).WildPitches = 1;
+  Totals(2, 1, kReplayKind).WildPitches = 4;
+  test::Player(p, 1, 1).PassedBalls[U(kGameKind - 1)] = 2;
+  test::Player(p, 1, 1).PassedBalls[U(kReplayKind - 1)] = 6;
+  // Not in the lineup: his passed balls are not noted.
+  test::Player(p, 1, 5).PassedBalls[U(kGameKind - 1)] = 1;
+  auto& poor = p.working->PlayerExtraTable[2][1].PoorPlays;
+  poor[U(9 + 3)] = 2;
+  poor[U(9 + 4)] = 11;
+  poor[U(3)] = 5;
+  const auto box = Box();
+  auto has = [&box](const std::string& l) { return std::find(box.begin(), box.end(), l) != box.end(); };
+  EXPECT_TRUE(has("  E-H1 2(7)"));
+  EXPECT_TRUE(has(" SB-V2 3(9)"));
+  EXPECT_TRUE(has(" WP-H1(4)"));
+  EXPECT_TRUE(has(" PB-V1 2(6)"));
+  EXPECT_TRUE(has("Poor-H1 2(5)"));
+}
+
+// The box line's season average, on-base and slugging texts are those of the batting
+// rate statistics for the replay set, with the same repairs of the day and night lines.
+TEST(BoxSeasonRateTexts, MatchTheRateStatisticsAndTheirRepairs) {
+  struct Case {
+    int ab, h, d, t, hr, bb, hbp, sh, sf, dayAb, nightAb;
+    bool playoff;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},         // no line at all
+      {0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0, false},         // walks without an at-bat
+      {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, false},         // only sacrifice hits: no chance to reach
+      {412, 131, 27, 4, 22, 58, 6, 3, 5, 0, 0, false},  // a season's line
+      {3, 3, 0, 0, 3, 0, 0, 0, 0, 0, 0, false},         // slugging above 1
+      {40, 11, 2, 1, 1, 4, 0, 1, 1, 1200, 0, false},    // a damaged day line is cleared
+      {40, 11, 2, 1, 1, 4, 0, 1, 1, 0, 1500, true},     // a damaged night line, in a playoff game
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    test::SetUpTextTeams(p);
+    p.game->PlayoffGameFlag = c.playoff ? "Y" : "N";
+    PlayerRecord& r = test::Player(p, 1, 4);
+    for (int split = 1; split <= 2; ++split) {
+      StatLine& l = BlockLine(r.SplitBattingLines, split, kReplayKind);
+      // The split lines add up to the case's line (left-handers take a third).
+      auto part = [split](int n) { return split == 1 ? n / 3 : n - n / 3; };
+      l.AtBats = static_cast<std::int16_t>(part(c.ab));
+      l.BaseHits = static_cast<std::int16_t>(part(c.h));
+      l.Doubles = static_cast<std::uint8_t>(part(c.d));
+      l.Triples = static_cast<std::uint8_t>(part(c.t));
+      l.HomeRuns = static_cast<std::uint8_t>(part(c.hr));
+      l.BasesOnBalls = static_cast<std::int16_t>(part(c.bb));
+      l.HitByPitch = static_cast<std::uint8_t>(part(c.hbp));
+      l.SacrificeHits = static_cast<std::uint8_t>(part(c.sh));
+      l.SacrificeFlies = static_cast<std::uint8_t>(part(c.sf));
+    }
+    // Playoff lines that the replay set must not read.
+    p.working->PlayerPlayoffTable[1][4].PlayoffBattingLines[0].AtBats = 10;
+    p.working->PlayerPlayoffTable[1][4].PlayoffBattingLines[0].BaseHits = 9;
+    PlayerExtraRecord& x = p.working->PlayerExtraTable[1][4];
+    x.DayNightBattingLines[0].AtBats = static_cast<std::int16_t>(c.dayAb);
+    x.DayNightBattingLines[0].BaseHits = 300;
+    x.DayNightPitchingLines[0].AtBats = 50;
+    x.DayNightBattingLines[1].AtBats = static_cast<std::int16_t>(c.nightAb);
+    x.DayNightBattingLines[1].Strikeouts = 200;
+    x.DayNightBattingLines[1].BaseHits = 400;
+    const PlayerExtraRecord before = x;
+
+    RateStatContext ctx;
+    ctx.BoxScoreTextWriting = true;
+    ctx.SplitFiguresOnly = true;
+    const BatterRateTexts want = CalcBatterRateStats(p, 1, 4, kReplayKind, ctx);
+    const PlayerExtraRecord repaired = x;
+    x = before;
+    const SeasonRateTexts got = BoxSeasonRates(p, 1, 4);
+    SCOPED_TRACE(c.ab);
+    EXPECT_EQ(got.average, want.SplitAvgText[3]);
+    EXPECT_EQ(got.onBase, want.SplitObpText[3]);
+    EXPECT_EQ(got.slugging, want.SplitSlgText[3]);
+    EXPECT_EQ(x.DayNightBattingLines, repaired.DayNightBattingLines);
+    EXPECT_EQ(x.DayNightPitchingLines, repaired.DayNightPitchingLines);
+    EXPECT_EQ(c.dayAb > 1000 || c.nightAb > 1000, !(x.DayNightBattingLines == before.DayNightBattingLines));
+  }
 }
 
 TEST_F(BoxText, SacrificeFliesWrapPastSeventyFiveCharacters) {
