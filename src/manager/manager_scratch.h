@@ -82,6 +82,26 @@ struct BenchProfiles {
   std::array<BenchProfile, 101> ByPlace{};
 };
 
+// What one in-game rating of a side's bench read, as numbers: the situation, then
+// for each roster place of the team in roster order a word of marks and, for a
+// bench player left to count, his few values. Only the first Count values are set.
+struct SubstituteRatingKey {
+  std::array<std::int32_t, 16> Frame{};
+  int Count = 0;
+  std::array<std::int32_t, 800> Values;
+};
+// A side's last in-game bench rating that read none of its draws: whenever the same
+// inputs come back, it comes out the same and makes the same number of draws.
+struct SubstituteRatingMemo {
+  bool Valid = false;
+  SubstituteRatingKey Key;
+  SubstituteCounts Counts;
+  std::uint64_t Draws = 0;
+  // The thin-backup marks it left on the places not used today.
+  int ThinCount = 0;
+  std::array<std::uint8_t, 100> ThinPlace{}, ThinMark{};
+};
+
 struct ManagerScratch {
   static constexpr int kSides = 2;
   static constexpr int kRoster = 100;
@@ -99,6 +119,9 @@ struct ManagerScratch {
   std::array<int, kSides + 1> FreshStarterCount{};
   // The bench players' fixed facts by side, made as the bench is first rated in a game.
   std::array<BenchProfiles, kSides + 1> Bench{};
+  // The last in-game rating of each side, at bat (0) and in the field (1), kept
+  // while nothing it read has changed.
+  std::array<std::array<SubstituteRatingMemo, 2>, kSides + 1> RatingMemo{};
 
   // ---- The relief decisions.
   ReliefSituation Relief;

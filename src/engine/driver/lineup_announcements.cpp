@@ -14,6 +14,7 @@
 #include "game/game_screen_panels.h"
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
+#include "platform/trimmed.h"
 #include "store/records/player_record.h"
 #include "store/records/team_record.h"
 
@@ -69,7 +70,9 @@ void UpdateMarks(Program& p, int side) {
     if (player <= 0) continue;
     PositionMark& mark = g.SubstitutionMark[side][player];
     if (g.Inning == 1 && g.Outs == 0 && q > 0) mark = MarkOf(q);
-    mark = PositionMark(Trim(mark.Text()));
+    // Trimmed in place: the same code as trimming a copy of its text, every byte
+    // after the kept middle zero, without building two strings for each place.
+    mark = PositionMark::FromText(TrimmedView(mark.View()));
     bool changed = mark.empty() || !(mark == MarkOf(q)) || q == 0;
     if (changed) {
       if (!mark.empty() && mark.size() < 3 && q > 0 && q < 13) mark = Joined(mark, q);

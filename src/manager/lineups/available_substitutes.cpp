@@ -2,7 +2,9 @@
 // relievers may pitch now, who can pinch-hit, which bench players are strong backups
 // while the game is set up, and which regulars cannot be rested because the bench
 // behind them is thin.
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -171,8 +173,10 @@ class RatingDraws {
   void Pass(int n = 1) { pending_ += static_cast<std::uint64_t>(n); }
   int Read(int n) {
     Flush();
+    read_ = true;
     return RandomInt(p_, n);
   }
+  bool AnyRead() const { return read_; }
   void Flush() {
     if (pending_ == 0) return;
     p_.rng.Skip(pending_);
@@ -182,6 +186,7 @@ class RatingDraws {
  private:
   Program& p_;
   std::uint64_t pending_ = 0;
+  bool read_ = false;
 };
 
 // The fixed facts behind step 9 and step 12 for one player.
@@ -235,6 +240,8 @@ void CheckKeptProfiles(Program& p, const RatingFrame& f) {
   if (kept.Team == team && kept.RosterLoads == w.RosterLoads && kept.OutfieldRule == f.outfieldRule) return;
   // A profile is made afresh over its whole self, so marking them unmade drops them.
   for (BenchProfile& b : kept.ByPlace) b.Made = false;
+  // The side's kept ratings counted the profiles dropped.
+  for (SubstituteRatingMemo& memo : p.game->manager.RatingMemo[static_cast<std::size_t>(f.side)]) memo.Valid = false;
   kept.Team = team;
   kept.RosterLoads = w.RosterLoads;
   kept.OutfieldRule = f.outfieldRule;
@@ -422,6 +429,79 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
   }
 }
 
+// The in-game rating's inputs, gathered into `key`; false when the rating cannot be
+// kept (before the game is under way, with a daily lineup to look ahead in, or with
+// an empty opposing mound, where the hand faced means rating his staff). Everything
+// the rating reads is here, or follows from what is: the frame's values (the inning
+// only as the rules compare it), and for each place of the team whether he is used
+// or out, has played today, is in the lineup or the field, must rest or is on base,
+// and for a bench player left to count the record and game-day values the three
+// counts read. His bench profile is made once for the team, roster and outfield
+// rule, which are in the frame.
+bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, const PlaceMarks& marks, bool restRule,
+                     SubstituteRatingKey& key) {
+  if (!f.inGame || !f.underway || f.dailyLineupCheck) return false;
+  const GameState& g = *p.game;
+  const WorkingSet& w = *p.working;
+  const int side = f.side;
+  int hand = 2;
+  if (f.inning > 1) {
+    const int pitcher = g.PlayerAtPosition[f.opponent][1];
+    if (pitcher <= 0) return false;
+    hand = SidePlayer(p, f.opponent, pitcher).Throws == 'R' ? 2 : 1;
+  }
+  const std::uint64_t loads = w.RosterLoads;
+  const int marksOfFrame = (f.inning > 1 ? 1 : 0) | (f.inning <= f.regulation - 1 ? 2 : 0) |
+                           (f.inning <= f.regulation ? 4 : 0) | (f.outfieldRule ? 8 : 0) | (f.fieldingNow ? 16 : 0) |
+                           (f.splitCheck ? 32 : 0) | (f.fewEarnedRuns ? 64 : 0) | (f.behindRuleApplies ? 128 : 0) |
+                           (f.shortRestAvailable ? 256 : 0) | (f.anyReliefNow ? 512 : 0) | (f.startsCheck ? 1024 : 0) |
+                           (restRule ? 2048 : 0);
+  key.Frame = {side,
+               hand,
+               marksOfFrame,
+               w.SlotTeamNumber[static_cast<std::size_t>(side)],
+               static_cast<std::int32_t>(loads & 0xffffffffu),
+               static_cast<std::int32_t>(loads >> 32)};
+  std::int32_t* out = key.Values.data();
+  for (int i = 0; i < team.count; ++i) {
+    const int r = team.at(i);
+    if (UsedOrOut(p, side, r)) {
+      *out++ = r | 1 << 8;
+      continue;
+    }
+    const PlayerRecord& rec = TeamRecordAt(p, side, r);
+    if (GameGamesPlayed(rec) > 0) {
+      *out++ = r | 1 << 9;
+      continue;
+    }
+    const bool inLineup = marks.inLineupOrField[static_cast<std::size_t>(r)];
+    const bool rests = restRule && RestMark(rec);
+    const bool onBase = marks.onBase[static_cast<std::size_t>(r)];
+    *out++ = r | inLineup << 10 | rests << 11 | onBase << 12;
+    if (inLineup || rests || onBase) continue;
+    // The byte-sized values four to a word, as they are.
+    auto word = [](unsigned a, unsigned b, unsigned c, unsigned d) {
+      return static_cast<std::int32_t>(a | b << 8 | c << 16 | d << 24);
+    };
+    const PitchingTotalsLine& real = rec.PitchingTotals[kRealKind - 1];
+    *out++ = word(rec.NeverHitVsLefty, rec.NeverHitVsRighty, rec.DontPitchInRelief, rec.DontPitchWhenBehind);
+    *out++ = word(w.ShortRestFlag[side][r], rec.PinchHitterChoice[0], rec.PinchHitterChoice[1],
+                  static_cast<unsigned char>(rec.Throws));
+    *out++ = word(static_cast<std::uint8_t>(RealGames(rec, 2)), MostlyCatcher(rec), real.GamesPitched, real.GamesStarted);
+    const auto atBats = static_cast<std::uint16_t>(rec.CombinedBattingLine.AtBats);
+    const auto hits = static_cast<std::uint16_t>(rec.CombinedBattingLine.BaseHits);
+    *out++ = static_cast<std::int32_t>(atBats | static_cast<std::uint32_t>(hits) << 16);
+    *out++ = w.EstimatedPitchCount[side][r];
+  }
+  key.Count = static_cast<int>(out - key.Values.data());
+  return true;
+}
+
+bool SameKey(const SubstituteRatingKey& a, const SubstituteRatingKey& b) {
+  return a.Frame == b.Frame && a.Count == b.Count &&
+         std::memcmp(a.Values.data(), b.Values.data(), static_cast<std::size_t>(a.Count) * sizeof(a.Values[0])) == 0;
+}
+
 }  // namespace
 
 const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
@@ -469,6 +549,20 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   const TeamPlaces team = TeamPlacesOf(p, side);
   const PlaceMarks marks = PlaceMarksOf(g, side);
   const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
+  // Rated before nearly every batter, the bench is mostly found as it was: then the
+  // rating kept from last time stands, and its draws, none of them read, are skipped.
+  SubstituteRatingMemo& memo = s.RatingMemo[static_cast<std::size_t>(side)][f.fieldingNow ? 1 : 0];
+  SubstituteRatingKey key;
+  const bool keepable = GatherRatingKey(p, f, team, marks, restRule, key);
+  if (keepable && memo.Valid && SameKey(memo.Key, key)) {
+    c = memo.Counts;
+    for (int k = 0; k < memo.ThinCount; ++k)
+      s.ThinBackupFlag[side][memo.ThinPlace[static_cast<std::size_t>(k)]] = memo.ThinMark[static_cast<std::size_t>(k)];
+    p.rng.Skip(memo.Draws);
+    return c;
+  }
+  memo.Valid = false;
+  const std::uint64_t drawsBefore = p.rng.DrawCount();
   BenchProfile scratch;
   ThinCandidates thin;
   int playedSum = 0;  // the thin-backup draws, one for each position each of them has played
@@ -495,6 +589,23 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
   draws.Flush();
   c.AvailableSubsByPosition[10] = c.AvailablePinchHitterCount;
   c.NoBenchAvailable = c.AvailablePinchHitterCount > 0 ? 0 : 1;
+  if (keepable && !draws.AnyRead()) {
+    // Only the values set are kept: the rest of the table is never read.
+    memo.Key.Frame = key.Frame;
+    memo.Key.Count = key.Count;
+    std::copy_n(key.Values.begin(), key.Count, memo.Key.Values.begin());
+    memo.Counts = c;
+    memo.Draws = p.rng.DrawCount() - drawsBefore;
+    memo.ThinCount = 0;
+    for (int i = 0; i < team.count; ++i) {
+      const int r = team.at(i);
+      if (UsedOrOut(p, side, r)) continue;
+      const auto k = static_cast<std::size_t>(memo.ThinCount++);
+      memo.ThinPlace[k] = static_cast<std::uint8_t>(r);
+      memo.ThinMark[k] = s.ThinBackupFlag[side][r];
+    }
+    memo.Valid = true;
+  }
   return c;
 }
 

@@ -1,0 +1,201 @@
+// The in-game bench rating kept from one call to the next: over a long random walk
+// through game states, a program that keeps it and one that rates afresh every time
+// come out alike in every count and flag, and leave their generators alike.
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "manager/computer_lineups.h"
+#include "manager/lineups/lineup_test_tools.h"
+#include "program/rules_state.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+using test::Player;
+using test::SetUpGame;
+
+// One change to a game, applied alike to both programs: `pick` gives the same
+// numbers to both.
+using Change = std::function<void(Program&, const std::function<int(int, int)>& pick)>;
+
+PlayerRecord& AnyPlayer(Program& p, const std::function<int(int, int)>& pick) {
+  return Player(p, pick(1, 2), pick(1, 25));
+}
+
+const Change kChanges[] = {
+    // Nothing at all: the kept rating is used.
+    [](Program&, const std::function<int(int, int)>&) {},
+    [](Program&, const std::function<int(int, int)>&) {},
+    [](Program&, const std::function<int(int, int)>&) {},
+    [](Program&, const std::function<int(int, int)>&) {},
+    [](Program& p, const std::function<int(int, int)>& pick) { p.game->Inning = pick(1, 12); },
+    [](Program& p, const std::function<int(int, int)>& pick) { p.game->RunsBySide[pick(1, 2)] = pick(0, 9); },
+    [](Program& p, const std::function<int(int, int)>& pick) { p.game->Runners.RunnerOnBase(pick(1, 3)) = pick(0, 25); },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      p.game->LineupSpotCode[pick(1, 2)][pick(1, 25)] = pick(0, 1) * pick(21, 99);
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      p.working->PlayerUnavailable[pick(1, 2)][pick(1, 25)] = pick(0, 1);
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      p.game->GamePitchCount[pick(1, 2)][pick(1, 25)] = pick(0, 1) * pick(1, 110);
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      AnyPlayer(p, pick).BattingExtrasByKind[kGameKind - 1].GamesPlayed = static_cast<std::int16_t>(pick(0, 1));
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) { AnyPlayer(p, pick).NeverHitVsLefty ^= 1; },
+    [](Program& p, const std::function<int(int, int)>& pick) { AnyPlayer(p, pick).NeverHitVsRighty ^= 1; },
+    [](Program& p, const std::function<int(int, int)>& pick) { AnyPlayer(p, pick).DontPitchInRelief ^= 1; },
+    [](Program& p, const std::function<int(int, int)>& pick) { AnyPlayer(p, pick).DontPitchWhenBehind ^= 1; },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      // A reliever's own marks and counts.
+      PlayerRecord& r = Player(p, pick(1, 2), pick(test::kFirstStarterPlace, 25));
+      switch (pick(0, 4)) {
+        case 0: r.DontPitchWhenBehind ^= 1; break;
+        case 1: r.DontPitchInRelief ^= 1; break;
+        case 2: r.Throws = r.Throws == 'L' ? 'R' : 'L'; break;
+        case 3: r.PitchingTotals[kRealKind - 1].GamesStarted = static_cast<std::uint8_t>(pick(0, 40)); break;
+        default: r.PitchingTotals[kRealKind - 1].GamesPitched = static_cast<std::uint8_t>(pick(0, 60)); break;
+      }
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      AnyPlayer(p, pick).PinchHitterChoice[static_cast<std::size_t>(pick(0, 1))] = static_cast<std::uint8_t>(pick(0, 3));
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      PlayerRecord& r = AnyPlayer(p, pick);
+      r.CombinedBattingLine.AtBats = static_cast<std::int16_t>(pick(0, 40));
+      r.CombinedBattingLine.BaseHits = static_cast<std::int16_t>(pick(0, 8));
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      p.working->EstimatedPitchCount[pick(1, 2)][pick(1, 25)] = pick(0, 120);
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) { p.working->ShortRestFlag[pick(1, 2)][pick(1, 25)] = pick(0, 1); },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      // A bench player into the batting order or the field, or back out.
+      const int side = pick(1, 2), k = pick(1, 9), r = pick(1, 25);
+      if (pick(0, 1) == 0) p.game->BattingOrder[side][k] = r;
+      else p.game->PlayerAtPosition[side][k] = r;
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      AnyPlayer(p, pick).InjuredUntilMonth = pick(0, 1) == 0 ? 0 : 99;
+      p.rules->LeagueRules.RequireRestDaysForPositionPlayers = pick(0, 1);
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      // Another pitcher on a mound, of either hand, or an empty one.
+      const int side = pick(1, 2);
+      const int r = pick(0, 4) == 0 ? 0 : pick(14, 25);
+      p.game->PlayerAtPosition[side][1] = r;
+      if (r > 0) Player(p, side, r).Throws = pick(0, 1) == 0 ? 'L' : 'R';
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      const int batting = pick(1, 2);
+      p.game->BattingSide = batting;
+      p.game->FieldingSide = 3 - batting;
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) { p.session.GameUnderway = pick(0, 3) == 0 ? "N" : "Y"; },
+    [](Program& p, const std::function<int(int, int)>& pick) { p.game->RegulationInnings = pick(0, 3) == 0 ? 7 : 9; },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      test::SetRealGamesAt(p, pick(1, 2), pick(1, 25), pick(1, 9), pick(0, 6));
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      p.rules->LeagueRules.UseDailyLineups = pick(0, 3) == 0 ? 1 : 0;
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
+      // A fresh roster load: the bench profiles are made again.
+      if (pick(0, 5) == 0) ++p.working->RosterLoads;
+    },
+};
+
+void ExpectSameRating(Program& a, Program& b, int step) {
+  const ManagerScratch& x = a.game->manager;
+  const ManagerScratch& y = b.game->manager;
+  for (int side = 1; side <= 2; ++side) {
+    const SubstituteCounts& c = x.Substitutes[side];
+    const SubstituteCounts& d = y.Substitutes[side];
+    ASSERT_EQ(c.AvailableSubsByPosition, d.AvailableSubsByPosition) << "step " << step << " side " << side;
+    ASSERT_EQ(c.AvailablePinchHitterCount, d.AvailablePinchHitterCount) << "step " << step;
+    ASSERT_EQ(c.AvailableRelievers, d.AvailableRelievers) << "step " << step;
+    ASSERT_EQ(c.NoBenchAvailable, d.NoBenchAvailable) << "step " << step;
+    ASSERT_EQ(c.NoRelieverAvailable, d.NoRelieverAvailable) << "step " << step;
+    ASSERT_EQ(c.RestedStarterInBullpen, d.RestedStarterInBullpen) << "step " << step;
+    ASSERT_EQ(c.RelieversByHand, d.RelieversByHand) << "step " << step;
+    ASSERT_EQ(c.StrongSubstitutesAtPosition, d.StrongSubstitutesAtPosition) << "step " << step;
+  }
+  ASSERT_EQ(x.ThinBackupFlag, y.ThinBackupFlag) << "step " << step;
+  ASSERT_EQ(x.StrongSubstituteFlag, y.StrongSubstituteFlag) << "step " << step;
+  ASSERT_EQ(x.FreshStarterCount, y.FreshStarterCount) << "step " << step;
+  ASSERT_EQ(x.BlowoutGame, y.BlowoutGame) << "step " << step;
+  ASSERT_EQ(x.RatedPitcher, y.RatedPitcher) << "step " << step;
+  ASSERT_EQ(x.PitcherBattersFacedToday, y.PitcherBattersFacedToday) << "step " << step;
+  ASSERT_EQ(x.PitcherOutsToday, y.PitcherOutsToday) << "step " << step;
+  ASSERT_EQ(x.PitcherHitsAllowedToday, y.PitcherHitsAllowedToday) << "step " << step;
+  ASSERT_EQ(a.rng.DrawCount(), b.rng.DrawCount()) << "step " << step;
+  // The generators stand at the same place in the same stream.
+  ASSERT_EQ(a.rng.Uniform(), b.rng.Uniform()) << "step " << step;
+}
+
+TEST(KeptSubstituteRating, RatesAsAfreshOverRandomGames) {
+  for (std::uint64_t seed : {1u, 7u, 42u}) {
+    SCOPED_TRACE(seed);
+    test::TestProgram ta, tb;
+    Program& a = ta.p();
+    Program& b = tb.p();
+    for (Program* p : {&a, &b}) {
+      SetUpGame(*p);
+      p->session.GameUnderway = "Y";
+      p->game->Inning = 3;
+      p->game->BattingSide = 1;
+      p->game->FieldingSide = 2;
+      for (int side = 1; side <= 2; ++side) {
+        for (int k = 1; k <= 9; ++k) {
+          p->game->BattingOrder[side][k] = k;
+          p->game->PlayerAtPosition[side][k] = k == 1 ? 14 : k;
+        }
+      }
+      p->rng.Seed(seed);
+    }
+    std::mt19937 walk(static_cast<std::uint32_t>(seed));
+    int kept = 0;
+    for (int step = 0; step < 12000; ++step) {
+      // The same change in both programs.
+      const Change& change = kChanges[std::uniform_int_distribution<std::size_t>(0, std::size(kChanges) - 1)(walk)];
+      std::mt19937 numbers(static_cast<std::uint32_t>(walk()));
+      std::mt19937 same = numbers;
+      change(a, [&numbers](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(numbers); });
+      change(b, [&same](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(same); });
+      const int side = std::uniform_int_distribution<int>(1, 2)(walk);
+      const int role = side == a.game->FieldingSide && a.session.GameUnderway == "Y" ? 1 : 0;
+      if (a.game->manager.RatingMemo[side][role].Valid) ++kept;
+      // The second program never finds a kept rating.
+      for (SubstituteRatingMemo& memo : b.game->manager.RatingMemo[side]) memo.Valid = false;
+      RateAvailableSubstitutes(a, side);
+      RateAvailableSubstitutes(b, side);
+      ExpectSameRating(a, b, step);
+    }
+    // The walk did find kept ratings often.
+    EXPECT_GT(kept, 1500);
+  }
+}
+
+// A kept rating stands only while nothing it read has changed: the pinch hitter made
+// unusable after it was kept is no longer counted.
+TEST(KeptSubstituteRating, AChangedBenchPlayerIsRatedAgain) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  p.session.GameUnderway = "Y";
+  const int before = RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount;
+  const auto& kept = p.game->manager.RatingMemo[1];
+  ASSERT_TRUE(kept[0].Valid || kept[1].Valid);
+  ASSERT_GT(before, 0);
+  EXPECT_EQ(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, before);
+  for (int r = test::kFirstBenchPlace; r < test::kFirstStarterPlace; ++r) Player(p, 1, r).CombinedBattingLine.AtBats = 0;
+  EXPECT_LT(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, before);
+}
+
+}  // namespace
+}  // namespace bb
