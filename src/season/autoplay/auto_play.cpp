@@ -1,6 +1,7 @@
 #include "season/autoplay/auto_play.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstddef>
 
 #include "engine/driver/driver_tools.h"
@@ -198,24 +199,27 @@ bool ConfirmOutOfOrder(Program& p) {
 int ChooseNextScheduledGame(Program& p) {
   const int n = Count(p);
   int minimum = 1231, fallback = 0;
+  // The marked games of the earliest date, in schedule order, gathered in the same
+  // pass: only they can be chosen, and a season's schedule holds thousands of games.
+  std::vector<int> earliest;
   for (int i = 1; i <= n; ++i) {
     const ScheduleGameRecord& e = Entry(p, i);
-    if (e.ScheduledGameStatus == 'N' && KeyOf(e) < minimum) {
-      minimum = KeyOf(e);
+    if (e.ScheduledGameStatus != 'N') continue;
+    const int key = KeyOf(e);
+    if (key < minimum) {
+      minimum = key;
       fallback = i;
+      earliest.clear();
     }
+    if (key == minimum) earliest.push_back(i);
   }
   if (fallback == 0) return 0;
-  auto fits = [&](int i, int slot) {
-    const ScheduleGameRecord& e = Entry(p, i);
-    return e.ScheduledGameStatus == 'N' && KeyOf(e) == minimum && StartSlotOf(p, i) == slot;
-  };
   for (int slot = 0; slot <= 20; ++slot)
-    for (int i = n; i >= 1; --i)
-      if (fits(i, slot) && ComputerOnly(Entry(p, i))) return i;
+    for (auto it = earliest.rbegin(); it != earliest.rend(); ++it)
+      if (StartSlotOf(p, *it) == slot && ComputerOnly(Entry(p, *it))) return *it;
   for (int slot = 0; slot <= 20; ++slot)
-    for (int i = 1; i <= n; ++i)
-      if (fits(i, slot) && HasHuman(Entry(p, i))) return i;
+    for (int i : earliest)
+      if (StartSlotOf(p, i) == slot && HasHuman(Entry(p, i))) return i;
   return fallback;
 }
 

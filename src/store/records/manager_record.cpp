@@ -2,7 +2,9 @@
 
 #include "store/records/record_fields.h"
 
+#include <cstring>
 #include <tuple>
+#include <utility>
 #include <type_traits>
 
 namespace bb {
@@ -201,9 +203,11 @@ void MapManagerLineup(IO& io, R& r) {
 
 }  // namespace
 
-ManagerRecord DecodeManager(const Bytes& b) {
+ManagerRecord DecodeManager(const Bytes& b) { return DecodeManagerKeepingBytes(b); }
+
+ManagerRecord DecodeManagerKeepingBytes(Bytes b) {
   ManagerRecord r;
-  r.raw = b;
+  r.raw = std::move(b);
   r.raw.resize(kManagerRecordLength, 0);
   InlineByteDecoder io(r.raw);
   MapManager(io, r);
@@ -224,9 +228,11 @@ Bytes EncodeManager(const ManagerRecord& r) {
   return out;
 }
 
-ManagerLineupRecord DecodeManagerLineup(const Bytes& b) {
+ManagerLineupRecord DecodeManagerLineup(const Bytes& b) { return DecodeManagerLineupKeepingBytes(b); }
+
+ManagerLineupRecord DecodeManagerLineupKeepingBytes(Bytes b) {
   ManagerLineupRecord r;
-  r.raw = b;
+  r.raw = std::move(b);
   r.raw.resize(kManagerRecordLength, 0);
   InlineByteDecoder io(r.raw);
   MapManagerLineup(io, r);
@@ -245,6 +251,31 @@ Bytes EncodeManagerLineup(const ManagerLineupRecord& r) {
     MapManagerLineup(io, r);
   }
   return out;
+}
+
+namespace {
+
+template <class R, class Map>
+bool ManagerBytesMatch(const R& r, const std::uint8_t* bytes, bool fits, Map map) {
+  if (!fits || r.raw.size() != kManagerRecordLength || std::memcmp(r.raw.data(), bytes, kManagerRecordLength) != 0)
+    return false;
+  bool same = true;
+  RecordByteMatcher io(bytes, &same);
+  map(io, r);
+  return same;
+}
+
+}  // namespace
+
+bool EncodesTo(const ManagerRecord& r, const std::uint8_t* bytes) {
+  static const bool fits = SpansFit(ManagerFieldSpans(), kManagerRecordLength);
+  return ManagerBytesMatch(r, bytes, fits, [](RecordByteMatcher& io, const ManagerRecord& m) { MapManager(io, m); });
+}
+
+bool EncodesTo(const ManagerLineupRecord& r, const std::uint8_t* bytes) {
+  static const bool fits = SpansFit(ManagerLineupFieldSpans(), kManagerRecordLength);
+  return ManagerBytesMatch(r, bytes, fits,
+                           [](RecordByteMatcher& io, const ManagerLineupRecord& l) { MapManagerLineup(io, l); });
 }
 
 std::vector<FieldSpan> ManagerFieldSpans() {

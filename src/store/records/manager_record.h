@@ -212,6 +212,14 @@ ManagerRecord DecodeManager(const Bytes& b);
 Bytes EncodeManager(const ManagerRecord& r);
 ManagerLineupRecord DecodeManagerLineup(const Bytes& b);
 Bytes EncodeManagerLineup(const ManagerLineupRecord& r);
+// The same decoding, the record keeping `b` itself as its raw bytes (no copy).
+ManagerRecord DecodeManagerKeepingBytes(Bytes b);
+ManagerLineupRecord DecodeManagerLineupKeepingBytes(Bytes b);
+// Whether encoding the record gives exactly the record's bytes at `bytes` (its
+// `raw` is those bytes and every field would be written as the bytes already
+// there), found without encoding it: a save passes over a record it left as it was.
+bool EncodesTo(const ManagerRecord& r, const std::uint8_t* bytes);
+bool EncodesTo(const ManagerLineupRecord& r, const std::uint8_t* bytes);
 
 // One cell of a team's stored daily lineups: the roster index and the field position
 // on line `line` (1..10) of game `game` (1..2) of a date, read from whichever of the

@@ -293,21 +293,41 @@ void AddPitchesOnDate(PitchCountRecord& r, int month, int day, int pitches) {
   AddSaturating(r.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(month, day))], pitches);
 }
 
+PitchDateMask PlayedDateMask(const TeamPlayedOnDateTable& played) {
+  PitchDateMask kept{};
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day)
+      if (played[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)] == 1)
+        kept[static_cast<std::size_t>(PitchDateIndex(month, day))] = 0xFF;
+  return kept;
+}
+
 void CleanPitchCountRecord(PitchCountRecord& counts, const PlayerRecord& player,
-                           const PlayoffStatsRecord& playoff, const TeamPlayedOnDateTable& played) {
+                           const PlayoffStatsRecord& playoff, const PitchDateMask& kept) {
   bool pitchedThisSeason = player.PitchingTotals[kReplayKind - 1].GamesPitched > 0 ||
                            playoff.PlayoffPitchingTotals.GamesPitched > 0;
   if (counts.PitchCountMarker != 99 || !pitchedThisSeason) {
     counts.PitchCountMarker = 99;
     counts.PitchesOnDate.fill(0);
+    return;  // nothing left to clear
   }
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= 31; ++day) {
-      if (played[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)] != 1) {
-        counts.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(month, day))] = 0;
-      }
-    }
+  // Eight dates at a time: a kept date's count passes the mask whole, a cleared one
+  // becomes 0.
+  std::uint8_t* c = counts.PitchesOnDate.data();
+  std::size_t i = 0;
+  for (; i + 8 <= kept.size(); i += 8) {
+    std::uint64_t w, m;
+    std::memcpy(&w, c + i, 8);
+    std::memcpy(&m, kept.data() + i, 8);
+    w &= m;
+    std::memcpy(c + i, &w, 8);
   }
+  for (; i < kept.size(); ++i) c[i] &= kept[i];
+}
+
+void CleanPitchCountRecord(PitchCountRecord& counts, const PlayerRecord& player,
+                           const PlayoffStatsRecord& playoff, const TeamPlayedOnDateTable& played) {
+  CleanPitchCountRecord(counts, player, playoff, PlayedDateMask(played));
 }
 
 PlayerExtraRecord DecodePlayerExtraRecord(const Bytes& b) {

@@ -251,6 +251,15 @@ using TeamPlayedOnDateTable = std::array<std::array<std::uint8_t, 13>, 32>;
 void CleanPitchCountRecord(PitchCountRecord& counts, const PlayerRecord& player,
                            const PlayoffStatsRecord& playoff, const TeamPlayedOnDateTable& played);
 
+// The dates a team played laid over PitchesOnDate: 0xFF where a count is kept, 0
+// where cleaning clears it. Made once for a roster, it cleans each record with one
+// pass over the table instead of a look-up per date.
+using PitchDateMask = std::array<std::uint8_t, 372>;
+PitchDateMask PlayedDateMask(const TeamPlayedOnDateTable& played);
+// As above, with the team's dates given as their mask.
+void CleanPitchCountRecord(PitchCountRecord& counts, const PlayerRecord& player,
+                           const PlayoffStatsRecord& playoff, const PitchDateMask& kept);
+
 // Codecs (Decode reads a shorter buffer as if padded with zeros; Encode starts
 // from `raw`, zeros when the record was never read).
 PlayerExtraRecord DecodePlayerExtraRecord(const Bytes& bytes);

@@ -1,5 +1,6 @@
 #include "store/records/team_sounds.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "program/program.h"
@@ -38,6 +39,16 @@ Bytes EncodeTeamSoundsRecord(const TeamSoundsRecord& r) {
   ByteEncoder io(out);
   MapTeamSoundsRecord(io, const_cast<TeamSoundsRecord&>(r));
   return out;
+}
+
+bool EncodesTo(const TeamSoundsRecord& r, const std::uint8_t* bytes) {
+  static const bool fits = SpansFit(TeamSoundsRecordFieldSpans(), kTeamSoundsRecordLength);
+  if (!fits || r.raw.size() != kTeamSoundsRecordLength || std::memcmp(r.raw.data(), bytes, kTeamSoundsRecordLength) != 0)
+    return false;
+  bool same = true;
+  RecordByteMatcher io(bytes, &same);
+  MapTeamSoundsRecord(io, const_cast<TeamSoundsRecord&>(r));
+  return same;
 }
 
 std::vector<FieldSpan> TeamSoundsRecordFieldSpans() {

@@ -41,6 +41,10 @@ struct TeamSoundsRecord {
 
 TeamSoundsRecord DecodeTeamSoundsRecord(const Bytes& bytes);
 Bytes EncodeTeamSoundsRecord(const TeamSoundsRecord& r);
+// Whether encoding `r` gives exactly the record's bytes at `bytes` (its `raw` is
+// those bytes and every name would be written as it stands there), found without
+// encoding it: a team's sounds mostly stay as they are through a season.
+bool EncodesTo(const TeamSoundsRecord& r, const std::uint8_t* bytes);
 std::vector<FieldSpan> TeamSoundsRecordFieldSpans();
 
 // The program sound event whose variants fill a slot by default, or -1 for the

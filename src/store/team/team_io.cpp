@@ -192,6 +192,33 @@ void ReadKeptRecord(const fs::path& file, std::int64_t n, std::size_t length, T 
   out = decode(buf);
 }
 
+// Record n of `file` decoded into `out`, short records read with zeros. While team
+// files are kept, a whole record whose bytes are those a save left decoded is moved
+// out of the memo: the records a game changes every time (a team's manager records)
+// are decoded once, by the save that wrote them, and their load costs no copy.
+template <class T>
+void TakeKeptRecord(const fs::path& file, std::int64_t n, std::size_t length, T (*decode)(Bytes), T& out) {
+  const Bytes* kept = keepDepth > 0 && n >= 1 ? KeptFileBytes(file) : nullptr;
+  const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * length;
+  if (kept && at + length <= kept->size()) {
+    const std::uint8_t* bytes = kept->data() + at;
+    bool checked = false;
+    if (!DecodedRecords<T>::Of().Take(n, bytes, length, out, checked)) out = decode(Bytes(bytes, bytes + length));
+    return;
+  }
+  Bytes buf;
+  ReadRecord(file, n, length, buf, ShortRecord::Clear);
+  out = decode(std::move(buf));
+}
+
+// Leaves a record a save changed as the next load would decode it from the bytes
+// written (`encoded`, its whole encoding), while team files are kept.
+template <class T>
+void RememberEncoded(std::int64_t n, Bytes&& encoded, T (*decode)(Bytes)) {
+  if (keepDepth == 0) return;
+  DecodedRecords<T>::Of().Remember(n, decode(std::move(encoded)));
+}
+
 // A record to write.
 struct RecordToWrite {
   std::int64_t number = 0;
@@ -276,11 +303,6 @@ void WriteRecordsOver(Journal& j, const fs::path& file, std::size_t length, cons
     QueueChangedRecords(j, file, start, after.data(), length, end - i, before, kTeamRecordsRunGap);
     i = end;
   }
-}
-
-void WriteRecords(Journal& j, const fs::path& file, std::size_t length, const std::vector<RecordToWrite>& records) {
-  if (records.empty()) return;
-  WriteRecordsOver(j, file, length, records, KeptFileBytes(file));
 }
 
 // Record types whose unchanged records can be found without encoding them.
@@ -374,12 +396,26 @@ void ReleaseRemovedPlayers(Program& p, Journal& j) {
   }
 }
 
+// The record to write at `number` of a file whose kept bytes are `kept` (nullptr:
+// not kept): found unchanged without encoding it when the kept file already holds
+// its encoding there, else encoded.
+template <class T, class Encode>
+RecordToWrite OneRecord(std::int64_t number, const T& record, std::size_t length, const Bytes* kept, Encode encode) {
+  const std::uint64_t at = static_cast<std::uint64_t>(number - 1) * length;
+  if (kept && number >= 1 && at + length <= kept->size() && EncodesTo(record, kept->data() + at))
+    return RecordToWrite{number, Bytes(), 0, true};
+  return RecordToWrite{number, encode(record)};
+}
+
 void WriteTeamAndSounds(Program& p, Journal& j) {
   int team = p.working->CurrentTeam;
   j.WriteRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, EncodeTeamRecord(CurrentTeamRecord(p)));
   const TeamSoundsRecord& sounds = p.working->TeamSoundTable.at(static_cast<std::size_t>(team));
-  WriteRecords(j, p.LeagueFile(kTeamSoundsFileName), kTeamSoundsRecordLength,
-               {RecordToWrite{team, EncodeTeamSoundsRecord(sounds)}});
+  const fs::path file = p.LeagueFile(kTeamSoundsFileName);
+  const Bytes* kept = KeptFileBytes(file);
+  std::vector<RecordToWrite> records;
+  records.push_back(OneRecord(team, sounds, kTeamSoundsRecordLength, kept, EncodeTeamSoundsRecord));
+  WriteRecordsOver(j, file, kTeamSoundsRecordLength, records, kept);
 }
 
 void WriteRosterRecords(Program& p, Journal& j) {
@@ -419,11 +455,34 @@ void LoadTeamRecordIntoTable(Program& p) {
   else ReadKeptRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, DecodeTeamRecord, CurrentTeamRecord(p));
 }
 
+namespace {
+
+// Whether `sounds` is exactly what decoding the record at `bytes` gives: it encodes
+// to those bytes (its raw bytes are they) and every name is as wide as its field, as
+// a decoded name always is.
+bool SoundsAsDecoded(const TeamSoundsRecord& sounds, const std::uint8_t* bytes) {
+  for (const std::string& name : sounds.TeamSoundFile)
+    if (name.size() != kTeamSoundNameWidth) return false;
+  return EncodesTo(sounds, bytes);
+}
+
+}  // namespace
+
 void LoadTeamSoundsIntoTable(Program& p) {
   int team = p.working->CurrentTeam;
   TeamSoundsRecord& sounds = p.working->TeamSoundTable.at(static_cast<std::size_t>(team));
-  if (team < 1) sounds = ReadTeamSoundsRecord(p, team);  // refuses the number
-  else ReadKeptRecord(p.LeagueFile(kTeamSoundsFileName), team, kTeamSoundsRecordLength, DecodeTeamSoundsRecord, sounds);
+  if (team < 1) {
+    sounds = ReadTeamSoundsRecord(p, team);  // refuses the number
+  } else {
+    // The table keeps each team's sounds between its games, and a season seldom
+    // changes them: when the table already holds what the file's bytes decode to,
+    // reading them again would leave it as it is.
+    const fs::path file = p.LeagueFile(kTeamSoundsFileName);
+    const Bytes* kept = KeptFileBytes(file);
+    const std::uint64_t at = static_cast<std::uint64_t>(team - 1) * kTeamSoundsRecordLength;
+    if (!(kept && at + kTeamSoundsRecordLength <= kept->size() && SoundsAsDecoded(sounds, kept->data() + at)))
+      ReadKeptRecord(file, team, kTeamSoundsRecordLength, DecodeTeamSoundsRecord, sounds);
+  }
   // A team that never had its sounds set gets the program's defaults when it is
   // loaded to play; they reach the file with its next save.
   if (sounds.TeamSoundsMarker != kTeamSoundsMarkerValue && p.working->TeamSlot < 3) {
@@ -486,16 +545,17 @@ void LoadRosterPitchCounts(Program& p) {
   const TeamRecord& team = CurrentTeamRecord(p);
   ReadRosterRecords<PitchCountRecord>(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength, team,
                                       DecodePitchCountRecord, table);
+  const PitchDateMask kept = PlayedDateMask(w.TeamPlayedOnDate);
   for (int k = 1; k <= kRosterPlaces; ++k)
     if (team.RosterPlayerNumbers[static_cast<std::size_t>(k)] >= 1)
-      CleanPitchCountRecord(table[k], w.PlayerTable[slot][k], w.PlayerPlayoffTable[slot][k], w.TeamPlayedOnDate);
+      CleanPitchCountRecord(table[k], w.PlayerTable[slot][k], w.PlayerPlayoffTable[slot][k], kept);
 }
 
 void ReadManagerRecords(Program& p, int team) {
   const auto file = p.LeagueFile(kManagerFileName);
-  ReadKeptRecord(file, ManagerRecordNumber(team), kManagerRecordLength, DecodeManager,
+  TakeKeptRecord(file, ManagerRecordNumber(team), kManagerRecordLength, DecodeManagerKeepingBytes,
                  p.directory->ManagerTable[static_cast<std::size_t>(team)]);
-  ReadKeptRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, DecodeManagerLineup,
+  TakeKeptRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, DecodeManagerLineupKeepingBytes,
                  p.directory->ManagerPlanTable[static_cast<std::size_t>(team)]);
 }
 
@@ -563,9 +623,16 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
     j.WriteRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, EncodeManagerLineup(plan));
     return;
   }
-  WriteRecords(j, file, kManagerRecordLength,
-               {RecordToWrite{ManagerRecordNumber(team), EncodeManager(manager)},
-                RecordToWrite{ManagerLineupRecordNumber(team), EncodeManagerLineup(plan)}});
+  const Bytes* kept = KeptFileBytes(file);
+  std::vector<RecordToWrite> records;
+  records.reserve(2);
+  records.push_back(OneRecord(ManagerRecordNumber(team), manager, kManagerRecordLength, kept, EncodeManager));
+  records.push_back(OneRecord(ManagerLineupRecordNumber(team), plan, kManagerRecordLength, kept, EncodeManagerLineup));
+  WriteRecordsOver(j, file, kManagerRecordLength, records, kept);
+  if (!kept) return;
+  if (!records[0].unchanged) RememberEncoded(records[0].number, std::move(records[0].bytes), DecodeManagerKeepingBytes);
+  if (!records[1].unchanged)
+    RememberEncoded(records[1].number, std::move(records[1].bytes), DecodeManagerLineupKeepingBytes);
 }
 
 void LoadTeam(Program& p) { LoadTeamSequence(p); }

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 #include "store/gameday/player_availability.h"
 #include "store/team/player_notes.h"
 #include "store/records/player_record.h"
@@ -22,9 +24,6 @@ constexpr int kReal = 1;
 constexpr int kReplay = 2;
 
 bool StartsWith(const std::string& s, const std::string& w) { return s.size() >= w.size() && s.compare(0, w.size(), w) == 0; }
-bool EndsWith(const std::string& s, const std::string& w) {
-  return s.size() >= w.size() && s.compare(s.size() - w.size(), w.size(), w) == 0;
-}
 std::string Upper(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -41,6 +40,19 @@ int ReplayGamesPitched(const PlayerRecord& r) { return r.PitchingTotals[1].Games
 bool AnyByteAbove210(const char* bytes, std::size_t count) {
   constexpr std::uint64_t kTop = 0x8080808080808080ULL, kLow = 0x7F7F7F7F7F7F7F7FULL;
   constexpr std::uint64_t kAdd = 0x2D2D2D2D2D2D2D2DULL;
+  // Mostly no byte of the table even reaches 128 (most are 0): all the words are
+  // gathered first and their top bits looked at once.
+  {
+    std::uint64_t any = 0;
+    std::size_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, bytes + k, 8);
+      any |= w;
+    }
+    for (; k < count; ++k) any |= static_cast<std::uint8_t>(bytes[k]);
+    if ((any & kTop) == 0) return false;
+  }
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8) {
     std::uint64_t w;
@@ -583,16 +595,33 @@ void StampOriginalTeam(PlayerRecord& r, const std::string& slotTeamAbbreviation,
   r.OriginalTeam = ofSlotTeam ? Trim(slotTeamAbbreviation) : std::string();
 }
 
+namespace {
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// Whether `name` ends in `suffix` (given in capitals), letters compared in either case.
+bool EndsWithAnyCase(std::string_view name, std::string_view suffix) {
+  if (name.size() < suffix.size()) return false;
+  const std::size_t from = name.size() - suffix.size();
+  for (std::size_t i = 0; i < suffix.size(); ++i)
+    if (UpperAscii(name[from + i]) != suffix[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+// Every player of a roster is looked at on every load: the name is read in place,
+// and only a name that needs its repair is rebuilt.
 void RepairPhotoFileName(PlayerRecord& r) {
-  const std::string name = TrimRight(r.PhotoFile);
-  const std::string upper = Upper(name);
-  bool usable = (EndsWith(upper, ".JPG") || EndsWith(upper, ".BMP") || EndsWith(upper, ".GIF") ||
-                 EndsWith(upper, ".WMF") || EndsWith(upper, ".JPEG")) &&
-                name.find_first_of("/\\") == std::string::npos && name.size() >= 6 && !name.empty() && name[0] != ' ';
+  std::string_view name = r.PhotoFile;
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  bool usable = (EndsWithAnyCase(name, ".JPG") || EndsWithAnyCase(name, ".BMP") || EndsWithAnyCase(name, ".GIF") ||
+                 EndsWithAnyCase(name, ".WMF") || EndsWithAnyCase(name, ".JPEG")) &&
+                name.find_first_of("/\\") == std::string_view::npos && name.size() >= 6 && name[0] != ' ';
   if (!usable) r.PhotoFile = NamePhoto(r.FirstName, r.LastName);
-  std::string now = Trim(r.PhotoFile);
-  char first = now.empty() ? ' ' : static_cast<char>(Upper(now.substr(0, 1))[0]);
-  if (!(first >= 'A' && first <= 'Z') && LeadingNumber(now) < 1) r.PhotoFile.clear();
+  const std::string_view now = TrimmedView(r.PhotoFile);
+  char first = now.empty() ? ' ' : UpperAscii(now[0]);
+  if (!(first >= 'A' && first <= 'Z') && LeadingNumber(std::string(now)) < 1) r.PhotoFile.clear();
   if (r.PhotoFile.find_first_of("/\\") != std::string::npos) r.PhotoFile.clear();
 }
 

@@ -84,6 +84,44 @@ TEST(PlayerRecord, LineSumsSaturateAndCombineBothSplits) {
   EXPECT_EQ(Singles(line), 30 - 10 - 2 - 5);
 }
 
+// Every field of a line sums on its own: a byte count stops at 255 without touching
+// its neighbours, a 16-bit count stops at either limit, negatives add as numbers, and
+// a line added to itself doubles.
+TEST(PlayerRecord, AddingLinesSaturatesEachFieldOnItsOwn) {
+  struct Case {
+    const char* name;
+    StatLine into, add, sum;
+  };
+  const Case cases[] = {
+      {"small counts", {10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+       {11, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"each byte count at 255",
+       {0, 250, 255, 200, 0, 0, 0, 0, 254, 128, 255, 201},
+       {0, 10, 1, 100, 0, 0, 0, 0, 2, 128, 255, 100},
+       {0, 255, 255, 255, 0, 0, 0, 0, 255, 255, 255, 255}},
+      {"a full byte next to an empty one", {0, 255, 0, 255, 0, 0, 0, 0, 255, 0, 255, 0},
+       {0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0}, {0, 255, 0, 255, 0, 0, 0, 0, 255, 0, 255, 0}},
+      {"16-bit counts at either limit",
+       {32000, 0, 0, 0, -32000, 32767, -1, 20000, 0, 0, 0, 0},
+       {800, 0, 0, 0, -800, 1, -32768, 20000, 0, 0, 0, 0},
+       {32767, 0, 0, 0, -32768, 32767, -32768, 32767, 0, 0, 0, 0}},
+      {"negatives add as numbers", {-5, 0, 0, 0, 300, -7, 3, -1, 0, 0, 0, 0}, {3, 0, 0, 0, -400, 2, -3, 1, 0, 0, 0, 0},
+       {-2, 0, 0, 0, -100, -5, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StatLine line = c.into;
+    AddStatLine(line, c.add);
+    EXPECT_TRUE(line == c.sum);
+    EXPECT_EQ(line.AtBats, c.sum.AtBats);
+    EXPECT_EQ(line.Doubles, c.sum.Doubles);
+    EXPECT_EQ(line.SacrificeFlies, c.sum.SacrificeFlies);
+  }
+  StatLine twice{1000, 100, 2, 3, 50, 60, 70, 80, 9, 10, 200, 12};
+  AddStatLine(twice, twice);
+  EXPECT_TRUE(twice == (StatLine{2000, 200, 4, 6, 100, 120, 140, 160, 18, 20, 255, 24}));
+}
+
 TEST(PlayerRecord, MonthIndexKeepsEarlyAndLateMonthsAtTheEnds) {
   const std::pair<int, int> cases[] = {{1, 1}, {3, 1}, {4, 1}, {5, 2}, {8, 5}, {9, 6}, {10, 6}, {12, 6}};
   for (auto [month, index] : cases) EXPECT_EQ(MonthIndexOf(month), index) << "month " << month;

@@ -341,6 +341,38 @@ TEST(PitchCounts, CleaningKeepsOnlyDatesTheTeamPlayed) {
   }
 }
 
+// Every date of the year, against a team that played some of them (a mark other
+// than 1 is no game): each count stays exactly where the team played, by either form.
+TEST(PitchCounts, CleaningByMaskMatchesEveryDate) {
+  TeamPlayedOnDateTable played{};
+  for (int day = 1; day <= 31; ++day)
+    for (int month = 1; month <= 12; ++month)
+      played[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)] =
+          static_cast<std::uint8_t>((day * 7 + month * 3) % 4);  // 0..3, a quarter of them 1
+  PitchCountRecord counts;
+  counts.PitchCountMarker = 99;
+  for (std::size_t i = 0; i < counts.PitchesOnDate.size(); ++i)
+    counts.PitchesOnDate[i] = static_cast<std::uint8_t>(1 + i % 250);
+  PlayerRecord player;
+  player.PitchingTotals[kReplayKind - 1].GamesPitched = 3;
+  PlayoffStatsRecord playoff;
+
+  PitchCountRecord byTable = counts, byMask = counts;
+  CleanPitchCountRecord(byTable, player, playoff, played);
+  CleanPitchCountRecord(byMask, player, playoff, PlayedDateMask(played));
+  int keptDates = 0;
+  for (int day = 1; day <= 31; ++day)
+    for (int month = 1; month <= 12; ++month) {
+      const auto i = static_cast<std::size_t>(PitchDateIndex(month, day));
+      const bool teamPlayed = played[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)] == 1;
+      keptDates += teamPlayed ? 1 : 0;
+      EXPECT_EQ(byTable.PitchesOnDate[i], teamPlayed ? counts.PitchesOnDate[i] : 0) << month << "/" << day;
+      EXPECT_EQ(byMask.PitchesOnDate[i], byTable.PitchesOnDate[i]) << month << "/" << day;
+    }
+  EXPECT_GT(keptDates, 50);
+  EXPECT_LT(keptDates, 372);
+}
+
 TEST(SatelliteFiles, RecordsLiveAtThePlayersNumber) {
   test::TestProgram t;
   PlayerExtraRecord extra;

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "store/records/player_record.h"
+#include "store/records/manager_record.h"
 #include "store/records/player_satellites.h"
+#include "store/records/team_sounds.h"
 #include "store/layout_check.h"
 
 namespace bb {
@@ -169,6 +171,48 @@ TEST(SettledRecords, EncodesToHoldsExactlyWhenTheEncodingIsTheBytes) {
          {"a date's count", [](PitchCountRecord& r) { ++r.PitchesOnDate[371]; }, false},
          {"the marker", [](PitchCountRecord& r) { ++r.PitchCountMarker; }, false},
          {"the last reserved byte", [](PitchCountRecord& r) { r.raw[399] ^= 1; }, false}});
+  }
+  {
+    SCOPED_TRACE("team sounds");
+    CheckEncodesTo<TeamSoundsRecord>(
+        DecodeTeamSoundsRecord, EncodeTeamSoundsRecord, kTeamSoundsRecordLength, 24,
+        {{"as decoded", [](TeamSoundsRecord&) {}, true},
+         {"a name longer than its width, cut to it", [](TeamSoundsRecord& r) { r.File(3, 7) += "LONGER"; }, true},
+         {"the marker", [](TeamSoundsRecord& r) { ++r.TeamSoundsMarker; }, false},
+         {"a shorter name", [](TeamSoundsRecord& r) { r.File(3, 7) = "organ.wav"; }, false},
+         {"the last name's last character", [](TeamSoundsRecord& r) { r.TeamSoundFile.back()[49] ^= 1; }, false},
+         {"a byte past the names", [](TeamSoundsRecord& r) { r.raw[29999] ^= 1; }, false}});
+  }
+  {
+    SCOPED_TRACE("manager");
+    CheckEncodesTo<ManagerRecord>(
+        DecodeManager, EncodeManager, kManagerRecordLength, 25,
+        {{"as decoded", [](ManagerRecord&) {}, true},
+         {"the unused place 0 of a roster table", [](ManagerRecord& r) { r.CopyPullStarterOpener[0] ^= 1; }, true},
+         {"first field", [](ManagerRecord& r) { r.AliasMarker ^= 1; }, false},
+         {"a text", [](ManagerRecord& r) { r.TeamAliasAbbreviations[6] = "ZZ"; }, false},
+         {"a roster table's last place", [](ManagerRecord& r) { r.CopyPullStarterOpener[100] ^= 1; }, false},
+         {"a daily lineup", [](ManagerRecord& r) { r.DailyLineupPositions[4959] ^= 1; }, false},
+         {"the top byte of a 32-bit field", [](ManagerRecord& r) { r.ThirdColor ^= 0x1000000; }, false},
+         {"last field", [](ManagerRecord& r) { r.DefaultLineupsMarker ^= 1; }, false},
+         {"a reserved byte", [](ManagerRecord& r) { r.raw[0] ^= 1; }, false}});
+  }
+  {
+    SCOPED_TRACE("manager lineups");
+    CheckEncodesTo<ManagerLineupRecord>(
+        DecodeManagerLineup, EncodeManagerLineup, kManagerRecordLength, 26,
+        {{"as decoded", [](ManagerLineupRecord&) {}, true},
+         {"high byte of a 16-bit table",
+          [](ManagerLineupRecord& r) {
+            r.CopyUsageLimitAtBats[100] = static_cast<std::int16_t>(r.CopyUsageLimitAtBats[100] ^ 0x100);
+          },
+          false},
+         {"a text", [](ManagerLineupRecord& r) { r.AlternateNickname = "Nine"; }, false},
+         {"an off-season lineup", [](ManagerLineupRecord& r) { r.DailyLineupPlayersNovDec[1239] ^= 1; }, false},
+         {"last field",
+          [](ManagerLineupRecord& r) { r.CopyPermanentEpc[100] = static_cast<std::int16_t>(r.CopyPermanentEpc[100] ^ 1); },
+          false},
+         {"never read", [](ManagerLineupRecord& r) { r.raw.clear(); }, false}});
   }
 }
 

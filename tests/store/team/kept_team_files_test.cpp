@@ -158,6 +158,48 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   EXPECT_FALSE(kept.loads[2] == kept.loads[1]);
 }
 
+// The sounds table keeps a team's sounds between its loads: a load puts back what
+// the file holds whatever was changed in memory only, a name trimmed of its padding
+// (which encodes the same) included, and leaves them as decoding gives them.
+TEST(KeptTeamFiles, ALoadPutsBackSoundsChangedOnlyInMemory) {
+  struct Case {
+    const char* name;
+    void (*change)(TeamSoundsRecord&);
+  };
+  const Case cases[] = {
+      {"a name", [](TeamSoundsRecord& r) { r.File(1, 1) = "memory.wav"; }},
+      {"a name trimmed of its padding", [](TeamSoundsRecord& r) { r.File(0, 0) = TrimRight(r.File(0, 0)); }},
+      {"the marker", [](TeamSoundsRecord& r) { ++r.TeamSoundsMarker; }},
+      {"the bytes past the names", [](TeamSoundsRecord& r) { r.raw[20000] ^= 1; }},
+      {"nothing", [](TeamSoundsRecord&) {}},
+  };
+  const int team = test::kFixtureHome, slot = 2;
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::LoadFixtureTeams(p);
+  WorkingSet& w = *p.working;
+  w.CurrentTeam = team;
+  w.TeamSlot = slot;
+  LoadTeam(p);
+  SaveTeam(p);
+  KeepTeamFiles keep(p);
+  Bytes bytes(kTeamSoundsRecordLength, 0);
+  ReadRecord(p.LeagueFile(kTeamSoundsFileName), team, kTeamSoundsRecordLength, bytes, ShortRecord::Clear);
+  const TeamSoundsRecord onFile = DecodeTeamSoundsRecord(bytes);
+  ASSERT_EQ(onFile.TeamSoundsMarker, kTeamSoundsMarkerValue);
+  ASSERT_NE(TrimRight(onFile.File(0, 0)), onFile.File(0, 0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadTeam(p);
+    TeamSoundsRecord& sounds = w.TeamSoundTable[static_cast<std::size_t>(team)];
+    c.change(sounds);
+    LoadTeam(p);
+    EXPECT_EQ(sounds.TeamSoundsMarker, onFile.TeamSoundsMarker);
+    EXPECT_TRUE(sounds.TeamSoundFile == onFile.TeamSoundFile);
+    EXPECT_EQ(sounds.raw, onFile.raw);
+  }
+}
+
 }  // namespace
 }  // namespace bb
 

@@ -255,6 +255,36 @@ TEST(TeamLoadRepairsPlayers, PhotoNames) {
   }
 }
 
+// A usable name stays exactly as stored (its padding and closing NULs too); the
+// extension is told in any case; a name not starting with a letter stays only when
+// it starts with a number of 1 or more.
+TEST(TeamLoadRepairsPlayers, PhotoNamesKeptExactly) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string stored;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"photo.gif   ", "photo.gif   "},
+      {"x1.wmf\0\0"s, "x1.wmf\0\0"s},
+      {"lower.Jpeg", "lower.Jpeg"},
+      {"a.bmp", "Joe_Smith.jpg"},
+      {"9lives.jpg", "9lives.jpg"},
+      {"0zero.jpg", ""},
+      {"Ab\\c.jpg", "Joe_Smith.jpg"},
+      {"   ", "Joe_Smith.jpg"},
+      {"photo.png", "Joe_Smith.jpg"},
+  };
+  for (const auto& cs : cases) {
+    PlayerRecord r = Member();
+    r.FirstName = "Joe";
+    r.LastName = "Smith";
+    r.PhotoFile = cs.stored;
+    RepairPhotoFileName(r);
+    EXPECT_EQ(r.PhotoFile, cs.expected) << cs.stored;
+  }
+}
+
 TEST(TeamLoadRepairsPlayers, LaterPasses) {
   PlayerRecord a = Member(), b = Member(), c = Member();
   a.LastName = b.LastName = "Smith";
