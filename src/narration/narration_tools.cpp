@@ -9,11 +9,13 @@
 #include "engine/driver/play_start.h"
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
+#include "engine/picker/picker_state.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "platform/bytes.h"
+#include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "store/records/manager_record.h"
@@ -98,10 +100,23 @@ void RedrawLocationWords(Program& p, std::initializer_list<int> zones) {
     for (std::size_t k = 0; k < titles.size(); ++k) titles[k] = kZoneWords[k].title;
     return titles;
   }();
+  // Each zone's variant is drawn now, as PhraseText draws it; with a phrase table its
+  // text is made only if the play's narration reads the zone's words (PhraseSlotText
+  // then takes the table's phrase trimmed, as PhraseText would have).
+  const bool noTable = p.catalog->PlayByPlayPhrase.empty();
+  PickerState& picker = p.game->picker;
+  const int last = static_cast<int>(picker.PlayPhraseSlots.size()) - 1;
   for (int zone : zones) {
     for (std::size_t k = 0; k < std::size(kZoneWords); ++k) {
       if (kZoneWords[k].zone != zone) continue;
-      LocationWords(p, zone) = PhraseText(p, kZoneWords[k].entry, kTitles[k]);
+      if (noTable) {
+        LocationWords(p, zone) = PhraseText(p, kZoneWords[k].entry, kTitles[k]);
+      } else {
+        const int variant = RollPhraseVariant(p);
+        const auto slot = static_cast<std::size_t>(std::clamp(zone, 0, last));
+        picker.PendingPhrase[slot] =
+            static_cast<std::uint16_t>(kPendingPhraseTrimmed | variant << 8 | kZoneWords[k].entry);
+      }
       break;  // each zone has one entry
     }
   }
