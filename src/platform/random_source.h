@@ -37,9 +37,7 @@ class RandomSource {
     }
     maybeQueued_ = !queued_.empty();
     std::uint64_t a = s_[0], b = s_[1], c = s_[2], d = s_[3];
-    // The steps are one chain of a few operations each: four to a turn of the loop
-    // spend less on the loop itself (runs of 10..200 unread draws are common).
-    auto step = [&a, &b, &c, &d] {
+    for (; n > 0; --n) {
       const std::uint64_t t = b << 17;
       c ^= a;
       d ^= b;
@@ -47,14 +45,7 @@ class RandomSource {
       a ^= d;
       c ^= t;
       d = Rotl(d, 45);
-    };
-    for (; n >= 4; n -= 4) {
-      step();
-      step();
-      step();
-      step();
     }
-    for (; n > 0; --n) step();
     s_[0] = a;
     s_[1] = b;
     s_[2] = c;
