@@ -4,16 +4,19 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/play_start.h"
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
+#include "engine/picker/picker_state.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "platform/bytes.h"
+#include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "store/records/manager_record.h"
@@ -92,17 +95,38 @@ std::string& LocationWords(Program& p, int zone) {
 std::string LP(Program& p) { return TrimRight(LocationWords(p, p.game->BallLocation)); }
 
 void RedrawLocationWords(Program& p, std::initializer_list<int> zones) {
-  // The standard wordings as texts, made once rather than at every redraw.
+  // The standard wordings as texts, made once rather than at every redraw, and the
+  // entry of kZoneWords of each zone 0..90 (-1 for none).
   static const std::array<std::string, std::size(kZoneWords)> kTitles = [] {
     std::array<std::string, std::size(kZoneWords)> titles;
     for (std::size_t k = 0; k < titles.size(); ++k) titles[k] = kZoneWords[k].title;
     return titles;
   }();
+  static constexpr std::array<signed char, 91> kWordsOfZone = [] {
+    std::array<signed char, 91> at{};
+    at.fill(-1);
+    for (std::size_t k = 0; k < std::size(kZoneWords); ++k) at[static_cast<std::size_t>(kZoneWords[k].zone)] = static_cast<signed char>(k);
+    return at;
+  }();
+  // Each zone's variant is drawn now, as PhraseText draws it. With a phrase table
+  // the text is made only if the play's narration reads the zone's words
+  // (PhraseSlotText then takes the table's phrase trimmed, as PhraseText would
+  // have); without one every variant reads the standard wording.
+  const bool noTable = p.catalog->PlayByPlayPhrase.empty();
+  PickerState& picker = p.game->picker;
+  static_assert(std::tuple_size_v<decltype(picker.PlayPhraseSlots)> == kWordsOfZone.size());
   for (int zone : zones) {
-    for (std::size_t k = 0; k < std::size(kZoneWords); ++k) {
-      if (kZoneWords[k].zone != zone) continue;
-      LocationWords(p, zone) = PhraseText(p, kZoneWords[k].entry, kTitles[k]);
-      break;  // each zone has one entry
+    if (zone < 0 || zone >= static_cast<int>(kWordsOfZone.size())) continue;
+    const auto slot = static_cast<std::size_t>(zone);
+    const int k = kWordsOfZone[slot];
+    if (k < 0) continue;
+    const int variant = RollPhraseVariant(p);
+    if (noTable) {
+      picker.PendingPhrase[slot] = 0;
+      picker.PlayPhraseSlots[slot] = kTitles[static_cast<std::size_t>(k)];
+    } else {
+      picker.PendingPhrase[slot] = static_cast<std::uint16_t>(kPendingPhraseTrimmed | variant << 8 |
+                                                              kZoneWords[static_cast<std::size_t>(k)].entry);
     }
   }
 }

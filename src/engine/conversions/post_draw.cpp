@@ -261,9 +261,10 @@ int FoulTerritoryOf(Program& p) {
   return park != nullptr ? park->ParkFoulTerritory : 0;
 }
 
-void PickBattedBallDetailForPlay(Program& p) {
+void PickBattedBallDetailForPlay(Program& p) { PickBattedBallDetailWith(p, GatherBattedBallContext(p)); }
+
+void PickBattedBallDetailWith(Program& p, const BattedBallContext& c) {
   GameState& g = *p.game;
-  BattedBallContext c = GatherBattedBallContext(p);
   BattedBallDetail d;
   d.FielderPosition = g.play.FielderPosition;
   d.BallLocation = g.BallLocation;

@@ -11,6 +11,7 @@ namespace bb {
 
 struct Program;
 struct BallparkRecord;
+struct BattedBallContext;
 
 // The hit-and-run miss percentage by the batter's rating (0..10; others miss 70 in 100).
 int HitAndRunMissPercent(int hitAndRunRating);
@@ -44,6 +45,10 @@ void ShiftRunnerSlotsForResult(Program& p);
 // The batted-ball detail of the play drawn for PlayResult: FielderPosition,
 // BallLocation, BallHardness, HitDepth (a handler redraws it while placing its ball).
 void PickBattedBallDetailForPlay(Program& p);
+// The same drawn in a context gathered beforehand (GatherBattedBallContext, with the
+// result to draw for in its PlayResult): a handler redrawing its ball in a loop
+// that changes nothing the context reads gathers it once.
+void PickBattedBallDetailWith(Program& p, const BattedBallContext& c);
 // The game's ballpark (nullptr when the catalogue has none) and its foul territory
 // (1 "Very Small" .. 5 "Very Large"; 0 unknown).
 const BallparkRecord* GameBallpark(Program& p);

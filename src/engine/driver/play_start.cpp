@@ -341,11 +341,19 @@ std::string& PhraseSlotText(Program& p, int slot) {
   std::string& text = k.PlayPhraseSlots[i];
   if (const std::uint16_t pending = k.PendingPhrase[i]; pending != 0) {
     k.PendingPhrase[i] = 0;
-    const auto v = static_cast<std::size_t>(pending >> 8);
+    const auto v = static_cast<std::size_t>((pending & ~kPendingPhraseTrimmed) >> 8);
     const auto entry = static_cast<std::size_t>(pending & 0xFF);
     const auto& table = p.catalog->PlayByPlayPhrase;
     if (v < table.size() && entry < table[v].size()) {
-      text = table[v][entry];
+      const std::string& phrase = table[v][entry];
+      if ((pending & kPendingPhraseTrimmed) != 0) {
+        // Trailing blanks and zero bytes off, as a phrase line takes it.
+        std::size_t end = phrase.size();
+        while (end > 0 && (phrase[end - 1] == ' ' || phrase[end - 1] == '\0')) --end;
+        text.assign(phrase, 0, end);
+      } else {
+        text = phrase;
+      }
     } else {
       text.clear();
     }

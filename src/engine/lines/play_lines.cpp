@@ -1,6 +1,8 @@
 #include "engine/lines/play_lines.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -37,6 +39,15 @@ void AppendTextLine(Program& p, const std::string& text) {
   g.PlayLines[At(g.PlayLineCount)] = Cut(text);
 }
 
+void AppendTextLine(Program& p, std::string&& text) {
+  GameState& g = *p.game;
+  if (g.PlayLineCount >= kMaxPlayLines) return;
+  g.PlayLineCount = std::max(g.PlayLineCount, 0) + 1;
+  // The text is the caller's own temporary, never one of the lines.
+  if (text.size() > static_cast<std::size_t>(kPlayLineWidth)) text.resize(kPlayLineWidth);
+  g.PlayLines[At(g.PlayLineCount)] = std::move(text);
+}
+
 void SetTextLine(Program& p, const std::string& text) {
   GameState& g = *p.game;
   if (g.PlayLineCount < 1) {
@@ -44,6 +55,16 @@ void SetTextLine(Program& p, const std::string& text) {
     return;
   }
   g.PlayLines[At(std::min(g.PlayLineCount, kMaxPlayLines))] = Cut(text);
+}
+
+void SetTextLine(Program& p, std::string&& text) {
+  GameState& g = *p.game;
+  if (g.PlayLineCount < 1) {
+    AppendTextLine(p, std::move(text));
+    return;
+  }
+  if (text.size() > static_cast<std::size_t>(kPlayLineWidth)) text.resize(kPlayLineWidth);
+  g.PlayLines[At(std::min(g.PlayLineCount, kMaxPlayLines))] = std::move(text);
 }
 
 void AppendPhraseLine(Program& p, int entry, const std::string& defaultText) {

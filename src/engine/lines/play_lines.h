@@ -26,8 +26,12 @@ std::string PhraseText(Program& p, int entry, const std::string& defaultText);
 //      table's cap is dropped (PlayLineCount stays at the cap).
 // A new line holding `text`.
 void AppendTextLine(Program& p, const std::string& text);
+// The same for a text made for the line (a phrase, a joined text): it is moved in
+// rather than copied.
+void AppendTextLine(Program& p, std::string&& text);
 // The current line replaced by `text` (with no line yet, a first line is opened).
 void SetTextLine(Program& p, const std::string& text);
+void SetTextLine(Program& p, std::string&& text);
 // A new line holding phrase `entry` (an emptied variant still takes a line).
 void AppendPhraseLine(Program& p, int entry, const std::string& defaultText);
 // The current line replaced by phrase `entry`.

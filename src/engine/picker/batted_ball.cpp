@@ -10,14 +10,15 @@ namespace bb {
 
 namespace {
 
-// Read as a view: the lengths differ for most codes, and then no bytes are compared.
+// Codes are read as views: the lengths differ for most codes, and then no bytes are
+// compared (a fielder is drawn for every ball in play, and again for every redraw).
 bool IsBuntCode(std::string_view code) {
   using namespace std::string_view_literals;
   return code == "GOODBUNT"sv || code == "BADBUNT"sv || code == "BUNT"sv;
 }
 bool IsBunt(const BattedBallContext& c) { return c.BuntOn || IsBuntCode(c.PlayResult); }
 bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 // Weights are whole numbers: a product is rounded half to even.
 void Times(std::array<int, 10>& w, int pos, double f) {
@@ -42,7 +43,7 @@ bool OffForm(Program& p, const BattedBallContext& c) {
 
 // Fielders whose replay chances run ahead of their real ones get fewer balls.
 void ReplayChanceDrift(Program& p, const BattedBallContext& c, std::array<int, 10>& w) {
-  const std::string& code = c.PlayResult;
+  const std::string_view code = c.PlayResult;
   bool grounder = code == "GB";
   if (!grounder && code != "PO" && code != "LO") return;
   for (int pos = 1; pos <= 6; ++pos) {
@@ -99,7 +100,7 @@ void BuntWeights(Program& p, const BattedBallContext& c, std::array<int, 10>& w)
 }
 
 // Where between the fielders a ball goes, by the fielder who takes it.
-int ZoneBetweenFielders(Program& p, int fielder, const std::string& code, int location) {
+int ZoneBetweenFielders(Program& p, int fielder, std::string_view code, int location) {
   bool popUp = StartsWith(code, "PO");
   auto pick = [&p](int a, int b) { return RandomInt(p, 2) == 1 ? a : b; };
   switch (fielder) {
@@ -146,7 +147,8 @@ double LineDriveShift(double e, bool outfielder) {
 std::string Hardness(Program& p, const BattedBallContext& c, const BattedBallDetail& d) {
   const PlayerRecord& b = *c.Batter;
   int n = RandomInt(p, 100);
-  std::string h = n <= 10 ? "S" : n <= 20 ? "L" : "M";
+  // The grade is one of the literals below, read as a view while it is settled.
+  std::string_view h = n <= 10 ? "S" : n <= 20 ? "L" : "M";
   int f = d.FielderPosition;
   if (((LeftHanded(c) && f == 3) || (!LeftHanded(c) && f == 5)) && RandomInt(p, 5) == 1) h = "L";
   if (OffForm(p, c)) {
@@ -166,7 +168,7 @@ std::string Hardness(Program& p, const BattedBallContext& c, const BattedBallDet
   if (c.PlayResult == "GBE" && h == "S" && RandomInt(p, 10) <= 8) h = "L";
   if (b.StatYear < 1921 && RandomInt(p, 4) == 1) h = "L";
   if (IsBunt(c)) h = "S";
-  return h;
+  return std::string(h);
 }
 
 double FlyPower(Program& p, const BattedBallContext& c) {
@@ -201,7 +203,8 @@ std::string Depth(Program& p, const BattedBallContext& c) {
   const StatLine& all = b.CombinedBattingLine;
   double hr = c.HomeRunRate;
   int n = RandomInt(p, 100);
-  std::string d = n <= 30 ? "S" : n <= 60 ? "L" : "M";
+  // The depth is one of the literals below, read as a view while it is settled.
+  std::string_view d = n <= 30 ? "S" : n <= 60 ? "L" : "M";
   if (OffForm(p, c)) {
     if (RandomInt(p, 4) == 1) d = "L";
     if (d == "S" && RandomInt(p, 4) == 1 && c.PitcherDailyForm <= -RandomInt(p, 2)) d = "L";
@@ -248,7 +251,7 @@ std::string Depth(Program& p, const BattedBallContext& c) {
     if (d == "L" && RandomInt(p, 2) == 1) d = "M";
     if (d == "M" && RandomInt(p, 2) == 1) d = "S";
   }
-  return d;
+  return std::string(d);
 }
 
 }  // namespace
@@ -290,7 +293,7 @@ void PickInfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail
   std::array<int, 10>& w = d.FielderWeights;
   w.fill(0);
   d.FielderPosition = 0;
-  const std::string& code = c.PlayResult;
+  const std::string_view code = c.PlayResult;
   W(w, 1) = 8;
   W(w, 2) = code == "PO" ? 20 : 2;
   if (c.BuntOn) {
@@ -393,7 +396,7 @@ void PickOutfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetai
 }
 
 void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
-  const std::string& code = c.PlayResult;
+  const std::string_view code = c.PlayResult;
   // 1. The fielder.
   if (code == "PO" || code == "POE") {
     PickInfieldFielder(p, c, d);

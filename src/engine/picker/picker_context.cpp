@@ -322,8 +322,7 @@ UsageInputs GatherUsageInputs(Program& p) {
   in.PlayoffGame = g.PlayoffGameFlag == "Y";
   in.PitcherIsStarter = g.PitcherIndex == g.PitchersUsedList[g.FieldingSide][1];
   if (p.rules->LeagueRules.UsageExemptOps > 0) {
-    RateStatContext ctx;
-    in.BatterOps = OpsOf(CalcBatterRateStats(p, g.BattingSide, g.BatterIndex, 1, ctx));
+    in.BatterOps = CalcBatterOps(p, g.BattingSide, g.BatterIndex, 1);
   }
   return in;
 }

@@ -75,4 +75,8 @@ struct PickerState {
   std::array<std::uint16_t, 91> PendingPhrase{};
 };
 
+// Marks a PendingPhrase whose text is taken with its trailing blanks cut off (the
+// narration's redrawn direction words).
+inline constexpr std::uint16_t kPendingPhraseTrimmed = 0x8000;
+
 }  // namespace bb

@@ -301,4 +301,48 @@ std::array<double, 3> OpsOf(const BatterRateTexts& s) {
   return ops;
 }
 
+std::array<double, 3> CalcBatterOps(Program& p, int teamSlot, int rosterIndex, int statSet) {
+  // The real and replay sets of a roster player read only his own lines; every
+  // other case takes the whole computation.
+  if (teamSlot < 1 || teamSlot > kSlotCount || rosterIndex < 1 || rosterIndex > kRosterPlaces ||
+      (statSet != 1 && statSet != 2)) {
+    RateStatContext ctx;
+    return OpsOf(CalcBatterRateStats(p, teamSlot, rosterIndex, statSet, ctx));
+  }
+  const auto s = static_cast<std::size_t>(teamSlot);
+  const auto r = static_cast<std::size_t>(rosterIndex);
+  const PlayerRecord& pl = p.working->PlayerTable[s][r];
+  PlayerExtraRecord& extra = p.working->PlayerExtraTable[s][r];
+  if (extra.DayNightBattingLines[0].AtBats > 1000) {
+    ClearDayLine(extra.DayNightBattingLines[0]);
+    ClearDayLine(extra.DayNightPitchingLines[0]);
+  }
+  // The totals as ComputeBatterRateStats takes them for these sets.
+  CalcTotals t;
+  SetTotals(t, CombinedLine(pl.SplitBattingLines, statSet));
+  if (statSet == 1) {
+    const StatLine& c = pl.CombinedBattingLine;
+    t.AtBats = c.AtBats;
+    t.Hits = c.BaseHits;
+    t.Doubles = c.Doubles;
+    t.Triples = c.Triples;
+    t.HomeRuns = c.HomeRuns;
+    t.Walks = c.BasesOnBalls;
+  }
+  t.PlateAppearances = t.AtBats + t.HitByPitch + t.Walks + t.SacrificeHits + t.SacrificeFlies;
+  t.TotalBases = t.Hits + t.Doubles + 2 * t.Triples + 3 * t.HomeRuns;
+  const double onBase = t.Hits + t.Walks + t.HitByPitch;
+  if (t.AtBats < 1) t.AtBats = 1;
+  std::array<double, 3> ops{};
+  for (int split = 1; split <= 2; ++split) {
+    const StatLine& line = BlockLine(pl.SplitBattingLines, split, statSet);
+    ops[static_cast<std::size_t>(split - 1)] =
+        ParseStatText(ObpOf(line)) + ParseStatText(Slg(TotalBasesOf(line), line.AtBats));
+  }
+  const double chances = t.PlateAppearances - t.SacrificeHits;
+  ops[2] = ParseStatText(Avg(chances < 1 ? 0 : onBase, chances)) + ParseStatText(Slg(t.TotalBases, t.AtBats));
+  RepairNightLine(extra.DayNightBattingLines[1]);
+  return ops;
+}
+
 }  // namespace bb

@@ -76,4 +76,10 @@ BatterRateTexts CalcBatterRateStats(Program& p, int teamSlot, int rosterIndex, i
 // On-base plus slugging read back from the texts: against left, right and in all.
 std::array<double, 3> OpsOf(const BatterRateTexts& s);
 
+// OpsOf(CalcBatterRateStats(...)) with a plain context, without the texts nobody
+// reads: the same on-base and slugging texts are made and read back, and the
+// player's day and night lines get the same repairs. The usage rules ask it at
+// every plate appearance.
+std::array<double, 3> CalcBatterOps(Program& p, int teamSlot, int rosterIndex, int statSet);
+
 }  // namespace bb

@@ -241,6 +241,60 @@ TEST(BatterRates, SluggingTextsAloneMatchTheWholeComputation) {
     EXPECT_EQ(CalcBatterSluggingTexts(p, slot, index, 1).SluggingText, (std::array<std::string, 3>{})) << slot << index;
 }
 
+// The on-base plus slugging the usage rules read: for every set and kind of line,
+// what the whole computation's texts give, and the same day and night lines after it.
+TEST(BatterRates, OpsAloneMatchesTheWholeComputation) {
+  struct Case {
+    const char* name;
+    StatLine left, right, combined, day, night;
+  };
+  const Case cases[] = {
+      {"no at-bats", StatLine{}, StatLine{}, StatLine{}, StatLine{}, StatLine{}},
+      // The real season's combined line is kept apart from its splits: set 1 reads both.
+      {"a season", Line(120, 37, 8, 1, 4, 15, 20, 2, 1, 3, 2), Line(380, 101, 22, 3, 17, 41, 77, 5, 4, 1, 6),
+       Line(495, 140, 29, 4, 20, 55, 95, 1, 0, 9, 1), Line(90, 20, 0, 0, 0, 0, 0), Line(30, 9, 0, 0, 0, 0, 0)},
+      {"sacrifices only", Line(0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0), Line(0, 0, 0, 0, 0, 1, 0, 1, 0, 2, 1),
+       Line(0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0), StatLine{}, StatLine{}},
+      {"damaged day line", Line(10, 3, 1, 0, 0, 0, 0), Line(20, 6, 0, 1, 0, 0, 0), Line(30, 9, 1, 1, 0, 2, 0),
+       Line(1001, 300, 0, 0, 0, 0, 0, 0, 3), Line(40, 10, 0, 0, 0, 0, 0)},
+      {"damaged night line", Line(10, 3, 1, 0, 0, 0, 0), Line(20, 6, 0, 1, 0, 0, 0), Line(31, 9, 1, 1, 1, 0, 0),
+       Line(50, 10, 0, 0, 0, 0, 0), Line(1200, 300, 0, 0, 0, 9, 40, 0, 0, 0, 0, 33)},
+  };
+  for (const Case& c : cases)
+    for (int statSet = 0; statSet <= 4; ++statSet) {
+      Program whole, alone;
+      for (Program* p : {&whole, &alone}) {
+        PlayerRecord& pl = Player(*p, 1, 6);
+        for (int kind : {kRealKind, kReplayKind}) {
+          BlockLine(pl.SplitBattingLines, 1, kind) = c.left;
+          BlockLine(pl.SplitBattingLines, 2, kind) = c.right;
+        }
+        pl.CombinedBattingLine = c.combined;
+        // The replay lines differ, so a figure of the wrong set shows.
+        BlockLine(pl.SplitBattingLines, 2, kReplayKind).HomeRuns = 7;
+        BlockLine(pl.SplitBattingLines, 1, kReplayKind).BasesOnBalls = 11;
+        PlayerExtraRecord& extra = p->working->PlayerExtraTable[1][6];
+        extra.DayNightBattingLines = {c.day, c.night};
+        extra.DayNightPitchingLines = {c.day, c.night};
+      }
+      RateStatContext ctx;
+      const std::array<double, 3> expected = OpsOf(CalcBatterRateStats(whole, 1, 6, statSet, ctx));
+      const std::array<double, 3> got = CalcBatterOps(alone, 1, 6, statSet);
+      EXPECT_EQ(got, expected) << c.name << " set " << statSet;
+      const PlayerExtraRecord& a = whole.working->PlayerExtraTable[1][6];
+      const PlayerExtraRecord& b = alone.working->PlayerExtraTable[1][6];
+      EXPECT_TRUE(b.DayNightBattingLines == a.DayNightBattingLines) << c.name << " set " << statSet;
+      EXPECT_TRUE(b.DayNightPitchingLines == a.DayNightPitchingLines) << c.name << " set " << statSet;
+    }
+  // A season's figures are not all zero, so the comparison above compares something.
+  Program p;
+  BlockLine(Player(p, 2, 3).SplitBattingLines, 1, kRealKind) = Line(100, 30, 5, 1, 3, 10);
+  EXPECT_GT(CalcBatterOps(p, 2, 3, 1)[0], 0.7);
+  // Places outside the working set's rosters give nothing.
+  for (auto [slot, index] : {std::pair{0, 1}, {1, 0}, {1, kRosterPlaces + 1}})
+    EXPECT_EQ(CalcBatterOps(p, slot, index, 1), (std::array<double, 3>{})) << slot << index;
+}
+
 TEST(BatterRates, ForcedPlayoffFlagIsLowered) {
   Program p;
   RateStatContext ctx;

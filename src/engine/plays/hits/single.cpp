@@ -7,8 +7,11 @@
 #include <string>
 
 #include "engine/conversions/forced_result.h"
+#include "engine/conversions/post_draw.h"
 #include "engine/conversions/rare_conversions.h"
 #include "engine/driver/driver_tools.h"
+#include "engine/picker/batted_ball.h"
+#include "engine/picker/picker_context.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/hit_tools.h"
@@ -43,6 +46,29 @@ int TodayHits(Program& p, int side, int idx, int* atBats = nullptr) {
   return hits;
 }
 
+// The ball placed again as `drawAs` at each try of a placement loop, as
+// RedrawBattedBall places it. The tries change only the fielder and the zone,
+// which the batted-ball context does not read (nor the detail drawn into the
+// game), so the context is gathered at the first try and kept for the others.
+class BallRedraws {
+ public:
+  BallRedraws(Program& p, const char* drawAs) : p_(p), drawAs_(drawAs) {}
+  void Next() {
+    if (!gathered_) {
+      context_ = GatherBattedBallContext(p_);
+      context_.PlayResult = drawAs_;
+      gathered_ = true;
+    }
+    PickBattedBallDetailWith(p_, context_);
+  }
+
+ private:
+  Program& p_;
+  const char* drawAs_;
+  BattedBallContext context_;
+  bool gathered_ = false;
+};
+
 // The fielder's range is poor when it is below a RandomInt(10) draw.
 bool RangePoor(Program& p) { return RangeAtPosition(p, Game(p).play.FielderPosition) < R(p, 10); }
 
@@ -50,8 +76,9 @@ void PlaceLiner(Program& p) {
   GameState& g = Game(p);
   int& fp = g.play.FielderPosition;
   bool accepted = false;
+  BallRedraws redraw(p, "LO");
   for (int tries = 0; tries < kMaxBallRedraws && !accepted; ++tries) {
-    RedrawBattedBall(p, "LO");
+    redraw.Next();
     int loc = g.BallLocation;
     bool poor = RangePoor(p);
     bool half = OneIn(p, 2);
@@ -69,8 +96,9 @@ void PlaceBloop(Program& p) {
   GameState& g = Game(p);
   int& fp = g.play.FielderPosition;
   bool accepted = false;
+  BallRedraws redraw(p, "LO");
   for (int tries = 0; tries < kMaxBallRedraws && !accepted; ++tries) {
-    RedrawBattedBall(p, "LO");
+    redraw.Next();
     if (OneIn(p, 100)) g.BallLocation = 64;
     int loc = g.BallLocation;
     bool poor = RangePoor(p);
@@ -95,8 +123,9 @@ void PlaceGrounder(Program& p, bool rare) {
   GameState& g = Game(p);
   int& fp = g.play.FielderPosition;
   bool accepted = false;
+  BallRedraws redraw(p, "GB");
   for (int tries = 0; tries < kMaxBallRedraws && !accepted; ++tries) {
-    RedrawBattedBall(p, "GB");
+    redraw.Next();
     CatcherToShort(g);
     if (g.BallLocation == 64 && OneIn(p, 2)) {
       static const int kFielder[] = {0, 5, 6, 4, 3};
