@@ -40,6 +40,13 @@ void ClearDayLine(StatLine& s) {
   s.IntentionalWalks = ibb;
 }
 
+// A day line past 1000 at-bats is damaged: it is cleared with the day pitching line.
+void RepairDayLines(PlayerExtraRecord& extra) {
+  if (extra.DayNightBattingLines[0].AtBats <= 1000) return;
+  ClearDayLine(extra.DayNightBattingLines[0]);
+  ClearDayLine(extra.DayNightPitchingLines[0]);
+}
+
 // A night line past 1000 at-bats is damaged: cleared but for its strikeouts and RBI.
 void RepairNightLine(StatLine& night) {
   if (night.AtBats <= 1000) return;
@@ -124,11 +131,7 @@ BatterRateTexts ComputeBatterRateStats(BatterRateSource& src, RateStatContext& c
   const PlayoffStatsRecord& po = src.Playoff != nullptr ? *src.Playoff : kNoPlayoffs;
   int statSet = src.StatSet >= 1 && src.StatSet <= 3 ? src.StatSet : 1;
 
-  // A day line past 1000 at-bats is damaged: it is cleared with the day pitching line.
-  if (extra.DayNightBattingLines[0].AtBats > 1000) {
-    ClearDayLine(extra.DayNightBattingLines[0]);
-    ClearDayLine(extra.DayNightPitchingLines[0]);
-  }
+  RepairDayLines(extra);
 
   // Totals of the chosen lines, and the playoff lines where they stand in.
   StatLine kindLine = CombinedLine(pl.SplitBattingLines, statSet);
@@ -282,10 +285,7 @@ BatterRateStats CalcBatterSluggingTexts(Program& p, int slot, int rosterIndex, i
   const auto r = static_cast<std::size_t>(rosterIndex);
   const PlayerRecord& pl = p.working->PlayerTable[s][r];
   PlayerExtraRecord& extra = p.working->PlayerExtraTable[s][r];
-  if (extra.DayNightBattingLines[0].AtBats > 1000) {
-    ClearDayLine(extra.DayNightBattingLines[0]);
-    ClearDayLine(extra.DayNightPitchingLines[0]);
-  }
+  RepairDayLines(extra);
   const int set = statSet >= 1 && statSet <= 2 ? statSet : 1;
   for (int split = 1; split <= 2; ++split) {
     const StatLine& line = BlockLine(pl.SplitBattingLines, split, set);
@@ -313,10 +313,7 @@ std::array<double, 3> CalcBatterOps(Program& p, int teamSlot, int rosterIndex, i
   const auto r = static_cast<std::size_t>(rosterIndex);
   const PlayerRecord& pl = p.working->PlayerTable[s][r];
   PlayerExtraRecord& extra = p.working->PlayerExtraTable[s][r];
-  if (extra.DayNightBattingLines[0].AtBats > 1000) {
-    ClearDayLine(extra.DayNightBattingLines[0]);
-    ClearDayLine(extra.DayNightPitchingLines[0]);
-  }
+  RepairDayLines(extra);
   // The totals as ComputeBatterRateStats takes them for these sets.
   CalcTotals t;
   SetTotals(t, CombinedLine(pl.SplitBattingLines, statSet));
