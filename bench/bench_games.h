@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "bench_program.h"
 #include "engine/pitch/pitch_data.h"
@@ -65,6 +69,33 @@ inline PlayedGame PlayOneGame(bb::Program& p) {
   bb::StartHeadlessGame(p);
   bb::HeadlessGameResult r = bb::PlayHeadlessGame(p, 20000);
   return {r.finished, PlateAppearances(*p.game)};
+}
+
+// The arguments the seeded-game programs share: <pa|pitch> <games> [seed], the seed
+// 20240601 when left out. Tells the usage (with `more` after it) and gives nothing
+// when they do not parse.
+struct GameArgs {
+  std::string mode;
+  GameMode gameMode = GameMode::kPlateAppearance;
+  int games = 0;
+  std::uint64_t seed = 20240601;
+};
+
+inline std::optional<GameArgs> ParseGameArgs(int argc, char** argv, const char* more) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <pa|pitch> <games> [seed]%s\n", argv[0], more);
+    return std::nullopt;
+  }
+  GameArgs a;
+  a.mode = argv[1];
+  if (a.mode != "pa" && a.mode != "pitch") {
+    std::fprintf(stderr, "mode must be pa or pitch\n");
+    return std::nullopt;
+  }
+  a.gameMode = a.mode == "pa" ? GameMode::kPlateAppearance : GameMode::kPitchByPitch;
+  a.games = std::atoi(argv[2]);
+  if (argc > 3) a.seed = std::strtoull(argv[3], nullptr, 10);
+  return a;
 }
 
 }  // namespace bench

@@ -9,18 +9,11 @@
 #include "bench_games.h"
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <pa|pitch> <games> [seed]\n", argv[0]);
-    return 2;
-  }
-  std::string mode = argv[1];
-  if (mode != "pa" && mode != "pitch") {
-    std::fprintf(stderr, "mode must be pa or pitch\n");
-    return 2;
-  }
-  int games = std::atoi(argv[2]);
-  std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20240601;
-  bench::GameBench b(mode == "pa" ? bench::GameMode::kPlateAppearance : bench::GameMode::kPitchByPitch, seed);
+  const std::optional<bench::GameArgs> args = bench::ParseGameArgs(argc, argv, "");
+  if (!args) return 2;
+  const std::string& mode = args->mode;
+  const int games = args->games;
+  bench::GameBench b(args->gameMode, args->seed);
   long plateAppearances = 0;
   int unfinished = 0;
   for (int i = 0; i < games; ++i) {

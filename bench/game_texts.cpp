@@ -80,19 +80,11 @@ void AddGame(Digest& d, const bb::GameState& g) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <pa|pitch> <games> [seed] [dump]\n", argv[0]);
-    return 2;
-  }
-  std::string mode = argv[1];
-  if (mode != "pa" && mode != "pitch") {
-    std::fprintf(stderr, "mode must be pa or pitch\n");
-    return 2;
-  }
-  int games = std::atoi(argv[2]);
-  std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20240601;
-  bool dump = argc > 4 && std::string(argv[4]) == "dump";
-  bench::GameBench b(mode == "pa" ? bench::GameMode::kPlateAppearance : bench::GameMode::kPitchByPitch, seed);
+  const std::optional<bench::GameArgs> args = bench::ParseGameArgs(argc, argv, " [dump]");
+  if (!args) return 2;
+  const int games = args->games;
+  const bool dump = argc > 4 && std::string(argv[4]) == "dump";
+  bench::GameBench b(args->gameMode, args->seed);
   for (int i = 0; i < games; ++i) {
     Digest d(dump);
     bb::StartHeadlessGame(b.p);
