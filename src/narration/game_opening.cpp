@@ -2,6 +2,7 @@
 // teams, a doubleheader or the state of a playoff series, what kind of game to
 // expect, the rare delayed start, the teams' streaks, both starting pitchers, the
 // batters close to a milestone, and the weather.
+#include <algorithm>
 #include <string>
 
 #include "engine/driver/driver_tools.h"
@@ -22,6 +23,7 @@
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
 #include "store/records/playoff_record.h"
+#include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
 
 namespace bb {
@@ -71,12 +73,16 @@ void TellDoubleheader(Program& p, ColourWriter& w) {
     return;
   }
   if (game.GameOfDay != 1) return;
-  int count = ScheduledGameCount(p);
-  for (int k = 1; k <= count; ++k) {
-    if (k == g.CurrentScheduleGame) continue;
-    ScheduleFacts other = ScheduleFactsOf(p, k);
-    if (other.Month == g.ScheduleMonth && other.Day == g.ScheduleDay && other.VisitingTeam == game.VisitingTeam &&
-        other.HomeTeam == game.HomeTeam && other.GameOfDay == 2) {
+  // The whole schedule is read once a game: each entry straight from the table, the
+  // few second games of a day picked out first. Numbers past the table's end have
+  // no entry and so no second game.
+  const auto& table = p.calendar->ScheduleTable;
+  const int last = std::min(ScheduledGameCount(p), static_cast<int>(table.size()) - 1);
+  for (int k = 1; k <= last; ++k) {
+    const ScheduleGameRecord& other = table[U(k)];
+    if (other.GameNumberOfDay != 2 || k == g.CurrentScheduleGame) continue;
+    if (other.ScheduledMonth == g.ScheduleMonth && other.ScheduledDay == g.ScheduleDay &&
+        other.GameTeamNumbers[1] == game.VisitingTeam && other.GameTeamNumbers[2] == game.HomeTeam) {
       w.Add([] { return std::string("in game one of a doubleheader"); });
     }
   }

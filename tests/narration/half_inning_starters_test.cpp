@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/driver/driver_tools.h"
 #include "narration/colour_support.h"
 #include "program/calendar_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/records/manager_record.h"
 #include "store/records/playoff_record.h"
+#include "store/records/schedule_record.h"
 
 namespace bb::test {
 namespace {
@@ -112,6 +114,50 @@ TEST_F(Starters, OpeningDayWelcomeAndNoStarterRecords) {
   EXPECT_EQ(lines[1].rfind("at ", 0), 0u);
   EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& s) { return s.find("first start") != std::string::npos; }));
   EXPECT_EQ(lines.back(), "...");
+}
+
+// The welcome names a doubleheader's game: the second game says so itself; a first
+// game says so for each later second game of that day between the same visitor and
+// home side among the counted schedule entries.
+TEST_F(Starters, OpeningNamesTheDoubleheadersGame) {
+  const int visitor = SideTeamNumber(p, 1), home = SideTeamNumber(p, 2);
+  struct Entry {
+    int visitor, home, day, gameOfDay;
+  };
+  struct Case {
+    const char* what;
+    int current, counted;
+    std::vector<Entry> entries;
+    int gameOne, gameTwo;  // lines of each kind
+  } cases[] = {
+      {"a first game", 1, 3, {{visitor, home, 15, 1}, {visitor, 9, 15, 2}, {visitor, home, 15, 2}}, 1, 0},
+      {"two second games", 2, 3, {{visitor, home, 15, 2}, {visitor, home, 15, 1}, {visitor, home, 15, 2}}, 2, 0},
+      {"the sides the other way round", 1, 2, {{visitor, home, 15, 1}, {home, visitor, 15, 2}}, 0, 0},
+      {"another day", 1, 2, {{visitor, home, 15, 1}, {visitor, home, 16, 2}}, 0, 0},
+      {"past the count", 1, 1, {{visitor, home, 15, 1}, {visitor, home, 15, 2}}, 0, 0},
+      {"a count past the table", 1, 9, {{visitor, home, 15, 1}, {visitor, home, 15, 2}}, 1, 0},
+      {"the second game", 2, 2, {{visitor, home, 15, 1}, {visitor, home, 15, 2}}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& table = p.calendar->ScheduleTable;
+    table.assign(c.entries.size() + 1, ScheduleGameRecord{});
+    for (std::size_t k = 0; k < c.entries.size(); ++k) {
+      ScheduleGameRecord& e = table[k + 1];
+      e.GameTeamNumbers = {0, static_cast<std::uint8_t>(c.entries[k].visitor), static_cast<std::uint8_t>(c.entries[k].home)};
+      e.ScheduledMonth = 6;
+      e.ScheduledDay = static_cast<std::uint8_t>(c.entries[k].day);
+      e.GameNumberOfDay = static_cast<std::uint8_t>(c.entries[k].gameOfDay);
+    }
+    p.calendar->ScheduledGameCount = c.counted;
+    g.ScheduledGameFlag = "Y";
+    g.CurrentScheduleGame = c.current;
+    g.ScheduleMonth = 6;
+    g.ScheduleDay = 15;
+    std::vector<std::string> lines = Opening();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "in game one of a doubleheader"), c.gameOne);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "in game two of a doubleheader"), c.gameTwo);
+  }
 }
 
 TEST_F(Starters, OpeningStreakAndFormLines) {

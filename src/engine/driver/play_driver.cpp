@@ -30,7 +30,9 @@
 #include "platform/numbers.h"
 #include "platform/trimmed.h"
 #include "engine/picker/result_picker.h"
+#include "program/calendar_state.h"
 #include "store/records/player_record.h"
+#include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
 
 namespace bb {
@@ -624,13 +626,17 @@ void SetRegulationLength(Program& p) {
   if (game.GameOfDay != 1) return;
   int visitor = SideTeamNumber(p, 1);
   int home = SideTeamNumber(p, 2);
-  int count = ScheduledGameCount(p);
-  for (int k = 1; k <= count; ++k) {
-    if (k == g.CurrentScheduleGame) continue;
-    ScheduleFacts other = ScheduleFactsOf(p, k);
-    bool sameTeams = (other.VisitingTeam == visitor && other.HomeTeam == home) ||
-                     (other.VisitingTeam == home && other.HomeTeam == visitor);
-    if (other.GameOfDay > 1 && sameTeams && other.Month == g.ScheduleMonth && other.Day == g.ScheduleDay) {
+  // The whole schedule is read once a game: each entry straight from the table, the
+  // few later games of a day picked out first. Numbers past the table's end have no
+  // entry and so no later game.
+  const auto& table = p.calendar->ScheduleTable;
+  const int last = std::min(ScheduledGameCount(p), static_cast<int>(table.size()) - 1);
+  for (int k = 1; k <= last; ++k) {
+    const ScheduleGameRecord& other = table[static_cast<std::size_t>(k)];
+    if (other.GameNumberOfDay <= 1 || k == g.CurrentScheduleGame) continue;
+    const int away = other.GameTeamNumbers[1], host = other.GameTeamNumbers[2];
+    bool sameTeams = (away == visitor && host == home) || (away == home && host == visitor);
+    if (sameTeams && other.ScheduledMonth == g.ScheduleMonth && other.ScheduledDay == g.ScheduleDay) {
       d.DoubleheaderGame = 1;
       g.RegulationInnings = doubleheader;
     }

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@
 #include "engine/session/headless_game.h"
 #include "engine/driver/plate_appearance_end.h"
 #include "engine/driver/play_driver.h"
+#include "engine/driver/driver_tools.h"
+#include "engine/driver/play_driver_state.h"
+#include "program/calendar_state.h"
+#include "store/records/schedule_record.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
@@ -289,6 +294,63 @@ TEST_F(InningsTest, NoGameOverBeforeTheLastRegulationInning) {
   Play("K");
   EXPECT_NE(p().session.GameOver, "Y");
   EXPECT_EQ(g().BattingSide, 2);
+}
+
+// A first game of a day is a doubleheader's when a later game of that day pairs the
+// same two teams, either way round, among the counted schedule entries; a second
+// game is played to the doubleheader's length without looking further.
+TEST_F(InningsTest, DoubleheaderLengthFromTheSchedule) {
+  const int visitor = SideTeamNumber(p(), 1), home = SideTeamNumber(p(), 2);
+  struct Entry {
+    int visitor, home, month, day, gameOfDay;
+  };
+  struct Case {
+    const char* what;
+    int current;       // the game being played
+    int counted;       // the schedule's game count
+    std::vector<Entry> entries;  // games 1..n
+    int innings, doubleheader;
+  } cases[] = {
+      {"the pair at home", 1, 3, {{visitor, home, 6, 15, 1}, {visitor, 99, 6, 15, 2}, {visitor, home, 6, 15, 2}}, 7, 1},
+      {"the pair the other way round", 3, 3, {{0, 0, 0, 0, 0}, {home, visitor, 6, 15, 2}, {visitor, home, 6, 15, 1}}, 7, 1},
+      {"the later game another day", 1, 2, {{visitor, home, 6, 15, 1}, {visitor, home, 6, 16, 2}}, 9, 0},
+      {"the later game another month", 1, 2, {{visitor, home, 6, 15, 1}, {visitor, home, 7, 15, 2}}, 9, 0},
+      {"both first games", 1, 2, {{visitor, home, 6, 15, 1}, {visitor, home, 6, 15, 1}}, 9, 0},
+      {"another pair of teams", 1, 2, {{visitor, home, 6, 15, 1}, {visitor, 99, 6, 15, 2}}, 9, 0},
+      {"the pair past the count", 1, 1, {{visitor, home, 6, 15, 1}, {visitor, home, 6, 15, 2}}, 9, 0},
+      {"a count past the table", 1, 50, {{visitor, home, 6, 15, 1}, {visitor, home, 6, 15, 3}}, 7, 1},
+      {"a second game itself", 2, 2, {{visitor, home, 6, 15, 1}, {visitor, home, 6, 15, 2}}, 7, 0},
+      {"a single game", 1, 1, {{visitor, home, 6, 15, 0}}, 9, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& table = p().calendar->ScheduleTable;
+    table.assign(c.entries.size() + 1, ScheduleGameRecord{});
+    for (std::size_t k = 0; k < c.entries.size(); ++k) {
+      ScheduleGameRecord& e = table[k + 1];
+      const Entry& from = c.entries[k];
+      e.GameTeamNumbers = {0, static_cast<std::uint8_t>(from.visitor), static_cast<std::uint8_t>(from.home)};
+      e.ScheduledMonth = static_cast<std::uint8_t>(from.month);
+      e.ScheduledDay = static_cast<std::uint8_t>(from.day);
+      e.GameNumberOfDay = static_cast<std::uint8_t>(from.gameOfDay);
+    }
+    p().calendar->ScheduledGameCount = c.counted;
+    g().ScheduledGameFlag = "Y";
+    g().CurrentScheduleGame = c.current;
+    g().ScheduleMonth = 6;
+    g().ScheduleDay = 15;
+    g().DoubleheaderChecked = 0;
+    Driver(p()).options.GameInningsRule = 9;
+    Driver(p()).options.LeagueRuleOptions[177] = 7;
+    Driver(p()).DoubleheaderGame = 0;
+    SetRegulationLength(p());
+    EXPECT_EQ(g().RegulationInnings, c.innings);
+    EXPECT_EQ(Driver(p()).DoubleheaderGame, c.doubleheader);
+    // Asked again in the same game, the answer stands.
+    g().RegulationInnings = 5;
+    SetRegulationLength(p());
+    EXPECT_EQ(g().RegulationInnings, 5);
+  }
 }
 
 TEST(CountAfterPlay, ByResult) {
