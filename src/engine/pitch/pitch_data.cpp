@@ -1,6 +1,7 @@
 #include "engine/pitch/pitch_data.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
@@ -103,6 +104,27 @@ double PitcherValue(Program& p, const PlayerRecord& r, int split, double& inPlay
   return std::max(v, 2.7);
 }
 
+// True when none of the counts the pitch data reads is set: the real lines of both
+// splits, batting and pitching, and the real and replay pitching totals. Every such
+// place has the same figures, and its replay-usage feedback stops at its first test
+// (no games pitched), after a single draw.
+bool HasNoPitchCounts(const PlayerRecord& r) {
+  auto blankLine = [](const StatLine& l) {
+    return l.AtBats == 0 && l.BasesOnBalls == 0 && l.HitByPitch == 0 && l.SacrificeHits == 0 &&
+           l.SacrificeFlies == 0 && l.Strikeouts == 0;
+  };
+  auto blankTotals = [](const PitchingTotalsLine& t) {
+    return t.GamesPitched == 0 && t.GamesStarted == 0 && t.CompleteGames == 0 && t.BattersFaced == 0 &&
+           t.OutsPitched == 0;
+  };
+  for (int s = 1; s <= 2; ++s) {
+    if (!blankLine(BlockLine(r.SplitBattingLines, s, kRealKind)) || !blankLine(BlockLine(r.SplitPitchingLines, s, kRealKind))) {
+      return false;
+    }
+  }
+  return blankTotals(Real(r)) && blankTotals(Replay(r));
+}
+
 }  // namespace
 
 PitchCountNorm PitchCountNormOf(double walks, double strikeouts, int year) {
@@ -151,9 +173,21 @@ void SetPitchCountData(Program& p, int slot) {
   PitchCountNorm norm = PitchCountNormOf(e.EraWalks, e.EraStrikeouts, year);
 
   PitchModelState& m = p.game->pitchModel;
+  // Most of the hundred places hold nobody: the first such place is measured, the
+  // others take its figures after the one draw its measuring made.
+  std::optional<PlayerPitchData> blank;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto ki = static_cast<std::size_t>(k);
-    PlayerPitchData d = ComputePlayerPitchData(p, p.working->PlayerTable[si][ki], norm);
+    const PlayerRecord& r = p.working->PlayerTable[si][ki];
+    PlayerPitchData d;
+    if (!HasNoPitchCounts(r)) {
+      d = ComputePlayerPitchData(p, r, norm);
+    } else if (!blank) {
+      blank = d = ComputePlayerPitchData(p, r, norm);
+    } else {
+      RandomInt(p, 5);  // the feedback's games-pitched test, which a blank place never passes
+      d = *blank;
+    }
     m.BatterInPlayRate[si][ki] = d.BatterInPlayRate;
     m.PitcherInPlayRate[si][ki] = d.PitcherInPlayRate;
     m.BatterPitchesPerPa[si][ki] = d.BatterPitchesPerPa;

@@ -151,6 +151,51 @@ TEST(PitchData, TeamLoadUsesTheTeamsSeasonAndLeague) {
   EXPECT_DOUBLE_EQ(p.game->pitchModel.BatterPitchesPerPa[1][7][1], 0);  // other slots untouched
 }
 
+// A roster of a few players among many empty places gives, place by place, the
+// figures and the draws of measuring each place on its own.
+TEST(PitchData, TeamLoadMatchesMeasuringEachPlace) {
+  auto fill = [](Program& p) {
+    p.working->SlotTeamNumber[1] = 3;
+    p.directory->TeamTable[3].TeamSeasonYear = 2005;
+    p.era->EraTable(1, 2005).EraWalks = 85;
+    p.era->EraTable(1, 2005).EraStrikeouts = 180;
+    auto& roster = p.working->PlayerTable[1];
+    for (int k : {2, 3, 9, 40, 77}) {
+      PlayerRecord& r = roster[static_cast<std::size_t>(k)];
+      BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats = static_cast<std::int16_t>(200 + k);
+      BlockLine(r.SplitBattingLines, 2, kRealKind).BasesOnBalls = static_cast<std::int16_t>(k);
+      BlockLine(r.SplitPitchingLines, 2, kRealKind).Strikeouts = static_cast<std::int16_t>(3 * k);
+      r.PitchingTotals[0].GamesPitched = static_cast<std::uint8_t>(10 + k % 7);
+      r.PitchingTotals[0].BattersFaced = static_cast<std::int16_t>(300 + k);
+      r.PitchingTotals[1].GamesPitched = 8;
+      r.PitchingTotals[1].BattersFaced = static_cast<std::int16_t>(150 + 2 * k);
+    }
+    // Places with a single count set are not empty.
+    BlockLine(roster[12].SplitPitchingLines, 1, kRealKind).SacrificeFlies = 2;
+    roster[13].PitchingTotals[1].GamesPitched = 1;
+    roster[14].PitchingTotals[0].OutsPitched = 30;
+    BlockLine(roster[15].SplitBattingLines, 2, kRealKind).HitByPitch = 1;
+  };
+  Program team, single;
+  fill(team);
+  fill(single);
+  team.rng.Seed(11);
+  single.rng.Seed(11);
+  SetPitchCountData(team, 1);
+  const PitchCountNorm n = PitchCountNormOf(85, 180, 2005);
+  const PitchModelState& m = team.game->pitchModel;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    const auto ki = static_cast<std::size_t>(k);
+    PlayerPitchData d = ComputePlayerPitchData(single, single.working->PlayerTable[1][ki], n);
+    EXPECT_EQ(m.BatterInPlayRate[1][ki], d.BatterInPlayRate) << k;
+    EXPECT_EQ(m.PitcherInPlayRate[1][ki], d.PitcherInPlayRate) << k;
+    EXPECT_EQ(m.BatterPitchesPerPa[1][ki], d.BatterPitchesPerPa) << k;
+    EXPECT_EQ(m.PitcherPitchesPerPa[1][ki], d.PitcherPitchesPerPa) << k;
+  }
+  EXPECT_EQ(team.rng.DrawCount(), single.rng.DrawCount());
+  EXPECT_EQ(team.rng.Uniform(), single.rng.Uniform());
+}
+
 TEST(PitchData, MissingLeagueNormMeasuresNothing) {
   Program p;  // an empty era table: no walks, no strikeouts anywhere
   p.working->SlotTeamNumber[1] = 3;
