@@ -43,11 +43,10 @@ std::size_t TrimmedLength(const std::string& s) {
   return z - a + 1;
 }
 
-bool CodeIn(const ResultCode& c, std::initializer_list<const char*> codes) {
-  for (const char* k : codes) {
-    if (c == k) return true;
-  }
-  return false;
+// The code is one of the literal codes, each compared in place.
+template <std::size_t... N>
+bool CodeIn(const ResultCode& c, const char (&... codes)[N]) {
+  return ((c == codes) || ...);
 }
 
 // The batter leads off the half-inning: nobody has finished a trip in it yet.
@@ -96,8 +95,8 @@ void TellMoundVisit(Program& p, ColourWriter& w) {
   double estimate = estimateOf != nullptr ? *estimateOf : 0;
   int runners = static_cast<int>(g.BasesOccupied.size());
   const ResultCode& before = g.driver.LastPlayResult;
-  bool walkLike = CodeIn(before, {"W", "WP", "BK"});
-  bool hitLike = CodeIn(before, {"S", "D", "T", "HR"});
+  bool walkLike = CodeIn(before, "W", "WP", "BK");
+  bool hitLike = CodeIn(before, "S", "D", "T", "HR");
   bool visit = false;
   if (g.Inning >= Roll(p, 3) + 2 && pitches > Roll(p, 20) + 10) {
     if (runners >= Roll(p, 3) && pitches + 5 + Roll(p, 15) > estimate) visit = true;

@@ -65,11 +65,10 @@ struct RecallLine {
   bool scored = false;  // " and scored" follows
 };
 
-bool CodeIn(const ResultCode& c, std::initializer_list<const char*> codes) {
-  for (const char* k : codes) {
-    if (c == k) return true;
-  }
-  return false;
+// The code is one of the literal codes, each compared in place.
+template <std::size_t... N>
+bool CodeIn(const ResultCode& c, const char (&... codes)[N]) {
+  return ((c == codes) || ...);
 }
 
 // The words of one inning's code (step d); draws are made whether or not text is built.
@@ -137,7 +136,7 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
     if (text) out.words = HomeRunText(p, side, g.InningHomeRun.At(inning, side, batter));
     return out;
   }
-  if (CodeIn(code, {"GBE", "FOE", "POE", "LOE"})) {
+  if (CodeIn(code, "GBE", "FOE", "POE", "LOE")) {
     out.told = S == 1 && (full || told <= Roll(p, 2));
     out.words = "reached on an error";
     return out;
@@ -225,7 +224,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
       const ResultCode& c = g.InningResultCode.At(i, side, batter);
       if (c.empty()) continue;
       ++pa;
-      if (CodeIn(c, {"S", "W", "D", "T", "HR", "HBP"})) ++onBase;
+      if (CodeIn(c, "S", "W", "D", "T", "HR", "HBP")) ++onBase;
     }
     bool quiet = g.BasesOccupied.empty() && g.Outs == 0 && g.InningRuns[s][static_cast<std::size_t>(InningRow(g.Inning))] == 0;
     full = OneIn(p, 10) || (OneIn(p, 3) && quiet) || onBase >= 2;
@@ -239,8 +238,8 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
     int whenDraw = 0;
     if (i == last && OneIn(p, 4)) whenDraw = Roll(p, 10);
     if (!full) {
-      if (CodeIn(code, {"K", "FO", "PO", "LO", "GB", "GB-FC", "GBE"}) && Roll(p, 10) < 9) continue;
-      if (CodeIn(code, {"S", "W", "HBP"}) && g.ScoredInInning.At(i, side, batter) == 0 &&
+      if (CodeIn(code, "K", "FO", "PO", "LO", "GB", "GB-FC", "GBE") && Roll(p, 10) < 9) continue;
+      if (CodeIn(code, "S", "W", "HBP") && g.ScoredInInning.At(i, side, batter) == 0 &&
           g.RbiInInning.At(i, side, batter) == 0 && OneIn(p, 2)) {
         continue;
       }
