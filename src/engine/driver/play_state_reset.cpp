@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "program/directory_state.h"
 #include "program/program.h"
 #include "engine/picker/draw_spread.h"
 #include "engine/session/game_inputs.h"
@@ -15,6 +16,7 @@
 #include "engine/session/side_records.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
+#include "store/records/team_record.h"
 
 namespace bb {
 namespace {
@@ -152,11 +154,13 @@ void FillReviewSnapshot(Program& p, GameState& g) {
   }
 }
 
+// Teams 1..80 in use, read straight from the team table (a number past its end is
+// not in use): counted before every play of the first inning.
 void CountActiveTeams(Program& p, GameState& g) {
+  const auto& teams = p.directory->TeamTable;
+  const std::size_t last = std::min<std::size_t>(80, teams.empty() ? 0 : teams.size() - 1);
   int count = 0;
-  for (int team = 1; team <= 80; ++team) {
-    if (TeamInUseOf(p, team) == 1) ++count;
-  }
+  for (std::size_t team = 1; team <= last; ++team) count += teams[team].TeamInUse == 1 ? 1 : 0;
   g.ActiveTeamCount = std::max(count, 8);
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/conversions/forced_result.h"
 #include "engine/game_fixture.h"
+#include "store/records/team_record.h"
 
 namespace bb {
 namespace {
@@ -108,6 +111,35 @@ TEST(ResetPlayState, AGhostRunnerIsChargedToThePitcherOnTheMound) {
   EXPECT_EQ(f.g.Runners.slot[2].RunnerPitcherOfRecord, 11);
   EXPECT_EQ(f.g.Runners.slot[2].RunnerEarnedPitcher, 0);
   EXPECT_EQ(f.g.PitcherIndex, 11);
+}
+
+// The first inning's plays count the teams 1..80 in use (at least eight): a team
+// marked otherwise, one past the 80th and one past the end of the table are not.
+TEST(ResetPlayState, TheFirstInningCountsTheTeamsInUse) {
+  struct Case {
+    const char* what;
+    std::size_t tableSize;
+    std::vector<int> inUse;  // team numbers marked in use
+    int inning, counted;
+  } cases[] = {
+      {"nine of them", 81, {1, 2, 3, 10, 20, 40, 60, 79, 80}, 1, 9},
+      {"never fewer than eight", 81, {1, 2, 3}, 1, 8},
+      {"none past the 80th", 120, {1, 2, 3, 4, 5, 6, 7, 8, 9, 81, 90, 119}, 1, 9},
+      {"a short table", 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1, 11},
+      {"not after the first inning", 81, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFixture f;
+    auto& teams = f.p.directory->TeamTable;
+    teams.assign(c.tableSize, TeamRecord{});
+    for (int team : c.inUse) teams[static_cast<std::size_t>(team)].TeamInUse = 1;
+    if (c.tableSize > 50) teams[50].TeamInUse = 2;  // marked, but not in use
+    f.g.Inning = c.inning;
+    f.g.ActiveTeamCount = -1;
+    ResetPlayState(f.p);
+    EXPECT_EQ(f.g.ActiveTeamCount, c.counted);
+  }
 }
 
 TEST(DrawReversalChance, StaysWithinOneToNinetyNine) {
