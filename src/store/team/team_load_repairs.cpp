@@ -608,6 +608,13 @@ bool EndsWithAnyCase(std::string_view name, std::string_view suffix) {
   return true;
 }
 
+// Whether `name` holds a slash of either kind (one pass, no search per character).
+bool HasSlash(std::string_view name) {
+  for (char ch : name)
+    if (ch == '/' || ch == '\\') return true;
+  return false;
+}
+
 }  // namespace
 
 // Every player of a roster is looked at on every load: the name is read in place,
@@ -617,12 +624,12 @@ void RepairPhotoFileName(PlayerRecord& r) {
   while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
   bool usable = (EndsWithAnyCase(name, ".JPG") || EndsWithAnyCase(name, ".BMP") || EndsWithAnyCase(name, ".GIF") ||
                  EndsWithAnyCase(name, ".WMF") || EndsWithAnyCase(name, ".JPEG")) &&
-                name.find_first_of("/\\") == std::string_view::npos && name.size() >= 6 && name[0] != ' ';
+                !HasSlash(name) && name.size() >= 6 && name[0] != ' ';
   if (!usable) r.PhotoFile = NamePhoto(r.FirstName, r.LastName);
   const std::string_view now = TrimmedView(r.PhotoFile);
   char first = now.empty() ? ' ' : UpperAscii(now[0]);
   if (!(first >= 'A' && first <= 'Z') && LeadingNumber(std::string(now)) < 1) r.PhotoFile.clear();
-  if (r.PhotoFile.find_first_of("/\\") != std::string::npos) r.PhotoFile.clear();
+  if (HasSlash(r.PhotoFile)) r.PhotoFile.clear();
 }
 
 bool SeasonPhotoSchemeApplies(const TeamRecord& t) {
