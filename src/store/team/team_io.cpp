@@ -501,7 +501,7 @@ void LoadRosterPlayoffRecords(Program& p) {
                                         DecodePlayoffStatsRecord, table);
 }
 
-void LoadRosterPlayers(Program& p) {
+void LoadRosterPlayers(Program& p, const PlayerRecord* emptyPlace) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerTable[Slot(p)];
@@ -510,9 +510,10 @@ void LoadRosterPlayers(Program& p) {
   // Copied from one blank kept for the purpose: cheaper than making and moving a
   // new one for each of the empty places.
   static const PlayerRecord blank{};
+  const PlayerRecord& empty = emptyPlace ? *emptyPlace : blank;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto place = static_cast<std::size_t>(k);
-    if (team.RosterPlayerNumbers[place] < 1) table[place] = blank;
+    if (team.RosterPlayerNumbers[place] < 1) table[place] = empty;
     else table[place].PlayerTeamNumber = 0;
   }
   ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);

@@ -369,6 +369,16 @@ void PlayerAllPlacesPass(PlayerRecord& r, std::int16_t& rosterEntry) {
   DistributeSplitCounts(r);
 }
 
+const PlayerRecord& EmptyPlaceAfterAllPlacesPass() {
+  static const PlayerRecord passed = [] {
+    PlayerRecord blank{};
+    std::int16_t entry = 0;
+    PlayerAllPlacesPass(blank, entry);
+    return blank;
+  }();
+  return passed;
+}
+
 // ---- Second pass ----------------------------------------------------------------
 
 void PlayerSecondPass(PlayerRecord& r, const TeamRecord& t, const TeamLoadContext& c, const EraRecordTable& era,
@@ -640,19 +650,25 @@ bool SeasonPhotoSchemeApplies(const TeamRecord& t) {
 void ApplySeasonPhotoScheme(PlayerRecord& r) { r.PhotoFile = NamePhoto(r.LastName, r.FirstName); }
 
 void ShortenSharedLastNames(std::vector<PlayerRecord*>& players) {
-  // Each last name trimmed once; only short names change below.
-  std::vector<std::string> lasts;
+  // Each last name trimmed once, in place: only short names change below, and
+  // last names are not among them.
+  std::vector<std::string_view> lasts;
   lasts.reserve(players.size());
-  for (const PlayerRecord* r : players) lasts.push_back(Trim(r->LastName));
+  for (const PlayerRecord* r : players) lasts.push_back(TrimmedView(r->LastName));
   for (std::size_t i = 0; i < players.size(); ++i) {
     PlayerRecord* a = players[i];
-    const std::string& last = lasts[i];
-    const std::string first = Trim(a->FirstName);
-    if (first.empty() || Trim(a->ShortName) != last) continue;
+    const std::string_view last = lasts[i];
+    const std::string_view first = TrimmedView(a->FirstName);
+    if (first.empty() || TrimmedView(a->ShortName) != last) continue;
     bool shared = false;
     for (std::size_t k = 0; k < players.size(); ++k)
       if (players[k] != a && lasts[k] == last) shared = true;
-    if (shared) a->ShortName = last + ", " + first.substr(0, 1);
+    if (shared) {
+      std::string shortName(last);
+      shortName += ", ";
+      shortName += first.front();
+      a->ShortName = std::move(shortName);
+    }
   }
 }
 
