@@ -250,10 +250,10 @@ GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
   p.session.GameInProgress = "Y";
   p.session.GameKind = "L";
   // Before anything draws the weather.
-  g.DoubleheaderOpenerPlayed =
-      r.scheduleGame > 0 && DoubleheaderFlagsOf(p, r.scheduleGame).OpenerPlayed == 1 && LoadOpenerHeader(p, r.scheduleGame)
-          ? 1
-          : 0;
+  const bool openerPlayed =
+      r.scheduleGame > 0 &&
+      (r.openerPlayed >= 0 ? r.openerPlayed == 1 : DoubleheaderFlagsOf(p, r.scheduleGame).OpenerPlayed == 1);
+  g.DoubleheaderOpenerPlayed = openerPlayed && LoadOpenerHeader(p, r.scheduleGame) ? 1 : 0;
   LoadSlot(p, 1, r.visitor);
   LoadSlot(p, 2, r.home);
   if (r.shown)
@@ -411,15 +411,19 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   const bool quick = ComputerOnly(e) && run.ComputerGameSpeed == 0;
   const DoubleheaderFlags dh = DoubleheaderFlagsOf(p, game);
   run.DoubleheaderSecondGamePending = dh.SecondGamePending;
+  // The schedule stays as it is until the set-up reads the opener's flag: it is
+  // not looked up twice.
+  GameSetupRequest request = RequestOf(p, game, !quick);
+  request.openerPlayed = dh.OpenerPlayed == 1 ? 1 : 0;
   if (quick) {
     run.AutoPlayFinishRequested = 0;
     run.AutoPlayExitRequested = 0;
-    SetUpGame(p, RequestOf(p, game, false));
+    SetUpGame(p, request);
     return AutoPlayStep::QuickGame;
   }
   // A shown game ends the run; the game screen plays it.
   p.session.AutoPlayRunning = "N";
-  if (SetUpGame(p, RequestOf(p, game, true)) == GameSetupResult::TooFewPlayers) return AutoPlayStep::RosterRefused;
+  if (SetUpGame(p, request) == GameSetupResult::TooFewPlayers) return AutoPlayStep::RosterRefused;
   return AutoPlayStep::ShownGame;
 }
 

@@ -103,6 +103,9 @@ struct GameSetupRequest {
   int playoffSeries = 0;     // the bracket's series of a playoff game (0 otherwise)
   bool shown = false;        // shown on the game screen rather than played at once
   int gameNumberOfDay = 1;
+  // Whether the entry's doubleheader opener has been played (1) or not (0), when
+  // the caller has already looked; -1: SetUpGame looks in the schedule itself.
+  int openerPlayed = -1;
 };
 enum class GameSetupResult { Ready, TooFewPlayers };
 // Loads both teams, checks a shown game's rosters, sets the park (and its

@@ -3,6 +3,7 @@
 #include "store/records/record_fields.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 #include <type_traits>
@@ -16,6 +17,24 @@ constexpr bool kByteTable =
     std::is_same_v<std::remove_cv_t<typename A::value_type>, std::uint8_t> && requires(IO& io, A& a) {
       io.Table(std::size_t{0}, a.data(), a.size());
     };
+
+// Elements first..first + count - 1 of a table of bytes or 16-bit numbers,
+// element first + i at off + i times its width: one table where the codec maps
+// tables, else field by field.
+template <class IO, class A>
+void TableFrom(IO& io, std::size_t off, A& a, std::size_t first, std::size_t count) {
+  using T = std::remove_cv_t<typename A::value_type>;
+  static_assert(std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int16_t>);
+  if (first + count > a.size()) throw std::out_of_range("table longer than its array");
+  if constexpr (requires { io.Table(off, a.data() + first, count); }) {
+    io.Table(off, a.data() + first, count);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      if constexpr (std::is_same_v<T, std::uint8_t>) io.U8(off + i, a[first + i]);
+      else io.I16(off + 2 * i, a[first + i]);
+    }
+  }
+}
 
 // A field of one byte per roster index 1..100, starting at `off`.
 template <class IO, class A>
@@ -171,7 +190,7 @@ void MapManagerLineup(IO& io, R& r) {
   PerRoster(io, 500, r.CopyUsageLimitGames);
   PerRoster(io, 600, r.CopyUsageLimitStarts);
   io.U8(700, r.ExportMarkerA);
-  for (std::size_t k = 1; k <= 100; ++k) io.I16(701 + 2 * (k - 1), r.CopyUsageLimitAtBats[k]);
+  TableFrom(io, 701, r.CopyUsageLimitAtBats, 1, 100);
   PerRoster(io, 901, r.CopyUsageLimitInnings);
   io.U8(1001, r.ActivationRepairMarker);
   PerRoster(io, 1002, r.CopyAlwaysActiveIfAvailable);
@@ -183,12 +202,10 @@ void MapManagerLineup(IO& io, R& r) {
   ByteRun(io, 4924, r.DailyLineupPositionsNovDec);
   io.U8(6164, r.LineupNamesMarker);
   for (std::size_t k = 1; k <= 10; ++k) io.Text(6165 + 15 * (k - 1), 15, r.SavedLineupNames[k]);
-  for (std::size_t k = 1; k <= 1000; ++k) {
-    io.I16(6315 + 2 * (k - 1), r.OpposingPitcherIds[k]);
-    io.U8(8315 + (k - 1), r.OpposingPitcherLineups[k]);
-  }
+  TableFrom(io, 6315, r.OpposingPitcherIds, 1, 1000);
+  TableFrom(io, 8315, r.OpposingPitcherLineups, 1, 1000);
   io.U8(9315, r.WinsVsTeamMarker);
-  for (std::size_t t = 1; t <= 240; ++t) io.U8(9316 + (t - 1), r.WinsVsTeam[t]);
+  TableFrom(io, 9316, r.WinsVsTeam, 1, 240);
   io.U8(9556, r.ExportMarkerB);
   io.I32(9557, r.CopyHomeForeColor);
   io.I32(9561, r.CopyHomeBackColor);
@@ -198,7 +215,7 @@ void MapManagerLineup(IO& io, R& r) {
   io.U8(9593, r.NicknameRepairMarker);
   io.Text(9594, 20, r.AlternateNickname);
   io.U8(9614, r.ExportMarkerC);
-  for (std::size_t k = 0; k <= 100; ++k) io.I16(9615 + 2 * k, r.CopyPermanentEpc[k]);
+  TableFrom(io, 9615, r.CopyPermanentEpc, 0, 101);
 }
 
 }  // namespace

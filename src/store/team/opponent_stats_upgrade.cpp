@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "store/records/player_satellites.h"
 
@@ -87,14 +88,23 @@ namespace {
 
 // True when the old record holds no games and no games pitched against any team:
 // neither check below can then change the marker.
+// Every table is looked at on every load and is mostly all zeros: its bytes are
+// gathered eight at a time and looked at once.
 bool NoOldGames(const PlayerExtraRecord& x) {
+  std::uint64_t any = 0;
   for (std::size_t table : {kLegacyGames, kLegacyGamesPitched}) {
     const std::size_t from = table - kLegacyBase;
     const std::size_t to = std::min(from + 80, x.LegacyVsTeamBlock.size());
-    for (std::size_t i = from; i < to; ++i)
-      if (x.LegacyVsTeamBlock[i] != 0) return false;
+    const char* bytes = x.LegacyVsTeamBlock.data();
+    std::size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, bytes + i, 8);
+      any |= w;
+    }
+    for (; i < to; ++i) any |= static_cast<std::uint8_t>(bytes[i]);
   }
-  return true;
+  return any == 0;
 }
 
 }  // namespace

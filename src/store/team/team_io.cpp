@@ -139,7 +139,9 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
   DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
   std::optional<std::ifstream> disk;
   if (!kept) disk.emplace(file, std::ios::binary);
-  Bytes buf(length);
+  // Sized when a record is first read through it: a roster taken whole from the
+  // decoded records never needs it.
+  Bytes buf;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     std::int16_t entry = team.RosterPlayerNumbers[static_cast<std::size_t>(k)];
     if (entry < 1) continue;
@@ -154,12 +156,12 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
         if (olderTablesChecked) (*olderTablesChecked)[place] = checked ? 1 : 0;
         continue;
       }
-      std::fill(buf.begin(), buf.end(), 0);
+      buf.assign(length, 0);
       if (at < kept->size())
         std::copy_n(kept->begin() + static_cast<std::ptrdiff_t>(at),
                     static_cast<std::size_t>(std::min<std::uint64_t>(length, kept->size() - at)), buf.begin());
     } else {
-      std::fill(buf.begin(), buf.end(), 0);
+      buf.assign(length, 0);
       if (std::ifstream& in = *disk) {
         in.clear();
         in.seekg(static_cast<std::streamoff>((entry - 1) * static_cast<std::int64_t>(length)));
@@ -499,15 +501,19 @@ void LoadRosterPlayoffRecords(Program& p) {
                                         DecodePlayoffStatsRecord, table);
 }
 
-void LoadRosterPlayers(Program& p) {
+void LoadRosterPlayers(Program& p, const PlayerRecord* emptyPlace) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerTable[Slot(p)];
   // Empty places are blank cells of no team: what the slot held before (another
   // team, another season, another league) must not reach this team's games.
+  // Copied from one blank kept for the purpose: cheaper than making and moving a
+  // new one for each of the empty places.
+  static const PlayerRecord blank{};
+  const PlayerRecord& empty = emptyPlace ? *emptyPlace : blank;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto place = static_cast<std::size_t>(k);
-    if (team.RosterPlayerNumbers[place] < 1) table[place] = PlayerRecord{};
+    if (team.RosterPlayerNumbers[place] < 1) table[place] = empty;
     else table[place].PlayerTeamNumber = 0;
   }
   ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);

@@ -11,6 +11,7 @@
 namespace bb {
 
 struct Program;
+struct PlayerRecord;
 class Journal;
 
 // Loads team CurrentTeam into slot TeamSlot: TeamTable[CurrentTeam],
@@ -60,7 +61,8 @@ void SetManagerWriteBackJournal(Journal* j);
 void LoadTeamRecordIntoTable(Program& p);
 void LoadTeamSoundsIntoTable(Program& p);
 void LoadRosterPlayoffRecords(Program& p);
-void LoadRosterPlayers(Program& p);
+// Empty places become `emptyPlace` (nullptr: a blank record).
+void LoadRosterPlayers(Program& p, const PlayerRecord* emptyPlace = nullptr);
 // `olderTablesChecked`, when given, tells by roster place whether the record came
 // from the records a save kept with its older opponent tables checked.
 void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked = nullptr);

@@ -147,7 +147,10 @@ class TeamLoader {
 
   void ReadPlayers() {
     LoadRosterPlayoffRecords(p_);
-    LoadRosterPlayers(p_);
+    // An empty place gets the blank record as the all-places pass leaves it; the
+    // steps of the places before it touch only their own records, so the pass would
+    // find it so and is not run again.
+    LoadRosterPlayers(p_, &EmptyPlaceAfterAllPlacesPass());
     for (int k = 1; k <= kRosterPlaces; ++k) {
       PlayerRecord& r = players_[k];
       const std::int16_t entry = Entry(k);
@@ -161,7 +164,7 @@ class TeamLoader {
         }
         if (RealLinesNeedEstimate(r, c_)) EstimateBatterSplits(p_, slot_, k);
       }
-      PlayerAllPlacesPass(r, Entry(k));
+      if (entry > 0) PlayerAllPlacesPass(r, Entry(k));
       if (entry > 0 && Entry(k) == 0 && r.PlayerTeamNumber == 0) w_.RemovedFromRoster[slot_].push_back(entry);
       if (!c_.StatsReloadFlag) {
         DayFlags flags;

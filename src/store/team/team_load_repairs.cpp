@@ -369,6 +369,16 @@ void PlayerAllPlacesPass(PlayerRecord& r, std::int16_t& rosterEntry) {
   DistributeSplitCounts(r);
 }
 
+const PlayerRecord& EmptyPlaceAfterAllPlacesPass() {
+  static const PlayerRecord passed = [] {
+    PlayerRecord blank{};
+    std::int16_t entry = 0;
+    PlayerAllPlacesPass(blank, entry);
+    return blank;
+  }();
+  return passed;
+}
+
 // ---- Second pass ----------------------------------------------------------------
 
 void PlayerSecondPass(PlayerRecord& r, const TeamRecord& t, const TeamLoadContext& c, const EraRecordTable& era,
@@ -608,6 +618,13 @@ bool EndsWithAnyCase(std::string_view name, std::string_view suffix) {
   return true;
 }
 
+// Whether `name` holds a slash of either kind (one pass, no search per character).
+bool HasSlash(std::string_view name) {
+  for (char ch : name)
+    if (ch == '/' || ch == '\\') return true;
+  return false;
+}
+
 }  // namespace
 
 // Every player of a roster is looked at on every load: the name is read in place,
@@ -617,12 +634,12 @@ void RepairPhotoFileName(PlayerRecord& r) {
   while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
   bool usable = (EndsWithAnyCase(name, ".JPG") || EndsWithAnyCase(name, ".BMP") || EndsWithAnyCase(name, ".GIF") ||
                  EndsWithAnyCase(name, ".WMF") || EndsWithAnyCase(name, ".JPEG")) &&
-                name.find_first_of("/\\") == std::string_view::npos && name.size() >= 6 && name[0] != ' ';
+                !HasSlash(name) && name.size() >= 6 && name[0] != ' ';
   if (!usable) r.PhotoFile = NamePhoto(r.FirstName, r.LastName);
   const std::string_view now = TrimmedView(r.PhotoFile);
   char first = now.empty() ? ' ' : UpperAscii(now[0]);
   if (!(first >= 'A' && first <= 'Z') && LeadingNumber(std::string(now)) < 1) r.PhotoFile.clear();
-  if (r.PhotoFile.find_first_of("/\\") != std::string::npos) r.PhotoFile.clear();
+  if (HasSlash(r.PhotoFile)) r.PhotoFile.clear();
 }
 
 bool SeasonPhotoSchemeApplies(const TeamRecord& t) {
@@ -633,19 +650,25 @@ bool SeasonPhotoSchemeApplies(const TeamRecord& t) {
 void ApplySeasonPhotoScheme(PlayerRecord& r) { r.PhotoFile = NamePhoto(r.LastName, r.FirstName); }
 
 void ShortenSharedLastNames(std::vector<PlayerRecord*>& players) {
-  // Each last name trimmed once; only short names change below.
-  std::vector<std::string> lasts;
+  // Each last name trimmed once, in place: only short names change below, and
+  // last names are not among them.
+  std::vector<std::string_view> lasts;
   lasts.reserve(players.size());
-  for (const PlayerRecord* r : players) lasts.push_back(Trim(r->LastName));
+  for (const PlayerRecord* r : players) lasts.push_back(TrimmedView(r->LastName));
   for (std::size_t i = 0; i < players.size(); ++i) {
     PlayerRecord* a = players[i];
-    const std::string& last = lasts[i];
-    const std::string first = Trim(a->FirstName);
-    if (first.empty() || Trim(a->ShortName) != last) continue;
+    const std::string_view last = lasts[i];
+    const std::string_view first = TrimmedView(a->FirstName);
+    if (first.empty() || TrimmedView(a->ShortName) != last) continue;
     bool shared = false;
     for (std::size_t k = 0; k < players.size(); ++k)
       if (players[k] != a && lasts[k] == last) shared = true;
-    if (shared) a->ShortName = last + ", " + first.substr(0, 1);
+    if (shared) {
+      std::string shortName(last);
+      shortName += ", ";
+      shortName += first.front();
+      a->ShortName = std::move(shortName);
+    }
   }
 }
 

@@ -51,6 +51,9 @@ bool RealLinesNeedEstimate(const PlayerRecord& r, const TeamLoadContext& c);
 // The rules that run for every place 1..100 after the first pass (empty ones too),
 // except the day's availability and the hand limits, which the loader runs after it.
 void PlayerAllPlacesPass(PlayerRecord& r, std::int16_t& rosterEntry);
+// A blank record (an empty roster place) as PlayerAllPlacesPass leaves it: the pass
+// reads nothing but the record, so every empty place ends the same.
+const PlayerRecord& EmptyPlaceAfterAllPlacesPass();
 // Second pass: roles, ratings, bounds; for players of the team also season, league and park.
 void PlayerSecondPass(PlayerRecord& r, const TeamRecord& t, const TeamLoadContext& c, const EraRecordTable& era,
                       const ParkNameLookup& parkName);

@@ -106,6 +106,31 @@ TEST(LoadTeam, MovesTheTeamAndItsPlayersIntoTheSlot) {
   EXPECT_EQ(w.StatSet, 3);
 }
 
+// Whatever a slot's empty place held before, the load leaves the same record there:
+// the one it leaves when the place held what the last load left (the first load's
+// one-time repairs done).
+TEST(LoadTeam, AnEmptyPlaceEndsTheSameWhateverTheSlotHeld) {
+  test::TestProgram t;
+  WriteLeague(t.p());
+  WorkingSet& w = *t.p().working;
+  Select(t.p(), kTeam, 2);
+  LoadTeam(t.p());
+  LoadTeam(t.p());
+  const Bytes fresh = EncodePlayerRecord(w.PlayerTable[2][3]);
+  PlayerRecord& held = w.PlayerTable[2][3];
+  held.LastName = "Earlier";
+  held.PlayerRecordNumber = 44;
+  held.PlayerTeamNumber = 12;
+  held.Bats = 'L';
+  held.BuntSacRating = 50;
+  held.RispAtBats = 9;
+  held.PitchingTotals[0].Saves = 4;
+  LoadTeam(t.p());
+  EXPECT_EQ(EncodePlayerRecord(w.PlayerTable[2][3]), fresh);
+  EXPECT_EQ(w.PlayerTable[2][3].Bats, 'R');
+  EXPECT_EQ(w.PlayerTable[2][3].PlayerTeamNumber, 0);
+}
+
 TEST(LoadTeam, AManagerRepairThatCannotBeWrittenIsToldOnceAndKeptInMemory) {
   test::TestProgram t;
   WriteLeague(t.p());

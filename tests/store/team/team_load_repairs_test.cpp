@@ -236,6 +236,24 @@ TEST(TeamLoadRepairsPlayers, AllPlacesPass) {
   }
 }
 
+// The loader sets empty places to this record and does not run the pass over them:
+// it must be what the pass makes of a blank, and the pass must find nothing more to
+// repair in it.
+TEST(TeamLoadRepairsPlayers, TheEmptyPlaceRecordIsABlankAsThePassLeavesIt) {
+  const PlayerRecord& kept = EmptyPlaceAfterAllPlacesPass();
+  PlayerRecord blank{};
+  std::int16_t entry = 0;
+  PlayerAllPlacesPass(blank, entry);
+  EXPECT_EQ(EncodePlayerRecord(kept), EncodePlayerRecord(blank));
+  EXPECT_EQ(kept.Bats, 'R');  // the pass gives a blank its default hands
+  EXPECT_EQ(kept.Throws, 'R');
+  EXPECT_EQ(kept.PlayerTeamNumber, 0);
+  PlayerRecord again = kept;
+  PlayerAllPlacesPass(again, entry);
+  EXPECT_EQ(EncodePlayerRecord(again), EncodePlayerRecord(kept));
+  EXPECT_EQ(entry, 0);
+}
+
 TEST(TeamLoadRepairsPlayers, PhotoNames) {
   struct Case {
     const char* stored;
