@@ -22,17 +22,18 @@ bool InBattingPlaces(const GameState& g, int side, int r) {
   return false;
 }
 
-// Has thrown, pitched or played in this game, or may not be used in it.
-bool UsedToday(Program& p, int side, int r) {
+// Has thrown, pitched or played in this game, or may not be used in it (`rec` is
+// his record).
+bool UsedToday(Program& p, int side, int r, const PlayerRecord& rec) {
   const GameState& g = *p.game;
-  const PlayerRecord& rec = SidePlayer(p, side, r);
   return g.GamePitchCount[side][r] > 0 || Today(rec).GamesPitched != 0 || lineup::GameGamesPlayed(rec) != 0 ||
          Today(rec).BattersFaced != 0 || p.working->PlayerUnavailable[side][r] == 1 || g.LineupSpotCode[side][r] > 0;
 }
+bool UsedToday(Program& p, int side, int r) { return UsedToday(p, side, r, SidePlayer(p, side, r)); }
 
 bool Eligible(Program& p, int side, int team, int r) {
   const PlayerRecord& rec = SidePlayer(p, side, r);
-  return rec.PlayerTeamNumber == team && !UsedToday(p, side, r) && !InBattingPlaces(*p.game, side, r);
+  return rec.PlayerTeamNumber == team && !UsedToday(p, side, r, rec) && !InBattingPlaces(*p.game, side, r);
 }
 
 // The human-subs-only preference keeps a computer side facing a human from changing

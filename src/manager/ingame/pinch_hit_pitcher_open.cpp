@@ -2,6 +2,7 @@
 // budget early on, the usage pulls of his card, his complete-game habit, the save
 // situation and the bullpen's closers, bullpen depth, and the first pulls of a
 // tiring or losing pitcher.
+#include <cstdint>
 #include <cstdlib>
 
 #include "program/program.h"
@@ -201,6 +202,15 @@ void CloserSearch(PinchHitCall& c) {
   const int finish = PitchesToFinishGameAt(g.Inning, g.Outs);
   c.bestCloser = 0;
   double best = c.batter > 0 ? 1.5 * (CloserRank(*c.rec, 1) + CloserRank(*c.rec, 2)) : 0;
+  // Most of the search's draws are made only to keep the sequence, their values
+  // never read: they are counted, and the generator is moved past them in one step
+  // before the next draw that is read and when the search ends.
+  std::uint64_t unread = 0;
+  const auto read = [&](int k) {
+    if (unread > 0) p.rng.Skip(unread);
+    unread = 0;
+    return c.n(k);
+  };
   for (int i = 1; i <= kRosterSize; ++i) {
     const PlayerRecord& r = w.PlayerTable[c.side][i];
     const int epc = w.EstimatedPitchCount[c.side][i];
@@ -209,9 +219,14 @@ void CloserSearch(PinchHitCall& c) {
         r.PlayerTeamNumber != teamNumber)
       continue;
     // The threshold draws a finishing closer would be read against are made for
-    // every candidate, as the search always has.
-    const int a = c.n(2), b = c.n(6);
-    if (a == 1 && c.year < b + 1970) (void)c.n(3);
+    // every candidate, as the search always has. The first two decide only for a
+    // team before 1976 (the 1..6 draw reaches 1976 at most); the third is never read.
+    if (c.year >= 1976) {
+      unread += 2;
+    } else {
+      const int a = read(2), b = read(6);
+      if (a == 1 && c.year < b + 1970) ++unread;
+    }
     const double gpg = RealOutsPitched(r) / 3.0 / (RealGamesPitched(r) + 0.1);
     const int sum = CloserRank(r, 1) + CloserRank(r, 2);
     double v = 0;
@@ -226,13 +241,20 @@ void CloserSearch(PinchHitCall& c) {
     }
     if (g.Inning < r.DontPitchUntilInning) v = 0;
     if (g.Inning == 8 && r.OneInningMax) v = 0;
-    const int e = c.n(2), f = c.n(30), h = c.n(20);
-    if (e == 1 && r.StatYear < f + 1910 && RealSaves(r) < h) v = 0;
+    // Three draws that can only take away a score there is to lose, of a season
+    // before 1940 (the 1..30 draw reaches 1940 at most).
+    if (v > 0 && r.StatYear < 1940) {
+      const int e = read(2), f = read(30), h = read(20);
+      if (e == 1 && r.StatYear < f + 1910 && RealSaves(r) < h) v = 0;
+    } else {
+      unread += 3;
+    }
     if (v > best) {
       best = v;
       c.bestCloser = i;
     }
   }
+  if (unread > 0) p.rng.Skip(unread);
 }
 
 Outcome PitcherPlaceBullpen(PinchHitCall& c) {

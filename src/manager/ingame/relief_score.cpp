@@ -39,6 +39,9 @@ struct Scoring {
   int ownHand = 2, otherHand = 1;
   int recent[5] = {0, 0, 0, 0, 0};
   bool scheduled = false;
+  // The side's manager record and its team's games played, looked up once a score.
+  const ManagerRecord* manager = nullptr;
+  int teamGames = 0;
   double S = 0;
 
   int Rand(int k) const { return RandomInt(*p, k); }
@@ -152,23 +155,21 @@ void CloserRole(Scoring& x) {
 }
 
 // The first choice of the chart for a score state and inning group.
-int ChartFirstChoice(Program& p, int side, int state, int group) {
-  const ManagerRecord& m = lineup::TeamManager(p, side);
-  return m.ReliefChoiceGrid[ReliefChoiceIndex(group, state, 1)];
+int ChartFirstChoice(const Scoring& x, int state, int group) {
+  return x.manager->ReliefChoiceGrid[ReliefChoiceIndex(group, state, 1)];
 }
 
 void CommonFirst(Scoring& x) {
   const PlayerRecord& r = *x.rec;
-  Program& p = *x.p;
-  const int teamGames = lineup::TeamGamesPlayed(p, x.side);
+  const int teamGames = x.teamGames;
   if (x.trailing && FirstChoiceCloser(r) && (x.recent[1] || x.recent[2] || x.recent[3])) x.S *= 0.01;
   if (!x.Role(ReliefRole::Closer) && x.G < x.Rand(20) + 90) {
-    if (ChartFirstChoice(p, x.side, 4, 5) == x.r) x.S *= 0.001;
-    if (ChartFirstChoice(p, x.side, 5, 5) == x.r) x.S *= 0.001;
+    if (ChartFirstChoice(x, 4, 5) == x.r) x.S *= 0.001;
+    if (ChartFirstChoice(x, 5, 5) == x.r) x.S *= 0.001;
   }
   const int state = x.in->scoreState, group = x.in->inningGroup;
-  if (group < 5 && ChartFirstChoice(p, x.side, state, group + 1) == x.r) x.S *= 0.001;
-  if (group < 4 && ChartFirstChoice(p, x.side, state, group + 2) == x.r) x.S *= 0.001;
+  if (group < 5 && ChartFirstChoice(x, state, group + 1) == x.r) x.S *= 0.001;
+  if (group < 4 && ChartFirstChoice(x, state, group + 2) == x.r) x.S *= 0.001;
   if (x.inning > 7 && x.margin > 2 && teamGames > 5 && x.G > 2) {
     int bonus = 1;
     int d = x.Rand(100);
@@ -184,7 +185,7 @@ void CommonFirst(Scoring& x) {
     x.S *= 0.1;
   if (x.G - x.GS > x.Rand(10) + 3) x.S += 1000;
   if (x.G < 3 && x.AB > 100) x.S *= 0.001;
-  if (OverUsage(p, x.side, x.r)) x.S *= 0.01;
+  if (OverUsage(*x.p, x.side, x.r)) x.S *= 0.01;
   bool veteranCloser = CC(r, 1) > 3 && CC(r, 2) > 3 && x.SV > 19 && x.EPC > 30;
   if (r.StatYear < 1985 && x.inning > 7 && x.ipg > 1.3 && x.tied && veteranCloser) x.S += 20000;
   if (x.inning == 9 && x.tied && veteranCloser) x.S += 20000;
@@ -276,7 +277,7 @@ void CommonPace(Scoring& x) {
     if (m.ActiveStarterCount < 4 && r.StatYear > 1959) x.S *= 0.001;
     if (m.ActiveStarterCount < 5 && r.StatYear > 1999) x.S *= 0.001;
   }
-  const int teamGames = lineup::TeamGamesPlayed(p, x.side);
+  const int teamGames = x.teamGames;
   const int seasonGames = SeasonGames(p, x.side, x.r);
   if ((!x.Role(ReliefRole::Closer) || x.SV < 10) && p.session.GameKind != "E" && g.PlayoffGameFlag != "Y" &&
       teamGames > 10 && seasonGames > 30) {
@@ -392,6 +393,8 @@ double ReliefScore(Program& p, const ReliefScoreInput& in, int r, bool* schedule
   x.otherHand = 3 - x.ownHand;
   for (int d = 1; d <= 4; ++d) x.recent[d] = rec.PitchesOnPreviousDays[static_cast<std::size_t>(d)];
   x.scheduled = ListedAsStarter(p, in.side, r, x.GS, rec.StatYear);
+  x.manager = &lineup::TeamManager(p, in.side);
+  x.teamGames = lineup::TeamGamesPlayed(p, in.side);
   if (scheduledStarter) *scheduledStarter = x.scheduled;
 
   BaseScore(x);
