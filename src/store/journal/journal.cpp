@@ -17,6 +17,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -412,7 +413,7 @@ class WriteBackStarter {
     // A process forked from one whose thread already runs has no such thread (and
     // may hold a copy of its lock as it was): it starts its files itself and leaves
     // the early syncs out.
-    if (owner_ != 0 && ::getpid() != owner_) {
+    if (forkedAway.load(std::memory_order_relaxed)) {
       if (!wholeFileSystem) Run(Job{fd, false});
       return;
     }
@@ -426,8 +427,9 @@ class WriteBackStarter {
         ::close(copy);
         return;
       }
-      if (owner_ == 0) {
-        owner_ = ::getpid();
+      if (!running_) {
+        running_ = true;
+        ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
         std::thread([this] { Serve(); }).detach();
       }
       pending_.push_back(Job{copy, wholeFileSystem});
@@ -452,7 +454,9 @@ class WriteBackStarter {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> pending_;
-  std::atomic<pid_t> owner_{0};
+  bool running_ = false;
+  // Set in a child forked after the thread started.
+  static inline std::atomic<bool> forkedAway{false};
 };
 
 // A commit whose applied writes wait for the next commit's sync (`Commit(true)`)
@@ -482,6 +486,14 @@ int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
   fd.Open(file, flags | O_CREAT);
   if (fd.ok() && !existed) NoteAdded(file, before);
   return fd.get();
+}
+
+// Opens for writing a file that is usually there already (the apply's writes in
+// place): tried as it is first, so only a missing file costs the probes above.
+int OpenPresentForWrite(const fs::path& file, int flags, Fd& fd) {
+  fd.Open(file, flags);
+  if (fd.ok() || errno != ENOENT) return fd.get();
+  return OpenForWrite(file, flags, fd);
 }
 
 // The file the last write went to, kept open while the next entries write to it
@@ -521,7 +533,7 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
   if (!open.fd.ok() || open.name != e.Name) {
     open.Close();
     open.path = folder / e.Name;
-    OpenForWrite(open.path, O_WRONLY, open.fd);
+    OpenPresentForWrite(open.path, O_WRONLY, open.fd);
     if (!open.fd.ok()) Fail("cannot open", open.path);
     open.name = e.Name;
     opened = true;
