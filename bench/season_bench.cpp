@@ -5,7 +5,8 @@
 // commit (with "each" on the command line, every game in a commit of its own).
 // Prints, per tenth of the season, the seconds it took, the folder listings made and
 // the bytes the league folder holds, and at the end the seconds of the plays apart
-// from those of the set-up and the posting.
+// from those of the set-up and the posting. The seconds leave out the time these
+// reports take (printed apart).
 //
 // The league plays under its default rules (films of every game kept) with every
 // step of posting; "alltime" on the command line also applies its records to the
@@ -132,6 +133,7 @@ struct SeasonClock : AutoPlayObserver {
   int total = 0, tenth = 1, played = 0;
   Clock::time_point mark = Clock::now(), tenthStart = mark, seasonStart = mark;
   double playSeconds = 0, setUpSeconds = 0, postSeconds = 0;
+  double reportSeconds = 0, reportCpuSeconds = 0;  // the tenth lines' own
   double cpuStart = CpuSeconds(), tenthCpu = cpuStart;
   long long tenthListings = FolderListings();
   fs::path folder;
@@ -155,9 +157,16 @@ struct SeasonClock : AutoPlayObserver {
                   std::chrono::duration<double>(now - tenthStart).count(), cpu - tenthCpu, listings - tenthListings,
                   static_cast<unsigned long long>(FolderBytes(folder)));
       std::fflush(stdout);
-      tenthStart = now;
-      tenthCpu = cpu;
+      // The report's walk over the folder is the benchmark's own work, not the
+      // program's: its time and processor time count in no figure.
+      const auto after = Clock::now();
+      const double reportCpu = CpuSeconds() - cpu;
+      reportSeconds += std::chrono::duration<double>(after - now).count();
+      reportCpuSeconds += reportCpu;
+      tenthStart = after;
+      tenthCpu = cpu + reportCpu;
       tenthListings = listings;
+      mark = after;
     }
     return played < total;
   }
@@ -195,11 +204,13 @@ int main(int argc, char** argv) {
   clock.tenth = std::max(1, total / 10);
   clock.folder = p.folders.ActiveLeagueFolder;
   const AutoPlayOutcome out = bench::PlayMarkedSeason(p, &clock, !each);
-  const double seconds = std::chrono::duration<double>(Clock::now() - clock.seasonStart).count();
+  const double seconds = std::chrono::duration<double>(Clock::now() - clock.seasonStart).count() - clock.reportSeconds;
   // The games posted: those the played-games file holds.
   const int posted = p.calendar->GameResultCount;
   std::printf("games %d  posted %d  commits %d  seconds %.2f  cpu seconds %.2f  games/s %.0f\n", clock.played, posted,
-              out.commits, seconds, CpuSeconds() - clock.cpuStart, seconds > 0 ? clock.played / seconds : 0.0);
+              out.commits, seconds, CpuSeconds() - clock.cpuStart - clock.reportCpuSeconds,
+              seconds > 0 ? clock.played / seconds : 0.0);
+  std::printf("reports %.2f s apart (cpu %.2f s)\n", clock.reportSeconds, clock.reportCpuSeconds);
   std::printf("plays %.2f s  set-up and date commits %.2f s  posting %.2f s\n", clock.playSeconds, clock.setUpSeconds,
               clock.postSeconds);
   return posted == total ? 0 : 2;

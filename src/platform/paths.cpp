@@ -60,10 +60,14 @@ bool LookUpFolded(const fs::path& folder, const std::string& name, std::string& 
   return true;
 }
 
-// Brings the index of `file`'s folder up to date with a change the program made.
-void NoteChange(const fs::path& file, FolderTime before, bool added) {
-  fs::path folder = file.parent_path();
-  std::string name = file.filename().string();
+void RemoveName(FolderIndex& index, const std::string& name) {
+  auto found = index.names.find(FoldCase(name));
+  if (found != index.names.end() && found->second == name) index.names.erase(found);
+}
+
+// Brings the index of `folder` up to date with a change the program made there:
+// `removed` gone (when not empty), then `added` there (when not empty).
+void NoteChange(const fs::path& folder, FolderTime before, const std::string& removed, const std::string& added) {
   std::lock_guard<std::mutex> lock(gIndexMutex);
   auto entry = gIndexes.find(folder.string());
   if (entry == gIndexes.end()) return;
@@ -73,14 +77,14 @@ void NoteChange(const fs::path& file, FolderTime before, bool added) {
     gIndexes.erase(entry);
     return;
   }
-  std::string folded = FoldCase(name);
-  if (added) {
-    index.names[folded] = name;
-  } else {
-    auto found = index.names.find(folded);
-    if (found != index.names.end() && found->second == name) index.names.erase(found);
-  }
+  if (!removed.empty()) RemoveName(index, removed);
+  if (!added.empty()) index.names[FoldCase(added)] = added;
   index.stamp = FolderTimeOf(folder);
+}
+
+void NoteChange(const fs::path& file, FolderTime before, bool added) {
+  const std::string name = file.filename().string();
+  NoteChange(file.parent_path(), before, added ? std::string() : name, added ? name : std::string());
 }
 
 }  // namespace
@@ -98,16 +102,22 @@ void NoteAdded(const fs::path& file, FolderTime before) { NoteChange(file, befor
 void NoteRemoved(const fs::path& file, FolderTime before) { NoteChange(file, before, false); }
 
 bool RenameNoted(const fs::path& from, const fs::path& to) {
-  FolderTime beforeFrom = FolderTimeOfFile(from);
-  FolderTime beforeTo = from.parent_path() == to.parent_path() ? beforeFrom : FolderTimeOfFile(to);
+  const fs::path folder = from.parent_path();
+  const bool oneFolder = folder == to.parent_path();
+  FolderTime beforeFrom = FolderTimeOf(folder);
+  FolderTime beforeTo = oneFolder ? beforeFrom : FolderTimeOfFile(to);
   std::error_code ec;
   fs::rename(from, to, ec);
   if (ec) return false;
   NoteFileChanged(from);
   NoteFileChanged(to);
+  if (oneFolder) {
+    // One change of the folder: its index loses the old name and gains the new.
+    NoteChange(folder, beforeFrom, from.filename().string(), to.filename().string());
+    return true;
+  }
   NoteRemoved(from, beforeFrom);
-  // Within one folder the removal above already brought the index to the new time.
-  NoteAdded(to, from.parent_path() == to.parent_path() ? FolderTimeOfFile(to) : beforeTo);
+  NoteAdded(to, beforeTo);
   return true;
 }
 

@@ -76,6 +76,13 @@ TEST(Paths, AChangeByAnotherHandListsTheFolderAgain) {
   WriteWholeFile(folder / "Mine", Bytes{1});
   EXPECT_EQ(InFolder(folder, "SECOND"), folder / "Second");
   EXPECT_EQ(InFolder(folder, "MINE"), folder / "Mine");
+  // Nor is a rename of the program's own within the folder.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  std::ofstream(folder / "Third") << "x";
+  ASSERT_TRUE(RenameNoted(folder / "Mine", folder / "Moved"));
+  EXPECT_EQ(InFolder(folder, "THIRD"), folder / "Third");
+  EXPECT_EQ(InFolder(folder, "MOVED"), folder / "Moved");
+  EXPECT_EQ(InFolder(folder, "MINE"), folder / "MINE");
 }
 
 TEST(Paths, WindowsPathsLandUnderTheMappedDrive) {

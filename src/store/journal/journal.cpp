@@ -4,16 +4,20 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <mutex>
 #include <set>
 #include <string_view>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -370,12 +374,108 @@ void SyncFiles(const fs::path& folder, const std::vector<fs::path>& files, bool 
   if (withFolder) SyncFolder(folder);
 }
 
+// Issues the write-back hints on a thread of their own. Starting a file's write-back
+// submits its pages to the disk and waits for the submission, a fifth of a
+// millisecond a file on a busy disk, and a date's commit starts dozens of files; the
+// saving thread only hands over a duplicate of the descriptor. The same thread can
+// also run an early sync of the whole file system (see `StartEarlySync`). None of
+// this decides anything: every sync a commit relies on still runs on the saving
+// thread, in the same order, and waits for the disk itself.
+class WriteBackStarter {
+ public:
+  // Starts the write-back of the open file `fd`.
+  void Start(int fd) { Queue(fd, false); }
+  // Syncs the file system of the open folder `fd`.
+  void SyncAll(int fd) { Queue(fd, true); }
+
+  // The one starter; never destroyed, so its thread may outlive the statics at exit.
+  static WriteBackStarter& Get() {
+    static WriteBackStarter* starter = new WriteBackStarter;
+    return *starter;
+  }
+
+ private:
+  static constexpr std::size_t kMaxPending = 256;
+
+  struct Job {
+    int fd = -1;
+    bool wholeFileSystem = false;
+  };
+
+  static void Run(const Job& job) {
+    if (job.wholeFileSystem)
+      ::syncfs(job.fd);
+    else
+      ::sync_file_range(job.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+
+  void Queue(int fd, bool wholeFileSystem) {
+    // A process forked from one whose thread already runs has no such thread (and
+    // may hold a copy of its lock as it was): it starts its files itself and leaves
+    // the early syncs out.
+    if (forkedAway.load(std::memory_order_relaxed)) {
+      if (!wholeFileSystem) Run(Job{fd, false});
+      return;
+    }
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      // A disk that falls this far behind gets no more hints until it catches up;
+      // the syncs write what they would have started.
+      if (pending_.size() >= kMaxPending) {
+        ::close(copy);
+        return;
+      }
+      if (!running_) {
+        running_ = true;
+        ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
+        std::thread([this] { Serve(); }).detach();
+      }
+      pending_.push_back(Job{copy, wholeFileSystem});
+    }
+    wake_.notify_one();
+  }
+
+  [[noreturn]] void Serve() {
+    for (;;) {
+      Job job;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return !pending_.empty(); });
+        job = pending_.front();
+        pending_.pop_front();
+      }
+      Run(job);
+      ::close(job.fd);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> pending_;
+  bool running_ = false;
+  // Set in a child forked after the thread started.
+  static inline std::atomic<bool> forkedAway{false};
+};
+
+// A commit whose applied writes wait for the next commit's sync (`Commit(true)`)
+// has the file system synced early, behind the saving thread's back: by the next
+// commit most of what its sync must wait for (these writes, and whatever else
+// reached the file system meanwhile) is on the disk already. Only an early start:
+// the next commit's own sync still makes them durable before its journal replaces
+// this one.
+void StartEarlySync(const fs::path& folder) {
+  Fd fd(folder, O_RDONLY | O_DIRECTORY);
+  if (fd.ok()) WriteBackStarter::Get().SyncAll(fd.get());
+}
+
 // Asks the disk to start writing a file's new bytes now, without waiting for them. A
 // date's commit syncs some megabytes of films, box scores and records; started as
 // each file is written, most of that reaches the disk while the next games play and
 // the commit's sync waits only for the rest. Only a hint: the syncs still decide.
 void StartWriteBack(const Fd& fd) {
-  if (fd.ok()) ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (fd.ok()) WriteBackStarter::Get().Start(fd.get());
 }
 
 // Opens a file for writing, creating it when missing; a file it creates is told to
@@ -386,6 +486,14 @@ int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
   fd.Open(file, flags | O_CREAT);
   if (fd.ok() && !existed) NoteAdded(file, before);
   return fd.get();
+}
+
+// Opens for writing a file that is usually there already (the apply's writes in
+// place): tried as it is first, so only a missing file costs the probes above.
+int OpenPresentForWrite(const fs::path& file, int flags, Fd& fd) {
+  fd.Open(file, flags);
+  if (fd.ok() || errno != ENOENT) return fd.get();
+  return OpenForWrite(file, flags, fd);
 }
 
 // The file the last write went to, kept open while the next entries write to it
@@ -425,7 +533,7 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
   if (!open.fd.ok() || open.name != e.Name) {
     open.Close();
     open.path = folder / e.Name;
-    OpenForWrite(open.path, O_WRONLY, open.fd);
+    OpenPresentForWrite(open.path, O_WRONLY, open.fd);
     if (!open.fd.ok()) Fail("cannot open", open.path);
     open.name = e.Name;
     opened = true;
@@ -712,8 +820,10 @@ void Journal::Commit(bool settleLater) {
   newFiles_.clear();
   if (sync) SyncFolder(folder_);
   std::set<std::string> written = ApplyEntries(folder_, entries_);
-  if (settleLater && sync)
+  if (settleLater && sync) {
     LeaveUnsettled(folder_, std::move(written));
+    StartEarlySync(folder_);
+  }
   else
     SyncAndRemove(folder_, written, sync);
   entries_.clear();

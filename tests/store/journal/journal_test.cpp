@@ -382,6 +382,72 @@ TEST(Journal, CommitsSettledLaterLeaveTheFolderAtACommitWhereverTheyStop) {
   EXPECT_GT(atFirst, 0);
 }
 
+// The open descriptors of this process, once their count has held still for a while
+// (the commits' write-back runs on a thread of its own and closes what it was handed
+// when it is done).
+std::size_t SettledDescriptors() {
+  auto count = [] {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+  };
+  std::size_t last = count();
+  for (int held = 0, tries = 0; held < 5 && tries < 500; ++tries) {
+    usleep(10000);
+    const std::size_t now = count();
+    held = now == last ? held + 1 : 0;
+    last = now;
+  }
+  return last;
+}
+
+// Commits settled later, one after another as a season's dates go: every file ends
+// as written, the write-back thread keeps no descriptor open, and a process forked
+// while that thread runs commits and settles on its own.
+TEST(Journal, CommitsInARowEndWrittenAndLeaveNoDescriptorOpen) {
+  test::TempDir d;
+  const fs::path folder = d.path();
+  constexpr int kFiles = 6;
+  auto commit = [&](int date) {
+    Journal j(folder);
+    for (int f = 0; f < kFiles; ++f)
+      j.WriteAt(folder / ("F" + std::to_string(f)), static_cast<std::uint64_t>(4 * date), Text("d" + std::to_string(date % 10) + "f" + std::to_string(f)));
+    j.AddNewFile(folder / ("BOX" + std::to_string(date) + ".BOX"), Text("box " + std::to_string(date)));
+    j.Commit(true);
+  };
+  auto expected = [&](int f, int dates) {
+    std::string s;
+    for (int date = 0; date < dates; ++date) s += "d" + std::to_string(date % 10) + "f" + std::to_string(f);
+    return Text(s);
+  };
+  commit(0);
+  SettleJournal(folder);
+  const std::size_t before = SettledDescriptors();
+  constexpr int kDates = 40;
+  for (int date = 1; date < kDates; ++date) commit(date);
+  SettleJournal(folder);
+  EXPECT_FALSE(FileExists(folder / kJournalFileName));
+  for (int f = 0; f < kFiles; ++f) EXPECT_EQ(ReadWholeFile(folder / ("F" + std::to_string(f))), expected(f, kDates)) << f;
+  for (int date = 0; date < kDates; ++date)
+    EXPECT_EQ(ReadWholeFile(folder / ("BOX" + std::to_string(date) + ".BOX")), Text("box " + std::to_string(date)));
+  EXPECT_EQ(SettledDescriptors(), before);
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(60);  // a child stuck on the parent's thread dies instead of hanging the test
+    commit(kDates);
+    commit(kDates + 1);
+    SettleJournal(folder);
+    _exit(FileExists(folder / kJournalFileName) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (int f = 0; f < kFiles; ++f) EXPECT_EQ(ReadWholeFile(folder / ("F" + std::to_string(f))), expected(f, kDates + 2)) << f;
+  EXPECT_EQ(ReadWholeFile(folder / ("BOX" + std::to_string(kDates + 1) + ".BOX")), Text("box " + std::to_string(kDates + 1)));
+}
+
 constexpr int kTeam = 4;
 
 void WriteSmallTeam(Program& p) {
