@@ -81,10 +81,6 @@ RosterFacts::Player FactsOf(const PlayerRecord& rec, int r) {
     if (f.games[static_cast<std::size_t>(pos)] != 0) ++f.outfieldPositions;
   f.lightWork = rec.PitchingTotals[kRealKind - 1].OutsPitched < 30;
   f.starterShare = StarterShare(rec);
-  for (int lane = 0; lane < 4; ++lane) {
-    f.experienceLow |= std::uint64_t{f.games[static_cast<std::size_t>(2 + lane)]} << (16 * lane);
-    f.experienceHigh |= std::uint64_t{f.games[static_cast<std::size_t>(6 + lane)]} << (16 * lane);
-  }
   return f;
 }
 
@@ -95,7 +91,6 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
     defer->keptPlayers = 0;
   }
   std::uint64_t deferredDraws = 0;
-  std::uint64_t experienceLow = 0, experienceHigh = 0;  // of players without draws, in lanes
   WorkingSet& w = *p.working;
   const int team = w.SlotTeamNumber[slot];
   w.CurrentTeam = team;
@@ -136,14 +131,12 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
       auto& kept = defer->kept[static_cast<std::size_t>(defer->keptPlayers++)];
       kept = games;
       kept[0] = static_cast<std::uint8_t>(primary);
-      experienceLow += f.experienceLow;
-      experienceHigh += f.experienceHigh;
+      for (int pos = 2; pos <= 9; ++pos) c.PositionExperience[static_cast<std::size_t>(pos)] += games[static_cast<std::size_t>(pos)];
       deferredDraws += primary == 2 ? 8 : 7;
     } else if (f.lightWork && strictPrimary) {
       // A strict count covers his primary position only, and draws nothing.
       if (primary >= 2 && primary <= 9) ++c.PositionCoverage[static_cast<std::size_t>(primary)];
-      experienceLow += f.experienceLow;
-      experienceHigh += f.experienceHigh;
+      for (int pos = 2; pos <= 9; ++pos) c.PositionExperience[static_cast<std::size_t>(pos)] += games[static_cast<std::size_t>(pos)];
     } else if (f.lightWork) {
       for (int pos = 2; pos <= 9; ++pos) {
         const int n = games[static_cast<std::size_t>(pos)];
@@ -166,10 +159,6 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
       if (rec.PlayerTeamNumber != team) continue;
       countPlayer(rec, FactsOf(rec, r));
     }
-  }
-  for (int lane = 0; lane < 4; ++lane) {
-    c.PositionExperience[static_cast<std::size_t>(2 + lane)] += static_cast<int>((experienceLow >> (16 * lane)) & 0xFFFF);
-    c.PositionExperience[static_cast<std::size_t>(6 + lane)] += static_cast<int>((experienceHigh >> (16 * lane)) & 0xFFFF);
   }
   if (defer && deferredDraws > 0) {
     defer->stream = p.rng;

@@ -55,9 +55,6 @@ struct RosterFacts {
     std::uint8_t infieldPositions = 0;   // of 3..6 with real games
     std::uint8_t outfieldPositions = 0;  // of 7..9 with real games
     std::array<std::uint8_t, 10> games{};  // real games at positions 1..9
-    // The games at positions 2..5 and 6..9 in 16-bit lanes, so that a count adds
-    // them for all eight positions at once (a hundred players of 255 games fit).
-    std::uint64_t experienceLow = 0, experienceHigh = 0;
   };
   int slot = 0;
   int team = 0;
