@@ -85,11 +85,11 @@ void SetStartTime(Program& p, GameState& g, int visitor, int home) {
   // The entries past the table read as empty, and an empty entry has no teams.
   const auto& table = p.calendar->ScheduleTable;
   const int count = std::min(ScheduledGameCount(p), static_cast<int>(table.size()) - 1);
+  // Second games are few, so that is asked first.
   for (int k = 1; k <= count; ++k) {
-    if (k == g.CurrentScheduleGame) continue;
     const ScheduleGameRecord& other = table[static_cast<std::size_t>(k)];
-    if (other.ScheduledMonth == g.ScheduleMonth && other.ScheduledDay == g.ScheduleDay &&
-        other.GameTeamNumbers[1] == visitor && other.GameTeamNumbers[2] == home && other.GameNumberOfDay == 2) {
+    if (other.GameNumberOfDay == 2 && k != g.CurrentScheduleGame && other.ScheduledMonth == g.ScheduleMonth &&
+        other.ScheduledDay == g.ScheduleDay && other.GameTeamNumbers[1] == visitor && other.GameTeamNumbers[2] == home) {
       g.GameStartTime -= 100;
     }
   }

@@ -133,12 +133,14 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
       kept[0] = static_cast<std::uint8_t>(primary);
       for (int pos = 2; pos <= 9; ++pos) c.PositionExperience[static_cast<std::size_t>(pos)] += games[static_cast<std::size_t>(pos)];
       deferredDraws += primary == 2 ? 8 : 7;
+    } else if (f.lightWork && strictPrimary) {
+      // A strict count covers his primary position only, and draws nothing.
+      if (primary >= 2 && primary <= 9) ++c.PositionCoverage[static_cast<std::size_t>(primary)];
+      for (int pos = 2; pos <= 9; ++pos) c.PositionExperience[static_cast<std::size_t>(pos)] += games[static_cast<std::size_t>(pos)];
     } else if (f.lightWork) {
       for (int pos = 2; pos <= 9; ++pos) {
         const int n = games[static_cast<std::size_t>(pos)];
-        bool able = strictPrimary ? primary == pos
-                    : pos == 2    ? primary == 2 && n >= 5 + RandomInt(p, 5)
-                                  : n >= RandomInt(p, 5);
+        bool able = pos == 2 ? primary == 2 && n >= 5 + RandomInt(p, 5) : n >= RandomInt(p, 5);
         if (able) ++c.PositionCoverage[static_cast<std::size_t>(pos)];
         c.PositionExperience[static_cast<std::size_t>(pos)] += n;
       }

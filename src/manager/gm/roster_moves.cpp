@@ -73,17 +73,24 @@ class Mover {
     m_.BestRosterIndex = 0;
     double best = 0;
     bool any = false;
-    for (int r = 1; r <= kRosterPlaces; ++r) {
+    auto visit = [&](int r) {
       const PlayerRecord& rec = w.PlayerTable[slot][r];
-      if (rec.PlayerTeamNumber != team || !Healthy(rec)) continue;
+      if (rec.PlayerTeamNumber != team || !Healthy(rec)) return;
       Player pl = Describe(rec, r);
-      if (!take(pl)) continue;
+      if (!take(pl)) return;
       double s = score(pl);
       if (activate ? s > best : (!any || s < best)) {
         best = s;
         any = true;
         m_.BestRosterIndex = r;
       }
+    };
+    // The facts list the team's players in roster order, so only they are visited.
+    const RosterFacts* facts = m_.facts;
+    if (facts && facts->slot == slot && facts->team == team) {
+      for (int i = 0; i < facts->players; ++i) visit(facts->player[static_cast<std::size_t>(i)].place);
+    } else {
+      for (int r = 1; r <= kRosterPlaces; ++r) visit(r);
     }
     if (m_.BestRosterIndex > 0) {
       const std::uint8_t flag = activate ? 0 : 1;

@@ -32,8 +32,7 @@ DepthFigures FiguresOf(Program& p, int slot, int r, const PlayerRecord& rec) {
   for (int pos = 1; pos <= 9; ++pos) f.fieldGames += RealGamesAt(rec, pos);
   f.dhFigure = 3.0 * std::max(0.0, f.gamesPlayed - f.fieldGames) + 0.05 * f.gamesPlayed;
   p.working->StatSet = 1;
-  RateStatContext ctx;
-  std::array<double, 3> ops = OpsOf(CalcBatterRateStats(p, slot, r, 1, ctx));
+  std::array<double, 3> ops = CalcBatterOps(p, slot, r, 1);
   f.ops[1] = ops[0];
   f.ops[2] = ops[1];
   return f;

@@ -60,18 +60,42 @@ inline int RangeAt(const PlayerRecord& r, int pos) {
 
 template <class PlaceValue>
 RosterValues ChartPlaces(const RosterValues& v, bool tiesMoveUp, PlaceValue placeValue) {
-  std::array<int, kPlaces + 1> order{};
-  for (int i = 1; i <= kPlaces; ++i) order[static_cast<std::size_t>(i)] = i;
-  auto at = [&](int place) { return v[static_cast<std::size_t>(order[static_cast<std::size_t>(place)])]; };
-  for (int i = 1; i <= kPlaces; ++i) {
-    for (int j = i; j <= kPlaces; ++j) {
-      if (at(j) > at(i) || (tiesMoveUp && j != i && at(j) == at(i)))
-        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+  // With no negative entry the exchanges never let a zero entry pass a non-zero one:
+  // a zero is neither above nor equal to a non-zero entry, and a zero at place i is
+  // taken over by the first non-zero entry after it. So the non-zero entries keep the
+  // order the exchanges give them when they run over those entries alone, and they
+  // take the first places. Charts hold mostly zeros, so that is far less work.
+  std::array<int, kPlaces + 1> roster{};
+  std::array<int, kPlaces + 1> value{};
+  int n = 0;
+  bool negative = false;
+  for (int r = 1; r <= kPlaces; ++r) {
+    const int x = v[static_cast<std::size_t>(r)];
+    negative |= x < 0;
+    if (x == 0) continue;
+    ++n;
+    roster[static_cast<std::size_t>(n)] = r;
+    value[static_cast<std::size_t>(n)] = x;
+  }
+  if (negative) {
+    n = kPlaces;
+    for (int r = 1; r <= kPlaces; ++r) {
+      roster[static_cast<std::size_t>(r)] = r;
+      value[static_cast<std::size_t>(r)] = v[static_cast<std::size_t>(r)];
+    }
+  }
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      const int a = value[static_cast<std::size_t>(i)], b = value[static_cast<std::size_t>(j)];
+      if (b > a || (tiesMoveUp && b == a)) {
+        std::swap(roster[static_cast<std::size_t>(i)], roster[static_cast<std::size_t>(j)]);
+        std::swap(value[static_cast<std::size_t>(i)], value[static_cast<std::size_t>(j)]);
+      }
     }
   }
   RosterValues out{};
-  for (int place = 1; place <= kPlaces; ++place) {
-    int r = order[static_cast<std::size_t>(place)];
+  for (int place = 1; place <= n; ++place) {
+    const int r = roster[static_cast<std::size_t>(place)];
     if (v[static_cast<std::size_t>(r)] != 0) out[static_cast<std::size_t>(r)] = placeValue(place);
   }
   return out;

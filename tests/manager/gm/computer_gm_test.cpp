@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -163,6 +164,46 @@ TEST(RosterCountGroups, LooseAndStrictCountsAndTheirDraws) {
     EXPECT_EQ(n.ActiveOutfielderCount, c.outfielders) << label;
     EXPECT_EQ(tp.p().rng.DrawCount() - before, c.draws) << label;
     EXPECT_EQ(n.PrimaryPosition[12], PrimaryPositionOf(u)) << label;
+  }
+}
+
+// What a count adds up for a player who pitched little: a strict count covers his
+// primary position only; both counts add his games at every position 2..9 to its
+// experience (which starts at 1), whether the coverage is drawn or left for later.
+TEST(RosterCountGroups, CoverageAndExperienceOfAFielder) {
+  struct Case {
+    std::array<int, 10> games;  // positions 1..9
+    int primary;                // 0 = none
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 3, 1, 3, 0, 0, 0}, 6},
+      {{0, 0, 6, 0, 0, 0, 0, 0, 2, 0}, 2},
+      {{0, 0, 0, 0, 0, 0, 0, 250, 0, 255}, 9},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+      {{0, 4, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    for (int kind = 0; kind < 3; ++kind) {  // strict, loose drawing at once, loose deferred
+      test::TestProgram tp;
+      test::LoadFixtureTeams(tp.p());
+      for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) Player(tp.p(), r).ActiveFlag = 1;
+      PlayerRecord& u = Player(tp.p(), 12);
+      for (int pos = 1; pos <= 9; ++pos) SetGamesAt(u, pos, c.games[static_cast<std::size_t>(pos)]);
+      u.PitchingTotals[kRealKind - 1].OutsPitched = 0;
+      u.ActiveFlag = 0;
+      DeferredCoverage d;
+      RosterCount n = kind == 2 ? CountRosterDeferringCoverage(tp.p(), kSlot, false, d)
+                                : CountRosterByPositionGroup(tp.p(), kSlot, kind == 0);
+      const std::string label = std::to_string(c.primary) + " kind " + std::to_string(kind);
+      ASSERT_EQ(PrimaryPositionOf(u), c.primary) << label;
+      for (int pos = 2; pos <= 9; ++pos) {
+        EXPECT_EQ(n.PositionExperience[static_cast<std::size_t>(pos)], 1 + c.games[static_cast<std::size_t>(pos)])
+            << label << " at " << pos;
+        if (kind == 0) {
+          EXPECT_EQ(n.PositionCoverage[static_cast<std::size_t>(pos)], pos == c.primary ? 1 : 0) << label << " at " << pos;
+        }
+      }
+    }
   }
 }
 
