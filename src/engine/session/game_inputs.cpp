@@ -183,6 +183,21 @@ int PlayedGameCount(Program& p) { return p.calendar->GameResultCount; }
 
 int ScheduledGameCount(Program& p) { return p.calendar->ScheduledGameCount; }
 
+ScheduleFacts ScheduleFactsOf(Program& p, int gameNumber) {
+  ScheduleFacts f;
+  const auto& table = p.calendar->ScheduleTable;
+  if (gameNumber < 1 || gameNumber >= static_cast<int>(table.size())) return f;
+  const ScheduleGameRecord& r = table[static_cast<std::size_t>(gameNumber)];
+  f.Found = true;
+  f.DayNightFlag = r.DayNightFlag;
+  f.GameOfDay = r.GameNumberOfDay;
+  f.Month = r.ScheduledMonth;
+  f.Day = r.ScheduledDay;
+  f.VisitingTeam = r.GameTeamNumbers[1];
+  f.HomeTeam = r.GameTeamNumbers[2];
+  return f;
+}
+
 ScheduleFacts ScheduleFactsOfGame(Program& p) {
   const GameState& g = *p.game;
   ScheduleFacts f;

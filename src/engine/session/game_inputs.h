@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "program/calendar_state.h"
-#include "program/program.h"
-
 namespace bb {
 
 struct Program;
@@ -103,21 +100,7 @@ struct ScheduleFacts {
 // schedule has none; its day or night is then the game's own (GameDayNight), so a
 // schedule number left over from an earlier game is never read.
 ScheduleFacts ScheduleFactsOfGame(Program& p);
-// The doubleheader look-ups read it for every game of the schedule, so it is inline.
-inline ScheduleFacts ScheduleFactsOf(Program& p, int gameNumber) {
-  ScheduleFacts f;
-  const auto& table = p.calendar->ScheduleTable;
-  if (gameNumber < 1 || gameNumber >= static_cast<int>(table.size())) return f;
-  const ScheduleGameRecord& r = table[static_cast<std::size_t>(gameNumber)];
-  f.Found = true;
-  f.DayNightFlag = r.DayNightFlag;
-  f.GameOfDay = r.GameNumberOfDay;
-  f.Month = r.ScheduledMonth;
-  f.Day = r.ScheduledDay;
-  f.VisitingTeam = r.GameTeamNumbers[1];
-  f.HomeTeam = r.GameTeamNumbers[2];
-  return f;
-}
+ScheduleFacts ScheduleFactsOf(Program& p, int gameNumber);
 int ScheduledGameCount(Program& p);
 
 // ---- The ballpark of the game.
