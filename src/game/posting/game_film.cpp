@@ -64,11 +64,12 @@ Bytes PageBytes(const GameState& g, int n, FilmPageRecord& r) {
   return EncodeFilmPage(r);
 }
 
-// A text cut to its column, then blanks to the column's end.
-void PutColumn(std::uint8_t* at, std::size_t width, const std::string& s) {
-  const std::size_t n = std::min(width, s.size());
-  std::memcpy(at, s.data(), n);
-  std::memset(at + n, ' ', width - n);
+// A text cut to its column, then blanks to the column's end: the column is blanked
+// whole (a fixed width, a few stores) and the text copied over its start.
+template <std::size_t kWidth>
+void PutColumn(std::uint8_t* at, const std::string& s) {
+  std::memset(at, ' ', kWidth);
+  std::memcpy(at, s.data(), std::min(kWidth, s.size()));
 }
 
 // The pages of a new film laid one after another into `out`, each as PageBytes
@@ -84,9 +85,9 @@ void AppendNewFilmPages(const GameState& g, Bytes& out) {
     out.resize(start + kFilmPageRecordLength, 0);
     std::uint8_t* at = out.data() + start;
     const FilmPageText* page = static_cast<std::size_t>(n) <= pages.size() ? &pages[static_cast<std::size_t>(n - 1)] : nullptr;
-    PutColumn(at, kWidth, page ? page->Title : kNone);
+    PutColumn<kWidth>(at, page ? page->Title : kNone);
     for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmPageLines); ++i)
-      PutColumn(at + kWidth * (1 + i), kWidth, page && i < page->Lines.size() ? page->Lines[i] : kNone);
+      PutColumn<kWidth>(at + kWidth * (1 + i), page && i < page->Lines.size() ? page->Lines[i] : kNone);
     // Little-endian, as the record keeps its numbers.
     at[kCountAt] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) & 0xFF);
     at[kCountAt + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) >> 8);
