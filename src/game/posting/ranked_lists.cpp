@@ -111,17 +111,30 @@ namespace {
 RankMoves SortedMoves(std::array<std::uint8_t, 31>& value) {
   RankMoves m;
   for (int i = 1; i <= 30; ++i) m.from[U(i)] = i;
-  bool ordered = true;
-  for (int i = 1; i < 30 && ordered; ++i) ordered = value[U(i)] >= value[U(i + 1)];
-  if (ordered) {
-    // Highest first already: each exchange pass only turns the run of equal values
-    // it starts in, so each run ends reversed and nothing else moves.
+  bool headOrdered = true;
+  for (int i = 1; i < 29 && headOrdered; ++i) headOrdered = value[U(i)] >= value[U(i + 1)];
+  if (headOrdered) {
+    // Ranks 1..29 highest first, as every offer leaves them: the exchange passes carry
+    // rank 30's value up behind every value at least as high, and each run of equal
+    // values then ends reversed (a run the passes start in turns over, nothing else
+    // moves). With rank 30 already in place this is the whole sort of ordered ranks.
+    const std::uint8_t offered = value[30];
+    int place = 1;
+    while (place < 30 && value[U(place)] >= offered) ++place;
+    std::array<int, 31> order{};
+    std::array<std::uint8_t, 31> sorted{};
+    sorted[0] = value[0];
+    for (int i = 1; i <= 30; ++i) {
+      order[U(i)] = i < place ? i : i == place ? 30 : i - 1;
+      sorted[U(i)] = value[U(order[U(i)])];
+    }
     for (int first = 1; first <= 30;) {
       int last = first;
-      while (last < 30 && value[U(last + 1)] == value[U(first)]) ++last;
-      for (int i = first; i <= last; ++i) m.from[U(i)] = first + last - i;
+      while (last < 30 && sorted[U(last + 1)] == sorted[U(first)]) ++last;
+      for (int i = first; i <= last; ++i) m.from[U(i)] = order[U(first + last - i)];
       first = last + 1;
     }
+    value = sorted;
   } else {
     for (int i = 1; i <= 30; ++i) {
       std::uint8_t held = value[U(i)];
@@ -239,12 +252,22 @@ void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& nam
 
 RecordBookOffers::RecordBookOffers(RecordBookRecord& r) : r_(r), last_value_(&r.RecordValues[4]) {}
 
+namespace {
+
+// A book value as the record keeps it (16 bits), inline: a posting offers
+// thousands of candidates.
+std::int16_t BookValue(int value) { return static_cast<std::int16_t>(std::clamp(value, -32768, 32767)); }
+
+}  // namespace
+
 void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
-  r_.RecordValues[4] = ClampToInt16(value);
+  r_.RecordValues[4] = BookValue(value);
   // Held texts are overwritten either way.
   held_ = Ordered(r_.RecordValues);
   if (held_) {
-    last_ = t;
+    // Held already cut to their columns, as entry 5 would keep them.
+    last_ = RecordBookTexts{Cut(t.name, kHolderWidth), Cut(t.team, kTeamWidth), Cut(t.opponent, kTeamWidth),
+                            Cut(t.date, kDateWidth)};
     return;
   }
   PutLastTexts(r_, t);
@@ -253,21 +276,24 @@ void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
 
 bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam, const std::string_view* sameDate) {
   if (!Reaches(value)) return false;
+  // The last entry of the same holder, looked for from the bottom up (entry 5, the
+  // one a holder of the last posting mostly matches, first). The book's texts are
+  // kept trimmed in memory; held texts stand for entry 5's.
   int found = -1;
-  for (std::size_t e = 0; e < 5; ++e) {
-    // The book's texts are kept trimmed in memory.
+  for (int e = 4; e >= 0 && found < 0; --e) {
     const bool held = held_ && e == 4;
-    if ((held ? Cut(last_.name, kHolderWidth) : std::string_view(r_.RecordHolders[e])) != t.name) continue;
-    if (!anyTeam && (held ? Cut(last_.team, kTeamWidth) : std::string_view(r_.RecordTeams[e])) != t.team) continue;
-    if (sameDate && (held ? Cut(last_.date, kDateWidth) : std::string_view(r_.RecordDates[e])) != *sameDate) continue;
-    found = static_cast<int>(e);
+    const std::size_t i = U(e);
+    if ((held ? last_.name : std::string_view(r_.RecordHolders[i])) != t.name) continue;
+    if (!anyTeam && (held ? last_.team : std::string_view(r_.RecordTeams[i])) != t.team) continue;
+    if (sameDate && (held ? last_.date : std::string_view(r_.RecordDates[i])) != *sameDate) continue;
+    found = e;
   }
   if (found < 0) {
     Enter(value, t);
     return true;
   }
   Settle();
-  r_.RecordValues[U(found)] = ClampToInt16(value);
+  r_.RecordValues[U(found)] = BookValue(value);
   ReorderRecordBookEntries(r_);
   return true;
 }
