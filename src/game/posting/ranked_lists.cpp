@@ -252,22 +252,12 @@ void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& nam
 
 RecordBookOffers::RecordBookOffers(RecordBookRecord& r) : r_(r), last_value_(&r.RecordValues[4]) {}
 
-namespace {
-
-// A book value as the record keeps it (16 bits), inline: a posting offers
-// thousands of candidates.
-std::int16_t BookValue(int value) { return static_cast<std::int16_t>(std::clamp(value, -32768, 32767)); }
-
-}  // namespace
-
 void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
-  r_.RecordValues[4] = BookValue(value);
+  r_.RecordValues[4] = ClampToInt16(value);
   // Held texts are overwritten either way.
   held_ = Ordered(r_.RecordValues);
   if (held_) {
-    // Held already cut to their columns, as entry 5 would keep them.
-    last_ = RecordBookTexts{Cut(t.name, kHolderWidth), Cut(t.team, kTeamWidth), Cut(t.opponent, kTeamWidth),
-                            Cut(t.date, kDateWidth)};
+    last_ = t;
     return;
   }
   PutLastTexts(r_, t);
@@ -276,24 +266,21 @@ void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
 
 bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam, const std::string_view* sameDate) {
   if (!Reaches(value)) return false;
-  // The last entry of the same holder, looked for from the bottom up (entry 5, the
-  // one a holder of the last posting mostly matches, first). The book's texts are
-  // kept trimmed in memory; held texts stand for entry 5's.
   int found = -1;
-  for (int e = 4; e >= 0 && found < 0; --e) {
+  for (std::size_t e = 0; e < 5; ++e) {
+    // The book's texts are kept trimmed in memory.
     const bool held = held_ && e == 4;
-    const std::size_t i = U(e);
-    if ((held ? last_.name : std::string_view(r_.RecordHolders[i])) != t.name) continue;
-    if (!anyTeam && (held ? last_.team : std::string_view(r_.RecordTeams[i])) != t.team) continue;
-    if (sameDate && (held ? last_.date : std::string_view(r_.RecordDates[i])) != *sameDate) continue;
-    found = e;
+    if ((held ? Cut(last_.name, kHolderWidth) : std::string_view(r_.RecordHolders[e])) != t.name) continue;
+    if (!anyTeam && (held ? Cut(last_.team, kTeamWidth) : std::string_view(r_.RecordTeams[e])) != t.team) continue;
+    if (sameDate && (held ? Cut(last_.date, kDateWidth) : std::string_view(r_.RecordDates[e])) != *sameDate) continue;
+    found = static_cast<int>(e);
   }
   if (found < 0) {
     Enter(value, t);
     return true;
   }
   Settle();
-  r_.RecordValues[U(found)] = BookValue(value);
+  r_.RecordValues[U(found)] = ClampToInt16(value);
   ReorderRecordBookEntries(r_);
   return true;
 }
