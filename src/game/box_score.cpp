@@ -75,15 +75,20 @@ void WriteBoxText(Program& p, BoxScoreSet& s) {
   h.ShortBoxLineCount = Byte(std::min(count, kBoxShortLines));
 }
 
+// A cell takes its text; most cells of a sheet are empty in both, and are left so.
+void PutCell(std::string& cell, const std::string& text) {
+  if (!cell.empty() || !text.empty()) cell = text;
+}
+
 void WriteScoresheets(Program& p, BoxScoreSet& s) {
   const GameState& g = *p.game;
   for (int side = 1; side <= 2; ++side) {
     BoxScoresheetRecord& sheet = s.BoxScoresheetTable[U(side - 1)];
     for (int k = 1; k <= kRosterPlaces; ++k) {
       for (int cycle = 1; cycle <= kBoxScoresheetCycles; ++cycle)
-        sheet.ScoresheetCells[BoxCyclePlayer(cycle, k)] = g.ScoresheetNotation.At(cycle, side, k);
-      sheet.PitcherEntryText[U(k - 1)] = g.driver.PitcherEntryPoint[U(side)][U(k)];
-      sheet.PitcherExitText[U(k - 1)] = g.driver.PitcherExitPoint[U(side)][U(k)];
+        PutCell(sheet.ScoresheetCells[BoxCyclePlayer(cycle, k)], g.ScoresheetNotation.At(cycle, side, k));
+      PutCell(sheet.PitcherEntryText[U(k - 1)], g.driver.PitcherEntryPoint[U(side)][U(k)]);
+      PutCell(sheet.PitcherExitText[U(k - 1)], g.driver.PitcherExitPoint[U(side)][U(k)]);
     }
   }
 }

@@ -22,6 +22,7 @@
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/league/ranked_tables.h"
+#include "store/records/box_set_bytes.h"
 #include "store/records/game_result_record.h"
 #include "store/records/playoff_record.h"
 #include "store/records/schedule_record.h"
@@ -196,8 +197,10 @@ void PostGameFiles(Program& p, Journal& j) {
   h.WinningSide = Byte(g.LeadingSide);
   h.LosingSide = Byte(g.TrailingSide);
   h.GameMvpSlot = Byte(g.GameMvpIndex);
-  // A new file under the program's own name: no lookup in the folder.
-  j.AddNewFile(p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX"), EncodeBoxSet(g.BoxSet));
+  // A new file under the program's own name: no lookup in the folder. The set's
+  // bytes are laid in storage kept from game to game.
+  static BoxSetBytes setBytes;
+  j.AddNewFile(p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX"), setBytes.Encode(g.BoxSet));
   if (Playoff(p)) {
     SumTeamGameLines(p);
     UpdatePlayoffSeries(p, j);

@@ -64,29 +64,29 @@ Bytes PageBytes(const GameState& g, int n, FilmPageRecord& r) {
   return EncodeFilmPage(r);
 }
 
-// A text cut to its column, then blanks to the column's end.
-void PutColumn(std::uint8_t* at, std::size_t width, const std::string& s) {
-  const std::size_t n = std::min(width, s.size());
-  std::memcpy(at, s.data(), n);
-  std::memset(at + n, ' ', width - n);
+// A text cut to its column, then blanks to the column's end: the column is blanked
+// whole (a fixed width, a few stores) and the text copied over its start.
+template <std::size_t kWidth>
+void PutColumn(std::uint8_t* at, const std::string& s) {
+  std::memset(at, ' ', kWidth);
+  std::memcpy(at, s.data(), std::min(kWidth, s.size()));
 }
 
-// The pages of a new film laid one after another into `out`, each as PageBytes
-// encodes it from a fresh record (a record is written for each page of every game).
-void AppendNewFilmPages(const GameState& g, Bytes& out) {
+// The pages of a new film laid one after another over `out`, which holds a record
+// for each page: each as PageBytes encodes it from a fresh record. Only the columns
+// and the page count are written; the bytes behind them are left as they are (zero).
+void LayNewFilmPages(const GameState& g, Bytes& out) {
   constexpr std::size_t kWidth = 55, kCountAt = kWidth * (1 + kFilmPageLines);
   static_assert(kCountAt + 2 <= kFilmPageRecordLength);
   const auto& pages = g.driver.FilmPages;
   const std::int16_t count = static_cast<std::int16_t>(g.FilmPageNumber);
   static const std::string kNone;
   for (int n = 1; n <= g.FilmPageNumber; ++n) {
-    const std::size_t start = out.size();
-    out.resize(start + kFilmPageRecordLength, 0);
-    std::uint8_t* at = out.data() + start;
+    std::uint8_t* at = out.data() + static_cast<std::size_t>(n - 1) * kFilmPageRecordLength;
     const FilmPageText* page = static_cast<std::size_t>(n) <= pages.size() ? &pages[static_cast<std::size_t>(n - 1)] : nullptr;
-    PutColumn(at, kWidth, page ? page->Title : kNone);
+    PutColumn<kWidth>(at, page ? page->Title : kNone);
     for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmPageLines); ++i)
-      PutColumn(at + kWidth * (1 + i), kWidth, page && i < page->Lines.size() ? page->Lines[i] : kNone);
+      PutColumn<kWidth>(at + kWidth * (1 + i), page && i < page->Lines.size() ? page->Lines[i] : kNone);
     // Little-endian, as the record keeps its numbers.
     at[kCountAt] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) & 0xFF);
     at[kCountAt + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) >> 8);
@@ -105,9 +105,11 @@ void QueueGameFilm(Program& p, Journal& j) {
   // A new film is written once, beside the journal, and renamed into place by the
   // commit; a film already there (a saved game's) has its pages written over.
   if (!FileExists(file) && j.QueuedLength(file) == 0) {
-    Bytes pages;
-    pages.reserve(static_cast<std::size_t>(std::max(0, g.FilmPageNumber)) * kFilmPageRecordLength);
-    AppendNewFilmPages(g, pages);
+    // The pages are laid in storage kept from game to game: the bytes no page
+    // writes are zero when the storage grows and are never written after.
+    static Bytes pages;
+    pages.resize(static_cast<std::size_t>(std::max(0, g.FilmPageNumber)) * kFilmPageRecordLength);
+    LayNewFilmPages(g, pages);
     if (!pages.empty()) j.AddNewFile(file, pages);
     return;
   }

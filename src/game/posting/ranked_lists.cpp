@@ -111,17 +111,30 @@ namespace {
 RankMoves SortedMoves(std::array<std::uint8_t, 31>& value) {
   RankMoves m;
   for (int i = 1; i <= 30; ++i) m.from[U(i)] = i;
-  bool ordered = true;
-  for (int i = 1; i < 30 && ordered; ++i) ordered = value[U(i)] >= value[U(i + 1)];
-  if (ordered) {
-    // Highest first already: each exchange pass only turns the run of equal values
-    // it starts in, so each run ends reversed and nothing else moves.
+  bool headOrdered = true;
+  for (int i = 1; i < 29 && headOrdered; ++i) headOrdered = value[U(i)] >= value[U(i + 1)];
+  if (headOrdered) {
+    // Ranks 1..29 highest first, as every offer leaves them: the exchange passes carry
+    // rank 30's value up behind every value at least as high, and each run of equal
+    // values then ends reversed (a run the passes start in turns over, nothing else
+    // moves). With rank 30 already in place this is the whole sort of ordered ranks.
+    const std::uint8_t offered = value[30];
+    int place = 1;
+    while (place < 30 && value[U(place)] >= offered) ++place;
+    std::array<int, 31> order{};
+    std::array<std::uint8_t, 31> sorted{};
+    sorted[0] = value[0];
+    for (int i = 1; i <= 30; ++i) {
+      order[U(i)] = i < place ? i : i == place ? 30 : i - 1;
+      sorted[U(i)] = value[U(order[U(i)])];
+    }
     for (int first = 1; first <= 30;) {
       int last = first;
-      while (last < 30 && value[U(last + 1)] == value[U(first)]) ++last;
-      for (int i = first; i <= last; ++i) m.from[U(i)] = first + last - i;
+      while (last < 30 && sorted[U(last + 1)] == sorted[U(first)]) ++last;
+      for (int i = first; i <= last; ++i) m.from[U(i)] = order[U(first + last - i)];
       first = last + 1;
     }
+    value = sorted;
   } else {
     for (int i = 1; i <= 30; ++i) {
       std::uint8_t held = value[U(i)];

@@ -400,7 +400,9 @@ constexpr int kTotalKeys = 76;     // TotalField order
 constexpr int kHitStreakKey = 79;
 constexpr int kFieldingKeys = 80;  // positions 1..9, each assists, putouts, errors, double plays, great plays
 constexpr int kZeroKey = 125;      // a category no player line measures
-constexpr int kCountKeys = 126;
+// Two keys of padding (always 0) make the table a whole number of vectors, so that
+// the bounds of a list are taken a vector at a time.
+constexpr int kCountKeys = 128;
 constexpr int kWorkedOut = -1;
 static_assert(kAB == 0 && kH == 1 && kRBI == 2 && kBB == 3 && kK == 4 && k2B == 5 && k3B == 6 && kHR == 7 && kSH == 8 &&
               kSF == 9 && kIBB == 10 && kHBP == 11);

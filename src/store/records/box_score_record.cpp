@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "store/records/box_set_bytes.h"
 #include "store/records/record_fields.h"
 
 namespace bb {
@@ -604,9 +605,10 @@ void EncodeTextInto(Bytes& out, std::size_t n, const BoxTextRecord& r) {
 
 }  // namespace
 
-Bytes EncodeBoxSet(const BoxScoreSet& s) {
-  // One buffer for the six records: a set is written for every game played.
-  Bytes out(kBoxRecordLength * kBoxRecordCount, 0);
+namespace {
+
+// The six records of a set written in place, each over what `out` holds in its slot.
+void EncodeSetRecords(Bytes& out, const BoxScoreSet& s) {
   EncodeInto(out, 0, s.BoxHeaderRecord, [](SetEncoder& io, BoxScoreHeaderRecord& r) { MapHeader(io, r); });
   EncodeTextInto(out, 1, s.BoxTextTable);
   std::size_t n = 2;
@@ -614,7 +616,38 @@ Bytes EncodeBoxSet(const BoxScoreSet& s) {
     EncodeInto(out, n++, sheet, [](SetEncoder& io, BoxScoresheetRecord& r) { MapScoresheet(io, r); });
   for (const auto& log : s.BoxPlayLogTable)
     EncodeInto(out, n++, log, [](SetEncoder& io, BoxPlayLogRecord& r) { MapPlayLog(io, r); });
+}
+
+}  // namespace
+
+Bytes EncodeBoxSet(const BoxScoreSet& s) {
+  // One buffer for the six records: a set is written for every game played.
+  Bytes out(kBoxRecordLength * kBoxRecordCount, 0);
+  EncodeSetRecords(out, s);
   return out;
+}
+
+const Bytes& BoxSetBytes::Encode(const BoxScoreSet& s) {
+  constexpr std::size_t kSetLength = kBoxRecordLength * kBoxRecordCount;
+  if (bytes_.size() != kSetLength) {
+    bytes_.assign(kSetLength, 0);
+    cleared_.fill(true);
+    kindSizes_ = {};
+  }
+  const std::array<std::size_t, 2> kinds{s.BoxTextTable.SavedManagerKind[0].size(), s.BoxTextTable.SavedManagerKind[1].size()};
+  // The text record's fields behind the manager kinds sit where their lengths put them.
+  if (kinds != kindSizes_) cleared_[1] = false;
+  const std::array<const Bytes*, kBoxRecordCount> kept{&s.BoxHeaderRecord.raw,      &s.BoxTextTable.raw,
+                                                       &s.BoxScoresheetTable[0].raw, &s.BoxScoresheetTable[1].raw,
+                                                       &s.BoxPlayLogTable[0].raw,    &s.BoxPlayLogTable[1].raw};
+  for (std::size_t n = 0; n < kept.size(); ++n) {
+    if (!cleared_[n]) std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(n * kBoxRecordLength), kBoxRecordLength, 0);
+    // A record written over kept bytes leaves them between its fields.
+    cleared_[n] = kept[n]->empty();
+  }
+  EncodeSetRecords(bytes_, s);
+  kindSizes_ = kinds;
+  return bytes_;
 }
 
 std::vector<FieldSpan> BoxHeaderFieldSpans() {

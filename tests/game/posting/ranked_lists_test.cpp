@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -160,6 +161,25 @@ TEST(RankedLists, RecordBookOffersEndAsEnteringEachInTurn) {
   }
 }
 
+// The top-performance sort done the slow way: whole entries exchanged place by place
+// (equal values exchange too).
+void ExchangeWholeEntries(TopPerformancesRecord& t, int c) {
+  for (int i = 1; i <= 30; ++i)
+    for (int j = i + 1; j <= 30; ++j) {
+      const std::size_t a = static_cast<std::size_t>(TopElement(c, i)), b = static_cast<std::size_t>(TopElement(c, j));
+      if (t.TopValue[b] < t.TopValue[a]) continue;
+      std::swap(t.TopValue[a], t.TopValue[b]);
+      std::swap(t.TopTeamNumber[a], t.TopTeamNumber[b]);
+      std::swap(t.TopOpponentNumber[a], t.TopOpponentNumber[b]);
+      std::swap(t.TopTeamCode[a], t.TopTeamCode[b]);
+      std::swap(t.TopRosterIndex[a], t.TopRosterIndex[b]);
+      std::swap(t.TopPlayerName[a], t.TopPlayerName[b]);
+      std::swap(t.TopGameNumber[a], t.TopGameNumber[b]);
+      std::swap(t.TopMonth[a], t.TopMonth[b]);
+      std::swap(t.TopDay[a], t.TopDay[b]);
+    }
+}
+
 TEST(RankedLists, EqualTopPerformancesReverseAndNewEntriesGoFirst) {
   TopPerformancesRecord t;
   for (int rank = 1; rank <= 30; ++rank) {
@@ -178,22 +198,7 @@ TEST(RankedLists, EqualTopPerformancesReverseAndNewEntriesGoFirst) {
 // tables with many ties, a new entry at rank 30 and an already ordered one: every
 // field of every rank (and of the other categories) ends the same.
 TEST(RankedLists, TopPerformancesEndAsExchangingWholeEntries) {
-  auto exchangeWhole = [](TopPerformancesRecord& t, int c) {
-    for (int i = 1; i <= 30; ++i)
-      for (int j = i + 1; j <= 30; ++j) {
-        const std::size_t a = static_cast<std::size_t>(TopElement(c, i)), b = static_cast<std::size_t>(TopElement(c, j));
-        if (t.TopValue[b] < t.TopValue[a]) continue;
-        std::swap(t.TopValue[a], t.TopValue[b]);
-        std::swap(t.TopTeamNumber[a], t.TopTeamNumber[b]);
-        std::swap(t.TopOpponentNumber[a], t.TopOpponentNumber[b]);
-        std::swap(t.TopTeamCode[a], t.TopTeamCode[b]);
-        std::swap(t.TopRosterIndex[a], t.TopRosterIndex[b]);
-        std::swap(t.TopPlayerName[a], t.TopPlayerName[b]);
-        std::swap(t.TopGameNumber[a], t.TopGameNumber[b]);
-        std::swap(t.TopMonth[a], t.TopMonth[b]);
-        std::swap(t.TopDay[a], t.TopDay[b]);
-      }
-  };
+  auto exchangeWhole = ExchangeWholeEntries;
   struct Case {
     const char* what;
     unsigned seed;
@@ -229,6 +234,39 @@ TEST(RankedLists, TopPerformancesEndAsExchangingWholeEntries) {
     EXPECT_EQ(t.TopMonth, expect.TopMonth);
     EXPECT_EQ(t.TopDay, expect.TopDay);
     EXPECT_EQ(t.TopReserved, expect.TopReserved);
+  }
+}
+
+// A new entry at rank 30 of ranks already highest first, for every value it can take
+// (below, between, equal to and above the others), on lists of few and of many
+// values: the entries end where exchanging them whole puts them.
+TEST(RankedLists, ANewEntryIntoOrderedRanksLandsAsExchangingWholeEntries) {
+  struct Case {
+    const char* what;
+    unsigned seed;
+    int spread;  // the ranks' values drawn from 0..spread-1
+  };
+  const Case cases[] = {{"all equal", 3, 1}, {"two values", 4, 2}, {"few values", 5, 5}, {"wide values", 6, 250}};
+  const int c = 9;
+  const std::size_t last = static_cast<std::size_t>(TopElement(c, 30));
+  for (const Case& k : cases) {
+    std::mt19937 draw(k.seed);
+    TopPerformancesRecord start = DrawnTop(draw, k.spread);
+    ExchangeWholeEntries(start, c);
+    for (int entered = 0; entered <= std::min(k.spread + 1, 255); ++entered) {
+      SCOPED_TRACE(std::string(k.what) + ", new value " + std::to_string(entered));
+      TopPerformancesRecord t = start;
+      t.TopValue[last] = static_cast<std::uint8_t>(entered);
+      t.TopPlayerName[last] = "new entry";
+      TopPerformancesRecord expect = t;
+      SortTopPerformanceCategory(t, c);
+      ExchangeWholeEntries(expect, c);
+      ASSERT_EQ(t.TopValue, expect.TopValue);
+      ASSERT_EQ(t.TopPlayerName, expect.TopPlayerName);
+      ASSERT_EQ(t.TopRosterIndex, expect.TopRosterIndex);
+      ASSERT_EQ(t.TopTeamCode, expect.TopTeamCode);
+      ASSERT_EQ(t.TopGameNumber, expect.TopGameNumber);
+    }
   }
 }
 

@@ -139,6 +139,25 @@ TEST_F(SeriesFixture, TheFinalFillsNothingFurther) {
   EXPECT_EQ(r.SeriesHomeWins[14] + r.SeriesOtherWins[14], 0);
 }
 
+// The film's pages 1..FilmPageNumber as their records encode alone (a page past the
+// kept ones blank), one after another.
+Bytes PagesEncodedAlone(const GameState& g) {
+  Bytes out;
+  for (int n = 1; n <= g.FilmPageNumber; ++n) {
+    FilmPageRecord r;
+    if (static_cast<std::size_t>(n) <= g.driver.FilmPages.size()) {
+      const FilmPageText& page = g.driver.FilmPages[static_cast<std::size_t>(n - 1)];
+      r.FilmPageTitle = page.Title;
+      for (std::size_t i = 0; i < page.Lines.size(); ++i) r.FilmPageLines[i] = page.Lines[i];
+    }
+    r.FilmPageCount = static_cast<std::int16_t>(g.FilmPageNumber);
+    Bytes b = EncodeFilmPage(r);
+    b.resize(kFilmPageRecordLength, 0);
+    out.insert(out.end(), b.begin(), b.end());
+  }
+  return out;
+}
+
 struct FilmFixture : PostingUnit {
   void Pages(int n) {
     GameState& g = *p.game;
@@ -250,20 +269,31 @@ TEST_F(FilmFixture, ANewFilmIsItsPageRecordsEncodedAlone) {
   g.driver.FilmPages[2].Title = std::string(55, 'T');
   g.FilmPageNumber = 4;
   Post();
-  Bytes expected;
-  for (int n = 1; n <= 4; ++n) {
-    FilmPageRecord r;
-    if (n <= 3) {
-      const FilmPageText& page = g.driver.FilmPages[static_cast<std::size_t>(n - 1)];
-      r.FilmPageTitle = page.Title;
-      for (std::size_t i = 0; i < page.Lines.size(); ++i) r.FilmPageLines[i] = page.Lines[i];
-    }
-    r.FilmPageCount = 4;
-    Bytes b = EncodeFilmPage(r);
-    b.resize(kFilmPageRecordLength, 0);
-    expected.insert(expected.end(), b.begin(), b.end());
+  EXPECT_EQ(ReadWholeFile(p.LeagueFile(GameFilmFileName(p))), PagesEncodedAlone(g));
+}
+
+// New films queued one after another, a longer one with texts past their columns
+// before shorter ones with short texts, are each their page records encoded alone.
+TEST_F(FilmFixture, NewFilmsOneAfterAnotherAreEachTheirPageRecordsEncodedAlone) {
+  GameState& g = *p.game;
+  g.SideManagerKind = {"", "C", "C"};
+  p.rules->LeagueRules.SaveComputerGameFilms = 1;
+  struct Film {
+    int pages, shown;  // pages kept, pages the film shows
+    std::size_t lineLength;
+  };
+  const Film films[] = {{6, 6, 70}, {2, 3, 4}, {4, 4, 0}, {1, 1, 55}};
+  int day = 5;
+  for (const Film& f : films) {
+    SCOPED_TRACE(day);
+    g.ScheduleDay = day++;
+    Pages(f.pages);
+    for (FilmPageText& page : g.driver.FilmPages)
+      for (std::size_t i = 0; i < page.Lines.size(); ++i) page.Lines[i] = std::string(f.lineLength, static_cast<char>('a' + i % 26));
+    g.FilmPageNumber = f.shown;
+    Post();
+    EXPECT_EQ(ReadWholeFile(p.LeagueFile(GameFilmFileName(p))), PagesEncodedAlone(g));
   }
-  EXPECT_EQ(ReadWholeFile(p.LeagueFile(GameFilmFileName(p))), expected);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
+#include <string>
+
 #include "platform/bytes.h"
 #include "store/layout_check.h"
 #include "store/records/box_score_record.h"
+#include "store/records/box_set_bytes.h"
 
 namespace bb {
 namespace {
@@ -278,6 +283,62 @@ TEST(BoxScoreRecords, SetTextsOfEveryLengthAreTheRecordsEncodedAlone) {
                          EncodeBoxPlayLog(s.BoxPlayLogTable[0]), EncodeBoxPlayLog(s.BoxPlayLogTable[1])})
     alone.insert(alone.end(), r.begin(), r.end());
   EXPECT_EQ(EncodeBoxSet(s), alone);
+}
+
+// Sets encoded one after another into kept storage give each the bytes it has
+// encoded fresh: after sets with kept bytes of decoded records, after text records
+// laid out for other manager-kind lengths (the same total split otherwise among them
+// too), after a set refused for its manager kinds, and after sets with texts and
+// numbers where the next has none.
+TEST(BoxScoreRecords, SetsEncodedInKeptStorageAreEachAsEncodedFresh) {
+  auto filled = [](const std::array<std::string, 2>& kinds, unsigned seed) {
+    BoxScoreSet s;
+    s.BoxHeaderRecord.TeamNumber = {static_cast<std::uint8_t>(seed), 4};
+    s.BoxHeaderRecord.ShortBoxLines[seed % 80] = std::string(seed % 120, 'x');
+    s.BoxTextTable.SavedManagerKind = kinds;
+    s.BoxTextTable.WinnerDecisionText = "W " + std::to_string(seed);
+    s.BoxTextTable.SavedCatcherPickoffs[seed % 200] = 9;
+    s.BoxScoresheetTable[1].ScoresheetCells[seed % 1400] = "K";
+    s.BoxPlayLogTable[0].PlayLogEntries[seed % 200].LogText = std::string(130, 'p');
+    return s;
+  };
+  auto decoded = [](unsigned seed) {
+    BoxScoreSet s;
+    s.BoxHeaderRecord = DecodeBoxHeader(HeaderNoise());
+    s.BoxTextTable = *DecodeBoxText(TextNoise(1, 2));
+    s.BoxScoresheetTable[0] = DecodeBoxScoresheet(test::ArbitraryBytes(kBoxRecordLength, seed));
+    s.BoxPlayLogTable[1].raw = test::ArbitraryBytes(kBoxRecordLength + 40, seed + 1);
+    return s;
+  };
+  BoxScoreSet refused;
+  refused.BoxTextTable.SavedManagerKind = {std::string(30, 'x'), std::string(20, 'y')};
+  struct Step {
+    const char* what;
+    BoxScoreSet set;
+    bool refused = false;
+  };
+  const Step steps[] = {{"a fresh set", filled({"H", "C"}, 1)},
+                        {"decoded records", decoded(30)},
+                        {"a fresh set after decoded records", filled({"H", "C"}, 2)},
+                        {"other manager-kind lengths", filled({"HUMAN", ""}, 3)},
+                        {"the same total split otherwise", filled({"", "HUMAN"}, 4)},
+                        {"a refused set", refused, true},
+                        {"a set after the refused one", filled({"C", "H"}, 5)},
+                        {"an empty set", BoxScoreSet{}},
+                        {"decoded records again", decoded(40)},
+                        {"an empty set after them", BoxScoreSet{}}};
+  BoxSetBytes kept;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.refused) {
+      EXPECT_THROW(kept.Encode(step.set), std::length_error);
+      continue;
+    }
+    const Bytes fresh = EncodeBoxSet(step.set);
+    const Bytes& inKept = kept.Encode(step.set);
+    ASSERT_EQ(inKept.size(), fresh.size());
+    EXPECT_TRUE(inKept == fresh);
+  }
 }
 
 // Manager kinds too long for the text record's slot refuse the set as they refuse
