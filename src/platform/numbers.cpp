@@ -54,14 +54,7 @@ int DayOfYear(int month, int day) {
   return n;
 }
 
-std::uint8_t ClampToByte(long long v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
-std::int16_t ClampToInt16(long long v) {
-  return static_cast<std::int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
-}
-
-void AddSaturating(std::uint8_t& field, long long delta) { field = ClampToByte(field + delta); }
-void AddSaturating(std::int16_t& field, long long delta) { field = ClampToInt16(field + delta); }
 void AddSaturating(std::int32_t& field, long long delta) {
   long long v = static_cast<long long>(field) + delta;
   if (v > std::numeric_limits<std::int32_t>::max()) v = std::numeric_limits<std::int32_t>::max();

@@ -33,18 +33,21 @@ void StepForwardOneDay(int& month, int& day);
 // Day of the year 1..365 on the no-leap calendar.
 int DayOfYear(int month, int day);
 
+inline std::uint8_t ClampToByte(long long v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+inline std::int16_t ClampToInt16(long long v) {
+  return static_cast<std::int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
+
 // Saturating stores for counters kept in a byte or a 16-bit field: they stop at
-// the field's limits instead of wrapping.
-void AddSaturating(std::uint8_t& field, long long delta);
-void AddSaturating(std::int16_t& field, long long delta);
+// the field's limits instead of wrapping. In line: posting a game makes thousands.
+inline void AddSaturating(std::uint8_t& field, long long delta) { field = ClampToByte(field + delta); }
+inline void AddSaturating(std::int16_t& field, long long delta) { field = ClampToInt16(field + delta); }
 void AddSaturating(std::int32_t& field, long long delta);
 // A count changed by `delta`: saturating like AddSaturating, and a count taken
 // back stops at 0 instead of going below it.
 void AddToCount(std::uint8_t& field, long long delta);
 void AddToCount(std::int16_t& field, long long delta);
 void AddToCount(std::int32_t& field, long long delta);
-std::uint8_t ClampToByte(long long v);
-std::int16_t ClampToInt16(long long v);
 
 // A number as text by a format pattern of '#', '0', ',' and '.', with an optional
 // literal prefix or suffix: "#.###" (.350), "0.000", "##0.0", "#,##0", "0.00".

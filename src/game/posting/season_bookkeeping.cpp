@@ -1,7 +1,6 @@
 #include "game/posting/season_bookkeeping.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
 #include "engine/session/game_state.h"
@@ -19,17 +18,6 @@
 
 namespace bb {
 namespace {
-
-// A count raised or lowered by `delta`, held to its field's range, as the platform's
-// saturating additions do it, here in line: a posting makes thousands of them.
-void AddClamped(std::uint8_t& field, long long delta) {
-  const long long v = field + delta;
-  field = static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-}
-void AddClamped(std::int16_t& field, long long delta) {
-  const long long v = field + delta;
-  field = static_cast<std::int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
-}
 
 struct SlotView {
   int side = 1;
@@ -66,12 +54,12 @@ void ForTeamPlayers(Program& p, int side, F f) {
 }
 
 void CountGamesOf(std::array<std::uint8_t, 6>& counts, int n) {
-  if (n >= 2) AddClamped(counts[U(std::min(n, 7) - 2)], 1);
+  if (n >= 2) AddSaturating(counts[U(std::min(n, 7) - 2)], 1);
 }
 
 template <class A>
 void AddVs(A& table, int slot, long long n) {
-  if (slot >= 0) AddClamped(table[U(slot)], n);
+  if (slot >= 0) AddSaturating(table[U(slot)], n);
 }
 
 // The loser's pitcher of record: the last pitcher when none was kept.
@@ -93,42 +81,42 @@ void CreditPitchingOfGame(Program& p, const SlotView& v, int k, PlayerRecord& r,
   const int outs = f.Outs(), er = f.tot->EarnedRuns;
   const int count = PitchersUsedCount(p, v.side);
   const int starter = PitcherUsed(p, v.side, 1), finisher = PitcherUsed(p, v.side, count);
-  if (!v.playoff && outs > 17 && er < 4) AddClamped(r.QualityStarts[1], 1);
+  if (!v.playoff && outs > 17 && er < 4) AddSaturating(r.QualityStarts[1], 1);
   if (!v.playoff && (f.tot->BattersFaced > 0 || today.GamesPitched > 0)) {
-    AddClamped(replay.GamesPitched, 1);
+    AddSaturating(replay.GamesPitched, 1);
     today.GamesPitched = 1;
     AddVs(vs.VsTeamGamesPitched, v.opponentSlot, 1);
     AddVs(vs.VsTeamOutsPitched, v.opponentSlot, outs);
   } else if (v.playoff && today.GamesPitched == 1) {
-    AddClamped(po.PlayoffPitchingTotals.GamesPitched, 1);
+    AddSaturating(po.PlayoffPitchingTotals.GamesPitched, 1);
   }
   const bool starterFaced = k == starter && (f.tot->BattersFaced > 0 || (v.playoff && po.PlayoffPitchingTotals.BattersFaced > 0));
   if (starterFaced) {
     if (v.playoff) {
-      AddClamped(po.PlayoffPitchingTotals.GamesStarted, 1);
+      AddSaturating(po.PlayoffPitchingTotals.GamesStarted, 1);
     } else {
-      AddClamped(replay.GamesStarted, 1);
+      AddSaturating(replay.GamesStarted, 1);
       AddVs(vs.VsTeamGamesStarted, v.opponentSlot, 1);
     }
     today.GamesStarted = 1;
   }
-  if (count > 1 && k == finisher) AddClamped(replay.GamesFinished, 1);
+  if (count > 1 && k == finisher) AddSaturating(replay.GamesFinished, 1);
   if (k == starter && k == finisher) {
     PitchingTotalsLine& line = v.playoff ? po.PlayoffPitchingTotals : replay;
-    AddClamped(line.CompleteGames, 1);
+    AddSaturating(line.CompleteGames, 1);
     today.CompleteGames = 1;
     if (g.RunsBySide[U(3 - v.side)] == 0) {
-      AddClamped(line.Shutouts, 1);
+      AddSaturating(line.Shutouts, 1);
       today.Shutouts = 1;
     }
   }
   if (!v.playoff && count == 1 && k == starter) {
     const int hits = g.HitsBySide[U(3 - v.side)];
     if (hits == 0) {
-      AddClamped(x.NoHitters, 1);
-      if (f.pit.BasesOnBalls == 0 && f.pit.HitByPitch == 0 && g.ErrorsBySide[U(v.side)] == 0) AddClamped(x.PerfectGames, 1);
+      AddSaturating(x.NoHitters, 1);
+      if (f.pit.BasesOnBalls == 0 && f.pit.HitByPitch == 0 && g.ErrorsBySide[U(v.side)] == 0) AddSaturating(x.PerfectGames, 1);
     } else if (hits == 1) {
-      AddClamped(x.OneHitters, 1);
+      AddSaturating(x.OneHitters, 1);
     }
   }
 }
@@ -139,31 +127,31 @@ void CreditBattingAndFielding(Program& p, const SlotView& v, int k, PlayerRecord
   if (g.LineupSpotCode[U(v.side)][U(k)] > 0) {
     r.BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
     if (v.playoff) {
-      AddClamped(po.PlayoffBattingExtras.GamesPlayed, 1);
+      AddSaturating(po.PlayoffBattingExtras.GamesPlayed, 1);
     } else {
-      AddClamped(r.BattingExtrasByKind[kReplayKind - 1].GamesPlayed, 1);
+      AddSaturating(r.BattingExtrasByKind[kReplayKind - 1].GamesPlayed, 1);
       AddVs(vs.VsTeamGames, v.opponentSlot, 1);
     }
   }
   for (int pos = 1; pos <= 9; ++pos) {
     if (f.field[U(pos)]->GamesAtPosition == 0) continue;
-    if (v.playoff) AddClamped(po.PlayoffFieldingLines[U(pos - 1)].GamesAtPosition, 1);
-    else AddClamped(r.FieldingByPosition[U(FieldingIndex(kReplayKind, pos))].GamesAtPosition, 1);
+    if (v.playoff) AddSaturating(po.PlayoffFieldingLines[U(pos - 1)].GamesAtPosition, 1);
+    else AddSaturating(r.FieldingByPosition[U(FieldingIndex(kReplayKind, pos))].GamesAtPosition, 1);
   }
   if (v.playoff) {
     if (po.PlayoffDhGames[1] == 1) {
       if (po.PlayoffDhGames[0] > 50) po.PlayoffDhGames[0] = 0;
-      AddClamped(po.PlayoffDhGames[0], 1);
+      AddSaturating(po.PlayoffDhGames[0], 1);
     }
   } else if (x.DhGames[1] == 1) {
-    AddClamped(x.DhGames[0], 1);
+    AddSaturating(x.DhGames[0], 1);
   }
   const FieldingLine& c = *f.field[2];
-  if (c.Putouts + c.Assists + c.FieldingErrors > 0) AddClamped(r.ConsecutiveGamesCaught, 1);
+  if (c.Putouts + c.Assists + c.FieldingErrors > 0) AddSaturating(r.ConsecutiveGamesCaught, 1);
   else r.ConsecutiveGamesCaught = 0;
   if (!v.playoff && f.bat.AtBats >= 1) {
     BattingExtraLine& replay = r.BattingExtrasByKind[kReplayKind - 1];
-    if (f.bat.BaseHits > 0) AddClamped(replay.CurrentHitStreak, 1);
+    if (f.bat.BaseHits > 0) AddSaturating(replay.CurrentHitStreak, 1);
     else replay.CurrentHitStreak = 0;
     replay.LongestHitStreak = std::max(replay.LongestHitStreak, replay.CurrentHitStreak);
   }
@@ -173,12 +161,12 @@ void CreditMonthlyPitching(Program& p, const SlotView& v, int k, PlayerExtraReco
   GameState& g = *p.game;
   if (f.tot->GamesPitched == 0) return;
   const std::size_t m = U(MonthIndexOf(g.ScheduleMonth) - 1);
-  AddClamped(x.MonthlyGamesPitched[m], 1);
-  AddClamped(x.MonthlyOutsPitched[m], f.Outs());
-  AddClamped(x.MonthlyEarnedRuns[m], f.tot->EarnedRuns);
-  if (v.won && k == g.WinningPitcher) AddClamped(x.MonthlyWins[m], 1);
-  if (v.won && g.SavePitcher > 0 && k == g.SavePitcher) AddClamped(x.MonthlySaves[m], 1);
-  if (!v.won && k == LosingPitcherOf(p, v.side)) AddClamped(x.MonthlyLosses[m], 1);
+  AddSaturating(x.MonthlyGamesPitched[m], 1);
+  AddSaturating(x.MonthlyOutsPitched[m], f.Outs());
+  AddSaturating(x.MonthlyEarnedRuns[m], f.tot->EarnedRuns);
+  if (v.won && k == g.WinningPitcher) AddSaturating(x.MonthlyWins[m], 1);
+  if (v.won && g.SavePitcher > 0 && k == g.SavePitcher) AddSaturating(x.MonthlySaves[m], 1);
+  if (!v.won && k == LosingPitcherOf(p, v.side)) AddSaturating(x.MonthlyLosses[m], 1);
 }
 
 void CreditPitchCounts(Program& p, const SlotView& v, int k, PlayerRecord& r, PlayerExtraRecord& x) {
@@ -186,9 +174,9 @@ void CreditPitchCounts(Program& p, const SlotView& v, int k, PlayerRecord& r, Pl
   const int pitches = std::clamp<int>(g.GamePitchCount[U(v.side)][U(k)], 0, 250);
   AddPitchesOnDate(p.working->PitchCountTable[U(v.side)][U(k)], g.ScheduleMonth, g.ScheduleDay, pitches);
   if (!v.playoff) {
-    AddClamped(x.PitchesThrown, pitches);
+    AddSaturating(x.PitchesThrown, pitches);
     // The field after the pitches keeps the balls; the card shows pitches less balls.
-    AddClamped(x.StrikesThrown, g.PitcherBallCount[U(v.side)][U(k)]);
+    AddSaturating(x.StrikesThrown, g.PitcherBallCount[U(v.side)][U(k)]);
   }
   auto& recent = r.PitchesOnPreviousDays;
   if (SecondGameOfDoubleheader(p)) {
@@ -215,18 +203,18 @@ void CreditSpecialGames(Program& p) {
       // The six counts after the hits' keep the games of two or more home runs.
       CountGamesOf(x.MultiRbiGames, b.HomeRuns);
       if (b.HomeRuns >= 1 && b.Triples >= 1 && b.Doubles >= 1 && b.HomeRuns + b.Triples + b.Doubles < b.BaseHits)
-        AddClamped(x.Cycles, 1);
+        AddSaturating(x.Cycles, 1);
     }
-    if (played && g.EjectedFlag[U(v.side)][U(k)] == 1) AddClamped(x.Ejections, 1);
+    if (played && g.EjectedFlag[U(v.side)][U(k)] == 1) AddSaturating(x.Ejections, 1);
     if (!played && r.InjuredUntilMonth > 0 && r.InjuredUntilMonth <= 12 && r.InjuredUntilDay > 0)
-      AddClamped(x.GamesMissedInjured, 1);
-    AddClamped(r.ReachedOnInterference, g.Situational.GameReachedOnInterference[U(v.side)][U(k)]);
-    AddClamped(x.CatcherInterferences, g.Situational.GameCatcherInterferences[U(v.side)][U(k)]);
+      AddSaturating(x.GamesMissedInjured, 1);
+    AddSaturating(r.ReachedOnInterference, g.Situational.GameReachedOnInterference[U(v.side)][U(k)]);
+    AddSaturating(x.CatcherInterferences, g.Situational.GameCatcherInterferences[U(v.side)][U(k)]);
     if (!v.playoff && f.tot->GamesPitched > 0) {
       const std::size_t place = U(v.side == 1 ? 0 : 1), role = U(k == starter ? 2 : 3);
       for (std::size_t bucket : {place, role}) {
-        AddClamped(x.SituationOuts[bucket], f.Outs());
-        AddClamped(x.SituationEarnedRuns[bucket], f.tot->EarnedRuns);
+        AddSaturating(x.SituationOuts[bucket], f.Outs());
+        AddSaturating(x.SituationEarnedRuns[bucket], f.tot->EarnedRuns);
       }
     }
   });
@@ -242,14 +230,14 @@ void CreditPlayerGames(Program& p) {
     PlayoffStatsRecord& po = p.working->PlayerPlayoffTable[U(v.side)][U(k)];
     const GameFigures f = FiguresOf(r);
     if (!multiGameInjuries && g.LineupSpotCode[U(v.side)][U(k)] > 0) r.InjuredUntilMonth = r.InjuredUntilDay = 0;
-    AddClamped(x.RunSupportOuts[0], f.Outs());
-    AddClamped(x.RunSupportRuns[0], x.RunSupportRuns[1]);
+    AddSaturating(x.RunSupportOuts[0], f.Outs());
+    AddSaturating(x.RunSupportRuns[0], x.RunSupportRuns[1]);
     KeepRestDays(p, v.side, k);
     RollDailyForm(p, v.side, k);
-    if (v.won && k == g.GameMvpIndex) AddClamped(r.GameMvpAwards, 1);
+    if (v.won && k == g.GameMvpIndex) AddSaturating(r.GameMvpAwards, 1);
     if (g.GameWinningRbiSide == v.side && g.GameWinningRbiBatter == k) {
       if (f.ext->GamesPlayed == 0) g.GameWinningRbiBatter = 0;
-      else if (!v.playoff) AddClamped(r.GameWinningRbis, 1);
+      else if (!v.playoff) AddSaturating(r.GameWinningRbis, 1);
     }
     CreditPitchCounts(p, v, k, r, x);
     CreditPitchingOfGame(p, v, k, r, x, vs, po, f);
@@ -261,18 +249,18 @@ void CreditPlayerGames(Program& p) {
 namespace {
 
 void AddTeamLine(TeamStatLine& t, const StatLine& s) {
-  AddClamped(t.AtBats, s.AtBats);
-  AddClamped(t.HomeRuns, s.HomeRuns);
-  AddClamped(t.Triples, s.Triples);
-  AddClamped(t.Doubles, s.Doubles);
-  AddClamped(t.BaseHits, s.BaseHits);
-  AddClamped(t.BasesOnBalls, s.BasesOnBalls);
-  AddClamped(t.Strikeouts, s.Strikeouts);
-  AddClamped(t.RunsBattedIn, s.RunsBattedIn);
-  AddClamped(t.IntentionalWalks, s.IntentionalWalks);
-  AddClamped(t.HitByPitch, s.HitByPitch);
-  AddClamped(t.SacrificeHits, s.SacrificeHits);
-  AddClamped(t.SacrificeFlies, s.SacrificeFlies);
+  AddSaturating(t.AtBats, s.AtBats);
+  AddSaturating(t.HomeRuns, s.HomeRuns);
+  AddSaturating(t.Triples, s.Triples);
+  AddSaturating(t.Doubles, s.Doubles);
+  AddSaturating(t.BaseHits, s.BaseHits);
+  AddSaturating(t.BasesOnBalls, s.BasesOnBalls);
+  AddSaturating(t.Strikeouts, s.Strikeouts);
+  AddSaturating(t.RunsBattedIn, s.RunsBattedIn);
+  AddSaturating(t.IntentionalWalks, s.IntentionalWalks);
+  AddSaturating(t.HitByPitch, s.HitByPitch);
+  AddSaturating(t.SacrificeHits, s.SacrificeHits);
+  AddSaturating(t.SacrificeFlies, s.SacrificeFlies);
 }
 
 void CreditHolds(Program& p, const SlotView& v) {
@@ -284,8 +272,8 @@ void CreditHolds(Program& p, const SlotView& v) {
                           (v.side == loser && k == LosingPitcherOf(p, loser));
     if (ofRecord || today.OutsPitched == 0) today.Holds = 0;
     if (today.Holds == 0) return;
-    if (v.playoff) AddClamped(p.working->PlayerPlayoffTable[U(v.side)][U(k)].PlayoffPitchingTotals.Holds, 1);
-    else AddClamped(r.PitchingTotals[kReplayKind - 1].Holds, 1);
+    if (v.playoff) AddSaturating(p.working->PlayerPlayoffTable[U(v.side)][U(k)].PlayoffPitchingTotals.Holds, 1);
+    else AddSaturating(r.PitchingTotals[kReplayKind - 1].Holds, 1);
   });
 }
 
@@ -303,49 +291,49 @@ void CreditTeamTotals(Program& p, const SlotView& v) {
       AddTeamLine(t.TeamPitchingLines[U(TeamLineIndex(hand, kReplayKind))], BlockLine(r.SplitPitchingLines, hand, kGameKind));
     }
     const BattingExtraLine& e = *f.ext;
-    AddClamped(runs.RunsScored, e.BatterRuns);
-    AddClamped(runs.StolenBases, e.StolenBases);
-    AddClamped(runs.CaughtStealing, e.CaughtStealing);
-    AddClamped(runs.GrandSlams, e.GrandSlams);
-    AddClamped(runs.GroundedIntoDoublePlays, e.GroundedIntoDoublePlays);
+    AddSaturating(runs.RunsScored, e.BatterRuns);
+    AddSaturating(runs.StolenBases, e.StolenBases);
+    AddSaturating(runs.CaughtStealing, e.CaughtStealing);
+    AddSaturating(runs.GrandSlams, e.GrandSlams);
+    AddSaturating(runs.GroundedIntoDoublePlays, e.GroundedIntoDoublePlays);
     const PitchingTotalsLine& pt = *f.tot;
-    AddClamped(pit.BattersFaced, pt.BattersFaced);
-    AddClamped(pit.Balks, pt.Balks);
-    AddClamped(pit.EarnedRuns, pt.EarnedRuns);
-    AddClamped(pit.RunsAllowed, pt.PitcherRunsAllowed);
-    AddClamped(pit.OutsPitched, pt.OutsPitched);
-    AddClamped(pit.Holds, pt.Holds);
-    AddClamped(pit.SaveOpportunities, pt.SaveOpportunities);
-    AddClamped(pit.WildPitches, pt.WildPitches);
-    AddClamped(pit.PitchingExtraCount, pt.PitchingExtraCount);
-    if (pt.GamesStarted > 0 && pt.CompleteGames > 0) AddClamped(pit.CompleteGames, 1);
-    if (v.side == v.winner && k == g.WinningPitcher) AddClamped(pit.Wins, 1);
-    if (v.side == v.winner && g.SavePitcher > 0 && k == g.SavePitcher) AddClamped(pit.Saves, 1);
-    if (v.side == loser && k == LosingPitcherOf(p, loser)) AddClamped(pit.Losses, 1);
+    AddSaturating(pit.BattersFaced, pt.BattersFaced);
+    AddSaturating(pit.Balks, pt.Balks);
+    AddSaturating(pit.EarnedRuns, pt.EarnedRuns);
+    AddSaturating(pit.RunsAllowed, pt.PitcherRunsAllowed);
+    AddSaturating(pit.OutsPitched, pt.OutsPitched);
+    AddSaturating(pit.Holds, pt.Holds);
+    AddSaturating(pit.SaveOpportunities, pt.SaveOpportunities);
+    AddSaturating(pit.WildPitches, pt.WildPitches);
+    AddSaturating(pit.PitchingExtraCount, pt.PitchingExtraCount);
+    if (pt.GamesStarted > 0 && pt.CompleteGames > 0) AddSaturating(pit.CompleteGames, 1);
+    if (v.side == v.winner && k == g.WinningPitcher) AddSaturating(pit.Wins, 1);
+    if (v.side == v.winner && g.SavePitcher > 0 && k == g.SavePitcher) AddSaturating(pit.Saves, 1);
+    if (v.side == loser && k == LosingPitcherOf(p, loser)) AddSaturating(pit.Losses, 1);
     if (pt.GamesStarted > 0) {
-      AddClamped(pit.StarterOuts, pt.OutsPitched);
-      AddClamped(pit.StarterEarnedRuns, pt.EarnedRuns);
+      AddSaturating(pit.StarterOuts, pt.OutsPitched);
+      AddSaturating(pit.StarterEarnedRuns, pt.EarnedRuns);
     } else {
-      AddClamped(pit.RelieverOuts, pt.OutsPitched);
-      AddClamped(pit.RelieverEarnedRuns, pt.EarnedRuns);
+      AddSaturating(pit.RelieverOuts, pt.OutsPitched);
+      AddSaturating(pit.RelieverEarnedRuns, pt.EarnedRuns);
     }
     const PlayerExtraRecord& x = SlotExtra(p, v.side, k);
     for (int pos = 1; pos <= 9; ++pos) {
       const FieldingLine& fl = *f.field[U(pos)];
-      AddClamped(fld.Putouts, fl.Putouts);
-      AddClamped(fld.Assists, fl.Assists);
-      AddClamped(fld.Errors, fl.FieldingErrors);
-      AddClamped(fld.GreatPlays, fl.GreatPlays);
-      if (pos >= 7) AddClamped(t.OutfieldAssists[1], fl.Assists);
-      AddClamped(pit.TeamPoorPlays, x.PoorPlays[U(9 + pos - 1)]);
+      AddSaturating(fld.Putouts, fl.Putouts);
+      AddSaturating(fld.Assists, fl.Assists);
+      AddSaturating(fld.Errors, fl.FieldingErrors);
+      AddSaturating(fld.GreatPlays, fl.GreatPlays);
+      if (pos >= 7) AddSaturating(t.OutfieldAssists[1], fl.Assists);
+      AddSaturating(pit.TeamPoorPlays, x.PoorPlays[U(9 + pos - 1)]);
     }
-    AddClamped(t.TeamPassedBalls[1], r.PassedBalls[kGameKind - 1]);
-    AddClamped(t.StolenBasesAllowed[1], r.CatcherStolenBasesAllowed[kGameKind - 1]);
-    AddClamped(t.RunnersCaughtStealing[1], r.CatcherCaughtStealing[kGameKind - 1]);
+    AddSaturating(t.TeamPassedBalls[1], r.PassedBalls[kGameKind - 1]);
+    AddSaturating(t.StolenBasesAllowed[1], r.CatcherStolenBasesAllowed[kGameKind - 1]);
+    AddSaturating(t.RunnersCaughtStealing[1], r.CatcherCaughtStealing[kGameKind - 1]);
   });
-  if (g.RunsBySide[U(3 - v.side)] == 0) AddClamped(pit.Shutouts, 1);
-  AddClamped(fld.DoublePlays, g.SideDoublePlays[U(v.side)]);
-  AddClamped(t.TeamLeftOnBase[1], g.LeftOnBase[U(v.side)]);
+  if (g.RunsBySide[U(3 - v.side)] == 0) AddSaturating(pit.Shutouts, 1);
+  AddSaturating(fld.DoublePlays, g.SideDoublePlays[U(v.side)]);
+  AddSaturating(t.TeamLeftOnBase[1], g.LeftOnBase[U(v.side)]);
 }
 
 // The throwing hand of a side's starting pitcher.
@@ -368,9 +356,9 @@ void CreditDecisions(Program& p, const SlotView& v) {
     if (wp >= 1 && wp <= kRosterPlaces) {
       PlayerRecord& r = SlotPlayer(p, v.side, wp);
       if (v.playoff) {
-        AddClamped(p.working->PlayerPlayoffTable[U(v.side)][U(wp)].PlayoffPitchingTotals.Wins, 1);
+        AddSaturating(p.working->PlayerPlayoffTable[U(v.side)][U(wp)].PlayoffPitchingTotals.Wins, 1);
       } else {
-        AddClamped(r.PitchingTotals[kReplayKind - 1].Wins, 1);
+        AddSaturating(r.PitchingTotals[kReplayKind - 1].Wins, 1);
         PlayerExtraRecord& x = SlotExtra(p, v.side, wp);
         StepStreak(x.DecisionStreak, true);
         x.LongestWinStreak = std::max(x.LongestWinStreak, x.DecisionStreak);
@@ -382,49 +370,49 @@ void CreditDecisions(Program& p, const SlotView& v) {
       PitchingTotalsLine& today = r.PitchingTotals[kGameKind - 1];
       PitchingTotalsLine& line = v.playoff ? p.working->PlayerPlayoffTable[U(v.side)][U(sp)].PlayoffPitchingTotals
                                            : r.PitchingTotals[kReplayKind - 1];
-      AddClamped(line.Saves, 1);
+      AddSaturating(line.Saves, 1);
       if (!v.playoff) AddVs(p.working->PlayerRecord3Table[U(v.side)][U(sp)].VsTeamSaves, v.opponentSlot, 1);
       if (today.SaveOpportunities == 0) {
-        AddClamped(line.SaveOpportunities, 1);
+        AddSaturating(line.SaveOpportunities, 1);
         today.SaveOpportunities = 1;
       }
     }
     if (v.playoff) {
-      AddClamped(m.PlayoffWins, 1);
+      AddSaturating(m.PlayoffWins, 1);
       return;
     }
-    AddClamped(vsLeft ? m.VsLeftWins : m.VsRightWins, 1);
-    if (extra) AddClamped(m.ExtraInningWins, 1);
-    if (margin == 1) AddClamped(m.OneRunWins, 1);
-    AddClamped(t.ReplayWins, 1);
+    AddSaturating(vsLeft ? m.VsLeftWins : m.VsRightWins, 1);
+    if (extra) AddSaturating(m.ExtraInningWins, 1);
+    if (margin == 1) AddSaturating(m.OneRunWins, 1);
+    AddSaturating(t.ReplayWins, 1);
     StepStreak(t.WinStreak, true);
-    if (DivisionGame(p)) AddClamped(t.DivisionWins, 1);
-    if (v.side == 2) AddClamped(t.HomeWins, 1);
-    if (v.opponentTeam >= 1 && v.opponentTeam <= 240) AddClamped(plan.WinsVsTeam[U(v.opponentTeam)], 1);
+    if (DivisionGame(p)) AddSaturating(t.DivisionWins, 1);
+    if (v.side == 2) AddSaturating(t.HomeWins, 1);
+    if (v.opponentTeam >= 1 && v.opponentTeam <= 240) AddSaturating(plan.WinsVsTeam[U(v.opponentTeam)], 1);
     return;
   }
   g.LosingPitcher = LosingPitcherOf(p, v.side);
   const int lp = g.LosingPitcher;
   if (lp >= 1 && lp <= kRosterPlaces) {
     if (v.playoff) {
-      AddClamped(p.working->PlayerPlayoffTable[U(v.side)][U(lp)].PlayoffPitchingTotals.Losses, 1);
+      AddSaturating(p.working->PlayerPlayoffTable[U(v.side)][U(lp)].PlayoffPitchingTotals.Losses, 1);
     } else {
-      AddClamped(SlotPlayer(p, v.side, lp).PitchingTotals[kReplayKind - 1].Losses, 1);
+      AddSaturating(SlotPlayer(p, v.side, lp).PitchingTotals[kReplayKind - 1].Losses, 1);
       StepStreak(SlotExtra(p, v.side, lp).DecisionStreak, false);
       AddVs(p.working->PlayerRecord3Table[U(v.side)][U(lp)].VsTeamLosses, v.opponentSlot, 1);
     }
   }
   if (v.playoff) {
-    AddClamped(m.PlayoffLosses, 1);
+    AddSaturating(m.PlayoffLosses, 1);
     return;
   }
-  AddClamped(t.ReplayLosses, 1);
+  AddSaturating(t.ReplayLosses, 1);
   StepStreak(t.WinStreak, false);
-  if (DivisionGame(p)) AddClamped(t.DivisionLosses, 1);
-  if (v.side == 2) AddClamped(t.HomeLosses, 1);
-  AddClamped(vsLeft ? m.VsLeftLosses : m.VsRightLosses, 1);
-  if (extra) AddClamped(m.ExtraInningLosses, 1);
-  if (margin == 1) AddClamped(m.OneRunLosses, 1);
+  if (DivisionGame(p)) AddSaturating(t.DivisionLosses, 1);
+  if (v.side == 2) AddSaturating(t.HomeLosses, 1);
+  AddSaturating(vsLeft ? m.VsLeftLosses : m.VsRightLosses, 1);
+  if (extra) AddSaturating(m.ExtraInningLosses, 1);
+  if (margin == 1) AddSaturating(m.OneRunLosses, 1);
 }
 
 }  // namespace
