@@ -174,11 +174,14 @@ void ResetRunnerMarksAndTexts(GameState& g) {
 // Step 14: the playoff figures at the start of the game, so the difference is the
 // player's line in this game.
 void KeepPlayoffStartFigures(Program& p, GameState& g) {
+  // Each record is written in place: no temporary record is made and copied.
+  const bool playoff = g.PlayoffGameFlag == "Y";
   for (int slot = 1; slot <= 2; ++slot) {
     for (int i = 1; i <= kRosterSize; ++i) {
       PlayoffStatsRecord& start = g.PlayerPlayoffStartTable[slot][i];
-      const PlayoffStatsRecord* now = GamePlayerPlayoff(p, slot, i);
-      start = (g.PlayoffGameFlag == "Y" && now != nullptr) ? *now : PlayoffStatsRecord{};
+      const PlayoffStatsRecord* now = playoff ? GamePlayerPlayoff(p, slot, i) : nullptr;
+      if (now != nullptr) start = *now;
+      else start = PlayoffStatsRecord{};
     }
   }
 }

@@ -40,7 +40,7 @@ PlaceValues ValuesOf(Program& p, int side, int r, int pos, int hand) {
   RateStatContext ctx;
   ctx.SplitFiguresOnly = true;
   BatterRateTexts t = CalcBatterRateStats(p, side, r, 1, ctx);
-  auto num = [](const std::string& s) { return ParseStatText(s); };
+  auto num = [](const std::string& s) { return StatFigure(s); };
   auto h = static_cast<std::size_t>(hand);
   double avgAll = num(t.SplitAvgText[3]), obpAll = num(t.SplitObpText[3]), rcAll = num(t.SplitRcText[3]);
   double avgHand = num(t.SplitAvgText[h]), obpHand = num(t.SplitObpText[h]), rcHand = num(t.SplitRcText[h]);

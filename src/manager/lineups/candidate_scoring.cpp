@@ -2,6 +2,7 @@
 // different fixed amounts or multiply by small factors, so a rule higher up the
 // scale outweighs everything below it; their order matters.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -250,9 +251,10 @@ double AdjustEarly(Program& p, BuildFrame& f, const Candidate& c, double score) 
   if (depth > 6 && c.G(e) > 0.98 * f.seasonGames[ri]) score += 99999;
   if (!f.underway) {
     // Each position where he tops the chart, in order, draws once.
-    const unsigned top = f.topOfChartAt[ri] & ~(1u << e);
-    for (int pos = 2; pos <= 9; ++pos) {
-      if (((top >> pos) & 1u) != 0 && c.G(pos) > (0.75 + 0.15 * Rnd(p)) * c.games) score = 0;
+    // Only the marked positions are visited, lowest first: most players top none.
+    for (unsigned top = f.topOfChartAt[ri] & ~(1u << e); top != 0; top &= top - 1) {
+      const int pos = std::countr_zero(top);
+      if (c.G(pos) > (0.75 + 0.15 * Rnd(p)) * c.games) score = 0;
     }
   }
   if (e <= 6 && !c.mustPlay && c.G(e) <= RandomInt(p, 10) * scale) {

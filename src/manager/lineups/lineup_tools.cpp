@@ -1,11 +1,14 @@
 #include "manager/lineups/lineup_tools.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/session/team_lookups.h"
+#include "engine/stats/rate_text.h"
 #include "program/era_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -98,6 +101,35 @@ bool TeamLeagueUsesDh(Program& p, int team) {
   bool first = (team >= 1 && team <= 40) || (team >= 201 && team <= 220);
   bool second = (team >= 41 && team <= 80) || (team >= 221 && team <= 240);
   return (first && rules.UseDhLeague1 == 1) || (second && rules.UseDhLeague2 == 1);
+}
+
+// A rate or runs-created text read back as ParseStatText reads it. The usual text is
+// blanks, digits with at most one point, and blanks; its value is its digits over a
+// power of ten, and both are exact doubles below 2^53, so their quotient is the
+// correctly rounded decimal that the full reader returns. Anything else goes to it.
+double StatFigure(const std::string& text) {
+  static constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  std::int64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < n && text[i] != ' '; ++i) {
+    const char ch = text[i];
+    if (ch == '.' && !point) {
+      point = true;
+    } else if (ch >= '0' && ch <= '9' && count < 15) {
+      digits = digits * 10 + (ch - '0');
+      ++count;
+      decimals += point ? 1 : 0;
+    } else {
+      return ParseStatText(text);
+    }
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n || count == 0) return ParseStatText(text);
+  return static_cast<double>(digits) / kTens[decimals];
 }
 
 }  // namespace bb::lineup

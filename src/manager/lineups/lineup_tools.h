@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/session/game_state.h"
 #include "program/program.h"
@@ -105,6 +106,10 @@ inline int PlaceHeld(const GameState& g, int side, int r, int upTo = 10) {
     if (g.BattingOrder[side][place] == r) return place;
   return 0;
 }
+// A statistics text (" .345", "1.000", " 6.3", "100.") read back exactly as
+// ParseStatText reads it, without its copies for the usual shapes.
+double StatFigure(const std::string& text);
+
 // DhInUse.
 bool DhOn(const GameState& g);
 // The team's league plays with a designated hitter (the rule outside a game).
