@@ -189,9 +189,78 @@ RosterCount CountRosterByPositionGroup(Program& p, int slot, bool strictPrimary)
   return CountRoster(p, slot, strictPrimary, nullptr, nullptr);
 }
 
+namespace {
+
+using PlayerInputs = DeferredCoverage::PlayerInputs;
+
+// What a count reads of the facts' player i besides the facts.
+PlayerInputs InputsOf(const WorkingSet& w, int slot, const RosterFacts& facts, int i) {
+  const int r = facts.player[static_cast<std::size_t>(i)].place;
+  const PlayerRecord& rec = w.PlayerTable[slot][r];
+  PlayerInputs in;
+  in.active = rec.ActiveFlag;
+  in.injured = rec.InjuredUntilMonth;
+  in.unavailable = w.PlayerUnavailable[slot][r];
+  in.pitchCount = w.EstimatedPitchCount[slot][r];
+  return in;
+}
+
+}  // namespace
+
 RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimary, DeferredCoverage& d,
                                          const RosterFacts* facts) {
-  return CountRoster(p, slot, strictPrimary, &d, facts);
+  WorkingSet& w = *p.working;
+  const int team = w.SlotTeamNumber[slot];
+  if (facts == nullptr || facts->slot != slot || facts->team != team) {
+    // A count without facts rewrites the kept coverage players, which the kept
+    // loose count gives again; neither is kept any longer.
+    d.last[0].valid = d.last[1].valid = false;
+    return CountRoster(p, slot, strictPrimary, &d, facts);
+  }
+  const GameState* g = p.game.get();
+  DeferredCoverage::Situation now;
+  now.facts = facts;
+  now.slot = slot;
+  now.team = team;
+  now.inGame = p.session.GameInProgress == "Y";
+  now.underway = p.session.GameUnderway == "Y";
+  now.game = g != nullptr;
+  now.inning = g != nullptr ? g->Inning : 0;
+  const bool freshCounted = slot >= 1 && slot <= 2 && g != nullptr;
+  DeferredCoverage::LastCount& last = d.last[strictPrimary ? 1 : 0];
+
+  bool same = last.valid && last.situation == now;
+  for (int i = 0; same && i < facts->players; ++i)
+    same = InputsOf(w, slot, *facts, i) == last.inputs[static_cast<std::size_t>(i)];
+  if (same) {
+    // Everything the count would read is as the kept count left it (its own marks
+    // included), so it would give the same figures, make the same number of
+    // coverage draws and raise the fresh starters by as many again.
+    w.CurrentTeam = team;
+    if (!strictPrimary) {
+      d.pending = false;
+      d.keptPlayers = last.keptPlayers;
+      if (last.draws > 0) {
+        d.stream = p.rng;
+        d.pending = true;
+        p.rng.Skip(last.draws);
+      }
+    }
+    if (freshCounted) p.game->manager.FreshStarterCount[static_cast<std::size_t>(slot)] += last.fresh;
+    return last.count;
+  }
+
+  const std::uint64_t drawsBefore = p.rng.DrawCount();
+  const int freshBefore = freshCounted ? p.game->manager.FreshStarterCount[static_cast<std::size_t>(slot)] : 0;
+  RosterCount c = CountRoster(p, slot, strictPrimary, &d, facts);
+  last.valid = true;
+  last.situation = now;
+  last.draws = p.rng.DrawCount() - drawsBefore;
+  last.fresh = freshCounted ? p.game->manager.FreshStarterCount[static_cast<std::size_t>(slot)] - freshBefore : 0;
+  last.keptPlayers = d.keptPlayers;
+  last.count = c;
+  for (int i = 0; i < facts->players; ++i) last.inputs[static_cast<std::size_t>(i)] = InputsOf(w, slot, *facts, i);
+  return c;
 }
 
 const std::array<int, 10>& PositionCoverageOf(Program& p, RosterCount& c, DeferredCoverage& d) {

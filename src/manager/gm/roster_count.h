@@ -39,6 +39,34 @@ struct DeferredCoverage {
   RandomSource stream;
   int keptPlayers = 0;
   std::array<std::array<std::uint8_t, 10>, 101> kept{};
+
+  // The last loose ([0]) and strict ([1]) count made with facts, with everything it
+  // read that the facts do not hold, so that a count of a roster nothing has touched
+  // since is given again with the same draws and marks instead of being redone.
+  struct PlayerInputs {
+    std::uint8_t active = 0;
+    std::uint8_t injured = 0;
+    int unavailable = 0;
+    int pitchCount = 0;
+    friend bool operator==(const PlayerInputs&, const PlayerInputs&) = default;
+  };
+  struct Situation {
+    const void* facts = nullptr;
+    int slot = 0, team = 0, inning = 0;
+    bool inGame = false, underway = false, game = false;
+    friend bool operator==(const Situation&, const Situation&) = default;
+  };
+  struct LastCount {
+    bool valid = false;
+    Situation situation;
+    std::uint64_t draws = 0;  // the coverage draws it skipped
+    int fresh = 0;            // the fresh starters it added to the slot's count
+    int keptPlayers = 0;
+    std::array<PlayerInputs, 101> inputs{};  // in the facts' order
+    // The count as it was given, before any coverage was worked out into it.
+    RosterCount count;
+  };
+  std::array<LastCount, 2> last{};
 };
 
 // What a count reads of each of a team's players that roster moves never change: his

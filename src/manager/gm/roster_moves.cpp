@@ -65,17 +65,21 @@ class Mover {
   }
 
   // Visits the team's healthy players that `take` admits and keeps the best score.
+  // Every move activates only inactive players and deactivates only active ones
+  // (each `take` asks that first), so the others are passed over before they are
+  // described.
   template <class Take, class Score>
   void Choose(bool activate, const Take& take, const Score& score) {
     WorkingSet& w = *p_.working;
     const int slot = m_.slot;
     const int team = w.SlotTeamNumber[slot];
+    const std::uint8_t moving = activate ? 1 : 0;
     m_.BestRosterIndex = 0;
     double best = 0;
     bool any = false;
     auto visit = [&](int r) {
       const PlayerRecord& rec = w.PlayerTable[slot][r];
-      if (rec.PlayerTeamNumber != team || !Healthy(rec)) return;
+      if (rec.ActiveFlag != moving || rec.PlayerTeamNumber != team || !Healthy(rec)) return;
       Player pl = Describe(rec, r);
       if (!take(pl)) return;
       double s = score(pl);

@@ -335,6 +335,82 @@ TEST(RosterCountGroups, FactsOfAnotherTeamAreLeftUnread) {
   EXPECT_EQ(withStale.PrimaryPosition, direct.PrimaryPosition);
 }
 
+// A run counts again and again with the same coverage keeper, often with nothing
+// moved in between. Counting with facts and a kept keeper must give what counting
+// from the records every time gives: the figures, the coverage, the draws, the
+// marks and the fresh starters, whatever changed (or did not) between two counts.
+TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    test::TestProgram tp;
+    Program& p = tp.p();
+    test::LoadFixtureTeams(p);
+    RandomSource shape(seed * 7919);
+    const int players = test::kFixturePlayersPerTeam;
+    auto anyPlayer = [&] { return 1 + static_cast<int>(shape.Uniform() * players); };
+    for (int r = 1; r <= players; ++r) {
+      PlayerRecord& u = Player(p, r);
+      u.ActiveFlag = shape.Uniform() < 0.3 ? 1 : 0;
+      u.PitchingTotals[kRealKind - 1].OutsPitched = shape.Uniform() < 0.5 ? 12 : 300;
+      p.working->EstimatedPitchCount[kSlot][r] = shape.Uniform() < 0.5 ? 95 : 20;
+      if (shape.Uniform() < 0.5) continue;
+      for (int pos = 1; pos <= 9; ++pos)
+        SetGamesAt(u, pos, shape.Uniform() < 0.4 ? static_cast<int>(shape.Uniform() * 40) : 0);
+    }
+    RosterFacts facts;
+    TakeRosterFacts(p, kSlot, facts);
+    p.rng.Seed(seed);
+    DeferredCoverage fromRecords, fromFacts;  // each kept for the whole run
+    for (int step = 0; step < 60; ++step) {
+      const std::string label = std::to_string(seed) + " step " + std::to_string(step);
+      // Most steps move nothing; the others change one thing a count reads.
+      const int change = static_cast<int>(shape.Uniform() * 16);
+      const int who = anyPlayer();
+      switch (change) {
+        case 0: Player(p, who).ActiveFlag ^= 1; break;
+        case 1: p.working->PlayerUnavailable[kSlot][who] ^= 1; break;
+        case 2: Player(p, who).InjuredUntilMonth = Player(p, who).InjuredUntilMonth == 0 ? 6 : 0; break;
+        case 3: p.working->EstimatedPitchCount[kSlot][who] = shape.Uniform() < 0.5 ? 95 : 70; break;
+        case 4: p.session.GameInProgress = p.session.GameInProgress == "Y" ? "N" : "Y"; break;
+        case 5: p.session.GameUnderway = p.session.GameUnderway == "Y" ? "N" : "Y"; break;
+        case 6: p.game->Inning = 1 + static_cast<int>(shape.Uniform() * 3); break;
+        default: break;
+      }
+      const bool strict = shape.Uniform() < 0.3;
+      const bool readCoverage = shape.Uniform() < 0.5;
+
+      const RandomSource start = p.rng;
+      const auto unavailableBefore = p.working->PlayerUnavailable;
+      const auto freshBefore = p.game->manager.FreshStarterCount;
+      RosterCount a = CountRosterDeferringCoverage(p, kSlot, strict, fromRecords);
+      const std::array<int, 10> coverageA = readCoverage ? PositionCoverageOf(p, a, fromRecords) : a.PositionCoverage;
+      const RandomSource afterRecords = p.rng;
+      const auto unavailableAfter = p.working->PlayerUnavailable;
+      const auto freshAfter = p.game->manager.FreshStarterCount;
+
+      p.rng = start;
+      p.working->PlayerUnavailable = unavailableBefore;
+      p.game->manager.FreshStarterCount = freshBefore;
+      RosterCount b = CountRosterDeferringCoverage(p, kSlot, strict, fromFacts, &facts);
+      const std::array<int, 10> coverageB = readCoverage ? PositionCoverageOf(p, b, fromFacts) : b.PositionCoverage;
+      ASSERT_EQ(p.rng.DrawCount(), afterRecords.DrawCount()) << label;
+      EXPECT_EQ(p.rng.Uniform(), RandomSource(afterRecords).Uniform()) << label;
+      p.rng = afterRecords;
+      EXPECT_EQ(p.working->PlayerUnavailable, unavailableAfter) << label;
+      EXPECT_EQ(p.game->manager.FreshStarterCount, freshAfter) << label;
+      EXPECT_EQ(coverageB, coverageA) << label;
+      EXPECT_EQ(b.ActivePlayerCount, a.ActivePlayerCount) << label;
+      EXPECT_EQ(b.ActivePitcherCount, a.ActivePitcherCount) << label;
+      EXPECT_EQ(b.ActiveStarterCount, a.ActiveStarterCount) << label;
+      EXPECT_EQ(b.ActiveCatcherCount, a.ActiveCatcherCount) << label;
+      EXPECT_EQ(b.ActiveInfielderCount, a.ActiveInfielderCount) << label;
+      EXPECT_EQ(b.ActiveOutfielderCount, a.ActiveOutfielderCount) << label;
+      EXPECT_EQ(b.PositionExperience, a.PositionExperience) << label;
+      EXPECT_EQ(b.PrimaryPosition, a.PrimaryPosition) << label;
+      EXPECT_EQ(fromFacts.pending, fromRecords.pending) << label;
+    }
+  }
+}
+
 // ---- Runs ------------------------------------------------------------------------
 
 class ComputerGmTest : public ::testing::Test {
