@@ -185,9 +185,29 @@ void CheckSavedLineup(Program& p, int side) {
 void MarkUsableSavedLineups(Program& p, int side) {
   ManagerScratch& s = p.game->manager;
   s.SavedLineupUsable.fill(0);
+  // Which lineups name some available player; a team keeps few of its ten. The
+  // check of a lineup naming nobody reads no player and draws nothing: only the
+  // minimum-players rule can refuse it.
+  unsigned named = 0;
+  if (side >= 1 && side <= 2) {
+    for (const int r : TeamRosterOf(p, side)) {
+      if (!Available(p, side, r)) continue;
+      const PlayerRecord& rec = SidePlayer(p, side, r);
+      for (int n = 1; n <= 10; ++n)
+        if (Spot(rec, n) != 0) named |= 1u << n;
+    }
+  } else {
+    named = ~0u;
+  }
   for (int n = 1; n <= 10; ++n) {
     s.PresetLineupNumber = n;
-    CheckSavedLineup(p, side);
+    if ((named >> n) & 1u) {
+      CheckSavedLineup(p, side);
+    } else {
+      s.LineupHand = OpposingHand(p, side);
+      const bool tooFew = TeamManager(p, side).MinimumPresetLineupPlayers > 0 && InGame(p) && UsageChecked(p, side);
+      s.SavedLineupValid = tooFew ? 0 : 1;
+    }
     if (s.SavedLineupValid == 1) s.SavedLineupUsable[static_cast<std::size_t>(n)] = 1;
   }
 }

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
+#include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_test_tools.h"
+#include "platform/random_source.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
+#include "program/working_set.h"
 #include "store/records/manager_record.h"
 #include "store/records/team_record.h"
 #include "support/test_program.h"
@@ -210,6 +216,45 @@ TEST(ChooseSavedLineupNumber, OpposingPitcherPreferenceWins) {
   plan.OpposingPitcherIds[9] = static_cast<std::int16_t>(id);
   plan.OpposingPitcherLineups[9] = 8;
   EXPECT_EQ(ChooseSavedLineupNumber(p, 1, 6, false), 8);
+}
+
+// Marking all ten lineups gives, lineup by lineup, what checking each one gives, with
+// the same draws, whichever lineups name players and however the manager, the game
+// and the players stand.
+TEST(MarkUsableSavedLineups, AgreesWithCheckingEachLineup) {
+  for (int shape = 0; shape < 48; ++shape) {
+    test::TestProgram t;
+    Program& p = t.p();
+    SetUpGame(p, shape % 2 == 0 ? "Y" : "N");
+    LenientManager(p);
+    ManagerRecord& m = Manager(p, 1);
+    m.MinimumPresetLineupPlayers = (shape / 2) % 3 == 0 ? 0 : 7;
+    m.SubForUsagePace = (shape / 6) % 2;
+    p.session.GameInProgress = (shape / 12) % 2 == 0 ? "Y" : "N";
+    p.game->SideManagerKind[1] = (shape / 24) % 2 == 0 ? "C" : "H";
+    if (shape % 3 != 0) SaveRegulars(p, 1, false);
+    if (shape % 4 != 0) SaveRegulars(p, 6, shape % 2 == 0);
+    if (shape % 5 == 0) SaveRegulars(p, 9, false);
+    // A saved player who is unavailable today names nobody.
+    if (shape % 7 == 0) p.working->PlayerUnavailable[1][3] = 1;
+    p.rng.Seed(static_cast<std::uint64_t>(shape) + 1);
+
+    const RandomSource start = p.rng;
+    std::array<int, 11> checked{};
+    for (int n = 1; n <= 10; ++n) checked[static_cast<std::size_t>(n)] = Valid(p, n) ? 1 : 0;
+    const ManagerScratch afterChecks = p.game->manager;
+    const RandomSource afterDraws = p.rng;
+
+    p.rng = start;
+    MarkUsableSavedLineups(p, 1);
+    const ManagerScratch& s = p.game->manager;
+    EXPECT_EQ(p.rng.DrawCount(), afterDraws.DrawCount()) << shape;
+    EXPECT_EQ(p.rng.Uniform(), RandomSource(afterDraws).Uniform()) << shape;
+    EXPECT_EQ(s.SavedLineupUsable, checked) << shape;
+    EXPECT_EQ(s.SavedLineupValid, afterChecks.SavedLineupValid) << shape;
+    EXPECT_EQ(s.PresetLineupNumber, 10) << shape;
+    EXPECT_EQ(s.LineupHand, afterChecks.LineupHand) << shape;
+  }
 }
 
 }  // namespace
