@@ -8,14 +8,23 @@
 namespace bb {
 namespace {
 
-// The first place from `i` on where the two differ (`count` when none), eight
-// bytes at a time while they agree.
+// Whether the 32 bytes at `a` and `b` agree, read as four words.
+inline bool Same32(const std::uint8_t* a, const std::uint8_t* b) {
+  std::uint64_t x[4], y[4];
+  std::memcpy(x, a, 32);
+  std::memcpy(y, b, 32);
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
+}
+
+// The first place from `i` on where the two differ (`count` when none), a block
+// at a time while they agree.
 std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t i, std::size_t count) {
   // Long unchanged stretches (most of a record) are passed over a block at a time,
   // a large one while they agree, then smaller ones up to the difference.
   constexpr std::size_t kLargeBlock = 1024, kBlock = 128;
   while (i + kLargeBlock <= count && std::memcmp(a + i, b + i, kLargeBlock) == 0) i += kLargeBlock;
   while (i + kBlock <= count && std::memcmp(a + i, b + i, kBlock) == 0) i += kBlock;
+  while (i + 32 <= count && Same32(a + i, b + i)) i += 32;
   while (i + 8 <= count) {
     std::uint64_t x, y;
     std::memcpy(&x, a + i, 8);
@@ -25,6 +34,30 @@ std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
   }
   while (i < count && a[i] == b[i]) ++i;
   return i;
+}
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// The last place in [from, to) where the two differ (kNone when none). A run's
+// window mostly holds its last difference near its far end or none at all: the
+// whole window is compared once, then the end is walked back 32 bytes at a time
+// while they agree, then eight, then one.
+std::size_t LastDifferenceBelow(const std::uint8_t* a, const std::uint8_t* b, std::size_t from, std::size_t to) {
+  if (std::memcmp(a + from, b + from, to - from) == 0) return kNone;
+  std::size_t k = to;
+  while (k >= from + 32 && Same32(a + k - 32, b + k - 32)) k -= 32;
+  while (k >= from + 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + k - 8, 8);
+    std::memcpy(&y, b + k - 8, 8);
+    if (x != y) break;
+    k -= 8;
+  }
+  while (k > from) {
+    if (a[k - 1] != b[k - 1]) return k - 1;
+    --k;
+  }
+  return kNone;  // not reached: the window differs somewhere
 }
 
 // The new bytes of a stretch given as records of one length laid end to end, and
@@ -48,46 +81,31 @@ class Stretch {
     return total_;
   }
 
-  // The last difference in [from, to) (`to` when none), eight bytes at a time from
-  // the end while they agree.
+  // The last difference in [from, to) (`to` when none), a block at a time from the
+  // end while they agree.
   std::size_t LastDifference(std::size_t from, std::size_t to) const {
     std::size_t end = to;
     while (end > from) {
       const std::size_t r = (end - 1) / length_, base = r * length_;
       const std::size_t low = std::max(from, base);
-      const std::uint8_t* a = now_[r];
-      const std::uint8_t* b = was_ + base;
-      std::size_t k = end - base;  // compare below k in this record
-      const std::size_t floor = low - base;
-      // Mostly the window holds no change at all (the run ends): one compare says so.
-      if (std::memcmp(a + floor, b + floor, k - floor) == 0) {
-        end = low;
-        continue;
-      }
-      while (k >= floor + 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a + k - 8, 8);
-        std::memcpy(&y, b + k - 8, 8);
-        if (x != y) break;
-        k -= 8;
-      }
-      while (k > floor) {
-        if (a[k - 1] != b[k - 1]) return base + k - 1;
-        --k;
-      }
+      const std::size_t d = LastDifferenceBelow(now_[r], was_ + base, low - base, end - base);
+      if (d != kNone) return base + d;
       end = low;
     }
     return to;
   }
 
-  // Bytes [from, to] of the new stretch.
+  // Bytes [from, to] of the new stretch, copied piece by piece into a buffer made
+  // to size (no zeros written first).
   Bytes Gather(std::size_t from, std::size_t to) const {
-    Bytes out(to + 1 - from);
+    Bytes out;
+    out.reserve(to + 1 - from);
     std::size_t at = from;
     while (at <= to) {
       const std::size_t r = at / length_, base = r * length_;
       const std::size_t n = std::min(to + 1, base + length_) - at;
-      std::memcpy(out.data() + (at - from), now_[r] + (at - base), n);
+      const std::uint8_t* piece = now_[r] + (at - base);
+      out.insert(out.end(), piece, piece + n);
       at += n;
     }
     return out;

@@ -274,12 +274,13 @@ namespace {
 
 template <class R, class Map>
 bool ManagerBytesMatch(const R& r, const std::uint8_t* bytes, bool fits, Map map) {
-  if (!fits || r.raw.size() != kManagerRecordLength || std::memcmp(r.raw.data(), bytes, kManagerRecordLength) != 0)
-    return false;
+  // The fields first: a changed record differs in one of them, found without
+  // comparing the whole of `raw`.
+  if (!fits || r.raw.size() != kManagerRecordLength) return false;
   bool same = true;
   RecordByteMatcher io(bytes, &same);
   map(io, r);
-  return same;
+  return same && std::memcmp(r.raw.data(), bytes, kManagerRecordLength) == 0;
 }
 
 }  // namespace

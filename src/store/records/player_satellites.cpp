@@ -242,13 +242,14 @@ struct Codec {
   }
   // Encoding starts from `raw` and writes every field over it: when `raw` is these
   // bytes and every field would write the bytes already there, the encoding is
-  // these bytes.
+  // these bytes. The fields are compared first: a record a game changed differs in
+  // one of them, found without comparing the whole of `raw`.
   static bool EncodesTo(const R& r, const std::uint8_t* bytes, std::size_t length) {
-    if (!Fits(length) || r.raw.size() != length || std::memcmp(r.raw.data(), bytes, length) != 0) return false;
+    if (!Fits(length) || r.raw.size() != length) return false;
     bool same = true;
     RecordByteMatcher io(bytes, &same);
     MapMatch(io, const_cast<R&>(r));
-    return same;
+    return same && std::memcmp(r.raw.data(), bytes, length) == 0;
   }
   static void Settle(R& r, Bytes encoded) {
     TextSettler io;

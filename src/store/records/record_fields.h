@@ -214,6 +214,7 @@ class RecordByteMatcher {
   void F64(std::size_t off, const double& v) { Match(off, v); }
   // The encoded text is the string cut to the width, then blanks.
   void Text(std::size_t off, std::size_t width, const std::string& v) {
+    if (!*same_) return;  // one difference settles it
     const std::size_t n = v.size() < width ? v.size() : width;
     bool same = std::memcmp(at_ + off, v.data(), n) == 0;
     for (std::size_t i = n; same && i < width; ++i) same = at_[off + i] == ' ';
@@ -223,7 +224,7 @@ class RecordByteMatcher {
   template <class T>
   void Table(std::size_t off, const T* values, std::size_t count) {
     static_assert(std::endian::native == std::endian::little && (sizeof(T) == 1 || sizeof(T) == 2));
-    if (std::memcmp(at_ + off, values, count * sizeof(T)) != 0) *same_ = false;
+    if (*same_ && std::memcmp(at_ + off, values, count * sizeof(T)) != 0) *same_ = false;
   }
   RecordByteMatcher At(std::size_t off) const { return RecordByteMatcher(at_ + off, same_); }
   static constexpr bool kWriting = true;
@@ -233,7 +234,7 @@ class RecordByteMatcher {
   template <class T>
   void Match(std::size_t off, T v) {
     static_assert(std::endian::native == std::endian::little);
-    if (std::memcmp(at_ + off, &v, sizeof(T)) != 0) *same_ = false;
+    if (*same_ && std::memcmp(at_ + off, &v, sizeof(T)) != 0) *same_ = false;
   }
   const std::uint8_t* at_;
   bool* same_;

@@ -274,8 +274,23 @@ void WriteRecordsOver(Journal& j, const fs::path& file, std::size_t length, cons
       continue;
     }
     if (!readable(first)) {
-      j.WriteRecord(file, first.number, length, first.bytes);
-      ++i;
+      // Whole records numbered one after another (a team's new players, whose
+      // records lie past the end of the file) go out as one write, as the journal
+      // would join their writes, without a buffer that grows record by record.
+      std::size_t end = i + 1;
+      if (first.number >= 1 && first.bytes.size() == length)
+        while (end < records.size() && records[end].number == records[end - 1].number + 1 && !same[end] &&
+               records[end].bytes.size() == length && !readable(records[end]))
+          ++end;
+      if (end == i + 1) {
+        j.WriteRecord(file, first.number, length, first.bytes);
+      } else {
+        Bytes whole;
+        whole.reserve((end - i) * length);
+        for (std::size_t k = i; k < end; ++k) whole.insert(whole.end(), records[k].bytes.begin(), records[k].bytes.end());
+        j.WriteAt(file, static_cast<std::uint64_t>(first.number - 1) * length, std::move(whole));
+      }
+      i = end;
       continue;
     }
     // The stretch of changed records numbered one after another, each readable.

@@ -84,6 +84,8 @@ TEST(ChangedBytes, RunsFollowTheGapRuleOverWholeBytesAndOverRecords) {
       {"gap as wide as the stretch", 300, 4, 1200, 5, 3},
       {"small gap, long runs", 500, 3, 1, 8, 70},
       {"every byte changed", 64, 3, 16, -1, 0},
+      {"windows and records of odd widths", 1001, 3, 333, 9, 4},
+      {"lone bytes just past a block of agreeing bytes", 97, 5, 40, 14, 1},
   };
   std::mt19937 draws(20240601);
   for (const Case& c : cases) {
