@@ -47,11 +47,16 @@ bool BringInReliever(Program& p, int side, int pitcher);
 // The relief score of candidate `r` of `side` (0 excludes); `fallbackPass` is the
 // second pass of the choice; `scheduledStarter` tells whether a daily lineup lists him
 // as a starter soon.
+struct ManagerRecord;
 struct ReliefScoreInput {
   int side = 1;
   int scoreState = 3;
   int inningGroup = 0;
   bool fallbackPass = false;
+  // The side's manager record and its team's games played, the same for every
+  // candidate: looked up once by a caller that scores many (null: by the score).
+  const ManagerRecord* manager = nullptr;
+  int teamGames = 0;
 };
 double ReliefScore(Program& p, const ReliefScoreInput& in, int r, bool* scheduledStarter = nullptr);
 
