@@ -10,6 +10,7 @@ namespace bb {
 
 struct Program;
 struct PlayerRecord;
+struct ManagerRecord;
 
 // Sizes up the fielding side `side`'s pitching: the role wanted, the closer and setup
 // candidates of its own bullpen, the current pitcher's pitches left and the situation
@@ -47,7 +48,6 @@ bool BringInReliever(Program& p, int side, int pitcher);
 // The relief score of candidate `r` of `side` (0 excludes); `fallbackPass` is the
 // second pass of the choice; `scheduledStarter` tells whether a daily lineup lists him
 // as a starter soon.
-struct ManagerRecord;
 struct ReliefScoreInput {
   int side = 1;
   int scoreState = 3;
