@@ -132,6 +132,8 @@ int PickNewPitcher(Program& p, int side) {
   in.side = side;
   in.scoreState = ReliefScoreState(g.RunsBySide[side] - g.RunsBySide[Other(side)]);
   in.inningGroup = ReliefInningGroup(g.Inning);
+  in.manager = &lineup::TeamManager(p, side);
+  in.teamGames = lineup::TeamGamesPlayed(p, side);
   int chosen = ChartChoice(p, side, team, in.scoreState, in.inningGroup);
   if (chosen == 0) chosen = BestScored(p, side, team, in);
   if (chosen == 0) {

@@ -10,6 +10,7 @@ namespace bb {
 
 struct Program;
 struct PlayerRecord;
+struct ManagerRecord;
 
 // Sizes up the fielding side `side`'s pitching: the role wanted, the closer and setup
 // candidates of its own bullpen, the current pitcher's pitches left and the situation
@@ -52,6 +53,10 @@ struct ReliefScoreInput {
   int scoreState = 3;
   int inningGroup = 0;
   bool fallbackPass = false;
+  // The side's manager record and its team's games played, the same for every
+  // candidate: looked up once by a caller that scores many (null: by the score).
+  const ManagerRecord* manager = nullptr;
+  int teamGames = 0;
 };
 double ReliefScore(Program& p, const ReliefScoreInput& in, int r, bool* scheduledStarter = nullptr);
 

@@ -393,8 +393,13 @@ double ReliefScore(Program& p, const ReliefScoreInput& in, int r, bool* schedule
   x.otherHand = 3 - x.ownHand;
   for (int d = 1; d <= 4; ++d) x.recent[d] = rec.PitchesOnPreviousDays[static_cast<std::size_t>(d)];
   x.scheduled = ListedAsStarter(p, in.side, r, x.GS, rec.StatYear);
-  x.manager = &lineup::TeamManager(p, in.side);
-  x.teamGames = lineup::TeamGamesPlayed(p, in.side);
+  if (in.manager != nullptr) {
+    x.manager = in.manager;
+    x.teamGames = in.teamGames;
+  } else {
+    x.manager = &lineup::TeamManager(p, in.side);
+    x.teamGames = lineup::TeamGamesPlayed(p, in.side);
+  }
   if (scheduledStarter) *scheduledStarter = x.scheduled;
 
   BaseScore(x);

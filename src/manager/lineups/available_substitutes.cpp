@@ -431,9 +431,10 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
 
 // The in-game rating's inputs, gathered into `key`; false when the rating cannot be
 // kept (before the game is under way, with a daily lineup to look ahead in, or with
-// an empty opposing mound, where the hand faced means rating his staff). Everything
-// the rating reads is here, or follows from what is: the frame's values (the inning
-// only as the rules compare it), and for each place of the team whether he is used
+// an empty opposing mound when the hand faced is read, as it means rating his
+// staff). Everything the rating reads is here, or follows from what is: the frame's
+// values (the inning only as the rules compare it, the hand faced only where a
+// never-hit mark makes it count), and for each place of the team whether he is used
 // or out, has played today, is in the lineup or the field, must rest or is on base,
 // and for a bench player left to count the record and game-day values the three
 // counts read. His bench profile is made once for the team, roster and outfield
@@ -444,25 +445,8 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
   const GameState& g = *p.game;
   const WorkingSet& w = *p.working;
   const int side = f.side;
-  int hand = 2;
-  if (f.inning > 1) {
-    const int pitcher = g.PlayerAtPosition[f.opponent][1];
-    if (pitcher <= 0) return false;
-    hand = SidePlayer(p, f.opponent, pitcher).Throws == 'R' ? 2 : 1;
-  }
-  const std::uint64_t loads = w.RosterLoads;
-  const int marksOfFrame = (f.inning > 1 ? 1 : 0) | (f.inning <= f.regulation - 1 ? 2 : 0) |
-                           (f.inning <= f.regulation ? 4 : 0) | (f.outfieldRule ? 8 : 0) | (f.fieldingNow ? 16 : 0) |
-                           (f.splitCheck ? 32 : 0) | (f.fewEarnedRuns ? 64 : 0) | (f.behindRuleApplies ? 128 : 0) |
-                           (f.shortRestAvailable ? 256 : 0) | (f.anyReliefNow ? 512 : 0) | (f.startsCheck ? 1024 : 0) |
-                           (restRule ? 2048 : 0);
-  key.Frame = {side,
-               hand,
-               marksOfFrame,
-               w.SlotTeamNumber[static_cast<std::size_t>(side)],
-               static_cast<std::int32_t>(loads & 0xffffffffu),
-               static_cast<std::int32_t>(loads >> 32)};
   std::int32_t* out = key.Values.data();
+  bool anyBarred = false;  // a bench player left to count never hits against a hand
   for (int i = 0; i < team.count; ++i) {
     const int r = team.at(i);
     if (UsedOrOut(p, side, r)) {
@@ -485,6 +469,7 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
     };
     const PitchingTotalsLine& real = rec.PitchingTotals[kRealKind - 1];
     *out++ = word(rec.NeverHitVsLefty, rec.NeverHitVsRighty, rec.DontPitchInRelief, rec.DontPitchWhenBehind);
+    anyBarred = anyBarred || rec.NeverHitVsLefty || rec.NeverHitVsRighty;
     *out++ = word(w.ShortRestFlag[side][r], rec.PinchHitterChoice[0], rec.PinchHitterChoice[1],
                   static_cast<unsigned char>(rec.Throws));
     *out++ = word(static_cast<std::uint8_t>(RealGames(rec, 2)), MostlyCatcher(rec), real.GamesPitched, real.GamesStarted);
@@ -494,6 +479,31 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
     *out++ = w.EstimatedPitchCount[side][r];
   }
   key.Count = static_cast<int>(out - key.Values.data());
+  // The hand faced, and with it whether the inning is past the first and whether the
+  // never-hit rules bar a fielder in it, are read only for a player with a never-hit
+  // mark: with none among those counted, every value of them rates alike.
+  int hand = 0;
+  int barMarks = 0;
+  if (anyBarred) {
+    hand = 2;
+    if (f.inning > 1) {
+      const int pitcher = g.PlayerAtPosition[f.opponent][1];
+      if (pitcher <= 0) return false;
+      hand = SidePlayer(p, f.opponent, pitcher).Throws == 'R' ? 2 : 1;
+    }
+    barMarks = (f.inning > 1 ? 1 : 0) | (f.splitCheck ? 32 : 0);
+  }
+  const std::uint64_t loads = w.RosterLoads;
+  const int marksOfFrame = barMarks | (f.inning <= f.regulation - 1 ? 2 : 0) | (f.inning <= f.regulation ? 4 : 0) |
+                           (f.outfieldRule ? 8 : 0) | (f.fieldingNow ? 16 : 0) | (f.fewEarnedRuns ? 64 : 0) |
+                           (f.behindRuleApplies ? 128 : 0) | (f.shortRestAvailable ? 256 : 0) |
+                           (f.anyReliefNow ? 512 : 0) | (f.startsCheck ? 1024 : 0) | (restRule ? 2048 : 0);
+  key.Frame = {side,
+               hand,
+               marksOfFrame,
+               w.SlotTeamNumber[static_cast<std::size_t>(side)],
+               static_cast<std::int32_t>(loads & 0xffffffffu),
+               static_cast<std::int32_t>(loads >> 32)};
   return true;
 }
 

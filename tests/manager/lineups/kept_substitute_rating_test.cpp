@@ -181,6 +181,66 @@ TEST(KeptSubstituteRating, RatesAsAfreshOverRandomGames) {
   }
 }
 
+// Side 1 at bat in the third inning against side 2's pitcher at place 14, in a
+// program that keeps its ratings (`a`) and one that rates afresh (`b`).
+void SetUpThirdInning(Program& p) {
+  SetUpGame(p);
+  p.session.GameUnderway = "Y";
+  p.game->Inning = 3;
+  p.game->BattingSide = 1;
+  p.game->FieldingSide = 2;
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= 9; ++k) {
+      p.game->BattingOrder[side][k] = k;
+      p.game->PlayerAtPosition[side][k] = k == 1 ? 14 : k;
+    }
+  }
+  for (int r = 1; r <= 25; ++r) Player(p, 1, r).NeverHitVsLefty = Player(p, 1, r).NeverHitVsRighty = 0;
+  Player(p, 2, 14).Throws = 'R';
+  Player(p, 2, 15).Throws = 'L';
+  p.rng.Seed(5);
+}
+
+// The opposing mound as the walk below sets it: right-hander, left-hander, empty.
+void SetMound(Program& p, int r) { p.game->PlayerAtPosition[2][1] = r; }
+
+// The hand of the opposing pitcher, and whether the mound is empty at all, count for
+// the bench only through the never-hit marks: without them, the kept rating comes out
+// as a fresh one whoever pitches; with one, the barred hitter is dropped against the
+// hand he never hits and counted again against the other.
+TEST(KeptSubstituteRating, TheHandFacedCountsOnlyThroughNeverHitMarks) {
+  for (bool marked : {false, true}) {
+    SCOPED_TRACE(marked);
+    test::TestProgram ta, tb;
+    Program& a = ta.p();
+    Program& b = tb.p();
+    SetUpThirdInning(a);
+    SetUpThirdInning(b);
+    const int barred = test::kFirstBenchPlace;
+    if (marked) {
+      Player(a, 1, barred).NeverHitVsLefty = 1;
+      Player(b, 1, barred).NeverHitVsLefty = 1;
+    }
+    int againstRight = -1;
+    int step = 0;
+    for (int mound : {14, 15, 14, 0, 14, 15, 0, 15}) {
+      SetMound(a, mound);
+      SetMound(b, mound);
+      for (SubstituteRatingMemo& memo : b.game->manager.RatingMemo[1]) memo.Valid = false;
+      const int hitters = RateAvailableSubstitutes(a, 1).AvailablePinchHitterCount;
+      RateAvailableSubstitutes(b, 1);
+      ExpectSameRating(a, b, step++);
+      if (mound == 14) {
+        if (againstRight >= 0) EXPECT_EQ(hitters, againstRight);
+        againstRight = hitters;
+      } else if (mound == 15) {
+        ASSERT_GT(againstRight, 0);
+        EXPECT_EQ(hitters, marked ? againstRight - 1 : againstRight);
+      }
+    }
+  }
+}
+
 // A kept rating stands only while nothing it read has changed: the pinch hitter made
 // unusable after it was kept is no longer counted.
 TEST(KeptSubstituteRating, AChangedBenchPlayerIsRatedAgain) {
