@@ -15,6 +15,7 @@
 #include "manager/default_manager.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "platform/trimmed.h"
 #include "roster/position_depth.h"
 #include "roster/rating_generation.h"
 #include "program/calendar_state.h"
@@ -365,14 +366,16 @@ class TeamLoader {
       PlayerRecord& r = players_[k];
       PlayerExtraRecord& x = extras_[k];
       std::string& shown = w_.PlayerNickname[slot_][k];
-      shown = Trim(x.Nickname);
+      // Trimmed and cut in place, into the strings' own storage: every place of the
+      // roster passes here on every load.
+      shown.assign(TrimmedView(x.Nickname));
       const int stamp = NicknameStampFor(r.StatYear);
       if (x.NicknameMarker != stamp && r.PlayerTeamNumber == c_.SlotTeam && r.PlayerRecordNumber > 0) {
         shown = DrawPlayerNickname(p_, data_.nicknames, r.FirstName, r.LastName, r.StatYear);
         x.NicknameMarker = static_cast<std::uint8_t>(stamp);
       }
-      x.Nickname = shown.substr(0, std::min<std::size_t>(25, shown.size()));
-      if (Trim(x.Nickname).size() <= 2 || Trim(shown).size() <= 2) {
+      x.Nickname.assign(shown, 0, 25);
+      if (TrimmedView(x.Nickname).size() <= 2 || TrimmedView(shown).size() <= 2) {
         x.Nickname.clear();
         shown.clear();
       }
