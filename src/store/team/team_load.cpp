@@ -4,6 +4,7 @@
 #include "engine/session/game_state.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "store/league/data_folders.h"
 #include "program/program.h"
@@ -150,8 +151,18 @@ class TeamLoader {
     LoadRosterPlayoffRecords(p_);
     // An empty place gets the blank record as the all-places pass leaves it; the
     // steps of the places before it touch only their own records, so the pass would
-    // find it so and is not run again.
-    LoadRosterPlayers(p_, &EmptyPlaceAfterAllPlacesPass());
+    // find it so and is not run again. The day's checks below read nothing but the
+    // record and the load's context: on an empty place they would find that same
+    // blank every time, so they are made once, on the blank, before it is laid.
+    const bool dayChecks = !c_.StatsReloadFlag;
+    std::optional<PlayerRecord> emptyForTheDay;
+    DayFlags emptyFlags;
+    if (dayChecks) {
+      emptyForTheDay.emplace(EmptyPlaceAfterAllPlacesPass());
+      DecideDayAvailability(*emptyForTheDay, c_, emptyFlags);
+      DeriveHandLimits(*emptyForTheDay);
+    }
+    LoadRosterPlayers(p_, emptyForTheDay ? &*emptyForTheDay : &EmptyPlaceAfterAllPlacesPass());
     for (int k = 1; k <= kRosterPlaces; ++k) {
       PlayerRecord& r = players_[k];
       const std::int16_t entry = Entry(k);
@@ -167,7 +178,10 @@ class TeamLoader {
       }
       if (entry > 0) PlayerAllPlacesPass(r, Entry(k));
       if (entry > 0 && Entry(k) == 0 && r.PlayerTeamNumber == 0) w_.RemovedFromRoster[slot_].push_back(entry);
-      if (!c_.StatsReloadFlag) {
+      if (dayChecks && entry < 1) {
+        w_.PlayerUnavailable[slot_][k] = emptyFlags.PlayerUnavailable;
+        w_.PlayerOutByDate[slot_][k] = emptyFlags.PlayerOutByDate;
+      } else if (dayChecks) {
         DayFlags flags;
         DecideDayAvailability(r, c_, flags);
         w_.PlayerUnavailable[slot_][k] = flags.PlayerUnavailable;

@@ -437,20 +437,21 @@ constexpr std::size_t kLegacyBase = 136;  // disk offset of the older per-oppone
 
 bool OlderOpponentTablesNeedClearing(const PlayerExtraRecord& x) {
   // Bytes past the block read as zeros and never fail the check.
-  static const std::size_t kCheckedTables[] = {376, 1016, 1096, 2136, 2616, 2696};
+  static constexpr std::size_t kCheckedTables[] = {376, 1016, 1096, 2136, 2616, 2696};
   const std::string& block = x.LegacyVsTeamBlock;
   // Every place of every roster is checked on every load, and its tables almost
   // never hold a byte of 128 or more: a whole block's six tables are gathered into
   // one word first, and only a top bit among them calls for the closer look.
   if (block.size() >= 2696 + 80 - kLegacyBase) {
+    // Sixty words at places known here, so that the whole gathering is laid out
+    // as straight loads with no loop to run.
     std::uint64_t any = 0;
-    for (std::size_t table : kCheckedTables) {
-      const char* bytes = block.data() + (table - kLegacyBase);
-      for (std::size_t i = 0; i < 80; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes + i, 8);
-        any |= w;
-      }
+    const char* bytes = block.data();
+#pragma GCC unroll 60
+    for (std::size_t j = 0; j < 60; ++j) {
+      std::uint64_t w;
+      std::memcpy(&w, bytes + (kCheckedTables[j / 10] - kLegacyBase) + 8 * (j % 10), 8);
+      any |= w;
     }
     if ((any & 0x8080808080808080ULL) == 0) return false;
   }
