@@ -663,7 +663,9 @@ void RepairPhotoFileName(PlayerRecord& r) {
   const std::string_view now = TrimmedView(r.PhotoFile);
   char first = now.empty() ? ' ' : UpperAscii(now[0]);
   if (!(first >= 'A' && first <= 'Z') && LeadingNumber(std::string(now)) < 1) r.PhotoFile.clear();
-  if (HasSlash(r.PhotoFile)) r.PhotoFile.clear();
+  // A usable name was found free of slashes above, and only blanks and NULs follow
+  // it in the field: only a rebuilt name needs the look.
+  if (!usable && HasSlash(r.PhotoFile)) r.PhotoFile.clear();
 }
 
 bool SeasonPhotoSchemeApplies(const TeamRecord& t) {

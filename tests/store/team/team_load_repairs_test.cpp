@@ -298,6 +298,30 @@ TEST(TeamLoadRepairsPlayers, PhotoNames) {
     RepairPhotoFileName(r);
     EXPECT_EQ(Trim(r.PhotoFile), cs.expected) << cs.stored;
   }
+  // The field as stored, padding and all, stays as it is when usable; a name rebuilt
+  // from names that hold a slash is cleared, as is one that starts with neither a
+  // letter nor a number.
+  struct Padded {
+    const char* first;
+    std::string stored;
+    std::string expected;
+  };
+  const std::string padding = std::string(30, ' ') + std::string(3, '\0');
+  const Padded padded[] = {
+      {"Joe", "Smith.jpg" + padding, "Smith.jpg" + padding},
+      {"Joe", "7.gif" + padding, "Joe_Smith.jpg"},
+      {"A/B", "Smith/x.bmp" + padding, ""},
+      {"A\\B", "abc", ""},
+      {"Joe", "#photo.wmf" + padding, ""},
+  };
+  for (const Padded& c : padded) {
+    PlayerRecord r = Member();
+    r.FirstName = c.first;
+    r.LastName = "Smith";
+    r.PhotoFile = c.stored;
+    RepairPhotoFileName(r);
+    EXPECT_EQ(r.PhotoFile, c.expected) << c.first << " " << Trim(c.stored);
+  }
 }
 
 // A usable name stays exactly as stored (its padding and closing NULs too); the
