@@ -3,7 +3,11 @@
 
 #include "engine/session/game_state.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
 #include <optional>
 
 #include "store/league/data_folders.h"
@@ -65,6 +69,66 @@ NameData ReadNameData(Program& p) {
   return d;
 }
 
+// The program folder as the system last saw it: its identity and its times.
+struct FolderStamp {
+  bool known = false;
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t modified = 0, changed = 0;  // nanoseconds
+  bool operator==(const FolderStamp&) const = default;
+};
+
+FolderStamp StampFolder(const std::filesystem::path& folder) {
+  FolderStamp s;
+  struct stat st{};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return s;
+  s.known = true;
+  s.device = static_cast<std::uint64_t>(st.st_dev);
+  s.inode = static_cast<std::uint64_t>(st.st_ino);
+  s.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  s.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return s;
+}
+
+bool FileMissing(const std::filesystem::path& file) {
+  struct stat st{};
+  return ::stat(file.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// Most program folders hold none of the four tables, and every team load would look
+// for each of them again. While the folder itself is unchanged they are still
+// missing (a file made in the folder, renamed into it or removed from it changes
+// the folder's times), and the tables read then are the tables a read now gives.
+// A folder changed too lately for its times to tell a later change apart on a
+// coarse clock is not trusted, nor one that changed while the tables were read.
+struct MissingTables {
+  bool valid = false;
+  std::string folder;
+  FolderStamp stamp;
+  NameData data;
+};
+
+NameData ReadNameDataOnce(Program& p) {
+  static MissingTables kept;
+  const std::filesystem::path& folder = p.folders.ProgramFolder;
+  const FolderStamp before = StampFolder(folder);
+  if (kept.valid && before.known && kept.folder == folder.native() && kept.stamp == before) return kept.data;
+  kept.valid = false;
+  bool allMissing = true;
+  for (const char* name : {kTeamColorsFileName, kTeamNicknamesFileName, kPlayerNicknamesFileName, kPlayerNotesFileName})
+    allMissing = allMissing && FileMissing(p.ProgramFile(name));
+  NameData d = ReadNameData(p);
+  if (!allMissing || !before.known || !(StampFolder(folder) == before)) return d;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t settled = (static_cast<std::int64_t>(now.tv_sec) - 2) * 1000000000 + now.tv_nsec;
+  if (before.modified >= settled || before.changed >= settled) return d;
+  kept.folder = folder.native();
+  kept.stamp = before;
+  kept.data = d;
+  kept.valid = true;
+  return d;
+}
+
 ParkNameLookup ParkNames(Program& p) {
   return [&p](int n) -> std::string {
     const auto& parks = p.catalog->BallparkTable;
@@ -102,7 +166,7 @@ class TeamLoader {
     // The record moves read the team and slot from the program's selectors.
     w_.CurrentTeam = team_;
     w_.TeamSlot = slot_;
-    data_ = ReadNameData(p_);
+    data_ = ReadNameDataOnce(p_);
     w_.RemovedFromRoster[slot_].clear();
     ++w_.RosterLoads;
     p_.session.BusyFlag = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/bytes.h"
 #include "program/directory_state.h"
@@ -266,6 +268,27 @@ TEST(TeamLoadLeague, NicknamesNotesAndTeamTablesFromTheProgramFolder) {
   EXPECT_EQ(team.HomeBackColor, 1);
   EXPECT_EQ(p.directory->ManagerTable[1].ThirdColor, 5);
   EXPECT_EQ(Trim(p.directory->ManagerPlanTable[1].AlternateNickname), "Tribe");
+}
+
+TEST(TeamLoadLeague, AProgramTableThatAppearsBetweenLoadsIsRead) {
+  // A program folder without any of the tables, left alone long enough for its
+  // times to tell a later change apart: team 1 loads without them. Then the player
+  // nicknames appear, and team 2's load draws from them.
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  WorkingSet& w = *p.working;
+  EXPECT_EQ(w.PlayerNickname[1][1], "");
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  EXPECT_EQ(w.PlayerNickname[1][1], "");
+  WriteProgramFile(p, "PlayerNicknames.txt", "EDPLAYERED|Zed\r\n");
+  test::SelectTeam(p, 2, 2);
+  LoadTeam(p);
+  EXPECT_EQ(w.PlayerNickname[2][1], "'Zed'");
 }
 
 }  // namespace
