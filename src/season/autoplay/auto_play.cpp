@@ -62,9 +62,24 @@ bool InRange(const ScheduleGameRecord& e, MarkRange range, int month, int day) {
   return false;
 }
 
+// The schedule's entries 1..count as one run: the loops below visit every entry
+// before every game, and reading the table through the program each time costs
+// more than the test of the entry itself.
+struct ScheduleSpan {
+  const ScheduleGameRecord* entries;  // entries[i] is entry i
+  int count;
+};
+
+ScheduleSpan Schedule(Program& p) {
+  const CalendarState& c = Cal(p);
+  const int count = std::min<int>(c.ScheduledGameCount, static_cast<int>(c.ScheduleTable.size()) - 1);
+  return {c.ScheduleTable.data(), std::max(count, 0)};
+}
+
 bool AnyMarked(Program& p) {
-  for (int i = 1; i <= Count(p); ++i)
-    if (Entry(p, i).ScheduledGameStatus == 'N') return true;
+  const ScheduleSpan s = Schedule(p);
+  for (int i = 1; i <= s.count; ++i)
+    if (s.entries[i].ScheduledGameStatus == 'N') return true;
   return false;
 }
 
@@ -112,8 +127,9 @@ void MarkStarters(GameState& g) {
 // The first game of the day between the same two teams, played; 0 when there is none.
 int PlayedOpenerOf(Program& p, int game) {
   const ScheduleGameRecord& g = Entry(p, game);
-  for (int i = 1; i <= Count(p); ++i) {
-    const ScheduleGameRecord& e = Entry(p, i);
+  const ScheduleSpan s = Schedule(p);
+  for (int i = 1; i <= s.count; ++i) {
+    const ScheduleGameRecord& e = s.entries[i];
     if (i != game && e.ScheduledGameStatus == 'P' && e.GameNumberOfDay <= 1 &&
         e.GameTeamNumbers[1] == g.GameTeamNumbers[1] && e.GameTeamNumbers[2] == g.GameTeamNumbers[2] &&
         KeyOf(e) == KeyOf(g))
@@ -197,13 +213,13 @@ bool ConfirmOutOfOrder(Program& p) {
 }
 
 int ChooseNextScheduledGame(Program& p) {
-  const int n = Count(p);
+  const ScheduleSpan s = Schedule(p);
   int minimum = 1231, fallback = 0;
   // The marked games of the earliest date, in schedule order, gathered in the same
   // pass: only they can be chosen, and a season's schedule holds thousands of games.
   std::vector<int> earliest;
-  for (int i = 1; i <= n; ++i) {
-    const ScheduleGameRecord& e = Entry(p, i);
+  for (int i = 1; i <= s.count; ++i) {
+    const ScheduleGameRecord& e = s.entries[i];
     if (e.ScheduledGameStatus != 'N') continue;
     const int key = KeyOf(e);
     if (key < minimum) {
@@ -226,9 +242,10 @@ int ChooseNextScheduledGame(Program& p) {
 DoubleheaderFlags DoubleheaderFlagsOf(Program& p, int game) {
   DoubleheaderFlags f;
   const ScheduleGameRecord& g = Entry(p, game);
-  for (int i = 1; i <= Count(p); ++i) {
+  const ScheduleSpan s = Schedule(p);
+  for (int i = 1; i <= s.count; ++i) {
     if (i == game) continue;
-    const ScheduleGameRecord& e = Entry(p, i);
+    const ScheduleGameRecord& e = s.entries[i];
     if (e.GameTeamNumbers[1] != g.GameTeamNumbers[1] || e.GameTeamNumbers[2] != g.GameTeamNumbers[2] ||
         KeyOf(e) != KeyOf(g))
       continue;

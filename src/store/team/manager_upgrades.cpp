@@ -248,16 +248,21 @@ DisplayDate SetRosterDisplayDate(ManagerRecord& m, const TeamRecord& t, int team
 }
 
 void CleanPresetLineups(SlotPlayers& players, int team) {
+  // The team's places, in place order, found once for the ten lineups.
+  std::array<PlayerRecord*, 100> members;
+  std::size_t count = 0;
   for (int k = 1; k <= 100; ++k) {
-    if (players[k].PlayerTeamNumber == team) continue;
+    if (players[k].PlayerTeamNumber == team) {
+      members[count++] = &players[k];
+      continue;
+    }
     players[k].PresetLineupSpot.fill(0);
     players[k].PresetLineupPosition.fill(0);
   }
   for (int lineup = 0; lineup < 10; ++lineup) {
     std::array<bool, 256> spotTaken{}, positionTaken{};
-    for (int k = 1; k <= 100; ++k) {
-      PlayerRecord& r = players[k];
-      if (r.PlayerTeamNumber != team) continue;
+    for (std::size_t m = 0; m < count; ++m) {
+      PlayerRecord& r = *members[m];
       std::uint8_t spot = r.PresetLineupSpot[lineup], pos = r.PresetLineupPosition[lineup];
       bool clash = (spot != 0 && spotTaken[spot]) || (pos != 0 && positionTaken[pos]);
       if (clash) {

@@ -18,14 +18,6 @@ std::uint8_t OldByte(const PlayerExtraRecord& x, std::size_t table, int t) {
   return i < x.LegacyVsTeamBlock.size() ? static_cast<std::uint8_t>(x.LegacyVsTeamBlock[i]) : 0;
 }
 
-std::int16_t OldWord(const PlayerExtraRecord& x, std::size_t table, int t) {
-  std::size_t i = table - kLegacyBase + 2 * static_cast<std::size_t>(t - 1);
-  if (i + 1 >= x.LegacyVsTeamBlock.size()) return 0;
-  auto lo = static_cast<std::uint8_t>(x.LegacyVsTeamBlock[i]);
-  auto hi = static_cast<std::uint8_t>(x.LegacyVsTeamBlock[i + 1]);
-  return static_cast<std::int16_t>(lo | (hi << 8));
-}
-
 }  // namespace
 
 void MoveVsTeamStatsToNewRecord(const PlayerExtraRecord& x, PlayerVsTeamRecord& v) {
@@ -74,13 +66,25 @@ void MoveVsTeamStatsToNewRecord(const PlayerExtraRecord& x, PlayerVsTeamRecord& 
       {&PlayerVsTeamRecord::VsTeamAtBatsAgainst, 1976},
       {&PlayerVsTeamRecord::VsTeamOutsPitched, 3016},
   };
+  // Each table is copied as a run: opponents 1..80 as far as the block holds them,
+  // the rest zero (a word whose high byte lies past the block reads as zero too).
+  const std::string& block = x.LegacyVsTeamBlock;
   for (const auto& row : kBytes) {
     VsTeamBytes& table = v.*(row.table);
-    for (int t = 1; t <= 120; ++t) table[t - 1] = t <= 80 ? OldByte(x, row.old, t) : 0;
+    table.fill(0);
+    const std::size_t from = row.old - kLegacyBase;
+    if (from < block.size())
+      std::memcpy(table.data(), block.data() + from, std::min<std::size_t>(80, block.size() - from));
   }
   for (const auto& row : kWords) {
     VsTeamWords& table = v.*(row.table);
-    for (int t = 1; t <= 120; ++t) table[t - 1] = t <= 80 ? OldWord(x, row.old, t) : 0;
+    table.fill(0);
+    const std::size_t from = row.old - kLegacyBase;
+    for (std::size_t t = 0; t < 80 && from + 2 * t + 1 < block.size(); ++t) {
+      const auto lo = static_cast<std::uint8_t>(block[from + 2 * t]);
+      const auto hi = static_cast<std::uint8_t>(block[from + 2 * t + 1]);
+      table[t] = static_cast<std::int16_t>(lo | (hi << 8));
+    }
   }
 }
 

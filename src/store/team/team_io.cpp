@@ -198,9 +198,11 @@ void ReadKeptRecord(const fs::path& file, std::int64_t n, std::size_t length, T 
 // files are kept, a whole record whose bytes are those a save left decoded is moved
 // out of the memo: the records a game changes every time (a team's manager records)
 // are decoded once, by the save that wrote them, and their load costs no copy.
+// `keptFile` is the file's kept bytes as KeptFileBytes gives them (nullptr: not kept).
 template <class T>
-void TakeKeptRecord(const fs::path& file, std::int64_t n, std::size_t length, T (*decode)(Bytes), T& out) {
-  const Bytes* kept = keepDepth > 0 && n >= 1 ? KeptFileBytes(file) : nullptr;
+void TakeKeptRecordFrom(const Bytes* keptFile, const fs::path& file, std::int64_t n, std::size_t length,
+                        T (*decode)(Bytes), T& out) {
+  const Bytes* kept = keepDepth > 0 && n >= 1 ? keptFile : nullptr;
   const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * length;
   if (kept && at + length <= kept->size()) {
     const std::uint8_t* bytes = kept->data() + at;
@@ -574,10 +576,13 @@ void LoadRosterPitchCounts(Program& p) {
 
 void ReadManagerRecords(Program& p, int team) {
   const auto file = p.LeagueFile(kManagerFileName);
-  TakeKeptRecord(file, ManagerRecordNumber(team), kManagerRecordLength, DecodeManagerKeepingBytes,
-                 p.directory->ManagerTable[static_cast<std::size_t>(team)]);
-  TakeKeptRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, DecodeManagerLineupKeepingBytes,
-                 p.directory->ManagerPlanTable[static_cast<std::size_t>(team)]);
+  // The kept file is looked up once for both records (each look-up asks the disk
+  // whether the file changed): taking the first writes nothing.
+  const Bytes* kept = keepDepth > 0 ? KeptFileBytes(file) : nullptr;
+  TakeKeptRecordFrom(kept, file, ManagerRecordNumber(team), kManagerRecordLength, DecodeManagerKeepingBytes,
+                     p.directory->ManagerTable[static_cast<std::size_t>(team)]);
+  TakeKeptRecordFrom(kept, file, ManagerLineupRecordNumber(team), kManagerRecordLength,
+                     DecodeManagerLineupKeepingBytes, p.directory->ManagerPlanTable[static_cast<std::size_t>(team)]);
 }
 
 // The team load writes its repairs of the manager records back; on a full disk the

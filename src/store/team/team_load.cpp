@@ -3,7 +3,12 @@
 
 #include "engine/session/game_state.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <optional>
 
 #include "store/league/data_folders.h"
 #include "program/program.h"
@@ -15,6 +20,7 @@
 #include "manager/default_manager.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "platform/trimmed.h"
 #include "roster/position_depth.h"
 #include "roster/rating_generation.h"
 #include "program/calendar_state.h"
@@ -63,6 +69,66 @@ NameData ReadNameData(Program& p) {
   return d;
 }
 
+// The program folder as the system last saw it: its identity and its times.
+struct FolderStamp {
+  bool known = false;
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t modified = 0, changed = 0;  // nanoseconds
+  bool operator==(const FolderStamp&) const = default;
+};
+
+FolderStamp StampFolder(const std::filesystem::path& folder) {
+  FolderStamp s;
+  struct stat st{};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return s;
+  s.known = true;
+  s.device = static_cast<std::uint64_t>(st.st_dev);
+  s.inode = static_cast<std::uint64_t>(st.st_ino);
+  s.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  s.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return s;
+}
+
+bool FileMissing(const std::filesystem::path& file) {
+  struct stat st{};
+  return ::stat(file.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// Most program folders hold none of the four tables, and every team load would look
+// for each of them again. While the folder itself is unchanged they are still
+// missing (a file made in the folder, renamed into it or removed from it changes
+// the folder's times), and the tables read then are the tables a read now gives.
+// A folder changed too lately for its times to tell a later change apart on a
+// coarse clock is not trusted, nor one that changed while the tables were read.
+struct MissingTables {
+  bool valid = false;
+  std::string folder;
+  FolderStamp stamp;
+  NameData data;
+};
+
+NameData ReadNameDataOnce(Program& p) {
+  static MissingTables kept;
+  const std::filesystem::path& folder = p.folders.ProgramFolder;
+  const FolderStamp before = StampFolder(folder);
+  if (kept.valid && before.known && kept.folder == folder.native() && kept.stamp == before) return kept.data;
+  kept.valid = false;
+  bool allMissing = true;
+  for (const char* name : {kTeamColorsFileName, kTeamNicknamesFileName, kPlayerNicknamesFileName, kPlayerNotesFileName})
+    allMissing = allMissing && FileMissing(p.ProgramFile(name));
+  NameData d = ReadNameData(p);
+  if (!allMissing || !before.known || !(StampFolder(folder) == before)) return d;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t settled = (static_cast<std::int64_t>(now.tv_sec) - 2) * 1000000000 + now.tv_nsec;
+  if (before.modified >= settled || before.changed >= settled) return d;
+  kept.folder = folder.native();
+  kept.stamp = before;
+  kept.data = d;
+  kept.valid = true;
+  return d;
+}
+
 ParkNameLookup ParkNames(Program& p) {
   return [&p](int n) -> std::string {
     const auto& parks = p.catalog->BallparkTable;
@@ -100,7 +166,7 @@ class TeamLoader {
     // The record moves read the team and slot from the program's selectors.
     w_.CurrentTeam = team_;
     w_.TeamSlot = slot_;
-    data_ = ReadNameData(p_);
+    data_ = ReadNameDataOnce(p_);
     w_.RemovedFromRoster[slot_].clear();
     ++w_.RosterLoads;
     p_.session.BusyFlag = 0;
@@ -149,8 +215,18 @@ class TeamLoader {
     LoadRosterPlayoffRecords(p_);
     // An empty place gets the blank record as the all-places pass leaves it; the
     // steps of the places before it touch only their own records, so the pass would
-    // find it so and is not run again.
-    LoadRosterPlayers(p_, &EmptyPlaceAfterAllPlacesPass());
+    // find it so and is not run again. The day's checks below read nothing but the
+    // record and the load's context: on an empty place they would find that same
+    // blank every time, so they are made once, on the blank, before it is laid.
+    const bool dayChecks = !c_.StatsReloadFlag;
+    std::optional<PlayerRecord> emptyForTheDay;
+    DayFlags emptyFlags;
+    if (dayChecks) {
+      emptyForTheDay.emplace(EmptyPlaceAfterAllPlacesPass());
+      DecideDayAvailability(*emptyForTheDay, c_, emptyFlags);
+      DeriveHandLimits(*emptyForTheDay);
+    }
+    LoadRosterPlayers(p_, emptyForTheDay ? &*emptyForTheDay : &EmptyPlaceAfterAllPlacesPass());
     for (int k = 1; k <= kRosterPlaces; ++k) {
       PlayerRecord& r = players_[k];
       const std::int16_t entry = Entry(k);
@@ -166,7 +242,10 @@ class TeamLoader {
       }
       if (entry > 0) PlayerAllPlacesPass(r, Entry(k));
       if (entry > 0 && Entry(k) == 0 && r.PlayerTeamNumber == 0) w_.RemovedFromRoster[slot_].push_back(entry);
-      if (!c_.StatsReloadFlag) {
+      if (dayChecks && entry < 1) {
+        w_.PlayerUnavailable[slot_][k] = emptyFlags.PlayerUnavailable;
+        w_.PlayerOutByDate[slot_][k] = emptyFlags.PlayerOutByDate;
+      } else if (dayChecks) {
         DayFlags flags;
         DecideDayAvailability(r, c_, flags);
         w_.PlayerUnavailable[slot_][k] = flags.PlayerUnavailable;
@@ -365,14 +444,16 @@ class TeamLoader {
       PlayerRecord& r = players_[k];
       PlayerExtraRecord& x = extras_[k];
       std::string& shown = w_.PlayerNickname[slot_][k];
-      shown = Trim(x.Nickname);
+      // Trimmed and cut in place, into the strings' own storage: every place of the
+      // roster passes here on every load.
+      shown.assign(TrimmedView(x.Nickname));
       const int stamp = NicknameStampFor(r.StatYear);
       if (x.NicknameMarker != stamp && r.PlayerTeamNumber == c_.SlotTeam && r.PlayerRecordNumber > 0) {
         shown = DrawPlayerNickname(p_, data_.nicknames, r.FirstName, r.LastName, r.StatYear);
         x.NicknameMarker = static_cast<std::uint8_t>(stamp);
       }
-      x.Nickname = shown.substr(0, std::min<std::size_t>(25, shown.size()));
-      if (Trim(x.Nickname).size() <= 2 || Trim(shown).size() <= 2) {
+      x.Nickname.assign(shown, 0, 25);
+      if (TrimmedView(x.Nickname).size() <= 2 || TrimmedView(shown).size() <= 2) {
         x.Nickname.clear();
         shown.clear();
       }

@@ -67,9 +67,17 @@ bool AnyByteAbove210(const char* bytes, std::size_t count) {
 bool HasReplayGames(const PlayerRecord& r) { return ReplayGamesPlayed(r) != 0 || ReplayGamesPitched(r) != 0; }
 int RealGamesAt(const PlayerRecord& r, int pos) { return r.FieldingByPosition[FieldingIndex(kReal, pos)].GamesAtPosition; }
 
+// Read in place, letters in either case: asked twice for every player of every load.
 bool IsProjectionLeague(const TeamLoadContext& c) {
+  static constexpr std::string_view kEnd = "PROJECTION\\";
   const std::string& f = c.LeagueFolderText;
-  return f.size() >= 11 && Upper(f.substr(f.size() - 11)) == "PROJECTION\\";
+  if (f.size() < kEnd.size()) return false;
+  const std::size_t from = f.size() - kEnd.size();
+  for (std::size_t i = 0; i < kEnd.size(); ++i) {
+    const char ch = f[from + i];
+    if ((ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch) != kEnd[i]) return false;
+  }
+  return true;
 }
 
 // The highest park 1..700 whose name begins "Marlins", or 0.
@@ -429,8 +437,24 @@ constexpr std::size_t kLegacyBase = 136;  // disk offset of the older per-oppone
 
 bool OlderOpponentTablesNeedClearing(const PlayerExtraRecord& x) {
   // Bytes past the block read as zeros and never fail the check.
-  static const std::size_t kCheckedTables[] = {376, 1016, 1096, 2136, 2616, 2696};
+  static constexpr std::size_t kCheckedTables[] = {376, 1016, 1096, 2136, 2616, 2696};
   const std::string& block = x.LegacyVsTeamBlock;
+  // Every place of every roster is checked on every load, and its tables almost
+  // never hold a byte of 128 or more: a whole block's six tables are gathered into
+  // one word first, and only a top bit among them calls for the closer look.
+  if (block.size() >= 2696 + 80 - kLegacyBase) {
+    // Sixty words at places known here, so that the whole gathering is laid out
+    // as straight loads with no loop to run.
+    std::uint64_t any = 0;
+    const char* bytes = block.data();
+#pragma GCC unroll 60
+    for (std::size_t j = 0; j < 60; ++j) {
+      std::uint64_t w;
+      std::memcpy(&w, bytes + (kCheckedTables[j / 10] - kLegacyBase) + 8 * (j % 10), 8);
+      any |= w;
+    }
+    if ((any & 0x8080808080808080ULL) == 0) return false;
+  }
   for (std::size_t table : kCheckedTables) {
     const std::size_t from = table - kLegacyBase, to = std::min(from + 80, block.size());
     if (from < to && AnyByteAbove210(block.data() + from, to - from)) return true;
@@ -600,7 +624,7 @@ void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord
 // ---- Later passes ---------------------------------------------------------------
 
 void StampOriginalTeam(PlayerRecord& r, const std::string& slotTeamAbbreviation, bool ofSlotTeam) {
-  if (r.OriginalTeamMarker == 99 && !Trim(r.OriginalTeam).empty()) return;
+  if (r.OriginalTeamMarker == 99 && !TrimmedView(r.OriginalTeam).empty()) return;
   r.OriginalTeamMarker = 99;
   r.OriginalTeam = ofSlotTeam ? Trim(slotTeamAbbreviation) : std::string();
 }
@@ -639,7 +663,9 @@ void RepairPhotoFileName(PlayerRecord& r) {
   const std::string_view now = TrimmedView(r.PhotoFile);
   char first = now.empty() ? ' ' : UpperAscii(now[0]);
   if (!(first >= 'A' && first <= 'Z') && LeadingNumber(std::string(now)) < 1) r.PhotoFile.clear();
-  if (HasSlash(r.PhotoFile)) r.PhotoFile.clear();
+  // A usable name was found free of slashes above, and only blanks and NULs follow
+  // it in the field: only a rebuilt name needs the look.
+  if (!usable && HasSlash(r.PhotoFile)) r.PhotoFile.clear();
 }
 
 bool SeasonPhotoSchemeApplies(const TeamRecord& t) {
@@ -660,9 +686,12 @@ void ShortenSharedLastNames(std::vector<PlayerRecord*>& players) {
     const std::string_view last = lasts[i];
     const std::string_view first = TrimmedView(a->FirstName);
     if (first.empty() || TrimmedView(a->ShortName) != last) continue;
+    // Most names differ in length or first letter, which is looked at before the
+    // rest of the name is compared.
     bool shared = false;
-    for (std::size_t k = 0; k < players.size(); ++k)
-      if (players[k] != a && lasts[k] == last) shared = true;
+    for (std::size_t k = 0; k < players.size() && !shared; ++k)
+      shared = players[k] != a && lasts[k].size() == last.size() &&
+               (last.empty() || lasts[k].front() == last.front()) && lasts[k] == last;
     if (shared) {
       std::string shortName(last);
       shortName += ", ";
@@ -685,15 +714,17 @@ void SwapOldSeasonStrikeouts(PlayerRecord& r) {
 }
 
 void ClearUniformOriginalTeams(std::vector<PlayerRecord*>& allPlaces, int slotTeam) {
-  std::string first;
+  // Read in place: every place of every roster is looked at on every load.
+  std::string_view first;
   for (PlayerRecord* r : allPlaces)
-    if (r->PlayerTeamNumber == slotTeam && !Trim(r->OriginalTeam).empty()) {
-      first = Trim(r->OriginalTeam);
+    if (r->PlayerTeamNumber == slotTeam && !TrimmedView(r->OriginalTeam).empty()) {
+      first = TrimmedView(r->OriginalTeam);
       break;
     }
   if (first.empty()) return;
+  // `first` stays valid: nothing below changes a name until the last loop.
   for (PlayerRecord* r : allPlaces)
-    if (r->PlayerTeamNumber == slotTeam && Trim(r->OriginalTeam) != first) return;
+    if (r->PlayerTeamNumber == slotTeam && TrimmedView(r->OriginalTeam) != first) return;
   for (PlayerRecord* r : allPlaces) r->OriginalTeam.clear();
 }
 

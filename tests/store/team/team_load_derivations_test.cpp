@@ -285,5 +285,56 @@ TEST(TeamLoadDerivations, OpponentStatisticsWithNoOlderGames) {
   EXPECT_EQ(unmarked.VsTeamHits[6], 0);
 }
 
+TEST(TeamLoadDerivations, OpponentStatisticsMoveReadsOnlyWhatTheBlockHolds) {
+  // Every byte of the older block distinct, the block cut at places that fall at a
+  // table's start, inside a byte table, between a word's two bytes and past the
+  // end: each opponent's figure is the block's byte (or little-endian word) where
+  // the block holds all of it, zero otherwise, and opponents 81..120 are zero.
+  struct Table {
+    std::size_t disk;
+    bool word;
+  };
+  const Table probes[] = {{136, false}, {216, true}, {376, false}, {1336, false}, {1896, false},
+                          {1976, true}, {3016, true}, {3416, false}};
+  auto table = [](const PlayerVsTeamRecord& v, std::size_t disk) -> const std::uint8_t* {
+    switch (disk) {
+      case 136: return v.VsTeamGames.data();
+      case 376: return v.VsTeamHits.data();
+      case 1336: return v.VsTeamSacrificeFlies.data();
+      case 1896: return v.VsTeamGamesPitched.data();
+      default: return v.VsTeamGamesStarted.data();
+    }
+  };
+  auto words = [](const PlayerVsTeamRecord& v, std::size_t disk) -> const std::int16_t* {
+    return disk == 216 ? v.VsTeamAtBats.data() : disk == 1976 ? v.VsTeamAtBatsAgainst.data() : v.VsTeamOutsPitched.data();
+  };
+  const std::size_t cuts[] = {0, 1, 216 - 136, 216 - 136 + 7, 216 - 136 + 8, 376 - 136 + 40, 3016 - 136 + 159,
+                              3016 - 136 + 160, 3416 - 136 + 79, 3416 - 136 + 80, kLegacyVsTeamBlockLength};
+  for (std::size_t cut : cuts) {
+    SCOPED_TRACE("block of " + std::to_string(cut) + " bytes");
+    PlayerExtraRecord x;
+    for (std::size_t i = 0; i < cut; ++i) x.LegacyVsTeamBlock.push_back(static_cast<char>((i * 37 + 11) % 256));
+    auto at = [&](std::size_t i) -> int { return i < cut ? static_cast<std::uint8_t>(x.LegacyVsTeamBlock[i]) : -1; };
+    PlayerVsTeamRecord v;
+    v.VsTeamGames.fill(9);
+    v.VsTeamAtBats.fill(-9);
+    v.VsTeamGamesStarted.fill(9);
+    v.VsTeamOutsPitched.fill(-9);
+    MoveVsTeamStatsToNewRecord(x, v);
+    for (const Table& p : probes)
+      for (std::size_t t = 0; t < 120; ++t) {
+        const std::size_t i = p.disk - 136 + (p.word ? 2 * t : t);
+        if (p.word) {
+          const int lo = t < 80 ? at(i) : -1, hi = t < 80 ? at(i + 1) : -1;
+          const std::int16_t want = lo < 0 || hi < 0 ? 0 : static_cast<std::int16_t>(lo | (hi << 8));
+          ASSERT_EQ(words(v, p.disk)[t], want) << "table " << p.disk << " opponent " << t + 1;
+        } else {
+          const int b = t < 80 ? at(i) : -1;
+          ASSERT_EQ(table(v, p.disk)[t], b < 0 ? 0 : b) << "table " << p.disk << " opponent " << t + 1;
+        }
+      }
+  }
+}
+
 }  // namespace
 }  // namespace bb

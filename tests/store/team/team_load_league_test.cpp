@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/bytes.h"
 #include "program/directory_state.h"
@@ -161,6 +163,44 @@ TEST(TeamLoadLeague, WorkSlotGetsNoTeamWrites) {
   EXPECT_EQ(ReadTeamRecord(p, 1).TeamBattingLines[TeamLineIndex(1, 2)].AtBats, 0);
 }
 
+TEST(TeamLoadLeague, EmptyPlacesAreBlanksAsTheDayLeavesThem) {
+  // Places left by a larger roster before (a stale player at place 60, flags set)
+  // become blanks of no team. On a day's load the day's checks have been made on
+  // them: a full window, the periods cleared and marked, the hand limits stamped,
+  // and the day's flags written. A statistics reload makes no day's checks, and
+  // leaves the flags as they were.
+  for (const char* reload : {"N", "Y"}) {
+    SCOPED_TRACE(std::string("statistics reload ") + reload);
+    test::TestProgram tp;
+    Program& p = tp.p();
+    test::WriteFixtureLeague(p);
+    WorkingSet& w = *p.working;
+    PlayerRecord stale = test::FixturePlayer(7, 2, "Old", "Stale", true);
+    stale.InactivePeriodsMarker = 99;
+    stale.HandLimitMarker = 11;
+    w.PlayerTable[1][60] = stale;
+    w.PlayerUnavailable[1][60] = w.PlayerOutByDate[1][60] = 7;
+    w.PlayerUnavailable[1][3] = w.PlayerOutByDate[1][3] = 7;
+    w.StatsReloadFlag = reload;
+    test::SelectTeam(p, 1, 1);
+    LoadTeam(p);
+    const bool day = std::string(reload) == "N";
+    for (int k : {3, 60}) {
+      SCOPED_TRACE("place " + std::to_string(k));
+      const PlayerRecord& r = w.PlayerTable[1][k];
+      EXPECT_EQ(r.PlayerTeamNumber, 0);
+      EXPECT_EQ(Trim(r.LastName), "");
+      EXPECT_EQ(r.AvailableFromMonth, day ? 1 : 0);
+      EXPECT_EQ(r.AvailableToMonth, day ? 12 : 0);
+      EXPECT_EQ(r.AvailableToDay, day ? 31 : 0);
+      EXPECT_EQ(r.InactivePeriodsMarker, day ? 99 : 0);
+      EXPECT_EQ(r.HandLimitMarker, day ? 11 : 0);
+      EXPECT_EQ(w.PlayerUnavailable[1][k], day ? 0 : 7);
+      EXPECT_EQ(w.PlayerOutByDate[1][k], day ? 0 : 7);
+    }
+  }
+}
+
 TEST(TeamLoadLeague, PlayersLeavingTheRosterLeaveNoGhosts) {
   test::TestProgram tp;
   Program& p = tp.p();
@@ -228,6 +268,27 @@ TEST(TeamLoadLeague, NicknamesNotesAndTeamTablesFromTheProgramFolder) {
   EXPECT_EQ(team.HomeBackColor, 1);
   EXPECT_EQ(p.directory->ManagerTable[1].ThirdColor, 5);
   EXPECT_EQ(Trim(p.directory->ManagerPlanTable[1].AlternateNickname), "Tribe");
+}
+
+TEST(TeamLoadLeague, AProgramTableThatAppearsBetweenLoadsIsRead) {
+  // A program folder without any of the tables, left alone long enough for its
+  // times to tell a later change apart: team 1 loads without them. Then the player
+  // nicknames appear, and team 2's load draws from them.
+  test::TestProgram tp;
+  Program& p = tp.p();
+  test::WriteFixtureLeague(p);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  WorkingSet& w = *p.working;
+  EXPECT_EQ(w.PlayerNickname[1][1], "");
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  EXPECT_EQ(w.PlayerNickname[1][1], "");
+  WriteProgramFile(p, "PlayerNicknames.txt", "EDPLAYERED|Zed\r\n");
+  test::SelectTeam(p, 2, 2);
+  LoadTeam(p);
+  EXPECT_EQ(w.PlayerNickname[2][1], "'Zed'");
 }
 
 }  // namespace

@@ -193,6 +193,33 @@ TEST(TeamLoadRepairsPlayers, FirstPassFieldRepairs) {
   }
 }
 
+TEST(TeamLoadRepairsPlayers, ProjectionLeagueFolderInAnyCase) {
+  // A league whose folder name ends "Projection" and a separator, letters in any
+  // case, has its real starts cleared and its innings set from games; no other
+  // folder does.
+  struct Case {
+    const char* folder;
+    bool projection;
+  };
+  const Case cases[] = {
+      {"C:\\Seasons\\2024Projection\\", true}, {"PROJECTION\\", true},       {"x\\projection\\", true},
+      {"C:\\Seasons\\2024Projection", false},  {"C:\\Projections\\", false}, {"ROJECTION\\", false},
+      {"C:\\Projektion\\", false},             {"", false},
+  };
+  TeamRecord t = PlayedTeam();
+  for (const Case& c : cases) {
+    PlayerRecord r = Member();
+    r.FieldingByPosition[FieldingIndex(1, 6)].GamesAtPosition = 12;
+    r.FieldingByPosition[FieldingIndex(1, 6)].GamesStartedAtPosition = 10;
+    TeamLoadContext ctx = Ctx();
+    ctx.LeagueFolderText = c.folder;
+    std::int16_t entry = 11;
+    PlayerFirstPass(r, entry, t, ctx, NoPark);
+    EXPECT_EQ(r.FieldingByPosition[FieldingIndex(1, 6)].GamesStartedAtPosition, c.projection ? 0 : 10) << c.folder;
+    EXPECT_EQ(r.RealInningsAtPosition[5], c.projection ? 108 : 0) << c.folder;
+  }
+}
+
 TEST(TeamLoadRepairsPlayers, AllPlacesPass) {
   struct Case {
     const char* what;
@@ -271,6 +298,30 @@ TEST(TeamLoadRepairsPlayers, PhotoNames) {
     RepairPhotoFileName(r);
     EXPECT_EQ(Trim(r.PhotoFile), cs.expected) << cs.stored;
   }
+  // The field as stored, padding and all, stays as it is when usable; a name rebuilt
+  // from names that hold a slash is cleared, as is one that starts with neither a
+  // letter nor a number.
+  struct Padded {
+    const char* first;
+    std::string stored;
+    std::string expected;
+  };
+  const std::string padding = std::string(30, ' ') + std::string(3, '\0');
+  const Padded padded[] = {
+      {"Joe", "Smith.jpg" + padding, "Smith.jpg" + padding},
+      {"Joe", "7.gif" + padding, "Joe_Smith.jpg"},
+      {"A/B", "Smith/x.bmp" + padding, ""},
+      {"A\\B", "abc", ""},
+      {"Joe", "#photo.wmf" + padding, ""},
+  };
+  for (const Padded& c : padded) {
+    PlayerRecord r = Member();
+    r.FirstName = c.first;
+    r.LastName = "Smith";
+    r.PhotoFile = c.stored;
+    RepairPhotoFileName(r);
+    EXPECT_EQ(r.PhotoFile, c.expected) << c.first << " " << Trim(c.stored);
+  }
 }
 
 // A usable name stays exactly as stored (its padding and closing NULs too); the
@@ -301,6 +352,34 @@ TEST(TeamLoadRepairsPlayers, PhotoNamesKeptExactly) {
     RepairPhotoFileName(r);
     EXPECT_EQ(r.PhotoFile, cs.expected) << cs.stored;
   }
+}
+
+TEST(TeamLoadRepairsPlayers, SharedLastNamesAreMatchedWhole) {
+  // Names alike in length and first letter but not the same are not shared; a name
+  // padded with spaces is the same name; two blank last names are shared too.
+  struct Case {
+    const char* first;
+    const char* last;
+    const char* shortName;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Joe", "Smith", "Smith", "Smith, J"}, {"Al", "Smyth", "Smyth", "Smyth"}, {"Bo", "Smith  ", "Smith", "Smith, B"},
+      {"Cy", "Jones", "Jones", "Jones"},     {"Ed", "", "", ", E"},             {"Di", "", "", ", D"},
+      {"", "Smith", "Smith", "Smith"},
+  };
+  std::vector<PlayerRecord> players;
+  for (const Case& c : cases) {
+    PlayerRecord r = Member();
+    r.FirstName = c.first;
+    r.LastName = c.last;
+    r.ShortName = c.shortName;
+    players.push_back(r);
+  }
+  std::vector<PlayerRecord*> team;
+  for (PlayerRecord& r : players) team.push_back(&r);
+  ShortenSharedLastNames(team);
+  for (std::size_t i = 0; i < players.size(); ++i) EXPECT_EQ(players[i].ShortName, cases[i].expected) << i;
 }
 
 TEST(TeamLoadRepairsPlayers, LaterPasses) {
