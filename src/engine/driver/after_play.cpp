@@ -303,10 +303,12 @@ void CompleteScoringSummary(Program& p) {
   bool haveEntry = g.PlayLogCount > 0;
   PlayLogEntry* entry = haveEntry ? &CurrentPlayLogEntry(g) : nullptr;
   bool outsChanged = (entry && entry->LogOuts != g.Outs) || g.Outs == 3;
-  std::string note = OutsNote(g.Outs);
-  if (outsChanged && summary.size() > 2 &&
-      (summary.size() < note.size() || summary.compare(summary.size() - note.size(), note.size(), note) != 0)) {
-    summary += ", " + note;
+  // The outs note is worked out only for a summary that may take it.
+  if (outsChanged && summary.size() > 2) {
+    const std::string note = OutsNote(g.Outs);
+    if (summary.size() < note.size() || summary.compare(summary.size() - note.size(), note.size(), note) != 0) {
+      summary += ", " + note;
+    }
   }
   int bs = g.BattingSide;
   if (entry && entry->LogScore[bs - 1] != g.RunsBySide[bs] && summary.size() > 2) {

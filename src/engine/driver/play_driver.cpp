@@ -122,7 +122,11 @@ void KeepPitcherEntryPoints(Program& p) {
   d.PitcherBattersFacedToday = g.PitcherIndex > 0 ? PitcherBattersFacedToday(p, g.FieldingSide, g.PitcherIndex) : 0;
   for (int side = 1; side <= 2; ++side) {
     int starter = g.PitchersUsedList[side][1];
-    if (starter > 0) d.PitcherEntryPoint[side][starter] = "AB1-1";
+    // Asked before every pitch: the starter's entry is nearly always written already.
+    if (starter > 0) {
+      std::string& entry = d.PitcherEntryPoint[side][starter];
+      if (entry != "AB1-1") entry = "AB1-1";
+    }
   }
   int fs = g.FieldingSide;
   int count = g.PitchersUsedCount[fs];
@@ -645,7 +649,8 @@ void SetRegulationLength(Program& p) {
 
 int QuickPlayModeFor(const GameState& g, const DriverOptions& options) {
   bool bothComputer = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C");
-  bool zooming = std::atoi(g.ZoomMode.c_str()) > 0;
+  // A zoom off reads "N", which is no number: that common case needs no parse.
+  bool zooming = g.ZoomMode != "N" && std::atoi(g.ZoomMode.c_str()) > 0;
   bool takeover = g.ComputerTakeover[1] == 1 || g.ComputerTakeover[2] == 1;
   return bothComputer && options.ComputerGameSpeed == 0 && !zooming && !takeover ? 1 : 0;
 }
@@ -663,13 +668,14 @@ void SetInningSuffixLabel(std::string& label, int inning) {
   if (early && last == 1) suffix = "st";
   else if (early && last == 2) suffix = "nd";
   else if (early && last == 3) suffix = "rd";
-  // Set three times a play: written in place, without number texts joined, into
-  // storage the label already has.
+  // Set three times a play: written in place, without number texts joined.
   char text[16];
   char* end = std::to_chars(text, text + sizeof text - 2, inning).ptr;
   *end++ = suffix[0];
   *end++ = suffix[1];
-  label.assign(text, end);
+  // Nearly always the label already reads so: it changes once an inning.
+  const std::string_view wanted(text, static_cast<std::size_t>(end - text));
+  if (label != wanted) label.assign(wanted);
 }
 
 namespace {

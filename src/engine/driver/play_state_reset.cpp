@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -264,10 +265,10 @@ void ResetPlayState(Program& p) {
   SetPitcherBattingSlots(g);
   TakeMatchupSnapshots(g);
   g.ScoringSummaryText.clear();
-  // Copied from one fresh set: the play's texts keep the storage they already have
-  // instead of a new set being built and torn down before every pitch.
-  static const PlayFlags kFreshPlay{};
-  g.play = kFreshPlay;
+  // Made afresh in place: the play's flags are mostly numbers and short texts, which
+  // a new set writes directly where copying one assigns every text in turn.
+  std::destroy_at(&g.play);
+  std::construct_at(&g.play);
   // The next inning's halves are still to be introduced (a resumed game may have
   // marked them).
   for (int side = 1; side <= 2; ++side) g.colour.StartersDone(side, g.Inning + 1) = 0;

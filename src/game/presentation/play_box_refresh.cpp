@@ -6,6 +6,7 @@
 // whether a person calls, the computer's pitch runs, or the game is over.
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/driver/driver_tools.h"
@@ -45,6 +46,19 @@ constexpr ButtonCaption kOffenceCaptions[] = {
     {"5 Steal", "5 Steal"},     {"6 Run + Hit", "6 Run/Hit"}, {"7 Bunt-Hit", "7 Bunt-Hit"}, {"8 Squeeze", "8 Squeeze"}};
 
 bool BothComputer(const GameState& g) { return g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C"; }
+
+// Sets a call text to a literal. The texts are written on every refresh, nearly
+// always over one of the same length ("OFFENSE" over "DEFENSE", the same caption
+// again): those letters are copied over in place, without a general assignment.
+template <std::size_t N>
+void SetText(std::string& text, const char (&wanted)[N]) {
+  constexpr std::size_t n = N - 1;
+  if (text.size() == n) {
+    std::memcpy(text.data(), wanted, n);
+    return;
+  }
+  text.assign(wanted, n);
+}
 
 int ZoomTarget(const std::string& zoom) { return zoom == "N" ? 0 : std::atoi(zoom.c_str()); }
 
@@ -289,11 +303,11 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   if (session.GameKind == "E") g.CurrentScheduleGame = 0;
   if (session.GameInProgress != "Y") return PlayBoxStep::None;
   if (session.GameOver == "Y") g.ZoomMode = "N";
-  if (session.GameKind != "E") session.GameKind = "L";
+  if (session.GameKind != "E") SetText(session.GameKind, "L");
   // A game played without display only settles whose call is next; its computer
   // managers decide in the play driver, and its caller closes the finished game.
   if (g.QuickPlayMode == 1) {
-    if (d.PlayCallSide != "OFFENSE") d.PlayCallSide = "DEFENSE";
+    if (d.PlayCallSide != "OFFENSE") SetText(d.PlayCallSide, "DEFENSE");
     return session.GameOver == "Y" ? PlayBoxStep::None : PlayBoxStep::ComputerPitch;
   }
   // 4.
@@ -327,15 +341,15 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
       if (g.SideManagerKind[g.FieldingSide] != "C") break;
       // A computer defence pitches normally and hands the call to the offence.
       g.PitchApproach = "NORMAL";
-      d.PlayCallSide = "OFFENSE";
-      d.PlayCallText = "1 Pitch";
+      SetText(d.PlayCallSide, "OFFENSE");
+      SetText(d.PlayCallText, "1 Pitch");
       continue;
     }
     g.CallingTeamSide = g.BattingSide;
     if (g.SideManagerKind[g.BattingSide] != "C") break;
     // A computer offence answers at once: the pitch runs, its tactics decided then;
     // the box offers a person nothing meanwhile.
-    d.PlayCallSide = "DEFENSE";
+    SetText(d.PlayCallSide, "DEFENSE");
     if (GameScreenModel* screen = p.View().Screen(); screen != nullptr && shown) FillPlayCallBox(p, *screen, false);
     if (shown) HoldSeventhInningStretch(p);
     return PlayBoxStep::ComputerPitch;
