@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "engine/session/game_state.h"
 #include "game/text/box_score_layout.h"
@@ -36,9 +36,17 @@ struct PlaceGame {
   PitchingTotalsLine totals;
   FieldingLine fielding;
   long long passedBalls = 0, poorPlays = 0;
+  bool operator==(const PlaceGame&) const = default;
 };
-// Every roster place of both sides, read once for all the notes of the block.
-using GameLinesTable = std::array<std::array<PlaceGame, kRosterPlaces + 1>, 3>;
+// Every roster place of both sides, read once for all the notes of the block, and
+// the places of each side with any count of this game. A place without one reads 0
+// from every line of the table, so a count read from the table is looked for at the
+// places with counts only.
+struct GameLinesTable {
+  std::array<std::array<PlaceGame, kRosterPlaces + 1>, 3> place;
+  std::array<std::vector<int>, 3> active;
+  const PlaceGame& At(int side, int k) const { return place[U(side)][U(k)]; }
+};
 
 // The extra record keeps the replay season's poor plays in set 1 and the game's in
 // set 2; a game count outside 0..10 is no count.
@@ -52,9 +60,11 @@ long long GamePoorPlays(const PlayerExtraRecord& x) {
 }
 
 void ReadGameLines(Program& p, GameLinesTable& t) {
+  static const PlaceGame kNoCounts{};
   for (int side = 1; side <= 2; ++side) {
+    t.active[U(side)].clear();
     for (int k = 1; k <= kRosterPlaces; ++k) {
-      PlaceGame& g = t[U(side)][U(k)];
+      PlaceGame& g = t.place[U(side)][U(k)];
       g.batting = BattingOf(p, side, k, LineKind::Game);
       g.pitching = PitchingOf(p, side, k, LineKind::Game);
       g.extras = BattingExtrasOf(p, side, k, LineKind::Game);
@@ -62,6 +72,7 @@ void ReadGameLines(Program& p, GameLinesTable& t) {
       g.fielding = FieldingOf(p, side, k, LineKind::Game);
       g.passedBalls = SlotPlayer(p, side, k).PassedBalls[U(kGameKind - 1)];
       g.poorPlays = GamePoorPlays(p.working->PlayerExtraTable[U(side)][U(k)]);
+      if (!(g == kNoCounts)) t.active[U(side)].push_back(k);
     }
   }
 }
@@ -153,11 +164,17 @@ struct GameCounts {
 GameCounts GameCountsOf(Program& p, const CountNote& n, const GameLinesTable& lines) {
   GameCounts c;
   for (int side = 1; side <= 2; ++side) {
-    for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (n.counted && !n.counted(p, side, k)) continue;
-      c.game[U(side)][U(k)] = n.game ? n.game(lines[U(side)][U(k)]) : n.count(p, side, k, false).game;
-      c.total[U(side)] += c.game[U(side)][U(k)];
+    auto add = [&](int k, long long game) {
+      c.game[U(side)][U(k)] = game;
+      c.total[U(side)] += game;
+    };
+    if (n.game) {
+      for (int k : lines.active[U(side)])
+        if (!n.counted || n.counted(p, side, k)) add(k, n.game(lines.At(side, k)));
+      continue;
     }
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (!n.counted || n.counted(p, side, k)) add(k, n.count(p, side, k, false).game);
   }
   return c;
 }
@@ -390,10 +407,11 @@ std::string EjectionNoteShown(const std::string& text) {
 
 void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
   const GameState& g = *p.game;
-  // Nothing the block writes changes a line it reads.
-  auto table = std::make_unique<GameLinesTable>();
-  ReadGameLines(p, *table);
-  const GameLinesTable& lines = *table;
+  // Nothing the block writes changes a line it reads. The table is kept from box to
+  // box: every place of both sides is read again each time.
+  thread_local GameLinesTable table;
+  ReadGameLines(p, table);
+  const GameLinesTable& lines = table;
   const std::string walkOff = WalkOffText(p);
   if (!walkOff.empty()) out.Put(walkOff).End();
   if (o.substitutions) WriteSubstitutions(p, out);
@@ -441,7 +459,7 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
     WriteDescriptionsBySide(p, out, "IBB-", Sides(g.BoxNotes.IntentionalWalkNotes[1], g.BoxNotes.IntentionalWalkNotes[2]));
   const auto hbpAllowed = [&lines](int side) {
     long long n = 0;
-    for (int k = 1; k <= kRosterPlaces; ++k) n += lines[U(side)][U(k)].pitching.HitByPitch;
+    for (int k : lines.active[U(side)]) n += lines.At(side, k).pitching.HitByPitch;
     return n;
   };
   if (hbpAllowed(1) + hbpAllowed(2) > 0) {
