@@ -41,7 +41,7 @@ struct PlaceGame {
 // Every roster place of both sides, read once for all the notes of the block, and
 // the places of each side with any count of this game. A place without one reads 0
 // from every line of the table, so a count read from the table is looked for at the
-// places with counts only.
+// places with counts only; the table's entries of the other places are not kept.
 struct GameLinesTable {
   std::array<std::array<PlaceGame, kRosterPlaces + 1>, 3> place;
   std::array<std::vector<int>, 3> active;
@@ -59,11 +59,28 @@ long long GamePoorPlays(const PlayerExtraRecord& x) {
   return game;
 }
 
+// Whether every count of this game a place's lines are made from is 0 (a player who
+// did not play, a place no player holds): the lines read from it are then all 0.
+bool NoGameCounts(const PlayerRecord& r, const PlayerExtraRecord& x) {
+  for (int split = 1; split <= 2; ++split) {
+    const std::size_t b = U(StatLineIndex(split, kGameKind));
+    if (!(r.SplitBattingLines[b] == StatLine{}) || !(r.SplitPitchingLines[b] == StatLine{})) return false;
+  }
+  if (!(r.BattingExtrasByKind[U(kGameKind - 1)] == BattingExtraLine{})) return false;
+  if (!(r.PitchingTotals[U(kGameKind - 1)] == PitchingTotalsLine{})) return false;
+  for (int pos = 1; pos <= 9; ++pos) {
+    if (!(r.FieldingByPosition[U(FieldingIndex(kGameKind, pos))] == FieldingLine{})) return false;
+    if (x.PoorPlays[U(9 + pos - 1)] != 0) return false;
+  }
+  return r.PassedBalls[U(kGameKind - 1)] == 0;
+}
+
 void ReadGameLines(Program& p, GameLinesTable& t) {
   static const PlaceGame kNoCounts{};
   for (int side = 1; side <= 2; ++side) {
     t.active[U(side)].clear();
     for (int k = 1; k <= kRosterPlaces; ++k) {
+      if (NoGameCounts(SlotPlayer(p, side, k), p.working->PlayerExtraTable[U(side)][U(k)])) continue;
       PlaceGame& g = t.place[U(side)][U(k)];
       g.batting = BattingOf(p, side, k, LineKind::Game);
       g.pitching = PitchingOf(p, side, k, LineKind::Game);

@@ -205,8 +205,13 @@ TEST_F(BoxText, CountNotesFollowEachBoxToTheLastRosterPlace) {
   test::GameBatting(p, 2, kRosterPlaces).Triples = 2;
   test::Player(p, 2, kRosterPlaces).SplitBattingLines[U(3 + kReplayKind - 1)].Triples = 4;
   Totals(2, kRosterPlaces).Balks = 1;
+  // A place whose only count of the game is kept beside his record.
+  p.settings->record.Set(setting::BoxGreatPlays, 1);
+  test::Player(p, 1, 70).ShortName = "Seventy";
+  p.working->PlayerExtraTable[1][70].PoorPlays[U(9 + 2)] = 1;
   EXPECT_EQ(noteLine(" 3B-"), " 3B-Forty(0), Last 2(4)");
   EXPECT_EQ(noteLine(" BK-"), " BK-Last(0)");
+  EXPECT_EQ(noteLine("Poor-"), "Poor-Seventy(1)");
 
   test::GameBatting(p, 1, 40).Triples = 0;
   test::GameBatting(p, 2, kRosterPlaces).Triples = 0;
@@ -216,7 +221,9 @@ TEST_F(BoxText, CountNotesFollowEachBoxToTheLastRosterPlace) {
   EXPECT_EQ(noteLine(" BK-"), "(none)");
 
   test::GameBatting(p, 2, 55).Triples = 0;
+  p.working->PlayerExtraTable[1][70].PoorPlays[U(9 + 2)] = 0;
   EXPECT_EQ(noteLine(" 3B-"), "(none)");
+  EXPECT_EQ(noteLine("Poor-"), "(none)");
 }
 
 // The box line's season average, on-base and slugging texts are those of the batting
