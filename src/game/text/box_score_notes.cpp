@@ -3,6 +3,8 @@
 // RBI, the MVP, injuries and ejections.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -59,20 +61,34 @@ long long GamePoorPlays(const PlayerExtraRecord& x) {
   return game;
 }
 
+// Whether the bytes of `n` objects from `v` are all 0, pad bytes included (a pad
+// byte that is not only sends a place the long way, through its lines).
+template <class T>
+bool ZeroBytes(const T* v, std::size_t n = 1) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  const auto* b = reinterpret_cast<const unsigned char*>(v);
+  const std::size_t size = sizeof(T) * n;
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, b + i, 8);
+    any |= w;
+  }
+  for (; i < size; ++i) any |= b[i];
+  return any == 0;
+}
+
 // Whether every count of this game a place's lines are made from is 0 (a player who
 // did not play, a place no player holds): the lines read from it are then all 0.
 bool NoGameCounts(const PlayerRecord& r, const PlayerExtraRecord& x) {
   for (int split = 1; split <= 2; ++split) {
     const std::size_t b = U(StatLineIndex(split, kGameKind));
-    if (!(r.SplitBattingLines[b] == StatLine{}) || !(r.SplitPitchingLines[b] == StatLine{})) return false;
+    if (!ZeroBytes(&r.SplitBattingLines[b]) || !ZeroBytes(&r.SplitPitchingLines[b])) return false;
   }
-  if (!(r.BattingExtrasByKind[U(kGameKind - 1)] == BattingExtraLine{})) return false;
-  if (!(r.PitchingTotals[U(kGameKind - 1)] == PitchingTotalsLine{})) return false;
-  for (int pos = 1; pos <= 9; ++pos) {
-    if (!(r.FieldingByPosition[U(FieldingIndex(kGameKind, pos))] == FieldingLine{})) return false;
-    if (x.PoorPlays[U(9 + pos - 1)] != 0) return false;
-  }
-  return r.PassedBalls[U(kGameKind - 1)] == 0;
+  return ZeroBytes(&r.BattingExtrasByKind[U(kGameKind - 1)]) && ZeroBytes(&r.PitchingTotals[U(kGameKind - 1)]) &&
+         ZeroBytes(&r.FieldingByPosition[U(FieldingIndex(kGameKind, 1))], 9) && ZeroBytes(&x.PoorPlays[9], 9) &&
+         r.PassedBalls[U(kGameKind - 1)] == 0;
 }
 
 void ReadGameLines(Program& p, GameLinesTable& t) {
