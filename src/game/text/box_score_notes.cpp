@@ -219,9 +219,15 @@ void WriteCountNote(Program& p, ReportLines& out, const CountNote& n, const Game
   EntryWriter w(out, n.wrap);
   for (int side = 1; side <= 2; ++side) {
     if (counts.total[U(side)] <= 0 || (n.sideShown && !n.sideShown(p, side))) continue;
-    for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (counts.game[U(side)][U(k)] < 1) continue;
+    auto entry = [&](int k) {
+      if (counts.game[U(side)][U(k)] < 1) return;
       w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), n.count(p, side, k, true), n.form));
+    };
+    // A count read from the table is 0 away from the places with counts.
+    if (n.game) {
+      for (int k : lines.active[U(side)]) entry(k);
+    } else {
+      for (int k = 1; k <= kRosterPlaces; ++k) entry(k);
     }
   }
   out.End();
@@ -365,8 +371,9 @@ void WritePickoffNote(Program& p, ReportLines& out, const std::string& heading, 
   for (int side = 1; side <= 2; ++side) {
     for (int k = 1; k <= kRosterPlaces; ++k) {
       if (!OnTeam(p, side, k)) continue;
+      // The season count is worked out only for a place with a count of the game.
+      if (count(p, side, k, false).game < 1) continue;
       const Counts c = count(p, side, k, true);
-      if (c.game < 1) continue;
       any = true;
       text += Entry(Trim(SlotPlayer(p, side, k).LastName), c, EntryForm::Plain) + ", ";
     }
