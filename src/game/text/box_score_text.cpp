@@ -68,21 +68,13 @@ class SignedCell {
   std::size_t size_ = 0;
 };
 
-// RightIn and LeftIn, appended to a line.
+// RightIn, appended to a line.
 void PutRightIn(std::string& line, std::string_view s, std::size_t width) {
   if (s.size() >= width) {
     line.append(s.substr(s.size() - width));
   } else {
     line.append(width - s.size(), ' ');
     line.append(s);
-  }
-}
-void PutLeftIn(std::string& line, std::string_view s, std::size_t width) {
-  if (s.size() >= width) {
-    line.append(s.substr(0, width));
-  } else {
-    line.append(s);
-    line.append(width - s.size(), ' ');
   }
 }
 // A blank, then the count as SignedText writes it.
@@ -95,12 +87,18 @@ std::string BatterLine(Program& p, int side, int entry, int k, const BoxTextOpti
   const PlayerRecord& r = SlotPlayer(p, side, k);
   const StatLine b = BattingOf(p, side, k, LineKind::Game);
   const BattingExtraLine x = BattingExtrasOf(p, side, k, LineKind::Game);
-  std::string name = TrimRight(r.ShortName) + " " + p.game->SubstitutionMark[U(side)][U(k)].Text();
-  if (!IsSpotStarterEntry(entry)) name.insert(0, " ");
-  // Each cell is appended to the one line as it is worked out.
+  // Each cell is appended to the one line as it is worked out; the name first, a
+  // blank before a substitute's, cut or padded to 15 characters.
   std::string line;
   line.reserve(96);
-  PutLeftIn(line, name, 15);
+  if (!IsSpotStarterEntry(entry)) line += ' ';
+  std::string_view shortName(r.ShortName);
+  while (!shortName.empty() && (shortName.back() == ' ' || shortName.back() == '\0')) shortName.remove_suffix(1);
+  line.append(shortName);
+  line += ' ';
+  line.append(p.game->SubstitutionMark[U(side)][U(k)].View());
+  if (line.size() >= 15) line.resize(15);
+  else line.append(15 - line.size(), ' ');
   PutRightIn(line, SignedCell(b.AtBats).View(), 2);
   PutSigned(line, x.BatterRuns);
   PutSigned(line, b.BaseHits);
