@@ -18,6 +18,7 @@
 #include "game/posting_steps.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
@@ -518,7 +519,7 @@ bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandi
   out.lines = LinesOf(r, kind);
   FillCounts(out);
   out.onlyPitching = PlateAppearances(out.lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
-  out.name = Trim(r.ShortName.substr(0, std::min<std::size_t>(20, r.ShortName.size())));
+  out.name.assign(TrimmedView(std::string_view(r.ShortName).substr(0, 20)));
   out.year = std::to_string(r.StatYear);
   return true;
 }
@@ -660,6 +661,7 @@ void UpdateRecordBooks(Program& p) {
   const bool both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
   // The players of the slot's team with a season line (half 1) or a line of this game (half 2).
   std::array<std::vector<PlayerCandidate>, 2> players;
+  for (auto& list : players) list.reserve(kRosterPlaces);
   {
     const Context c = ContextFor(p, false);
     for (int k = 1; k <= kRosterPlaces; ++k) {
