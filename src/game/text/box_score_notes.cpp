@@ -448,7 +448,8 @@ std::string EjectionNoteShown(const std::string& text) {
 void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
   const GameState& g = *p.game;
   // Nothing the block writes changes a line it reads. The table is kept from box to
-  // box: every place of both sides is read again each time.
+  // box: each time every place of both sides is looked at again, and the places
+  // with counts are read again.
   thread_local GameLinesTable table;
   ReadGameLines(p, table);
   const GameLinesTable& lines = table;
