@@ -10,6 +10,7 @@
 #include "game/posting/ranked_lists.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/league/ranked_tables.h"
@@ -141,10 +142,14 @@ void UpdateLeagueLeaders(Program& p) {
   const TeamRecord& tr = TeamOf(p, team);
   const int teamGames = tr.ReplayWins + tr.ReplayLosses;
   const std::string code = Trim(tr.TeamAbbreviation);
+  // Each player's name is built in the one buffer.
+  std::string name;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     const PlayerRecord& r = w.PlayerTable[U(side)][U(k)];
     if (r.PlayerTeamNumber != team) continue;
-    const std::string name = Trim(r.FirstName) + " " + Trim(r.LastName);
+    name.assign(TrimmedView(r.FirstName));
+    name += ' ';
+    name.append(TrimmedView(r.LastName));
     const SeasonLines lines{CombinedLine(r.SplitBattingLines, kReplayKind), CombinedLine(r.SplitPitchingLines, kReplayKind)};
     for (int c = 0; c <= 15; ++c) {
       const int value = LeaderValueOf(r, lines, c, teamGames);

@@ -89,7 +89,7 @@ void AssignCut(std::string& to, std::string_view from, std::size_t width) {
 
 constexpr std::size_t kHolderWidth = 20, kTeamWidth = 3, kDateWidth = 12;
 
-std::string_view Cut(std::string_view s, std::size_t width) { return s.substr(0, std::min(width, s.size())); }
+std::string_view Cut(std::string_view s, std::size_t width) { return {s.data(), std::min(width, s.size())}; }
 
 // Entry 5 takes a candidate's texts.
 void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t) {
@@ -266,14 +266,17 @@ void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
 
 bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam, const std::string_view* sameDate) {
   if (!Reaches(value)) return false;
+  // The last entry of the same holder (the book's texts are kept trimmed in memory),
+  // looked for from entry 5 up.
   int found = -1;
-  for (std::size_t e = 0; e < 5; ++e) {
-    // The book's texts are kept trimmed in memory.
+  for (int e = 4; e >= 0; --e) {
     const bool held = held_ && e == 4;
-    if ((held ? Cut(last_.name, kHolderWidth) : std::string_view(r_.RecordHolders[e])) != t.name) continue;
-    if (!anyTeam && (held ? Cut(last_.team, kTeamWidth) : std::string_view(r_.RecordTeams[e])) != t.team) continue;
-    if (sameDate && (held ? Cut(last_.date, kDateWidth) : std::string_view(r_.RecordDates[e])) != *sameDate) continue;
-    found = static_cast<int>(e);
+    const std::size_t i = U(e);
+    if ((held ? Cut(last_.name, kHolderWidth) : std::string_view(r_.RecordHolders[i])) != t.name) continue;
+    if (!anyTeam && (held ? Cut(last_.team, kTeamWidth) : std::string_view(r_.RecordTeams[i])) != t.team) continue;
+    if (sameDate && (held ? Cut(last_.date, kDateWidth) : std::string_view(r_.RecordDates[i])) != *sameDate) continue;
+    found = e;
+    break;
   }
   if (found < 0) {
     Enter(value, t);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/posting_steps.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/rules_state.h"
@@ -438,10 +440,19 @@ struct PlayerCategory {
   int key = kWorkedOut;
 };
 
-// The player categories in book order (1..52, 99..127, 199..268), decoded once
-// for all the players of a posting.
-std::vector<PlayerCategory> PlayerCategories(const Codes& codes) {
-  std::vector<PlayerCategory> out;
+// The player categories in book order (1..52, 99..127, 199..268), decoded from the
+// codes they are made of; kept with a copy of those codes and decoded again when
+// they differ.
+const std::vector<PlayerCategory>& PlayerCategories(const Codes& codes) {
+  thread_local Codes decodedFrom;
+  thread_local std::vector<PlayerCategory> out;
+  thread_local bool decoded = false;
+  // Four bytes a code, nothing between them: the copy is compared byte for byte.
+  static_assert(sizeof(Codes::value_type) == 4);
+  if (decoded && decodedFrom.size() == codes.size() &&
+      std::memcmp(decodedFrom.data(), codes.data(), codes.size() * sizeof(Codes::value_type)) == 0)
+    return out;
+  out.clear();
   for (int cat = 1; cat <= 268; ++cat) {
     if (cat == 53) cat = 99;
     if (cat == 128) cat = 199;
@@ -449,6 +460,8 @@ std::vector<PlayerCategory> PlayerCategories(const Codes& codes) {
     const Handler h = Decode(codes[U(cat)]);
     out.push_back(PlayerCategory{cat, h, CountKey(cat, h)});
   }
+  decodedFrom = codes;
+  decoded = true;
   return out;
 }
 
@@ -506,7 +519,7 @@ bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandi
   out.lines = LinesOf(r, kind);
   FillCounts(out);
   out.onlyPitching = PlateAppearances(out.lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
-  out.name = Trim(r.ShortName.substr(0, std::min<std::size_t>(20, r.ShortName.size())));
+  out.name.assign(TrimmedView(std::string_view(r.ShortName).substr(0, 20)));
   out.year = std::to_string(r.StatYear);
   return true;
 }
@@ -643,11 +656,12 @@ void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
 void UpdateRecordBooks(Program& p) {
   if (!RecordsApply(p)) return;
   const Codes& codes = CategoryCodes(p);
-  const std::vector<PlayerCategory> categories = PlayerCategories(codes);
+  const std::vector<PlayerCategory>& categories = PlayerCategories(codes);
   const int side = std::clamp(p.working->TeamSlot, 1, 2);
   const bool both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
   // The players of the slot's team with a season line (half 1) or a line of this game (half 2).
   std::array<std::vector<PlayerCandidate>, 2> players;
+  for (auto& list : players) list.reserve(kRosterPlaces);
   {
     const Context c = ContextFor(p, false);
     for (int k = 1; k <= kRosterPlaces; ++k) {

@@ -3,9 +3,11 @@
 // RBI, the MVP, injuries and ejections.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
-#include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "engine/session/game_state.h"
 #include "game/text/box_score_layout.h"
@@ -36,9 +38,17 @@ struct PlaceGame {
   PitchingTotalsLine totals;
   FieldingLine fielding;
   long long passedBalls = 0, poorPlays = 0;
+  bool operator==(const PlaceGame&) const = default;
 };
-// Every roster place of both sides, read once for all the notes of the block.
-using GameLinesTable = std::array<std::array<PlaceGame, kRosterPlaces + 1>, 3>;
+// Every roster place of both sides, read once for all the notes of the block, and
+// the places of each side with any count of this game. A place without one reads 0
+// from every line of the table, so a count read from the table is looked for at the
+// places with counts only; the table's entries of the other places are not kept.
+struct GameLinesTable {
+  std::array<std::array<PlaceGame, kRosterPlaces + 1>, 3> place;
+  std::array<std::vector<int>, 3> active;
+  const PlaceGame& At(int side, int k) const { return place[U(side)][U(k)]; }
+};
 
 // The extra record keeps the replay season's poor plays in set 1 and the game's in
 // set 2; a game count outside 0..10 is no count.
@@ -51,10 +61,43 @@ long long GamePoorPlays(const PlayerExtraRecord& x) {
   return game;
 }
 
+// Whether the bytes of `n` objects from `v` are all 0, pad bytes included (a pad
+// byte that is not only sends a place the long way, through its lines).
+template <class T>
+bool ZeroBytes(const T* v, std::size_t n = 1) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  const auto* b = reinterpret_cast<const unsigned char*>(v);
+  const std::size_t size = sizeof(T) * n;
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, b + i, 8);
+    any |= w;
+  }
+  for (; i < size; ++i) any |= b[i];
+  return any == 0;
+}
+
+// Whether every count of this game a place's lines are made from is 0 (a player who
+// did not play, a place no player holds): the lines read from it are then all 0.
+bool NoGameCounts(const PlayerRecord& r, const PlayerExtraRecord& x) {
+  for (int split = 1; split <= 2; ++split) {
+    const std::size_t b = U(StatLineIndex(split, kGameKind));
+    if (!ZeroBytes(&r.SplitBattingLines[b]) || !ZeroBytes(&r.SplitPitchingLines[b])) return false;
+  }
+  return ZeroBytes(&r.BattingExtrasByKind[U(kGameKind - 1)]) && ZeroBytes(&r.PitchingTotals[U(kGameKind - 1)]) &&
+         ZeroBytes(&r.FieldingByPosition[U(FieldingIndex(kGameKind, 1))], 9) && ZeroBytes(&x.PoorPlays[9], 9) &&
+         r.PassedBalls[U(kGameKind - 1)] == 0;
+}
+
 void ReadGameLines(Program& p, GameLinesTable& t) {
+  static const PlaceGame kNoCounts{};
   for (int side = 1; side <= 2; ++side) {
+    t.active[U(side)].clear();
     for (int k = 1; k <= kRosterPlaces; ++k) {
-      PlaceGame& g = t[U(side)][U(k)];
+      if (NoGameCounts(SlotPlayer(p, side, k), p.working->PlayerExtraTable[U(side)][U(k)])) continue;
+      PlaceGame& g = t.place[U(side)][U(k)];
       g.batting = BattingOf(p, side, k, LineKind::Game);
       g.pitching = PitchingOf(p, side, k, LineKind::Game);
       g.extras = BattingExtrasOf(p, side, k, LineKind::Game);
@@ -62,6 +105,7 @@ void ReadGameLines(Program& p, GameLinesTable& t) {
       g.fielding = FieldingOf(p, side, k, LineKind::Game);
       g.passedBalls = SlotPlayer(p, side, k).PassedBalls[U(kGameKind - 1)];
       g.poorPlays = GamePoorPlays(p.working->PlayerExtraTable[U(side)][U(k)]);
+      if (!(g == kNoCounts)) t.active[U(side)].push_back(k);
     }
   }
 }
@@ -153,11 +197,17 @@ struct GameCounts {
 GameCounts GameCountsOf(Program& p, const CountNote& n, const GameLinesTable& lines) {
   GameCounts c;
   for (int side = 1; side <= 2; ++side) {
-    for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (n.counted && !n.counted(p, side, k)) continue;
-      c.game[U(side)][U(k)] = n.game ? n.game(lines[U(side)][U(k)]) : n.count(p, side, k, false).game;
-      c.total[U(side)] += c.game[U(side)][U(k)];
+    auto add = [&](int k, long long game) {
+      c.game[U(side)][U(k)] = game;
+      c.total[U(side)] += game;
+    };
+    if (n.game) {
+      for (int k : lines.active[U(side)])
+        if (!n.counted || n.counted(p, side, k)) add(k, n.game(lines.At(side, k)));
+      continue;
     }
+    for (int k = 1; k <= kRosterPlaces; ++k)
+      if (!n.counted || n.counted(p, side, k)) add(k, n.count(p, side, k, false).game);
   }
   return c;
 }
@@ -169,9 +219,15 @@ void WriteCountNote(Program& p, ReportLines& out, const CountNote& n, const Game
   EntryWriter w(out, n.wrap);
   for (int side = 1; side <= 2; ++side) {
     if (counts.total[U(side)] <= 0 || (n.sideShown && !n.sideShown(p, side))) continue;
-    for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (counts.game[U(side)][U(k)] < 1) continue;
+    auto entry = [&](int k) {
+      if (counts.game[U(side)][U(k)] < 1) return;
       w.Add(Entry(TrimRight(SlotPlayer(p, side, k).ShortName), n.count(p, side, k, true), n.form));
+    };
+    // A count read from the table is 0 away from the places with counts.
+    if (n.game) {
+      for (int k : lines.active[U(side)]) entry(k);
+    } else {
+      for (int k = 1; k <= kRosterPlaces; ++k) entry(k);
     }
   }
   out.End();
@@ -315,8 +371,9 @@ void WritePickoffNote(Program& p, ReportLines& out, const std::string& heading, 
   for (int side = 1; side <= 2; ++side) {
     for (int k = 1; k <= kRosterPlaces; ++k) {
       if (!OnTeam(p, side, k)) continue;
+      // The season count is worked out only for a place with a count of the game.
+      if (count(p, side, k, false).game < 1) continue;
       const Counts c = count(p, side, k, true);
-      if (c.game < 1) continue;
       any = true;
       text += Entry(Trim(SlotPlayer(p, side, k).LastName), c, EntryForm::Plain) + ", ";
     }
@@ -390,10 +447,12 @@ std::string EjectionNoteShown(const std::string& text) {
 
 void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
   const GameState& g = *p.game;
-  // Nothing the block writes changes a line it reads.
-  auto table = std::make_unique<GameLinesTable>();
-  ReadGameLines(p, *table);
-  const GameLinesTable& lines = *table;
+  // Nothing the block writes changes a line it reads. The table is kept from box to
+  // box: each time every place of both sides is looked at again, and the places
+  // with counts are read again.
+  thread_local GameLinesTable table;
+  ReadGameLines(p, table);
+  const GameLinesTable& lines = table;
   const std::string walkOff = WalkOffText(p);
   if (!walkOff.empty()) out.Put(walkOff).End();
   if (o.substitutions) WriteSubstitutions(p, out);
@@ -441,7 +500,7 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
     WriteDescriptionsBySide(p, out, "IBB-", Sides(g.BoxNotes.IntentionalWalkNotes[1], g.BoxNotes.IntentionalWalkNotes[2]));
   const auto hbpAllowed = [&lines](int side) {
     long long n = 0;
-    for (int k = 1; k <= kRosterPlaces; ++k) n += lines[U(side)][U(k)].pitching.HitByPitch;
+    for (int k : lines.active[U(side)]) n += lines.At(side, k).pitching.HitByPitch;
     return n;
   };
   if (hbpAllowed(1) + hbpAllowed(2) > 0) {

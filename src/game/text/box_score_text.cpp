@@ -68,21 +68,13 @@ class SignedCell {
   std::size_t size_ = 0;
 };
 
-// RightIn and LeftIn, appended to a line.
+// RightIn, appended to a line.
 void PutRightIn(std::string& line, std::string_view s, std::size_t width) {
   if (s.size() >= width) {
     line.append(s.substr(s.size() - width));
   } else {
     line.append(width - s.size(), ' ');
     line.append(s);
-  }
-}
-void PutLeftIn(std::string& line, std::string_view s, std::size_t width) {
-  if (s.size() >= width) {
-    line.append(s.substr(0, width));
-  } else {
-    line.append(s);
-    line.append(width - s.size(), ' ');
   }
 }
 // A blank, then the count as SignedText writes it.
@@ -95,12 +87,18 @@ std::string BatterLine(Program& p, int side, int entry, int k, const BoxTextOpti
   const PlayerRecord& r = SlotPlayer(p, side, k);
   const StatLine b = BattingOf(p, side, k, LineKind::Game);
   const BattingExtraLine x = BattingExtrasOf(p, side, k, LineKind::Game);
-  std::string name = TrimRight(r.ShortName) + " " + p.game->SubstitutionMark[U(side)][U(k)].Text();
-  if (!IsSpotStarterEntry(entry)) name.insert(0, " ");
-  // Each cell is appended to the one line as it is worked out.
+  // Each cell is appended to the one line as it is worked out; the name first, a
+  // blank before a substitute's, cut or padded to 15 characters.
   std::string line;
   line.reserve(96);
-  PutLeftIn(line, name, 15);
+  if (!IsSpotStarterEntry(entry)) line += ' ';
+  std::string_view shortName(r.ShortName);
+  while (!shortName.empty() && (shortName.back() == ' ' || shortName.back() == '\0')) shortName.remove_suffix(1);
+  line.append(shortName);
+  line += ' ';
+  line.append(p.game->SubstitutionMark[U(side)][U(k)].View());
+  if (line.size() >= 15) line.resize(15);
+  else line.append(15 - line.size(), ' ');
   PutRightIn(line, SignedCell(b.AtBats).View(), 2);
   PutSigned(line, x.BatterRuns);
   PutSigned(line, b.BaseHits);
@@ -325,31 +323,81 @@ int GameScore(const PitchingTotalsLine& t, const StatLine& allowed) {
   return score;
 }
 
+// A count as BareText writes it, kept on the stack for appending.
+class BareCell {
+ public:
+  explicit BareCell(long long n)
+      : size_(static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, n).ptr - text_)) {}
+  std::string_view View() const { return {text_, size_}; }
+
+ private:
+  char text_[24];
+  std::size_t size_;
+};
+
+// PitchCell, appended to a line: a blank more before a single digit.
+void PutPitchCell(std::string& line, long long n) {
+  if (n >= 0 && n <= 9) line += ' ';
+  line.append(SignedCell(n).View());
+}
+
+// InningsText, appended right-aligned in `width` as RightIn places it.
+void PutInnings(std::string& line, int outs, std::size_t width) {
+  if (outs < 0) outs = 0;
+  char text[32];
+  char* end = std::to_chars(text, text + sizeof text, outs / 3).ptr;
+  *end++ = '.';
+  end = std::to_chars(end, text + sizeof text, outs % 3).ptr;
+  PutRightIn(line, std::string_view(text, static_cast<std::size_t>(end - text)), width);
+}
+
+// Each cell is appended to the one line as it is worked out, as the report's cell
+// forms write it.
 std::string PitcherLine(Program& p, int side, int k, bool first, const BoxTextOptions& o) {
   const GameState& g = *p.game;
   const PlayerRecord& r = SlotPlayer(p, side, k);
   const PitchingTotalsLine t = PitchingTotalsOf(p, side, k, LineKind::Game);
   const StatLine a = PitchingOf(p, side, k, LineKind::Game);
-  std::string name = first ? TrimRight(CutTo(r.ShortName, 12)) : " " + TrimRight(CutTo(r.ShortName, 13));
-  std::string line = LeftIn(name + DecisionLabels(p, side, k), 27) + RightIn(InningsText(t.OutsPitched), 6);
-  line += PitchCell(a.BaseHits) + PitchCell(t.PitcherRunsAllowed) + PitchCell(t.EarnedRuns);
-  if (o.homeRunsAllowed) line += PitchCell(a.HomeRuns);
-  line += PitchCell(a.BasesOnBalls) + PitchCell(a.Strikeouts) + " ";
+  std::string line;
+  line.reserve(112);
+  if (!first) line += ' ';
+  line += TrimRight(CutTo(r.ShortName, first ? 12 : 13));
+  line += DecisionLabels(p, side, k);
+  // The name and labels cut or padded to 27 characters.
+  if (line.size() >= 27) line.resize(27);
+  else line.append(27 - line.size(), ' ');
+  PutInnings(line, t.OutsPitched, 6);
+  PutPitchCell(line, a.BaseHits);
+  PutPitchCell(line, t.PitcherRunsAllowed);
+  PutPitchCell(line, t.EarnedRuns);
+  if (o.homeRunsAllowed) PutPitchCell(line, a.HomeRuns);
+  PutPitchCell(line, a.BasesOnBalls);
+  PutPitchCell(line, a.Strikeouts);
+  line += ' ';
   const int pitches = g.GamePitchCount[U(side)][U(k)];
-  line += RightIn(BareText(pitches), 4);
+  PutRightIn(line, BareCell(pitches).View(), 4);
   if (o.ballsAndStrikes) {
     const int balls = g.PitcherBallCount[U(side)][U(k)];
-    line += " " + RightIn(BareText(pitches - balls), 3) + " " + RightIn(BareText(balls), 3);
+    line += ' ';
+    PutRightIn(line, BareCell(pitches - balls).View(), 3);
+    line += ' ';
+    PutRightIn(line, BareCell(balls).View(), 3);
   }
   if (o.era) line += EraCell(SeasonEra(p, side, k));
-  line += " " + PitchCell(t.BattersFaced);
+  line += ' ';
+  PutPitchCell(line, t.BattersFaced);
   if (o.epcAndStuff && p.session.GameOver == "Y") {
     const WorkingSet& w = *p.working;
     std::string epc = BareText(w.EstimatedPitchCount[U(side)][U(k)]) + "(" + BareText(w.PitchCountLimit[U(side)][U(k)]) +
                       ")" + (w.ShortRestFlag[U(side)][U(k)] == 1 ? "s" : " ");
-    line += RightIn(epc, 10) + " " + StuffMark(w.DailyPitcherForm[U(side)][U(k)]);
+    PutRightIn(line, epc, 10);
+    line += ' ';
+    line += StuffMark(w.DailyPitcherForm[U(side)][U(k)]);
   }
-  if (o.gameScore) line += first || t.GamesStarted == 1 ? RightIn(BareText(GameScore(t, a)), 5) : std::string(5, ' ');
+  if (o.gameScore) {
+    if (first || t.GamesStarted == 1) PutRightIn(line, BareCell(GameScore(t, a)).View(), 5);
+    else line.append(5, ' ');
+  }
   return line;
 }
 

@@ -35,7 +35,9 @@ ReportLines& ReportLines::PadTo(std::size_t column) {
 }
 
 ReportLines& ReportLines::End() {
-  lines_.push_back(std::move(open_));
+  // The line is copied out at its length; the open line keeps its storage for the
+  // next one, which would otherwise grow again from nothing, a step at a time.
+  lines_.push_back(open_);
   open_.clear();
   return *this;
 }

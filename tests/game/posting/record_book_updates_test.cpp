@@ -147,6 +147,32 @@ int CategoryNamed(Program& p, const std::string& name) {
   return 0;
 }
 
+// A category takes the count its name reads at each posting: renamed between two
+// postings, it is measured by its new name.
+TEST_F(RecordBookFixture, ARenamedCategoryIsMeasuredByItsNewName) {
+  InLineup(2, 3);
+  Bat(2, 3).AtBats = 4;
+  Bat(2, 3).BaseHits = 4;
+  Bat(2, 3).HomeRuns = 3;
+  Bat(2, 3).Triples = 1;
+  auto& names = p.settings->tables.RecordCategoryNames;
+  const std::string kept = names[kHomeRuns];
+  const int triples = CategoryNamed(p, "Triples");
+  ASSERT_GT(triples, 0);
+  const struct {
+    const char* name;
+    int value;
+  } steps[] = {{"Home Runs", 3}, {"Triples", 1}, {"Home Runs", 3}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    names[kHomeRuns] = step.name;
+    Fill(kSingleGameHalf, kHomeRuns, {9, 9, 9, 9, 0});
+    UpdatePlayerRecords(p, Book(), false, 3, 3);
+    EXPECT_EQ(Half(kSingleGameHalf, kHomeRuns).RecordValues[4], step.value);
+  }
+  names[kHomeRuns] = kept;
+}
+
 // For every kind of count a player category reads, of this game and of the season:
 // a mark equal to the lowest kept one enters (the later entry of a tie), one below it
 // does not, whichever of the team's players holds it and whatever the others hold.

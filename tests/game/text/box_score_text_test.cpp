@@ -189,6 +189,43 @@ TEST_F(BoxText, CountNotesOfEveryKindOfGameLine) {
   EXPECT_TRUE(has("Poor-H1 2(5)"));
 }
 
+// The notes read every roster place of both sides each time a box is written: a
+// count at the last place is noted, and a count gone by the next box is gone from
+// its notes while a new one at another place shows.
+TEST_F(BoxText, CountNotesFollowEachBoxToTheLastRosterPlace) {
+  auto noteLine = [this](const std::string& start) {
+    const auto box = Box();
+    auto it = std::find_if(box.begin(), box.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    return it == box.end() ? std::string("(none)") : *it;
+  };
+  test::Player(p, 1, 40).ShortName = "Forty";
+  test::Player(p, 2, kRosterPlaces).ShortName = "Last";
+  test::Player(p, 2, 55).ShortName = "Middle";
+  test::GameBatting(p, 1, 40).Triples = 1;
+  test::GameBatting(p, 2, kRosterPlaces).Triples = 2;
+  test::Player(p, 2, kRosterPlaces).SplitBattingLines[U(3 + kReplayKind - 1)].Triples = 4;
+  Totals(2, kRosterPlaces).Balks = 1;
+  // A place whose only count of the game is kept beside his record.
+  p.settings->record.Set(setting::BoxGreatPlays, 1);
+  test::Player(p, 1, 70).ShortName = "Seventy";
+  p.working->PlayerExtraTable[1][70].PoorPlays[U(9 + 2)] = 1;
+  EXPECT_EQ(noteLine(" 3B-"), " 3B-Forty(0), Last 2(4)");
+  EXPECT_EQ(noteLine(" BK-"), " BK-Last(0)");
+  EXPECT_EQ(noteLine("Poor-"), "Poor-Seventy(1)");
+
+  test::GameBatting(p, 1, 40).Triples = 0;
+  test::GameBatting(p, 2, kRosterPlaces).Triples = 0;
+  Totals(2, kRosterPlaces).Balks = 0;
+  test::GameBatting(p, 2, 55).Triples = 1;
+  EXPECT_EQ(noteLine(" 3B-"), " 3B-Middle(0)");
+  EXPECT_EQ(noteLine(" BK-"), "(none)");
+
+  test::GameBatting(p, 2, 55).Triples = 0;
+  p.working->PlayerExtraTable[1][70].PoorPlays[U(9 + 2)] = 0;
+  EXPECT_EQ(noteLine(" 3B-"), "(none)");
+  EXPECT_EQ(noteLine("Poor-"), "(none)");
+}
+
 // The box line's season average, on-base and slugging texts are those of the batting
 // rate statistics for the replay set, with the same repairs of the day and night lines.
 TEST(BoxSeasonRateTexts, MatchTheRateStatisticsAndTheirRepairs) {
