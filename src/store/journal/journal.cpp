@@ -480,11 +480,18 @@ void StartWriteBack(const Fd& fd) {
 
 // Opens a file for writing, creating it when missing; a file it creates is told to
 // the folder's index so the next lookup needs no new listing.
+// The files it opens are nearly always new ones (a journal, a new file's temporary
+// name), so creating it is tried first: whether it was there is then the kernel's
+// answer, with no probe before it.
 int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
-  const bool existed = FileExists(file);
-  FolderTime before = existed ? FolderTime{} : FolderTimeOfFile(file);
+  const FolderTime before = FolderTimeOfFile(file);
+  fd.Open(file, flags | O_CREAT | O_EXCL);
+  if (fd.ok()) {
+    NoteAdded(file, before);
+    return fd.get();
+  }
+  if (errno != EEXIST) return -1;
   fd.Open(file, flags | O_CREAT);
-  if (fd.ok() && !existed) NoteAdded(file, before);
   return fd.get();
 }
 
@@ -503,12 +510,27 @@ struct OpenFile {
   std::string name;
   fs::path path;
   Fd fd;
+  // Whether the file could be opened for reading too (see WriteNearby).
+  bool readable = false;
   // Whether the disk is to start on each file as it is closed (see StartWriteBack).
   bool startWriteBack = false;
   void Close() {
     name.clear();
     if (startWriteBack) StartWriteBack(fd);
     fd.Close();
+  }
+  // Opens `e`'s file unless it is the one open already; true when it opened it.
+  bool Use(const fs::path& folder, const Journal::Entry& e) {
+    if (fd.ok() && name == e.Name) return false;
+    Close();
+    path = folder / e.Name;
+    // Read and write, so nearby writes can be joined; a file this program may not
+    // read is still written the plain way.
+    readable = OpenPresentForWrite(path, O_RDWR, fd) >= 0;
+    if (!readable && errno == EACCES) OpenPresentForWrite(path, O_WRONLY, fd);
+    if (!fd.ok()) Fail("cannot open", path);
+    name = e.Name;
+    return true;
   }
 };
 
@@ -524,20 +546,12 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
   if (e.Kind == Journal::EntryKind::Rename) {
     open.Close();
     fs::path from = folder / e.FromName;
-    // Already renamed by an earlier, interrupted apply: nothing to do.
-    if (!FileExists(from)) return false;
-    if (!RenameNoted(from, folder / e.Name)) throw std::runtime_error("cannot rename " + from.string());
-    return false;
+    // Already renamed by an earlier, interrupted apply: nothing to do. The rename
+    // itself tells, with no probe before it.
+    if (RenameNoted(from, folder / e.Name) || !FileExists(from)) return false;
+    throw std::runtime_error("cannot rename " + from.string());
   }
-  bool opened = false;
-  if (!open.fd.ok() || open.name != e.Name) {
-    open.Close();
-    open.path = folder / e.Name;
-    OpenPresentForWrite(open.path, O_WRONLY, open.fd);
-    if (!open.fd.ok()) Fail("cannot open", open.path);
-    open.name = e.Name;
-    opened = true;
-  }
+  const bool opened = open.Use(folder, e);
   const fs::path& file = open.path;
   try {
     WriteAll(open.fd.get(), e.Data, e.Offset, file);
@@ -554,6 +568,82 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
     NoteFileReplaced(file, e.Data);
   else
     NoteBytesWritten(file, e.Offset, e.Data.data(), e.Data.size());
+  return opened;
+}
+
+// Two writes to a file at most this many bytes apart go out as one: the bytes
+// between are read from the file and written back as they were. A team's records
+// change in short runs a few kilobytes apart, and a write of each run costs a
+// call into the kernel where the page it lands on is dirtied either way.
+constexpr std::uint64_t kJoinGap = 4096;
+
+// Fills `out` with the file's bytes at `offset` (zeros past its end, as a write
+// past the end leaves them).
+void ReadSpan(int fd, std::uint64_t offset, Bytes& out, const fs::path& file) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot read", file);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), 0);
+}
+
+// Applies `count` plain writes to one file (indices into `entries`, in journal
+// order). Writes that do not overlap touch different bytes, so they may go out in
+// any order: taken by offset, the ones close together are joined into one write
+// of the stretch they cover, its gaps holding the file's own bytes. Each write
+// still counts as its own step, and the kept bytes change by each write as
+// before. True when the file was not the one open before.
+bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entries, const std::size_t* index,
+                 std::size_t count, OpenFile& open, Bytes& span) {
+  const bool opened = open.Use(folder, entries[index[0]]);
+  const fs::path& file = open.path;
+  std::vector<std::size_t> byOffset(index, index + count);
+  std::stable_sort(byOffset.begin(), byOffset.end(),
+                   [&](std::size_t a, std::size_t b) { return entries[a].Offset < entries[b].Offset; });
+  bool apart = open.readable;
+  for (std::size_t i = 1; apart && i < count; ++i) {
+    const Journal::Entry& before = entries[byOffset[i - 1]];
+    apart = before.Offset + before.Data.size() <= entries[byOffset[i]].Offset;
+  }
+  // Overlapping writes keep their journal order, one by one.
+  if (!apart) byOffset.assign(index, index + count);
+  try {
+    for (std::size_t first = 0; first < count;) {
+      std::uint64_t start = entries[byOffset[first]].Offset;
+      std::uint64_t stop = start + entries[byOffset[first]].Data.size();
+      std::size_t last = first + 1;
+      while (apart && last < count && entries[byOffset[last]].Offset <= stop + kJoinGap) {
+        stop = entries[byOffset[last]].Offset + entries[byOffset[last]].Data.size();
+        ++last;
+      }
+      for (std::size_t i = first; i < last; ++i) Step();
+      if (last - first == 1) {
+        WriteAll(open.fd.get(), entries[byOffset[first]].Data, start, file);
+      } else {
+        span.resize(static_cast<std::size_t>(stop - start));
+        ReadSpan(open.fd.get(), start, span, file);
+        for (std::size_t i = first; i < last; ++i) {
+          const Journal::Entry& w = entries[byOffset[i]];
+          std::copy(w.Data.begin(), w.Data.end(), span.begin() + static_cast<std::ptrdiff_t>(w.Offset - start));
+        }
+        WriteAll(open.fd.get(), span, start, file);
+      }
+      for (std::size_t i = first; i < last; ++i) {
+        const Journal::Entry& w = entries[byOffset[i]];
+        NoteBytesWritten(file, w.Offset, w.Data.data(), w.Data.size());
+      }
+      first = last;
+    }
+  } catch (...) {
+    NoteFileChanged(file);  // part of it may have reached the disk
+    throw;
+  }
   return opened;
 }
 
@@ -605,8 +695,20 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
   std::set<std::string> written;
   OpenFile open;
   open.startWriteBack = !Unpublished(folder);
-  for (std::size_t i : ApplyOrder(entries))
-    if (ApplyEntry(folder, entries[i], open)) written.insert(entries[i].Name);
+  const std::vector<std::size_t> order = ApplyOrder(entries);
+  Bytes span;
+  for (std::size_t at = 0; at < order.size();) {
+    const Journal::Entry& e = entries[order[at]];
+    std::size_t end = at + 1;
+    if (e.Kind == Journal::EntryKind::Write)
+      while (end < order.size() && entries[order[end]].Kind == Journal::EntryKind::Write &&
+             entries[order[end]].Name == e.Name)
+        ++end;
+    const bool opened = end - at > 1 ? ApplyWrites(folder, entries, &order[at], end - at, open, span)
+                                     : ApplyEntry(folder, e, open);
+    if (opened) written.insert(e.Name);
+    at = end;
+  }
   open.Close();
   return written;
 }

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/file_bytes_cache.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
@@ -181,6 +183,82 @@ TEST(Journal, InterleavedWritesRenamesAndRemovesEndAsAppliedInOrder) {
     }
     check(d.path(), replay ? "replayed" : "committed");
   }
+}
+
+// Many writes to one file, a few bytes to some kilobytes apart, some over others,
+// some past the end: the file ends as writing them one by one in journal order
+// leaves it, whether committed or replayed, and a kept copy of the file follows.
+TEST(Journal, ScatteredWritesToOneFileEndAsWrittenOneByOne) {
+  struct Write {
+    std::uint64_t offset;
+    std::string text;
+  };
+  // Runs a record apart (as a team's records change), runs a byte or a page apart,
+  // runs far apart, runs over earlier runs and a run well past the end.
+  std::vector<Write> writes;
+  for (int r = 0; r < 12; ++r) writes.push_back({static_cast<std::uint64_t>(5000 * r + 3898), std::string(1200, static_cast<char>('a' + r))});
+  writes.push_back({3000, "z"});
+  writes.push_back({3002, "yy"});
+  writes.push_back({3003 + 4096, "page"});
+  writes.push_back({3010 + 2 * 4096 + 4096, "far"});
+  writes.push_back({200000, "past the end"});
+  writes.push_back({5000 * 3 + 3900, "over"});    // inside run 3
+  writes.push_back({5000 * 5 + 3000, "astride"});  // over the start of run 5
+  writes.push_back({5000 * 5 + 3000, "AS"});       // over that one again
+  const std::uint64_t oldLength = 40000;
+  std::vector<std::vector<Write>> orders = {writes, std::vector<Write>(writes.rbegin(), writes.rend())};
+  // Without the overlapping ones the writes may go out in any order.
+  orders.push_back(std::vector<Write>(writes.begin(), writes.begin() + 17));
+  for (std::size_t o = 0; o < orders.size(); ++o) {
+    for (bool replay : {false, true}) {
+      test::TempDir d;
+      const fs::path file = d.path() / "F";
+      Bytes expected(oldLength);
+      for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<std::uint8_t>(i * 7 + 1);
+      WriteWholeFile(file, expected);
+      KeepFileBytes keep;
+      keep.Keep(file);
+      ASSERT_NE(KeptFileBytes(file), nullptr);
+      Journal j(d.path());
+      for (const auto& w : orders[o]) {
+        j.WriteAt(file, w.offset, Text(w.text));
+        if (expected.size() < w.offset + w.text.size()) expected.resize(w.offset + w.text.size(), 0);
+        std::copy(w.text.begin(), w.text.end(), expected.begin() + static_cast<std::ptrdiff_t>(w.offset));
+      }
+      if (replay) {
+        WriteWholeFile(d.path() / kJournalFileName, j.Serialize());
+        EXPECT_TRUE(ReplayJournal(d.path()));
+      } else {
+        j.Commit();
+      }
+      const char* how = replay ? "replayed" : "committed";
+      EXPECT_EQ(ReadWholeFile(file), expected) << "order " << o << ", " << how;
+      const Bytes* kept = KeptFileBytes(file);
+      ASSERT_NE(kept, nullptr);
+      EXPECT_EQ(*kept, expected) << "order " << o << ", " << how;
+    }
+  }
+}
+
+// A save of scattered writes stopped at any step leaves, once opened, the file as
+// before or as after.
+TEST(Journal, ScatteredWritesStoppedAnywhereLeaveTheFileOldOrNew) {
+  test::TempDir d;
+  const fs::path file = d.path() / "F";
+  Bytes old(30000);
+  for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 13 + 5);
+  WriteWholeFile(file, old);
+  WriteWholeFile(d.path() / "G", Text("other"));
+  auto save = [&] {
+    Journal j(d.path());
+    for (int r = 0; r < 6; ++r) j.WriteAt(file, static_cast<std::uint64_t>(5000 * r + 3898), Text(std::string(900, static_cast<char>('A' + r))));
+    j.WriteAt(d.path() / "G", 0, Text("OTHER"));
+    j.WriteAt(file, 40000, Text("tail"));
+    j.Commit();
+  };
+  int steps = 0;
+  CheckEveryStop(d.path(), save, &steps, 3);
+  EXPECT_GT(steps, 8);
 }
 
 TEST(Journal, ReplayDropsUncommittedDamagedAndStrayFiles) {
