@@ -8,17 +8,20 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string_view>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "platform/file_bytes_cache.h"
@@ -144,13 +147,22 @@ void PutText(Bytes& out, const std::string& s) {
 // Hands the journal file's bytes to `put(data, size)` in file order: each entry's
 // head, then its data as it lies in the entry (no copy of the whole journal), and
 // last the checksum of everything before it.
+// `put` may also take a third argument, told true for a piece that stays where it is
+// while the entries live (an entry's data) and false for one that is gone once
+// `put` returns.
 template <class Put>
 void EncodeJournal(const std::vector<Journal::Entry>& entries, Put&& put) {
   WordSum sum;
   Bytes head;
-  auto give = [&](const std::uint8_t* data, std::size_t size) {
+  auto hand = [&](const std::uint8_t* data, std::size_t size, bool lasting) {
+    if constexpr (std::is_invocable_v<Put&, const std::uint8_t*, std::size_t, bool>)
+      put(data, size, lasting);
+    else
+      put(data, size);
+  };
+  auto give = [&](const std::uint8_t* data, std::size_t size, bool lasting = false) {
     sum.Add(data, size);
-    put(data, size);
+    hand(data, size, lasting);
   };
   head.insert(head.end(), kMagic, kMagic + sizeof kMagic);
   PutU64(head, entries.size());
@@ -162,12 +174,12 @@ void EncodeJournal(const std::vector<Journal::Entry>& entries, Put&& put) {
     PutU64(head, e.Data.size());
     give(head.data(), head.size());
     head.clear();
-    if (!e.Data.empty()) give(e.Data.data(), e.Data.size());
+    if (!e.Data.empty()) give(e.Data.data(), e.Data.size(), true);
   }
   if (!head.empty()) give(head.data(), head.size());
   head.clear();
   PutU64(head, sum.Value());
-  put(head.data(), head.size());
+  hand(head.data(), head.size(), false);
 }
 
 // Reads the journal's bytes back; nothing when they are short, malformed or fail
@@ -293,34 +305,64 @@ void WriteAll(int fd, const Bytes& data, std::uint64_t offset, const fs::path& f
   WriteAll(fd, data.data(), data.size(), offset, file);
 }
 
-// Writes the journal file from its entries: small pieces gathered in a buffer, a
-// large entry's data straight from the entry, so a date's journal of many megabytes
-// is never copied whole.
+// Writes the journal file from its entries in as few calls as the kernel takes:
+// the heads and short data gathered in one buffer, each longer entry's data
+// handed over where it lies, so a date's journal of megabytes is never copied.
 void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const fs::path& file) {
-  constexpr std::size_t kBuffer = 1 << 16;
+  // Data this long is written from its entry rather than copied beside the heads.
+  constexpr std::size_t kInPlace = 512;
+  std::size_t gathered = sizeof kMagic + 16;
+  for (const auto& e : entries)
+    gathered += 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16 + (e.Data.size() < kInPlace ? e.Data.size() : 0);
   Bytes buffer;
-  buffer.reserve(kBuffer);
-  std::uint64_t at = 0;
-  auto flush = [&] {
-    if (buffer.empty()) return;
-    WriteAll(fd, buffer, at, file);
-    at += buffer.size();
-    buffer.clear();
+  buffer.reserve(gathered);
+  // The pieces in file order: a stretch of the buffer (`data` null, `from` its
+  // offset) or an entry's data.
+  struct Piece {
+    const std::uint8_t* data;
+    std::size_t from, size;
   };
-  EncodeJournal(entries, [&](const std::uint8_t* data, std::size_t n) {
-    if (buffer.size() + n <= kBuffer) {
-      buffer.insert(buffer.end(), data, data + n);
+  std::vector<Piece> order;
+  EncodeJournal(entries, [&](const std::uint8_t* data, std::size_t n, bool lasting) {
+    if (n == 0) return;
+    if (lasting && n >= kInPlace) {
+      order.push_back(Piece{data, 0, n});
       return;
     }
-    flush();
-    if (n < kBuffer) {
-      buffer.insert(buffer.end(), data, data + n);
-      return;
-    }
-    WriteAll(fd, data, n, at, file);
-    at += n;
+    if (!order.empty() && !order.back().data)
+      order.back().size += n;  // the buffer's stretch before it goes on
+    else
+      order.push_back(Piece{nullptr, buffer.size(), n});
+    buffer.insert(buffer.end(), data, data + n);
   });
-  flush();
+  // The buffer is complete: its stretches can be pointed at now.
+  std::vector<iovec> pieces;
+  pieces.reserve(order.size());
+  for (const Piece& piece : order)
+    pieces.push_back(iovec{const_cast<std::uint8_t*>(piece.data ? piece.data : buffer.data() + piece.from), piece.size});
+  std::uint64_t at = 0;
+  std::size_t next = 0;
+  static const std::size_t kMaxPieces = static_cast<std::size_t>(std::max(16L, ::sysconf(_SC_IOV_MAX)));
+  while (next < pieces.size()) {
+    const std::size_t count = std::min(kMaxPieces, pieces.size() - next);
+    ssize_t n = ::pwritev(fd, &pieces[next], static_cast<int>(count), static_cast<off_t>(at));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot write", file);
+    }
+    if (n == 0) {
+      errno = EIO;
+      Fail("cannot write", file);
+    }
+    at += static_cast<std::uint64_t>(n);
+    // Whole pieces written are done; a piece written in part goes on from there.
+    std::size_t left = static_cast<std::size_t>(n);
+    while (left > 0 && left >= pieces[next].iov_len) left -= pieces[next++].iov_len;
+    if (left > 0) {
+      pieces[next].iov_base = static_cast<std::uint8_t*>(pieces[next].iov_base) + left;
+      pieces[next].iov_len -= left;
+    }
+  }
 }
 
 // Folders whose commits skip their syncs (see UnpublishedFolder), by FolderKey.
@@ -577,12 +619,29 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
 // call into the kernel where the page it lands on is dirtied either way.
 constexpr std::uint64_t kJoinGap = 4096;
 
-// Fills `out` with the file's bytes at `offset` (zeros past its end, as a write
-// past the end leaves them).
-void ReadSpan(int fd, std::uint64_t offset, Bytes& out, const fs::path& file) {
+// A buffer for the joined writes, grown as needed and never cleared: every byte of
+// it that is written out was read from the file or copied from an entry first.
+class SpanBuffer {
+ public:
+  std::uint8_t* Get(std::size_t size) {
+    if (size > capacity_) {
+      bytes_.reset(new std::uint8_t[size]);
+      capacity_ = size;
+    }
+    return bytes_.get();
+  }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t capacity_ = 0;
+};
+
+// Fills `out` (`size` bytes) with the file's bytes at `offset` (zeros past its end,
+// as a write past the end leaves them).
+void ReadSpan(int fd, std::uint64_t offset, std::uint8_t* out, std::size_t size, const fs::path& file) {
   std::size_t done = 0;
-  while (done < out.size()) {
-    ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+  while (done < size) {
+    ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail("cannot read", file);
@@ -590,7 +649,7 @@ void ReadSpan(int fd, std::uint64_t offset, Bytes& out, const fs::path& file) {
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
-  std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), 0);
+  std::fill(out + done, out + size, std::uint8_t{0});
 }
 
 // Applies `count` plain writes to one file (indices into `entries`, in journal
@@ -600,7 +659,7 @@ void ReadSpan(int fd, std::uint64_t offset, Bytes& out, const fs::path& file) {
 // still counts as its own step, and the kept bytes change by each write as
 // before. True when the file was not the one open before.
 bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entries, const std::size_t* index,
-                 std::size_t count, OpenFile& open, Bytes& span) {
+                 std::size_t count, OpenFile& open, SpanBuffer& buffer) {
   const bool opened = open.Use(folder, entries[index[0]]);
   const fs::path& file = open.path;
   std::vector<std::size_t> byOffset(index, index + count);
@@ -626,13 +685,14 @@ bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entr
       if (last - first == 1) {
         WriteAll(open.fd.get(), entries[byOffset[first]].Data, start, file);
       } else {
-        span.resize(static_cast<std::size_t>(stop - start));
-        ReadSpan(open.fd.get(), start, span, file);
+        const std::size_t size = static_cast<std::size_t>(stop - start);
+        std::uint8_t* span = buffer.Get(size);
+        ReadSpan(open.fd.get(), start, span, size, file);
         for (std::size_t i = first; i < last; ++i) {
           const Journal::Entry& w = entries[byOffset[i]];
-          std::copy(w.Data.begin(), w.Data.end(), span.begin() + static_cast<std::ptrdiff_t>(w.Offset - start));
+          if (!w.Data.empty()) std::memcpy(span + (w.Offset - start), w.Data.data(), w.Data.size());
         }
-        WriteAll(open.fd.get(), span, start, file);
+        WriteAll(open.fd.get(), span, size, start, file);
       }
       for (std::size_t i = first; i < last; ++i) {
         const Journal::Entry& w = entries[byOffset[i]];
@@ -696,7 +756,7 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
   OpenFile open;
   open.startWriteBack = !Unpublished(folder);
   const std::vector<std::size_t> order = ApplyOrder(entries);
-  Bytes span;
+  SpanBuffer span;
   for (std::size_t at = 0; at < order.size();) {
     const Journal::Entry& e = entries[order[at]];
     std::size_t end = at + 1;

@@ -395,6 +395,31 @@ TEST(Journal, ACommittedJournalOnDiskIsItsSerializedForm) {
   EXPECT_GT(committedStops, 0);
 }
 
+// A journal of thousands of entries, short and long data in turn (more pieces than
+// one call to the kernel takes), is written byte for byte as its serialized form.
+TEST(Journal, AJournalOfThousandsOfEntriesIsWrittenAsItsSerializedForm) {
+  test::TempDir d;
+  UnpublishedFolder quick(d.path());  // no syncs: the commit's second step is its rename
+  auto queue = [&](Journal& j) {
+    for (int k = 0; k < 3000; ++k) {
+      const std::size_t n = k % 3 == 0 ? 700 + static_cast<std::size_t>(k % 11) : static_cast<std::size_t>(1 + k % 40);
+      Bytes b(n);
+      for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 17 + static_cast<std::size_t>(k));
+      j.WriteAt(d.path() / ("F" + std::to_string(k % 7)), static_cast<std::uint64_t>(k) * 2000, std::move(b));
+    }
+    j.RemoveFile(d.path() / "G");
+  };
+  Journal expected(d.path());
+  queue(expected);
+  EXPECT_FALSE(RunStoppedAt(2, [&] {
+    Journal j(d.path());
+    queue(j);
+    j.Commit();
+  }));
+  EXPECT_FALSE(FileExists(d.path() / kJournalFileName));
+  EXPECT_TRUE(ReadWholeFile(d.path() / kJournalTempFileName) == expected.Serialize());
+}
+
 // Two commits whose writes are synced later, the second with new files, taking the
 // first one's place, then settled: stopped at any step, the next opening finds the
 // folder as it was before, after the first commit or after both, never between.
