@@ -305,6 +305,34 @@ void WriteAll(int fd, const Bytes& data, std::uint64_t offset, const fs::path& f
   WriteAll(fd, data.data(), data.size(), offset, file);
 }
 
+// Writes `pieces` one after another from `offset` on, in as few calls as the
+// kernel takes (it takes a limited number of pieces per call).
+void WritePieces(int fd, std::vector<iovec>& pieces, std::uint64_t offset, const fs::path& file) {
+  static const std::size_t kMaxPieces = static_cast<std::size_t>(std::max(16L, ::sysconf(_SC_IOV_MAX)));
+  std::uint64_t at = offset;
+  std::size_t next = 0;
+  while (next < pieces.size()) {
+    const std::size_t count = std::min(kMaxPieces, pieces.size() - next);
+    ssize_t n = ::pwritev(fd, &pieces[next], static_cast<int>(count), static_cast<off_t>(at));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot write", file);
+    }
+    if (n == 0) {
+      errno = EIO;
+      Fail("cannot write", file);
+    }
+    at += static_cast<std::uint64_t>(n);
+    // Whole pieces written are done; a piece written in part goes on from there.
+    std::size_t left = static_cast<std::size_t>(n);
+    while (left > 0 && left >= pieces[next].iov_len) left -= pieces[next++].iov_len;
+    if (left > 0) {
+      pieces[next].iov_base = static_cast<std::uint8_t*>(pieces[next].iov_base) + left;
+      pieces[next].iov_len -= left;
+    }
+  }
+}
+
 // Writes the journal file from its entries in as few calls as the kernel takes:
 // the heads and short data gathered in one buffer, each longer entry's data
 // handed over where it lies, so a date's journal of megabytes is never copied.
@@ -340,29 +368,7 @@ void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const 
   pieces.reserve(order.size());
   for (const Piece& piece : order)
     pieces.push_back(iovec{const_cast<std::uint8_t*>(piece.data ? piece.data : buffer.data() + piece.from), piece.size});
-  std::uint64_t at = 0;
-  std::size_t next = 0;
-  static const std::size_t kMaxPieces = static_cast<std::size_t>(std::max(16L, ::sysconf(_SC_IOV_MAX)));
-  while (next < pieces.size()) {
-    const std::size_t count = std::min(kMaxPieces, pieces.size() - next);
-    ssize_t n = ::pwritev(fd, &pieces[next], static_cast<int>(count), static_cast<off_t>(at));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot write", file);
-    }
-    if (n == 0) {
-      errno = EIO;
-      Fail("cannot write", file);
-    }
-    at += static_cast<std::uint64_t>(n);
-    // Whole pieces written are done; a piece written in part goes on from there.
-    std::size_t left = static_cast<std::size_t>(n);
-    while (left > 0 && left >= pieces[next].iov_len) left -= pieces[next++].iov_len;
-    if (left > 0) {
-      pieces[next].iov_base = static_cast<std::uint8_t*>(pieces[next].iov_base) + left;
-      pieces[next].iov_len -= left;
-    }
-  }
+  WritePieces(fd, pieces, 0, file);
 }
 
 // Folders whose commits skip their syncs (see UnpublishedFolder), by FolderKey.
@@ -659,7 +665,7 @@ void ReadSpan(int fd, std::uint64_t offset, std::uint8_t* out, std::size_t size,
 // still counts as its own step, and the kept bytes change by each write as
 // before. True when the file was not the one open before.
 bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entries, const std::size_t* index,
-                 std::size_t count, OpenFile& open, SpanBuffer& buffer) {
+                 std::size_t count, OpenFile& open, SpanBuffer& buffer, std::vector<iovec>& pieces) {
   const bool opened = open.Use(folder, entries[index[0]]);
   const fs::path& file = open.path;
   std::vector<std::size_t> byOffset(index, index + count);
@@ -685,14 +691,21 @@ bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entr
       if (last - first == 1) {
         WriteAll(open.fd.get(), entries[byOffset[first]].Data, start, file);
       } else {
+        // The stretch as the file holds it, then written back with each entry's
+        // data in its place, taken from the entry itself.
         const std::size_t size = static_cast<std::size_t>(stop - start);
         std::uint8_t* span = buffer.Get(size);
         ReadSpan(open.fd.get(), start, span, size, file);
+        pieces.clear();
+        std::uint64_t at = start;
         for (std::size_t i = first; i < last; ++i) {
           const Journal::Entry& w = entries[byOffset[i]];
-          if (!w.Data.empty()) std::memcpy(span + (w.Offset - start), w.Data.data(), w.Data.size());
+          if (w.Data.empty()) continue;
+          if (w.Offset > at) pieces.push_back(iovec{span + (at - start), static_cast<std::size_t>(w.Offset - at)});
+          pieces.push_back(iovec{const_cast<std::uint8_t*>(w.Data.data()), w.Data.size()});
+          at = w.Offset + w.Data.size();
         }
-        WriteAll(open.fd.get(), span, size, start, file);
+        WritePieces(open.fd.get(), pieces, start, file);
       }
       for (std::size_t i = first; i < last; ++i) {
         const Journal::Entry& w = entries[byOffset[i]];
@@ -757,6 +770,7 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
   open.startWriteBack = !Unpublished(folder);
   const std::vector<std::size_t> order = ApplyOrder(entries);
   SpanBuffer span;
+  std::vector<iovec> pieces;
   for (std::size_t at = 0; at < order.size();) {
     const Journal::Entry& e = entries[order[at]];
     std::size_t end = at + 1;
@@ -764,7 +778,7 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
       while (end < order.size() && entries[order[end]].Kind == Journal::EntryKind::Write &&
              entries[order[end]].Name == e.Name)
         ++end;
-    const bool opened = end - at > 1 ? ApplyWrites(folder, entries, &order[at], end - at, open, span)
+    const bool opened = end - at > 1 ? ApplyWrites(folder, entries, &order[at], end - at, open, span, pieces)
                                      : ApplyEntry(folder, e, open);
     if (opened) written.insert(e.Name);
     at = end;
