@@ -558,8 +558,6 @@ struct OpenFile {
   std::string name;
   fs::path path;
   Fd fd;
-  // Whether the file could be opened for reading too (see WriteNearby).
-  bool readable = false;
   // Whether the disk is to start on each file as it is closed (see StartWriteBack).
   bool startWriteBack = false;
   void Close() {
@@ -572,10 +570,7 @@ struct OpenFile {
     if (fd.ok() && name == e.Name) return false;
     Close();
     path = folder / e.Name;
-    // Read and write, so nearby writes can be joined; a file this program may not
-    // read is still written the plain way.
-    readable = OpenPresentForWrite(path, O_RDWR, fd) >= 0;
-    if (!readable && errno == EACCES) OpenPresentForWrite(path, O_WRONLY, fd);
+    OpenPresentForWrite(path, O_WRONLY, fd);
     if (!fd.ok()) Fail("cannot open", path);
     name = e.Name;
     return true;
@@ -619,59 +614,33 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
   return opened;
 }
 
-// Two writes to a file at most this many bytes apart go out as one: the bytes
-// between are read from the file and written back as they were. A team's records
-// change in short runs a few kilobytes apart, and a write of each run costs a
-// call into the kernel where the page it lands on is dirtied either way.
+// Two writes to a kept file (see KeepFileBytes) at most this many bytes apart go
+// out as one: the bytes between are written back as the kept copy holds them,
+// which is what the disk holds. A team's records change in short runs a few
+// kilobytes apart, and a write of each run costs a call into the kernel where the
+// page it lands on is dirtied either way.
 constexpr std::uint64_t kJoinGap = 4096;
 
-// A buffer for the joined writes, grown as needed and never cleared: every byte of
-// it that is written out was read from the file or copied from an entry first.
-class SpanBuffer {
- public:
-  std::uint8_t* Get(std::size_t size) {
-    if (size > capacity_) {
-      bytes_.reset(new std::uint8_t[size]);
-      capacity_ = size;
-    }
-    return bytes_.get();
-  }
-
- private:
-  std::unique_ptr<std::uint8_t[]> bytes_;
-  std::size_t capacity_ = 0;
-};
-
-// Fills `out` (`size` bytes) with the file's bytes at `offset` (zeros past its end,
-// as a write past the end leaves them).
-void ReadSpan(int fd, std::uint64_t offset, std::uint8_t* out, std::size_t size, const fs::path& file) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot read", file);
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  std::fill(out + done, out + size, std::uint8_t{0});
-}
+// Zeros for the part of a gap that lies past the end of the file.
+constexpr std::uint8_t kZeros[kJoinGap] = {};
 
 // Applies `count` plain writes to one file (indices into `entries`, in journal
 // order). Writes that do not overlap touch different bytes, so they may go out in
 // any order: taken by offset, the ones close together are joined into one write
-// of the stretch they cover, its gaps holding the file's own bytes. Each write
-// still counts as its own step, and the kept bytes change by each write as
-// before. True when the file was not the one open before.
+// of the stretch they cover, its gaps holding the file's own bytes from its kept
+// copy. Each write still counts as its own step, and the kept bytes change by each
+// write as before. True when the file was not the one open before.
 bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entries, const std::size_t* index,
-                 std::size_t count, OpenFile& open, SpanBuffer& buffer, std::vector<iovec>& pieces) {
+                 std::size_t count, OpenFile& open, std::vector<iovec>& pieces) {
   const bool opened = open.Use(folder, entries[index[0]]);
   const fs::path& file = open.path;
+  // The kept copy changes only through the notes below, after each write, and a
+  // note may move its bytes; so the gaps of a joined write are taken before it.
+  const Bytes* kept = KeptFileBytesIfCurrent(file);
   std::vector<std::size_t> byOffset(index, index + count);
   std::stable_sort(byOffset.begin(), byOffset.end(),
                    [&](std::size_t a, std::size_t b) { return entries[a].Offset < entries[b].Offset; });
-  bool apart = open.readable;
+  bool apart = kept != nullptr;
   for (std::size_t i = 1; apart && i < count; ++i) {
     const Journal::Entry& before = entries[byOffset[i - 1]];
     apart = before.Offset + before.Data.size() <= entries[byOffset[i]].Offset;
@@ -691,17 +660,18 @@ bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entr
       if (last - first == 1) {
         WriteAll(open.fd.get(), entries[byOffset[first]].Data, start, file);
       } else {
-        // The stretch as the file holds it, then written back with each entry's
-        // data in its place, taken from the entry itself.
-        const std::size_t size = static_cast<std::size_t>(stop - start);
-        std::uint8_t* span = buffer.Get(size);
-        ReadSpan(open.fd.get(), start, span, size, file);
+        // Each entry's data and the kept bytes between, handed over where they lie.
         pieces.clear();
         std::uint64_t at = start;
         for (std::size_t i = first; i < last; ++i) {
           const Journal::Entry& w = entries[byOffset[i]];
           if (w.Data.empty()) continue;
-          if (w.Offset > at) pieces.push_back(iovec{span + (at - start), static_cast<std::size_t>(w.Offset - at)});
+          if (w.Offset > at) {
+            // Past the kept end the file has no bytes yet: they read as zeros.
+            const std::uint64_t held = std::min<std::uint64_t>(w.Offset, std::max<std::uint64_t>(at, kept->size()));
+            if (held > at) pieces.push_back(iovec{const_cast<std::uint8_t*>(kept->data() + at), static_cast<std::size_t>(held - at)});
+            if (w.Offset > held) pieces.push_back(iovec{const_cast<std::uint8_t*>(kZeros), static_cast<std::size_t>(w.Offset - held)});
+          }
           pieces.push_back(iovec{const_cast<std::uint8_t*>(w.Data.data()), w.Data.size()});
           at = w.Offset + w.Data.size();
         }
@@ -769,7 +739,6 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
   OpenFile open;
   open.startWriteBack = !Unpublished(folder);
   const std::vector<std::size_t> order = ApplyOrder(entries);
-  SpanBuffer span;
   std::vector<iovec> pieces;
   for (std::size_t at = 0; at < order.size();) {
     const Journal::Entry& e = entries[order[at]];
@@ -778,7 +747,7 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
       while (end < order.size() && entries[order[end]].Kind == Journal::EntryKind::Write &&
              entries[order[end]].Name == e.Name)
         ++end;
-    const bool opened = end - at > 1 ? ApplyWrites(folder, entries, &order[at], end - at, open, span, pieces)
+    const bool opened = end - at > 1 ? ApplyWrites(folder, entries, &order[at], end - at, open, pieces)
                                      : ApplyEntry(folder, e, open);
     if (opened) written.insert(e.Name);
     at = end;

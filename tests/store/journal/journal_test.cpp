@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,15 +211,20 @@ TEST(Journal, ScatteredWritesToOneFileEndAsWrittenOneByOne) {
   // Without the overlapping ones the writes may go out in any order.
   orders.push_back(std::vector<Write>(writes.begin(), writes.begin() + 17));
   for (std::size_t o = 0; o < orders.size(); ++o) {
-    for (bool replay : {false, true}) {
+    for (int how : {0, 1, 2}) {
+      const bool replay = how == 1, keeping = how != 2;
       test::TempDir d;
       const fs::path file = d.path() / "F";
       Bytes expected(oldLength);
       for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<std::uint8_t>(i * 7 + 1);
       WriteWholeFile(file, expected);
-      KeepFileBytes keep;
-      keep.Keep(file);
-      ASSERT_NE(KeptFileBytes(file), nullptr);
+      // A kept file's nearby writes are joined; a file not kept is written write by write.
+      std::optional<KeepFileBytes> keep;
+      if (keeping) {
+        keep.emplace();
+        keep->Keep(file);
+        ASSERT_NE(KeptFileBytes(file), nullptr);
+      }
       Journal j(d.path());
       for (const auto& w : orders[o]) {
         j.WriteAt(file, w.offset, Text(w.text));
@@ -231,11 +237,12 @@ TEST(Journal, ScatteredWritesToOneFileEndAsWrittenOneByOne) {
       } else {
         j.Commit();
       }
-      const char* how = replay ? "replayed" : "committed";
-      EXPECT_EQ(ReadWholeFile(file), expected) << "order " << o << ", " << how;
+      const char* way = replay ? "replayed" : keeping ? "committed" : "committed, not kept";
+      EXPECT_EQ(ReadWholeFile(file), expected) << "order " << o << ", " << way;
+      if (!keeping) continue;
       const Bytes* kept = KeptFileBytes(file);
       ASSERT_NE(kept, nullptr);
-      EXPECT_EQ(*kept, expected) << "order " << o << ", " << how;
+      EXPECT_EQ(*kept, expected) << "order " << o << ", " << way;
     }
   }
 }
@@ -250,6 +257,9 @@ TEST(Journal, ScatteredWritesStoppedAnywhereLeaveTheFileOldOrNew) {
   WriteWholeFile(file, old);
   WriteWholeFile(d.path() / "G", Text("other"));
   auto save = [&] {
+    KeepFileBytes keep;  // a kept file has its nearby writes joined
+    keep.Keep(file);
+    KeptFileBytes(file);
     Journal j(d.path());
     for (int r = 0; r < 6; ++r) j.WriteAt(file, static_cast<std::uint64_t>(5000 * r + 3898), Text(std::string(900, static_cast<char>('A' + r))));
     j.WriteAt(d.path() / "G", 0, Text("OTHER"));
