@@ -118,6 +118,18 @@ const Bytes* KeptFileBytes(const fs::path& file) {
   return &k.bytes;
 }
 
+const Bytes* KeptFileBytesIfCurrent(const fs::path& file) {
+  const auto [name, found] = Lookup(file);
+  if (!found || !found->read) return nullptr;
+  KeptFile& k = *found;
+  const DiskStamp now = StampNow(*name);
+  if (k.restamp) {
+    k.stamp = now;
+    k.restamp = false;
+  }
+  return now == k.stamp ? &k.bytes : nullptr;
+}
+
 void NoteBytesWritten(const fs::path& file, std::uint64_t offset, const std::uint8_t* data, std::size_t count) {
   KeptFile* k = Find(file);
   if (!k || !k->read) return;

@@ -32,6 +32,10 @@ class KeepFileBytes {
 // or changed by another hand; nullptr when the file is not kept.
 const Bytes* KeptFileBytes(const std::filesystem::path& file);
 
+// The kept bytes of `file` when they were read already and still match the disk
+// (its stamp as the cache last saw it); nullptr otherwise. Never reads the file.
+const Bytes* KeptFileBytesIfCurrent(const std::filesystem::path& file);
+
 // The program's own changes, told after they reached the disk. Each does nothing
 // for a file that is not kept.
 void NoteBytesWritten(const std::filesystem::path& file, std::uint64_t offset, const std::uint8_t* data,

@@ -1,5 +1,6 @@
 #include "platform/file_bytes_cache.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -94,6 +95,42 @@ TEST(FileBytesCache, KeptBytesFollowEveryWriteAndRereadOnlyForChangesFromOutside
     EXPECT_EQ(got, disk.size() >= 20 ? 10U : disk.size() > 10 ? disk.size() - 10 : 0U);
     EXPECT_EQ(viaCache, direct);
   }
+}
+
+// The kept bytes are handed out without a read only while they still describe the
+// disk: never before the first read, through the program's own writes, and not
+// once another hand changed the file (until a use reads it again).
+TEST(FileBytesCache, CurrentBytesAreOnlyThoseThatStillMatchTheDisk) {
+  test::TempDir dir;
+  const fs::path file = dir.path() / "Kept";
+  WriteWholeFile(file, Filled(20, 1));
+  EXPECT_EQ(KeptFileBytesIfCurrent(file), nullptr);  // not kept
+  KeepFileBytes keep;
+  keep.Keep(file);
+  const long long reads = KeptFileReads();
+  EXPECT_EQ(KeptFileBytesIfCurrent(file), nullptr);  // kept, not read yet
+  EXPECT_EQ(KeptFileReads(), reads);
+  ASSERT_NE(KeptFileBytes(file), nullptr);
+  ASSERT_NE(KeptFileBytesIfCurrent(file), nullptr);
+  EXPECT_EQ(*KeptFileBytesIfCurrent(file), Filled(20, 1));
+
+  // The program's own write: still current, with the write in it.
+  WriteRecord(file, 2, 10, Filled(10, 7));
+  Bytes expected = Filled(20, 1);
+  std::fill(expected.begin() + 10, expected.end(), 7);
+  ASSERT_NE(KeptFileBytesIfCurrent(file), nullptr);
+  EXPECT_EQ(*KeptFileBytesIfCurrent(file), expected);
+
+  // Another hand's change: not current, and nothing read for it here.
+  WriteBehindTheCachesBack(file, "changed from outside, longer than before");
+  const long long before = KeptFileReads();
+  EXPECT_EQ(KeptFileBytesIfCurrent(file), nullptr);
+  EXPECT_EQ(KeptFileReads(), before);
+  // A use reads the file again, and its bytes are current once more.
+  ASSERT_NE(KeptFileBytes(file), nullptr);
+  ASSERT_NE(KeptFileBytesIfCurrent(file), nullptr);
+  const std::string text = "changed from outside, longer than before";
+  EXPECT_EQ(*KeptFileBytesIfCurrent(file), Bytes(text.begin(), text.end()));
 }
 
 TEST(FileBytesCache, AMissingFileReadsAsNoBytes) {

@@ -8,17 +8,20 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string_view>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "platform/file_bytes_cache.h"
@@ -144,13 +147,22 @@ void PutText(Bytes& out, const std::string& s) {
 // Hands the journal file's bytes to `put(data, size)` in file order: each entry's
 // head, then its data as it lies in the entry (no copy of the whole journal), and
 // last the checksum of everything before it.
+// `put` may also take a third argument, told true for a piece that stays where it is
+// while the entries live (an entry's data) and false for one that is gone once
+// `put` returns.
 template <class Put>
 void EncodeJournal(const std::vector<Journal::Entry>& entries, Put&& put) {
   WordSum sum;
   Bytes head;
-  auto give = [&](const std::uint8_t* data, std::size_t size) {
+  auto hand = [&](const std::uint8_t* data, std::size_t size, bool lasting) {
+    if constexpr (std::is_invocable_v<Put&, const std::uint8_t*, std::size_t, bool>)
+      put(data, size, lasting);
+    else
+      put(data, size);
+  };
+  auto give = [&](const std::uint8_t* data, std::size_t size, bool lasting = false) {
     sum.Add(data, size);
-    put(data, size);
+    hand(data, size, lasting);
   };
   head.insert(head.end(), kMagic, kMagic + sizeof kMagic);
   PutU64(head, entries.size());
@@ -162,12 +174,12 @@ void EncodeJournal(const std::vector<Journal::Entry>& entries, Put&& put) {
     PutU64(head, e.Data.size());
     give(head.data(), head.size());
     head.clear();
-    if (!e.Data.empty()) give(e.Data.data(), e.Data.size());
+    if (!e.Data.empty()) give(e.Data.data(), e.Data.size(), true);
   }
   if (!head.empty()) give(head.data(), head.size());
   head.clear();
   PutU64(head, sum.Value());
-  put(head.data(), head.size());
+  hand(head.data(), head.size(), false);
 }
 
 // Reads the journal's bytes back; nothing when they are short, malformed or fail
@@ -293,34 +305,70 @@ void WriteAll(int fd, const Bytes& data, std::uint64_t offset, const fs::path& f
   WriteAll(fd, data.data(), data.size(), offset, file);
 }
 
-// Writes the journal file from its entries: small pieces gathered in a buffer, a
-// large entry's data straight from the entry, so a date's journal of many megabytes
-// is never copied whole.
+// Writes `pieces` one after another from `offset` on, in as few calls as the
+// kernel takes (it takes a limited number of pieces per call).
+void WritePieces(int fd, std::vector<iovec>& pieces, std::uint64_t offset, const fs::path& file) {
+  static const std::size_t kMaxPieces = static_cast<std::size_t>(std::max(16L, ::sysconf(_SC_IOV_MAX)));
+  std::uint64_t at = offset;
+  std::size_t next = 0;
+  while (next < pieces.size()) {
+    const std::size_t count = std::min(kMaxPieces, pieces.size() - next);
+    ssize_t n = ::pwritev(fd, &pieces[next], static_cast<int>(count), static_cast<off_t>(at));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot write", file);
+    }
+    if (n == 0) {
+      errno = EIO;
+      Fail("cannot write", file);
+    }
+    at += static_cast<std::uint64_t>(n);
+    // Whole pieces written are done; a piece written in part goes on from there.
+    std::size_t left = static_cast<std::size_t>(n);
+    while (left > 0 && left >= pieces[next].iov_len) left -= pieces[next++].iov_len;
+    if (left > 0) {
+      pieces[next].iov_base = static_cast<std::uint8_t*>(pieces[next].iov_base) + left;
+      pieces[next].iov_len -= left;
+    }
+  }
+}
+
+// Writes the journal file from its entries in as few calls as the kernel takes:
+// the heads and short data gathered in one buffer, each longer entry's data
+// handed over where it lies, so a date's journal of megabytes is never copied.
 void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const fs::path& file) {
-  constexpr std::size_t kBuffer = 1 << 16;
+  // Data this long is written from its entry rather than copied beside the heads.
+  constexpr std::size_t kInPlace = 512;
+  std::size_t gathered = sizeof kMagic + 16;
+  for (const auto& e : entries)
+    gathered += 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16 + (e.Data.size() < kInPlace ? e.Data.size() : 0);
   Bytes buffer;
-  buffer.reserve(kBuffer);
-  std::uint64_t at = 0;
-  auto flush = [&] {
-    if (buffer.empty()) return;
-    WriteAll(fd, buffer, at, file);
-    at += buffer.size();
-    buffer.clear();
+  buffer.reserve(gathered);
+  // The pieces in file order: a stretch of the buffer (`data` null, `from` its
+  // offset) or an entry's data.
+  struct Piece {
+    const std::uint8_t* data;
+    std::size_t from, size;
   };
-  EncodeJournal(entries, [&](const std::uint8_t* data, std::size_t n) {
-    if (buffer.size() + n <= kBuffer) {
-      buffer.insert(buffer.end(), data, data + n);
+  std::vector<Piece> order;
+  EncodeJournal(entries, [&](const std::uint8_t* data, std::size_t n, bool lasting) {
+    if (n == 0) return;
+    if (lasting && n >= kInPlace) {
+      order.push_back(Piece{data, 0, n});
       return;
     }
-    flush();
-    if (n < kBuffer) {
-      buffer.insert(buffer.end(), data, data + n);
-      return;
-    }
-    WriteAll(fd, data, n, at, file);
-    at += n;
+    if (!order.empty() && !order.back().data)
+      order.back().size += n;  // the buffer's stretch before it goes on
+    else
+      order.push_back(Piece{nullptr, buffer.size(), n});
+    buffer.insert(buffer.end(), data, data + n);
   });
-  flush();
+  // The buffer is complete: its stretches can be pointed at now.
+  std::vector<iovec> pieces;
+  pieces.reserve(order.size());
+  for (const Piece& piece : order)
+    pieces.push_back(iovec{const_cast<std::uint8_t*>(piece.data ? piece.data : buffer.data() + piece.from), piece.size});
+  WritePieces(fd, pieces, 0, file);
 }
 
 // Folders whose commits skip their syncs (see UnpublishedFolder), by FolderKey.
@@ -480,11 +528,18 @@ void StartWriteBack(const Fd& fd) {
 
 // Opens a file for writing, creating it when missing; a file it creates is told to
 // the folder's index so the next lookup needs no new listing.
+// The files it opens are nearly always new ones (a journal, a new file's temporary
+// name), so creating it is tried first: whether it was there is then the kernel's
+// answer, with no probe before it.
 int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
-  const bool existed = FileExists(file);
-  FolderTime before = existed ? FolderTime{} : FolderTimeOfFile(file);
+  const FolderTime before = FolderTimeOfFile(file);
+  fd.Open(file, flags | O_CREAT | O_EXCL);
+  if (fd.ok()) {
+    NoteAdded(file, before);
+    return fd.get();
+  }
+  if (errno != EEXIST) return -1;
   fd.Open(file, flags | O_CREAT);
-  if (fd.ok() && !existed) NoteAdded(file, before);
   return fd.get();
 }
 
@@ -510,6 +565,16 @@ struct OpenFile {
     if (startWriteBack) StartWriteBack(fd);
     fd.Close();
   }
+  // Opens `e`'s file unless it is the one open already; true when it opened it.
+  bool Use(const fs::path& folder, const Journal::Entry& e) {
+    if (fd.ok() && name == e.Name) return false;
+    Close();
+    path = folder / e.Name;
+    OpenPresentForWrite(path, O_WRONLY, fd);
+    if (!fd.ok()) Fail("cannot open", path);
+    name = e.Name;
+    return true;
+  }
 };
 
 // Applies one entry; true when it wrote a file in place that was not the file the
@@ -524,20 +589,12 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
   if (e.Kind == Journal::EntryKind::Rename) {
     open.Close();
     fs::path from = folder / e.FromName;
-    // Already renamed by an earlier, interrupted apply: nothing to do.
-    if (!FileExists(from)) return false;
-    if (!RenameNoted(from, folder / e.Name)) throw std::runtime_error("cannot rename " + from.string());
-    return false;
+    // Already renamed by an earlier, interrupted apply: nothing to do. The rename
+    // itself tells, with no probe before it.
+    if (RenameNoted(from, folder / e.Name) || !FileExists(from)) return false;
+    throw std::runtime_error("cannot rename " + from.string());
   }
-  bool opened = false;
-  if (!open.fd.ok() || open.name != e.Name) {
-    open.Close();
-    open.path = folder / e.Name;
-    OpenPresentForWrite(open.path, O_WRONLY, open.fd);
-    if (!open.fd.ok()) Fail("cannot open", open.path);
-    open.name = e.Name;
-    opened = true;
-  }
+  const bool opened = open.Use(folder, e);
   const fs::path& file = open.path;
   try {
     WriteAll(open.fd.get(), e.Data, e.Offset, file);
@@ -554,6 +611,82 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
     NoteFileReplaced(file, e.Data);
   else
     NoteBytesWritten(file, e.Offset, e.Data.data(), e.Data.size());
+  return opened;
+}
+
+// Two writes to a kept file (see KeepFileBytes) at most this many bytes apart go
+// out as one: the bytes between are written back as the kept copy holds them,
+// which is what the disk holds. A team's records change in short runs a few
+// kilobytes apart, and a write of each run costs a call into the kernel where the
+// page it lands on is dirtied either way.
+constexpr std::uint64_t kJoinGap = 4096;
+
+// Zeros for the part of a gap that lies past the end of the file.
+constexpr std::uint8_t kZeros[kJoinGap] = {};
+
+// Applies `count` plain writes to one file (indices into `entries`, in journal
+// order). Writes that do not overlap touch different bytes, so they may go out in
+// any order: taken by offset, the ones close together are joined into one write
+// of the stretch they cover, its gaps holding the file's own bytes from its kept
+// copy. Each write still counts as its own step, and the kept bytes change by each
+// write as before. True when the file was not the one open before.
+bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entries, const std::size_t* index,
+                 std::size_t count, OpenFile& open, std::vector<iovec>& pieces) {
+  const bool opened = open.Use(folder, entries[index[0]]);
+  const fs::path& file = open.path;
+  // The kept copy changes only through the notes below, after each write, and a
+  // note may move its bytes; so the gaps of a joined write are taken before it.
+  const Bytes* kept = KeptFileBytesIfCurrent(file);
+  std::vector<std::size_t> byOffset(index, index + count);
+  std::stable_sort(byOffset.begin(), byOffset.end(),
+                   [&](std::size_t a, std::size_t b) { return entries[a].Offset < entries[b].Offset; });
+  bool apart = kept != nullptr;
+  for (std::size_t i = 1; apart && i < count; ++i) {
+    const Journal::Entry& before = entries[byOffset[i - 1]];
+    apart = before.Offset + before.Data.size() <= entries[byOffset[i]].Offset;
+  }
+  // Overlapping writes keep their journal order, one by one.
+  if (!apart) byOffset.assign(index, index + count);
+  try {
+    for (std::size_t first = 0; first < count;) {
+      std::uint64_t start = entries[byOffset[first]].Offset;
+      std::uint64_t stop = start + entries[byOffset[first]].Data.size();
+      std::size_t last = first + 1;
+      while (apart && last < count && entries[byOffset[last]].Offset <= stop + kJoinGap) {
+        stop = entries[byOffset[last]].Offset + entries[byOffset[last]].Data.size();
+        ++last;
+      }
+      for (std::size_t i = first; i < last; ++i) Step();
+      if (last - first == 1) {
+        WriteAll(open.fd.get(), entries[byOffset[first]].Data, start, file);
+      } else {
+        // Each entry's data and the kept bytes between, handed over where they lie.
+        pieces.clear();
+        std::uint64_t at = start;
+        for (std::size_t i = first; i < last; ++i) {
+          const Journal::Entry& w = entries[byOffset[i]];
+          if (w.Data.empty()) continue;
+          if (w.Offset > at) {
+            // Past the kept end the file has no bytes yet: they read as zeros.
+            const std::uint64_t held = std::min<std::uint64_t>(w.Offset, std::max<std::uint64_t>(at, kept->size()));
+            if (held > at) pieces.push_back(iovec{const_cast<std::uint8_t*>(kept->data() + at), static_cast<std::size_t>(held - at)});
+            if (w.Offset > held) pieces.push_back(iovec{const_cast<std::uint8_t*>(kZeros), static_cast<std::size_t>(w.Offset - held)});
+          }
+          pieces.push_back(iovec{const_cast<std::uint8_t*>(w.Data.data()), w.Data.size()});
+          at = w.Offset + w.Data.size();
+        }
+        WritePieces(open.fd.get(), pieces, start, file);
+      }
+      for (std::size_t i = first; i < last; ++i) {
+        const Journal::Entry& w = entries[byOffset[i]];
+        NoteBytesWritten(file, w.Offset, w.Data.data(), w.Data.size());
+      }
+      first = last;
+    }
+  } catch (...) {
+    NoteFileChanged(file);  // part of it may have reached the disk
+    throw;
+  }
   return opened;
 }
 
@@ -605,8 +738,20 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
   std::set<std::string> written;
   OpenFile open;
   open.startWriteBack = !Unpublished(folder);
-  for (std::size_t i : ApplyOrder(entries))
-    if (ApplyEntry(folder, entries[i], open)) written.insert(entries[i].Name);
+  const std::vector<std::size_t> order = ApplyOrder(entries);
+  std::vector<iovec> pieces;
+  for (std::size_t at = 0; at < order.size();) {
+    const Journal::Entry& e = entries[order[at]];
+    std::size_t end = at + 1;
+    if (e.Kind == Journal::EntryKind::Write)
+      while (end < order.size() && entries[order[end]].Kind == Journal::EntryKind::Write &&
+             entries[order[end]].Name == e.Name)
+        ++end;
+    const bool opened = end - at > 1 ? ApplyWrites(folder, entries, &order[at], end - at, open, pieces)
+                                     : ApplyEntry(folder, e, open);
+    if (opened) written.insert(e.Name);
+    at = end;
+  }
   open.Close();
   return written;
 }

@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/file_bytes_cache.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
@@ -183,6 +186,91 @@ TEST(Journal, InterleavedWritesRenamesAndRemovesEndAsAppliedInOrder) {
   }
 }
 
+// Many writes to one file, a few bytes to some kilobytes apart, some over others,
+// some past the end: the file ends as writing them one by one in journal order
+// leaves it, whether committed or replayed, and a kept copy of the file follows.
+TEST(Journal, ScatteredWritesToOneFileEndAsWrittenOneByOne) {
+  struct Write {
+    std::uint64_t offset;
+    std::string text;
+  };
+  // Runs a record apart (as a team's records change), runs a byte or a page apart,
+  // runs far apart, runs over earlier runs and a run well past the end.
+  std::vector<Write> writes;
+  for (int r = 0; r < 12; ++r) writes.push_back({static_cast<std::uint64_t>(5000 * r + 3898), std::string(1200, static_cast<char>('a' + r))});
+  writes.push_back({3000, "z"});
+  writes.push_back({3002, "yy"});
+  writes.push_back({3003 + 4096, "page"});
+  writes.push_back({3010 + 2 * 4096 + 4096, "far"});
+  writes.push_back({200000, "past the end"});
+  writes.push_back({5000 * 3 + 3900, "over"});    // inside run 3
+  writes.push_back({5000 * 5 + 3000, "astride"});  // over the start of run 5
+  writes.push_back({5000 * 5 + 3000, "AS"});       // over that one again
+  const std::uint64_t oldLength = 40000;
+  std::vector<std::vector<Write>> orders = {writes, std::vector<Write>(writes.rbegin(), writes.rend())};
+  // Without the overlapping ones the writes may go out in any order.
+  orders.push_back(std::vector<Write>(writes.begin(), writes.begin() + 17));
+  for (std::size_t o = 0; o < orders.size(); ++o) {
+    for (int how : {0, 1, 2}) {
+      const bool replay = how == 1, keeping = how != 2;
+      test::TempDir d;
+      const fs::path file = d.path() / "F";
+      Bytes expected(oldLength);
+      for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<std::uint8_t>(i * 7 + 1);
+      WriteWholeFile(file, expected);
+      // A kept file's nearby writes are joined; a file not kept is written write by write.
+      std::optional<KeepFileBytes> keep;
+      if (keeping) {
+        keep.emplace();
+        keep->Keep(file);
+        ASSERT_NE(KeptFileBytes(file), nullptr);
+      }
+      Journal j(d.path());
+      for (const auto& w : orders[o]) {
+        j.WriteAt(file, w.offset, Text(w.text));
+        if (expected.size() < w.offset + w.text.size()) expected.resize(w.offset + w.text.size(), 0);
+        std::copy(w.text.begin(), w.text.end(), expected.begin() + static_cast<std::ptrdiff_t>(w.offset));
+      }
+      if (replay) {
+        WriteWholeFile(d.path() / kJournalFileName, j.Serialize());
+        EXPECT_TRUE(ReplayJournal(d.path()));
+      } else {
+        j.Commit();
+      }
+      const char* way = replay ? "replayed" : keeping ? "committed" : "committed, not kept";
+      EXPECT_EQ(ReadWholeFile(file), expected) << "order " << o << ", " << way;
+      if (!keeping) continue;
+      const Bytes* kept = KeptFileBytes(file);
+      ASSERT_NE(kept, nullptr);
+      EXPECT_EQ(*kept, expected) << "order " << o << ", " << way;
+    }
+  }
+}
+
+// A save of scattered writes stopped at any step leaves, once opened, the file as
+// before or as after.
+TEST(Journal, ScatteredWritesStoppedAnywhereLeaveTheFileOldOrNew) {
+  test::TempDir d;
+  const fs::path file = d.path() / "F";
+  Bytes old(30000);
+  for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 13 + 5);
+  WriteWholeFile(file, old);
+  WriteWholeFile(d.path() / "G", Text("other"));
+  auto save = [&] {
+    KeepFileBytes keep;  // a kept file has its nearby writes joined
+    keep.Keep(file);
+    KeptFileBytes(file);
+    Journal j(d.path());
+    for (int r = 0; r < 6; ++r) j.WriteAt(file, static_cast<std::uint64_t>(5000 * r + 3898), Text(std::string(900, static_cast<char>('A' + r))));
+    j.WriteAt(d.path() / "G", 0, Text("OTHER"));
+    j.WriteAt(file, 40000, Text("tail"));
+    j.Commit();
+  };
+  int steps = 0;
+  CheckEveryStop(d.path(), save, &steps, 3);
+  EXPECT_GT(steps, 8);
+}
+
 TEST(Journal, ReplayDropsUncommittedDamagedAndStrayFiles) {
   struct Case {
     const char* what;
@@ -315,6 +403,31 @@ TEST(Journal, ACommittedJournalOnDiskIsItsSerializedForm) {
     test::Restore(d.path(), before);
   }
   EXPECT_GT(committedStops, 0);
+}
+
+// A journal of thousands of entries, short and long data in turn (more pieces than
+// one call to the kernel takes), is written byte for byte as its serialized form.
+TEST(Journal, AJournalOfThousandsOfEntriesIsWrittenAsItsSerializedForm) {
+  test::TempDir d;
+  UnpublishedFolder quick(d.path());  // no syncs: the commit's second step is its rename
+  auto queue = [&](Journal& j) {
+    for (int k = 0; k < 3000; ++k) {
+      const std::size_t n = k % 3 == 0 ? 700 + static_cast<std::size_t>(k % 11) : static_cast<std::size_t>(1 + k % 40);
+      Bytes b(n);
+      for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 17 + static_cast<std::size_t>(k));
+      j.WriteAt(d.path() / ("F" + std::to_string(k % 7)), static_cast<std::uint64_t>(k) * 2000, std::move(b));
+    }
+    j.RemoveFile(d.path() / "G");
+  };
+  Journal expected(d.path());
+  queue(expected);
+  EXPECT_FALSE(RunStoppedAt(2, [&] {
+    Journal j(d.path());
+    queue(j);
+    j.Commit();
+  }));
+  EXPECT_FALSE(FileExists(d.path() / kJournalFileName));
+  EXPECT_TRUE(ReadWholeFile(d.path() / kJournalTempFileName) == expected.Serialize());
 }
 
 // Two commits whose writes are synced later, the second with new files, taking the
