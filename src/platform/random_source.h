@@ -63,6 +63,50 @@ class RandomSource {
   std::size_t QueuedCount() const { return queued_.size(); }
   std::uint64_t DrawCount() const { return draws_; }
 
+  // A stretch of draws made in one tight loop. The run holds a copy of the stream's
+  // state, which the loop keeps in registers instead of loading and storing it at
+  // every draw, and hands it back when it ends. Its values, their order, the draw
+  // count and the state after it are exactly those of the same Uniform() and Skip()
+  // calls on the source. A run knows nothing of queued values: it is opened through
+  // InRun, which hands the source itself over while any wait. Nothing else may draw
+  // from the source while a run is open.
+  class Run {
+   public:
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run() {
+      source_.s_[0] = a_;
+      source_.s_[1] = b_;
+      source_.s_[2] = c_;
+      source_.s_[3] = d_;
+      source_.draws_ += made_;
+    }
+    double Uniform() {
+      ++made_;
+      return static_cast<double>(Step(a_, b_, c_, d_) >> 11) * 0x1.0p-53;
+    }
+    void Skip(std::uint64_t n) {
+      made_ += n;
+      for (; n > 0; --n) (void)Step(a_, b_, c_, d_);
+    }
+
+   private:
+    friend class RandomSource;
+    explicit Run(RandomSource& source)
+        : source_(source), a_(source.s_[0]), b_(source.s_[1]), c_(source.s_[2]), d_(source.s_[3]) {}
+    RandomSource& source_;
+    std::uint64_t a_, b_, c_, d_;
+    std::uint64_t made_ = 0;
+  };
+  // Calls `draws(d)` with d a run over the stream, or this source itself while queued
+  // values wait; `draws` is written for either (Uniform(), Skip()).
+  template <typename Draws>
+  decltype(auto) InRun(Draws&& draws) {
+    if (maybeQueued_ && !queued_.empty()) return draws(*this);
+    Run run(*this);
+    return draws(run);
+  }
+
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::uint64_t Next() {
@@ -74,6 +118,18 @@ class RandomSource {
     s_[0] ^= s_[3];
     s_[2] ^= t;
     s_[3] = Rotl(s_[3], 45);
+    return result;
+  }
+  // The same step on a state held elsewhere (a run's copy).
+  static std::uint64_t Step(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
+    const std::uint64_t result = Rotl(s1 * 5, 7) * 9;
+    const std::uint64_t t = s1 << 17;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= t;
+    s3 = Rotl(s3, 45);
     return result;
   }
   double TakeQueued();

@@ -42,6 +42,10 @@ void DrawTimeHitRunnerInterference(Program& p) {
 }
 
 void ConvertRundownGrounder(Program& p) {
+  // Only a grounder with fewer than two out can turn into a rundown (nothing else
+  // draws or changes): the play is not gathered for every other result.
+  const GameState& g = *p.game;
+  if (g.PlayResult.View() != "GB" || g.Outs >= 2) return;
   InterruptionPlay play = InterruptionOf(p);
   ConvertRundownGrounderOn(p, play);
   p.game->PlayResult = play.PlayResult;

@@ -229,7 +229,9 @@ void ApplyPostDrawConversions(Program& p) {
 
 void ShiftRunnerSlotsForResult(Program& p) {
   GameState& g = *p.game;
-  const ResultCode& code = g.PlayResult;
+  // Run after every pitch: the code is read once as a view, whose compares settle
+  // most listed codes by their length alone.
+  const std::string_view code = g.PlayResult.View();
   if (code == "HR") {
     for (RunnerValues& v : g.Runners.slot) v.RunnerMisplayBases = 0;
     for (PastPlateRunner& r : g.Runners.RunnersPastPlate) r.values.RunnerMisplayBases = 0;
@@ -237,10 +239,11 @@ void ShiftRunnerSlotsForResult(Program& p) {
   }
   // The runners past the plate are kept in order as their runs are posted, so the
   // slots need no room made; a grounder still adds a misplayed base to each of them.
-  int k = SlotShiftsFor(code, g.BasesOccupied, g.Outs, g.HitDepth);
+  // Only a grounder that moves the runners shifts anything: the shifts are counted
+  // for it alone.
   bool grounder = code == "GB" || code == "GBE";
-  bool moves = !(code == "W" || code == "HBP" || grounder) || (HasBase(g.BasesOccupied, '1') && HasBase(g.BasesOccupied, '2'));
-  if (!grounder || !moves) return;
+  if (!grounder || !(HasBase(g.BasesOccupied, '1') && HasBase(g.BasesOccupied, '2'))) return;
+  int k = SlotShiftsFor(code, g.BasesOccupied, g.Outs, g.HitDepth);
   for (int shift = 0; shift < k; ++shift) {
     if (g.Runners.slot[4].RunnerMisplayBases > 0) ++g.Runners.slot[4].RunnerMisplayBases;
     for (PastPlateRunner& r : g.Runners.RunnersPastPlate) {
@@ -285,7 +288,10 @@ void PickBattedBallDetailWith(Program& p, const BattedBallContext& c) {
 void ApplyFinalConversions(Program& p) {
   GameState& g = *p.game;
   int bs = g.BattingSide, fs = g.FieldingSide;
-  g.PlayResult = WalkOffCorrection(g.PlayResult, bs, g.Inning, g.RunsBySide[bs], g.RunsBySide[fs], g.BasesOccupied);
+  // The correction leaves every code alone before the ninth inning's home half.
+  if (bs == 2 && g.Inning > 8) {
+    g.PlayResult = WalkOffCorrection(g.PlayResult, bs, g.Inning, g.RunsBySide[bs], g.RunsBySide[fs], g.BasesOccupied);
+  }
   DrawRainInterruption(p);
   if (RandomInt(p, 2000) == 1 && RandomInt(p, 3) == 1 && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0 &&
       g.Inning > 1 && p.session.InternetHostFlag != "Y") {

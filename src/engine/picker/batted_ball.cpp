@@ -272,11 +272,14 @@ void DrawFielderByWeight(Program& p, const BattedBallContext& c, BattedBallDetai
   } else {
     // Each try picks a position and a height under the largest weight; a position
     // wins in proportion to its weight. The tries are bounded all the same.
-    for (int attempt = 0; attempt < 100000 && chosen == 0; ++attempt) {
-      int x = RandomInt(p, top);
-      int pos = RandomInt(p, 9);
-      if (W(w, pos) >= x) chosen = pos;
-    }
+    // A dozen tries or so, two draws each, made in one run.
+    p.rng.InRun([&](auto& draws) {
+      for (int attempt = 0; attempt < 100000 && chosen == 0; ++attempt) {
+        int x = RandomInt(draws, top);
+        int pos = RandomInt(draws, 9);
+        if (W(w, pos) >= x) chosen = pos;
+      }
+    });
     if (chosen == 0) chosen = best;
   }
   d.FielderPosition = chosen;

@@ -45,14 +45,20 @@ void DrawFreshCount(Program& p, AtBatCountPlay& play) {
     return;
   }
   int n = std::max(20, static_cast<int>(std::floor(19 * (play.PitcherPitchesPerPa - 1))));
-  for (int i = 0; i < n; ++i) {
-    if (RandomInt(p, 20) != 1) continue;
-    if (RandomInt(p, 100) <= 55) {
-      ++play.Strikes;
-    } else {
-      ++play.Balls;
+  // Some fifty draws in a row, most of them one compare each: made in one run.
+  p.rng.InRun([&](auto& draws) {
+    int strikes = 0, balls = 0;
+    for (int i = 0; i < n; ++i) {
+      if (RandomInt(draws, 20) != 1) continue;
+      if (RandomInt(draws, 100) <= 55) {
+        ++strikes;
+      } else {
+        ++balls;
+      }
     }
-  }
+    play.Strikes = strikes;
+    play.Balls = balls;
+  });
   if (play.StealCalled && play.Outs < 2 && RandomInt(p, 4) == 1) play.Strikes = 2;
   play.Balls = std::min(play.Balls, play.BallsForWalk - 1);
   play.Strikes = std::min(play.Strikes, play.StrikesForStrikeout - 1);
@@ -148,20 +154,26 @@ namespace {
 template <typename ForEachCount>
 GameDuration DurationFromCounts(Program& p, ForEachCount forEachCount, int seasonYear, bool clockRule) {
   double t = 0;
-  std::uint64_t unread = 0;
-  forEachCount([&](int pitches) {
-    t += pitches;
-    if (pitches <= 10) {
-      ++unread;
-      return;
-    }
-    if (unread > 0) {
-      p.rng.Skip(unread);
-      unread = 0;
-    }
-    if (pitches > RandomInt(p, 20) + 10) t += RandomInt(p, 5) - RandomInt(p, 5);
+  // One draw for every player of both rosters, made in one run.
+  p.rng.InRun([&](auto& draws) {
+    std::uint64_t unread = 0;
+    forEachCount([&](int pitches) {
+      t += pitches;
+      if (pitches <= 10) {
+        ++unread;
+        return;
+      }
+      if (unread > 0) {
+        draws.Skip(unread);
+        unread = 0;
+      }
+      if (pitches > RandomInt(draws, 20) + 10) {
+        const int more = RandomInt(draws, 5);  // drawn before the one taken away
+        t += more - RandomInt(draws, 5);
+      }
+    });
+    if (unread > 0) draws.Skip(unread);
   });
-  if (unread > 0) p.rng.Skip(unread);
   t *= 0.67;
   GameDuration d;
   d.GameSeasonYear = seasonYear;

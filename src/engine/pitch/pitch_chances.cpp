@@ -191,14 +191,17 @@ void IntentionalWalkStrikes(Work& w) {
 // A contact hitter who rarely strikes out puts more balls in play, a free swinger fewer.
 double ContactProfileStep(Work& w, double rate, double norm, double ratio, double ratioNorm) {
   double step = 0;
-  double a = w.Rnd(), b = w.Rnd();
-  if (rate < (1 - 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step += 0.08;
-  a = w.Rnd(), b = w.Rnd();
-  if (rate > (1 + 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step += 0.08;
-  a = w.Rnd(), b = w.Rnd();
-  if (rate < (1 - 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step -= 0.08;
-  a = w.Rnd(), b = w.Rnd();
-  if (rate > (1 + 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step -= 0.08;
+  // Eight draws in a row, made in one run.
+  w.p.rng.InRun([&](auto& draws) {
+    double a = draws.Uniform(), b = draws.Uniform();
+    if (rate < (1 - 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step += 0.08;
+    a = draws.Uniform(), b = draws.Uniform();
+    if (rate > (1 + 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step += 0.08;
+    a = draws.Uniform(), b = draws.Uniform();
+    if (rate < (1 - 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step -= 0.08;
+    a = draws.Uniform(), b = draws.Uniform();
+    if (rate > (1 + 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step -= 0.08;
+  });
   return step;
 }
 

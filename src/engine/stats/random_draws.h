@@ -8,11 +8,16 @@ namespace bb {
 // A whole number floor(u * n + 1): 1..n for n >= 1, always 1 for n = 0, and
 // n + 1..1 for a negative n (callers pass computed bounds). Inline, with the floor
 // taken without a library call: every play makes many of these draws.
-inline int RandomInt(Program& p, int n) {
-  double x = p.rng.Uniform() * static_cast<double>(n) + 1.0;
+inline int RandomIntFrom(double u, int n) {
+  double x = u * static_cast<double>(n) + 1.0;
   int whole = static_cast<int>(x);  // toward zero
   return static_cast<double>(whole) > x ? whole - 1 : whole;
 }
+inline int RandomInt(Program& p, int n) { return RandomIntFrom(p.rng.Uniform(), n); }
+// The same whole number from a draw of the source itself or of a run over it
+// (see RandomSource::InRun).
+inline int RandomInt(RandomSource& source, int n) { return RandomIntFrom(source.Uniform(), n); }
+inline int RandomInt(RandomSource::Run& run, int n) { return RandomIntFrom(run.Uniform(), n); }
 
 // A narration variant 1..10: 1 with 31 %, each of 2..6 with 13 %, each of 7..10 with 1 %.
 // The count argument is accepted for the callers' sake and ignored.

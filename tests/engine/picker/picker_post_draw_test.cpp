@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "program/program.h"
+#include "engine/game_fixture.h"
+#include "engine/session/game_state.h"
 #include "engine/conversions/post_draw.h"
 
 namespace bb {
@@ -49,6 +51,44 @@ TEST(PostDraw, FirstAndSecondThrowsToSecondOnlyForAStrayingRunner) {
   }
   EXPECT_GT(second, 0);
   EXPECT_EQ(first, 0);  // the target moved to second; called off there most of the time
+}
+
+// After the result is settled: a home run wipes every runner's misplayed bases; a
+// grounder with first and second taken adds one to each runner at the plate or past
+// it who has any (none with two out on a plain grounder); nothing else moves them.
+TEST(PostDraw, MisplayedBasesAfterTheResult) {
+  struct Case {
+    const char* code;
+    const char* bases;
+    int outs;
+    int home;        // slot 4 afterwards (from 1)
+    int past;        // the first runner past the plate afterwards (from 1)
+    int onFirst;     // slot 1 afterwards (from 2)
+  };
+  const Case cases[] = {
+      {"HR", "12", 0, 0, 0, 0},  {"HR", "", 2, 0, 0, 0},    {"GB", "12", 0, 2, 2, 2},  {"GB", "123", 1, 2, 2, 2},
+      {"GB", "12", 2, 1, 1, 2},  {"GBE", "12", 2, 2, 2, 2}, {"GB", "1", 0, 1, 1, 2},   {"GB", "23", 0, 1, 1, 2},
+      {"GBE", "", 0, 1, 1, 2},   {"W", "123", 0, 1, 1, 2},  {"HBP", "12", 0, 1, 1, 2}, {"FO", "12", 0, 1, 1, 2},
+      {"D", "12", 0, 1, 1, 2},   {"S", "123", 1, 1, 1, 2},  {"K", "12", 0, 1, 1, 2},   {"BALL", "12", 0, 1, 1, 2},
+  };
+  test::GameFixture game(77, 1, 2);
+  GameState& g = *game.p.game;
+  for (const Case& c : cases) {
+    g.PlayResult = c.code;
+    g.BasesOccupied = c.bases;
+    g.Outs = c.outs;
+    g.HitDepth = "L";
+    g.Runners.slot[1].RunnerMisplayBases = 2;
+    g.Runners.slot[4].RunnerMisplayBases = 1;
+    g.Runners.RunnersPastPlate.assign(2, PastPlateRunner{});
+    g.Runners.RunnersPastPlate[0].values.RunnerMisplayBases = 1;
+    ShiftRunnerSlotsForResult(game.p);
+    const std::string what = std::string(c.code) + " on " + c.bases + " with " + std::to_string(c.outs) + " out";
+    EXPECT_EQ(g.Runners.slot[4].RunnerMisplayBases, c.home) << what;
+    EXPECT_EQ(g.Runners.RunnersPastPlate[0].values.RunnerMisplayBases, c.past) << what;
+    EXPECT_EQ(g.Runners.RunnersPastPlate[1].values.RunnerMisplayBases, 0) << what;  // none to add to
+    EXPECT_EQ(g.Runners.slot[1].RunnerMisplayBases, c.onFirst) << what;
+  }
 }
 
 TEST(PostDraw, WalkOffCorrections) {

@@ -175,5 +175,51 @@ TEST(GameDuration, EveryPlaceMakesItsDrawsInOrder) {
   EXPECT_EQ(d.Hours * 60 + d.Minutes, 28);
 }
 
+// The values a source seeded with `seed` would hand out next, queued on `q`.
+void QueueStreamOf(Program& q, std::uint64_t seed, int n) {
+  RandomSource s(seed);
+  for (int i = 0; i < n; ++i) q.rng.Queue(s.Uniform());
+}
+
+// Drawn from the stream itself or handed the same values queued, a made-up count
+// and a game's running time come out the same, from the same number of draws, and
+// leave the stream where the same draws would.
+TEST(PitchCount, SeededStreamAndTheSameValuesQueuedAgree) {
+  for (std::uint64_t seed : {1u, 7u, 42u, 1234u}) {
+    for (double perPa : {2.0, 3.8, 4.6}) {
+      Program a, b;
+      a.rng.Seed(seed);
+      QueueStreamOf(b, seed, 400);
+      AtBatCountPlay x = Fresh("S"), y = Fresh("S");
+      x.PitcherPitchesPerPa = y.PitcherPitchesPerPa = perPa;
+      x.GamePitchCount = y.GamePitchCount = 30;
+      SetCountAndPitchCountOn(a, x);
+      SetCountAndPitchCountOn(b, y);
+      EXPECT_EQ(x.Balls, y.Balls) << seed << " " << perPa;
+      EXPECT_EQ(x.Strikes, y.Strikes) << seed << " " << perPa;
+      EXPECT_EQ(x.GamePitchCount, y.GamePitchCount) << seed << " " << perPa;
+      EXPECT_EQ(x.PitcherBallCount, y.PitcherBallCount) << seed << " " << perPa;
+      ASSERT_EQ(a.rng.DrawCount(), b.rng.DrawCount()) << seed << " " << perPa;
+      RandomSource next(seed);
+      next.Skip(a.rng.DrawCount());
+      EXPECT_EQ(a.rng.Uniform(), next.Uniform()) << seed << " " << perPa;
+    }
+    const std::vector<int> counts = {0, 12, 40, 3, 0, 0, 25, 31, 11, 0, 90, 7, 0, 0, 0, 18};
+    for (int year : {1925, 1960, 2010}) {
+      Program a, b;
+      a.rng.Seed(seed);
+      QueueStreamOf(b, seed, 400);
+      GameDuration da = ComputeGameDurationOf(a, counts, year, false);
+      GameDuration db = ComputeGameDurationOf(b, counts, year, false);
+      EXPECT_EQ(da.Hours, db.Hours) << seed << " " << year;
+      EXPECT_EQ(da.Minutes, db.Minutes) << seed << " " << year;
+      ASSERT_EQ(a.rng.DrawCount(), b.rng.DrawCount()) << seed << " " << year;
+      RandomSource next(seed);
+      next.Skip(a.rng.DrawCount());
+      EXPECT_EQ(a.rng.Uniform(), next.Uniform()) << seed << " " << year;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,49 @@ TEST(RandomSourceSkip, MatchesTheDrawsItStandsFor) {
     EXPECT_EQ(skipped.DrawCount(), drawn.DrawCount()) << c.queued << " " << c.skipped;
     EXPECT_EQ(skipped.QueuedCount(), drawn.QueuedCount()) << c.queued << " " << c.skipped;
     for (int i = 0; i < 5; ++i) ASSERT_EQ(skipped.Uniform(), drawn.Uniform()) << c.queued << " " << c.skipped;
+  }
+}
+
+// A run hands out exactly the values, draw count and later state of the same draws
+// and skips made on the source, whether the stream is its own or queued values wait
+// (and the source itself is handed over).
+TEST(RandomSourceRun, MatchesTheSameDrawsOnTheSource) {
+  struct Case {
+    int queued;
+    std::vector<int> steps;  // > 0: that many draws; < 0: that many skipped
+  };
+  const std::vector<Case> cases = {
+      {0, {}}, {0, {1}}, {0, {5, -3, 2}}, {0, {-40}}, {0, {-1, 1, -1, 1}}, {2, {3, -2, 1}}, {4, {-2, 1}}};
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    const Case& c = cases[n];
+    RandomSource plain(31 + n), run(31 + n);
+    (void)plain.Uniform();
+    (void)run.Uniform();
+    for (int i = 0; i < c.queued; ++i) {
+      plain.Queue(0.05 * (i + 1));
+      run.Queue(0.05 * (i + 1));
+    }
+    run.InRun([&](auto& draws) {
+      for (int step : c.steps) {
+        if (step < 0) {
+          plain.Skip(static_cast<std::uint64_t>(-step));
+          draws.Skip(static_cast<std::uint64_t>(-step));
+          continue;
+        }
+        for (int i = 0; i < step; ++i) ASSERT_EQ(draws.Uniform(), plain.Uniform()) << "case " << n;
+      }
+    });
+    EXPECT_EQ(run.DrawCount(), plain.DrawCount()) << "case " << n;
+    EXPECT_EQ(run.QueuedCount(), plain.QueuedCount()) << "case " << n;
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(run.Uniform(), plain.Uniform()) << "case " << n;
+  }
+  // The whole number of a run's draw is RandomInt's, and what the run returns comes back.
+  Program p;
+  p.rng.Seed(5);
+  RandomSource copy = p.rng;
+  for (int n : {1, 2, 6, 20, 100, 32000}) {
+    const int drawn = copy.InRun([&](auto& draws) { return RandomInt(draws, n); });
+    EXPECT_EQ(drawn, RandomInt(p, n)) << n;
   }
 }
 
