@@ -37,15 +37,8 @@ class RandomSource {
     }
     maybeQueued_ = !queued_.empty();
     std::uint64_t a = s_[0], b = s_[1], c = s_[2], d = s_[3];
-    for (; n > 0; --n) {
-      const std::uint64_t t = b << 17;
-      c ^= a;
-      d ^= b;
-      b ^= c;
-      a ^= d;
-      c ^= t;
-      d = Rotl(d, 45);
-    }
+    // The value is not wanted: the compiler drops its multiplications.
+    for (; n > 0; --n) Step(a, b, c, d);
     s_[0] = a;
     s_[1] = b;
     s_[2] = c;
@@ -109,17 +102,7 @@ class RandomSource {
 
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  std::uint64_t Next() {
-    const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = Rotl(s_[3], 45);
-    return result;
-  }
+  std::uint64_t Next() { return Step(s_[0], s_[1], s_[2], s_[3]); }
   // The same step on a state held elsewhere (a run's copy).
   static std::uint64_t Step(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
     const std::uint64_t result = Rotl(s1 * 5, 7) * 9;
