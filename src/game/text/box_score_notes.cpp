@@ -13,6 +13,7 @@
 #include "game/text/box_score_layout.h"
 #include "game/text/game_lines.h"
 #include "game/text/line_score.h"
+#include "platform/byte_or.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
@@ -66,17 +67,7 @@ long long GamePoorPlays(const PlayerExtraRecord& x) {
 template <class T>
 bool ZeroBytes(const T* v, std::size_t n = 1) {
   static_assert(std::is_trivially_copyable_v<T>);
-  const auto* b = reinterpret_cast<const unsigned char*>(v);
-  const std::size_t size = sizeof(T) * n;
-  std::uint64_t any = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, b + i, 8);
-    any |= w;
-  }
-  for (; i < size; ++i) any |= b[i];
-  return any == 0;
+  return OrOfBytes(v, sizeof(T) * n) == 0;
 }
 
 // Whether every count of this game a place's lines are made from is 0 (a player who

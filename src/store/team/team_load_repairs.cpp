@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/byte_or.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/trimmed.h"
@@ -42,17 +43,7 @@ bool AnyByteAbove210(const char* bytes, std::size_t count) {
   constexpr std::uint64_t kAdd = 0x2D2D2D2D2D2D2D2DULL;
   // Mostly no byte of the table even reaches 128 (most are 0): all the words are
   // gathered first and their top bits looked at once.
-  {
-    std::uint64_t any = 0;
-    std::size_t k = 0;
-    for (; k + 8 <= count; k += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, bytes + k, 8);
-      any |= w;
-    }
-    for (; k < count; ++k) any |= static_cast<std::uint8_t>(bytes[k]);
-    if ((any & kTop) == 0) return false;
-  }
+  if ((OrOfBytes(bytes, count) & kTop) == 0) return false;
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8) {
     std::uint64_t w;

@@ -249,6 +249,33 @@ TEST(RosterCountGroups, DeferredCoverageIsTheCoverageOfTheSameDraws) {
     }
 }
 
+// Gives the fixture team's players random marks, pitching and fielding games (and,
+// with `injuriesAndRest`, injuries and days off), drawn from `shape`.
+void ShapeRoster(Program& p, RandomSource& shape, bool injuriesAndRest) {
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+    PlayerRecord& u = Player(p, r);
+    u.ActiveFlag = shape.Uniform() < 0.3 ? 1 : 0;
+    if (injuriesAndRest) u.InjuredUntilMonth = shape.Uniform() < 0.1 ? 6 : 0;
+    u.PitchingTotals[kRealKind - 1].OutsPitched = shape.Uniform() < 0.5 ? 12 : 300;
+    p.working->EstimatedPitchCount[kSlot][r] = shape.Uniform() < 0.5 ? 95 : 20;
+    if (injuriesAndRest) p.working->PlayerUnavailable[kSlot][r] = shape.Uniform() < 0.2 ? 1 : 0;
+    if (shape.Uniform() < 0.5) continue;
+    for (int pos = 1; pos <= 9; ++pos)
+      SetGamesAt(u, pos, shape.Uniform() < 0.4 ? static_cast<int>(shape.Uniform() * 40) : 0);
+  }
+}
+
+void ExpectSameCounts(const RosterCount& b, const RosterCount& a, const std::string& label) {
+  EXPECT_EQ(b.ActivePlayerCount, a.ActivePlayerCount) << label;
+  EXPECT_EQ(b.ActivePitcherCount, a.ActivePitcherCount) << label;
+  EXPECT_EQ(b.ActiveStarterCount, a.ActiveStarterCount) << label;
+  EXPECT_EQ(b.ActiveCatcherCount, a.ActiveCatcherCount) << label;
+  EXPECT_EQ(b.ActiveInfielderCount, a.ActiveInfielderCount) << label;
+  EXPECT_EQ(b.ActiveOutfielderCount, a.ActiveOutfielderCount) << label;
+  EXPECT_EQ(b.PositionExperience, a.PositionExperience) << label;
+  EXPECT_EQ(b.PrimaryPosition, a.PrimaryPosition) << label;
+}
+
 // Facts taken once stand in for the records through any number of moves on and off
 // the active roster: every count made with them is the count made from the records,
 // with the same draws, the same coverage and the same marks left in the game.
@@ -259,17 +286,7 @@ TEST(RosterCountGroups, CountsFromTakenFactsAreTheCountsFromTheRecords) {
     test::LoadFixtureTeams(p);
     p.session.GameInProgress = seed % 2 == 0 ? "Y" : "N";
     RandomSource shape(seed * 104729);
-    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
-      PlayerRecord& u = Player(p, r);
-      u.ActiveFlag = shape.Uniform() < 0.3 ? 1 : 0;
-      u.InjuredUntilMonth = shape.Uniform() < 0.1 ? 6 : 0;
-      u.PitchingTotals[kRealKind - 1].OutsPitched = shape.Uniform() < 0.5 ? 12 : 300;
-      p.working->EstimatedPitchCount[kSlot][r] = shape.Uniform() < 0.5 ? 95 : 20;
-      p.working->PlayerUnavailable[kSlot][r] = shape.Uniform() < 0.2 ? 1 : 0;
-      if (shape.Uniform() < 0.5) continue;
-      for (int pos = 1; pos <= 9; ++pos)
-        SetGamesAt(u, pos, shape.Uniform() < 0.4 ? static_cast<int>(shape.Uniform() * 40) : 0);
-    }
+    ShapeRoster(p, shape, true);
     RosterFacts facts;
     TakeRosterFacts(p, kSlot, facts);
     ASSERT_EQ(facts.players, test::kFixturePlayersPerTeam) << seed;
@@ -301,14 +318,7 @@ TEST(RosterCountGroups, CountsFromTakenFactsAreTheCountsFromTheRecords) {
       EXPECT_EQ(p.working->PlayerUnavailable, unavailableAfter) << label;
       EXPECT_EQ(p.game->manager.FreshStarterCount, freshAfter) << label;
       EXPECT_EQ(b.TeamPlayerCount, a.TeamPlayerCount) << label;
-      EXPECT_EQ(b.ActivePlayerCount, a.ActivePlayerCount) << label;
-      EXPECT_EQ(b.ActivePitcherCount, a.ActivePitcherCount) << label;
-      EXPECT_EQ(b.ActiveStarterCount, a.ActiveStarterCount) << label;
-      EXPECT_EQ(b.ActiveCatcherCount, a.ActiveCatcherCount) << label;
-      EXPECT_EQ(b.ActiveInfielderCount, a.ActiveInfielderCount) << label;
-      EXPECT_EQ(b.ActiveOutfielderCount, a.ActiveOutfielderCount) << label;
-      EXPECT_EQ(b.PositionExperience, a.PositionExperience) << label;
-      EXPECT_EQ(b.PrimaryPosition, a.PrimaryPosition) << label;
+      ExpectSameCounts(b, a, label);
       EXPECT_EQ(PositionCoverageOf(p, b, fromFacts), PositionCoverageOf(p, a, fromRecords)) << label;
       EXPECT_EQ(p.rng.Uniform(), RandomSource(afterRecords).Uniform()) << label;
     }
@@ -347,15 +357,7 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
     RandomSource shape(seed * 7919);
     const int players = test::kFixturePlayersPerTeam;
     auto anyPlayer = [&] { return 1 + static_cast<int>(shape.Uniform() * players); };
-    for (int r = 1; r <= players; ++r) {
-      PlayerRecord& u = Player(p, r);
-      u.ActiveFlag = shape.Uniform() < 0.3 ? 1 : 0;
-      u.PitchingTotals[kRealKind - 1].OutsPitched = shape.Uniform() < 0.5 ? 12 : 300;
-      p.working->EstimatedPitchCount[kSlot][r] = shape.Uniform() < 0.5 ? 95 : 20;
-      if (shape.Uniform() < 0.5) continue;
-      for (int pos = 1; pos <= 9; ++pos)
-        SetGamesAt(u, pos, shape.Uniform() < 0.4 ? static_cast<int>(shape.Uniform() * 40) : 0);
-    }
+    ShapeRoster(p, shape, false);
     RosterFacts facts;
     TakeRosterFacts(p, kSlot, facts);
     p.rng.Seed(seed);
@@ -398,14 +400,7 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
       EXPECT_EQ(p.working->PlayerUnavailable, unavailableAfter) << label;
       EXPECT_EQ(p.game->manager.FreshStarterCount, freshAfter) << label;
       EXPECT_EQ(coverageB, coverageA) << label;
-      EXPECT_EQ(b.ActivePlayerCount, a.ActivePlayerCount) << label;
-      EXPECT_EQ(b.ActivePitcherCount, a.ActivePitcherCount) << label;
-      EXPECT_EQ(b.ActiveStarterCount, a.ActiveStarterCount) << label;
-      EXPECT_EQ(b.ActiveCatcherCount, a.ActiveCatcherCount) << label;
-      EXPECT_EQ(b.ActiveInfielderCount, a.ActiveInfielderCount) << label;
-      EXPECT_EQ(b.ActiveOutfielderCount, a.ActiveOutfielderCount) << label;
-      EXPECT_EQ(b.PositionExperience, a.PositionExperience) << label;
-      EXPECT_EQ(b.PrimaryPosition, a.PrimaryPosition) << label;
+      ExpectSameCounts(b, a, label);
       EXPECT_EQ(fromFacts.pending, fromRecords.pending) << label;
     }
   }
