@@ -113,7 +113,7 @@ bool FielderToMound(Program& p, int side) {
 
 }  // namespace
 
-int PickNewPitcher(Program& p, int side) {
+int PickNewPitcher(Program& p, int side, const KeptRanking* kept) {
   GameState& g = *p.game;
   if (side < 1 || side > 2 || p.session.InternetClientFlag == "Y") return 0;
   const int onMound = g.PlayerAtPosition[side][1];
@@ -124,7 +124,7 @@ int PickNewPitcher(Program& p, int side) {
   // A pitcher faces at least one batter.
   if (onMound > 0 && PitcherBattersFacedToday(p, side, onMound) == 0) return 0;
   ReliefSituation& s = g.manager.Relief;
-  RankRelieversByRole(p, side);
+  RankRelieversAgain(p, side, kept);
   g.manager.ActiveStarterCount = CountActiveStarters(p, side);
   int batter = CurrentBatter(g, Other(side));
   s.HandSplit = batter > 0 && SidePlayer(p, Other(side), batter).Bats == 'L' ? 1 : 2;
@@ -145,9 +145,9 @@ int PickNewPitcher(Program& p, int side) {
   return chosen;
 }
 
-bool ChooseNewPitcher(Program& p, int side) {
+bool ChooseNewPitcher(Program& p, int side, const KeptRanking* kept) {
   const int onMound = side >= 1 && side <= 2 ? p.game->PlayerAtPosition[side][1] : 0;
-  int chosen = PickNewPitcher(p, side);
+  int chosen = PickNewPitcher(p, side, kept);
   if (chosen > 0) return BringInReliever(p, side, chosen);
   // Never a pitch from an empty mound.
   return onMound == 0 && side >= 1 && side <= 2 && p.session.InternetClientFlag != "Y" && FielderToMound(p, side);

@@ -150,8 +150,8 @@ void ChooseReliefPitcher(Program& p, int side) {
   bool pull = pitcher == 0, forced = false;
   int available = 0;
   int pitchesLeft = 0;
+  KeptRanking kept;  // not valid unless ranked below
   if (pitcher > 0) {
-    KeptRanking kept;
     RankRelieversByRole(p, side, &kept);
     available = RateAvailableSubstitutes(p, side).AvailableRelievers;
     if (available == 0) return;
@@ -177,7 +177,10 @@ void ChooseReliefPitcher(Program& p, int side) {
     return;
   }
   const int before = g.PlayerAtPosition[side][1];
-  if (!ChooseNewPitcher(p, side)) return;
+  // Nothing the ranking reads has changed since it was made above (the rating of the
+  // bench and the removal rules write only the manager's own notes and the context),
+  // so the choice of the new pitcher takes it instead of ranking again.
+  if (!ChooseNewPitcher(p, side, &kept)) return;
   const int now = g.PlayerAtPosition[side][1];
   if (g.QuickPlayMode == 0 && now != before && now > 0 && p.session.InternetClientFlag != "Y") Announce(p, side, now);
 }

@@ -37,9 +37,11 @@ enum class RemovalOutcome : std::uint8_t { None, Keep, Pull, PullForced };
 // Chooses the side's new pitcher (bullpen chart, else by score, else a fallback
 // pass) and brings him in; nothing changes when nobody can come in, except that an
 // empty mound is never left empty while anybody can pitch. True when a pitcher came in.
-bool ChooseNewPitcher(Program& p, int side);
+// `kept`, when given, is the ranking the same decision made of the unchanged game; it
+// stands in for ranking the bullpen again (see RankRelieversAgain).
+bool ChooseNewPitcher(Program& p, int side, const KeptRanking* kept = nullptr);
 // The pitcher the choice would bring in now (0 when none), without bringing him in.
-int PickNewPitcher(Program& p, int side);
+int PickNewPitcher(Program& p, int side, const KeptRanking* kept = nullptr);
 // Puts `pitcher` on the side's mound and mends the lineup; false when a human
 // opponent declined the change (or had already been asked during this play).
 bool BringInReliever(Program& p, int side, int pitcher);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_view.h"
 #include "manager/in_game_decisions.h"
@@ -188,6 +189,63 @@ TEST(ChooseNewPitcher, ChartChoiceBeatsABetterScoredCandidate) {
   EXPECT_TRUE(ChooseNewPitcher(p, kHome));
   EXPECT_EQ(test::HomePitcher(p), weak);
   EXPECT_EQ(g.BattingOrder[kHome][g.PitcherBattingSlot[kHome]], weak);
+}
+
+// The pitching change hands its own ranking of the unchanged game to the choice of
+// the new pitcher. Whether the ranking read a draw (an older team's closer bar) or
+// not, the choice with it picks the same man and leaves the situation, the draw count
+// and the generator exactly as a choice that ranks the bullpen anew.
+TEST(ChooseNewPitcher, TheDecisionsRankingChoosesAsRankingAnew) {
+  struct Case {
+    const char* name;
+    int teamYear;
+    int inning;
+    int homeRuns, visitorRuns;
+    bool keptValid;
+  };
+  const Case cases[] = {
+      {"a modern team late and ahead", 2001, 8, 3, 2, true},
+      {"a modern team early and behind", 2001, 4, 0, 2, true},
+      {"a modern team in the ninth, tied", 2001, 9, 1, 1, true},
+      {"an older team reads its closer-bar draws", 1950, 8, 3, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    test::SetUpReliefGame(p);
+    GameState& g = *p.game;
+    g.Inning = c.inning;
+    g.RunsBySide[kHome] = c.homeRuns;
+    g.RunsBySide[kVisitors] = c.visitorRuns;
+    p.directory->TeamTable[static_cast<std::size_t>(SideTeamNumber(p, kHome))].TeamSeasonYear =
+        static_cast<std::int16_t>(c.teamYear);
+    p.rng.Seed(20240611);
+    KeptRanking kept;
+    RankRelieversByRole(p, kHome, &kept);
+    ASSERT_EQ(kept.valid, c.keptValid);
+    (void)p.rng.Uniform();  // the decision draws in between
+
+    const RandomSource before = p.rng;
+    const int anew = PickNewPitcher(p, kHome);
+    const ReliefSituation anewSituation = g.manager.Relief;
+    const std::uint64_t anewDraws = p.rng.DrawCount();
+    const double anewNext = p.rng.Uniform();
+    ASSERT_GT(anew, 0);
+
+    p.rng = before;
+    g.manager.Relief = ReliefSituation{};
+    EXPECT_EQ(PickNewPitcher(p, kHome, &kept), anew);
+    const ReliefSituation& s = g.manager.Relief;
+    EXPECT_EQ(static_cast<int>(s.RoleWanted), static_cast<int>(anewSituation.RoleWanted));
+    EXPECT_EQ(s.BestCloser, anewSituation.BestCloser);
+    EXPECT_EQ(s.BestSetupMan, anewSituation.BestSetupMan);
+    EXPECT_EQ(s.FinishingCloser, anewSituation.FinishingCloser);
+    EXPECT_EQ(s.PitchesLeft, anewSituation.PitchesLeft);
+    EXPECT_EQ(s.HandSplit, anewSituation.HandSplit);
+    EXPECT_EQ(p.rng.DrawCount(), anewDraws);
+    EXPECT_EQ(p.rng.Uniform(), anewNext);
+  }
 }
 
 TEST(ChooseNewPitcher, APitcherWhoFacedNobodyIsKept) {
