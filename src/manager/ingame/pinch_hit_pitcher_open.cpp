@@ -11,6 +11,7 @@
 #include "manager/ingame/pinch_hit.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
+#include "manager/ingame/unread_draws.h"
 #include "program/working_set.h"
 #include "store/records/player_record.h"
 
@@ -207,7 +208,7 @@ void CloserSearch(PinchHitCall& c) {
   // before the next draw that is read and when the search ends.
   std::uint64_t unread = 0;
   const auto read = [&](int k) {
-    if (unread > 0) p.rng.Skip(unread);
+    if (unread > 0) SkipUnreadDraws(p, unread);
     unread = 0;
     return c.n(k);
   };
@@ -254,7 +255,7 @@ void CloserSearch(PinchHitCall& c) {
       c.bestCloser = i;
     }
   }
-  if (unread > 0) p.rng.Skip(unread);
+  if (unread > 0) SkipUnreadDraws(p, unread);
 }
 
 Outcome PitcherPlaceBullpen(PinchHitCall& c) {

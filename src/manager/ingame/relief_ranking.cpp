@@ -10,6 +10,7 @@
 #include "engine/stats/random_draws.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
+#include "manager/ingame/unread_draws.h"
 #include "platform/numbers.h"
 #include "store/records/team_record.h"
 
@@ -41,7 +42,7 @@ class RankDraws {
   }
   void Flush() {
     if (pending_ == 0) return;
-    p_.rng.Skip(pending_);
+    SkipUnreadDraws(p_, pending_);
     pending_ = 0;
   }
   bool AnyRead() const { return read_; }
@@ -345,7 +346,7 @@ const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRankin
   ReliefSituation& s = p.game->manager.Relief;
   s = kept->situation;
   p.game->manager.BlowoutGame = s.BlowoutGame;
-  p.rng.Skip(kept->draws);
+  SkipUnreadDraws(p, kept->draws);
   return s;
 }
 

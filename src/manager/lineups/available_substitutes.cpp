@@ -11,6 +11,7 @@
 #include "engine/session/team_lookups.h"
 #include "engine/stats/random_draws.h"
 #include "manager/computer_lineups.h"
+#include "manager/ingame/unread_draws.h"
 #include "manager/lineups/lineup_tools.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
@@ -179,7 +180,7 @@ class RatingDraws {
   bool AnyRead() const { return read_; }
   void Flush() {
     if (pending_ == 0) return;
-    p_.rng.Skip(pending_);
+    SkipUnreadDraws(p_, pending_);
     pending_ = 0;
   }
 
@@ -568,7 +569,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     c = memo.Counts;
     for (int k = 0; k < memo.ThinCount; ++k)
       s.ThinBackupFlag[side][memo.ThinPlace[static_cast<std::size_t>(k)]] = memo.ThinMark[static_cast<std::size_t>(k)];
-    p.rng.Skip(memo.Draws);
+    SkipUnreadDraws(p, memo.Draws);
     return c;
   }
   memo.Valid = false;
