@@ -281,11 +281,27 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c) {
   c.PitcherBatting = g.BattingOrderPosition[bs][static_cast<std::size_t>(Place(g, bs))] == 1;
 }
 
-void GatherUsageRulesInto(Program& p, UsageRules& u) {
+namespace {
+
+// Every field of the rules but the three tables.
+void GatherUsageRuleFigures(Program& p, UsageRules& u) {
   const LeagueRulesRecord& r = p.rules->LeagueRules;
   u.AlternateReality = AlternateReality(p);
   u.BattingUsageBasis = r.BattingUsageBasis;
   u.PitchingUsageBasis = r.PitchingUsageBasis;
+  u.UsageExemptMinBatting = r.UsageExemptAtBats;
+  u.UsageExemptMaxOps = r.UsageExemptOps;
+  u.UsageExemptMinPitching = r.UsageExemptInnings;
+  u.UsageExemptMinWhip = r.UsageExemptWhip;
+  u.UsageOnSplitsRule = r.UsageRulesForSplits == 1;
+  u.CarryOverToPlayoffs = r.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] == 1;
+}
+
+}  // namespace
+
+void GatherUsageRulesInto(Program& p, UsageRules& u) {
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  GatherUsageRuleFigures(p, u);
   // Each half of the league's table (301 levels, the regular season then the
   // playoffs) is its row; the two rows lie end to end as the halves do, so the
   // table is copied as one block.
@@ -297,12 +313,15 @@ void GatherUsageRulesInto(Program& p, UsageRules& u) {
   rows(u.BattingUsagePenalties, r.BattingUsageLevels);
   rows(u.PitchingUsagePenalties, r.PitchingUsageLevels);
   rows(u.StartsUsagePenalties, r.StartsUsageLevels);
-  u.UsageExemptMinBatting = r.UsageExemptAtBats;
-  u.UsageExemptMaxOps = r.UsageExemptOps;
-  u.UsageExemptMinPitching = r.UsageExemptInnings;
-  u.UsageExemptMinWhip = r.UsageExemptWhip;
-  u.UsageOnSplitsRule = r.UsageRulesForSplits == 1;
-  u.CarryOverToPlayoffs = r.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] == 1;
+  u.BattingLevels = u.PitchingLevels = u.StartsLevels = nullptr;
+}
+
+void GatherUsageRuleViewInto(Program& p, UsageRules& u) {
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  GatherUsageRuleFigures(p, u);
+  u.BattingLevels = r.BattingUsageLevels.data();
+  u.PitchingLevels = r.PitchingUsageLevels.data();
+  u.StartsLevels = r.StartsUsageLevels.data();
 }
 
 UsageRules GatherUsageRules(Program& p) {
