@@ -250,28 +250,43 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c) {
   c.ChicagoFieldingSide = fieldingTeam > 39 && TeamCityOf(p, fieldingTeam).rfind("Chicago", 0) == 0;
 
   // The defence: who is on the field, and the real season the pitcher's record holds.
-  std::array<const PlayerRecord*, 10> fielders = FieldersOf(p, fs);
+  // Asked before every pitch: one pass over the positions settles the fielders'
+  // ranges (as RangesOf reads them), whether they all come from the pitcher's team
+  // season, and whether they all play in his league.
+  const PlayerRecord* const pitcher = c.Pitcher;
   c.TeamMakeupPro = true;
-  for (int pos = 2; pos <= 9; ++pos) {
-    const PlayerRecord* f = fielders[static_cast<std::size_t>(pos)];
-    if (f != nullptr && c.Pitcher != nullptr &&
-        (f->StatParkNumber != c.Pitcher->StatParkNumber || f->StatYear != c.Pitcher->StatYear)) {
-      c.TeamMakeupPro = false;
+  c.AllPlayersInPitchersLeague = true;
+  c.RangeAtFieldPosition[0] = -1;
+  if (fs >= 1 && fs <= 2) {
+    const auto side = static_cast<std::size_t>(fs);
+    const auto& at = g.PlayerAtPosition[side];
+    const auto& players = p.working->PlayerTable[side];
+    const auto& ranges = p.working->PositionRange[side];
+    for (std::size_t pos = 1; pos <= 9; ++pos) {
+      const int idx = at[pos];
+      if (idx < 1 || idx > kRosterPlaces) {
+        c.RangeAtFieldPosition[pos] = -1;
+        continue;
+      }
+      const auto i = static_cast<std::size_t>(idx);
+      const PlayerRecord& f = players[i];
+      c.RangeAtFieldPosition[pos] = ranges[i][pos];
+      if (pitcher == nullptr) continue;
+      if (pos >= 2 && (f.StatParkNumber != pitcher->StatParkNumber || f.StatYear != pitcher->StatYear)) {
+        c.TeamMakeupPro = false;
+      }
+      if (f.StatLeague != pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
     }
+  } else {
+    c.RangeAtFieldPosition.fill(-1);
   }
-  c.RangeAtFieldPosition = RangesOf(p, fs, fielders);
   c.FieldDefence = FieldDefenceOf(c.RangeAtFieldPosition);
   c.RealSeasonDefence = RealSeasonDefence(p, fs, fieldingTeam);
   c.RecentMixedLeagueYear = TeamSeasonYearOf(p, 1) > 1989;
-  c.AllPlayersInPitchersLeague = true;
-  if (c.Pitcher != nullptr) {
+  if (pitcher != nullptr && c.AllPlayersInPitchersLeague) {
     for (int place = 1; place <= 9; ++place) {
       const PlayerRecord* b = GameSideEntry(p.working->PlayerTable, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)]);
-      if (b != nullptr && b->StatLeague != c.Pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
-    }
-    for (int pos = 1; pos <= 9; ++pos) {
-      const PlayerRecord* f = fielders[static_cast<std::size_t>(pos)];
-      if (f != nullptr && f->StatLeague != c.Pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
+      if (b != nullptr && b->StatLeague != pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
     }
   }
   c.LeagueOffenseLevel = 0;

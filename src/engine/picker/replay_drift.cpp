@@ -132,6 +132,9 @@ void CorrectReplayDrift(Program& p) {
   f.NormYear = k.NormYear;
   f.Batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
   f.Pitcher = GamePlayer(p, g.FieldingSide, g.PitcherIndex);
+  // Most matchups stop at the gate, which reads no factor: the league's factor
+  // tables are copied only for one that passes it.
+  if (f.Batter == nullptr || f.Pitcher == nullptr || Gated(f)) return;
   f.Factors = g.ReplayFactors;
   CorrectReplayDriftOn(p, f, k.Rates, k.MatchupBatterYear, k.MatchupBatterLeague);
 }
