@@ -18,7 +18,20 @@ long long SaturatedWhole(double whole) {
 }
 }  // namespace
 
-long long RoundHalfEven(double x) { return SaturatedWhole(std::nearbyint(x)); }
+long long RoundHalfEven(double x) {
+  // Below 2^52 in size, adding 2^52 leaves no fraction bits: the sum is rounded to a
+  // whole number by the rounding mode (to nearest, ties to even, which the program
+  // never changes), exactly as nearbyint rounds, and taking 2^52 away again is exact.
+  // Thousands of these are asked each game; the library call cost more than the rest.
+  constexpr double kNoFraction = 4503599627370496.0;  // 2^52
+  const double size = std::fabs(x);
+  if (size < kNoFraction) {
+    const double whole = (size + kNoFraction) - kNoFraction;
+    return static_cast<long long>(x < 0 ? -whole : whole);
+  }
+  // Already whole, infinite or NaN.
+  return SaturatedWhole(x);
+}
 
 long long IntFloor(double x) { return SaturatedWhole(std::floor(x)); }
 

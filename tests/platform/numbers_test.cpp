@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,23 @@ TEST(Numbers, Rounding) {
   EXPECT_EQ(RoundUpTo5(11), 15);
   EXPECT_EQ(RoundUpTo5(15), 15);
   EXPECT_EQ(RoundUpTo5(15.04), 15);  // the 0.99 slack
+}
+
+// Whole numbers by the library's own rounding (to nearest, ties to even), at the ties
+// of both signs, just beside them, and where the fraction bits run out.
+TEST(Numbers, RoundingMatchesTheLibrary) {
+  const double big = 4503599627370496.0;  // 2^52
+  const double values[] = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994,
+                           std::nextafter(2.5, 3.0), std::nextafter(2.5, 2.0), 1e-300, -1e-300, 123456.5,
+                           -123456.5, 1e15 + 0.5, -1e15 - 0.5, big - 0.5, -(big - 0.5), big - 1.5, big, big + 1,
+                           -big - 1, 2 * big + 2, 6.02e17};
+  for (double x : values) {
+    EXPECT_EQ(RoundHalfEven(x), static_cast<long long>(std::nearbyint(x))) << x;
+  }
+  for (int i = -4000; i <= 4000; ++i) {
+    const double x = i / 8.0 + 0.001 * (i % 3);
+    ASSERT_EQ(RoundHalfEven(x), static_cast<long long>(std::nearbyint(x))) << x;
+  }
 }
 
 TEST(Numbers, RoundingSaturatesOutsideTheIntegerRange) {

@@ -250,28 +250,43 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c) {
   c.ChicagoFieldingSide = fieldingTeam > 39 && TeamCityOf(p, fieldingTeam).rfind("Chicago", 0) == 0;
 
   // The defence: who is on the field, and the real season the pitcher's record holds.
-  std::array<const PlayerRecord*, 10> fielders = FieldersOf(p, fs);
+  // Asked before every pitch: one pass over the positions settles the fielders'
+  // ranges (as RangesOf reads them), whether they all come from the pitcher's team
+  // season, and whether they all play in his league.
+  const PlayerRecord* const pitcher = c.Pitcher;
   c.TeamMakeupPro = true;
-  for (int pos = 2; pos <= 9; ++pos) {
-    const PlayerRecord* f = fielders[static_cast<std::size_t>(pos)];
-    if (f != nullptr && c.Pitcher != nullptr &&
-        (f->StatParkNumber != c.Pitcher->StatParkNumber || f->StatYear != c.Pitcher->StatYear)) {
-      c.TeamMakeupPro = false;
+  c.AllPlayersInPitchersLeague = true;
+  c.RangeAtFieldPosition[0] = -1;
+  if (fs >= 1 && fs <= 2) {
+    const auto side = static_cast<std::size_t>(fs);
+    const auto& at = g.PlayerAtPosition[side];
+    const auto& players = p.working->PlayerTable[side];
+    const auto& ranges = p.working->PositionRange[side];
+    for (std::size_t pos = 1; pos <= 9; ++pos) {
+      const int idx = at[pos];
+      if (idx < 1 || idx > kRosterPlaces) {
+        c.RangeAtFieldPosition[pos] = -1;
+        continue;
+      }
+      const auto i = static_cast<std::size_t>(idx);
+      const PlayerRecord& f = players[i];
+      c.RangeAtFieldPosition[pos] = ranges[i][pos];
+      if (pitcher == nullptr) continue;
+      if (pos >= 2 && (f.StatParkNumber != pitcher->StatParkNumber || f.StatYear != pitcher->StatYear)) {
+        c.TeamMakeupPro = false;
+      }
+      if (f.StatLeague != pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
     }
+  } else {
+    c.RangeAtFieldPosition.fill(-1);
   }
-  c.RangeAtFieldPosition = RangesOf(p, fs, fielders);
   c.FieldDefence = FieldDefenceOf(c.RangeAtFieldPosition);
   c.RealSeasonDefence = RealSeasonDefence(p, fs, fieldingTeam);
   c.RecentMixedLeagueYear = TeamSeasonYearOf(p, 1) > 1989;
-  c.AllPlayersInPitchersLeague = true;
-  if (c.Pitcher != nullptr) {
+  if (pitcher != nullptr && c.AllPlayersInPitchersLeague) {
     for (int place = 1; place <= 9; ++place) {
       const PlayerRecord* b = GameSideEntry(p.working->PlayerTable, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)]);
-      if (b != nullptr && b->StatLeague != c.Pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
-    }
-    for (int pos = 1; pos <= 9; ++pos) {
-      const PlayerRecord* f = fielders[static_cast<std::size_t>(pos)];
-      if (f != nullptr && f->StatLeague != c.Pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
+      if (b != nullptr && b->StatLeague != pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
     }
   }
   c.LeagueOffenseLevel = 0;
@@ -281,11 +296,27 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c) {
   c.PitcherBatting = g.BattingOrderPosition[bs][static_cast<std::size_t>(Place(g, bs))] == 1;
 }
 
-void GatherUsageRulesInto(Program& p, UsageRules& u) {
+namespace {
+
+// Every field of the rules but the three tables.
+void GatherUsageRuleFigures(Program& p, UsageRules& u) {
   const LeagueRulesRecord& r = p.rules->LeagueRules;
   u.AlternateReality = AlternateReality(p);
   u.BattingUsageBasis = r.BattingUsageBasis;
   u.PitchingUsageBasis = r.PitchingUsageBasis;
+  u.UsageExemptMinBatting = r.UsageExemptAtBats;
+  u.UsageExemptMaxOps = r.UsageExemptOps;
+  u.UsageExemptMinPitching = r.UsageExemptInnings;
+  u.UsageExemptMinWhip = r.UsageExemptWhip;
+  u.UsageOnSplitsRule = r.UsageRulesForSplits == 1;
+  u.CarryOverToPlayoffs = r.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] == 1;
+}
+
+}  // namespace
+
+void GatherUsageRulesInto(Program& p, UsageRules& u) {
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  GatherUsageRuleFigures(p, u);
   // Each half of the league's table (301 levels, the regular season then the
   // playoffs) is its row; the two rows lie end to end as the halves do, so the
   // table is copied as one block.
@@ -297,12 +328,15 @@ void GatherUsageRulesInto(Program& p, UsageRules& u) {
   rows(u.BattingUsagePenalties, r.BattingUsageLevels);
   rows(u.PitchingUsagePenalties, r.PitchingUsageLevels);
   rows(u.StartsUsagePenalties, r.StartsUsageLevels);
-  u.UsageExemptMinBatting = r.UsageExemptAtBats;
-  u.UsageExemptMaxOps = r.UsageExemptOps;
-  u.UsageExemptMinPitching = r.UsageExemptInnings;
-  u.UsageExemptMinWhip = r.UsageExemptWhip;
-  u.UsageOnSplitsRule = r.UsageRulesForSplits == 1;
-  u.CarryOverToPlayoffs = r.LeagueRuleOptions[rule_option::kCarryOverUsageToPlayoffs] == 1;
+  u.BattingLevels = u.PitchingLevels = u.StartsLevels = nullptr;
+}
+
+void GatherUsageRuleViewInto(Program& p, UsageRules& u) {
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  GatherUsageRuleFigures(p, u);
+  u.BattingLevels = r.BattingUsageLevels.data();
+  u.PitchingLevels = r.PitchingUsageLevels.data();
+  u.StartsLevels = r.StartsUsageLevels.data();
 }
 
 UsageRules GatherUsageRules(Program& p) {

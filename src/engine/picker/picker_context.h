@@ -36,6 +36,9 @@ UsageRules GatherUsageRules(Program& p);
 // The same rules written over `u`, every field of it: gathered before every pitch, a
 // kept UsageRules is filled again in place instead of a fresh one being zeroed first.
 void GatherUsageRulesInto(Program& p, UsageRules& u);
+// The same rules with the tables read in place from the league's rules (which must
+// outlive `u`'s use) instead of copied into `u`.
+void GatherUsageRuleViewInto(Program& p, UsageRules& u);
 UsageInputs GatherUsageInputs(Program& p);
 PaDrawContext GatherPaDrawContext(Program& p);
 BattedBallContext GatherBattedBallContext(Program& p);

@@ -29,10 +29,10 @@ void LeagueFactor(double& rate, double factor, double real, double replay) {
   if (replay > 0 && ((factor > 1 && replay < real) || (factor < 1 && replay > real))) rate *= factor;
 }
 
-void LeagueWide(const ReplayDriftFacts& f, OutcomeRates& r) {
+void LeagueWide(const ReplayDriftFacts& f, const ReplayFactorTables& factors, OutcomeRates& r) {
   const StatLine& real = BlockLine(f.Batter->SplitBattingLines, f.BatterSplit, kRealKind);
   const StatLine& replay = BlockLine(f.Batter->SplitBattingLines, f.BatterSplit, kReplayKind);
-  auto factor = [&](ReplayMeasure m) { return f.Factors[m][ReplayFactorIndex(f.BatterSplit, f.PitcherSplit)]; };
+  auto factor = [&](ReplayMeasure m) { return factors[m][ReplayFactorIndex(f.BatterSplit, f.PitcherSplit)]; };
   auto perAtBat = [](double n, const StatLine& s) { return n / (s.AtBats + 1.0); };
   auto perHit = [](double n, const StatLine& s) { return n / (s.BaseHits + 1.0); };
   LeagueFactor(r.HitRate, factor(kReplayHitMeasure), perAtBat(real.BaseHits, real), perAtBat(replay.BaseHits, replay));
@@ -102,18 +102,25 @@ void PitcherOwnDrift(Program& p, const ReplayDriftFacts& f, OutcomeRates& r) {
     PitcherStep(p, r.WalkRate, Share(a.BasesOnBalls, a.AtBats), Share(b.BasesOnBalls, b.AtBats), 25);
 }
 
+// The correction of a matchup past the gate, with the league's factors read from
+// `factors` (the facts' own copy is not read).
+void CorrectPastGate(Program& p, const ReplayDriftFacts& f, const ReplayFactorTables& factors, OutcomeRates& r,
+                     int& matchupBatterYear, int& matchupBatterLeague) {
+  LeagueWide(f, factors, r);
+  matchupBatterYear = f.Batter->StatYear;
+  matchupBatterLeague = f.Batter->StatLeague;
+  if (!EarlyStrikeoutEra(*f.Batter))
+    r.StrikeoutRate *= factors[kReplayStrikeoutMeasure][ReplayFactorIndex(f.BatterSplit, f.PitcherSplit)];
+  BatterOwnDrift(p, f, r);
+  PitcherOwnDrift(p, f, r);
+}
+
 }  // namespace
 
 void CorrectReplayDriftOn(Program& p, const ReplayDriftFacts& f, OutcomeRates& r, int& matchupBatterYear,
                           int& matchupBatterLeague) {
   if (f.Batter == nullptr || f.Pitcher == nullptr || Gated(f)) return;
-  LeagueWide(f, r);
-  matchupBatterYear = f.Batter->StatYear;
-  matchupBatterLeague = f.Batter->StatLeague;
-  if (!EarlyStrikeoutEra(*f.Batter))
-    r.StrikeoutRate *= f.Factors[kReplayStrikeoutMeasure][ReplayFactorIndex(f.BatterSplit, f.PitcherSplit)];
-  BatterOwnDrift(p, f, r);
-  PitcherOwnDrift(p, f, r);
+  CorrectPastGate(p, f, f.Factors, r, matchupBatterYear, matchupBatterLeague);
 }
 
 void CorrectReplayDrift(Program& p) {
@@ -132,8 +139,10 @@ void CorrectReplayDrift(Program& p) {
   f.NormYear = k.NormYear;
   f.Batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
   f.Pitcher = GamePlayer(p, g.FieldingSide, g.PitcherIndex);
-  f.Factors = g.ReplayFactors;
-  CorrectReplayDriftOn(p, f, k.Rates, k.MatchupBatterYear, k.MatchupBatterLeague);
+  // Asked before every pitch: the league's factor tables are read where the game
+  // keeps them rather than copied into the facts.
+  if (f.Batter == nullptr || f.Pitcher == nullptr || Gated(f)) return;
+  CorrectPastGate(p, f, g.ReplayFactors, k.Rates, k.MatchupBatterYear, k.MatchupBatterLeague);
 }
 
 }  // namespace bb

@@ -165,7 +165,7 @@ void ComputeMatchupRates(Program& p) {
   UsageResult usage;
   if (!lateRout) {
     thread_local UsageRules rules;
-    GatherUsageRulesInto(p, rules);
+    GatherUsageRuleViewInto(p, rules);
     usage = ComputeUsagePenalties(rules, GatherUsageInputs(p));
     g.play.BatterUsagePenalised = usage.BatterUsagePenalised;
     g.play.PitcherUsagePenalised = usage.PitcherUsagePenalised;

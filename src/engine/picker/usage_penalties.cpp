@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
 
 namespace bb {
 
@@ -9,9 +11,22 @@ namespace {
 
 double IntOf(double x) { return std::floor(x); }
 
-int FirstPenalisedLevel(const UsagePenaltyTable& table) {
+// A table's two rows, wherever they are kept.
+struct PenaltyRows {
+  const std::uint8_t* Regular;
+  const std::uint8_t* Playoffs;
+};
+
+PenaltyRows RowsOf(const UsagePenaltyTable& table) { return {table[0].data(), table[1].data()}; }
+
+PenaltyRows RowsOf(const UsagePenaltyTable& table, const std::uint8_t* levels) {
+  constexpr std::size_t kRow = std::tuple_size_v<UsagePenaltyTable::value_type>;
+  return levels != nullptr ? PenaltyRows{levels, levels + kRow} : RowsOf(table);
+}
+
+int FirstPenalisedLevel(const std::uint8_t* regular) {
   for (int level = 0; level <= 300; ++level) {
-    if (table[0][static_cast<std::size_t>(level)] > 0) return level;
+    if (regular[static_cast<std::size_t>(level)] > 0) return level;
   }
   return -1;
 }
@@ -40,8 +55,10 @@ double CombinedBattingUsage(const StatBlock& block, int kind, int basis) {
          SumByte(a.SacrificeHits, b.SacrificeHits) + SumByte(a.SacrificeFlies, b.SacrificeFlies);
 }
 
-UsageMeasure MeasureUsage(double u1, double u2, double regularU2, const UsagePenaltyTable& table, int phase,
-                          double teamUsageScale, bool carryOver) {
+namespace {
+
+UsageMeasure MeasureUsageOn(double u1, double u2, double regularU2, PenaltyRows table, int phase,
+                            double teamUsageScale, bool carryOver) {
   UsageMeasure m;
   if (!(teamUsageScale > 0 && u1 > 0 && u2 > 0)) return m;
   double carry = 0;
@@ -49,17 +66,24 @@ UsageMeasure MeasureUsage(double u1, double u2, double regularU2, const UsagePen
   // the usage he already ran past his first penalised level). Only then is the
   // table searched for that level.
   if (carryOver && phase == 1) {
-    int first = FirstPenalisedLevel(table);
+    int first = FirstPenalisedLevel(table.Regular);
     if (first > -1) carry = IntOf(u1 * 0.01 * (first + 1) - regularU2);
   }
   m.Allowed = std::max(teamUsageScale * u1, 1.0);
   double level = IntOf((u2 - carry) / m.Allowed / 0.01) - 1;
   level = std::min(level, 300.0);
   if (level >= 0) {
-    int row = phase == 1 ? 1 : 0;
-    m.Multiplier = std::max(0.0, 1 - 0.05 * table[static_cast<std::size_t>(row)][static_cast<std::size_t>(level)]);
+    const std::uint8_t* row = phase == 1 ? table.Playoffs : table.Regular;
+    m.Multiplier = std::max(0.0, 1 - 0.05 * row[static_cast<std::size_t>(level)]);
   }
   return m;
+}
+
+}  // namespace
+
+UsageMeasure MeasureUsage(double u1, double u2, double regularU2, const UsagePenaltyTable& table, int phase,
+                          double teamUsageScale, bool carryOver) {
+  return MeasureUsageOn(u1, u2, regularU2, RowsOf(table), phase, teamUsageScale, carryOver);
 }
 
 UsageResult ComputeUsagePenalties(const UsageRules& rules, const UsageInputs& in) {
@@ -75,8 +99,8 @@ UsageResult ComputeUsagePenalties(const UsageRules& rules, const UsageInputs& in
     double u1 = 1 + realUsage;
     double regular = 1 + replayUsage;
     double u2 = playoff != nullptr ? 1 + BattingUsage(*playoff, basis) : regular;
-    return MeasureUsage(u1, u2, regular, rules.BattingUsagePenalties, out.UsagePhase, in.BatterTeamUsageScale,
-                        rules.CarryOverToPlayoffs);
+    return MeasureUsageOn(u1, u2, regular, RowsOf(rules.BattingUsagePenalties, rules.BattingLevels), out.UsagePhase,
+                          in.BatterTeamUsageScale, rules.CarryOverToPlayoffs);
   };
   StatLine playoffBoth;
   const StatLine* playoffTotal = nullptr;
@@ -124,15 +148,15 @@ UsageResult ComputeUsagePenalties(const UsageRules& rules, const UsageInputs& in
     u2 = 1 + PitchingUsage(in.PitcherPlayoff->PlayoffPitchingTotals, pbasis);
     starts2 = 1 + in.PitcherPlayoff->PlayoffPitchingTotals.GamesStarted;
   }
-  UsageMeasure measure = MeasureUsage(1 + PitchingUsage(pt.PitchingTotals[0], pbasis), u2, regular,
-                                      rules.PitchingUsagePenalties, out.UsagePhase, in.PitcherTeamUsageScale,
-                                      rules.CarryOverToPlayoffs);
+  UsageMeasure measure = MeasureUsageOn(1 + PitchingUsage(pt.PitchingTotals[0], pbasis), u2, regular,
+                                        RowsOf(rules.PitchingUsagePenalties, rules.PitchingLevels), out.UsagePhase,
+                                        in.PitcherTeamUsageScale, rules.CarryOverToPlayoffs);
   double mp = measure.Multiplier;
   double allowed = measure.Allowed;
   if (in.PitcherIsStarter) {
-    UsageMeasure starts = MeasureUsage(1 + pt.PitchingTotals[0].GamesStarted, starts2, regularStarts,
-                                       rules.StartsUsagePenalties, out.UsagePhase, in.PitcherTeamUsageScale,
-                                       rules.CarryOverToPlayoffs);
+    UsageMeasure starts = MeasureUsageOn(1 + pt.PitchingTotals[0].GamesStarted, starts2, regularStarts,
+                                         RowsOf(rules.StartsUsagePenalties, rules.StartsLevels), out.UsagePhase,
+                                         in.PitcherTeamUsageScale, rules.CarryOverToPlayoffs);
     mp = std::min(mp, starts.Multiplier);
     if (starts.Allowed > 0) allowed = starts.Allowed;
   }

@@ -27,6 +27,12 @@ struct UsageRules {
   double UsageExemptMinWhip = 0;
   bool UsageOnSplitsRule = false;
   bool CarryOverToPlayoffs = false;
+  // When set, each table is read from here instead (602 levels: the regular season's
+  // 301, then the playoffs'), and the copy above is left unread: the picker reads the
+  // league's own tables in place before every pitch rather than copying all three.
+  const std::uint8_t* BattingLevels = nullptr;
+  const std::uint8_t* PitchingLevels = nullptr;
+  const std::uint8_t* StartsLevels = nullptr;
 };
 
 // One step of the measure: the multiplier for real usage u1 and replay usage u2

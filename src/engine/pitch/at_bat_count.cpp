@@ -153,12 +153,14 @@ namespace {
 // not read, and a run of such draws is passed over in one step.
 template <typename ForEachCount>
 GameDuration DurationFromCounts(Program& p, ForEachCount forEachCount, int seasonYear, bool clockRule) {
-  double t = 0;
+  // Every term is a whole number, and so is every partial sum, far inside the range a
+  // double holds exactly: the sum is kept as an integer and converted once.
+  long long pitchesTotal = 0;
   // One draw for every player of both rosters, made in one run.
   p.rng.InRun([&](auto& draws) {
     std::uint64_t unread = 0;
     forEachCount([&](int pitches) {
-      t += pitches;
+      pitchesTotal += pitches;
       if (pitches <= 10) {
         ++unread;
         return;
@@ -169,11 +171,12 @@ GameDuration DurationFromCounts(Program& p, ForEachCount forEachCount, int seaso
       }
       if (pitches > RandomInt(draws, 20) + 10) {
         const int more = RandomInt(draws, 5);  // drawn before the one taken away
-        t += more - RandomInt(draws, 5);
+        pitchesTotal += more - RandomInt(draws, 5);
       }
     });
     if (unread > 0) draws.Skip(unread);
   });
+  double t = static_cast<double>(pitchesTotal);
   t *= 0.67;
   GameDuration d;
   d.GameSeasonYear = seasonYear;
@@ -197,7 +200,13 @@ void SetMinutesText(const GameDuration& d, std::string& text) {
   if (d.Minutes >= 0 && d.Minutes < 100) {
     // Asked before every pitch: two digits without building a number text.
     const char digits[2] = {static_cast<char>('0' + d.Minutes / 10), static_cast<char>('0' + d.Minutes % 10)};
-    text.assign(digits, 2);
+    if (text.size() == 2) {
+      // Mostly the text already holds two digits: they are overwritten in place.
+      text[0] = digits[0];
+      text[1] = digits[1];
+    } else {
+      text.assign(digits, 2);
+    }
   } else {
     text = d.Minutes < 10 ? "0" + std::to_string(d.Minutes) : std::to_string(d.Minutes);
   }

@@ -11,6 +11,10 @@ namespace bb {
 inline int RandomIntFrom(double u, int n) {
   double x = u * static_cast<double>(n) + 1.0;
   int whole = static_cast<int>(x);  // toward zero
+  // A positive whole number comes only from x >= 1, where truncation is the floor:
+  // every draw with n >= 0 ends here, on one integer test that the compiler often
+  // folds into the caller's own compare.
+  if (__builtin_expect(whole > 0, 1)) return whole;
   return static_cast<double>(whole) > x ? whole - 1 : whole;
 }
 inline int RandomInt(Program& p, int n) { return RandomIntFrom(p.rng.Uniform(), n); }
