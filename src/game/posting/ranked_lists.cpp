@@ -99,6 +99,13 @@ void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t) {
   AssignCut(r.RecordDates[4], t.date, kDateWidth);
 }
 
+// Equal texts. A candidate's name mostly differs from a holder's in its length or
+// its first letter, which are compared before the rest.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  return a.empty() || (a[0] == b[0] && std::char_traits<char>::compare(a.data(), b.data(), a.size()) == 0);
+}
+
 bool Ordered(const std::array<std::int16_t, 5>& v) { return v[0] >= v[1] && v[1] >= v[2] && v[2] >= v[3] && v[3] >= v[4]; }
 
 }  // namespace
@@ -268,15 +275,20 @@ bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam,
   if (!Reaches(value)) return false;
   // The last entry of the same holder (the book's texts are kept trimmed in memory),
   // looked for from entry 5 up.
+  auto same = [&](std::string_view name, std::string_view team, std::string_view date) {
+    return SameText(name, t.name) && (anyTeam || SameText(team, t.team)) && (!sameDate || SameText(date, *sameDate));
+  };
   int found = -1;
-  for (int e = 4; e >= 0; --e) {
-    const bool held = held_ && e == 4;
-    const std::size_t i = U(e);
-    if ((held ? Cut(last_.name, kHolderWidth) : std::string_view(r_.RecordHolders[i])) != t.name) continue;
-    if (!anyTeam && (held ? Cut(last_.team, kTeamWidth) : std::string_view(r_.RecordTeams[i])) != t.team) continue;
-    if (sameDate && (held ? Cut(last_.date, kDateWidth) : std::string_view(r_.RecordDates[i])) != *sameDate) continue;
-    found = e;
-    break;
+  if (held_ ? same(Cut(last_.name, kHolderWidth), Cut(last_.team, kTeamWidth), Cut(last_.date, kDateWidth))
+            : same(r_.RecordHolders[4], r_.RecordTeams[4], r_.RecordDates[4])) {
+    found = 4;
+  } else {
+    for (int e = 3; e >= 0; --e) {
+      const std::size_t i = U(e);
+      if (!same(r_.RecordHolders[i], r_.RecordTeams[i], r_.RecordDates[i])) continue;
+      found = e;
+      break;
+    }
   }
   if (found < 0) {
     Enter(value, t);
