@@ -69,7 +69,7 @@ Bytes PageBytes(const GameState& g, int n, FilmPageRecord& r) {
 template <std::size_t kWidth>
 void PutColumn(std::uint8_t* at, const std::string& s) {
   std::memset(at, ' ', kWidth);
-  if (!s.empty()) std::memcpy(at, s.data(), std::min(kWidth, s.size()));
+  std::memcpy(at, s.data(), std::min(kWidth, s.size()));
 }
 
 // The pages of a new film laid one after another over `out`, which holds a record

@@ -260,7 +260,14 @@ void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& nam
 RecordBookOffers::RecordBookOffers(RecordBookRecord& r) : r_(r), last_value_(&r.RecordValues[4]) {}
 
 void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
-  r_.RecordValues[4] = ClampToInt16(value);
+  const std::int16_t v = ClampToInt16(value);
+  // Held texts mean the entries were in order when they were taken, and no value has
+  // changed since: entry 5 taking the value it holds leaves them so.
+  if (held_ && v == r_.RecordValues[4]) {
+    last_ = t;
+    return;
+  }
+  r_.RecordValues[4] = v;
   // Held texts are overwritten either way.
   held_ = Ordered(r_.RecordValues);
   if (held_) {
