@@ -282,17 +282,21 @@ bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam,
   if (!Reaches(value)) return false;
   // The last entry of the same holder (the book's texts are kept trimmed in memory),
   // looked for from entry 5 up.
-  auto same = [&](std::string_view name, std::string_view team, std::string_view date) {
-    return SameText(name, t.name) && (anyTeam || SameText(team, t.team)) && (!sameDate || SameText(date, *sameDate));
+  // The team and the date are read only for a holder of the same name.
+  auto sameEntry = [&](std::size_t i) {
+    return SameText(r_.RecordHolders[i], t.name) && (anyTeam || SameText(r_.RecordTeams[i], t.team)) &&
+           (!sameDate || SameText(r_.RecordDates[i], *sameDate));
+  };
+  auto sameHeld = [&] {
+    return SameText(Cut(last_.name, kHolderWidth), t.name) && (anyTeam || SameText(Cut(last_.team, kTeamWidth), t.team)) &&
+           (!sameDate || SameText(Cut(last_.date, kDateWidth), *sameDate));
   };
   int found = -1;
-  if (held_ ? same(Cut(last_.name, kHolderWidth), Cut(last_.team, kTeamWidth), Cut(last_.date, kDateWidth))
-            : same(r_.RecordHolders[4], r_.RecordTeams[4], r_.RecordDates[4])) {
+  if (held_ ? sameHeld() : sameEntry(4)) {
     found = 4;
   } else {
     for (int e = 3; e >= 0; --e) {
-      const std::size_t i = U(e);
-      if (!same(r_.RecordHolders[i], r_.RecordTeams[i], r_.RecordDates[i])) continue;
+      if (!sameEntry(U(e))) continue;
       found = e;
       break;
     }
