@@ -279,8 +279,8 @@ void CreditHolds(Program& p, const SlotView& v) {
   });
 }
 
-// Whether every byte of `n` objects from `v` is 0, pad bytes included (a pad byte
-// that is not only sends a player the long way).
+// Whether every byte of `n` objects from `v` is 0, pad bytes included (a nonzero pad
+// byte only sends a player the long way).
 template <class T>
 bool ZeroBytes(const T* v, std::size_t n = 1) {
   static_assert(std::is_trivially_copyable_v<T>);
