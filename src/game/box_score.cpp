@@ -82,11 +82,16 @@ void PutCell(std::string& cell, const std::string& text) {
 
 void WriteScoresheets(Program& p, BoxScoreSet& s) {
   const GameState& g = *p.game;
+  // A turn's cells of one side lie in roster order after roster index 0's, so each
+  // turn's row is looked up once (every cell is still taken, whatever order).
+  static_assert(kRosterPlaces == kRosterSize);
   for (int side = 1; side <= 2; ++side) {
     BoxScoresheetRecord& sheet = s.BoxScoresheetTable[U(side - 1)];
+    for (int cycle = 1; cycle <= kBoxScoresheetCycles; ++cycle) {
+      const std::string* row = &g.ScoresheetNotation.At(cycle, side, 0);
+      for (int k = 1; k <= kRosterPlaces; ++k) PutCell(sheet.ScoresheetCells[BoxCyclePlayer(cycle, k)], row[k]);
+    }
     for (int k = 1; k <= kRosterPlaces; ++k) {
-      for (int cycle = 1; cycle <= kBoxScoresheetCycles; ++cycle)
-        PutCell(sheet.ScoresheetCells[BoxCyclePlayer(cycle, k)], g.ScoresheetNotation.At(cycle, side, k));
       PutCell(sheet.PitcherEntryText[U(k - 1)], g.driver.PitcherEntryPoint[U(side)][U(k)]);
       PutCell(sheet.PitcherExitText[U(k - 1)], g.driver.PitcherExitPoint[U(side)][U(k)]);
     }

@@ -161,8 +161,11 @@ void UpdateLeagueLeaders(Program& p) {
       }
       const std::size_t e = U(LeaderElement(c, place));
       t.LeaderValue[e] = ClampToInt16(value);
-      t.LeaderTeamCode[e] = code;
-      t.LeaderName[e] = name;
+      // A place found holds this name and code already.
+      if (place == 10) {
+        t.LeaderTeamCode[e] = code;
+        t.LeaderName[e] = name;
+      }
       SortLeaderCategory(t, c);
     }
   }

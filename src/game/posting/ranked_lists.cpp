@@ -99,6 +99,13 @@ void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t) {
   AssignCut(r.RecordDates[4], t.date, kDateWidth);
 }
 
+// Equal texts. A candidate's name mostly differs from a holder's in its length or
+// its first letter, which are compared before the rest.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  return a.empty() || (a[0] == b[0] && std::char_traits<char>::compare(a.data(), b.data(), a.size()) == 0);
+}
+
 bool Ordered(const std::array<std::int16_t, 5>& v) { return v[0] >= v[1] && v[1] >= v[2] && v[2] >= v[3] && v[3] >= v[4]; }
 
 }  // namespace
@@ -253,7 +260,14 @@ void EnterRecordBookEntry(RecordBookRecord& r, int value, const std::string& nam
 RecordBookOffers::RecordBookOffers(RecordBookRecord& r) : r_(r), last_value_(&r.RecordValues[4]) {}
 
 void RecordBookOffers::Enter(int value, const RecordBookTexts& t) {
-  r_.RecordValues[4] = ClampToInt16(value);
+  const std::int16_t v = ClampToInt16(value);
+  // Held texts mean the entries were in order when they were taken, and no value has
+  // changed since: entry 5 taking the value it holds leaves them so.
+  if (held_ && v == r_.RecordValues[4]) {
+    last_ = t;
+    return;
+  }
+  r_.RecordValues[4] = v;
   // Held texts are overwritten either way.
   held_ = Ordered(r_.RecordValues);
   if (held_) {
@@ -268,15 +282,24 @@ bool RecordBookOffers::Season(int value, const RecordBookTexts& t, bool anyTeam,
   if (!Reaches(value)) return false;
   // The last entry of the same holder (the book's texts are kept trimmed in memory),
   // looked for from entry 5 up.
+  // The team and the date are read only for a holder of the same name.
+  auto sameEntry = [&](std::size_t i) {
+    return SameText(r_.RecordHolders[i], t.name) && (anyTeam || SameText(r_.RecordTeams[i], t.team)) &&
+           (!sameDate || SameText(r_.RecordDates[i], *sameDate));
+  };
+  auto sameHeld = [&] {
+    return SameText(Cut(last_.name, kHolderWidth), t.name) && (anyTeam || SameText(Cut(last_.team, kTeamWidth), t.team)) &&
+           (!sameDate || SameText(Cut(last_.date, kDateWidth), *sameDate));
+  };
   int found = -1;
-  for (int e = 4; e >= 0; --e) {
-    const bool held = held_ && e == 4;
-    const std::size_t i = U(e);
-    if ((held ? Cut(last_.name, kHolderWidth) : std::string_view(r_.RecordHolders[i])) != t.name) continue;
-    if (!anyTeam && (held ? Cut(last_.team, kTeamWidth) : std::string_view(r_.RecordTeams[i])) != t.team) continue;
-    if (sameDate && (held ? Cut(last_.date, kDateWidth) : std::string_view(r_.RecordDates[i])) != *sameDate) continue;
-    found = e;
-    break;
+  if (held_ ? sameHeld() : sameEntry(4)) {
+    found = 4;
+  } else {
+    for (int e = 3; e >= 0; --e) {
+      if (!sameEntry(U(e))) continue;
+      found = e;
+      break;
+    }
   }
   if (found < 0) {
     Enter(value, t);

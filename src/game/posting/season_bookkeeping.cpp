@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 #include "engine/session/game_state.h"
 #include "game/posting/post_game_injury.h"
 #include "game/posting/posting_common.h"
 #include "game/saved_game_names.h"
+#include "platform/byte_or.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -277,6 +279,27 @@ void CreditHolds(Program& p, const SlotView& v) {
   });
 }
 
+// Whether every byte of `n` objects from `v` is 0, pad bytes included (a nonzero pad
+// byte only sends a player the long way).
+template <class T>
+bool ZeroBytes(const T* v, std::size_t n = 1) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return OrOfBytes(v, sizeof(T) * n) == 0;
+}
+
+// Whether every count of this game the team totals take from a player is 0 (a
+// player who did not play): adding his counts then leaves every total as it is.
+bool NoTeamCounts(const PlayerRecord& r, const PlayerExtraRecord& x) {
+  for (int split = 1; split <= 2; ++split) {
+    const std::size_t b = U(StatLineIndex(split, kGameKind));
+    if (!ZeroBytes(&r.SplitBattingLines[b]) || !ZeroBytes(&r.SplitPitchingLines[b])) return false;
+  }
+  return ZeroBytes(&r.BattingExtrasByKind[U(kGameKind - 1)]) && ZeroBytes(&r.PitchingTotals[U(kGameKind - 1)]) &&
+         ZeroBytes(&r.FieldingByPosition[U(FieldingIndex(kGameKind, 1))], 9) && ZeroBytes(&x.PoorPlays[9], 9) &&
+         r.PassedBalls[U(kGameKind - 1)] == 0 && r.CatcherStolenBasesAllowed[U(kGameKind - 1)] == 0 &&
+         r.CatcherCaughtStealing[U(kGameKind - 1)] == 0;
+}
+
 void CreditTeamTotals(Program& p, const SlotView& v) {
   GameState& g = *p.game;
   TeamRecord& t = TeamOf(p, v.team);
@@ -284,7 +307,12 @@ void CreditTeamTotals(Program& p, const SlotView& v) {
   TeamPitchingTotals& pit = t.TeamPitchingTotals[1];
   TeamFieldingTotals& fld = t.TeamFieldingTotals[1];
   const int loser = 3 - v.winner;
+  const int losingPitcher = LosingPitcherOf(p, loser);
   ForTeamPlayers(p, v.side, [&](int k, PlayerRecord& r) {
+    // Every add is saturating and within its field's range, so a zero count leaves
+    // the total as it was; a pitcher of record still counts his decision.
+    const bool ofRecord = k == g.WinningPitcher || (g.SavePitcher > 0 && k == g.SavePitcher) || k == losingPitcher;
+    if (!ofRecord && NoTeamCounts(r, SlotExtra(p, v.side, k))) return;
     const GameFigures f = FiguresOf(r);
     for (int hand = 1; hand <= 2; ++hand) {
       AddTeamLine(t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))], BlockLine(r.SplitBattingLines, hand, kGameKind));
@@ -309,7 +337,7 @@ void CreditTeamTotals(Program& p, const SlotView& v) {
     if (pt.GamesStarted > 0 && pt.CompleteGames > 0) AddSaturating(pit.CompleteGames, 1);
     if (v.side == v.winner && k == g.WinningPitcher) AddSaturating(pit.Wins, 1);
     if (v.side == v.winner && g.SavePitcher > 0 && k == g.SavePitcher) AddSaturating(pit.Saves, 1);
-    if (v.side == loser && k == LosingPitcherOf(p, loser)) AddSaturating(pit.Losses, 1);
+    if (v.side == loser && k == losingPitcher) AddSaturating(pit.Losses, 1);
     if (pt.GamesStarted > 0) {
       AddSaturating(pit.StarterOuts, pt.OutsPitched);
       AddSaturating(pit.StarterEarnedRuns, pt.EarnedRuns);

@@ -41,7 +41,9 @@ std::string EjectionNoteShown(const std::string& text);
 struct SeasonRateTexts {
   std::string average, onBase, slugging;
 };
-SeasonRateTexts BoxSeasonRates(Program& p, int side, int k);
+// The on-base and slugging texts are left empty without `withOnBaseAndSlugging`
+// (a box that shows no OPS); the lines are repaired either way.
+SeasonRateTexts BoxSeasonRates(Program& p, int side, int k, bool withOnBaseAndSlugging = true);
 
 // The box score's notes block, written after the pitching section.
 void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o);

@@ -118,7 +118,7 @@ std::string BatterLine(Program& p, int side, int entry, int k, const BoxTextOpti
     PutRightIn(line, SignedCell(ShownLeftOnBase(p, side, k)).View(), 3);
   }
   if (o.average || o.ops) {
-    const SeasonRateTexts rates = BoxSeasonRates(p, side, k);
+    const SeasonRateTexts rates = BoxSeasonRates(p, side, k, o.ops);
     if (o.average) {
       line += ' ';
       line += rates.average;
@@ -570,7 +570,7 @@ std::string AbbreviationCell(const Program& p, int side) {
   return RightIn(a, 3);
 }
 
-SeasonRateTexts BoxSeasonRates(Program& p, int side, int k) {
+SeasonRateTexts BoxSeasonRates(Program& p, int side, int k, bool withOnBaseAndSlugging) {
   // The rate statistics repair the day and night lines whatever they are asked for.
   CalcBatterSluggingTexts(p, side, k, kReplayKind);
   SeasonRateTexts out;
@@ -585,6 +585,7 @@ SeasonRateTexts BoxSeasonRates(Program& p, int side, int k) {
   // Sacrifice hits are no chance to reach base.
   const double chances = plateAppearances - s.SacrificeHits;
   out.average = RateTextOf(hits, shownAtBats, RateKind::Average);
+  if (!withOnBaseAndSlugging) return out;
   out.onBase = RateTextOf(chances < 1 ? 0 : onBase, chances, RateKind::Average);
   out.slugging = RateTextOf(totalBases, shownAtBats, RateKind::Slugging);
   return out;

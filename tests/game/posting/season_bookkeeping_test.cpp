@@ -1,5 +1,7 @@
 #include "game/posting/season_bookkeeping.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "game/posting/post_game_injury.h"
@@ -132,6 +134,44 @@ TEST_F(PostingUnit, HoldsOnThePitchersOwnSide) {
   EXPECT_EQ(SlotPlayer(p, 1, 3).PitchingTotals[kReplayKind - 1].Holds, 0);
   EXPECT_EQ(SlotPlayer(p, 1, 2).PitchingTotals[kReplayKind - 1].Holds, 1);
   EXPECT_EQ(SlotPlayer(p, 1, 5).PitchingTotals[kReplayKind - 1].Holds, 0);
+}
+
+// The team's totals take every count of this game, whoever holds it: a lone count of
+// a player who did not otherwise play is added, and a pitcher of record who shows no
+// count of this game still gives the team its decision.
+TEST_F(PostingUnit, TeamTotalsTakeEveryLoneCount) {
+  GameState& g = *p.game;
+  Score(3, 5);
+  p.working->TeamSlot = 2;
+  const TeamRecord& t = p.directory->TeamTable[2];
+  struct Case {
+    const char* what;
+    int k;
+    std::function<void()> set;
+    std::function<int()> total;
+    int expected;
+  };
+  const Case cases[] = {
+      {"poor plays", 3, [&] { SlotExtra(p, 2, 3).PoorPlays[9 + 2 - 1] = 2; },
+       [&] { return int{t.TeamPitchingTotals[1].TeamPoorPlays}; }, 2},
+      {"passed ball", 4, [&] { Player(2, 4).PassedBalls[kGameKind - 1] = 1; }, [&] { return int{t.TeamPassedBalls[1]}; }, 1},
+      {"steals allowed", 5, [&] { Player(2, 5).CatcherStolenBasesAllowed[kGameKind - 1] = 2; },
+       [&] { return int{t.StolenBasesAllowed[1]}; }, 2},
+      {"caught stealing", 6, [&] { Player(2, 6).CatcherCaughtStealing[kGameKind - 1] = 1; },
+       [&] { return int{t.RunnersCaughtStealing[1]}; }, 1},
+      {"outfield assist", 7, [&] { Field(2, 7, 8).Assists = 1; }, [&] { return int{t.OutfieldAssists[1]}; }, 1},
+      {"stolen base", 8, [&] { Extra(2, 8).StolenBases = 1; }, [&] { return int{t.TeamRunTotals[1].StolenBases}; }, 1},
+      {"hit versus a left-hander", 9, [&] { BlockLine(Player(2, 9).SplitBattingLines, 1, kGameKind).BaseHits = 1; },
+       [&] { return int{t.TeamBattingLines[U(TeamLineIndex(1, kReplayKind))].BaseHits}; }, 1},
+      {"win without a count", 10, [&] { g.WinningPitcher = 10; }, [&] { return int{t.TeamPitchingTotals[1].Wins}; }, 1},
+      {"save without a count", 11, [&] { g.SavePitcher = 11; }, [&] { return int{t.TeamPitchingTotals[1].Saves}; }, 1},
+  };
+  for (const Case& c : cases) c.set();
+  CreditTeamAndDecisions(p);
+  for (const Case& c : cases) EXPECT_EQ(c.total(), c.expected) << c.what << " of player " << c.k;
+  // Nobody struck out or was put out: the totals of counts nobody holds stay 0.
+  EXPECT_EQ(t.TeamFieldingTotals[1].Putouts, 0);
+  EXPECT_EQ(t.TeamBattingLines[U(TeamLineIndex(2, kReplayKind))].Strikeouts, 0);
 }
 
 struct InjuryFixture : PostingUnit {

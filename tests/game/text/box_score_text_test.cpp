@@ -288,6 +288,13 @@ TEST(BoxSeasonRateTexts, MatchTheRateStatisticsAndTheirRepairs) {
     EXPECT_EQ(x.DayNightBattingLines, repaired.DayNightBattingLines);
     EXPECT_EQ(x.DayNightPitchingLines, repaired.DayNightPitchingLines);
     EXPECT_EQ(c.dayAb > 1000 || c.nightAb > 1000, !(x.DayNightBattingLines == before.DayNightBattingLines));
+    // A box without OPS: the same average and the same repair, no on-base or slugging text.
+    x = before;
+    const SeasonRateTexts averageOnly = BoxSeasonRates(p, 1, 4, false);
+    EXPECT_EQ(averageOnly.average, want.SplitAvgText[3]);
+    EXPECT_TRUE(averageOnly.onBase.empty() && averageOnly.slugging.empty());
+    EXPECT_EQ(x.DayNightBattingLines, repaired.DayNightBattingLines);
+    EXPECT_EQ(x.DayNightPitchingLines, repaired.DayNightPitchingLines);
   }
 }
 
