@@ -17,7 +17,7 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 void RandomSource::Seed(std::uint64_t seed) {
   std::uint64_t x = seed;
   for (auto& word : s_) word = SplitMix(x);
-  queued_.clear();
+  ForgetQueue();
   draws_ = 0;
 }
 
@@ -27,8 +27,8 @@ void RandomSource::SeedFromClock() {
 }
 
 double RandomSource::TakeQueued() {
-  double u = queued_.front();
-  queued_.pop_front();
+  const double u = queued_[head_++];
+  if (head_ == queued_.size()) ForgetQueue();
   return u;
 }
 

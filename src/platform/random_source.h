@@ -3,8 +3,9 @@
 // library. Tests may queue exact uniform values, which are handed out first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace bb {
 
@@ -17,9 +18,9 @@ class RandomSource {
   double Uniform() {
     ++draws_;
     if (maybeQueued_) {
-      if (!queued_.empty()) {
+      if (head_ != queued_.size()) {
         const double u = TakeQueued();
-        maybeQueued_ = !queued_.empty();
+        maybeQueued_ = head_ != queued_.size();
         return u;
       }
       maybeQueued_ = false;
@@ -31,13 +32,23 @@ class RandomSource {
   // calls, without making the values.
   void Skip(std::uint64_t n) {
     draws_ += n;
-    while (n > 0 && !queued_.empty()) {
-      queued_.pop_front();
-      --n;
+    const std::size_t waiting = queued_.size() - head_;
+    if (waiting > 0) {
+      const std::size_t used = n < waiting ? static_cast<std::size_t>(n) : waiting;
+      head_ += used;
+      n -= used;
+      if (head_ == queued_.size()) ForgetQueue();
     }
-    maybeQueued_ = !queued_.empty();
+    maybeQueued_ = head_ != queued_.size();
     std::uint64_t a = s_[0], b = s_[1], c = s_[2], d = s_[3];
-    // The value is not wanted: the compiler drops its multiplications.
+    // The value is not wanted: the compiler drops its multiplications. Skips run to
+    // hundreds of steps; four to a turn of the loop spare most of its count and test.
+    for (; n >= 4; n -= 4) {
+      Step(a, b, c, d);
+      Step(a, b, c, d);
+      Step(a, b, c, d);
+      Step(a, b, c, d);
+    }
     for (; n > 0; --n) Step(a, b, c, d);
     s_[0] = a;
     s_[1] = b;
@@ -46,14 +57,15 @@ class RandomSource {
   }
   // Queued values are returned by the next Uniform() calls, in order.
   void Queue(double u) {
+    if (head_ == queued_.size()) ForgetQueue();
     queued_.push_back(u);
     maybeQueued_ = true;
   }
   void ClearQueue() {
-    queued_.clear();
+    ForgetQueue();
     maybeQueued_ = false;
   }
-  std::size_t QueuedCount() const { return queued_.size(); }
+  std::size_t QueuedCount() const { return queued_.size() - head_; }
   std::uint64_t DrawCount() const { return draws_; }
 
   // A stretch of draws made in one tight loop. The run holds a copy of the stream's
@@ -95,7 +107,7 @@ class RandomSource {
   // values wait; `draws` is written for either (Uniform(), Skip()).
   template <typename Draws>
   decltype(auto) InRun(Draws&& draws) {
-    if (maybeQueued_ && !queued_.empty()) return draws(*this);
+    if (maybeQueued_ && head_ != queued_.size()) return draws(*this);
     Run run(*this);
     return draws(run);
   }
@@ -116,8 +128,16 @@ class RandomSource {
     return result;
   }
   double TakeQueued();
+  void ForgetQueue() {
+    queued_.clear();
+    head_ = 0;
+  }
   std::uint64_t s_[4]{};
-  std::deque<double> queued_;
+  // The queued values are queued_[head_..]; the used ones are dropped once the last is
+  // taken. A vector, not a deque: an empty one holds no storage, so the source is
+  // copied, kept and swapped back around trial draws without an allocation.
+  std::vector<double> queued_;
+  std::size_t head_ = 0;
   // True whenever queued_ holds a value (and possibly for a while after it was
   // emptied elsewhere): asked at every draw, one flag is cheaper to read than the
   // queue's two ends.

@@ -51,7 +51,8 @@ TEST(RandomSourceSkip, MatchesTheDrawsItStandsFor) {
     int queued;
     int skipped;
   };
-  for (const Case c : {Case{0, 0}, Case{0, 1}, Case{0, 37}, Case{2, 1}, Case{2, 2}, Case{3, 10}}) {
+  for (const Case c : {Case{0, 0}, Case{0, 1}, Case{0, 4}, Case{0, 37}, Case{0, 259}, Case{2, 1}, Case{2, 2},
+                       Case{3, 10}, Case{2, 9}}) {
     RandomSource drawn(2024), skipped(2024);
     (void)drawn.Uniform();
     (void)skipped.Uniform();
@@ -65,6 +66,40 @@ TEST(RandomSourceSkip, MatchesTheDrawsItStandsFor) {
     EXPECT_EQ(skipped.QueuedCount(), drawn.QueuedCount()) << c.queued << " " << c.skipped;
     for (int i = 0; i < 5; ++i) ASSERT_EQ(skipped.Uniform(), drawn.Uniform()) << c.queued << " " << c.skipped;
   }
+}
+
+// Queued values come out first and in order however the queue is used: partly
+// taken, topped up, skipped into, copied or assigned back, and after it runs dry the
+// stream resumes where it stood.
+TEST(RandomSourceQueue, KeepsItsOrderThroughUseAndCopies) {
+  RandomSource stream(77), source(77);
+  source.Queue(0.1);
+  source.Queue(0.2);
+  EXPECT_EQ(source.Uniform(), 0.1);
+  source.Queue(0.3);
+  RandomSource copy = source;  // 0.2 and 0.3 wait in both
+  EXPECT_EQ(source.QueuedCount(), 2u);
+  EXPECT_EQ(source.Uniform(), 0.2);
+  source.Skip(1);  // 0.3, unread
+  EXPECT_EQ(source.QueuedCount(), 0u);
+  EXPECT_EQ(source.Uniform(), stream.Uniform());
+  source.Queue(0.4);
+  EXPECT_EQ(source.Uniform(), 0.4);
+  EXPECT_EQ(source.Uniform(), stream.Uniform());
+  EXPECT_EQ(source.DrawCount(), 6u);
+
+  EXPECT_EQ(copy.Uniform(), 0.2);
+  EXPECT_EQ(copy.Uniform(), 0.3);
+  copy = source;  // a source with nothing queued, assigned over one that had values
+  EXPECT_EQ(copy.QueuedCount(), 0u);
+  EXPECT_EQ(copy.DrawCount(), source.DrawCount());
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(copy.Uniform(), stream.Uniform());
+
+  RandomSource cleared(5), fresh(5);
+  cleared.Queue(0.9);
+  cleared.ClearQueue();
+  EXPECT_EQ(cleared.QueuedCount(), 0u);
+  EXPECT_EQ(cleared.Uniform(), fresh.Uniform());
 }
 
 // A run hands out exactly the values, draw count and later state of the same draws
