@@ -175,6 +175,7 @@ class TeamLoader {
     ReadPlayers();
     ReadExtrasAndOpponents();
     MarkTeamPlayedDates(p_);
+    datesMarked_ = w_.CurrentTeam == team_;
     LoadRosterPitchCounts(p_);
     PhotosAndExhibition();
     SecondPass();
@@ -315,12 +316,33 @@ class TeamLoader {
       w_.NeedsRest[slot_][k] = flags.NeedsRest;
     }
     if (c_.GameInProgress) {
-      LoadGameScores(p_);
       int month = c_.ScheduleMonth, day = c_.ScheduleDay;
       PreviousWindowDate(month, day);
-      if (!TeamPlayedOn(p_.calendar->GameResultTable, team_, month, day))
+      if (!PlayedOn(month, day))
         for (int k = 1; k <= kRosterPlaces; ++k) players_[k].ConsecutiveDaysPlayed = 0;
     }
+  }
+
+  // Whether the team played a game dated `month`/`day`. The dates marked earlier in
+  // this load came from the results as read then, and nothing of the load writes
+  // them: a date those marks cover is answered from them, without asking the disk
+  // again whether the results changed. Any other date reads the results as before.
+  bool PlayedOn(int month, int day) {
+    const CalendarState& cal = *p_.calendar;
+    const auto& results = cal.GameResultTable;
+    const bool covered = datesMarked_ && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+                         cal.GameResultCount >= 0 &&
+                         results.size() == static_cast<std::size_t>(cal.GameResultCount) + 1;
+    if (covered) {
+      // The marks pass over the unused record 0; the scan does not.
+      const GameResultRecord& unused = results[0];
+      const bool unusedMatches = unused.ScheduledMonth == month && unused.ScheduledDay == day &&
+                                 (unused.GameTeamNumbers[1] == team_ || unused.GameTeamNumbers[2] == team_);
+      return unusedMatches ||
+             w_.TeamPlayedOnDate[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)] != 0;
+    }
+    LoadGameScores(p_);
+    return TeamPlayedOn(p_.calendar->GameResultTable, team_, month, day);
   }
 
   int LeagueTeamsInUse() const {
@@ -634,6 +656,8 @@ class TeamLoader {
   SlotExtras& extras_;
   ParkNameLookup parkName_;
   NameData data_;
+  // The team's played dates are marked from the results read in this load.
+  bool datesMarked_ = false;
 };
 
 }  // namespace
