@@ -107,9 +107,16 @@ struct MissingTables {
   NameData data;
 };
 
-NameData ReadNameDataOnce(Program& p) {
+MissingTables& KeptMissingTables() {
   static MissingTables kept;
+  return kept;
+}
+
+// `fresh`: a load moments ago found the folder as the tables kept here describe it.
+NameData ReadNameDataOnce(Program& p, bool fresh) {
+  MissingTables& kept = KeptMissingTables();
   const std::filesystem::path& folder = p.folders.ProgramFolder;
+  if (fresh && kept.valid && kept.folder == folder.native()) return kept.data;
   const FolderStamp before = StampFolder(folder);
   if (kept.valid && before.known && kept.folder == folder.native() && kept.stamp == before) return kept.data;
   kept.valid = false;
@@ -161,12 +168,16 @@ class TeamLoader {
         parkName_(ParkNames(p)) {}
 
   void Run() {
-    EnsureLeagueFolder(p_);
+    // The opponent's load made the checks below only if it got as far as marking
+    // its played dates; any other load in between leaves them to be made again.
+    const bool checked = c_.AfterOpponentsLoad && lastChecked == &p_;
+    lastChecked = nullptr;
+    if (!checked) EnsureLeagueFolder(p_);
     if (!IsTeamNumber(team_) || !ValidSlot(slot_)) return;
     // The record moves read the team and slot from the program's selectors.
     w_.CurrentTeam = team_;
     w_.TeamSlot = slot_;
-    data_ = ReadNameDataOnce(p_);
+    data_ = ReadNameDataOnce(p_, checked);
     w_.RemovedFromRoster[slot_].clear();
     ++w_.RosterLoads;
     p_.session.BusyFlag = 0;
@@ -174,8 +185,10 @@ class TeamLoader {
     RepairTeam();
     ReadPlayers();
     ReadExtrasAndOpponents();
-    MarkTeamPlayedDates(p_);
+    if (checked) MarkTeamPlayedDatesInTable(p_);
+    else MarkTeamPlayedDates(p_);
     datesMarked_ = w_.CurrentTeam == team_;
+    lastChecked = &p_;
     LoadRosterPitchCounts(p_);
     PhotosAndExhibition();
     SecondPass();
@@ -658,6 +671,9 @@ class TeamLoader {
   NameData data_;
   // The team's played dates are marked from the results read in this load.
   bool datesMarked_ = false;
+  // The program whose last team load checked the league folder, read the program
+  // folder's tables and the played games, and has not been followed by another load.
+  static inline const Program* lastChecked = nullptr;
 };
 
 }  // namespace
@@ -702,5 +718,11 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
 void LoadTeamWith(Program& p, const TeamLoadContext& c) { TeamLoader(p, c).Run(); }
 
 void LoadTeamSequence(Program& p) { LoadTeamWith(p, GatherTeamLoadContext(p)); }
+
+void LoadTeamAfterOpponent(Program& p) {
+  TeamLoadContext c = GatherTeamLoadContext(p);
+  c.AfterOpponentsLoad = true;
+  LoadTeamWith(p, c);
+}
 
 }  // namespace bb
