@@ -32,6 +32,7 @@
 #include "store/settings/text_tables.h"
 #include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
+#include "store/team/team_load.h"
 
 namespace bb {
 
@@ -89,12 +90,14 @@ void EndRunMessage(Program& p, const AutoPlayRun& run) {
   if (run.SuppressEndMessage != 1) Message(p, "All requested games have been played.", "All requested games have been played.");
 }
 
-void LoadSlot(Program& p, int slot, int team) {
+// `afterOpponent`: the other side's team was loaded just now, nothing between.
+void LoadSlot(Program& p, int slot, int team, bool afterOpponent = false) {
   WorkingSet& w = *p.working;
   w.TeamSlot = slot;
   w.CurrentTeam = team;
   w.SlotTeamNumber[U(slot)] = team;
-  LoadTeam(p);
+  if (afterOpponent) LoadTeamAfterOpponent(p);
+  else LoadTeam(p);
 }
 
 // Players of the slot on its team and available today.
@@ -272,7 +275,7 @@ GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
       (r.openerPlayed >= 0 ? r.openerPlayed == 1 : DoubleheaderFlagsOf(p, r.scheduleGame).OpenerPlayed == 1);
   g.DoubleheaderOpenerPlayed = openerPlayed && LoadOpenerHeader(p, r.scheduleGame) ? 1 : 0;
   LoadSlot(p, 1, r.visitor);
-  LoadSlot(p, 2, r.home);
+  LoadSlot(p, 2, r.home, true);
   if (r.shown)
     for (int slot = 1; slot <= 2; ++slot)
       if (AvailablePlayers(p, slot) < 10) {

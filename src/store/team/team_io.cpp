@@ -550,6 +550,10 @@ void LoadRosterVsTeamRecords(Program& p) {
 
 void MarkTeamPlayedDates(Program& p) {
   LoadGameScores(p);
+  MarkTeamPlayedDatesInTable(p);
+}
+
+void MarkTeamPlayedDatesInTable(Program& p) {
   WorkingSet& w = *p.working;
   for (auto& day : w.TeamPlayedOnDate) day.fill(0);
   const CalendarState& c = *p.calendar;

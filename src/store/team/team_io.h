@@ -69,6 +69,8 @@ void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked = 
 void LoadRosterVsTeamRecords(Program& p);
 // Marks TeamPlayedOnDate for every played game of CurrentTeam (after LoadGameScores).
 void MarkTeamPlayedDates(Program& p);
+// The same marks from the results as the table holds them now, not read again.
+void MarkTeamPlayedDatesInTable(Program& p);
 // Reads each rostered player's pitch counts and keeps only the dates the team played.
 void LoadRosterPitchCounts(Program& p);
 

@@ -107,9 +107,16 @@ struct MissingTables {
   NameData data;
 };
 
-NameData ReadNameDataOnce(Program& p) {
+MissingTables& KeptMissingTables() {
   static MissingTables kept;
+  return kept;
+}
+
+// `fresh`: a load moments ago found the folder as the tables kept here describe it.
+NameData ReadNameDataOnce(Program& p, bool fresh) {
+  MissingTables& kept = KeptMissingTables();
   const std::filesystem::path& folder = p.folders.ProgramFolder;
+  if (fresh && kept.valid && kept.folder == folder.native()) return kept.data;
   const FolderStamp before = StampFolder(folder);
   if (kept.valid && before.known && kept.folder == folder.native() && kept.stamp == before) return kept.data;
   kept.valid = false;
@@ -161,12 +168,16 @@ class TeamLoader {
         parkName_(ParkNames(p)) {}
 
   void Run() {
-    EnsureLeagueFolder(p_);
+    // The opponent's load made the checks below only if it got as far as marking
+    // its played dates; any other load in between leaves them to be made again.
+    const bool checked = c_.AfterOpponentsLoad && lastChecked == &p_;
+    lastChecked = nullptr;
+    if (!checked) EnsureLeagueFolder(p_);
     if (!IsTeamNumber(team_) || !ValidSlot(slot_)) return;
     // The record moves read the team and slot from the program's selectors.
     w_.CurrentTeam = team_;
     w_.TeamSlot = slot_;
-    data_ = ReadNameDataOnce(p_);
+    data_ = ReadNameDataOnce(p_, checked);
     w_.RemovedFromRoster[slot_].clear();
     ++w_.RosterLoads;
     p_.session.BusyFlag = 0;
@@ -174,7 +185,10 @@ class TeamLoader {
     RepairTeam();
     ReadPlayers();
     ReadExtrasAndOpponents();
-    MarkTeamPlayedDates(p_);
+    if (checked) MarkTeamPlayedDatesInTable(p_);
+    else MarkTeamPlayedDates(p_);
+    datesMarked_ = w_.CurrentTeam == team_;
+    lastChecked = &p_;
     LoadRosterPitchCounts(p_);
     PhotosAndExhibition();
     SecondPass();
@@ -315,12 +329,33 @@ class TeamLoader {
       w_.NeedsRest[slot_][k] = flags.NeedsRest;
     }
     if (c_.GameInProgress) {
-      LoadGameScores(p_);
       int month = c_.ScheduleMonth, day = c_.ScheduleDay;
       PreviousWindowDate(month, day);
-      if (!TeamPlayedOn(p_.calendar->GameResultTable, team_, month, day))
+      if (!PlayedOn(month, day))
         for (int k = 1; k <= kRosterPlaces; ++k) players_[k].ConsecutiveDaysPlayed = 0;
     }
+  }
+
+  // Whether the team played a game dated `month`/`day`. The dates marked earlier in
+  // this load came from the results as read then, and nothing of the load writes
+  // them: a date those marks cover is answered from them, without asking the disk
+  // again whether the results changed. Any other date reads the results as before.
+  bool PlayedOn(int month, int day) {
+    const CalendarState& cal = *p_.calendar;
+    const auto& results = cal.GameResultTable;
+    const bool covered = datesMarked_ && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+                         cal.GameResultCount >= 0 &&
+                         results.size() == static_cast<std::size_t>(cal.GameResultCount) + 1;
+    if (covered) {
+      // The marks pass over the unused record 0; the scan does not.
+      const GameResultRecord& unused = results[0];
+      const bool unusedMatches = unused.ScheduledMonth == month && unused.ScheduledDay == day &&
+                                 (unused.GameTeamNumbers[1] == team_ || unused.GameTeamNumbers[2] == team_);
+      return unusedMatches ||
+             w_.TeamPlayedOnDate[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)] != 0;
+    }
+    LoadGameScores(p_);
+    return TeamPlayedOn(p_.calendar->GameResultTable, team_, month, day);
   }
 
   int LeagueTeamsInUse() const {
@@ -634,6 +669,11 @@ class TeamLoader {
   SlotExtras& extras_;
   ParkNameLookup parkName_;
   NameData data_;
+  // The team's played dates are marked from the results read in this load.
+  bool datesMarked_ = false;
+  // The program whose last team load checked the league folder, read the program
+  // folder's tables and the played games, and has not been followed by another load.
+  static inline const Program* lastChecked = nullptr;
 };
 
 }  // namespace
@@ -678,5 +718,11 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
 void LoadTeamWith(Program& p, const TeamLoadContext& c) { TeamLoader(p, c).Run(); }
 
 void LoadTeamSequence(Program& p) { LoadTeamWith(p, GatherTeamLoadContext(p)); }
+
+void LoadTeamAfterOpponent(Program& p) {
+  TeamLoadContext c = GatherTeamLoadContext(p);
+  c.AfterOpponentsLoad = true;
+  LoadTeamWith(p, c);
+}
 
 }  // namespace bb

@@ -18,5 +18,8 @@ TeamLoadContext GatherTeamLoadContext(Program& p);
 void LoadTeamWith(Program& p, const TeamLoadContext& c);
 // Loads CurrentTeam into TeamSlot.
 void LoadTeamSequence(Program& p);
+// Loads CurrentTeam into TeamSlot right after the load of its opponent in the same
+// game's set-up, with nothing between (see TeamLoadContext::AfterOpponentsLoad).
+void LoadTeamAfterOpponent(Program& p);
 
 }  // namespace bb

@@ -36,6 +36,11 @@ struct TeamLoadContext {
   // name decides a few league-wide rules).
   std::string LeagueFolderText;
 
+  // The other team of the same game's set-up was loaded just before this one, and
+  // nothing came between: what that load asked the disk about the league folder,
+  // the program folder's tables and the played games still holds.
+  bool AfterOpponentsLoad = false;
+
   bool ExhibitionWithoutRosterRules() const { return GameInProgress && Exhibition && ExhibitionRosterRules != 1; }
   bool WorkSlot() const { return Slot >= 3; }
 };

@@ -382,6 +382,25 @@ TEST(TeamLoadRepairsPlayers, SharedLastNamesAreMatchedWhole) {
   for (std::size_t i = 0; i < players.size(); ++i) EXPECT_EQ(players[i].ShortName, cases[i].expected) << i;
 }
 
+TEST(TeamLoadRepairsPlayers, ANameIsSharedOnlyWithAnotherPlayer) {
+  // One record listed twice shares its name with nobody; a third namesake anywhere
+  // in the list, before or after, makes both share it.
+  PlayerRecord a = Member(), b = Member();
+  a.FirstName = "Joe";
+  b.FirstName = "Al";
+  a.LastName = a.ShortName = b.LastName = b.ShortName = "Smith";
+  std::vector<PlayerRecord*> twice = {&a, &a};
+  ShortenSharedLastNames(twice);
+  EXPECT_EQ(a.ShortName, "Smith");
+  for (bool bFirst : {true, false}) {
+    a.ShortName = b.ShortName = "Smith";
+    std::vector<PlayerRecord*> team = bFirst ? std::vector<PlayerRecord*>{&b, &a, &a} : std::vector<PlayerRecord*>{&a, &a, &b};
+    ShortenSharedLastNames(team);
+    EXPECT_EQ(a.ShortName, "Smith, J") << bFirst;
+    EXPECT_EQ(b.ShortName, "Smith, A") << bFirst;
+  }
+}
+
 TEST(TeamLoadRepairsPlayers, LaterPasses) {
   PlayerRecord a = Member(), b = Member(), c = Member();
   a.LastName = b.LastName = "Smith";

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/session/game_state.h"
+#include "program/calendar_state.h"
+#include "program/directory_state.h"
+#include "program/working_set.h"
+#include "store/league/game_results.h"
+#include "store/records/game_result_record.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+#include "store/records/team_record.h"
+#include "store/team/team_io.h"
+#include "store/team/team_load.h"
+#include "store/team_load_fixture.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+// The fixture league on the day of its game of 10 April, team 1 having played on
+// 9 April and every player on a three-day streak.
+void GameDay(Program& p) {
+  test::WriteFixtureLeague(p);
+  for (int n = 1; n <= 8; ++n) {
+    PlayerRecord r = ReadPlayerRecord(p, n);
+    r.ConsecutiveDaysPlayed = 3;
+    WritePlayerRecord(p, r);
+  }
+  GameResultRecord g;
+  g.GameTeamNumbers = {0, 1, 3};
+  g.ScheduledMonth = 4;
+  g.ScheduledDay = 9;
+  AppendGameResult(p, g);
+  p.session.GameInProgress = "Y";
+  p.session.GameKind = "L";
+  p.game->ScheduleMonth = 4;
+  p.game->ScheduleDay = 10;
+}
+
+// What a load leaves of the slot's team: every place's records as they would be
+// written, the day's flags and the marked dates.
+std::vector<Bytes> SlotState(Program& p, int slot) {
+  const WorkingSet& w = *p.working;
+  std::vector<Bytes> out;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    out.push_back(EncodePlayerRecord(w.PlayerTable[slot][k]));
+    out.push_back(EncodePlayerExtraRecord(w.PlayerExtraTable[slot][k]));
+    out.push_back(Bytes{w.PlayerUnavailable[slot][k], w.PlayerOutByDate[slot][k], w.NeedsRest[slot][k]});
+  }
+  Bytes dates;
+  for (const auto& day : w.TeamPlayedOnDate) dates.insert(dates.end(), day.begin(), day.end());
+  out.push_back(dates);
+  out.push_back(EncodeTeamRecord(p.directory->TeamTable[static_cast<std::size_t>(w.SlotTeamNumber[slot])]));
+  return out;
+}
+
+// The home team loaded right after the visitors is loaded as a load of its own
+// would load it.
+TEST(TeamLoadAfterOpponent, LoadsTheHomeTeamAsAPlainLoadDoes) {
+  for (int visitor : {1, 2}) {
+    const int home = 3 - visitor;
+    SCOPED_TRACE("home team " + std::to_string(home));
+    test::TestProgram plain, after;
+    for (test::TestProgram* t : {&plain, &after}) {
+      GameDay(t->p());
+      test::SelectTeam(t->p(), visitor, 1);
+      LoadTeam(t->p());
+      test::SelectTeam(t->p(), home, 2);
+    }
+    LoadTeam(plain.p());
+    LoadTeamAfterOpponent(after.p());
+    EXPECT_EQ(SlotState(plain.p(), 2), SlotState(after.p(), 2));
+    // Team 1 played the day before and keeps its streak; team 2 did not.
+    EXPECT_EQ(after.p().working->PlayerTable[2][1].ConsecutiveDaysPlayed, home == 1 ? 3 : 0);
+  }
+}
+
+// Only a load that got as far as reading the played games vouches for them: after a
+// load refused for its team number, the next load reads them itself.
+TEST(TeamLoadAfterOpponent, ARefusedLoadVouchesForNothing) {
+  test::TestProgram t;
+  Program& p = t.p();
+  GameDay(p);
+  test::SelectTeam(p, 1, 1);
+  LoadTeam(p);
+  test::SelectTeam(p, 0, 1);
+  LoadTeam(p);  // refused: no team 0
+  GameResultRecord g;
+  g.GameTeamNumbers = {0, 3, 2};
+  g.ScheduledMonth = 4;
+  g.ScheduledDay = 9;
+  AppendGameResult(p, g);
+  p.calendar->GameResultStamp = {};  // as if another hand had written the results
+  p.calendar->GameResultCount = 0;
+  p.calendar->GameResultTable.assign(1, GameResultRecord{});
+  test::SelectTeam(p, 2, 2);
+  LoadTeamAfterOpponent(p);
+  EXPECT_EQ(p.working->TeamPlayedOnDate[9][4], 1);
+  EXPECT_EQ(p.working->PlayerTable[2][1].ConsecutiveDaysPlayed, 3);
+}
+
+}  // namespace
+}  // namespace bb
