@@ -379,11 +379,14 @@ void FillOpenLogEntry(Program& p) {
 
 void SpareFilmPages(PlayDriverState& d) {
   std::vector<FilmPageText>& spare = SparePages();
-  for (FilmPageText& page : d.FilmPages) {
-    if (spare.size() >= static_cast<std::size_t>(kMaxFilmPages)) break;
-    spare.push_back(std::move(page));
+  // The few pages still spare join the game's, which are then handed over whole
+  // rather than page by page.
+  for (FilmPageText& page : spare) {
+    if (d.FilmPages.size() >= static_cast<std::size_t>(kMaxFilmPages)) break;
+    d.FilmPages.push_back(std::move(page));
   }
-  d.FilmPages.clear();
+  spare.clear();
+  spare.swap(d.FilmPages);
 }
 
 // A ball that got away ("BALL-WP", "BALL-PB") is still a pitch of the plate
