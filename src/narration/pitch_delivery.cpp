@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
@@ -157,7 +158,7 @@ void TellSign(Program& p, const Delivery& d) {
     else if (v <= 8) text = "he gets the sign from " + catcher;
     else text = "sets";
   }
-  AppendTextLine(p, text);
+  AppendTextLine(p, std::move(text));
   if (OneIn(p, 20)) {
     AppendPhraseLine(p, 149, "he shakes that one off");
     AppendPhraseLine(p, 150, "now he's got one he likes");
