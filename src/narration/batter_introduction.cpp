@@ -151,10 +151,10 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
   int variant = v <= 3 || v >= 6 ? RollPhraseVariant(p) : 0;
   if (v >= 6) n.PitcherNamedFlag = 1;
   auto first = [&] {
-    if (v <= 3) return B + " " + PhraseCell(p, variant, 141, "now batting");
-    if (v == 4) return B + " steps in";
-    if (v == 5) return B + " now batting";
-    return B + " " + PhraseCell(p, variant, 142, "steps in against") + " " + P;
+    if (v <= 3) return Joined(B, " ", PhraseCellView(p, variant, 141, "now batting"));
+    if (v == 4) return Joined(B, " steps in");
+    if (v == 5) return Joined(B, " now batting");
+    return Joined(B, " ", PhraseCellView(p, variant, 142, "steps in against"), " ", P);
   };
   if (add) w.Add(first);
   else w.Set(first);
@@ -163,13 +163,13 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
     int again = u >= 7 ? RollPhraseVariant(p) : 0;
     if (u == 1) n.PitcherNamedFlag = 1;
     w.Set([&] {
-      if (u == 1) return B + " to face " + P;
-      if (u == 2) return B + " digs in against " + P;
-      if (u == 3) return B + " to the plate";
-      if (u == 4) return B + " at the plate";
-      if (u == 5) return B + " against " + P;
-      if (u == 6) return B + " comes up against " + P;
-      return B + " " + PhraseCell(p, again, 142, "steps in against") + " " + P;
+      if (u == 1) return Joined(B, " to face ", P);
+      if (u == 2) return Joined(B, " digs in against ", P);
+      if (u == 3) return Joined(B, " to the plate");
+      if (u == 4) return Joined(B, " at the plate");
+      if (u == 5) return Joined(B, " against ", P);
+      if (u == 6) return Joined(B, " comes up against ", P);
+      return Joined(B, " ", PhraseCellView(p, again, 142, "steps in against"), " ", P);
     });
   }
   int number = b.batter->UniformNumber;
@@ -179,7 +179,7 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
   }
   if (LeadsOff(g)) {
     int variant143 = RollPhraseVariant(p);
-    w.Set([&] { return B + " " + PhraseCell(p, variant143, 143, "will lead off the inning"); });
+    w.Set([&] { return Joined(B, " ", PhraseCellView(p, variant143, 143, "will lead off the inning")); });
   }
 }
 
@@ -348,9 +348,9 @@ void IntroduceBatter(Program& p) {
 
   int F = g.FieldingSide;
   int pitcher = g.PlayerAtPosition[static_cast<std::size_t>(F)][1];
-  g.PitcherName = LastNameOf(p, F, pitcher);
-  g.picker.OtherFielderName = LastNameOf(p, F, g.PlayerAtPosition[static_cast<std::size_t>(F)][2]);
-  g.BatterName = LastNameOf(p, g.BattingSide, g.BatterIndex);
+  AssignLastName(p, g.PitcherName, F, pitcher);
+  AssignLastName(p, g.picker.OtherFielderName, F, g.PlayerAtPosition[static_cast<std::size_t>(F)][2]);
+  AssignLastName(p, g.BatterName, g.BattingSide, g.BatterIndex);
   BatterUp b = BatterDueUp(p, w.Text());
   bool pitcherNick = UseNickname(p, F, pitcher, 10);
   bool batterNick = UseNickname(p, g.BattingSide, g.BatterIndex, 50);

@@ -3,6 +3,7 @@
 // or now and then his whole game, is told.
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
@@ -12,6 +13,7 @@
 #include "narration/colour_remarks.h"
 #include "narration/play_narration.h"
 #include "platform/bytes.h"
+#include "platform/trimmed.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
@@ -210,10 +212,10 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
   std::string name;
   if (w.Text()) {
     name = TrimRight(ColourPlayer(p, side, batter).LastName) + " ";
-    std::string current = Trim(w.Current());
-    const std::string& bn = g.BatterName;
-    bool begins = !bn.empty() && current.rfind(bn, 0) == 0;
-    bool ends = !bn.empty() && current.size() >= bn.size() && current.compare(current.size() - bn.size(), bn.size(), bn) == 0;
+    const std::string_view current = TrimmedView(w.Current());
+    const std::string_view bn = g.BatterName;
+    bool begins = !bn.empty() && current.starts_with(bn);
+    bool ends = !bn.empty() && current.ends_with(bn);
     if (begins || ends) name = "he ";
   }
 

@@ -8,6 +8,7 @@
 #include "engine/session/game_state.h"
 #include "narration/narration_tools.h"
 #include "platform/bytes.h"
+#include "platform/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -75,6 +76,12 @@ std::string LastNameOf(Program& p, int side, int rosterIndex) { return PlayerDis
 
 std::string FirstNameOf(Program& p, int side, int rosterIndex) { return PlayerFirstName(p, side, rosterIndex); }
 
+void AssignLastName(Program& p, std::string& out, int side, int rosterIndex) {
+  const PlayerRecord* r = GamePlayer(p, side, rosterIndex);
+  if (r != nullptr) out.assign(TrimmedView(r->LastName));
+  else out.clear();
+}
+
 StatLine ReplayBatting(const PlayerRecord& r) { return CombinedLine(r.SplitBattingLines, kReplayKind); }
 
 StatLine TodayBatting(const PlayerRecord& r) { return CombinedLine(r.SplitBattingLines, kGameKind); }
@@ -86,13 +93,21 @@ const PlayerRecord& ColourPlayer(Program& p, int side, int rosterIndex) {
 }
 
 std::string PhraseCell(Program& p, int variant, int entry, const char* title) {
-  if (entry < 1 || entry > kPhraseEntryCount) return std::string();
+  return std::string(PhraseCellView(p, variant, entry, title));
+}
+
+std::string_view PhraseCellView(Program& p, int variant, int entry, const char* title) {
+  if (entry < 1 || entry > kPhraseEntryCount) return {};
   const auto& table = p.catalog->PlayByPlayPhrase;
   if (table.empty()) return title;
   auto v = static_cast<std::size_t>(variant);
   auto e = static_cast<std::size_t>(entry);
-  if (variant < 1 || v >= table.size() || e >= table[v].size()) return std::string();
-  return TrimRight(table[v][e]);
+  if (variant < 1 || v >= table.size() || e >= table[v].size()) return {};
+  // Trailing blanks and NULs removed, as TrimRight does.
+  const std::string& cell = table[v][e];
+  std::size_t end = cell.size();
+  while (end > 0 && (cell[end - 1] == ' ' || cell[end - 1] == '\0')) --end;
+  return std::string_view(cell.data(), end);
 }
 
 }  // namespace bb

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/lines/play_lines.h"
 #include "store/records/player_record.h"
@@ -74,6 +75,9 @@ std::string TeamCityText(Program& p, int team);
 // The player's trimmed last and first names ("" for nobody).
 std::string LastNameOf(Program& p, int side, int rosterIndex);
 std::string FirstNameOf(Program& p, int side, int rosterIndex);
+// LastNameOf written over `out`'s storage: the names of the pitch are set before
+// every pitch, and usually read the same as before.
+void AssignLastName(Program& p, std::string& out, int side, int rosterIndex);
 
 // The park's name as the colour lines tell it: its name trimmed, or for two parks
 // an older name by the home team's season.
@@ -89,5 +93,17 @@ const PlayerRecord& ColourPlayer(Program& p, int side, int rosterIndex);
 // The line of phrase `entry` in variant `variant` (drawn before), trailing blanks
 // removed; the title when no phrase table is loaded.
 std::string PhraseCell(Program& p, int variant, int entry, const char* title);
+// PhraseCell read in place (valid until the phrase table changes).
+std::string_view PhraseCellView(Program& p, int variant, int entry, const char* title);
+
+// The pieces (texts, views or literals) joined in one text whose storage is taken
+// once, where a chain of + would grow it piece by piece.
+template <class... Pieces>
+std::string Joined(const Pieces&... pieces) {
+  std::string out;
+  out.reserve((std::string_view(pieces).size() + ...));
+  (out.append(std::string_view(pieces)), ...);
+  return out;
+}
 
 }  // namespace bb

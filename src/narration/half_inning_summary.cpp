@@ -10,6 +10,7 @@
 #include "narration/colour_tools.h"
 #include "narration/narration_tools.h"
 #include "narration/play_narration.h"
+#include "platform/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -37,8 +38,11 @@ std::string CountText(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + many;
 }
 
+// Appended in place: no trimmed copy and no joined temporary.
 void QueueForSpeech(Program& p, const std::string& line) {
-  Game(p).play.narration.RecapSpeechText += Trim(line) + ", ";
+  std::string& speech = Game(p).play.narration.RecapSpeechText;
+  speech += TrimmedView(line);
+  speech += ", ";
 }
 
 struct Half {

@@ -3,15 +3,20 @@
 // delivery, the pitch type and the start of a deciding playoff game. Also works out
 // the pitch's speed and type, which the game screen shows and other narrators quote.
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
+#include "narration/colour_tools.h"
 #include "narration/narration_tools.h"
 #include "narration/play_narration.h"
+#include "platform/trimmed.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
@@ -153,7 +158,7 @@ void TellSign(Program& p, const Delivery& d) {
     else if (v <= 8) text = "he gets the sign from " + catcher;
     else text = "sets";
   }
-  AppendTextLine(p, text);
+  AppendTextLine(p, std::move(text));
   if (OneIn(p, 20)) {
     AppendPhraseLine(p, 149, "he shakes that one off");
     AppendPhraseLine(p, 150, "now he's got one he likes");
@@ -488,23 +493,39 @@ void RememberFastball(GameState& g) {
   g.RecentPitchSpeeds[1][At(side)] = g.pitchEvents.PitchSpeed;
 }
 
-Delivery NamesOfThePitch(Program& p, int side, int pitcher, const PlayerRecord& r) {
+// The text without the blanks and NULs at its end (as TrimRight), read in place.
+std::string_view RightTrimmed(const std::string& s) {
+  std::size_t end = s.size();
+  while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
+  return std::string_view(s.data(), end);
+}
+
+// The names of the pitch, written before every pitch over the storage the names and
+// `d`'s texts already have.
+void NamesOfThePitch(Program& p, int side, int pitcher, const PlayerRecord& r, Delivery& d) {
   GameState& g = *p.game;
   RebuildBasesOccupied(g);
-  g.PitcherName = TrimRight(r.LastName);
-  g.BatterName = PlayerDisplayName(p, g.BattingSide, g.BatterIndex);
-  g.picker.OtherFielderName = CatcherName(p);
+  const std::string_view last = RightTrimmed(r.LastName);
+  g.PitcherName.assign(last);
+  AssignLastName(p, g.BatterName, g.BattingSide, g.BatterIndex);
+  // The catcher, as CatcherName tells him.
+  const int fieldingSide = std::clamp(g.FieldingSide, 0, kSides);
+  AssignLastName(p, g.picker.OtherFielderName, fieldingSide, g.PlayerAtPosition[At(fieldingSide)][2]);
   g.play.runners.ScoringRunnerName = g.BatterName;
-  Delivery d;
   d.side = side;
   d.pitcher = pitcher;
   d.r = &r;
   d.favoured = g.NarratorFavoredSide == side;
   d.bw = g.BatterName;
-  d.full = TrimRight(r.FirstName) + " " + TrimRight(r.LastName);
-  d.count = std::to_string(g.Balls) + "-" + std::to_string(g.Strikes);
+  d.full.assign(RightTrimmed(r.FirstName));
+  d.full += ' ';
+  d.full += last;
+  char count[32];
+  char* at = std::to_chars(count, count + 15, g.Balls).ptr;
+  *at++ = '-';
+  at = std::to_chars(at, count + sizeof count, g.Strikes).ptr;
+  d.count.assign(count, at);
   d.narratorOn = p.settings->record.Get(setting::NarratorOn) == 1;
-  return d;
 }
 
 }  // namespace
@@ -520,7 +541,9 @@ void DescribePitchDelivery(Program& p) {
   if (g.PlayResult == "K" || g.PlayResult == "KE") g.Strikes = std::max(g.Strikes, g.StrikesForStrikeout - 1);
   g.PitcherIndex = pitcher;
   NarrationOf(p).DeliveryLine = g.PlayLineCount + 1;
-  Delivery d;
+  // Kept from pitch to pitch for its texts' storage. Before NamesOfThePitch, which
+  // sets every member, only the side, the pitcher and his record are read.
+  thread_local Delivery d;
   d.side = side;
   d.pitcher = pitcher;
   d.r = r;
@@ -530,7 +553,7 @@ void DescribePitchDelivery(Program& p) {
     return;
   }
   ApplyFatigue(p, d);
-  d = NamesOfThePitch(p, side, pitcher, *r);
+  NamesOfThePitch(p, side, pitcher, *r, d);
   TellJam(p);
   TellCheckingRunners(p);
   TellSign(p, d);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "narration/colour_support.h"
+#include "narration/colour_tools.h"
+#include "program/catalog_state.h"
 #include "narration/play_narration.h"
 
 namespace bb::test {
@@ -20,6 +22,31 @@ TEST(AverageText, EndsOfTheRangeAndRounding) {
   for (const Case& c : cases) EXPECT_EQ(AverageText(c.x), c.text) << c.x;
   EXPECT_DOUBLE_EQ(RoundedAverage(1, 3), 0.333);
   EXPECT_DOUBLE_EQ(RoundedAverage(5, 0), 0);
+}
+
+// A phrase is read from its table in place, its trailing blanks and NULs cut; an
+// entry or variant outside the table reads empty, and no table reads the title.
+TEST(PhraseCell, ReadInPlaceAsCopied) {
+  ColourGame game;
+  auto& table = game.p.catalog->PlayByPlayPhrase;
+  table.clear();
+  EXPECT_EQ(PhraseCellView(game.p, 1, 141, "now batting"), "now batting");
+  EXPECT_EQ(PhraseCell(game.p, 1, 0, "now batting"), "");
+  table.assign(3, std::vector<std::string>(kPhraseEntryCount + 1));
+  table[1][141] = "now up  ";
+  table[2][141] = std::string("at bat ") + '\0' + ' ';
+  table[2][142] = "  steps in";
+  struct Case {
+    int variant, entry;
+    const char* text;
+  } cases[] = {{1, 141, "now up"}, {2, 141, "at bat"}, {2, 142, "  steps in"}, {1, 142, ""},
+               {0, 141, ""},       {3, 141, ""},       {2, 0, ""},           {2, kPhraseEntryCount + 1, ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PhraseCellView(game.p, c.variant, c.entry, "title"), c.text) << c.variant << " " << c.entry;
+    EXPECT_EQ(PhraseCell(game.p, c.variant, c.entry, "title"), c.text) << c.variant << " " << c.entry;
+  }
+  EXPECT_EQ(Joined(std::string("Jones"), " ", PhraseCellView(game.p, 1, 141, "title"), "", std::string_view("!")),
+            "Jones now up!");
 }
 
 class Introduction : public testing::Test, public ColourGame {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "program/program.h"
 #include "engine/driver/code_lists.h"
@@ -67,6 +69,15 @@ void SetDash(std::string& line) {
   line.push_back('-');
 }
 
+// The pages of earlier games, their texts' storage kept. A page is written whole,
+// its title and every line, so one taken from here shows nothing of its old game,
+// and its texts are written over storage already there instead of new storage for
+// each of the three dozen texts of every page of every game.
+std::vector<FilmPageText>& SparePages() {
+  thread_local std::vector<FilmPageText> spare;
+  return spare;
+}
+
 // 8. The film keeps a page for every play worth seeing again, when the film is kept.
 void KeepFilmPage(Program& p) {
   GameState& g = Game(p);
@@ -86,7 +97,16 @@ void KeepFilmPage(Program& p) {
       const std::size_t room = std::max({needed, 2 * d.FilmPages.capacity(), kFilmPagesReserved});
       d.FilmPages.reserve(std::min(room, std::max(needed, static_cast<std::size_t>(kMaxFilmPages))));
     }
-    d.FilmPages.resize(needed);
+    // The pages a game never kept (a resumed game's earlier ones) stay empty; the
+    // page written now may be one of an earlier game's, since it is written whole.
+    d.FilmPages.resize(needed - 1);
+    std::vector<FilmPageText>& spare = SparePages();
+    if (spare.empty()) {
+      d.FilmPages.emplace_back();
+    } else {
+      d.FilmPages.push_back(std::move(spare.back()));
+      spare.pop_back();
+    }
   }
   FilmPageText& page = d.FilmPages[g.FilmPageNumber - 1];
   g.presentation.FilmPageKept = 1;
@@ -356,6 +376,18 @@ void FillOpenLogEntry(Program& p) {
 }
 
 }  // namespace
+
+void SpareFilmPages(PlayDriverState& d) {
+  std::vector<FilmPageText>& spare = SparePages();
+  // The few pages still spare join the game's, which are then handed over whole
+  // rather than page by page.
+  for (FilmPageText& page : spare) {
+    if (d.FilmPages.size() >= static_cast<std::size_t>(kMaxFilmPages)) break;
+    d.FilmPages.push_back(std::move(page));
+  }
+  spare.clear();
+  spare.swap(d.FilmPages);
+}
 
 // A ball that got away ("BALL-WP", "BALL-PB") is still a pitch of the plate
 // appearance while the presentation resolves it into a ball.

@@ -809,6 +809,7 @@ void ResetPlayDriverState(Program& p) {
   // moved and dropped all six hundred of its pitcher entry and exit texts.
   static const PlayDriverState kFresh{};
   DriverOptions options = d.options;
+  SpareFilmPages(d);
   d = kFresh;
   d.options = options;
 }

@@ -28,9 +28,6 @@ int CurrentGameSum(Program& p, int side, int rosterIndex, bool pitching, Field f
 
 }  // namespace
 
-int Roll(Program& p, int n) { return RandomInt(p, n); }
-bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
-
 int CatcherIndex(Program& p) { return FielderIndexAt(p, 2); }
 std::string CatcherName(Program& p) { return FielderDisplayName(p, 2); }
 

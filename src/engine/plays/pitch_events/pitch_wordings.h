@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/stats/random_draws.h"
+
 namespace bb {
 
 struct Program;
@@ -34,10 +36,10 @@ void NarrateSwingingStrike(Program& p);
 void NarrateCalledStrike(Program& p);
 
 // ---- Helpers of the pitch-outcome handlers.
-// A whole number 1..n.
-int Roll(Program& p, int n);
+// A whole number 1..n. Inline: the narrators make thousands of these draws a game.
+inline int Roll(Program& p, int n) { return RandomInt(p, n); }
 // A 1-in-n draw came up.
-bool OneIn(Program& p, int n);
+inline bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 // Roster index of the fielding side's catcher (0 when none) and his display name.
 int CatcherIndex(Program& p);
 std::string CatcherName(Program& p);
