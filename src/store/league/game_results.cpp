@@ -1,5 +1,7 @@
 #include "store/league/game_results.h"
 
+#include "platform/file_bytes_cache.h"
+
 #include "store/league/ranked_tables.h"
 
 #include <algorithm>
@@ -27,15 +29,16 @@ namespace fs = std::filesystem;
 
 }  // namespace
 
-// One look at the file (the stamp is taken at every load of a team).
+// One look at the file (the stamp is taken at every load of a team); within a stamp
+// check scope, once per scope unless the program changed the file (LookAtFile).
 FileStamp StampOfFile(const fs::path& path) {
   FileStamp s;
   s.path = path.string();
-  struct stat st{};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
+  const FileLook look = LookAtFile(path);
+  if (!look.exists || !look.regular) return s;
   s.known = true;
-  s.length = static_cast<std::uint64_t>(st.st_size);
-  s.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  s.length = look.length;
+  s.modified = look.seconds * 1000000000 + look.nanoseconds;
   return s;
 }
 
