@@ -128,6 +128,37 @@ void NoteChange(const fs::path& folder, FolderTime before, const std::string& re
 
 fs::path ResolveOnDisk(const fs::path& p);
 
+// A name in a folder whose listing was checked in this scope round is answered from
+// the listing alone (the program's own changes are in it): the name as the folder
+// holds it, or as given when the folder holds no such name.
+bool AnswerFromCheckedIndex(const fs::path& p, std::uint64_t round, fs::path& out) {
+  const std::string& text = p.native();
+  const std::size_t slash = text.rfind('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return false;
+  const std::string name = text.substr(slash + 1);
+  if (name == "." || name == "..") return false;
+  const std::string folder = text.substr(0, slash);
+  std::unique_lock<std::mutex> lock(gIndexMutex);
+  auto entry = gIndexes.find(folder);
+  if (entry == gIndexes.end()) return false;
+  if (entry->second.checkedRound != round) {
+    // A folder listed before: one look at its time checks the listing for the rest
+    // of the round (and lists it again when another hand changed it).
+    lock.unlock();
+    std::error_code ec;
+    const auto stamp = fs::last_write_time(fs::path(folder), ec);
+    if (ec) return false;
+    lock.lock();
+    entry = gIndexes.find(folder);
+    if (entry == gIndexes.end()) return false;
+    if (entry->second.stamp != stamp) ListFolder(fs::path(folder), entry->second, stamp);
+    entry->second.checkedRound = round;
+  }
+  auto found = entry->second.names.find(FoldCase(name));
+  out = found == entry->second.names.end() ? p : fs::path(text.substr(0, slash + 1) + found->second);
+  return true;
+}
+
 void NoteChange(const fs::path& file, FolderTime before, bool added) {
   const std::string name = file.filename().string();
   NoteChange(file.parent_path(), before, added ? std::string() : name, added ? name : std::string());
@@ -277,7 +308,8 @@ fs::path ResolveCase(const fs::path& p) {
       if (known != gResolved.end()) return known->second.path;
       drops = gResolvedDrops;
     }
-    fs::path out = ResolveOnDisk(p);
+    fs::path out;
+    if (!AnswerFromCheckedIndex(p, round, out)) out = ResolveOnDisk(p);
     std::lock_guard<std::mutex> lock(gIndexMutex);
     if (gResolvedRound == round && gResolvedDrops == drops) gResolved.emplace(p.native(), Resolved{FoldCase(p.native()), out});
     return out;
