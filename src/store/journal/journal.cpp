@@ -624,9 +624,10 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
 // Two writes to a kept file (see KeepFileBytes) at most this many bytes apart go
 // out as one: the bytes between are written back as the kept copy holds them,
 // which is what the disk holds. A team's records change in short runs a few
-// kilobytes apart, and a write of each run costs a call into the kernel where the
-// page it lands on is dirtied either way.
-constexpr std::uint64_t kJoinGap = 4096;
+// kilobytes apart (a player's record against each team, one run a player, lies
+// 5 to 12 kilobytes from the next), and a write of each run costs a call into the
+// kernel, several times what copying the few pages between costs.
+constexpr std::uint64_t kJoinGap = 16384;
 
 // Zeros for the part of a gap that lies past the end of the file.
 constexpr std::uint8_t kZeros[kJoinGap] = {};
