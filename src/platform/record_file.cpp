@@ -99,6 +99,22 @@ std::size_t ReadRecord(const fs::path& file, std::int64_t n, std::size_t recordL
   return got;
 }
 
+Bytes ReadRecords(const fs::path& file, std::int64_t first, std::int64_t count, std::size_t recordLength) {
+  if (first < 1 || count < 1) return {};
+  Bytes out(static_cast<std::size_t>(count) * recordLength, 0);
+  const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * recordLength;
+  if (const Bytes* kept = KeptFileBytes(file)) {
+    if (offset < kept->size()) {
+      const auto got = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), kept->size() - offset));
+      std::copy_n(kept->begin() + static_cast<std::ptrdiff_t>(offset), got, out.begin());
+    }
+    return out;
+  }
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.ok()) ReadAt(fd.get(), out.data(), out.size(), offset);
+  return out;
+}
+
 void WriteRecord(const fs::path& file, std::int64_t n, std::size_t recordLength, const Bytes& buf) {
   if (n < 1) throw std::runtime_error("record number below 1 for " + file.string());
   if (buf.size() < recordLength) throw std::runtime_error("record buffer shorter than the record");

@@ -207,11 +207,15 @@ void NoteGameResultsWritten(Program& p) {
   if (c.GameResultTable.size() != static_cast<std::size_t>(c.GameResultCount) + 1) return;
   if (c.GameResultStamp.known ? c.GameResultStamp.path != path.string() : c.GameResultCount != 0) return;
   auto count = static_cast<std::int32_t>(RecordCount(path, kGameResultRecordLength, 0.99));
-  Bytes rec;
-  for (std::int32_t k = c.GameResultCount + 1; k <= count; ++k) {
-    rec.assign(kGameResultRecordLength, 0);
-    ReadRecord(path, k, kGameResultRecordLength, rec, ShortRecord::Clear);
-    c.GameResultTable.push_back(DecodeGameResult(rec));
+  // The new records in one read (a record cut short reads as zeros past the end).
+  if (count > c.GameResultCount) {
+    const Bytes added = ReadRecords(path, c.GameResultCount + 1, count - c.GameResultCount, kGameResultRecordLength);
+    Bytes rec;
+    for (std::size_t at = 0; at < added.size(); at += kGameResultRecordLength) {
+      rec.assign(added.begin() + static_cast<std::ptrdiff_t>(at),
+                 added.begin() + static_cast<std::ptrdiff_t>(at + kGameResultRecordLength));
+      c.GameResultTable.push_back(DecodeGameResult(rec));
+    }
   }
   c.GameResultCount = std::max(c.GameResultCount, count);
   c.GameResultStamp = StampOf(path);
