@@ -1,10 +1,12 @@
 #include "platform/file_bytes_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -39,6 +41,9 @@ struct KeptFile {
   // The program wrote the file since its stamp was taken: the next use takes the
   // disk's new stamp as its own rather than reading the file again.
   bool restamp = false;
+  // The scope round in which the stamp was last checked (or the bytes last made by
+  // the program whole): within that round the bytes are trusted without a look.
+  std::uint64_t checkedRound = 0;
   DiskStamp stamp;
   Bytes bytes;
 };
@@ -50,6 +55,28 @@ std::unordered_map<std::string, KeptFile> kept;  // by normal form
 std::unordered_map<std::string, std::pair<const std::string*, KeptFile*>> spellings;
 constexpr std::size_t kSpellingsKept = 4096;
 long long reads = 0;
+
+int stampScopes = 0;
+std::uint64_t roundsOpened = 0;
+std::atomic<std::uint64_t> openRound{0};
+
+// The looks taken in the open scope, by the case-folded bare name of the file and
+// then by the path as spelt: a note about a file drops every spelling of its name.
+std::unordered_map<std::string, std::vector<std::pair<std::string, FileLook>>> looks;
+long long looksTaken = 0;
+
+std::string FoldedName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+void ForgetLook(const fs::path& file) {
+  if (looks.empty()) return;
+  looks.erase(FoldedName(file.native()));
+}
 
 std::pair<const std::string*, KeptFile*> Lookup(const fs::path& file) {
   if (kept.empty()) return {nullptr, nullptr};
@@ -97,6 +124,8 @@ const Bytes* KeptFileBytes(const fs::path& file) {
   if (!found) return nullptr;
   const std::string& key = *name;
   KeptFile& k = *found;
+  const std::uint64_t round = StampCheckRound();
+  if (round != 0 && k.read && k.checkedRound == round) return &k.bytes;
   const DiskStamp now = StampNow(key);
   if (k.read && k.restamp) {
     k.stamp = now;
@@ -115,6 +144,7 @@ const Bytes* KeptFileBytes(const fs::path& file) {
     k.stamp = before;
     k.read = true;
   }
+  k.checkedRound = round;
   return &k.bytes;
 }
 
@@ -122,15 +152,21 @@ const Bytes* KeptFileBytesIfCurrent(const fs::path& file) {
   const auto [name, found] = Lookup(file);
   if (!found || !found->read) return nullptr;
   KeptFile& k = *found;
+  // Always a look at the disk, even within a scope: the bytes handed out here are
+  // written back over the file's own (see the journal's joined writes), which must
+  // not undo a change made by another hand.
   const DiskStamp now = StampNow(*name);
   if (k.restamp) {
     k.stamp = now;
     k.restamp = false;
   }
-  return now == k.stamp ? &k.bytes : nullptr;
+  if (!(now == k.stamp)) return nullptr;
+  k.checkedRound = StampCheckRound();
+  return &k.bytes;
 }
 
 void NoteBytesWritten(const fs::path& file, std::uint64_t offset, const std::uint8_t* data, std::size_t count) {
+  ForgetLook(file);
   KeptFile* k = Find(file);
   if (!k || !k->read) return;
   const std::size_t end = static_cast<std::size_t>(offset) + count;
@@ -141,14 +177,18 @@ void NoteBytesWritten(const fs::path& file, std::uint64_t offset, const std::uin
 }
 
 void NoteFileReplaced(const fs::path& file, const Bytes& content) {
+  ForgetLook(file);
   KeptFile* k = Find(file);
   if (!k) return;
   k->bytes = content;
   k->read = true;
   k->restamp = true;
+  // The file holds exactly these bytes now.
+  k->checkedRound = StampCheckRound();
 }
 
 void NoteFileChanged(const fs::path& file) {
+  ForgetLook(file);
   KeptFile* k = Find(file);
   if (!k) return;
   k->read = false;
@@ -157,5 +197,45 @@ void NoteFileChanged(const fs::path& file) {
 }
 
 long long KeptFileReads() { return reads; }
+
+StampCheckScope::StampCheckScope() {
+  if (stampScopes++ == 0) openRound.store(++roundsOpened, std::memory_order_relaxed);
+}
+
+StampCheckScope::~StampCheckScope() {
+  if (--stampScopes == 0) {
+    openRound.store(0, std::memory_order_relaxed);
+    looks.clear();
+  }
+}
+
+std::uint64_t StampCheckRound() { return openRound.load(std::memory_order_relaxed); }
+
+FileLook LookAtFile(const fs::path& file) {
+  const bool scoped = StampCheckRound() != 0;
+  std::vector<std::pair<std::string, FileLook>>* spellings = nullptr;
+  if (scoped) {
+    spellings = &looks[FoldedName(file.native())];
+    for (const auto& [spelt, look] : *spellings)
+      if (spelt == file.native()) return look;
+  }
+  FileLook look;
+  struct stat st{};
+  ++looksTaken;
+  if (::stat(file.c_str(), &st) == 0) {
+    look.exists = true;
+    look.regular = S_ISREG(st.st_mode);
+    look.length = static_cast<std::uint64_t>(st.st_size);
+    look.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    look.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    look.inode = static_cast<std::uint64_t>(st.st_ino);
+  }
+  if (spellings) spellings->emplace_back(file.native(), look);
+  return look;
+}
+
+void NoteFileTouched(const fs::path& file) { ForgetLook(file); }
+
+long long FileLooksTaken() { return looksTaken; }
 
 }  // namespace bb

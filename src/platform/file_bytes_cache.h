@@ -33,7 +33,8 @@ class KeepFileBytes {
 const Bytes* KeptFileBytes(const std::filesystem::path& file);
 
 // The kept bytes of `file` when they were read already and still match the disk
-// (its stamp as the cache last saw it); nullptr otherwise. Never reads the file.
+// (its stamp as the cache last saw it); nullptr otherwise. Never reads the file, and
+// always looks at the disk, within a stamp check scope too.
 const Bytes* KeptFileBytesIfCurrent(const std::filesystem::path& file);
 
 // The program's own changes, told after they reached the disk. Each does nothing
@@ -47,5 +48,48 @@ void NoteFileChanged(const std::filesystem::path& file);
 // How many times kept files have been read from disk since the program started (a
 // measure for tests and benchmarks).
 long long KeptFileReads();
+
+// A stretch of work (one auto-played game: its set-up, play, save and posting, or a
+// date's commit) that looks at the same files over and over. While a scope is open,
+// a file's stamp checked once (a kept file's, a look taken with LookAtFile) and a
+// folder's listing checked once are trusted until the last scope closes; the
+// program's own changes keep them right as they happen (the notes above, and the
+// path layer's notes). A change made by another hand while a scope is open is
+// therefore seen when the next scope (the next game) first looks at the file.
+// Outside any scope every look goes to the disk, as before.
+class StampCheckScope {
+ public:
+  StampCheckScope();
+  ~StampCheckScope();
+  StampCheckScope(const StampCheckScope&) = delete;
+  StampCheckScope& operator=(const StampCheckScope&) = delete;
+};
+
+// The number of the open outermost scope (each outermost scope gets a new one); 0
+// when no scope is open.
+std::uint64_t StampCheckRound();
+
+// What the disk shows of a file: whether it is there, whether it is a regular file,
+// its length, modification time and inode.
+struct FileLook {
+  bool exists = false;
+  bool regular = false;
+  std::uint64_t length = 0;
+  std::int64_t seconds = 0, nanoseconds = 0;
+  std::uint64_t inode = 0;
+};
+
+// The file's look: taken from the disk, or within a scope the one taken earlier in
+// it when the program has not changed the file since (see NoteFileTouched).
+FileLook LookAtFile(const std::filesystem::path& file);
+
+// The program created, wrote, cut, renamed or removed `file` (by whatever spelling of
+// its name): a look taken of it in the open scope is dropped. The notes above do
+// this too.
+void NoteFileTouched(const std::filesystem::path& file);
+
+// How many looks LookAtFile took from the disk since the program started (a measure
+// for tests).
+long long FileLooksTaken();
 
 }  // namespace bb

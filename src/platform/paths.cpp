@@ -28,12 +28,44 @@ char DriveLetter(std::string_view drive) {
 // that time, so a different time means the folder changed since.
 struct FolderIndex {
   fs::file_time_type stamp;
+  // The scope round (see StampCheckScope) in which `stamp` was last checked against
+  // the disk: within it the listing is trusted without a look at the folder.
+  std::uint64_t checkedRound = 0;
   std::unordered_map<std::string, std::string> names;  // folded -> actual
 };
 
 std::mutex gIndexMutex;
 std::unordered_map<std::string, FolderIndex> gIndexes;
 std::atomic<long long> gListings{0};
+
+// Within a scope round, what ResolveCase answered for each path as spelt (and the
+// path case-folded, to drop the answers a change of a name may alter).
+struct Resolved {
+  std::string folded;
+  fs::path path;
+};
+std::unordered_map<std::string, Resolved> gResolved;  // under gIndexMutex
+std::uint64_t gResolvedRound = 0;
+// Counts the drops, so an answer worked out while a change was noted is not kept.
+std::uint64_t gResolvedDrops = 0;
+
+// Drops the answers about paths that pass through a folder entry named `name`
+// (folded) one of the program's changes added or removed.
+void ForgetResolved(const std::string& foldedName) {
+  ++gResolvedDrops;
+  if (gResolved.empty()) return;
+  if (foldedName.empty()) {
+    gResolved.clear();
+    return;
+  }
+  const std::string inner = "/" + foldedName + "/", last = "/" + foldedName;
+  for (auto it = gResolved.begin(); it != gResolved.end();) {
+    const std::string& f = it->second.folded;
+    const bool touches = f.find(inner) != std::string::npos || f == foldedName ||
+                         (f.size() >= last.size() && f.compare(f.size() - last.size(), last.size(), last) == 0);
+    it = touches ? gResolved.erase(it) : std::next(it);
+  }
+}
 
 void ListFolder(const fs::path& folder, FolderIndex& index, fs::file_time_type stamp) {
   index.names.clear();
@@ -47,13 +79,23 @@ void ListFolder(const fs::path& folder, FolderIndex& index, fs::file_time_type s
 }
 
 bool LookUpFolded(const fs::path& folder, const std::string& name, std::string& actual) {
-  std::error_code ec;
-  auto stamp = fs::last_write_time(folder, ec);
-  if (ec) return false;
-  std::lock_guard<std::mutex> lock(gIndexMutex);
-  auto [entry, made] = gIndexes.try_emplace(folder.string());
-  FolderIndex& index = entry->second;
-  if (made || index.stamp != stamp) ListFolder(folder, index, stamp);
+  const std::uint64_t round = StampCheckRound();
+  std::unique_lock<std::mutex> lock(gIndexMutex);
+  auto trusted = gIndexes.find(folder.string());
+  FolderIndex* checked = nullptr;
+  if (round != 0 && trusted != gIndexes.end() && trusted->second.checkedRound == round) checked = &trusted->second;
+  if (!checked) {
+    lock.unlock();
+    std::error_code ec;
+    auto stamp = fs::last_write_time(folder, ec);
+    if (ec) return false;
+    lock.lock();
+    auto [entry, made] = gIndexes.try_emplace(folder.string());
+    checked = &entry->second;
+    if (made || checked->stamp != stamp) ListFolder(folder, *checked, stamp);
+    checked->checkedRound = round;
+  }
+  FolderIndex& index = *checked;
   auto found = index.names.find(FoldCase(name));
   if (found == index.names.end()) return false;
   actual = found->second;
@@ -69,6 +111,8 @@ void RemoveName(FolderIndex& index, const std::string& name) {
 // `removed` gone (when not empty), then `added` there (when not empty).
 void NoteChange(const fs::path& folder, FolderTime before, const std::string& removed, const std::string& added) {
   std::lock_guard<std::mutex> lock(gIndexMutex);
+  if (!removed.empty()) ForgetResolved(FoldCase(removed));
+  if (!added.empty()) ForgetResolved(FoldCase(added));
   auto entry = gIndexes.find(folder.string());
   if (entry == gIndexes.end()) return;
   FolderIndex& index = entry->second;
@@ -80,6 +124,39 @@ void NoteChange(const fs::path& folder, FolderTime before, const std::string& re
   if (!removed.empty()) RemoveName(index, removed);
   if (!added.empty()) index.names[FoldCase(added)] = added;
   index.stamp = FolderTimeOf(folder);
+}
+
+fs::path ResolveOnDisk(const fs::path& p);
+
+// A name in a folder whose listing was checked in this scope round is answered from
+// the listing alone (the program's own changes are in it): the name as the folder
+// holds it, or as given when the folder holds no such name.
+bool AnswerFromCheckedIndex(const fs::path& p, std::uint64_t round, fs::path& out) {
+  const std::string& text = p.native();
+  const std::size_t slash = text.rfind('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return false;
+  const std::string name = text.substr(slash + 1);
+  if (name == "." || name == "..") return false;
+  const std::string folder = text.substr(0, slash);
+  std::unique_lock<std::mutex> lock(gIndexMutex);
+  auto entry = gIndexes.find(folder);
+  if (entry == gIndexes.end()) return false;
+  if (entry->second.checkedRound != round) {
+    // A folder listed before: one look at its time checks the listing for the rest
+    // of the round (and lists it again when another hand changed it).
+    lock.unlock();
+    std::error_code ec;
+    const auto stamp = fs::last_write_time(fs::path(folder), ec);
+    if (ec) return false;
+    lock.lock();
+    entry = gIndexes.find(folder);
+    if (entry == gIndexes.end()) return false;
+    if (entry->second.stamp != stamp) ListFolder(fs::path(folder), entry->second, stamp);
+    entry->second.checkedRound = round;
+  }
+  auto found = entry->second.names.find(FoldCase(name));
+  out = found == entry->second.names.end() ? p : fs::path(text.substr(0, slash + 1) + found->second);
+  return true;
 }
 
 void NoteChange(const fs::path& file, FolderTime before, bool added) {
@@ -134,6 +211,11 @@ bool MakeFolderNoted(const fs::path& folder) {
   FolderTime before = FolderTimeOfFile(folder);
   std::error_code ec;
   if (!fs::create_directory(folder, ec) || ec) return false;
+  {
+    // Paths below a folder that was missing resolve differently now.
+    std::lock_guard<std::mutex> lock(gIndexMutex);
+    ForgetResolved(std::string());
+  }
   NoteAdded(folder, before);
   return true;
 }
@@ -141,6 +223,7 @@ bool MakeFolderNoted(const fs::path& folder) {
 void ForgetFolderIndexes() {
   std::lock_guard<std::mutex> lock(gIndexMutex);
   gIndexes.clear();
+  gResolved.clear();
 }
 
 long long FolderListings() { return gListings.load(); }
@@ -209,6 +292,34 @@ fs::path PathMap::ToNative(std::string_view windowsPath, const fs::path& relativ
 }
 
 fs::path ResolveCase(const fs::path& p) {
+  // Within a scope a path is resolved once: the program's own changes of names drop
+  // the answers they may alter (NoteChange), and another hand's are seen in the next
+  // scope.
+  const std::uint64_t round = StampCheckRound();
+  if (round != 0) {
+    std::uint64_t drops = 0;
+    {
+      std::lock_guard<std::mutex> lock(gIndexMutex);
+      if (gResolvedRound != round) {
+        gResolved.clear();
+        gResolvedRound = round;
+      }
+      auto known = gResolved.find(p.native());
+      if (known != gResolved.end()) return known->second.path;
+      drops = gResolvedDrops;
+    }
+    fs::path out;
+    if (!AnswerFromCheckedIndex(p, round, out)) out = ResolveOnDisk(p);
+    std::lock_guard<std::mutex> lock(gIndexMutex);
+    if (gResolvedRound == round && gResolvedDrops == drops) gResolved.emplace(p.native(), Resolved{FoldCase(p.native()), out});
+    return out;
+  }
+  return ResolveOnDisk(p);
+}
+
+namespace {
+
+fs::path ResolveOnDisk(const fs::path& p) {
   std::error_code ec;
   if (fs::exists(p, ec)) return p;
   // A missing file in a folder that exists as written (the usual case: a file not
@@ -238,6 +349,8 @@ fs::path ResolveCase(const fs::path& p) {
   }
   return out;
 }
+
+}  // namespace
 
 fs::path InFolder(const fs::path& folder, std::string_view name) { return ResolveCase(folder / fs::path(std::string(name))); }
 

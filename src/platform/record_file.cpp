@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/file_bytes_cache.h"
@@ -23,6 +27,36 @@ struct FileCloser {
   }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// A descriptor closed when it goes out of scope. The record calls use the descriptor
+// with pread/pwrite: an open, one call and a close, where a stream would add a seek,
+// a look at the file and a flush.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// Reads up to `size` bytes at `offset`, going on after short reads; the count read.
+std::size_t ReadAt(int fd, std::uint8_t* data, std::size_t size, std::uint64_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
 
 }  // namespace
 
@@ -51,14 +85,12 @@ std::size_t ReadRecord(const fs::path& file, std::int64_t n, std::size_t recordL
       std::copy_n(kept.begin() + static_cast<std::ptrdiff_t>(offset), got, buf.begin());
     }
   } else if (n >= 1) {
-    FilePtr f(std::fopen(file.c_str(), "rb"));
-    if (f) {
-      long long offset = static_cast<long long>(n - 1) * static_cast<long long>(recordLength);
-      if (fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) == 0) {
-        Bytes tmp(recordLength);
-        got = std::fread(tmp.data(), 1, recordLength, f.get());
-        std::copy(tmp.begin(), tmp.begin() + static_cast<std::ptrdiff_t>(got), buf.begin());
-      }
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.ok()) {
+      const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * recordLength;
+      Bytes tmp(recordLength);
+      got = ReadAt(fd.get(), tmp.data(), recordLength, offset);
+      std::copy(tmp.begin(), tmp.begin() + static_cast<std::ptrdiff_t>(got), buf.begin());
     }
   }
   if (rule == ShortRecord::Clear) {
@@ -67,23 +99,48 @@ std::size_t ReadRecord(const fs::path& file, std::int64_t n, std::size_t recordL
   return got;
 }
 
+Bytes ReadRecords(const fs::path& file, std::int64_t first, std::int64_t count, std::size_t recordLength) {
+  if (first < 1 || count < 1) return {};
+  Bytes out(static_cast<std::size_t>(count) * recordLength, 0);
+  const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * recordLength;
+  if (const Bytes* kept = KeptFileBytes(file)) {
+    if (offset < kept->size()) {
+      const auto got = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), kept->size() - offset));
+      std::copy_n(kept->begin() + static_cast<std::ptrdiff_t>(offset), got, out.begin());
+    }
+    return out;
+  }
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.ok()) ReadAt(fd.get(), out.data(), out.size(), offset);
+  return out;
+}
+
 void WriteRecord(const fs::path& file, std::int64_t n, std::size_t recordLength, const Bytes& buf) {
   if (n < 1) throw std::runtime_error("record number below 1 for " + file.string());
   if (buf.size() < recordLength) throw std::runtime_error("record buffer shorter than the record");
-  FilePtr f(std::fopen(file.c_str(), "r+b"));
-  if (!f) {
+  int opened = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+  if (opened < 0 && errno == ENOENT) {
     FolderTime before = FolderTimeOfFile(file);
-    f.reset(std::fopen(file.c_str(), "w+b"));
-    if (f) NoteAdded(file, before);
+    opened = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (opened >= 0) {
+      NoteAdded(file, before);
+      NoteFileTouched(file);
+    }
   }
-  if (!f) throw std::runtime_error("cannot open " + file.string() + " for writing");
-  long long offset = static_cast<long long>(n - 1) * static_cast<long long>(recordLength);
-  // fseeko past the end followed by a write leaves a hole that reads as zeros.
-  if (fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0 ||
-      std::fwrite(buf.data(), 1, recordLength, f.get()) != recordLength || std::fflush(f.get()) != 0) {
-    throw std::runtime_error("cannot write " + file.string());
+  Descriptor fd(opened);
+  if (!fd.ok()) throw std::runtime_error("cannot open " + file.string() + " for writing");
+  const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * recordLength;
+  // A write past the end leaves a hole that reads as zeros.
+  for (std::size_t done = 0; done < recordLength;) {
+    const ssize_t wrote = ::pwrite(fd.get(), buf.data() + done, recordLength - done, static_cast<off_t>(offset + done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      NoteFileChanged(file);  // part of it may have reached the disk
+      throw std::runtime_error("cannot write " + file.string());
+    }
+    done += static_cast<std::size_t>(wrote);
   }
-  NoteBytesWritten(file, static_cast<std::uint64_t>(offset), buf.data(), recordLength);
+  NoteBytesWritten(file, offset, buf.data(), recordLength);
 }
 
 void WriteWholeFile(const fs::path& file, const Bytes& content) {
@@ -110,28 +167,34 @@ void WriteWholeFile(const fs::path& file, const Bytes& content) {
 
 Bytes ReadWholeFile(const fs::path& file) {
   Bytes out;
-  FilePtr f(std::fopen(file.c_str(), "rb"));
-  if (!f) return out;
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.ok()) return out;
   // Read in one go when the length is known; a file that grows meanwhile is read on.
-  std::error_code ec;
-  auto expected = fs::file_size(file, ec);
-  if (!ec && expected > 0) {
-    out.resize(static_cast<std::size_t>(expected));
-    out.resize(std::fread(out.data(), 1, out.size(), f.get()));
+  struct stat st{};
+  if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
+    const auto expected = static_cast<std::size_t>(st.st_size);
+    out.resize(expected);
+    out.resize(ReadAt(fd.get(), out.data(), expected, 0));
     if (out.size() < expected) return out;
   }
   std::uint8_t chunk[65536];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) out.insert(out.end(), chunk, chunk + got);
+  for (;;) {
+    const std::size_t got = ReadAt(fd.get(), chunk, sizeof chunk, out.size());
+    if (got == 0) break;
+    out.insert(out.end(), chunk, chunk + got);
+    if (got < sizeof chunk) break;
+  }
   return out;
 }
 
 bool CreateFileIfMissing(const fs::path& file) {
-  if (FileExists(file)) return true;
+  const FileLook look = LookAtFile(file);
+  if (look.exists && look.regular) return true;
   FolderTime before = FolderTimeOfFile(file);
   FilePtr f(std::fopen(file.c_str(), "ab"));
   if (!f) return false;
   NoteAdded(file, before);
+  NoteFileTouched(file);
   return std::fclose(f.release()) == 0;
 }
 

@@ -30,6 +30,10 @@ std::uint64_t FileLength(const std::filesystem::path& file);
 std::size_t ReadRecord(const std::filesystem::path& file, std::int64_t n, std::size_t recordLength,
                        Bytes& buf, ShortRecord rule = ShortRecord::KeepBuffer);
 
+// Reads `count` records from record `first` (1-based) on in one go: the bytes of
+// records first .. first + count - 1, those past the end of the file zero.
+Bytes ReadRecords(const std::filesystem::path& file, std::int64_t first, std::int64_t count, std::size_t recordLength);
+
 // Writes record n (buf must hold at least recordLength bytes; only that many are
 // written). A missing file is created; writing past the end extends the file
 // with zero bytes. Throws std::runtime_error when the file cannot be written.

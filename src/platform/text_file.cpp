@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include "platform/file_bytes_cache.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -48,6 +50,7 @@ void AppendLine(const std::filesystem::path& file, const std::string& line) {
   std::string s = line + "\r\n";
   bool ok = std::fwrite(s.data(), 1, s.size(), f) == s.size();
   ok = std::fclose(f) == 0 && ok;
+  NoteFileChanged(file);  // a kept copy is read again, a look taken again
   if (!ok) throw std::runtime_error("cannot append to " + file.string());
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bytes.h"
+#include "platform/file_bytes_cache.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -141,6 +142,36 @@ TEST(RecordFile, ShortLastRecordKeepsOrClearsTheBuffer) {
   Bytes past(10, 9);
   EXPECT_EQ(ReadRecord(dir.path() / "missing", 1, 10, past, ShortRecord::KeepBuffer), 0u);
   EXPECT_EQ(past, Bytes(10, 9));
+}
+
+// A run of records read at once is the records read one by one (each cleared past the
+// end of the file), whether the file is kept in memory or read from the disk.
+TEST(RecordFile, ARunOfRecordsReadsAsTheRecordsOneByOne) {
+  test::TempDir dir;
+  auto file = dir.path() / "run";
+  Bytes content(47);
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i + 1);
+  WriteWholeFile(file, content);
+  struct Case {
+    std::int64_t first, count;
+  };
+  const std::vector<Case> cases = {{1, 1}, {1, 5}, {2, 3}, {4, 2}, {5, 1}, {5, 3}, {9, 2}};
+  for (bool kept : {false, true}) {
+    KeepFileBytes keep;
+    if (kept) keep.Keep(file);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.first) + "+" + std::to_string(c.count) + (kept ? " kept" : ""));
+      Bytes expected;
+      for (std::int64_t n = c.first; n < c.first + c.count; ++n) {
+        Bytes one;
+        ReadRecord(file, n, 10, one, ShortRecord::Clear);
+        expected.insert(expected.end(), one.begin(), one.end());
+      }
+      EXPECT_EQ(ReadRecords(file, c.first, c.count, 10), expected);
+    }
+  }
+  EXPECT_EQ(ReadRecords(dir.path() / "missing", 1, 2, 10), Bytes(20, 0));
+  EXPECT_TRUE(ReadRecords(file, 1, 0, 10).empty());
 }
 
 TEST(RecordFile, WholeFileReplaceLeavesNoTemporary) {

@@ -11,6 +11,7 @@
 #include "engine/session/headless_game.h"
 #include "game/game_completion.h"
 #include "game/text/box_report.h"
+#include "platform/file_bytes_cache.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
@@ -477,6 +478,9 @@ AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* o
     return out;
   };
   for (;;) {
+    // One game (and the commit of the date before it) looks at each file's stamp
+    // once; a change from another hand during it is seen by the next game.
+    StampCheckScope oneGame;
     out.last = PlayCommandChosen(p, run, false, grouped);
     if (out.last != AutoPlayStep::QuickGame) break;
     const int game = Game(p).CurrentScheduleGame;

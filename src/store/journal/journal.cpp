@@ -284,6 +284,12 @@ class Fd {
   Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
+  // Hands the descriptor over; this object holds none afterwards.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_ = -1;
@@ -431,9 +437,10 @@ void SyncFiles(const fs::path& folder, const std::vector<fs::path>& files, bool 
 // thread, in the same order, and waits for the disk itself.
 class WriteBackStarter {
  public:
-  // Starts the write-back of the open file `fd`.
+  // Starts the write-back of the open file `fd`, which the starter takes over (and
+  // closes once done): no copy of the descriptor is made for it.
   void Start(int fd) { Queue(fd, false); }
-  // Syncs the file system of the open folder `fd`.
+  // Syncs the file system of the open folder `fd`, taken over likewise.
   void SyncAll(int fd) { Queue(fd, true); }
 
   // The one starter; never destroyed, so its thread may outlive the statics at exit.
@@ -463,16 +470,15 @@ class WriteBackStarter {
     // the early syncs out.
     if (forkedAway.load(std::memory_order_relaxed)) {
       if (!wholeFileSystem) Run(Job{fd, false});
+      ::close(fd);
       return;
     }
-    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0) return;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       // A disk that falls this far behind gets no more hints until it catches up;
       // the syncs write what they would have started.
       if (pending_.size() >= kMaxPending) {
-        ::close(copy);
+        ::close(fd);
         return;
       }
       if (!running_) {
@@ -480,7 +486,7 @@ class WriteBackStarter {
         ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
         std::thread([this] { Serve(); }).detach();
       }
-      pending_.push_back(Job{copy, wholeFileSystem});
+      pending_.push_back(Job{fd, wholeFileSystem});
     }
     wake_.notify_one();
   }
@@ -515,15 +521,16 @@ class WriteBackStarter {
 // this one.
 void StartEarlySync(const fs::path& folder) {
   Fd fd(folder, O_RDONLY | O_DIRECTORY);
-  if (fd.ok()) WriteBackStarter::Get().SyncAll(fd.get());
+  if (fd.ok()) WriteBackStarter::Get().SyncAll(fd.Release());
 }
 
 // Asks the disk to start writing a file's new bytes now, without waiting for them. A
 // date's commit syncs some megabytes of films, box scores and records; started as
 // each file is written, most of that reaches the disk while the next games play and
 // the commit's sync waits only for the rest. Only a hint: the syncs still decide.
-void StartWriteBack(const Fd& fd) {
-  if (fd.ok()) WriteBackStarter::Get().Start(fd.get());
+// The descriptor goes to the starter, which closes it once the hint is given.
+void StartWriteBack(Fd& fd) {
+  if (fd.ok()) WriteBackStarter::Get().Start(fd.Release());
 }
 
 // Opens a file for writing, creating it when missing; a file it creates is told to
@@ -617,9 +624,10 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
 // Two writes to a kept file (see KeepFileBytes) at most this many bytes apart go
 // out as one: the bytes between are written back as the kept copy holds them,
 // which is what the disk holds. A team's records change in short runs a few
-// kilobytes apart, and a write of each run costs a call into the kernel where the
-// page it lands on is dirtied either way.
-constexpr std::uint64_t kJoinGap = 4096;
+// kilobytes apart (a player's record against each team, one run a player, lies
+// 5 to 12 kilobytes from the next), and a write of each run costs a call into the
+// kernel, several times what copying the few pages between costs.
+constexpr std::uint64_t kJoinGap = 16384;
 
 // Zeros for the part of a gap that lies past the end of the file.
 constexpr std::uint8_t kZeros[kJoinGap] = {};

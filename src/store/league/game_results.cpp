@@ -1,5 +1,7 @@
 #include "store/league/game_results.h"
 
+#include "platform/file_bytes_cache.h"
+
 #include "store/league/ranked_tables.h"
 
 #include <algorithm>
@@ -27,15 +29,16 @@ namespace fs = std::filesystem;
 
 }  // namespace
 
-// One look at the file (the stamp is taken at every load of a team).
+// One look at the file (the stamp is taken at every load of a team); within a stamp
+// check scope, once per scope unless the program changed the file (LookAtFile).
 FileStamp StampOfFile(const fs::path& path) {
   FileStamp s;
   s.path = path.string();
-  struct stat st{};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
+  const FileLook look = LookAtFile(path);
+  if (!look.exists || !look.regular) return s;
   s.known = true;
-  s.length = static_cast<std::uint64_t>(st.st_size);
-  s.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  s.length = look.length;
+  s.modified = look.seconds * 1000000000 + look.nanoseconds;
   return s;
 }
 
@@ -204,11 +207,15 @@ void NoteGameResultsWritten(Program& p) {
   if (c.GameResultTable.size() != static_cast<std::size_t>(c.GameResultCount) + 1) return;
   if (c.GameResultStamp.known ? c.GameResultStamp.path != path.string() : c.GameResultCount != 0) return;
   auto count = static_cast<std::int32_t>(RecordCount(path, kGameResultRecordLength, 0.99));
-  Bytes rec;
-  for (std::int32_t k = c.GameResultCount + 1; k <= count; ++k) {
-    rec.assign(kGameResultRecordLength, 0);
-    ReadRecord(path, k, kGameResultRecordLength, rec, ShortRecord::Clear);
-    c.GameResultTable.push_back(DecodeGameResult(rec));
+  // The new records in one read (a record cut short reads as zeros past the end).
+  if (count > c.GameResultCount) {
+    const Bytes added = ReadRecords(path, c.GameResultCount + 1, count - c.GameResultCount, kGameResultRecordLength);
+    Bytes rec;
+    for (std::size_t at = 0; at < added.size(); at += kGameResultRecordLength) {
+      rec.assign(added.begin() + static_cast<std::ptrdiff_t>(at),
+                 added.begin() + static_cast<std::ptrdiff_t>(at + kGameResultRecordLength));
+      c.GameResultTable.push_back(DecodeGameResult(rec));
+    }
   }
   c.GameResultCount = std::max(c.GameResultCount, count);
   c.GameResultStamp = StampOf(path);
