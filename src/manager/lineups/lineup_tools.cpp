@@ -134,6 +134,23 @@ double StatFigure(const std::string& text) {
   return static_cast<double>(digits) / kTens[decimals];
 }
 
+std::size_t NextOpposingPitcherEntry(const ManagerLineupRecord& plan, int id, std::size_t from) {
+  const auto& ids = plan.OpposingPitcherIds;
+  const std::size_t n = ids.size();
+  if (id < INT16_MIN || id > INT16_MAX) return n;  // no entry can name him
+  const auto key = static_cast<std::int16_t>(id);
+  std::size_t k = from;
+  constexpr std::size_t kBlock = 16;
+  for (; k + kBlock <= n; k += kBlock) {
+    unsigned named = 0;
+    for (std::size_t j = 0; j < kBlock; ++j) named |= ids[k + j] == key ? 1u : 0u;
+    if (named != 0) break;
+  }
+  for (; k < n; ++k)
+    if (ids[k] == key) return k;
+  return n;
+}
+
 namespace {
 
 // What StatFigure reads back from an average's text: the rate rounded to whole

@@ -120,6 +120,11 @@ struct RealSplitFigures {
 };
 RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r);
 
+// The first entry k >= from of the plan's table of opposing pitchers that names
+// pitcher `id`; the table's size when none does. Most teams name few pitchers, so
+// the table is passed over a block at a time.
+std::size_t NextOpposingPitcherEntry(const ManagerLineupRecord& plan, int id, std::size_t from);
+
 // DhInUse.
 bool DhOn(const GameState& g);
 // The team's league plays with a designated hitter (the rule outside a game).
