@@ -132,7 +132,7 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
     int team = SlotTeamNumberOf(p, slot);
     for (int i = 1; i <= kRosterSize; ++i) {
       const PlayerRecord* r = GamePlayer(p, slot, i);
-      if (r != nullptr && r->PlayerTeamNumber == team) RateFieldingPositions(p, slot, i);
+      if (r != nullptr && r->PlayerTeamNumber == team) RateFieldingPositionsKept(p, g.fieldingRatings, slot, i);
     }
   }
 }

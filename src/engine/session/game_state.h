@@ -20,6 +20,7 @@
 #include "engine/plays/hits/hit_play_state.h"
 #include "engine/plays/pitch_event_state.h"
 #include "engine/session/field_screen_tables.h"
+#include "engine/session/fielding_ratings_memo.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
 #include "engine/pitch/pitch_model_state.h"
@@ -642,6 +643,9 @@ struct GameState : GameCore {
   std::array<SideTeamPlaces, 3> TeamPlacesMemo{};
   // ---- A person's changes between plays (engine/substitution/substitution_state.h).
   SubstitutionState substitutions;
+  // ---- The fielding ratings of the last set-ups, with their inputs
+  //      (engine/session/fielding_ratings_memo.h).
+  FieldingRatingsMemo fieldingRatings;
 };
 
 // The play-log entry at PlayLogCount (the table grows as needed).

@@ -37,13 +37,10 @@ double Factor(double avg, const std::array<std::pair<double, double>, 4>& steps)
 
 PlaceValues ValuesOf(Program& p, int side, int r, int pos, int hand) {
   const PlayerRecord& rec = SidePlayer(p, side, r);
-  RateStatContext ctx;
-  ctx.SplitFiguresOnly = true;
-  BatterRateTexts t = CalcBatterRateStats(p, side, r, 1, ctx);
-  auto num = [](const std::string& s) { return StatFigure(s); };
+  const RealSplitFigures t = RealSplitFiguresOf(p, side, r);
   auto h = static_cast<std::size_t>(hand);
-  double avgAll = num(t.SplitAvgText[3]), obpAll = num(t.SplitObpText[3]), rcAll = num(t.SplitRcText[3]);
-  double avgHand = num(t.SplitAvgText[h]), obpHand = num(t.SplitObpText[h]), rcHand = num(t.SplitRcText[h]);
+  double avgAll = t.avg[3], obpAll = t.obp[3], rcAll = t.rc[3];
+  double avgHand = t.avg[h], obpHand = t.obp[h], rcHand = t.rc[h];
   const StatLine& line = rec.CombinedBattingLine;
   double ab = line.AtBats, walks = line.BasesOnBalls, hr = line.HomeRuns;
   double games = RealGamesPlayed(rec);

@@ -1,6 +1,7 @@
 #include "manager/lineups/lineup_tools.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "store/gameday/game_day_inputs.h"
 #include "store/league/league_rules.h"
 #include "store/records/manager_record.h"
+#include "store/records/player_satellites.h"
 #include "store/records/team_record.h"
 
 namespace bb::lineup {
@@ -130,6 +132,122 @@ double StatFigure(const std::string& text) {
   while (i < n && text[i] == ' ') ++i;
   if (i != n || count == 0) return ParseStatText(text);
   return static_cast<double>(digits) / kTens[decimals];
+}
+
+std::size_t NextOpposingPitcherEntry(const ManagerLineupRecord& plan, int id, std::size_t from) {
+  const auto& ids = plan.OpposingPitcherIds;
+  const std::size_t n = ids.size();
+  if (id < INT16_MIN || id > INT16_MAX) return n;  // no entry can name him
+  const auto key = static_cast<std::int16_t>(id);
+  std::size_t k = from;
+  constexpr std::size_t kBlock = 16;
+  for (; k + kBlock <= n; k += kBlock) {
+    unsigned named = 0;
+    for (std::size_t j = 0; j < kBlock; ++j) named |= ids[k + j] == key ? 1u : 0u;
+    if (named != 0) break;
+  }
+  for (; k < n; ++k)
+    if (ids[k] == key) return k;
+  return n;
+}
+
+namespace {
+
+// What StatFigure reads back from an average's text: the rate rounded to whole
+// thousandths as the text rounds it (half away from zero, with the same nudge),
+// and 1 at most. The text's digits over a thousand and the thousandths over a
+// thousand are the same correctly rounded quotient.
+double AverageFigure(double num, double den) {
+  const double value = den > 0 ? num / den : 0.0;
+  if (!(value > 0)) return 0;
+  const double product = value * 1000.0;
+  if (!(product < 1e12)) return StatFigure(FormatRateText(value, RateKind::Average));
+  const auto thousandths = static_cast<long long>(std::floor(product + 0.5 + 1e-12 * std::max(1.0, product)));
+  if (thousandths <= 0) return 0;
+  return thousandths < 1000 ? static_cast<double>(thousandths) / 1000.0 : 1.0;
+}
+
+double OnBaseFigure(const StatLine& s) {
+  return AverageFigure(s.BasesOnBalls + s.HitByPitch + s.BaseHits,
+                       s.HitByPitch + s.AtBats + s.BasesOnBalls + s.SacrificeFlies);
+}
+
+// What StatFigure reads back from a runs-created text: below 100 the value in whole
+// tenths over ten; a negative value has no text and reads as 0; the rest through the text.
+double RunsCreatedFigure(double x) {
+  if (!(x >= 0)) return 0;
+  if (!(x > 0 && x < 100)) {
+    std::string text;
+    FormatRunsCreatedText(x, text);
+    return StatFigure(text);
+  }
+  const double product = x * 10.0;
+  const auto tenths = static_cast<long long>(std::floor(product + 0.5 + 1e-12 * std::max(1.0, product)));
+  return static_cast<double>(tenths) / 10.0;
+}
+
+// The repairs the rate texts make to a damaged day or night line (past 1000 at-bats).
+void ClearDamagedLine(StatLine& s) {
+  const std::uint8_t ibb = s.IntentionalWalks;
+  s = StatLine{};
+  s.IntentionalWalks = ibb;
+}
+
+}  // namespace
+
+RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r) {
+  RealSplitFigures out;
+  if (slot < 1 || slot > kSlotCount || r < 1 || r > kRosterPlaces) return out;
+  const auto s = static_cast<std::size_t>(slot);
+  const auto ri = static_cast<std::size_t>(r);
+  const PlayerRecord& pl = p.working->PlayerTable[s][ri];
+  PlayerExtraRecord& extra = p.working->PlayerExtraTable[s][ri];
+  if (extra.DayNightBattingLines[0].AtBats > 1000) {
+    ClearDamagedLine(extra.DayNightBattingLines[0]);
+    ClearDamagedLine(extra.DayNightPitchingLines[0]);
+  }
+
+  // The season's totals: the combined line's counts, the split lines' sacrifices
+  // and hit batsmen.
+  const StatLine kind = CombinedLine(pl.SplitBattingLines, kRealKind);
+  const StatLine& c = pl.CombinedBattingLine;
+  double atBats = c.AtBats;
+  const double hits = c.BaseHits, walks = c.BasesOnBalls, hitByPitch = kind.HitByPitch;
+  const double sacrificeHits = kind.SacrificeHits, sacrificeFlies = kind.SacrificeFlies;
+  const double plateAppearances = atBats + hitByPitch + walks + sacrificeHits + sacrificeFlies;
+  const double onBase = hits + walks + hitByPitch;
+  if (atBats < 1) atBats = 1;
+
+  for (int split = 1; split <= 2; ++split) {
+    const StatLine& line = BlockLine(pl.SplitBattingLines, split, kRealKind);
+    out.avg[static_cast<std::size_t>(split)] = AverageFigure(line.BaseHits, line.AtBats);
+    out.obp[static_cast<std::size_t>(split)] = OnBaseFigure(line);
+  }
+  out.avg[3] = AverageFigure(hits, atBats);
+  const double chances = plateAppearances - sacrificeHits;
+  out.obp[3] = AverageFigure(chances < 1 ? 0 : onBase, chances);
+
+  // Runs created (for the two game slots only): each split takes its share of the
+  // season's running and double plays.
+  for (int split = 1; split <= 3 && (slot == 1 || slot == 2); ++split) {
+    const double vsLeftShare = BlockLine(pl.SplitBattingLines, 1, kRealKind).AtBats / atBats;
+    const BattingExtraLine& running = pl.BattingExtrasByKind[kRealKind - 1];
+    const double share = split == 1 ? vsLeftShare : split == 2 ? 1 - vsLeftShare : 1;
+    const StatLine line = split == 3 ? kind : BlockLine(pl.SplitBattingLines, split, kRealKind);
+    const RunsCreatedCounts counts = RunsCreatedCountsOf(line, running.StolenBases * share,
+                                                         running.CaughtStealing * share,
+                                                         running.GroundedIntoDoublePlays * share);
+    out.rc[static_cast<std::size_t>(split)] = RunsCreatedFigure(RunsCreatedPerGame(counts));
+  }
+
+  StatLine& night = extra.DayNightBattingLines[1];
+  if (night.AtBats > 1000) {
+    const std::int16_t strikeouts = night.Strikeouts, rbi = night.RunsBattedIn;
+    ClearDamagedLine(night);
+    night.Strikeouts = strikeouts;
+    night.RunsBattedIn = rbi;
+  }
+  return out;
 }
 
 }  // namespace bb::lineup

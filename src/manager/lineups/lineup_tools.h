@@ -110,6 +110,21 @@ inline int PlaceHeld(const GameState& g, int side, int r, int upTo = 10) {
 // ParseStatText reads it, without its copies for the usual shapes.
 double StatFigure(const std::string& text);
 
+// The averages, on-base figures and runs created per game of a roster player's real
+// season by split (1 against left-handers, 2 against right-handers, 3 both; 0 unused),
+// each the number its rate-statistics text reads back as, and with the same repairs of
+// his day and night lines, worked out without the texts. Outside the roster's places
+// every figure is 0, as the texts are empty there.
+struct RealSplitFigures {
+  std::array<double, 4> avg{}, obp{}, rc{};
+};
+RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r);
+
+// The first entry k >= from of the plan's table of opposing pitchers that names
+// pitcher `id`; the table's size when none does. Most teams name few pitchers, so
+// the table is passed over a block at a time.
+std::size_t NextOpposingPitcherEntry(const ManagerLineupRecord& plan, int id, std::size_t from);
+
 // DhInUse.
 bool DhOn(const GameState& g);
 // The team's league plays with a designated hitter (the rule outside a game).

@@ -45,9 +45,11 @@ int PreferredLineup(Program& p, int side) {
   int id = SidePlayer(p, other, starter).PlayerRecordNumber;
   const ManagerLineupRecord& plan = TeamPlan(p, side);
   ManagerScratch& s = g.manager;
-  for (std::size_t k = 1; k < plan.OpposingPitcherIds.size(); ++k) {
+  if (id == 0) return 0;
+  const std::size_t entries = plan.OpposingPitcherIds.size();
+  for (std::size_t k = NextOpposingPitcherEntry(plan, id, 1); k < entries; k = NextOpposingPitcherEntry(plan, id, k + 1)) {
     int v = plan.OpposingPitcherLineups[k];
-    if (id == 0 || plan.OpposingPitcherIds[k] != id || v < 1 || v > 10) continue;
+    if (v < 1 || v > 10) continue;
     s.PresetLineupNumber = v;
     CheckSavedLineup(p, side);
     if (s.SavedLineupValid == 1) {

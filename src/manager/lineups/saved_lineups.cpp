@@ -317,10 +317,11 @@ int ChooseSavedLineupNumber(Program& p, int side, int fallback, bool raiseStart)
   const ManagerLineupRecord& plan = TeamPlan(p, side);
   if (starter > 0) {
     int id = SidePlayer(p, other, starter).PlayerRecordNumber;
-    for (std::size_t k = 1; k < plan.OpposingPitcherIds.size(); ++k) {
+    const std::size_t entries = plan.OpposingPitcherIds.size();
+    for (std::size_t k = id != 0 ? NextOpposingPitcherEntry(plan, id, 1) : entries; k < entries;
+         k = NextOpposingPitcherEntry(plan, id, k + 1)) {
       int v = plan.OpposingPitcherLineups[k];
-      if (plan.OpposingPitcherIds[k] == id && id != 0 && v >= 1 && v <= 10 && s.SavedLineupUsable[static_cast<std::size_t>(v)] == 1)
-        return v;
+      if (v >= 1 && v <= 10 && s.SavedLineupUsable[static_cast<std::size_t>(v)] == 1) return v;
     }
   }
   const ManagerRecord& m = TeamManager(p, side);

@@ -276,6 +276,42 @@ void ExpectSameCounts(const RosterCount& b, const RosterCount& a, const std::str
   EXPECT_EQ(b.PrimaryPosition, a.PrimaryPosition) << label;
 }
 
+// One step's two counts: from the records with `fromRecords`, then, from the same
+// stream, marks and fresh starters, from `facts` with `fromFacts`. With `readCoverage`
+// each count's coverage is read from its keeper straight after the count (reading
+// draws nothing). Checks that the count from the facts left the stream, the marks and
+// the fresh starters as the count from the records did; the program is left as the
+// counts left it.
+struct CountsBothWays {
+  RosterCount fromRecords, fromFacts;
+  std::array<int, 10> coverageFromRecords{}, coverageFromFacts{};
+};
+CountsBothWays CountBothWays(Program& p, bool strict, const RosterFacts& facts, DeferredCoverage& fromRecords,
+                             DeferredCoverage& fromFacts, bool readCoverage, const std::string& label) {
+  CountsBothWays out;
+  const RandomSource start = p.rng;
+  const auto unavailableBefore = p.working->PlayerUnavailable;
+  const auto freshBefore = p.game->manager.FreshStarterCount;
+  out.fromRecords = CountRosterDeferringCoverage(p, kSlot, strict, fromRecords);
+  out.coverageFromRecords =
+      readCoverage ? PositionCoverageOf(p, out.fromRecords, fromRecords) : out.fromRecords.PositionCoverage;
+  const RandomSource afterRecords = p.rng;
+  const auto unavailableAfter = p.working->PlayerUnavailable;
+  const auto freshAfter = p.game->manager.FreshStarterCount;
+
+  p.rng = start;
+  p.working->PlayerUnavailable = unavailableBefore;
+  p.game->manager.FreshStarterCount = freshBefore;
+  out.fromFacts = CountRosterDeferringCoverage(p, kSlot, strict, fromFacts, &facts);
+  out.coverageFromFacts = readCoverage ? PositionCoverageOf(p, out.fromFacts, fromFacts) : out.fromFacts.PositionCoverage;
+  EXPECT_EQ(p.rng.DrawCount(), afterRecords.DrawCount()) << label;
+  EXPECT_EQ(p.rng.Uniform(), RandomSource(afterRecords).Uniform()) << label;
+  p.rng = afterRecords;
+  EXPECT_EQ(p.working->PlayerUnavailable, unavailableAfter) << label;
+  EXPECT_EQ(p.game->manager.FreshStarterCount, freshAfter) << label;
+  return out;
+}
+
 // Facts taken once stand in for the records through any number of moves on and off
 // the active roster: every count made with them is the count made from the records,
 // with the same draws, the same coverage and the same marks left in the game.
@@ -300,27 +336,11 @@ TEST(RosterCountGroups, CountsFromTakenFactsAreTheCountsFromTheRecords) {
       p.working->PlayerUnavailable[kSlot][moved] = flag;
       const bool strict = step % 3 == 2;
 
-      const RandomSource start = p.rng;
-      const auto unavailableBefore = p.working->PlayerUnavailable;
-      const auto freshBefore = p.game->manager.FreshStarterCount;
-      DeferredCoverage fromRecords;
-      RosterCount a = CountRosterDeferringCoverage(p, kSlot, strict, fromRecords);
-      const RandomSource afterRecords = p.rng;
-      const auto unavailableAfter = p.working->PlayerUnavailable;
-      const auto freshAfter = p.game->manager.FreshStarterCount;
-
-      p.rng = start;
-      p.working->PlayerUnavailable = unavailableBefore;
-      p.game->manager.FreshStarterCount = freshBefore;
-      DeferredCoverage fromFacts;
-      RosterCount b = CountRosterDeferringCoverage(p, kSlot, strict, fromFacts, &facts);
-      ASSERT_EQ(p.rng.DrawCount(), afterRecords.DrawCount()) << label;
-      EXPECT_EQ(p.working->PlayerUnavailable, unavailableAfter) << label;
-      EXPECT_EQ(p.game->manager.FreshStarterCount, freshAfter) << label;
-      EXPECT_EQ(b.TeamPlayerCount, a.TeamPlayerCount) << label;
-      ExpectSameCounts(b, a, label);
-      EXPECT_EQ(PositionCoverageOf(p, b, fromFacts), PositionCoverageOf(p, a, fromRecords)) << label;
-      EXPECT_EQ(p.rng.Uniform(), RandomSource(afterRecords).Uniform()) << label;
+      DeferredCoverage fromRecords, fromFacts;
+      const CountsBothWays c = CountBothWays(p, strict, facts, fromRecords, fromFacts, true, label);
+      EXPECT_EQ(c.fromFacts.TeamPlayerCount, c.fromRecords.TeamPlayerCount) << label;
+      ExpectSameCounts(c.fromFacts, c.fromRecords, label);
+      EXPECT_EQ(c.coverageFromFacts, c.coverageFromRecords) << label;
     }
   }
 }
@@ -380,27 +400,9 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
       const bool strict = shape.Uniform() < 0.3;
       const bool readCoverage = shape.Uniform() < 0.5;
 
-      const RandomSource start = p.rng;
-      const auto unavailableBefore = p.working->PlayerUnavailable;
-      const auto freshBefore = p.game->manager.FreshStarterCount;
-      RosterCount a = CountRosterDeferringCoverage(p, kSlot, strict, fromRecords);
-      const std::array<int, 10> coverageA = readCoverage ? PositionCoverageOf(p, a, fromRecords) : a.PositionCoverage;
-      const RandomSource afterRecords = p.rng;
-      const auto unavailableAfter = p.working->PlayerUnavailable;
-      const auto freshAfter = p.game->manager.FreshStarterCount;
-
-      p.rng = start;
-      p.working->PlayerUnavailable = unavailableBefore;
-      p.game->manager.FreshStarterCount = freshBefore;
-      RosterCount b = CountRosterDeferringCoverage(p, kSlot, strict, fromFacts, &facts);
-      const std::array<int, 10> coverageB = readCoverage ? PositionCoverageOf(p, b, fromFacts) : b.PositionCoverage;
-      ASSERT_EQ(p.rng.DrawCount(), afterRecords.DrawCount()) << label;
-      EXPECT_EQ(p.rng.Uniform(), RandomSource(afterRecords).Uniform()) << label;
-      p.rng = afterRecords;
-      EXPECT_EQ(p.working->PlayerUnavailable, unavailableAfter) << label;
-      EXPECT_EQ(p.game->manager.FreshStarterCount, freshAfter) << label;
-      EXPECT_EQ(coverageB, coverageA) << label;
-      ExpectSameCounts(b, a, label);
+      const CountsBothWays c = CountBothWays(p, strict, facts, fromRecords, fromFacts, readCoverage, label);
+      EXPECT_EQ(c.coverageFromFacts, c.coverageFromRecords) << label;
+      ExpectSameCounts(c.fromFacts, c.fromRecords, label);
       EXPECT_EQ(fromFacts.pending, fromRecords.pending) << label;
     }
   }

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_test_tools.h"
+#include "manager/lineups/lineup_tools.h"
 #include "platform/random_source.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
@@ -254,6 +256,48 @@ TEST(MarkUsableSavedLineups, AgreesWithCheckingEachLineup) {
     EXPECT_EQ(s.SavedLineupValid, afterChecks.SavedLineupValid) << shape;
     EXPECT_EQ(s.PresetLineupNumber, 10) << shape;
     EXPECT_EQ(s.LineupHand, afterChecks.LineupHand) << shape;
+  }
+}
+
+
+// The entry search gives every entry naming the pitcher, in order, as a plain scan
+// does: at the table's ends, on each side of a block's edge, for ids the table's
+// entries cannot hold, and in tables of random ids.
+TEST(OpposingPitcherEntries, FoundInOrderAsAPlainScanFindsThem) {
+  auto plainScan = [](const ManagerLineupRecord& plan, int id) {
+    std::vector<std::size_t> found;
+    for (std::size_t k = 1; k < plan.OpposingPitcherIds.size(); ++k)
+      if (plan.OpposingPitcherIds[k] == id) found.push_back(k);
+    return found;
+  };
+  auto search = [](const ManagerLineupRecord& plan, int id) {
+    std::vector<std::size_t> found;
+    const std::size_t n = plan.OpposingPitcherIds.size();
+    for (std::size_t k = lineup::NextOpposingPitcherEntry(plan, id, 1); k < n;
+         k = lineup::NextOpposingPitcherEntry(plan, id, k + 1))
+      found.push_back(k);
+    return found;
+  };
+  const std::size_t places[] = {1, 2, 15, 16, 17, 31, 32, 33, 500, 984, 985, 986, 999, 1000};
+  for (const std::size_t at : places) {
+    ManagerLineupRecord plan;
+    plan.OpposingPitcherIds[at] = 4321;
+    EXPECT_EQ(search(plan, 4321), std::vector<std::size_t>{at}) << at;
+    EXPECT_TRUE(search(plan, 4322).empty()) << at;
+    // An id past the entries' range is never named, though its low bits are.
+    EXPECT_TRUE(search(plan, 4321 + 65536).empty()) << at;
+    plan.OpposingPitcherIds[at] = -7;
+    EXPECT_EQ(search(plan, -7), std::vector<std::size_t>{at}) << at;
+  }
+  RandomSource gen(31);
+  for (int trial = 0; trial < 300; ++trial) {
+    ManagerLineupRecord plan;
+    const int named = static_cast<int>(gen.Uniform() * 60);
+    for (int n = 0; n < named; ++n) {
+      const auto k = 1 + static_cast<std::size_t>(gen.Uniform() * 1000);
+      plan.OpposingPitcherIds[k] = static_cast<std::int16_t>(1 + gen.Uniform() * 12);
+    }
+    for (int id = 0; id <= 13; ++id) EXPECT_EQ(search(plan, id), plainScan(plan, id)) << trial << " id " << id;
   }
 }
 
