@@ -314,6 +314,19 @@ void SettleAsEncoded(PlayerRecord& r, Bytes encoded) {
   r.raw = std::move(encoded);
 }
 
+void EncodeOnto(const PlayerRecord& r, Bytes& out) {
+  static const bool fits = SpansFit(PlayerRecordFieldSpans(), kPlayerRecordLength);
+  out.assign(r.raw.begin(), r.raw.end());
+  out.resize(kPlayerRecordLength, 0);
+  if (fits) {
+    RecordByteEncoder io(out.data());
+    MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
+  } else {
+    InlineByteEncoder io(out);
+    MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
+  }
+}
+
 std::vector<FieldSpan> PlayerRecordFieldSpans() {
   std::vector<FieldSpan> spans;
   SpanRecorder io(spans);

@@ -33,4 +33,13 @@ bool EncodesTo(const PlayerVsTeamRecord& r, const std::uint8_t* bytes);
 bool EncodesTo(const PlayoffStatsRecord& r, const std::uint8_t* bytes);
 bool EncodesTo(const PitchCountRecord& r, const std::uint8_t* bytes);
 
+// Encodes `r` into `out`, the very bytes its Encode function gives, in the buffer
+// `out` already holds: a save encodes each record straight into the buffer it is
+// remembered with. `out` must not be `r.raw`.
+void EncodeOnto(const PlayerRecord& r, Bytes& out);
+void EncodeOnto(const PlayerExtraRecord& r, Bytes& out);
+void EncodeOnto(const PlayerVsTeamRecord& r, Bytes& out);
+void EncodeOnto(const PlayoffStatsRecord& r, Bytes& out);
+void EncodeOnto(const PitchCountRecord& r, Bytes& out);
+
 }  // namespace bb
