@@ -389,14 +389,18 @@ void SettleAsEncoded(PitchCountRecord& r, Bytes encoded) {
 namespace {
 
 // As Codec::Encode, into a buffer the caller keeps.
+// Only the bytes no field covers are copied from `raw`: every field is written
+// over the rest.
 template <class R, class C, void (*MapWhole)(RecordByteEncoder&, R&), void (*MapOut)(InlineByteEncoder&, R&)>
 void EncodeOntoWith(const R& r, std::size_t length, Bytes& out) {
-  out.assign(r.raw.begin(), r.raw.end());
-  out.resize(length, 0);
   if (C::Fits(length)) {
+    static const std::vector<FieldSpan> unmapped = UnmappedStretches(C::Spans(), length);
+    StartEncodingOver(r.raw, length, unmapped, out);
     RecordByteEncoder io(out.data());
     MapWhole(io, const_cast<R&>(r));
   } else {
+    out.assign(r.raw.begin(), r.raw.end());
+    out.resize(length, 0);
     InlineByteEncoder io(out);
     MapOut(io, const_cast<R&>(r));
   }

@@ -97,12 +97,13 @@ class DecodedRecords {
   bool Take(std::int64_t number, const std::uint8_t* bytes, std::size_t length, T& out, bool& olderTablesChecked) {
     auto it = entries_.find(number);
     if (it == entries_.end() || !Holds(it->second.record, bytes, length)) return false;
-    // The slot's old buffer stays in the entry, emptied: the save after the game
-    // encodes into it without allocating one.
+    // The slot's old buffer stays in the entry: the save after the game encodes
+    // into it without allocating one. Cut one byte short of a record, it matches
+    // no bytes, and the encoding into it need not zero it first.
     Bytes spare = std::move(out.raw);
     out = std::move(it->second.record);
+    if (spare.size() >= length) spare.resize(length - 1);
     it->second.record.raw = std::move(spare);
-    it->second.record.raw.clear();
     olderTablesChecked = it->second.olderTablesChecked;
     return true;
   }

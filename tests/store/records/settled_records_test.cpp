@@ -237,8 +237,8 @@ void CheckEncodeOnto(T (*decode)(const Bytes&), Bytes (*encode)(const T&), std::
     r.raw = test::ArbitraryBytes(rc.rawLength, seed + 1);
     const Bytes expected = encode(r);
     ASSERT_EQ(expected.size(), length);
-    for (const OutCase& oc : {OutCase{"empty", 0}, OutCase{"shorter", 5}, OutCase{"as long", length},
-                              OutCase{"longer", 2 * length}}) {
+    for (const OutCase& oc : {OutCase{"empty", 0}, OutCase{"shorter", 5}, OutCase{"one byte short", length - 1},
+                              OutCase{"as long", length}, OutCase{"longer", 2 * length}}) {
       SCOPED_TRACE(std::string(rc.name) + ", buffer " + oc.name);
       Bytes out = test::ArbitraryBytes(oc.outLength, seed + 2);
       EncodeOnto(r, out);
