@@ -16,6 +16,8 @@ struct PlayerExtraRecord;
 struct PlayerVsTeamRecord;
 struct PlayoffStatsRecord;
 struct PitchCountRecord;
+struct ManagerRecord;
+struct ManagerLineupRecord;
 
 // `encoded` must be the record's own encoding.
 void SettleAsEncoded(PlayerRecord& r, Bytes encoded);
@@ -41,5 +43,7 @@ void EncodeOnto(const PlayerExtraRecord& r, Bytes& out);
 void EncodeOnto(const PlayerVsTeamRecord& r, Bytes& out);
 void EncodeOnto(const PlayoffStatsRecord& r, Bytes& out);
 void EncodeOnto(const PitchCountRecord& r, Bytes& out);
+void EncodeManagerOnto(const ManagerRecord& r, Bytes& out);
+void EncodeManagerLineupOnto(const ManagerLineupRecord& r, Bytes& out);
 
 }  // namespace bb

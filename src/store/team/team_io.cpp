@@ -538,6 +538,21 @@ RecordToWrite OneRecord(std::int64_t number, const T& record, std::size_t length
   return RecordToWrite{number, encode(record)};
 }
 
+// As OneRecord while the file is kept and its records remembered: a changed record
+// is encoded into the buffer its remembered entry holds (left there by the load),
+// which the entry gives up, matching no bytes, until the save leaves the record
+// there again.
+template <class T>
+RecordToWrite OneKeptRecord(std::int64_t number, const T& record, std::size_t length, const Bytes& kept,
+                            void (*encodeOnto)(const T&, Bytes&)) {
+  const std::uint64_t at = static_cast<std::uint64_t>(number - 1) * length;
+  if (number >= 1 && at + length <= kept.size() && EncodesTo(record, kept.data() + at))
+    return RecordToWrite{number, Bytes(), 0, true};
+  Bytes bytes = std::move(DecodedRecords<T>::Of().Entry(number).record.raw);
+  encodeOnto(record, bytes);
+  return RecordToWrite{number, std::move(bytes)};
+}
+
 void WriteTeamAndSounds(Program& p, Journal& j) {
   int team = p.working->CurrentTeam;
   j.WriteRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, EncodeTeamRecord(CurrentTeamRecord(p)));
@@ -764,8 +779,15 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   const Bytes* kept = KeptFileBytes(file);
   std::vector<RecordToWrite> records;
   records.reserve(2);
-  records.push_back(OneRecord(ManagerRecordNumber(team), manager, kManagerRecordLength, kept, EncodeManager));
-  records.push_back(OneRecord(ManagerLineupRecordNumber(team), plan, kManagerRecordLength, kept, EncodeManagerLineup));
+  if (kept && keepDepth > 0) {
+    records.push_back(OneKeptRecord(ManagerRecordNumber(team), manager, kManagerRecordLength, *kept, EncodeManagerOnto));
+    records.push_back(
+        OneKeptRecord(ManagerLineupRecordNumber(team), plan, kManagerRecordLength, *kept, EncodeManagerLineupOnto));
+  } else {
+    records.push_back(OneRecord(ManagerRecordNumber(team), manager, kManagerRecordLength, kept, EncodeManager));
+    records.push_back(
+        OneRecord(ManagerLineupRecordNumber(team), plan, kManagerRecordLength, kept, EncodeManagerLineup));
+  }
   WriteRecordsOver(j, file, kManagerRecordLength, records, kept);
   if (!kept) return;
   if (!records[0].unchanged) RememberEncoded(records[0].number, std::move(records[0].bytes), DecodeManagerKeepingBytes);

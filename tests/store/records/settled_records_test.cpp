@@ -216,6 +216,14 @@ TEST(SettledRecords, EncodesToHoldsExactlyWhenTheEncodingIsTheBytes) {
   }
 }
 
+// The encoder into a kept buffer of each record type.
+template <class T>
+void EncodeOntoFor(const T& r, Bytes& out) {
+  EncodeOnto(r, out);
+}
+void EncodeOntoFor(const ManagerRecord& r, Bytes& out) { EncodeManagerOnto(r, out); }
+void EncodeOntoFor(const ManagerLineupRecord& r, Bytes& out) { EncodeManagerLineupOnto(r, out); }
+
 // EncodeOnto gives exactly Encode's bytes whatever the buffer held before (empty,
 // shorter, longer, another record) and whatever the record's `raw` is (read whole,
 // read short, never read, longer than a record).
@@ -241,7 +249,7 @@ void CheckEncodeOnto(T (*decode)(const Bytes&), Bytes (*encode)(const T&), std::
                               OutCase{"as long", length}, OutCase{"longer", 2 * length}}) {
       SCOPED_TRACE(std::string(rc.name) + ", buffer " + oc.name);
       Bytes out = test::ArbitraryBytes(oc.outLength, seed + 2);
-      EncodeOnto(r, out);
+      EncodeOntoFor(r, out);
       EXPECT_EQ(out, expected);
     }
   }
@@ -284,6 +292,19 @@ TEST(SettledRecords, EncodeOntoGivesTheBytesEncodeGives) {
     SCOPED_TRACE("pitch counts");
     CheckEncodeOnto<PitchCountRecord>(DecodePitchCountRecord, EncodePitchCountRecord, kPitchCountRecordLength, 35,
                                       [](PitchCountRecord& r) { AddPitchesOnDate(r, 9, 30, 120); });
+  }
+  {
+    SCOPED_TRACE("manager");
+    CheckEncodeOnto<ManagerRecord>(DecodeManager, EncodeManager, kManagerRecordLength, 36, [](ManagerRecord& r) {
+      r.TeamAliasAbbreviations[6] = "A name longer than its field";
+      r.DailyLineupPositions[4959] ^= 1;
+      r.ThirdColor ^= 0x1000000;
+    });
+  }
+  {
+    SCOPED_TRACE("manager lineups");
+    CheckEncodeOnto<ManagerLineupRecord>(DecodeManagerLineup, EncodeManagerLineup, kManagerRecordLength, 37,
+                                         [](ManagerLineupRecord& r) { r.DailyLineupPlayersNovDec[3] ^= 7; });
   }
 }
 
