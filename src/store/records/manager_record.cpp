@@ -1,6 +1,7 @@
 #include "store/records/manager_record.h"
 
 #include "store/records/record_fields.h"
+#include "store/records/settled_records.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -243,6 +244,39 @@ Bytes EncodeManager(const ManagerRecord& r) {
     MapManager(io, r);
   }
   return out;
+}
+
+namespace {
+
+// As EncodeManager and EncodeManagerLineup, into a buffer the caller keeps: only
+// the bytes no field covers are copied from `raw`, every field is written over the
+// rest.
+template <class R, class Map>
+void EncodeOntoWith(const R& r, Bytes& out, const std::vector<FieldSpan>& spans, Map map) {
+  static const bool fits = SpansFit(spans, kManagerRecordLength);
+  if (fits) {
+    static const std::vector<FieldSpan> unmapped = UnmappedStretches(spans, kManagerRecordLength);
+    StartEncodingOver(r.raw, kManagerRecordLength, unmapped, out);
+    RecordByteEncoder io(out.data());
+    map(io, r);
+  } else {
+    out.assign(r.raw.begin(), r.raw.end());
+    out.resize(kManagerRecordLength, 0);
+    InlineByteEncoder io(out);
+    map(io, r);
+  }
+}
+
+}  // namespace
+
+void EncodeManagerOnto(const ManagerRecord& r, Bytes& out) {
+  static const std::vector<FieldSpan> spans = ManagerFieldSpans();
+  EncodeOntoWith(r, out, spans, [](auto& io, const ManagerRecord& m) { MapManager(io, m); });
+}
+
+void EncodeManagerLineupOnto(const ManagerLineupRecord& r, Bytes& out) {
+  static const std::vector<FieldSpan> spans = ManagerLineupFieldSpans();
+  EncodeOntoWith(r, out, spans, [](auto& io, const ManagerLineupRecord& l) { MapManagerLineup(io, l); });
 }
 
 ManagerLineupRecord DecodeManagerLineup(const Bytes& b) { return DecodeManagerLineupKeepingBytes(b); }

@@ -314,6 +314,23 @@ void SettleAsEncoded(PlayerRecord& r, Bytes encoded) {
   r.raw = std::move(encoded);
 }
 
+// Only the bytes no field covers are copied from `raw`: every field is written
+// over the rest.
+void EncodeOnto(const PlayerRecord& r, Bytes& out) {
+  static const bool fits = SpansFit(PlayerRecordFieldSpans(), kPlayerRecordLength);
+  if (fits) {
+    static const std::vector<FieldSpan> unmapped = UnmappedStretches(PlayerRecordFieldSpans(), kPlayerRecordLength);
+    StartEncodingOver(r.raw, kPlayerRecordLength, unmapped, out);
+    RecordByteEncoder io(out.data());
+    MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
+  } else {
+    out.assign(r.raw.begin(), r.raw.end());
+    out.resize(kPlayerRecordLength, 0);
+    InlineByteEncoder io(out);
+    MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
+  }
+}
+
 std::vector<FieldSpan> PlayerRecordFieldSpans() {
   std::vector<FieldSpan> spans;
   SpanRecorder io(spans);

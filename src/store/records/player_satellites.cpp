@@ -386,6 +386,41 @@ void SettleAsEncoded(PitchCountRecord& r, Bytes encoded) {
   BB_CODEC(PitchCountRecord)::Settle(r, std::move(encoded));
 }
 
+namespace {
+
+// As Codec::Encode, into a buffer the caller keeps.
+// Only the bytes no field covers are copied from `raw`: every field is written
+// over the rest.
+template <class R, class C, void (*MapWhole)(RecordByteEncoder&, R&), void (*MapOut)(InlineByteEncoder&, R&)>
+void EncodeOntoWith(const R& r, std::size_t length, Bytes& out) {
+  if (C::Fits(length)) {
+    static const std::vector<FieldSpan> unmapped = UnmappedStretches(C::Spans(), length);
+    StartEncodingOver(r.raw, length, unmapped, out);
+    RecordByteEncoder io(out.data());
+    MapWhole(io, const_cast<R&>(r));
+  } else {
+    out.assign(r.raw.begin(), r.raw.end());
+    out.resize(length, 0);
+    InlineByteEncoder io(out);
+    MapOut(io, const_cast<R&>(r));
+  }
+}
+
+}  // namespace
+
+#define BB_ENCODE_ONTO(R, length)                                                                        \
+  EncodeOntoWith<R, BB_CODEC(R), Map##R<RecordByteEncoder>, Map##R<InlineByteEncoder>>(r, length, out)
+
+void EncodeOnto(const PlayerExtraRecord& r, Bytes& out) { BB_ENCODE_ONTO(PlayerExtraRecord, kPlayerExtraRecordLength); }
+void EncodeOnto(const PlayerVsTeamRecord& r, Bytes& out) {
+  BB_ENCODE_ONTO(PlayerVsTeamRecord, kPlayerVsTeamRecordLength);
+}
+void EncodeOnto(const PlayoffStatsRecord& r, Bytes& out) {
+  BB_ENCODE_ONTO(PlayoffStatsRecord, kPlayoffStatsRecordLength);
+}
+void EncodeOnto(const PitchCountRecord& r, Bytes& out) { BB_ENCODE_ONTO(PitchCountRecord, kPitchCountRecordLength); }
+
+#undef BB_ENCODE_ONTO
 #undef BB_CODEC
 
 PlayerExtraRecord ReadPlayerExtraRecord(Program& p, std::int64_t n) {

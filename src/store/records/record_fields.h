@@ -4,6 +4,7 @@
 // leaves exactly the reserved bytes unmapped. Include from .cpp files only.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -279,6 +280,36 @@ void MapNestedArray(IO& io, std::size_t off, std::size_t stride, std::array<T, N
   for (std::size_t i = 0; i < N; ++i) {
     auto sub = io.At(off + stride * i);
     map(sub, a[i]);
+  }
+}
+
+// The stretches of a record of `length` bytes that no field covers, in order: the
+// bytes an encoding takes from `raw` rather than from a field.
+inline std::vector<FieldSpan> UnmappedStretches(std::vector<FieldSpan> spans, std::size_t length) {
+  std::sort(spans.begin(), spans.end(), [](const FieldSpan& a, const FieldSpan& b) { return a.offset < b.offset; });
+  std::vector<FieldSpan> out;
+  std::size_t at = 0;
+  for (const FieldSpan& s : spans) {
+    if (s.offset > at) out.push_back({at, std::min(s.offset, length) - at});
+    at = std::max(at, std::min(s.offset + s.width, length));
+    if (at >= length) break;
+  }
+  if (at < length) out.push_back({at, length - at});
+  return out;
+}
+
+// Makes `out` a record of `length` bytes holding `raw`'s bytes (zeros past its
+// end) in the `unmapped` stretches, whatever it held before, without writing the
+// rest: an encoder that writes every field over it (a layout SpansFit proved to
+// lie within the record) then leaves exactly what StartEncoding and the same
+// fields give, having copied only the bytes no field covers.
+inline void StartEncodingOver(const Bytes& raw, std::size_t length, const std::vector<FieldSpan>& unmapped,
+                              Bytes& out) {
+  out.resize(length);
+  for (const FieldSpan& s : unmapped) {
+    const std::size_t held = s.offset < raw.size() ? std::min(s.width, raw.size() - s.offset) : 0;
+    if (held > 0) std::memcpy(out.data() + s.offset, raw.data() + s.offset, held);
+    if (held < s.width) std::memset(out.data() + s.offset + held, 0, s.width - held);
   }
 }
 

@@ -16,6 +16,8 @@ struct PlayerExtraRecord;
 struct PlayerVsTeamRecord;
 struct PlayoffStatsRecord;
 struct PitchCountRecord;
+struct ManagerRecord;
+struct ManagerLineupRecord;
 
 // `encoded` must be the record's own encoding.
 void SettleAsEncoded(PlayerRecord& r, Bytes encoded);
@@ -32,5 +34,16 @@ void SettleAsEncoded(PitchCountRecord& r, Bytes encoded);
 bool EncodesTo(const PlayerVsTeamRecord& r, const std::uint8_t* bytes);
 bool EncodesTo(const PlayoffStatsRecord& r, const std::uint8_t* bytes);
 bool EncodesTo(const PitchCountRecord& r, const std::uint8_t* bytes);
+
+// Encodes `r` into `out`, the very bytes its Encode function gives, in the buffer
+// `out` already holds: a save encodes each record straight into the buffer it is
+// remembered with. `out` must not be `r.raw`.
+void EncodeOnto(const PlayerRecord& r, Bytes& out);
+void EncodeOnto(const PlayerExtraRecord& r, Bytes& out);
+void EncodeOnto(const PlayerVsTeamRecord& r, Bytes& out);
+void EncodeOnto(const PlayoffStatsRecord& r, Bytes& out);
+void EncodeOnto(const PitchCountRecord& r, Bytes& out);
+void EncodeManagerOnto(const ManagerRecord& r, Bytes& out);
+void EncodeManagerLineupOnto(const ManagerLineupRecord& r, Bytes& out);
 
 }  // namespace bb

@@ -97,8 +97,13 @@ class DecodedRecords {
   bool Take(std::int64_t number, const std::uint8_t* bytes, std::size_t length, T& out, bool& olderTablesChecked) {
     auto it = entries_.find(number);
     if (it == entries_.end() || !Holds(it->second.record, bytes, length)) return false;
+    // The slot's old buffer stays in the entry: the save after the game encodes
+    // into it without allocating one. Cut one byte short of a record, it matches
+    // no bytes, and the encoding into it need not zero it first.
+    Bytes spare = std::move(out.raw);
     out = std::move(it->second.record);
-    it->second.record.raw.clear();
+    if (spare.size() >= length) spare.resize(length - 1);
+    it->second.record.raw = std::move(spare);
     olderTablesChecked = it->second.olderTablesChecked;
     return true;
   }
@@ -121,6 +126,9 @@ class DecodedRecords {
     return e;
   }
   void Clear() { entries_.clear(); }
+  // The entry of `number`, made empty when there is none: a save encodes straight
+  // into the buffer of the record it leaves here.
+  Kept& Entry(std::int64_t number) { return entries_[number]; }
 
  private:
   static bool Holds(const T& r, const std::uint8_t* bytes, std::size_t length) {
@@ -355,6 +363,109 @@ std::vector<RecordToWrite> RosterRecords(const TeamRecord& team, const std::arra
   return out;
 }
 
+// Leaves `e` holding `value` as decoding `encoded` (its whole encoding) gives.
+template <class T>
+void RememberAsEncoded(typename DecodedRecords<T>::Kept& e, T& value, Bytes&& encoded) {
+  // The fields are copied without the table's `raw`: the encoding takes its place.
+  Bytes raw = std::move(value.raw);
+  e.record = value;
+  value.raw = std::move(raw);
+  SettleAsEncoded(e.record, std::move(encoded));
+  e.olderTablesChecked = false;
+  // The older tables are checked here, while the record is fresh from encoding,
+  // rather than at the next load.
+  if constexpr (std::is_same_v<T, PlayerExtraRecord>) e.olderTablesChecked = !OlderOpponentTablesNeedClearing(e.record);
+}
+
+// The roster records of one file written while the file is kept in memory and
+// its records are remembered: each changed record is encoded straight into the
+// buffer it is remembered with (the one the load left in its entry) and its
+// changed runs are queued from there, so a save allocates no buffer for a record
+// and hands none over. The writes are those WriteRecordsOver queues for the same
+// records. Returns false, having done nothing, when a record lies past the end of
+// the file or two places hold the same record: those go the general way.
+template <class T>
+bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, const TeamRecord& team,
+                         std::array<T, kRosterPlaces + 1>& table, const std::function<bool(std::size_t)>& include,
+                         const Bytes& kept) {
+  using Kept = typename DecodedRecords<T>::Kept;
+  struct Place {
+    std::int64_t number;
+    std::size_t place;
+    Kept* memo;
+    const std::uint8_t* bytes;  // the new encoding (nullptr: found unchanged without encoding)
+    bool same;                  // the file holds its encoding already
+  };
+  std::array<Place, kRosterPlaces> places;
+  std::array<std::int16_t, kRosterPlaces> numbers;
+  std::size_t n = 0;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    const auto place = static_cast<std::size_t>(k);
+    const std::int16_t entry = team.RosterPlayerNumbers[place];
+    if (entry < 1 || (include && !include(place))) continue;
+    if (static_cast<std::uint64_t>(entry - 1) * length + length > kept.size()) return false;
+    places[n] = Place{entry, place, nullptr, nullptr, false};
+    numbers[n++] = entry;
+  }
+  std::sort(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(n));
+  if (std::adjacent_find(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(n)) !=
+      numbers.begin() + static_cast<std::ptrdiff_t>(n))
+    return false;
+
+  auto& memo = DecodedRecords<T>::Of();
+  // Until its fields are copied, an entry holding a new encoding must match no
+  // bytes: a save cut short by a throw leaves the entries it touched empty.
+  auto forget = [&] {
+    for (std::size_t i = 0; i < n; ++i)
+      if (places[i].memo) places[i].memo->record.raw.clear();
+  };
+  try {
+    for (std::size_t i = 0; i < n; ++i) {
+      Place& r = places[i];
+      const std::uint8_t* now = kept.data() + static_cast<std::uint64_t>(r.number - 1) * length;
+      r.memo = &memo.Entry(r.number);
+      if constexpr (kMatchable<T>) {
+        if (EncodesTo(table[r.place], now)) {
+          r.same = true;
+          continue;
+        }
+      }
+      Bytes& buffer = r.memo->record.raw;
+      EncodeOnto(table[r.place], buffer);
+      r.bytes = buffer.data();
+      r.same = std::memcmp(r.bytes, now, length) == 0;
+    }
+
+    // Changed records numbered one after another are compared as one stretch.
+    std::array<const std::uint8_t*, kRosterPlaces> after;
+    for (std::size_t i = 0; i < n;) {
+      if (places[i].same) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i + 1;
+      while (end < n && places[end].number == places[end - 1].number + 1 && !places[end].same) ++end;
+      const std::uint64_t start = static_cast<std::uint64_t>(places[i].number - 1) * length;
+      for (std::size_t k = i; k < end; ++k) after[k - i] = places[k].bytes;
+      QueueChangedRecords(j, file, start, after.data(), length, end - i, kept.data() + start, kTeamRecordsRunGap);
+      i = end;
+    }
+  } catch (...) {
+    forget();
+    throw;
+  }
+
+  for (std::size_t i = 0; i < n; ++i) {
+    Place& r = places[i];
+    T& value = table[r.place];
+    Bytes encoded = std::move(r.memo->record.raw);
+    // An unchanged record found without encoding it: its encoding is its `raw`.
+    if (!r.bytes) encoded.assign(value.raw.begin(), value.raw.end());
+    RememberAsEncoded<T>(*r.memo, value, std::move(encoded));
+  }
+  return true;
+}
+
 // Writes the roster records of one file and, while team files are kept, leaves
 // each as the next load would decode it from the bytes written.
 template <class T, class Encode>
@@ -365,6 +476,7 @@ void WriteRosterFile(Program& p, Journal& j, const char* name, std::size_t lengt
   // Looked up once: queueing the writes leaves the kept bytes as they are until the
   // journal is applied, and each look-up asks the disk whether the file changed.
   const Bytes* kept = KeptFileBytes(file);
+  if (keepDepth > 0 && kept && WriteKeptRosterFile(j, file, length, team, table, include, *kept)) return;
   std::vector<RecordToWrite> records = RosterRecords(team, table, encode, length, kept, include);
   WriteRecordsOver(j, file, length, records, kept);
   if (keepDepth == 0 || !kept) return;
@@ -424,6 +536,21 @@ RecordToWrite OneRecord(std::int64_t number, const T& record, std::size_t length
   if (kept && number >= 1 && at + length <= kept->size() && EncodesTo(record, kept->data() + at))
     return RecordToWrite{number, Bytes(), 0, true};
   return RecordToWrite{number, encode(record)};
+}
+
+// As OneRecord while the file is kept and its records remembered: a changed record
+// is encoded into the buffer its remembered entry holds (left there by the load),
+// which the entry gives up, matching no bytes, until the save leaves the record
+// there again.
+template <class T>
+RecordToWrite OneKeptRecord(std::int64_t number, const T& record, std::size_t length, const Bytes& kept,
+                            void (*encodeOnto)(const T&, Bytes&)) {
+  const std::uint64_t at = static_cast<std::uint64_t>(number - 1) * length;
+  if (number >= 1 && at + length <= kept.size() && EncodesTo(record, kept.data() + at))
+    return RecordToWrite{number, Bytes(), 0, true};
+  Bytes bytes = std::move(DecodedRecords<T>::Of().Entry(number).record.raw);
+  encodeOnto(record, bytes);
+  return RecordToWrite{number, std::move(bytes)};
 }
 
 void WriteTeamAndSounds(Program& p, Journal& j) {
@@ -656,8 +783,15 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   const Bytes* kept = KeptFileBytes(file);
   std::vector<RecordToWrite> records;
   records.reserve(2);
-  records.push_back(OneRecord(ManagerRecordNumber(team), manager, kManagerRecordLength, kept, EncodeManager));
-  records.push_back(OneRecord(ManagerLineupRecordNumber(team), plan, kManagerRecordLength, kept, EncodeManagerLineup));
+  if (kept && keepDepth > 0) {
+    records.push_back(OneKeptRecord(ManagerRecordNumber(team), manager, kManagerRecordLength, *kept, EncodeManagerOnto));
+    records.push_back(
+        OneKeptRecord(ManagerLineupRecordNumber(team), plan, kManagerRecordLength, *kept, EncodeManagerLineupOnto));
+  } else {
+    records.push_back(OneRecord(ManagerRecordNumber(team), manager, kManagerRecordLength, kept, EncodeManager));
+    records.push_back(
+        OneRecord(ManagerLineupRecordNumber(team), plan, kManagerRecordLength, kept, EncodeManagerLineup));
+  }
   WriteRecordsOver(j, file, kManagerRecordLength, records, kept);
   if (!kept) return;
   if (!records[0].unchanged) RememberEncoded(records[0].number, std::move(records[0].bytes), DecodeManagerKeepingBytes);

@@ -216,5 +216,97 @@ TEST(SettledRecords, EncodesToHoldsExactlyWhenTheEncodingIsTheBytes) {
   }
 }
 
+// The encoder into a kept buffer of each record type.
+template <class T>
+void EncodeOntoFor(const T& r, Bytes& out) {
+  EncodeOnto(r, out);
+}
+void EncodeOntoFor(const ManagerRecord& r, Bytes& out) { EncodeManagerOnto(r, out); }
+void EncodeOntoFor(const ManagerLineupRecord& r, Bytes& out) { EncodeManagerLineupOnto(r, out); }
+
+// EncodeOnto gives exactly Encode's bytes whatever the buffer held before (empty,
+// shorter, longer, another record) and whatever the record's `raw` is (read whole,
+// read short, never read, longer than a record).
+template <class T>
+void CheckEncodeOnto(T (*decode)(const Bytes&), Bytes (*encode)(const T&), std::size_t length, unsigned seed,
+                     void (*change)(T&)) {
+  struct RawCase {
+    const char* name;
+    std::size_t rawLength;
+  };
+  struct OutCase {
+    const char* name;
+    std::size_t outLength;
+  };
+  for (const RawCase& rc : {RawCase{"read whole", length}, RawCase{"read short", length / 3},
+                            RawCase{"never read", 0}, RawCase{"longer", length + 7}}) {
+    T r = decode(test::ArbitraryBytes(length, seed));
+    change(r);
+    r.raw = test::ArbitraryBytes(rc.rawLength, seed + 1);
+    const Bytes expected = encode(r);
+    ASSERT_EQ(expected.size(), length);
+    for (const OutCase& oc : {OutCase{"empty", 0}, OutCase{"shorter", 5}, OutCase{"one byte short", length - 1},
+                              OutCase{"as long", length}, OutCase{"longer", 2 * length}}) {
+      SCOPED_TRACE(std::string(rc.name) + ", buffer " + oc.name);
+      Bytes out = test::ArbitraryBytes(oc.outLength, seed + 2);
+      EncodeOntoFor(r, out);
+      EXPECT_EQ(out, expected);
+    }
+  }
+}
+
+TEST(SettledRecords, EncodeOntoGivesTheBytesEncodeGives) {
+  {
+    SCOPED_TRACE("player");
+    CheckEncodeOnto<PlayerRecord>(DecodePlayerRecord, EncodePlayerRecord, kPlayerRecordLength, 31,
+                                  [](PlayerRecord& r) {
+                                    r.LastName = "A last name longer than its field by far";
+                                    r.ShortName.clear();
+                                    r.PitchingTotals[1].OutsPitched = 27;
+                                  });
+  }
+  {
+    SCOPED_TRACE("extra");
+    CheckEncodeOnto<PlayerExtraRecord>(DecodePlayerExtraRecord, EncodePlayerExtraRecord, kPlayerExtraRecordLength,
+                                       32, [](PlayerExtraRecord& r) {
+                                         r.Nickname = "Ace";
+                                         r.LegacyVsTeamBlock.resize(10);
+                                         r.TopGameTieBreaks[1] = -2.5;
+                                       });
+  }
+  {
+    SCOPED_TRACE("versus teams");
+    CheckEncodeOnto<PlayerVsTeamRecord>(DecodePlayerVsTeamRecord, EncodePlayerVsTeamRecord,
+                                        kPlayerVsTeamRecordLength, 33, [](PlayerVsTeamRecord& r) {
+                                          r.VsTeamAtBats[119] = -300;
+                                          ++r.VsTeamGamesStarted[0];
+                                        });
+  }
+  {
+    SCOPED_TRACE("playoff");
+    CheckEncodeOnto<PlayoffStatsRecord>(DecodePlayoffStatsRecord, EncodePlayoffStatsRecord,
+                                        kPlayoffStatsRecordLength, 34,
+                                        [](PlayoffStatsRecord& r) { ++r.PlayoffDhGames[1]; });
+  }
+  {
+    SCOPED_TRACE("pitch counts");
+    CheckEncodeOnto<PitchCountRecord>(DecodePitchCountRecord, EncodePitchCountRecord, kPitchCountRecordLength, 35,
+                                      [](PitchCountRecord& r) { AddPitchesOnDate(r, 9, 30, 120); });
+  }
+  {
+    SCOPED_TRACE("manager");
+    CheckEncodeOnto<ManagerRecord>(DecodeManager, EncodeManager, kManagerRecordLength, 36, [](ManagerRecord& r) {
+      r.TeamAliasAbbreviations[6] = "A name longer than its field";
+      r.DailyLineupPositions[4959] ^= 1;
+      r.ThirdColor ^= 0x1000000;
+    });
+  }
+  {
+    SCOPED_TRACE("manager lineups");
+    CheckEncodeOnto<ManagerLineupRecord>(DecodeManagerLineup, EncodeManagerLineup, kManagerRecordLength, 37,
+                                         [](ManagerLineupRecord& r) { r.DailyLineupPlayersNovDec[3] ^= 7; });
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -200,6 +200,74 @@ TEST(KeptTeamFiles, ALoadPutsBackSoundsChangedOnlyInMemory) {
   }
 }
 
+// A save while the team files are kept writes the files as a save from disk does,
+// and the next load reads what it wrote: records changed in each of the roster
+// files, a player in two roster places (the later place's records end on file) and
+// a player whose records lie past the end of the files.
+TEST(KeptTeamFiles, ASaveWritesWhatASaveFromDiskWrites) {
+  const int team = test::kFixtureVisitors, slot = 1;
+  constexpr std::size_t kEmptyPlace = test::kFixturePlayersPerTeam + 5;
+  struct Case {
+    const char* name;
+    bool twice;
+    bool pastEnd;
+  };
+  const char* const files[] = {kPlayerFileName,       kPlayerExtraFileName, kPlayerVsTeamFileName,
+                               kPlayoffStatsFileName, kPitchCountFileName,  kManagerFileName};
+  for (const Case& c : {Case{"changed records", false, false}, Case{"a player in two places", true, false},
+                        Case{"a player past the end of the files", false, true}}) {
+    SCOPED_TRACE(c.name);
+    auto run = [&](bool keepFiles) {
+      test::TestProgram tp;
+      Program& p = tp.p();
+      test::LoadFixtureTeams(p);
+      WorkingSet& w = *p.working;
+      w.CurrentTeam = team;
+      w.TeamSlot = slot;
+      SaveTeam(p);
+      std::optional<KeepTeamFiles> keep;
+      if (keepFiles) keep.emplace(p);
+      LoadTeam(p);
+      w.PlayerRecord3Table[slot][1].VsTeamHits[5] = 7;
+      w.PlayerRecord3Table[slot][3].VsTeamAtBats[119] = -300;
+      ++w.PlayerExtraTable[slot][2].PitchesThrown;
+      w.PlayerExtraTable[slot][4].Nickname = "Ace";
+      w.PlayerTable[slot][3].LastName = "Saved";
+      AddPitchesOnDate(w.PitchCountTable[slot][4], 6, 1, 90);
+      ++w.PlayerPlayoffTable[slot][5].PlayoffDhGames[0];
+      TeamRecord& t = p.directory->TeamTable[static_cast<std::size_t>(team)];
+      if (c.twice) {
+        t.RosterPlayerNumbers[7] = t.RosterPlayerNumbers[6];
+        w.PlayerRecord3Table[slot][6].VsTeamHits[9] = 3;
+        w.PlayerRecord3Table[slot][7] = w.PlayerRecord3Table[slot][6];
+        w.PlayerRecord3Table[slot][7].VsTeamHits[9] = 4;
+        w.PlayerExtraTable[slot][7] = w.PlayerExtraTable[slot][6];
+        w.PlayerExtraTable[slot][7].Nickname = "Twice";
+      }
+      if (c.pastEnd) {
+        const auto past = static_cast<std::int16_t>(
+            FileLength(p.LeagueFile(kPlayerVsTeamFileName)) / kPlayerVsTeamRecordLength + 3);
+        t.RosterPlayerNumbers[kEmptyPlace] = past;
+        w.PlayerRecord3Table[slot][kEmptyPlace] = w.PlayerRecord3Table[slot][1];
+        w.PlayerRecord3Table[slot][kEmptyPlace].VsTeamHits[2] = 5;
+        w.PlayerExtraTable[slot][kEmptyPlace] = w.PlayerExtraTable[slot][2];
+      }
+      SaveTeam(p);
+      std::vector<Bytes> out;
+      for (const char* name : files) out.push_back(ReadWholeFile(p.LeagueFile(name)));
+      // The load after the save reads what the files hold.
+      const std::vector<Bytes> loaded = LoadedRecords(p, team, slot);
+      out.insert(out.end(), loaded.begin(), loaded.end());
+      return out;
+    };
+    const std::vector<Bytes> fromDisk = run(false);
+    const std::vector<Bytes> kept = run(true);
+    ASSERT_EQ(kept.size(), fromDisk.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+      EXPECT_TRUE(kept[i] == fromDisk[i]) << (i < std::size(files) ? files[i] : "a loaded record") << " " << i;
+  }
+}
+
 }  // namespace
 }  // namespace bb
 
