@@ -538,7 +538,10 @@ ListBounds BoundsOf(const std::vector<PlayerCandidate>& players) {
   ListBounds b;
   b.most.fill(std::numeric_limits<int>::min());
   for (const PlayerCandidate& m : players) {
-    for (std::size_t i = 0; i < b.most.size(); ++i) b.most[i] = std::max(b.most[i], m.counts[i]);
+    // Taken by value, element by element, so that the compiler can take a vector at a time.
+    int* most = b.most.data();
+    const int* counts = m.counts.data();
+    for (std::size_t i = 0; i < U(kCountKeys); ++i) most[i] = counts[i] > most[i] ? counts[i] : most[i];
     b.rated |= m.qualified;
     b.eraRated |= m.qualified && m.kind == kReplayKind;
   }
