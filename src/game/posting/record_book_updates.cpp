@@ -538,10 +538,7 @@ ListBounds BoundsOf(const std::vector<PlayerCandidate>& players) {
   ListBounds b;
   b.most.fill(std::numeric_limits<int>::min());
   for (const PlayerCandidate& m : players) {
-    // Taken by value, element by element, so that the compiler can take a vector at a time.
-    int* most = b.most.data();
-    const int* counts = m.counts.data();
-    for (std::size_t i = 0; i < U(kCountKeys); ++i) most[i] = counts[i] > most[i] ? counts[i] : most[i];
+    for (std::size_t i = 0; i < b.most.size(); ++i) b.most[i] = std::max(b.most[i], m.counts[i]);
     b.rated |= m.qualified;
     b.eraRated |= m.qualified && m.kind == kReplayKind;
   }
@@ -653,6 +650,7 @@ struct GameShare {
 
 std::vector<GameShare> GameShares(Program& p, const Context& c) {
   std::vector<GameShare> shares;
+  shares.reserve(kRosterPlaces);
   const int current = p.working->CurrentTeam;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     const PlayerRecord& r = SlotPlayer(p, c.side, k);
@@ -671,6 +669,7 @@ void TeamMarks(Program& p, Context& c, const Codes& codes) {
   TeamRecord& t = TeamOf(p, c.team);
   const std::string city = Trim(t.TeamCity.substr(0, 15));
   const std::vector<GameShare> shares = GameShares(p, c);
+  const bool qualified = TeamQualified(p, t, 2);
   for (int cat = 301; cat <= 600; ++cat) {
     if (cat == 309) cat = 340;
     if (cat == 353) cat = 401;
@@ -678,7 +677,7 @@ void TeamMarks(Program& p, Context& c, const Codes& codes) {
     if (cat == 513) cat = 590;
     if (!Named(codes[U(cat)])) continue;
     const Handler h = Decode(codes[U(cat)]);
-    SeasonMark(c, cat, TeamSeasonValue(p, t, h, TeamQualified(p, t, 2)), city, c.seasonDate, true);
+    SeasonMark(c, cat, TeamSeasonValue(p, t, h, qualified), city, c.seasonDate, true);
     int sum = 0;
     if (h.inGameSum)
       for (const GameShare& share : shares) sum += PlayerGameShare(*share.r, share.lines, h);
