@@ -561,21 +561,74 @@ int CategoryBound(const ListBounds& b, const PlayerCategory& n) {
 // candidates in roster order. Categories are records of their own, so taking them
 // one at a time for all the players leaves the book as taking the players one at a
 // time does, and lets a category's ties into its last entry be written once.
+// Whether no two candidates of a list share a name.
+bool NamesDistinct(const std::vector<PlayerCandidate>& players) {
+  for (std::size_t i = 0; i < players.size(); ++i)
+    for (std::size_t j = i + 1; j < players.size(); ++j)
+      if (players[i].name == players[j].name) return false;
+  return true;
+}
+
+// Whether some entry of a season record is held by a candidate of the list, as a
+// season offer looks for its holder (name and team; the year too in the all-time
+// book). Only entries of the list's team are read further.
+bool HeldByAny(const Context& c, const RecordBookRecord& r, const std::vector<PlayerCandidate>& players) {
+  for (std::size_t e = 0; e < 5; ++e) {
+    if (r.RecordTeams[e] != c.teamCode) continue;
+    for (const PlayerCandidate& m : players)
+      if (r.RecordHolders[e] == m.name && (!c.allTime || r.RecordDates[e] == m.year)) return true;
+  }
+  return false;
+}
+
+bool EntriesOrdered(const RecordBookRecord& r) {
+  const auto& v = r.RecordValues;
+  return v[0] >= v[1] && v[1] >= v[2] && v[2] >= v[3] && v[3] >= v[4];
+}
+
 void PlayerMarks(Context& c, const std::vector<PlayerCategory>& categories, const std::vector<PlayerCandidate>& players,
                  int half) {
   if (players.empty()) return;
   const ListBounds bounds = BoundsOf(players);
+  // With names all different, an entry a candidate of the list takes is never looked
+  // for again (each candidate is offered once a category): a season record none of
+  // whose entries the list holds finds no holder for any of its offers, which then
+  // enter as single-game offers do.
+  const bool distinct = half != kSeasonHalf || NamesDistinct(players);
   for (const PlayerCategory& n : categories) {
     RecordBookRecord& record = c.book->table.At(half, n.category);
-    if (CategoryBound(bounds, n) < record.RecordValues[4]) continue;
+    const int bound = CategoryBound(bounds, n);
+    const int lowest = record.RecordValues[4];
+    if (bound < lowest) continue;
+    const bool entering = half != kSeasonHalf || (distinct && !HeldByAny(c, record, players));
+    auto valueOf = [&](const PlayerCandidate& m) {
+      return n.key != kWorkedOut ? m.counts[U(n.key)] : PlayerValue(c, *m.r, m.lines, n.category, n.h, m.kind, m.qualified);
+    };
+    if (entering && bound == lowest && EntriesOrdered(record)) {
+      // No offer goes past the last entry: each that ties it only writes its texts
+      // there, so the last such candidate's are the ones kept.
+      for (auto it = players.rbegin(); it != players.rend(); ++it) {
+        if (it->onlyPitching && n.category < 100) continue;
+        if (valueOf(*it) < lowest) continue;
+        RecordBookOffers offers(record);
+        offers.Game(lowest, RecordBookTexts{it->name, c.teamCode, c.opponentCode,
+                                            half == kSeasonHalf ? c.seasonDate : c.gameDate});
+        offers.Settle();
+        RecordBookChanged(*c.book, half, n.category);
+        break;
+      }
+      continue;
+    }
     RecordBookOffers offers(record);
     bool reached = false;
     for (const PlayerCandidate& m : players) {
       if (m.onlyPitching && n.category < 100) continue;
-      const int value =
-          n.key != kWorkedOut ? m.counts[U(n.key)] : PlayerValue(c, *m.r, m.lines, n.category, n.h, m.kind, m.qualified);
+      const int value = valueOf(m);
       if (!offers.Reaches(value)) continue;
-      if (half == kSeasonHalf) {
+      if (entering) {
+        reached |= offers.Game(value, RecordBookTexts{m.name, c.teamCode, c.opponentCode,
+                                                      half == kSeasonHalf ? c.seasonDate : c.gameDate});
+      } else if (half == kSeasonHalf) {
         const std::string_view date(m.year);
         reached |= offers.Season(value, RecordBookTexts{m.name, c.teamCode, c.opponentCode, c.seasonDate}, false,
                                  c.allTime ? &date : nullptr);
@@ -597,6 +650,7 @@ struct GameShare {
 
 std::vector<GameShare> GameShares(Program& p, const Context& c) {
   std::vector<GameShare> shares;
+  shares.reserve(kRosterPlaces);
   const int current = p.working->CurrentTeam;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     const PlayerRecord& r = SlotPlayer(p, c.side, k);
@@ -615,6 +669,7 @@ void TeamMarks(Program& p, Context& c, const Codes& codes) {
   TeamRecord& t = TeamOf(p, c.team);
   const std::string city = Trim(t.TeamCity.substr(0, 15));
   const std::vector<GameShare> shares = GameShares(p, c);
+  const bool qualified = TeamQualified(p, t, 2);
   for (int cat = 301; cat <= 600; ++cat) {
     if (cat == 309) cat = 340;
     if (cat == 353) cat = 401;
@@ -622,7 +677,7 @@ void TeamMarks(Program& p, Context& c, const Codes& codes) {
     if (cat == 513) cat = 590;
     if (!Named(codes[U(cat)])) continue;
     const Handler h = Decode(codes[U(cat)]);
-    SeasonMark(c, cat, TeamSeasonValue(p, t, h, TeamQualified(p, t, 2)), city, c.seasonDate, true);
+    SeasonMark(c, cat, TeamSeasonValue(p, t, h, qualified), city, c.seasonDate, true);
     int sum = 0;
     if (h.inGameSum)
       for (const GameShare& share : shares) sum += PlayerGameShare(*share.r, share.lines, h);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <tuple>
+#include <vector>
 
 #include "game/posting/posting_unit.h"
 #include "game/posting_steps.h"
@@ -231,6 +235,73 @@ TEST_F(RecordBookFixture, AMarkEqualToTheLowestKeptEntersAndOneBelowDoesNot) {
       EXPECT_EQ(r.RecordValues[4], kValue + above);
     }
   }
+}
+
+// A posting measures all of a team's players against the season book at once; the
+// book must end as measuring one player after another does, whatever the book holds:
+// entries of the team's own players (whose marks change in place, up or down), of
+// another team under the same names, shared names on the roster, ties with the
+// lowest kept entry and marks below it. Both books, with and without the year in the
+// holder's key.
+TEST_F(RecordBookFixture, ASeasonPostedAtOnceEndsAsPostingEachPlayerInTurn) {
+  const int categories[] = {kHomeRuns, CategoryNamed(p, "Triples"), CategoryNamed(p, "Stolen Bases")};
+  for (int c : categories) ASSERT_GT(c, 0);
+  std::mt19937 rng(20261216);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const char* teams[] = {"NYY", "BOS"};
+  auto texts = [](const RecordBookRecord& r) {
+    return std::make_tuple(r.RecordValues, r.RecordHolders, r.RecordTeams, r.RecordOpponents, r.RecordDates);
+  };
+  int movedInPlace = 0, tiedLast = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const bool allTime = trial % 2 == 1;
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    for (int k = 1; k <= 12; ++k) {
+      // Now and then two players share a name.
+      PlayerRecord& r = Player(2, k, "Last2_" + std::to_string(pick(8) == 0 ? k + 1 : k));
+      r.StatYear = static_cast<std::int16_t>(pick(4) == 0 ? 1984 : 1985);
+      r.BattingExtrasByKind[kReplayKind - 1].GamesPlayed = 10;
+      r.BattingExtrasByKind[kReplayKind - 1].StolenBases = static_cast<std::uint8_t>(pick(4));
+      StatLine& l = BlockLine(r.SplitBattingLines, 2, kReplayKind);
+      l.AtBats = 30;
+      l.HomeRuns = static_cast<std::uint8_t>(pick(4));
+      l.Triples = static_cast<std::uint8_t>(pick(3));
+    }
+    const int base = pick(3);
+    for (int c : categories) {
+      RecordBookRecord& r = Half(kSeasonHalf, c, allTime);
+      std::array<int, 5> v;
+      for (int& x : v) x = base + pick(4);
+      std::sort(v.begin(), v.end(), std::greater<>());
+      for (std::size_t e = 0; e < 5; ++e) {
+        r.RecordValues[e] = static_cast<std::int16_t>(v[e]);
+        r.RecordHolders[e] = pick(3) == 0 ? "Holder" : "Last2_" + std::to_string(1 + pick(12));
+        r.RecordTeams[e] = teams[pick(4) == 0 ? 1 : 0];
+        r.RecordOpponents[e] = "BOS";
+        r.RecordDates[e] = pick(3) == 0 ? "1984" : "1985";
+      }
+    }
+    std::vector<RecordBookRecord> before;
+    for (int c : categories) before.push_back(Half(kSeasonHalf, c, allTime));
+    p.rules->LeagueRules.ApplyRecordsToAllTime = allTime ? 1 : 0;
+    UpdateRecordBooks(p);
+    std::vector<RecordBookRecord> atOnce;
+    for (int c : categories) atOnce.push_back(Half(kSeasonHalf, c, allTime));
+    for (std::size_t i = 0; i < before.size(); ++i) Half(kSeasonHalf, categories[i], allTime) = before[i];
+    for (int k = 1; k <= 12; ++k) UpdatePlayerRecords(p, Book(allTime), allTime, k, 2);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      const RecordBookRecord& inTurn = Half(kSeasonHalf, categories[i], allTime);
+      EXPECT_EQ(texts(atOnce[i]), texts(inTurn)) << "category " << categories[i];
+      // How often the cases that matter came up: a holder's mark changed where it stood,
+      // and a tie with the lowest entry took its place.
+      for (std::size_t e = 0; e < 5; ++e)
+        movedInPlace += inTurn.RecordHolders[e] == before[i].RecordHolders[e] && inTurn.RecordValues[e] != before[i].RecordValues[e];
+      tiedLast += inTurn.RecordValues[4] == before[i].RecordValues[4] && inTurn.RecordHolders[4] != before[i].RecordHolders[4];
+    }
+  }
+  p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
+  EXPECT_GT(movedInPlace, 50);
+  EXPECT_GT(tiedLast, 50);
 }
 
 // A playoff game changes no record unless the bracket asks for it.
