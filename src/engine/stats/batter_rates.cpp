@@ -34,28 +34,6 @@ StatLine Sum(const StatLine& a, const StatLine& b) {
 
 // The totals a set of lines gives, the eleven counts at once.
 
-void ClearDayLine(StatLine& s) {
-  std::uint8_t ibb = s.IntentionalWalks;
-  s = StatLine{};
-  s.IntentionalWalks = ibb;
-}
-
-// A day line past 1000 at-bats is damaged: it is cleared with the day pitching line.
-void RepairDayLines(PlayerExtraRecord& extra) {
-  if (extra.DayNightBattingLines[0].AtBats <= 1000) return;
-  ClearDayLine(extra.DayNightBattingLines[0]);
-  ClearDayLine(extra.DayNightPitchingLines[0]);
-}
-
-// A night line past 1000 at-bats is damaged: cleared but for its strikeouts and RBI.
-void RepairNightLine(StatLine& night) {
-  if (night.AtBats <= 1000) return;
-  std::int16_t k = night.Strikeouts, rbi = night.RunsBattedIn;
-  ClearDayLine(night);
-  night.Strikeouts = k;
-  night.RunsBattedIn = rbi;
-}
-
 bool DecidePlayoffLines(const BatterRateSource& src, const RateStatContext& ctx, int statSet) {
   bool use = false;
   if (ctx.ForcePlayoffStats || (ctx.PlayerCardShowing && statSet == 3) ||
@@ -105,6 +83,28 @@ void RunsCreated(const BatterRateSource& src, int statSet, BatterRateTexts& out)
 }
 
 }  // namespace
+
+void ClearDayLine(StatLine& s) {
+  std::uint8_t ibb = s.IntentionalWalks;
+  s = StatLine{};
+  s.IntentionalWalks = ibb;
+}
+
+// A day line past 1000 at-bats is damaged: it is cleared with the day pitching line.
+void RepairDayLines(PlayerExtraRecord& extra) {
+  if (extra.DayNightBattingLines[0].AtBats <= 1000) return;
+  ClearDayLine(extra.DayNightBattingLines[0]);
+  ClearDayLine(extra.DayNightPitchingLines[0]);
+}
+
+// A night line past 1000 at-bats is damaged: cleared but for its strikeouts and RBI.
+void RepairNightLine(StatLine& night) {
+  if (night.AtBats <= 1000) return;
+  std::int16_t k = night.Strikeouts, rbi = night.RunsBattedIn;
+  ClearDayLine(night);
+  night.Strikeouts = k;
+  night.RunsBattedIn = rbi;
+}
 
 void SetTotals(CalcTotals& t, const StatLine& s) {
   t.AtBats = s.AtBats;

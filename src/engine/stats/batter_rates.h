@@ -13,6 +13,13 @@ namespace bb {
 
 struct Program;
 
+// Clears a damaged line (past 1000 at-bats) but for its intentional walks.
+void ClearDayLine(StatLine& s);
+// A day line past 1000 at-bats is damaged: it is cleared with the day pitching line.
+void RepairDayLines(PlayerExtraRecord& extra);
+// A night line past 1000 at-bats is damaged: cleared but for its strikeouts and RBI.
+void RepairNightLine(StatLine& night);
+
 // Which screen asks, raised by the callers around their calls.
 struct RateStatContext {
   bool PlayerCardShowing = false;

@@ -9,6 +9,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/session/team_lookups.h"
+#include "engine/stats/batter_rates.h"
 #include "engine/stats/rate_text.h"
 #include "program/era_state.h"
 #include "program/directory_state.h"
@@ -186,12 +187,6 @@ double RunsCreatedFigure(double x) {
   return static_cast<double>(tenths) / 10.0;
 }
 
-// The repairs the rate texts make to a damaged day or night line (past 1000 at-bats).
-void ClearDamagedLine(StatLine& s) {
-  const std::uint8_t ibb = s.IntentionalWalks;
-  s = StatLine{};
-  s.IntentionalWalks = ibb;
-}
 
 }  // namespace
 
@@ -202,10 +197,7 @@ RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r) {
   const auto ri = static_cast<std::size_t>(r);
   const PlayerRecord& pl = p.working->PlayerTable[s][ri];
   PlayerExtraRecord& extra = p.working->PlayerExtraTable[s][ri];
-  if (extra.DayNightBattingLines[0].AtBats > 1000) {
-    ClearDamagedLine(extra.DayNightBattingLines[0]);
-    ClearDamagedLine(extra.DayNightPitchingLines[0]);
-  }
+  RepairDayLines(extra);
 
   // The season's totals: the combined line's counts, the split lines' sacrifices
   // and hit batsmen.
@@ -240,13 +232,7 @@ RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r) {
     out.rc[static_cast<std::size_t>(split)] = RunsCreatedFigure(RunsCreatedPerGame(counts));
   }
 
-  StatLine& night = extra.DayNightBattingLines[1];
-  if (night.AtBats > 1000) {
-    const std::int16_t strikeouts = night.Strikeouts, rbi = night.RunsBattedIn;
-    ClearDamagedLine(night);
-    night.Strikeouts = strikeouts;
-    night.RunsBattedIn = rbi;
-  }
+  RepairNightLine(extra.DayNightBattingLines[1]);
   return out;
 }
 
