@@ -1,8 +1,6 @@
-// Moving the generator past a long run of draws nobody reads. A kept bench rating or
-// bullpen ranking stands for a hundred draws and more at a time; stepping the stream
-// four draws to a turn of the loop leaves the loop's own counting a quarter of what
-// one draw a turn costs. The stream, the draw count and any queued values come out
-// exactly as with RandomSource::Skip.
+// Moving the generator past a long run of draws nobody reads (a kept bench rating or
+// bullpen ranking stands for a hundred draws and more at a time). The stream, the draw
+// count and any queued values come out exactly as with that many Uniform() calls.
 #pragma once
 
 #include <cstdint>
@@ -11,17 +9,6 @@
 
 namespace bb {
 
-inline void SkipUnreadDraws(Program& p, std::uint64_t n) {
-  p.rng.InRun([n](auto& draws) {
-    std::uint64_t left = n;
-    for (; left >= 4; left -= 4) {
-      draws.Skip(1);
-      draws.Skip(1);
-      draws.Skip(1);
-      draws.Skip(1);
-    }
-    draws.Skip(left);
-  });
-}
+inline void SkipUnreadDraws(Program& p, std::uint64_t n) { p.rng.Skip(n); }
 
 }  // namespace bb
