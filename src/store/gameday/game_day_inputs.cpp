@@ -104,16 +104,19 @@ GameDayInputs GatherGameDayInputs(Program& p, int slot) {
   in.PlayedToday = (slot == 1 || slot == 2) && !in.InternetClient &&
                    TeamPlayedOn(*p.calendar, in.SlotTeam, in.ScheduleMonth, in.ScheduleDay);
 
-  if (ValidSlot(slot)) {
-    // Overall pitches per batter faced as the team load estimated them.
-    const PitchDataTable& perPa = g.pitchModel.PitcherPitchesPerPa;
-    for (int i = 1; i <= kRosterPlaces; ++i) {
-      double estimate = perPa[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)][3];
-      in.PitchesPerBatter[static_cast<std::size_t>(i)] = estimate > 0 ? estimate : kTypicalPitchesPerBatter;
-    }
-  }
+  GatherPitchesPerBatter(p, slot, in);
   GatherPlannedStarters(p, in);
   return in;
+}
+
+void GatherPitchesPerBatter(Program& p, int slot, GameDayInputs& in) {
+  if (!ValidSlot(slot)) return;
+  // Overall pitches per batter faced as the team load estimated them.
+  const PitchDataTable& perPa = p.game->pitchModel.PitcherPitchesPerPa;
+  for (int i = 1; i <= kRosterPlaces; ++i) {
+    double estimate = perPa[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)][3];
+    in.PitchesPerBatter[static_cast<std::size_t>(i)] = estimate > 0 ? estimate : kTypicalPitchesPerBatter;
+  }
 }
 
 }  // namespace bb

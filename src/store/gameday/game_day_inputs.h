@@ -55,6 +55,9 @@ struct GameDayInputs {
 
 // Reads everything above for `slot` from the program's state.
 GameDayInputs GatherGameDayInputs(Program& p, int slot);
+// Reads PitchesPerBatter alone again, after the slot's pitch-count estimates were
+// set anew (nothing else of the inputs comes from them).
+void GatherPitchesPerBatter(Program& p, int slot, GameDayInputs& in);
 
 // Wins + losses of a team record (0 for a number outside the team table).
 int TeamReplayGames(Program& p, int team);

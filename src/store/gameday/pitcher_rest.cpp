@@ -1,6 +1,7 @@
 #include "store/gameday/pitcher_rest.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "program/program.h"
@@ -482,9 +483,15 @@ bool DatesFixed(const WorkingSet& w) {
   return true;
 }
 
-int PitchesOn(const PitchCountRecord& counts, int month, int day) {
-  if (month < 1 || month > 12 || day < 1 || day > 31) return 0;
-  return counts.PitchesOnDate[static_cast<std::size_t>(PitchDateIndex(month, day))];
+// Where a date's count lies in a pitch-count record, or -1 for no date of the
+// calendar (whose count reads as 0). Found once for all the places of a roster.
+int PitchDateAt(int month, int day) {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return -1;
+  return PitchDateIndex(month, day);
+}
+
+int PitchesAt(const PitchCountRecord& counts, int at) {
+  return at < 0 ? 0 : counts.PitchesOnDate[static_cast<std::size_t>(at)];
 }
 
 bool IsTeamPitcher(const PlayerRecord& r, int team) {
@@ -492,13 +499,12 @@ bool IsTeamPitcher(const PlayerRecord& r, int team) {
 }
 
 void CopyPreviousPitches(WorkingSet& w, int slot) {
+  std::array<int, 5> at{};
+  for (std::size_t d = 1; d <= 4; ++d) at[d] = PitchDateAt(w.PreviousDateMonth[d], w.PreviousDateDay[d]);
   for (int i = 1; i <= kRosterPlaces; ++i) {
     PlayerRecord& r = w.PlayerTable[slot][i];
-    for (int d = 1; d <= 4; ++d) {
-      auto k = static_cast<std::size_t>(d);
-      int pitches = PitchesOn(w.PitchCountTable[slot][i], w.PreviousDateMonth[k], w.PreviousDateDay[k]);
-      r.PitchesOnPreviousDays[k] = static_cast<std::uint8_t>(pitches);
-    }
+    const PitchCountRecord& counts = w.PitchCountTable[slot][i];
+    for (std::size_t d = 1; d <= 4; ++d) r.PitchesOnPreviousDays[d] = static_cast<std::uint8_t>(PitchesAt(counts, at[d]));
   }
 }
 
@@ -531,9 +537,10 @@ void SecondGameOfDoubleHeader(WorkingSet& w, int slot, const GameDayInputs& in) 
 // Nobody who threw a full outing earlier on the game date pitches again.
 void PitchedToday(WorkingSet& w, int slot, const GameDayInputs& in) {
   if (!in.GameInProgress || in.ScheduleMonth <= 0 || in.ScheduleDay <= 0) return;
-  int month = in.ScheduleMonth > 12 ? 1 : in.ScheduleMonth;
+  const int at = PitchDateAt(in.ScheduleMonth > 12 ? 1 : in.ScheduleMonth, in.ScheduleDay);
+  if (at < 0) return;
   for (int i = 1; i <= kRosterPlaces; ++i)
-    if (PitchesOn(w.PitchCountTable[slot][i], month, in.ScheduleDay) > 74) w.EstimatedPitchCount[slot][i] = 0;
+    if (PitchesAt(w.PitchCountTable[slot][i], at) > 74) w.EstimatedPitchCount[slot][i] = 0;
 }
 
 }  // namespace

@@ -312,14 +312,19 @@ class TeamLoader {
 
   void GameDayDerivations() {
     // The rating writes each player's durability and season games, none of which
-    // the game-day inputs read, so one gathering serves the whole roster.
-    const GameDayInputs inputs = GatherGameDayInputs(p_, slot_);
+    // the game-day inputs read, so one gathering serves the whole roster. The
+    // pitch-count data set next changes only the pitches per batter among them, and
+    // the rest, fatigue and injury steps write nothing the inputs read: the one
+    // gathering, with those estimates read again, serves them all (every gathering
+    // scans the season's results).
+    GameDayInputs inputs = GatherGameDayInputs(p_, slot_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) RateSlotPlayerFromStats(p_, slot_, k, inputs);
     SetPitchCountData(p_, slot_);
-    SetPreviousFourDates(p_);
-    ComputePitcherRestAndFatigue(p_, slot_);
-    PrepareInjuryOutlook(p_, slot_);
+    GatherPitchesPerBatter(p_, slot_, inputs);
+    SetPreviousFourDates(p_, inputs);
+    ComputePitcherRestAndFatigue(p_, slot_, inputs);
+    PrepareInjuryOutlook(p_, slot_, inputs);
     for (int k = 1; k <= kRosterPlaces; ++k) {
       w_.NeedsRest[slot_][k] = 0;
       DayFlags flags;
