@@ -1,5 +1,8 @@
 #include "roster/rating_generation.h"
 
+#include <unordered_map>
+
+#include "engine/stats/batter_rates.h"
 #include "engine/stats/rate_statistics.h"
 #include "history/historical_fielding.h"
 #include "program/directory_state.h"
@@ -86,6 +89,48 @@ void RatePlayerBunting(Program& p, int recordNumber) {
   RatePlayerBunting(table[static_cast<std::size_t>(recordNumber)], MakeRatingContext(p, inputs));
 }
 
+namespace {
+
+// Everything a roster player's power rating is made from: his real lines by split
+// and his league's hitting (none when the era table has no row for it).
+struct PowerInputs {
+  bool hasRow = false;
+  double hits = 0, doubles = 0, triples = 0, homeRuns = 0;
+  StatLine left, right;
+  bool operator==(const PowerInputs&) const = default;
+};
+
+PowerInputs PowerInputsOf(const RatingContext& ctx, const PlayerRecord& r) {
+  PowerInputs in;
+  if (const EraRecord* e = EraRowOf(ctx, r, EraRule::StandardFloor)) {
+    in.hasRow = true;
+    in.hits = e->EraHits;
+    in.doubles = e->EraDoubles;
+    in.triples = e->EraTriples;
+    in.homeRuns = e->EraHomeRuns;
+  }
+  in.left = BlockLine(r.SplitBattingLines, 1, kRealKind);
+  in.right = BlockLine(r.SplitBattingLines, 2, kRealKind);
+  return in;
+}
+
+// The rating last made for each player, with what it was made from. Every load of a
+// team rates its players again, mostly from the same real lines in the same league:
+// the rating is then the one made before, without writing and reading back the
+// slugging texts it is worked out from.
+struct KnownPower {
+  bool known = false;
+  PowerInputs inputs;
+  std::array<std::uint8_t, 2> rating{};
+};
+
+std::unordered_map<std::int16_t, KnownPower>& KnownPowerRatings() {
+  static std::unordered_map<std::int16_t, KnownPower> known;
+  return known;
+}
+
+}  // namespace
+
 void RatePlayerPower(Program& p, int slot, int rosterIndex, const std::string& mode) {
   WorkingSet& w = *p.working;
   RatingInputs inputs;
@@ -93,8 +138,21 @@ void RatePlayerPower(Program& p, int slot, int rosterIndex, const std::string& m
   if (mode == "PLAYER") {
     if (slot < 1 || slot > kSlotCount || rosterIndex < 1 || rosterIndex > kRosterPlaces) return;
     w.StatSet = 1;
+    PlayerRecord& r = w.PlayerTable[slot][rosterIndex];
+    const PowerInputs made = PowerInputsOf(ctx, r);
+    KnownPower& last = KnownPowerRatings()[r.PlayerRecordNumber];
+    if (last.known && last.inputs == made) {
+      // The slugging texts repair the day and night lines of the place's extra
+      // record as they are read; the repairs are made here as they would be there.
+      PlayerExtraRecord& extra = w.PlayerExtraTable[slot][rosterIndex];
+      RepairDayLines(extra);
+      RepairNightLine(extra.DayNightBattingLines[1]);
+      r.PowerRating = last.rating;
+      return;
+    }
     BatterRateStats rates = CalcBatterSluggingTexts(p, slot, rosterIndex, 1);
-    RatePowerFromSlugging(w.PlayerTable[slot][rosterIndex], ctx, rates.SluggingText[1], rates.SluggingText[2], true);
+    RatePowerFromSlugging(r, ctx, rates.SluggingText[1], rates.SluggingText[2], true);
+    last = {true, made, r.PowerRating};
   } else if (mode == "DATA") {
     if (rosterIndex < 1 || static_cast<std::size_t>(rosterIndex) >= w.LeaguePlayerTable.size()) return;
     w.StatSet = 1;

@@ -34,6 +34,18 @@ void MakeLeagueAverageSlugger(PlayerRecord& r) {
   r.PowerRating = {9, 9};
 }
 
+// Slugging .441 in both real splits: 290 + 60 + 16 + 75 total bases in 1000 at-bats.
+void MakeSlugger441(PlayerRecord& r) {
+  for (int split = 1; split <= 2; ++split) {
+    StatLine& s = RealBatting(r, split);
+    s.AtBats = 1000;
+    s.BaseHits = 290;
+    s.Doubles = 60;
+    s.Triples = 8;
+    s.HomeRuns = 25;
+  }
+}
+
 TEST(RatePlayerPower, TeamLoadRecomputesPowerFromRealSlugging) {
   test::TestProgram tp;
   Program& p = tp.p();
@@ -65,13 +77,7 @@ TEST(RatePlayerPower, ModesChooseTheRecordAndTheYearFloor) {
   p.era->EraTable(1, 1878) = f.Row(1, 1878);
   p.era->EraTable(1, 1878).EraHits = 320;  // league slugging .441 against .381 in 1880
   PlayerRecord r = test::Player(1878, 1);
-  for (int split = 1; split <= 2; ++split) {
-    RealBatting(r, split).AtBats = 1000;  // 290 + 60 + 16 + 75 = .441
-    RealBatting(r, split).BaseHits = 290;
-    RealBatting(r, split).Doubles = 60;
-    RealBatting(r, split).Triples = 8;
-    RealBatting(r, split).HomeRuns = 25;
-  }
+  MakeSlugger441(r);
   p.working->PlayerTable[3][4] = r;
   p.working->LeaguePlayerTable = test::ListOf({r});
   p.working->StatSet = 2;
@@ -84,6 +90,42 @@ TEST(RatePlayerPower, ModesChooseTheRecordAndTheYearFloor) {
   p.working->LeaguePlayerTable[1].PowerRating = {1, 1};
   RatePlayerPower(p, 0, 1, "data");
   EXPECT_EQ(p.working->LeaguePlayerTable[1].PowerRating[0], 1);
+}
+
+TEST(RatePlayerPower, RatingAgainFollowsChangedLinesAndLeagueAndRepairsTheDayLines) {
+  test::TestProgram tp;
+  Program& p = tp.p();
+  RatingFixture f;
+  p.era->EraTable(1, 1880) = f.Row(1, 1880);  // league slugging .381
+  PlayerRecord r = test::Player(1880, 1);
+  MakeSlugger441(r);
+  PlayerRecord& place = p.working->PlayerTable[3][4];
+  PlayerExtraRecord& extra = p.working->PlayerExtraTable[3][4];
+  place = r;
+  RatePlayerPower(p, 3, 4, "PLAYER");  // 5 (.441 / .381)^2 = 6.7
+  EXPECT_EQ(place.PowerRating, (std::array<std::uint8_t, 2>{7, 7}));
+
+  // Nothing it is made from changed: the same rating, and damaged day and night
+  // lines of the place's extra record are repaired as a first rating repairs them.
+  place.PowerRating = {1, 1};
+  extra.DayNightBattingLines[0].AtBats = 1500;
+  extra.DayNightBattingLines[1].AtBats = 1200;
+  extra.DayNightBattingLines[1].Strikeouts = 40;
+  RatePlayerPower(p, 3, 4, "PLAYER");
+  EXPECT_EQ(place.PowerRating, (std::array<std::uint8_t, 2>{7, 7}));
+  EXPECT_EQ(extra.DayNightBattingLines[0].AtBats, 0);
+  EXPECT_EQ(extra.DayNightBattingLines[1].AtBats, 0);
+  EXPECT_EQ(extra.DayNightBattingLines[1].Strikeouts, 40);
+
+  // The league slugs as he does: 5.
+  p.era->EraTable(1, 1880).EraHits += 60;
+  RatePlayerPower(p, 3, 4, "PLAYER");
+  EXPECT_EQ(place.PowerRating, (std::array<std::uint8_t, 2>{5, 5}));
+
+  // Twice the at-bats against the left-handers: .221 there, 5 (.221 / .441)^2 = 1.3.
+  RealBatting(place, 1).AtBats = 2000;
+  RatePlayerPower(p, 3, 4, "PLAYER");
+  EXPECT_EQ(place.PowerRating, (std::array<std::uint8_t, 2>{1, 5}));
 }
 
 // A league of two fixture teams in the files, read by the whole-file job.
