@@ -378,13 +378,14 @@ void SettleAsEncoded(PlayerRecord& r, Bytes encoded) {
   r.raw = std::move(encoded);
 }
 
-// Only the bytes no field covers are copied from `raw`: every field is written
-// over the rest.
+// The record's unmapped bytes lie in many short stretches between its fields:
+// `raw` is copied whole, a single copy costing less than one for each of them, and
+// every field is written over it.
 void EncodeOnto(const PlayerRecord& r, Bytes& out) {
   static const bool fits = SpansFit(PlayerRecordFieldSpans(), kPlayerRecordLength);
   if (fits) {
-    static const std::vector<FieldSpan> unmapped = UnmappedStretches(PlayerRecordFieldSpans(), kPlayerRecordLength);
-    StartEncodingOver(r.raw, kPlayerRecordLength, unmapped, out);
+    static const std::vector<FieldSpan> whole{{0, kPlayerRecordLength}};
+    StartEncodingOver(r.raw, kPlayerRecordLength, whole, out);
     RecordByteEncoder io(out.data());
     MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
   } else {
