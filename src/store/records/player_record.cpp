@@ -19,8 +19,36 @@
 
 namespace bb {
 
+namespace {
+
+// The codecs that work on a whole record in place. A line kept in memory holds its
+// counts in the record's order, parted only where a 16-bit count is aligned, so
+// these take a line as a few runs of its bytes rather than field by field.
+template <class IO>
+constexpr bool kWholeRecordCodec = std::is_same_v<IO, RecordByteEncoder> || std::is_same_v<IO, RecordByteMatcher>;
+
+// Bytes [from, from + n) of `line` as it lies in memory, at offset `off` of the record.
+template <class IO, class Line>
+void MapRun(IO& io, std::size_t off, const Line& line, std::size_t from, std::size_t n) {
+  static_assert(std::is_standard_layout_v<Line> && std::is_trivially_copyable_v<Line>);
+  io.Table(off, reinterpret_cast<const std::uint8_t*>(&line) + from, n);
+}
+
+}  // namespace
+
 template <class IO>
 void MapStatLine(IO& io, StatLine& s) {
+  if constexpr (kWholeRecordCodec<IO>) {
+    static_assert(offsetof(StatLine, AtBats) == 0 && offsetof(StatLine, HomeRuns) == 2 &&
+                  offsetof(StatLine, Triples) == 3 && offsetof(StatLine, Doubles) == 4 &&
+                  offsetof(StatLine, BaseHits) == 6 && offsetof(StatLine, BasesOnBalls) == 8 &&
+                  offsetof(StatLine, Strikeouts) == 10 && offsetof(StatLine, RunsBattedIn) == 12 &&
+                  offsetof(StatLine, IntentionalWalks) == 14 && offsetof(StatLine, HitByPitch) == 15 &&
+                  offsetof(StatLine, SacrificeHits) == 16 && offsetof(StatLine, SacrificeFlies) == 17);
+    MapRun(io, 0, s, 0, 5);
+    MapRun(io, 5, s, 6, 12);
+    return;
+  }
   io.I16(0, s.AtBats);
   io.U8(2, s.HomeRuns);
   io.U8(3, s.Triples);
@@ -37,6 +65,17 @@ void MapStatLine(IO& io, StatLine& s) {
 
 template <class IO>
 void MapBattingExtraLine(IO& io, BattingExtraLine& e) {
+  if constexpr (kWholeRecordCodec<IO>) {
+    static_assert(offsetof(BattingExtraLine, GamesPlayed) == 0 && offsetof(BattingExtraLine, BatterRuns) == 2 &&
+                  offsetof(BattingExtraLine, StolenBases) == 3 && offsetof(BattingExtraLine, CaughtStealing) == 4 &&
+                  offsetof(BattingExtraLine, CurrentHitStreak) == 5 &&
+                  offsetof(BattingExtraLine, LongestHitStreak) == 6 && offsetof(BattingExtraLine, GrandSlams) == 7 &&
+                  offsetof(BattingExtraLine, GroundedIntoDoublePlays) == 8 &&
+                  offsetof(BattingExtraLine, SeasonSacrificeHits) == 9 &&
+                  offsetof(BattingExtraLine, SeasonSacrificeFlies) == 10);
+    MapRun(io, 0, e, 0, 11);
+    return;
+  }
   io.I16(0, e.GamesPlayed);
   io.U8(2, e.BatterRuns);
   io.U8(3, e.StolenBases);
@@ -52,6 +91,22 @@ void MapBattingExtraLine(IO& io, BattingExtraLine& e) {
 
 template <class IO>
 void MapPitchingTotalsLine(IO& io, PitchingTotalsLine& t) {
+  if constexpr (kWholeRecordCodec<IO>) {
+    static_assert(offsetof(PitchingTotalsLine, GamesPitched) == 0 && offsetof(PitchingTotalsLine, GamesStarted) == 1 &&
+                  offsetof(PitchingTotalsLine, GamesFinished) == 2 &&
+                  offsetof(PitchingTotalsLine, CompleteGames) == 3 && offsetof(PitchingTotalsLine, Saves) == 4 &&
+                  offsetof(PitchingTotalsLine, SaveOpportunities) == 5 && offsetof(PitchingTotalsLine, Holds) == 6 &&
+                  offsetof(PitchingTotalsLine, PitchingExtraCount) == 7 && offsetof(PitchingTotalsLine, Wins) == 8 &&
+                  offsetof(PitchingTotalsLine, Losses) == 9 && offsetof(PitchingTotalsLine, EarnedRuns) == 10 &&
+                  offsetof(PitchingTotalsLine, PitcherRunsAllowed) == 12 &&
+                  offsetof(PitchingTotalsLine, Shutouts) == 14 && offsetof(PitchingTotalsLine, WildPitches) == 15 &&
+                  offsetof(PitchingTotalsLine, Balks) == 16 && offsetof(PitchingTotalsLine, BattersFaced) == 18 &&
+                  offsetof(PitchingTotalsLine, OutsPitched) == 20 &&
+                  offsetof(PitchingTotalsLine, PitcherGidpInduced) == 22 && offsetof(PitchingTotalsLine, Pickoffs) == 23);
+    MapRun(io, 0, t, 0, 17);
+    MapRun(io, 17, t, 18, 6);
+    return;
+  }
   io.U8(0, t.GamesPitched);
   io.U8(1, t.GamesStarted);
   io.U8(2, t.GamesFinished);
@@ -76,6 +131,15 @@ void MapPitchingTotalsLine(IO& io, PitchingTotalsLine& t) {
 
 template <class IO>
 void MapFieldingLine(IO& io, FieldingLine& f) {
+  if constexpr (kWholeRecordCodec<IO>) {
+    static_assert(offsetof(FieldingLine, GamesAtPosition) == 0 && offsetof(FieldingLine, Putouts) == 2 &&
+                  offsetof(FieldingLine, Assists) == 4 && offsetof(FieldingLine, FieldingErrors) == 6 &&
+                  offsetof(FieldingLine, DoublePlaysTurned) == 7 && offsetof(FieldingLine, TriplePlaysTurned) == 8 &&
+                  offsetof(FieldingLine, GreatPlays) == 9 && offsetof(FieldingLine, GamesStartedAtPosition) == 10);
+    MapRun(io, 0, f, 0, 1);
+    MapRun(io, 1, f, 2, 9);
+    return;
+  }
   io.U8(0, f.GamesAtPosition);
   io.I16(1, f.Putouts);
   io.I16(3, f.Assists);
@@ -314,13 +378,14 @@ void SettleAsEncoded(PlayerRecord& r, Bytes encoded) {
   r.raw = std::move(encoded);
 }
 
-// Only the bytes no field covers are copied from `raw`: every field is written
-// over the rest.
+// The record's unmapped bytes lie in many short stretches between its fields:
+// `raw` is copied whole, a single copy costing less than one for each of them, and
+// every field is written over it.
 void EncodeOnto(const PlayerRecord& r, Bytes& out) {
   static const bool fits = SpansFit(PlayerRecordFieldSpans(), kPlayerRecordLength);
   if (fits) {
-    static const std::vector<FieldSpan> unmapped = UnmappedStretches(PlayerRecordFieldSpans(), kPlayerRecordLength);
-    StartEncodingOver(r.raw, kPlayerRecordLength, unmapped, out);
+    static const std::vector<FieldSpan> whole{{0, kPlayerRecordLength}};
+    StartEncodingOver(r.raw, kPlayerRecordLength, whole, out);
     RecordByteEncoder io(out.data());
     MapPlayerRecord(io, const_cast<PlayerRecord&>(r));
   } else {

@@ -178,7 +178,13 @@ class RecordByteEncoder {
   void F64(std::size_t off, const double& v) { Put(off, v); }
   // As PutText: the text cut to the width, then blanks to its end.
   void Text(std::size_t off, std::size_t width, const std::string& v) {
-    const std::size_t n = v.size() < width ? v.size() : width;
+    // A text as wide as its field (as every decoded one is) is copied whole, with
+    // the width the layout gives rather than the library's copy for any length.
+    if (v.size() >= width) {
+      std::memcpy(at_ + off, v.data(), width);
+      return;
+    }
+    const std::size_t n = v.size();
     std::memcpy(at_ + off, v.data(), n);
     std::memset(at_ + off + n, ' ', width - n);
   }
@@ -216,7 +222,11 @@ class RecordByteMatcher {
   // The encoded text is the string cut to the width, then blanks.
   void Text(std::size_t off, std::size_t width, const std::string& v) {
     if (!*same_) return;  // one difference settles it
-    const std::size_t n = v.size() < width ? v.size() : width;
+    if (v.size() >= width) {
+      if (std::memcmp(at_ + off, v.data(), width) != 0) *same_ = false;
+      return;
+    }
+    const std::size_t n = v.size();
     bool same = std::memcmp(at_ + off, v.data(), n) == 0;
     for (std::size_t i = n; same && i < width; ++i) same = at_[off + i] == ' ';
     if (!same) *same_ = false;
