@@ -6,6 +6,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/session/game_view.h"
 #include "engine/stats/random_draws.h"
 #include "narration/colour_tools.h"
 #include "narration/narration_tools.h"
@@ -38,8 +39,11 @@ std::string CountText(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + many;
 }
 
-// Appended in place: no trimmed copy and no joined temporary.
+// Appended in place: no trimmed copy and no joined temporary. Only a game on the
+// screen is spoken, so a headless one queues nothing (the lines themselves are
+// still written).
 void QueueForSpeech(Program& p, const std::string& line) {
+  if (!p.View().Shown()) return;
   std::string& speech = Game(p).play.narration.RecapSpeechText;
   speech += TrimmedView(line);
   speech += ", ";

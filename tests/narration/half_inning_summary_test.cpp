@@ -58,22 +58,38 @@ TEST_F(Summary, WalkOffHomeRunIsTheOnlyLine) {
   EXPECT_FALSE(script.Unused());
 }
 
+// A game on the screen queues the recap for speech; a headless one writes the same
+// lines, with the same draws, and queues nothing.
 TEST_F(Summary, EndOfTheTopOfTheFirst) {
-  EndHalf(1, 1, 3);
-  g.RunsBySide[1] = 2;
-  HalfTotals(2, 3, 0);
-  g.HitsBySide[1] = 3;
-  script.Calm(40);
-  SummarizeHalfInning(p);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"2 runs, 3 hits, no errors", "after one half inning",
-                                               "Avalon 2, Brixton coming to bat"}));
-  EXPECT_EQ(g.play.narration.RecapSpeechText, "2 runs, 3 hits, no errors, Avalon 2, Brixton coming to bat, ");
+  std::uint64_t shownDraws = 0;
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "headless");
+    view->shown = shown;
+    g.play.narration.RecapSpeechText.clear();
+    EndHalf(1, 1, 3);
+    g.RunsBySide[1] = 2;
+    HalfTotals(2, 3, 0);
+    g.HitsBySide[1] = 3;
+    p.rng.ClearQueue();
+    script.Calm(40);
+    const std::uint64_t before = p.rng.DrawCount();
+    SummarizeHalfInning(p);
+    const std::uint64_t draws = p.rng.DrawCount() - before;
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"2 runs, 3 hits, no errors", "after one half inning",
+                                                 "Avalon 2, Brixton coming to bat"}));
+    EXPECT_EQ(g.play.narration.RecapSpeechText,
+              shown ? "2 runs, 3 hits, no errors, Avalon 2, Brixton coming to bat, " : "");
+    if (shown) shownDraws = draws;
+    else EXPECT_EQ(draws, shownDraws);
+  }
+  EXPECT_GT(shownDraws, 0u);
 }
 
 TEST_F(Summary, AnErrorAloneIsNeverNothingAcross) {
   EndHalf(1, 5, 3);
   HalfTotals(0, 0, 1);
   g.ErrorsBySide[2] = 1;
+  view->shown = true;
   Lucky();
   SummarizeHalfInning(p);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Avalon is still scoreless", "no runs, no hits, one error",

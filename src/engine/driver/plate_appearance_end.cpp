@@ -91,16 +91,26 @@ void BringUpNextBatter(Program& p) {
 
 // 7. A zoom to a scoring chance stops when the named side is batting with a runner
 // in scoring position.
+// The side (1 or 2) a zoom code of the given kind names ("401", "302": the kind's
+// digit, a zero, the side), or 0 for any other code. Asked after every play, it
+// reads the three characters in place.
+int ZoomSideOf(const std::string& z, char kind) {
+  if (z.size() != 3 || z[0] != kind || z[1] != '0' || (z[2] != '1' && z[2] != '2')) return 0;
+  return z[2] - '0';
+}
+
 void StopZoomAt(Program& p, bool halfInningEnded) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
   const std::string& z = g.ZoomMode;
   bool stop = false;
-  if ((z == "401" || z == "402") && !halfInningEnded && g.Outs < 3 && !IsYes(p.session.GameOver) &&
-      g.BattingSide == z.back() - '0' && (g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0)) {
+  const int scoringChanceSide = ZoomSideOf(z, '4');
+  if (scoringChanceSide != 0 && !halfInningEnded && g.Outs < 3 && !IsYes(p.session.GameOver) &&
+      g.BattingSide == scoringChanceSide && (g.Runners.RunnerOnBase(2) > 0 || g.Runners.RunnerOnBase(3) > 0)) {
     stop = true;
   }
-  if ((z == "301" || z == "302") && halfInningEnded && g.FieldingSide == z.back() - '0') stop = true;
+  const int halfEndSide = ZoomSideOf(z, '3');
+  if (halfEndSide != 0 && halfInningEnded && g.FieldingSide == halfEndSide) stop = true;
   if (!stop) return;
   g.ZoomMode = "N";
   g.ZoomStopped = 1;

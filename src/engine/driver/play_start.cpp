@@ -316,21 +316,24 @@ void SaveAndHold(Program& p) {
 }
 
 void PhraseSlots(Program& p) {
-  GameState& g = *p.game;
+  PickerState& k = p.game->picker;
   // Each slot's variant is drawn now, in the slots' order; its text is taken from
-  // the table only if the play's narration asks for it (PhraseSlotText).
-  auto fill = [&](int slot, int entry) {
-    int v = RollPhraseVariant(p, 10);
-    g.picker.PendingPhrase[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(v << 8 | entry);
-  };
-  static const int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
-                                  {4, 4},  {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
-                                  {78, 16}, {8, 8},  {89, 17}, {9, 9},   {90, 18}};
-  for (const auto& s : kSlots) fill(s[0], s[1]);
-  if (RandomInt(p, 2) == 1) {
-    static const int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
-    for (const auto& s : kMore) fill(s[0], s[1]);
-  }
+  // the table only if the play's narration asks for it (PhraseSlotText). The score
+  // of draws before every pitch is made in one run over the stream.
+  p.rng.InRun([&k](auto& d) {
+    auto fill = [&](int slot, int entry) {
+      int v = RollPhraseVariantFrom(d);
+      k.PendingPhrase[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(v << 8 | entry);
+    };
+    static const int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
+                                    {4, 4},  {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
+                                    {78, 16}, {8, 8},  {89, 17}, {9, 9},   {90, 18}};
+    for (const auto& s : kSlots) fill(s[0], s[1]);
+    if (RandomInt(d, 2) == 1) {
+      static const int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
+      for (const auto& s : kMore) fill(s[0], s[1]);
+    }
+  });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/session/highlights.h"
 
+#include <string_view>
+
 #include "program/program.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -43,7 +45,10 @@ Bytes EncodeHighlightRecord(const HighlightRecord& r) {
   return out;
 }
 
-std::string HighlightBasesText(const std::string& b) {
+namespace {
+
+// The words for the occupied bases' digits, read in place.
+std::string_view BasesWords(std::string_view b) {
   if (b.empty()) return "Empty";
   if (b == "1") return "1st";
   if (b == "2") return "2nd";
@@ -54,12 +59,16 @@ std::string HighlightBasesText(const std::string& b) {
   return "Full";
 }
 
+}  // namespace
+
+std::string HighlightBasesText(const std::string& b) { return std::string(BasesWords(b)); }
+
 void NoteHighlightSituation(Program& p) {
   GameState& g = *p.game;
   HighlightRecord& h = g.HighlightBuffer;
   h.Inning = ClampToByte(g.Inning);
   h.Runs = {ClampToByte(g.RunsBySide[1]), ClampToByte(g.RunsBySide[2])};
-  h.Bases = HighlightBasesText(g.BasesOccupied);
+  h.Bases.assign(BasesWords(g.BasesOccupied));  // into its own storage: noted before every pitch
   h.Outs = ClampToByte(g.Outs);
   h.Teams = {ClampToByte(SlotTeamNumberOf(p, 1)), ClampToByte(SlotTeamNumberOf(p, 2))};
   h.Month = ClampToByte(g.ScheduleMonth);

@@ -6,11 +6,21 @@
 #include "engine/session/game_state.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 
 namespace bb {
 namespace {
 
-std::string PlaceholderText(const GameState& g) { return "------" + g.PlayResult.Text() + "-----"; }
+// The summary's placeholder until the play is scored, written into the text's own
+// storage: an entry is opened at nearly every play.
+void WritePlaceholderText(GameState& g) {
+  std::string& text = g.ScoringSummaryText;
+  text.assign("------");
+  text += g.PlayResult.View();
+  text += "-----";
+}
+
+bool IsOpenText(const std::string& text) { return TrimmedView(text) == kPlayLogOpenText; }
 
 void FillSituation(const GameState& g, PlayLogEntry& e) {
   e.LogInning = ClampToByte(g.Inning);
@@ -30,7 +40,7 @@ void ResetPlayLogEntry(Program& p) {
   PlayLogEntry& e = CurrentPlayLogEntry(g);
   FillSituation(g, e);
   e.LogBases = g.BasesOccupied;
-  g.ScoringSummaryText = PlaceholderText(g);
+  WritePlaceholderText(g);
   e.LogText = kPlayLogOpenText;
 }
 
@@ -40,10 +50,10 @@ void OpenPlayLogEntry(Program& p) {
   if (g.PitchApproach == "PITCHOUT" && g.StealCalled != "Y") return;
 
   // An entry opened and never filled is taken again rather than left empty.
-  if (Trim(CurrentPlayLogEntry(g).LogText) == kPlayLogOpenText) g.PlayLogCount = std::max(0, g.PlayLogCount - 1);
+  if (IsOpenText(CurrentPlayLogEntry(g).LogText)) g.PlayLogCount = std::max(0, g.PlayLogCount - 1);
   if (g.PlayLogCount > 0 && CurrentPlayLogEntry(g).LogText.rfind("-----", 0) == 0) g.PlayLogCount -= 1;
   g.PlayLogCount = std::min(g.PlayLogCount + 1, kMaxPlayLogEntries);
-  if (g.PlayLogCount > 1 && g.PlayLogRestoreFlag == 0 && Trim(PlayLogAt(g, g.PlayLogCount - 1).LogText).empty()) {
+  if (g.PlayLogCount > 1 && g.PlayLogRestoreFlag == 0 && TrimmedView(PlayLogAt(g, g.PlayLogCount - 1).LogText).empty()) {
     g.PlayLogCount -= 1;
   }
   if (g.Balls < 0) g.Balls = 0;
@@ -53,7 +63,7 @@ void OpenPlayLogEntry(Program& p) {
   FillSituation(g, e);
   e.LogBases = g.BasesOccupied.empty() ? "-" : g.BasesOccupied;
   if (g.PlayLogRestoreFlag == 0) {
-    g.ScoringSummaryText = PlaceholderText(g);
+    WritePlaceholderText(g);
     e.LogText = kPlayLogOpenText;
   }
 }

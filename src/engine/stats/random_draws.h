@@ -23,15 +23,18 @@ inline int RandomInt(Program& p, int n) { return RandomIntFrom(p.rng.Uniform(), 
 inline int RandomInt(RandomSource& source, int n) { return RandomIntFrom(source.Uniform(), n); }
 inline int RandomInt(RandomSource::Run& run, int n) { return RandomIntFrom(run.Uniform(), n); }
 
-// A narration variant 1..10: 1 with 31 %, each of 2..6 with 13 %, each of 7..10 with 1 %.
-// The count argument is accepted for the callers' sake and ignored.
-// Inline: a play draws a score of them.
-inline int RollPhraseVariant(Program& p, int = 10) {
-  int x = RandomInt(p, 100);
+// A narration variant 1..10: 1 with 31 %, each of 2..6 with 13 %, each of 7..10 with 1 %,
+// from the source itself or a run over it (a play's phrase slots draw a score in one).
+template <typename Draws>
+int RollPhraseVariantFrom(Draws& d) {
+  int x = RandomInt(d, 100);
   if (x <= 31) return 1;
-  if (x <= 96) return 1 + RandomInt(p, 5);
-  return 6 + RandomInt(p, 4);
+  if (x <= 96) return 1 + RandomInt(d, 5);
+  return 6 + RandomInt(d, 4);
 }
+// The same from the program's source. The count argument is accepted for the
+// callers' sake and ignored. Inline: a play draws a score of them.
+inline int RollPhraseVariant(Program& p, int = 10) { return RollPhraseVariantFrom(p.rng); }
 // A raw uniform draw 0 <= u < 1 (the few places that draw directly).
 inline double UniformDraw(Program& p) { return p.rng.Uniform(); }
 
