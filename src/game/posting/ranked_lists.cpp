@@ -117,9 +117,8 @@ namespace {
 // where each rank's entry came from.
 RankMoves SortedMoves(std::array<std::uint8_t, 31>& value) {
   RankMoves m;
-  for (int i = 1; i <= 30; ++i) m.from[U(i)] = i;
   bool headOrdered = true;
-  for (int i = 1; i < 29 && headOrdered; ++i) headOrdered = value[U(i)] >= value[U(i + 1)];
+  for (int i = 1; i < 29; ++i) headOrdered &= value[U(i)] >= value[U(i + 1)];
   if (headOrdered) {
     // Ranks 1..29 highest first, as every offer leaves them: the exchange passes carry
     // rank 30's value up behind every value at least as high, and each run of equal
@@ -128,32 +127,34 @@ RankMoves SortedMoves(std::array<std::uint8_t, 31>& value) {
     const std::uint8_t offered = value[30];
     int place = 1;
     while (place < 30 && value[U(place)] >= offered) ++place;
-    std::array<int, 31> order{};
-    std::array<std::uint8_t, 31> sorted{};
-    sorted[0] = value[0];
-    for (int i = 1; i <= 30; ++i) {
-      order[U(i)] = i < place ? i : i == place ? 30 : i - 1;
-      sorted[U(i)] = value[U(order[U(i)])];
-    }
+    // The rank whose entry lands at sorted rank i before the runs turn over.
+    auto source = [place](int i) { return i < place ? i : i == place ? 30 : i - 1; };
+    for (int i = 30; i > place; --i) value[U(i)] = value[U(i - 1)];
+    value[U(place)] = offered;
     for (int first = 1; first <= 30;) {
       int last = first;
-      while (last < 30 && sorted[U(last + 1)] == sorted[U(first)]) ++last;
-      for (int i = first; i <= last; ++i) m.from[U(i)] = order[U(first + last - i)];
+      const std::uint8_t v = value[U(first)];
+      while (last < 30 && value[U(last + 1)] == v) ++last;
+      for (int i = first; i <= last; ++i) {
+        const int from = source(first + last - i);
+        m.from[U(i)] = from;
+        if (from != i) m.changed[U(m.count++)] = i;
+      }
       first = last + 1;
     }
-    value = sorted;
-  } else {
-    for (int i = 1; i <= 30; ++i) {
-      std::uint8_t held = value[U(i)];
-      int heldFrom = m.from[U(i)];
-      for (int j = i + 1; j <= 30; ++j) {
-        if (value[U(j)] < held) continue;
-        std::swap(held, value[U(j)]);
-        std::swap(heldFrom, m.from[U(j)]);
-      }
-      value[U(i)] = held;
-      m.from[U(i)] = heldFrom;
+    return m;
+  }
+  for (int i = 1; i <= 30; ++i) m.from[U(i)] = i;
+  for (int i = 1; i <= 30; ++i) {
+    std::uint8_t held = value[U(i)];
+    int heldFrom = m.from[U(i)];
+    for (int j = i + 1; j <= 30; ++j) {
+      if (value[U(j)] < held) continue;
+      std::swap(held, value[U(j)]);
+      std::swap(heldFrom, m.from[U(j)]);
     }
+    value[U(i)] = held;
+    m.from[U(i)] = heldFrom;
   }
   for (int i = 1; i <= 30; ++i)
     if (m.from[U(i)] != i) m.changed[U(m.count++)] = i;

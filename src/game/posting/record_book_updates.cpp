@@ -4,11 +4,15 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -465,11 +469,14 @@ const std::vector<PlayerCategory>& PlayerCategories(const Codes& codes) {
   return out;
 }
 
-using CountTable = std::array<int, kCountKeys>;
+// Every count a line holds fits 16 bits, so the table is kept at that width: the
+// bounds of a list then take half the vectors, with a signed 16-bit maximum.
+using Count = std::int16_t;
+using CountTable = std::array<Count, kCountKeys>;
 
 // A line's counts in StatField order.
-void PutCounts(int* at, const StatLine& l) {
-  const int counts[12] = {l.AtBats,     l.BaseHits, l.RunsBattedIn,  l.BasesOnBalls,   l.Strikeouts,       l.Doubles,
+void PutCounts(Count* at, const StatLine& l) {
+  const Count counts[12] = {l.AtBats,     l.BaseHits, l.RunsBattedIn,  l.BasesOnBalls,   l.Strikeouts,       l.Doubles,
                           l.Triples,    l.HomeRuns, l.SacrificeHits, l.SacrificeFlies, l.IntentionalWalks, l.HitByPitch};
   std::copy(std::begin(counts), std::end(counts), at);
 }
@@ -502,7 +509,7 @@ void FillCounts(PlayerCandidate& m) {
   c[U(kHitStreakKey)] = e.CurrentHitStreak;
   for (int pos = 1; pos <= 9; ++pos) {
     const FieldingLine& f = r.FieldingByPosition[U(FieldingIndex(m.kind, pos))];
-    const int counts[5] = {f.Assists, f.Putouts, f.FieldingErrors, f.DoublePlaysTurned, f.GreatPlays};
+    const Count counts[5] = {f.Assists, f.Putouts, f.FieldingErrors, f.DoublePlaysTurned, f.GreatPlays};
     std::copy(std::begin(counts), std::end(counts), &c[U(kFieldingKeys + 5 * (pos - 1))]);
   }
   c[U(kZeroKey)] = 0;
@@ -534,11 +541,27 @@ struct ListBounds {
   bool rated = false, eraRated = false;
 };
 
+// Each count of `most` raised to the candidate's where his is higher.
+void RaiseCounts(CountTable& most, const CountTable& counts) {
+#if defined(__SSE2__)
+  static_assert(kCountKeys % 8 == 0);
+  for (std::size_t i = 0; i < most.size(); i += 8) {
+    __m128i a, b;
+    std::memcpy(&a, &most[i], 16);
+    std::memcpy(&b, &counts[i], 16);
+    a = _mm_max_epi16(a, b);
+    std::memcpy(&most[i], &a, 16);
+  }
+#else
+  for (std::size_t i = 0; i < most.size(); ++i) most[i] = std::max(most[i], counts[i]);
+#endif
+}
+
 ListBounds BoundsOf(const std::vector<PlayerCandidate>& players) {
   ListBounds b;
-  b.most.fill(std::numeric_limits<int>::min());
+  b.most.fill(std::numeric_limits<Count>::min());
   for (const PlayerCandidate& m : players) {
-    for (std::size_t i = 0; i < b.most.size(); ++i) b.most[i] = std::max(b.most[i], m.counts[i]);
+    RaiseCounts(b.most, m.counts);
     b.rated |= m.qualified;
     b.eraRated |= m.qualified && m.kind == kReplayKind;
   }
