@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -207,33 +206,83 @@ void TopPerformanceOffers::Settle() {
   // Without offers every rank still holds its own entry.
   if (offered_.empty()) return;
   auto at = [this](int rank) { return U(TopElement(category_, rank)); };
-  // The entries of the record that stay in the category but change rank, set aside
-  // before any rank is written.
-  std::array<std::optional<TopPerformanceEntry>, 31> kept;
-  for (int i = 1; i <= 30; ++i) {
-    const int from = source_[U(i)];
-    if (from <= 0 || from == i) continue;
-    const std::size_t e = at(from);
-    kept[U(from)] = TopPerformanceEntry{t_.TopValue[e],      t_.TopTeamNumber[e],  t_.TopOpponentNumber[e],
-                                        t_.TopMonth[e],      t_.TopDay[e],         t_.TopRosterIndex[e],
-                                        t_.TopGameNumber[e], std::move(t_.TopTeamCode[e]), std::move(t_.TopPlayerName[e])};
-  }
+  // The ranks that take another entry, and the ranks whose entry another takes.
+  std::array<int, 30> changed{};
+  int count = 0;
+  std::array<bool, 31> takenFrom{};
   for (int i = 1; i <= 30; ++i) {
     const int from = source_[U(i)];
     if (from == i) continue;
+    changed[U(count++)] = i;
+    if (from > 0) takenFrom[U(from)] = true;
+  }
+  // The numbers are read from every source before any rank is written.
+  struct Numbers {
+    std::uint8_t team = 0, opponent = 0, month = 0, day = 0;
+    std::int32_t roster = 0;
+    std::int16_t game = 0;
+  };
+  std::array<Numbers, 30> numbers;
+  for (int n = 0; n < count; ++n) {
+    const int from = source_[U(changed[U(n)])];
+    if (from > 0) {
+      const std::size_t e = at(from);
+      numbers[U(n)] = Numbers{t_.TopTeamNumber[e], t_.TopOpponentNumber[e], t_.TopMonth[e], t_.TopDay[e],
+                              t_.TopRosterIndex[e], t_.TopGameNumber[e]};
+    } else {
+      const TopPerformanceEntry& o = offered_[U(-from - 1)];
+      numbers[U(n)] = Numbers{o.teamNumber, o.opponentNumber, o.month, o.day, o.rosterIndex, o.gameNumber};
+    }
+  }
+  for (int n = 0; n < count; ++n) {
+    const int i = changed[U(n)];
     const std::size_t e = at(i);
-    TopPerformanceEntry& o = from > 0 ? *kept[U(from)] : offered_[U(-from - 1)];
+    const Numbers& o = numbers[U(n)];
     t_.TopValue[e] = value_[U(i)];
-    t_.TopTeamNumber[e] = o.teamNumber;
-    t_.TopOpponentNumber[e] = o.opponentNumber;
+    t_.TopTeamNumber[e] = o.team;
+    t_.TopOpponentNumber[e] = o.opponent;
     t_.TopMonth[e] = o.month;
     t_.TopDay[e] = o.day;
-    t_.TopRosterIndex[e] = o.rosterIndex;
-    t_.TopGameNumber[e] = o.gameNumber;
-    // Each entry and offer lands at one rank at most.
-    t_.TopTeamCode[e] = std::move(o.teamCode);
-    t_.TopPlayerName[e] = std::move(o.name);
+    t_.TopRosterIndex[e] = o.roster;
+    t_.TopGameNumber[e] = o.game;
   }
+  // Texts move once each, straight to their rank. A rank whose own text nobody takes
+  // starts a chain of ranks each taking the next one's, which ends at an offer; the
+  // ranks left over exchange their texts in cycles, one text set aside a cycle.
+  auto moveTexts = [&](decltype(TopPerformancesRecord::TopTeamCode)& field, std::string TopPerformanceEntry::*text) {
+    std::array<bool, 31> done{};
+    for (int n = 0; n < count; ++n) {
+      int rank = changed[U(n)];
+      if (takenFrom[U(rank)]) continue;
+      for (;;) {
+        const int from = source_[U(rank)];
+        done[U(rank)] = true;
+        if (from < 0) {
+          field[at(rank)] = std::move(offered_[U(-from - 1)].*text);
+          break;
+        }
+        field[at(rank)] = std::move(field[at(from)]);
+        rank = from;
+      }
+    }
+    for (int n = 0; n < count; ++n) {
+      const int start = changed[U(n)];
+      if (done[U(start)]) continue;
+      std::string kept = std::move(field[at(start)]);
+      for (int rank = start;;) {
+        const int from = source_[U(rank)];
+        done[U(rank)] = true;
+        if (from == start) {
+          field[at(rank)] = std::move(kept);
+          break;
+        }
+        field[at(rank)] = std::move(field[at(from)]);
+        rank = from;
+      }
+    }
+  };
+  moveTexts(t_.TopTeamCode, &TopPerformanceEntry::teamCode);
+  moveTexts(t_.TopPlayerName, &TopPerformanceEntry::name);
   offered_.clear();
 }
 
