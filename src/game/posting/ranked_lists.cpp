@@ -90,14 +90,6 @@ constexpr std::size_t kHolderWidth = 20, kTeamWidth = 3, kDateWidth = 12;
 
 std::string_view Cut(std::string_view s, std::size_t width) { return {s.data(), std::min(width, s.size())}; }
 
-// Entry 5 takes a candidate's texts.
-void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t) {
-  AssignCut(r.RecordHolders[4], t.name, kHolderWidth);
-  AssignCut(r.RecordTeams[4], t.team, kTeamWidth);
-  AssignCut(r.RecordOpponents[4], t.opponent, kTeamWidth);
-  AssignCut(r.RecordDates[4], t.date, kDateWidth);
-}
-
 // Equal texts. A candidate's name mostly differs from a holder's in its length or
 // its first letter, which are compared before the rest.
 bool SameText(std::string_view a, std::string_view b) {
@@ -108,6 +100,13 @@ bool SameText(std::string_view a, std::string_view b) {
 bool Ordered(const std::array<std::int16_t, 5>& v) { return v[0] >= v[1] && v[1] >= v[2] && v[2] >= v[3] && v[3] >= v[4]; }
 
 }  // namespace
+
+void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t) {
+  AssignCut(r.RecordHolders[4], t.name, kHolderWidth);
+  AssignCut(r.RecordTeams[4], t.team, kTeamWidth);
+  AssignCut(r.RecordOpponents[4], t.opponent, kTeamWidth);
+  AssignCut(r.RecordDates[4], t.date, kDateWidth);
+}
 
 namespace {
 

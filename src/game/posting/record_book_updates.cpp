@@ -610,10 +610,8 @@ void PlayerMarks(Context& c, const std::vector<PlayerCategory>& categories, cons
       for (auto it = players.rbegin(); it != players.rend(); ++it) {
         if (it->onlyPitching && n.category < 100) continue;
         if (valueOf(*it) < lowest) continue;
-        RecordBookOffers offers(record);
-        offers.Game(lowest, RecordBookTexts{it->name, c.teamCode, c.opponentCode,
-                                            half == kSeasonHalf ? c.seasonDate : c.gameDate});
-        offers.Settle();
+        PutLastTexts(record, RecordBookTexts{it->name, c.teamCode, c.opponentCode,
+                                             half == kSeasonHalf ? c.seasonDate : c.gameDate});
         RecordBookChanged(*c.book, half, n.category);
         break;
       }
