@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -91,14 +90,6 @@ constexpr std::size_t kHolderWidth = 20, kTeamWidth = 3, kDateWidth = 12;
 
 std::string_view Cut(std::string_view s, std::size_t width) { return {s.data(), std::min(width, s.size())}; }
 
-// Entry 5 takes a candidate's texts.
-void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t) {
-  AssignCut(r.RecordHolders[4], t.name, kHolderWidth);
-  AssignCut(r.RecordTeams[4], t.team, kTeamWidth);
-  AssignCut(r.RecordOpponents[4], t.opponent, kTeamWidth);
-  AssignCut(r.RecordDates[4], t.date, kDateWidth);
-}
-
 // Equal texts. A candidate's name mostly differs from a holder's in its length or
 // its first letter, which are compared before the rest.
 bool SameText(std::string_view a, std::string_view b) {
@@ -110,6 +101,13 @@ bool Ordered(const std::array<std::int16_t, 5>& v) { return v[0] >= v[1] && v[1]
 
 }  // namespace
 
+void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t) {
+  AssignCut(r.RecordHolders[4], t.name, kHolderWidth);
+  AssignCut(r.RecordTeams[4], t.team, kTeamWidth);
+  AssignCut(r.RecordOpponents[4], t.opponent, kTeamWidth);
+  AssignCut(r.RecordDates[4], t.date, kDateWidth);
+}
+
 namespace {
 
 // The exchanges of a top-performance sort worked out on the values and the ranks
@@ -117,9 +115,8 @@ namespace {
 // where each rank's entry came from.
 RankMoves SortedMoves(std::array<std::uint8_t, 31>& value) {
   RankMoves m;
-  for (int i = 1; i <= 30; ++i) m.from[U(i)] = i;
   bool headOrdered = true;
-  for (int i = 1; i < 29 && headOrdered; ++i) headOrdered = value[U(i)] >= value[U(i + 1)];
+  for (int i = 1; i < 29; ++i) headOrdered &= value[U(i)] >= value[U(i + 1)];
   if (headOrdered) {
     // Ranks 1..29 highest first, as every offer leaves them: the exchange passes carry
     // rank 30's value up behind every value at least as high, and each run of equal
@@ -128,32 +125,34 @@ RankMoves SortedMoves(std::array<std::uint8_t, 31>& value) {
     const std::uint8_t offered = value[30];
     int place = 1;
     while (place < 30 && value[U(place)] >= offered) ++place;
-    std::array<int, 31> order{};
-    std::array<std::uint8_t, 31> sorted{};
-    sorted[0] = value[0];
-    for (int i = 1; i <= 30; ++i) {
-      order[U(i)] = i < place ? i : i == place ? 30 : i - 1;
-      sorted[U(i)] = value[U(order[U(i)])];
-    }
+    // The rank whose entry lands at sorted rank i before the runs turn over.
+    auto source = [place](int i) { return i < place ? i : i == place ? 30 : i - 1; };
+    for (int i = 30; i > place; --i) value[U(i)] = value[U(i - 1)];
+    value[U(place)] = offered;
     for (int first = 1; first <= 30;) {
       int last = first;
-      while (last < 30 && sorted[U(last + 1)] == sorted[U(first)]) ++last;
-      for (int i = first; i <= last; ++i) m.from[U(i)] = order[U(first + last - i)];
+      const std::uint8_t v = value[U(first)];
+      while (last < 30 && value[U(last + 1)] == v) ++last;
+      for (int i = first; i <= last; ++i) {
+        const int from = source(first + last - i);
+        m.from[U(i)] = from;
+        if (from != i) m.changed[U(m.count++)] = i;
+      }
       first = last + 1;
     }
-    value = sorted;
-  } else {
-    for (int i = 1; i <= 30; ++i) {
-      std::uint8_t held = value[U(i)];
-      int heldFrom = m.from[U(i)];
-      for (int j = i + 1; j <= 30; ++j) {
-        if (value[U(j)] < held) continue;
-        std::swap(held, value[U(j)]);
-        std::swap(heldFrom, m.from[U(j)]);
-      }
-      value[U(i)] = held;
-      m.from[U(i)] = heldFrom;
+    return m;
+  }
+  for (int i = 1; i <= 30; ++i) m.from[U(i)] = i;
+  for (int i = 1; i <= 30; ++i) {
+    std::uint8_t held = value[U(i)];
+    int heldFrom = m.from[U(i)];
+    for (int j = i + 1; j <= 30; ++j) {
+      if (value[U(j)] < held) continue;
+      std::swap(held, value[U(j)]);
+      std::swap(heldFrom, m.from[U(j)]);
     }
+    value[U(i)] = held;
+    m.from[U(i)] = heldFrom;
   }
   for (int i = 1; i <= 30; ++i)
     if (m.from[U(i)] != i) m.changed[U(m.count++)] = i;
@@ -206,33 +205,83 @@ void TopPerformanceOffers::Settle() {
   // Without offers every rank still holds its own entry.
   if (offered_.empty()) return;
   auto at = [this](int rank) { return U(TopElement(category_, rank)); };
-  // The entries of the record that stay in the category but change rank, set aside
-  // before any rank is written.
-  std::array<std::optional<TopPerformanceEntry>, 31> kept;
-  for (int i = 1; i <= 30; ++i) {
-    const int from = source_[U(i)];
-    if (from <= 0 || from == i) continue;
-    const std::size_t e = at(from);
-    kept[U(from)] = TopPerformanceEntry{t_.TopValue[e],      t_.TopTeamNumber[e],  t_.TopOpponentNumber[e],
-                                        t_.TopMonth[e],      t_.TopDay[e],         t_.TopRosterIndex[e],
-                                        t_.TopGameNumber[e], std::move(t_.TopTeamCode[e]), std::move(t_.TopPlayerName[e])};
-  }
+  // The ranks that take another entry, and the ranks whose entry another takes.
+  std::array<int, 30> changed{};
+  int count = 0;
+  std::array<bool, 31> takenFrom{};
   for (int i = 1; i <= 30; ++i) {
     const int from = source_[U(i)];
     if (from == i) continue;
+    changed[U(count++)] = i;
+    if (from > 0) takenFrom[U(from)] = true;
+  }
+  // The numbers are read from every source before any rank is written.
+  struct Numbers {
+    std::uint8_t team = 0, opponent = 0, month = 0, day = 0;
+    std::int32_t roster = 0;
+    std::int16_t game = 0;
+  };
+  std::array<Numbers, 30> numbers;
+  for (int n = 0; n < count; ++n) {
+    const int from = source_[U(changed[U(n)])];
+    if (from > 0) {
+      const std::size_t e = at(from);
+      numbers[U(n)] = Numbers{t_.TopTeamNumber[e], t_.TopOpponentNumber[e], t_.TopMonth[e], t_.TopDay[e],
+                              t_.TopRosterIndex[e], t_.TopGameNumber[e]};
+    } else {
+      const TopPerformanceEntry& o = offered_[U(-from - 1)];
+      numbers[U(n)] = Numbers{o.teamNumber, o.opponentNumber, o.month, o.day, o.rosterIndex, o.gameNumber};
+    }
+  }
+  for (int n = 0; n < count; ++n) {
+    const int i = changed[U(n)];
     const std::size_t e = at(i);
-    TopPerformanceEntry& o = from > 0 ? *kept[U(from)] : offered_[U(-from - 1)];
+    const Numbers& o = numbers[U(n)];
     t_.TopValue[e] = value_[U(i)];
-    t_.TopTeamNumber[e] = o.teamNumber;
-    t_.TopOpponentNumber[e] = o.opponentNumber;
+    t_.TopTeamNumber[e] = o.team;
+    t_.TopOpponentNumber[e] = o.opponent;
     t_.TopMonth[e] = o.month;
     t_.TopDay[e] = o.day;
-    t_.TopRosterIndex[e] = o.rosterIndex;
-    t_.TopGameNumber[e] = o.gameNumber;
-    // Each entry and offer lands at one rank at most.
-    t_.TopTeamCode[e] = std::move(o.teamCode);
-    t_.TopPlayerName[e] = std::move(o.name);
+    t_.TopRosterIndex[e] = o.roster;
+    t_.TopGameNumber[e] = o.game;
   }
+  // Texts move once each, straight to their rank. A rank whose own text nobody takes
+  // starts a chain of ranks each taking the next one's, which ends at an offer; the
+  // ranks left over exchange their texts in cycles, one text set aside a cycle.
+  auto moveTexts = [&](decltype(TopPerformancesRecord::TopTeamCode)& field, std::string TopPerformanceEntry::*text) {
+    std::array<bool, 31> done{};
+    for (int n = 0; n < count; ++n) {
+      int rank = changed[U(n)];
+      if (takenFrom[U(rank)]) continue;
+      for (;;) {
+        const int from = source_[U(rank)];
+        done[U(rank)] = true;
+        if (from < 0) {
+          field[at(rank)] = std::move(offered_[U(-from - 1)].*text);
+          break;
+        }
+        field[at(rank)] = std::move(field[at(from)]);
+        rank = from;
+      }
+    }
+    for (int n = 0; n < count; ++n) {
+      const int start = changed[U(n)];
+      if (done[U(start)]) continue;
+      std::string kept = std::move(field[at(start)]);
+      for (int rank = start;;) {
+        const int from = source_[U(rank)];
+        done[U(rank)] = true;
+        if (from == start) {
+          field[at(rank)] = std::move(kept);
+          break;
+        }
+        field[at(rank)] = std::move(field[at(from)]);
+        rank = from;
+      }
+    }
+  };
+  moveTexts(t_.TopTeamCode, &TopPerformanceEntry::teamCode);
+  moveTexts(t_.TopPlayerName, &TopPerformanceEntry::name);
   offered_.clear();
 }
 

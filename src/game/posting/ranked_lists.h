@@ -74,6 +74,10 @@ struct RecordBookTexts {
   std::string_view name, team, opponent, date;
 };
 
+// Entry 5 takes a candidate's texts, its value staying: what entering a candidate
+// equal to entry 5 of entries in order comes to.
+void PutLastTexts(RecordBookRecord& r, const RecordBookTexts& t);
+
 // One record's candidates of a posting, offered in order, with the result of entering
 // each in turn. A candidate that ties into entry 5 without moving anything changes only
 // that entry's texts, which the next such candidate overwrites again: its texts are

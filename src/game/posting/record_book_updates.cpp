@@ -4,11 +4,15 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -155,10 +159,6 @@ int ExtraValue(const BattingExtraLine& e, int field) {
 
 int TotalValue(const PitchingTotalsLine& t, int field) {
   return field == kWP ? t.WildPitches : field == kBF ? t.BattersFaced : t.PitcherRunsAllowed;
-}
-
-int FieldingValue(const FieldingLine& f, int field) {
-  return field == kPO ? f.Putouts : field == kA ? f.Assists : field == kE ? f.FieldingErrors : f.GreatPlays;
 }
 
 // A rate as the league prints it with three places, times 1000.
@@ -326,23 +326,6 @@ int TeamSeasonValue(Program& p, TeamRecord& t, const Handler& h, bool qualified)
   }
 }
 
-// This game's value of a team-game category, one player's share (`lines` are his
-// lines of this game).
-int PlayerGameShare(const PlayerRecord& r, const PlayerLines& lines, const Handler& h) {
-  if (h.source == Source::Fielding) {
-    int v = 0;
-    for (int pos = 1; pos <= 9; ++pos) v += FieldingValue(r.FieldingByPosition[U(FieldingIndex(kGameKind, pos))], h.field);
-    return v;
-  }
-  switch (h.source) {
-    case Source::Batting: return StatValue(lines.Bat(h.split), h.field);
-    case Source::Allowed: return StatValue(lines.Pit(h.split), h.field);
-    case Source::Extra: return ExtraValue(r.BattingExtrasByKind[kGameKind - 1], h.field);
-    case Source::PitchingTotal: return TotalValue(r.PitchingTotals[kGameKind - 1], h.field);
-    default: return 0;
-  }
-}
-
 // The team column of a team's own mark is left empty.
 const std::string& NoText() {
   static const std::string empty;
@@ -465,11 +448,14 @@ const std::vector<PlayerCategory>& PlayerCategories(const Codes& codes) {
   return out;
 }
 
-using CountTable = std::array<int, kCountKeys>;
+// Every count a line holds fits 16 bits, so the table is kept at that width: the
+// bounds of a list then take half the vectors, with a signed 16-bit maximum.
+using Count = std::int16_t;
+using CountTable = std::array<Count, kCountKeys>;
 
 // A line's counts in StatField order.
-void PutCounts(int* at, const StatLine& l) {
-  const int counts[12] = {l.AtBats,     l.BaseHits, l.RunsBattedIn,  l.BasesOnBalls,   l.Strikeouts,       l.Doubles,
+void PutCounts(Count* at, const StatLine& l) {
+  const Count counts[12] = {l.AtBats,     l.BaseHits, l.RunsBattedIn,  l.BasesOnBalls,   l.Strikeouts,       l.Doubles,
                           l.Triples,    l.HomeRuns, l.SacrificeHits, l.SacrificeFlies, l.IntentionalWalks, l.HitByPitch};
   std::copy(std::begin(counts), std::end(counts), at);
 }
@@ -489,20 +475,18 @@ struct PlayerCandidate {
 
 // Every count a category reads straight from the player's lines of the kind, as
 // PlayerValue reads it.
-void FillCounts(PlayerCandidate& m) {
-  const PlayerRecord& r = *m.r;
-  CountTable& c = m.counts;
+void FillCounts(const PlayerRecord& r, const PlayerLines& lines, int kind, CountTable& c) {
   for (std::size_t s = 0; s < 3; ++s) {
-    PutCounts(&c[U(kBatKeys) + 12 * s], m.lines.bat[s]);
-    PutCounts(&c[U(kPitKeys) + 12 * s], m.lines.pit[s]);
+    PutCounts(&c[U(kBatKeys) + 12 * s], lines.bat[s]);
+    PutCounts(&c[U(kPitKeys) + 12 * s], lines.pit[s]);
   }
-  const BattingExtraLine& e = r.BattingExtrasByKind[U(m.kind - 1)];
-  for (int f = 0; f < 4; ++f) c[U(kExtraKeys + f)] = ExtraValue(e, f);
-  for (int f = 0; f < 3; ++f) c[U(kTotalKeys + f)] = TotalValue(r.PitchingTotals[U(m.kind - 1)], f);
+  const BattingExtraLine& e = r.BattingExtrasByKind[U(kind - 1)];
+  for (int f = 0; f < 4; ++f) c[U(kExtraKeys + f)] = static_cast<Count>(ExtraValue(e, f));
+  for (int f = 0; f < 3; ++f) c[U(kTotalKeys + f)] = static_cast<Count>(TotalValue(r.PitchingTotals[U(kind - 1)], f));
   c[U(kHitStreakKey)] = e.CurrentHitStreak;
   for (int pos = 1; pos <= 9; ++pos) {
-    const FieldingLine& f = r.FieldingByPosition[U(FieldingIndex(m.kind, pos))];
-    const int counts[5] = {f.Assists, f.Putouts, f.FieldingErrors, f.DoublePlaysTurned, f.GreatPlays};
+    const FieldingLine& f = r.FieldingByPosition[U(FieldingIndex(kind, pos))];
+    const Count counts[5] = {f.Assists, f.Putouts, f.FieldingErrors, f.DoublePlaysTurned, f.GreatPlays};
     std::copy(std::begin(counts), std::end(counts), &c[U(kFieldingKeys + 5 * (pos - 1))]);
   }
   c[U(kZeroKey)] = 0;
@@ -517,7 +501,7 @@ bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandi
   out.kind = kind;
   out.qualified = PlayerQualified(p, TeamOf(p, c.team), statSet);
   out.lines = LinesOf(r, kind);
-  FillCounts(out);
+  FillCounts(r, out.lines, kind, out.counts);
   out.onlyPitching = PlateAppearances(out.lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
   out.name.assign(TrimmedView(std::string_view(r.ShortName).substr(0, 20)));
   out.year = std::to_string(r.StatYear);
@@ -534,11 +518,27 @@ struct ListBounds {
   bool rated = false, eraRated = false;
 };
 
+// Each count of `most` raised to the candidate's where his is higher.
+void RaiseCounts(CountTable& most, const CountTable& counts) {
+#if defined(__SSE2__)
+  static_assert(kCountKeys % 8 == 0);
+  for (std::size_t i = 0; i < most.size(); i += 8) {
+    __m128i a, b;
+    std::memcpy(&a, &most[i], 16);
+    std::memcpy(&b, &counts[i], 16);
+    a = _mm_max_epi16(a, b);
+    std::memcpy(&most[i], &a, 16);
+  }
+#else
+  for (std::size_t i = 0; i < most.size(); ++i) most[i] = std::max(most[i], counts[i]);
+#endif
+}
+
 ListBounds BoundsOf(const std::vector<PlayerCandidate>& players) {
   ListBounds b;
-  b.most.fill(std::numeric_limits<int>::min());
+  b.most.fill(std::numeric_limits<Count>::min());
   for (const PlayerCandidate& m : players) {
-    for (std::size_t i = 0; i < b.most.size(); ++i) b.most[i] = std::max(b.most[i], m.counts[i]);
+    RaiseCounts(b.most, m.counts);
     b.rated |= m.qualified;
     b.eraRated |= m.qualified && m.kind == kReplayKind;
   }
@@ -610,10 +610,8 @@ void PlayerMarks(Context& c, const std::vector<PlayerCategory>& categories, cons
       for (auto it = players.rbegin(); it != players.rend(); ++it) {
         if (it->onlyPitching && n.category < 100) continue;
         if (valueOf(*it) < lowest) continue;
-        RecordBookOffers offers(record);
-        offers.Game(lowest, RecordBookTexts{it->name, c.teamCode, c.opponentCode,
-                                            half == kSeasonHalf ? c.seasonDate : c.gameDate});
-        offers.Settle();
+        PutLastTexts(record, RecordBookTexts{it->name, c.teamCode, c.opponentCode,
+                                             half == kSeasonHalf ? c.seasonDate : c.gameDate});
         RecordBookChanged(*c.book, half, n.category);
         break;
       }
@@ -641,34 +639,53 @@ void PlayerMarks(Context& c, const std::vector<PlayerCategory>& categories, cons
   }
 }
 
-// The players whose shares make up the team's figures of this game, with their
-// lines of the game, worked out once for all the categories.
-struct GameShare {
-  const PlayerRecord* r = nullptr;
-  PlayerLines lines;
-};
+// The team's counts of this game: each count of the players whose shares make up
+// the team's figures, summed over them as whole numbers once for all the categories.
+using TeamGameCounts = std::array<int, kCountKeys>;
 
-std::vector<GameShare> GameShares(Program& p, const Context& c) {
-  std::vector<GameShare> shares;
-  shares.reserve(kRosterPlaces);
+TeamGameCounts TeamGameCountsOf(Program& p, const Context& c) {
+  TeamGameCounts sums{};
+  CountTable counts{};
   const int current = p.working->CurrentTeam;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     const PlayerRecord& r = SlotPlayer(p, c.side, k);
     if (r.PlayerTeamNumber != current) continue;
     const bool played = r.BattingExtrasByKind[kGameKind - 1].GamesPlayed > 0 || r.PitchingTotals[kGameKind - 1].GamesPitched > 0;
     if (!played) continue;
-    PlayerLines lines = LinesOf(r, kGameKind);
+    const PlayerLines lines = LinesOf(r, kGameKind);
     const bool faced = lines.Bat(Split::Both).AtBats > 0 || r.PitchingTotals[kGameKind - 1].BattersFaced > 0 ||
                        lines.Pit(Split::Both).AtBats > 0;
-    if (faced) shares.push_back(GameShare{&r, lines});
+    if (!faced) continue;
+    FillCounts(r, lines, kGameKind, counts);
+    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += counts[i];
   }
-  return shares;
+  return sums;
+}
+
+// This game's value of a team-game category: its count of the team's, the fielding
+// counts over the nine positions.
+int TeamGameValue(const TeamGameCounts& sums, const Handler& h) {
+  const auto split = static_cast<int>(h.split);
+  const int stat = h.field >= 0 && h.field < kHBP ? h.field : kHBP;
+  switch (h.source) {
+    case Source::Fielding: {
+      const int at = h.field == kPO ? 1 : h.field == kA ? 0 : h.field == kE ? 2 : 4;
+      int v = 0;
+      for (int pos = 1; pos <= 9; ++pos) v += sums[U(kFieldingKeys + 5 * (pos - 1) + at)];
+      return v;
+    }
+    case Source::Batting: return sums[U(kBatKeys + 12 * split + stat)];
+    case Source::Allowed: return sums[U(kPitKeys + 12 * split + stat)];
+    case Source::Extra: return sums[U(kExtraKeys + (h.field >= 0 && h.field < kGS ? h.field : kGS))];
+    case Source::PitchingTotal: return sums[U(kTotalKeys + (h.field >= 0 && h.field < kRA ? h.field : kRA))];
+    default: return 0;
+  }
 }
 
 void TeamMarks(Program& p, Context& c, const Codes& codes) {
   TeamRecord& t = TeamOf(p, c.team);
   const std::string city = Trim(t.TeamCity.substr(0, 15));
-  const std::vector<GameShare> shares = GameShares(p, c);
+  const TeamGameCounts game = TeamGameCountsOf(p, c);
   const bool qualified = TeamQualified(p, t, 2);
   for (int cat = 301; cat <= 600; ++cat) {
     if (cat == 309) cat = 340;
@@ -678,9 +695,7 @@ void TeamMarks(Program& p, Context& c, const Codes& codes) {
     if (!Named(codes[U(cat)])) continue;
     const Handler h = Decode(codes[U(cat)]);
     SeasonMark(c, cat, TeamSeasonValue(p, t, h, qualified), city, c.seasonDate, true);
-    int sum = 0;
-    if (h.inGameSum)
-      for (const GameShare& share : shares) sum += PlayerGameShare(*share.r, share.lines, h);
+    const int sum = h.inGameSum ? TeamGameValue(game, h) : 0;
     RecordBookRecord& g = c.book->table.At(kSingleGameHalf, cat);
     if (sum > 0 && sum >= g.RecordValues[4]) GameMark(c, cat, sum, city, true);
   }

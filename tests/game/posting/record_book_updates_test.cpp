@@ -139,16 +139,86 @@ TEST_F(RecordBookFixture, TeamGameSumsAndFieldingByNumber) {
   EXPECT_EQ(Half(kSingleGameHalf, kAssistsAtShort).RecordValues[0], 9);
 }
 
-// The category the names table gives a name, by its trimmed, case-blind text.
-int CategoryNamed(Program& p, const std::string& name) {
+// The category the names table gives a name, by its trimmed, case-blind text (the
+// first from `from` on).
+int CategoryNamed(Program& p, const std::string& name, std::size_t from = 1) {
   const auto& names = p.settings->tables.RecordCategoryNames;
   auto upper = [](std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return Trim(s);
   };
-  for (std::size_t c = 1; c < names.size(); ++c)
+  for (std::size_t c = from; c < names.size(); ++c)
     if (upper(names[c]) == upper(name)) return static_cast<int>(c);
   return 0;
+}
+
+// Each kind of count a team's single-game category reads is the sum of its players'
+// counts of this game (fielding over every position), under its own name or under a
+// name the category was given; a player who neither batted nor pitched adds nothing.
+TEST_F(RecordBookFixture, EachTeamGameCategorySumsItsPlayersCounts) {
+  struct Case {
+    const char* name;
+    std::function<void(RecordBookFixture&, int k, int v)> set;
+  };
+  const Case cases[] = {
+      {"Hits", [](RecordBookFixture& f, int k, int v) { f.Bat(2, k).BaseHits = static_cast<std::int16_t>(v); }},
+      {"Intentional BB",
+       [](RecordBookFixture& f, int k, int v) { f.Bat(2, k).IntentionalWalks = static_cast<std::uint8_t>(v); }},
+      {"Home Runs vs LHP",
+       [](RecordBookFixture& f, int k, int v) {
+         BlockLine(f.Player(2, k).SplitBattingLines, 1, kGameKind).HomeRuns = static_cast<std::uint8_t>(v);
+         f.Bat(2, k).HomeRuns = 50;  // versus right-handers: not read
+       }},
+      {"Strikeouts Allowed",
+       [](RecordBookFixture& f, int k, int v) { f.Allowed(2, k).Strikeouts = static_cast<std::int16_t>(v); }},
+      {"Runs", [](RecordBookFixture& f, int k, int v) { f.Extra(2, k).BatterRuns = static_cast<std::uint8_t>(v); }},
+      {"Caught Stealing",
+       [](RecordBookFixture& f, int k, int v) { f.Extra(2, k).CaughtStealing = static_cast<std::uint8_t>(v); }},
+      {"Grand Slams", [](RecordBookFixture& f, int k, int v) { f.Extra(2, k).GrandSlams = static_cast<std::uint8_t>(v); }},
+      {"Batters Faced",
+       [](RecordBookFixture& f, int k, int v) { f.Pitching(2, k).BattersFaced = static_cast<std::int16_t>(v); }},
+      {"Runs Allowed",
+       [](RecordBookFixture& f, int k, int v) { f.Pitching(2, k).PitcherRunsAllowed = static_cast<std::int16_t>(v); }},
+      {"Wild Pitches",
+       [](RecordBookFixture& f, int k, int v) { f.Pitching(2, k).WildPitches = static_cast<std::uint8_t>(v); }},
+      {"Putouts",
+       [](RecordBookFixture& f, int k, int v) {
+         f.Field(2, k, 3).Putouts = static_cast<std::int16_t>(v);
+         f.Field(2, k, 8).Putouts = 1;
+       }},
+      {"Assists", [](RecordBookFixture& f, int k, int v) { f.Field(2, k, 6).Assists = static_cast<std::int16_t>(v); }},
+      {"Errors",
+       [](RecordBookFixture& f, int k, int v) { f.Field(2, k, 1).FieldingErrors = static_cast<std::uint8_t>(v); }},
+      {"Great Plays",
+       [](RecordBookFixture& f, int k, int v) { f.Field(2, k, 9).GreatPlays = static_cast<std::uint8_t>(v); }},
+  };
+  // A team category given the name of a count no team category has by default.
+  constexpr int kRenamed = 416;
+  auto& names = p.settings->tables.RecordCategoryNames;
+  const std::string kept = names[kRenamed];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int k : {3, 4, 5, 6}) {
+      Player(2, k) = PlayerRecord{};
+      Player(2, k, "Last2_" + std::to_string(k));
+    }
+    int category = CategoryNamed(p, c.name, 301);
+    if (category == 0) names[static_cast<std::size_t>(category = kRenamed)] = c.name;
+    Fill(kSingleGameHalf, category, {0, 0, 0, 0, 0});
+    // Two who batted, one who only pitched, one who entered without either.
+    for (int k : {3, 4, 5, 6}) InLineup(2, k);
+    Bat(2, 3).AtBats = 4;
+    Bat(2, 4).AtBats = 3;
+    Pitched(2, 5, 9, 1, 2);
+    const int values[] = {2, 5, 3, 40};
+    for (int k : {3, 4, 5, 6}) c.set(*this, k, values[k - 3]);
+    Bat(2, 6).AtBats = 0;
+    Pitching(2, 6).BattersFaced = 0;
+    UpdateTeamRecords(p, Book(), false);
+    const bool putouts = std::string(c.name) == "Putouts";
+    EXPECT_EQ(Half(kSingleGameHalf, category).RecordValues[0], 2 + 5 + 3 + (putouts ? 3 : 0));
+    names[kRenamed] = kept;
+  }
 }
 
 // A category takes the count its name reads at each posting: renamed between two
