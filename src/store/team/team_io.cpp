@@ -556,12 +556,16 @@ RecordToWrite OneKeptRecord(std::int64_t number, const T& record, std::size_t le
 void WriteTeamAndSounds(Program& p, Journal& j) {
   int team = p.working->CurrentTeam;
   j.WriteRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, EncodeTeamRecord(CurrentTeamRecord(p)));
-  const TeamSoundsRecord& sounds = p.working->TeamSoundTable.at(static_cast<std::size_t>(team));
+  TeamSoundsRecord& sounds = p.working->TeamSoundTable.at(static_cast<std::size_t>(team));
   const fs::path file = p.LeagueFile(kTeamSoundsFileName);
   const Bytes* kept = KeptFileBytes(file);
   std::vector<RecordToWrite> records;
   records.push_back(OneRecord(team, sounds, kTeamSoundsRecordLength, kept, EncodeTeamSoundsRecord));
   WriteRecordsOver(j, file, kTeamSoundsRecordLength, records, kept);
+  // The table's bytes become those written (its fields cover the rest): the next
+  // load then finds the sounds unchanged instead of decoding them again. Should the
+  // save not reach the file, that load sees the bytes differ and decodes.
+  if (!records[0].unchanged) sounds.raw = std::move(records[0].bytes);
 }
 
 void WriteRosterRecords(Program& p, Journal& j) {

@@ -158,6 +158,47 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   EXPECT_FALSE(kept.loads[2] == kept.loads[1]);
 }
 
+// After saves of a team whose sounds the load gave their defaults, its sounds and
+// manager records are read as the file holds them: when no one touched the file
+// after the save and when another hand changed them.
+TEST(KeptTeamFiles, RecordsASaveLeftAreReadAsTheFileHoldsThem) {
+  const int team = test::kFixtureHome, slot = 2;
+  struct Steps {
+    std::vector<std::vector<Bytes>> loads;
+    std::string sound, nickname;
+  };
+  auto run = [&](bool keepFiles) {
+    test::TestProgram tp;
+    Program& p = tp.p();
+    test::LoadFixtureTeams(p);
+    std::optional<KeepTeamFiles> keep;
+    if (keepFiles) keep.emplace(p);
+    WorkingSet& w = *p.working;
+    Steps s;
+    EXPECT_NE(ReadTeamSoundsRecord(p, team).TeamSoundsMarker, kTeamSoundsMarkerValue);  // the load sets the defaults
+    s.loads.push_back(LoadedRecords(p, team, slot));
+    SaveTeam(p);
+    s.loads.push_back(LoadedRecords(p, team, slot));
+    SaveTeam(p);
+    s.loads.push_back(LoadedRecords(p, team, slot));
+    ChangeOnFile<TeamSoundsRecord>(p, kTeamSoundsFileName, team, kTeamSoundsRecordLength, DecodeTeamSoundsRecord,
+                                   EncodeTeamSoundsRecord, [](TeamSoundsRecord& r) { r.File(0, 1) = "horn.wav"; });
+    ChangeOnFile<ManagerLineupRecord>(p, kManagerFileName, ManagerLineupRecordNumber(team), kManagerRecordLength,
+                                      DecodeManagerLineup, EncodeManagerLineup,
+                                      [](ManagerLineupRecord& r) { r.AlternateNickname = "Elsewhere"; });
+    s.loads.push_back(LoadedRecords(p, team, slot));
+    s.sound = Trim(w.TeamSoundTable[static_cast<std::size_t>(team)].File(0, 1));
+    s.nickname = Trim(p.directory->ManagerPlanTable[static_cast<std::size_t>(team)].AlternateNickname);
+    return s;
+  };
+  const Steps fromDisk = run(false);
+  const Steps kept = run(true);
+  ASSERT_EQ(fromDisk.loads.size(), kept.loads.size());
+  for (std::size_t i = 0; i < kept.loads.size(); ++i) EXPECT_TRUE(kept.loads[i] == fromDisk.loads[i]) << "load " << i;
+  EXPECT_EQ(kept.sound, "horn.wav");
+  EXPECT_EQ(kept.nickname, "Elsewhere");
+}
+
 // The sounds table keeps a team's sounds between its loads: a load puts back what
 // the file holds whatever was changed in memory only, a name trimmed of its padding
 // (which encodes the same) included, and leaves them as decoding gives them.
