@@ -430,6 +430,25 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
   }
 }
 
+// A roster place's state as a rating finds it, in one word: the place, then a mark
+// for used or out of the game, else for played today, else for each of in the lineup
+// or the field, resting and on base. A place with none of them is a bench player
+// left to count.
+constexpr std::int32_t kUsedMark = 1 << 8, kPlayedMark = 1 << 9, kLineupMark = 1 << 10, kRestMark = 1 << 11,
+                       kOnBaseMark = 1 << 12;
+constexpr std::int32_t kHeldMarks = kLineupMark | kRestMark | kOnBaseMark;
+// The values GatherRatingKey writes for a bench player left to count, after his word.
+constexpr int kBenchValues = 5;
+
+[[gnu::always_inline]] inline std::int32_t PlaceWord(Program& p, const RatingFrame& f, const PlaceMarks& marks, bool restRule, int r) {
+  if (UsedOrOut(p, f.side, r)) return r | kUsedMark;
+  const PlayerRecord& rec = TeamRecordAt(p, f.side, r);
+  if (GameGamesPlayed(rec) > 0) return r | kPlayedMark;
+  const auto place = static_cast<std::size_t>(r);
+  return r | (marks.inLineupOrField[place] ? kLineupMark : 0) | (restRule && RestMark(rec) ? kRestMark : 0) |
+         (f.inGame && marks.onBase[place] ? kOnBaseMark : 0);
+}
+
 // The in-game rating's inputs, gathered into `key`; false when the rating cannot be
 // kept (before the game is under way, with a daily lineup to look ahead in, or with
 // an empty opposing mound when the hand faced is read, as it means rating his
@@ -450,20 +469,10 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
   bool anyBarred = false;  // a bench player left to count never hits against a hand
   for (int i = 0; i < team.count; ++i) {
     const int r = team.at(i);
-    if (UsedOrOut(p, side, r)) {
-      *out++ = r | 1 << 8;
-      continue;
-    }
+    const std::int32_t place = PlaceWord(p, f, marks, restRule, r);
+    *out++ = place;
+    if ((place & (kUsedMark | kPlayedMark | kHeldMarks)) != 0) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
-    if (GameGamesPlayed(rec) > 0) {
-      *out++ = r | 1 << 9;
-      continue;
-    }
-    const bool inLineup = marks.inLineupOrField[static_cast<std::size_t>(r)];
-    const bool rests = restRule && RestMark(rec);
-    const bool onBase = marks.onBase[static_cast<std::size_t>(r)];
-    *out++ = r | inLineup << 10 | rests << 11 | onBase << 12;
-    if (inLineup || rests || onBase) continue;
     // The byte-sized values four to a word, as they are.
     auto word = [](unsigned a, unsigned b, unsigned c, unsigned d) {
       return static_cast<std::int32_t>(a | b << 8 | c << 16 | d << 24);
@@ -550,7 +559,6 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     }
   }
   SubstituteCounts& c = s.Substitutes[side];
-  c = SubstituteCounts{};
   s.FreshStarterCount[side] = 0;
   s.BlowoutGame = BlowoutOf(f);
   SetBullpenFrame(p, f);
@@ -573,25 +581,31 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     return c;
   }
   memo.Valid = false;
+  c = SubstituteCounts{};
   const std::uint64_t drawsBefore = p.rng.DrawCount();
   BenchProfile scratch;
   ThinCandidates thin;
   int playedSum = 0;  // the thin-backup draws, one for each position each of them has played
   RatingDraws draws(p);
+  // The places whose thin-backup marks a kept rating restores: those not used or out,
+  // listed as they are reached (a rating that cannot be kept lists them for nothing).
+  memo.ThinCount = 0;
+  // A key gathered above already holds each place's word, in roster order.
+  const std::int32_t* keyed = keepable ? key.Values.data() : nullptr;
   for (int i = 0; i < team.count; ++i) {
     const int r = team.at(i);
-    const bool used = UsedOrOut(p, side, r);
+    const std::int32_t place = keyed != nullptr ? *keyed++ : PlaceWord(p, f, marks, restRule, r);
+    const bool used = (place & kUsedMark) != 0;
     if (f.inGame && f.underway && used) continue;
     s.ThinBackupFlag[side][r] = 0;
-    if (used) continue;
+    if (keepable) memo.ThinPlace[static_cast<std::size_t>(memo.ThinCount++)] = static_cast<std::uint8_t>(r);
+    if (used || (place & kPlayedMark) != 0) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
-    if (GameGamesPlayed(rec) > 0) continue;
     thin.place[static_cast<std::size_t>(thin.count++)] = static_cast<std::uint8_t>(r);
     const BenchProfile& b = ProfileOf(p, f, r, rec, scratch);
     playedSum += b.PlayedCount;
-    if (marks.inLineupOrField[static_cast<std::size_t>(r)]) continue;
-    if (restRule && RestMark(rec)) continue;
-    if (f.inGame && marks.onBase[static_cast<std::size_t>(r)]) continue;
+    if ((place & kHeldMarks) != 0) continue;
+    if (keyed != nullptr) keyed += kBenchValues;
     CountPositions(s, draws, f, r, rec, b, c, gamesSum);
     CountReliever(p, f, r, rec, c);
     CountPinchHitter(f, rec, c);
@@ -607,14 +621,8 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     std::copy_n(key.Values.begin(), key.Count, memo.Key.Values.begin());
     memo.Counts = c;
     memo.Draws = p.rng.DrawCount() - drawsBefore;
-    memo.ThinCount = 0;
-    for (int i = 0; i < team.count; ++i) {
-      const int r = team.at(i);
-      if (UsedOrOut(p, side, r)) continue;
-      const auto k = static_cast<std::size_t>(memo.ThinCount++);
-      memo.ThinPlace[k] = static_cast<std::uint8_t>(r);
-      memo.ThinMark[k] = s.ThinBackupFlag[side][r];
-    }
+    for (int k = 0; k < memo.ThinCount; ++k)
+      memo.ThinMark[static_cast<std::size_t>(k)] = s.ThinBackupFlag[side][memo.ThinPlace[static_cast<std::size_t>(k)]];
     memo.Valid = true;
   }
   return c;

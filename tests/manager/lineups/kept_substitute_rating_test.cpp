@@ -181,6 +181,48 @@ TEST(KeptSubstituteRating, RatesAsAfreshOverRandomGames) {
   }
 }
 
+// A rating that can be kept reads each place's state back from the key it gathered;
+// one that cannot (here, with the daily lineups to look ahead in, none of them
+// listing a starter) works each place out. Over the same random walk the two come
+// out alike.
+TEST(KeptSubstituteRating, PlacesReadFromTheKeyRateAsPlacesWorkedOut) {
+  test::TestProgram ta, tb;
+  Program& a = ta.p();
+  Program& b = tb.p();
+  for (Program* p : {&a, &b}) {
+    SetUpGame(*p);
+    p->session.GameUnderway = "Y";
+    p->game->Inning = 3;
+    p->game->BattingSide = 1;
+    p->game->FieldingSide = 2;
+    for (int side = 1; side <= 2; ++side) {
+      for (int k = 1; k <= 9; ++k) {
+        p->game->BattingOrder[side][k] = k;
+        p->game->PlayerAtPosition[side][k] = k == 1 ? 14 : k;
+      }
+    }
+    p->rng.Seed(11);
+  }
+  std::mt19937 walk(11);
+  // The test sets the daily-lineup rule itself, so the walk's change of it is left out.
+  const std::size_t rule = std::size(kChanges) - 2;
+  for (int step = 0; step < 6000; ++step) {
+    const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, std::size(kChanges) - 1)(walk);
+    if (pick == rule) continue;
+    const Change& change = kChanges[pick];
+    std::mt19937 numbers(static_cast<std::uint32_t>(walk()));
+    std::mt19937 same = numbers;
+    change(a, [&numbers](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(numbers); });
+    change(b, [&same](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(same); });
+    const int side = std::uniform_int_distribution<int>(1, 2)(walk);
+    a.rules->LeagueRules.UseDailyLineups = 0;
+    b.rules->LeagueRules.UseDailyLineups = 1;
+    RateAvailableSubstitutes(a, side);
+    RateAvailableSubstitutes(b, side);
+    ExpectSameRating(a, b, step);
+  }
+}
+
 // Side 1 at bat in the third inning against side 2's pitcher at place 14, in a
 // program that keeps its ratings (`a`) and one that rates afresh (`b`).
 void SetUpThirdInning(Program& p) {
