@@ -223,7 +223,7 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
   return c;
 }
 
-void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c) {
+void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRateInputs* gathered) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
@@ -315,7 +315,14 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c) {
   c.LeagueOffenseLevel = 0;
   c.AllowReplayReviews = rules.AllowReplayReviews == 1;
   c.HrReviewsOnly = rules.HrReviewsOnly == 1;
-  c.League1BatterSeason = NormsOf(p, 1, k.MatchupBatterYear);
+  const int year = k.MatchupBatterYear;
+  if (gathered != nullptr && gathered->MatchupBatterLeague == 1 && gathered->MatchupBatterYear == year) {
+    c.League1BatterSeason = gathered->BatterNorms;
+  } else if (gathered != nullptr && gathered->MatchupPitcherLeague == 1 && gathered->MatchupPitcherYear == year) {
+    c.League1BatterSeason = gathered->PitcherNorms;
+  } else {
+    c.League1BatterSeason = NormsOf(p, 1, year);
+  }
   c.PitcherBatting = g.BattingOrderPosition[bs][static_cast<std::size_t>(Place(g, bs))] == 1;
 }
 

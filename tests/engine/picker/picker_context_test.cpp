@@ -136,7 +136,8 @@ TEST(PickerContext, RefilledInputsForgetTheLastSituation) {
 }
 
 // The batter's, the pitcher's and the game's norms are each their own season's,
-// whichever of the three seasons are the same.
+// whichever of the three seasons are the same; so are league 1's norms of the
+// batter's season, whether or not the base-rate inputs are handed over.
 TEST(PickerContext, EachSeasonReadsItsOwnNorms) {
   test::GameFixture game(12345, 1, 2);
   Program& p = game.p;
@@ -153,8 +154,9 @@ TEST(PickerContext, EachSeasonReadsItsOwnNorms) {
     Season batter, pitcher, game;
   };
   BaseRateInputs kept;
+  AdjustmentContext context;
   for (const Case c : {Case{al, al, al}, Case{al, nl, next}, Case{al, nl, nl}, Case{nl, al, al}, Case{al, al, next},
-                       Case{next, nl, next}}) {
+                       Case{next, nl, next}, Case{nl, nl, al}}) {
     k.MatchupBatterLeague = c.batter.league;
     k.MatchupBatterYear = c.batter.year;
     k.MatchupPitcherLeague = c.pitcher.league;
@@ -166,6 +168,12 @@ TEST(PickerContext, EachSeasonReadsItsOwnNorms) {
     EXPECT_EQ(kept.BatterNorms.Hits, c.batter.hits) << c.batter.hits << " " << c.pitcher.hits << " " << c.game.hits;
     EXPECT_EQ(kept.PitcherNorms.Hits, c.pitcher.hits) << c.batter.hits << " " << c.pitcher.hits << " " << c.game.hits;
     EXPECT_EQ(kept.GameNorms.Hits, c.game.hits) << c.batter.hits << " " << c.pitcher.hits << " " << c.game.hits;
+    const double league1 = c.batter.year == 1990 ? al.hits : next.hits;
+    for (const BaseRateInputs* gathered : std::initializer_list<const BaseRateInputs*>{nullptr, &kept}) {
+      context.League1BatterSeason = EraNorms{};
+      GatherAdjustmentContextInto(p, context, gathered);
+      EXPECT_EQ(context.League1BatterSeason.Hits, league1) << c.batter.hits << " " << c.pitcher.hits;
+    }
     p.game->GameEra = 0;
     GatherBaseRateInputsInto(p, kept);
     EXPECT_EQ(kept.GameNorms.Hits, 0);
