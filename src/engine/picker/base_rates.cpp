@@ -337,11 +337,10 @@ double HitByPitchNorm(const EraNorms& e, int year) {
   return year < 1980 ? 0.006 : 0.009;
 }
 
-double WindHomeRunFactor(const std::string& direction, int windSpeed) {
+double WindHomeRunFactor(std::string_view dir, int windSpeed) {
   // Asked for every matchup: the directions are views, so most compare only lengths.
   static constexpr std::string_view kOut[] = {"Out to LF", "Out to LCF", "Out to CF", "Out to RCF", "Out to RF"};
   static constexpr std::string_view kIn[] = {"In from LF", "In from LCF", "In from CF", "In from RCF", "In from RF"};
-  const std::string_view dir(direction);
   for (std::string_view d : kOut) {
     if (dir == d) return 1 + 0.01 * windSpeed;
   }

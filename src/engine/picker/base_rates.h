@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/picker/era_norms.h"
 #include "engine/picker/matchup_lines.h"
@@ -41,8 +42,10 @@ struct BaseRateInputs {
   bool CountApplies = false;
   int Balls = 0, Strikes = 0;
   int Outs = 0;
-  std::string BasesOccupied;
-  std::string WindDirection = "None";
+  // Read in place from the game (which must outlive the inputs' use): gathered before
+  // every pitch, the two texts are not copied.
+  std::string_view BasesOccupied;
+  std::string_view WindDirection = "None";
   int WindSpeed = 0;
   bool ParkEffects = false;
   int ParkNumber = 1;
@@ -58,7 +61,7 @@ struct BaseRateResult {
 // Hit batsmen per at-bat of a season's norm when the era row has none.
 double HitByPitchNorm(const EraNorms& e, int year);
 // The wind's factor on home runs: out raises, in lowers by 1 % a mile per hour.
-double WindHomeRunFactor(const std::string& direction, int windSpeed);
+double WindHomeRunFactor(std::string_view direction, int windSpeed);
 
 // The base chances, the replay's hit-batsman draws made first (they are the only
 // draws here, and nothing before them in the chain reads a rate).

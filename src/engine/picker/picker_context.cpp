@@ -140,6 +140,16 @@ int ParkFactorByte(Program& p, int park, int year, int table, int hand) {
   return parks[static_cast<std::size_t>(park)].ParkYearFactors[static_cast<std::size_t>(table)][ParkFactorIndex(h, year)];
 }
 
+namespace {
+
+// The park factors of a program's catalogue, as the base rates look them up.
+struct ProgramParkFactor {
+  Program* p;
+  int operator()(int park, int year, int table, int hand) const { return ParkFactorByte(*p, park, year, table, hand); }
+};
+
+}  // namespace
+
 PlayerRecord* MatchupBatter(Program& p) { return GamePlayer(p, p.game->BattingSide, p.game->BatterIndex); }
 PlayerRecord* MatchupPitcher(Program& p) { return GamePlayer(p, p.game->FieldingSide, p.game->PitcherIndex); }
 
@@ -164,14 +174,25 @@ void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
   in.MatchupPitcherLeague = k.MatchupPitcherLeague;
   in.MatchupBatterPark = k.MatchupBatterPark;
   in.MatchupPitcherPark = k.MatchupPitcherPark;
+  // Batter and pitcher mostly come from one league season (and the game's norms may
+  // be that season's too): a season's norms are looked up once and copied.
+  const bool oneSeason = k.MatchupPitcherLeague == k.MatchupBatterLeague && k.MatchupPitcherYear == k.MatchupBatterYear;
   in.BatterNorms = NormsOf(p, k.MatchupBatterLeague, k.MatchupBatterYear);
-  in.PitcherNorms = NormsOf(p, k.MatchupPitcherLeague, k.MatchupPitcherYear);
+  in.PitcherNorms = oneSeason ? in.BatterNorms : NormsOf(p, k.MatchupPitcherLeague, k.MatchupPitcherYear);
   in.GameEra = g.GameEra;
   if (g.GameEra == 1) {
     k.NormYear = 1991;
     k.NormLeague = 1;
   }
-  in.GameNorms = g.GameEra >= 1 ? NormsOf(p, k.NormLeague, k.NormYear) : EraNorms{};
+  if (g.GameEra < 1) {
+    in.GameNorms = EraNorms{};
+  } else if (k.NormLeague == k.MatchupBatterLeague && k.NormYear == k.MatchupBatterYear) {
+    in.GameNorms = in.BatterNorms;
+  } else if (k.NormLeague == k.MatchupPitcherLeague && k.NormYear == k.MatchupPitcherYear) {
+    in.GameNorms = in.PitcherNorms;
+  } else {
+    in.GameNorms = NormsOf(p, k.NormLeague, k.NormYear);
+  }
   in.AlternateReality = AlternateReality(p);
   in.FullCall = g.ChancesOnly != "Y";
   in.ColdRelieverPenalty = g.ColdRelieverPenalty[g.FieldingSide];
@@ -191,7 +212,9 @@ void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
   // Outside a game the analysis window names no home team here: the park stays neutral.
   bool analysisOutsideGame = p.session.GameInProgress != "Y" && k.MatchupAnalysisCall == 1;
   in.ParkYear = analysisOutsideGame ? 0 : TeamSeasonYearOf(p, SlotTeamNumberOf(p, 2));
-  in.ParkFactor = [&p](int park, int year, int table, int hand) { return ParkFactorByte(p, park, year, table, hand); };
+  // A kept lookup already reading this program's parks is left as it is.
+  const auto* lookup = in.ParkFactor.target<ProgramParkFactor>();
+  if (lookup == nullptr || lookup->p != &p) in.ParkFactor = ProgramParkFactor{&p};
 }
 
 AdjustmentContext GatherAdjustmentContext(Program& p) {
@@ -200,7 +223,7 @@ AdjustmentContext GatherAdjustmentContext(Program& p) {
   return c;
 }
 
-void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c) {
+void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRateInputs* gathered) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
   const LeagueRulesRecord& rules = p.rules->LeagueRules;
@@ -292,7 +315,14 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c) {
   c.LeagueOffenseLevel = 0;
   c.AllowReplayReviews = rules.AllowReplayReviews == 1;
   c.HrReviewsOnly = rules.HrReviewsOnly == 1;
-  c.League1BatterSeason = NormsOf(p, 1, k.MatchupBatterYear);
+  const int year = k.MatchupBatterYear;
+  if (gathered != nullptr && gathered->MatchupBatterLeague == 1 && gathered->MatchupBatterYear == year) {
+    c.League1BatterSeason = gathered->BatterNorms;
+  } else if (gathered != nullptr && gathered->MatchupPitcherLeague == 1 && gathered->MatchupPitcherYear == year) {
+    c.League1BatterSeason = gathered->PitcherNorms;
+  } else {
+    c.League1BatterSeason = NormsOf(p, 1, year);
+  }
   c.PitcherBatting = g.BattingOrderPosition[bs][static_cast<std::size_t>(Place(g, bs))] == 1;
 }
 

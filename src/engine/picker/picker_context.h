@@ -31,7 +31,9 @@ AdjustmentContext GatherAdjustmentContext(Program& p);
 // picker fills the same objects again rather than building (and tearing down) new
 // ones with their texts. A field added to either struct is set here too.
 void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in);
-void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c);
+// `gathered`, when given, holds the base-rate inputs just gathered for the same
+// matchup: a league season's norms they already hold are copied, not looked up again.
+void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRateInputs* gathered = nullptr);
 UsageRules GatherUsageRules(Program& p);
 // The same rules written over `u`, every field of it: gathered before every pitch, a
 // kept UsageRules is filled again in place instead of a fresh one being zeroed first.

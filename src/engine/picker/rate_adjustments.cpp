@@ -203,10 +203,11 @@ void Defence(const AdjustmentContext& c, OutcomeRates& r) {
 
 }  // namespace
 
-int DefenceWeight(int position) {
-  static const int kWeights[10] = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
-  return position >= 1 && position <= 9 ? kWeights[position] : 0;
-}
+namespace {
+constexpr int kDefenceWeights[10] = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
+}  // namespace
+
+int DefenceWeight(int position) { return position >= 1 && position <= 9 ? kDefenceWeights[position] : 0; }
 
 double RealSeasonDefenceOf(const std::vector<DefenderSeason>& players) {
   double s1 = 0, s2 = 0;
@@ -228,11 +229,14 @@ double RealSeasonDefenceOf(const std::vector<DefenderSeason>& players) {
 }
 
 double FieldDefenceOf(const std::array<int, 10>& rangeAtPosition) {
-  double d = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    d += std::max(rangeAtPosition[static_cast<std::size_t>(pos)], 0) * DefenceWeight(pos);
+  // Asked before every pitch. Every term is a whole number and so is every partial
+  // sum, far inside what a double holds exactly: the sum is kept as an integer and
+  // converted once, which gives the same value as adding the terms as reals.
+  long long d = 0;
+  for (std::size_t pos = 1; pos <= 9; ++pos) {
+    d += static_cast<long long>(std::max(rangeAtPosition[pos], 0)) * kDefenceWeights[pos];
   }
-  return d;
+  return static_cast<double>(d);
 }
 
 void ApplyAdjustmentsBeforeUsage(Program&, const AdjustmentContext& c, OutcomeRates& r, AdjustmentResult& out) {

@@ -159,7 +159,7 @@ void ComputeMatchupRates(Program& p) {
   const int hitByPitchShift = DrawHitByPitchShift(p, in);
 
   thread_local AdjustmentContext c;
-  GatherAdjustmentContextInto(p, c);
+  GatherAdjustmentContextInto(p, c, &in);
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   bool lateRout = g.QuickPlayMode == 1 && ((g.Inning >= 8 && diff >= 5) || (g.Inning >= 9 && diff >= 4));
   UsageResult usage;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
@@ -37,6 +38,23 @@ bool BallInPlay(std::string_view r) {
   return r == "S" || r == "D" || r == "T" || r == "HR" || r == "GB" || r == "LO" || r == "PO" || r == "FO";
 }
 
+// The least draw of a run, k * 2^-53, that makes RandomIntFrom(draw, n) reach `m`.
+// RandomIntFrom never falls as the draw grows, so a run's draw (always such a
+// multiple) makes less than m exactly when it is below this bound. A queued value
+// may fall between the multiples and is not tested this way.
+double FirstDrawReaching(int n, int m) {
+  std::uint64_t lo = 0, hi = std::uint64_t{1} << 53;
+  while (lo < hi) {
+    const std::uint64_t mid = lo + (hi - lo) / 2;
+    if (RandomIntFrom(static_cast<double>(mid) * 0x1.0p-53, n) >= m) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return static_cast<double>(lo) * 0x1.0p-53;
+}
+
 // Steps of a count made up afresh.
 void DrawFreshCount(Program& p, AtBatCountPlay& play) {
   play.Balls = play.Strikes = 0;
@@ -45,11 +63,17 @@ void DrawFreshCount(Program& p, AtBatCountPlay& play) {
     return;
   }
   int n = std::max(20, static_cast<int>(std::floor(19 * (play.PitcherPitchesPerPa - 1))));
-  // Some fifty draws in a row, most of them one compare each: made in one run.
+  // Some fifty draws in a row, most of them one compare each: made in one run, where
+  // each is compared with the least draw that makes more than 1 in 20.
+  static const double kOneInTwenty = FirstDrawReaching(20, 2);
   p.rng.InRun([&](auto& draws) {
     int strikes = 0, balls = 0;
     for (int i = 0; i < n; ++i) {
-      if (RandomInt(draws, 20) != 1) continue;
+      if constexpr (std::is_same_v<std::decay_t<decltype(draws)>, RandomSource::Run>) {
+        if (draws.Uniform() >= kOneInTwenty) continue;
+      } else {
+        if (RandomInt(draws, 20) != 1) continue;
+      }
       if (RandomInt(draws, 100) <= 55) {
         ++strikes;
       } else {

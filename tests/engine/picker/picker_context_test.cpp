@@ -4,8 +4,10 @@
 #include "engine/picker/matchup_memo.h"
 #include "engine/picker/picker_context.h"
 #include "engine/picker/rate_adjustments.h"
+#include "program/catalog_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
+#include "store/records/ballpark_record.h"
 
 namespace bb {
 namespace {
@@ -131,6 +133,70 @@ TEST(PickerContext, RefilledInputsForgetTheLastSituation) {
   EXPECT_EQ(keptRules.PitchingUsagePenalties[1][300], 1);
   EXPECT_EQ(keptRules.UsageExemptMinBatting, 0);
   EXPECT_FALSE(keptRules.UsageOnSplitsRule);
+}
+
+// The batter's, the pitcher's and the game's norms are each their own season's,
+// whichever of the three seasons are the same; so are league 1's norms of the
+// batter's season, whether or not the base-rate inputs are handed over.
+TEST(PickerContext, EachSeasonReadsItsOwnNorms) {
+  test::GameFixture game(12345, 1, 2);
+  Program& p = game.p;
+  PickerState& k = p.game->picker;
+  p.era->EraTable(1, 1990).EraHits = 250;
+  p.era->EraTable(2, 1990).EraHits = 260;
+  p.era->EraTable(1, 1991).EraHits = 270;
+  struct Season {
+    int league, year;
+    double hits;
+  };
+  const Season al{1, 1990, 250}, nl{2, 1990, 260}, next{1, 1991, 270};
+  struct Case {
+    Season batter, pitcher, game;
+  };
+  BaseRateInputs kept;
+  AdjustmentContext context;
+  for (const Case c : {Case{al, al, al}, Case{al, nl, next}, Case{al, nl, nl}, Case{nl, al, al}, Case{al, al, next},
+                       Case{next, nl, next}, Case{nl, nl, al}}) {
+    k.MatchupBatterLeague = c.batter.league;
+    k.MatchupBatterYear = c.batter.year;
+    k.MatchupPitcherLeague = c.pitcher.league;
+    k.MatchupPitcherYear = c.pitcher.year;
+    k.NormLeague = c.game.league;
+    k.NormYear = c.game.year;
+    p.game->GameEra = 2;
+    GatherBaseRateInputsInto(p, kept);
+    EXPECT_EQ(kept.BatterNorms.Hits, c.batter.hits) << c.batter.hits << " " << c.pitcher.hits << " " << c.game.hits;
+    EXPECT_EQ(kept.PitcherNorms.Hits, c.pitcher.hits) << c.batter.hits << " " << c.pitcher.hits << " " << c.game.hits;
+    EXPECT_EQ(kept.GameNorms.Hits, c.game.hits) << c.batter.hits << " " << c.pitcher.hits << " " << c.game.hits;
+    const double league1 = c.batter.year == 1990 ? al.hits : next.hits;
+    for (const BaseRateInputs* gathered : std::initializer_list<const BaseRateInputs*>{nullptr, &kept}) {
+      context.League1BatterSeason = EraNorms{};
+      GatherAdjustmentContextInto(p, context, gathered);
+      EXPECT_EQ(context.League1BatterSeason.Hits, league1) << c.batter.hits << " " << c.pitcher.hits;
+    }
+    p.game->GameEra = 0;
+    GatherBaseRateInputsInto(p, kept);
+    EXPECT_EQ(kept.GameNorms.Hits, 0);
+  }
+}
+
+// Inputs kept from one program and refilled from another look up the parks of the
+// program they were last filled from.
+TEST(PickerContext, RefilledInputsReadTheParksOfTheirProgram) {
+  test::GameFixture first(12345, 1, 2), second(12345, 1, 2);
+  const std::size_t at = ParkFactorIndex(1, 2000);
+  for (auto [fixture, factor] : {std::pair{&first, 95}, std::pair{&second, 120}}) {
+    auto& parks = fixture->p.catalog->BallparkTable;
+    if (parks.size() < 2) parks.resize(2);
+    parks[1].ParkYearFactors[0][at] = static_cast<std::uint8_t>(factor);
+  }
+  BaseRateInputs kept;
+  GatherBaseRateInputsInto(first.p, kept);
+  EXPECT_EQ(kept.ParkFactor(1, 2000, 0, 1), 95);
+  GatherBaseRateInputsInto(second.p, kept);
+  EXPECT_EQ(kept.ParkFactor(1, 2000, 0, 1), 120);
+  GatherBaseRateInputsInto(second.p, kept);
+  EXPECT_EQ(kept.ParkFactor(1, 2000, 0, 1), 120);
 }
 
 }  // namespace

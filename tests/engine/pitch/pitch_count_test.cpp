@@ -221,5 +221,22 @@ TEST(PitchCount, SeededStreamAndTheSameValuesQueuedAgree) {
   }
 }
 
+// A run tests each try of a made-up count against the least value that is not a 1
+// in 20; over many streams its counts are the ones the tries make one at a time.
+TEST(PitchCount, ManyStreamsMakeTheSameCountInARunAsQueued) {
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    Program a, b;
+    a.rng.Seed(seed);
+    QueueStreamOf(b, seed, 200);
+    AtBatCountPlay x = Fresh("HBP"), y = Fresh("HBP");
+    x.PitcherPitchesPerPa = y.PitcherPitchesPerPa = 4.2;
+    SetCountAndPitchCountOn(a, x);
+    SetCountAndPitchCountOn(b, y);
+    ASSERT_EQ(x.Balls, y.Balls) << seed;
+    ASSERT_EQ(x.Strikes, y.Strikes) << seed;
+    ASSERT_EQ(a.rng.DrawCount(), b.rng.DrawCount()) << seed;
+  }
+}
+
 }  // namespace
 }  // namespace bb
