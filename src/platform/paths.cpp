@@ -363,8 +363,8 @@ bool IsBareName(std::string_view name) {
 }
 
 bool FileExists(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_regular_file(p, ec);
+  const FileLook look = LookAtFile(p);
+  return look.exists && look.regular;
 }
 
 bool FolderExists(const fs::path& p) {

@@ -79,7 +79,7 @@ std::filesystem::path InFolder(const std::filesystem::path& folder, std::string_
 // from league files, mods, peers or the user pass this check before use.
 bool IsBareName(std::string_view name);
 
-// Probes without creating anything.
+// Probes without creating anything; FileExists within a stamp check scope is LookAtFile's.
 bool FileExists(const std::filesystem::path& p);    // a regular file
 bool FolderExists(const std::filesystem::path& p);  // a folder
 

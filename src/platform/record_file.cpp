@@ -61,9 +61,10 @@ std::size_t ReadAt(int fd, std::uint8_t* data, std::size_t size, std::uint64_t o
 }  // namespace
 
 std::uint64_t FileLength(const fs::path& file) {
-  std::error_code ec;
-  auto size = fs::file_size(file, ec);
-  return ec ? 0 : size;
+  // Within a stamp check scope the look is taken once and follows the program's own
+  // changes: a posting asks the length of the same few files several times a game.
+  const FileLook look = LookAtFile(file);
+  return look.exists && look.regular ? look.length : 0;
 }
 
 std::int64_t RecordCount(const fs::path& file, std::size_t recordLength, double c) {

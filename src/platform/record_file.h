@@ -21,7 +21,7 @@ enum class ShortRecord {
 // A missing file has no records.
 std::int64_t RecordCount(const std::filesystem::path& file, std::size_t recordLength, double c);
 
-// Length in bytes; 0 for a missing file.
+// Length in bytes; 0 for a missing file. Within a stamp check scope, LookAtFile's look.
 std::uint64_t FileLength(const std::filesystem::path& file);
 
 // Reads record n into buf (resized to recordLength if it has another size; a resize

@@ -56,6 +56,12 @@ std::vector<OwnChange> OwnChanges() {
          j.Commit();
        }, false},
       {"the whole file replaced", [](const fs::path& f) { WriteWholeFile(f, Filled(33, 4)); }, false},
+      {"put in place new by a journal", [](const fs::path& f) {
+         Journal j(f.parent_path());
+         j.AddNewFile(f, Filled(21, 0x51));
+         j.Commit();
+       }, true},
+      {"a line appended", [](const fs::path& f) { AppendLine(f, "appended"); }, true},
       {"cut shorter", [](const fs::path& f) { TruncateFile(f, 12); }, true},
       {"removed", [](const fs::path& f) { RemoveNoted(f); }, true},
       {"made again by a record write", [](const fs::path& f) { WriteRecord(f, 3, 10, Filled(10, 3)); }, false},
@@ -117,8 +123,13 @@ TEST(StampCheckScope, LooksAreTakenOnceAndDroppedByTheProgramsChanges) {
     c.change(file);
     const long long taken = FileLooksTaken();
     const FileLook look = LookAtFile(file), again = LookAtFile(file), other = LookAtFile(otherSpelling);
+    // The length and the existence probe read the looks already taken.
+    const std::uint64_t length = FileLength(file);
+    const bool exists = FileExists(otherSpelling);
     EXPECT_EQ(FileLooksTaken() - taken, 2);  // one for each spelling
     const bool there = fs::exists(file);
+    EXPECT_EQ(length, there ? fs::file_size(file) : 0U);
+    EXPECT_EQ(exists, there);
     EXPECT_EQ(look.exists, there);
     EXPECT_EQ(look.regular, there);
     EXPECT_EQ(look.length, there ? fs::file_size(file) : 0U);
@@ -156,6 +167,7 @@ TEST(StampCheckScope, AChangeFromOutsideIsSeenOnceTheScopeEnds) {
     StampCheckScope game;
     ASSERT_NE(KeptFileBytes(kept), nullptr);
     EXPECT_EQ(LookAtFile(looked).length, 20U);
+    EXPECT_FALSE(FileExists(folder / "Outside"));
     EXPECT_EQ(InFolder(folder, "OUTSIDE"), folder / "OUTSIDE");
     // Folder times may be coarse; let the clock move before the outside changes.
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -165,6 +177,8 @@ TEST(StampCheckScope, AChangeFromOutsideIsSeenOnceTheScopeEnds) {
     // Within the scope the first checks stand.
     EXPECT_EQ(*KeptFileBytes(kept), Filled(20, 1));
     EXPECT_EQ(LookAtFile(looked).length, 20U);
+    EXPECT_EQ(FileLength(looked), 20U);
+    EXPECT_FALSE(FileExists(folder / "Outside"));
     EXPECT_EQ(InFolder(folder, "OUTSIDE"), folder / "OUTSIDE");
   }
   {
@@ -172,6 +186,8 @@ TEST(StampCheckScope, AChangeFromOutsideIsSeenOnceTheScopeEnds) {
     ASSERT_NE(KeptFileBytes(kept), nullptr);
     EXPECT_EQ(*KeptFileBytes(kept), AsBytes("changed from outside, and longer"));
     EXPECT_EQ(LookAtFile(looked).length, std::string("longer from outside too").size());
+    EXPECT_EQ(FileLength(looked), std::string("longer from outside too").size());
+    EXPECT_TRUE(FileExists(folder / "Outside"));
     EXPECT_EQ(InFolder(folder, "OUTSIDE"), folder / "Outside");
   }
   // Outside a scope every use looks at the disk.
@@ -179,6 +195,7 @@ TEST(StampCheckScope, AChangeFromOutsideIsSeenOnceTheScopeEnds) {
   WriteFromOutside(looked, "3");
   EXPECT_EQ(*KeptFileBytes(kept), AsBytes("third"));
   EXPECT_EQ(LookAtFile(looked).length, 1U);
+  EXPECT_EQ(FileLength(looked), 1U);
 }
 
 // Within a scope a path is resolved once and the folder listed at most once; names

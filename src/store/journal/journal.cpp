@@ -538,15 +538,19 @@ void StartWriteBack(Fd& fd) {
 // The files it opens are nearly always new ones (a journal, a new file's temporary
 // name), so creating it is tried first: whether it was there is then the kernel's
 // answer, with no probe before it.
+// The file's bytes are the caller's to write from here on: a look taken of it, or a
+// kept copy, is dropped.
 int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
   const FolderTime before = FolderTimeOfFile(file);
   fd.Open(file, flags | O_CREAT | O_EXCL);
   if (fd.ok()) {
     NoteAdded(file, before);
+    NoteFileChanged(file);
     return fd.get();
   }
   if (errno != EEXIST) return -1;
   fd.Open(file, flags | O_CREAT);
+  if (fd.ok()) NoteFileChanged(file);
   return fd.get();
 }
 
