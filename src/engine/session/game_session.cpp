@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "store/league/data_folders.h"
 #include "program/program.h"
@@ -34,6 +37,32 @@ int LeagueOfTeam(int team) { return team >= 1 && team <= 40 ? 1 : 2; }
 template <class Table>
 void Empty(Table& t) {
   t = Table{};
+}
+
+// The computer manager's values start afresh with each game. Nearly all of their
+// bytes are the kept bench profiles and bench ratings, and each of those is read
+// only under its own mark (a side's team and roster, a profile's Made, a rating's
+// Valid): dropping the marks forgets them as surely as emptying them, so only the
+// rest is set back to its start.
+void ForgetManagerScratch(ManagerScratch& m) {
+  static_assert(std::is_trivially_copyable_v<ManagerScratch> && std::is_standard_layout_v<ManagerScratch>);
+  constexpr std::size_t keptBegin = offsetof(ManagerScratch, Bench);
+  constexpr std::size_t keptEnd = offsetof(ManagerScratch, RatingMemo) + sizeof(ManagerScratch::RatingMemo);
+  static_assert(offsetof(ManagerScratch, RatingMemo) == keptBegin + sizeof(ManagerScratch::Bench),
+                "the kept tables lie side by side, so every other value is reset");
+  static const ManagerScratch* const fresh = new ManagerScratch{};
+  auto* to = reinterpret_cast<unsigned char*>(&m);
+  const auto* from = reinterpret_cast<const unsigned char*>(fresh);
+  std::memcpy(to, from, keptBegin);
+  std::memcpy(to + keptEnd, from + keptEnd, sizeof(ManagerScratch) - keptEnd);
+  for (BenchProfiles& side : m.Bench) {
+    side.Team = 0;
+    side.RosterLoads = 0;
+    side.OutfieldRule = false;
+    for (BenchProfile& b : side.ByPlace) b.Made = false;
+  }
+  for (auto& ratings : m.RatingMemo)
+    for (SubstituteRatingMemo& rating : ratings) rating.Valid = false;
 }
 
 // Step 2: the flags that live for one game.
@@ -174,12 +203,14 @@ void ResetRunnerMarksAndTexts(GameState& g) {
 // Step 14: the playoff figures at the start of the game, so the difference is the
 // player's line in this game.
 void KeepPlayoffStartFigures(Program& p, GameState& g) {
-  // Each record is written in place: no temporary record is made and copied.
-  const bool playoff = g.PlayoffGameFlag == "Y";
+  if (g.PlayoffGameFlag != "Y") {
+    g.PlayerPlayoffStartTable.Empty();
+    return;
+  }
   for (int slot = 1; slot <= 2; ++slot) {
     for (int i = 1; i <= kRosterSize; ++i) {
       PlayoffStatsRecord& start = g.PlayerPlayoffStartTable[slot][i];
-      const PlayoffStatsRecord* now = playoff ? GamePlayerPlayoff(p, slot, i) : nullptr;
+      const PlayoffStatsRecord* now = GamePlayerPlayoff(p, slot, i);
       if (now != nullptr) start = *now;
       else start = PlayoffStatsRecord{};
     }
@@ -340,7 +371,7 @@ void InitGameSession(Program& p) {
   g.TeamPlacesMemo = {};
   // The computer manager's lineup values start afresh with each game (the saved
   // lineups' fielders among them).
-  g.manager = ManagerScratch{};
+  ForgetManagerScratch(g.manager);
   g.screenField.ForgetBaseSpots();
   GameRuleFacts rules = GameRulesOf(p);
   UsagePenaltyStart penalties = UsagePenaltyStartLevels(p);

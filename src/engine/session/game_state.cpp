@@ -14,6 +14,12 @@ GameCore::GameCore() {
   for (auto& f : ReplayFactors) f.fill(1.0);
 }
 
+void PlayoffStartTable::Empty() {
+  if (!mayHoldFigures_) return;
+  for (auto& side : at_) side.fill(PlayoffStatsRecord{});
+  mayHoldFigures_ = false;
+}
+
 bool operator==(const PlayoffStartTable& a, const PlayoffStartTable& b) {
   for (int side = 0; side <= kSides; ++side) {
     for (int i = 0; i <= kRosterSize; ++i) {

@@ -73,13 +73,28 @@ class InningSideRosterTable {
   T& At(int inning, int side, int rosterIndex) {
     std::size_t row = static_cast<std::size_t>(InningRow(inning));
     if (row >= rowsUsed_) rowsUsed_ = row + 1;
-    return cells_[Index(row, side, rosterIndex)];
+    const std::size_t s = SideOf(side), r = PlaceOf(rosterIndex);
+    // A side's team holds few of the roster places, so only the span of places
+    // handed out for writing is emptied again, in each row used.
+    Span& span = spans_[s];
+    if (r < span.first) span.first = r;
+    if (r >= span.end) span.end = r + 1;
+    return cells_[row * kRowCells + s * (kRosterSize + 1) + r];
   }
   const T& At(int inning, int side, int rosterIndex) const {
-    return cells_[Index(static_cast<std::size_t>(InningRow(inning)), side, rosterIndex)];
+    const std::size_t row = static_cast<std::size_t>(InningRow(inning));
+    return cells_[row * kRowCells + SideOf(side) * (kRosterSize + 1) + PlaceOf(rosterIndex)];
   }
   void Clear() {
-    std::fill(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(rowsUsed_ * kRowCells), T{});
+    for (std::size_t s = 0; s < spans_.size(); ++s) {
+      Span& span = spans_[s];
+      if (span.first >= span.end) continue;
+      for (std::size_t row = 0; row < rowsUsed_; ++row) {
+        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(row * kRowCells + s * (kRosterSize + 1));
+        std::fill(from + static_cast<std::ptrdiff_t>(span.first), from + static_cast<std::ptrdiff_t>(span.end), T{});
+      }
+      span = Span{};
+    }
     rowsUsed_ = 0;
   }
   friend bool operator==(const InningSideRosterTable& a, const InningSideRosterTable& b) { return a.cells_ == b.cells_; }
@@ -87,13 +102,18 @@ class InningSideRosterTable {
  private:
   static constexpr std::size_t kRowCells = (kSides + 1) * (kRosterSize + 1);
   static constexpr std::size_t kCells = (kMaxInnings + 1) * kRowCells;
-  static std::size_t Index(std::size_t row, int side, int rosterIndex) {
-    auto s = static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side);
-    auto r = static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
-    return row * kRowCells + s * (kRosterSize + 1) + r;
+  static std::size_t SideOf(int side) { return static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side); }
+  static std::size_t PlaceOf(int rosterIndex) {
+    return static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
   }
+  // The roster places [first, end) of one side handed out since the last Clear.
+  struct Span {
+    std::size_t first = kRosterSize + 1;
+    std::size_t end = 0;
+  };
   std::vector<T> cells_;
   std::size_t rowsUsed_ = 0;
+  std::array<Span, kSides + 1> spans_{};
 };
 
 // The score sheet: one notation cell per (turn through the order, side, roster
@@ -335,12 +355,23 @@ struct PlayFlags {
 };
 
 // The playoff records of both sides at the start of the game, [side][roster index].
-struct PlayoffStartTable {
-  BySideRoster<PlayoffStatsRecord> at{};
-  ByRoster<PlayoffStatsRecord>& operator[](int side) { return at[static_cast<std::size_t>(side)]; }
-  const ByRoster<PlayoffStatsRecord>& operator[](int side) const { return at[static_cast<std::size_t>(side)]; }
+// Only playoff games fill it, so most games find it empty already: it remembers
+// whether any record could have been written since it was last emptied.
+class PlayoffStartTable {
+ public:
+  ByRoster<PlayoffStatsRecord>& operator[](int side) {
+    mayHoldFigures_ = true;
+    return at_[static_cast<std::size_t>(side)];
+  }
+  const ByRoster<PlayoffStatsRecord>& operator[](int side) const { return at_[static_cast<std::size_t>(side)]; }
+  // Every record empty again; nothing is written when none can have been filled.
+  void Empty();
   // Equal when every record encodes to the same bytes.
   friend bool operator==(const PlayoffStartTable& a, const PlayoffStartTable& b);
+
+ private:
+  BySideRoster<PlayoffStatsRecord> at_{};
+  bool mayHoldFigures_ = false;
 };
 
 // The roster places 1..kRosterSize whose player belongs to Team, for one side.

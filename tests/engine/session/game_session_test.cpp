@@ -1,5 +1,6 @@
 #include "engine/session/game_session.h"
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -312,6 +313,72 @@ TEST(InitGameSession, PlayoffGamesKeepThePlayoffFiguresAtTheStart) {
   f.g.PlayoffGameFlag = "N";
   InitGameSession(f.p);
   EXPECT_EQ(f.g.PlayerPlayoffStartTable[1][4].PlayoffBattingLines[1].AtBats, 0);
+  EXPECT_EQ(f.g.PlayerPlayoffStartTable, PlayoffStartTable{});
+  // A record written through the table outside a playoff start is emptied too, and
+  // a table left empty stays so.
+  f.g.PlayerPlayoffStartTable[2][7].PlayoffLeftOnBase = 3;
+  for (int game = 0; game < 2; ++game) {
+    InitGameSession(f.p);
+    EXPECT_EQ(f.g.PlayerPlayoffStartTable, PlayoffStartTable{});
+  }
+}
+
+TEST(InitGameSession, TheComputerManagersValuesStartAfresh) {
+  GameFixture f;
+  ManagerScratch& s = f.g.manager;
+  s.LineupHand = 1;
+  s.Substitutes[1].AvailableRelievers = 5;
+  s.StrongSubstituteFlag[2][9] = 4;
+  s.FreshStarterCount[2] = 3;
+  s.Relief.PitchesToFinishGame = 7;
+  s.Settled.Side = 2;
+  s.PrimaryPosition[12] = 6;
+  s.ProbableStarterOnly = 1;
+  for (int side = 1; side <= 2; ++side) {
+    s.Bench[side].Team = side;
+    s.Bench[side].RosterLoads = 9;
+    s.Bench[side].OutfieldRule = true;
+    s.Bench[side].ByPlace[static_cast<std::size_t>(side + 3)].Made = true;
+    for (SubstituteRatingMemo& memo : s.RatingMemo[side]) memo.Valid = true;
+  }
+  InitGameSession(f.p);
+  // The values on both sides of the kept bench tables are back at their start; the
+  // kept tables' marks are all dropped, which is all that is read of them until
+  // they are made again.
+  const ManagerScratch fresh{};
+  EXPECT_EQ(s.LineupHand, fresh.LineupHand);
+  EXPECT_EQ(s.Substitutes[1].AvailableRelievers, 0);
+  EXPECT_EQ(s.Substitutes[1].NoBenchAvailable, 1);
+  EXPECT_EQ(s.StrongSubstituteFlag[2][9], 0);
+  EXPECT_EQ(s.FreshStarterCount[2], 0);
+  EXPECT_EQ(s.Relief.PitchesToFinishGame, fresh.Relief.PitchesToFinishGame);
+  EXPECT_EQ(s.Settled.Side, 0);
+  EXPECT_EQ(s.PrimaryPosition[12], 0);
+  EXPECT_EQ(s.ProbableStarterOnly, 0);
+  for (int side = 0; side <= 2; ++side) {
+    const BenchProfiles& bench = s.Bench[static_cast<std::size_t>(side)];
+    EXPECT_EQ(bench.Team, 0);
+    EXPECT_EQ(bench.RosterLoads, 0u);
+    EXPECT_FALSE(bench.OutfieldRule);
+    for (const BenchProfile& b : bench.ByPlace) EXPECT_FALSE(b.Made);
+    for (const SubstituteRatingMemo& memo : s.RatingMemo[static_cast<std::size_t>(side)]) EXPECT_FALSE(memo.Valid);
+  }
+}
+
+TEST(InningSideRosterTable, ClearEmptiesEveryCellWrittenAndTheTableServesAgain) {
+  InningSideRosterTable<std::string> table;
+  // Places of both sides and out-of-range innings, sides and places, which land on
+  // the table's edges.
+  const struct {
+    int inning, side, place;
+  } cells[] = {{1, 1, 4}, {1, 2, 40}, {9, 2, 1}, {12, 1, 100}, {0, 0, 0}, {99, 5, 130}, {-3, -1, -2}, {3, 1, 37}};
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cells) table.At(c.inning, c.side, c.place) = "x" + std::to_string(round);
+    const InningSideRosterTable<std::string>& read = table;
+    for (const auto& c : cells) EXPECT_EQ(read.At(c.inning, c.side, c.place), "x" + std::to_string(round));
+    table.Clear();
+    EXPECT_EQ(table, InningSideRosterTable<std::string>{});
+  }
 }
 
 TEST(InitGameSession, WithoutTeamsTheSlotsTakeTeamOne) {
