@@ -138,26 +138,30 @@ void ExpectSameRating(Program& a, Program& b, int step) {
   ASSERT_EQ(a.rng.Uniform(), b.rng.Uniform()) << "step " << step;
 }
 
+// A game under way in the third inning, both batting orders 1..9 and on each side the
+// pitcher's position held by place 14, with the generator seeded.
+void StartMidGame(Program& p, std::uint64_t seed) {
+  SetUpGame(p);
+  p.session.GameUnderway = "Y";
+  p.game->Inning = 3;
+  p.game->BattingSide = 1;
+  p.game->FieldingSide = 2;
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= 9; ++k) {
+      p.game->BattingOrder[side][k] = k;
+      p.game->PlayerAtPosition[side][k] = k == 1 ? 14 : k;
+    }
+  }
+  p.rng.Seed(seed);
+}
+
 TEST(KeptSubstituteRating, RatesAsAfreshOverRandomGames) {
   for (std::uint64_t seed : {1u, 7u, 42u}) {
     SCOPED_TRACE(seed);
     test::TestProgram ta, tb;
     Program& a = ta.p();
     Program& b = tb.p();
-    for (Program* p : {&a, &b}) {
-      SetUpGame(*p);
-      p->session.GameUnderway = "Y";
-      p->game->Inning = 3;
-      p->game->BattingSide = 1;
-      p->game->FieldingSide = 2;
-      for (int side = 1; side <= 2; ++side) {
-        for (int k = 1; k <= 9; ++k) {
-          p->game->BattingOrder[side][k] = k;
-          p->game->PlayerAtPosition[side][k] = k == 1 ? 14 : k;
-        }
-      }
-      p->rng.Seed(seed);
-    }
+    for (Program* p : {&a, &b}) StartMidGame(*p, seed);
     std::mt19937 walk(static_cast<std::uint32_t>(seed));
     int kept = 0;
     for (int step = 0; step < 12000; ++step) {
@@ -189,20 +193,7 @@ TEST(KeptSubstituteRating, PlacesReadFromTheKeyRateAsPlacesWorkedOut) {
   test::TestProgram ta, tb;
   Program& a = ta.p();
   Program& b = tb.p();
-  for (Program* p : {&a, &b}) {
-    SetUpGame(*p);
-    p->session.GameUnderway = "Y";
-    p->game->Inning = 3;
-    p->game->BattingSide = 1;
-    p->game->FieldingSide = 2;
-    for (int side = 1; side <= 2; ++side) {
-      for (int k = 1; k <= 9; ++k) {
-        p->game->BattingOrder[side][k] = k;
-        p->game->PlayerAtPosition[side][k] = k == 1 ? 14 : k;
-      }
-    }
-    p->rng.Seed(11);
-  }
+  for (Program* p : {&a, &b}) StartMidGame(*p, 11);
   std::mt19937 walk(11);
   // The test sets the daily-lineup rule itself, so the walk's change of it is left out.
   const std::size_t rule = std::size(kChanges) - 2;
