@@ -217,21 +217,10 @@ TEST(KeptSubstituteRating, PlacesReadFromTheKeyRateAsPlacesWorkedOut) {
 // Side 1 at bat in the third inning against side 2's pitcher at place 14, in a
 // program that keeps its ratings (`a`) and one that rates afresh (`b`).
 void SetUpThirdInning(Program& p) {
-  SetUpGame(p);
-  p.session.GameUnderway = "Y";
-  p.game->Inning = 3;
-  p.game->BattingSide = 1;
-  p.game->FieldingSide = 2;
-  for (int side = 1; side <= 2; ++side) {
-    for (int k = 1; k <= 9; ++k) {
-      p.game->BattingOrder[side][k] = k;
-      p.game->PlayerAtPosition[side][k] = k == 1 ? 14 : k;
-    }
-  }
+  StartMidGame(p, 5);
   for (int r = 1; r <= 25; ++r) Player(p, 1, r).NeverHitVsLefty = Player(p, 1, r).NeverHitVsRighty = 0;
   Player(p, 2, 14).Throws = 'R';
   Player(p, 2, 15).Throws = 'L';
-  p.rng.Seed(5);
 }
 
 // The opposing mound as the walk below sets it: right-hander, left-hander, empty.
