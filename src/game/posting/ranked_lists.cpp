@@ -184,21 +184,46 @@ TopPerformanceOffers::TopPerformanceOffers(TopPerformancesRecord& t, int categor
   value_[30] = t.TopValue[U(TopElement(category, 30))];
 }
 
-void TopPerformanceOffers::Offer(const TopPerformanceEntry& e) {
-  if (offered_.empty())
+void TopPerformanceOffers::Offer(TopPerformanceEntry e) {
+  if (offered_.empty()) {
     for (int i = 1; i <= 30; ++i) {
       value_[U(i)] = t_.TopValue[U(TopElement(category_, i))];
       source_[U(i)] = i;
     }
+    ordered_ = true;
+    for (int i = 1; i < 29; ++i) ordered_ &= value_[U(i)] >= value_[U(i + 1)];
+  }
   // As writing the entry at rank 30 and sorting: the values and where each rank's
   // entry comes from follow the exchanges; the entries move at `Settle`.
-  value_[30] = e.value;
-  source_[30] = -static_cast<int>(offered_.size()) - 1;
-  offered_.push_back(e);
-  const RankMoves m = SortedMoves(value_);
-  if (m.count == 0) return;
-  std::array<int, 31> was = source_;
-  for (int i = 0; i < m.count; ++i) source_[U(m.changed[U(i)])] = was[U(m.from[U(m.changed[U(i)])])];
+  const int offer = -static_cast<int>(offered_.size()) - 1;
+  offered_.push_back(std::move(e));
+  if (!ordered_) {
+    value_[30] = e.value;
+    source_[30] = offer;
+    const RankMoves m = SortedMoves(value_);
+    ordered_ = true;
+    if (m.count == 0) return;
+    std::array<int, 31> was = source_;
+    for (int i = 0; i < m.count; ++i) source_[U(m.changed[U(i)])] = was[U(m.from[U(m.changed[U(i)])])];
+    return;
+  }
+  // Ranks 1..29 highest first, as every offer leaves them: the sort puts the entry
+  // behind every value at least as high, in rank 30's place, and then turns each run
+  // of equal values over (see SortedMoves). That is done here on the sources alone.
+  int place = 1;
+  while (place < 30 && value_[U(place)] >= e.value) ++place;
+  for (int i = 30; i > place; --i) {
+    value_[U(i)] = value_[U(i - 1)];
+    source_[U(i)] = source_[U(i - 1)];
+  }
+  value_[U(place)] = e.value;
+  source_[U(place)] = offer;
+  for (int first = 1; first < 30;) {
+    int last = first;
+    while (last < 30 && value_[U(last + 1)] == value_[U(first)]) ++last;
+    std::reverse(source_.begin() + first, source_.begin() + last + 1);
+    first = last + 1;
+  }
 }
 
 void TopPerformanceOffers::Settle() {

@@ -44,7 +44,7 @@ class TopPerformanceOffers {
   ~TopPerformanceOffers() { Settle(); }
 
   int Last() const { return value_[30]; }
-  void Offer(const TopPerformanceEntry& e);
+  void Offer(TopPerformanceEntry e);
   void Settle();
 
  private:
@@ -54,6 +54,9 @@ class TopPerformanceOffers {
   // Where each rank's entry comes from: a rank of the record, or -(n + 1) for offer n
   // (set at the first offer).
   std::array<int, 31> source_{};
+  // Whether ranks 1..29 of `value_` are highest first (read at the first offer; every
+  // offer leaves all 30 so).
+  bool ordered_ = false;
   std::vector<TopPerformanceEntry> offered_;
 };
 
