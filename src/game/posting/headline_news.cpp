@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
@@ -48,19 +50,20 @@ std::string WinnerStar(Program& p, int w, int loserRuns, const std::string& head
     const PlayerRecord& r = SlotPlayer(p, w, k);
     const GameFigures f = FiguresOf(r);
     const int rbi = f.bat.RunsBattedIn, h = f.bat.BaseHits, hr = f.bat.HomeRuns;
-    const std::string last = Trim(r.LastName);
-    const std::string rbiTail = rbi > 3 ? ", " + N(rbi) + " RBI's" : std::string();
+    // The texts are made only for a player who becomes the star.
+    auto last = [&r] { return Trim(r.LastName); };
+    auto rbiTail = [rbi] { return rbi > 3 ? ", " + N(rbi) + " RBI's" : std::string(); };
     if (loserRuns > 0 && rbi >= 5 && 2 * rbi > best) {
       best = 2 * rbi;
-      star = last + " " + N(rbi) + " RBI's";
+      star = last() + " " + N(rbi) + " RBI's";
     }
     if (loserRuns > 0 && h >= 3 && headline.size() < 35 && f.TotalBases() > best) {
       best = f.TotalBases();
-      star = last + " " + N(h) + " Hits" + rbiTail;
+      star = last() + " " + N(h) + " Hits" + rbiTail();
     }
     if (hr >= 2 && headline.size() < 35 && 1 + 10 * hr > best) {
       best = 1 + 10 * hr;
-      star = last + " " + N(hr) + " HRs" + rbiTail;
+      star = last() + " " + N(hr) + " HRs" + rbiTail();
     }
   }
   return star;
@@ -203,27 +206,28 @@ std::string PitchingDetails(const GameFigures& f, bool singleNoHitter) {
   return d;
 }
 
-void PlayerItems(Program& p, NewsWriter& news, int side, int k) {
+void PlayerItems(Program& p, NewsWriter& news, int side, int k, const GameFigures& f) {
   GameState& g = *p.game;
   const PlayerRecord& r = SlotPlayer(p, side, k);
   const TeamRecord& t = TeamOf(p, SlotTeam(p, side));
-  const GameFigures f = FiguresOf(r);
   const StatLine& b = f.bat;
   const BattingExtraLine& replayExt = r.BattingExtrasByKind[kReplayKind - 1];
   const StatLine season = CombinedLine(r.SplitBattingLines, kReplayKind);
   const EraRecord* era = EraOf(p, r.StatYear);
   const double eraHits = era ? era->EraHits : 0;
-  const std::string head = Trim(r.FirstName) + " " + Trim(r.LastName) + " - " + Trim(t.TeamAbbreviation.substr(0, 3)) +
-                           std::string(1, kCr);
+  // The item's first line, built only for a player an item is written for (few are).
+  auto head = [&] {
+    return Trim(r.FirstName) + " " + Trim(r.LastName) + " - " + Trim(t.TeamAbbreviation.substr(0, 3)) + std::string(1, kCr);
+  };
   const int player = r.PlayerRecordNumber;
   const int h = eraHits > 270 ? 5 : 4;
   int batting = 0;
   if ((b.HomeRuns > 1 && (b.BaseHits > 2 || b.RunsBattedIn > 3)) || b.RunsBattedIn >= h + 1 ||
       (b.BaseHits >= h && b.RunsBattedIn > 1))
-    batting = news.Add('P', player, head + BattingDetails(f));
+    batting = news.Add('P', player, head() + BattingDetails(f));
   auto milestone = [&](const std::string& line) {
     if (batting > 0) news.Extend(batting, 'P', player, line);
-    else batting = news.Add('P', player, head + line);
+    else batting = news.Add('P', player, head() + line);
   };
   if (b.BaseHits > 0 && In(replayExt.CurrentHitStreak, {15, 20, 25, 30, 35, 40, 45, 50, 55, 56, 60, 65, 70, 75}))
     milestone(N(replayExt.CurrentHitStreak) + " game hitting streak");
@@ -240,12 +244,12 @@ void PlayerItems(Program& p, NewsWriter& news, int side, int k) {
   if (f.pit.Strikeouts > 9 || (innings >= limit && er <= allowance && f.pit.BaseHits <= allowance + 1) ||
       (innings >= 9 && er == 0)) {
     const bool single = PitchersUsedCount(p, side) == 1 && f.pit.BaseHits == 0;
-    pitching = news.Add('P', player, head + PitchingDetails(f, single));
+    pitching = news.Add('P', player, head() + PitchingDetails(f, single));
   }
   const int wins = r.PitchingTotals[kReplayKind - 1].Wins;
   if (side == WinningSide(p) && k == g.WinningPitcher && (wins == 20 || wins == 30)) {
     if (pitching > 0) news.Extend(pitching, 'P', player, N(wins) + " wins");
-    else news.Add('P', player, head + N(wins) + " wins");
+    else news.Add('P', player, head() + N(wins) + " wins");
   }
 }
 
@@ -256,9 +260,13 @@ void PostGameNews(Program& p, Journal& j) {
   const int side = std::clamp(p.working->TeamSlot, 1, 2);
   NewsWriter news(p, j, SlotTeam(p, side));
   SideTotals s;
+  // The side's players with their figures, taken once for the totals and for their own
+  // items; the list keeps its storage from posting to posting.
+  thread_local std::vector<std::pair<int, GameFigures>> players;
+  players.clear();
   for (int k = 1; k <= kRosterPlaces; ++k) {
     if (!OnSideTeam(p, side, k)) continue;
-    const GameFigures f = FiguresOf(SlotPlayer(p, side, k));
+    const GameFigures& f = players.emplace_back(k, FiguresOf(SlotPlayer(p, side, k))).second;
     s.strikeouts += f.bat.Strikeouts;
     s.homeRuns += f.bat.HomeRuns;
     s.walksIssued += f.pit.BasesOnBalls;
@@ -266,8 +274,7 @@ void PostGameNews(Program& p, Journal& j) {
     s.grandSlams += f.ext->GrandSlams;
   }
   TeamItems(p, news, side, s);
-  for (int k = 1; k <= kRosterPlaces; ++k)
-    if (OnSideTeam(p, side, k)) PlayerItems(p, news, side, k);
+  for (const auto& [k, f] : players) PlayerItems(p, news, side, k, f);
 }
 
 }  // namespace bb
