@@ -186,6 +186,8 @@ TopPerformanceOffers::TopPerformanceOffers(TopPerformancesRecord& t, int categor
 
 void TopPerformanceOffers::Offer(TopPerformanceEntry e) {
   if (offered_.empty()) {
+    // A category takes a few offers a posting: room for them is made once.
+    offered_.reserve(8);
     for (int i = 1; i <= 30; ++i) {
       value_[U(i)] = t_.TopValue[U(TopElement(category_, i))];
       source_[U(i)] = i;
