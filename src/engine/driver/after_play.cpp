@@ -63,8 +63,11 @@ void AssignTrimmed(std::string& out, const std::string& s) { out.assign(TrimmedV
 void RemarkNoHitter(Program& p) { AddNoHitterLine(p); }
 
 // A page's unused line reads "-". Most of a page's thirty lines are unused, so it
-// is written with the string's inline members rather than a general assignment.
+// is written with the string's inline members rather than a general assignment;
+// and a page taken back from an earlier game mostly has its dashes on the lines
+// where this play's go, so a line already reading "-" is left as it is.
 void SetDash(std::string& line) {
+  if (line.size() == 1 && line[0] == '-') return;
   line.clear();
   line.push_back('-');
 }

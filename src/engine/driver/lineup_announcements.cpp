@@ -70,6 +70,10 @@ void UpdateMarks(Program& p, int side) {
     if (player <= 0) continue;
     PositionMark& mark = g.SubstitutionMark[side][player];
     if (g.Inning == 1 && g.Outs == 0 && q > 0) mark = MarkOf(q);
+    // Most places hold a player with the plain mark of the position he plays and a
+    // spot code: for him every step below changes nothing (the mark is trimmed, not
+    // changed, joins nothing and the code is kept), so the steps are not taken.
+    if (q >= 1 && q <= 12 && mark == kPositionMarks[q] && g.LineupSpotCode[side][player] != 0) continue;
     // Trimmed in place: the same code as trimming a copy of its text, every byte
     // after the kept middle zero, without building two strings for each place.
     mark = PositionMark::FromText(TrimmedView(mark.View()));
