@@ -410,25 +410,29 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     f.scarceAt[ri] = scarce;
     f.topOfChartAt[ri] = top;
   }
-  for (int pos = 2; pos <= 9; ++pos) {
-    for (const int r : team) {
-      auto ri = static_cast<std::size_t>(r);
-      const PlayerRecord& rec = *f.record[ri];
-      int depth = Depth(rec, f.hand, pos);
-      f.topDepth[static_cast<std::size_t>(pos)] = std::max(f.topDepth[static_cast<std::size_t>(pos)], depth);
-      if (!f.inGame) continue;
-      // Two draws for every player; a regular's usage lowers the position's
-      // lowest, so they are read only for a usage below it.
-      double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
-      if (!(f.usageRatio[ri] < low)) {
-        p.rng.Skip(2);
-        continue;
+  // Some four hundred draws in one tight loop that calls nothing else that draws:
+  // they are made in a run over the stream.
+  p.rng.InRun([&f, &team](auto& draws) {
+    for (int pos = 2; pos <= 9; ++pos) {
+      for (const int r : team) {
+        auto ri = static_cast<std::size_t>(r);
+        const PlayerRecord& rec = *f.record[ri];
+        int depth = Depth(rec, f.hand, pos);
+        f.topDepth[static_cast<std::size_t>(pos)] = std::max(f.topDepth[static_cast<std::size_t>(pos)], depth);
+        if (!f.inGame) continue;
+        // Two draws for every player; a regular's usage lowers the position's
+        // lowest, so they are read only for a usage below it.
+        double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
+        if (!(f.usageRatio[ri] < low)) {
+          draws.Skip(2);
+          continue;
+        }
+        int gamesDraw = RandomInt(draws, 20), depthDraw = RandomInt(draws, 3);
+        bool regular = RealGames(rec, pos) >= (20 + gamesDraw) / f.seasonScale[ri] || depth >= depthDraw + 4;
+        if (regular) low = f.usageRatio[ri];
       }
-      int gamesDraw = RandomInt(p, 20), depthDraw = RandomInt(p, 3);
-      bool regular = RealGames(rec, pos) >= (20 + gamesDraw) / f.seasonScale[ri] || depth >= depthDraw + 4;
-      if (regular) low = f.usageRatio[ri];
     }
-  }
+  });
 }
 
 bool FieldingCandidate(Program& p, const BuildFrame& f, int r) {
