@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
@@ -312,22 +311,23 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
   return c;
 }
 
-const std::array<int, 10>& PositionCoverageOf(Program& p, RosterCount& c, DeferredCoverage& d) {
+const std::array<int, 10>& PositionCoverageOf(Program&, RosterCount& c, DeferredCoverage& d) {
   if (!d.pending) return c.PositionCoverage;
   d.pending = false;
   // The draws come from the stream as the count left it for them, through the same
-  // draw routine, so each value is the one the count would have drawn itself.
-  std::swap(p.rng, d.stream);
-  for (int i = 0; i < d.keptPlayers; ++i) {
-    const auto& kept = d.kept[static_cast<std::size_t>(i)];
-    const int primary = kept[0];
-    for (int pos = 2; pos <= 9; ++pos) {
-      const int n = kept[static_cast<std::size_t>(pos)];
-      const bool able = pos == 2 ? primary == 2 && n >= 5 + RandomInt(p, 5) : n >= RandomInt(p, 5);
-      if (able) ++c.PositionCoverage[static_cast<std::size_t>(pos)];
+  // draw routine, so each value is the one the count would have drawn itself. That
+  // copy is read nowhere else, so it is drawn from directly, in a run.
+  d.stream.InRun([&c, &d](auto& draws) {
+    for (int i = 0; i < d.keptPlayers; ++i) {
+      const auto& kept = d.kept[static_cast<std::size_t>(i)];
+      const int primary = kept[0];
+      for (int pos = 2; pos <= 9; ++pos) {
+        const int n = kept[static_cast<std::size_t>(pos)];
+        const bool able = pos == 2 ? primary == 2 && n >= 5 + RandomInt(draws, 5) : n >= RandomInt(draws, 5);
+        if (able) ++c.PositionCoverage[static_cast<std::size_t>(pos)];
+      }
     }
-  }
-  std::swap(p.rng, d.stream);
+  });
   return c.PositionCoverage;
 }
 

@@ -140,6 +140,8 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
   order[2] = 2;
   order[3] = 6;
   ordered[2] = ordered[6] = true;
+  // A hundred or so draws in a loop that calls nothing else that draws: a run.
+  p.rng.InRun([&](auto& draws) {
   for (int entry = 4; entry <= 9; ++entry) {
     double bound = 99999;
     int choice = 0;
@@ -148,9 +150,9 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
       double w = 1;
       if (pos == 4 || pos == 5) w = 0.6;
       if (pos == 3 || pos == 8) w = 0.8;
-      w += 0.2 * UniformDraw(p) - 0.2 * UniformDraw(p);
-      if (f.redoCycle > RandomInt(p, 10)) w += 0.3 * UniformDraw(p) + 0.3 * UniformDraw(p);
-      if (f.redoCycle > RandomInt(p, 10) + 10) w = 1 + 0.3 * UniformDraw(p) - 0.3 * UniformDraw(p);
+      w += 0.2 * draws.Uniform() - 0.2 * draws.Uniform();
+      if (f.redoCycle > RandomInt(draws, 10)) w += 0.3 * draws.Uniform() + 0.3 * draws.Uniform();
+      if (f.redoCycle > RandomInt(draws, 10) + 10) w = 1 + 0.3 * draws.Uniform() - 0.3 * draws.Uniform();
       int count = subs.AvailableSubsByPosition[static_cast<std::size_t>(pos)];
       int strong = subs.StrongSubstitutesAtPosition[static_cast<std::size_t>(pos)];
       double value;
@@ -169,6 +171,7 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
     order[static_cast<std::size_t>(entry)] = choice;
     ordered[static_cast<std::size_t>(choice)] = true;
   }
+  });
   return order;
 }
 
