@@ -60,10 +60,11 @@ void Exchange(GameState& g, int side, int a, int b) {
 }
 
 // Step 2.2: which positions each player played most, and who has not fielded at all.
+// Only the team's own places are marked: the builder reads the marks of nobody else.
 void MarkPrimaryPositions(Program& p, int side) {
   ManagerScratch& s = p.game->manager;
   const auto& players = p.working->PlayerTable[static_cast<std::size_t>(side)];
-  for (int r = 1; r <= kRosterPlaces; ++r) {
+  for (const int r : TeamRosterOf(p, side)) {
     const PlayerRecord& rec = players[static_cast<std::size_t>(r)];
     // The most played position (ties to the lower) and its games, in one pass.
     int most = 0, primary = 10;
