@@ -137,7 +137,7 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
     const int primary = f.primary;
     const auto& games = f.games;
     ++c.TeamPlayerCount;
-    c.PrimaryPosition[static_cast<std::size_t>(r)] = primary;
+    c.PrimaryPosition[static_cast<std::size_t>(r)] = f.primary;
     if (rec.ActiveFlag == 0 && !inGame) w.PlayerUnavailable[slot][r] = 0;
     if (!Counted(p, slot, r, rec)) return;
     AddCounted(c, f, strictPrimary, catcherAnyway, 1);
