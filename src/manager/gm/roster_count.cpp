@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
@@ -84,6 +83,35 @@ RosterFacts::Player FactsOf(const PlayerRecord& rec, int r) {
   return f;
 }
 
+// What one counted player adds to a count, or takes away again with `sign` -1: the
+// groups he is counted in and, when his coverage is drawn, his experience (and in a
+// strict count his primary position's coverage). His coverage draws are the caller's.
+void AddCounted(RosterCount& c, const RosterFacts::Player& f, bool strictPrimary, bool catcherAnyway, int sign) {
+  const int primary = f.primary;
+  const auto& games = f.games;
+  c.ActivePlayerCount += sign;
+  if (primary == 1) {
+    c.ActivePitcherCount += sign;
+    if (f.starterShare) c.ActiveStarterCount += sign;
+  } else if (strictPrimary) {
+    if (primary == 2) c.ActiveCatcherCount += sign;
+    if (primary >= 3 && primary <= 6) c.ActiveInfielderCount += sign;
+    if (primary >= 7) c.ActiveOutfielderCount += sign;
+  } else {
+    if (games[2] != 0 && (primary == 2 || catcherAnyway)) c.ActiveCatcherCount += sign;
+    c.ActiveInfielderCount += sign * f.infieldPositions;
+    c.ActiveOutfielderCount += sign * f.outfieldPositions;
+  }
+  if (!f.lightWork) return;
+  for (int pos = 2; pos <= 9; ++pos)
+    c.PositionExperience[static_cast<std::size_t>(pos)] += sign * games[static_cast<std::size_t>(pos)];
+  // A strict count covers his primary position only, and draws nothing.
+  if (strictPrimary && primary >= 2 && primary <= 9) c.PositionCoverage[static_cast<std::size_t>(primary)] += sign;
+}
+
+// The coverage draws a loose count makes for one counted player whose coverage is drawn.
+int CoverageDraws(const RosterFacts::Player& f) { return f.primary == 2 ? 8 : 7; }
+
 RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCoverage* defer, const RosterFacts* facts) {
   if (strictPrimary) defer = nullptr;  // a strict count draws nothing
   if (defer) {
@@ -109,40 +137,22 @@ RosterCount CountRoster(Program& p, int slot, bool strictPrimary, DeferredCovera
     const int primary = f.primary;
     const auto& games = f.games;
     ++c.TeamPlayerCount;
-    c.PrimaryPosition[static_cast<std::size_t>(r)] = primary;
+    c.PrimaryPosition[static_cast<std::size_t>(r)] = f.primary;
     if (rec.ActiveFlag == 0 && !inGame) w.PlayerUnavailable[slot][r] = 0;
     if (!Counted(p, slot, r, rec)) return;
-    ++c.ActivePlayerCount;
-    if (primary == 1) {
-      ++c.ActivePitcherCount;
-      if (f.starterShare) ++c.ActiveStarterCount;
-    } else if (strictPrimary) {
-      if (primary == 2) ++c.ActiveCatcherCount;
-      if (primary >= 3 && primary <= 6) ++c.ActiveInfielderCount;
-      if (primary >= 7) ++c.ActiveOutfielderCount;
-    } else {
-      if (games[2] != 0 && (primary == 2 || catcherAnyway)) ++c.ActiveCatcherCount;
-      c.ActiveInfielderCount += f.infieldPositions;
-      c.ActiveOutfielderCount += f.outfieldPositions;
-    }
+    AddCounted(c, f, strictPrimary, catcherAnyway, 1);
     if (f.lightWork && defer) {
       // The coverage draws are made below, all at once; their values are kept for
       // whoever reads the coverage.
       auto& kept = defer->kept[static_cast<std::size_t>(defer->keptPlayers++)];
       kept = games;
       kept[0] = static_cast<std::uint8_t>(primary);
-      for (int pos = 2; pos <= 9; ++pos) c.PositionExperience[static_cast<std::size_t>(pos)] += games[static_cast<std::size_t>(pos)];
-      deferredDraws += primary == 2 ? 8 : 7;
-    } else if (f.lightWork && strictPrimary) {
-      // A strict count covers his primary position only, and draws nothing.
-      if (primary >= 2 && primary <= 9) ++c.PositionCoverage[static_cast<std::size_t>(primary)];
-      for (int pos = 2; pos <= 9; ++pos) c.PositionExperience[static_cast<std::size_t>(pos)] += games[static_cast<std::size_t>(pos)];
-    } else if (f.lightWork) {
+      deferredDraws += CoverageDraws(f);
+    } else if (f.lightWork && !strictPrimary) {
       for (int pos = 2; pos <= 9; ++pos) {
         const int n = games[static_cast<std::size_t>(pos)];
         bool able = pos == 2 ? primary == 2 && n >= 5 + RandomInt(p, 5) : n >= RandomInt(p, 5);
         if (able) ++c.PositionCoverage[static_cast<std::size_t>(pos)];
-        c.PositionExperience[static_cast<std::size_t>(pos)] += n;
       }
     }
     if (freshCounted && w.EstimatedPitchCount[slot][r] >= threshold)
@@ -194,6 +204,11 @@ namespace {
 using PlayerInputs = DeferredCoverage::PlayerInputs;
 
 // What a count reads of the facts' player i besides the facts.
+// Whether a count with these marks counts the player.
+bool CountedBy(const PlayerInputs& in) {
+  return in.unavailable == 0 && in.active == 0 && (in.injured == 0 || in.injured >= 99);
+}
+
 PlayerInputs InputsOf(const WorkingSet& w, int slot, const RosterFacts& facts, int i) {
   const int r = facts.player[static_cast<std::size_t>(i)].place;
   const PlayerRecord& rec = w.PlayerTable[slot][r];
@@ -229,13 +244,46 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
   const bool freshCounted = slot >= 1 && slot <= 2 && g != nullptr;
   DeferredCoverage::LastCount& last = d.last[strictPrimary ? 1 : 0];
 
-  bool same = last.valid && last.situation == now;
-  for (int i = 0; same && i < facts->players; ++i)
-    same = InputsOf(w, slot, *facts, i) == last.inputs[static_cast<std::size_t>(i)];
-  if (same) {
-    // Everything the count would read is as the kept count left it (its own marks
-    // included), so it would give the same figures, make the same number of
-    // coverage draws and raise the fresh starters by as many again.
+  if (last.valid && last.situation == now) {
+    // Only the active, unavailable, injury and pitch-count marks can differ from what
+    // the kept count read, so it is brought up to date player by player: a player whose
+    // marks moved is taken out as he was counted and put in as he stands now.
+    const bool catcherAnyway = now.inGame && now.underway && now.game && now.inning >= 2;
+    const int threshold = !now.inGame && now.underway ? 60 : 90;
+    bool keptChanged = false;
+    auto count = [&](const RosterFacts::Player& f, const PlayerInputs& marks, int sign) {
+      if (!CountedBy(marks)) return;
+      AddCounted(last.count, f, strictPrimary, catcherAnyway, sign);
+      if (freshCounted && marks.pitchCount >= threshold) last.fresh += sign;
+      if (f.lightWork && !strictPrimary) {
+        last.draws += static_cast<std::uint64_t>(sign * CoverageDraws(f));
+        keptChanged = true;
+      }
+    };
+    for (int i = 0; i < facts->players; ++i) {
+      PlayerInputs in = InputsOf(w, slot, *facts, i);
+      PlayerInputs& was = last.inputs[static_cast<std::size_t>(i)];
+      if (in == was) continue;
+      const RosterFacts::Player& f = facts->player[static_cast<std::size_t>(i)];
+      // The count's own mark: an active player is available again outside a game.
+      if (in.active == 0 && !now.inGame) w.PlayerUnavailable[slot][f.place] = in.unavailable = 0;
+      count(f, was, -1);
+      count(f, in, 1);
+      was = in;
+    }
+    if (keptChanged) {
+      // The players whose coverage is drawn, in roster order, as a count keeps them.
+      last.keptPlayers = 0;
+      for (int i = 0; i < facts->players; ++i) {
+        const RosterFacts::Player& f = facts->player[static_cast<std::size_t>(i)];
+        if (!f.lightWork || !CountedBy(last.inputs[static_cast<std::size_t>(i)])) continue;
+        auto& kept = d.kept[static_cast<std::size_t>(last.keptPlayers++)];
+        kept = f.games;
+        kept[0] = f.primary;
+      }
+    }
+    // The count now reads as a fresh one would: the same figures, the same number of
+    // coverage draws and as many fresh starters again.
     w.CurrentTeam = team;
     if (!strictPrimary) {
       d.pending = false;
@@ -263,22 +311,23 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
   return c;
 }
 
-const std::array<int, 10>& PositionCoverageOf(Program& p, RosterCount& c, DeferredCoverage& d) {
+const std::array<int, 10>& PositionCoverageOf(Program&, RosterCount& c, DeferredCoverage& d) {
   if (!d.pending) return c.PositionCoverage;
   d.pending = false;
   // The draws come from the stream as the count left it for them, through the same
-  // draw routine, so each value is the one the count would have drawn itself.
-  std::swap(p.rng, d.stream);
-  for (int i = 0; i < d.keptPlayers; ++i) {
-    const auto& kept = d.kept[static_cast<std::size_t>(i)];
-    const int primary = kept[0];
-    for (int pos = 2; pos <= 9; ++pos) {
-      const int n = kept[static_cast<std::size_t>(pos)];
-      const bool able = pos == 2 ? primary == 2 && n >= 5 + RandomInt(p, 5) : n >= RandomInt(p, 5);
-      if (able) ++c.PositionCoverage[static_cast<std::size_t>(pos)];
+  // draw routine, so each value is the one the count would have drawn itself. That
+  // copy is read nowhere else, so it is drawn from directly, in a run.
+  d.stream.InRun([&c, &d](auto& draws) {
+    for (int i = 0; i < d.keptPlayers; ++i) {
+      const auto& kept = d.kept[static_cast<std::size_t>(i)];
+      const int primary = kept[0];
+      for (int pos = 2; pos <= 9; ++pos) {
+        const int n = kept[static_cast<std::size_t>(pos)];
+        const bool able = pos == 2 ? primary == 2 && n >= 5 + RandomInt(draws, 5) : n >= RandomInt(draws, 5);
+        if (able) ++c.PositionCoverage[static_cast<std::size_t>(pos)];
+      }
     }
-  }
-  std::swap(p.rng, d.stream);
+  });
   return c.PositionCoverage;
 }
 

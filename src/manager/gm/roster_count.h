@@ -23,7 +23,7 @@ struct RosterCount {
   int ActiveOutfielderCount = 0;
   std::array<int, 10> PositionCoverage{};    // positions 2..9
   std::array<int, 10> PositionExperience{};  // positions 1..9, 1 plus games
-  std::array<int, 101> PrimaryPosition{};    // by roster index; 0 = no games anywhere
+  std::array<std::uint8_t, 101> PrimaryPosition{};  // by roster index; 0 = no games anywhere
 };
 
 // Counts the team of working slot `slot` (its SlotTeamNumber becomes CurrentTeam).

@@ -23,7 +23,6 @@ namespace bb::lineup {
 
 namespace {
 
-double Rnd(Program& p) { return UniformDraw(p); }
 int Whole(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // Name-keyed: players whose score is tripled in one corner of the outfield (left
@@ -73,12 +72,13 @@ bool StrongFlag(Program& p, int side, int r, int pos) {
 }
 
 // B: exempt from the rest and pace demotions.
-void DecideMustPlay(Program& p, BuildFrame& f, Candidate& c) {
+template <class D>
+[[gnu::always_inline]] inline void DecideMustPlay(Program& p, D& d, BuildFrame& f, Candidate& c) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   int subs = SubsAt(p, side, e);
   bool outfieldSpot = e >= 7 && e <= 9;
-  bool must = f.redoCycle > RandomInt(p, 20);
+  bool must = f.redoCycle > RandomInt(d, 20);
   if (!must && c.G(e) != 0 && subs < 2) must = true;
   if (!must && f.outfieldRule && subs < 2 && outfieldSpot && OutfieldGames(rec) >= 1) must = true;
   if (!must && f.settingUp && StrongAt(p, side, e) < 1) {
@@ -86,16 +86,16 @@ void DecideMustPlay(Program& p, BuildFrame& f, Candidate& c) {
   }
   int depth = Depth(rec, f.hand, e);
   if (c.days == 0) {
-    int draw = RandomInt(p, 20);
+    int draw = RandomInt(d, 20);
     if (depth == 7 || c.limit > draw + 30) must = true;
   }
   if (f.usageRatio[static_cast<std::size_t>(c.r)] < 1.5) {
-    double u = Rnd(p);
-    int draw = RandomInt(p, 5);
+    double u = d.Uniform();
+    int draw = RandomInt(d, 5);
     if (c.days < 10 || c.days < c.limit * (0.7 + 0.3 * u) || c.days < c.limit + draw) must = true;
   }
   int top = f.topDepth[static_cast<std::size_t>(e)];
-  int draw1 = RandomInt(p, 50), draw2 = RandomInt(p, 50);
+  int draw1 = RandomInt(d, 50), draw2 = RandomInt(d, 50);
   bool established = (c.G(e) >= draw1 + 70 || top > 0) && (c.G(e) >= draw2 + 70 || depth >= top);
   if (established && (f.hand == 1 || f.hand == 2) && c.days < c.limit) must = true;
   c.mustPlay = must;
@@ -113,7 +113,8 @@ void DecideMustPlay(Program& p, BuildFrame& f, Candidate& c) {
 }
 
 // C: the depth-chart score.
-double DepthScore(Program& p, BuildFrame& f, const Candidate& c) {
+template <class D>
+[[gnu::always_inline]] inline double DepthScore(Program& p, D& d, BuildFrame& f, const Candidate& c) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   double scale = f.seasonScale[static_cast<std::size_t>(c.r)];
@@ -124,65 +125,66 @@ double DepthScore(Program& p, BuildFrame& f, const Candidate& c) {
     if (StrongFlag(p, side, c.r, e)) ds += 1000000;
     else ds *= 0.1;
   }
-  if (f.redoCycle >= RandomInt(p, 20)) ds *= Rnd(p);
-  if (!f.underway && c.G(e) != 0 && c.games < RandomInt(p, 50) + 50 && c.games > 0) {
+  if (f.redoCycle >= RandomInt(d, 20)) ds *= d.Uniform();
+  if (!f.underway && c.G(e) != 0 && c.games < RandomInt(d, 50) + 50 && c.games > 0) {
     double perGame = (rec.CombinedBattingLine.AtBats + rec.CombinedBattingLine.BasesOnBalls) / static_cast<double>(c.games);
-    if (perGame < 3 + Rnd(p)) ds *= 0.5 * Rnd(p);
-    if (perGame < 2.5 + Rnd(p)) ds *= 0.5 * Rnd(p);
+    if (perGame < 3 + d.Uniform()) ds *= 0.5 * d.Uniform();
+    if (perGame < 2.5 + d.Uniform()) ds *= 0.5 * d.Uniform();
   }
-  if ((f.firstGame || f.teamGames <= RandomInt(p, 3) + 3) && c.G(e) >= (RandomInt(p, 20) + 25) * scale) {
-    if (c.games >= (RandomInt(p, 20) + 100) * scale) ds += 1000;
-    if (c.games >= (RandomInt(p, 20) + 120) * scale) ds += 1000;
+  if ((f.firstGame || f.teamGames <= RandomInt(d, 3) + 3) && c.G(e) >= (RandomInt(d, 20) + 25) * scale) {
+    if (c.games >= (RandomInt(d, 20) + 100) * scale) ds += 1000;
+    if (c.games >= (RandomInt(d, 20) + 120) * scale) ds += 1000;
     if (Depth(rec, f.hand, e) > 6) ds += 1000;
   }
-  if (!c.mustPlay && c.replayGames > 4 && c.games <= (RandomInt(p, 10) + 150) * scale &&
-      ReplayGames(rec, e) > 0.005 * Rnd(p) * c.G(e) * fr && c.G(e) < (RandomInt(p, 12) + 150) * scale) {
+  if (!c.mustPlay && c.replayGames > 4 && c.games <= (RandomInt(d, 10) + 150) * scale &&
+      ReplayGames(rec, e) > 0.005 * d.Uniform() * c.G(e) * fr && c.G(e) < (RandomInt(d, 12) + 150) * scale) {
     if (ur > 1.03) ds *= 0.7;
     if (ur > 1.06) ds *= 0.7;
     if (ur > 1.12) ds *= 0.7;
   }
   ds = std::min(ds, 32000.0);
-  ds += RandomInt(p, Whole(ds));
+  ds += RandomInt(d, Whole(ds));
   return ds;
 }
 
 // F: benched to keep his at-bats near his real pace.
-bool BenchForPace(Program& p, BuildFrame& f, const Candidate& c, double score) {
+template <class D>
+bool BenchForPace(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   auto ri = static_cast<std::size_t>(c.r);
   int subs = SubsAt(p, side, e);
   if (c.mustPlay || c.days == 0 || f.underway) return false;
-  if (f.teamGames < RandomInt(p, 5) + 5) return false;
+  if (f.teamGames < RandomInt(d, 5) + 5) return false;
   if (f.attempt >= 5 || !f.inGame || f.playoff || c.thin || !f.computerRun || !f.leagueGame) return false;
   if (score == 32000 || subs <= 0) return false;
   double scale = f.seasonScale[ri];
   double share = (f.teamGames + 1.0) / f.seasonGames[ri];
   int limit = rec.UsageLimitAtBats;
-  if (!(share < 1.1 && !c.playedHere && limit > 1 && f.teamGames > RandomInt(p, 5) + 5)) return false;
+  if (!(share < 1.1 && !c.playedHere && limit > 1 && f.teamGames > RandomInt(d, 5) + 5)) return false;
   int rab = f.replayAtBats[ri];
   double ahead = rab - f.expectedAtBats[ri];
-  if (!(rab > 20 && ahead >= RandomInt(p, 5) + 10 && rab > 0.03 * limit)) return false;
-  if (!(RandomInt(p, 2) == 1 || limit < (RandomInt(p, 200) + 400) * scale)) return false;
+  if (!(rab > 20 && ahead >= RandomInt(d, 5) + 10 && rab > 0.03 * limit)) return false;
+  if (!(RandomInt(d, 2) == 1 || limit < (RandomInt(d, 200) + 400) * scale)) return false;
   double ur = f.usageRatio[ri];
   bool bench = false;
-  if (ur > 1.01 && RandomInt(p, 10) <= 3 && subs > 2) bench = true;
-  if (ur > 1.05 && RandomInt(p, 10) <= 6 && subs > 1) bench = true;
-  if (ur > 1.1 && RandomInt(p, 10) <= 9 && subs > 0) bench = true;
-  if (rab > (0.2 + Rnd(p)) * limit && ur > 1.01 && RandomInt(p, 10) <= 3 && subs > 1) bench = true;
-  if (rab > (0.2 + Rnd(p)) * limit && ur > 1.03 && RandomInt(p, 10) <= 6 && subs > 1) bench = true;
-  if (rab > (0.2 + Rnd(p)) * limit && ur > 1.05 && RandomInt(p, 10) <= 9 && subs > 1) bench = true;
-  if (ur <= f.lowestRegularUsage[static_cast<std::size_t>(e)] * (1 + 0.1 * Rnd(p))) bench = false;
-  if (ur < 1.05 && c.days <= RandomInt(p, 5) + 5) {
-    if (limit >= RandomInt(p, 200) + 500) bench = false;
-    if (limit >= RandomInt(p, 200) + 300 && subs < 2) bench = false;
+  if (ur > 1.01 && RandomInt(d, 10) <= 3 && subs > 2) bench = true;
+  if (ur > 1.05 && RandomInt(d, 10) <= 6 && subs > 1) bench = true;
+  if (ur > 1.1 && RandomInt(d, 10) <= 9 && subs > 0) bench = true;
+  if (rab > (0.2 + d.Uniform()) * limit && ur > 1.01 && RandomInt(d, 10) <= 3 && subs > 1) bench = true;
+  if (rab > (0.2 + d.Uniform()) * limit && ur > 1.03 && RandomInt(d, 10) <= 6 && subs > 1) bench = true;
+  if (rab > (0.2 + d.Uniform()) * limit && ur > 1.05 && RandomInt(d, 10) <= 9 && subs > 1) bench = true;
+  if (ur <= f.lowestRegularUsage[static_cast<std::size_t>(e)] * (1 + 0.1 * d.Uniform())) bench = false;
+  if (ur < 1.05 && c.days <= RandomInt(d, 5) + 5) {
+    if (limit >= RandomInt(d, 200) + 500) bench = false;
+    if (limit >= RandomInt(d, 200) + 300 && subs < 2) bench = false;
   }
   if (c.days <= 3) {
-    if (limit >= (RandomInt(p, 200) + 300) * scale) bench = false;
-    if (limit >= (RandomInt(p, 150) + 200) * scale && subs < 2) bench = false;
+    if (limit >= (RandomInt(d, 200) + 300) * scale) bench = false;
+    if (limit >= (RandomInt(d, 150) + 200) * scale && subs < 2) bench = false;
   }
-  if (c.games >= RandomInt(p, 5) + scale * 150 && c.days <= RandomInt(p, 5) + 7) bench = false;
-  if (c.games >= RandomInt(p, 5) + scale * 157 && c.days <= RandomInt(p, 10) + 20) bench = false;
+  if (c.games >= RandomInt(d, 5) + scale * 150 && c.days <= RandomInt(d, 5) + 7) bench = false;
+  if (c.games >= RandomInt(d, 5) + scale * 157 && c.days <= RandomInt(d, 10) + 20) bench = false;
   return bench;
 }
 
@@ -203,13 +205,15 @@ std::array<Versatility, 4> VersatilityFor(int e) {
 }
 
 // The catcher's streak is stopped before it runs past what he could stand.
-bool StreakStopsToday(Program& p, const Candidate& c, double streak) {
-  return streak < RandomInt(p, 60) + 80 && static_cast<int>(std::floor((0.5 + 0.3 * Rnd(p)) * streak)) == c.gamesCaught;
+template <class D>
+bool StreakStopsToday(D& d, const Candidate& c, double streak) {
+  return streak < RandomInt(d, 60) + 80 && static_cast<int>(std::floor((0.5 + 0.3 * d.Uniform()) * streak)) == c.gamesCaught;
 }
 
 // The three "played here" rules and their rest marks; `third` adds the outfield
 // rule to the second step.
-double PlayedHereCredit(Program& p, const BuildFrame& f, const Candidate& c, double score, int which) {
+template <class D>
+[[gnu::always_inline]] inline double PlayedHereCredit(Program& p, D& d, const BuildFrame& f, const Candidate& c, double score, int which) {
   int e = c.e;
   bool outfieldCredit = f.outfieldRule && e >= 7 && OutfieldGames(*c.rec) > 0;
   if (!(c.G(e) != 0 || outfieldCredit)) return score;
@@ -218,7 +222,7 @@ double PlayedHereCredit(Program& p, const BuildFrame& f, const Candidate& c, dou
   if (which == 1 && e == 2 && c.G(2) > 1) {
     double streak = p.working->CatchingStreakLimit[f.side][c.r];
     bool rest = c.needsRest != 0 || c.gamesCaught >= streak - 1;
-    if (!rest && !StreakStopsToday(p, c, streak)) score += 99999;
+    if (!rest && !StreakStopsToday(d, c, streak)) score += 99999;
   }
   if (RestMark(*c.rec)) score -= 99999;
   if (e == 2 && c.needsRest == 1) {
@@ -229,7 +233,8 @@ double PlayedHereCredit(Program& p, const BuildFrame& f, const Candidate& c, dou
 }
 
 // D, rules 1 to 19.
-double AdjustEarly(Program& p, BuildFrame& f, const Candidate& c, double score) {
+template <class D>
+double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   auto ri = static_cast<std::size_t>(c.r);
@@ -237,15 +242,15 @@ double AdjustEarly(Program& p, BuildFrame& f, const Candidate& c, double score) 
   int depth = Depth(rec, f.hand, e);
   if (c.G(e) > 9) score += c.games * fr;
   score += c.G(e) / 3.0 * fr;
-  if (c.G(e) >= (RandomInt(p, 20) + 25) * scale && depth > 6 && f.redoCycle <= RandomInt(p, 20)) {
+  if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && f.redoCycle <= RandomInt(d, 20)) {
     int x = f.outfieldRule && e >= 7 ? OutfieldGames(rec) : c.G(e);
     if (depth == 7 && c.mustPlay &&
-        (x >= (RandomInt(p, 100) + RandomInt(p, 50)) * scale || ur < 1 + 0.05 * Rnd(p)))
+        (x >= (RandomInt(d, 100) + RandomInt(d, 50)) * scale || ur < 1 + 0.05 * d.Uniform()))
       score += 1000;
     if (c.mustPlay || c.days < 4) score += 1000000;
   }
-  if (f.firstGame && depth >= RandomInt(p, 2) + 5 && c.G(e) >= RandomInt(p, 20) + 100 &&
-      c.games >= (RandomInt(p, 10) + 140) * scale)
+  if (f.firstGame && depth >= RandomInt(d, 2) + 5 && c.G(e) >= RandomInt(d, 20) + 100 &&
+      c.games >= (RandomInt(d, 10) + 140) * scale)
     score *= 1.2;
   if (((e == 7 && side == 1) || (e == 9 && side == 2)) && FavouredCornerOutfielder(rec)) score *= 3;
   if (depth > 6 && c.G(e) > 0.98 * f.seasonGames[ri]) score += 99999;
@@ -254,23 +259,23 @@ double AdjustEarly(Program& p, BuildFrame& f, const Candidate& c, double score) 
     // Only the marked positions are visited, lowest first: most players top none.
     for (unsigned top = f.topOfChartAt[ri] & ~(1u << e); top != 0; top &= top - 1) {
       const int pos = std::countr_zero(top);
-      if (c.G(pos) > (0.75 + 0.15 * Rnd(p)) * c.games) score = 0;
+      if (c.G(pos) > (0.75 + 0.15 * d.Uniform()) * c.games) score = 0;
     }
   }
-  if (e <= 6 && !c.mustPlay && c.G(e) <= RandomInt(p, 10) * scale) {
-    if (ReplayGames(rec, e) >= (0.5 + 0.5 * Rnd(p)) * c.G(e)) score *= 0.3;
-    if (ReplayGames(rec, e) >= (1 + 0.5 * Rnd(p)) * c.G(e)) score *= 0.3;
+  if (e <= 6 && !c.mustPlay && c.G(e) <= RandomInt(d, 10) * scale) {
+    if (ReplayGames(rec, e) >= (0.5 + 0.5 * d.Uniform()) * c.G(e)) score *= 0.3;
+    if (ReplayGames(rec, e) >= (1 + 0.5 * d.Uniform()) * c.G(e)) score *= 0.3;
   }
   if (e == 2 && !f.underway && c.G(2) != 0 && scale * 156 > c.G(2) && p.game->CurrentScheduleGame > 0 &&
       p.session.GameKind != "E" && !f.playoff && ScheduledSecondGame(p) && c.gamesCaught > 0 &&
       c.G(2) < scale * 140 + 2 * c.gamesCaught)
     score *= 0.0001;
-  if (e == 2 && c.gamesCaught > 2 && c.gamesCaught >= c.limit * (0.4 + 0.2 * Rnd(p)) && ur >= 0.99) score *= 0.001;
+  if (e == 2 && c.gamesCaught > 2 && c.gamesCaught >= c.limit * (0.4 + 0.2 * d.Uniform()) && ur >= 0.99) score *= 0.001;
   for (const Versatility& v : VersatilityFor(e)) {
     if (v.position < 0) continue;
     bool played = v.position == 0 ? (e >= 7 && f.outfieldRule ? OutfieldGames(rec) > 0 : c.anyOutfield())
                                   : c.G(v.position) != 0;
-    if (played) score += v.amount + RandomInt(p, 3);
+    if (played) score += v.amount + RandomInt(d, 3);
   }
   if (e != 2) {
     if (e >= 7 && !f.outfieldRule) {
@@ -285,22 +290,22 @@ double AdjustEarly(Program& p, BuildFrame& f, const Candidate& c, double score) 
   if (c.scarce) score = 0;
   if (e == 2) {
     if (c.G(2) < 3 && c.replayGames > scale * 50) score *= 0.5;
-    if (score >= 1 && c.needsRest == 1) score = 1 + RandomInt(p, 3);
+    if (score >= 1 && c.needsRest == 1) score = 1 + RandomInt(d, 3);
     if (c.G(2) > 4) score += 1000;
   }
   if (e == 2 && c.G(2) != 0 && p.game->CurrentScheduleGame > 0) {
     double streak = p.working->CatchingStreakLimit[side][c.r];
-    if (RandomInt(p, 2) == 1 && streak >= 4) streak = streak - RandomInt(p, 3) + 1;
+    if (RandomInt(d, 2) == 1 && streak >= 4) streak = streak - RandomInt(d, 3) + 1;
     if (c.needsRest != 0 || c.gamesCaught >= streak - 1) score *= 0.00001;
-    else if (c.gamesCaught <= streak * (0.4 + 0.4 * Rnd(p))) score += 100000;
-    if (streak < RandomInt(p, 60) + 80) {
-      if (static_cast<int>(std::floor((0.5 + 0.3 * Rnd(p)) * streak)) == c.gamesCaught) score *= 0.0001;
+    else if (c.gamesCaught <= streak * (0.4 + 0.4 * d.Uniform())) score += 100000;
+    if (streak < RandomInt(d, 60) + 80) {
+      if (static_cast<int>(std::floor((0.5 + 0.3 * d.Uniform()) * streak)) == c.gamesCaught) score *= 0.0001;
       else score += 100000;
     }
   }
   if (e != 2 && !c.mustPlay && !f.underway && f.attempt < 5 && f.restRule && SubsAt(p, side, e) > 1 && score >= 1 &&
       f.inGame && !f.playoff && !c.thin) {
-    if (c.days >= c.limit - RandomInt(p, 4) + 1) score *= 0.001;
+    if (c.days >= c.limit - RandomInt(d, 4) + 1) score *= 0.001;
   }
   if (rec.InjuredUntilMonth == 0) score += 1;
   if (e == 2 && f.settingUp && f.computerRun && c.needsRest == 1 && SubsAt(p, side, 2) > 1) score *= 0.001;
@@ -308,34 +313,35 @@ double AdjustEarly(Program& p, BuildFrame& f, const Candidate& c, double score) 
 }
 
 // D, rules 20 to 38.
-double AdjustLate(Program& p, BuildFrame& f, const Candidate& c, double score) {
+template <class D>
+double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   int depth = Depth(rec, f.hand, e);
   int subs = SubsAt(p, side, e);
-  if (BenchForPace(p, f, c, score)) score = 0;
+  if (BenchForPace(p, d, f, c, score)) score = 0;
   if (RestMark(rec)) score = 0;
   if (f.dh && subs > 1) {
     int dhDepth = Depth(rec, f.hand, 10);
-    bool dhType = (dhDepth >= RandomInt(p, 7) && RandomInt(p, 10) == 1) || dhDepth >= RandomInt(p, 2) + 5;
-    if (dhType && depth <= RandomInt(p, 2) + 3 && Range(rec, e) <= RandomInt(p, 3) + 3) {
-      if (dhDepth >= RandomInt(p, 2) + 5) score *= 0.2;
-      if (depth <= RandomInt(p, 5)) score *= 0.2;
-      if (depth <= RandomInt(p, 3)) score *= 0.2;
+    bool dhType = (dhDepth >= RandomInt(d, 7) && RandomInt(d, 10) == 1) || dhDepth >= RandomInt(d, 2) + 5;
+    if (dhType && depth <= RandomInt(d, 2) + 3 && Range(rec, e) <= RandomInt(d, 3) + 3) {
+      if (dhDepth >= RandomInt(d, 2) + 5) score *= 0.2;
+      if (depth <= RandomInt(d, 5)) score *= 0.2;
+      if (depth <= RandomInt(d, 3)) score *= 0.2;
     }
   }
-  score = PlayedHereCredit(p, f, c, score, 1);
+  score = PlayedHereCredit(p, d, f, c, score, 1);
   if (f.inGame && subs < 2 && c.G(e) != 0) score += 32000;
   if (subs > 0 && rec.StatYear > 1950 && p.working->EstimatedPitchCount[side][c.r] > 0 && c.primary == 1 &&
       Range(rec, e) != 0)
     score = 0;
   if (score < 1) score = 1;
   bool outfieldCredit = f.outfieldRule && e >= 7 && OutfieldGames(rec) > 0;
-  if (c.G(e) != 0 || outfieldCredit) score += 1000 + RandomInt(p, 3);
+  if (c.G(e) != 0 || outfieldCredit) score += 1000 + RandomInt(d, 3);
   if (c.playedHere) score += 99999;
-  if (RestMark(rec)) score = score > 0 ? RandomInt(p, 3) : 0;
+  if (RestMark(rec)) score = score > 0 ? RandomInt(d, 3) : 0;
   if (!f.underway && ((f.hand == 1 && rec.NeverHitVsLefty) || (f.hand == 2 && rec.NeverHitVsRighty))) score = 0;
-  score = PlayedHereCredit(p, f, c, score, 3);
+  score = PlayedHereCredit(p, d, f, c, score, 3);
   if (c.primary > 1) score += 10;
   if (c.G(e) == 0 && depth == 0) {
     score *= 0.01;
@@ -346,10 +352,10 @@ double AdjustLate(Program& p, BuildFrame& f, const Candidate& c, double score) {
   if (c.mustPlay) score += 10000;
   else score *= 0.1;
   if (f.settingUp) {
-    auto tenth = [&p](double s) {
+    auto tenth = [&d](double s) {
       if (s < 10) return s;
       s *= 0.1;
-      return s < 1 ? static_cast<double>(RandomInt(p, 5)) : s;
+      return s < 1 ? static_cast<double>(RandomInt(d, 5)) : s;
     };
     if (subs <= 1) {
       if (c.G(e) != 0) score += 10000;
@@ -410,25 +416,29 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     f.scarceAt[ri] = scarce;
     f.topOfChartAt[ri] = top;
   }
-  for (int pos = 2; pos <= 9; ++pos) {
-    for (const int r : team) {
-      auto ri = static_cast<std::size_t>(r);
-      const PlayerRecord& rec = *f.record[ri];
-      int depth = Depth(rec, f.hand, pos);
-      f.topDepth[static_cast<std::size_t>(pos)] = std::max(f.topDepth[static_cast<std::size_t>(pos)], depth);
-      if (!f.inGame) continue;
-      // Two draws for every player; a regular's usage lowers the position's
-      // lowest, so they are read only for a usage below it.
-      double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
-      if (!(f.usageRatio[ri] < low)) {
-        p.rng.Skip(2);
-        continue;
+  // Some four hundred draws in one tight loop that calls nothing else that draws:
+  // they are made in a run over the stream.
+  p.rng.InRun([&f, &team](auto& draws) {
+    for (int pos = 2; pos <= 9; ++pos) {
+      for (const int r : team) {
+        auto ri = static_cast<std::size_t>(r);
+        const PlayerRecord& rec = *f.record[ri];
+        int depth = Depth(rec, f.hand, pos);
+        f.topDepth[static_cast<std::size_t>(pos)] = std::max(f.topDepth[static_cast<std::size_t>(pos)], depth);
+        if (!f.inGame) continue;
+        // Two draws for every player; a regular's usage lowers the position's
+        // lowest, so they are read only for a usage below it.
+        double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
+        if (!(f.usageRatio[ri] < low)) {
+          draws.Skip(2);
+          continue;
+        }
+        int gamesDraw = RandomInt(draws, 20), depthDraw = RandomInt(draws, 3);
+        bool regular = RealGames(rec, pos) >= (20 + gamesDraw) / f.seasonScale[ri] || depth >= depthDraw + 4;
+        if (regular) low = f.usageRatio[ri];
       }
-      int gamesDraw = RandomInt(p, 20), depthDraw = RandomInt(p, 3);
-      bool regular = RealGames(rec, pos) >= (20 + gamesDraw) / f.seasonScale[ri] || depth >= depthDraw + 4;
-      if (regular) low = f.usageRatio[ri];
     }
-  }
+  });
 }
 
 bool FieldingCandidate(Program& p, const BuildFrame& f, int r) {
@@ -457,10 +467,14 @@ double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e) {
   c.needsRest = w.NeedsRest[f.side][r];
   c.primary = p.game->manager.PrimaryPosition[static_cast<std::size_t>(r)];
   c.thin = p.game->manager.ThinBackupFlag[f.side][r] == 1;
-  DecideMustPlay(p, f, c);
-  double score = 100 + DepthScore(p, f, c) * 100;
-  score = AdjustEarly(p, f, c, score);
-  return AdjustLate(p, f, c, score);
+  // A rating makes a dozen or more draws and calls nothing else that draws: they are
+  // made in a run over the stream.
+  return p.rng.InRun([&](auto& d) {
+    DecideMustPlay(p, d, f, c);
+    double score = 100 + DepthScore(p, d, f, c) * 100;
+    score = AdjustEarly(p, d, f, c, score);
+    return AdjustLate(p, d, f, c, score);
+  });
 }
 
 }  // namespace bb::lineup

@@ -60,10 +60,11 @@ void Exchange(GameState& g, int side, int a, int b) {
 }
 
 // Step 2.2: which positions each player played most, and who has not fielded at all.
+// Only the team's own places are marked: the builder reads the marks of nobody else.
 void MarkPrimaryPositions(Program& p, int side) {
   ManagerScratch& s = p.game->manager;
   const auto& players = p.working->PlayerTable[static_cast<std::size_t>(side)];
-  for (int r = 1; r <= kRosterPlaces; ++r) {
+  for (const int r : TeamRosterOf(p, side)) {
     const PlayerRecord& rec = players[static_cast<std::size_t>(r)];
     // The most played position (ties to the lower) and its games, in one pass.
     int most = 0, primary = 10;
@@ -140,6 +141,8 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
   order[2] = 2;
   order[3] = 6;
   ordered[2] = ordered[6] = true;
+  // A hundred or so draws in a loop that calls nothing else that draws: a run.
+  p.rng.InRun([&](auto& draws) {
   for (int entry = 4; entry <= 9; ++entry) {
     double bound = 99999;
     int choice = 0;
@@ -148,9 +151,9 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
       double w = 1;
       if (pos == 4 || pos == 5) w = 0.6;
       if (pos == 3 || pos == 8) w = 0.8;
-      w += 0.2 * UniformDraw(p) - 0.2 * UniformDraw(p);
-      if (f.redoCycle > RandomInt(p, 10)) w += 0.3 * UniformDraw(p) + 0.3 * UniformDraw(p);
-      if (f.redoCycle > RandomInt(p, 10) + 10) w = 1 + 0.3 * UniformDraw(p) - 0.3 * UniformDraw(p);
+      w += 0.2 * draws.Uniform() - 0.2 * draws.Uniform();
+      if (f.redoCycle > RandomInt(draws, 10)) w += 0.3 * draws.Uniform() + 0.3 * draws.Uniform();
+      if (f.redoCycle > RandomInt(draws, 10) + 10) w = 1 + 0.3 * draws.Uniform() - 0.3 * draws.Uniform();
       int count = subs.AvailableSubsByPosition[static_cast<std::size_t>(pos)];
       int strong = subs.StrongSubstitutesAtPosition[static_cast<std::size_t>(pos)];
       double value;
@@ -169,6 +172,7 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
     order[static_cast<std::size_t>(entry)] = choice;
     ordered[static_cast<std::size_t>(choice)] = true;
   }
+  });
   return order;
 }
 

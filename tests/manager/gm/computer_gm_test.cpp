@@ -384,7 +384,8 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
     DeferredCoverage fromRecords, fromFacts;  // each kept for the whole run
     for (int step = 0; step < 60; ++step) {
       const std::string label = std::to_string(seed) + " step " + std::to_string(step);
-      // Most steps move nothing; the others change one thing a count reads.
+      // Most steps move nothing; the others change one thing a count reads, or move
+      // several players.
       const int change = static_cast<int>(shape.Uniform() * 16);
       const int who = anyPlayer();
       switch (change) {
@@ -395,6 +396,13 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
         case 4: p.session.GameInProgress = p.session.GameInProgress == "Y" ? "N" : "Y"; break;
         case 5: p.session.GameUnderway = p.session.GameUnderway == "Y" ? "N" : "Y"; break;
         case 6: p.game->Inning = 1 + static_cast<int>(shape.Uniform() * 3); break;
+        case 7:  // several players at once, as a reshuffle moves them between two counts
+          for (int k = 0; k < 4; ++k) {
+            const int r = anyPlayer();
+            Player(p, r).ActiveFlag ^= 1;
+            p.working->PlayerUnavailable[kSlot][r] = Player(p, r).ActiveFlag;
+          }
+          break;
         default: break;
       }
       const bool strict = shape.Uniform() < 0.3;
