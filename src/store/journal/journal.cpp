@@ -86,7 +86,21 @@ class WordSum {
       Block(block_);
       held_ = 0;
     }
-    for (; size >= kBlock; data += kBlock, size -= kBlock) Block(data);
+    if (size >= kBlock) {
+      // The lanes stay in registers across the blocks rather than going back to the
+      // object after each one: a date's journal is tens of thousands of blocks.
+      std::uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+      for (; size >= kBlock; data += kBlock, size -= kBlock) {
+        a = Lane(a, Word(data));
+        b = Lane(b, Word(data + 8));
+        c = Lane(c, Word(data + 16));
+        d = Lane(d, Word(data + 24));
+      }
+      lanes_[0] = a;
+      lanes_[1] = b;
+      lanes_[2] = c;
+      lanes_[3] = d;
+    }
     std::memcpy(block_, data, size);
     held_ = size;
   }
@@ -115,8 +129,9 @@ class WordSum {
     if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
     return w;
   }
+  static std::uint64_t Lane(std::uint64_t lane, std::uint64_t word) { return Turn(lane + word * kOdd[1], 31) * kOdd[0]; }
   void Block(const std::uint8_t* at) {
-    for (std::size_t i = 0; i < 4; ++i) lanes_[i] = Turn(lanes_[i] + Word(at + 8 * i) * kOdd[1], 31) * kOdd[0];
+    for (std::size_t i = 0; i < 4; ++i) lanes_[i] = Lane(lanes_[i], Word(at + 8 * i));
   }
 
   std::uint64_t lanes_[4] = {kOdd[0] + kOdd[1], kOdd[1], 0, 0 - kOdd[0]};

@@ -332,6 +332,27 @@ TEST(Journal, ReplayDropsAJournalDamagedAtAnyByte) {
   EXPECT_EQ(dropped, tried);
 }
 
+// The checksum is part of the journal's form: a journal a crash left committed is
+// replayed by whichever build of the program opens the folder next, so the sum of
+// a given journal never changes. Data of many lengths (blocks whole and cut, data
+// that starts inside a block and runs over several) checks the whole of it.
+TEST(Journal, TheChecksumOfAGivenJournalStaysAsEveryBuildWroteIt) {
+  const fs::path folder = "/league";
+  Journal j(folder);
+  std::size_t seed = 0;
+  for (std::size_t n : {1u, 31u, 32u, 33u, 64u, 95u, 4096u, 5000u, 7u}) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>((i + seed) * 131 + (i >> 8));
+    j.WriteAt(folder / ("F" + std::to_string(seed)), seed * 100000, std::move(b));
+    ++seed;
+  }
+  j.RemoveFile(folder / "G");
+  const Bytes bytes = j.Serialize();
+  std::uint64_t sum = 0;
+  for (int i = 7; i >= 0; --i) sum = (sum << 8) | bytes[bytes.size() - 8 + static_cast<std::size_t>(i)];
+  EXPECT_EQ(sum, 0xa414f4f71c7687f8ULL);
+}
+
 // A journal committed by an older program (its checksum FNV-1a over every byte,
 // its first bytes "BBJOURN1") is still applied when the folder is next opened,
 // and dropped when a byte of it is damaged.
