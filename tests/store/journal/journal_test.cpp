@@ -114,6 +114,33 @@ TEST(Journal, RefusesFilesOutsideItsFolder) {
   EXPECT_NO_THROW(trailing.WriteAt(d.path() / "A", 0, Text("x")));
 }
 
+// How far each file's queued writes reach, whatever the order the files are written
+// in, however each is named, and in a journal moved elsewhere; a commit starts over.
+TEST(Journal, QueuedLengthFollowsEachFilesWrites) {
+  test::TempDir d;
+  UnpublishedFolder quick(d.path());
+  const fs::path a = d.path() / "A", b = d.path() / "B";
+  Journal j(d.path());
+  j.WriteAt(a, 10, Text("xx"));
+  j.WriteAt(b, 0, Text("y"));
+  j.WriteAt(a, 2, Text("z"));
+  j.WriteAt(d.path() / "." / "B", 40, Text("yyyy"));
+  j.WriteRecord(a, 3, 5, Text("rrrrr"));
+  EXPECT_EQ(j.QueuedLength(a), 15u);
+  EXPECT_EQ(j.QueuedLength(b), 44u);
+  EXPECT_EQ(j.QueuedLength(d.path() / "C"), 0u);
+  Journal moved = std::move(j);
+  moved.WriteAt(a, 20, Text("w"));
+  moved.WriteAt(b, 50, Text("w"));
+  EXPECT_EQ(moved.QueuedLength(a), 21u);
+  EXPECT_EQ(moved.QueuedLength(b), 51u);
+  moved.Commit();
+  EXPECT_EQ(moved.QueuedLength(a), 0u);
+  moved.WriteAt(a, 1, Text("v"));
+  EXPECT_EQ(moved.QueuedLength(a), 2u);
+  EXPECT_EQ(moved.QueuedLength(b), 0u);
+}
+
 // A journal written to its own name but not applied: what a save stopped right
 // after its commit leaves.
 Journal Committed(const fs::path& folder) {
