@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,6 +52,8 @@ struct KeptFile {
 
 int scopes = 0;
 std::unordered_map<std::string, KeptFile> kept;  // by normal form
+// The last part of each kept file's normal form.
+std::set<std::string, std::less<>> keptNames;
 // The kept file each spelling met so far names (nullptr: none), so the normal form
 // is worked out once per spelling rather than at every write.
 std::unordered_map<std::string, std::pair<const std::string*, KeptFile*>> spellings;
@@ -78,10 +82,21 @@ void ForgetLook(const fs::path& file) {
   looks.erase(FoldedName(file.native()));
 }
 
+// The last part of a path as spelt (after its last separator).
+std::string_view BareName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+}
+
 std::pair<const std::string*, KeptFile*> Lookup(const fs::path& file) {
   if (kept.empty()) return {nullptr, nullptr};
   auto known = spellings.find(file.native());
   if (known != spellings.end()) return known->second;
+  // A path ending in a plain name keeps that name in its normal form: when no kept
+  // file has it, the path names none, found without working out the normal form
+  // (a run of games names a new film and box score every game).
+  const std::string_view bare = BareName(file.native());
+  if (!bare.empty() && bare != "." && bare != ".." && !keptNames.contains(bare)) return {nullptr, nullptr};
   if (spellings.size() >= kSpellingsKept) spellings.clear();
   auto it = kept.find(file.lexically_normal().string());
   std::pair<const std::string*, KeptFile*> found{nullptr, nullptr};
@@ -110,13 +125,15 @@ KeepFileBytes::KeepFileBytes() { ++scopes; }
 KeepFileBytes::~KeepFileBytes() {
   if (--scopes == 0) {
     kept.clear();
+    keptNames.clear();
     spellings.clear();
   }
 }
 
 void KeepFileBytes::Keep(const fs::path& file) {
   spellings.clear();  // a spelling known to name nothing may name this file now
-  kept.try_emplace(file.lexically_normal().string());
+  const auto [it, added] = kept.try_emplace(file.lexically_normal().string());
+  if (added) keptNames.emplace(BareName(it->first));
 }
 
 const Bytes* KeptFileBytes(const fs::path& file) {
@@ -166,13 +183,21 @@ const Bytes* KeptFileBytesIfCurrent(const fs::path& file) {
 }
 
 void NoteBytesWritten(const fs::path& file, std::uint64_t offset, const std::uint8_t* data, std::size_t count) {
+  const BytesWritten write{offset, data, count};
+  NoteBytesWritten(file, &write, 1);
+}
+
+void NoteBytesWritten(const fs::path& file, const BytesWritten* writes, std::size_t count) {
   ForgetLook(file);
   KeptFile* k = Find(file);
   if (!k || !k->read) return;
-  const std::size_t end = static_cast<std::size_t>(offset) + count;
-  // A write past the end leaves zeros between, as the disk does.
-  if (k->bytes.size() < end) k->bytes.resize(end, 0);
-  std::copy(data, data + count, k->bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  for (std::size_t i = 0; i < count; ++i) {
+    const BytesWritten& w = writes[i];
+    const std::size_t end = static_cast<std::size_t>(w.offset) + w.count;
+    // A write past the end leaves zeros between, as the disk does.
+    if (k->bytes.size() < end) k->bytes.resize(end, 0);
+    std::copy(w.data, w.data + w.count, k->bytes.begin() + static_cast<std::ptrdiff_t>(w.offset));
+  }
   k->restamp = true;
 }
 

@@ -41,6 +41,14 @@ const Bytes* KeptFileBytesIfCurrent(const std::filesystem::path& file);
 // for a file that is not kept.
 void NoteBytesWritten(const std::filesystem::path& file, std::uint64_t offset, const std::uint8_t* data,
                       std::size_t count);
+// Several writes to one file, told in the order they were made: the file is looked
+// up once for all of them.
+struct BytesWritten {
+  std::uint64_t offset = 0;
+  const std::uint8_t* data = nullptr;
+  std::size_t count = 0;
+};
+void NoteBytesWritten(const std::filesystem::path& file, const BytesWritten* writes, std::size_t count);
 void NoteFileReplaced(const std::filesystem::path& file, const Bytes& content);
 // A kept file renamed over, cut or deleted: read again on its next use.
 void NoteFileChanged(const std::filesystem::path& file);

@@ -37,8 +37,14 @@ TEST(FileBytesCache, NothingIsKeptOutsideAScopeOrUnnamed) {
     ASSERT_NE(KeptFileBytes(file), nullptr);
     EXPECT_EQ(*KeptFileBytes(file), Filled(20, 1));
     EXPECT_EQ(KeptFileBytes(other), nullptr);
-    // The same file named another way is the same kept file.
-    EXPECT_NE(KeptFileBytes(dir.path() / "." / "Kept"), nullptr);
+    // The same file named another way is the same kept file; a name that differs
+    // in its last part, or ends in one that is no file's name, is another.
+    const std::string folder = dir.path().native();
+    for (const std::string& same : {folder + "/./Kept", folder + "//Kept", folder + "/sub/../Kept"})
+      EXPECT_NE(KeptFileBytes(same), nullptr) << same;
+    for (const std::string& another : {folder + "/Kep", folder + "/Kept2", folder + "/kept", folder + "/Kept/..",
+                                       folder + "/Kept/.", folder + "/Kept/"})
+      EXPECT_EQ(KeptFileBytes(another), nullptr) << another;
     {
       KeepFileBytes inner;  // an inner scope's end keeps the outer's files
     }
@@ -95,6 +101,32 @@ TEST(FileBytesCache, KeptBytesFollowEveryWriteAndRereadOnlyForChangesFromOutside
     EXPECT_EQ(got, disk.size() >= 20 ? 10U : disk.size() > 10 ? disk.size() - 10 : 0U);
     EXPECT_EQ(viaCache, direct);
   }
+}
+
+// Writes told together (as a journal's apply tells the writes of one file) change
+// the kept bytes as the same writes told one by one, in order: overlapping ones
+// and one past the end among them.
+TEST(FileBytesCache, WritesToldTogetherChangeTheKeptBytesAsOneByOne) {
+  test::TempDir dir;
+  const fs::path together = dir.path() / "Together", oneByOne = dir.path() / "OneByOne";
+  WriteWholeFile(together, Filled(20, 1));
+  WriteWholeFile(oneByOne, Filled(20, 1));
+  KeepFileBytes keep;
+  keep.Keep(together);
+  keep.Keep(oneByOne);
+  ASSERT_NE(KeptFileBytes(together), nullptr);
+  ASSERT_NE(KeptFileBytes(oneByOne), nullptr);
+  const Bytes a = Filled(6, 7), b = Filled(4, 8), c = Filled(3, 9);
+  const BytesWritten writes[] = {{2, a.data(), a.size()}, {5, b.data(), b.size()}, {30, c.data(), c.size()}};
+  NoteBytesWritten(together, writes, 3);
+  for (const BytesWritten& w : writes) NoteBytesWritten(oneByOne, w.offset, w.data, w.count);
+  Bytes expected = Filled(33, 1);
+  std::fill(expected.begin() + 2, expected.begin() + 8, 7);
+  std::fill(expected.begin() + 5, expected.begin() + 9, 8);
+  std::fill(expected.begin() + 20, expected.begin() + 30, 0);
+  std::fill(expected.begin() + 30, expected.end(), 9);
+  EXPECT_EQ(*KeptFileBytesIfCurrent(together), expected);
+  EXPECT_EQ(*KeptFileBytesIfCurrent(oneByOne), expected);
 }
 
 // The kept bytes are handed out without a read only while they still describe the

@@ -86,7 +86,21 @@ class WordSum {
       Block(block_);
       held_ = 0;
     }
-    for (; size >= kBlock; data += kBlock, size -= kBlock) Block(data);
+    if (size >= kBlock) {
+      // The lanes stay in registers across the blocks rather than going back to the
+      // object after each one: a date's journal is tens of thousands of blocks.
+      std::uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+      for (; size >= kBlock; data += kBlock, size -= kBlock) {
+        a = Lane(a, Word(data));
+        b = Lane(b, Word(data + 8));
+        c = Lane(c, Word(data + 16));
+        d = Lane(d, Word(data + 24));
+      }
+      lanes_[0] = a;
+      lanes_[1] = b;
+      lanes_[2] = c;
+      lanes_[3] = d;
+    }
     std::memcpy(block_, data, size);
     held_ = size;
   }
@@ -115,8 +129,9 @@ class WordSum {
     if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
     return w;
   }
+  static std::uint64_t Lane(std::uint64_t lane, std::uint64_t word) { return Turn(lane + word * kOdd[1], 31) * kOdd[0]; }
   void Block(const std::uint8_t* at) {
-    for (std::size_t i = 0; i < 4; ++i) lanes_[i] = Turn(lanes_[i] + Word(at + 8 * i) * kOdd[1], 31) * kOdd[0];
+    for (std::size_t i = 0; i < 4; ++i) lanes_[i] = Lane(lanes_[i], Word(at + 8 * i));
   }
 
   std::uint64_t lanes_[4] = {kOdd[0] + kOdd[1], kOdd[1], 0, 0 - kOdd[0]};
@@ -643,7 +658,7 @@ constexpr std::uint8_t kZeros[kJoinGap] = {};
 // copy. Each write still counts as its own step, and the kept bytes change by each
 // write as before. True when the file was not the one open before.
 bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entries, const std::size_t* index,
-                 std::size_t count, OpenFile& open, std::vector<iovec>& pieces) {
+                 std::size_t count, OpenFile& open, std::vector<iovec>& pieces, std::vector<BytesWritten>& notes) {
   const bool opened = open.Use(folder, entries[index[0]]);
   const fs::path& file = open.path;
   // The kept copy changes only through the notes below, after each write, and a
@@ -689,10 +704,12 @@ bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entr
         }
         WritePieces(open.fd.get(), pieces, start, file);
       }
+      notes.clear();
       for (std::size_t i = first; i < last; ++i) {
         const Journal::Entry& w = entries[byOffset[i]];
-        NoteBytesWritten(file, w.Offset, w.Data.data(), w.Data.size());
+        notes.push_back(BytesWritten{w.Offset, w.Data.data(), w.Data.size()});
       }
+      NoteBytesWritten(file, notes.data(), notes.size());
       first = last;
     }
   } catch (...) {
@@ -752,6 +769,7 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
   open.startWriteBack = !Unpublished(folder);
   const std::vector<std::size_t> order = ApplyOrder(entries);
   std::vector<iovec> pieces;
+  std::vector<BytesWritten> notes;
   for (std::size_t at = 0; at < order.size();) {
     const Journal::Entry& e = entries[order[at]];
     std::size_t end = at + 1;
@@ -759,7 +777,7 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
       while (end < order.size() && entries[order[end]].Kind == Journal::EntryKind::Write &&
              entries[order[end]].Name == e.Name)
         ++end;
-    const bool opened = end - at > 1 ? ApplyWrites(folder, entries, &order[at], end - at, open, pieces)
+    const bool opened = end - at > 1 ? ApplyWrites(folder, entries, &order[at], end - at, open, pieces, notes)
                                      : ApplyEntry(folder, e, open);
     if (opened) written.insert(e.Name);
     at = end;
@@ -831,6 +849,27 @@ Journal::Journal(fs::path folder) : folder_(std::move(folder)), folderText_(fold
   while (folderText_.size() > 1 && folderText_.back() == '/') folderText_.pop_back();
 }
 
+// The file last written stays found: the map's entries move with it.
+Journal::Journal(Journal&& other) noexcept
+    : folder_(std::move(other.folder_)),
+      folderText_(std::move(other.folderText_)),
+      entries_(std::move(other.entries_)),
+      newFiles_(std::move(other.newFiles_)),
+      writeEnds_(std::move(other.writeEnds_)),
+      writingPath_(std::move(other.writingPath_)),
+      writing_(std::exchange(other.writing_, nullptr)) {}
+
+Journal& Journal::operator=(Journal&& other) noexcept {
+  folder_ = std::move(other.folder_);
+  folderText_ = std::move(other.folderText_);
+  entries_ = std::move(other.entries_);
+  newFiles_ = std::move(other.newFiles_);
+  writeEnds_ = std::move(other.writeEnds_);
+  writingPath_ = std::move(other.writingPath_);
+  writing_ = std::exchange(other.writing_, nullptr);
+  return *this;
+}
+
 std::string Journal::NameIn(const fs::path& file) const {
   // The usual case, a file named by the journal's own folder, is told from the
   // path's text: no path is taken apart or normalised for it (a save names its
@@ -873,8 +912,15 @@ void Journal::WriteRecord(const fs::path& file, std::int64_t n, std::size_t leng
 void Journal::WriteAt(const fs::path& file, std::uint64_t offset, const Bytes& bytes) { WriteAt(file, offset, Bytes(bytes)); }
 
 void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes) {
-  std::string name = NameIn(file);
-  std::uint64_t& end = writeEnds_[name];
+  // A save queues many writes to one file in turn (the changed runs of a roster's
+  // records): the file's name and where its writes reach are found once for them.
+  if (!writing_ || file.native() != writingPath_) {
+    std::string name = NameIn(file);
+    writing_ = &*writeEnds_.try_emplace(std::move(name), 0).first;
+    writingPath_ = file.native();
+  }
+  const std::string& name = writing_->first;
+  std::uint64_t& end = writing_->second;
   end = std::max<std::uint64_t>(end, offset + bytes.size());
   // A write that continues the last one (the next record of the same file) joins
   // it, so a roster's records go out as one write.
@@ -885,7 +931,7 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
       return;
     }
   }
-  entries_.push_back(Entry{EntryKind::Write, std::move(name), {}, offset, std::move(bytes)});
+  entries_.push_back(Entry{EntryKind::Write, name, {}, offset, std::move(bytes)});
 }
 
 void Journal::ReplaceFile(const fs::path& file, const Bytes& content) {
@@ -985,6 +1031,7 @@ void Journal::Commit(bool settleLater) {
     SyncAndRemove(folder_, written, sync);
   entries_.clear();
   writeEnds_.clear();
+  writing_ = nullptr;
 }
 
 void SettleJournal(const fs::path& folder) {

@@ -32,6 +32,10 @@ class Journal {
  public:
   // Every file the journal names lies in `folder`.
   explicit Journal(std::filesystem::path folder);
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+  Journal(Journal&& other) noexcept;
+  Journal& operator=(Journal&& other) noexcept;
 
   const std::filesystem::path& Folder() const { return folder_; }
   bool Empty() const { return entries_.empty(); }
@@ -91,6 +95,10 @@ class Journal {
   std::vector<Journal::Entry> entries_;
   std::vector<std::filesystem::path> newFiles_;  // temporary files AddNewFile wrote
   std::map<std::string, std::uint64_t> writeEnds_;  // where each file's queued writes reach
+  // The file the last write went to, as spelt, and its entry in writeEnds_ (nullptr:
+  // none yet).
+  std::string writingPath_;
+  std::pair<const std::string, std::uint64_t>* writing_ = nullptr;
 };
 
 // A folder being built that nobody has opened yet (a new league folder before it is

@@ -114,6 +114,33 @@ TEST(Journal, RefusesFilesOutsideItsFolder) {
   EXPECT_NO_THROW(trailing.WriteAt(d.path() / "A", 0, Text("x")));
 }
 
+// How far each file's queued writes reach, whatever the order the files are written
+// in, however each is named, and in a journal moved elsewhere; a commit starts over.
+TEST(Journal, QueuedLengthFollowsEachFilesWrites) {
+  test::TempDir d;
+  UnpublishedFolder quick(d.path());
+  const fs::path a = d.path() / "A", b = d.path() / "B";
+  Journal j(d.path());
+  j.WriteAt(a, 10, Text("xx"));
+  j.WriteAt(b, 0, Text("y"));
+  j.WriteAt(a, 2, Text("z"));
+  j.WriteAt(d.path() / "." / "B", 40, Text("yyyy"));
+  j.WriteRecord(a, 3, 5, Text("rrrrr"));
+  EXPECT_EQ(j.QueuedLength(a), 15u);
+  EXPECT_EQ(j.QueuedLength(b), 44u);
+  EXPECT_EQ(j.QueuedLength(d.path() / "C"), 0u);
+  Journal moved = std::move(j);
+  moved.WriteAt(a, 20, Text("w"));
+  moved.WriteAt(b, 50, Text("w"));
+  EXPECT_EQ(moved.QueuedLength(a), 21u);
+  EXPECT_EQ(moved.QueuedLength(b), 51u);
+  moved.Commit();
+  EXPECT_EQ(moved.QueuedLength(a), 0u);
+  moved.WriteAt(a, 1, Text("v"));
+  EXPECT_EQ(moved.QueuedLength(a), 2u);
+  EXPECT_EQ(moved.QueuedLength(b), 0u);
+}
+
 // A journal written to its own name but not applied: what a save stopped right
 // after its commit leaves.
 Journal Committed(const fs::path& folder) {
@@ -330,6 +357,27 @@ TEST(Journal, ReplayDropsAJournalDamagedAtAnyByte) {
       EXPECT_FALSE(FileExists(d.path() / "A")) << "byte " << at << " bit " << bit;
     }
   EXPECT_EQ(dropped, tried);
+}
+
+// The checksum is part of the journal's form: a journal a crash left committed is
+// replayed by whichever build of the program opens the folder next, so the sum of
+// a given journal never changes. Data of many lengths (blocks whole and cut, data
+// that starts inside a block and runs over several) checks the whole of it.
+TEST(Journal, TheChecksumOfAGivenJournalStaysAsEveryBuildWroteIt) {
+  const fs::path folder = "/league";
+  Journal j(folder);
+  std::size_t seed = 0;
+  for (std::size_t n : {1u, 31u, 32u, 33u, 64u, 95u, 4096u, 5000u, 7u}) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>((i + seed) * 131 + (i >> 8));
+    j.WriteAt(folder / ("F" + std::to_string(seed)), seed * 100000, std::move(b));
+    ++seed;
+  }
+  j.RemoveFile(folder / "G");
+  const Bytes bytes = j.Serialize();
+  std::uint64_t sum = 0;
+  for (int i = 7; i >= 0; --i) sum = (sum << 8) | bytes[bytes.size() - 8 + static_cast<std::size_t>(i)];
+  EXPECT_EQ(sum, 0xa414f4f71c7687f8ULL);
 }
 
 // A journal committed by an older program (its checksum FNV-1a over every byte,
