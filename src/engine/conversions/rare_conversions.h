@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "store/records/player_record.h"
 
@@ -127,11 +128,12 @@ void ConvertOddBasesEmptyPlayOn(Program& p, InterruptionPlay& play);
 
 // ---- Rain.
 
+// Asked every pitch of a wet day: the play holds no copy of the sky or the result.
 struct RainPlay {
-  std::string PlayResult;
+  std::string PlayResult;  // written only when the rain stops play
   int GameRainedOut = 0;
   bool DoubleheaderGame = false;
-  std::string Precipitation = "None";
+  std::string_view Precipitation = "None";  // the sky's text, owned by the caller
   int Inning = 1, BattingSide = 1, Outs = 0, Balls = 0, Strikes = 0;
   bool BasesEmpty = true;
   int HomeRuns = 0, VisitorRuns = 0, HalfInningRuns = 0;
@@ -141,7 +143,7 @@ struct RainPlay {
 };
 // False when no rain can stop the play: a doubleheader's game, or a dry sky
 // ("None", "Threatening" in any case). The draw then makes no draws.
-bool RainMayInterrupt(bool doubleheaderGame, const std::string& precipitation);
+bool RainMayInterrupt(bool doubleheaderGame, std::string_view precipitation);
 void DrawRainInterruptionOn(Program& p, RainPlay& play);
 
 // ---- Bunts.
