@@ -61,8 +61,8 @@ void DrawRainInterruption(Program& p) {
   GameState& g = *p.game;
   // Most plays are under a dry sky, which leaves the play as it is.
   if (!RainMayInterrupt(g.driver.DoubleheaderGame == 1, g.Weather.Precipitation)) return;
+  // The result is left out: the draw only ever replaces it, and then it is taken.
   RainPlay play;
-  play.PlayResult = g.PlayResult;
   play.GameRainedOut = g.GameRainedOut;
   play.DoubleheaderGame = g.driver.DoubleheaderGame == 1;
   play.Precipitation = g.Weather.Precipitation;
@@ -89,7 +89,7 @@ void DrawRainInterruption(Program& p) {
   play.RainDelaysRule = p.rules->LeagueRules.RainDelays == 1;
   play.RainoutsRule = p.rules->LeagueRules.Rainouts == 1;
   DrawRainInterruptionOn(p, play);
-  g.PlayResult = play.PlayResult;
+  if (!play.PlayResult.empty()) g.PlayResult = play.PlayResult;
   g.GameRainedOut = play.GameRainedOut;
 }
 

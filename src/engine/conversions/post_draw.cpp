@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "program/program.h"
 #include "engine/picker/batted_ball.h"
@@ -268,18 +269,20 @@ void PickBattedBallDetailForPlay(Program& p) { PickBattedBallDetailWith(p, Gathe
 
 void PickBattedBallDetailWith(Program& p, const BattedBallContext& c) {
   GameState& g = *p.game;
+  // A redrawn ball passes through here several times a play: its texts are moved
+  // to the detail and back rather than copied (the pick reads only the context).
   BattedBallDetail d;
   d.FielderPosition = g.play.FielderPosition;
   d.BallLocation = g.BallLocation;
-  d.BallHardness = g.BallHardness;
-  d.HitDepth = g.HitDepth;
+  d.BallHardness = std::move(g.BallHardness);
+  d.HitDepth = std::move(g.HitDepth);
   d.DragBuntFlag = g.play.DragBuntFlag;
   d.PriorResultCode = g.play.PriorResultCode;
   if (c.Batter != nullptr) PickBattedBallDetail(p, c, d);
   g.play.FielderPosition = d.FielderPosition;
   g.BallLocation = d.BallLocation;
-  g.BallHardness = d.BallHardness;
-  g.HitDepth = d.HitDepth;
+  g.BallHardness = std::move(d.BallHardness);
+  g.HitDepth = std::move(d.HitDepth);
   g.play.DragBuntFlag = d.DragBuntFlag;
   g.play.PriorResultCode = d.PriorResultCode;
   g.picker.FielderWeights = d.FielderWeights;

@@ -249,7 +249,7 @@ bool OfficialGame(const RainPlay& r) {
 
 // The sky's text equals `upper` once upper-cased; the text is not made: asked every
 // play of a wet or a fair day.
-bool SkyIs(const std::string& sky, std::string_view upper) {
+bool SkyIs(std::string_view sky, std::string_view upper) {
   if (sky.size() != upper.size()) return false;
   for (std::size_t i = 0; i < upper.size(); ++i) {
     if (std::toupper(static_cast<unsigned char>(sky[i])) != static_cast<unsigned char>(upper[i])) return false;
@@ -257,7 +257,7 @@ bool SkyIs(const std::string& sky, std::string_view upper) {
   return true;
 }
 
-int DelayOdds(Program& p, const RainPlay& r, const std::string& sky) {
+int DelayOdds(Program& p, const RainPlay& r, std::string_view sky) {
   if (SkyIs(sky, "HEAVY RAIN") || SkyIs(sky, "HEAVY SNOW")) return r.Inning >= RandomInt(p, 6) + 1 ? 5 : 15;
   if (SkyIs(sky, "RAIN") || SkyIs(sky, "SNOW")) return 25;
   if (SkyIs(sky, "LIGHT RAIN") || SkyIs(sky, "LIGHT SNOW")) return 100;
@@ -468,7 +468,7 @@ void ConvertOddBasesEmptyPlayOn(Program& p, InterruptionPlay& play) {
 
 // ---- Rain.
 
-bool RainMayInterrupt(bool doubleheaderGame, const std::string& precipitation) {
+bool RainMayInterrupt(bool doubleheaderGame, std::string_view precipitation) {
   if (doubleheaderGame) return false;
   return !SkyIs(precipitation, "NONE") && !SkyIs(precipitation, "THREATENING");
 }

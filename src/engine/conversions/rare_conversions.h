@@ -3,12 +3,15 @@
 // held on a taken pitch, a raised chance of a hit batsman, time-outs, balls hitting
 // runners, catcher's interference, rundowns, odd plays with the bases empty, rain,
 // and the outcome of a bunt attempt. Each works on a small record of the play: the
-// facts it reads and the codes and flags it may rewrite.
+// facts it reads and the codes and flags it may rewrite. The result is held as the
+// game's own code type, handed in and out every pitch without a text made of it.
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "program/game_codes.h"
 #include "store/records/player_record.h"
 
 namespace bb {
@@ -19,7 +22,7 @@ struct Program;
 
 struct FieldingErrorPlay {
   // Rewritten.
-  std::string PlayResult;  // "GB" -> "GBE", "FO" -> "FOE", "PO" -> "POE"/"FOULE", "K" -> "KE"/"KE2"
+  ResultCode PlayResult;  // "GB" -> "GBE", "FO" -> "FOE", "PO" -> "POE"/"FOULE", "K" -> "KE"/"KE2"
   int BallLocation = 0;
   int MatchupBatterYear = 0, MatchupBatterLeague = 0;  // a grounder in GameEra 0 repairs these
   int NormYear = 0, NormLeague = 1;                    // GameEra 1 fixes them to 1991, league 1
@@ -52,7 +55,7 @@ void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play);
 // ---- Balks, passed balls and wild pitches with runners on.
 
 struct BatteryMiscuePlay {
-  std::string PlayResult;  // may become "BK", "PB", "WP" or "W"
+  ResultCode PlayResult;  // may become "BK", "PB", "WP" or "W"
   int BallMiscueFlag = 0;  // raised in a quiet inning
   std::string BasesOccupied;
   int Balls = 0, BallsForWalk = 4;
@@ -74,7 +77,7 @@ void DrawBatteryMiscuesOn(Program& p, BatteryMiscuePlay& play);
 // ---- Clock violations.
 
 struct ClockViolationPlay {
-  std::string PlayResult;
+  ResultCode PlayResult;
   int BatterClockViolation = 0, PitcherClockViolation = 0;
   bool PitchByPitch = false;
   int Balls = 0, Strikes = 0, BallsForWalk = 4, StrikesForStrikeout = 3;
@@ -84,7 +87,7 @@ void DrawClockViolationOn(Program& p, ClockViolationPlay& play);
 // ---- A stealer held while the batter takes the pitch.
 
 struct HeldStealPlay {
-  std::string PlayResult;
+  ResultCode PlayResult;
   int TakeSign = 0, StealHeldThisPa = 0;
   bool StealCalled = true, HitAndRunOn = false, RunAndHitOn = false;
   std::array<int, 4> RunnerGoing{};
@@ -112,7 +115,7 @@ void RaiseBeanballChanceOn(Program& p, BeanballPlay& play);
 // ---- Time-outs, balls hitting runners and catcher's interference.
 
 struct InterruptionPlay {
-  std::string PlayResult;
+  ResultCode PlayResult;
   std::string BasesOccupied;
   int Outs = 0;
   int CatcherRange = 0;              // the catcher's FieldingRange at catcher
@@ -127,11 +130,12 @@ void ConvertOddBasesEmptyPlayOn(Program& p, InterruptionPlay& play);
 
 // ---- Rain.
 
+// Asked every pitch of a wet day: the play holds no copy of the sky or the result.
 struct RainPlay {
-  std::string PlayResult;
+  ResultCode PlayResult;  // written only when the rain stops play
   int GameRainedOut = 0;
   bool DoubleheaderGame = false;
-  std::string Precipitation = "None";
+  std::string_view Precipitation = "None";  // the sky's text, owned by the caller
   int Inning = 1, BattingSide = 1, Outs = 0, Balls = 0, Strikes = 0;
   bool BasesEmpty = true;
   int HomeRuns = 0, VisitorRuns = 0, HalfInningRuns = 0;
@@ -141,13 +145,13 @@ struct RainPlay {
 };
 // False when no rain can stop the play: a doubleheader's game, or a dry sky
 // ("None", "Threatening" in any case). The draw then makes no draws.
-bool RainMayInterrupt(bool doubleheaderGame, const std::string& precipitation);
+bool RainMayInterrupt(bool doubleheaderGame, std::string_view precipitation);
 void DrawRainInterruptionOn(Program& p, RainPlay& play);
 
 // ---- Bunts.
 
 struct BuntPlay {
-  std::string PlayResult;
+  ResultCode PlayResult;
   std::string BuntHitCall;  // "BUNT-SAC" or "BUNT-HIT"
   std::string BasesOccupied;
   int Outs = 0, Balls = 0, Strikes = 0, BallsForWalk = 4, StrikesForStrikeout = 3;

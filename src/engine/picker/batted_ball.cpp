@@ -484,7 +484,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     d.BallHardness = "S";
     d.BallLocation = 2;
   }
-  d.PriorResultCode = code;
+  d.PriorResultCode = ResultCode::FromText(code);
   if (code != "GB" && c.OutfieldDefense == "IN" && StartsWith(d.HitDepth, "L")) d.HitDepth = "M";
   bool buntCode = code == "GB" || IsBuntCode(code);
   if (IsBunt(c) && (HasBase(c.BasesOccupied, '3') || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {

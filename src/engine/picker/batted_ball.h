@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "program/game_codes.h"
 #include "store/records/player_record.h"
 
 namespace bb {
@@ -41,7 +42,7 @@ struct BattedBallDetail {
   std::string BallHardness;
   std::string HitDepth;
   int DragBuntFlag = 0;
-  std::string PriorResultCode;
+  ResultCode PriorResultCode;  // the game's own code type: handed in and out without a text made
   std::array<int, 10> FielderWeights{};
 };
 

@@ -98,7 +98,14 @@ bool TeamHasStealCounts(Program& p, const GameState& g) {
   return false;
 }
 
-RunnerFacts FactsOf(Program& p, const GameState& g, const PlayerRecord& r) {
+// Whether any of the batting order has a real stolen base: asked once a rating of
+// the bases, by the first old-time runner, and kept for the others (-1 until asked).
+bool TeamHasStealCountsKept(Program& p, const GameState& g, int& kept) {
+  if (kept < 0) kept = TeamHasStealCounts(p, g) ? 1 : 0;
+  return kept == 1;
+}
+
+RunnerFacts FactsOf(Program& p, const GameState& g, const PlayerRecord& r, int& teamCounts) {
   RunnerFacts f;
   f.rec = &r;
   f.statYear = r.StatYear;
@@ -116,7 +123,7 @@ RunnerFacts FactsOf(Program& p, const GameState& g, const PlayerRecord& r) {
   f.spec = r.CombinedBattingLine.AtBats < 10 && realExtra.StolenBases > 10;
   f.sb = realExtra.StolenBases;
   f.cs = realExtra.CaughtStealing;
-  if (r.StatYear < 1920 && !TeamHasStealCounts(p, g)) f.sb = EstimatedOldSteals(p, r);
+  if (r.StatYear < 1920 && !TeamHasStealCountsKept(p, g, teamCounts)) f.sb = EstimatedOldSteals(p, r);
   f.att = EstimatedStealAttempts(f.sb, f.cs, r.StatYear);
   f.P = Whole(f.sb / f.att * 100);
   return f;
@@ -177,6 +184,24 @@ int AdjustForBase(Program& p, const GameState& g, int base, int chance, const Ru
   return chance;
 }
 
+// The era's weight on the attempt rate, a pure function of the season. It is asked
+// for every runner before every pitch, and the runners of a game mostly share a
+// season, so the last answer is kept with the season it was worked out for.
+double EraAttemptWeight(int statYear) {
+  struct Kept {
+    bool valid = false;
+    int statYear = 0;
+    double weight = 0;
+  };
+  thread_local Kept kept;
+  if (!kept.valid || kept.statYear != statYear) {
+    kept.valid = true;
+    kept.statYear = statYear;
+    kept.weight = std::clamp(std::pow(70.0 / StealEraLevel(statYear), 3), 0.7, 1.3);
+  }
+  return kept.weight;
+}
+
 // Step 12: how often he goes, from his times on first base and the era.
 int AttemptRate(Program& p, const RunnerFacts& f, const Battery& b) {
   const StatLine& r = f.real;
@@ -184,8 +209,7 @@ int AttemptRate(Program& p, const RunnerFacts& f, const Battery& b) {
   int rate = static_cast<int>(IntFloor(100 * f.att / timesOnFirst));
   if (rate <= RandomInt(p, 20)) rate *= 2;
   rate = Whole(rate * 10.0 / (b.hold + 5));
-  double e = std::clamp(std::pow(70.0 / StealEraLevel(f.statYear), 3), 0.7, 1.3);
-  return Whole(rate * 1.35 * e);
+  return Whole(rate * 1.35 * EraAttemptWeight(f.statYear));
 }
 
 // Step 14: a runner who has stolen more (or less) in the replay than in his season.
@@ -243,8 +267,8 @@ void FollowPickoffThrows(const GameState& g, int limit, int& rate, int& chance) 
 }
 
 void RateOneRunner(Program& p, GameState& g, int base, const PlayerRecord& rec, const Battery& b,
-                   const StealRules& rules) {
-  RunnerFacts f = FactsOf(p, g, rec);
+                   const StealRules& rules, int& teamCounts) {
+  RunnerFacts f = FactsOf(p, g, rec, teamCounts);
   int chance = f.P;
   chance = Whole(chance * 0.95);
   if (f.sb >= RandomInt(p, 40) + 40) chance = Whole(chance * 1.05);
@@ -385,6 +409,7 @@ void RateRunnersOnBase(Program& p) {
   StealRules rules;
   Battery battery;
   bool batteryRead = false;
+  int teamCounts = -1;
   for (int base = 1; base <= 3; ++base) {
     int runner = g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase;
     const PlayerRecord* rec = GamePlayer(p, g.BattingSide, runner);
@@ -394,7 +419,7 @@ void RateRunnersOnBase(Program& p) {
         battery = BatteryOf(p, g, rules);
         batteryRead = true;
       }
-      RateOneRunner(p, g, base, *rec, battery, rules);
+      RateOneRunner(p, g, base, *rec, battery, rules, teamCounts);
     }
     int& chance = g.StealSuccessChance[static_cast<std::size_t>(base)];
     if (chance < 0) chance = 0;

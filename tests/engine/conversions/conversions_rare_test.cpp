@@ -255,7 +255,7 @@ TEST(ConversionsRare, OddPlaysWithTheBasesEmpty) {
   EXPECT_EQ(runner.PlayResult, "GB");
 }
 
-RainPlay Rain(const std::string& sky, int inning, int side, int visitor, int home) {
+RainPlay Rain(std::string_view sky, int inning, int side, int visitor, int home) {
   RainPlay r;
   r.PlayResult = "S";
   r.Precipitation = sky;

@@ -127,8 +127,9 @@ void PlaceRedrawnDouble(Program& p, bool hustle) {
   GameState& g = Game(p);
   g.BallLocation = 0;
   bool accepted = false;
+  BallRedraws redraw(p, "LO");
   for (int tries = 0; tries < kMaxBallRedraws && !accepted; ++tries) {
-    RedrawBattedBall(p, "LO");
+    redraw.Next();
     if (!hustle && OneIn(p, 1000)) {
       g.BallLocation = 30;
       g.play.FielderPosition = 3;

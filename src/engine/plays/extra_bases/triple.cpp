@@ -102,8 +102,9 @@ void PlaceTriple(Program& p, TripleFlight kind) {
   GameState& g = Game(p);
   if (kind == TripleFlight::LineDrive) {
     bool accepted = false;
+    BallRedraws redraw(p, "LO");
     for (int tries = 0; tries < kMaxBallRedraws && !accepted; ++tries) {
-      RedrawBattedBall(p, "LO");
+      redraw.Next();
       accepted = AcceptTripleZone(p);
     }
     if (!accepted) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/conversions/post_draw.h"
+#include "engine/picker/picker_context.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
@@ -50,6 +51,15 @@ void RedrawBattedBall(Program& p, const char* drawAs) {
   g.PlayResult = drawAs;
   PickBattedBallDetailForPlay(p);
   g.PlayResult = result;
+}
+
+void BallRedraws::Next() {
+  if (!gathered_) {
+    context_ = GatherBattedBallContext(p_);
+    context_.PlayResult = drawAs_;
+    gathered_ = true;
+  }
+  PickBattedBallDetailWith(p_, context_);
 }
 
 void CutFielderReach(Program& p) {

@@ -7,6 +7,7 @@
 
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
+#include "engine/picker/batted_ball.h"
 #include "narration/narration_tools.h"  // NarrationOf, the crowd cues
 
 namespace bb {
@@ -49,6 +50,21 @@ bool GameEndedOnPlay(Program& p);
 void RedrawBattedBall(Program& p, const char* drawAs);
 // The most draws a handler makes to place its ball before it takes its fallback.
 inline constexpr int kMaxBallRedraws = 40;
+// The ball placed again as `drawAs` at each try of a placement loop, as
+// RedrawBattedBall places it. The tries change only the fielder and the zone,
+// which the batted-ball context does not read (nor the detail drawn into the
+// game), so the context is gathered at the first try and kept for the others.
+class BallRedraws {
+ public:
+  BallRedraws(Program& p, const char* drawAs) : p_(p), drawAs_(drawAs) {}
+  void Next();
+
+ private:
+  Program& p_;
+  const char* drawAs_;
+  BattedBallContext context_;
+  bool gathered_ = false;
+};
 
 // The fielder's reach in the field picture, cut short when his range at
 // FielderPosition is at most a RandomInt(9) draw.

@@ -38,8 +38,9 @@ void PlaceLiner(Program& p) {
   GameState& g = Game(p);
   int& fp = g.play.FielderPosition;
   bool risky = DiveAndRiskyRule(p);
+  BallRedraws redraw(p, "LO");
   for (int tries = 0; tries < kMaxBallRedraws; ++tries) {
-    if (tries > 0) RedrawBattedBall(p, "LO");
+    if (tries > 0) redraw.Next();
     if (g.BallLocation == fp) return;
     bool a = OneIn(p, 3);
     bool b = OneIn(p, 3) || !risky;

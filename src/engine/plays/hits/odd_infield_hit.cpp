@@ -88,8 +88,9 @@ void NarrateOddInfieldSingle(Program& p) {
 template <class Accept>
 void PlaceBall(Program& p, const char* drawAs, int fallback, Accept accept) {
   GameState& g = GameOf(p);
+  BallRedraws redraw(p, drawAs);
   for (int tries = 0; tries < kMaxBallRedraws; ++tries) {
-    RedrawBattedBall(p, drawAs);
+    redraw.Next();
     if (Draw(p, 100) == 1) g.BallLocation = 64;
     if (accept(g.BallLocation)) return;
   }

@@ -46,29 +46,6 @@ int TodayHits(Program& p, int side, int idx, int* atBats = nullptr) {
   return hits;
 }
 
-// The ball placed again as `drawAs` at each try of a placement loop, as
-// RedrawBattedBall places it. The tries change only the fielder and the zone,
-// which the batted-ball context does not read (nor the detail drawn into the
-// game), so the context is gathered at the first try and kept for the others.
-class BallRedraws {
- public:
-  BallRedraws(Program& p, const char* drawAs) : p_(p), drawAs_(drawAs) {}
-  void Next() {
-    if (!gathered_) {
-      context_ = GatherBattedBallContext(p_);
-      context_.PlayResult = drawAs_;
-      gathered_ = true;
-    }
-    PickBattedBallDetailWith(p_, context_);
-  }
-
- private:
-  Program& p_;
-  const char* drawAs_;
-  BattedBallContext context_;
-  bool gathered_ = false;
-};
-
 // The fielder's range is poor when it is below a RandomInt(10) draw.
 bool RangePoor(Program& p) { return RangeAtPosition(p, Game(p).play.FielderPosition) < R(p, 10); }
 
