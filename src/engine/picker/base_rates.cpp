@@ -1,6 +1,7 @@
 #include "engine/picker/base_rates.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "engine/stats/random_draws.h"
@@ -315,16 +316,34 @@ void Park(Work& w) {
   int batPark = std::max(in.MatchupBatterPark, 1);
   int pitPark = std::max(in.MatchupPitcherPark, 1);
   double triplesBefore = w.triples, doublesBefore = w.doubles;
+  // Looked up before every plate appearance: kept while the parks, seasons and hand
+  // are the same (the lookup gives the same factors for the same numbers).
+  const std::array<int, 7> key{batPark, in.MatchupBatterYear, pitPark, in.MatchupPitcherYear, in.ParkNumber, y,
+                               in.PitcherSplit};
+  ParkFactorMemo fresh;
+  ParkFactorMemo& memo = in.KeptParkFactors != nullptr && in.ParkSource != nullptr ? *in.KeptParkFactors : fresh;
+  if (!memo.Valid || memo.Source != in.ParkSource || memo.Key != key) {
+    for (int table = 0; table < 4; ++table) {
+      auto& f = memo.Factors[static_cast<std::size_t>(table)];
+      f[0] = ParkFactorOf(in, batPark, in.MatchupBatterYear, table);
+      f[1] = ParkFactorOf(in, pitPark, in.MatchupPitcherYear, table);
+      f[2] = ParkFactorOf(in, in.ParkNumber, y, table);
+    }
+    memo.Valid = true;
+    memo.Source = in.ParkSource;
+    memo.Key = key;
+  }
   struct Chance {
     double* value;
     int table;
   };
   const Chance chances[] = {{&w.hits, 0}, {&w.homeRuns, 3}, {&w.triples, 2}, {&w.doubles, 1}};
   for (const Chance& c : chances) {
+    const auto& f = memo.Factors[static_cast<std::size_t>(c.table)];
     // The players' own home parks are half of their season; that half is taken out.
-    *c.value /= (ParkFactorOf(in, batPark, in.MatchupBatterYear, c.table) + 100) / 200;
-    *c.value /= (ParkFactorOf(in, pitPark, in.MatchupPitcherYear, c.table) + 100) / 200;
-    *c.value *= ParkFactorOf(in, in.ParkNumber, y, c.table) / 100;
+    *c.value /= (f[0] + 100) / 200;
+    *c.value /= (f[1] + 100) / 200;
+    *c.value *= f[2] / 100;
   }
   w.triples = std::clamp(w.triples, 0.3 * triplesBefore, 2.5 * triplesBefore);
   w.doubles = std::clamp(w.doubles, 0.3 * doublesBefore, 2.5 * doublesBefore);

@@ -3,6 +3,7 @@
 // rate over his, then corrected for the era, thin samples, the park and the wind.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,18 @@ struct Program;
 // batter's hand (1 left, 2 right) and season; 100 is neutral. A factor that cannot be
 // found is returned as 0 and read as neutral.
 using ParkFactorLookup = std::function<int(int park, int year, int table, int hand)>;
+
+// The park factors a matchup's chances were last corrected by: for each table (hits,
+// doubles, triples, home runs) the batter's home park, the pitcher's and the game's,
+// as the correction reads them (100 where none is stored). They follow from the
+// lookup's park table and the seven numbers of Key alone; a matchup mostly comes
+// back with the same parks, seasons and hand, and then they are not looked up again.
+struct ParkFactorMemo {
+  bool Valid = false;
+  const void* Source = nullptr;  // the park table the lookup read
+  std::array<int, 7> Key{};      // the parks and seasons of the three, and the hand
+  std::array<std::array<double, 3>, 4> Factors{};
+};
 
 struct BaseRateInputs {
   const PlayerRecord* Batter = nullptr;
@@ -51,6 +64,11 @@ struct BaseRateInputs {
   int ParkNumber = 1;
   int ParkYear = 0;  // the home team's season; 0 when unknown
   ParkFactorLookup ParkFactor;
+  // When both are set, the park factors are kept in (and taken from) this memo while
+  // the lookup reads the park table named by ParkSource, which must not change while
+  // the memo is in use (the picker forgets it at every game start).
+  ParkFactorMemo* KeptParkFactors = nullptr;
+  const void* ParkSource = nullptr;
 };
 
 struct BaseRateResult {
