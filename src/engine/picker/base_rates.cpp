@@ -320,18 +320,33 @@ void Park(Work& w) {
   // are the same (the lookup gives the same factors for the same numbers).
   const std::array<int, 7> key{batPark, in.MatchupBatterYear, pitPark, in.MatchupPitcherYear, in.ParkNumber, y,
                                in.PitcherSplit};
-  ParkFactorMemo fresh;
-  ParkFactorMemo& memo = in.KeptParkFactors != nullptr && in.ParkSource != nullptr ? *in.KeptParkFactors : fresh;
-  if (!memo.Valid || memo.Source != in.ParkSource || memo.Key != key) {
+  auto lookUp = [&](ParkFactorMemo::Factors& f) {
     for (int table = 0; table < 4; ++table) {
-      auto& f = memo.Factors[static_cast<std::size_t>(table)];
-      f[0] = ParkFactorOf(in, batPark, in.MatchupBatterYear, table);
-      f[1] = ParkFactorOf(in, pitPark, in.MatchupPitcherYear, table);
-      f[2] = ParkFactorOf(in, in.ParkNumber, y, table);
+      auto& row = f[static_cast<std::size_t>(table)];
+      row[0] = ParkFactorOf(in, batPark, in.MatchupBatterYear, table);
+      row[1] = ParkFactorOf(in, pitPark, in.MatchupPitcherYear, table);
+      row[2] = ParkFactorOf(in, in.ParkNumber, y, table);
     }
-    memo.Valid = true;
-    memo.Source = in.ParkSource;
-    memo.Key = key;
+  };
+  ParkFactorMemo::Factors fresh;
+  const ParkFactorMemo::Factors* factors = &fresh;
+  if (ParkFactorMemo* memo = in.KeptParkFactors; memo != nullptr && in.ParkSource != nullptr) {
+    if (memo->Source != in.ParkSource) {
+      *memo = ParkFactorMemo{};
+      memo->Source = in.ParkSource;
+    }
+    // The entry of the batting side (told by which of the two home parks is the
+    // larger number) and the batter's hand.
+    const std::size_t slot = (in.PitcherSplit == 1 ? 1u : 0u) + (batPark > pitPark ? 2u : 0u);
+    ParkFactorMemo::Entry& e = memo->Entries[slot];
+    if (!e.Valid || e.Key != key) {
+      lookUp(e.Kept);
+      e.Valid = true;
+      e.Key = key;
+    }
+    factors = &e.Kept;
+  } else {
+    lookUp(fresh);
   }
   struct Chance {
     double* value;
@@ -339,7 +354,7 @@ void Park(Work& w) {
   };
   const Chance chances[] = {{&w.hits, 0}, {&w.homeRuns, 3}, {&w.triples, 2}, {&w.doubles, 1}};
   for (const Chance& c : chances) {
-    const auto& f = memo.Factors[static_cast<std::size_t>(c.table)];
+    const auto& f = (*factors)[static_cast<std::size_t>(c.table)];
     // The players' own home parks are half of their season; that half is taken out.
     *c.value /= (f[0] + 100) / 200;
     *c.value /= (f[1] + 100) / 200;

@@ -22,16 +22,21 @@ struct Program;
 // found is returned as 0 and read as neutral.
 using ParkFactorLookup = std::function<int(int park, int year, int table, int hand)>;
 
-// The park factors a matchup's chances were last corrected by: for each table (hits,
-// doubles, triples, home runs) the batter's home park, the pitcher's and the game's,
-// as the correction reads them (100 where none is stored). They follow from the
-// lookup's park table and the seven numbers of Key alone; a matchup mostly comes
-// back with the same parks, seasons and hand, and then they are not looked up again.
+// The park factors the chances were last corrected by: for each table (hits, doubles,
+// triples, home runs) the batter's home park, the pitcher's and the game's, as the
+// correction reads them (100 where none is stored). They follow from the lookup's
+// park table and the seven numbers of an entry's key alone. A game's matchups come
+// back with the same parks and seasons for each batting side and batter's hand, so an
+// entry is kept for each of the four; a key that differs is looked up again.
 struct ParkFactorMemo {
-  bool Valid = false;
-  const void* Source = nullptr;  // the park table the lookup read
-  std::array<int, 7> Key{};      // the parks and seasons of the three, and the hand
-  std::array<std::array<double, 3>, 4> Factors{};
+  using Factors = std::array<std::array<double, 3>, 4>;
+  struct Entry {
+    bool Valid = false;
+    std::array<int, 7> Key{};  // the parks and seasons of the three, and the hand
+    Factors Kept{};
+  };
+  const void* Source = nullptr;  // the park table the entries were read from
+  std::array<Entry, 4> Entries{};
 };
 
 struct BaseRateInputs {

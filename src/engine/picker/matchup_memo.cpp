@@ -189,7 +189,7 @@ ParkFactorMemo& PickerParkFactors() {
 
 void ForgetMatchupRates() {
   PickerRateMemo().Valid = false;
-  PickerParkFactors().Valid = false;
+  PickerParkFactors() = ParkFactorMemo{};
 }
 
 }  // namespace bb

@@ -133,7 +133,8 @@ TEST(BaseRates, WindAndNeutralParks) {
 }
 
 // Kept park factors give the chances fresh ones give, whichever of the parks,
-// seasons or hand changed since they were kept, and are looked up again only then.
+// seasons or hand changed since they were kept; they are looked up again only then,
+// and those of the other hand are kept meanwhile.
 TEST(BaseRates, KeptParkFactorsFollowTheirParksSeasonsAndHand) {
   Program p;
   int lookups = 0;
@@ -152,6 +153,7 @@ TEST(BaseRates, KeptParkFactorsFollowTheirParksSeasonsAndHand) {
                         {"another home season", 9, 5, 8, 2004, 2005, 2, true},
                         {"another batter's season", 9, 5, 8, 2004, 2003, 2, true},
                         {"a left-handed batter", 9, 5, 8, 2004, 2003, 1, true},
+                        {"the right-handed batter again", 9, 5, 8, 2004, 2003, 2, false},
                         {"back to the first", 5, 6, 7, 2005, 2005, 2, true}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
