@@ -1,6 +1,7 @@
 #include "engine/picker/base_rates.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "engine/stats/random_draws.h"
@@ -315,16 +316,49 @@ void Park(Work& w) {
   int batPark = std::max(in.MatchupBatterPark, 1);
   int pitPark = std::max(in.MatchupPitcherPark, 1);
   double triplesBefore = w.triples, doublesBefore = w.doubles;
+  // Looked up before every plate appearance: kept while the parks, seasons and hand
+  // are the same (the lookup gives the same factors for the same numbers).
+  const std::array<int, 7> key{batPark, in.MatchupBatterYear, pitPark, in.MatchupPitcherYear, in.ParkNumber, y,
+                               in.PitcherSplit};
+  auto lookUp = [&](ParkFactorMemo::Factors& f) {
+    for (int table = 0; table < 4; ++table) {
+      auto& row = f[static_cast<std::size_t>(table)];
+      row[0] = ParkFactorOf(in, batPark, in.MatchupBatterYear, table);
+      row[1] = ParkFactorOf(in, pitPark, in.MatchupPitcherYear, table);
+      row[2] = ParkFactorOf(in, in.ParkNumber, y, table);
+    }
+  };
+  ParkFactorMemo::Factors fresh;
+  const ParkFactorMemo::Factors* factors = &fresh;
+  if (ParkFactorMemo* memo = in.KeptParkFactors; memo != nullptr && in.ParkSource != nullptr) {
+    if (memo->Source != in.ParkSource) {
+      *memo = ParkFactorMemo{};
+      memo->Source = in.ParkSource;
+    }
+    // The entry of the batting side (told by which of the two home parks is the
+    // larger number) and the batter's hand.
+    const std::size_t slot = (in.PitcherSplit == 1 ? 1u : 0u) + (batPark > pitPark ? 2u : 0u);
+    ParkFactorMemo::Entry& e = memo->Entries[slot];
+    if (!e.Valid || e.Key != key) {
+      lookUp(e.Kept);
+      e.Valid = true;
+      e.Key = key;
+    }
+    factors = &e.Kept;
+  } else {
+    lookUp(fresh);
+  }
   struct Chance {
     double* value;
     int table;
   };
   const Chance chances[] = {{&w.hits, 0}, {&w.homeRuns, 3}, {&w.triples, 2}, {&w.doubles, 1}};
   for (const Chance& c : chances) {
+    const auto& f = (*factors)[static_cast<std::size_t>(c.table)];
     // The players' own home parks are half of their season; that half is taken out.
-    *c.value /= (ParkFactorOf(in, batPark, in.MatchupBatterYear, c.table) + 100) / 200;
-    *c.value /= (ParkFactorOf(in, pitPark, in.MatchupPitcherYear, c.table) + 100) / 200;
-    *c.value *= ParkFactorOf(in, in.ParkNumber, y, c.table) / 100;
+    *c.value /= (f[0] + 100) / 200;
+    *c.value /= (f[1] + 100) / 200;
+    *c.value *= f[2] / 100;
   }
   w.triples = std::clamp(w.triples, 0.3 * triplesBefore, 2.5 * triplesBefore);
   w.doubles = std::clamp(w.doubles, 0.3 * doublesBefore, 2.5 * doublesBefore);

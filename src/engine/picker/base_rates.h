@@ -3,6 +3,7 @@
 // rate over his, then corrected for the era, thin samples, the park and the wind.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,23 @@ struct Program;
 // batter's hand (1 left, 2 right) and season; 100 is neutral. A factor that cannot be
 // found is returned as 0 and read as neutral.
 using ParkFactorLookup = std::function<int(int park, int year, int table, int hand)>;
+
+// The park factors the chances were last corrected by: for each table (hits, doubles,
+// triples, home runs) the batter's home park, the pitcher's and the game's, as the
+// correction reads them (100 where none is stored). They follow from the lookup's
+// park table and the seven numbers of an entry's key alone. A game's matchups come
+// back with the same parks and seasons for each batting side and batter's hand, so an
+// entry is kept for each of the four; a key that differs is looked up again.
+struct ParkFactorMemo {
+  using Factors = std::array<std::array<double, 3>, 4>;
+  struct Entry {
+    bool Valid = false;
+    std::array<int, 7> Key{};  // the parks and seasons of the three, and the hand
+    Factors Kept{};
+  };
+  const void* Source = nullptr;  // the park table the entries were read from
+  std::array<Entry, 4> Entries{};
+};
 
 struct BaseRateInputs {
   const PlayerRecord* Batter = nullptr;
@@ -51,6 +69,11 @@ struct BaseRateInputs {
   int ParkNumber = 1;
   int ParkYear = 0;  // the home team's season; 0 when unknown
   ParkFactorLookup ParkFactor;
+  // When both are set, the park factors are kept in (and taken from) this memo while
+  // the lookup reads the park table named by ParkSource, which must not change while
+  // the memo is in use (the picker forgets it at every game start).
+  ParkFactorMemo* KeptParkFactors = nullptr;
+  const void* ParkSource = nullptr;
 };
 
 struct BaseRateResult {

@@ -182,6 +182,14 @@ MatchupRateMemo& PickerRateMemo() {
   return memo;
 }
 
-void ForgetMatchupRates() { PickerRateMemo().Valid = false; }
+ParkFactorMemo& PickerParkFactors() {
+  thread_local ParkFactorMemo memo;
+  return memo;
+}
+
+void ForgetMatchupRates() {
+  PickerRateMemo().Valid = false;
+  PickerParkFactors() = ParkFactorMemo{};
+}
 
 }  // namespace bb

@@ -23,6 +23,7 @@ namespace bb {
 struct AdjustmentContext;
 struct AfterUsageDraws;
 struct BaseRateInputs;
+struct ParkFactorMemo;
 struct UsageResult;
 
 // Trivially copyable and compared byte for byte: every byte, padding included, is
@@ -98,6 +99,9 @@ MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, 
 // is still forgotten at every game start, since the park factors it read may be
 // another league's.
 MatchupRateMemo& PickerRateMemo();
+// The park factors of the picker's last matchup, one memo per thread like the chances.
+ParkFactorMemo& PickerParkFactors();
+// Forgets both.
 void ForgetMatchupRates();
 
 }  // namespace bb

@@ -11,6 +11,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/side_records.h"
 #include "engine/driver/play_driver_state.h"
+#include "engine/picker/matchup_memo.h"
 #include "store/records/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -215,6 +216,8 @@ void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
   // A kept lookup already reading this program's parks is left as it is.
   const auto* lookup = in.ParkFactor.target<ProgramParkFactor>();
   if (lookup == nullptr || lookup->p != &p) in.ParkFactor = ProgramParkFactor{&p};
+  in.KeptParkFactors = &PickerParkFactors();
+  in.ParkSource = &p.catalog->BallparkTable;
 }
 
 AdjustmentContext GatherAdjustmentContext(Program& p) {

@@ -287,7 +287,7 @@ void SetCountAndPitchCount(Program& p) {
     play.PitcherBallCount = g.PitcherBallCount[f][k];
     play.PitcherPitchesPerPa = p.working->OverallPitchesPerBatter[f][k];
   }
-  play.PlayResult = g.PlayResult;
+  play.PlayResult = g.PlayResult.View();
   play.PitchByPitch = g.PitchByPitchMode == 1;
   play.BallsForWalk = g.BallsForWalk;
   play.StrikesForStrikeout = g.StrikesForStrikeout;
@@ -296,7 +296,7 @@ void SetCountAndPitchCount(Program& p) {
   play.StealCalled = g.StealCalled == "Y";
   play.HitAndRunOn = g.driver.HitAndRunOn == "Y";
   play.RunAndHitOn = g.driver.RunAndHitOn == "Y";
-  play.PitchApproach = g.PitchApproach;
+  play.PitchApproach = g.PitchApproach.View();
   play.InternetHost = p.session.InternetHostFlag == "Y";
   play.TakeSign = g.TakeSign;
   play.RunnerStealsOnOwn = g.driver.RunnerStealsOnOwn;

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bb {
@@ -17,13 +18,14 @@ struct AtBatCountPlay {
   int Balls = 0, Strikes = 0;
   int GamePitchCount = 0;    // of the pitcher
   int PitcherBallCount = 0;  // balls he threw in this game
-  // Read.
-  std::string PlayResult;
+  // Read. The two codes are views of texts that outlive the call (the game's own,
+  // which are read before every plate appearance and not copied).
+  std::string_view PlayResult;
   bool PitchByPitch = false;
   int BallsForWalk = 4, StrikesForStrikeout = 3;
   int Outs = 0;
   bool BuntOn = false, StealCalled = false, HitAndRunOn = false, RunAndHitOn = false;
-  std::string PitchApproach = "NORMAL";
+  std::string_view PitchApproach = "NORMAL";
   bool InternetHost = false;
   int TakeSign = 0;
   int RunnerStealsOnOwn = 0;

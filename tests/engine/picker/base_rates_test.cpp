@@ -132,6 +132,71 @@ TEST(BaseRates, WindAndNeutralParks) {
   EXPECT_EQ(ComputeBaseRates(p, m.in).Rates, plain.Rates);
 }
 
+// Kept park factors give the chances fresh ones give, whichever of the parks,
+// seasons or hand changed since they were kept; they are looked up again only then,
+// and those of the other hand are kept meanwhile.
+TEST(BaseRates, KeptParkFactorsFollowTheirParksSeasonsAndHand) {
+  Program p;
+  int lookups = 0;
+  const int source = 0;  // stands for the park table the lookup reads
+  ParkFactorMemo memo;
+  struct Step {
+    const char* what;
+    int batterPark, pitcherPark, park, parkYear, batterYear, pitcherSplit;
+    bool looksUp;
+  };
+  const Step steps[] = {{"first matchup", 5, 6, 7, 2005, 2005, 2, true},
+                        {"the same again", 5, 6, 7, 2005, 2005, 2, false},
+                        {"another home park", 5, 6, 8, 2005, 2005, 2, true},
+                        {"another batter's park", 9, 6, 8, 2005, 2005, 2, true},
+                        {"another pitcher's park", 9, 5, 8, 2005, 2005, 2, true},
+                        {"another home season", 9, 5, 8, 2004, 2005, 2, true},
+                        {"another batter's season", 9, 5, 8, 2004, 2003, 2, true},
+                        {"a left-handed batter", 9, 5, 8, 2004, 2003, 1, true},
+                        {"the right-handed batter again", 9, 5, 8, 2004, 2003, 2, false},
+                        {"back to the first", 5, 6, 7, 2005, 2005, 2, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    Matchup m;
+    m.in.ParkEffects = true;
+    m.in.MatchupBatterPark = s.batterPark;
+    m.in.MatchupPitcherPark = s.pitcherPark;
+    m.in.ParkNumber = s.park;
+    m.in.ParkYear = s.parkYear;
+    m.in.MatchupBatterYear = s.batterYear;
+    m.in.PitcherSplit = s.pitcherSplit;
+    m.in.ParkFactor = [&lookups](int park, int year, int table, int hand) {
+      ++lookups;
+      return 80 + park * 3 + (year % 10) + table * 5 + hand * 7;
+    };
+    const BaseRateResult fresh = ComputeBaseRatesAfterDraws(m.in, kHitByPitchKept);
+    m.in.KeptParkFactors = &memo;
+    m.in.ParkSource = &source;
+    lookups = 0;
+    const BaseRateResult kept = ComputeBaseRatesAfterDraws(m.in, kHitByPitchKept);
+    EXPECT_EQ(kept.Rates, fresh.Rates);
+    EXPECT_EQ(lookups, s.looksUp ? 12 : 0);
+  }
+  // Another park table is looked up again, the numbers being those of the last step.
+  Matchup m;
+  m.in.ParkEffects = true;
+  m.in.MatchupBatterPark = 5;
+  m.in.MatchupPitcherPark = 6;
+  m.in.ParkNumber = 7;
+  m.in.ParkYear = 2005;
+  m.in.ParkFactor = [&lookups](int, int, int, int) {
+    ++lookups;
+    return 120;
+  };
+  const int otherSource = 0;
+  m.in.KeptParkFactors = &memo;
+  m.in.ParkSource = &otherSource;
+  lookups = 0;
+  ComputeBaseRatesAfterDraws(m.in, kHitByPitchKept);
+  ComputeBaseRatesAfterDraws(m.in, kHitByPitchKept);
+  EXPECT_EQ(lookups, 12);
+}
+
 TEST(BaseRates, StealTakesAwayTheHitBatsman) {
   Program p;
   Matchup m;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "program/program.h"
@@ -10,7 +11,7 @@ namespace {
 
 double DrawFor(int k, int n) { return (k - 0.5) / n; }
 
-AtBatCountPlay Fresh(const std::string& result) {
+AtBatCountPlay Fresh(std::string_view result) {
   AtBatCountPlay play;
   play.PlayResult = result;
   play.PitcherPitchesPerPa = 2;  // the fewest tries: 20
