@@ -125,6 +125,7 @@ int PickNewPitcher(Program& p, int side, const KeptRanking* kept) {
   if (onMound > 0 && PitcherBattersFacedToday(p, side, onMound) == 0) return 0;
   ReliefSituation& s = g.manager.Relief;
   RankRelieversAgain(p, side, kept);
+  ScoredRelief(p, kept);  // the relief score reads the best closer and setup man
   g.manager.ActiveStarterCount = CountActiveStarters(p, side);
   int batter = CurrentBatter(g, Other(side));
   s.HandSplit = batter > 0 && SidePlayer(p, Other(side), batter).Bats == 'L' ? 1 : 2;

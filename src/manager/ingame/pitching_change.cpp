@@ -21,6 +21,7 @@ namespace bb {
 using namespace relief;
 
 const ReliefSituation& RemovalContext::rank() const { return p->game->manager.Relief; }
+const ReliefSituation& RemovalContext::scored() const { return ScoredRelief(*p, kept); }
 
 namespace {
 
@@ -152,7 +153,9 @@ void ChooseReliefPitcher(Program& p, int side) {
   int pitchesLeft = 0;
   KeptRanking kept;  // not valid unless ranked below
   if (pitcher > 0) {
-    RankRelieversByRole(p, side, &kept);
+    // Most decisions keep the pitcher without asking who the best closer and setup
+    // man are: they are scored once a rule or the choice of his successor reads them.
+    RankRelieversByRole(p, side, &kept, true);
     available = RateAvailableSubstitutes(p, side).AvailableRelievers;
     if (available == 0) return;
     RemovalContext c;

@@ -4,6 +4,9 @@
 // next one is in the game's ManagerScratch (Relief).
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "manager/manager_scratch.h"
 
 namespace bb {
@@ -17,12 +20,38 @@ struct ManagerRecord;
 // values the decisions after it read. Every output is set afresh.
 // With `keep`, the ranking is also copied there with the number of draws it made,
 // and marked valid when it read none of their values.
+// What the closer and setup scores of a ranking read of the game, as it ranked.
+struct RankingScoreInputs {
+  int inning = 1, outs = 0, regulation = 9;
+  int hand = 2;  // the current batter's: 1 left, else right
+  int outsRemaining = 0, pitchesToFinishGame = 100;
+};
+// BestCloser and BestSetupMan while a ranking's scores wait to be worked out.
+inline constexpr int kScoresPending = -1;
 struct KeptRanking {
   bool valid = false;
   ReliefSituation situation;
   std::uint64_t draws = 0;
+  // The candidates a ranking left unscored (see deferScores), in roster order, what
+  // their scores read, and the pitcher on the mound with the scores they must beat.
+  int side = 0;
+  RankingScoreInputs inputs;
+  int pitcher = 0;
+  double openCloser = 0, openSetup = 0;
+  int unscored = 0;
+  std::array<std::uint8_t, 101> places{};
 };
-const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* keep = nullptr);
+// With `deferScores` (and `keep`, which holds what the scoring needs), the scores that
+// pick BestCloser and BestSetupMan are left for ScoredRelief, which most decisions
+// never ask for (both read kScoresPending until then). Their draws are made in place
+// either way; a candidate whose score reads its draws (a pitcher of a season before
+// 1940) is scored in place, with every candidate listed before him.
+const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* keep = nullptr,
+                                           bool deferScores = false);
+// The game's relief situation with BestCloser and BestSetupMan scored: the deferred
+// scores of the ranking `kept` holds are worked out, within the decision that ranked
+// (the game unchanged since). Makes no draws.
+const ReliefSituation& ScoredRelief(Program& p, const KeptRanking* kept);
 // The same ranking again for a decision in which nothing it reads has changed since
 // `kept` was made: a valid kept ranking is restored and its draws skipped, which
 // leaves the situation, the generator and the draw count as ranking anew would;

@@ -2,6 +2,7 @@
 // calls for, the closer and setup candidates of the side's own bullpen, and how
 // many pitches the man on the mound has left.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
@@ -109,51 +110,70 @@ bool Candidate(Program& p, int side, int team, int r) {
 // at this side and place.
 const PlayerRecord& CandidateRecord(Program& p, int side, int r) { return p.working->PlayerTable[side][r]; }
 
-double SetupScore(Program& p, int side, int r, const ReliefSituation& s) {
-  const GameState& g = *p.game;
+RankingScoreInputs ScoreInputsOf(const GameState& g, const ReliefSituation& s) {
+  RankingScoreInputs in;
+  in.inning = g.Inning;
+  in.outs = g.Outs;
+  in.regulation = g.RegulationInnings;
+  in.hand = s.CurrentBatterHand;
+  in.outsRemaining = s.OutsRemaining;
+  in.pitchesToFinishGame = s.PitchesToFinishGame;
+  return in;
+}
+
+double SetupScore(Program& p, int side, int r, const RankingScoreInputs& in) {
   const PlayerRecord& rec = CandidateRecord(p, side, r);
-  int h = s.CurrentBatterHand == 1 ? 1 : 2;
+  int h = in.hand == 1 ? 1 : 2;
   double ipg = InningsPerGame(rec);
   double score, expected;
   double perOut = BattersPerOut(rec) * PitchesPerBatter(p, side, r);
-  if (g.Inning < 9) {
+  if (in.inning < 9) {
     score = SetupSum(rec) + SC(rec, h);
-    if (g.Inning == 8 && ipg < 1.1 && g.Outs == 0) score = 0;
-    if (g.Inning < 8 && ipg < 1.5) score = 0;
-    expected = perOut * (g.Inning == 7 ? 6 : 3 - g.Outs);
+    if (in.inning == 8 && ipg < 1.1 && in.outs == 0) score = 0;
+    if (in.inning < 8 && ipg < 1.5) score = 0;
+    expected = perOut * (in.inning == 7 ? 6 : 3 - in.outs);
   } else {
     score = 1.5 * SetupSum(rec);
-    expected = perOut * s.OutsRemaining;
+    expected = perOut * in.outsRemaining;
   }
   if (Epc(p, side, r) < 1 + 1.01 * expected) score = 0;
-  int normalInning = g.Inning + 9 - g.RegulationInnings;
+  int normalInning = in.inning + 9 - in.regulation;
   if (normalInning < rec.DontPitchUntilInning) score = 0;
   return score;
 }
 
-double CloserScore(Program& p, RankDraws& draws, int side, int r, const ReliefSituation& s) {
-  const GameState& g = *p.game;
+// The closer score before the old-time draws.
+double CloserScoreBeforeDraws(Program& p, int side, int r, const RankingScoreInputs& in) {
   const PlayerRecord& rec = CandidateRecord(p, side, r);
-  int h = s.CurrentBatterHand == 1 ? 1 : 2;
+  int h = in.hand == 1 ? 1 : 2;
   double ipg = InningsPerGame(rec);
   double score = 0;
-  if (g.Inning < 9) {
+  if (in.inning < 9) {
     score = CloserSum(rec) + CC(rec, h);
     if (ipg < 1.1) score = 0;
-    if (g.Inning < 8 && ipg < 1.3) score = 0;
+    if (in.inning < 8 && ipg < 1.3) score = 0;
   } else {
     score = 1.5 * CloserSum(rec);
   }
-  int normalInning = g.Inning + 9 - g.RegulationInnings;
-  if (g.Inning == 8) {
+  int normalInning = in.inning + 9 - in.regulation;
+  if (in.inning == 8) {
     if (normalInning < rec.DontPitchUntilInning || rec.OneInningMax) score = 0;
-  } else if (g.Inning < rec.DontPitchUntilInning) {
+  } else if (in.inning < rec.DontPitchUntilInning) {
     score = 0;
   }
-  if (Epc(p, side, r) < s.PitchesToFinishGame) score = 0;
+  if (Epc(p, side, r) < in.pitchesToFinishGame) score = 0;
+  return score;
+}
+
+// The closer score read for a season before 1940 only: the draws are never read later.
+bool CloserDrawsUnread(const PlayerRecord& rec) { return rec.StatYear >= 1940; }
+
+double CloserScore(Program& p, RankDraws& draws, int side, int r, const RankingScoreInputs& in) {
+  const PlayerRecord& rec = CandidateRecord(p, side, r);
+  double score = CloserScoreBeforeDraws(p, side, r, in);
   // Old-time pitchers rarely close; the three draws are made for every candidate,
   // and read only where they can matter: a score to lose, a season before 1940.
-  if (score == 0 || rec.StatYear >= 1940) {
+  if (score == 0 || CloserDrawsUnread(rec)) {
     draws.Pass(3);
     return score;
   }
@@ -162,18 +182,54 @@ double CloserScore(Program& p, RankDraws& draws, int side, int r, const ReliefSi
   return score;
 }
 
-void RankCandidates(Program& p, RankDraws& draws, int side, ReliefSituation& s) {
+// The best closer and setup man so far, as the candidates are scored in roster order.
+struct BestSoFar {
+  double closer = 0, setup = 0;
+  void Weigh(int r, double setupScore, double closerScore, ReliefSituation& s) {
+    if (setupScore > setup) {
+      setup = setupScore;
+      s.BestSetupMan = r;
+    }
+    if (closerScore > closer) {
+      closer = closerScore;
+      s.BestCloser = r;
+    }
+  }
+};
+
+// Scores the listed candidates, whose closer draws go unread (none is drawn for here).
+void ScoreListed(Program& p, const KeptRanking& listed, BestSoFar& best, ReliefSituation& s) {
+  for (int k = 0; k < listed.unscored; ++k) {
+    const int r = listed.places[static_cast<std::size_t>(k)];
+    best.Weigh(r, SetupScore(p, listed.side, r, listed.inputs),
+               CloserScoreBeforeDraws(p, listed.side, r, listed.inputs), s);
+  }
+}
+
+void RankCandidates(Program& p, RankDraws& draws, int side, ReliefSituation& s, KeptRanking* deferTo) {
   GameState& g = *p.game;
   const int pitcher = g.PlayerAtPosition[side][1];
   const int team = SideTeamNumber(p, side);
   const int teamYear = SideTeam(p, side).TeamSeasonYear;
-  double bestCloser = 0, bestSetup = 0;
+  BestSoFar best;
   if (pitcher > 0) {
     const PlayerRecord& cur = SidePlayer(p, side, pitcher);
-    bestCloser = 1.5 * CloserSum(cur);
-    bestSetup = 1.5 * SetupSum(cur);
+    best.closer = 1.5 * CloserSum(cur);
+    best.setup = 1.5 * SetupSum(cur);
   }
   s.BestCloser = s.BestSetupMan = pitcher;
+  const RankingScoreInputs in = ScoreInputsOf(g, s);
+  // The candidates left unscored while deferring; a candidate whose closer draws are
+  // read ends the deferring, and everybody listed before him is scored first.
+  bool deferring = deferTo != nullptr;
+  if (deferring) {
+    deferTo->side = side;
+    deferTo->inputs = in;
+    deferTo->pitcher = pitcher;
+    deferTo->openCloser = best.closer;
+    deferTo->openSetup = best.setup;
+    deferTo->unscored = 0;
+  }
   // Only the places of the side's own team can hold a candidate; they are listed once
   // a game, in roster order.
   const bool listed = side == 1 || side == 2;
@@ -199,20 +255,24 @@ void RankCandidates(Program& p, RankDraws& draws, int side, ReliefSituation& s) 
       if (g.Inning >= 9) s.FinishingCloser = r;
     }
     if (SC(rec, 1) > 4 && SC(rec, 2) > 4 && CC(rec, 1) < 5 && CC(rec, 2) < 5 && epc > 24) s.PrimarySetupMan = r;
-    double setup = SetupScore(p, side, r, s);
-    if (setup > bestSetup) {
-      bestSetup = setup;
-      s.BestSetupMan = r;
+    if (deferring) {
+      if (CloserDrawsUnread(rec)) {
+        draws.Pass(3);  // the closer score's draws
+        deferTo->places[static_cast<std::size_t>(deferTo->unscored++)] = static_cast<std::uint8_t>(r);
+        continue;
+      }
+      ScoreListed(p, *deferTo, best, s);
+      deferTo->unscored = 0;
+      deferring = false;
     }
-    double closer = CloserScore(p, draws, side, r, s);
-    if (closer > bestCloser) {
-      bestCloser = closer;
-      s.BestCloser = r;
-    }
+    const double setup = SetupScore(p, side, r, in);
+    const double closer = CloserScore(p, draws, side, r, in);
+    best.Weigh(r, setup, closer, s);
   }
+  if (deferring && deferTo->unscored > 0) s.BestCloser = s.BestSetupMan = kScoresPending;
 }
 
-void ChooseRole(Program& p, int side, ReliefSituation& s) {
+void ChooseRole(Program& p, int side, ReliefSituation& s, const KeptRanking* deferred) {
   GameState& g = *p.game;
   const int opp = Other(side);
   const int n = g.RegulationInnings;
@@ -228,14 +288,15 @@ void ChooseRole(Program& p, int side, ReliefSituation& s) {
       InningsPerGame(SidePlayer(p, side, s.FinishingCloser), 1.0) > 1.75)
     s.RoleWanted = ReliefRole::Closer;
   if (inning >= n && protect) s.RoleWanted = ReliefRole::Closer;
-  int early = s.FinishingCloser > 0 ? s.FinishingCloser : s.BestCloser;
-  if (inning >= n - 1 && protect && early > 0) {
-    double ipg = InningsPerGame(SidePlayer(p, side, early));
+  // The closer to bring in early, read only where he can change the role.
+  auto early = [&] { return s.FinishingCloser > 0 ? s.FinishingCloser : ScoredRelief(p, deferred).BestCloser; };
+  if (inning >= n - 1 && protect && early() > 0) {
+    double ipg = InningsPerGame(SidePlayer(p, side, early()));
     if (ipg > 1.45 || (ipg > 1.35 && outs >= 1) || (ipg > 1.25 && outs == 2)) s.RoleWanted = ReliefRole::Closer;
   }
   if (lead == 0 && inning == 9 && side == 2) s.RoleWanted = ReliefRole::Closer;
-  if (protect && s.RoleWanted == ReliefRole::Closer && inning < 9 && early > 0) {
-    const PlayerRecord& k = SidePlayer(p, side, early);
+  if (protect && s.RoleWanted == ReliefRole::Closer && inning < 9 && early() > 0) {
+    const PlayerRecord& k = SidePlayer(p, side, early());
     if (k.OneInningMax) s.RoleWanted = ReliefRole::Setup;
     double l = InningsPerGame(k);
     if (inning == n - 1 && ((l >= 1.6 && outs == 0) || (l >= 1.45 && outs == 1) || (l >= 1.3 && outs == 2))) {
@@ -323,14 +384,15 @@ int PitchesToFinishGameAt(int inning, int outs) {
   return 15;
 }
 
-const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* keep) {
+const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* keep, bool deferScores) {
   ReliefSituation& s = p.game->manager.Relief;
   s = ReliefSituation{};
   s.Side = side;
   RankDraws draws(p);
   SetSituation(p, side, s);
-  RankCandidates(p, draws, side, s);
-  ChooseRole(p, side, s);
+  KeptRanking* deferTo = deferScores ? keep : nullptr;
+  RankCandidates(p, draws, side, s, deferTo);
+  ChooseRole(p, side, s, deferTo);
   CountPitchesLeft(p, draws, side, s);
   draws.Flush();
   if (keep != nullptr) {
@@ -338,6 +400,18 @@ const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* ke
     keep->situation = s;
     keep->draws = draws.Made();
   }
+  return s;
+}
+
+const ReliefSituation& ScoredRelief(Program& p, const KeptRanking* kept) {
+  ReliefSituation& s = p.game->manager.Relief;
+  if (s.BestCloser != kScoresPending) return s;
+  assert(kept != nullptr && kept->side == s.Side);
+  s.BestCloser = s.BestSetupMan = kept->pitcher;
+  BestSoFar best;
+  best.closer = kept->openCloser;
+  best.setup = kept->openSetup;
+  ScoreListed(p, *kept, best, s);
   return s;
 }
 

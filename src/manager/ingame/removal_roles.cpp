@@ -165,7 +165,7 @@ R CloserWithStarter(RemovalContext& c) {
       if (c.B < 2 && c.L >= 20 - 5 * c.O) return R::Keep;
     }
   }
-  bool someCloser = s.BestCloser > 0 || s.FinishingCloser > 0;
+  bool someCloser = c.scored().BestCloser > 0 || s.FinishingCloser > 0;
   if (r.PullForCloser && c.P != s.BestCloser && c.P != s.FinishingCloser && someCloser) {
     if (c.L < 3 * c.B + 3) return R::Pull;
     if (c.L < 10 && c.B > 0 && c.oppRuns + c.K(2) >= c.own) return R::Pull;
@@ -211,12 +211,12 @@ R ByRoleAndPitcher(RemovalContext& c) {
   if (c.starter) return StarterByRole(c);
   if (Setup(c)) {
     if (c.L > 0 && c.P == s.PrimarySetupMan && c.own >= c.oppRuns) return R::Keep;
-    if (c.L > 5 && s.PrimarySetupMan == 0 && c.P == s.BestSetupMan && c.own >= c.oppRuns) return R::Keep;
+    if (c.L > 5 && s.PrimarySetupMan == 0 && c.P == c.scored().BestSetupMan && c.own >= c.oppRuns) return R::Keep;
   } else if (LongOrMopup(c)) {
     if (c.L > 5) return R::Keep;
   } else {
     if (c.L > 0 && c.P == s.FinishingCloser && c.own >= c.oppRuns) return R::Keep;
-    if (c.L >= 0 && s.FinishingCloser == 0 && c.P == s.BestCloser && c.own >= c.oppRuns) return R::Keep;
+    if (c.L >= 0 && s.FinishingCloser == 0 && c.P == c.scored().BestCloser && c.own >= c.oppRuns) return R::Keep;
   }
   return R::None;
 }
@@ -285,7 +285,7 @@ R StarterLate(RemovalContext& c) {
   }
   double x = c.rnd();
   if (r.PullForCloser && (c.L < 10 || c.C < 0.01 + x * 0.2)) {
-    int fc = s.FinishingCloser, bc = s.BestCloser;
+    int fc = s.FinishingCloser, bc = c.scored().BestCloser;
     if (fc > 0 && fc != c.P && !Short(c, fc) && (Epc(c, fc) + 3 >= s.PitchesToFinishGame || c.I == c.N))
       return R::Pull;
     if (bc > 0 && !Short(c, bc) && s.PitchesToFinishGame < Epc(c, bc) + 3) return R::Pull;
@@ -297,7 +297,7 @@ R CloserReliever(RemovalContext& c) {
   const ReliefSituation& s = c.rank();
   const PlayerRecord& r = *c.rec;
   const int choices = CloserSum(r);
-  const bool mainCloser = c.P == s.FinishingCloser || c.P == s.BestCloser;
+  const bool mainCloser = c.P == s.FinishingCloser || c.P == c.scored().BestCloser;
   if (choices > 8) {
     if (c.I >= c.N && c.L >= -9) return R::Keep;
     if (c.I >= c.N && c.O > 0 && c.L > 0 && c.SV > c.K(10) + 10) return R::Keep;
@@ -396,7 +396,7 @@ R RelieverPull(RemovalContext& c) {
   if (c.PC > 0 && r.DontPitchPastInning > 0 && PastDontPitchInning(r.DontPitchPastInning, c.ScaledInning()))
     return R::Pull;
   if (Closer(c)) {
-    bool someCloser = s.BestCloser > 0 || s.FinishingCloser > 0;
+    bool someCloser = c.scored().BestCloser > 0 || s.FinishingCloser > 0;
     if (r.PullForCloser && c.P != s.BestCloser && c.P != s.FinishingCloser) return R::Pull;
     int k = c.K(3);
     if (c.I >= c.N && c.I > 8 && c.P != s.FinishingCloser && someCloser && CloserSum(r) <= k + 3) return R::Pull;

@@ -41,6 +41,8 @@ struct RemovalContext {
   double rnd() const { return UniformDraw(*p); }
   int K(int n) const { return RandomInt(*p, n); }
   const ReliefSituation& rank() const;
+  // The same situation with its best closer and setup man scored (see ScoredRelief).
+  const ReliefSituation& scored() const;
   int ScaledInning() const { return I + 9 - N; }
   bool Leads() const { return own > oppRuns; }
   bool Tied() const { return own == oppRuns; }

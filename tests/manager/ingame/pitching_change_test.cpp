@@ -213,11 +213,7 @@ TEST(ChooseNewPitcher, TheDecisionsRankingChoosesAsRankingAnew) {
     SCOPED_TRACE(c.name);
     test::TestProgram t;
     Program& p = t.p();
-    test::SetUpReliefGame(p);
-    GameState& g = *p.game;
-    g.Inning = c.inning;
-    g.RunsBySide[kHome] = c.homeRuns;
-    g.RunsBySide[kVisitors] = c.visitorRuns;
+    GameState& g = test::SetUpReliefGameAt(p, c.inning, c.homeRuns, c.visitorRuns);
     p.directory->TeamTable[static_cast<std::size_t>(SideTeamNumber(p, kHome))].TeamSeasonYear =
         static_cast<std::int16_t>(c.teamYear);
     p.rng.Seed(20240611);

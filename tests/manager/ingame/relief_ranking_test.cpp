@@ -35,12 +35,8 @@ TEST(RankRelieversByRole, RoleWantedBySituation) {
     SCOPED_TRACE(c.name);
     test::TestProgram t;
     Program& p = t.p();
-    test::SetUpReliefGame(p);
-    GameState& g = *p.game;
-    g.Inning = c.inning;
+    GameState& g = test::SetUpReliefGameAt(p, c.inning, c.homeRuns, c.visitorRuns);
     g.Outs = c.outs;
-    g.RunsBySide[kHome] = c.homeRuns;
-    g.RunsBySide[kVisitors] = c.visitorRuns;
     const ReliefSituation& s = RankRelieversByRole(p, kHome);
     EXPECT_EQ(static_cast<int>(s.RoleWanted), static_cast<int>(c.expected));
     EXPECT_EQ(s.Side, kHome);
@@ -176,6 +172,76 @@ TEST(RankRelieversByRole, RankingAgainIsRankingAnew) {
     EXPECT_EQ(p.rng.DrawCount(), anewDraws);
     EXPECT_EQ(p.rng.Uniform(), anewNext[0]);
     EXPECT_EQ(p.rng.Uniform(), anewNext[1]);
+  }
+}
+
+// A ranking that leaves the best closer and setup man for later comes out, once
+// they are asked for, exactly as the ranking that scores them in place: the same
+// situation, the same draws and the same generator after it, also when restored
+// from a kept ranking. A pitcher of a season before 1940 reads his closer draws, so
+// he and everybody after him are scored in place.
+TEST(RankRelieversByRole, ScoresLeftForLaterComeOutAsScoredInPlace) {
+  struct Case {
+    const char* name;
+    int inning;
+    int homeRuns, visitorRuns;
+    int oldTimer;  // a reliever's offset from the first reliever place, -1: none
+    int leftPending;  // the scores wait after ranking: 1 yes, 0 no, -1 either
+  };
+  const Case cases[] = {
+      {"early innings", 3, 0, 0, -1, 1},
+      {"one-run lead in the eighth", 8, 2, 1, -1, -1},
+      {"one-run lead in the ninth", 9, 2, 1, -1, -1},
+      {"tied in the seventh", 7, 1, 1, -1, 1},
+      {"an old-timer halfway down the bullpen", 9, 2, 1, 3, 0},
+      {"an old-timer first in the bullpen", 8, 2, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    GameState& g = test::SetUpReliefGameAt(p, c.inning, c.homeRuns, c.visitorRuns);
+    if (c.oldTimer >= 0) {
+      PlayerRecord& old = test::HomePlayer(p, test::kFirstRelieverPlace + c.oldTimer);
+      old.StatYear = 1925;
+      old.CloserChoice = {5, 5};
+      p.working->EstimatedPitchCount[kHome][test::kFirstRelieverPlace + c.oldTimer] = 60;
+    }
+    p.rng.Seed(20240612);
+    const RandomSource before = p.rng;
+    const ReliefSituation inPlace = RankRelieversByRole(p, kHome);
+    ASSERT_NE(inPlace.BestCloser, kScoresPending);
+    const std::uint64_t inPlaceDraws = p.rng.DrawCount();
+    const double inPlaceNext = p.rng.Uniform();
+
+    auto expectSame = [&](const ReliefSituation& s) {
+      EXPECT_EQ(s.BestCloser, inPlace.BestCloser);
+      EXPECT_EQ(s.BestSetupMan, inPlace.BestSetupMan);
+      EXPECT_EQ(s.FinishingCloser, inPlace.FinishingCloser);
+      EXPECT_EQ(s.PrimarySetupMan, inPlace.PrimarySetupMan);
+      EXPECT_EQ(static_cast<int>(s.RoleWanted), static_cast<int>(inPlace.RoleWanted));
+      EXPECT_EQ(s.EarlyCloserCall, inPlace.EarlyCloserCall);
+      EXPECT_EQ(s.PitchesLeft, inPlace.PitchesLeft);
+    };
+    p.rng = before;
+    KeptRanking kept;
+    RankRelieversByRole(p, kHome, &kept, true);
+    EXPECT_EQ(p.rng.DrawCount(), inPlaceDraws);
+    if (c.leftPending >= 0) {
+      EXPECT_EQ(g.manager.Relief.BestCloser == kScoresPending, c.leftPending == 1);
+    }
+    expectSame(ScoredRelief(p, &kept));
+    EXPECT_EQ(p.rng.DrawCount(), inPlaceDraws);
+    EXPECT_EQ(p.rng.Uniform(), inPlaceNext);
+
+    // Restored from the kept ranking, and only then scored.
+    g.manager.Relief = ReliefSituation{};
+    if (kept.valid) {
+      p.rng = before;
+      RankRelieversAgain(p, kHome, &kept);
+      expectSame(ScoredRelief(p, &kept));
+      EXPECT_EQ(p.rng.Uniform(), inPlaceNext);
+    }
   }
 }
 

@@ -47,6 +47,16 @@ inline void SetUpReliefGame(Program& p) {
   g.GamePitchCount[kHome][starter] = 40;
 }
 
+// The same game in inning `inning`, with the home side's and the visitors' runs.
+inline GameState& SetUpReliefGameAt(Program& p, int inning, int homeRuns, int visitorRuns) {
+  SetUpReliefGame(p);
+  GameState& g = *p.game;
+  g.Inning = inning;
+  g.RunsBySide[kHome] = homeRuns;
+  g.RunsBySide[kVisitors] = visitorRuns;
+  return g;
+}
+
 inline int HomePitcher(Program& p) { return p.game->PlayerAtPosition[kHome][1]; }
 inline PlayerRecord& HomePlayer(Program& p, int r) { return p.working->PlayerTable[kHome][r]; }
 inline int CurrentVisitorBatter(Program& p) {
