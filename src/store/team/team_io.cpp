@@ -679,21 +679,35 @@ void LoadRosterVsTeamRecords(Program& p) {
                                         CurrentTeamRecord(p), DecodePlayerVsTeamRecord, table);
 }
 
-void MarkTeamPlayedDates(Program& p) {
-  LoadGameScores(p);
-  MarkTeamPlayedDatesInTable(p);
-}
+namespace {
 
-void MarkTeamPlayedDatesInTable(Program& p) {
+// Marks the dates of CurrentTeam's results into TeamPlayedOnDate and, with `other`,
+// those of `otherTeam` into it.
+void MarkPlayedDates(Program& p, int otherTeam, TeamPlayedOnDateTable* other) {
   WorkingSet& w = *p.working;
   for (auto& day : w.TeamPlayedOnDate) day.fill(0);
+  if (other)
+    for (auto& day : *other) day.fill(0);
+  const int team = w.CurrentTeam;
   const CalendarState& c = *p.calendar;
   for (std::int32_t i = 1; i <= c.GameResultCount && i < static_cast<std::int32_t>(c.GameResultTable.size()); ++i) {
     const GameResultRecord& g = c.GameResultTable[static_cast<std::size_t>(i)];
-    if (g.GameTeamNumbers[1] != w.CurrentTeam && g.GameTeamNumbers[2] != w.CurrentTeam) continue;
+    const int visitor = g.GameTeamNumbers[1], home = g.GameTeamNumbers[2];
+    const bool own = visitor == team || home == team;
+    const bool others = other && (visitor == otherTeam || home == otherTeam);
+    if (!own && !others) continue;
     if (g.ScheduledMonth < 1 || g.ScheduledMonth > 12 || g.ScheduledDay < 1 || g.ScheduledDay > 31) continue;
-    w.TeamPlayedOnDate[g.ScheduledDay][g.ScheduledMonth] = 1;
+    if (own) w.TeamPlayedOnDate[g.ScheduledDay][g.ScheduledMonth] = 1;
+    if (others) (*other)[g.ScheduledDay][g.ScheduledMonth] = 1;
   }
+}
+
+}  // namespace
+
+void MarkTeamPlayedDatesInTable(Program& p) { MarkPlayedDates(p, 0, nullptr); }
+
+void MarkTeamPlayedDatesInTable(Program& p, int otherTeam, TeamPlayedOnDateTable& otherDates) {
+  MarkPlayedDates(p, otherTeam, &otherDates);
 }
 
 void LoadRosterPitchCounts(Program& p) {

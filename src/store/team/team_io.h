@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "store/records/player_satellites.h"
+
 namespace bb {
 
 struct Program;
@@ -67,10 +69,12 @@ void LoadRosterPlayers(Program& p, const PlayerRecord* emptyPlace = nullptr);
 // from the records a save kept with its older opponent tables checked.
 void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked = nullptr);
 void LoadRosterVsTeamRecords(Program& p);
-// Marks TeamPlayedOnDate for every played game of CurrentTeam (after LoadGameScores).
-void MarkTeamPlayedDates(Program& p);
-// The same marks from the results as the table holds them now, not read again.
+// Marks TeamPlayedOnDate for every played game of CurrentTeam, from the results as
+// the table holds them now (after LoadGameScores).
 void MarkTeamPlayedDatesInTable(Program& p);
+// The same, and in the same pass the dates of `otherTeam` into `otherDates` (cleared
+// first): one walk over a season's results serves both teams of a game.
+void MarkTeamPlayedDatesInTable(Program& p, int otherTeam, TeamPlayedOnDateTable& otherDates);
 // Reads each rostered player's pitch counts and keeps only the dates the team played.
 void LoadRosterPitchCounts(Program& p);
 

@@ -136,6 +136,23 @@ NameData ReadNameDataOnce(Program& p, bool fresh) {
   return d;
 }
 
+// The played dates of the team a load was told comes next, and the results table
+// they were marked from (program nullptr: none kept).
+struct NextTeamDates {
+  const Program* program = nullptr;
+  int team = 0;
+  const GameResultRecord* results = nullptr;
+  std::size_t size = 0;
+  std::int32_t count = 0;
+  FileStamp stamp;
+  TeamPlayedOnDateTable dates{};
+};
+
+NextTeamDates& KeptNextTeamDates() {
+  static NextTeamDates kept;
+  return kept;
+}
+
 ParkNameLookup ParkNames(Program& p) {
   return [&p](int n) -> std::string {
     const auto& parks = p.catalog->BallparkTable;
@@ -185,8 +202,8 @@ class TeamLoader {
     RepairTeam();
     ReadPlayers();
     ReadExtrasAndOpponents();
-    if (checked) MarkTeamPlayedDatesInTable(p_);
-    else MarkTeamPlayedDates(p_);
+    if (!checked) LoadGameScores(p_);
+    MarkPlayedDates(checked);
     datesMarked_ = w_.CurrentTeam == team_;
     lastChecked = &p_;
     LoadRosterPitchCounts(p_);
@@ -205,6 +222,31 @@ class TeamLoader {
   std::int16_t& Entry(int k) { return Team().RosterPlayerNumbers[k]; }
   bool OfTeam(int k) const { return players_[k].PlayerTeamNumber == team_; }
   bool GameSlot() const { return slot_ < 3; }
+
+  // The team's played dates from the results as the table holds them. The load
+  // just before, told this team came next, marked its dates in its own walk over
+  // the results: they are taken when the table is still the one it walked.
+  void MarkPlayedDates(bool checked) {
+    NextTeamDates& next = KeptNextTeamDates();
+    const CalendarState& cal = *p_.calendar;
+    const bool kept = checked && next.program == &p_ && next.team == team_ && next.results == cal.GameResultTable.data() &&
+                      next.size == cal.GameResultTable.size() && next.count == cal.GameResultCount &&
+                      SameFileStamp(next.stamp, cal.GameResultStamp);
+    next.program = nullptr;
+    if (kept) {
+      w_.TeamPlayedOnDate = next.dates;
+    } else if (IsTeamNumber(c_.NextTeam) && c_.NextTeam != team_) {
+      MarkTeamPlayedDatesInTable(p_, c_.NextTeam, next.dates);
+      next.program = &p_;
+      next.team = c_.NextTeam;
+      next.results = cal.GameResultTable.data();
+      next.size = cal.GameResultTable.size();
+      next.count = cal.GameResultCount;
+      next.stamp = cal.GameResultStamp;
+    } else {
+      MarkTeamPlayedDatesInTable(p_);
+    }
+  }
 
   void ReadTeamAndSounds() {
     LoadTeamRecordIntoTable(p_);
@@ -723,6 +765,12 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
 void LoadTeamWith(Program& p, const TeamLoadContext& c) { TeamLoader(p, c).Run(); }
 
 void LoadTeamSequence(Program& p) { LoadTeamWith(p, GatherTeamLoadContext(p)); }
+
+void LoadTeamBeforeOpponent(Program& p, int opponent) {
+  TeamLoadContext c = GatherTeamLoadContext(p);
+  c.NextTeam = opponent;
+  LoadTeamWith(p, c);
+}
 
 void LoadTeamAfterOpponent(Program& p) {
   TeamLoadContext c = GatherTeamLoadContext(p);

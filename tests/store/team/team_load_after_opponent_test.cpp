@@ -57,23 +57,55 @@ std::vector<Bytes> SlotState(Program& p, int slot) {
 }
 
 // The home team loaded right after the visitors is loaded as a load of its own
-// would load it.
+// would load it, whether or not the visitors' load was told it came next.
 TEST(TeamLoadAfterOpponent, LoadsTheHomeTeamAsAPlainLoadDoes) {
-  for (int visitor : {1, 2}) {
-    const int home = 3 - visitor;
-    SCOPED_TRACE("home team " + std::to_string(home));
-    test::TestProgram plain, after;
-    for (test::TestProgram* t : {&plain, &after}) {
-      GameDay(t->p());
-      test::SelectTeam(t->p(), visitor, 1);
-      LoadTeam(t->p());
-      test::SelectTeam(t->p(), home, 2);
+  for (bool toldNext : {false, true})
+    for (int visitor : {1, 2}) {
+      const int home = 3 - visitor;
+      SCOPED_TRACE("home team " + std::to_string(home) + (toldNext ? ", named to the visitors' load" : ""));
+      test::TestProgram plain, after;
+      for (test::TestProgram* t : {&plain, &after}) {
+        GameDay(t->p());
+        test::SelectTeam(t->p(), visitor, 1);
+        if (toldNext) LoadTeamBeforeOpponent(t->p(), home);
+        else LoadTeam(t->p());
+        test::SelectTeam(t->p(), home, 2);
+      }
+      LoadTeam(plain.p());
+      LoadTeamAfterOpponent(after.p());
+      EXPECT_EQ(SlotState(plain.p(), 2), SlotState(after.p(), 2));
+      // Team 1 played the day before and keeps its streak; team 2 did not.
+      EXPECT_EQ(after.p().working->PlayerTable[2][1].ConsecutiveDaysPlayed, home == 1 ? 3 : 0);
     }
-    LoadTeam(plain.p());
-    LoadTeamAfterOpponent(after.p());
-    EXPECT_EQ(SlotState(plain.p(), 2), SlotState(after.p(), 2));
-    // Team 1 played the day before and keeps its streak; team 2 did not.
-    EXPECT_EQ(after.p().working->PlayerTable[2][1].ConsecutiveDaysPlayed, home == 1 ? 3 : 0);
+}
+
+// The dates the visitors' load marked for the team named next serve only that team,
+// and only while the results are the table it walked.
+TEST(TeamLoadAfterOpponent, MarksForTheNextTeamServeOnlyUnchangedResults) {
+  struct Case {
+    const char* name;
+    int named;          // the team named to the visitors' load
+    bool resultAdded;   // a result of the home team added between the loads
+  };
+  for (const Case& c : {Case{"another team named", 3, false}, Case{"a result added between", 2, true}}) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    GameDay(p);
+    test::SelectTeam(p, 1, 1);
+    LoadTeamBeforeOpponent(p, c.named);
+    if (c.resultAdded) {
+      GameResultRecord g;
+      g.GameTeamNumbers = {0, 3, 2};
+      g.ScheduledMonth = 4;
+      g.ScheduledDay = 8;
+      AppendGameResult(p, g);
+    }
+    test::SelectTeam(p, 2, 2);
+    LoadTeamAfterOpponent(p);
+    // Team 2 played none of the visitors' games; only the added one, if any.
+    EXPECT_EQ(p.working->TeamPlayedOnDate[9][4], 0);
+    EXPECT_EQ(p.working->TeamPlayedOnDate[8][4], c.resultAdded ? 1 : 0);
   }
 }
 
