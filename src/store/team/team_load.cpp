@@ -359,7 +359,8 @@ class TeamLoader {
     // the rest, fatigue and injury steps write nothing the inputs read: the one
     // gathering, with those estimates read again, serves them all (every gathering
     // scans the season's results).
-    GameDayInputs inputs = GatherGameDayInputs(p_, slot_);
+    GameDayInputs& inputs = dayInputs_;
+    inputs = GatherGameDayInputs(p_, slot_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) RateSlotPlayerFromStats(p_, slot_, k, inputs);
     SetPitchCountData(p_, slot_);
@@ -611,7 +612,17 @@ class TeamLoader {
       t.TeamPitchingTotals[kind].SaveOpportunities = static_cast<std::int16_t>(std::min(sum, 32767));
     }
     w_.StatSet = 3;
-    SetConsecutiveDaysLimits(p_, slot_);
+    // Of the day's inputs the limits read only the team being loaded, its replay
+    // games and the league's durability rules. Those are taken as they stand now; the
+    // rest of the inputs gathered for the game-day steps serve again, which spares a
+    // second walk over the season's results.
+    GameDayInputs& limits = dayInputs_;
+    limits.CurrentTeam = w_.CurrentTeam;
+    limits.CurrentTeamReplayGames = TeamReplayGames(p_, limits.CurrentTeam);
+    const LeagueRulesRecord& rules = p_.rules->LeagueRules;
+    limits.UniversalDurability = rules.LeagueRuleOptions[rule_option::kUniversalDurability];
+    limits.AlternateReality = rules.LeagueRuleFlags[rule_flag::kAlternateRealityRatings] == 1;
+    SetConsecutiveDaysLimits(p_, slot_, limits);
   }
 
   void FormFactors() {
@@ -716,6 +727,8 @@ class TeamLoader {
   SlotExtras& extras_;
   ParkNameLookup parkName_;
   NameData data_;
+  // The day's inputs as the game-day steps gathered them.
+  GameDayInputs dayInputs_;
   // The team's played dates are marked from the results read in this load.
   bool datesMarked_ = false;
   // The program whose last team load checked the league folder, read the program
