@@ -681,9 +681,16 @@ void LoadRosterVsTeamRecords(Program& p) {
 
 namespace {
 
+// The first of the latest games stays.
+void NoteLatestPlayedDate(LatestPlayedDate& latest, const GameResultRecord& g) {
+  const int key = g.ScheduledMonth * 100 + g.ScheduledDay;
+  if (key > latest.Key) latest = {key, g.ScheduledMonth, g.ScheduledDay};
+}
+
 // Marks the dates of CurrentTeam's results into TeamPlayedOnDate and, with `other`,
-// those of `otherTeam` into it.
-void MarkPlayedDates(Program& p, int otherTeam, TeamPlayedOnDateTable* other) {
+// those of `otherTeam` into it; the latest dates go to `latest` and `otherLatest`.
+void MarkPlayedDates(Program& p, LatestPlayedDate& latest, int otherTeam, TeamPlayedOnDateTable* other,
+                     LatestPlayedDate* otherLatest) {
   WorkingSet& w = *p.working;
   for (auto& day : w.TeamPlayedOnDate) day.fill(0);
   if (other)
@@ -696,6 +703,8 @@ void MarkPlayedDates(Program& p, int otherTeam, TeamPlayedOnDateTable* other) {
     const bool own = visitor == team || home == team;
     const bool others = other && (visitor == otherTeam || home == otherTeam);
     if (!own && !others) continue;
+    if (own) NoteLatestPlayedDate(latest, g);
+    if (others) NoteLatestPlayedDate(*otherLatest, g);
     if (g.ScheduledMonth < 1 || g.ScheduledMonth > 12 || g.ScheduledDay < 1 || g.ScheduledDay > 31) continue;
     if (own) w.TeamPlayedOnDate[g.ScheduledDay][g.ScheduledMonth] = 1;
     if (others) (*other)[g.ScheduledDay][g.ScheduledMonth] = 1;
@@ -704,10 +713,27 @@ void MarkPlayedDates(Program& p, int otherTeam, TeamPlayedOnDateTable* other) {
 
 }  // namespace
 
-void MarkTeamPlayedDatesInTable(Program& p) { MarkPlayedDates(p, 0, nullptr); }
+LatestPlayedDate LatestPlayedDateOf(const std::vector<GameResultRecord>& results, int resultCount, int team) {
+  LatestPlayedDate latest;
+  for (int i = 1; i <= resultCount && i < static_cast<int>(results.size()); ++i) {
+    const GameResultRecord& g = results[static_cast<std::size_t>(i)];
+    if (g.GameTeamNumbers[1] == team || g.GameTeamNumbers[2] == team) NoteLatestPlayedDate(latest, g);
+  }
+  return latest;
+}
 
-void MarkTeamPlayedDatesInTable(Program& p, int otherTeam, TeamPlayedOnDateTable& otherDates) {
-  MarkPlayedDates(p, otherTeam, &otherDates);
+LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p) {
+  LatestPlayedDate latest;
+  MarkPlayedDates(p, latest, 0, nullptr, nullptr);
+  return latest;
+}
+
+LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p, int otherTeam, TeamPlayedOnDateTable& otherDates,
+                                            LatestPlayedDate& otherLatest) {
+  LatestPlayedDate latest;
+  otherLatest = {};
+  MarkPlayedDates(p, latest, otherTeam, &otherDates, &otherLatest);
+  return latest;
 }
 
 void LoadRosterPitchCounts(Program& p) {

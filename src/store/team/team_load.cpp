@@ -136,16 +136,30 @@ NameData ReadNameDataOnce(Program& p, bool fresh) {
   return d;
 }
 
+// What tells the results table apart from any later state of it: a read from the
+// file takes a new stamp, an appended game a new count.
+struct ResultsLook {
+  const GameResultRecord* results = nullptr;
+  std::size_t size = 0;
+  std::int32_t count = 0;
+  FileStamp stamp;
+
+  static ResultsLook Of(const CalendarState& c) {
+    return {c.GameResultTable.data(), c.GameResultTable.size(), c.GameResultCount, c.GameResultStamp};
+  }
+  bool operator==(const ResultsLook& o) const {
+    return results == o.results && size == o.size && count == o.count && SameFileStamp(stamp, o.stamp);
+  }
+};
+
 // The played dates of the team a load was told comes next, and the results table
 // they were marked from (program nullptr: none kept).
 struct NextTeamDates {
   const Program* program = nullptr;
   int team = 0;
-  const GameResultRecord* results = nullptr;
-  std::size_t size = 0;
-  std::int32_t count = 0;
-  FileStamp stamp;
+  ResultsLook look;
   TeamPlayedOnDateTable dates{};
+  LatestPlayedDate latest;
 };
 
 NextTeamDates& KeptNextTeamDates() {
@@ -228,23 +242,19 @@ class TeamLoader {
   // the results: they are taken when the table is still the one it walked.
   void MarkPlayedDates(bool checked) {
     NextTeamDates& next = KeptNextTeamDates();
-    const CalendarState& cal = *p_.calendar;
-    const bool kept = checked && next.program == &p_ && next.team == team_ && next.results == cal.GameResultTable.data() &&
-                      next.size == cal.GameResultTable.size() && next.count == cal.GameResultCount &&
-                      SameFileStamp(next.stamp, cal.GameResultStamp);
+    marked_ = ResultsLook::Of(*p_.calendar);
+    const bool kept = checked && next.program == &p_ && next.team == w_.CurrentTeam && next.look == marked_;
     next.program = nullptr;
     if (kept) {
       w_.TeamPlayedOnDate = next.dates;
-    } else if (IsTeamNumber(c_.NextTeam) && c_.NextTeam != team_) {
-      MarkTeamPlayedDatesInTable(p_, c_.NextTeam, next.dates);
+      latest_ = next.latest;
+    } else if (IsTeamNumber(c_.NextTeam) && c_.NextTeam != w_.CurrentTeam) {
+      latest_ = MarkTeamPlayedDatesInTable(p_, c_.NextTeam, next.dates, next.latest);
       next.program = &p_;
       next.team = c_.NextTeam;
-      next.results = cal.GameResultTable.data();
-      next.size = cal.GameResultTable.size();
-      next.count = cal.GameResultCount;
-      next.stamp = cal.GameResultStamp;
+      next.look = marked_;
     } else {
-      MarkTeamPlayedDatesInTable(p_);
+      latest_ = MarkTeamPlayedDatesInTable(p_);
     }
   }
 
@@ -564,8 +574,13 @@ class TeamLoader {
     ManagerLineupRecord& l = Plan();
     TeamRecord& t = Team();
     const auto& calendar = *p_.calendar;
-    DisplayDate shown = SetRosterDisplayDate(m, t, team_, calendar.ScheduleTable, calendar.ScheduledGameCount,
-                                             calendar.GameResultTable, calendar.GameResultCount);
+    // The team's latest game was found when its dates were marked, from the table
+    // as it still is.
+    const LatestPlayedDate latest = datesMarked_ && ResultsLook::Of(calendar) == marked_
+                                        ? latest_
+                                        : LatestPlayedDateOf(calendar.GameResultTable, calendar.GameResultCount, team_);
+    DisplayDate shown =
+        SetRosterDisplayDate(m, t, team_, calendar.ScheduleTable, calendar.ScheduledGameCount, latest);
     if (shown.Set) {
       w_.DisplayMonth = shown.Month;
       w_.DisplayDay = shown.Day;
@@ -731,6 +746,9 @@ class TeamLoader {
   GameDayInputs dayInputs_;
   // The team's played dates are marked from the results read in this load.
   bool datesMarked_ = false;
+  // The results table the dates were marked from, and the team's latest game in it.
+  ResultsLook marked_;
+  LatestPlayedDate latest_;
   // The program whose last team load checked the league folder, read the program
   // folder's tables and the played games, and has not been followed by another load.
   static inline const Program* lastChecked = nullptr;

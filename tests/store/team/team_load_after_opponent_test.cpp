@@ -8,6 +8,7 @@
 #include "program/working_set.h"
 #include "store/league/game_results.h"
 #include "store/records/game_result_record.h"
+#include "store/records/manager_record.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
 #include "store/records/team_record.h"
@@ -52,7 +53,11 @@ std::vector<Bytes> SlotState(Program& p, int slot) {
   Bytes dates;
   for (const auto& day : w.TeamPlayedOnDate) dates.insert(dates.end(), day.begin(), day.end());
   out.push_back(dates);
-  out.push_back(EncodeTeamRecord(p.directory->TeamTable[static_cast<std::size_t>(w.SlotTeamNumber[slot])]));
+  const auto team = static_cast<std::size_t>(w.SlotTeamNumber[slot]);
+  out.push_back(EncodeTeamRecord(p.directory->TeamTable[team]));
+  const ManagerRecord& m = p.directory->ManagerTable[team];
+  out.push_back(Bytes{m.DisplayDateMonth, m.DisplayDateDay, static_cast<std::uint8_t>(w.DisplayMonth),
+                      static_cast<std::uint8_t>(w.DisplayDay)});
   return out;
 }
 
@@ -106,6 +111,11 @@ TEST(TeamLoadAfterOpponent, MarksForTheNextTeamServeOnlyUnchangedResults) {
     // Team 2 played none of the visitors' games; only the added one, if any.
     EXPECT_EQ(p.working->TeamPlayedOnDate[9][4], 0);
     EXPECT_EQ(p.working->TeamPlayedOnDate[8][4], c.resultAdded ? 1 : 0);
+    if (c.resultAdded) {
+      // The roster screens open on the day after its latest game.
+      EXPECT_EQ(p.directory->ManagerTable[2].DisplayDateMonth, 4);
+      EXPECT_EQ(p.directory->ManagerTable[2].DisplayDateDay, 9);
+    }
   }
 }
 
