@@ -29,11 +29,7 @@ void GameDay(Program& p) {
     r.ConsecutiveDaysPlayed = 3;
     WritePlayerRecord(p, r);
   }
-  GameResultRecord g;
-  g.GameTeamNumbers = {0, 1, 3};
-  g.ScheduledMonth = 4;
-  g.ScheduledDay = 9;
-  AppendGameResult(p, g);
+  test::AddPlayedGame(p, 1, 3, 4, 9);
   p.session.GameInProgress = "Y";
   p.session.GameKind = "L";
   p.game->ScheduleMonth = 4;
@@ -99,13 +95,7 @@ TEST(TeamLoadAfterOpponent, MarksForTheNextTeamServeOnlyUnchangedResults) {
     GameDay(p);
     test::SelectTeam(p, 1, 1);
     LoadTeamBeforeOpponent(p, c.named);
-    if (c.resultAdded) {
-      GameResultRecord g;
-      g.GameTeamNumbers = {0, 3, 2};
-      g.ScheduledMonth = 4;
-      g.ScheduledDay = 8;
-      AppendGameResult(p, g);
-    }
+    if (c.resultAdded) test::AddPlayedGame(p, 3, 2, 4, 8);
     test::SelectTeam(p, 2, 2);
     LoadTeamAfterOpponent(p);
     // Team 2 played none of the visitors' games; only the added one, if any.
@@ -129,11 +119,7 @@ TEST(TeamLoadAfterOpponent, ARefusedLoadVouchesForNothing) {
   LoadTeam(p);
   test::SelectTeam(p, 0, 1);
   LoadTeam(p);  // refused: no team 0
-  GameResultRecord g;
-  g.GameTeamNumbers = {0, 3, 2};
-  g.ScheduledMonth = 4;
-  g.ScheduledDay = 9;
-  AppendGameResult(p, g);
+  test::AddPlayedGame(p, 3, 2, 4, 9);
   p.calendar->GameResultStamp = {};  // as if another hand had written the results
   p.calendar->GameResultCount = 0;
   p.calendar->GameResultTable.assign(1, GameResultRecord{});
