@@ -11,6 +11,8 @@
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
+#include "store/league/game_results.h"
+#include "store/records/game_result_record.h"
 #include "store/records/player_record.h"
 #include "store/records/team_record.h"
 #include "program/working_set.h"
@@ -144,6 +146,15 @@ inline void WriteFixtureLeague(Program& p) {
 }
 
 // Puts team `team` into `slot` as a caller of the load does.
+// A game between `visitor` and `home` on `month`/`day`, appended to the played games.
+inline void AddPlayedGame(Program& p, int visitor, int home, int month, int day) {
+  GameResultRecord g;
+  g.GameTeamNumbers = {0, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
+  g.ScheduledMonth = static_cast<std::uint8_t>(month);
+  g.ScheduledDay = static_cast<std::uint8_t>(day);
+  AppendGameResult(p, g);
+}
+
 inline void SelectTeam(Program& p, int team, int slot) {
   p.working->CurrentTeam = team;
   p.working->TeamSlot = slot;

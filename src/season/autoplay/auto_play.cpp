@@ -91,13 +91,15 @@ void EndRunMessage(Program& p, const AutoPlayRun& run) {
   if (run.SuppressEndMessage != 1) Message(p, "All requested games have been played.", "All requested games have been played.");
 }
 
-// `afterOpponent`: the other side's team was loaded just now, nothing between.
-void LoadSlot(Program& p, int slot, int team, bool afterOpponent = false) {
+// `afterOpponent`: the other side's team was loaded just now, nothing between;
+// `opponent`: the other side's team is loaded next, right after this one.
+void LoadSlot(Program& p, int slot, int team, bool afterOpponent = false, int opponent = 0) {
   WorkingSet& w = *p.working;
   w.TeamSlot = slot;
   w.CurrentTeam = team;
   w.SlotTeamNumber[U(slot)] = team;
   if (afterOpponent) LoadTeamAfterOpponent(p);
+  else if (opponent != 0) LoadTeamBeforeOpponent(p, opponent);
   else LoadTeam(p);
 }
 
@@ -275,7 +277,7 @@ GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
       r.scheduleGame > 0 &&
       (r.openerPlayed >= 0 ? r.openerPlayed == 1 : DoubleheaderFlagsOf(p, r.scheduleGame).OpenerPlayed == 1);
   g.DoubleheaderOpenerPlayed = openerPlayed && LoadOpenerHeader(p, r.scheduleGame) ? 1 : 0;
-  LoadSlot(p, 1, r.visitor);
+  LoadSlot(p, 1, r.visitor, false, r.home);
   LoadSlot(p, 2, r.home, true);
   if (r.shown)
     for (int slot = 1; slot <= 2; ++slot)

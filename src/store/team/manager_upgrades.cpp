@@ -202,7 +202,7 @@ void RepairRoadColors(TeamRecord& t) {
 
 DisplayDate SetRosterDisplayDate(ManagerRecord& m, const TeamRecord& t, int team,
                                  const std::vector<ScheduleGameRecord>& schedule, int scheduleCount,
-                                 const std::vector<GameResultRecord>& results, int resultCount) {
+                                 const LatestPlayedDate& latest) {
   DisplayDate out;
   if (m.DisplaySeasonYear != t.TeamSeasonYear) {
     m.DisplaySeasonYear = t.TeamSeasonYear;
@@ -225,18 +225,8 @@ DisplayDate SetRosterDisplayDate(ManagerRecord& m, const TeamRecord& t, int team
     }
   }
   if (t.ReplayWins + t.ReplayLosses != 0) {
-    int latest = 0, lm = 0, ld = 0;
-    for (int i = 1; i <= resultCount && i < static_cast<int>(results.size()); ++i) {
-      const GameResultRecord& g = results[i];
-      if (g.GameTeamNumbers[1] != team && g.GameTeamNumbers[2] != team) continue;
-      int key = g.ScheduledMonth * 100 + g.ScheduledDay;
-      if (key > latest) {
-        latest = key;
-        lm = g.ScheduledMonth;
-        ld = g.ScheduledDay;
-      }
-    }
-    if (latest > 0) {
+    int lm = latest.Month, ld = latest.Day;
+    if (latest.Key > 0) {
       ld += 1;
       RollDisplayDate(lm, ld);
       m.DisplayDateMonth = static_cast<std::uint8_t>(lm);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "store/team/team_io.h"
 #include "store/team/team_load_context.h"
 
 namespace bb {
@@ -54,9 +55,10 @@ struct DisplayDate {
   int Day = 0;
   bool Set = false;
 };
+// `latest`: the team's latest played date (LatestPlayedDateOf).
 DisplayDate SetRosterDisplayDate(ManagerRecord& m, const TeamRecord& t, int team,
                                  const std::vector<ScheduleGameRecord>& schedule, int scheduleCount,
-                                 const std::vector<GameResultRecord>& results, int resultCount);
+                                 const LatestPlayedDate& latest);
 
 // Preset lineups: players not of the team lose theirs, and a spot or position
 // claimed twice in a lineup stays with the first player.

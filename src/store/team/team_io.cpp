@@ -679,21 +679,61 @@ void LoadRosterVsTeamRecords(Program& p) {
                                         CurrentTeamRecord(p), DecodePlayerVsTeamRecord, table);
 }
 
-void MarkTeamPlayedDates(Program& p) {
-  LoadGameScores(p);
-  MarkTeamPlayedDatesInTable(p);
+namespace {
+
+// The first of the latest games stays.
+void NoteLatestPlayedDate(LatestPlayedDate& latest, const GameResultRecord& g) {
+  const int key = g.ScheduledMonth * 100 + g.ScheduledDay;
+  if (key > latest.Key) latest = {key, g.ScheduledMonth, g.ScheduledDay};
 }
 
-void MarkTeamPlayedDatesInTable(Program& p) {
+// Marks the dates of CurrentTeam's results into TeamPlayedOnDate and, with `other`,
+// those of `otherTeam` into it; the latest dates go to `latest` and `otherLatest`.
+void MarkPlayedDates(Program& p, LatestPlayedDate& latest, int otherTeam, TeamPlayedOnDateTable* other,
+                     LatestPlayedDate* otherLatest) {
   WorkingSet& w = *p.working;
   for (auto& day : w.TeamPlayedOnDate) day.fill(0);
+  if (other)
+    for (auto& day : *other) day.fill(0);
+  const int team = w.CurrentTeam;
   const CalendarState& c = *p.calendar;
   for (std::int32_t i = 1; i <= c.GameResultCount && i < static_cast<std::int32_t>(c.GameResultTable.size()); ++i) {
     const GameResultRecord& g = c.GameResultTable[static_cast<std::size_t>(i)];
-    if (g.GameTeamNumbers[1] != w.CurrentTeam && g.GameTeamNumbers[2] != w.CurrentTeam) continue;
+    const int visitor = g.GameTeamNumbers[1], home = g.GameTeamNumbers[2];
+    const bool own = visitor == team || home == team;
+    const bool others = other && (visitor == otherTeam || home == otherTeam);
+    if (!own && !others) continue;
+    if (own) NoteLatestPlayedDate(latest, g);
+    if (others) NoteLatestPlayedDate(*otherLatest, g);
     if (g.ScheduledMonth < 1 || g.ScheduledMonth > 12 || g.ScheduledDay < 1 || g.ScheduledDay > 31) continue;
-    w.TeamPlayedOnDate[g.ScheduledDay][g.ScheduledMonth] = 1;
+    if (own) w.TeamPlayedOnDate[g.ScheduledDay][g.ScheduledMonth] = 1;
+    if (others) (*other)[g.ScheduledDay][g.ScheduledMonth] = 1;
   }
+}
+
+}  // namespace
+
+LatestPlayedDate LatestPlayedDateOf(const std::vector<GameResultRecord>& results, int resultCount, int team) {
+  LatestPlayedDate latest;
+  for (int i = 1; i <= resultCount && i < static_cast<int>(results.size()); ++i) {
+    const GameResultRecord& g = results[static_cast<std::size_t>(i)];
+    if (g.GameTeamNumbers[1] == team || g.GameTeamNumbers[2] == team) NoteLatestPlayedDate(latest, g);
+  }
+  return latest;
+}
+
+LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p) {
+  LatestPlayedDate latest;
+  MarkPlayedDates(p, latest, 0, nullptr, nullptr);
+  return latest;
+}
+
+LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p, int otherTeam, TeamPlayedOnDateTable& otherDates,
+                                            LatestPlayedDate& otherLatest) {
+  LatestPlayedDate latest;
+  otherLatest = {};
+  MarkPlayedDates(p, latest, otherTeam, &otherDates, &otherLatest);
+  return latest;
 }
 
 void LoadRosterPitchCounts(Program& p) {

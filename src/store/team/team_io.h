@@ -8,10 +8,13 @@
 
 #include <vector>
 
+#include "store/records/player_satellites.h"
+
 namespace bb {
 
 struct Program;
 struct PlayerRecord;
+struct GameResultRecord;
 class Journal;
 
 // Loads team CurrentTeam into slot TeamSlot: TeamTable[CurrentTeam],
@@ -67,10 +70,24 @@ void LoadRosterPlayers(Program& p, const PlayerRecord* emptyPlace = nullptr);
 // from the records a save kept with its older opponent tables checked.
 void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked = nullptr);
 void LoadRosterVsTeamRecords(Program& p);
-// Marks TeamPlayedOnDate for every played game of CurrentTeam (after LoadGameScores).
-void MarkTeamPlayedDates(Program& p);
-// The same marks from the results as the table holds them now, not read again.
-void MarkTeamPlayedDatesInTable(Program& p);
+// The latest date of a team's played games: month * 100 + day as its results give
+// them (dates out of range too), and that game's month and day; Key 0 when none.
+struct LatestPlayedDate {
+  int Key = 0;
+  int Month = 0;
+  int Day = 0;
+};
+// A team's latest played date among results 1..resultCount.
+LatestPlayedDate LatestPlayedDateOf(const std::vector<GameResultRecord>& results, int resultCount, int team);
+
+// Marks TeamPlayedOnDate for every played game of CurrentTeam, from the results as
+// the table holds them now (after LoadGameScores), and gives its latest date.
+LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p);
+// The same, and in the same pass the dates of `otherTeam` into `otherDates` (cleared
+// first) and its latest into `otherLatest`: one walk over a season's results serves
+// both teams of a game.
+LatestPlayedDate MarkTeamPlayedDatesInTable(Program& p, int otherTeam, TeamPlayedOnDateTable& otherDates,
+                                            LatestPlayedDate& otherLatest);
 // Reads each rostered player's pitch counts and keeps only the dates the team played.
 void LoadRosterPitchCounts(Program& p);
 

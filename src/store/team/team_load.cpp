@@ -136,6 +136,37 @@ NameData ReadNameDataOnce(Program& p, bool fresh) {
   return d;
 }
 
+// What tells the results table apart from any later state of it: a read from the
+// file takes a new stamp, an appended game a new count.
+struct ResultsLook {
+  const GameResultRecord* results = nullptr;
+  std::size_t size = 0;
+  std::int32_t count = 0;
+  FileStamp stamp;
+
+  static ResultsLook Of(const CalendarState& c) {
+    return {c.GameResultTable.data(), c.GameResultTable.size(), c.GameResultCount, c.GameResultStamp};
+  }
+  bool operator==(const ResultsLook& o) const {
+    return results == o.results && size == o.size && count == o.count && SameFileStamp(stamp, o.stamp);
+  }
+};
+
+// The played dates of the team a load was told comes next, and the results table
+// they were marked from (program nullptr: none kept).
+struct NextTeamDates {
+  const Program* program = nullptr;
+  int team = 0;
+  ResultsLook look;
+  TeamPlayedOnDateTable dates{};
+  LatestPlayedDate latest;
+};
+
+NextTeamDates& KeptNextTeamDates() {
+  static NextTeamDates kept;
+  return kept;
+}
+
 ParkNameLookup ParkNames(Program& p) {
   return [&p](int n) -> std::string {
     const auto& parks = p.catalog->BallparkTable;
@@ -185,8 +216,8 @@ class TeamLoader {
     RepairTeam();
     ReadPlayers();
     ReadExtrasAndOpponents();
-    if (checked) MarkTeamPlayedDatesInTable(p_);
-    else MarkTeamPlayedDates(p_);
+    if (!checked) LoadGameScores(p_);
+    MarkPlayedDates(checked);
     datesMarked_ = w_.CurrentTeam == team_;
     lastChecked = &p_;
     LoadRosterPitchCounts(p_);
@@ -205,6 +236,27 @@ class TeamLoader {
   std::int16_t& Entry(int k) { return Team().RosterPlayerNumbers[k]; }
   bool OfTeam(int k) const { return players_[k].PlayerTeamNumber == team_; }
   bool GameSlot() const { return slot_ < 3; }
+
+  // The team's played dates from the results as the table holds them. The load
+  // just before, told this team came next, marked its dates in its own walk over
+  // the results: they are taken when the table is still the one it walked.
+  void MarkPlayedDates(bool checked) {
+    NextTeamDates& next = KeptNextTeamDates();
+    marked_ = ResultsLook::Of(*p_.calendar);
+    const bool kept = checked && next.program == &p_ && next.team == w_.CurrentTeam && next.look == marked_;
+    next.program = nullptr;
+    if (kept) {
+      w_.TeamPlayedOnDate = next.dates;
+      latest_ = next.latest;
+    } else if (IsTeamNumber(c_.NextTeam) && c_.NextTeam != w_.CurrentTeam) {
+      latest_ = MarkTeamPlayedDatesInTable(p_, c_.NextTeam, next.dates, next.latest);
+      next.program = &p_;
+      next.team = c_.NextTeam;
+      next.look = marked_;
+    } else {
+      latest_ = MarkTeamPlayedDatesInTable(p_);
+    }
+  }
 
   void ReadTeamAndSounds() {
     LoadTeamRecordIntoTable(p_);
@@ -317,7 +369,8 @@ class TeamLoader {
     // the rest, fatigue and injury steps write nothing the inputs read: the one
     // gathering, with those estimates read again, serves them all (every gathering
     // scans the season's results).
-    GameDayInputs inputs = GatherGameDayInputs(p_, slot_);
+    GameDayInputs& inputs = dayInputs_;
+    inputs = GatherGameDayInputs(p_, slot_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) RateSlotPlayerFromStats(p_, slot_, k, inputs);
     SetPitchCountData(p_, slot_);
@@ -521,8 +574,13 @@ class TeamLoader {
     ManagerLineupRecord& l = Plan();
     TeamRecord& t = Team();
     const auto& calendar = *p_.calendar;
-    DisplayDate shown = SetRosterDisplayDate(m, t, team_, calendar.ScheduleTable, calendar.ScheduledGameCount,
-                                             calendar.GameResultTable, calendar.GameResultCount);
+    // The team's latest game was found when its dates were marked, from the table
+    // as it still is.
+    const LatestPlayedDate latest = datesMarked_ && ResultsLook::Of(calendar) == marked_
+                                        ? latest_
+                                        : LatestPlayedDateOf(calendar.GameResultTable, calendar.GameResultCount, team_);
+    DisplayDate shown =
+        SetRosterDisplayDate(m, t, team_, calendar.ScheduleTable, calendar.ScheduledGameCount, latest);
     if (shown.Set) {
       w_.DisplayMonth = shown.Month;
       w_.DisplayDay = shown.Day;
@@ -569,7 +627,17 @@ class TeamLoader {
       t.TeamPitchingTotals[kind].SaveOpportunities = static_cast<std::int16_t>(std::min(sum, 32767));
     }
     w_.StatSet = 3;
-    SetConsecutiveDaysLimits(p_, slot_);
+    // Of the day's inputs the limits read only the team being loaded, its replay
+    // games and the league's durability rules. Those are taken as they stand now; the
+    // rest of the inputs gathered for the game-day steps serve again, which spares a
+    // second walk over the season's results.
+    GameDayInputs& limits = dayInputs_;
+    limits.CurrentTeam = w_.CurrentTeam;
+    limits.CurrentTeamReplayGames = TeamReplayGames(p_, limits.CurrentTeam);
+    const LeagueRulesRecord& rules = p_.rules->LeagueRules;
+    limits.UniversalDurability = rules.LeagueRuleOptions[rule_option::kUniversalDurability];
+    limits.AlternateReality = rules.LeagueRuleFlags[rule_flag::kAlternateRealityRatings] == 1;
+    SetConsecutiveDaysLimits(p_, slot_, limits);
   }
 
   void FormFactors() {
@@ -674,8 +742,13 @@ class TeamLoader {
   SlotExtras& extras_;
   ParkNameLookup parkName_;
   NameData data_;
+  // The day's inputs as the game-day steps gathered them.
+  GameDayInputs dayInputs_;
   // The team's played dates are marked from the results read in this load.
   bool datesMarked_ = false;
+  // The results table the dates were marked from, and the team's latest game in it.
+  ResultsLook marked_;
+  LatestPlayedDate latest_;
   // The program whose last team load checked the league folder, read the program
   // folder's tables and the played games, and has not been followed by another load.
   static inline const Program* lastChecked = nullptr;
@@ -723,6 +796,12 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
 void LoadTeamWith(Program& p, const TeamLoadContext& c) { TeamLoader(p, c).Run(); }
 
 void LoadTeamSequence(Program& p) { LoadTeamWith(p, GatherTeamLoadContext(p)); }
+
+void LoadTeamBeforeOpponent(Program& p, int opponent) {
+  TeamLoadContext c = GatherTeamLoadContext(p);
+  c.NextTeam = opponent;
+  LoadTeamWith(p, c);
+}
 
 void LoadTeamAfterOpponent(Program& p) {
   TeamLoadContext c = GatherTeamLoadContext(p);

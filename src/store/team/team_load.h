@@ -18,6 +18,9 @@ TeamLoadContext GatherTeamLoadContext(Program& p);
 void LoadTeamWith(Program& p, const TeamLoadContext& c);
 // Loads CurrentTeam into TeamSlot.
 void LoadTeamSequence(Program& p);
+// Loads CurrentTeam into TeamSlot when `opponent` is loaded next, right after it
+// (see TeamLoadContext::NextTeam).
+void LoadTeamBeforeOpponent(Program& p, int opponent);
 // Loads CurrentTeam into TeamSlot right after the load of its opponent in the same
 // game's set-up, with nothing between (see TeamLoadContext::AfterOpponentsLoad).
 void LoadTeamAfterOpponent(Program& p);

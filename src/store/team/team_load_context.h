@@ -40,6 +40,9 @@ struct TeamLoadContext {
   // nothing came between: what that load asked the disk about the league folder,
   // the program folder's tables and the played games still holds.
   bool AfterOpponentsLoad = false;
+  // The team the caller loads next, right after this one and with nothing between
+  // (0: none said): this load's walk over the played games marks its dates too.
+  int NextTeam = 0;
 
   bool ExhibitionWithoutRosterRules() const { return GameInProgress && Exhibition && ExhibitionRosterRules != 1; }
   bool WorkSlot() const { return Slot >= 3; }

@@ -31,13 +31,7 @@ bool KeepsTheStreak(int month, int day, const std::vector<Played>& games) {
     r.ConsecutiveDaysPlayed = 3;
     WritePlayerRecord(p, r);
   }
-  for (const Played& g : games) {
-    GameResultRecord r;
-    r.GameTeamNumbers = {0, static_cast<std::uint8_t>(g.visitor), static_cast<std::uint8_t>(g.home)};
-    r.ScheduledMonth = static_cast<std::uint8_t>(g.month);
-    r.ScheduledDay = static_cast<std::uint8_t>(g.day);
-    AppendGameResult(p, r);
-  }
+  for (const Played& g : games) test::AddPlayedGame(p, g.visitor, g.home, g.month, g.day);
   p.session.GameInProgress = "Y";
   p.session.GameKind = "L";
   p.game->ScheduleMonth = month;
@@ -103,11 +97,7 @@ TEST(TeamLoadDayBefore, ResultsAppendedBeforeALoadAreSeen) {
   PlayerRecord r = ReadPlayerRecord(p, 1);
   r.ConsecutiveDaysPlayed = 2;
   WritePlayerRecord(p, r);
-  GameResultRecord g;
-  g.GameTeamNumbers = {0, 2, 1};
-  g.ScheduledMonth = 4;
-  g.ScheduledDay = 9;
-  AppendGameResult(p, g);
+  test::AddPlayedGame(p, 2, 1, 4, 9);
   test::SelectTeam(p, 1, 1);
   LoadTeam(p);
   EXPECT_EQ(p.working->TeamPlayedOnDate[9][4], 1);
