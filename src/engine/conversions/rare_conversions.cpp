@@ -312,7 +312,8 @@ bool BuntGoesFoul(Program& p, const BuntPlay& b) {
   if (r <= RandomInt(p, 3) && RandomInt(p, 10) <= 9) foul = true;
   if (r <= RandomInt(p, 2) - 1 && RandomInt(p, 10) <= 9) foul = true;
   if (r == 0 && RandomInt(p, 10) <= 9) foul = true;
-  if (RandomInt(p, 10) <= RandomInt(p, 3)) foul = true;
+  const int tenth = RandomInt(p, 10);  // drawn before the one it is compared with
+  if (tenth <= RandomInt(p, 3)) foul = true;
   if (r <= RandomInt(p, 6) && RandomInt(p, 10) <= 3) foul = true;
   if (r <= RandomInt(p, 3) && RandomInt(p, 10) <= 3) foul = true;
   if (Has(b.BasesOccupied, '3') && RandomInt(p, 10) <= 3) foul = true;

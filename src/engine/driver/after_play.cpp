@@ -93,8 +93,7 @@ void KeepFilmPage(Program& p) {
   if (!GameFilmKept(p)) return;
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
   if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) {
-    // Room for a whole game's pages at once: each page is three dozen texts, and
-    // moving them all whenever the film outgrows its room costs more than the room.
+    // Room for a whole game's pages at once, so the film seldom outgrows its room.
     const auto needed = static_cast<std::size_t>(g.FilmPageNumber);
     if (d.FilmPages.capacity() < needed) {
       const std::size_t room = std::max({needed, 2 * d.FilmPages.capacity(), kFilmPagesReserved});

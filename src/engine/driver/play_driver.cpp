@@ -763,7 +763,8 @@ int DrawLongHitDistance(Program& p, int homeRuns, int atBats) {
   double b = LongHitPower(homeRuns, atBats);
   if (RandomInt(p, 10) == 1 && b > RandomInt(p, 30) + 30) b += RandomInt(p, 20);
   int n = 1 + static_cast<int>(RoundHalfEven(b));
-  return 370 + RandomInt(p, n) + RandomInt(p, 20);
+  const int far = RandomInt(p, n);  // drawn before the last twenty feet
+  return 370 + far + RandomInt(p, 20);
 }
 
 void KeepPitcherLists(Program& p) {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include <vector>
 
@@ -18,10 +20,54 @@ namespace bb {
 
 constexpr int kMaxFilmPages = 300;
 
+// The thirty-four lines of a film page, held in storage of their own. A page
+// changes hands whole (taken back from an earlier game's film, or moved when the
+// film's pages outgrow their room) several dozen times a game, and with its lines
+// behind one pointer that hands over the pointer instead of every line's text.
+// Read and written as an array of texts; a copy copies the texts.
+class FilmPageLines {
+ public:
+  using Array = std::array<std::string, 34>;
+  using value_type = std::string;
+  using iterator = Array::iterator;
+  using const_iterator = Array::const_iterator;
+
+  FilmPageLines() : lines_(std::make_unique<Array>()) {}
+  FilmPageLines(const FilmPageLines& other) : lines_(std::make_unique<Array>(other.Read())) {}
+  FilmPageLines(FilmPageLines&&) noexcept = default;
+  FilmPageLines& operator=(const FilmPageLines& other) {
+    if (this != &other) Write() = other.Read();
+    return *this;
+  }
+  FilmPageLines& operator=(FilmPageLines&&) noexcept = default;
+  ~FilmPageLines() = default;
+
+  // A page moved from reads as blank lines and gets storage again when written.
+  std::string& operator[](std::size_t i) { return Write()[i]; }
+  const std::string& operator[](std::size_t i) const { return Read()[i]; }
+  static constexpr std::size_t size() { return std::tuple_size_v<Array>; }
+  iterator begin() { return Write().begin(); }
+  iterator end() { return Write().end(); }
+  const_iterator begin() const { return Read().begin(); }
+  const_iterator end() const { return Read().end(); }
+  friend bool operator==(const FilmPageLines& a, const FilmPageLines& b) { return a.Read() == b.Read(); }
+
+ private:
+  const Array& Read() const {
+    static const Array kBlank{};
+    return lines_ ? *lines_ : kBlank;
+  }
+  Array& Write() {
+    if (!lines_) lines_ = std::make_unique<Array>();
+    return *lines_;
+  }
+  std::unique_ptr<Array> lines_;
+};
+
 // One page of the game's film: the situation before the play and its lines.
 struct FilmPageText {
-  std::string Title;                  // 55 characters at most
-  std::array<std::string, 34> Lines;  // 55 characters each; lines 0..29 written
+  std::string Title;    // 55 characters at most
+  FilmPageLines Lines;  // 55 characters each; lines 0..29 written
 };
 
 // What the lineup announcements read of the lineups, as they last left them: the

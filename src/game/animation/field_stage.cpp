@@ -48,6 +48,11 @@ int StageRandomInt(FieldStage& s, int n) {
   return std::min(k, n);
 }
 
+int StageDrawSpread(FieldStage& s, int n) {
+  const int plus = StageRandomInt(s, n);
+  return plus - StageRandomInt(s, n);
+}
+
 double VideoStepFactor(const FieldStage& s) { return 1 + 0.003 * (s.VideoSpeed - 100); }
 
 int FrameDelayMs(const FieldStage& s) {

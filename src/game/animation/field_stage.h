@@ -119,6 +119,8 @@ inline constexpr std::size_t kReplayFrameRoom = 999;
 // ---- Draws from the presentation's own generator: r() in [0, 1), RandomInt 1..n.
 double StageUniform(FieldStage& s);
 int StageRandomInt(FieldStage& s, int n);
+// StageRandomInt(n) - StageRandomInt(n), the two draws taken in that order.
+int StageDrawSpread(FieldStage& s, int n);
 
 // The steps of a move stretched by the speed setting: 0.7 at 0, 1.3 at 200.
 double VideoStepFactor(const FieldStage& s);

@@ -49,12 +49,14 @@ void PitchTarget(FieldStage& s, double& left, double& top) {
   const StageSprite& catcher = s.fielder[2];
   double c = catcher.left + catcher.width / 2 - 90;
   if (AnyOf(r, {"WP", "PB", "BALL-WP", "BALL-PB"})) {
-    left = c + StageRandomInt(s, 300) - StageRandomInt(s, 300);
+    const int plus = StageRandomInt(s, 300);  // the two draws in their written order
+    left = c + plus - StageRandomInt(s, 300);
     double markerTop = catcher.top - s.MarkerInsetTop;
     top = markerTop + catcher.markerHeight * (1.05 + 0.1 * StageUniform(s));
     if (r == "WP" || r == "PB") top += catcher.height * (0.05 + 0.1 * StageUniform(s));
   } else if (AnyOf(r, {"STRIKE", "W", "IBB"})) {
-    left = c + StageRandomInt(s, 50) - StageRandomInt(s, 50);
+    const int plus = StageRandomInt(s, 50);
+    left = c + plus - StageRandomInt(s, 50);
     top = catcher.top;
     // An intentional walk shows nothing more of the play.
     if (r == "IBB") {

@@ -121,10 +121,11 @@ void CodeTargets(FieldStage& s, RunnerLinePoints& p, int code, int line) {
     s.RunnersStartedFlag = 1;
     int bf = f.BallFielder;
     if (bf >= 7 && bf <= 9) {
-      double left = s.ball.left + StageRandomInt(s, 50) - StageRandomInt(s, 50);
+      const int plus = StageRandomInt(s, 50);  // the two draws in their written order
+      double left = s.ball.left + plus - StageRandomInt(s, 50);
       double top = s.ball.top;
       if (code == 129) top += s.FieldScaleY * (50 + StageRandomInt(s, 50));
-      left += s.FieldScaleX * (StageRandomInt(s, 50) - StageRandomInt(s, 50));
+      left += s.FieldScaleX * StageDrawSpread(s, 50);
       double fence = s.ZoneFenceFrontTop;
       if (top < fence) top = fence + s.FieldScaleY * StageRandomInt(s, 400);
       SetBall(p, Pt{left, top});

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/session/game_state.h"
+#include "engine/picker/draw_spread.h"
 #include "engine/session/weather.h"
 #include "engine/stats/random_draws.h"
 #include "game/game_preferences.h"
@@ -50,9 +51,9 @@ int DrawRainChance(Program& p) {
   if (r <= 3) {
     chance = RandomInt(p, 19);
   } else if (r <= 5) {
-    chance = 10 + RandomInt(p, 5) - RandomInt(p, 5);
+    chance = 10 + DrawSpread(p, 5);
   } else {
-    chance = 10 + RandomInt(p, 9) - RandomInt(p, 9);
+    chance = 10 + DrawSpread(p, 9);
   }
   return std::clamp(chance * 5, 5, 95);
 }

@@ -244,8 +244,12 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
   score += c.G(e) / 3.0 * fr;
   if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && f.redoCycle <= RandomInt(d, 20)) {
     int x = f.outfieldRule && e >= 7 ? OutfieldGames(rec) : c.G(e);
-    if (depth == 7 && c.mustPlay &&
-        (x >= (RandomInt(d, 100) + RandomInt(d, 50)) * scale || ur < 1 + 0.05 * d.Uniform()))
+    // The two draws of the games mark are taken in their written order.
+    auto gamesMark = [&] {
+      const int first = RandomInt(d, 100);
+      return x >= (first + RandomInt(d, 50)) * scale;
+    };
+    if (depth == 7 && c.mustPlay && (gamesMark() || ur < 1 + 0.05 * d.Uniform()))
       score += 1000;
     if (c.mustPlay || c.days < 4) score += 1000000;
   }

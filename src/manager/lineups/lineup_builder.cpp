@@ -151,9 +151,17 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
       double w = 1;
       if (pos == 4 || pos == 5) w = 0.6;
       if (pos == 3 || pos == 8) w = 0.8;
-      w += 0.2 * draws.Uniform() - 0.2 * draws.Uniform();
-      if (f.redoCycle > RandomInt(draws, 10)) w += 0.3 * draws.Uniform() + 0.3 * draws.Uniform();
-      if (f.redoCycle > RandomInt(draws, 10) + 10) w = 1 + 0.3 * draws.Uniform() - 0.3 * draws.Uniform();
+      // Each pair of draws is taken in its written order (an operator's operands have none).
+      const double up = draws.Uniform();
+      w += 0.2 * up - 0.2 * draws.Uniform();
+      if (f.redoCycle > RandomInt(draws, 10)) {
+        const double first = draws.Uniform();
+        w += 0.3 * first + 0.3 * draws.Uniform();
+      }
+      if (f.redoCycle > RandomInt(draws, 10) + 10) {
+        const double first = draws.Uniform();
+        w = 1 + 0.3 * first - 0.3 * draws.Uniform();
+      }
       int count = subs.AvailableSubsByPosition[static_cast<std::size_t>(pos)];
       int strong = subs.StrongSubstitutesAtPosition[static_cast<std::size_t>(pos)];
       double value;

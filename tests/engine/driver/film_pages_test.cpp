@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,34 @@ TEST(FilmPages, APageKeptOverAnEarlierGamesPageShowsOnlyTheNewPlay) {
       }
     }
   }
+}
+
+// A page's lines are its own: a copy is written without touching the page it was
+// copied from, a moved page keeps the lines it had, and a page moved from reads
+// blank and can be written again or over by a copy.
+TEST(FilmPages, ACopyOrMoveOfAPageKeepsEachPagesOwnLines) {
+  FilmPageText first;
+  first.Title = "situation";
+  first.Lines[0] = kOldText;
+  first.Lines[33] = "the last line a page holds";
+  FilmPageText copy = first;
+  copy.Lines[0] = "the copy's own first line";
+  EXPECT_EQ(first.Lines[0], kOldText);
+  EXPECT_EQ(copy.Lines[33], "the last line a page holds");
+
+  const FilmPageText moved = std::move(first);
+  EXPECT_EQ(moved.Lines[0], kOldText);
+  EXPECT_EQ(moved.Lines[33], "the last line a page holds");
+  const FilmPageText& movedFrom = first;
+  EXPECT_EQ(movedFrom.Lines[0], "");  // NOLINT(bugprone-use-after-move): blank, not a crash
+  first.Lines[1] = "written again";
+  EXPECT_EQ(first.Lines[1], "written again");
+
+  first = copy;
+  EXPECT_EQ(first.Lines, copy.Lines);
+  copy.Lines[33].clear();
+  EXPECT_EQ(first.Lines[33], "the last line a page holds");
+  EXPECT_EQ(first.Lines.size(), 34u);
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ int LongFlyDistanceOfPlay(Program& p) {
   double homers = r != nullptr ? r->CombinedBattingLine.HomeRuns : 0;
   double atBats = r != nullptr ? r->CombinedBattingLine.AtBats : 0;
   double d = std::pow(600 * homers / (atBats + 1) + 1, 1.05);
-  distance = 370 + RandomInt(p, 1 + static_cast<int>(d)) + RandomInt(p, 20);
+  const int far = RandomInt(p, 1 + static_cast<int>(d));  // drawn before the last twenty feet
+  distance = 370 + far + RandomInt(p, 20);
   bool tenth = RandomInt(p, 10) == 1;
   bool strong = d > 30 + RandomInt(p, 30);
   if (tenth && strong) distance += RandomInt(p, 20);
