@@ -23,6 +23,7 @@
 #include "league/player_reset.h"
 #include "store/gameday/fielding_positions.h"
 #include "store/gameday/game_day_derivations.h"
+#include "store/gameday/game_day_inputs.h"
 #include "store/catalog/park_config.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
@@ -415,8 +416,11 @@ void InitGameSession(Program& p) {
 
   for (int slot = 1; slot <= 2; ++slot) {
     p.working->TeamSlot = slot;
-    SetPreviousFourDates(p);
-    ComputePitcherRestAndFatigue(p, slot);
+    // One gathering serves both steps: setting the previous dates changes nothing
+    // the day's inputs read, and each gathering walks the season's results.
+    const GameDayInputs day = GatherGameDayInputs(p, slot);
+    SetPreviousFourDates(p, day);
+    ComputePitcherRestAndFatigue(p, slot, day);
   }
   ResetRunnerMarksAndTexts(g);
   PrepareParkLayout(p);
