@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
@@ -271,19 +272,36 @@ void Pitchers(Program& p) {
   }
 }
 
+// Whether AddLineupNote would keep a note that begins as `opening` does: not when
+// the list is full, nor when a note already there has the same first seven letters.
+bool LineupNoteWouldBeKept(const GameState& g, int side, std::string_view opening) {
+  const int count = g.LineupChangeCount[side];
+  if (count >= kMaxLineupChanges) return false;
+  const std::string_view head = opening.substr(0, 7);
+  for (int i = 1; i <= count; ++i) {
+    if (std::string_view(g.LineupChangeText[side][static_cast<std::size_t>(i)]).substr(0, 7) == head) return false;
+  }
+  return true;
+}
+
 // The replaced player of a pinch hitter or runner: the side's roster player whose
-// lineup code is one below the substitute's (the last such player).
+// lineup code is one below the substitute's (the last such player). A substitute's
+// note is asked for before every pitch while he is in the game; its first seven
+// letters come from his own name alone, so once the list holds them (or is full)
+// the roster is not searched for the player he replaced.
 void PinchHitNote(Program& p) {
   GameState& g = *p.game;
   int bs = g.BattingSide;
   int place = std::clamp(g.CurrentBattingPlace[bs], 1, 10);
   if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 11) return;
   int hitter = g.BattingOrder[bs][static_cast<std::size_t>(place)];
-  int replaced = ReplacedPlayer(p, bs, hitter);
   const PlayerRecord* a = GamePlayer(p, bs, hitter);
-  const PlayerRecord* b = GamePlayer(p, bs, replaced);
-  if (a == nullptr || b == nullptr) return;
-  AddLineupNote(g, bs, TrimmedName(a->LastName) + " hit for " + TrimmedName(b->LastName) + " in the " + g.driver.InningLabel);
+  if (a == nullptr) return;
+  std::string note = TrimmedName(a->LastName) + " hit for ";
+  if (!LineupNoteWouldBeKept(g, bs, note)) return;
+  const PlayerRecord* b = GamePlayer(p, bs, ReplacedPlayer(p, bs, hitter));
+  if (b == nullptr) return;
+  AddLineupNote(g, bs, note + TrimmedName(b->LastName) + " in the " + g.driver.InningLabel);
 }
 
 // Highest-value decision of the save and the hold for the leading side's pitcher.
@@ -475,11 +493,13 @@ void NotePinchRunners(Program& p) {
   for (int place = 1; place <= 9; ++place) {
     if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 12) continue;
     int runner = g.BattingOrder[bs][static_cast<std::size_t>(place)];
-    int replaced = ReplacedPlayer(p, bs, runner);
     const PlayerRecord* a = GamePlayer(p, bs, runner);
-    const PlayerRecord* b = GamePlayer(p, bs, replaced);
-    if (a == nullptr || b == nullptr) continue;
-    AddLineupNote(g, bs, TrimmedName(a->ShortName) + " ran for " + TrimmedName(b->ShortName) + " in the " + g.driver.InningLabel);
+    if (a == nullptr) continue;
+    std::string note = TrimmedName(a->ShortName) + " ran for ";
+    if (!LineupNoteWouldBeKept(g, bs, note)) continue;
+    const PlayerRecord* b = GamePlayer(p, bs, ReplacedPlayer(p, bs, runner));
+    if (b == nullptr) continue;
+    AddLineupNote(g, bs, note + TrimmedName(b->ShortName) + " in the " + g.driver.InningLabel);
   }
 }
 

@@ -14,6 +14,8 @@
 #include "engine/stats/random_draws.h"
 #include "engine/session/weather.h"
 #include "platform/bytes.h"
+#include "program/rules_state.h"
+#include "store/league/league_rules.h"
 #include "engine/session/side_records.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
@@ -171,9 +173,10 @@ void RotatePresetLineups(Program& p, GameState& g) {
   }
 }
 
+// The two rules read before every play are read from the record itself, without
+// gathering all the game's rule facts (a text among them) twice a play.
 void SettleColdRelievers(Program& p, GameState& g) {
-  GameRuleFacts rules = GameRulesOf(p);
-  if (rules.BullpenWarmUpRule == 0 || g.RainDelayFlag == 1 || g.RainDelaySide == g.FieldingSide ||
+  if (p.rules->LeagueRules.BullpenWarmUpRule == 0 || g.RainDelayFlag == 1 || g.RainDelaySide == g.FieldingSide ||
       g.PitcherEjected == "Y" || g.InjuryReplacementState > 0) {
     g.ColdRelieverPenalty = {0, 0, 0};
   }
@@ -277,7 +280,7 @@ void ResetPlayState(Program& p) {
   MarkRunnersPlayed(p, g);
   for (std::size_t pos = 1; pos <= 9; ++pos) g.PlayStartFielders[pos] = g.PlayerAtPosition[g.FieldingSide][pos];
   g.ReversalChance = DrawReversalChance(p);
-  if (GameRulesOf(p).AllowReplayReviews == 1) FillReviewSnapshot(p, g);
+  if (p.rules->LeagueRules.AllowReplayReviews == 1) FillReviewSnapshot(p, g);
   if (g.Inning == 1) CountActiveTeams(p, g);
   if (g.Inning >= 2) RotatePresetLineups(p, g);
   SettleColdRelievers(p, g);

@@ -102,6 +102,41 @@ TEST(PlayStart, PinchRunnerNotedOnce) {
   EXPECT_EQ(s.g.LineupChangeText[1][1], "Kendall ran for Ellison in the 5th");
 }
 
+// A runner's note goes in unless the list is full or a note there opens with the
+// same seven letters (the same runner's note of an earlier inning, or another's
+// whose name starts alike).
+TEST(PlayStart, PinchRunnerNoteAgainstTheListSoFar) {
+  struct Case {
+    const char* earlier;  // nullptr: the list is empty
+    int count;            // the list's count before the note
+    int countAfter;
+    const char* last;     // the list's last note afterwards
+  };
+  const Case cases[] = {
+      {nullptr, 0, 1, "Kendall ran for Ellison in the 5th"},
+      {"Kendall ran for Ellison in the 4th", 1, 1, "Kendall ran for Ellison in the 4th"},
+      {"Kendallson hit for Moore in the 2nd", 1, 1, "Kendallson hit for Moore in the 2nd"},
+      {"Kendal ran for Ellison in the 4th", 1, 2, "Kendall ran for Ellison in the 5th"},
+      {"Moore hit for Lee in the 3rd", kMaxLineupChanges, kMaxLineupChanges, "Moore hit for Lee in the 3rd"},
+  };
+  for (const Case& c : cases) {
+    Start s;
+    s.g.Outs = 1;
+    s.g.BattingOrder[1][5] = 11;
+    s.g.BattingOrderPosition[1][5] = 12;
+    s.g.LineupSpotCode[1][11] = 6;
+    s.g.LineupSpotCode[1][5] = 5;
+    s.Player(1, 11).ShortName = "Kendall        ";
+    s.Player(1, 5).ShortName = "Ellison        ";
+    s.g.driver.InningLabel = "5th";
+    s.g.LineupChangeCount[1] = c.count;
+    for (int i = 1; i <= c.count; ++i) s.g.LineupChangeText[1][static_cast<std::size_t>(i)] = c.earlier;
+    NotePinchRunners(s.p);
+    ASSERT_EQ(s.g.LineupChangeCount[1], c.countAfter) << c.count << " " << (c.earlier ? c.earlier : "");
+    EXPECT_EQ(s.g.LineupChangeText[1][static_cast<std::size_t>(c.countAfter)], c.last);
+  }
+}
+
 TEST(PlayStart, GameOverEndsTheFullCallWithoutAResult) {
   Start s;
   s.p.session.GameOver = "Y";
