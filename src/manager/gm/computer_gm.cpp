@@ -74,8 +74,9 @@ class GeneralManager {
   void Count() { RecountRoster(p_, m_); }
   const std::array<int, 10>& Coverage() { return CoverageOf(p_, m_); }
   void Strict(bool on) { m_.StrictPrimaryMode = on; }
-  void Activate(int r) { Player(r).ActiveFlag = 0, Unavailable(r) = 0; }
-  void Deactivate(int r) { Player(r).ActiveFlag = 1, Unavailable(r) = 1; }
+  // Every change to a player's marks is told to the counts (see DeferredCoverage).
+  void Activate(int r) { Player(r).ActiveFlag = 0, Unavailable(r) = 0, ++m_.coverage.marksMoved; }
+  void Deactivate(int r) { Player(r).ActiveFlag = 1, Unavailable(r) = 1, ++m_.coverage.marksMoved; }
   int TeamGames() const { return team_rec_->ReplayWins + team_rec_->ReplayLosses; }
   bool GameBeyondFirstPitch() const;
 
@@ -130,6 +131,8 @@ ComputerGmRun GeneralManager::Run() {
   // so what its counts read of each player is taken once.
   TakeRosterFacts(p_, m_.slot, facts_);
   m_.facts = &facts_;
+  // Nothing but the run's own moves changes the players' marks until it ends.
+  m_.coverage.marksTracked = true;
   Count();  // every caller counts first; the count names the slot's team
   team_ = w_.CurrentTeam;
   if (team_ <= 0 || team_ >= static_cast<int>(p_.directory->TeamTable.size())) return run;
@@ -252,7 +255,7 @@ void GeneralManager::ActivateDailyLineup() {
     for (int line = 1; line <= 10 && !listed; ++line)
       listed = DailyLineupCell(*manager_, plan, g.ScheduleMonth, g.ScheduleDay, 1, line).roster == r;
     m_.InDailyLineupToday[At(r)] = listed ? 1 : 0;
-    if (listed) Player(r).ActiveFlag = 0;
+    if (listed) Player(r).ActiveFlag = 0, ++m_.coverage.marksMoved;
   }
 }
 

@@ -251,6 +251,7 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
     const bool catcherAnyway = now.inGame && now.underway && now.game && now.inning >= 2;
     const int threshold = !now.inGame && now.underway ? 60 : 90;
     bool keptChanged = false;
+    bool marked = false;
     auto count = [&](const RosterFacts::Player& f, const PlayerInputs& marks, int sign) {
       if (!CountedBy(marks)) return;
       AddCounted(last.count, f, strictPrimary, catcherAnyway, sign);
@@ -260,17 +261,26 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
         keptChanged = true;
       }
     };
-    for (int i = 0; i < facts->players; ++i) {
+    // Most counts of a run follow a move that found nobody: with nothing marked since,
+    // the players are not read again.
+    const bool unmoved = d.marksTracked && last.marksAt == d.marksMoved;
+    for (int i = 0; i < facts->players && !unmoved; ++i) {
       PlayerInputs in = InputsOf(w, slot, *facts, i);
       PlayerInputs& was = last.inputs[static_cast<std::size_t>(i)];
       if (in == was) continue;
       const RosterFacts::Player& f = facts->player[static_cast<std::size_t>(i)];
       // The count's own mark: an active player is available again outside a game.
-      if (in.active == 0 && !now.inGame) w.PlayerUnavailable[slot][f.place] = in.unavailable = 0;
+      if (in.active == 0 && !now.inGame) {
+        w.PlayerUnavailable[slot][f.place] = in.unavailable = 0;
+        marked = true;
+      }
       count(f, was, -1);
       count(f, in, 1);
       was = in;
     }
+    // The other kind of count has to read the marks this one set.
+    if (marked) ++d.marksMoved;
+    last.marksAt = d.marksMoved;
     if (keptChanged) {
       // The players whose coverage is drawn, in roster order, as a count keeps them.
       last.keptPlayers = 0;
@@ -303,6 +313,8 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
   RosterCount c = CountRoster(p, slot, strictPrimary, &d, facts);
   last.valid = true;
   last.situation = now;
+  // A count from the records may have marked players available.
+  last.marksAt = ++d.marksMoved;
   last.draws = p.rng.DrawCount() - drawsBefore;
   last.fresh = freshCounted ? p.game->manager.FreshStarterCount[static_cast<std::size_t>(slot)] - freshBefore : 0;
   last.keptPlayers = d.keptPlayers;

@@ -59,6 +59,7 @@ struct DeferredCoverage {
   struct LastCount {
     bool valid = false;
     Situation situation;
+    std::uint64_t marksAt = 0;  // marksMoved when its marks were last read
     std::uint64_t draws = 0;  // the coverage draws it skipped
     int fresh = 0;            // the fresh starters it added to the slot's count
     int keptPlayers = 0;
@@ -67,6 +68,13 @@ struct DeferredCoverage {
     RosterCount count;
   };
   std::array<LastCount, 2> last{};
+
+  // A caller whose every change to the players' active, unavailable, injury and
+  // pitch-count marks between counts raises marksMoved may set marksTracked: a kept
+  // count whose marks were read at the same marksMoved is then given again without
+  // reading them. The counts raise it themselves when they mark a player available.
+  bool marksTracked = false;
+  std::uint64_t marksMoved = 0;
 };
 
 // What a count reads of each of a team's players that roster moves never change: his

@@ -33,7 +33,10 @@ struct FavouredOutfielder {
 };
 constexpr std::array<FavouredOutfielder, 0> kFavouredOutfielders{};
 
-struct Candidate {
+// kFielded false: a player with no real games at any fielding position, for whom
+// every games test below is known before he is rated (most are pitchers).
+template <bool kFielded>
+struct CandidateOf {
   const PlayerRecord* rec = nullptr;
   int r = 0;
   int e = 0;
@@ -48,8 +51,9 @@ struct Candidate {
   bool mustPlay = false;
   bool playedHere = false;
   bool scarce = false;
-  int G(int pos) const { return RealGames(*rec, pos); }
+  int G(int pos) const { return kFielded ? RealGames(*rec, pos) : 0; }
   bool anyOutfield() const { return G(7) != 0 || G(8) != 0 || G(9) != 0; }
+  int outfieldGames() const { return kFielded ? OutfieldGames(*rec) : 0; }
 };
 
 bool ScheduledSecondGame(Program& p) {
@@ -72,7 +76,7 @@ bool StrongFlag(Program& p, int side, int r, int pos) {
 }
 
 // B: exempt from the rest and pace demotions.
-template <class D>
+template <class D, class Candidate>
 [[gnu::always_inline]] inline void DecideMustPlay(Program& p, D& d, BuildFrame& f, Candidate& c) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
@@ -80,7 +84,7 @@ template <class D>
   bool outfieldSpot = e >= 7 && e <= 9;
   bool must = f.redoCycle > RandomInt(d, 20);
   if (!must && c.G(e) != 0 && subs < 2) must = true;
-  if (!must && f.outfieldRule && subs < 2 && outfieldSpot && OutfieldGames(rec) >= 1) must = true;
+  if (!must && f.outfieldRule && subs < 2 && outfieldSpot && c.outfieldGames() >= 1) must = true;
   if (!must && f.settingUp && StrongAt(p, side, e) < 1) {
     if ((c.G(e) != 0 && subs < 2) || (f.outfieldRule && subs < 2 && outfieldSpot && c.anyOutfield())) must = true;
   }
@@ -113,7 +117,7 @@ template <class D>
 }
 
 // C: the depth-chart score.
-template <class D>
+template <class D, class Candidate>
 [[gnu::always_inline]] inline double DepthScore(Program& p, D& d, BuildFrame& f, const Candidate& c) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
@@ -148,7 +152,7 @@ template <class D>
 }
 
 // F: benched to keep his at-bats near his real pace.
-template <class D>
+template <class D, class Candidate>
 bool BenchForPace(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
@@ -205,17 +209,17 @@ std::array<Versatility, 4> VersatilityFor(int e) {
 }
 
 // The catcher's streak is stopped before it runs past what he could stand.
-template <class D>
+template <class D, class Candidate>
 bool StreakStopsToday(D& d, const Candidate& c, double streak) {
   return streak < RandomInt(d, 60) + 80 && static_cast<int>(std::floor((0.5 + 0.3 * d.Uniform()) * streak)) == c.gamesCaught;
 }
 
 // The three "played here" rules and their rest marks; `third` adds the outfield
 // rule to the second step.
-template <class D>
+template <class D, class Candidate>
 [[gnu::always_inline]] inline double PlayedHereCredit(Program& p, D& d, const BuildFrame& f, const Candidate& c, double score, int which) {
   int e = c.e;
-  bool outfieldCredit = f.outfieldRule && e >= 7 && OutfieldGames(*c.rec) > 0;
+  bool outfieldCredit = f.outfieldRule && e >= 7 && c.outfieldGames() > 0;
   if (!(c.G(e) != 0 || outfieldCredit)) return score;
   score += 100000;
   if (c.G(e) > 2 || (which == 3 && outfieldCredit)) score += 100000;
@@ -233,7 +237,7 @@ template <class D>
 }
 
 // D, rules 1 to 19.
-template <class D>
+template <class D, class Candidate>
 double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
@@ -243,7 +247,7 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
   if (c.G(e) > 9) score += c.games * fr;
   score += c.G(e) / 3.0 * fr;
   if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && f.redoCycle <= RandomInt(d, 20)) {
-    int x = f.outfieldRule && e >= 7 ? OutfieldGames(rec) : c.G(e);
+    int x = f.outfieldRule && e >= 7 ? c.outfieldGames() : c.G(e);
     // The two draws of the games mark are taken in their written order.
     auto gamesMark = [&] {
       const int first = RandomInt(d, 100);
@@ -277,7 +281,7 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
   if (e == 2 && c.gamesCaught > 2 && c.gamesCaught >= c.limit * (0.4 + 0.2 * d.Uniform()) && ur >= 0.99) score *= 0.001;
   for (const Versatility& v : VersatilityFor(e)) {
     if (v.position < 0) continue;
-    bool played = v.position == 0 ? (e >= 7 && f.outfieldRule ? OutfieldGames(rec) > 0 : c.anyOutfield())
+    bool played = v.position == 0 ? (e >= 7 && f.outfieldRule ? c.outfieldGames() > 0 : c.anyOutfield())
                                   : c.G(v.position) != 0;
     if (played) score += v.amount + RandomInt(d, 3);
   }
@@ -285,7 +289,7 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
     if (e >= 7 && !f.outfieldRule) {
       if (c.G(e) != 0) score += 1000;
       if (c.anyOutfield()) score += 1000;
-    } else if (e >= 7 && OutfieldGames(rec) > 0) {
+    } else if (e >= 7 && c.outfieldGames() > 0) {
       score += 1000;
     }
     if (e >= 3 && e <= 6 && c.G(e) == 0 && c.G(2) == 0) score += 1000;
@@ -317,7 +321,7 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
 }
 
 // D, rules 20 to 38.
-template <class D>
+template <class D, class Candidate>
 double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
@@ -340,7 +344,7 @@ double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double sc
       Range(rec, e) != 0)
     score = 0;
   if (score < 1) score = 1;
-  bool outfieldCredit = f.outfieldRule && e >= 7 && OutfieldGames(rec) > 0;
+  bool outfieldCredit = f.outfieldRule && e >= 7 && c.outfieldGames() > 0;
   if (c.G(e) != 0 || outfieldCredit) score += 1000 + RandomInt(d, 3);
   if (c.playedHere) score += 99999;
   if (RestMark(rec)) score = score > 0 ? RandomInt(d, 3) : 0;
@@ -406,7 +410,12 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     f.expectedAtBats[ri] = rec.UsageLimitAtBats * (f.teamGames + 1.0) / expected;
     f.usageRatio[ri] = f.expectedAtBats[ri] > 0 && !f.mustPlayFound[ri] ? f.replayAtBats[ri] / f.expectedAtBats[ri] : 0;
     int fieldGames = 0;
-    for (int pos = 2; pos <= 9; ++pos) fieldGames += RealGames(rec, pos);
+    bool fielded = false;
+    for (int pos = 2; pos <= 9; ++pos) {
+      fieldGames += RealGames(rec, pos);
+      fielded = fielded || RealGames(rec, pos) != 0;
+    }
+    f.fielded[ri] = fielded;
     double ratio = RealGamesPlayed(rec) / static_cast<double>(std::max(fieldGames, 1));
     f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
     // The substitutes and the chart stay as they are while the attempt's positions
@@ -457,9 +466,12 @@ bool FieldingCandidate(Program& p, const BuildFrame& f, int r) {
   return PositionHeld(g, side, r, f.positionCount) == 0 && PlaceHeld(g, side, r, f.positionCount) == 0;
 }
 
-double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e) {
+namespace {
+
+template <bool kFielded>
+double Rate(Program& p, BuildFrame& f, int r, int e) {
   const WorkingSet& w = *p.working;
-  Candidate c;
+  CandidateOf<kFielded> c;
   c.rec = f.record[static_cast<std::size_t>(r)];  // a candidate is one of the attempt's players
   c.r = r;
   c.e = e;
@@ -479,6 +491,14 @@ double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e) {
     score = AdjustEarly(p, d, f, c, score);
     return AdjustLate(p, d, f, c, score);
   });
+}
+
+}  // namespace
+
+double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e) {
+  // Half the candidates are pitchers who never fielded elsewhere: their rating is the
+  // same rating with every games test settled in advance.
+  return f.fielded[static_cast<std::size_t>(r)] ? Rate<true>(p, f, r, e) : Rate<false>(p, f, r, e);
 }
 
 }  // namespace bb::lineup

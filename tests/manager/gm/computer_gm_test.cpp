@@ -369,8 +369,12 @@ TEST(RosterCountGroups, FactsOfAnotherTeamAreLeftUnread) {
 // moved in between. Counting with facts and a kept keeper must give what counting
 // from the records every time gives: the figures, the coverage, the draws, the
 // marks and the fresh starters, whatever changed (or did not) between two counts.
+// A keeper told of every change to the marks (as a run's moves tell it) skips
+// reading them when nothing was told, and must still give the same.
 TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
-  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+  for (std::uint64_t run = 1; run <= 20; ++run) {
+    const std::uint64_t seed = (run + 1) / 2;
+    const bool tracked = run % 2 == 0;
     test::TestProgram tp;
     Program& p = tp.p();
     test::LoadFixtureTeams(p);
@@ -382,8 +386,10 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
     TakeRosterFacts(p, kSlot, facts);
     p.rng.Seed(seed);
     DeferredCoverage fromRecords, fromFacts;  // each kept for the whole run
+    fromFacts.marksTracked = tracked;
     for (int step = 0; step < 60; ++step) {
-      const std::string label = std::to_string(seed) + " step " + std::to_string(step);
+      const std::string label =
+          std::to_string(seed) + (tracked ? " tracked" : "") + " step " + std::to_string(step);
       // Most steps move nothing; the others change one thing a count reads, or move
       // several players.
       const int change = static_cast<int>(shape.Uniform() * 16);
@@ -405,6 +411,7 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
           break;
         default: break;
       }
+      if (tracked && (change <= 3 || change == 7)) ++fromFacts.marksMoved;
       const bool strict = shape.Uniform() < 0.3;
       const bool readCoverage = shape.Uniform() < 0.5;
 
