@@ -150,9 +150,15 @@ struct KeptLineFigures {
   LineFigures figures;
 };
 
+// A split's real line, found without a checked look-up: every place of a roster is
+// looked at on every team load, and the split is always 1 or 2.
+const StatLine& RealLine(const StatBlock& block, int split) {
+  return block[static_cast<std::size_t>(StatLineIndex(split, kRealKind))];
+}
+
 std::array<StatLine, 4> RealSplitLines(const PlayerRecord& r) {
-  return {BlockLine(r.SplitBattingLines, 1, kRealKind), BlockLine(r.SplitBattingLines, 2, kRealKind),
-          BlockLine(r.SplitPitchingLines, 1, kRealKind), BlockLine(r.SplitPitchingLines, 2, kRealKind)};
+  return {RealLine(r.SplitBattingLines, 1), RealLine(r.SplitBattingLines, 2), RealLine(r.SplitPitchingLines, 1),
+          RealLine(r.SplitPitchingLines, 2)};
 }
 
 const LineFigures& LineFiguresAt(KeptLineFigures& kept, const PlayerRecord& r, const PitchCountNorm& n) {
@@ -181,9 +187,7 @@ bool HasNoPitchCounts(const PlayerRecord& r) {
            t.OutsPitched == 0;
   };
   for (int s = 1; s <= 2; ++s) {
-    if (!blankLine(BlockLine(r.SplitBattingLines, s, kRealKind)) || !blankLine(BlockLine(r.SplitPitchingLines, s, kRealKind))) {
-      return false;
-    }
+    if (!blankLine(RealLine(r.SplitBattingLines, s)) || !blankLine(RealLine(r.SplitPitchingLines, s))) return false;
   }
   return blankTotals(Real(r)) && blankTotals(Replay(r));
 }
@@ -232,22 +236,23 @@ void SetPitchCountData(Program& p, int slot) {
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto ki = static_cast<std::size_t>(k);
     const PlayerRecord& r = p.working->PlayerTable[si][ki];
-    PlayerPitchData d;
+    PlayerPitchData measured;
+    const PlayerPitchData* d = &measured;
     if (blank && HasNoPitchCounts(r)) {
       ++unread;
-      d = *blank;
+      d = &*blank;
     } else {
       const bool empty = !blank && HasNoPitchCounts(r);
       const LineFigures& f = LineFiguresAt(kept[si][ki], r, norm);
       if (unread > 0) p.rng.Skip(unread);
       unread = 0;
-      d = FinishPitchData(p, r, f, norm);
-      if (empty) blank = d;
+      measured = FinishPitchData(p, r, f, norm);
+      if (empty) blank = measured;
     }
-    m.BatterInPlayRate[si][ki] = d.BatterInPlayRate;
-    m.PitcherInPlayRate[si][ki] = d.PitcherInPlayRate;
-    m.BatterPitchesPerPa[si][ki] = d.BatterPitchesPerPa;
-    m.PitcherPitchesPerPa[si][ki] = d.PitcherPitchesPerPa;
+    m.BatterInPlayRate[si][ki] = d->BatterInPlayRate;
+    m.PitcherInPlayRate[si][ki] = d->PitcherInPlayRate;
+    m.BatterPitchesPerPa[si][ki] = d->BatterPitchesPerPa;
+    m.PitcherPitchesPerPa[si][ki] = d->PitcherPitchesPerPa;
   }
   if (unread > 0) p.rng.Skip(unread);
 }
