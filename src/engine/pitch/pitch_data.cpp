@@ -1,6 +1,8 @@
 #include "engine/pitch/pitch_data.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "program/program.h"
@@ -91,17 +93,84 @@ double ReplayCompleteGameFactor(const PlayerRecord& r) {
   return f;
 }
 
-double PitcherValue(Program& p, const PlayerRecord& r, int split, double& inPlay, const PitchCountNorm& n) {
-  PaCounts c = CountsOf(r.SplitPitchingLines, split);
-  inPlay = std::min(InPlayRateOf(c), 1.0);
-  double v = PitchesPerPaOf(c, n);
-  if (split == 3) {
-    v = UsageFeedback(p, r, v);
-    v = std::clamp(v, 0.8 * n.PitchesPerPa, 1.2 * n.PitchesPerPa);
+// What a place's real lines of both splits and the league's norm make of its
+// pitches: no draw and no replay figure enters them. The pitcher's values are those
+// before the replay-usage feedback and the complete-game factors.
+struct LineFigures {
+  BySplit batterInPlay{}, batterPitches{}, pitcherInPlay{}, pitcherPitches{};
+};
+
+LineFigures LineFiguresOf(const PlayerRecord& r, const PitchCountNorm& n) {
+  LineFigures f;
+  for (int s = 1; s <= 3; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    const PaCounts bat = CountsOf(r.SplitBattingLines, s);
+    f.batterInPlay[i] = InPlayRateOf(bat);
+    f.batterPitches[i] = PitchesPerPaOf(bat, n);
+    const PaCounts pitch = CountsOf(r.SplitPitchingLines, s);
+    f.pitcherInPlay[i] = std::min(InPlayRateOf(pitch), 1.0);
+    f.pitcherPitches[i] = PitchesPerPaOf(pitch, n);
   }
-  v *= CompleteGameFactor(r);
-  v *= ReplayCompleteGameFactor(r);
-  return std::max(v, 2.7);
+  return f;
+}
+
+// The player's values from his line figures: the draws of the replay-usage
+// feedback are made here, in the order of the splits.
+PlayerPitchData FinishPitchData(Program& p, const PlayerRecord& r, const LineFigures& f, const PitchCountNorm& n) {
+  PlayerPitchData d;
+  d.BatterInPlayRate = f.batterInPlay;
+  d.BatterPitchesPerPa = f.batterPitches;
+  for (int s = 1; s <= 3; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    d.PitcherInPlayRate[i] = f.pitcherInPlay[i];
+    double v = f.pitcherPitches[i];
+    if (s == 3) {
+      v = UsageFeedback(p, r, v);
+      v = std::clamp(v, 0.8 * n.PitchesPerPa, 1.2 * n.PitchesPerPa);
+    }
+    v *= CompleteGameFactor(r);
+    v *= ReplayCompleteGameFactor(r);
+    d.PitcherPitchesPerPa[i] = std::max(v, 2.7);
+  }
+  // Deep starters: past six innings a game, fewer pitches per batter.
+  double inningsPerGame = Real(r).OutsPitched / 3.0 / (Real(r).GamesPitched + 0.1);
+  if (inningsPerGame >= 6)
+    for (int s = 1; s <= 3; ++s) d.PitcherPitchesPerPa[static_cast<std::size_t>(s)] -= (inningsPerGame - 6) * 0.05;
+  return d;
+}
+
+// A roster place's line figures as last measured, with what they were measured
+// from. A season never changes a player's real lines nor the league's norm, and a
+// team is loaded before every game it plays: while the place holds the same lines
+// against the same norm, the figures are taken again rather than measured.
+struct KeptLineFigures {
+  bool known = false;
+  std::array<StatLine, 4> lines{};  // batting split 1, 2, pitching split 1, 2 (real)
+  PitchCountNorm norm;
+  LineFigures figures;
+};
+
+// A split's real line, found without a checked look-up: every place of a roster is
+// looked at on every team load, and the split is always 1 or 2.
+const StatLine& RealLine(const StatBlock& block, int split) {
+  return block[static_cast<std::size_t>(StatLineIndex(split, kRealKind))];
+}
+
+std::array<StatLine, 4> RealSplitLines(const PlayerRecord& r) {
+  return {RealLine(r.SplitBattingLines, 1), RealLine(r.SplitBattingLines, 2), RealLine(r.SplitPitchingLines, 1),
+          RealLine(r.SplitPitchingLines, 2)};
+}
+
+const LineFigures& LineFiguresAt(KeptLineFigures& kept, const PlayerRecord& r, const PitchCountNorm& n) {
+  const std::array<StatLine, 4> lines = RealSplitLines(r);
+  if (!(kept.known && kept.lines == lines && kept.norm.PitchesPerPa == n.PitchesPerPa &&
+        kept.norm.WalkRate == n.WalkRate && kept.norm.StrikeoutRate == n.StrikeoutRate)) {
+    kept.figures = LineFiguresOf(r, n);
+    kept.lines = lines;
+    kept.norm = n;
+    kept.known = true;
+  }
+  return kept.figures;
 }
 
 // True when none of the counts the pitch data reads is set: the real lines of both
@@ -118,9 +187,7 @@ bool HasNoPitchCounts(const PlayerRecord& r) {
            t.OutsPitched == 0;
   };
   for (int s = 1; s <= 2; ++s) {
-    if (!blankLine(BlockLine(r.SplitBattingLines, s, kRealKind)) || !blankLine(BlockLine(r.SplitPitchingLines, s, kRealKind))) {
-      return false;
-    }
+    if (!blankLine(RealLine(r.SplitBattingLines, s)) || !blankLine(RealLine(r.SplitPitchingLines, s))) return false;
   }
   return blankTotals(Real(r)) && blankTotals(Replay(r));
 }
@@ -140,21 +207,7 @@ PitchCountNorm PitchCountNormOf(double walks, double strikeouts, int year) {
 }
 
 PlayerPitchData ComputePlayerPitchData(Program& p, const PlayerRecord& r, const PitchCountNorm& n) {
-  PlayerPitchData d;
-  for (int s = 1; s <= 3; ++s) {
-    PaCounts bat = CountsOf(r.SplitBattingLines, s);
-    d.BatterInPlayRate[static_cast<std::size_t>(s)] = InPlayRateOf(bat);
-    d.BatterPitchesPerPa[static_cast<std::size_t>(s)] = PitchesPerPaOf(bat, n);
-  }
-  for (int s = 1; s <= 3; ++s) {
-    auto i = static_cast<std::size_t>(s);
-    d.PitcherPitchesPerPa[i] = PitcherValue(p, r, s, d.PitcherInPlayRate[i], n);
-  }
-  // Deep starters: past six innings a game, fewer pitches per batter.
-  double inningsPerGame = Real(r).OutsPitched / 3.0 / (Real(r).GamesPitched + 0.1);
-  if (inningsPerGame >= 6)
-    for (int s = 1; s <= 3; ++s) d.PitcherPitchesPerPa[static_cast<std::size_t>(s)] -= (inningsPerGame - 6) * 0.05;
-  return d;
+  return FinishPitchData(p, r, LineFiguresOf(r, n), n);
 }
 
 void SetPitchCountData(Program& p, int slot) {
@@ -173,26 +226,35 @@ void SetPitchCountData(Program& p, int slot) {
   PitchCountNorm norm = PitchCountNormOf(e.EraWalks, e.EraStrikeouts, year);
 
   PitchModelState& m = p.game->pitchModel;
+  static std::array<std::array<KeptLineFigures, kRosterPlaces + 1>, kSlotCount + 1> kept;
   // Most of the hundred places hold nobody: the first such place is measured, the
-  // others take its figures after the one draw its measuring made.
+  // others take its figures. Each of them makes one draw whose value nobody reads
+  // (the feedback's games-pitched test, which a blank place never passes); a run of
+  // them is skipped at once, before the next draw made for a player.
   std::optional<PlayerPitchData> blank;
+  std::uint64_t unread = 0;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto ki = static_cast<std::size_t>(k);
     const PlayerRecord& r = p.working->PlayerTable[si][ki];
-    PlayerPitchData d;
-    if (!HasNoPitchCounts(r)) {
-      d = ComputePlayerPitchData(p, r, norm);
-    } else if (!blank) {
-      blank = d = ComputePlayerPitchData(p, r, norm);
+    PlayerPitchData measured;
+    const PlayerPitchData* d = &measured;
+    if (blank && HasNoPitchCounts(r)) {
+      ++unread;
+      d = &*blank;
     } else {
-      RandomInt(p, 5);  // the feedback's games-pitched test, which a blank place never passes
-      d = *blank;
+      const bool empty = !blank && HasNoPitchCounts(r);
+      const LineFigures& f = LineFiguresAt(kept[si][ki], r, norm);
+      if (unread > 0) p.rng.Skip(unread);
+      unread = 0;
+      measured = FinishPitchData(p, r, f, norm);
+      if (empty) blank = measured;
     }
-    m.BatterInPlayRate[si][ki] = d.BatterInPlayRate;
-    m.PitcherInPlayRate[si][ki] = d.PitcherInPlayRate;
-    m.BatterPitchesPerPa[si][ki] = d.BatterPitchesPerPa;
-    m.PitcherPitchesPerPa[si][ki] = d.PitcherPitchesPerPa;
+    m.BatterInPlayRate[si][ki] = d->BatterInPlayRate;
+    m.PitcherInPlayRate[si][ki] = d->PitcherInPlayRate;
+    m.BatterPitchesPerPa[si][ki] = d->BatterPitchesPerPa;
+    m.PitcherPitchesPerPa[si][ki] = d->PitcherPitchesPerPa;
   }
+  if (unread > 0) p.rng.Skip(unread);
 }
 
 }  // namespace bb

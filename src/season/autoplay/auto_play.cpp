@@ -78,13 +78,6 @@ ScheduleSpan Schedule(Program& p) {
   return {c.ScheduleTable.data(), std::max(count, 0)};
 }
 
-bool AnyMarked(Program& p) {
-  const ScheduleSpan s = Schedule(p);
-  for (int i = 1; i <= s.count; ++i)
-    if (s.entries[i].ScheduledGameStatus == 'N') return true;
-  return false;
-}
-
 void Message(Program& p, const std::string& text, const std::string& title) { p.Prompt().Message(text, title); }
 
 void EndRunMessage(Program& p, const AutoPlayRun& run) {
@@ -411,7 +404,11 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   g.ZoomMode = "N";
   g.Inning = 1;
   run.AutoPlayPaused = "N";
-  run.SelectedGamesExist = AnyMarked(p) ? 1 : 0;
+  // The choice reads nothing but the schedule, and it finds a game exactly when any
+  // is marked: one walk over the schedule answers both (a walk for the marks alone
+  // would pass every played game, more of them with every date of the season).
+  const int game = ChooseNextScheduledGame(p);
+  run.SelectedGamesExist = game != 0 ? 1 : 0;
   if (run.TimerContinuation != "Y" && run.SelectedGamesExist == 0) {
     p.session.GameInProgress = "N";
     Message(p, "No games are selected to play", "No games are selected to play");
@@ -420,7 +417,6 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   p.session.AutoPlayRunning = "Y";
   g.ScheduledGameFlag = "N";
   g.CurrentScheduleGame = 0;
-  const int game = ChooseNextScheduledGame(p);
   if (game == 0) {
     if (day) day->Flush(p);
     p.session.AutoPlayRunning = "N";

@@ -48,67 +48,71 @@ Outlook ReadOutlook(const PlayerRecord& r, const PlayerExtraRecord& x, const Gam
 }
 
 // Regulars and workhorses rarely miss long.
-double LengthCap(Program& p, const Outlook& o) {
+template <typename Draws>
+double LengthCap(Draws& draws, const Outlook& o) {
   double cap = 100;
-  if (o.bg >= RandomInt(p, 3) + 159) cap = RandomInt(p, 2);
-  else if (o.bg >= RandomInt(p, 4) + 154) cap = RandomInt(p, 3) + 6;
-  else if (o.bg >= RandomInt(p, 4) + 150) cap = RandomInt(p, 4) + 10;
-  else if (o.bg >= RandomInt(p, 4) + 145) cap = RandomInt(p, 5) + 12;
-  if (o.g >= RandomInt(p, 7) + 80) cap = 10;
-  else if (o.g >= RandomInt(p, 7) + 65) cap = RandomInt(p, 5) + 15;
-  else if (o.g >= RandomInt(p, 7) + 50) cap = RandomInt(p, 5) + 20;
-  if (o.gs >= RandomInt(p, 7) + 40) cap = 5;
-  else if (o.gs >= RandomInt(p, 7) + 35) cap = RandomInt(p, 5) + 5;
-  else if (o.gs >= RandomInt(p, 7) + 30) cap = RandomInt(p, 5) + 10;
-  if (o.dur == 10 && cap >= 2) cap = RandomInt(p, 3);
-  else if (o.dur == 9 && cap >= 4) cap = RandomInt(p, 4) + 2;
-  else if (o.dur == 8 && cap >= 6) cap = RandomInt(p, 6) + 6;
+  if (o.bg >= RandomInt(draws, 3) + 159) cap = RandomInt(draws, 2);
+  else if (o.bg >= RandomInt(draws, 4) + 154) cap = RandomInt(draws, 3) + 6;
+  else if (o.bg >= RandomInt(draws, 4) + 150) cap = RandomInt(draws, 4) + 10;
+  else if (o.bg >= RandomInt(draws, 4) + 145) cap = RandomInt(draws, 5) + 12;
+  if (o.g >= RandomInt(draws, 7) + 80) cap = 10;
+  else if (o.g >= RandomInt(draws, 7) + 65) cap = RandomInt(draws, 5) + 15;
+  else if (o.g >= RandomInt(draws, 7) + 50) cap = RandomInt(draws, 5) + 20;
+  if (o.gs >= RandomInt(draws, 7) + 40) cap = 5;
+  else if (o.gs >= RandomInt(draws, 7) + 35) cap = RandomInt(draws, 5) + 5;
+  else if (o.gs >= RandomInt(draws, 7) + 30) cap = RandomInt(draws, 5) + 10;
+  if (o.dur == 10 && cap >= 2) cap = RandomInt(draws, 3);
+  else if (o.dur == 9 && cap >= 4) cap = RandomInt(draws, 4) + 2;
+  else if (o.dur == 8 && cap >= 6) cap = RandomInt(draws, 6) + 6;
   return cap;
 }
 
 // Whether he can be hurt in the coming game: steered by how his missed games
 // compare with what is expected at this point of the season (d = share played).
-int Eligibility(Program& p, const Outlook& o, double missed, double expect, double ratio, double d, double length) {
+template <typename Draws>
+int Eligibility(Draws& draws, const Outlook& o, double missed, double expect, double ratio, double d, double length) {
   int eligible = 1;
-  int first = RandomInt(p, 3);
-  int second = RandomInt(p, 10);
+  int first = RandomInt(draws, 3);
+  int second = RandomInt(draws, 10);
   if (first == 1 && second >= o.dur) eligible = 0;
 
-  int r10 = RandomInt(p, 10);
-  int r6 = RandomInt(p, 6);
-  int r5 = RandomInt(p, 5);
+  int r10 = RandomInt(draws, 10);
+  int r6 = RandomInt(draws, 6);
+  int r5 = RandomInt(draws, 5);
   if (missed >= expect && r10 <= 9 && (o.dur >= r6 + 4 || r5 == 1)) eligible = 0;
 
-  double u = UniformDraw(p);
-  int r3 = RandomInt(p, 3);
+  double u = draws.Uniform();
+  int r3 = RandomInt(draws, 3);
   if (d > 0.1 + 0.2 * u && r3 == 1) {
-    if (ratio < 1 && 0.3 + 0.7 * UniformDraw(p) > ratio / d) eligible = 1;
-    double u1 = UniformDraw(p), u2 = UniformDraw(p);
+    if (ratio < 1 && 0.3 + 0.7 * draws.Uniform() > ratio / d) eligible = 1;
+    double u1 = draws.Uniform(), u2 = draws.Uniform();
     if (d > 0.3 + 0.4 * u1 && ratio < 1 && ratio / d < 0.5 + 0.5 * u2) eligible = 1;
-    if (ratio > 1 + 0.3 * UniformDraw(p)) eligible = 0;
-    u1 = UniformDraw(p);
-    u2 = UniformDraw(p);
+    if (ratio > 1 + 0.3 * draws.Uniform()) eligible = 0;
+    u1 = draws.Uniform();
+    u2 = draws.Uniform();
     if (d > 0.5 + 0.5 * u1 && ratio > 1 + 0.2 * u2) eligible = 0;
   }
-  double u1 = UniformDraw(p), u2 = UniformDraw(p);
+  double u1 = draws.Uniform(), u2 = draws.Uniform();
   if (d > 0.1 + 0.4 * u1 && ratio < 1 && ratio / d < 0.5 * u2) eligible = 1;
 
-  int a = RandomInt(p, 4);
-  int b = RandomInt(p, 10);
-  int c = RandomInt(p, 3);
+  int a = RandomInt(draws, 4);
+  int b = RandomInt(draws, 10);
+  int c = RandomInt(draws, 3);
   if (a == 1 && o.dur <= b && length >= c) eligible = 1;
   return eligible;
 }
 
 // A player who can fill several positions is kept in the lineup more.
-int Versatility(Program& p, const PlayerRecord& r) {
+template <typename Draws>
+int Versatility(Draws& draws, const PlayerRecord& r) {
   int v = RealGamesAt(r, 7) + RealGamesAt(r, 8) + RealGamesAt(r, 9) >= 3 ? 1 : 0;
   for (int pos = 3; pos <= 6; ++pos)
-    if (RealGamesAt(r, pos) >= RandomInt(p, 3) + 1) ++v;
+    if (RealGamesAt(r, pos) >= RandomInt(draws, 3) + 1) ++v;
   return v;
 }
 
-void OutlookForPlayer(Program& p, const PlayerRecord& r, const Outlook& o, const GameDayInputs& in, double teamGames,
+template <typename Draws>
+void OutlookForPlayer(Draws& draws, const PlayerRecord& r, const Outlook& o, const GameDayInputs& in, double teamGames,
                       double d, std::uint8_t& eligibleOut, double& lengthOut) {
   double missed = teamGames - std::max(o.rbg, o.rg);
   double expect = o.season * (10 - o.durability) / 10;
@@ -123,26 +127,26 @@ void OutlookForPlayer(Program& p, const PlayerRecord& r, const Outlook& o, const
   double ratio = missed > 0 && expect > 0 ? missed / expect : 1;
 
   double length = due;
-  int halve = RandomInt(p, 2);
-  int test = RandomInt(p, 10);
-  if (halve == 1 && o.dur < test) length *= 0.5 + 0.5 * UniformDraw(p);
-  length = std::min(length, LengthCap(p, o));
+  int halve = RandomInt(draws, 2);
+  int test = RandomInt(draws, 10);
+  if (halve == 1 && o.dur < test) length *= 0.5 + 0.5 * draws.Uniform();
+  length = std::min(length, LengthCap(draws, o));
   if (in.MaximumInjuryDays != 0) length = std::min(length, in.MaximumInjuryDays + 1.0);
 
-  int eligible = Eligibility(p, o, missed, expect, ratio, d, length);
+  int eligible = Eligibility(draws, o, missed, expect, ratio, d, length);
   if (eligible == 0) length = 0;
   length = std::max(length, 2.0 * (11 - o.dur) + 2);
 
-  int e5 = RandomInt(p, 5);
-  int m5 = RandomInt(p, 5);
+  int e5 = RandomInt(draws, 5);
+  int m5 = RandomInt(draws, 5);
   if (expect <= e5 && missed >= m5) {
-    length = RandomInt(p, 3);
-    if (RandomInt(p, 10) <= 8) eligible = 0;
+    length = RandomInt(draws, 3);
+    if (RandomInt(draws, 10) <= 8) eligible = 0;
   }
-  int v = Versatility(p, r);
+  int v = Versatility(draws, r);
   for (int k = 2; k <= std::min(v, 5); ++k) {
-    length *= UniformDraw(p);
-    if (RandomInt(p, 10) <= 9) eligible = 0;
+    length *= draws.Uniform();
+    if (RandomInt(draws, 10) <= 9) eligible = 0;
   }
   eligibleOut = static_cast<std::uint8_t>(eligible);
   lengthOut = length;
@@ -172,15 +176,20 @@ void PrepareInjuryOutlook(Program& p, int slot, const GameDayInputs& in) {
   WorkingSet& w = *p.working;
   double teamGames = in.CurrentTeamReplayGames;
   double d = std::min(1.0, EraRatio(teamGames, in.SeasonLength + 1.0, 0.0));
-  for (int i = 1; i <= kRosterPlaces; ++i) {
-    w.InjuryEligible[slot][i] = 1;
-    const PlayerRecord& r = w.PlayerTable[slot][i];
-    if (r.PlayerTeamNumber != in.CurrentTeam) continue;
-    int year = r.StatYear >= 1880 && r.StatYear <= 2100 ? r.StatYear : in.EditionYear;
-    double season = SeasonGamesOrStandard(p.era->EraTable, 1, year);
-    Outlook o = ReadOutlook(r, w.PlayerExtraTable[slot][i], in, season);
-    OutlookForPlayer(p, r, o, in, teamGames, d, w.InjuryEligible[slot][i], w.InjuryLengthDays[slot][i]);
-  }
+  const EraRecordTable& era = p.era->EraTable;
+  // The roster's draws are made in one run over the stream: the outlook draws many
+  // times for each player of the team, on every load.
+  p.rng.InRun([&](auto& draws) {
+    for (int i = 1; i <= kRosterPlaces; ++i) {
+      w.InjuryEligible[slot][i] = 1;
+      const PlayerRecord& r = w.PlayerTable[slot][i];
+      if (r.PlayerTeamNumber != in.CurrentTeam) continue;
+      int year = r.StatYear >= 1880 && r.StatYear <= 2100 ? r.StatYear : in.EditionYear;
+      double season = SeasonGamesOrStandard(era, 1, year);
+      Outlook o = ReadOutlook(r, w.PlayerExtraTable[slot][i], in, season);
+      OutlookForPlayer(draws, r, o, in, teamGames, d, w.InjuryEligible[slot][i], w.InjuryLengthDays[slot][i]);
+    }
+  });
 }
 
 namespace {

@@ -408,7 +408,22 @@ void PlayerSecondPass(PlayerRecord& r, const TeamRecord& t, const TeamLoadContex
 
 namespace {
 
+// Whether a table of counts holds nothing but zeros (compared as bytes, whole).
+template <class Table>
+bool AllZero(const Table& t) {
+  static constexpr Table kZero{};
+  return std::memcmp(t.data(), kZero.data(), sizeof(Table)) == 0;
+}
+
+bool ReplayFieldingExtrasClear(const PlayerExtraRecord& x) {
+  return AllZero(x.CatcherPlays) && AllZero(x.OutsAtPosition) && AllZero(x.FieldingPlays) &&
+         AllZero(x.HomeRunsRobbed) && AllZero(x.OutfieldArmPlays);
+}
+
+// Every empty place of every roster passes here on every load, its figures mostly
+// cleared already: they are looked at before they are written.
 void ClearReplayFieldingExtras(PlayerExtraRecord& x) {
+  if (ReplayFieldingExtrasClear(x)) return;
   x.CatcherPlays = {0, 0};
   x.OutsAtPosition.fill(0);
   x.FieldingPlays.fill(0);
@@ -550,7 +565,7 @@ void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord
     x.PoorPlaysStamp = 99;
     std::fill(x.PoorPlays.begin(), x.PoorPlays.begin() + 9, 0);
   }
-  x.ImportTag = std::string(9, ' ');
+  x.ImportTag.assign(9, ' ');
   if (x.RunSupportStamp != 99 || x.RunSupportRuns[0] > 1000 || x.RunSupportOuts[0] > 2000) {
     x.RunSupportStamp = 99;
     x.RunSupportRuns[0] = 0;

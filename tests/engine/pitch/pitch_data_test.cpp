@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
@@ -194,6 +196,67 @@ TEST(PitchData, TeamLoadMatchesMeasuringEachPlace) {
   }
   EXPECT_EQ(team.rng.DrawCount(), single.rng.DrawCount());
   EXPECT_EQ(team.rng.Uniform(), single.rng.Uniform());
+}
+
+// A team loaded again gives what measuring each place afresh gives, whatever
+// changed in between: its real lines, the league's norm, its replay figures, or
+// the player the place holds.
+TEST(PitchData, TeamLoadedAgainMatchesMeasuringAfresh) {
+  auto fill = [](Program& p) {
+    p.working->SlotTeamNumber[2] = 5;
+    p.directory->TeamTable[5].TeamSeasonYear = 1999;
+    p.era->EraTable(1, 1999).EraWalks = 90;
+    p.era->EraTable(1, 1999).EraStrikeouts = 170;
+    for (int k : {1, 4, 30}) {
+      PlayerRecord& r = p.working->PlayerTable[2][static_cast<std::size_t>(k)];
+      BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats = static_cast<std::int16_t>(250 + k);
+      BlockLine(r.SplitPitchingLines, 2, kRealKind).BasesOnBalls = static_cast<std::int16_t>(20 + k);
+      r.PitchingTotals[0].GamesPitched = 30;
+      r.PitchingTotals[0].BattersFaced = 700;
+      r.PitchingTotals[1].GamesPitched = 12;
+      r.PitchingTotals[1].BattersFaced = 330;
+    }
+  };
+  struct Change {
+    const char* what;
+    std::function<void(Program&)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [](Program&) {}},
+      {"a real batting line",
+       [](Program& p) { BlockLine(p.working->PlayerTable[2][4].SplitBattingLines, 2, kRealKind).Strikeouts = 90; }},
+      {"a real pitching line",
+       [](Program& p) { BlockLine(p.working->PlayerTable[2][1].SplitPitchingLines, 1, kRealKind).HitByPitch = 7; }},
+      {"the league's norm", [](Program& p) { p.era->EraTable(1, 1999).EraWalks = 60; }},
+      {"the replay figures", [](Program& p) { p.working->PlayerTable[2][30].PitchingTotals[1].BattersFaced = 500; }},
+      {"the place's player", [](Program& p) { p.working->PlayerTable[2][4] = p.working->PlayerTable[2][30]; }},
+      {"an empty place filled",
+       [](Program& p) { BlockLine(p.working->PlayerTable[2][60].SplitBattingLines, 1, kRealKind).AtBats = 12; }},
+  };
+  for (const Change& change : changes) {
+    Program team, single;
+    fill(team);
+    fill(single);
+    SetPitchCountData(team, 2);
+    change.apply(team);
+    change.apply(single);
+    team.rng.Seed(5);
+    single.rng.Seed(5);
+    SetPitchCountData(team, 2);
+    const EraRecord& e = single.era->EraTable(1, 1999);
+    const PitchCountNorm n = PitchCountNormOf(e.EraWalks, e.EraStrikeouts, 1999);
+    const PitchModelState& m = team.game->pitchModel;
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      const auto ki = static_cast<std::size_t>(k);
+      PlayerPitchData d = ComputePlayerPitchData(single, single.working->PlayerTable[2][ki], n);
+      EXPECT_EQ(m.BatterInPlayRate[2][ki], d.BatterInPlayRate) << change.what << " " << k;
+      EXPECT_EQ(m.PitcherInPlayRate[2][ki], d.PitcherInPlayRate) << change.what << " " << k;
+      EXPECT_EQ(m.BatterPitchesPerPa[2][ki], d.BatterPitchesPerPa) << change.what << " " << k;
+      EXPECT_EQ(m.PitcherPitchesPerPa[2][ki], d.PitcherPitchesPerPa) << change.what << " " << k;
+    }
+    EXPECT_EQ(team.rng.DrawCount(), single.rng.DrawCount()) << change.what;
+    EXPECT_EQ(team.rng.Uniform(), single.rng.Uniform()) << change.what;
+  }
 }
 
 TEST(PitchData, MissingLeagueNormMeasuresNothing) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/bytes.h"
 #include "store/records/player_record.h"
@@ -471,6 +472,41 @@ TEST(TeamLoadRepairsExtra, StampsRunOnceAndClear) {
   ExtraRecordUpgrades(x, r, t, Ctx(), [&] { ++notesRuns; });
   EXPECT_EQ(notesRuns, 1);
   EXPECT_EQ(EncodePlayerExtraRecord(x), EncodePlayerExtraRecord(before));
+}
+
+// The fielding figures of the replay are cleared for a player without replay games,
+// whichever of their tables holds a figure, and kept for one with games.
+TEST(TeamLoadRepairsExtra, ReplayFieldingFiguresClearedWithoutReplayGames) {
+  struct Case {
+    const char* table;
+    std::function<void(PlayerExtraRecord&)> set;
+  };
+  const std::vector<Case> cases = {
+      {"none", [](PlayerExtraRecord&) {}},
+      {"catcher plays", [](PlayerExtraRecord& x) { x.CatcherPlays[1] = 4; }},
+      {"outs at position", [](PlayerExtraRecord& x) { x.OutsAtPosition[17] = 300; }},
+      {"fielding plays", [](PlayerExtraRecord& x) { x.FieldingPlays[0] = 1; }},
+      {"home runs robbed", [](PlayerExtraRecord& x) { x.HomeRunsRobbed[5] = 2; }},
+      {"outfield arm plays", [](PlayerExtraRecord& x) { x.OutfieldArmPlays[3] = 7; }},
+  };
+  const TeamRecord t = PlayedTeam();
+  for (const Case& c : cases) {
+    for (bool replayGames : {false, true}) {
+      PlayerRecord r = Member();
+      r.BattingExtrasByKind[1].GamesPlayed = replayGames ? 12 : 0;
+      PlayerExtraRecord x;
+      ExtraRecordUpgrades(x, r, t, Ctx(), nullptr);  // the stamps' first run
+      c.set(x);
+      const PlayerExtraRecord before = x;
+      ExtraRecordUpgrades(x, r, t, Ctx(), nullptr);
+      const auto& kept = replayGames ? before : PlayerExtraRecord{};
+      EXPECT_EQ(x.CatcherPlays, kept.CatcherPlays) << c.table << " " << replayGames;
+      EXPECT_EQ(x.OutsAtPosition, kept.OutsAtPosition) << c.table << " " << replayGames;
+      EXPECT_EQ(x.FieldingPlays, kept.FieldingPlays) << c.table << " " << replayGames;
+      EXPECT_EQ(x.HomeRunsRobbed, kept.HomeRunsRobbed) << c.table << " " << replayGames;
+      EXPECT_EQ(x.OutfieldArmPlays, kept.OutfieldArmPlays) << c.table << " " << replayGames;
+    }
+  }
 }
 
 TEST(TeamLoadRepairsExtra, OlderOpponentTablesWithAFigureAbove210AreCleared) {
