@@ -187,9 +187,15 @@ ParkFactorMemo& PickerParkFactors() {
   return memo;
 }
 
+FieldingSideMemos& PickerFieldingSides() {
+  thread_local FieldingSideMemos memos;
+  return memos;
+}
+
 void ForgetMatchupRates() {
   PickerRateMemo().Valid = false;
   PickerParkFactors() = ParkFactorMemo{};
+  for (FieldingSideMemo& m : PickerFieldingSides()) m.Valid = false;
 }
 
 }  // namespace bb

@@ -93,6 +93,31 @@ int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws);
 MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, const MatchupRateKey& key,
                                       int outcome);
 
+// What the adjustments read of the side in the field that follows from who plays
+// where, who pitches and who bats alone: each fielder's range at his position (-1
+// where nobody plays), whether every fielder comes from the pitcher's park and
+// season, whether every fielder and batter plays in his league, and the defence on
+// the field. The players' seasons and ranges are fixed for the game, so before a
+// plate appearance the facts are measured again only when the fielders, the pitcher
+// or the batting order changed.
+struct FieldingSideFacts {
+  std::array<int, 10> RangeAtFieldPosition{};
+  bool TeamMakeupPro = true;
+  bool AllPlayersInPitchersLeague = true;
+  double FieldDefence = 0;
+};
+struct FieldingSideMemo {
+  bool Valid = false;
+  const void* Owner = nullptr;    // the game state whose sides they are
+  const void* Players = nullptr;  // the player table the fielders were read from
+  const PlayerRecord* Pitcher = nullptr;
+  int BattingSide = 0;
+  std::array<int, 11> PlayerAtPosition{}, BattingOrder{};
+  FieldingSideFacts Facts;
+};
+// One memo for each fielding side 1..2 (a plate appearance's two sides take turns).
+using FieldingSideMemos = std::array<FieldingSideMemo, 3>;
+
 // The picker's memo, one per thread: kept outside the game state so that the game
 // state's layout (and everything built on it) stays as it is. The key holds every
 // value the arithmetic reads, so a memo left from another game is never wrong; it
@@ -101,7 +126,9 @@ MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, 
 MatchupRateMemo& PickerRateMemo();
 // The park factors of the picker's last matchup, one memo per thread like the chances.
 ParkFactorMemo& PickerParkFactors();
-// Forgets both.
+// The fielding sides' facts, one set per thread like the chances.
+FieldingSideMemos& PickerFieldingSides();
+// Forgets all three.
 void ForgetMatchupRates();
 
 }  // namespace bb

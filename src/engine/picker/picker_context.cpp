@@ -220,6 +220,81 @@ void GatherBaseRateInputsInto(Program& p, BaseRateInputs& in) {
   in.ParkSource = &p.catalog->BallparkTable;
 }
 
+namespace {
+
+// The fielding side's facts, measured afresh. One pass over the positions settles
+// the fielders' ranges (as RangesOf reads them), whether they all come from the
+// pitcher's team season, and whether they all play in his league; the batters'
+// leagues are read only while that still holds.
+void MeasureFieldingSide(Program& p, int fs, int bs, const PlayerRecord* pitcher, FieldingSideFacts& out) {
+  GameState& g = *p.game;
+  out.TeamMakeupPro = true;
+  out.AllPlayersInPitchersLeague = true;
+  out.RangeAtFieldPosition[0] = -1;
+  if (fs >= 1 && fs <= 2) {
+    const auto side = static_cast<std::size_t>(fs);
+    const auto& at = g.PlayerAtPosition[side];
+    const auto& players = p.working->PlayerTable[side];
+    const auto& ranges = p.working->PositionRange[side];
+    for (std::size_t pos = 1; pos <= 9; ++pos) {
+      const int idx = at[pos];
+      if (idx < 1 || idx > kRosterPlaces) {
+        out.RangeAtFieldPosition[pos] = -1;
+        continue;
+      }
+      const auto i = static_cast<std::size_t>(idx);
+      const PlayerRecord& f = players[i];
+      out.RangeAtFieldPosition[pos] = ranges[i][pos];
+      if (pitcher == nullptr) continue;
+      if (pos >= 2 && (f.StatParkNumber != pitcher->StatParkNumber || f.StatYear != pitcher->StatYear)) {
+        out.TeamMakeupPro = false;
+      }
+      if (f.StatLeague != pitcher->StatLeague) out.AllPlayersInPitchersLeague = false;
+    }
+  } else {
+    out.RangeAtFieldPosition.fill(-1);
+  }
+  out.FieldDefence = FieldDefenceOf(out.RangeAtFieldPosition);
+  if (pitcher != nullptr && out.AllPlayersInPitchersLeague) {
+    for (int place = 1; place <= 9; ++place) {
+      const PlayerRecord* b = GameSideEntry(p.working->PlayerTable, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)]);
+      if (b != nullptr && b->StatLeague != pitcher->StatLeague) out.AllPlayersInPitchersLeague = false;
+    }
+  }
+}
+
+// Asked before every pitch, while the fielders, the pitcher and the batting order
+// mostly stay as they were: kept for each fielding side and measured again when one
+// of them (or the game) is another.
+const FieldingSideFacts& FieldingSideFactsOf(Program& p, int fs, int bs, const PlayerRecord* pitcher) {
+  GameState& g = *p.game;
+  thread_local FieldingSideFacts fresh;
+  const bool sides = fs >= 1 && fs <= 2 && bs >= 1 && bs <= 2;
+  if (!sides) {
+    MeasureFieldingSide(p, fs, bs, pitcher, fresh);
+    return fresh;
+  }
+  FieldingSideMemo& m = PickerFieldingSides()[static_cast<std::size_t>(fs)];
+  const auto& at = g.PlayerAtPosition[static_cast<std::size_t>(fs)];
+  const auto& order = g.BattingOrder[static_cast<std::size_t>(bs)];
+  const void* players = &p.working->PlayerTable;
+  if (m.Valid && m.Owner == &g && m.Players == players && m.Pitcher == pitcher && m.BattingSide == bs &&
+      m.PlayerAtPosition == at && m.BattingOrder == order) {
+    return m.Facts;
+  }
+  MeasureFieldingSide(p, fs, bs, pitcher, m.Facts);
+  m.Valid = true;
+  m.Owner = &g;
+  m.Players = players;
+  m.Pitcher = pitcher;
+  m.BattingSide = bs;
+  m.PlayerAtPosition = at;
+  m.BattingOrder = order;
+  return m.Facts;
+}
+
+}  // namespace
+
 AdjustmentContext GatherAdjustmentContext(Program& p) {
   AdjustmentContext c;
   GatherAdjustmentContextInto(p, c);
@@ -276,45 +351,13 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRat
   c.ChicagoFieldingSide = fieldingTeam > 39 && TeamCityOf(p, fieldingTeam).rfind("Chicago", 0) == 0;
 
   // The defence: who is on the field, and the real season the pitcher's record holds.
-  // Asked before every pitch: one pass over the positions settles the fielders'
-  // ranges (as RangesOf reads them), whether they all come from the pitcher's team
-  // season, and whether they all play in his league.
-  const PlayerRecord* const pitcher = c.Pitcher;
-  c.TeamMakeupPro = true;
-  c.AllPlayersInPitchersLeague = true;
-  c.RangeAtFieldPosition[0] = -1;
-  if (fs >= 1 && fs <= 2) {
-    const auto side = static_cast<std::size_t>(fs);
-    const auto& at = g.PlayerAtPosition[side];
-    const auto& players = p.working->PlayerTable[side];
-    const auto& ranges = p.working->PositionRange[side];
-    for (std::size_t pos = 1; pos <= 9; ++pos) {
-      const int idx = at[pos];
-      if (idx < 1 || idx > kRosterPlaces) {
-        c.RangeAtFieldPosition[pos] = -1;
-        continue;
-      }
-      const auto i = static_cast<std::size_t>(idx);
-      const PlayerRecord& f = players[i];
-      c.RangeAtFieldPosition[pos] = ranges[i][pos];
-      if (pitcher == nullptr) continue;
-      if (pos >= 2 && (f.StatParkNumber != pitcher->StatParkNumber || f.StatYear != pitcher->StatYear)) {
-        c.TeamMakeupPro = false;
-      }
-      if (f.StatLeague != pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
-    }
-  } else {
-    c.RangeAtFieldPosition.fill(-1);
-  }
-  c.FieldDefence = FieldDefenceOf(c.RangeAtFieldPosition);
+  const FieldingSideFacts& facts = FieldingSideFactsOf(p, fs, bs, c.Pitcher);
+  c.RangeAtFieldPosition = facts.RangeAtFieldPosition;
+  c.TeamMakeupPro = facts.TeamMakeupPro;
+  c.AllPlayersInPitchersLeague = facts.AllPlayersInPitchersLeague;
+  c.FieldDefence = facts.FieldDefence;
   c.RealSeasonDefence = RealSeasonDefence(p, fs, fieldingTeam);
   c.RecentMixedLeagueYear = TeamSeasonYearOf(p, 1) > 1989;
-  if (pitcher != nullptr && c.AllPlayersInPitchersLeague) {
-    for (int place = 1; place <= 9; ++place) {
-      const PlayerRecord* b = GameSideEntry(p.working->PlayerTable, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)]);
-      if (b != nullptr && b->StatLeague != pitcher->StatLeague) c.AllPlayersInPitchersLeague = false;
-    }
-  }
   c.LeagueOffenseLevel = 0;
   c.AllowReplayReviews = rules.AllowReplayReviews == 1;
   c.HrReviewsOnly = rules.HrReviewsOnly == 1;

@@ -180,6 +180,58 @@ TEST(PickerContext, EachSeasonReadsItsOwnNorms) {
   }
 }
 
+// The fielding side's facts (ranges on the field, the defence, whether the fielders
+// share the pitcher's season and league) are kept between plate appearances. A
+// change of fielder, pitcher, batting order or fielding side reads as a fresh
+// measurement does.
+TEST(PickerContext, KeptFieldingFactsFollowTheLineups) {
+  struct Case {
+    const char* change;
+    void (*apply)(test::GameFixture&);
+  };
+  const Case cases[] = {
+      {"a fielder from another league",
+       [](test::GameFixture& f) {
+         f.Player(2, 10).StatLeague = 2;
+         f.p.working->PositionRange[2][10][6] = 1;
+         f.g.PlayerAtPosition[2][6] = 10;
+       }},
+      {"a pitcher from another park",
+       [](test::GameFixture& f) {
+         f.Player(2, 11).StatParkNumber = 7;
+         f.g.PlayerAtPosition[2][1] = 11;
+         f.g.PitcherIndex = 11;
+       }},
+      {"a batter from another league",
+       [](test::GameFixture& f) {
+         f.Player(1, 10).StatLeague = 2;
+         f.g.BattingOrder[1][5] = 10;
+       }},
+      {"the other side in the field", [](test::GameFixture& f) { f.Bat(2, 1); }},
+  };
+  for (const Case& c : cases) {
+    test::GameFixture game(12345, 1, 2);
+    Program& p = game.p;
+    for (std::size_t side = 1; side <= 2; ++side) {
+      for (std::size_t pos = 1; pos <= 9; ++pos) p.working->PositionRange[side][pos][pos] = static_cast<int>(side * 3 + pos % 4);
+    }
+    game.Bat(1, 1);
+    const AdjustmentContext before = GatherAdjustmentContext(p);
+    c.apply(game);
+    const AdjustmentContext kept = GatherAdjustmentContext(p);
+    ForgetMatchupRates();
+    const AdjustmentContext fresh = GatherAdjustmentContext(p);
+    EXPECT_EQ(kept.RangeAtFieldPosition, fresh.RangeAtFieldPosition) << c.change;
+    EXPECT_EQ(kept.FieldDefence, fresh.FieldDefence) << c.change;
+    EXPECT_EQ(kept.TeamMakeupPro, fresh.TeamMakeupPro) << c.change;
+    EXPECT_EQ(kept.AllPlayersInPitchersLeague, fresh.AllPlayersInPitchersLeague) << c.change;
+    // Each change moves at least one of the facts.
+    EXPECT_TRUE(before.RangeAtFieldPosition != fresh.RangeAtFieldPosition || before.TeamMakeupPro != fresh.TeamMakeupPro ||
+                before.AllPlayersInPitchersLeague != fresh.AllPlayersInPitchersLeague)
+        << c.change;
+  }
+}
+
 // Inputs kept from one program and refilled from another look up the parks of the
 // program they were last filled from.
 TEST(PickerContext, RefilledInputsReadTheParksOfTheirProgram) {
