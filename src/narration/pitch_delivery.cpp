@@ -43,6 +43,8 @@ struct Delivery {
   std::string bw;      // the batter's last name
   std::string full;    // the pitcher's first and last name
   std::string count;   // "2-1"
+  bool countSet = false;                  // `count` was written for the count below
+  int countBalls = 0, countStrikes = 0;
   bool narratorOn = false;
   bool favoured = false;  // the announcer favours the fielding side
 };
@@ -505,26 +507,38 @@ std::string_view RightTrimmed(const std::string& s) {
 void NamesOfThePitch(Program& p, int side, int pitcher, const PlayerRecord& r, Delivery& d) {
   GameState& g = *p.game;
   RebuildBasesOccupied(g);
+  // Each text is compared before it is written: from pitch to pitch most read the same.
   const std::string_view last = RightTrimmed(r.LastName);
-  g.PitcherName.assign(last);
+  SetIfDifferent(g.PitcherName, last);
   AssignLastName(p, g.BatterName, g.BattingSide, g.BatterIndex);
   // The catcher, as CatcherName tells him.
   const int fieldingSide = std::clamp(g.FieldingSide, 0, kSides);
   AssignLastName(p, g.picker.OtherFielderName, fieldingSide, g.PlayerAtPosition[At(fieldingSide)][2]);
-  g.play.runners.ScoringRunnerName = g.BatterName;
+  SetIfDifferent(g.play.runners.ScoringRunnerName, g.BatterName);
   d.side = side;
   d.pitcher = pitcher;
   d.r = &r;
   d.favoured = g.NarratorFavoredSide == side;
-  d.bw = g.BatterName;
-  d.full.assign(RightTrimmed(r.FirstName));
-  d.full += ' ';
-  d.full += last;
-  char count[32];
-  char* at = std::to_chars(count, count + 15, g.Balls).ptr;
-  *at++ = '-';
-  at = std::to_chars(at, count + sizeof count, g.Strikes).ptr;
-  d.count.assign(count, at);
+  SetIfDifferent(d.bw, g.BatterName);
+  const std::string_view first = RightTrimmed(r.FirstName);
+  const std::string_view full = d.full;
+  if (full.size() != first.size() + 1 + last.size() || !full.starts_with(first) || full[first.size()] != ' ' ||
+      !full.ends_with(last)) {
+    d.full.assign(first);
+    d.full += ' ';
+    d.full += last;
+  }
+  // The count's text follows the count alone.
+  if (!d.countSet || d.countBalls != g.Balls || d.countStrikes != g.Strikes) {
+    char count[32];
+    char* at = std::to_chars(count, count + 15, g.Balls).ptr;
+    *at++ = '-';
+    at = std::to_chars(at, count + sizeof count, g.Strikes).ptr;
+    d.count.assign(count, at);
+    d.countSet = true;
+    d.countBalls = g.Balls;
+    d.countStrikes = g.Strikes;
+  }
   d.narratorOn = p.settings->record.Get(setting::NarratorOn) == 1;
 }
 
