@@ -141,6 +141,8 @@ void TellMoundVisit(Program& p, ColourWriter& w) {
 }
 
 // ---- The batter-up line.
+// Its draws are all made first (no text draws), then each line is written once: a
+// line a later step of the same remark writes over is still written, but empty.
 void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::string& pitcherCalled) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -150,7 +152,22 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
   int v = Roll(p, 10);
   int variant = v <= 3 || v >= 6 ? RollPhraseVariant(p) : 0;
   if (v >= 6) n.PitcherNamedFlag = 1;
+  const bool reworded = OneIn(p, 2);
+  int u = 0, again = 0;
+  if (reworded) {
+    u = Roll(p, 10);
+    again = u >= 7 ? RollPhraseVariant(p) : 0;
+    if (u == 1) n.PitcherNamedFlag = 1;
+  }
+  const int number = b.batter->UniformNumber;
+  const bool numbered = OneIn(p, 15) && number > 0 && number < 100;
+  const bool leads = LeadsOff(g);
+  const int variant143 = leads ? RollPhraseVariant(p) : 0;
+  // The line the lead-off words replace: the full name's line, or the batter's line.
+  const bool batterLineKept = !numbered && !leads;
+
   auto first = [&] {
+    if (reworded || !batterLineKept) return std::string();
     if (v <= 3) return Joined(B, " ", PhraseCellView(p, variant, 141, "now batting"));
     if (v == 4) return Joined(B, " steps in");
     if (v == 5) return Joined(B, " now batting");
@@ -158,11 +175,9 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
   };
   if (add) w.Add(first);
   else w.Set(first);
-  if (OneIn(p, 2)) {
-    int u = Roll(p, 10);
-    int again = u >= 7 ? RollPhraseVariant(p) : 0;
-    if (u == 1) n.PitcherNamedFlag = 1;
+  if (reworded) {
     w.Set([&] {
+      if (!batterLineKept) return std::string();
       if (u == 1) return Joined(B, " to face ", P);
       if (u == 2) return Joined(B, " digs in against ", P);
       if (u == 3) return Joined(B, " to the plate");
@@ -172,13 +187,11 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
       return Joined(B, " ", PhraseCellView(p, again, 142, "steps in against"), " ", P);
     });
   }
-  int number = b.batter->UniformNumber;
-  if (OneIn(p, 15) && number > 0 && number < 100) {
+  if (numbered) {
     w.Set([&] { return "now batting, number " + N(number); });
-    w.Add([&] { return Trim(b.batter->FirstName) + " " + Trim(b.batter->LastName); });
+    w.Add([&] { return leads ? std::string() : Trim(b.batter->FirstName) + " " + Trim(b.batter->LastName); });
   }
-  if (LeadsOff(g)) {
-    int variant143 = RollPhraseVariant(p);
+  if (leads) {
     w.Set([&] { return Joined(B, " ", PhraseCellView(p, variant143, 143, "will lead off the inning")); });
   }
 }

@@ -209,15 +209,19 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
   int last = g.colour.LastInningBatted[s][b];
   if (last == 0) return;
 
-  std::string name;
+  // The first line told opens with his name, or "he" when the line before it begins
+  // or ends with the batter's name (read now, before any line is added); the name is
+  // written only if a line is told.
+  bool sayHe = false;
   if (w.Text()) {
-    name = TrimRight(ColourPlayer(p, side, batter).LastName) + " ";
     const std::string_view current = TrimmedView(w.Current());
     const std::string_view bn = g.BatterName;
-    bool begins = !bn.empty() && current.starts_with(bn);
-    bool ends = !bn.empty() && current.ends_with(bn);
-    if (begins || ends) name = "he ";
+    sayHe = !bn.empty() && (current.starts_with(bn) || current.ends_with(bn));
   }
+  auto opening = [&]() -> std::string {
+    if (sayHe) return "he ";
+    return TrimRight(ColourPlayer(p, side, batter).LastName) + " ";
+  };
 
   bool full = false;
   if (g.colour.FullRecapGiven[s][b] == 0 && g.Inning >= Roll(p, 3) + 4 && w.Count() <= Roll(p, 3)) {
@@ -235,7 +239,6 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
 
   int told = 0;
   for (int i = full ? 1 : last; i <= last; ++i) {
-    if (told >= 1) name.clear();
     const ResultCode& code = g.InningResultCode.At(i, side, batter);
     int whenDraw = 0;
     if (i == last && OneIn(p, 4)) whenDraw = Roll(p, 10);
@@ -251,7 +254,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
     ++told;
     bool joined = full && i == last && told >= 2;
     w.Add([&] {
-      std::string text = name + line.words;
+      std::string text = told == 1 ? opening() + line.words : line.words;
       if (line.scored) text = TrimRight(text) + " and scored";
       std::string when = i == g.Inning ? std::string("earlier this inning") : "in the " + OrdinalName(i);
       if (whenDraw >= 1) {

@@ -78,8 +78,13 @@ std::string FirstNameOf(Program& p, int side, int rosterIndex) { return PlayerFi
 
 void AssignLastName(Program& p, std::string& out, int side, int rosterIndex) {
   const PlayerRecord* r = GamePlayer(p, side, rosterIndex);
-  if (r != nullptr) out.assign(TrimmedView(r->LastName));
-  else out.clear();
+  if (r == nullptr) {
+    out.clear();
+    return;
+  }
+  // Set again before every pitch and mostly already right: comparing costs less
+  // than rewriting.
+  SetIfDifferent(out, TrimmedView(r->LastName));
 }
 
 StatLine ReplayBatting(const PlayerRecord& r) { return CombinedLine(r.SplitBattingLines, kReplayKind); }

@@ -78,6 +78,10 @@ std::string FirstNameOf(Program& p, int side, int rosterIndex);
 // LastNameOf written over `out`'s storage: the names of the pitch are set before
 // every pitch, and usually read the same as before.
 void AssignLastName(Program& p, std::string& out, int side, int rosterIndex);
+// `out` made to read `text`, written only when it reads otherwise.
+inline void SetIfDifferent(std::string& out, std::string_view text) {
+  if (out != text) out.assign(text);
+}
 
 // The park's name as the colour lines tell it: its name trimmed, or for two parks
 // an older name by the home team's season.

@@ -43,6 +43,8 @@ struct Delivery {
   std::string bw;      // the batter's last name
   std::string full;    // the pitcher's first and last name
   std::string count;   // "2-1"
+  bool countSet = false;                  // `count` was written for the count below
+  int countBalls = 0, countStrikes = 0;
   bool narratorOn = false;
   bool favoured = false;  // the announcer favours the fielding side
 };
@@ -177,14 +179,16 @@ void TellFirstPitch(Program& p, const Delivery& d) {
   n.PitcherNamedFlag = 1;
 }
 
-void TellPayoffPitch(Program& p, const Delivery& d) {
+// The payoff pitch in the words drawn as `v` (1..10).
+void WritePayoffPitch(Program& p, const Delivery& d, int v) {
   const std::string& name = p.game->PitcherName;
-  int v = Roll(p, 10);
   if (v <= 2) SetTextLine(p, "the payoff pitch to " + d.bw);
   else if (v <= 4) SetTextLine(p, "the payoff pitch from " + name);
   else if (v == 5) SetTextLine(p, name + " with the payoff pitch");
   else SetTextLine(p, "the payoff pitch");
 }
+
+void TellPayoffPitch(Program& p, const Delivery& d) { WritePayoffPitch(p, d, Roll(p, 10)); }
 
 // A batter with many walks and few strikeouts takes a 3-0 pitch.
 void TellPatientHitter(Program& p) {
@@ -198,11 +202,11 @@ void TellPatientHitter(Program& p) {
   AppendTextLine(p, g.BatterName + (Roll(p, 10) <= 3 ? " is a patient hitter" : " has a good eye"));
 }
 
-void RewriteCountLine(Program& p, const Delivery& d) {
+// The count line reworded with the words drawn as `v` (1..10).
+void RewordCountLine(Program& p, const Delivery& d, int v) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& name = g.PitcherName;
-  int v = Roll(p, 10);
   if (g.Balls == 0 && g.Strikes == 0) {
     if (v <= 2) SetTextLine(p, "first pitch from " + name);
     else if (v == 3) SetTextLine(p, "first offering from " + name);
@@ -223,26 +227,42 @@ void RewriteCountLine(Program& p, const Delivery& d) {
   n.PitcherNamedFlag = 1;
 }
 
+void RewriteCountLine(Program& p, const Delivery& d) { RewordCountLine(p, d, Roll(p, 10)); }
+
 // 10a. The count line under the standard rules (four balls, three strikes).
 void TellStandardCount(Program& p, const Delivery& d) {
   GameState& g = *p.game;
   static const struct {
     int balls, strikes, entry;
   } kCountPhrases[] = {{0, 1, 205}, {0, 2, 206}, {1, 0, 207}, {1, 1, 210}, {1, 2, 211},
-                       {2, 0, 208}, {2, 1, 212}, {2, 2, 214}, {3, 1, 213}};
+                       {2, 0, 208}, {2, 1, 212}, {2, 2, 214}, {3, 1, 213}, {3, 2, 215}};
   if (g.Balls == 0 && g.Strikes == 0) {
     TellFirstPitch(p, d);
     if (OneIn(p, 3)) SetTextLine(p, "the first pitch to " + d.bw);
   } else if (g.Balls == 3 && g.Strikes == 0) {
     SetPhraseLine(p, 209, "3-0 count");
     TellPatientHitter(p);
-  } else if (g.Balls == 3 && g.Strikes == 2) {
-    SetPhraseLine(p, 215, "3-2 count");
-    if (OneIn(p, 3)) TellPayoffPitch(p, d);
   } else {
+    // The count's phrase, a full count's payoff words and the rewording all set the
+    // one count line TellCount opened, and none of their texts draws: the draws are
+    // made first, in their order, and only the text that stays is written.
+    int entry = 0;
     for (const auto& c : kCountPhrases) {
-      if (c.balls == g.Balls && c.strikes == g.Strikes) SetPhraseLine(p, c.entry, d.count + " count");
+      if (c.balls == g.Balls && c.strikes == g.Strikes) entry = c.entry;
     }
+    const int variant = entry > 0 ? RollPhraseVariant(p) : 0;
+    const int payoff = entry == 215 && OneIn(p, 3) ? Roll(p, 10) : 0;
+    const int reworded = OneIn(p, 2) ? Roll(p, 10) : 0;
+    if (reworded > 0) {
+      RewordCountLine(p, d, reworded);
+    } else if (payoff > 0) {
+      WritePayoffPitch(p, d, payoff);
+    } else if (entry > 0) {
+      // As PhraseText gives it for the variant drawn above.
+      if (p.catalog->PlayByPlayPhrase.empty()) SetTextLine(p, d.count + " count");
+      else SetTextLine(p, std::string(PhraseCellView(p, variant, entry, "")));
+    }
+    return;
   }
   if (OneIn(p, 2)) RewriteCountLine(p, d);
 }
@@ -505,26 +525,38 @@ std::string_view RightTrimmed(const std::string& s) {
 void NamesOfThePitch(Program& p, int side, int pitcher, const PlayerRecord& r, Delivery& d) {
   GameState& g = *p.game;
   RebuildBasesOccupied(g);
+  // Each text is compared before it is written: from pitch to pitch most read the same.
   const std::string_view last = RightTrimmed(r.LastName);
-  g.PitcherName.assign(last);
+  SetIfDifferent(g.PitcherName, last);
   AssignLastName(p, g.BatterName, g.BattingSide, g.BatterIndex);
   // The catcher, as CatcherName tells him.
   const int fieldingSide = std::clamp(g.FieldingSide, 0, kSides);
   AssignLastName(p, g.picker.OtherFielderName, fieldingSide, g.PlayerAtPosition[At(fieldingSide)][2]);
-  g.play.runners.ScoringRunnerName = g.BatterName;
+  SetIfDifferent(g.play.runners.ScoringRunnerName, g.BatterName);
   d.side = side;
   d.pitcher = pitcher;
   d.r = &r;
   d.favoured = g.NarratorFavoredSide == side;
-  d.bw = g.BatterName;
-  d.full.assign(RightTrimmed(r.FirstName));
-  d.full += ' ';
-  d.full += last;
-  char count[32];
-  char* at = std::to_chars(count, count + 15, g.Balls).ptr;
-  *at++ = '-';
-  at = std::to_chars(at, count + sizeof count, g.Strikes).ptr;
-  d.count.assign(count, at);
+  SetIfDifferent(d.bw, g.BatterName);
+  const std::string_view first = RightTrimmed(r.FirstName);
+  const std::string_view full = d.full;
+  if (full.size() != first.size() + 1 + last.size() || !full.starts_with(first) || full[first.size()] != ' ' ||
+      !full.ends_with(last)) {
+    d.full.assign(first);
+    d.full += ' ';
+    d.full += last;
+  }
+  // The count's text follows the count alone.
+  if (!d.countSet || d.countBalls != g.Balls || d.countStrikes != g.Strikes) {
+    char count[32];
+    char* at = std::to_chars(count, count + 15, g.Balls).ptr;
+    *at++ = '-';
+    at = std::to_chars(at, count + sizeof count, g.Strikes).ptr;
+    d.count.assign(count, at);
+    d.countSet = true;
+    d.countBalls = g.Balls;
+    d.countStrikes = g.Strikes;
+  }
   d.narratorOn = p.settings->record.Get(setting::NarratorOn) == 1;
 }
 

@@ -66,6 +66,35 @@ TEST_F(Delivery, AWalkOrStrikeoutIsToldFromTheCountBeforeIt) {
   }
 }
 
+// The names are kept from pitch to pitch and rewritten only when they change: each
+// pitch must still read the batter, catcher and pitcher on the field, even a record
+// renamed in place with a name of the same length.
+TEST_F(Delivery, EachPitchNamesThePlayersOnTheField) {
+  struct Case {
+    int batter, catcher;
+    const char* pitcherLast;
+    const char* batterName;
+    const char* catcherName;
+    const char* pitcherName;
+  } cases[] = {{4, 2, "Mercer", "Dalton", "Nolan", "Mercer"},
+               {4, 2, "Mercer", "Dalton", "Nolan", "Mercer"},
+               {5, 3, "Merced  ", "Ellison", "Osgood", "Merced"},
+               {0, 2, "Mercer", "", "Nolan", "Mercer"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.batterName);
+    Bat(1, c.batter);
+    g.PlayerAtPosition[2][2] = c.catcher;
+    Pitcher().LastName = c.pitcherLast;
+    Pitch("S", 1, 0);
+    script.Calm(40);
+    DescribePitchDelivery(p);
+    EXPECT_EQ(g.BatterName, c.batterName);
+    EXPECT_EQ(g.play.runners.ScoringRunnerName, c.batterName);
+    EXPECT_EQ(g.picker.OtherFielderName, c.catcherName);
+    EXPECT_EQ(g.PitcherName, c.pitcherName);
+  }
+}
+
 TEST_F(Delivery, SpeedTakesFormExtraSpeedAndFatigue) {
   p.working->DailyPitcherForm[2][1] = 1;
   p.working->PitcherExtraSpeed[2][1] = 1;
