@@ -1,6 +1,7 @@
 // After each posted game, for the team in TeamSlot: the season leaders, the league's
 // top single-game performances and each player's own game highs.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,14 @@ void UpdateLeagueLeaders(Program& p) {
   const std::string code = Trim(tr.TeamAbbreviation);
   // Each player's name is built in the one buffer.
   std::string name;
+  // Whether a category's places 1..10 are known to be highest first: they are after
+  // its first sort, and then a value set at one place leaves them so when its
+  // neighbours still are, which the sort would find without an exchange.
+  std::array<bool, 16> sorted{};
+  auto inOrder = [&t](int c, int place) {
+    auto value = [&t, c](int q) { return t.LeaderValue[U(LeaderElement(c, q))]; };
+    return place == 0 || ((place == 1 || value(place - 1) >= value(place)) && (place == 10 || value(place) >= value(place + 1)));
+  };
   for (int k = 1; k <= kRosterPlaces; ++k) {
     const PlayerRecord& r = w.PlayerTable[U(side)][U(k)];
     if (r.PlayerTeamNumber != team) continue;
@@ -157,7 +166,7 @@ void UpdateLeagueLeaders(Program& p) {
       int place = 10;
       for (int q = 0; q <= 9; ++q) {
         const std::size_t e = U(LeaderElement(c, q));
-        if (t.LeaderName[e] == name && t.LeaderTeamCode[e] == code) place = q;
+        if (SameText(t.LeaderName[e], name) && SameText(t.LeaderTeamCode[e], code)) place = q;
       }
       const std::size_t e = U(LeaderElement(c, place));
       t.LeaderValue[e] = ClampToInt16(value);
@@ -166,7 +175,9 @@ void UpdateLeagueLeaders(Program& p) {
         t.LeaderTeamCode[e] = code;
         t.LeaderName[e] = name;
       }
+      if (sorted[U(c)] && inOrder(c, place)) continue;
       SortLeaderCategory(t, c);
+      sorted[U(c)] = true;
     }
   }
 }

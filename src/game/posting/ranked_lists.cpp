@@ -90,13 +90,6 @@ constexpr std::size_t kHolderWidth = 20, kTeamWidth = 3, kDateWidth = 12;
 
 std::string_view Cut(std::string_view s, std::size_t width) { return {s.data(), std::min(width, s.size())}; }
 
-// Equal texts. A candidate's name mostly differs from a holder's in its length or
-// its first letter, which are compared before the rest.
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  return a.empty() || (a[0] == b[0] && std::char_traits<char>::compare(a.data(), b.data(), a.size()) == 0);
-}
-
 bool Ordered(const std::array<std::int16_t, 5>& v) { return v[0] >= v[1] && v[1] >= v[2] && v[2] >= v[3] && v[3] >= v[4]; }
 
 }  // namespace

@@ -470,6 +470,7 @@ struct PlayerCandidate {
   bool onlyPitching = false;
   PlayerLines lines;
   CountTable counts{};
+  // The year is read only by the all-time book's season offers.
   std::string name, year;
 };
 
@@ -492,8 +493,9 @@ void FillCounts(const PlayerRecord& r, const PlayerLines& lines, int kind, Count
   c[U(kZeroKey)] = 0;
 }
 
-// Player k's candidate, unless he has no line of that set.
-bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandidate& out) {
+// Player k's candidate, unless he has no line of that set; his year only when the
+// all-time book is to be measured.
+bool MakeCandidate(Program& p, const Context& c, int k, int statSet, bool allTime, PlayerCandidate& out) {
   const PlayerRecord& r = SlotPlayer(p, c.side, k);
   const int kind = statSet == 2 ? kReplayKind : kGameKind;
   if (r.PitchingTotals[U(kind - 1)].BattersFaced <= 0 && r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0) return false;
@@ -504,7 +506,7 @@ bool MakeCandidate(Program& p, const Context& c, int k, int statSet, PlayerCandi
   FillCounts(r, out.lines, kind, out.counts);
   out.onlyPitching = PlateAppearances(out.lines.Bat(Split::Both)) == 0 && r.BattingExtrasByKind[U(kind - 1)].StolenBases == 0;
   out.name.assign(TrimmedView(std::string_view(r.ShortName).substr(0, 20)));
-  out.year = std::to_string(r.StatYear);
+  if (allTime) out.year = std::to_string(r.StatYear);
   return true;
 }
 
@@ -713,7 +715,7 @@ void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, 
   if (!RecordsApply(p)) return;
   Context c = BookContext(p, book, allTime);
   std::vector<PlayerCandidate> players(1);
-  if (!MakeCandidate(p, c, k, statSet, players[0])) return;
+  if (!MakeCandidate(p, c, k, statSet, allTime, players[0])) return;
   PlayerMarks(c, PlayerCategories(CategoryCodes(p)), players, statSet == 2 ? kSeasonHalf : kSingleGameHalf);
 }
 
@@ -732,23 +734,24 @@ void UpdateRecordBooks(Program& p) {
   // The players of the slot's team with a season line (half 1) or a line of this game (half 2).
   std::array<std::vector<PlayerCandidate>, 2> players;
   for (auto& list : players) list.reserve(kRosterPlaces);
-  {
-    const Context c = ContextFor(p, false);
-    for (int k = 1; k <= kRosterPlaces; ++k) {
-      if (!OnSideTeam(p, side, k)) continue;
-      const PlayerRecord& r = SlotPlayer(p, side, k);
-      for (int statSet : {2, 3}) {
-        const int kind = statSet == 2 ? kReplayKind : kGameKind;
-        if (r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0 && r.PitchingTotals[U(kind - 1)].GamesPitched <= 0) continue;
-        std::vector<PlayerCandidate>& list = players[U(statSet - 2)];
-        list.emplace_back();
-        if (!MakeCandidate(p, c, k, statSet, list.back())) list.pop_back();
-      }
+  // The texts of the game's context are worked out once for the candidates and both books.
+  const Context game = ContextFor(p, false);
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    if (!OnSideTeam(p, side, k)) continue;
+    const PlayerRecord& r = SlotPlayer(p, side, k);
+    for (int statSet : {2, 3}) {
+      const int kind = statSet == 2 ? kReplayKind : kGameKind;
+      if (r.BattingExtrasByKind[U(kind - 1)].GamesPlayed <= 0 && r.PitchingTotals[U(kind - 1)].GamesPitched <= 0) continue;
+      std::vector<PlayerCandidate>& list = players[U(statSet - 2)];
+      list.emplace_back();
+      if (!MakeCandidate(p, game, k, statSet, both, list.back())) list.pop_back();
     }
   }
   for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
     const bool allTime = pass == 1;
-    Context c = BookContext(p, RecordBookInMemory(p, allTime), allTime);
+    Context c = game;
+    c.allTime = allTime;
+    c.book = &RecordBookInMemory(p, allTime);
     PlayerMarks(c, categories, players[0], kSeasonHalf);
     PlayerMarks(c, categories, players[1], kSingleGameHalf);
     TeamMarks(p, c, codes);

@@ -571,10 +571,13 @@ std::string AbbreviationCell(const Program& p, int side) {
 }
 
 SeasonRateTexts BoxSeasonRates(Program& p, int side, int k, bool withOnBaseAndSlugging) {
-  // The rate statistics repair the day and night lines whatever they are asked for.
-  CalcBatterSluggingTexts(p, side, k, kReplayKind);
   SeasonRateTexts out;
   if (side < 1 || side > kSlotCount || k < 1 || k > kRosterPlaces) return out;
+  // The rate statistics repair the day and night lines whatever they are asked for;
+  // the repairs are all the box keeps of them (their slugging texts go unread).
+  PlayerExtraRecord& extra = p.working->PlayerExtraTable[U(side)][U(k)];
+  RepairDayLines(extra);
+  RepairNightLine(extra.DayNightBattingLines[1]);
   const StatLine s = CombinedLine(SlotPlayer(p, side, k).SplitBattingLines, kReplayKind);
   // The counts as the statistics add them, in doubles.
   const double atBats = s.AtBats, hits = s.BaseHits, walks = s.BasesOnBalls, hbp = s.HitByPitch;

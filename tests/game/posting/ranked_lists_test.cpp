@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <string_view>
@@ -444,6 +445,43 @@ TEST_F(LeadersFixture, CountingCategoriesEnterOnlyAbovePlaceTen) {
   int entries = 0;
   for (int place = 1; place <= 10; ++place) entries += Name(1, place) == "First Last2_10";
   EXPECT_EQ(entries, 1);
+}
+
+// A listed player whose season value falls below the places under him moves down,
+// one posting taking several such players in turn; a table read out of order is put
+// in order by the first value set in it.
+TEST_F(LeadersFixture, ListedPlayersMoveDownAndAnUnorderedTableIsSorted) {
+  SeasonLeadersRecord& t = Leaders();
+  t.LeadersMarker = kLeadersMarkerValue;
+  auto put = [&t](int c, int place, int value, const std::string& name, const std::string& code) {
+    const std::size_t e = static_cast<std::size_t>(LeaderElement(c, place));
+    t.LeaderValue[e] = static_cast<std::int16_t>(value);
+    t.LeaderName[e] = name;
+    t.LeaderTeamCode[e] = code;
+  };
+  // Home runs in order, two of New York's players listed at places 2 and 5.
+  for (int place = 1; place <= 10; ++place) put(1, place, 32 - 2 * place, "Other " + std::to_string(place), "BOS");
+  put(1, 2, 28, "First Last2_1", "NYY");
+  put(1, 5, 22, "First Last2_2", "NYY");
+  Season(2, 1).HomeRuns = 23;  // below place 3 (26) and place 4 (24)
+  Season(2, 2).HomeRuns = 13;  // below every place but 10 (12)
+  // Doubles out of order: values 5, 9, 7 at places 1..3, the rest 1.
+  for (int place = 1; place <= 10; ++place) put(4, place, place <= 3 ? std::array{5, 9, 7}[place - 1] : 1, "D" + std::to_string(place), "BOS");
+  Season(2, 3).Doubles = 6;
+  Update(2);
+  const std::pair<const char*, int> homeRuns[] = {{"Other 1", 30}, {"Other 3", 26}, {"Other 4", 24}, {"First Last2_1", 23},
+                                                  {"Other 6", 20}, {"Other 7", 18}, {"Other 8", 16}, {"Other 9", 14},
+                                                  {"First Last2_2", 13}, {"Other 10", 12}};
+  for (int place = 1; place <= 10; ++place) {
+    EXPECT_EQ(Name(1, place), homeRuns[place - 1].first) << place;
+    EXPECT_EQ(Value(1, place), homeRuns[place - 1].second) << place;
+  }
+  const std::pair<const char*, int> doubles[] = {{"D2", 9}, {"D3", 7}, {"First Last2_3", 6}, {"D1", 5}};
+  for (int place = 1; place <= 4; ++place) {
+    EXPECT_EQ(Name(4, place), doubles[place - 1].first) << place;
+    EXPECT_EQ(Value(4, place), doubles[place - 1].second) << place;
+  }
+  for (int place = 5; place <= 10; ++place) EXPECT_EQ(Value(4, place), 1) << place;
 }
 
 // ERA qualifies at exactly 3 x (team games + 1) outs; 0 earned runs stores 10000.
