@@ -2,6 +2,7 @@
 // drag-bunt and squeeze calls; and the line on which the bat meets the ball, with
 // its sound and animation codes for the presenter.
 #include <string>
+#include <string_view>
 
 #include "engine/driver/play_driver_state.h"
 #include "engine/lines/play_lines.h"
@@ -10,7 +11,7 @@
 #include "engine/session/game_state.h"
 #include "narration/narration_tools.h"
 #include "narration/play_narration.h"
-#include "platform/bytes.h"
+#include "platform/trimmed.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
 
@@ -83,8 +84,9 @@ void DescribeSwingOrBunt(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   if (g.PitchApproach == "PITCHOUT" || g.IntentionalWalkOn == "Y") return;
-  const std::string current = Trim(CurrentLine(p));
-  if (!g.BatterName.empty() && EndsWith(current, g.BatterName)) n.BatterNamed = 1;
+  // The line so far, trimmed in place (read before every swing).
+  const std::string_view current = TrimmedView(CurrentLine(p));
+  if (!g.BatterName.empty() && current.ends_with(g.BatterName)) n.BatterNamed = 1;
   std::string name = FamiliarBatterName(p, 5);
   std::string subject = n.BatterNamed == 1 ? std::string("he") : name;
   n.BatterNamed = 1;
