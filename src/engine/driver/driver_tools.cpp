@@ -30,14 +30,6 @@ void AddTo(std::int16_t& field, int n) { AddSaturating(field, n); }
 
 }  // namespace
 
-GameState& Game(Program& p) { return *p.game; }
-PlayDriverState& Driver(Program& p) { return p.game->driver; }
-
-PlayerRecord& SidePlayer(Program& p, int side, int rosterIndex) {
-  return p.working->PlayerTable[ClampIndex(side, kSlotCount)][ClampIndex(rosterIndex, kRosterPlaces)];
-}
-
-int SideTeamNumber(Program& p, int side) { return p.working->SlotTeamNumber[ClampIndex(side, kSlotCount)]; }
 
 const TeamRecord& SideTeam(Program& p, int side) {
   static const TeamRecord kNoTeam{};

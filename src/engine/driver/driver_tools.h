@@ -2,29 +2,38 @@
 // sides, base states and texts (the play's lines and notes are in engine/lines).
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
+#include "engine/session/game_state.h"
 #include "platform/bytes.h"
+#include "program/program.h"
+#include "program/working_set.h"
 
 namespace bb {
 
-struct Program;
-struct GameState;
-struct PlayerRecord;
 struct TeamRecord;
-struct PlayDriverState;
 
-GameState& Game(Program& p);
-PlayDriverState& Driver(Program& p);
+// The game, its driver's state and the two sides' players and team numbers are
+// asked for many times a pitch by every stage, so these are defined here: each is
+// a load or two.
+inline GameState& Game(Program& p) { return *p.game; }
+inline PlayDriverState& Driver(Program& p) { return p.game->driver; }
 
 // The player at `rosterIndex` (1..100) of the team playing for `side` (1 or 2).
-PlayerRecord& SidePlayer(Program& p, int side, int rosterIndex);
+inline PlayerRecord& SidePlayer(Program& p, int side, int rosterIndex) {
+  return p.working->PlayerTable[static_cast<std::size_t>(std::clamp(side, 0, kSlotCount))]
+                               [static_cast<std::size_t>(std::clamp(rosterIndex, 0, kRosterPlaces))];
+}
 // The team record of the team playing for `side`.
 const TeamRecord& SideTeam(Program& p, int side);
 // The team number playing for `side`.
-int SideTeamNumber(Program& p, int side);
+inline int SideTeamNumber(Program& p, int side) {
+  return p.working->SlotTeamNumber[static_cast<std::size_t>(std::clamp(side, 0, kSlotCount))];
+}
 
 
 // The occupied bases 1..3 as ascending digits ("", "1", ..., "123").

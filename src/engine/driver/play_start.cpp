@@ -284,24 +284,29 @@ bool LineupNoteWouldBeKept(const GameState& g, int side, std::string_view openin
   return true;
 }
 
-// The replaced player of a pinch hitter or runner: the side's roster player whose
-// lineup code is one below the substitute's (the last such player). A substitute's
-// note is asked for before every pitch while he is in the game; its first seven
-// letters come from his own name alone, so once the list holds them (or is full)
-// the roster is not searched for the player he replaced.
+// The note of the substitute at roster place `who` (a pinch hitter or runner): his
+// name, `verb`, then the name of the player he replaced (the side's roster player
+// whose lineup code is one below his, the last such player) and the inning; names
+// are taken by `name`. It is asked for before every pitch while he is in the game.
+// Its first seven letters come from his own name alone, so once the list holds them
+// (or is full) the roster is not searched for the player he replaced.
+void NoteSubstitute(Program& p, int side, int who, std::string PlayerRecord::*name, const char* verb) {
+  GameState& g = *p.game;
+  const PlayerRecord* a = GamePlayer(p, side, who);
+  if (a == nullptr) return;
+  std::string note = TrimmedName(a->*name) + verb;
+  if (!LineupNoteWouldBeKept(g, side, note)) return;
+  const PlayerRecord* b = GamePlayer(p, side, ReplacedPlayer(p, side, who));
+  if (b == nullptr) return;
+  AddLineupNote(g, side, note + TrimmedName(b->*name) + " in the " + g.driver.InningLabel);
+}
+
 void PinchHitNote(Program& p) {
   GameState& g = *p.game;
   int bs = g.BattingSide;
   int place = std::clamp(g.CurrentBattingPlace[bs], 1, 10);
   if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 11) return;
-  int hitter = g.BattingOrder[bs][static_cast<std::size_t>(place)];
-  const PlayerRecord* a = GamePlayer(p, bs, hitter);
-  if (a == nullptr) return;
-  std::string note = TrimmedName(a->LastName) + " hit for ";
-  if (!LineupNoteWouldBeKept(g, bs, note)) return;
-  const PlayerRecord* b = GamePlayer(p, bs, ReplacedPlayer(p, bs, hitter));
-  if (b == nullptr) return;
-  AddLineupNote(g, bs, note + TrimmedName(b->LastName) + " in the " + g.driver.InningLabel);
+  NoteSubstitute(p, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)], &PlayerRecord::LastName, " hit for ");
 }
 
 // Highest-value decision of the save and the hold for the leading side's pitcher.
@@ -492,14 +497,7 @@ void NotePinchRunners(Program& p) {
   int bs = g.BattingSide;
   for (int place = 1; place <= 9; ++place) {
     if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 12) continue;
-    int runner = g.BattingOrder[bs][static_cast<std::size_t>(place)];
-    const PlayerRecord* a = GamePlayer(p, bs, runner);
-    if (a == nullptr) continue;
-    std::string note = TrimmedName(a->ShortName) + " ran for ";
-    if (!LineupNoteWouldBeKept(g, bs, note)) continue;
-    const PlayerRecord* b = GamePlayer(p, bs, ReplacedPlayer(p, bs, runner));
-    if (b == nullptr) continue;
-    AddLineupNote(g, bs, note + TrimmedName(b->ShortName) + " in the " + g.driver.InningLabel);
+    NoteSubstitute(p, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)], &PlayerRecord::ShortName, " ran for ");
   }
 }
 

@@ -29,26 +29,8 @@ constexpr std::size_t kSoundCompatibilityMarkerAt = 16846;
 
 }  // namespace
 
-int SlotTeamNumberOf(Program& p, int slot) {
-  if (slot < 1 || slot > kSlotCount) return 0;
-  return p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
-}
-
 void SetSlotTeamNumber(Program& p, int slot, int team) {
   if (slot >= 1 && slot <= kSlotCount) p.working->SlotTeamNumber[static_cast<std::size_t>(slot)] = team;
-}
-
-PlayerRecord* GamePlayer(Program& p, int side, int rosterIndex) {
-  return SlotEntry(p.working->PlayerTable, side, rosterIndex);
-}
-PlayerExtraRecord* GamePlayerExtra(Program& p, int side, int rosterIndex) {
-  return SlotEntry(p.working->PlayerExtraTable, side, rosterIndex);
-}
-PlayerVsTeamRecord* GamePlayerVsTeam(Program& p, int side, int rosterIndex) {
-  return SlotEntry(p.working->PlayerRecord3Table, side, rosterIndex);
-}
-PlayoffStatsRecord* GamePlayerPlayoff(Program& p, int side, int rosterIndex) {
-  return SlotEntry(p.working->PlayerPlayoffTable, side, rosterIndex);
 }
 
 void SetSoundCompatibilityMode(Program& p, int mode) {
@@ -77,12 +59,6 @@ void AdvancePresetRotation(Program& p, int team, int presetInUse) {
   }
 }
 
-int* PitchCountLimitOf(Program& p, int side, int rosterIndex) {
-  return SlotEntry(p.working->PitchCountLimit, side, rosterIndex);
-}
-int* EstimatedPitchCountOf(Program& p, int side, int rosterIndex) {
-  return SlotEntry(p.working->EstimatedPitchCount, side, rosterIndex);
-}
 int NeedsRestOf(Program& p, int side, int rosterIndex) {
   const int* mark = SlotEntry(p.working->NeedsRest, side, rosterIndex);
   return mark ? *mark : 0;

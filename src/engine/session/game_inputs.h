@@ -6,27 +6,42 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/session/side_records.h"
+#include "program/program.h"
+#include "program/working_set.h"
+
 namespace bb {
 
-struct Program;
-struct PlayerRecord;
-struct PlayerExtraRecord;
-struct PlayerVsTeamRecord;
-struct PlayoffStatsRecord;
-
 // ---- The two teams of the game (slot 1 visitors, slot 2 home).
-int SlotTeamNumberOf(Program& p, int slot);
+// These and the player records below are asked for many times a pitch, from every
+// stage of the engine, so they are defined here: each is a bounds check and a load.
+inline int SlotTeamNumberOf(Program& p, int slot) {
+  if (slot < 1 || slot > kSlotCount) return 0;
+  return p.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
+}
 void SetSlotTeamNumber(Program& p, int slot, int team);
 // The records of the player at a roster index 1..100 of a side's slot; nullptr
 // for an index outside 1..100.
-PlayerRecord* GamePlayer(Program& p, int side, int rosterIndex);
-PlayerExtraRecord* GamePlayerExtra(Program& p, int side, int rosterIndex);
-PlayerVsTeamRecord* GamePlayerVsTeam(Program& p, int side, int rosterIndex);
-PlayoffStatsRecord* GamePlayerPlayoff(Program& p, int side, int rosterIndex);
+inline PlayerRecord* GamePlayer(Program& p, int side, int rosterIndex) {
+  return GameSideEntry(p.working->PlayerTable, side, rosterIndex);
+}
+inline PlayerExtraRecord* GamePlayerExtra(Program& p, int side, int rosterIndex) {
+  return GameSideEntry(p.working->PlayerExtraTable, side, rosterIndex);
+}
+inline PlayerVsTeamRecord* GamePlayerVsTeam(Program& p, int side, int rosterIndex) {
+  return GameSideEntry(p.working->PlayerRecord3Table, side, rosterIndex);
+}
+inline PlayoffStatsRecord* GamePlayerPlayoff(Program& p, int side, int rosterIndex) {
+  return GameSideEntry(p.working->PlayerPlayoffTable, side, rosterIndex);
+}
 // The per-game values derived at team load: the pitch-count limit and estimated
 // pitch count of a player (nullptr outside 1..100).
-int* PitchCountLimitOf(Program& p, int side, int rosterIndex);
-int* EstimatedPitchCountOf(Program& p, int side, int rosterIndex);
+inline int* PitchCountLimitOf(Program& p, int side, int rosterIndex) {
+  return GameSideEntry(p.working->PitchCountLimit, side, rosterIndex);
+}
+inline int* EstimatedPitchCountOf(Program& p, int side, int rosterIndex) {
+  return GameSideEntry(p.working->EstimatedPitchCount, side, rosterIndex);
+}
 // 1 when the player needs a day off (the catcher fatigue rule reads it).
 int NeedsRestOf(Program& p, int side, int rosterIndex);
 

@@ -86,16 +86,21 @@ TEST(PlayStart, IdleStarterLimitMovesTo75) {
   EXPECT_EQ(s.p.working->EstimatedPitchCount[1][6], 50);  // never below 50
 }
 
-TEST(PlayStart, PinchRunnerNotedOnce) {
-  Start s;
+// Kendall (roster index 11) on base for Ellison (5) in the 5th.
+void SeatPinchRunner(Start& s) {
   s.g.Outs = 1;
-  s.g.BattingOrder[1][5] = 11;  // a pinch runner for roster index 5
+  s.g.BattingOrder[1][5] = 11;
   s.g.BattingOrderPosition[1][5] = 12;
   s.g.LineupSpotCode[1][11] = 6;
   s.g.LineupSpotCode[1][5] = 5;
   s.Player(1, 11).ShortName = "Kendall        ";
   s.Player(1, 5).ShortName = "Ellison        ";
   s.g.driver.InningLabel = "5th";
+}
+
+TEST(PlayStart, PinchRunnerNotedOnce) {
+  Start s;
+  SeatPinchRunner(s);
   NotePinchRunners(s.p);
   NotePinchRunners(s.p);
   ASSERT_EQ(s.g.LineupChangeCount[1], 1);
@@ -121,14 +126,7 @@ TEST(PlayStart, PinchRunnerNoteAgainstTheListSoFar) {
   };
   for (const Case& c : cases) {
     Start s;
-    s.g.Outs = 1;
-    s.g.BattingOrder[1][5] = 11;
-    s.g.BattingOrderPosition[1][5] = 12;
-    s.g.LineupSpotCode[1][11] = 6;
-    s.g.LineupSpotCode[1][5] = 5;
-    s.Player(1, 11).ShortName = "Kendall        ";
-    s.Player(1, 5).ShortName = "Ellison        ";
-    s.g.driver.InningLabel = "5th";
+    SeatPinchRunner(s);
     s.g.LineupChangeCount[1] = c.count;
     for (int i = 1; i <= c.count; ++i) s.g.LineupChangeText[1][static_cast<std::size_t>(i)] = c.earlier;
     NotePinchRunners(s.p);
