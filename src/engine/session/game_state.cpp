@@ -4,9 +4,6 @@
 
 namespace bb {
 
-int InningRow(int inning) { return std::clamp(inning, 0, kMaxInnings); }
-int CycleRow(int cycle) { return std::clamp(cycle, 0, kMaxOrderCycles); }
-
 GameCore::GameCore() {
   PositionDoublePlayFactor.fill(1.0);
   PositionErrorFactor.fill(1.0);
@@ -32,12 +29,9 @@ bool operator==(const PlayoffStartTable& a, const PlayoffStartTable& b) {
   return true;
 }
 
-PlayLogEntry& PlayLogAt(GameState& g, int n) {
-  auto i = static_cast<std::size_t>(std::clamp(n, 0, kMaxPlayLogEntries));
+PlayLogEntry& GrowPlayLogTo(GameState& g, std::size_t i) {
   if (g.PlayLogTable.size() <= i) g.PlayLogTable.resize(i + 1);
   return g.PlayLogTable[i];
 }
-
-PlayLogEntry& CurrentPlayLogEntry(GameState& g) { return PlayLogAt(g, g.PlayLogCount); }
 
 }  // namespace bb

@@ -59,9 +59,10 @@ template <class T>
 using BySideInning = BySide<std::array<T, kMaxInnings + 1>>;
 
 // The row of a by-inning table for an inning (innings past the last row share it).
-int InningRow(int inning);
+// Asked many times a play, so defined here.
+inline int InningRow(int inning) { return std::clamp(inning, 0, kMaxInnings); }
 // The row of the score sheet for a turn through the batting order.
-int CycleRow(int cycle);
+inline int CycleRow(int cycle) { return std::clamp(cycle, 0, kMaxOrderCycles); }
 
 // A table by (inning, side, roster index), as the box score's per-inning marks.
 // Clear() empties only the rows handed out for writing since the last Clear(), so
@@ -679,8 +680,13 @@ struct GameState : GameCore {
   FieldingRatingsMemo fieldingRatings;
 };
 
-// The play-log entry at PlayLogCount (the table grows as needed).
-PlayLogEntry& CurrentPlayLogEntry(GameState& g);
-PlayLogEntry& PlayLogAt(GameState& g, int n);
+// The play-log entry n, the table grown to hold it first (GrowPlayLogTo).
+PlayLogEntry& GrowPlayLogTo(GameState& g, std::size_t i);
+inline PlayLogEntry& PlayLogAt(GameState& g, int n) {
+  const auto i = static_cast<std::size_t>(std::clamp(n, 0, kMaxPlayLogEntries));
+  return i < g.PlayLogTable.size() ? g.PlayLogTable[i] : GrowPlayLogTo(g, i);
+}
+// The play-log entry at PlayLogCount.
+inline PlayLogEntry& CurrentPlayLogEntry(GameState& g) { return PlayLogAt(g, g.PlayLogCount); }
 
 }  // namespace bb
