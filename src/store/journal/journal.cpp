@@ -953,6 +953,20 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
   entries_.push_back(Entry{EntryKind::Write, name, {}, offset, std::move(bytes)});
 }
 
+bool Journal::LayQueuedWritesOver(const fs::path& file, std::uint64_t offset, std::uint8_t* bytes,
+                                  std::size_t length) const {
+  const std::string name = NameIn(file);
+  const std::uint64_t end = offset + length;
+  for (const Entry& e : entries_) {
+    if (e.Name != name && !(e.Kind == EntryKind::Rename && e.FromName == name)) continue;
+    if (e.Kind != EntryKind::Write) return false;
+    const std::uint64_t from = std::max(offset, e.Offset), to = std::min(end, e.Offset + e.Data.size());
+    if (from < to)
+      std::memcpy(bytes + (from - offset), e.Data.data() + (from - e.Offset), static_cast<std::size_t>(to - from));
+  }
+  return true;
+}
+
 void Journal::ReplaceFile(const fs::path& file, const Bytes& content) {
   entries_.push_back(Entry{EntryKind::Replace, NameIn(file), {}, 0, content});
 }
