@@ -150,7 +150,8 @@ std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
 // The journal's numbers are little-endian; each writer returns the place after
 // what it wrote.
 std::uint8_t* PutU64(std::uint8_t* at, std::uint64_t v) {
-  for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(at, &v, 8);
   return at + 8;
 }
 std::uint8_t* PutU16(std::uint8_t* at, std::uint16_t v) {
@@ -756,6 +757,8 @@ std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) 
   order.reserve(entries.size());
   // The writes not yet placed, one list per file in order of first appearance.
   std::vector<std::pair<std::string_view, std::vector<std::size_t>>> pending;
+  // The list the last write went to: a file's writes mostly come one after another.
+  std::size_t last = 0;
   auto flush = [&](std::string_view name) {
     for (auto& [file, writes] : pending) {
       if (file != name || writes.empty()) continue;
@@ -771,9 +774,12 @@ std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) 
       order.push_back(i);
       continue;
     }
-    auto it = std::find_if(pending.begin(), pending.end(), [&](const auto& f) { return f.first == e.Name; });
-    if (it == pending.end()) it = pending.insert(pending.end(), {std::string_view(e.Name), {}});
-    it->second.push_back(i);
+    if (last >= pending.size() || pending[last].first != e.Name) {
+      auto it = std::find_if(pending.begin(), pending.end(), [&](const auto& f) { return f.first == e.Name; });
+      if (it == pending.end()) it = pending.insert(pending.end(), {std::string_view(e.Name), {}});
+      last = static_cast<std::size_t>(it - pending.begin());
+    }
+    pending[last].second.push_back(i);
   }
   for (auto& [file, writes] : pending) order.insert(order.end(), writes.begin(), writes.end());
   return order;
