@@ -147,16 +147,22 @@ std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
   return f.Value();
 }
 
-void PutU64(Bytes& out, std::uint64_t v) {
-  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+// The journal's numbers are little-endian; each writer returns the place after
+// what it wrote.
+std::uint8_t* PutU64(std::uint8_t* at, std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(at, &v, 8);
+  return at + 8;
 }
-void PutU16(Bytes& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
+std::uint8_t* PutU16(std::uint8_t* at, std::uint16_t v) {
+  at[0] = static_cast<std::uint8_t>(v);
+  at[1] = static_cast<std::uint8_t>(v >> 8);
+  return at + 2;
 }
-void PutText(Bytes& out, const std::string& s) {
-  PutU16(out, static_cast<std::uint16_t>(s.size()));
-  out.insert(out.end(), s.begin(), s.end());
+std::uint8_t* PutText(std::uint8_t* at, const std::string& s) {
+  at = PutU16(at, static_cast<std::uint16_t>(s.size()));
+  std::memcpy(at, s.data(), s.size());
+  return at + s.size();
 }
 
 // Hands the journal file's bytes to `put(data, size)` in file order: each entry's
@@ -179,21 +185,25 @@ void EncodeJournal(const std::vector<Journal::Entry>& entries, Put&& put) {
     sum.Add(data, size);
     hand(data, size, lasting);
   };
-  head.insert(head.end(), kMagic, kMagic + sizeof kMagic);
-  PutU64(head, entries.size());
+  // A date's journal holds tens of thousands of entries: each head is laid out in
+  // place in a buffer sized for it, not grown a byte at a time.
+  head.resize(sizeof kMagic + 8);
+  std::memcpy(head.data(), kMagic, sizeof kMagic);
+  PutU64(head.data() + sizeof kMagic, entries.size());
+  give(head.data(), head.size());
   for (const auto& e : entries) {
-    head.push_back(static_cast<std::uint8_t>(e.Kind));
-    PutText(head, e.Name);
-    PutText(head, e.FromName);
-    PutU64(head, e.Offset);
-    PutU64(head, e.Data.size());
+    head.resize(1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16);
+    std::uint8_t* at = head.data();
+    *at++ = static_cast<std::uint8_t>(e.Kind);
+    at = PutText(at, e.Name);
+    at = PutText(at, e.FromName);
+    at = PutU64(at, e.Offset);
+    PutU64(at, e.Data.size());
     give(head.data(), head.size());
-    head.clear();
     if (!e.Data.empty()) give(e.Data.data(), e.Data.size(), true);
   }
-  if (!head.empty()) give(head.data(), head.size());
-  head.clear();
-  PutU64(head, sum.Value());
+  head.resize(8);
+  PutU64(head.data(), sum.Value());
   hand(head.data(), head.size(), false);
 }
 
@@ -640,16 +650,26 @@ bool ApplyEntry(const fs::path& folder, const Journal::Entry& e, OpenFile& open)
   return opened;
 }
 
-// Two writes to a kept file (see KeepFileBytes) at most this many bytes apart go
-// out as one: the bytes between are written back as the kept copy holds them,
-// which is what the disk holds. A team's records change in short runs a few
-// kilobytes apart (a player's record against each team, one run a player, lies
-// 5 to 12 kilobytes from the next), and a write of each run costs a call into the
-// kernel, several times what copying the few pages between costs.
-constexpr std::uint64_t kJoinGap = 16384;
+// Two writes to a kept file (see KeepFileBytes) go out as one when every page the
+// bytes between them lie in is one that either write changes anyway: the bytes
+// between are written back as the kept copy holds them, which is what the disk
+// holds. Such a join saves a call into the kernel and dirties no page the writes
+// would not. A wider join would save more calls, but each page it takes in whole
+// is a page copied, marked dirty and written to the disk again by the sync that
+// waits for it, for bytes that did not change: a team's records change in short
+// runs a few kilobytes apart, and joins across whole pages made a date's apply
+// write three times the bytes its journal held.
+constexpr std::uint64_t kJoinPage = 4096;
 
-// Zeros for the part of a gap that lies past the end of the file.
-constexpr std::uint8_t kZeros[kJoinGap] = {};
+// Whether a write from `offset` joins a stretch whose bytes end at `stop`: the
+// write starts in the stretch's last page or the page after it.
+bool JoinsStretch(std::uint64_t stop, std::uint64_t offset) {
+  return offset <= stop || (stop > 0 && offset / kJoinPage <= (stop - 1) / kJoinPage + 1);
+}
+
+// Zeros for the part of a gap that lies past the end of the file (a gap never
+// spans more than the two pages its writes share).
+constexpr std::uint8_t kZeros[2 * kJoinPage] = {};
 
 // Applies `count` plain writes to one file (indices into `entries`, in journal
 // order). Writes that do not overlap touch different bytes, so they may go out in
@@ -679,7 +699,7 @@ bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entr
       std::uint64_t start = entries[byOffset[first]].Offset;
       std::uint64_t stop = start + entries[byOffset[first]].Data.size();
       std::size_t last = first + 1;
-      while (apart && last < count && entries[byOffset[last]].Offset <= stop + kJoinGap) {
+      while (apart && last < count && JoinsStretch(stop, entries[byOffset[last]].Offset)) {
         stop = entries[byOffset[last]].Offset + entries[byOffset[last]].Data.size();
         ++last;
       }
@@ -737,6 +757,8 @@ std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) 
   order.reserve(entries.size());
   // The writes not yet placed, one list per file in order of first appearance.
   std::vector<std::pair<std::string_view, std::vector<std::size_t>>> pending;
+  // The list the last write went to: a file's writes mostly come one after another.
+  std::size_t last = 0;
   auto flush = [&](std::string_view name) {
     for (auto& [file, writes] : pending) {
       if (file != name || writes.empty()) continue;
@@ -752,9 +774,12 @@ std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) 
       order.push_back(i);
       continue;
     }
-    auto it = std::find_if(pending.begin(), pending.end(), [&](const auto& f) { return f.first == e.Name; });
-    if (it == pending.end()) it = pending.insert(pending.end(), {std::string_view(e.Name), {}});
-    it->second.push_back(i);
+    if (last >= pending.size() || pending[last].first != e.Name) {
+      auto it = std::find_if(pending.begin(), pending.end(), [&](const auto& f) { return f.first == e.Name; });
+      if (it == pending.end()) it = pending.insert(pending.end(), {std::string_view(e.Name), {}});
+      last = static_cast<std::size_t>(it - pending.begin());
+    }
+    pending[last].second.push_back(i);
   }
   for (auto& [file, writes] : pending) order.insert(order.end(), writes.begin(), writes.end());
   return order;
@@ -932,6 +957,20 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
     }
   }
   entries_.push_back(Entry{EntryKind::Write, name, {}, offset, std::move(bytes)});
+}
+
+bool Journal::LayQueuedWritesOver(const fs::path& file, std::uint64_t offset, std::uint8_t* bytes,
+                                  std::size_t length) const {
+  const std::string name = NameIn(file);
+  const std::uint64_t end = offset + length;
+  for (const Entry& e : entries_) {
+    if (e.Name != name && !(e.Kind == EntryKind::Rename && e.FromName == name)) continue;
+    if (e.Kind != EntryKind::Write) return false;
+    const std::uint64_t from = std::max(offset, e.Offset), to = std::min(end, e.Offset + e.Data.size());
+    if (from < to)
+      std::memcpy(bytes + (from - offset), e.Data.data() + (from - e.Offset), static_cast<std::size_t>(to - from));
+  }
+  return true;
 }
 
 void Journal::ReplaceFile(const fs::path& file, const Bytes& content) {

@@ -49,6 +49,13 @@ class Journal {
   // Bytes at an offset; a missing file is created, a gap before the offset reads as zeros.
   void WriteAt(const std::filesystem::path& file, std::uint64_t offset, const Bytes& bytes);
   void WriteAt(const std::filesystem::path& file, std::uint64_t offset, Bytes&& bytes);
+  // Lays the writes queued so far to `file` that reach into the `length` bytes from
+  // `offset` over `bytes` (what the file holds there now), in journal order, so
+  // `bytes` become what the file will hold there once the journal is applied. False
+  // when an entry replaces, renames or removes the file (`bytes` are then partly
+  // laid over).
+  bool LayQueuedWritesOver(const std::filesystem::path& file, std::uint64_t offset, std::uint8_t* bytes,
+                           std::size_t length) const;
   // The whole file becomes `content` (written in place and cut to its length).
   void ReplaceFile(const std::filesystem::path& file, const Bytes& content);
   // `temporary` (already written and synced by the caller) becomes `file`.

@@ -242,10 +242,14 @@ struct RecordToWrite {
 };
 
 // A team's records of one file lie close together, and a save changes a few fields
-// of each: changed runs up to this far apart go out as one write, since a write
-// costs a call into the system when the journal is applied, far more than a few
-// hundred unchanged bytes written again.
-constexpr std::size_t kTeamRecordsRunGap = 1024;
+// of each, scattered through the record: changed runs up to this far apart go into
+// the journal as one write. The apply joins the writes that share a page into one
+// call into the system whatever their gap, so a wider gap here saves no call; it
+// only carries unchanged bytes through the journal (written, summed and synced
+// before the commit, then copied again), where a run of its own costs a head of
+// about thirty bytes. At a kilobyte, under one in fifty of the runs' bytes had
+// changed.
+constexpr std::size_t kTeamRecordsRunGap = 256;
 
 // Queues the given records of one file in the save's journal, each only where its
 // bytes differ from what the file holds now: an unchanged record is not written,
@@ -330,6 +334,25 @@ void WriteRecordsOver(Journal& j, const fs::path& file, std::size_t length, cons
     QueueChangedRecords(j, file, start, after.data(), length, end - i, before, kTeamRecordsRunGap);
     i = end;
   }
+}
+
+// Queues `record` (its whole encoding) as record n of a file the journal may
+// already write to: the runs where it differs from what the file will hold once the
+// journal's earlier writes are applied. Written whole when that cannot be told (the
+// file not kept in memory, the record past its end, the file replaced in the
+// journal).
+void QueueOverQueued(Journal& j, const fs::path& file, std::int64_t n, std::size_t length, Bytes&& record,
+                     const Bytes* kept) {
+  const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * length;
+  if (kept && n >= 1 && record.size() == length && at + length <= kept->size()) {
+    Bytes pending(kept->begin() + static_cast<std::ptrdiff_t>(at), kept->begin() + static_cast<std::ptrdiff_t>(at + length));
+    if (j.LayQueuedWritesOver(file, at, pending.data(), length)) {
+      const std::uint8_t* records[] = {record.data()};
+      QueueChangedRecords(j, file, at, records, length, 1, pending.data(), kTeamRecordsRunGap);
+      return;
+    }
+  }
+  j.WriteRecord(file, n, length, std::move(record));
 }
 
 // Record types whose unchanged records can be found without encoding them.
@@ -816,15 +839,16 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   const auto t = static_cast<std::size_t>(team);
   const ManagerRecord& manager = p.directory->ManagerTable[t];
   const ManagerLineupRecord& plan = p.directory->ManagerPlanTable[t];
-  // Records this journal already writes are written whole again: only bytes that
-  // differ from the disk would leave the earlier write's bytes wherever the record
-  // went back to what the disk holds.
+  const Bytes* kept = KeptFileBytes(file);
+  // Records this journal already writes are compared with what the file will hold
+  // once its earlier writes are applied, not with the disk: bytes that differ only
+  // from the disk would leave the earlier write's bytes wherever the record went
+  // back to what the disk holds.
   if (WrittenBack(j, team)) {
-    j.WriteRecord(file, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(manager));
-    j.WriteRecord(file, ManagerLineupRecordNumber(team), kManagerRecordLength, EncodeManagerLineup(plan));
+    QueueOverQueued(j, file, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(manager), kept);
+    QueueOverQueued(j, file, ManagerLineupRecordNumber(team), kManagerRecordLength, EncodeManagerLineup(plan), kept);
     return;
   }
-  const Bytes* kept = KeptFileBytes(file);
   std::vector<RecordToWrite> records;
   records.reserve(2);
   if (kept && keepDepth > 0) {

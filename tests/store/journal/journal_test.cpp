@@ -141,6 +141,42 @@ TEST(Journal, QueuedLengthFollowsEachFilesWrites) {
   EXPECT_EQ(moved.QueuedLength(b), 0u);
 }
 
+// What a stretch of a file will hold once the queued writes are applied: the writes
+// to that file reaching into it, later ones over earlier ones; none can be told once
+// the file is replaced, renamed or removed in the journal.
+TEST(Journal, QueuedWritesLaidOverAStretchAreWhatTheApplyLeavesThere) {
+  test::TempDir d;
+  const fs::path a = d.path() / "A", b = d.path() / "B";
+  Journal j(d.path());
+  j.WriteAt(a, 2, Text("abcd"));      // reaches in from before the stretch
+  j.WriteAt(b, 5, Text("other"));     // another file
+  j.WriteAt(a, 8, Text("efghijkl"));  // reaches past its end
+  j.WriteAt(a, 6, Text("XYZ"));       // over the gap and the write after it
+  j.WriteAt(a, 30, Text("far"));      // outside it
+  Bytes stretch = Text("..........");  // bytes 4 to 13 as the file holds them now
+  ASSERT_TRUE(j.LayQueuedWritesOver(a, 4, stretch.data(), stretch.size()));
+  EXPECT_EQ(stretch, Text("cdXYZfghij"));
+
+  struct Case {
+    const char* what;
+    void (*queue)(Journal&, const fs::path&);
+  };
+  const Case cases[] = {
+      {"replaced", [](Journal& k, const fs::path& f) { k.ReplaceFile(f, Text("new")); }},
+      {"removed", [](Journal& k, const fs::path& f) { k.RemoveFile(f); }},
+      {"renamed into place", [](Journal& k, const fs::path& f) { k.RenameInto(f.parent_path() / "T", f); }},
+      {"renamed away", [](Journal& k, const fs::path& f) { k.RenameInto(f, f.parent_path() / "T"); }},
+  };
+  for (const Case& c : cases) {
+    Journal k(d.path());
+    k.WriteAt(a, 0, Text("x"));
+    c.queue(k, a);
+    Bytes bytes(4);
+    EXPECT_FALSE(k.LayQueuedWritesOver(a, 0, bytes.data(), bytes.size())) << c.what;
+    EXPECT_TRUE(k.LayQueuedWritesOver(b, 0, bytes.data(), bytes.size())) << c.what;
+  }
+}
+
 // A journal written to its own name but not applied: what a save stopped right
 // after its commit leaves.
 Journal Committed(const fs::path& folder) {

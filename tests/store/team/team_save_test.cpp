@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/session/game_state.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
@@ -7,6 +9,7 @@
 #include "store/journal/journal.h"
 #include "store/records/manager_record.h"
 #include "store/records/player_record.h"
+#include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load.h"
 #include "store/team/team_load_context.h"
@@ -51,9 +54,10 @@ TEST(TeamSave, PostedGameWritesNothingAndEarnedRunsNeverExceedRuns) {
 }
 
 // A load's write-back of the manager records joins the date's journal when one is
-// open (nothing reaches the disk before it commits); the save after it writes the
-// records whole, so a byte the write-back changed and the save turned back to what
-// the disk holds ends as the save left it.
+// open (nothing reaches the disk before it commits); the save after it compares the
+// records with what the journal will leave rather than with the disk (or, with the
+// file not kept, writes them whole), so a byte the write-back changed and the save
+// turned back to what the disk holds ends as the save left it.
 TEST(TeamSave, ManagerWriteBacksJoinTheDatesJournalAndTheSaveStillWins) {
   test::TestProgram tp;
   Program& p = tp.p();
@@ -67,8 +71,12 @@ TEST(TeamSave, ManagerWriteBacksJoinTheDatesJournalAndTheSaveStillWins) {
   const std::uint8_t onDisk = DecodeManager(buf).ManagerTendencies[13];
   const auto before = test::LeagueFiles(p);
 
-  for (bool open : {true, false}) {
+  for (int how = 0; how < 4; ++how) {
+    const bool open = how < 2, keep = how % 2 == 1;
     SCOPED_TRACE(open ? "a date's journal open" : "no journal open");
+    SCOPED_TRACE(keep ? "team files kept" : "team files read from the disk");
+    std::optional<KeepTeamFiles> kept;
+    if (keep) kept.emplace(p);
     Journal date(p.folders.ActiveLeagueFolder);
     SetManagerWriteBackJournal(open ? &date : nullptr);
     ManagerRecord& m = p.directory->ManagerTable[1];
