@@ -1,6 +1,7 @@
 #include "engine/picker/pa_draw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/conversions/pitch_rare_conversions.h"
@@ -329,9 +330,18 @@ void ApplyPlateAppearanceFloors(const PaDrawContext& c, OutcomeRates& r) {
 int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, const std::string& bases, int outs) {
   bool runnerOnThird = !(bases.empty() || bases == "1" || bases == "2" || bases == "12");
   if (runnerOnThird && outs < 2) return 0;
-  double k = batterHand == 1 ? 1.2 : 0.7;
-  int allowance = static_cast<int>(std::floor(std::pow(baseRunningRating + 1.0, 1.3) * k + 0.5));
-  return std::max(allowance, 3);
+  auto allowanceOf = [&] {
+    double k = batterHand == 1 ? 1.2 : 0.7;
+    int allowance = static_cast<int>(std::floor(std::pow(baseRunningRating + 1.0, 1.3) * k + 0.5));
+    return std::max(allowance, 3);
+  };
+  // Asked before most plate appearances, of a few ratings: each rating's allowance
+  // for each hand is worked out once (a power is dear) and kept; 0 marks none yet.
+  if (baseRunningRating < 0 || baseRunningRating > 255) return allowanceOf();
+  thread_local std::array<std::array<int, 256>, 2> kept{};
+  int& known = kept[batterHand == 1 ? 0 : 1][static_cast<std::size_t>(baseRunningRating)];
+  if (known == 0) known = allowanceOf();
+  return known;
 }
 
 void StackRates(OutcomeRates& r) {

@@ -336,9 +336,9 @@ void GatherAdjustmentContextInto(Program& p, AdjustmentContext& c, const BaseRat
   c.EitherSideHuman = g.SideManagerKind[1] == "H" || g.SideManagerKind[2] == "H";
   c.HitAndRunOn = g.driver.HitAndRunOn == "Y";
   c.BuntOn = g.BuntOn == "Y";
-  c.PitchApproach = g.PitchApproach;
-  c.InfieldDefense = g.InfieldDefense;
-  c.OutfieldDefense = g.OutfieldDefense;
+  c.PitchApproach = g.PitchApproach.View();
+  c.InfieldDefense = g.InfieldDefense.View();
+  c.OutfieldDefense = g.OutfieldDefense.View();
   c.HoldRunnerState = g.HoldRunnerState;
   c.LhPitcherBoostRule = rules.DraftLeftHandedPitcherBoost == 1;
   c.ActiveTeamCount = g.ActiveTeamCount;

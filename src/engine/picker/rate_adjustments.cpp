@@ -14,8 +14,8 @@ namespace {
 
 constexpr double kNeutralDefence = 557.75;
 
-int RunnersOn(const std::string& bases) { return static_cast<int>(bases.size()); }
-bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
+int RunnersOn(std::string_view bases) { return static_cast<int>(bases.size()); }
+bool HasBase(std::string_view bases, char base) { return bases.find(base) != std::string_view::npos; }
 int RunDifference(const AdjustmentContext& c) { return std::abs(c.BattingRuns - c.FieldingRuns); }
 
 // Hits, walks, home runs, doubles and triples alike.
@@ -255,7 +255,7 @@ namespace {
 
 void Bases(const AdjustmentContext& c, OutcomeRates& r) {
   if (!c.FullCall) return;
-  const std::string& b = c.BasesOccupied;
+  const std::string_view b = c.BasesOccupied;
   double longHits = b.empty() ? 1.03 : 0.97;
   r.DoubleRate *= longHits;
   r.HomeRunRate *= longHits;
@@ -582,7 +582,7 @@ void HoldRunner(const AdjustmentContext& c, OutcomeRates& r) {
 }
 
 void Alignment(const AdjustmentContext& c, OutcomeRates& r) {
-  const std::string& in = c.InfieldDefense;
+  const std::string_view in = c.InfieldDefense;
   double hits = 0.995, doubles = 0.99, triples = 0.99;
   bool buntCut = false;
   if (in == "GUARD") {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/picker/era_norms.h"
@@ -17,11 +18,14 @@ namespace bb {
 
 struct Program;
 
+// The texts are views, read in place from the game (which must outlive the context's
+// use): the context is gathered before every pitch, and copying six texts into it
+// cost more than most of its numbers.
 struct AdjustmentContext {
   const PlayerRecord* Batter = nullptr;
   const PlayerRecord* Pitcher = nullptr;
   int BatterSplit = 2, PitcherSplit = 2;
-  std::string MatchupHands = "RR";
+  std::string_view MatchupHands = "RR";
   int MatchupBatterYear = 2010, MatchupBatterLeague = 1, MatchupPitcherYear = 2010, MatchupPitcherLeague = 1;
   double BatPA = 1, PitPA = 1, PitSplitPA = 0;
   bool GenericSplits = false;  // the batter is measured by his generic line
@@ -35,16 +39,16 @@ struct AdjustmentContext {
   int Inning = 1, Outs = 0, Balls = 0, Strikes = 0;
   int BattingSide = 1;
   int BattingRuns = 0, FieldingRuns = 0;
-  std::string BasesOccupied;
+  std::string_view BasesOccupied;
   bool EitherSideHuman = false;
 
   // The calls of the pitch.
   bool HitAndRunOn = false;
   bool BuntOn = false;
-  std::string PitchApproach = "NORMAL";
-  std::string InfieldDefense = "NORMAL";
-  std::string OutfieldDefense = "NORMAL";
-  std::string HoldRunnerState;
+  std::string_view PitchApproach = "NORMAL";
+  std::string_view InfieldDefense = "NORMAL";
+  std::string_view OutfieldDefense = "NORMAL";
+  std::string_view HoldRunnerState;
 
   // The pitcher's side and role.
   bool LhPitcherBoostRule = false;

@@ -125,6 +125,12 @@ TEST(PlateAppearanceDraw, InfieldHitAllowance) {
   EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "13", 2), 24);
   EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "12", 0), 24);
   EXPECT_EQ(InfieldHitAllowanceFor(0, 2, "", 0), 3);  // at least 3
+  // Each hand keeps its own allowance of a rating, asked in any order.
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 2, "", 0), 14);
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 1, "", 0), 24);
+  EXPECT_EQ(InfieldHitAllowanceFor(9, 2, "", 0), 14);
+  EXPECT_EQ(InfieldHitAllowanceFor(-1, 1, "", 0), 3);  // outside the stored ratings
+  EXPECT_EQ(InfieldHitAllowanceFor(300, 2, "", 0), 1167);
 }
 
 TEST(PlateAppearanceDraw, ModesAndRulesLimitTheCodes) {
