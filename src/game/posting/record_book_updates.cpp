@@ -133,33 +133,11 @@ Handler Decode(const std::array<std::uint8_t, 4>& c) {
   return Handler{static_cast<Source>(c[0]), static_cast<Split>(c[1]), c[2], c[3] == 1};
 }
 
-// Whether two names tables are equal. The table is read at every posting and all but
-// never changes, so every name is compared whole: a word at a time, in place.
-bool SameNames(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const std::size_t n = a[i].size();
-    if (b[i].size() != n) return false;
-    const char* x = a[i].data();
-    const char* y = b[i].data();
-    std::size_t at = 0;
-    for (; at + 8 <= n; at += 8) {
-      std::uint64_t u, v;
-      std::memcpy(&u, x + at, 8);
-      std::memcpy(&v, y + at, 8);
-      if (u != v) return false;
-    }
-    for (; at < n; ++at)
-      if (x[at] != y[at]) return false;
-  }
-  return true;
-}
-
 // The names are mapped once per names table (again when the table changes).
 const std::vector<std::array<std::uint8_t, 4>>& CategoryCodes(Program& p) {
   RankedTables& t = p.rules->Ranked;
   const auto& names = p.settings->tables.RecordCategoryNames;
-  if (!SameNames(t.mappedCategoryNames, names) || t.categoryCodes.size() != U(kRecordCategories + 1)) {
+  if (t.mappedCategoryNames != names || t.categoryCodes.size() != U(kRecordCategories + 1)) {
     t.mappedCategoryNames = names;
     t.categoryCodes.assign(U(kRecordCategories + 1), {});
     for (int c = 1; c <= kRecordCategories && U(c) < names.size(); ++c) {
