@@ -145,6 +145,23 @@ void UpdateLeagueLeaders(Program& p) {
   const std::string code = Trim(tr.TeamAbbreviation);
   // Each player's name is built in the one buffer.
   std::string name;
+  auto nameOf = [](const PlayerRecord& r, std::string& to) {
+    to.assign(TrimmedView(r.FirstName));
+    to += ' ';
+    to.append(TrimmedView(r.LastName));
+  };
+  // The player whose name and code place 10 of a category is still to take. Place 10
+  // takes every player who is not listed, and mostly the next one's name and code
+  // over his: they are written when the sort reads them, or at the end.
+  std::array<const PlayerRecord*, 16> atTen{};
+  auto writeTen = [&](int c) {
+    const PlayerRecord* r = atTen[U(c)];
+    if (!r) return;
+    const std::size_t e = U(LeaderElement(c, 10));
+    nameOf(*r, t.LeaderName[e]);
+    t.LeaderTeamCode[e] = code;
+    atTen[U(c)] = nullptr;
+  };
   // Whether a category's places 1..10 are known to be highest first: they are after
   // its first sort, and then a value set at one place leaves them so when its
   // neighbours still are, which the sort would find without an exchange.
@@ -156,9 +173,7 @@ void UpdateLeagueLeaders(Program& p) {
   for (int k = 1; k <= kRosterPlaces; ++k) {
     const PlayerRecord& r = w.PlayerTable[U(side)][U(k)];
     if (r.PlayerTeamNumber != team) continue;
-    name.assign(TrimmedView(r.FirstName));
-    name += ' ';
-    name.append(TrimmedView(r.LastName));
+    nameOf(r, name);
     const SeasonLines lines{CombinedLine(r.SplitBattingLines, kReplayKind), CombinedLine(r.SplitPitchingLines, kReplayKind)};
     for (int c = 0; c <= 15; ++c) {
       const int value = LeaderValueOf(r, lines, c, teamGames);
@@ -171,15 +186,14 @@ void UpdateLeagueLeaders(Program& p) {
       const std::size_t e = U(LeaderElement(c, place));
       t.LeaderValue[e] = ClampToInt16(value);
       // A place found holds this name and code already.
-      if (place == 10) {
-        t.LeaderTeamCode[e] = code;
-        t.LeaderName[e] = name;
-      }
+      if (place == 10) atTen[U(c)] = &r;
       if (sorted[U(c)] && inOrder(c, place)) continue;
+      writeTen(c);
       SortLeaderCategory(t, c);
       sorted[U(c)] = true;
     }
   }
+  for (int c = 0; c <= 15; ++c) writeTen(c);
 }
 
 void UpdateTopPerformers(Program& p) {

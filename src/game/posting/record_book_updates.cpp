@@ -645,21 +645,27 @@ void PlayerMarks(Context& c, const std::vector<PlayerCategory>& categories, cons
 // the team's figures, summed over them as whole numbers once for all the categories.
 using TeamGameCounts = std::array<int, kCountKeys>;
 
-TeamGameCounts TeamGameCountsOf(Program& p, const Context& c) {
+// `made`, when given, holds candidates of this game of the side in roster order: a
+// player among them has his lines and counts taken from there, as worked out for him.
+TeamGameCounts TeamGameCountsOf(Program& p, const Context& c, const std::vector<PlayerCandidate>* made) {
   TeamGameCounts sums{};
   CountTable counts{};
+  PlayerLines lines;
   const int current = p.working->CurrentTeam;
+  std::size_t next = 0;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     const PlayerRecord& r = SlotPlayer(p, c.side, k);
+    const PlayerCandidate* m = made && next < made->size() && (*made)[next].r == &r ? &(*made)[next++] : nullptr;
     if (r.PlayerTeamNumber != current) continue;
     const bool played = r.BattingExtrasByKind[kGameKind - 1].GamesPlayed > 0 || r.PitchingTotals[kGameKind - 1].GamesPitched > 0;
     if (!played) continue;
-    const PlayerLines lines = LinesOf(r, kGameKind);
-    const bool faced = lines.Bat(Split::Both).AtBats > 0 || r.PitchingTotals[kGameKind - 1].BattersFaced > 0 ||
-                       lines.Pit(Split::Both).AtBats > 0;
+    if (!m) lines = LinesOf(r, kGameKind);
+    const PlayerLines& l = m ? m->lines : lines;
+    const bool faced = l.Bat(Split::Both).AtBats > 0 || r.PitchingTotals[kGameKind - 1].BattersFaced > 0 || l.Pit(Split::Both).AtBats > 0;
     if (!faced) continue;
-    FillCounts(r, lines, kGameKind, counts);
-    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += counts[i];
+    if (!m) FillCounts(r, l, kGameKind, counts);
+    const CountTable& add = m ? m->counts : counts;
+    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += add[i];
   }
   return sums;
 }
@@ -684,10 +690,9 @@ int TeamGameValue(const TeamGameCounts& sums, const Handler& h) {
   }
 }
 
-void TeamMarks(Program& p, Context& c, const Codes& codes) {
+void TeamMarks(Program& p, Context& c, const Codes& codes, const TeamGameCounts& game) {
   TeamRecord& t = TeamOf(p, c.team);
   const std::string city = Trim(t.TeamCity.substr(0, 15));
-  const TeamGameCounts game = TeamGameCountsOf(p, c);
   const bool qualified = TeamQualified(p, t, 2);
   for (int cat = 301; cat <= 600; ++cat) {
     if (cat == 309) cat = 340;
@@ -722,7 +727,7 @@ void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, 
 void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
   if (!RecordsApply(p)) return;
   Context c = BookContext(p, book, allTime);
-  TeamMarks(p, c, CategoryCodes(p));
+  TeamMarks(p, c, CategoryCodes(p), TeamGameCountsOf(p, c, nullptr));
 }
 
 void UpdateRecordBooks(Program& p) {
@@ -747,6 +752,8 @@ void UpdateRecordBooks(Program& p) {
       if (!MakeCandidate(p, game, k, statSet, both, list.back())) list.pop_back();
     }
   }
+  // The team's counts of this game, the same for both books.
+  const TeamGameCounts teamGame = TeamGameCountsOf(p, game, &players[1]);
   for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
     const bool allTime = pass == 1;
     Context c = game;
@@ -754,7 +761,7 @@ void UpdateRecordBooks(Program& p) {
     c.book = &RecordBookInMemory(p, allTime);
     PlayerMarks(c, categories, players[0], kSeasonHalf);
     PlayerMarks(c, categories, players[1], kSingleGameHalf);
-    TeamMarks(p, c, codes);
+    TeamMarks(p, c, codes, teamGame);
   }
 }
 

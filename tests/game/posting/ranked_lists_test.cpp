@@ -449,7 +449,7 @@ TEST_F(LeadersFixture, CountingCategoriesEnterOnlyAbovePlaceTen) {
 
 // A listed player whose season value falls below the places under him moves down,
 // one posting taking several such players in turn; a table read out of order is put
-// in order by the first value set in it.
+// in order by the first value set in it; place 10 ends with the last player entered.
 TEST_F(LeadersFixture, ListedPlayersMoveDownAndAnUnorderedTableIsSorted) {
   SeasonLeadersRecord& t = Leaders();
   t.LeadersMarker = kLeadersMarkerValue;
@@ -482,6 +482,10 @@ TEST_F(LeadersFixture, ListedPlayersMoveDownAndAnUnorderedTableIsSorted) {
     EXPECT_EQ(Value(4, place), doubles[place - 1].second) << place;
   }
   for (int place = 5; place <= 10; ++place) EXPECT_EQ(Value(4, place), 1) << place;
+  // Every unlisted player enters the batting average at place 10 in turn: the last
+  // one holds it.
+  EXPECT_EQ(Name(0, 10), "First Last2_12");
+  EXPECT_EQ(Trim(t.LeaderTeamCode[static_cast<std::size_t>(LeaderElement(0, 10))]), "NYY");
 }
 
 // ERA qualifies at exactly 3 x (team games + 1) outs; 0 earned runs stores 10000.

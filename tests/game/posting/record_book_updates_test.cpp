@@ -155,6 +155,7 @@ int CategoryNamed(Program& p, const std::string& name, std::size_t from = 1) {
 // Each kind of count a team's single-game category reads is the sum of its players'
 // counts of this game (fielding over every position), under its own name or under a
 // name the category was given; a player who neither batted nor pitched adds nothing.
+// The team's records alone and the whole posting sum the same.
 TEST_F(RecordBookFixture, EachTeamGameCategorySumsItsPlayersCounts) {
   struct Case {
     const char* name;
@@ -216,7 +217,15 @@ TEST_F(RecordBookFixture, EachTeamGameCategorySumsItsPlayersCounts) {
     Pitching(2, 6).BattersFaced = 0;
     UpdateTeamRecords(p, Book(), false);
     const bool putouts = std::string(c.name) == "Putouts";
-    EXPECT_EQ(Half(kSingleGameHalf, category).RecordValues[0], 2 + 5 + 3 + (putouts ? 3 : 0));
+    const int sum = 2 + 5 + 3 + (putouts ? 3 : 0);
+    EXPECT_EQ(Half(kSingleGameHalf, category).RecordValues[0], sum);
+    // The whole posting sums the same counts, its players measured for their own
+    // marks first, and into both books.
+    p.rules->LeagueRules.ApplyRecordsToAllTime = 1;
+    for (bool allTime : {false, true}) Fill(kSingleGameHalf, category, {0, 0, 0, 0, 0}, allTime);
+    UpdateRecordBooks(p);
+    for (bool allTime : {false, true}) EXPECT_EQ(Half(kSingleGameHalf, category, allTime).RecordValues[0], sum) << allTime;
+    p.rules->LeagueRules.ApplyRecordsToAllTime = 0;
     names[kRenamed] = kept;
   }
 }
