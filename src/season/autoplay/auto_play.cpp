@@ -211,7 +211,18 @@ bool ConfirmOutOfOrder(Program& p) {
          PromptAnswer::Yes;
 }
 
-int ChooseNextScheduledGame(Program& p) {
+namespace {
+
+// The next game of the run and, found in the same walk over the schedule, every
+// later game of a day (a doubleheader's second game, of any status): a schedule
+// holds few, and only they can be the pending second game of a chosen opener.
+struct NextGameChoice {
+  int game = 0;
+  std::vector<int> laterGames;
+};
+
+NextGameChoice ChooseNextGame(Program& p) {
+  NextGameChoice choice;
   const ScheduleSpan s = Schedule(p);
   int minimum = 1231, fallback = 0;
   // The marked games of the earliest date, in schedule order, gathered in the same
@@ -219,6 +230,7 @@ int ChooseNextScheduledGame(Program& p) {
   std::vector<int> earliest;
   for (int i = 1; i <= s.count; ++i) {
     const ScheduleGameRecord& e = s.entries[i];
+    if (e.GameNumberOfDay > 1) choice.laterGames.push_back(i);
     if (e.ScheduledGameStatus != 'N') continue;
     const int key = KeyOf(e);
     if (key < minimum) {
@@ -228,31 +240,58 @@ int ChooseNextScheduledGame(Program& p) {
     }
     if (key == minimum) earliest.push_back(i);
   }
-  if (fallback == 0) return 0;
+  if (fallback == 0) return choice;
   for (int slot = 0; slot <= 20; ++slot)
     for (auto it = earliest.rbegin(); it != earliest.rend(); ++it)
-      if (StartSlotOf(p, *it) == slot && ComputerOnly(Entry(p, *it))) return *it;
+      if (StartSlotOf(p, *it) == slot && ComputerOnly(Entry(p, *it))) {
+        choice.game = *it;
+        return choice;
+      }
   for (int slot = 0; slot <= 20; ++slot)
     for (int i : earliest)
-      if (StartSlotOf(p, i) == slot && HasHuman(Entry(p, i))) return i;
-  return fallback;
+      if (StartSlotOf(p, i) == slot && HasHuman(Entry(p, i))) {
+        choice.game = i;
+        return choice;
+      }
+  choice.game = fallback;
+  return choice;
 }
 
-DoubleheaderFlags DoubleheaderFlagsOf(Program& p, int game) {
+bool SameTeamsAndDate(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
+  return a.GameTeamNumbers[1] == b.GameTeamNumbers[1] && a.GameTeamNumbers[2] == b.GameTeamNumbers[2] &&
+         KeyOf(a) == KeyOf(b);
+}
+
+// `laterGames`: every later game of a day in the schedule as it stands (nullptr: not
+// known). Only a later game can make an opener's second game pending, so an opener
+// looks at those alone; a later game looks for its opener among all.
+DoubleheaderFlags DoubleheaderFlagsAmong(Program& p, int game, const std::vector<int>* laterGames) {
   DoubleheaderFlags f;
   const ScheduleGameRecord& g = Entry(p, game);
   const ScheduleSpan s = Schedule(p);
+  if (laterGames && g.GameNumberOfDay <= 1) {
+    if (g.GameNumberOfDay < 1) return f;  // neither an opener nor a later game
+    for (int i : *laterGames) {
+      const ScheduleGameRecord& e = s.entries[i];
+      if (i != game && SameTeamsAndDate(e, g) && e.ScheduledGameStatus != 'P') f.SecondGamePending = 1;
+    }
+    return f;
+  }
   for (int i = 1; i <= s.count; ++i) {
     if (i == game) continue;
     const ScheduleGameRecord& e = s.entries[i];
-    if (e.GameTeamNumbers[1] != g.GameTeamNumbers[1] || e.GameTeamNumbers[2] != g.GameTeamNumbers[2] ||
-        KeyOf(e) != KeyOf(g))
-      continue;
+    if (!SameTeamsAndDate(e, g)) continue;
     if (g.GameNumberOfDay > 1 && e.ScheduledGameStatus == 'P' && e.GameNumberOfDay == 1) f.OpenerPlayed = 1;
     if (g.GameNumberOfDay == 1 && e.ScheduledGameStatus != 'P' && e.GameNumberOfDay > 1) f.SecondGamePending = 1;
   }
   return f;
 }
+
+}  // namespace
+
+int ChooseNextScheduledGame(Program& p) { return ChooseNextGame(p).game; }
+
+DoubleheaderFlags DoubleheaderFlagsOf(Program& p, int game) { return DoubleheaderFlagsAmong(p, game, nullptr); }
 
 GameSetupResult SetUpGame(Program& p, const GameSetupRequest& r) {
   GameState& g = Game(p);
@@ -407,7 +446,8 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   // The choice reads nothing but the schedule, and it finds a game exactly when any
   // is marked: one walk over the schedule answers both (a walk for the marks alone
   // would pass every played game, more of them with every date of the season).
-  const int game = ChooseNextScheduledGame(p);
+  const NextGameChoice choice = ChooseNextGame(p);
+  const int game = choice.game;
   run.SelectedGamesExist = game != 0 ? 1 : 0;
   if (run.TimerContinuation != "Y" && run.SelectedGamesExist == 0) {
     p.session.GameInProgress = "N";
@@ -428,7 +468,9 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   if (day) day->BeforeGame(p, game);
   const ScheduleGameRecord& e = Entry(p, game);
   const bool quick = ComputerOnly(e) && run.ComputerGameSpeed == 0;
-  const DoubleheaderFlags dh = DoubleheaderFlagsOf(p, game);
+  // The date's commit writes the files, not the schedule in memory: the later games
+  // found by the choice are those of the schedule as it still stands.
+  const DoubleheaderFlags dh = DoubleheaderFlagsAmong(p, game, &choice.laterGames);
   run.DoubleheaderSecondGamePending = dh.SecondGamePending;
   // The schedule stays as it is until the set-up reads the opener's flag: it is
   // not looked up twice.

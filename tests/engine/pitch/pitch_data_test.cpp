@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "program/program.h"
@@ -153,14 +154,38 @@ TEST(PitchData, TeamLoadUsesTheTeamsSeasonAndLeague) {
   EXPECT_DOUBLE_EQ(p.game->pitchModel.BatterPitchesPerPa[1][7][1], 0);  // other slots untouched
 }
 
+// Slot `slot` holds team `team` of season `year`, whose league's era row has the given
+// walks and strikeouts.
+void PlaceTeamSeason(Program& p, int slot, int team, int year, double walks, double strikeouts) {
+  p.working->SlotTeamNumber[static_cast<std::size_t>(slot)] = team;
+  p.directory->TeamTable[static_cast<std::size_t>(team)].TeamSeasonYear = year;
+  p.era->EraTable(1, year).EraWalks = walks;
+  p.era->EraTable(1, year).EraStrikeouts = strikeouts;
+}
+
+// The team load's figures of every place of `slot` in `team` are those of measuring
+// the place on its own in `single`, and both made the same draws.
+void ExpectPlacesMeasuredOneByOne(Program& team, Program& single, int slot, const PitchCountNorm& n,
+                                  const std::string& what) {
+  const auto si = static_cast<std::size_t>(slot);
+  const PitchModelState& m = team.game->pitchModel;
+  for (int k = 1; k <= kRosterPlaces; ++k) {
+    const auto ki = static_cast<std::size_t>(k);
+    PlayerPitchData d = ComputePlayerPitchData(single, single.working->PlayerTable[si][ki], n);
+    EXPECT_EQ(m.BatterInPlayRate[si][ki], d.BatterInPlayRate) << what << " " << k;
+    EXPECT_EQ(m.PitcherInPlayRate[si][ki], d.PitcherInPlayRate) << what << " " << k;
+    EXPECT_EQ(m.BatterPitchesPerPa[si][ki], d.BatterPitchesPerPa) << what << " " << k;
+    EXPECT_EQ(m.PitcherPitchesPerPa[si][ki], d.PitcherPitchesPerPa) << what << " " << k;
+  }
+  EXPECT_EQ(team.rng.DrawCount(), single.rng.DrawCount()) << what;
+  EXPECT_EQ(team.rng.Uniform(), single.rng.Uniform()) << what;
+}
+
 // A roster of a few players among many empty places gives, place by place, the
 // figures and the draws of measuring each place on its own.
 TEST(PitchData, TeamLoadMatchesMeasuringEachPlace) {
   auto fill = [](Program& p) {
-    p.working->SlotTeamNumber[1] = 3;
-    p.directory->TeamTable[3].TeamSeasonYear = 2005;
-    p.era->EraTable(1, 2005).EraWalks = 85;
-    p.era->EraTable(1, 2005).EraStrikeouts = 180;
+    PlaceTeamSeason(p, 1, 3, 2005, 85, 180);
     auto& roster = p.working->PlayerTable[1];
     for (int k : {2, 3, 9, 40, 77}) {
       PlayerRecord& r = roster[static_cast<std::size_t>(k)];
@@ -184,18 +209,7 @@ TEST(PitchData, TeamLoadMatchesMeasuringEachPlace) {
   team.rng.Seed(11);
   single.rng.Seed(11);
   SetPitchCountData(team, 1);
-  const PitchCountNorm n = PitchCountNormOf(85, 180, 2005);
-  const PitchModelState& m = team.game->pitchModel;
-  for (int k = 1; k <= kRosterPlaces; ++k) {
-    const auto ki = static_cast<std::size_t>(k);
-    PlayerPitchData d = ComputePlayerPitchData(single, single.working->PlayerTable[1][ki], n);
-    EXPECT_EQ(m.BatterInPlayRate[1][ki], d.BatterInPlayRate) << k;
-    EXPECT_EQ(m.PitcherInPlayRate[1][ki], d.PitcherInPlayRate) << k;
-    EXPECT_EQ(m.BatterPitchesPerPa[1][ki], d.BatterPitchesPerPa) << k;
-    EXPECT_EQ(m.PitcherPitchesPerPa[1][ki], d.PitcherPitchesPerPa) << k;
-  }
-  EXPECT_EQ(team.rng.DrawCount(), single.rng.DrawCount());
-  EXPECT_EQ(team.rng.Uniform(), single.rng.Uniform());
+  ExpectPlacesMeasuredOneByOne(team, single, 1, PitchCountNormOf(85, 180, 2005), "one load");
 }
 
 // A team loaded again gives what measuring each place afresh gives, whatever
@@ -203,10 +217,7 @@ TEST(PitchData, TeamLoadMatchesMeasuringEachPlace) {
 // the player the place holds.
 TEST(PitchData, TeamLoadedAgainMatchesMeasuringAfresh) {
   auto fill = [](Program& p) {
-    p.working->SlotTeamNumber[2] = 5;
-    p.directory->TeamTable[5].TeamSeasonYear = 1999;
-    p.era->EraTable(1, 1999).EraWalks = 90;
-    p.era->EraTable(1, 1999).EraStrikeouts = 170;
+    PlaceTeamSeason(p, 2, 5, 1999, 90, 170);
     for (int k : {1, 4, 30}) {
       PlayerRecord& r = p.working->PlayerTable[2][static_cast<std::size_t>(k)];
       BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats = static_cast<std::int16_t>(250 + k);
@@ -244,18 +255,7 @@ TEST(PitchData, TeamLoadedAgainMatchesMeasuringAfresh) {
     single.rng.Seed(5);
     SetPitchCountData(team, 2);
     const EraRecord& e = single.era->EraTable(1, 1999);
-    const PitchCountNorm n = PitchCountNormOf(e.EraWalks, e.EraStrikeouts, 1999);
-    const PitchModelState& m = team.game->pitchModel;
-    for (int k = 1; k <= kRosterPlaces; ++k) {
-      const auto ki = static_cast<std::size_t>(k);
-      PlayerPitchData d = ComputePlayerPitchData(single, single.working->PlayerTable[2][ki], n);
-      EXPECT_EQ(m.BatterInPlayRate[2][ki], d.BatterInPlayRate) << change.what << " " << k;
-      EXPECT_EQ(m.PitcherInPlayRate[2][ki], d.PitcherInPlayRate) << change.what << " " << k;
-      EXPECT_EQ(m.BatterPitchesPerPa[2][ki], d.BatterPitchesPerPa) << change.what << " " << k;
-      EXPECT_EQ(m.PitcherPitchesPerPa[2][ki], d.PitcherPitchesPerPa) << change.what << " " << k;
-    }
-    EXPECT_EQ(team.rng.DrawCount(), single.rng.DrawCount()) << change.what;
-    EXPECT_EQ(team.rng.Uniform(), single.rng.Uniform()) << change.what;
+    ExpectPlacesMeasuredOneByOne(team, single, 2, PitchCountNormOf(e.EraWalks, e.EraStrikeouts, 1999), change.what);
   }
 }
 

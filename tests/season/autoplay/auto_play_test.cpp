@@ -438,6 +438,7 @@ TEST_F(AutoPlayLeague, ADoubleheadersSecondGameStartsFromTheOpenersWeather) {
     ASSERT_EQ(PlayCommandChosen(p, run, false, grouped), AutoPlayStep::QuickGame);
     ASSERT_EQ(g.CurrentScheduleGame, 1);
     EXPECT_EQ(g.DoubleheaderOpenerPlayed, 0);
+    EXPECT_EQ(run.DoubleheaderSecondGamePending, 1);
     ASSERT_TRUE(PlayStartedQuickGame(p));
     const GameWeather opener = g.Weather;
     const int visitorRuns = g.RunsBySide[1], homeRuns = g.RunsBySide[2];
@@ -446,6 +447,7 @@ TEST_F(AutoPlayLeague, ADoubleheadersSecondGameStartsFromTheOpenersWeather) {
     ASSERT_EQ(PlayCommandChosen(p, run, false, grouped), AutoPlayStep::QuickGame);
     ASSERT_EQ(g.CurrentScheduleGame, 2);
     EXPECT_EQ(g.DoubleheaderOpenerPlayed, 1);
+    EXPECT_EQ(run.DoubleheaderSecondGamePending, 0);
     EXPECT_EQ(g.OpenerTemperature, opener.Temperature);
     EXPECT_EQ(Trim(g.OpenerWindDirection), Trim(opener.WindDirection));
     EXPECT_EQ(Trim(g.OpenerPrecipitation), Trim(opener.Precipitation));
