@@ -411,7 +411,9 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
           break;
         default: break;
       }
-      if (tracked && (change <= 3 || change == 7)) ++fromFacts.marksMoved;
+      // One player's change names him; several are told as a change of any place.
+      if (tracked && change <= 3) fromFacts.Moved(who);
+      if (tracked && change == 7) fromFacts.Moved(0);
       const bool strict = shape.Uniform() < 0.3;
       const bool readCoverage = shape.Uniform() < 0.5;
 
