@@ -75,8 +75,8 @@ class GeneralManager {
   const std::array<int, 10>& Coverage() { return CoverageOf(p_, m_); }
   void Strict(bool on) { m_.StrictPrimaryMode = on; }
   // Every change to a player's marks is told to the counts (see DeferredCoverage).
-  void Activate(int r) { Player(r).ActiveFlag = 0, Unavailable(r) = 0, m_.coverage.Moved(r); }
-  void Deactivate(int r) { Player(r).ActiveFlag = 1, Unavailable(r) = 1, m_.coverage.Moved(r); }
+  void Activate(int r) { Player(r).ActiveFlag = 0, Unavailable(r) = 0, ++m_.coverage.marksMoved; }
+  void Deactivate(int r) { Player(r).ActiveFlag = 1, Unavailable(r) = 1, ++m_.coverage.marksMoved; }
   int TeamGames() const { return team_rec_->ReplayWins + team_rec_->ReplayLosses; }
   bool GameBeyondFirstPitch() const;
 
@@ -255,7 +255,7 @@ void GeneralManager::ActivateDailyLineup() {
     for (int line = 1; line <= 10 && !listed; ++line)
       listed = DailyLineupCell(*manager_, plan, g.ScheduleMonth, g.ScheduleDay, 1, line).roster == r;
     m_.InDailyLineupToday[At(r)] = listed ? 1 : 0;
-    if (listed) Player(r).ActiveFlag = 0, m_.coverage.Moved(r);
+    if (listed) Player(r).ActiveFlag = 0, ++m_.coverage.marksMoved;
   }
 }
 

@@ -186,11 +186,9 @@ void TakeRosterFacts(Program& p, int slot, RosterFacts& facts) {
   facts.team = w.SlotTeamNumber[slot];
   facts.players = 0;
   facts.primary.fill(0);
-  facts.index.fill(0);
   for (int r = 1; r <= kRosterPlaces; ++r) {
     const PlayerRecord& rec = w.PlayerTable[slot][r];
     if (rec.PlayerTeamNumber != facts.team) continue;
-    facts.index[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(facts.players + 1);
     RosterFacts::Player& f = facts.player[static_cast<std::size_t>(facts.players++)];
     f = FactsOf(rec, r);
     facts.primary[static_cast<std::size_t>(r)] = f.primary;
@@ -263,10 +261,13 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
         keptChanged = true;
       }
     };
-    auto update = [&](int i) {
+    // Most counts of a run follow a move that found nobody: with nothing marked since,
+    // the players are not read again.
+    const bool unmoved = d.marksTracked && last.marksAt == d.marksMoved;
+    for (int i = 0; i < facts->players && !unmoved; ++i) {
       PlayerInputs in = InputsOf(w, slot, *facts, i);
       PlayerInputs& was = last.inputs[static_cast<std::size_t>(i)];
-      if (in == was) return;
+      if (in == was) continue;
       const RosterFacts::Player& f = facts->player[static_cast<std::size_t>(i)];
       // The count's own mark: an active player is available again outside a game.
       if (in.active == 0 && !now.inGame) {
@@ -276,22 +277,9 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
       count(f, was, -1);
       count(f, in, 1);
       was = in;
-    };
-    // Most counts of a run follow a move that found nobody or moved one player: only
-    // the places told moved since this count was made are read again.
-    bool named = d.marksTracked && d.marksMoved - last.marksAt <= DeferredCoverage::kMovedLog;
-    for (std::uint64_t k = last.marksAt; named && k < d.marksMoved; ++k)
-      named = d.moved[k % DeferredCoverage::kMovedLog] != 0;
-    if (named) {
-      for (std::uint64_t k = last.marksAt; k < d.marksMoved; ++k) {
-        const int i = facts->index[d.moved[k % DeferredCoverage::kMovedLog]];
-        if (i > 0) update(i - 1);
-      }
-    } else {
-      for (int i = 0; i < facts->players; ++i) update(i);
     }
     // The other kind of count has to read the marks this one set.
-    if (marked) d.Moved(0);
+    if (marked) ++d.marksMoved;
     last.marksAt = d.marksMoved;
     if (keptChanged) {
       // The players whose coverage is drawn, in roster order, as a count keeps them.
@@ -326,8 +314,7 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
   last.valid = true;
   last.situation = now;
   // A count from the records may have marked players available.
-  d.Moved(0);
-  last.marksAt = d.marksMoved;
+  last.marksAt = ++d.marksMoved;
   last.draws = p.rng.DrawCount() - drawsBefore;
   last.fresh = freshCounted ? p.game->manager.FreshStarterCount[static_cast<std::size_t>(slot)] - freshBefore : 0;
   last.keptPlayers = d.keptPlayers;

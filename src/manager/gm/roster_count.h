@@ -70,16 +70,11 @@ struct DeferredCoverage {
   std::array<LastCount, 2> last{};
 
   // A caller whose every change to the players' active, unavailable, injury and
-  // pitch-count marks between counts is told through Moved() may set marksTracked: a
-  // kept count then reads the marks of just the places moved since it was made (all
-  // of them after a change of an unnamed place, or after more changes than are kept
-  // in the log), and none when nothing moved. The counts tell it themselves when they
-  // mark a player available.
+  // pitch-count marks between counts raises marksMoved may set marksTracked: a kept
+  // count whose marks were read at the same marksMoved is then given again without
+  // reading them. The counts raise it themselves when they mark a player available.
   bool marksTracked = false;
-  std::uint64_t marksMoved = 0;  // the changes told so far
-  static constexpr std::uint64_t kMovedLog = 64;
-  std::array<std::uint8_t, kMovedLog> moved{};  // change k's roster place (0 = any) at k % kMovedLog
-  void Moved(int place) { moved[marksMoved++ % kMovedLog] = static_cast<std::uint8_t>(place); }
+  std::uint64_t marksMoved = 0;
 };
 
 // What a count reads of each of a team's players that roster moves never change: his
@@ -102,7 +97,6 @@ struct RosterFacts {
   int players = 0;
   std::array<Player, 101> player{};         // the team's players in roster order
   std::array<std::uint8_t, 101> primary{};  // by roster index, for the team's players
-  std::array<std::uint8_t, 101> index{};    // by roster index, 1 + his place in `player`; 0 = none
 };
 
 // The facts of the team now in working slot `slot` (its SlotTeamNumber).

@@ -100,7 +100,7 @@ class Mover {
       const std::uint8_t flag = activate ? 0 : 1;
       w.PlayerTable[slot][m_.BestRosterIndex].ActiveFlag = flag;
       w.PlayerUnavailable[slot][m_.BestRosterIndex] = flag;
-      m_.coverage.Moved(m_.BestRosterIndex);
+      ++m_.coverage.marksMoved;
     }
   }
 

@@ -411,9 +411,7 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
           break;
         default: break;
       }
-      // One player's change names him; several are told as a change of any place.
-      if (tracked && change <= 3) fromFacts.Moved(who);
-      if (tracked && change == 7) fromFacts.Moved(0);
+      if (tracked && (change <= 3 || change == 7)) ++fromFacts.marksMoved;
       const bool strict = shape.Uniform() < 0.3;
       const bool readCoverage = shape.Uniform() < 0.5;
 
