@@ -33,8 +33,9 @@ struct FavouredOutfielder {
 };
 constexpr std::array<FavouredOutfielder, 0> kFavouredOutfielders{};
 
-// kFielded false: a player with no real games at any fielding position, for whom
-// every games test below is known before he is rated (most are pitchers).
+// kFielded false: a player with no real games and no depth-chart rank at any
+// fielding position, for whom every games and depth test below is known before he
+// is rated (most are pitchers).
 template <bool kFielded>
 struct CandidateOf {
   const PlayerRecord* rec = nullptr;
@@ -54,6 +55,9 @@ struct CandidateOf {
   int G(int pos) const { return kFielded ? RealGames(*rec, pos) : 0; }
   bool anyOutfield() const { return G(7) != 0 || G(8) != 0 || G(9) != 0; }
   int outfieldGames() const { return kFielded ? OutfieldGames(*rec) : 0; }
+  // His rank at fielding position pos (2..9) against `hand`, and on either chart.
+  int depthAt(int hand, int pos) const { return kFielded ? Depth(*rec, hand, pos) : 0; }
+  bool onChartAt(int pos) const { return kFielded && OnDepthChart(*rec, pos); }
 };
 
 bool ScheduledSecondGame(Program& p) {
@@ -78,7 +82,6 @@ bool StrongFlag(Program& p, int side, int r, int pos) {
 // B: exempt from the rest and pace demotions.
 template <class D, class Candidate>
 [[gnu::always_inline]] inline void DecideMustPlay(Program& p, D& d, BuildFrame& f, Candidate& c) {
-  const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   int subs = SubsAt(p, side, e);
   bool outfieldSpot = e >= 7 && e <= 9;
@@ -88,7 +91,7 @@ template <class D, class Candidate>
   if (!must && f.settingUp && StrongAt(p, side, e) < 1) {
     if ((c.G(e) != 0 && subs < 2) || (f.outfieldRule && subs < 2 && outfieldSpot && c.anyOutfield())) must = true;
   }
-  int depth = Depth(rec, f.hand, e);
+  int depth = c.depthAt(f.hand, e);
   if (c.days == 0) {
     int draw = RandomInt(d, 20);
     if (depth == 7 || c.limit > draw + 30) must = true;
@@ -124,7 +127,7 @@ template <class D, class Candidate>
   double scale = f.seasonScale[static_cast<std::size_t>(c.r)];
   double fr = f.fieldRatio[static_cast<std::size_t>(c.r)];
   double ur = f.usageRatio[static_cast<std::size_t>(c.r)];
-  double ds = Depth(rec, f.hand, e) * 1000.0 * fr * fr;
+  double ds = c.depthAt(f.hand, e) * 1000.0 * fr * fr;
   if (f.settingUp && StrongAt(p, side, e) <= 1) {
     if (StrongFlag(p, side, c.r, e)) ds += 1000000;
     else ds *= 0.1;
@@ -138,7 +141,7 @@ template <class D, class Candidate>
   if ((f.firstGame || f.teamGames <= RandomInt(d, 3) + 3) && c.G(e) >= (RandomInt(d, 20) + 25) * scale) {
     if (c.games >= (RandomInt(d, 20) + 100) * scale) ds += 1000;
     if (c.games >= (RandomInt(d, 20) + 120) * scale) ds += 1000;
-    if (Depth(rec, f.hand, e) > 6) ds += 1000;
+    if (c.depthAt(f.hand, e) > 6) ds += 1000;
   }
   if (!c.mustPlay && c.replayGames > 4 && c.games <= (RandomInt(d, 10) + 150) * scale &&
       ReplayGames(rec, e) > 0.005 * d.Uniform() * c.G(e) * fr && c.G(e) < (RandomInt(d, 12) + 150) * scale) {
@@ -243,7 +246,7 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
   int e = c.e, side = f.side;
   auto ri = static_cast<std::size_t>(c.r);
   double scale = f.seasonScale[ri], fr = f.fieldRatio[ri], ur = f.usageRatio[ri];
-  int depth = Depth(rec, f.hand, e);
+  int depth = c.depthAt(f.hand, e);
   if (c.G(e) > 9) score += c.games * fr;
   score += c.G(e) / 3.0 * fr;
   if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && f.redoCycle <= RandomInt(d, 20)) {
@@ -325,7 +328,7 @@ template <class D, class Candidate>
 double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
-  int depth = Depth(rec, f.hand, e);
+  int depth = c.depthAt(f.hand, e);
   int subs = SubsAt(p, side, e);
   if (BenchForPace(p, d, f, c, score)) score = 0;
   if (RestMark(rec)) score = 0;
@@ -375,7 +378,7 @@ double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double sc
   if (f.restsTired) {
     bool tired = RestMark(rec) || c.days >= c.limit || (e == 2 && c.needsRest == 1);
     if (tired) score = c.G(e);
-    else if (c.G(e) != 0 || OnDepthChart(rec, e)) score += 10000;
+    else if (c.G(e) != 0 || c.onChartAt(e)) score += 10000;
   }
   return score;
 }
@@ -413,7 +416,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     bool fielded = false;
     for (int pos = 2; pos <= 9; ++pos) {
       fieldGames += RealGames(rec, pos);
-      fielded = fielded || RealGames(rec, pos) != 0;
+      fielded = fielded || RealGames(rec, pos) != 0 || OnDepthChart(rec, pos);
     }
     f.fielded[ri] = fielded;
     double ratio = RealGamesPlayed(rec) / static_cast<double>(std::max(fieldGames, 1));
@@ -496,8 +499,8 @@ double Rate(Program& p, BuildFrame& f, int r, int e) {
 }  // namespace
 
 double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e) {
-  // Half the candidates are pitchers who never fielded elsewhere: their rating is the
-  // same rating with every games test settled in advance.
+  // Half the candidates are pitchers who never fielded elsewhere and stand on no
+  // fielding chart: their rating is the same rating with those tests settled in advance.
   return f.fielded[static_cast<std::size_t>(r)] ? Rate<true>(p, f, r, e) : Rate<false>(p, f, r, e);
 }
 

@@ -44,7 +44,8 @@ struct BuildFrame {
   // played, and a position where he stands at the top of the depth chart.
   std::array<std::uint16_t, 101> scarceAt{};
   std::array<std::uint16_t, 101> topOfChartAt{};
-  // By roster place, whether he has real games at any of positions 2..9.
+  // By roster place, whether he has real games or a depth-chart rank (either hand)
+  // at any of positions 2..9.
   std::array<bool, 101> fielded{};
   // By roster place, the side's players of the attempt (its team's places only).
   std::array<const PlayerRecord*, 101> record{};
