@@ -224,7 +224,9 @@ struct NextGameChoice {
 NextGameChoice ChooseNextGame(Program& p) {
   NextGameChoice choice;
   const ScheduleSpan s = Schedule(p);
-  int minimum = 1231, fallback = 0;
+  // The running minimum starts past every date, so a game marked for 31 December
+  // is chosen like any other (a start at that date's own key never took it).
+  int minimum = DateKey(12, 31) + 1, fallback = 0;
   // The marked games of the earliest date, in schedule order, gathered in the same
   // pass: only they can be chosen, and a season's schedule holds thousands of games.
   std::vector<int> earliest;
