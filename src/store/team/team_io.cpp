@@ -672,19 +672,59 @@ void LoadRosterPlayoffRecords(Program& p) {
                                         DecodePlayoffStatsRecord, table);
 }
 
+namespace {
+
+// The bytes of `a` and `b` from member `from` up to member `to`, compared whole.
+template <class M, class N>
+bool SameBytes(const PlayerRecord& a, const PlayerRecord& b, M PlayerRecord::*from, N PlayerRecord::*to) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(&(a.*from));
+  const auto length = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&(a.*to)) - begin);
+  return std::memcmp(begin, &(b.*from), length) == 0;
+}
+
+// Lays `blank` in an empty place. The place mostly holds the blank an earlier load
+// of the slot laid there, as that load's later steps left it: they stamp every
+// place's uniform number and original team. Such a place takes back the blank's
+// stamps, and looking costs less than laying the whole record again. The plain
+// members between the strings are compared as bytes: equal bytes are equal values,
+// and a difference in padding alone only means the place is laid again.
+void LayBlank(PlayerRecord& r, const PlayerRecord& blank) {
+  using R = PlayerRecord;
+  const bool laidBefore =
+      r.LastName == blank.LastName && r.FirstName == blank.FirstName && r.ShortName == blank.ShortName &&
+      r.OriginalTeam == blank.OriginalTeam && r.SourceTeamCode == blank.SourceTeamCode &&
+      r.PhotoFile == blank.PhotoFile && r.SeasonTeamAbbreviation == blank.SeasonTeamAbbreviation &&
+      r.AcquiredFromTeam == blank.AcquiredFromTeam && r.raw == blank.raw &&
+      SameBytes(r, blank, &R::LegacyTeamByte, &R::UniformNumber) &&
+      SameBytes(r, blank, &R::PullRelieverSetting, &R::OriginalTeam) &&
+      SameBytes(r, blank, &R::CombinedBattingLine, &R::SourceTeamCode) &&
+      SameBytes(r, blank, &R::SourceExtraByte, &R::PhotoFile) &&
+      SameBytes(r, blank, &R::PitchOnlyInBlowouts, &R::AcquiredFromTeam) &&
+      SameBytes(r, blank, &R::StatsIncludeOtherTeam, &R::raw);
+  if (!laidBefore) {
+    r = blank;
+    return;
+  }
+  r.UniformNumber = blank.UniformNumber;
+  r.UniformMarker = blank.UniformMarker;
+  r.OriginalTeamMarker = blank.OriginalTeamMarker;
+}
+
+}  // namespace
+
 void LoadRosterPlayers(Program& p, const PlayerRecord* emptyPlace) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerTable[Slot(p)];
   // Empty places are blank cells of no team: what the slot held before (another
   // team, another season, another league) must not reach this team's games.
-  // Copied from one blank kept for the purpose: cheaper than making and moving a
-  // new one for each of the empty places.
+  // Laid from one blank kept for the purpose: cheaper than making and moving a new
+  // one for each of the empty places.
   static const PlayerRecord blank{};
   const PlayerRecord& empty = emptyPlace ? *emptyPlace : blank;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto place = static_cast<std::size_t>(k);
-    if (team.RosterPlayerNumbers[place] < 1) table[place] = empty;
+    if (team.RosterPlayerNumbers[place] < 1) LayBlank(table[place], empty);
     else table[place].PlayerTeamNumber = 0;
   }
   ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);

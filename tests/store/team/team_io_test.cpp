@@ -131,6 +131,53 @@ TEST(LoadTeam, AnEmptyPlaceEndsTheSameWhateverTheSlotHeld) {
   EXPECT_EQ(w.PlayerTable[2][3].PlayerTeamNumber, 0);
 }
 
+// An empty place that still holds the last load's blank is not laid again: it only
+// takes back the stamps the load's later steps gave it. Any other difference, in a
+// name, the record's bytes or any stretch of plain members, lays the whole blank.
+TEST(LoadTeam, AnEmptyPlaceDifferingInOneMemberEndsAsTheBlank) {
+  struct Case {
+    const char* name;
+    void (*change)(PlayerRecord&);
+  };
+  const Case cases[] = {
+      {"nothing", [](PlayerRecord&) {}},
+      {"uniform stamps", [](PlayerRecord& r) { r.UniformNumber = 5, r.UniformMarker = 7; }},
+      {"original team stamp", [](PlayerRecord& r) { r.OriginalTeamMarker = 3; }},
+      {"last name", [](PlayerRecord& r) { r.LastName = "Earlier"; }},
+      {"photo", [](PlayerRecord& r) { r.PhotoFile = "earlier.jpg"; }},
+      {"acquired from", [](PlayerRecord& r) { r.AcquiredFromTeam = "BOS"; }},
+      {"record bytes", [](PlayerRecord& r) { r.raw.assign(kPlayerRecordLength, 9); }},
+      {"hands", [](PlayerRecord& r) { r.Bats = 'L'; }},
+      {"pitching totals", [](PlayerRecord& r) { r.PitchingTotals[0].Saves = 4; }},
+      {"after the uniform", [](PlayerRecord& r) { r.PullRelieverSetting = 2, r.FieldingRange[3] = 40; }},
+      {"combined line", [](PlayerRecord& r) { r.CombinedBattingLine.AtBats = 30; }},
+      {"record number", [](PlayerRecord& r) { r.PlayerRecordNumber = 44; }},
+      {"active copy", [](PlayerRecord& r) { r.ActiveStatusCopy = 1; }},
+      {"chances with runners", [](PlayerRecord& r) { r.RispAtBats = 9; }},
+      {"team", [](PlayerRecord& r) { r.PlayerTeamNumber = 12; }},
+      {"last member", [](PlayerRecord& r) { r.VelocityMarker = 55; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    WriteLeague(t.p());
+    WorkingSet& w = *t.p().working;
+    Select(t.p(), kTeam, 2);
+    LoadTeam(t.p());
+    LoadTeam(t.p());
+    const PlayerRecord fresh = w.PlayerTable[2][3];
+    c.change(w.PlayerTable[2][3]);
+    LoadTeam(t.p());
+    const PlayerRecord& r = w.PlayerTable[2][3];
+    EXPECT_EQ(EncodePlayerRecord(r), EncodePlayerRecord(fresh));
+    EXPECT_EQ(r.raw, fresh.raw);
+    EXPECT_EQ(r.UniformNumber, fresh.UniformNumber);
+    EXPECT_EQ(r.UniformMarker, fresh.UniformMarker);
+    EXPECT_EQ(r.OriginalTeamMarker, fresh.OriginalTeamMarker);
+    EXPECT_EQ(r.PlayerTeamNumber, 0);
+  }
+}
+
 TEST(LoadTeam, AManagerRepairThatCannotBeWrittenIsToldOnceAndKeptInMemory) {
   test::TestProgram t;
   WriteLeague(t.p());
