@@ -64,12 +64,13 @@ Bytes PageBytes(const GameState& g, int n, FilmPageRecord& r) {
   return EncodeFilmPage(r);
 }
 
-// A text cut to its column, then blanks to the column's end: the column is blanked
-// whole (a fixed width, a few stores) and the text copied over its start.
+// A text cut to its column, copied over the start of the column already blanked. Most
+// of a film's lines are a lone mark or empty.
 template <std::size_t kWidth>
-void PutColumn(std::uint8_t* at, const std::string& s) {
-  std::memset(at, ' ', kWidth);
-  std::memcpy(at, s.data(), std::min(kWidth, s.size()));
+void PutColumnText(std::uint8_t* at, const std::string& s) {
+  const std::size_t n = std::min(kWidth, s.size());
+  if (n == 1) *at = static_cast<std::uint8_t>(s[0]);
+  else if (n > 1) std::memcpy(at, s.data(), n);
 }
 
 // The pages of a new film laid one after another over `out`, which holds a record
@@ -80,13 +81,17 @@ void LayNewFilmPages(const GameState& g, Bytes& out) {
   static_assert(kCountAt + 2 <= kFilmPageRecordLength);
   const auto& pages = g.driver.FilmPages;
   const std::int16_t count = static_cast<std::int16_t>(g.FilmPageNumber);
-  static const std::string kNone;
   for (int n = 1; n <= g.FilmPageNumber; ++n) {
     std::uint8_t* at = out.data() + static_cast<std::size_t>(n - 1) * kFilmPageRecordLength;
     const FilmPageText* page = static_cast<std::size_t>(n) <= pages.size() ? &pages[static_cast<std::size_t>(n - 1)] : nullptr;
-    PutColumn<kWidth>(at, page ? page->Title : kNone);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmPageLines); ++i)
-      PutColumn<kWidth>(at + kWidth * (1 + i), page && i < page->Lines.size() ? page->Lines[i] : kNone);
+    // The title and the lines are columns one after another up to the page count:
+    // they are blanked at once, then each text is laid over its column's start.
+    std::memset(at, ' ', kCountAt);
+    if (page) {
+      PutColumnText<kWidth>(at, page->Title);
+      const std::size_t lines = std::min(page->Lines.size(), static_cast<std::size_t>(kFilmPageLines));
+      for (std::size_t i = 0; i < lines; ++i) PutColumnText<kWidth>(at + kWidth * (1 + i), page->Lines[i]);
+    }
     // Little-endian, as the record keeps its numbers.
     at[kCountAt] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) & 0xFF);
     at[kCountAt + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) >> 8);
