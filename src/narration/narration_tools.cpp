@@ -125,7 +125,11 @@ void RedrawLocationWords(Program& p, std::initializer_list<int> zones) {
       const int variant = RollPhraseVariantFrom(draws);
       if (noTable) {
         picker.PendingPhrase[slot] = 0;
-        picker.PlayPhraseSlots[slot] = kTitles[static_cast<std::size_t>(k)];
+        // Often the slot still reads its title from an earlier redraw: compared, it
+        // is not written again.
+        std::string& text = picker.PlayPhraseSlots[slot];
+        const std::string& title = kTitles[static_cast<std::size_t>(k)];
+        if (text != title) text = title;
       } else {
         picker.PendingPhrase[slot] = static_cast<std::uint16_t>(kPendingPhraseTrimmed | variant << 8 |
                                                                 kZoneWords[static_cast<std::size_t>(k)].entry);
