@@ -115,20 +115,27 @@ void RedrawLocationWords(Program& p, std::initializer_list<int> zones) {
   const bool noTable = p.catalog->PlayByPlayPhrase.empty();
   PickerState& picker = p.game->picker;
   static_assert(std::tuple_size_v<decltype(picker.PlayPhraseSlots)> == kWordsOfZone.size());
-  for (int zone : zones) {
-    if (zone < 0 || zone >= static_cast<int>(kWordsOfZone.size())) continue;
-    const auto slot = static_cast<std::size_t>(zone);
-    const int k = kWordsOfZone[slot];
-    if (k < 0) continue;
-    const int variant = RollPhraseVariant(p);
-    if (noTable) {
-      picker.PendingPhrase[slot] = 0;
-      picker.PlayPhraseSlots[slot] = kTitles[static_cast<std::size_t>(k)];
-    } else {
-      picker.PendingPhrase[slot] = static_cast<std::uint16_t>(kPendingPhraseTrimmed | variant << 8 |
-                                                              kZoneWords[static_cast<std::size_t>(k)].entry);
+  // The loop draws nothing else: its draws are made in one run over the stream.
+  p.rng.InRun([&](auto& draws) {
+    for (int zone : zones) {
+      if (zone < 0 || zone >= static_cast<int>(kWordsOfZone.size())) continue;
+      const auto slot = static_cast<std::size_t>(zone);
+      const int k = kWordsOfZone[slot];
+      if (k < 0) continue;
+      const int variant = RollPhraseVariantFrom(draws);
+      if (noTable) {
+        picker.PendingPhrase[slot] = 0;
+        // Often the slot still reads its title from an earlier redraw: compared, it
+        // is not written again.
+        std::string& text = picker.PlayPhraseSlots[slot];
+        const std::string& title = kTitles[static_cast<std::size_t>(k)];
+        if (text != title) text = title;
+      } else {
+        picker.PendingPhrase[slot] = static_cast<std::uint16_t>(kPendingPhraseTrimmed | variant << 8 |
+                                                                kZoneWords[static_cast<std::size_t>(k)].entry);
+      }
     }
-  }
+  });
 }
 
 void PlaceContactLine(Program& p, int takeBackAt, bool moveContact, bool moveMarker) {

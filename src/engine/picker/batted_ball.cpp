@@ -37,8 +37,11 @@ const FieldingLine* LineAt(const BattedBallContext& c, int pos, int kind) {
   return &f->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kind, pos))];
 }
 
-bool OffForm(Program& p, const BattedBallContext& c) {
-  return c.PitcherOverLimit || c.PitcherDailyForm <= -RandomInt(p, 2);
+// The draws of the ball's grade, zone and depth are made in one run over the stream
+// (`r` is the run, or the source itself while queued values wait).
+template <typename Draws>
+bool OffForm(Draws& r, const BattedBallContext& c) {
+  return c.PitcherOverLimit || c.PitcherDailyForm <= -RandomInt(r, 2);
 }
 
 // Fielders whose replay chances run ahead of their real ones get fewer balls.
@@ -100,26 +103,27 @@ void BuntWeights(Program& p, const BattedBallContext& c, std::array<int, 10>& w)
 }
 
 // Where between the fielders a ball goes, by the fielder who takes it.
-int ZoneBetweenFielders(Program& p, int fielder, std::string_view code, int location) {
+template <typename Draws>
+int ZoneBetweenFielders(Draws& r, int fielder, std::string_view code, int location) {
   bool popUp = StartsWith(code, "PO");
-  auto pick = [&p](int a, int b) { return RandomInt(p, 2) == 1 ? a : b; };
+  auto pick = [&r](int a, int b) { return RandomInt(r, 2) == 1 ? a : b; };
   switch (fielder) {
-    case 2: return popUp && RandomInt(p, 2) == 1 ? 20 : location;
+    case 2: return popUp && RandomInt(r, 2) == 1 ? 20 : location;
     case 3: {
       int z = pick(43, 30);
-      return popUp && RandomInt(p, 2) == 1 ? 30 : z;
+      return popUp && RandomInt(r, 2) == 1 ? 30 : z;
     }
     case 4: {
       int z = pick(64, 43);
-      return popUp && RandomInt(p, 4) == 1 ? 30 : z;
+      return popUp && RandomInt(r, 4) == 1 ? 30 : z;
     }
     case 5: {
       int z = pick(50, 56);
-      return popUp && RandomInt(p, 2) == 1 ? 50 : z;
+      return popUp && RandomInt(r, 2) == 1 ? 50 : z;
     }
     case 6: {
       int z = pick(56, 64);
-      return popUp && RandomInt(p, 5) == 1 ? 50 : z;
+      return popUp && RandomInt(r, 5) == 1 ? 50 : z;
     }
     case 7: return pick(70, 78);
     case 8: return pick(78, 89);
@@ -144,41 +148,43 @@ double LineDriveShift(double e, bool outfielder) {
   return outfielder ? more : less;
 }
 
-std::string Hardness(Program& p, const BattedBallContext& c, const BattedBallDetail& d) {
+template <typename Draws>
+std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetail& d) {
   const PlayerRecord& b = *c.Batter;
-  int n = RandomInt(p, 100);
+  int n = RandomInt(r, 100);
   // The grade is one of the literals below, read as a view while it is settled.
   std::string_view h = n <= 10 ? "S" : n <= 20 ? "L" : "M";
   int f = d.FielderPosition;
-  if (((LeftHanded(c) && f == 3) || (!LeftHanded(c) && f == 5)) && RandomInt(p, 5) == 1) h = "L";
-  if (OffForm(p, c)) {
-    if (RandomInt(p, 3) == 1) h = "L";
-    if (h == "S" && RandomInt(p, 2) == 1 && c.PitcherDailyForm <= -RandomInt(p, 2)) h = "L";
+  if (((LeftHanded(c) && f == 3) || (!LeftHanded(c) && f == 5)) && RandomInt(r, 5) == 1) h = "L";
+  if (OffForm(r, c)) {
+    if (RandomInt(r, 3) == 1) h = "L";
+    if (h == "S" && RandomInt(r, 2) == 1 && c.PitcherDailyForm <= -RandomInt(r, 2)) h = "L";
   }
-  if (h == "L" && c.HomeRunRate == 0 && RandomInt(p, 4) == 1) h = "M";
-  if (h == "L" && c.HitRate < RandomInt(p, 250) && RandomInt(p, 4) == 1) h = "M";
-  if (h == "S" && c.HomeRunRate > RandomInt(p, 50) + 20 && RandomInt(p, 4) == 1) h = "L";
-  if (RandomInt(p, 3) == 1 && b.StatYear > 1939 && b.CombinedBattingLine.AtBats >= RandomInt(p, 100) + 50 &&
+  if (h == "L" && c.HomeRunRate == 0 && RandomInt(r, 4) == 1) h = "M";
+  if (h == "L" && c.HitRate < RandomInt(r, 250) && RandomInt(r, 4) == 1) h = "M";
+  if (h == "S" && c.HomeRunRate > RandomInt(r, 50) + 20 && RandomInt(r, 4) == 1) h = "L";
+  if (RandomInt(r, 3) == 1 && b.StatYear > 1939 && b.CombinedBattingLine.AtBats >= RandomInt(r, 100) + 50 &&
       !IsBunt(c) && c.League1Gidp > 0) {
     double g = (b.BattingExtrasByKind[0].GroundedIntoDoublePlays / (b.CombinedBattingLine.AtBats + 1.0) * 1000) /
                c.League1Gidp;
-    if (g > 1 - 0.25 * UniformDraw(p)) h = "L";
-    if (g < 1 - 0.25 * UniformDraw(p)) h = "S";
+    if (g > 1 - 0.25 * r.Uniform()) h = "L";
+    if (g < 1 - 0.25 * r.Uniform()) h = "S";
   }
-  if (c.PlayResult == "GBE" && h == "S" && RandomInt(p, 10) <= 8) h = "L";
-  if (b.StatYear < 1921 && RandomInt(p, 4) == 1) h = "L";
+  if (c.PlayResult == "GBE" && h == "S" && RandomInt(r, 10) <= 8) h = "L";
+  if (b.StatYear < 1921 && RandomInt(r, 4) == 1) h = "L";
   if (IsBunt(c)) h = "S";
   return std::string(h);
 }
 
-double FlyPower(Program& p, const BattedBallContext& c) {
+template <typename Draws>
+double FlyPower(Draws& r, const BattedBallContext& c) {
   const PlayerRecord& b = *c.Batter;
   const StatLine& all = b.CombinedBattingLine;
   if (b.StatYear <= 1953) {
     return (0.5 * all.HomeRuns + 0.5 * all.Doubles + 0.1 * all.BaseHits) / (all.AtBats + 1.0) + 0.01;
   }
   double power = (all.SacrificeFlies + 0.1) / (all.AtBats + 1.0) * 1.5;
-  if (b.StatYear < 1960 + RandomInt(p, 30)) power *= 1.5;
+  if (b.StatYear < 1960 + RandomInt(r, 30)) power *= 1.5;
   const StatLine& realL = BlockLine(b.SplitBattingLines, 1, kRealKind);
   const StatLine& realR = BlockLine(b.SplitBattingLines, 2, kRealKind);
   const StatLine& replayL = BlockLine(b.SplitBattingLines, 1, kReplayKind);
@@ -188,9 +194,9 @@ double FlyPower(Program& p, const BattedBallContext& c) {
     double sr = (realL.SacrificeFlies + realR.SacrificeFlies) / (realAB + 1);
     double sp = (replayL.SacrificeFlies + replayR.SacrificeFlies) / (replayAB + 1);
     if (sr > 0) {
-      if (sp / sr > 1 + 0.03 * UniformDraw(p)) {
+      if (sp / sr > 1 + 0.03 * r.Uniform()) {
         power *= 0.5;
-      } else if (sp / sr < 1 - 0.03 * UniformDraw(p)) {
+      } else if (sp / sr < 1 - 0.03 * r.Uniform()) {
         power *= 1.5;
       }
     }
@@ -198,58 +204,59 @@ double FlyPower(Program& p, const BattedBallContext& c) {
   return power * c.FlyBallFactor;
 }
 
-std::string Depth(Program& p, const BattedBallContext& c) {
+template <typename Draws>
+std::string Depth(Draws& r, const BattedBallContext& c) {
   const PlayerRecord& b = *c.Batter;
   const StatLine& all = b.CombinedBattingLine;
   double hr = c.HomeRunRate;
-  int n = RandomInt(p, 100);
+  int n = RandomInt(r, 100);
   // The depth is one of the literals below, read as a view while it is settled.
   std::string_view d = n <= 30 ? "S" : n <= 60 ? "L" : "M";
-  if (OffForm(p, c)) {
-    if (RandomInt(p, 4) == 1) d = "L";
-    if (d == "S" && RandomInt(p, 4) == 1 && c.PitcherDailyForm <= -RandomInt(p, 2)) d = "L";
+  if (OffForm(r, c)) {
+    if (RandomInt(r, 4) == 1) d = "L";
+    if (d == "S" && RandomInt(r, 4) == 1 && c.PitcherDailyForm <= -RandomInt(r, 2)) d = "L";
   }
-  double power = FlyPower(p, c);
-  if (RandomInt(p, 2) == 1 && all.AtBats >= RandomInt(p, 20) + 20) {
-    if (600 * power > 4 * UniformDraw(p)) d = "L";
-    if (hr > 25 * UniformDraw(p)) d = "L";
-    if (d == "L" && 1.5 * UniformDraw(p) > 600 * power) d = "S";
+  double power = FlyPower(r, c);
+  if (RandomInt(r, 2) == 1 && all.AtBats >= RandomInt(r, 20) + 20) {
+    if (600 * power > 4 * r.Uniform()) d = "L";
+    if (hr > 25 * r.Uniform()) d = "L";
+    if (d == "L" && 1.5 * r.Uniform() > 600 * power) d = "S";
   }
-  if (b.StatYear < 1930 + RandomInt(p, 24)) {
-    if (RandomInt(p, 5) == 1 && (hr > 50 * UniformDraw(p) || RandomInt(p, 10) == 1)) d = "L";
-    if (d == "L" && hr > 10 * UniformDraw(p) && RandomInt(p, 4) == 1) d = "L+";
+  if (b.StatYear < 1930 + RandomInt(r, 24)) {
+    if (RandomInt(r, 5) == 1 && (hr > 50 * r.Uniform() || RandomInt(r, 10) == 1)) d = "L";
+    if (d == "L" && hr > 10 * r.Uniform() && RandomInt(r, 4) == 1) d = "L+";
   }
-  if (RandomInt(p, 3) == 1 && d == "L" && b.StatYear > 1953 && all.AtBats >= RandomInt(p, 100) + 100) {
-    if (RandomInt(p, 3) == 1 && 2 * UniformDraw(p) > power && hr < RandomInt(p, 10)) d = "M";
-    if (RandomInt(p, 4) == 1 && hr > RandomInt(p, 50) + 10) d = "L+";
-    if (RandomInt(p, 4) == 1 && (c.PitcherAtLimit || c.PitcherDailyForm <= -RandomInt(p, 2)) &&
-        hr > RandomInt(p, 50) + 10) {
+  if (RandomInt(r, 3) == 1 && d == "L" && b.StatYear > 1953 && all.AtBats >= RandomInt(r, 100) + 100) {
+    if (RandomInt(r, 3) == 1 && 2 * r.Uniform() > power && hr < RandomInt(r, 10)) d = "M";
+    if (RandomInt(r, 4) == 1 && hr > RandomInt(r, 50) + 10) d = "L+";
+    if (RandomInt(r, 4) == 1 && (c.PitcherAtLimit || c.PitcherDailyForm <= -RandomInt(r, 2)) &&
+        hr > RandomInt(r, 50) + 10) {
       d = "L+";
     }
-    if (power == 0 && hr == 0 && RandomInt(p, 10) <= 8) d = "M";
+    if (power == 0 && hr == 0 && RandomInt(r, 10) <= 8) d = "M";
   }
-  if (d == "L+" && (hr == 0 || 2 * UniformDraw(p) >= 600 * power)) d = "L";
-  if (RandomInt(p, 4) == 1) {
-    if (d == "M" && power > 1 + 5 * UniformDraw(p)) d = "L";
-    if (d == "S" && RandomInt(p, 3) == 1 && power > 1 + 5 * UniformDraw(p)) d = "L";
+  if (d == "L+" && (hr == 0 || 2 * r.Uniform() >= 600 * power)) d = "L";
+  if (RandomInt(r, 4) == 1) {
+    if (d == "M" && power > 1 + 5 * r.Uniform()) d = "L";
+    if (d == "S" && RandomInt(r, 3) == 1 && power > 1 + 5 * r.Uniform()) d = "L";
   }
-  if (d == "L" && all.AtBats >= RandomInt(p, 100) + 100 && 2 * UniformDraw(p) > power &&
-      (hr == 0 || 2 * UniformDraw(p) > 600 * power)) {
-    if (RandomInt(p, 2) == 1 || (RandomInt(p, 10) <= 9 && all.SacrificeFlies <= RandomInt(p, 2))) {
+  if (d == "L" && all.AtBats >= RandomInt(r, 100) + 100 && 2 * r.Uniform() > power &&
+      (hr == 0 || 2 * r.Uniform() > 600 * power)) {
+    if (RandomInt(r, 2) == 1 || (RandomInt(r, 10) <= 9 && all.SacrificeFlies <= RandomInt(r, 2))) {
       d = "M";
-      if (RandomInt(p, 3) == 1) d = "S";
+      if (RandomInt(r, 3) == 1) d = "S";
     }
   }
-  if (UniformDraw(p) > power && (hr == 0 || 2 * UniformDraw(p) > 600 * power)) {
-    if (power == 0 && hr == 0 && RandomInt(p, 10) <= 9) {
+  if (r.Uniform() > power && (hr == 0 || 2 * r.Uniform() > 600 * power)) {
+    if (power == 0 && hr == 0 && RandomInt(r, 10) <= 9) {
       if (d == "L") {
         d = "M";
       } else if (d == "M") {
         d = "S";
       }
     }
-    if (d == "L" && RandomInt(p, 2) == 1) d = "M";
-    if (d == "M" && RandomInt(p, 2) == 1) d = "S";
+    if (d == "L" && RandomInt(r, 2) == 1) d = "M";
+    if (d == "M" && RandomInt(r, 2) == 1) d = "S";
   }
   return std::string(d);
 }
@@ -453,52 +460,55 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     }
   }
 
-  // 2. How hard it was hit.
-  d.BallHardness = Hardness(p, c, d);
+  // Steps 2 to 9 draw from nothing but the stream: their draws are made in one run.
+  p.rng.InRun([&](auto& r) {
+    // 2. How hard it was hit.
+    d.BallHardness = Hardness(r, c, d);
 
-  // 3. and 4. The zone: at the fielder or between two fielders.
-  int f = d.FielderPosition;
-  int range = f >= 1 && f <= 9 ? c.RangeAtPosition[static_cast<std::size_t>(f)] : 0;
-  d.BallLocation = f;
-  bool between = RandomInt(p, 10) == 1;
-  if (range >= RandomInt(p, 10) && RandomInt(p, 100) <= 30) between = true;
-  if (RandomInt(p, 100) <= 30) between = true;
-  if (code == "GB") {
-    if (RandomInt(p, 100) <= 35) between = true;
-    if (f == 3 && RandomInt(p, 10) <= 5) between = false;
-  }
-  if (StartsWith(code, "PO") && RandomInt(p, 2) == 1) between = true;
-  if (f >= 7 && RandomInt(p, 5) == 1) between = true;
-  if (between) d.BallLocation = ZoneBetweenFielders(p, f, code, d.BallLocation);
-  if (RandomInt(p, 3) == 1 && range < RandomInt(p, 5)) d.BallLocation = f;
-  if (RandomInt(p, 3) == 1 && (code == "LO" || (code == "GB" && d.BallHardness == "L")) && range < RandomInt(p, 5)) {
+    // 3. and 4. The zone: at the fielder or between two fielders.
+    int f = d.FielderPosition;
+    int range = f >= 1 && f <= 9 ? c.RangeAtPosition[static_cast<std::size_t>(f)] : 0;
     d.BallLocation = f;
-  }
-  if (RandomInt(p, 3) == 1 && range < RandomInt(p, 3)) d.BallLocation = f;
+    bool between = RandomInt(r, 10) == 1;
+    if (range >= RandomInt(r, 10) && RandomInt(r, 100) <= 30) between = true;
+    if (RandomInt(r, 100) <= 30) between = true;
+    if (code == "GB") {
+      if (RandomInt(r, 100) <= 35) between = true;
+      if (f == 3 && RandomInt(r, 10) <= 5) between = false;
+    }
+    if (StartsWith(code, "PO") && RandomInt(r, 2) == 1) between = true;
+    if (f >= 7 && RandomInt(r, 5) == 1) between = true;
+    if (between) d.BallLocation = ZoneBetweenFielders(r, f, code, d.BallLocation);
+    if (RandomInt(r, 3) == 1 && range < RandomInt(r, 5)) d.BallLocation = f;
+    if (RandomInt(r, 3) == 1 && (code == "LO" || (code == "GB" && d.BallHardness == "L")) && range < RandomInt(r, 5)) {
+      d.BallLocation = f;
+    }
+    if (RandomInt(r, 3) == 1 && range < RandomInt(r, 3)) d.BallLocation = f;
 
-  // 5. How far it carried.
-  d.HitDepth = Depth(p, c);
+    // 5. How far it carried.
+    d.HitDepth = Depth(r, c);
 
-  // 6.-9. The last corrections.
-  if (code == "GB" && f == 2 && !c.BuntOn) {
-    d.BallHardness = "S";
-    d.BallLocation = 2;
-  }
-  d.PriorResultCode = ResultCode::FromText(code);
-  if (code != "GB" && c.OutfieldDefense == "IN" && StartsWith(d.HitDepth, "L")) d.HitDepth = "M";
-  bool buntCode = code == "GB" || IsBuntCode(code);
-  if (IsBunt(c) && (HasBase(c.BasesOccupied, '3') || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {
-    d.BallLocation = 2;
-    int n = RandomInt(p, 10);
-    d.FielderPosition = n <= 2 ? 3 : n <= 4 ? 5 : 1;
-    if (RandomInt(p, 10) <= 7) {
-      if (c.InfieldDefense == "CORNERS" || c.InfieldDefense == "IN") {
-        d.FielderPosition = RandomInt(p, 2) == 1 ? 5 : 3;
-      } else if (c.InfieldDefense == "IN-3RD") {
-        d.FielderPosition = 5;
+    // 6.-9. The last corrections.
+    if (code == "GB" && f == 2 && !c.BuntOn) {
+      d.BallHardness = "S";
+      d.BallLocation = 2;
+    }
+    d.PriorResultCode = ResultCode::FromText(code);
+    if (code != "GB" && c.OutfieldDefense == "IN" && StartsWith(d.HitDepth, "L")) d.HitDepth = "M";
+    bool buntCode = code == "GB" || IsBuntCode(code);
+    if (IsBunt(c) && (HasBase(c.BasesOccupied, '3') || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {
+      d.BallLocation = 2;
+      int n = RandomInt(r, 10);
+      d.FielderPosition = n <= 2 ? 3 : n <= 4 ? 5 : 1;
+      if (RandomInt(r, 10) <= 7) {
+        if (c.InfieldDefense == "CORNERS" || c.InfieldDefense == "IN") {
+          d.FielderPosition = RandomInt(r, 2) == 1 ? 5 : 3;
+        } else if (c.InfieldDefense == "IN-3RD") {
+          d.FielderPosition = 5;
+        }
       }
     }
-  }
+  });
 }
 
 }  // namespace bb

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "program/program.h"
-#include "engine/picker/draw_spread.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
@@ -21,6 +20,15 @@
 
 namespace bb {
 namespace {
+
+// RandomInt(a) - RandomInt(a), the two draws taken in that order, from the run the
+// ratings are drawn in.
+template <typename Draws>
+int Spread(Draws& d, int n) {
+  const int a = RandomInt(d, n);
+  const int b = RandomInt(d, n);
+  return a - b;
+}
 
 // The chance and the attempt rate are whole numbers: every step that makes a
 // fraction rounds at once, halves to the even number.
@@ -149,37 +157,38 @@ bool RunnerOnFirstOrSecond(const GameState& g) {
 }
 
 // Step 8.
-int AdjustForBase(Program& p, const GameState& g, int base, int chance, const RunnerFacts& f) {
+template <typename Draws>
+int AdjustForBase(Program& p, Draws& r, const GameState& g, int base, int chance, const RunnerFacts& f) {
   if (base == 1) {
-    if (f.statYear <= RandomInt(p, 20) + 1979) chance += 5;
+    if (f.statYear <= RandomInt(r, 20) + 1979) chance += 5;
     if (f.statYear <= 1920) chance -= 5;
     chance = std::max(chance, 3 * f.speed + 5);
     if (f.statYear <= 1886) chance = Whole(chance * 1.2);
     if (g.HoldRunnerState == "B") {
       chance = Whole(chance * 1.2) + 20;
-      if (chance < 55) chance = 55 + RandomInt(p, 15);
+      if (chance < 55) chance = 55 + RandomInt(r, 15);
     }
   } else if (base == 2) {
     chance -= 5;
     chance = std::max(chance, 2 * f.speed + 2);
-    if (f.att < RandomInt(p, 15) + 7) {
-      chance = chance - 15 - RandomInt(p, 20);
-      if (f.att < RandomInt(p, 3) + 3 && chance > 20) chance = 20;
+    if (f.att < RandomInt(r, 15) + 7) {
+      chance = chance - 15 - RandomInt(r, 20);
+      if (f.att < RandomInt(r, 3) + 3 && chance > 20) chance = 20;
     }
-    if (RandomInt(p, 2) == 1 && f.sb < RandomInt(p, 100)) chance = Whole(chance * 0.5);
+    if (RandomInt(r, 2) == 1 && f.sb < RandomInt(r, 100)) chance = Whole(chance * 0.5);
   } else {
     chance = Whole(chance * 0.35);
     chance = Whole(chance * (SplitsOfMatchup(p).BatterSplit == 1 ? 1.2 : 0.7));
-    if (f.sb + f.cs >= RandomInt(p, 50) + 30 && RandomInt(p, 2) == 1) chance += RandomInt(p, 20);
+    if (f.sb + f.cs >= RandomInt(r, 50) + 30 && RandomInt(r, 2) == 1) chance += RandomInt(r, 20);
     chance = std::max(chance, f.speed + 1);
     if (RunnerOnFirstOrSecond(g)) chance = std::max(chance + 30, 20);
-    if (f.att < RandomInt(p, 5) + 5) {
+    if (f.att < RandomInt(r, 5) + 5) {
       chance -= 20;
-      if (f.att < RandomInt(p, 3) + 3 && chance > 10) chance = 10;
+      if (f.att < RandomInt(r, 3) + 3 && chance > 10) chance = 10;
     }
-    if (std::abs(g.RunsBySide[1] - g.RunsBySide[2]) <= RandomInt(p, 3)) chance = Whole(chance * UniformDraw(p));
-    if (f.att < RandomInt(p, 10)) chance = Whole(chance * UniformDraw(p));
-    if (f.att < RandomInt(p, 3)) chance = 0;
+    if (std::abs(g.RunsBySide[1] - g.RunsBySide[2]) <= RandomInt(r, 3)) chance = Whole(chance * r.Uniform());
+    if (f.att < RandomInt(r, 10)) chance = Whole(chance * r.Uniform());
+    if (f.att < RandomInt(r, 3)) chance = 0;
   }
   return chance;
 }
@@ -203,35 +212,37 @@ double EraAttemptWeight(int statYear) {
 }
 
 // Step 12: how often he goes, from his times on first base and the era.
-int AttemptRate(Program& p, const RunnerFacts& f, const Battery& b) {
+template <typename Draws>
+int AttemptRate(Draws& d, const RunnerFacts& f, const Battery& b) {
   const StatLine& r = f.real;
   double timesOnFirst = 1 + 0.55 * r.BasesOnBalls + 0.55 * (r.BaseHits - r.Doubles - r.Triples - r.HomeRuns);
   int rate = static_cast<int>(IntFloor(100 * f.att / timesOnFirst));
-  if (rate <= RandomInt(p, 20)) rate *= 2;
+  if (rate <= RandomInt(d, 20)) rate *= 2;
   rate = Whole(rate * 10.0 / (b.hold + 5));
   return Whole(rate * 1.35 * EraAttemptWeight(f.statYear));
 }
 
 // Step 14: a runner who has stolen more (or less) in the replay than in his season.
-void FollowReplayForm(Program& p, const RunnerFacts& f, int& rate, int& chance) {
+template <typename Draws>
+void FollowReplayForm(Draws& r, const RunnerFacts& f, int& rate, int& chance) {
   double real = f.sb / (f.real.AtBats + 0.1);
   double replay = f.replaySb / (f.replayAtBats + 0.1);
-  bool look = replay > (1.1 + 0.2 * UniformDraw(p)) * real || 10 * UniformDraw(p) >= 600 * real || RandomInt(p, 2) == 1;
+  bool look = replay > (1.1 + 0.2 * r.Uniform()) * real || 10 * r.Uniform() >= 600 * real || RandomInt(r, 2) == 1;
   if (!look || real <= 0 || replay <= 0) return;
   double G = replay / real;
-  if (G >= 1.1 + 0.1 * UniformDraw(p)) {
+  if (G >= 1.1 + 0.1 * r.Uniform()) {
     rate = Whole(rate * 0.5);
-  } else if (G >= 1 + 0.1 * UniformDraw(p)) {
+  } else if (G >= 1 + 0.1 * r.Uniform()) {
     rate = Whole(rate * 0.7);
-  } else if (G <= 1 - 0.05 * UniformDraw(p)) {
+  } else if (G <= 1 - 0.05 * r.Uniform()) {
     rate = Whole(rate * 1.5);
   }
-  if (G >= 1 + 0.15 * UniformDraw(p)) {
+  if (G >= 1 + 0.15 * r.Uniform()) {
     chance = Whole(chance * 0.7);
-  } else if (G <= 1 - 0.15 * UniformDraw(p)) {
+  } else if (G <= 1 - 0.15 * r.Uniform()) {
     chance = Whole(chance * 1.1);
   }
-  if (UniformDraw(p) / 60 > real && G > 1 + 0.2 * UniformDraw(p)) {
+  if (r.Uniform() / 60 > real && G > 1 + 0.2 * r.Uniform()) {
     rate = Whole(rate * 0.5);
     chance = Whole(chance * 0.7);
   }
@@ -239,18 +250,19 @@ void FollowReplayForm(Program& p, const RunnerFacts& f, int& rate, int& chance) 
 
 // Step 15: the league's calibration, and his replay success against his real one
 // (both as fractions of attempts).
-void FollowLeagueAndSuccess(Program& p, const RunnerFacts& f, int& chance) {
+template <typename Draws>
+void FollowLeagueAndSuccess(Program& p, Draws& r, const RunnerFacts& f, int& chance) {
   if (IsProjectionFolder(p.folders.ActiveLeagueFolder.native())) return;
   chance = Whole(chance * p.game->StealSuccessFactor);
   const BattingExtraLine& realExtra = f.rec->BattingExtrasByKind[kRealKind - 1];
-  if (realExtra.CaughtStealing == 0 || f.sb < RandomInt(p, 5) || f.P <= 30) return;
-  if (realExtra.StolenBases < RandomInt(p, 3) || f.replaySb < RandomInt(p, 3)) return;
+  if (realExtra.CaughtStealing == 0 || f.sb < RandomInt(r, 5) || f.P <= 30) return;
+  if (realExtra.StolenBases < RandomInt(r, 3) || f.replaySb < RandomInt(r, 3)) return;
   double replaySuccess = static_cast<double>(f.replaySb) / (f.replaySb + f.replayCs);
   double ratio = replaySuccess / (f.P / 100.0);
-  if (ratio >= 1 + 0.05 * UniformDraw(p)) {
-    chance -= RandomInt(p, 10);
-  } else if (ratio <= 1 - 0.05 * UniformDraw(p)) {
-    chance += RandomInt(p, 10);
+  if (ratio >= 1 + 0.05 * r.Uniform()) {
+    chance -= RandomInt(r, 10);
+  } else if (ratio <= 1 - 0.05 * r.Uniform()) {
+    chance += RandomInt(r, 10);
   }
 }
 
@@ -266,38 +278,39 @@ void FollowPickoffThrows(const GameState& g, int limit, int& rate, int& chance) 
   if (n > 2) rate = Whole(rate * 1.1);
 }
 
-void RateOneRunner(Program& p, GameState& g, int base, const PlayerRecord& rec, const Battery& b,
+template <typename Draws>
+void RateOneRunner(Program& p, Draws& r, GameState& g, int base, const PlayerRecord& rec, const Battery& b,
                    const StealRules& rules, int& teamCounts) {
   RunnerFacts f = FactsOf(p, g, rec, teamCounts);
   int chance = f.P;
   chance = Whole(chance * 0.95);
-  if (f.sb >= RandomInt(p, 40) + 40) chance = Whole(chance * 1.05);
+  if (f.sb >= RandomInt(r, 40) + 40) chance = Whole(chance * 1.05);
   if (f.spec) chance += 5;
   chance = std::min(chance, 95);
-  chance = AdjustForBase(p, g, base, chance, f);
+  chance = AdjustForBase(p, r, g, base, chance, f);
   if (chance > 85 && f.statYear > 1886 && f.sb < 3) chance -= 10;
-  if (600 * f.sb / (f.real.AtBats + 1) <= 7 * UniformDraw(p) && chance > 80 + 10 * UniformDraw(p)) chance -= 10;
+  if (600 * f.sb / (f.real.AtBats + 1) <= 7 * r.Uniform() && chance > 80 + 10 * r.Uniform()) chance -= 10;
   if (base <= 2) {
     chance = Whole(chance + 5 * (5.5 - b.catcherArm));
     chance = chance - 2 * b.hold + 10;
     if (b.catcherTired) chance = Whole(chance * 1.15);
     if (b.catcherNeverCaught) chance = Whole(chance * 1.3) + 15;
   }
-  int rate = AttemptRate(p, f, b);
+  int rate = AttemptRate(r, f, b);
   if (f.statYear <= 1910) {
     rate = Whole(rate * 0.8);
     chance = Whole(chance * 0.95);
   }
-  FollowReplayForm(p, f, rate, chance);
-  FollowLeagueAndSuccess(p, f, chance);
-  if (f.P + 10 < chance) chance = f.P + RandomInt(p, 10);
+  FollowReplayForm(r, f, rate, chance);
+  FollowLeagueAndSuccess(p, r, f, chance);
+  if (f.P + 10 < chance) chance = f.P + RandomInt(r, 10);
   if (b.catcher != nullptr && b.catcherArm == 0) {
     rate = Whole(rate * 1.2);
     chance = Whole(chance * 1.5);
   }
   FollowPickoffThrows(g, rules.MaxPickoffAttempts, rate, chance);
-  if (chance + 10 + RandomInt(p, 15) < f.P) rate = Whole(rate * 0.5);
-  if (chance + 20 + RandomInt(p, 15) < f.P) rate = Whole(rate * 0.5);
+  if (chance + 10 + RandomInt(r, 15) < f.P) rate = Whole(rate * 0.5);
+  if (chance + 20 + RandomInt(r, 15) < f.P) rate = Whole(rate * 0.5);
   rate = Whole(rate * 1.15);
   if (!f.spec) rate = Whole(rate * g.StealAttemptFactor);
   int t = StealTendencyOf(p, SlotTeamNumberOf(p, g.BattingSide));
@@ -305,15 +318,15 @@ void RateOneRunner(Program& p, GameState& g, int base, const PlayerRecord& rec, 
   if (t == 4) rate += 3;
 
   int& go = g.StealGoFlag[static_cast<std::size_t>(base)];
-  go = RandomInt(p, 100) <= rate ? 1 : 0;
-  if (base >= 2 && RandomInt(p, 3) <= 2) go = 0;
+  go = RandomInt(r, 100) <= rate ? 1 : 0;
+  if (base >= 2 && RandomInt(r, 3) <= 2) go = 0;
   if (f.spec) {
     go = 1;
-    if (base == 1 && chance < 60) chance = 60 + RandomInt(p, 15);
-    if (base == 2 && chance < 50) chance = 50 + RandomInt(p, 10);
+    if (base == 1 && chance < 60) chance = 60 + RandomInt(r, 15);
+    if (base == 2 && chance < 50) chance = 50 + RandomInt(r, 10);
   }
-  if (RandomInt(p, 10) <= 3 && f.sb >= RandomInt(p, 30) + 90) {
-    if (base == 1 || (base == 2 && RandomInt(p, 2) == 1)) {
+  if (RandomInt(r, 10) <= 3 && f.sb >= RandomInt(r, 30) + 90) {
+    if (base == 1 || (base == 2 && RandomInt(r, 2) == 1)) {
       go = 1;
       chance = Whole(chance * 0.85);
     }
@@ -330,22 +343,23 @@ void RateOneRunner(Program& p, GameState& g, int base, const PlayerRecord& rec, 
     }
   }
   if (base == 3) {
-    if (f.att < RandomInt(p, 10)) {
-      chance = Whole(chance * UniformDraw(p));
-      if (chance > 5) chance = RandomInt(p, 15);
+    if (f.att < RandomInt(r, 10)) {
+      chance = Whole(chance * r.Uniform());
+      if (chance > 5) chance = RandomInt(r, 15);
     }
-    if (f.att < RandomInt(p, 5)) chance = 0;
+    if (f.att < RandomInt(r, 5)) chance = 0;
   }
-  if (base == 2 && chance > 75 + RandomInt(p, 15)) chance = 70 + RandomInt(p, 15);
-  if (base == 3 && chance > 50 + RandomInt(p, 15)) chance = 50 + RandomInt(p, 15);
-  chance += DrawSpread(p, 5);
-  if (go == 0) chance = chance - 20 - RandomInt(p, 20);
+  if (base == 2 && chance > 75 + RandomInt(r, 15)) chance = 70 + RandomInt(r, 15);
+  if (base == 3 && chance > 50 + RandomInt(r, 15)) chance = 50 + RandomInt(r, 15);
+  chance += Spread(r, 5);
+  if (go == 0) chance = chance - 20 - RandomInt(r, 20);
   g.StealSuccessChance[static_cast<std::size_t>(base)] = std::min(chance, 95);
 }
 
 // Steps 30 and 31: floors by base from the runner's speed (0 for an empty base),
 // then a last small wobble.
-void LastPass(Program& p, GameState& g) {
+template <typename Draws>
+void LastPass(Program& p, Draws& d, GameState& g) {
   for (int base = 1; base <= 3; ++base) {
     int& chance = g.StealSuccessChance[static_cast<std::size_t>(base)];
     const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase);
@@ -360,7 +374,7 @@ void LastPass(Program& p, GameState& g) {
     } else {
       chance = std::max(chance, 3 * speed + 5);
     }
-    if (chance > 4 && chance < 96) chance -= DrawSpread(p, 4);
+    if (chance > 4 && chance < 96) chance -= Spread(d, 4);
   }
 }
 
@@ -410,21 +424,25 @@ void RateRunnersOnBase(Program& p) {
   Battery battery;
   bool batteryRead = false;
   int teamCounts = -1;
-  for (int base = 1; base <= 3; ++base) {
-    int runner = g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase;
-    const PlayerRecord* rec = GamePlayer(p, g.BattingSide, runner);
-    if (runner > 0 && rec != nullptr) {
-      if (!batteryRead) {
-        rules = StealRulesOf(p);
-        battery = BatteryOf(p, g, rules);
-        batteryRead = true;
+  // Nothing but the ratings draws while the bases are rated: their draws, a few
+  // score for each runner, are made in one run over the stream.
+  p.rng.InRun([&](auto& draws) {
+    for (int base = 1; base <= 3; ++base) {
+      int runner = g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase;
+      const PlayerRecord* rec = GamePlayer(p, g.BattingSide, runner);
+      if (runner > 0 && rec != nullptr) {
+        if (!batteryRead) {
+          rules = StealRulesOf(p);
+          battery = BatteryOf(p, g, rules);
+          batteryRead = true;
+        }
+        RateOneRunner(p, draws, g, base, *rec, battery, rules, teamCounts);
       }
-      RateOneRunner(p, g, base, *rec, battery, rules, teamCounts);
+      int& chance = g.StealSuccessChance[static_cast<std::size_t>(base)];
+      if (chance < 0) chance = 0;
     }
-    int& chance = g.StealSuccessChance[static_cast<std::size_t>(base)];
-    if (chance < 0) chance = 0;
-  }
-  LastPass(p, g);
+    LastPass(p, draws, g);
+  });
 }
 
 }  // namespace bb
