@@ -19,6 +19,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace bb {
 
@@ -107,19 +108,24 @@ class InlineCode {
   void clear() { std::memset(text_, 0, Capacity); }
   const char* data() const { return text_; }
 
+  // A literal (or any array of characters) up to its first zero byte: the loop
+  // unrolls over the literal's known characters, with no length to measure.
   template <std::size_t N>
   constexpr bool operator==(const char (&s)[N]) const {
-    if constexpr (N - 1 > Capacity) {
-      return false;
-    } else {
-      for (std::size_t i = 0; i + 1 < N; ++i) {
-        if (text_[i] != s[i]) return false;
-      }
-      return N - 1 == Capacity || text_[N - 1] == '\0';
+    std::size_t i = 0;
+    for (; i + 1 < N && s[i] != '\0'; ++i) {
+      if (i == Capacity || text_[i] != s[i]) return false;
     }
+    return i == Capacity || text_[i] == '\0';
   }
   bool operator==(std::string_view s) const { return View() == s; }
-  bool operator==(const char* s) const { return View() == std::string_view(s); }
+  // A pointer to text. A template, so that a literal, which would convert to a
+  // pointer as readily as it binds to the array above, is compared as an array.
+  template <class P>
+    requires std::is_same_v<P, const char*> || std::is_same_v<P, char*>
+  bool operator==(P s) const {
+    return View() == std::string_view(s);
+  }
   bool operator==(const std::string& s) const { return View() == std::string_view(s); }
   friend bool operator==(const InlineCode& a, const InlineCode& b) {
     if constexpr (Capacity < 8) {

@@ -78,6 +78,32 @@ TEST(InlineCodeTest, SizeStopsAtTheFirstZeroByteWhereverItIs) {
   }
 }
 
+// A literal is compared as an array of known characters, a buffer of characters
+// and a pointer as text up to their first zero byte: each answers as the view does.
+TEST(InlineCodeTest, LiteralsBuffersAndPointersCompareAsText) {
+  using Code = InlineCode<5>;
+  const Code gb = Code::FromText("GB");
+  EXPECT_TRUE(gb == "GB");
+  EXPECT_TRUE("GB" == gb);
+  EXPECT_FALSE(gb != "GB");
+  EXPECT_FALSE(gb == "G");
+  EXPECT_FALSE(gb == "GBX");
+  EXPECT_FALSE(gb == "");
+  EXPECT_TRUE(Code() == "");
+  EXPECT_TRUE(Code::FromText("ABCDE") == "ABCDE");
+  EXPECT_FALSE(Code::FromText("ABCDE") == "ABCDEF") << "a literal longer than the code";
+  // A buffer longer than the code, with other bytes after its text's end.
+  char buffer[12] = {'G', 'B', '\0', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q', '\0'};
+  EXPECT_TRUE(gb == buffer);
+  const char* pointer = buffer;
+  EXPECT_TRUE(gb == pointer);
+  char* mutablePointer = buffer;
+  EXPECT_TRUE(gb == mutablePointer);
+  buffer[1] = 'X';
+  EXPECT_FALSE(gb == buffer);
+  EXPECT_FALSE(gb == pointer);
+}
+
 TEST(InlineCodeTest, OneOfFindsOnlyAListedCode) {
   struct Case {
     const char* code;
