@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -204,11 +205,14 @@ void KeepLastPlay(Program& p) {
   g.PlayStartBattingSide = g.BattingSide;
   g.PlayStartFieldingSide = g.FieldingSide;
   d.LastPlayInning = g.Inning;
-  if (g.BatterIndex > 0) AssignTrimmed(d.LastPlayBatterName, SidePlayer(p, g.BattingSide, g.BatterIndex).LastName);
-  else d.LastPlayBatterName.clear();
-  if (g.PitcherIndex > 0) AssignTrimmed(d.LastPlayPitcherName, SidePlayer(p, g.FieldingSide, g.PitcherIndex).LastName);
-  else d.LastPlayPitcherName.clear();
-  g.PitcherName = d.LastPlayPitcherName;
+  // The narration names the pitcher of the last play; the picker has mostly named
+  // the same pitcher already before the play, and then the name is left as it is.
+  if (g.PitcherIndex > 0) {
+    const std::string_view name = TrimmedView(SidePlayer(p, g.FieldingSide, g.PitcherIndex).LastName);
+    if (g.PitcherName != name) g.PitcherName.assign(name);
+  } else {
+    g.PitcherName.clear();
+  }
   RecordBatterResultForRecall(p);
 }
 
