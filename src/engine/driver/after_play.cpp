@@ -47,7 +47,14 @@ bool FacesNoBatter(std::string_view r) {
   return kNoBatter.Contains(r);
 }
 
-std::string OutsNote(int outs) { return NumberText(outs) + " out"; }
+// NumberText(outs) + " out". Asked after most plays, so the usual counts are read
+// from a table rather than built.
+std::string_view OutsNote(int outs, std::string& spare) {
+  static constexpr std::string_view kNotes[] = {" 0 out", " 1 out", " 2 out", " 3 out"};
+  if (outs >= 0 && outs <= 3) return kNotes[outs];
+  spare = NumberText(outs) + " out";
+  return spare;
+}
 
 // 1. The pitcher has faced one more batter.
 void CreditBatterFaced(Program& p) {
@@ -331,9 +338,10 @@ void CompleteScoringSummary(Program& p) {
   bool outsChanged = (entry && entry->LogOuts != g.Outs) || g.Outs == 3;
   // The outs note is worked out only for a summary that may take it.
   if (outsChanged && summary.size() > 2) {
-    const std::string note = OutsNote(g.Outs);
+    std::string spare;
+    const std::string_view note = OutsNote(g.Outs, spare);
     if (summary.size() < note.size() || summary.compare(summary.size() - note.size(), note.size(), note) != 0) {
-      summary += ", " + note;
+      summary.append(", ").append(note);
     }
   }
   int bs = g.BattingSide;
@@ -377,7 +385,10 @@ void FillOpenLogEntry(Program& p) {
   PlayLogEntry& entry = CurrentPlayLogEntry(g);
   if (!IsNotApplicable(entry.LogText)) return;
   std::string summary = g.ScoringSummaryText;
-  if (entry.LogOuts != g.Outs || g.Outs == 3) summary += "," + OutsNote(g.Outs);
+  if (entry.LogOuts != g.Outs || g.Outs == 3) {
+    std::string spare;
+    summary.append(",").append(OutsNote(g.Outs, spare));
+  }
   StorePlayLogText(p, summary);
 }
 
