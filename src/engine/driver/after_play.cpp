@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,14 @@ bool FacesNoBatter(std::string_view r) {
   return kNoBatter.Contains(r);
 }
 
-std::string OutsNote(int outs) { return NumberText(outs) + " out"; }
+// NumberText(outs) + " out". Asked after most plays, so the usual counts are read
+// from a table rather than built.
+std::string_view OutsNote(int outs, std::string& spare) {
+  static constexpr std::string_view kNotes[] = {" 0 out", " 1 out", " 2 out", " 3 out"};
+  if (outs >= 0 && outs <= 3) return kNotes[outs];
+  spare = NumberText(outs) + " out";
+  return spare;
+}
 
 // 1. The pitcher has faced one more batter.
 void CreditBatterFaced(Program& p) {
@@ -204,11 +212,14 @@ void KeepLastPlay(Program& p) {
   g.PlayStartBattingSide = g.BattingSide;
   g.PlayStartFieldingSide = g.FieldingSide;
   d.LastPlayInning = g.Inning;
-  if (g.BatterIndex > 0) AssignTrimmed(d.LastPlayBatterName, SidePlayer(p, g.BattingSide, g.BatterIndex).LastName);
-  else d.LastPlayBatterName.clear();
-  if (g.PitcherIndex > 0) AssignTrimmed(d.LastPlayPitcherName, SidePlayer(p, g.FieldingSide, g.PitcherIndex).LastName);
-  else d.LastPlayPitcherName.clear();
-  g.PitcherName = d.LastPlayPitcherName;
+  // The narration names the pitcher of the last play; the picker has mostly named
+  // the same pitcher already before the play, and then the name is left as it is.
+  if (g.PitcherIndex > 0) {
+    const std::string_view name = TrimmedView(SidePlayer(p, g.FieldingSide, g.PitcherIndex).LastName);
+    if (g.PitcherName != name) g.PitcherName.assign(name);
+  } else {
+    g.PitcherName.clear();
+  }
   RecordBatterResultForRecall(p);
 }
 
@@ -327,9 +338,10 @@ void CompleteScoringSummary(Program& p) {
   bool outsChanged = (entry && entry->LogOuts != g.Outs) || g.Outs == 3;
   // The outs note is worked out only for a summary that may take it.
   if (outsChanged && summary.size() > 2) {
-    const std::string note = OutsNote(g.Outs);
+    std::string spare;
+    const std::string_view note = OutsNote(g.Outs, spare);
     if (summary.size() < note.size() || summary.compare(summary.size() - note.size(), note.size(), note) != 0) {
-      summary += ", " + note;
+      summary.append(", ").append(note);
     }
   }
   int bs = g.BattingSide;
@@ -373,7 +385,10 @@ void FillOpenLogEntry(Program& p) {
   PlayLogEntry& entry = CurrentPlayLogEntry(g);
   if (!IsNotApplicable(entry.LogText)) return;
   std::string summary = g.ScoringSummaryText;
-  if (entry.LogOuts != g.Outs || g.Outs == 3) summary += "," + OutsNote(g.Outs);
+  if (entry.LogOuts != g.Outs || g.Outs == 3) {
+    std::string spare;
+    summary.append(",").append(OutsNote(g.Outs, spare));
+  }
   StorePlayLogText(p, summary);
 }
 
