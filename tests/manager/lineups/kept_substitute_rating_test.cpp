@@ -102,6 +102,12 @@ const Change kChanges[] = {
       test::SetRealGamesAt(p, pick(1, 2), pick(1, 25), pick(1, 9), pick(0, 6));
     },
     [](Program& p, const std::function<int(int, int)>& pick) {
+      // Earned runs off a mound's pitcher today, either side of the few-runs rule.
+      const int side = pick(1, 2);
+      const int r = p.game->PlayerAtPosition[side][1];
+      if (r > 0) Player(p, side, r).PitchingTotals[kGameKind - 1].EarnedRuns = static_cast<std::int16_t>(pick(5, 10));
+    },
+    [](Program& p, const std::function<int(int, int)>& pick) {
       p.rules->LeagueRules.UseDailyLineups = pick(0, 3) == 0 ? 1 : 0;
     },
     [](Program& p, const std::function<int(int, int)>& pick) {
