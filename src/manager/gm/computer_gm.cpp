@@ -93,6 +93,21 @@ class GeneralManager {
   void Times(int k, void (*move)(Program&, RosterMoves&)) {
     for (int i = 0; i < k; ++i) move(p_, m_);
   }
+  // k activating moves in a row, `move` making each. Once a move leaves nobody to
+  // activate and nothing marked, every later one only counts the unchanged roster again;
+  // those before the last are given as their counts at once, and the last is made in
+  // full for what it leaves behind (its position, its count's coverage).
+  template <class Move>
+  void Activations(int k, const Move& move) {
+    for (int i = 0; i < k; ++i) {
+      move();
+      const int between = k - i - 2;
+      if (between > 0 && NobodyToActivate(p_, m_) && RecountUnchangedRoster(p_, m_, between)) i += between;
+    }
+  }
+  void ActivateTimes(int k, void (*move)(Program&, RosterMoves&)) {
+    Activations(k, [&] { move(p_, m_); });
+  }
   void AtPosition(int pos, void (*move)(Program&, RosterMoves&)) {
     m_.PositionNumber = pos;
     move(p_, m_);
@@ -315,15 +330,14 @@ void GeneralManager::SurplusAtBusiestPosition(int first, int last, int wanted, i
 
 // Missing players of a group come in at its least experienced position.
 void GeneralManager::MissingAtThinnestPosition(int first, int last, int below, int wanted, int RosterCount::*group) {
-  const int k = wanted - C().*group;
-  for (int i = 0; i < k; ++i) {
+  Activations(wanted - C().*group, [&] {
     int pos = 0;
     for (int q = first; q <= last; ++q) {
       const int e = C().PositionExperience[At(q)];
       if (e < below && (pos == 0 || e < C().PositionExperience[At(pos)])) pos = q;
     }
     AtPosition(pos, ActivatePlayerForPosition);
-  }
+  });
 }
 
 void GeneralManager::CatcherTrim() {
@@ -381,8 +395,8 @@ void GeneralManager::Balance() {
     Count();
   }
   // 9..10: missing starters and pitchers.
-  Times(t_.StartersWanted - C().ActiveStarterCount, ActivateStartingPitcher);
-  Times(m_.PitchersWanted - C().ActivePitcherCount, ActivateReliefPitcher);
+  ActivateTimes(t_.StartersWanted - C().ActiveStarterCount, ActivateStartingPitcher);
+  ActivateTimes(m_.PitchersWanted - C().ActivePitcherCount, ActivateReliefPitcher);
   // 11..12: missing infielders and outfielders.
   Strict(true), Count();
   MissingAtThinnestPosition(3, 6, 9999, m_.InfieldersWanted, &RosterCount::ActiveInfielderCount);
@@ -396,7 +410,7 @@ void GeneralManager::Balance() {
   // 13..15: trim catchers, then fill and trim to the roster limit.
   CatcherTrim();
   Strict(false);
-  for (int i = 0, k = limit - C().ActivePlayerCount; i < k; ++i) AtPosition(0, ActivateBestPlayer);
+  Activations(limit - C().ActivePlayerCount, [&] { AtPosition(0, ActivateBestPlayer); });
   for (int i = 0, k = C().ActivePlayerCount - limit; i < k; ++i) AtPosition(0, DeactivateWeakestPlayer);
   // 16: a shortstop nobody backs up.
   if (m_.InfieldersWanted > 5 && Coverage()[6] < 2 && C().PositionExperience[6] < eraSeasonGames_ * 0.999) {
@@ -420,15 +434,15 @@ void GeneralManager::Balance() {
   CatcherTrim();
   // 21..23: places still open, and a staff still too big.
   if (C().ActivePlayerCount < limit) {
-    for (int i = 0, k = limit - C().ActivePlayerCount; i < k; ++i) {
+    Activations(limit - C().ActivePlayerCount, [&] {
       if (m_.PitchersWanted < C().ActivePitcherCount)
         AtPosition(0, ActivatePlayerForPosition);
       else
         ActivateReliefPitcher(p_, m_);
-    }
+    });
   }
   if (C().ActivePlayerCount < limit) {
-    Times(limit - C().ActivePlayerCount, ActivateBestPlayer);
+    ActivateTimes(limit - C().ActivePlayerCount, ActivateBestPlayer);
     Count();
   }
   if (C().ActivePitcherCount > m_.PitchersWanted) {
