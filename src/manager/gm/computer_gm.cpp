@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
@@ -68,7 +70,9 @@ class GeneralManager {
 
  private:
   PlayerRecord& Player(int r) { return w_.PlayerTable[m_.slot][r]; }
-  bool OnTeam(int r) { return Player(r).PlayerTeamNumber == team_ && team_ != 0; }
+  // The team's roster places in order: a run moves players on and off the active
+  // roster only, so they are found once.
+  std::span<const std::uint8_t> Team() const { return {teamPlaces_.data(), static_cast<std::size_t>(teamCount_)}; }
   int& Unavailable(int r) { return w_.PlayerUnavailable[m_.slot][r]; }
   const RosterCount& C() const { return m_.count; }
   void Count() { RecountRoster(p_, m_); }
@@ -130,6 +134,8 @@ class GeneralManager {
   std::array<int, kRosterPlaces + 1> firstPrimary_{};
   std::array<int, kRosterPlaces + 1> bestDepth_{};
   std::array<int, kRosterPlaces + 1> unavailableBefore_{};
+  std::array<std::uint8_t, kRosterPlaces> teamPlaces_{};
+  int teamCount_ = 0;
   bool stoppedAtLimits_ = false;
 };
 
@@ -152,6 +158,12 @@ ComputerGmRun GeneralManager::Run() {
   team_ = w_.CurrentTeam;
   if (team_ <= 0 || team_ >= static_cast<int>(p_.directory->TeamTable.size())) return run;
   if (GameBeyondFirstPitch()) return run;
+  for (int r = 1; r <= kRosterPlaces; ++r)
+    if (Player(r).PlayerTeamNumber == team_) teamPlaces_[At(teamCount_++)] = static_cast<std::uint8_t>(r);
+  // The overuse test of a bench player reads his depth-chart standing, so it is taken
+  // for this team before the passes rather than left from an earlier run; no pass
+  // changes the charts.
+  SetBestDepthValues();
   team_rec_ = &p_.directory->TeamTable[At(team_)];
   manager_ = &p_.directory->ManagerTable[At(team_)];
   int league = team_rec_->TeamLeagueNumber;
@@ -173,11 +185,8 @@ ComputerGmRun GeneralManager::Run() {
 bool GeneralManager::Pass() {
   FirstPrimaryPositions();
   seasonFraction_ = TeamGames() >= 10 ? static_cast<double>(TeamGames()) / eraSeasonGames_ : 0;
-  // The overuse test of a bench player reads his depth-chart standing, so it is
-  // taken for this team before the test rather than left from an earlier run.
-  SetBestDepthValues();
   MarkOverused();
-  for (int r = 1; r <= kRosterPlaces; ++r) unavailableBefore_[At(r)] = Unavailable(r);
+  for (const int r : Team()) unavailableBefore_[At(r)] = Unavailable(r);
   const CalendarState& cal = *p_.calendar;
   t_ = ChooseRosterTargets(p_, team_rec_->TeamSeasonYear, C().ActivePlayerCount, cal.ActiveRosterLimit,
                            cal.ActivePitcherLimit, *manager_);
@@ -199,8 +208,7 @@ bool GeneralManager::Pass() {
 }
 
 void GeneralManager::FirstPrimaryPositions() {
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r)) continue;
+  for (const int r : Team()) {
     const PlayerRecord& rec = Player(r);
     int best = 0, bestGames = 0;
     for (int pos = 1; pos <= 9; ++pos) {
@@ -216,8 +224,7 @@ void GeneralManager::FirstPrimaryPositions() {
 
 void GeneralManager::SetBestDepthValues() {
   bestDepth_.fill(0);
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r)) continue;
+  for (const int r : Team()) {
     const auto& depth = Player(r).DepthChartChoice;
     bestDepth_[At(r)] = *std::max_element(depth.begin(), depth.end());
   }
@@ -225,8 +232,7 @@ void GeneralManager::SetBestDepthValues() {
 
 void GeneralManager::MarkOverused() {
   m_.Overused.fill(0);
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r)) continue;
+  for (const int r : Team()) {
     const PlayerRecord& rec = Player(r);
     if (rec.AlwaysActiveIfAvailable == 1) continue;
     double ratio = 0, j = 0, i = 0;
@@ -264,8 +270,8 @@ void GeneralManager::ActivateDailyLineup() {
   if (p_.session.GameInProgress != "Y" || p_.rules->LeagueRules.UseDailyLineups != 1) return;
   const GameState& g = *p_.game;
   const ManagerLineupRecord& plan = p_.directory->ManagerPlanTable[At(team_)];
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r) || Player(r).ActiveFlag != 1) continue;
+  for (const int r : Team()) {
+    if (Player(r).ActiveFlag != 1) continue;
     bool listed = false;
     for (int line = 1; line <= 10 && !listed; ++line)
       listed = DailyLineupCell(*manager_, plan, g.ScheduleMonth, g.ScheduleDay, 1, line).roster == r;
@@ -295,8 +301,7 @@ void GeneralManager::CheckLimits() {
 
 void GeneralManager::Reshuffle() {
   int n = std::max(20, 100 - TeamGames());
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r)) continue;
+  for (const int r : Team()) {
     PlayerRecord& rec = Player(r);
     const bool always = rec.AlwaysActiveIfAvailable == 1;
     if (always || bestDepth_[At(r)] >= 6) Activate(r);
@@ -455,8 +460,8 @@ void GeneralManager::Balance() {
 
 void GeneralManager::CountDemotions() {
   if (TeamGames() <= 0) return;
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r) || unavailableBefore_[At(r)] != 0 || Unavailable(r) != 1) continue;
+  for (const int r : Team()) {
+    if (unavailableBefore_[At(r)] != 0 || Unavailable(r) != 1) continue;
     std::uint8_t& d = Player(r).DemotionCount;
     if (d < 255) ++d;  // a byte that stops at its top
   }
