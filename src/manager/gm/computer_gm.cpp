@@ -101,16 +101,24 @@ class GeneralManager {
   // activate and nothing marked, every later one only counts the unchanged roster again;
   // those before the last are given as their counts at once, and the last is made in
   // full for what it leaves behind (its position, its count's coverage).
-  template <class Move>
-  void Activations(int k, const Move& move) {
+  // `pitcherMove` tells whether the moves to come are pitcher moves, which take
+  // pitchers only.
+  template <class Move, class PitcherMove>
+  void Activations(int k, const Move& move, const PitcherMove& pitcherMove) {
     for (int i = 0; i < k; ++i) {
       move();
       const int between = k - i - 2;
-      if (between > 0 && NobodyToActivate(p_, m_) && RecountUnchangedRoster(p_, m_, between)) i += between;
+      if (between > 0 && NobodyToActivate(p_, m_, pitcherMove()) && RecountUnchangedRoster(p_, m_, between))
+        i += between;
     }
   }
+  template <class Move>
+  void Activations(int k, const Move& move) {
+    Activations(k, move, [] { return false; });
+  }
   void ActivateTimes(int k, void (*move)(Program&, RosterMoves&)) {
-    Activations(k, [&] { move(p_, m_); });
+    const bool pitchers = move == ActivateReliefPitcher || move == ActivateStartingPitcher;
+    Activations(k, [&] { move(p_, m_); }, [pitchers] { return pitchers; });
   }
   void AtPosition(int pos, void (*move)(Program&, RosterMoves&)) {
     m_.PositionNumber = pos;
@@ -439,12 +447,16 @@ void GeneralManager::Balance() {
   CatcherTrim();
   // 21..23: places still open, and a staff still too big.
   if (C().ActivePlayerCount < limit) {
-    Activations(limit - C().ActivePlayerCount, [&] {
-      if (m_.PitchersWanted < C().ActivePitcherCount)
-        AtPosition(0, ActivatePlayerForPosition);
-      else
-        ActivateReliefPitcher(p_, m_);
-    });
+    const auto fielders = [&] { return m_.PitchersWanted < C().ActivePitcherCount; };
+    Activations(
+        limit - C().ActivePlayerCount,
+        [&] {
+          if (fielders())
+            AtPosition(0, ActivatePlayerForPosition);
+          else
+            ActivateReliefPitcher(p_, m_);
+        },
+        [&] { return !fielders(); });
   }
   if (C().ActivePlayerCount < limit) {
     ActivateTimes(limit - C().ActivePlayerCount, ActivateBestPlayer);

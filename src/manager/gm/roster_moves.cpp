@@ -233,13 +233,17 @@ void RecountRoster(Program& p, RosterMoves& m) {
   m.count = CountRosterDeferringCoverage(p, m.slot, m.StrictPrimaryMode, m.coverage, m.facts);
 }
 
-bool NobodyToActivate(Program& p, const RosterMoves& m) {
+bool NobodyToActivate(Program& p, const RosterMoves& m, bool pitchers) {
   const WorkingSet& w = *p.working;
   const int team = w.SlotTeamNumber[m.slot];
+  const bool factsHold = m.facts && m.facts->slot == m.slot && m.facts->team == team;
   bool nobody = true;
   ForEachPlace(m, team, [&](int r) {
     const PlayerRecord& rec = w.PlayerTable[m.slot][r];
-    if (rec.ActiveFlag == 1 && rec.PlayerTeamNumber == team && Healthy(rec)) nobody = false;
+    if (rec.ActiveFlag != 1 || rec.PlayerTeamNumber != team || !Healthy(rec)) return;
+    // A pitcher move takes pitchers only, by the primary position its moves read.
+    if (pitchers && (factsHold ? m.facts->primary[static_cast<std::size_t>(r)] : PrimaryPositionOf(rec)) != 1) return;
+    nobody = false;
   });
   return nobody;
 }
