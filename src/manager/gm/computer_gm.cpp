@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
@@ -68,7 +70,9 @@ class GeneralManager {
 
  private:
   PlayerRecord& Player(int r) { return w_.PlayerTable[m_.slot][r]; }
-  bool OnTeam(int r) { return Player(r).PlayerTeamNumber == team_ && team_ != 0; }
+  // The team's roster places in order: a run moves players on and off the active
+  // roster only, so they are found once.
+  std::span<const std::uint8_t> Team() const { return {teamPlaces_.data(), static_cast<std::size_t>(teamCount_)}; }
   int& Unavailable(int r) { return w_.PlayerUnavailable[m_.slot][r]; }
   const RosterCount& C() const { return m_.count; }
   void Count() { RecountRoster(p_, m_); }
@@ -93,6 +97,29 @@ class GeneralManager {
   void Times(int k, void (*move)(Program&, RosterMoves&)) {
     for (int i = 0; i < k; ++i) move(p_, m_);
   }
+  // k activating moves in a row, `move` making each. Once a move leaves nobody to
+  // activate and nothing marked, every later one only counts the unchanged roster again;
+  // those before the last are given as their counts at once, and the last is made in
+  // full for what it leaves behind (its position, its count's coverage).
+  // `pitcherMove` tells whether the moves to come are pitcher moves, which take
+  // pitchers only.
+  template <class Move, class PitcherMove>
+  void Activations(int k, const Move& move, const PitcherMove& pitcherMove) {
+    for (int i = 0; i < k; ++i) {
+      move();
+      const int between = k - i - 2;
+      if (between > 0 && NobodyToActivate(p_, m_, pitcherMove()) && RecountUnchangedRoster(p_, m_, between))
+        i += between;
+    }
+  }
+  template <class Move>
+  void Activations(int k, const Move& move) {
+    Activations(k, move, [] { return false; });
+  }
+  void ActivateTimes(int k, void (*move)(Program&, RosterMoves&)) {
+    const bool pitchers = move == ActivateReliefPitcher || move == ActivateStartingPitcher;
+    Activations(k, [&] { move(p_, m_); }, [pitchers] { return pitchers; });
+  }
   void AtPosition(int pos, void (*move)(Program&, RosterMoves&)) {
     m_.PositionNumber = pos;
     move(p_, m_);
@@ -115,6 +142,8 @@ class GeneralManager {
   std::array<int, kRosterPlaces + 1> firstPrimary_{};
   std::array<int, kRosterPlaces + 1> bestDepth_{};
   std::array<int, kRosterPlaces + 1> unavailableBefore_{};
+  std::array<std::uint8_t, kRosterPlaces> teamPlaces_{};
+  int teamCount_ = 0;
   bool stoppedAtLimits_ = false;
 };
 
@@ -137,6 +166,12 @@ ComputerGmRun GeneralManager::Run() {
   team_ = w_.CurrentTeam;
   if (team_ <= 0 || team_ >= static_cast<int>(p_.directory->TeamTable.size())) return run;
   if (GameBeyondFirstPitch()) return run;
+  for (int r = 1; r <= kRosterPlaces; ++r)
+    if (Player(r).PlayerTeamNumber == team_) teamPlaces_[At(teamCount_++)] = static_cast<std::uint8_t>(r);
+  // The overuse test of a bench player reads his depth-chart standing, so it is taken
+  // for this team before the passes rather than left from an earlier run; no pass
+  // changes the charts.
+  SetBestDepthValues();
   team_rec_ = &p_.directory->TeamTable[At(team_)];
   manager_ = &p_.directory->ManagerTable[At(team_)];
   int league = team_rec_->TeamLeagueNumber;
@@ -158,11 +193,8 @@ ComputerGmRun GeneralManager::Run() {
 bool GeneralManager::Pass() {
   FirstPrimaryPositions();
   seasonFraction_ = TeamGames() >= 10 ? static_cast<double>(TeamGames()) / eraSeasonGames_ : 0;
-  // The overuse test of a bench player reads his depth-chart standing, so it is
-  // taken for this team before the test rather than left from an earlier run.
-  SetBestDepthValues();
   MarkOverused();
-  for (int r = 1; r <= kRosterPlaces; ++r) unavailableBefore_[At(r)] = Unavailable(r);
+  for (const int r : Team()) unavailableBefore_[At(r)] = Unavailable(r);
   const CalendarState& cal = *p_.calendar;
   t_ = ChooseRosterTargets(p_, team_rec_->TeamSeasonYear, C().ActivePlayerCount, cal.ActiveRosterLimit,
                            cal.ActivePitcherLimit, *manager_);
@@ -184,8 +216,7 @@ bool GeneralManager::Pass() {
 }
 
 void GeneralManager::FirstPrimaryPositions() {
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r)) continue;
+  for (const int r : Team()) {
     const PlayerRecord& rec = Player(r);
     int best = 0, bestGames = 0;
     for (int pos = 1; pos <= 9; ++pos) {
@@ -201,8 +232,7 @@ void GeneralManager::FirstPrimaryPositions() {
 
 void GeneralManager::SetBestDepthValues() {
   bestDepth_.fill(0);
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r)) continue;
+  for (const int r : Team()) {
     const auto& depth = Player(r).DepthChartChoice;
     bestDepth_[At(r)] = *std::max_element(depth.begin(), depth.end());
   }
@@ -210,8 +240,7 @@ void GeneralManager::SetBestDepthValues() {
 
 void GeneralManager::MarkOverused() {
   m_.Overused.fill(0);
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r)) continue;
+  for (const int r : Team()) {
     const PlayerRecord& rec = Player(r);
     if (rec.AlwaysActiveIfAvailable == 1) continue;
     double ratio = 0, j = 0, i = 0;
@@ -249,8 +278,8 @@ void GeneralManager::ActivateDailyLineup() {
   if (p_.session.GameInProgress != "Y" || p_.rules->LeagueRules.UseDailyLineups != 1) return;
   const GameState& g = *p_.game;
   const ManagerLineupRecord& plan = p_.directory->ManagerPlanTable[At(team_)];
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r) || Player(r).ActiveFlag != 1) continue;
+  for (const int r : Team()) {
+    if (Player(r).ActiveFlag != 1) continue;
     bool listed = false;
     for (int line = 1; line <= 10 && !listed; ++line)
       listed = DailyLineupCell(*manager_, plan, g.ScheduleMonth, g.ScheduleDay, 1, line).roster == r;
@@ -280,8 +309,7 @@ void GeneralManager::CheckLimits() {
 
 void GeneralManager::Reshuffle() {
   int n = std::max(20, 100 - TeamGames());
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r)) continue;
+  for (const int r : Team()) {
     PlayerRecord& rec = Player(r);
     const bool always = rec.AlwaysActiveIfAvailable == 1;
     if (always || bestDepth_[At(r)] >= 6) Activate(r);
@@ -315,15 +343,14 @@ void GeneralManager::SurplusAtBusiestPosition(int first, int last, int wanted, i
 
 // Missing players of a group come in at its least experienced position.
 void GeneralManager::MissingAtThinnestPosition(int first, int last, int below, int wanted, int RosterCount::*group) {
-  const int k = wanted - C().*group;
-  for (int i = 0; i < k; ++i) {
+  Activations(wanted - C().*group, [&] {
     int pos = 0;
     for (int q = first; q <= last; ++q) {
       const int e = C().PositionExperience[At(q)];
       if (e < below && (pos == 0 || e < C().PositionExperience[At(pos)])) pos = q;
     }
     AtPosition(pos, ActivatePlayerForPosition);
-  }
+  });
 }
 
 void GeneralManager::CatcherTrim() {
@@ -381,8 +408,8 @@ void GeneralManager::Balance() {
     Count();
   }
   // 9..10: missing starters and pitchers.
-  Times(t_.StartersWanted - C().ActiveStarterCount, ActivateStartingPitcher);
-  Times(m_.PitchersWanted - C().ActivePitcherCount, ActivateReliefPitcher);
+  ActivateTimes(t_.StartersWanted - C().ActiveStarterCount, ActivateStartingPitcher);
+  ActivateTimes(m_.PitchersWanted - C().ActivePitcherCount, ActivateReliefPitcher);
   // 11..12: missing infielders and outfielders.
   Strict(true), Count();
   MissingAtThinnestPosition(3, 6, 9999, m_.InfieldersWanted, &RosterCount::ActiveInfielderCount);
@@ -396,7 +423,7 @@ void GeneralManager::Balance() {
   // 13..15: trim catchers, then fill and trim to the roster limit.
   CatcherTrim();
   Strict(false);
-  for (int i = 0, k = limit - C().ActivePlayerCount; i < k; ++i) AtPosition(0, ActivateBestPlayer);
+  Activations(limit - C().ActivePlayerCount, [&] { AtPosition(0, ActivateBestPlayer); });
   for (int i = 0, k = C().ActivePlayerCount - limit; i < k; ++i) AtPosition(0, DeactivateWeakestPlayer);
   // 16: a shortstop nobody backs up.
   if (m_.InfieldersWanted > 5 && Coverage()[6] < 2 && C().PositionExperience[6] < eraSeasonGames_ * 0.999) {
@@ -420,15 +447,19 @@ void GeneralManager::Balance() {
   CatcherTrim();
   // 21..23: places still open, and a staff still too big.
   if (C().ActivePlayerCount < limit) {
-    for (int i = 0, k = limit - C().ActivePlayerCount; i < k; ++i) {
-      if (m_.PitchersWanted < C().ActivePitcherCount)
-        AtPosition(0, ActivatePlayerForPosition);
-      else
-        ActivateReliefPitcher(p_, m_);
-    }
+    const auto fielders = [&] { return m_.PitchersWanted < C().ActivePitcherCount; };
+    Activations(
+        limit - C().ActivePlayerCount,
+        [&] {
+          if (fielders())
+            AtPosition(0, ActivatePlayerForPosition);
+          else
+            ActivateReliefPitcher(p_, m_);
+        },
+        [&] { return !fielders(); });
   }
   if (C().ActivePlayerCount < limit) {
-    Times(limit - C().ActivePlayerCount, ActivateBestPlayer);
+    ActivateTimes(limit - C().ActivePlayerCount, ActivateBestPlayer);
     Count();
   }
   if (C().ActivePitcherCount > m_.PitchersWanted) {
@@ -441,8 +472,8 @@ void GeneralManager::Balance() {
 
 void GeneralManager::CountDemotions() {
   if (TeamGames() <= 0) return;
-  for (int r = 1; r <= kRosterPlaces; ++r) {
-    if (!OnTeam(r) || unavailableBefore_[At(r)] != 0 || Unavailable(r) != 1) continue;
+  for (const int r : Team()) {
+    if (unavailableBefore_[At(r)] != 0 || Unavailable(r) != 1) continue;
     std::uint8_t& d = Player(r).DemotionCount;
     if (d < 255) ++d;  // a byte that stops at its top
   }

@@ -220,6 +220,19 @@ PlayerInputs InputsOf(const WorkingSet& w, int slot, const RosterFacts& facts, i
   return in;
 }
 
+DeferredCoverage::Situation SituationOf(const Program& p, int slot, int team, const RosterFacts* facts) {
+  const GameState* g = p.game.get();
+  DeferredCoverage::Situation now;
+  now.facts = facts;
+  now.slot = slot;
+  now.team = team;
+  now.inGame = p.session.GameInProgress == "Y";
+  now.underway = p.session.GameUnderway == "Y";
+  now.game = g != nullptr;
+  now.inning = g != nullptr ? g->Inning : 0;
+  return now;
+}
+
 }  // namespace
 
 RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimary, DeferredCoverage& d,
@@ -233,14 +246,7 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
     return CountRoster(p, slot, strictPrimary, &d, facts);
   }
   const GameState* g = p.game.get();
-  DeferredCoverage::Situation now;
-  now.facts = facts;
-  now.slot = slot;
-  now.team = team;
-  now.inGame = p.session.GameInProgress == "Y";
-  now.underway = p.session.GameUnderway == "Y";
-  now.game = g != nullptr;
-  now.inning = g != nullptr ? g->Inning : 0;
+  const DeferredCoverage::Situation now = SituationOf(p, slot, team, facts);
   const bool freshCounted = slot >= 1 && slot <= 2 && g != nullptr;
   DeferredCoverage::LastCount& last = d.last[strictPrimary ? 1 : 0];
 
@@ -321,6 +327,35 @@ RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimar
   last.count = c;
   for (int i = 0; i < facts->players; ++i) last.inputs[static_cast<std::size_t>(i)] = InputsOf(w, slot, *facts, i);
   return c;
+}
+
+bool RepeatUnmovedCount(Program& p, int slot, bool strictPrimary, DeferredCoverage& d, const RosterFacts* facts,
+                        int times, RosterCount& out) {
+  WorkingSet& w = *p.working;
+  const int team = w.SlotTeamNumber[slot];
+  if (times <= 0 || facts == nullptr || facts->slot != slot || facts->team != team || !d.marksTracked) return false;
+  DeferredCoverage::LastCount& last = d.last[strictPrimary ? 1 : 0];
+  if (!last.valid || last.marksAt != d.marksMoved || !(last.situation == SituationOf(p, slot, team, facts)))
+    return false;
+  // Each of the counts would give the kept count again, reading no player: it names the
+  // team, skips the kept coverage draws (the last one's are left to be read), and adds
+  // the kept fresh starters.
+  w.CurrentTeam = team;
+  if (!strictPrimary) {
+    d.pending = false;
+    d.keptPlayers = last.keptPlayers;
+    if (last.draws > 0) {
+      p.rng.Skip(last.draws * static_cast<std::uint64_t>(times - 1));
+      d.stream = p.rng;
+      d.pending = true;
+      p.rng.Skip(last.draws);
+    }
+  }
+  const GameState* g = p.game.get();
+  if (slot >= 1 && slot <= 2 && g != nullptr)
+    p.game->manager.FreshStarterCount[static_cast<std::size_t>(slot)] += last.fresh * times;
+  out = last.count;
+  return true;
 }
 
 const std::array<int, 10>& PositionCoverageOf(Program&, RosterCount& c, DeferredCoverage& d) {

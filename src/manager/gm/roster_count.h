@@ -112,6 +112,14 @@ void TakeRosterFacts(Program& p, int slot, RosterFacts& facts);
 RosterCount CountRosterDeferringCoverage(Program& p, int slot, bool strictPrimary, DeferredCoverage& d,
                                          const RosterFacts* facts = nullptr);
 
+// The same as `times` calls of the count above in a row when each of them would give
+// its kept count again without reading a player (facts still true, marks tracked and
+// none moved since the kept count read them, the same game situation): the same draws,
+// marks, fresh starters and deferred coverage, with the last count in `out`. Returns
+// false, having done nothing, when the next count would have to read the players.
+bool RepeatUnmovedCount(Program& p, int slot, bool strictPrimary, DeferredCoverage& d, const RosterFacts* facts,
+                        int times, RosterCount& out);
+
 // The coverage of `c`, the last count made with `d`, worked out from its draws the
 // first time it is asked for. Draws nothing from the program's stream.
 const std::array<int, 10>& PositionCoverageOf(Program& p, RosterCount& c, DeferredCoverage& d);

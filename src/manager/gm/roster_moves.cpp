@@ -50,6 +50,18 @@ int TeamGames(Program& p, int slot) {
   return t.ReplayWins + t.ReplayLosses;
 }
 
+// Calls visit(r) for every roster place a move looks at: the team's players in roster
+// order when the facts list them, else every place.
+template <class Visit>
+void ForEachPlace(const RosterMoves& m, int team, const Visit& visit) {
+  const RosterFacts* facts = m.facts;
+  if (facts && facts->slot == m.slot && facts->team == team) {
+    for (int i = 0; i < facts->players; ++i) visit(facts->player[static_cast<std::size_t>(i)].place);
+  } else {
+    for (int r = 1; r <= kRosterPlaces; ++r) visit(r);
+  }
+}
+
 class Mover {
  public:
   Mover(Program& p, RosterMoves& m) : p_(p), m_(m), c_(m.count) {}
@@ -89,13 +101,7 @@ class Mover {
         m_.BestRosterIndex = r;
       }
     };
-    // The facts list the team's players in roster order, so only they are visited.
-    const RosterFacts* facts = m_.facts;
-    if (facts && facts->slot == slot && facts->team == team) {
-      for (int i = 0; i < facts->players; ++i) visit(facts->player[static_cast<std::size_t>(i)].place);
-    } else {
-      for (int r = 1; r <= kRosterPlaces; ++r) visit(r);
-    }
+    ForEachPlace(m_, team, visit);
     if (m_.BestRosterIndex > 0) {
       const std::uint8_t flag = activate ? 0 : 1;
       w.PlayerTable[slot][m_.BestRosterIndex].ActiveFlag = flag;
@@ -225,6 +231,25 @@ int NeediestPosition(Program& p, RosterMoves& m) {
 
 void RecountRoster(Program& p, RosterMoves& m) {
   m.count = CountRosterDeferringCoverage(p, m.slot, m.StrictPrimaryMode, m.coverage, m.facts);
+}
+
+bool NobodyToActivate(Program& p, const RosterMoves& m, bool pitchers) {
+  const WorkingSet& w = *p.working;
+  const int team = w.SlotTeamNumber[m.slot];
+  const bool factsHold = m.facts && m.facts->slot == m.slot && m.facts->team == team;
+  bool nobody = true;
+  ForEachPlace(m, team, [&](int r) {
+    const PlayerRecord& rec = w.PlayerTable[m.slot][r];
+    if (rec.ActiveFlag != 1 || rec.PlayerTeamNumber != team || !Healthy(rec)) return;
+    // A pitcher move takes pitchers only, by the primary position its moves read.
+    if (pitchers && (factsHold ? m.facts->primary[static_cast<std::size_t>(r)] : PrimaryPositionOf(rec)) != 1) return;
+    nobody = false;
+  });
+  return nobody;
+}
+
+bool RecountUnchangedRoster(Program& p, RosterMoves& m, int times) {
+  return RepeatUnmovedCount(p, m.slot, m.StrictPrimaryMode, m.coverage, m.facts, times, m.count);
 }
 
 const std::array<int, 10>& CoverageOf(Program& p, RosterMoves& m) { return PositionCoverageOf(p, m.count, m.coverage); }

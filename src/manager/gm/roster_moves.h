@@ -35,6 +35,14 @@ struct RosterMoves {
 
 // Counts the slot's roster again into m.count (strict or loose as m says).
 void RecountRoster(Program& p, RosterMoves& m);
+// Whether the slot's team has no healthy inactive player (with `pitchers`, no such
+// pitcher), so that every activating move below (with `pitchers`, every activating
+// pitcher move) finds nobody: it rates nobody, draws nothing and only counts the roster
+// again.
+bool NobodyToActivate(Program& p, const RosterMoves& m, bool pitchers = false);
+// The same as `times` calls of RecountRoster when each would give the last count again
+// unread (see RepeatUnmovedCount); false, with nothing done, when the next would not.
+bool RecountUnchangedRoster(Program& p, RosterMoves& m, int times);
 // The coverage of m.count by position, worked out from its draws when first read.
 const std::array<int, 10>& CoverageOf(Program& p, RosterMoves& m);
 

@@ -423,6 +423,58 @@ TEST(RosterCountGroups, RepeatedCountsWithOneKeeperAreTheCountsFromTheRecords) {
   }
 }
 
+// Counts of an untouched roster given again at once are the same counts made one by
+// one: the stream, the fresh starters, the figures and the coverage left for the last
+// count all agree. Once a mark has moved since the kept count read the players, none is
+// given at once and nothing is drawn.
+TEST(RosterCountGroups, CountsGivenAgainAtOnceAreTheCountsMadeOneByOne) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    for (const bool strict : {false, true}) {
+      for (const int times : {1, 2, 5}) {
+        const std::string label = std::to_string(seed) + (strict ? " strict" : " loose") + " x" + std::to_string(times);
+        test::TestProgram tp;
+        Program& p = tp.p();
+        test::LoadFixtureTeams(p);
+        RandomSource shape(seed * 104729);
+        ShapeRoster(p, shape, false);
+        p.session.GameInProgress = seed % 2 == 0 ? "Y" : "N";
+        RosterFacts facts;
+        TakeRosterFacts(p, kSlot, facts);
+        p.rng.Seed(seed);
+        DeferredCoverage oneByOne, atOnce;
+        oneByOne.marksTracked = atOnce.marksTracked = true;
+        const RandomSource start = p.rng;
+        const auto freshBefore = p.game->manager.FreshStarterCount;
+
+        CountRosterDeferringCoverage(p, kSlot, strict, oneByOne, &facts);
+        RosterCount last;
+        for (int i = 0; i < times; ++i) last = CountRosterDeferringCoverage(p, kSlot, strict, oneByOne, &facts);
+        const std::array<int, 10> coverage = PositionCoverageOf(p, last, oneByOne);
+        const RandomSource after = p.rng;
+        const auto freshAfter = p.game->manager.FreshStarterCount;
+
+        p.rng = start;
+        p.game->manager.FreshStarterCount = freshBefore;
+        CountRosterDeferringCoverage(p, kSlot, strict, atOnce, &facts);
+        RosterCount given;
+        ASSERT_TRUE(RepeatUnmovedCount(p, kSlot, strict, atOnce, &facts, times, given)) << label;
+        EXPECT_EQ(PositionCoverageOf(p, given, atOnce), coverage) << label;
+        ExpectSameCounts(given, last, label);
+        EXPECT_EQ(p.rng.DrawCount(), after.DrawCount()) << label;
+        EXPECT_EQ(p.rng.Uniform(), RandomSource(after).Uniform()) << label;
+        EXPECT_EQ(p.game->manager.FreshStarterCount, freshAfter) << label;
+
+        // A moved mark (as a move tells it) makes the next count read the players.
+        Player(p, 1).ActiveFlag ^= 1;
+        ++atOnce.marksMoved;
+        const std::uint64_t drawsBefore = p.rng.DrawCount();
+        EXPECT_FALSE(RepeatUnmovedCount(p, kSlot, strict, atOnce, &facts, times, given)) << label;
+        EXPECT_EQ(p.rng.DrawCount(), drawsBefore) << label;
+      }
+    }
+  }
+}
+
 // ---- Runs ------------------------------------------------------------------------
 
 class ComputerGmTest : public ::testing::Test {

@@ -75,6 +75,33 @@ TEST_F(RosterMovesTest, APitcherWithThirtyOutsCoversNoPosition) {
   EXPECT_EQ(c.PositionExperience[7], 1);
 }
 
+// Who is left to activate: a healthy inactive player for any activating move, a healthy
+// inactive pitcher for a pitcher move; an injured player is left for nobody.
+TEST_F(RosterMovesTest, NobodyToActivateOnceEveryHealthyPlayerIsActive) {
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) Player(p(), r).ActiveFlag = 0;
+  EXPECT_TRUE(NobodyToActivate(p(), moves));
+  EXPECT_TRUE(NobodyToActivate(p(), moves, true));
+
+  PlayerRecord& fielder = Player(p(), 10);
+  ClearFielding(fielder);
+  SetGamesAt(fielder, 6, 30);
+  fielder.ActiveFlag = 1;
+  EXPECT_FALSE(NobodyToActivate(p(), moves));
+  EXPECT_TRUE(NobodyToActivate(p(), moves, true));
+  fielder.InjuredUntilMonth = 6;
+  EXPECT_TRUE(NobodyToActivate(p(), moves));
+
+  PlayerRecord& pitcher = Player(p(), 15);
+  ClearFielding(pitcher);
+  SetGamesAt(pitcher, 1, 30);
+  pitcher.ActiveFlag = 1;
+  EXPECT_FALSE(NobodyToActivate(p(), moves, true));
+  // And the pitcher move that finds him proves it.
+  ActivateReliefPitcher(p(), moves);
+  EXPECT_EQ(moves.BestRosterIndex, 15);
+  EXPECT_TRUE(NobodyToActivate(p(), moves, true));
+}
+
 TEST_F(RosterMovesTest, ActivationNeedsAScoreAboveZero) {
   Player(p(), 15).ActiveFlag = 1;
   Player(p(), 15).RotationSlot = 0;
