@@ -176,8 +176,10 @@ namespace {
 // a count of 10 or fewer (most of a roster threw none) cannot pass it; its draw is
 // still made, but not read: it is added to `unread`, and a run of such draws is
 // passed over in one step before the next draw that is read.
+// Always inlined: called for every roster place, it keeps a run's state in registers.
 template <typename Draws>
-void DrawCountJitter(Draws& draws, int pitches, long long& pitchesTotal, std::uint64_t& unread) {
+[[gnu::always_inline]] inline void DrawCountJitter(Draws& draws, int pitches, long long& pitchesTotal,
+                                                   std::uint64_t& unread) {
   if (pitches <= 10) {
     ++unread;
     return;
@@ -338,33 +340,51 @@ void ComputeGameDuration(Program& p) {
   const auto& schedule = p.calendar->ScheduleTable;
   if (g.CurrentScheduleGame > 0 && g.CurrentScheduleGame < static_cast<int>(schedule.size()))
     season = schedule[static_cast<std::size_t>(g.CurrentScheduleGame)].ScheduledSeasonYear;
-  // The counts are walked in roster order, the visitors' team places first, along
-  // the kept plan (made again when it no longer stands).
+  // The counts are walked in roster order, the visitors' team places first.
   const std::array<const SideTeamPlaces*, 3> sides{nullptr, &TeamPlacesOfSide(p, 1), &TeamPlacesOfSide(p, 2)};
-  DurationPlan& plan = KeptDurationPlan();
-  const int fs = g.FieldingSide, pitcher = g.PitcherIndex;
-  bool stands = PlanStands(plan, g, sides);
-  if (fs >= 1 && fs <= 2 && pitcher >= 1 && pitcher <= kRosterSize && plan.Live[static_cast<std::size_t>(fs)] != pitcher) {
-    plan.Live[static_cast<std::size_t>(fs)] = pitcher;
-    stands = false;
-  }
-  if (!stands) MakePlan(plan, g, sides);
-  long long pitchesTotal = plan.KeptSum;
-  p.rng.InRun([&](auto& draws) {
-    std::uint64_t unread = 0;
-    for (int i = 0; i < plan.StepCount; ++i) {
-      const DurationPlan::Step& step = plan.Steps[static_cast<std::size_t>(i)];
-      unread += step.UnreadBefore;
-      int pitches = step.Pitches;
-      if (step.Side != 0) {
-        pitches = g.GamePitchCount[static_cast<std::size_t>(step.Side)][static_cast<std::size_t>(step.Place)];
-        pitchesTotal += pitches;
+  long long pitchesTotal = 0;
+  if (g.QuickPlayMode != 0) {
+    // Quick play asks only now and then, late in a game, and the counts have mostly
+    // moved since: they are walked as they stand.
+    p.rng.InRun([&](auto& draws) {
+      std::uint64_t unread = 0;
+      for (std::size_t s = 1; s <= 2; ++s) {
+        for (int i = 0; i < sides[s]->Count; ++i) {
+          const int pitches = g.GamePitchCount[s][sides[s]->Place[static_cast<std::size_t>(i)]];
+          pitchesTotal += pitches;
+          DrawCountJitter(draws, pitches, pitchesTotal, unread);
+        }
       }
-      DrawCountJitter(draws, pitches, pitchesTotal, unread);
+      if (unread > 0) draws.Skip(unread);
+    });
+  } else {
+    // Asked before every pitch: along the kept plan, made again when it no longer stands.
+    DurationPlan& plan = KeptDurationPlan();
+    const int fs = g.FieldingSide, pitcher = g.PitcherIndex;
+    bool stands = PlanStands(plan, g, sides);
+    if (fs >= 1 && fs <= 2 && pitcher >= 1 && pitcher <= kRosterSize &&
+        plan.Live[static_cast<std::size_t>(fs)] != pitcher) {
+      plan.Live[static_cast<std::size_t>(fs)] = pitcher;
+      stands = false;
     }
-    unread += plan.UnreadAfter;
-    if (unread > 0) draws.Skip(unread);
-  });
+    if (!stands) MakePlan(plan, g, sides);
+    pitchesTotal = plan.KeptSum;
+    p.rng.InRun([&](auto& draws) {
+      std::uint64_t unread = 0;
+      for (int i = 0; i < plan.StepCount; ++i) {
+        const DurationPlan::Step& step = plan.Steps[static_cast<std::size_t>(i)];
+        unread += step.UnreadBefore;
+        int pitches = step.Pitches;
+        if (step.Side != 0) {
+          pitches = g.GamePitchCount[static_cast<std::size_t>(step.Side)][static_cast<std::size_t>(step.Place)];
+          pitchesTotal += pitches;
+        }
+        DrawCountJitter(draws, pitches, pitchesTotal, unread);
+      }
+      unread += plan.UnreadAfter;
+      if (unread > 0) draws.Skip(unread);
+    });
+  }
   GameDuration d = DurationFromTotal(p, pitchesTotal, season, p.rules->LeagueRules.BatterPitcherClocks == 1);
   g.GameDurationHours = d.Hours;
   g.pitchModel.GameSeasonYear = d.GameSeasonYear;

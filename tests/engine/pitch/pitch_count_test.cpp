@@ -242,8 +242,9 @@ struct DurationGame {
   }
 };
 
-// The running time asked pitch after pitch is the one the game's counts give when
-// walked afresh, from the same draws, whatever moved since the last time: the
+// The running time asked pitch after pitch (or now and then in quick play) is the one
+// the game's counts give when walked afresh, from the same draws, whatever moved
+// since the last time: the
 // pitcher's count (across the bar too), another place's count, the pitcher, the
 // side in the field, the teams' places, or a count of a player of another team.
 TEST(GameDuration, AskedPitchAfterPitchAgreesWithTheCountsWalkedAfresh) {
@@ -271,30 +272,32 @@ TEST(GameDuration, AskedPitchAfterPitchAgreesWithTheCountsWalkedAfresh) {
          ++t.p.working->RosterLoads;
        }},
   };
-  for (std::uint64_t seed : {1u, 7u, 42u}) {
-    DurationGame asked(seed);
-    DurationGame fresh(seed);
-    asked.g.GamePitchCount[2][3] = 50;  // a pitcher already out of the game
-    for (const Change& c : changes) {
-      c.apply(asked);
-      c.apply(fresh);
-      for (int pitch = 0; pitch < 3; ++pitch) {
-        ComputeGameDuration(asked.p);
-        std::vector<int> counts;
-        for (int side = 1; side <= 2; ++side) {
-          const SideTeamPlaces& places = TeamPlacesOfSide(asked.p, side);
-          for (int i = 0; i < places.Count; ++i) counts.push_back(asked.g.GamePitchCount[side][places.Place[i]]);
+  for (std::uint64_t seed : {1u, 7u, 42u})
+    for (int quickPlay : {0, 1}) {
+      DurationGame asked(seed);
+      DurationGame fresh(seed);
+      asked.g.QuickPlayMode = quickPlay;
+      asked.g.GamePitchCount[2][3] = 50;  // a pitcher already out of the game
+      for (const Change& c : changes) {
+        c.apply(asked);
+        c.apply(fresh);
+        for (int pitch = 0; pitch < 3; ++pitch) {
+          ComputeGameDuration(asked.p);
+          std::vector<int> counts;
+          for (int side = 1; side <= 2; ++side) {
+            const SideTeamPlaces& places = TeamPlacesOfSide(asked.p, side);
+            for (int i = 0; i < places.Count; ++i) counts.push_back(asked.g.GamePitchCount[side][places.Place[i]]);
+          }
+          const GameDuration d = ComputeGameDurationOf(fresh.p, counts, 2005, false);
+          EXPECT_EQ(asked.g.GameDurationHours, d.Hours) << seed << " " << quickPlay << " " << c.what;
+          EXPECT_EQ(asked.g.pitchModel.GameDurationMinutes, d.Minutes) << seed << " " << quickPlay << " " << c.what;
+          ASSERT_EQ(asked.p.rng.DrawCount(), fresh.p.rng.DrawCount()) << seed << " " << quickPlay << " " << c.what;
+          ASSERT_EQ(asked.p.rng.Uniform(), fresh.p.rng.Uniform()) << seed << " " << quickPlay << " " << c.what;
+          ++asked.g.GamePitchCount[static_cast<std::size_t>(asked.g.FieldingSide)][static_cast<std::size_t>(asked.g.PitcherIndex)];
         }
-        const GameDuration d = ComputeGameDurationOf(fresh.p, counts, 2005, false);
-        EXPECT_EQ(asked.g.GameDurationHours, d.Hours) << seed << " " << c.what;
-        EXPECT_EQ(asked.g.pitchModel.GameDurationMinutes, d.Minutes) << seed << " " << c.what;
-        ASSERT_EQ(asked.p.rng.DrawCount(), fresh.p.rng.DrawCount()) << seed << " " << c.what;
-        ASSERT_EQ(asked.p.rng.Uniform(), fresh.p.rng.Uniform()) << seed << " " << c.what;
-        ++asked.g.GamePitchCount[static_cast<std::size_t>(asked.g.FieldingSide)][static_cast<std::size_t>(asked.g.PitcherIndex)];
+        fresh.g.GamePitchCount = asked.g.GamePitchCount;
       }
-      fresh.g.GamePitchCount = asked.g.GamePitchCount;
     }
-  }
 }
 
 // A run tests each try of a made-up count against the least value that is not a 1
