@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -171,35 +172,32 @@ void SetCountAndPitchCountOn(Program& p, AtBatCountPlay& play) {
 
 namespace {
 
-// The duration from the pitch counts `forEachCount` hands to the function it is
-// given, in order: a count's draw sets a bar of 11..30 pitches, so a count of 10 or
-// fewer (most of a roster threw none) cannot pass it; its draw is still made, but
-// not read, and a run of such draws is passed over in one step.
-template <typename ForEachCount>
-GameDuration DurationFromCounts(Program& p, ForEachCount forEachCount, int seasonYear, bool clockRule) {
-  // Every term is a whole number, and so is every partial sum, far inside the range a
-  // double holds exactly: the sum is kept as an integer and converted once.
-  long long pitchesTotal = 0;
-  // One draw for every player of both rosters, made in one run.
-  p.rng.InRun([&](auto& draws) {
-    std::uint64_t unread = 0;
-    forEachCount([&](int pitches) {
-      pitchesTotal += pitches;
-      if (pitches <= 10) {
-        ++unread;
-        return;
-      }
-      if (unread > 0) {
-        draws.Skip(unread);
-        unread = 0;
-      }
-      if (pitches > RandomInt(draws, 20) + 10) {
-        const int more = RandomInt(draws, 5);  // drawn before the one taken away
-        pitchesTotal += more - RandomInt(draws, 5);
-      }
-    });
-    if (unread > 0) draws.Skip(unread);
-  });
+// One count's draws, in its turn. Each count's draw sets a bar of 11..30 pitches, so
+// a count of 10 or fewer (most of a roster threw none) cannot pass it; its draw is
+// still made, but not read: it is added to `unread`, and a run of such draws is
+// passed over in one step before the next draw that is read.
+// Always inlined: called for every roster place, it keeps a run's state in registers.
+template <typename Draws>
+[[gnu::always_inline]] inline void DrawCountJitter(Draws& draws, int pitches, long long& pitchesTotal,
+                                                   std::uint64_t& unread) {
+  if (pitches <= 10) {
+    ++unread;
+    return;
+  }
+  if (unread > 0) {
+    draws.Skip(unread);
+    unread = 0;
+  }
+  if (pitches > RandomInt(draws, 20) + 10) {
+    const int more = RandomInt(draws, 5);  // drawn before the one taken away
+    pitchesTotal += more - RandomInt(draws, 5);
+  }
+}
+
+// The duration from the sum of the pitch counts and their jitter: the era's draws.
+// Every term is a whole number, and so is every partial sum, far inside the range a
+// double holds exactly: the sum is kept as an integer and converted once.
+GameDuration DurationFromTotal(Program& p, long long pitchesTotal, int seasonYear, bool clockRule) {
   double t = static_cast<double>(pitchesTotal);
   t *= 0.67;
   GameDuration d;
@@ -217,6 +215,87 @@ GameDuration DurationFromCounts(Program& p, ForEachCount forEachCount, int seaso
   d.Hours = static_cast<int>(std::floor(t / 60));
   d.Minutes = static_cast<int>(std::floor(t - 60.0 * d.Hours));
   return d;
+}
+
+// The game's running time is asked before every pitch told pitch by pitch, and its
+// draws walk both whole rosters, of which only the few who pitched can pass a bar.
+// Between two pitches mostly only the pitcher's own count moved. The walk is kept:
+// the counts of 10 or fewer (and their sum) as runs of unread draws between the
+// places whose count is read, and one place a side (its pitcher when the plan was
+// made) read afresh at every walk. The plan follows from the sides' team places and
+// every other count alone, so it stands while they are what it was made from.
+struct DurationPlan {
+  struct Step {
+    std::uint32_t UnreadBefore = 0;  // draws of counts of 10 or fewer just before it
+    int Side = 0;                    // a live place's side, 0 for a kept count
+    int Place = 0;                   // a live place's roster place
+    int Pitches = 0;                 // a kept count (past 10)
+  };
+  bool Valid = false;
+  std::array<int, 3> Live{};  // the live place of each side, 0 for none
+  // What the plan was made from: the team places of both sides and the counts of
+  // both sides, the live places' counts as they were then (they are never compared).
+  std::array<int, 3> PlaceCount{};
+  std::array<std::array<std::uint8_t, kRosterSize>, 3> Places{};
+  std::array<ByRoster<std::int16_t>, 2> Counts{};
+  long long KeptSum = 0;  // every count but the live places'
+  std::uint32_t UnreadAfter = 0;
+  int StepCount = 0;
+  std::array<Step, 2 * kRosterSize> Steps{};
+};
+
+bool PlanStands(DurationPlan& plan, const GameState& g, const std::array<const SideTeamPlaces*, 3>& sides) {
+  if (!plan.Valid) return false;
+  for (std::size_t s = 1; s <= 2; ++s) {
+    const SideTeamPlaces& t = *sides[s];
+    if (t.Count != plan.PlaceCount[s] ||
+        std::memcmp(t.Place.data(), plan.Places[s].data(), static_cast<std::size_t>(t.Count)) != 0)
+      return false;
+    // A live place may have moved: its kept count is made the game's before comparing.
+    if (const int live = plan.Live[s]; live != 0)
+      plan.Counts[s - 1][static_cast<std::size_t>(live)] = g.GamePitchCount[s][static_cast<std::size_t>(live)];
+  }
+  static_assert(sizeof(plan.Counts) == 2 * sizeof(g.GamePitchCount[1]));
+  return std::memcmp(plan.Counts.data(), &g.GamePitchCount[1], sizeof plan.Counts) == 0;
+}
+
+void MakePlan(DurationPlan& plan, const GameState& g, const std::array<const SideTeamPlaces*, 3>& sides) {
+  plan.Valid = true;
+  plan.KeptSum = 0;
+  plan.StepCount = 0;
+  std::uint32_t unread = 0;
+  for (std::size_t s = 1; s <= 2; ++s) {
+    const SideTeamPlaces& t = *sides[s];
+    plan.PlaceCount[s] = t.Count;
+    plan.Places[s] = t.Place;
+    plan.Counts[s - 1] = g.GamePitchCount[s];
+    for (int i = 0; i < t.Count; ++i) {
+      const int place = t.Place[static_cast<std::size_t>(i)];
+      const int pitches = g.GamePitchCount[s][static_cast<std::size_t>(place)];
+      DurationPlan::Step step;
+      if (place == plan.Live[s]) {
+        step.Side = static_cast<int>(s);
+        step.Place = place;
+      } else {
+        plan.KeptSum += pitches;
+        if (pitches <= 10) {
+          ++unread;
+          continue;
+        }
+        step.Pitches = pitches;
+      }
+      step.UnreadBefore = unread;
+      unread = 0;
+      plan.Steps[static_cast<std::size_t>(plan.StepCount++)] = step;
+    }
+  }
+  plan.UnreadAfter = unread;
+}
+
+// The plan of this thread's games, made again whenever it does not stand.
+DurationPlan& KeptDurationPlan() {
+  thread_local DurationPlan plan;
+  return plan;
 }
 
 // The minutes as two digits ("07"), or as many as they take.
@@ -239,12 +318,17 @@ void SetMinutesText(const GameDuration& d, std::string& text) {
 }  // namespace
 
 GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts, int seasonYear, bool clockRule) {
-  GameDuration d = DurationFromCounts(
-      p,
-      [&](auto&& take) {
-        for (int pitches : pitchCounts) take(pitches);
-      },
-      seasonYear, clockRule);
+  long long pitchesTotal = 0;
+  // One draw for every player of both rosters, made in one run.
+  p.rng.InRun([&](auto& draws) {
+    std::uint64_t unread = 0;
+    for (int pitches : pitchCounts) {
+      pitchesTotal += pitches;
+      DrawCountJitter(draws, pitches, pitchesTotal, unread);
+    }
+    if (unread > 0) draws.Skip(unread);
+  });
+  GameDuration d = DurationFromTotal(p, pitchesTotal, seasonYear, clockRule);
   SetMinutesText(d, d.MinutesText);
   return d;
 }
@@ -256,18 +340,52 @@ void ComputeGameDuration(Program& p) {
   const auto& schedule = p.calendar->ScheduleTable;
   if (g.CurrentScheduleGame > 0 && g.CurrentScheduleGame < static_cast<int>(schedule.size()))
     season = schedule[static_cast<std::size_t>(g.CurrentScheduleGame)].ScheduledSeasonYear;
-  // Run before every pitch of a game told pitch by pitch: the team's places are
-  // listed once a game, not looked for in the whole roster each time, and their
-  // counts are read straight from the game's table.
-  const SideTeamPlaces& visitors = TeamPlacesOfSide(p, 1);
-  const SideTeamPlaces& home = TeamPlacesOfSide(p, 2);
-  GameDuration d = DurationFromCounts(
-      p,
-      [&](auto&& take) {
-        for (int i = 0; i < visitors.Count; ++i) take(g.GamePitchCount[1][visitors.Place[static_cast<std::size_t>(i)]]);
-        for (int i = 0; i < home.Count; ++i) take(g.GamePitchCount[2][home.Place[static_cast<std::size_t>(i)]]);
-      },
-      season, p.rules->LeagueRules.BatterPitcherClocks == 1);
+  // The counts are walked in roster order, the visitors' team places first.
+  const std::array<const SideTeamPlaces*, 3> sides{nullptr, &TeamPlacesOfSide(p, 1), &TeamPlacesOfSide(p, 2)};
+  long long pitchesTotal = 0;
+  if (g.QuickPlayMode != 0) {
+    // Quick play asks only now and then, late in a game, and the counts have mostly
+    // moved since: they are walked as they stand.
+    p.rng.InRun([&](auto& draws) {
+      std::uint64_t unread = 0;
+      for (std::size_t s = 1; s <= 2; ++s) {
+        for (int i = 0; i < sides[s]->Count; ++i) {
+          const int pitches = g.GamePitchCount[s][sides[s]->Place[static_cast<std::size_t>(i)]];
+          pitchesTotal += pitches;
+          DrawCountJitter(draws, pitches, pitchesTotal, unread);
+        }
+      }
+      if (unread > 0) draws.Skip(unread);
+    });
+  } else {
+    // Asked before every pitch: along the kept plan, made again when it no longer stands.
+    DurationPlan& plan = KeptDurationPlan();
+    const int fs = g.FieldingSide, pitcher = g.PitcherIndex;
+    bool stands = PlanStands(plan, g, sides);
+    if (fs >= 1 && fs <= 2 && pitcher >= 1 && pitcher <= kRosterSize &&
+        plan.Live[static_cast<std::size_t>(fs)] != pitcher) {
+      plan.Live[static_cast<std::size_t>(fs)] = pitcher;
+      stands = false;
+    }
+    if (!stands) MakePlan(plan, g, sides);
+    pitchesTotal = plan.KeptSum;
+    p.rng.InRun([&](auto& draws) {
+      std::uint64_t unread = 0;
+      for (int i = 0; i < plan.StepCount; ++i) {
+        const DurationPlan::Step& step = plan.Steps[static_cast<std::size_t>(i)];
+        unread += step.UnreadBefore;
+        int pitches = step.Pitches;
+        if (step.Side != 0) {
+          pitches = g.GamePitchCount[static_cast<std::size_t>(step.Side)][static_cast<std::size_t>(step.Place)];
+          pitchesTotal += pitches;
+        }
+        DrawCountJitter(draws, pitches, pitchesTotal, unread);
+      }
+      unread += plan.UnreadAfter;
+      if (unread > 0) draws.Skip(unread);
+    });
+  }
+  GameDuration d = DurationFromTotal(p, pitchesTotal, season, p.rules->LeagueRules.BatterPitcherClocks == 1);
   g.GameDurationHours = d.Hours;
   g.pitchModel.GameSeasonYear = d.GameSeasonYear;
   g.pitchModel.GameDurationMinutes = d.Minutes;

@@ -5,6 +5,11 @@
 
 #include "program/program.h"
 #include "engine/pitch/at_bat_count.h"
+#include "engine/pitch/count_and_pitch_count.h"
+#include "engine/session/game_state.h"
+#include "engine/session/team_lookups.h"
+#include "program/directory_state.h"
+#include "program/working_set.h"
 
 namespace bb {
 namespace {
@@ -220,6 +225,79 @@ TEST(PitchCount, SeededStreamAndTheSameValuesQueuedAgree) {
       EXPECT_EQ(a.rng.Uniform(), next.Uniform()) << seed << " " << year;
     }
   }
+}
+
+// Two teams of twenty in slots 1 and 2, each side's first place on the mound.
+struct DurationGame {
+  Program p;
+  GameState& g = *p.game;
+  explicit DurationGame(std::uint64_t seed) {
+    p.rng.Seed(seed);
+    p.working->SlotTeamNumber = {0, 7, 8, 0};
+    p.directory->TeamTable[7].TeamSeasonYear = 2005;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 20; ++k)
+        p.working->PlayerTable[side][k].PlayerTeamNumber = static_cast<std::int16_t>(p.working->SlotTeamNumber[side]);
+    g.BattingSide = 1, g.FieldingSide = 2, g.PitcherIndex = 1;
+  }
+};
+
+// The running time asked pitch after pitch (or now and then in quick play) is the one
+// the game's counts give when walked afresh, from the same draws, whatever moved
+// since the last time: the
+// pitcher's count (across the bar too), another place's count, the pitcher, the
+// side in the field, the teams' places, or a count of a player of another team.
+TEST(GameDuration, AskedPitchAfterPitchAgreesWithTheCountsWalkedAfresh) {
+  struct Change {
+    const char* what;
+    void (*apply)(DurationGame&);
+  };
+  const Change changes[] = {
+      {"first pitch", [](DurationGame&) {}},
+      {"the same counts", [](DurationGame&) {}},
+      {"the pitcher's count", [](DurationGame& t) { t.g.GamePitchCount[2][1] = 9; }},
+      {"past the bar", [](DurationGame& t) { t.g.GamePitchCount[2][1] = 35; }},
+      {"another place's count", [](DurationGame& t) { t.g.GamePitchCount[1][4] = 28; }},
+      {"a count back under the bar", [](DurationGame& t) { t.g.GamePitchCount[1][4] = 6; }},
+      {"a new pitcher", [](DurationGame& t) { t.g.PitcherIndex = 14; }},
+      {"his first pitches", [](DurationGame& t) { t.g.GamePitchCount[2][14] = 12; }},
+      {"the other side in the field", [](DurationGame& t) {
+         t.g.FieldingSide = 1, t.g.BattingSide = 2, t.g.PitcherIndex = 1;
+         t.g.GamePitchCount[1][1] = 40;
+       }},
+      {"the old pitcher's count", [](DurationGame& t) { t.g.GamePitchCount[2][14] = 30; }},
+      {"a player of another team", [](DurationGame& t) { t.g.GamePitchCount[1][30] = 90; }},
+      {"a player leaves the team", [](DurationGame& t) {
+         t.p.working->PlayerTable[2][14].PlayerTeamNumber = 99;
+         ++t.p.working->RosterLoads;
+       }},
+  };
+  for (std::uint64_t seed : {1u, 7u, 42u})
+    for (int quickPlay : {0, 1}) {
+      DurationGame asked(seed);
+      DurationGame fresh(seed);
+      asked.g.QuickPlayMode = quickPlay;
+      asked.g.GamePitchCount[2][3] = 50;  // a pitcher already out of the game
+      for (const Change& c : changes) {
+        c.apply(asked);
+        c.apply(fresh);
+        for (int pitch = 0; pitch < 3; ++pitch) {
+          ComputeGameDuration(asked.p);
+          std::vector<int> counts;
+          for (int side = 1; side <= 2; ++side) {
+            const SideTeamPlaces& places = TeamPlacesOfSide(asked.p, side);
+            for (int i = 0; i < places.Count; ++i) counts.push_back(asked.g.GamePitchCount[side][places.Place[i]]);
+          }
+          const GameDuration d = ComputeGameDurationOf(fresh.p, counts, 2005, false);
+          EXPECT_EQ(asked.g.GameDurationHours, d.Hours) << seed << " " << quickPlay << " " << c.what;
+          EXPECT_EQ(asked.g.pitchModel.GameDurationMinutes, d.Minutes) << seed << " " << quickPlay << " " << c.what;
+          ASSERT_EQ(asked.p.rng.DrawCount(), fresh.p.rng.DrawCount()) << seed << " " << quickPlay << " " << c.what;
+          ASSERT_EQ(asked.p.rng.Uniform(), fresh.p.rng.Uniform()) << seed << " " << quickPlay << " " << c.what;
+          ++asked.g.GamePitchCount[static_cast<std::size_t>(asked.g.FieldingSide)][static_cast<std::size_t>(asked.g.PitcherIndex)];
+        }
+        fresh.g.GamePitchCount = asked.g.GamePitchCount;
+      }
+    }
 }
 
 // A run tests each try of a made-up count against the least value that is not a 1
