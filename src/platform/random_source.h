@@ -92,6 +92,13 @@ class RandomSource {
     }
     void Skip(std::uint64_t n) {
       made_ += n;
+      // Four to a turn of the loop, as the source's own Skip.
+      for (; n >= 4; n -= 4) {
+        (void)Step(a_, b_, c_, d_);
+        (void)Step(a_, b_, c_, d_);
+        (void)Step(a_, b_, c_, d_);
+        (void)Step(a_, b_, c_, d_);
+      }
       for (; n > 0; --n) (void)Step(a_, b_, c_, d_);
     }
 

@@ -111,7 +111,7 @@ TEST(RandomSourceRun, MatchesTheSameDrawsOnTheSource) {
     std::vector<int> steps;  // > 0: that many draws; < 0: that many skipped
   };
   const std::vector<Case> cases = {
-      {0, {}}, {0, {1}}, {0, {5, -3, 2}}, {0, {-40}}, {0, {-1, 1, -1, 1}}, {2, {3, -2, 1}}, {4, {-2, 1}}};
+      {0, {}}, {0, {1}}, {0, {5, -3, 2}}, {0, {-40}}, {0, {-7, 1, -6}}, {0, {-1, 1, -1, 1}}, {2, {3, -2, 1}}, {4, {-2, 1}}};
   for (std::size_t n = 0; n < cases.size(); ++n) {
     const Case& c = cases[n];
     RandomSource plain(31 + n), run(31 + n);
