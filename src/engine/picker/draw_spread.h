@@ -7,11 +7,16 @@
 
 namespace bb {
 
-inline int DrawSpread(Program& p, int plus, int minus) {
-  int a = RandomInt(p, plus);
-  int b = RandomInt(p, minus);
+// `draws` is the program or a run over its stream (see RandomSource::InRun).
+template <typename Draws>
+int DrawSpread(Draws& draws, int plus, int minus) {
+  int a = RandomInt(draws, plus);
+  int b = RandomInt(draws, minus);
   return a - b;
 }
-inline int DrawSpread(Program& p, int n) { return DrawSpread(p, n, n); }
+template <typename Draws>
+int DrawSpread(Draws& draws, int n) {
+  return DrawSpread(draws, n, n);
+}
 
 }  // namespace bb

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "program/program.h"
+#include "engine/picker/draw_spread.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
@@ -20,15 +21,6 @@
 
 namespace bb {
 namespace {
-
-// RandomInt(a) - RandomInt(a), the two draws taken in that order, from the run the
-// ratings are drawn in.
-template <typename Draws>
-int Spread(Draws& d, int n) {
-  const int a = RandomInt(d, n);
-  const int b = RandomInt(d, n);
-  return a - b;
-}
 
 // The chance and the attempt rate are whole numbers: every step that makes a
 // fraction rounds at once, halves to the even number.
@@ -351,7 +343,7 @@ void RateOneRunner(Program& p, Draws& r, GameState& g, int base, const PlayerRec
   }
   if (base == 2 && chance > 75 + RandomInt(r, 15)) chance = 70 + RandomInt(r, 15);
   if (base == 3 && chance > 50 + RandomInt(r, 15)) chance = 50 + RandomInt(r, 15);
-  chance += Spread(r, 5);
+  chance += DrawSpread(r, 5);
   if (go == 0) chance = chance - 20 - RandomInt(r, 20);
   g.StealSuccessChance[static_cast<std::size_t>(base)] = std::min(chance, 95);
 }
@@ -374,7 +366,7 @@ void LastPass(Program& p, Draws& d, GameState& g) {
     } else {
       chance = std::max(chance, 3 * speed + 5);
     }
-    if (chance > 4 && chance < 96) chance -= Spread(d, 4);
+    if (chance > 4 && chance < 96) chance -= DrawSpread(d, 4);
   }
 }
 
