@@ -64,8 +64,10 @@ struct PlayedGame {
 };
 
 // One more game between the same two teams in the same program, as a day of a
-// season plays them.
-inline PlayedGame PlayOneGame(bb::Program& p) {
+// season plays them. Kept out of line: bench/count_instructions.sh counts the
+// instructions spent inside it, which a link-time optimised build could otherwise
+// fold into its caller.
+[[gnu::noinline]] inline PlayedGame PlayOneGame(bb::Program& p) {
   bb::StartHeadlessGame(p);
   bb::HeadlessGameResult r = bb::PlayHeadlessGame(p, 20000);
   return {r.finished, PlateAppearances(*p.game)};

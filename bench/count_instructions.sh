@@ -4,11 +4,11 @@
 #   bench/count_instructions.sh [build-dir] [games] [top]
 #
 # Build a Release tree first (the era table must be built too), for example
-#   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBB_SANITIZE=OFF
+#   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBB_TESTS=OFF
 #   cmake --build build-release --target bb_game_count era_table
 # The script runs bb_game_count under callgrind in plate-appearance mode and pitch
-# by pitch, counting only the instructions spent inside StartHeadlessGame and
-# PlayHeadlessGame (loading the fixture teams is left out), and prints the count
+# by pitch, counting only the instructions spent inside the benchmark's PlayOneGame
+# (StartHeadlessGame and PlayHeadlessGame; loading the fixture teams is left out), and prints the count
 # per game. With `top` above 0 it also prints that many functions of each profile,
 # by their own instructions. Needs valgrind.
 set -euo pipefail
@@ -24,7 +24,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for mode in pa pitch; do
   valgrind --tool=callgrind --callgrind-out-file="$out/$mode.out" \
-    --toggle-collect='bb::StartHeadlessGame*' --toggle-collect='bb::PlayHeadlessGame*' \
+    --toggle-collect='bench::PlayOneGame*' \
     "$exe" "$mode" "$games" >"$out/$mode.txt" 2>"$out/$mode.log"
   total=$(awk '/^totals:/ {print $2}' "$out/$mode.out")
   printf '%-6s %s  instructions/game %.2f M\n' "$mode" "$(cat "$out/$mode.txt")" \
