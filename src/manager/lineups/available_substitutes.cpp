@@ -431,12 +431,11 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
 }
 
 // A roster place's state as a rating finds it, in one word: the place, then a mark
-// for used or out of the game, else for played today, else for each of in the lineup
-// or the field, resting and on base. A place with none of them is a bench player
-// left to count.
-constexpr std::int32_t kUsedMark = 1 << 8, kPlayedMark = 1 << 9, kLineupMark = 1 << 10, kRestMark = 1 << 11,
-                       kOnBaseMark = 1 << 12;
-constexpr std::int32_t kHeldMarks = kLineupMark | kRestMark | kOnBaseMark;
+// for used or out of the game, else for played today, else for held out of the
+// count (in the lineup or the field, resting or on base). A place with none of them
+// is a bench player left to count. The rating asks only whether a place is held,
+// never why, so the three share one mark, found with the fewest look-ups.
+constexpr std::int32_t kUsedMark = 1 << 8, kPlayedMark = 1 << 9, kHeldMark = 1 << 10;
 // The values GatherRatingKey writes for a bench player left to count, after his word.
 constexpr int kBenchValues = 5;
 
@@ -445,8 +444,8 @@ constexpr int kBenchValues = 5;
   const PlayerRecord& rec = TeamRecordAt(p, f.side, r);
   if (GameGamesPlayed(rec) > 0) return r | kPlayedMark;
   const auto place = static_cast<std::size_t>(r);
-  return r | (marks.inLineupOrField[place] ? kLineupMark : 0) | (restRule && RestMark(rec) ? kRestMark : 0) |
-         (f.inGame && marks.onBase[place] ? kOnBaseMark : 0);
+  const bool held = marks.inLineupOrField[place] || (f.inGame && marks.onBase[place]) || (restRule && RestMark(rec));
+  return r | (held ? kHeldMark : 0);
 }
 
 // The in-game rating's inputs, gathered into `key`; false when the rating cannot be
@@ -471,7 +470,7 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
     const int r = team.at(i);
     const std::int32_t place = PlaceWord(p, f, marks, restRule, r);
     *out++ = place;
-    if ((place & (kUsedMark | kPlayedMark | kHeldMarks)) != 0) continue;
+    if ((place & (kUsedMark | kPlayedMark | kHeldMark)) != 0) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
     // The byte-sized values four to a word, as they are.
     auto word = [](unsigned a, unsigned b, unsigned c, unsigned d) {
@@ -604,7 +603,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     thin.place[static_cast<std::size_t>(thin.count++)] = static_cast<std::uint8_t>(r);
     const BenchProfile& b = ProfileOf(p, f, r, rec, scratch);
     playedSum += b.PlayedCount;
-    if ((place & kHeldMarks) != 0) continue;
+    if ((place & kHeldMark) != 0) continue;
     if (keyed != nullptr) keyed += kBenchValues;
     CountPositions(s, draws, f, r, rec, b, c, gamesSum);
     CountReliever(p, f, r, rec, c);
