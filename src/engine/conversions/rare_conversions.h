@@ -45,8 +45,8 @@ struct FieldingErrorPlay {
 // The power older eras put on the league's error factors: 1.4 for the earliest
 // batters down to 1 after 1979 (drawn, each step only after the one before held).
 double EraErrorExponent(Program& p, int batterYear);
-// The factors raised to `power` where they lie strictly between 0.5 and 1.5.
-std::array<double, 10> PoweredErrorFactors(const std::array<double, 10>& factors, double power);
+// A position's factor raised to `power` where it lies strictly between 0.5 and 1.5.
+double PoweredErrorFactor(double factor, double power);
 // The league's errors per ball in play in a season (0 where the era table has none).
 double LeagueErrorRate(Program& p, int league, int year);
 
