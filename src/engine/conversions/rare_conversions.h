@@ -38,7 +38,7 @@ struct FieldingErrorPlay {
   const PlayerRecord* Pitcher = nullptr;
   const PlayerRecord* Catcher = nullptr;
   bool TiredCatcher = false;  // needs rest, under the catcher fatigue rule
-  // The game's factors by position 1..9; the call works on its own copy.
+  // The game's factors by position 1..9, read and never written.
   std::array<double, 10> PositionErrorFactor{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
 
