@@ -520,7 +520,7 @@ void RememberFastball(GameState& g, int kind) {
 
 // The text without the blanks and NULs at its end (as TrimRight), read in place.
 std::string_view RightTrimmed(const std::string& s) {
-  std::size_t end = s.size();
+  std::size_t end = EndBeforeBlankWords(s);
   while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
   return std::string_view(s.data(), end);
 }
