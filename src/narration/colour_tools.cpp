@@ -84,7 +84,8 @@ void AssignLastName(Program& p, std::string& out, int side, int rosterIndex) {
   }
   // Set again before every pitch and mostly already right: comparing costs less
   // than rewriting.
-  SetIfDifferent(out, TrimmedView(r->LastName));
+  const std::string_view field = r->LastName;
+  SetIfDifferent(out, TrimmedView(field.substr(0, EndBeforeBlankWords(field))));
 }
 
 StatLine ReplayBatting(const PlayerRecord& r) { return CombinedLine(r.SplitBattingLines, kReplayKind); }

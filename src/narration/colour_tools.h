@@ -3,6 +3,7 @@
 // use, and the players' lines read the way the remarks count them.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,14 @@ std::string FirstNameOf(Program& p, int side, int rosterIndex);
 // LastNameOf written over `out`'s storage: the names of the pitch are set before
 // every pitch, and usually read the same as before.
 void AssignLastName(Program& p, std::string& out, int side, int rosterIndex);
+// Where a name field's text ends before the runs of eight blanks that pad it out to
+// the field's width (the few blanks or NULs left are for the caller's trim). The
+// names are trimmed several times a pitch, and mostly half their field is padding.
+inline std::size_t EndBeforeBlankWords(std::string_view field) {
+  std::size_t end = field.size();
+  while (end >= 8 && std::memcmp(field.data() + end - 8, "        ", 8) == 0) end -= 8;
+  return end;
+}
 // `out` made to read `text`, written only when it reads otherwise.
 inline void SetIfDifferent(std::string& out, std::string_view text) {
   if (out != text) out.assign(text);

@@ -31,11 +31,16 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-// The pitch types; the fastball keeps the short code the pitch narrators compare.
-constexpr const char* kFastball = "FAST";
 // Upper-case names of the specialty pitches by SpecialtyPitch - 100.
 constexpr const char* kSpecialtyNames[] = {"FASTBALL", "CHANGE", "CURVE",  "KNUCKLE",  "SCREW",   "SLIDER",
                                            "SPIT",     "CUTTER", "SPLITTER", "SINKER", "FORKBALL"};
+// The pitch thrown is settled as a kind, numbered as the specialty pitches are, and
+// its type written once: the fastball keeps the short code the pitch narrators
+// compare, the others their specialty names.
+constexpr int kFastKind = 0, kChangeKind = 1, kCurveKind = 2, kKnuckleKind = 3, kSpitKind = 6;
+constexpr int kPitchKinds = 11;
+constexpr const char* kPitchTypes[kPitchKinds] = {"FAST", "CHANGE", "CURVE",    "KNUCKLE", "SCREW",   "SLIDER",
+                                                  "SPIT", "CUTTER", "SPLITTER", "SINKER",  "FORKBALL"};
 
 struct Delivery {
   int side = 0, pitcher = 0;
@@ -363,81 +368,80 @@ bool ResultIn(const ResultCode& r, std::initializer_list<const char*> codes) {
 }
 
 // 14a-c. The pitch thrown: a change, a curve or the fastball, then the pitcher's
-// specialty now and then, and the old-time spitball.
-void ChoosePitch(Program& p, const Delivery& d) {
+// specialty now and then, and the old-time spitball. Returns its kind.
+int ChoosePitch(Program& p, const Delivery& d) {
   GameState& g = *p.game;
-  std::string& type = g.pitchEvents.PitchType;
   int& speed = PitchSpeed(g);
   const int base = speed;
+  int kind = kFastKind;
   int v = Roll(p, 100);
   if (v <= 10) {
-    type = "CHANGE";
+    kind = kChangeKind;
     speed -= 10;
     if (speed > 85) speed = 83 + Roll(p, 2);
   } else if (v <= 35) {
-    type = "CURVE";
+    kind = kCurveKind;
     speed -= 7;
     if (speed > 90) speed = 88 + Roll(p, 3);
-  } else {
-    type = kFastball;
   }
-  if (g.pitchModel.BeanballFlag == 1 && g.PlayResult == "HBP") type = kFastball;
-  int index = d.r->SpecialtyPitch - 100;
-  const char* specialty = index >= 0 && index <= 10 ? kSpecialtyNames[index] : "";
-  g.pitchEvents.SpecialtyPitchName = specialty;
-  const std::string name = specialty;
-  if (name == "CHANGE") {
+  if (g.pitchModel.BeanballFlag == 1 && g.PlayResult == "HBP") kind = kFastKind;
+  const int specialty = d.r->SpecialtyPitch - 100;
+  const bool named = specialty >= 0 && specialty < kPitchKinds;
+  // The same pitcher throws pitch after pitch: his specialty's name is mostly written already.
+  SetIfDifferent(g.pitchEvents.SpecialtyPitchName, named ? kSpecialtyNames[specialty] : "");
+  if (specialty == kChangeKind) {
     if (Roll(p, 100) <= 70) {
-      type = "CHANGE";
+      kind = kChangeKind;
       speed -= 10;
     }
-  } else if (name == "KNUCKLE") {
+  } else if (specialty == kKnuckleKind) {
     if (Roll(p, 100) <= 70) {
-      type = "KNUCKLE";
+      kind = kKnuckleKind;
       speed = 60 + Roll(p, 15);
     }
-  } else if (name == "SPIT") {
+  } else if (specialty == kSpitKind) {
     bool early = OneIn(p, 5) && d.r->StatYear < 1931;
     if (early || OneIn(p, 10)) {
-      type = "SPIT";
+      kind = kSpitKind;
       speed = base - Roll(p, 6);
     }
-  } else if (name != "FASTBALL" && !name.empty()) {
+  } else if (named && specialty != kFastKind) {
     if (Roll(p, 100) <= 25) {
-      type = name;
+      kind = specialty;
       speed = base - Roll(p, 4);
     }
   }
-  if (OneIn(p, 10) && d.r->StatYear < 1900 + Roll(p, 20)) type = "SPIT";
+  if (OneIn(p, 10) && d.r->StatYear < 1900 + Roll(p, 20)) kind = kSpitKind;
+  SetIfDifferent(g.pitchEvents.PitchType, kPitchTypes[kind]);
+  return kind;
 }
 
-int PitchTypeLineChance(const GameState& g) {
-  const std::string& type = g.pitchEvents.PitchType;
-  int chance = 20;
-  if (type == "KNUCKLE") chance = 90;
-  else if (type == "CURVE" || type == "CHANGE" || type == "CUTTER" || type == "SLIDER" || type == "SCREW" ||
-           type == "SPIT" || type == "FORKBALL") chance = 30;
-  else if (g.pitchModel.BeanballFlag == 1 && g.PlayResult == "HBP") chance = 100;
-  else if (g.pitchEvents.PitchSpeed <= 85) chance = 0;
+int PitchTypeLineChance(const GameState& g, int kind) {
+  // The knuckleball is named nearly always, the breaking and off-speed pitches and
+  // the spitball now and then; the fastball, splitter and sinker (-1 here) by the
+  // beanball and the speed.
+  static constexpr int kChance[kPitchKinds] = {-1, 30, 30, 90, 30, 30, 30, 30, -1, -1, 30};
+  int chance = kChance[kind];
+  if (chance < 0) {
+    if (g.pitchModel.BeanballFlag == 1 && g.PlayResult == "HBP") chance = 100;
+    else if (g.pitchEvents.PitchSpeed <= 85) chance = 0;
+    else chance = 20;
+  }
   return g.PitchByPitchMode == 1 ? chance * 2 : chance;
 }
 
-void AppendPitchTypeLine(Program& p, const Delivery& d) {
-  const std::string& type = p.game->pitchEvents.PitchType;
+void AppendPitchTypeLine(Program& p, const Delivery& d, int kind) {
+  // By kind: the phrase entry (0 for none) and the standard words.
   static const struct {
-    const char* type;
     int entry;
     const char* words;
-  } kTypeLines[] = {{kFastball, 238, "fastball"}, {"CURVE", 239, "curveball"},     {"SLIDER", 240, "slider"},
-                    {"CHANGE", 241, "change-up"}, {"KNUCKLE", 242, "knuckleball"}, {"SCREW", 244, "screwball"},
-                    {"CUTTER", 0, "cutter"},      {"FORKBALL", 0, "forkball"},     {"SPLITTER", 0, "splitter"},
-                    {"SINKER", 0, "sinker"},      {"SPIT", 243, "spitball"}};
-  for (const auto& t : kTypeLines) {
-    if (type != t.type) continue;
-    if (t.entry > 0) AppendPhraseLine(p, t.entry, t.words);
-    else AppendTextLine(p, t.words);
-  }
-  if (type == "SPIT" && d.r->StatYear > 1949 && OneIn(p, 10)) {
+  } kTypeLines[kPitchKinds] = {{238, "fastball"}, {241, "change-up"}, {239, "curveball"}, {242, "knuckleball"},
+                               {244, "screwball"}, {240, "slider"},   {243, "spitball"},  {0, "cutter"},
+                               {0, "splitter"},   {0, "sinker"},      {0, "forkball"}};
+  const auto& t = kTypeLines[kind];
+  if (t.entry > 0) AppendPhraseLine(p, t.entry, t.words);
+  else AppendTextLine(p, t.words);
+  if (kind == kSpitKind && d.r->StatYear > 1949 && OneIn(p, 10)) {
     AppendTextLine(p, "suspicious pitch there");
     if (OneIn(p, 3)) SetTextLine(p, "that one didn't look legal");
   }
@@ -453,27 +457,28 @@ bool FatPitch(Program& p) {
   return false;
 }
 
-void TellFatPitch(Program& p) {
-  std::string& type = p.game->pitchEvents.PitchType;
+void TellFatPitch(Program& p, int& kind) {
   int v = Roll(p, 10);
   if (v <= 5) {
     SetTextLine(p, OneIn(p, 4) ? "floater" : "hanging curve");
-    type = "CURVE";
+    kind = kCurveKind;
   } else if (v <= 8) {
     SetTextLine(p, "right down the middle");
-    type = kFastball;
+    kind = kFastKind;
   } else {
     SetTextLine(p, "meatball");
+    return;
   }
+  p.game->pitchEvents.PitchType = kPitchTypes[kind];
 }
 
 // 14d-e. The pitch type is named now and then (a knuckleball almost always).
-void TellPitchType(Program& p, const Delivery& d) {
+void TellPitchType(Program& p, const Delivery& d, int& kind) {
   GameState& g = *p.game;
   if (g.PitchApproach == "PITCHOUT") return;
-  if (Roll(p, 100) > PitchTypeLineChance(g)) return;
-  AppendPitchTypeLine(p, d);
-  if (FatPitch(p)) TellFatPitch(p);
+  if (Roll(p, 100) > PitchTypeLineChance(g, kind)) return;
+  AppendPitchTypeLine(p, d, kind);
+  if (FatPitch(p)) TellFatPitch(p, kind);
   NarrationOf(p).DeliveryLine = g.PlayLineCount;
 }
 
@@ -506,8 +511,8 @@ void CapSpeed(Program& p) {
 }
 
 // 18. The side's last five fastballs, newest first.
-void RememberFastball(GameState& g) {
-  if (g.pitchEvents.PitchType != kFastball) return;
+void RememberFastball(GameState& g, int kind) {
+  if (kind != kFastKind) return;
   int side = g.FieldingSide;
   for (int i = 5; i >= 2; --i) g.RecentPitchSpeeds[At(i)][At(side)] = g.RecentPitchSpeeds[At(i - 1)][At(side)];
   g.RecentPitchSpeeds[1][At(side)] = g.pitchEvents.PitchSpeed;
@@ -515,7 +520,7 @@ void RememberFastball(GameState& g) {
 
 // The text without the blanks and NULs at its end (as TrimRight), read in place.
 std::string_view RightTrimmed(const std::string& s) {
-  std::size_t end = s.size();
+  std::size_t end = EndBeforeBlankWords(s);
   while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
   return std::string_view(s.data(), end);
 }
@@ -591,15 +596,15 @@ void DescribePitchDelivery(Program& p) {
   TellSign(p, d);
   TellCount(p, d);
   auto& phrases = p.catalog->PlayByPlayPhrase;
-  if (phrases.size() > 2 && phrases[2].size() > 83) phrases[2][83] = "with the pitch";
+  if (phrases.size() > 2 && phrases[2].size() > 83) SetIfDifferent(phrases[2][83], "with the pitch");
   TellDelivery(p, d);
   if (g.PitchApproach == "PITCHOUT") CurrentLineData(p).LineAnimationCode = 1;
-  ChoosePitch(p, d);
-  TellPitchType(p, d);
+  int kind = ChoosePitch(p, d);
+  TellPitchType(p, d, kind);
   TellDecidingGame(p);
   CurrentLineData(p).LineAnimationCode = 1;
   CapSpeed(p);
-  RememberFastball(g);
+  RememberFastball(g, kind);
 }
 
 }  // namespace bb

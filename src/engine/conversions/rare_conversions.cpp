@@ -57,12 +57,18 @@ double GrounderMultiplier(int position) {
   return position >= 1 && position <= 9 ? kBy[position] : 1;
 }
 
-void Grounder(Program& p, FieldingErrorPlay& play, const std::array<double, 10>& factors) {
+// The fielder's factor is raised to the era's power only where it is read: the
+// other eight positions' factors play no part in the ball he fields.
+double FielderErrorFactor(const FieldingErrorPlay& play, double power) {
+  return PoweredErrorFactor(play.PositionErrorFactor[static_cast<std::size_t>(play.FielderPosition)], power);
+}
+
+void Grounder(Program& p, FieldingErrorPlay& play, double power) {
   const int pos = play.FielderPosition;
   double e = ErrorNumber(play) * EraErrorFactor(p, play, true);
   e *= GrounderMultiplier(pos);
   if (pos == 2 && play.TiredCatcher) e = 1.3 * (e + 2);
-  if (FielderSeasonIsTheNorm(play) || std::abs(play.BatterYear - play.PitcherYear) < 30) e *= factors[static_cast<std::size_t>(pos)];
+  if (FielderSeasonIsTheNorm(play) || std::abs(play.BatterYear - play.PitcherYear) < 30) e *= FielderErrorFactor(play, power);
   double n = 2 * e;
   if (RandomInt(p, 3) == 1 && n < 1) n = 1;
   n *= 0.88;
@@ -73,10 +79,10 @@ void Grounder(Program& p, FieldingErrorPlay& play, const std::array<double, 10>&
   }
 }
 
-void FlyOut(Program& p, FieldingErrorPlay& play, const std::array<double, 10>& factors) {
+void FlyOut(Program& p, FieldingErrorPlay& play, double power) {
   const int pos = play.FielderPosition;
   double e = ErrorNumber(play) * EraErrorFactor(p, play, false);
-  if (FielderSeasonIsTheNorm(play)) e *= factors[static_cast<std::size_t>(pos)];
+  if (FielderSeasonIsTheNorm(play)) e *= FielderErrorFactor(play, power);
   double n = 0.1 * e;
   if (RandomInt(p, 3) == 1 && n < 1) n = 1;
   n = std::min(n, 500.0);
@@ -339,12 +345,8 @@ double EraErrorExponent(Program& p, int y) {
   return c;
 }
 
-std::array<double, 10> PoweredErrorFactors(const std::array<double, 10>& factors, double power) {
-  std::array<double, 10> out = factors;
-  if (power == 1) return out;
-  for (std::size_t i = 1; i <= 9; ++i)
-    if (out[i] > 0.5 && out[i] < 1.5) out[i] = std::pow(out[i], power);
-  return out;
+double PoweredErrorFactor(double factor, double power) {
+  return power != 1 && factor > 0.5 && factor < 1.5 ? std::pow(factor, power) : factor;
 }
 
 double LeagueErrorRate(Program& p, int league, int year) {
@@ -354,14 +356,13 @@ double LeagueErrorRate(Program& p, int league, int year) {
 }
 
 void ConvertFieldingErrorsOn(Program& p, FieldingErrorPlay& play) {
-  // The power acts on this call's copy; the game's factors stay as calibrated.
-  std::array<double, 10> factors =
-      PoweredErrorFactors(play.PositionErrorFactor, EraErrorExponent(p, play.BatterYear));
+  // The power acts on the factor read; the game's factors stay as calibrated.
+  const double power = EraErrorExponent(p, play.BatterYear);
   bool fielded = play.Fielder != nullptr && play.FielderPosition >= 1 && play.FielderPosition <= 9;
   if (play.PlayResult == "GB" && fielded) {
-    Grounder(p, play, factors);
+    Grounder(p, play, power);
   } else if (play.PlayResult == "FO" && fielded) {
-    FlyOut(p, play, factors);
+    FlyOut(p, play, power);
   } else if (play.PlayResult == "PO" && fielded) {
     PopOut(p, play);
   } else if (play.PlayResult == "K") {

@@ -38,15 +38,15 @@ struct FieldingErrorPlay {
   const PlayerRecord* Pitcher = nullptr;
   const PlayerRecord* Catcher = nullptr;
   bool TiredCatcher = false;  // needs rest, under the catcher fatigue rule
-  // The game's factors by position 1..9; the call works on its own copy.
+  // The game's factors by position 1..9, read and never written.
   std::array<double, 10> PositionErrorFactor{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
 
 // The power older eras put on the league's error factors: 1.4 for the earliest
 // batters down to 1 after 1979 (drawn, each step only after the one before held).
 double EraErrorExponent(Program& p, int batterYear);
-// The factors raised to `power` where they lie strictly between 0.5 and 1.5.
-std::array<double, 10> PoweredErrorFactors(const std::array<double, 10>& factors, double power);
+// A position's factor raised to `power` where it lies strictly between 0.5 and 1.5.
+double PoweredErrorFactor(double factor, double power);
 // The league's errors per ball in play in a season (0 where the era table has none).
 double LeagueErrorRate(Program& p, int league, int year);
 

@@ -32,13 +32,15 @@ FieldingErrorPlay Play(const std::string& result, int position, const PlayerReco
 }
 
 TEST(ConversionsErrors, EraPowerActsOnACopyWithinTheBand) {
-  std::array<double, 10> f{1, 0.8, 1.2, 1.6, 0.5, 1, 1, 1, 1, 0.9};
-  std::array<double, 10> powered = PoweredErrorFactors(f, 1.4);
-  EXPECT_DOUBLE_EQ(powered[1], std::pow(0.8, 1.4));
-  EXPECT_DOUBLE_EQ(powered[2], std::pow(1.2, 1.4));
-  EXPECT_DOUBLE_EQ(powered[3], 1.6);  // outside the band: as it is
-  EXPECT_DOUBLE_EQ(powered[4], 0.5);
-  EXPECT_DOUBLE_EQ(f[1], 0.8);
+  // Factor, power, powered factor: within the open band (0.5, 1.5) raised, outside
+  // it and under the power 1 as it is.
+  const struct {
+    double factor, power, powered;
+  } kCases[] = {{0.8, 1.4, std::pow(0.8, 1.4)}, {1.2, 1.4, std::pow(1.2, 1.4)}, {1.6, 1.4, 1.6},
+                {0.5, 1.4, 0.5},                {1.5, 1.2, 1.5},                {0.9, 1.0, 0.9}};
+  for (const auto& c : kCases) {
+    EXPECT_DOUBLE_EQ(PoweredErrorFactor(c.factor, c.power), c.powered) << c.factor << " ^ " << c.power;
+  }
 
   // The game's table handed in is never changed, however old the batter.
   Program p;
