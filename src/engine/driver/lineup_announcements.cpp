@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
+#include "engine/driver/lineup_scan.h"
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
 #include "game/game_screen_panels.h"
@@ -94,9 +97,9 @@ void UpdateMarks(Program& p, int side) {
   }
 }
 
-// Everything the announcements read of the lineups, as they left it.
-LineupAnnouncementKey AnnouncementKeyOf(const GameState& g) {
-  LineupAnnouncementKey k;
+// Everything the announcements read of the lineups, as they left it, written over
+// the key kept from the last time (every part compared is written).
+void TakeAnnouncementKey(LineupAnnouncementKey& k, const GameState& g) {
   k.Valid = true;
   k.Inning = g.Inning;
   k.FirstBatterUp = g.Inning == 1 && g.Outs == 0;
@@ -111,7 +114,6 @@ LineupAnnouncementKey AnnouncementKeyOf(const GameState& g) {
       k.SpotCodes[side][place] = g.LineupSpotCode[side][player];
     }
   }
-  return k;
 }
 
 // Both sides' rows (1 and 2) of a table by side, compared in one piece.
@@ -130,15 +132,20 @@ bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
       !SameSides(k.PlayerAtPosition, g.PlayerAtPosition)) {
     return false;
   }
+  // The eighteen places' marks and spot codes nearly always match: the differences
+  // are gathered over all of them and looked at once.
+  std::uint32_t differ = 0;
   for (int side = 1; side <= 2; ++side) {
+    const auto& order = g.BattingOrder[side];
+    const auto& codes = g.LineupSpotCode[side];
+    const auto& marks = g.SubstitutionMark[side];
     for (int place = 1; place <= 9; ++place) {
-      int player = std::clamp(g.BattingOrder[side][place], 0, kRosterSize);
-      if (k.SpotCodes[side][place] != g.LineupSpotCode[side][player] || !(k.Marks[side][place] == g.SubstitutionMark[side][player])) {
-        return false;
-      }
+      const auto player = static_cast<std::size_t>(std::clamp(order[place], 0, kRosterSize));
+      differ |= static_cast<std::uint32_t>(k.SpotCodes[side][place] ^ codes[player]);
+      differ |= k.Marks[side][place] == marks[player] ? 0u : 1u;
     }
   }
-  return true;
+  return differ == 0;
 }
 
 // Sets `label` to OrdinalName(inning) ("1st", "2nd", "11th", ...). Run before
@@ -161,20 +168,23 @@ void SetInningLabel(std::string& label, int inning) {
 
 bool FieldingSideHasHole(GameState& g) {
   int side = g.FieldingSide;
-  bool hole = false;
-  for (int n = 1; n <= 9; ++n) {
-    if (n >= 2 && g.PlayerAtPosition[side][n] == 0) hole = true;
-    int pos = g.BattingOrderPosition[side][n];
-    if (pos > 10) {
+  auto& positions = g.BattingOrderPosition[side];
+  bool hole = AnyZero(&g.PlayerAtPosition[side][2], 8);
+  // A place past the field's positions (a pinch hitter or runner still in it) is
+  // the designated hitter's again in the designated hitter's place, a hole in any
+  // other.
+  if (AnyOutside(&positions[1], 9, std::numeric_limits<int>::min(), 10)) {
+    for (int n = 1; n <= 9; ++n) {
+      if (positions[n] <= 10) continue;
       if (n == g.DhBattingSlot[side]) {
-        g.BattingOrderPosition[side][n] = 10;
+        positions[n] = 10;
         g.PlayerAtPosition[side][10] = g.BattingOrder[side][n];
       } else {
         hole = true;
       }
     }
-    if (g.BattingOrderPosition[side][n] == 0 || g.BattingOrder[side][n] == 0) hole = true;
   }
+  if (AnyZero(&positions[1], 9) || AnyZero(&g.BattingOrder[side][1], 9)) hole = true;
   if (IsYes(g.DhInUse) && g.PlayerAtPosition[side][10] == 0) hole = true;
   return hole;
 }
@@ -227,7 +237,7 @@ void AnnounceLineupChanges(Program& p) {
     }
     if (g.PlayerAtPosition[side][10] > 0) MarkPlayedDesignatedHitter(p, side, g.PlayerAtPosition[side][10]);
   }
-  d.LineupAnnounced = AnnouncementKeyOf(g);
+  TakeAnnouncementKey(d.LineupAnnounced, g);
 }
 
 void RepairComputerLineup(Program& p) {
