@@ -159,7 +159,8 @@ void SetInningLabel(std::string& label, int inning) {
     else if (last == 3) suffix = "rd";
   }
   char text[16];
-  char* end = std::to_chars(text, text + sizeof text - 2, inning).ptr;
+  char* end = inning >= 1 && inning <= 9 ? (text[0] = static_cast<char>('0' + inning), text + 1)
+                                         : std::to_chars(text, text + sizeof text - 2, inning).ptr;
   *end++ = suffix[0];
   *end++ = suffix[1];
   const std::string_view wanted(text, static_cast<std::size_t>(end - text));
