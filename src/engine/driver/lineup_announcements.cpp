@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -132,20 +131,15 @@ bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
       !SameSides(k.PlayerAtPosition, g.PlayerAtPosition)) {
     return false;
   }
-  // The eighteen places' marks and spot codes nearly always match: the differences
-  // are gathered over all of them and looked at once.
-  std::uint32_t differ = 0;
   for (int side = 1; side <= 2; ++side) {
-    const auto& order = g.BattingOrder[side];
-    const auto& codes = g.LineupSpotCode[side];
-    const auto& marks = g.SubstitutionMark[side];
     for (int place = 1; place <= 9; ++place) {
-      const auto player = static_cast<std::size_t>(std::clamp(order[place], 0, kRosterSize));
-      differ |= static_cast<std::uint32_t>(k.SpotCodes[side][place] ^ codes[player]);
-      differ |= k.Marks[side][place] == marks[player] ? 0u : 1u;
+      int player = std::clamp(g.BattingOrder[side][place], 0, kRosterSize);
+      if (k.SpotCodes[side][place] != g.LineupSpotCode[side][player] || !(k.Marks[side][place] == g.SubstitutionMark[side][player])) {
+        return false;
+      }
     }
   }
-  return differ == 0;
+  return true;
 }
 
 // Sets `label` to OrdinalName(inning) ("1st", "2nd", "11th", ...). Run before

@@ -110,7 +110,8 @@ void DeriveEveryCall(Program& p, bool full) {
       g.Inning > g.RegulationInnings && g.Outs == 0 && g.BasesOccupied == "2" && InningRunsOf(g, g.BattingSide) == 0) {
     g.Runners.slot[2].RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
   }
-  for (int pos = 1; pos <= 9; ++pos) g.PlayStartFielders[static_cast<std::size_t>(pos)] = g.PlayerAtPosition[g.FieldingSide][static_cast<std::size_t>(pos)];
+  // One copy of the nine fielders (a loop of stores would read the side again after each).
+  std::copy_n(&g.PlayerAtPosition[g.FieldingSide][1], 9, &g.PlayStartFielders[1]);
   NormalisingSeason(g.GameEra, g.picker.NormYear, g.picker.NormLeague);
   g.picker.BallMiscueFlag = 0;
 }
