@@ -121,11 +121,13 @@ void KeepFilmPage(Program& p) {
   FilmPageText& page = d.FilmPages[g.FilmPageNumber - 1];
   g.presentation.FilmPageKept = 1;
   page.Title.assign(d.SituationLine, 0, 55);
-  for (int i = 0; i < 30; ++i) {
-    if (i + 1 <= g.PlayLineCount) AssignTrimmed(page.Lines[i], g.PlayLines[i + 1]);
-    else SetDash(page.Lines[i]);
-  }
-  for (std::size_t i = 30; i < page.Lines.size(); ++i) page.Lines[i].clear();
+  // The page's lines are reached once, not through the page for each line; the
+  // play's lines fill the first ones and dashes the rest of the thirty.
+  const auto lines = page.Lines.begin();
+  const int written = std::clamp(g.PlayLineCount, 0, 30);
+  for (int i = 0; i < written; ++i) AssignTrimmed(lines[i], g.PlayLines[static_cast<std::size_t>(i + 1)]);
+  for (int i = written; i < 30; ++i) SetDash(lines[i]);
+  for (std::size_t i = 30; i < page.Lines.size(); ++i) lines[static_cast<std::ptrdiff_t>(i)].clear();
 }
 
 // 9. The pitches left in the batter due up, for the pinch-hitter decision.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <limits>
 
 #include "program/program.h"
 #include "engine/driver/code_lists.h"
@@ -9,6 +10,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/driver/lineup_announcements.h"
+#include "engine/driver/lineup_scan.h"
 #include "engine/driver/plate_appearance_end.h"
 #include "engine/driver/play_driver.h"
 #include "engine/stats/random_draws.h"
@@ -57,15 +59,16 @@ void RunForInjuredRunners(Program& p) {
 
 bool FieldingLineupHasHole(GameState& g) {
   int side = g.FieldingSide;
-  bool hole = false;
-  for (int pos = 1; pos <= 9 && !hole; ++pos) hole = g.PlayerAtPosition[side][pos] == 0;
-  for (int place = 1; place <= 9; ++place) {
-    int& pos = g.BattingOrderPosition[side][place];
-    if (g.BattingOrder[side][place] == 0 || pos == 0) hole = true;
-    if (pos > 10) {
-      pos = 0;
-      hole = true;
+  auto& positions = g.BattingOrderPosition[side];
+  bool hole = AnyZero(&g.PlayerAtPosition[side][1], 9) || AnyZero(&g.BattingOrder[side][1], 9) ||
+              AnyZero(&positions[1], 9);
+  // A place whose position is past the field's (a pinch hitter or runner still in
+  // it) is emptied for the fill below.
+  if (AnyOutside(&positions[1], 9, std::numeric_limits<int>::min(), 10)) {
+    for (int place = 1; place <= 9; ++place) {
+      if (positions[place] > 10) positions[place] = 0;
     }
+    hole = true;
   }
   if (IsYes(g.DhInUse) && g.PlayerAtPosition[side][10] == 0) hole = true;
   return hole;
@@ -93,9 +96,7 @@ void FillEjectedBattingPlaces(Program& p) {
   GameState& g = Game(p);
   const DriverOptions& o = Driver(p).options;
   int side = g.BattingSide;
-  bool emptied = false;
-  for (int place = 1; place <= 9 && !emptied; ++place) emptied = g.BattingOrder[side][place] == 0;
-  if (!emptied) return;
+  if (!AnyZero(&g.BattingOrder[side][1], 9)) return;
   if (g.SideManagerKind[side] != "C" || !(g.QuickPlayMode == 1 || !o.HumanSubsOnly)) return;
   ChooseComputerLineupPlayers(p, side);
   SetComputerBattingOrder(p, side);

@@ -10,6 +10,7 @@
 #include "engine/session/game_state.h"
 #include "engine/driver/injury_history.h"
 #include "engine/driver/injury_inputs.h"
+#include "engine/driver/lineup_scan.h"
 #include "engine/stats/random_draws.h"
 #include "manager/computer_lineups.h"
 #include "platform/numbers.h"
@@ -94,12 +95,9 @@ bool InjuredListTooCrowded(Program& p, int side) {
 
 bool LineupsComplete(const GameState& g) {
   for (int side = 1; side <= 2; ++side) {
-    for (int place = 1; place <= 9; ++place) {
-      int pos = g.BattingOrderPosition[side][place];
-      if (g.BattingOrder[side][place] == 0 || pos < 1 || pos > 10) return false;
-    }
-    for (int pos = 1; pos <= 9; ++pos) {
-      if (g.PlayerAtPosition[side][pos] == 0) return false;
+    if (AnyZero(&g.BattingOrder[side][1], 9) || AnyOutside(&g.BattingOrderPosition[side][1], 9, 1, 10) ||
+        AnyZero(&g.PlayerAtPosition[side][1], 9)) {
+      return false;
     }
   }
   return true;

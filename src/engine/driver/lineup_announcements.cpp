@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
+#include "engine/driver/lineup_scan.h"
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
 #include "game/game_screen_panels.h"
@@ -94,9 +96,9 @@ void UpdateMarks(Program& p, int side) {
   }
 }
 
-// Everything the announcements read of the lineups, as they left it.
-LineupAnnouncementKey AnnouncementKeyOf(const GameState& g) {
-  LineupAnnouncementKey k;
+// Everything the announcements read of the lineups, as they left it, written over
+// the key kept from the last time (every part compared is written).
+void TakeAnnouncementKey(LineupAnnouncementKey& k, const GameState& g) {
   k.Valid = true;
   k.Inning = g.Inning;
   k.FirstBatterUp = g.Inning == 1 && g.Outs == 0;
@@ -111,7 +113,6 @@ LineupAnnouncementKey AnnouncementKeyOf(const GameState& g) {
       k.SpotCodes[side][place] = g.LineupSpotCode[side][player];
     }
   }
-  return k;
 }
 
 // Both sides' rows (1 and 2) of a table by side, compared in one piece.
@@ -152,7 +153,8 @@ void SetInningLabel(std::string& label, int inning) {
     else if (last == 3) suffix = "rd";
   }
   char text[16];
-  char* end = std::to_chars(text, text + sizeof text - 2, inning).ptr;
+  char* end = inning >= 1 && inning <= 9 ? (text[0] = static_cast<char>('0' + inning), text + 1)
+                                         : std::to_chars(text, text + sizeof text - 2, inning).ptr;
   *end++ = suffix[0];
   *end++ = suffix[1];
   const std::string_view wanted(text, static_cast<std::size_t>(end - text));
@@ -161,20 +163,23 @@ void SetInningLabel(std::string& label, int inning) {
 
 bool FieldingSideHasHole(GameState& g) {
   int side = g.FieldingSide;
-  bool hole = false;
-  for (int n = 1; n <= 9; ++n) {
-    if (n >= 2 && g.PlayerAtPosition[side][n] == 0) hole = true;
-    int pos = g.BattingOrderPosition[side][n];
-    if (pos > 10) {
+  auto& positions = g.BattingOrderPosition[side];
+  bool hole = AnyZero(&g.PlayerAtPosition[side][2], 8);
+  // A place past the field's positions (a pinch hitter or runner still in it) is
+  // the designated hitter's again in the designated hitter's place, a hole in any
+  // other.
+  if (AnyOutside(&positions[1], 9, std::numeric_limits<int>::min(), 10)) {
+    for (int n = 1; n <= 9; ++n) {
+      if (positions[n] <= 10) continue;
       if (n == g.DhBattingSlot[side]) {
-        g.BattingOrderPosition[side][n] = 10;
+        positions[n] = 10;
         g.PlayerAtPosition[side][10] = g.BattingOrder[side][n];
       } else {
         hole = true;
       }
     }
-    if (g.BattingOrderPosition[side][n] == 0 || g.BattingOrder[side][n] == 0) hole = true;
   }
+  if (AnyZero(&positions[1], 9) || AnyZero(&g.BattingOrder[side][1], 9)) hole = true;
   if (IsYes(g.DhInUse) && g.PlayerAtPosition[side][10] == 0) hole = true;
   return hole;
 }
@@ -227,7 +232,7 @@ void AnnounceLineupChanges(Program& p) {
     }
     if (g.PlayerAtPosition[side][10] > 0) MarkPlayedDesignatedHitter(p, side, g.PlayerAtPosition[side][10]);
   }
-  d.LineupAnnounced = AnnouncementKeyOf(g);
+  TakeAnnouncementKey(d.LineupAnnounced, g);
 }
 
 void RepairComputerLineup(Program& p) {

@@ -668,9 +668,11 @@ void SetInningSuffixLabel(std::string& label, int inning) {
   if (early && last == 1) suffix = "st";
   else if (early && last == 2) suffix = "nd";
   else if (early && last == 3) suffix = "rd";
-  // Set three times a play: written in place, without number texts joined.
+  // Set three times a play: written in place, without number texts joined; the
+  // innings of a regulation game are one digit, written without a conversion.
   char text[16];
-  char* end = std::to_chars(text, text + sizeof text - 2, inning).ptr;
+  char* end = inning >= 1 && inning <= 9 ? (text[0] = static_cast<char>('0' + inning), text + 1)
+                                         : std::to_chars(text, text + sizeof text - 2, inning).ptr;
   *end++ = suffix[0];
   *end++ = suffix[1];
   // Nearly always the label already reads so: it changes once an inning.

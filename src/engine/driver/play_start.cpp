@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
@@ -31,12 +34,23 @@ std::string TrimmedName(const std::string& s) {
 
 
 // Whether any of n whole numbers is below zero: their sign bits or-ed together,
-// eight numbers (four words) a step, as the bullpen check before every pitch asks
-// it of a whole roster.
+// sixteen numbers a step where the processor has the vector registers (eight, as
+// four words, where not), as the bullpen check before every pitch asks it of a
+// whole roster.
 bool AnyBelowZero(const int* values, std::size_t n) {
   static_assert(sizeof(int) == 4);
-  std::uint64_t a = 0, b = 0, c = 0, d = 0;
   std::size_t k = 0;
+  std::uint32_t rest = 0;
+#if defined(__SSE2__)
+  auto at = [values](std::size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)); };
+  __m128i all = _mm_setzero_si128();
+  for (; n - k >= 16; k += 16) {
+    all = _mm_or_si128(all, _mm_or_si128(_mm_or_si128(at(k), at(k + 4)), _mm_or_si128(at(k + 8), at(k + 12))));
+  }
+  for (; n - k >= 4; k += 4) all = _mm_or_si128(all, at(k));
+  rest = static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(all))) != 0 ? 0x80000000u : 0u;
+#else
+  std::uint64_t a = 0, b = 0, c = 0, d = 0;
   for (; k + 8 <= n; k += 8) {
     std::uint64_t w[4];
     std::memcpy(w, values + k, sizeof w);
@@ -46,7 +60,8 @@ bool AnyBelowZero(const int* values, std::size_t n) {
     d |= w[3];
   }
   std::uint64_t all = a | b | c | d;
-  std::uint32_t rest = static_cast<std::uint32_t>(all) | static_cast<std::uint32_t>(all >> 32);
+  rest = static_cast<std::uint32_t>(all) | static_cast<std::uint32_t>(all >> 32);
+#endif
   for (; k < n; ++k) rest |= static_cast<std::uint32_t>(values[k]);
   return (rest & 0x80000000u) != 0;
 }
@@ -95,7 +110,8 @@ void DeriveEveryCall(Program& p, bool full) {
       g.Inning > g.RegulationInnings && g.Outs == 0 && g.BasesOccupied == "2" && InningRunsOf(g, g.BattingSide) == 0) {
     g.Runners.slot[2].RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
   }
-  for (int pos = 1; pos <= 9; ++pos) g.PlayStartFielders[static_cast<std::size_t>(pos)] = g.PlayerAtPosition[g.FieldingSide][static_cast<std::size_t>(pos)];
+  // One copy of the nine fielders (a loop of stores would read the side again after each).
+  std::copy_n(&g.PlayerAtPosition[g.FieldingSide][1], 9, &g.PlayStartFielders[1]);
   NormalisingSeason(g.GameEra, g.picker.NormYear, g.picker.NormLeague);
   g.picker.BallMiscueFlag = 0;
 }

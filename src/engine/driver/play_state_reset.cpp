@@ -278,7 +278,7 @@ void ResetPlayState(Program& p) {
   g.PlayStartLeader = g.LeadingSide;
   ChargeGhostRunner(g);
   MarkRunnersPlayed(p, g);
-  for (std::size_t pos = 1; pos <= 9; ++pos) g.PlayStartFielders[pos] = g.PlayerAtPosition[g.FieldingSide][pos];
+  std::copy_n(&g.PlayerAtPosition[g.FieldingSide][1], 9, &g.PlayStartFielders[1]);
   g.ReversalChance = DrawReversalChance(p);
   if (p.rules->LeagueRules.AllowReplayReviews == 1) FillReviewSnapshot(p, g);
   if (g.Inning == 1) CountActiveTeams(p, g);

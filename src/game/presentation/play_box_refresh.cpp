@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/driver/driver_tools.h"
+#include "engine/driver/lineup_scan.h"
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
@@ -98,7 +99,8 @@ bool ZoomStopsInLoop(Program& p) {
   GameState& g = Game(p);
   int z = ZoomTarget(g.ZoomMode);
   if (g.Inning > z || g.Inning > 8 || BatterTargetUp(g, z) || (z >= 100 && p.session.GameOver == "Y")) {
-    g.ZoomMode = "N";
+    // Without a zoom (nearly always) the mode already reads "N" on both passes.
+    if (g.ZoomMode != "N") g.ZoomMode = "N";
     g.ZoomStopped = 1;
   }
   if (g.ZoomMode == "N") return false;
@@ -114,8 +116,9 @@ bool ZoomStopsInLoop(Program& p) {
 // True when the lineup was changed.
 bool RepairLineup(GameState& g) {
   int fs = g.FieldingSide;
-  for (int pos = 2; pos <= 9; ++pos)
-    if (g.PlayerAtPosition[fs][pos] == 0) return false;
+  // Asked twice a pitch: a full field and no place without a position (nearly
+  // always) leave nothing to repair.
+  if (AnyZero(&g.PlayerAtPosition[fs][2], 8) || !AnyZero(&g.BattingOrderPosition[fs][1], 9)) return false;
   int hole = 0;
   for (int place = 1; place <= 9 && hole == 0; ++place)
     if (g.BattingOrder[fs][place] != 0 && g.BattingOrderPosition[fs][place] == 0) hole = place;
@@ -318,7 +321,7 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   if (BothComputer(g) && g.SpectatorPaused == "Y") return PlayBoxStep::Paused;
   // 10.
   if (g.HoldRunnerState != "H" && g.HoldRunnerState != "B") g.HoldRunnerState = "H";
-  if (g.BasesOccupied.empty()) g.HoldRunnerState = "H";
+  if (g.BasesOccupied.empty() && g.HoldRunnerState != "H") g.HoldRunnerState = "H";
   g.BatterIndex = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
   // 12.
   if (session.BaseCoachShown == 1 && session.GameOver != "Y" && session.InternetClientFlag != "Y") return PlayBoxStep::None;
