@@ -149,7 +149,7 @@ class Mover {
     return TeamGames(p_, m_.slot) >= x + RandomInt(p_, y) ? LateBonus(pl, s, z) : s;
   }
   double Shortstop(const Player& pl, double s) const {
-    if (!(m_.InfieldersWanted > 5 && CoverageOf(p_, m_)[6] < 2)) return s;
+    if (!ShortstopWanted()) return s;
     int g = GamesAt(*pl.r, 6);
     return g != 0 ? s + 999999 + g * 100.0 : s * 0.1;
   }
@@ -190,6 +190,16 @@ class Mover {
   Program& p_;
   RosterMoves& m_;
   const RosterCount& c_;
+
+ private:
+  // A shortstop is wanted when infielders are and fewer than two players cover the
+  // position. The count stays the same while a move rates its players, so this is
+  // answered once a move.
+  bool ShortstopWanted() const {
+    if (shortstopWanted_ < 0) shortstopWanted_ = m_.InfieldersWanted > 5 && CoverageBelow(p_, m_, 6, 2) ? 1 : 0;
+    return shortstopWanted_ == 1;
+  }
+  mutable int shortstopWanted_ = -1;
 };
 
 bool Active(const Player& pl) { return pl.r->ActiveFlag == 0; }
@@ -253,6 +263,10 @@ bool RecountUnchangedRoster(Program& p, RosterMoves& m, int times) {
 }
 
 const std::array<int, 10>& CoverageOf(Program& p, RosterMoves& m) { return PositionCoverageOf(p, m.count, m.coverage); }
+
+bool CoverageBelow(Program& p, RosterMoves& m, int pos, int n) {
+  return PositionCoverageBelow(p, m.count, m.coverage, pos, n);
+}
 
 void ActivateStartingPitcher(Program& p, RosterMoves& m) { PitcherMove(p, m, true, true); }
 void DeactivateStartingPitcher(Program& p, RosterMoves& m) { PitcherMove(p, m, false, true); }

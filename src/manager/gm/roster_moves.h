@@ -45,6 +45,8 @@ bool NobodyToActivate(Program& p, const RosterMoves& m, bool pitchers = false);
 bool RecountUnchangedRoster(Program& p, RosterMoves& m, int times);
 // The coverage of m.count by position, worked out from its draws when first read.
 const std::array<int, 10>& CoverageOf(Program& p, RosterMoves& m);
+// Whether that coverage at position pos is below n, worked out only when its draws decide.
+bool CoverageBelow(Program& p, RosterMoves& m, int pos, int n);
 
 void ActivateStartingPitcher(Program& p, RosterMoves& m);
 void DeactivateStartingPitcher(Program& p, RosterMoves& m);
