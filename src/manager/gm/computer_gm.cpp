@@ -426,7 +426,7 @@ void GeneralManager::Balance() {
   Activations(limit - C().ActivePlayerCount, [&] { AtPosition(0, ActivateBestPlayer); });
   for (int i = 0, k = C().ActivePlayerCount - limit; i < k; ++i) AtPosition(0, DeactivateWeakestPlayer);
   // 16: a shortstop nobody backs up.
-  if (m_.InfieldersWanted > 5 && Coverage()[6] < 2 && C().PositionExperience[6] < eraSeasonGames_ * 0.999) {
+  if (m_.InfieldersWanted > 5 && CoverageBelow(p_, m_, 6, 2) && C().PositionExperience[6] < eraSeasonGames_ * 0.999) {
     DeactivateWeakestPlayer(p_, m_);
     AtPosition(0, ActivatePlayerForPosition);
   }

@@ -378,4 +378,24 @@ const std::array<int, 10>& PositionCoverageOf(Program&, RosterCount& c, Deferred
   return c.PositionCoverage;
 }
 
+bool PositionCoverageBelow(Program& p, RosterCount& c, DeferredCoverage& d, int pos, int n) {
+  if (d.pending && pos >= 2 && pos <= 9) {
+    // A draw is 1..5: elsewhere he covers with games at least the draw, so five games
+    // always do and none never; behind the plate only a primary catcher covers, with
+    // games at least 5 plus the draw (6..10).
+    const int always = pos == 2 ? 10 : 5, ever = pos == 2 ? 6 : 1;
+    int sure = 0, possible = 0;
+    for (int i = 0; i < d.keptPlayers; ++i) {
+      const auto& kept = d.kept[static_cast<std::size_t>(i)];
+      if (pos == 2 && kept[0] != 2) continue;
+      const int games = kept[static_cast<std::size_t>(pos)];
+      sure += games >= always ? 1 : 0;
+      possible += games >= ever ? 1 : 0;
+    }
+    if (sure >= n) return false;
+    if (possible < n) return true;
+  }
+  return PositionCoverageOf(p, c, d)[static_cast<std::size_t>(pos)] < n;
+}
+
 }  // namespace bb

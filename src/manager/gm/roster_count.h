@@ -124,6 +124,12 @@ bool RepeatUnmovedCount(Program& p, int slot, bool strictPrimary, DeferredCovera
 // first time it is asked for. Draws nothing from the program's stream.
 const std::array<int, 10>& PositionCoverageOf(Program& p, RosterCount& c, DeferredCoverage& d);
 
+// Whether the coverage of `c` at position `pos` (2..9) is below `n`, as
+// PositionCoverageOf would give it. Each drawn player's games at a position either
+// always or never reach his draw there when they are many or none, so the answer is
+// often known without the coverage being worked out; it is worked out otherwise.
+bool PositionCoverageBelow(Program& p, RosterCount& c, DeferredCoverage& d, int pos, int n);
+
 // The active starting pitchers of the slot's team, as the count finds them (no draws).
 int CountActiveStarters(Program& p, int slot);
 

@@ -62,6 +62,29 @@ void ForEachPlace(const RosterMoves& m, int team, const Visit& visit) {
   }
 }
 
+bool FactsHold(const RosterMoves& m, int team) {
+  return m.facts && m.facts->slot == m.slot && m.facts->team == team;
+}
+
+// The team's healthy inactive players, kept while no mark moves (see RosterMoves::
+// Reserve); null without the facts or tracked marks.
+const RosterMoves::Reserve* ReserveOf(Program& p, RosterMoves& m, int team) {
+  if (!m.coverage.marksTracked || !FactsHold(m, team)) return nullptr;
+  RosterMoves::Reserve& list = m.reserve;
+  if (list.valid && list.marksAt == m.coverage.marksMoved) return &list;
+  const WorkingSet& w = *p.working;
+  list.players = 0;
+  for (int i = 0; i < m.facts->players; ++i) {
+    const int r = m.facts->player[static_cast<std::size_t>(i)].place;
+    const PlayerRecord& rec = w.PlayerTable[m.slot][r];
+    if (rec.ActiveFlag == 1 && rec.PlayerTeamNumber == team && Healthy(rec))
+      list.place[static_cast<std::size_t>(list.players++)] = static_cast<std::uint8_t>(r);
+  }
+  list.valid = true;
+  list.marksAt = m.coverage.marksMoved;
+  return &list;
+}
+
 class Mover {
  public:
   Mover(Program& p, RosterMoves& m) : p_(p), m_(m), c_(m.count) {}
@@ -101,7 +124,13 @@ class Mover {
         m_.BestRosterIndex = r;
       }
     };
-    ForEachPlace(m_, team, visit);
+    // An activating move passes over every active player: it visits the reserve alone
+    // when that is kept.
+    if (const RosterMoves::Reserve* reserve = activate ? ReserveOf(p_, m_, team) : nullptr) {
+      for (int i = 0; i < reserve->players; ++i) visit(reserve->place[static_cast<std::size_t>(i)]);
+    } else {
+      ForEachPlace(m_, team, visit);
+    }
     if (m_.BestRosterIndex > 0) {
       const std::uint8_t flag = activate ? 0 : 1;
       w.PlayerTable[slot][m_.BestRosterIndex].ActiveFlag = flag;
@@ -149,7 +178,7 @@ class Mover {
     return TeamGames(p_, m_.slot) >= x + RandomInt(p_, y) ? LateBonus(pl, s, z) : s;
   }
   double Shortstop(const Player& pl, double s) const {
-    if (!(m_.InfieldersWanted > 5 && CoverageOf(p_, m_)[6] < 2)) return s;
+    if (!ShortstopWanted()) return s;
     int g = GamesAt(*pl.r, 6);
     return g != 0 ? s + 999999 + g * 100.0 : s * 0.1;
   }
@@ -190,6 +219,16 @@ class Mover {
   Program& p_;
   RosterMoves& m_;
   const RosterCount& c_;
+
+ private:
+  // A shortstop is wanted when infielders are and fewer than two players cover the
+  // position. The count stays the same while a move rates its players, so this is
+  // answered once a move.
+  bool ShortstopWanted() const {
+    if (shortstopWanted_ < 0) shortstopWanted_ = m_.InfieldersWanted > 5 && CoverageBelow(p_, m_, 6, 2) ? 1 : 0;
+    return shortstopWanted_ == 1;
+  }
+  mutable int shortstopWanted_ = -1;
 };
 
 bool Active(const Player& pl) { return pl.r->ActiveFlag == 0; }
@@ -233,10 +272,16 @@ void RecountRoster(Program& p, RosterMoves& m) {
   m.count = CountRosterDeferringCoverage(p, m.slot, m.StrictPrimaryMode, m.coverage, m.facts);
 }
 
-bool NobodyToActivate(Program& p, const RosterMoves& m, bool pitchers) {
+bool NobodyToActivate(Program& p, RosterMoves& m, bool pitchers) {
   const WorkingSet& w = *p.working;
   const int team = w.SlotTeamNumber[m.slot];
-  const bool factsHold = m.facts && m.facts->slot == m.slot && m.facts->team == team;
+  const bool factsHold = FactsHold(m, team);
+  if (const RosterMoves::Reserve* reserve = ReserveOf(p, m, team)) {
+    if (!pitchers) return reserve->players == 0;
+    for (int i = 0; i < reserve->players; ++i)
+      if (m.facts->primary[reserve->place[static_cast<std::size_t>(i)]] == 1) return false;
+    return true;
+  }
   bool nobody = true;
   ForEachPlace(m, team, [&](int r) {
     const PlayerRecord& rec = w.PlayerTable[m.slot][r];
@@ -253,6 +298,10 @@ bool RecountUnchangedRoster(Program& p, RosterMoves& m, int times) {
 }
 
 const std::array<int, 10>& CoverageOf(Program& p, RosterMoves& m) { return PositionCoverageOf(p, m.count, m.coverage); }
+
+bool CoverageBelow(Program& p, RosterMoves& m, int pos, int n) {
+  return PositionCoverageBelow(p, m.count, m.coverage, pos, n);
+}
 
 void ActivateStartingPitcher(Program& p, RosterMoves& m) { PitcherMove(p, m, true, true); }
 void DeactivateStartingPitcher(Program& p, RosterMoves& m) { PitcherMove(p, m, false, true); }

@@ -31,6 +31,17 @@ struct RosterMoves {
   // The players' unchanging figures, taken by a caller whose moves change nothing
   // else about them; null counts from the records every time.
   const RosterFacts* facts = nullptr;
+  // With the facts and tracked marks (coverage.marksTracked): the team's healthy
+  // inactive players in roster order, as the marks stood at coverage.marksMoved =
+  // marksAt. The activating moves visit these only; they are listed again once any
+  // mark has moved.
+  struct Reserve {
+    bool valid = false;
+    std::uint64_t marksAt = 0;
+    int players = 0;
+    std::array<std::uint8_t, 101> place{};
+  };
+  Reserve reserve;
 };
 
 // Counts the slot's roster again into m.count (strict or loose as m says).
@@ -39,12 +50,14 @@ void RecountRoster(Program& p, RosterMoves& m);
 // pitcher), so that every activating move below (with `pitchers`, every activating
 // pitcher move) finds nobody: it rates nobody, draws nothing and only counts the roster
 // again.
-bool NobodyToActivate(Program& p, const RosterMoves& m, bool pitchers = false);
+bool NobodyToActivate(Program& p, RosterMoves& m, bool pitchers = false);
 // The same as `times` calls of RecountRoster when each would give the last count again
 // unread (see RepeatUnmovedCount); false, with nothing done, when the next would not.
 bool RecountUnchangedRoster(Program& p, RosterMoves& m, int times);
 // The coverage of m.count by position, worked out from its draws when first read.
 const std::array<int, 10>& CoverageOf(Program& p, RosterMoves& m);
+// Whether that coverage at position pos is below n, worked out only when its draws decide.
+bool CoverageBelow(Program& p, RosterMoves& m, int pos, int n);
 
 void ActivateStartingPitcher(Program& p, RosterMoves& m);
 void DeactivateStartingPitcher(Program& p, RosterMoves& m);

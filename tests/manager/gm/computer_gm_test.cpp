@@ -249,6 +249,48 @@ TEST(RosterCountGroups, DeferredCoverageIsTheCoverageOfTheSameDraws) {
     }
 }
 
+// Whether a deferred count's coverage at a position is below a number is answered
+// as the worked-out coverage answers it, whether or not the draws had to decide, and
+// asking leaves the program's stream where it was.
+TEST(RosterCountGroups, CoverageBelowAnswersAsTheWorkedOutCoverage) {
+  int decidedByDraws = 0, decidedWithout = 0;
+  for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+    test::TestProgram tp;
+    Program& p = tp.p();
+    test::LoadFixtureTeams(p);
+    RandomSource shape(seed * 104729);
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+      PlayerRecord& u = Player(p, r);
+      u.ActiveFlag = shape.Uniform() < 0.2 ? 1 : 0;
+      // Games of none, a few (decided by the draw) and many, at every position.
+      for (int pos = 1; pos <= 9; ++pos) {
+        const double x = shape.Uniform();
+        SetGamesAt(u, pos, x < 0.4 ? 0 : x < 0.7 ? 1 + static_cast<int>(shape.Uniform() * 9) : 12);
+      }
+    }
+    for (int pos = 2; pos <= 9; ++pos)
+      for (int n = 0; n <= 4; ++n) {
+        p.rng.Seed(seed);
+        DeferredCoverage below;
+        RosterCount asked = CountRosterDeferringCoverage(p, kSlot, false, below);
+        const std::uint64_t drawsAfterCount = p.rng.DrawCount();
+        const bool answer = PositionCoverageBelow(p, asked, below, pos, n);
+        (below.pending ? decidedWithout : decidedByDraws) += 1;
+        p.rng.Seed(seed);
+        DeferredCoverage whole;
+        RosterCount worked = CountRosterDeferringCoverage(p, kSlot, false, whole);
+        const std::string label = std::to_string(seed) + " at " + std::to_string(pos) + " below " + std::to_string(n);
+        EXPECT_EQ(answer, PositionCoverageOf(p, worked, whole)[static_cast<std::size_t>(pos)] < n) << label;
+        EXPECT_EQ(p.rng.DrawCount(), drawsAfterCount) << label;
+        // Read in full afterwards, the asked count's coverage is the same.
+        EXPECT_EQ(PositionCoverageOf(p, asked, below), worked.PositionCoverage) << label;
+      }
+  }
+  // Both ways of answering were taken.
+  EXPECT_GT(decidedByDraws, 0);
+  EXPECT_GT(decidedWithout, 0);
+}
+
 // Gives the fixture team's players random marks, pitching and fielding games (and,
 // with `injuriesAndRest`, injuries and days off), drawn from `shape`.
 void ShapeRoster(Program& p, RandomSource& shape, bool injuriesAndRest) {

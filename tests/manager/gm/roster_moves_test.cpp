@@ -102,6 +102,78 @@ TEST_F(RosterMovesTest, NobodyToActivateOnceEveryHealthyPlayerIsActive) {
   EXPECT_TRUE(NobodyToActivate(p(), moves, true));
 }
 
+// Moves given the roster facts and told of every mark moved keep the team's reserve
+// between moves. They must choose, draw and count as moves that look at every player
+// each time, through moves that find somebody, moves that find nobody and marks moved
+// by hand in between.
+TEST(RosterMovesReserve, KeptReserveMovesAreTheMovesThatLookAtEveryone) {
+  using Move = void (*)(Program&, RosterMoves&);
+  const std::array<Move, 5> kMoves = {ActivateBestPlayer, ActivatePlayerForPosition, ActivateReliefPitcher,
+                                      ActivateStartingPitcher, ActivateBestHitter};
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    test::TestProgram plainProgram, keptProgram;
+    std::array<Program*, 2> programs = {&plainProgram.p(), &keptProgram.p()};
+    std::array<RosterMoves, 2> moves;
+    RosterFacts facts;
+    for (int k = 0; k < 2; ++k) {
+      Program& p = *programs[static_cast<std::size_t>(k)];
+      test::LoadFixtureTeams(p);
+      p.calendar->ActiveRosterLimit = 40;
+      p.calendar->ActivePitcherLimit = 20;
+      RandomSource shape(seed * 7919);
+      for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+        PlayerRecord& u = Player(p, r);
+        u.ActiveFlag = shape.Uniform() < 0.5 ? 1 : 0;
+        u.InjuredUntilMonth = shape.Uniform() < 0.15 ? 6 : 0;
+        if (shape.Uniform() < 0.5) continue;  // keeps his fixture games
+        ClearFielding(u);
+        for (int pos = 1; pos <= 9; ++pos) SetGamesAt(u, pos, shape.Uniform() < 0.3 ? static_cast<int>(shape.Uniform() * 40) : 0);
+      }
+      RosterMoves& m = moves[static_cast<std::size_t>(k)];
+      m.slot = kSlot;
+      m.CatchersWanted = 2;
+      m.InfieldersWanted = 7;
+      m.PitchersWanted = 11;
+      p.rng.Seed(seed);
+      if (k == 1) {
+        TakeRosterFacts(p, kSlot, facts);
+        m.facts = &facts;
+        m.coverage.marksTracked = true;
+      }
+      RecountRoster(p, m);
+    }
+    RandomSource steps(seed * 104729);
+    for (int step = 0; step < 40; ++step) {
+      const std::string label = std::to_string(seed) + " step " + std::to_string(step);
+      const Move move = kMoves[static_cast<std::size_t>(steps.Uniform() * kMoves.size())];
+      const int pos = static_cast<int>(steps.Uniform() * 10);  // 0 = the neediest
+      const bool byHand = steps.Uniform() < 0.2;
+      const int who = 1 + static_cast<int>(steps.Uniform() * test::kFixturePlayersPerTeam);
+      for (int k = 0; k < 2; ++k) {
+        Program& p = *programs[static_cast<std::size_t>(k)];
+        RosterMoves& m = moves[static_cast<std::size_t>(k)];
+        if (byHand) {
+          Player(p, who).ActiveFlag ^= 1;
+          ++m.coverage.marksMoved;
+        }
+        m.PositionNumber = pos;
+        move(p, m);
+      }
+      const Program& plain = *programs[0];
+      const Program& kept = *programs[1];
+      EXPECT_EQ(moves[1].BestRosterIndex, moves[0].BestRosterIndex) << label;
+      EXPECT_EQ(kept.rng.DrawCount(), plain.rng.DrawCount()) << label;
+      EXPECT_EQ(moves[1].count.ActivePlayerCount, moves[0].count.ActivePlayerCount) << label;
+      for (const bool pitchers : {false, true})
+        EXPECT_EQ(NobodyToActivate(*programs[1], moves[1], pitchers), NobodyToActivate(*programs[0], moves[0], pitchers))
+            << label << (pitchers ? " pitchers" : "");
+    }
+    // The team ends with the same players active either way.
+    for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r)
+      EXPECT_EQ(Player(*programs[1], r).ActiveFlag, Player(*programs[0], r).ActiveFlag) << seed << " player " << r;
+  }
+}
+
 TEST_F(RosterMovesTest, ActivationNeedsAScoreAboveZero) {
   Player(p(), 15).ActiveFlag = 1;
   Player(p(), 15).RotationSlot = 0;
