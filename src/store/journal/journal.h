@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,16 @@ namespace bb {
 inline constexpr const char* kJournalFileName = "ZTJOURNAL";
 inline constexpr const char* kJournalTempFileName = "ZTJOURNAL.tmp";
 
+// New files a journal has handed to the writer threads (see AddNewFile).
+struct PendingWrites;
+
 class Journal {
  public:
   // Every file the journal names lies in `folder`.
   explicit Journal(std::filesystem::path folder);
+  // Waits for the new files still being written (a journal dropped uncommitted
+  // leaves them under their temporary names, for the next replay to remove).
+  ~Journal();
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
   Journal(Journal&& other) noexcept;
@@ -60,11 +67,15 @@ class Journal {
   void ReplaceFile(const std::filesystem::path& file, const Bytes& content);
   // `temporary` (already written and synced by the caller) becomes `file`.
   void RenameInto(const std::filesystem::path& temporary, const std::filesystem::path& file);
-  // A new file: `content` is written at once under the journal's temporary name
-  // for `file` (synced with the journal, before the commit), which the apply
-  // renames into place. Until the commit nothing but that temporary file exists; a
-  // replay that finds no committed journal removes it.
+  // A new file: `content` is written under the journal's temporary name for `file`
+  // (synced with the journal, before the commit), which the apply renames into
+  // place. Until the commit nothing but that temporary file exists; a replay that
+  // finds no committed journal removes it. The temporary file is created at once;
+  // its bytes are written on a writer thread while the caller goes on, and the
+  // commit waits for them (a write that failed fails the commit, which then
+  // changes nothing).
   void AddNewFile(const std::filesystem::path& file, const Bytes& content);
+  void AddNewFile(const std::filesystem::path& file, Bytes&& content);
   // `file` is deleted by the apply (a file already gone is no failure).
   void RemoveFile(const std::filesystem::path& file);
 
@@ -96,11 +107,15 @@ class Journal {
   std::string NameIn(const std::filesystem::path& file) const;
 
   void DropNewFiles();
+  // Waits until every new file handed to the writers is written; rethrows the
+  // first failure among them.
+  void AwaitNewFiles();
 
   std::filesystem::path folder_;
   std::string folderText_;  // the folder as text, without a closing separator
   std::vector<Journal::Entry> entries_;
   std::vector<std::filesystem::path> newFiles_;  // temporary files AddNewFile wrote
+  std::shared_ptr<PendingWrites> pending_;       // their writes still running (nullptr: none handed over)
   std::map<std::string, std::uint64_t> writeEnds_;  // where each file's queued writes reach
   // The file the last write went to, as spelt, and its entry in writeEnds_ (nullptr:
   // none yet).
