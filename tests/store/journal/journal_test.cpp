@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -643,6 +646,81 @@ TEST(Journal, CommitsInARowEndWrittenAndLeaveNoDescriptorOpen) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   for (int f = 0; f < kFiles; ++f) EXPECT_EQ(ReadWholeFile(folder / ("F" + std::to_string(f))), expected(f, kDates + 2)) << f;
   EXPECT_EQ(ReadWholeFile(folder / ("BOX" + std::to_string(kDates + 1) + ".BOX")), Text("box " + std::to_string(kDates + 1)));
+}
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond
+// fails (the signal the kernel would send is ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit now = old_;
+    now.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &now);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*handler_)(int) = SIG_DFL;
+};
+
+// Writes that fail where they are made, away from the saving thread: a new file
+// that cannot be written fails its commit, which leaves the folder as it was; a
+// file the apply cannot write leaves the committed journal for the next opening,
+// and the kept copy of that file follows the disk, not the write that failed.
+TEST(Journal, WritesThatFailOnTheWriterThreadsFailTheirCommit) {
+  test::TempDir d;
+  const fs::path folder = d.path();
+  WriteWholeFile(folder / "A", Text("aaaa"));
+  WriteWholeFile(folder / "B", Text("bbbb"));
+  constexpr rlim_t kLimit = 16 * 1024;
+  const Folder before = Snapshot(folder);
+  {
+    Journal j(folder);
+    j.WriteAt(folder / "A", 0, Text("1"));
+    j.AddNewFile(folder / "BOX1.BOX", Text("box"));
+    FileSizeLimit limit(kLimit);
+    j.AddNewFile(folder / "FILM1", Bytes(4 * kLimit, 7));
+    j.AddNewFile(folder / "BOX2.BOX", Text("box"));
+    EXPECT_THROW(j.Commit(), std::runtime_error);
+  }
+  EXPECT_EQ(Snapshot(folder), before);
+  EXPECT_FALSE(ReplayJournal(folder));
+  EXPECT_EQ(Snapshot(folder), before);
+
+  KeepFileBytes keep;
+  keep.Keep(folder / "A");
+  keep.Keep(folder / "B");
+  ASSERT_NE(KeptFileBytes(folder / "A"), nullptr);
+  ASSERT_NE(KeptFileBytes(folder / "B"), nullptr);
+  {
+    Journal j(folder);
+    j.WriteAt(folder / "A", 0, Text("1"));
+    j.WriteAt(folder / "B", 1, Text("2"));
+    j.WriteAt(folder / "B", 2 * kLimit, Text("far"));
+    j.WriteAt(folder / "C", 0, Text("c"));
+    FileSizeLimit limit(kLimit);
+    EXPECT_THROW(j.Commit(), std::runtime_error);
+  }
+  EXPECT_TRUE(FileExists(folder / kJournalFileName));
+  for (const char* name : {"A", "B"}) EXPECT_EQ(*KeptFileBytes(folder / name), ReadWholeFile(folder / name)) << name;
+  EXPECT_TRUE(ReplayJournal(folder));
+  Bytes b = Text("b2bb");
+  b.resize(2 * kLimit, 0);
+  for (char c : std::string("far")) b.push_back(static_cast<std::uint8_t>(c));
+  Folder after = before;
+  after["A"] = Text("1aaa");
+  after["B"] = b;
+  after["C"] = Text("c");
+  EXPECT_EQ(Snapshot(folder), after);
+  EXPECT_EQ(*KeptFileBytes(folder / "B"), b);
 }
 
 constexpr int kTeam = 4;
