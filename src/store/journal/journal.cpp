@@ -176,6 +176,24 @@ std::uint8_t* PutText(std::uint8_t* at, const std::string& s) {
   return at + s.size();
 }
 
+// Hands the bytes of the entries from `first` to `last` (each one's head, then its
+// data as it lies in the entry) to `put(data, size, lasting)`, as EncodeJournal
+// below describes; `head` is the buffer the heads are laid out in.
+template <class Put>
+void EncodeEntries(const Journal::Entry* first, const Journal::Entry* last, Bytes& head, Put&& put) {
+  for (const Journal::Entry* e = first; e != last; ++e) {
+    head.resize(1 + 2 + e->Name.size() + 2 + e->FromName.size() + 16);
+    std::uint8_t* at = head.data();
+    *at++ = static_cast<std::uint8_t>(e->Kind);
+    at = PutText(at, e->Name);
+    at = PutText(at, e->FromName);
+    at = PutU64(at, e->Offset);
+    PutU64(at, e->Data.size());
+    put(head.data(), head.size(), false);
+    if (!e->Data.empty()) put(e->Data.data(), e->Data.size(), true);
+  }
+}
+
 // Hands the journal file's bytes to `put(data, size)` in file order: each entry's
 // head, then its data as it lies in the entry (no copy of the whole journal), and
 // last the checksum of everything before it.
@@ -202,17 +220,7 @@ void EncodeJournal(const std::vector<Journal::Entry>& entries, Put&& put) {
   std::memcpy(head.data(), kMagic, sizeof kMagic);
   PutU64(head.data() + sizeof kMagic, entries.size());
   give(head.data(), head.size());
-  for (const auto& e : entries) {
-    head.resize(1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16);
-    std::uint8_t* at = head.data();
-    *at++ = static_cast<std::uint8_t>(e.Kind);
-    at = PutText(at, e.Name);
-    at = PutText(at, e.FromName);
-    at = PutU64(at, e.Offset);
-    PutU64(at, e.Data.size());
-    give(head.data(), head.size());
-    if (!e.Data.empty()) give(e.Data.data(), e.Data.size(), true);
-  }
+  EncodeEntries(entries.data(), entries.data() + entries.size(), head, give);
   head.resize(8);
   PutU64(head.data(), sum.Value());
   hand(head.data(), head.size(), false);
@@ -389,17 +397,25 @@ void WritePieces(int fd, std::vector<iovec>& pieces, std::uint64_t offset, const
   WritePieces(fd, pieces.data(), pieces.size(), offset, file);
 }
 
-// Writes the journal file from its entries in as few calls as the kernel takes:
-// the heads and short data gathered in one buffer, each longer entry's data
-// handed over where it lies, so a date's journal of megabytes is never copied.
-void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const fs::path& file) {
+// Part of the journal file laid out for as few calls as the kernel takes: the heads
+// and short data gathered in one buffer, each longer entry's data handed over where
+// it lies, so a date's journal of megabytes is never copied.
+struct GatheredPieces {
+  Bytes buffer;
+  std::vector<iovec> pieces;
+  std::uint64_t size = 0;  // bytes in all
+};
+
+// Gathers the bytes `feed(put)` hands over for the entries from `first` to `last`
+// (and, with `whole`, the journal's opening and checksum around them).
+template <class Feed>
+void GatherPieces(const Journal::Entry* first, const Journal::Entry* last, bool whole, Feed&& feed, GatheredPieces& out) {
   // Data this long is written from its entry rather than copied beside the heads.
   constexpr std::size_t kInPlace = 512;
-  std::size_t gathered = sizeof kMagic + 16;
-  for (const auto& e : entries)
-    gathered += 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16 + (e.Data.size() < kInPlace ? e.Data.size() : 0);
-  Bytes buffer;
-  buffer.reserve(gathered);
+  std::size_t gathered = whole ? sizeof kMagic + 16 : 0;
+  for (const Journal::Entry* e = first; e != last; ++e)
+    gathered += 1 + 2 + e->Name.size() + 2 + e->FromName.size() + 16 + (e->Data.size() < kInPlace ? e->Data.size() : 0);
+  out.buffer.reserve(gathered);
   // The pieces in file order: a stretch of the buffer (`data` null, `from` its
   // offset) or an entry's data.
   struct Piece {
@@ -407,8 +423,9 @@ void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const 
     std::size_t from, size;
   };
   std::vector<Piece> order;
-  EncodeJournal(entries, [&](const std::uint8_t* data, std::size_t n, bool lasting) {
+  feed([&](const std::uint8_t* data, std::size_t n, bool lasting) {
     if (n == 0) return;
+    out.size += n;
     if (lasting && n >= kInPlace) {
       order.push_back(Piece{data, 0, n});
       return;
@@ -416,15 +433,22 @@ void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const 
     if (!order.empty() && !order.back().data)
       order.back().size += n;  // the buffer's stretch before it goes on
     else
-      order.push_back(Piece{nullptr, buffer.size(), n});
-    buffer.insert(buffer.end(), data, data + n);
+      order.push_back(Piece{nullptr, out.buffer.size(), n});
+    out.buffer.insert(out.buffer.end(), data, data + n);
   });
   // The buffer is complete: its stretches can be pointed at now.
-  std::vector<iovec> pieces;
-  pieces.reserve(order.size());
+  out.pieces.reserve(order.size());
   for (const Piece& piece : order)
-    pieces.push_back(iovec{const_cast<std::uint8_t*>(piece.data ? piece.data : buffer.data() + piece.from), piece.size});
-  WritePieces(fd, pieces, 0, file);
+    out.pieces.push_back(
+        iovec{const_cast<std::uint8_t*>(piece.data ? piece.data : out.buffer.data() + piece.from), piece.size});
+}
+
+// Writes the journal file from its entries.
+void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const fs::path& file) {
+  GatheredPieces all;
+  GatherPieces(entries.data(), entries.data() + entries.size(), true,
+               [&](auto&& put) { EncodeJournal(entries, put); }, all);
+  WritePieces(fd, all.pieces, 0, file);
 }
 
 // Folders whose commits skip their syncs (see UnpublishedFolder), by FolderKey.
@@ -718,6 +742,24 @@ class NewFileWrite final : public FileWriters::Task {
   fs::path temp_;
   bool writeBack_;
 };
+
+// A stretch of the journal file written ahead (see Journal::WriteAhead) at its place.
+class JournalAheadWrite final : public FileWriters::Task {
+ public:
+  JournalAheadWrite(int fd, std::uint64_t offset, GatheredPieces part, fs::path file)
+      : fd_(fd), offset_(offset), part_(std::move(part)), file_(std::move(file)) {}
+  void Run() override { WritePieces(fd_, part_.pieces, offset_, file_); }
+
+ private:
+  int fd_;  // the journal's, open until its writes are done
+  std::uint64_t offset_;
+  GatheredPieces part_;
+  fs::path file_;
+};
+
+// The journal file written ahead goes by a new file's temporary name: a replay that
+// finds it without a committed journal naming it removes it.
+const std::string kAheadJournalName = std::string(kJournalFileName) + kNewFileTempSuffix;
 
 // Opens a file for writing, creating it when missing; a file it creates is told to
 // the folder's index so the next lookup needs no new listing.
@@ -1136,6 +1178,7 @@ Journal::~Journal() {
     AwaitNewFiles();
   } catch (...) {
   }
+  DropAhead();
 }
 
 // The file last written stays found: the map's entries move with it.
@@ -1145,6 +1188,9 @@ Journal::Journal(Journal&& other) noexcept
       entries_(std::move(other.entries_)),
       newFiles_(std::move(other.newFiles_)),
       pending_(std::move(other.pending_)),
+      aheadFd_(std::exchange(other.aheadFd_, -1)),
+      aheadEntries_(std::exchange(other.aheadEntries_, 0)),
+      aheadBytes_(std::exchange(other.aheadBytes_, 0)),
       writeEnds_(std::move(other.writeEnds_)),
       writingPath_(std::move(other.writingPath_)),
       writing_(std::exchange(other.writing_, nullptr)) {}
@@ -1154,6 +1200,10 @@ Journal& Journal::operator=(Journal&& other) noexcept {
     AwaitNewFiles();
   } catch (...) {
   }
+  DropAhead();
+  aheadFd_ = std::exchange(other.aheadFd_, -1);
+  aheadEntries_ = std::exchange(other.aheadEntries_, 0);
+  aheadBytes_ = std::exchange(other.aheadBytes_, 0);
   folder_ = std::move(other.folder_);
   folderText_ = std::move(other.folderText_);
   entries_ = std::move(other.entries_);
@@ -1287,6 +1337,40 @@ void Journal::AwaitNewFiles() {
   FileWriters::Get().Await(*pending);
 }
 
+void Journal::WriteAhead() {
+  if (entries_.size() < 2 || aheadEntries_ + 1 >= entries_.size() || !FileWriters::Threaded()) return;
+  if (aheadFd_ < 0) {
+    Fd fd;
+    OpenForWrite(folder_ / kAheadJournalName, O_WRONLY | O_TRUNC, fd);
+    if (!fd.ok()) return;  // the commit writes the journal whole
+    aheadFd_ = fd.Release();
+    aheadEntries_ = 0;
+    aheadBytes_ = sizeof kMagic + 8;
+  }
+  HandAhead(entries_.size() - 1);
+}
+
+void Journal::HandAhead(std::size_t upTo) {
+  const Entry* first = entries_.data() + aheadEntries_;
+  const Entry* last = entries_.data() + upTo;
+  GatheredPieces part;
+  Bytes head;
+  GatherPieces(first, last, false, [&](auto&& put) { EncodeEntries(first, last, head, put); }, part);
+  const std::uint64_t at = aheadBytes_;
+  aheadBytes_ += part.size;
+  aheadEntries_ = upTo;
+  if (!pending_) pending_ = std::make_shared<PendingWrites>();
+  FileWriters::Get().Hand(*pending_, std::make_unique<JournalAheadWrite>(aheadFd_, at, std::move(part), folder_ / kAheadJournalName));
+}
+
+// Forgets the journal file written ahead, once nothing writes to it any more.
+void Journal::DropAhead() {
+  if (aheadFd_ >= 0) ::close(aheadFd_);
+  aheadFd_ = -1;
+  aheadEntries_ = 0;
+  aheadBytes_ = 0;
+}
+
 void Journal::DropNewFiles() {
   try {
     AwaitNewFiles();
@@ -1308,7 +1392,9 @@ Bytes Journal::Serialize() const {
 void Journal::Commit(bool settleLater) {
   if (entries_.empty()) return;
   const bool sync = !Unpublished(folder_);
-  const fs::path temp = folder_ / kJournalTempFileName;
+  // A journal written ahead has its file open already, under a name of its own.
+  const bool ahead = aheadFd_ >= 0;
+  const fs::path temp = folder_ / (ahead ? kAheadJournalName : std::string(kJournalTempFileName));
   const fs::path committed = folder_ / kJournalFileName;
   // A journal an earlier commit left applied: its writes reach the disk with this
   // journal, which then takes its name.
@@ -1319,13 +1405,30 @@ void Journal::Commit(bool settleLater) {
   {
     Step();
     Fd fd;
-    OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
-    if (!fd.ok()) {
+    if (!ahead) OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
+    const int out = ahead ? aheadFd_ : fd.get();
+    if (out < 0) {
       giveBack();
       Fail("cannot create", temp);
     }
     try {
-      WriteJournalFile(fd.get(), entries_, temp);
+      if (ahead) {
+        // The entries not yet handed over go out like the others; the opening (which
+        // counts the entries) and the checksum (over every byte) are known only now.
+        HandAhead(entries_.size());
+        std::uint8_t opening[sizeof kMagic + 8], checksum[8];
+        bool first = true;
+        EncodeJournal(entries_, [&](const std::uint8_t* data, std::size_t n, bool lasting) {
+          // The opening comes first and the checksum last; no entry's head is as short.
+          if (first) std::memcpy(opening, data, sizeof opening);
+          else if (!lasting && n == sizeof checksum) std::memcpy(checksum, data, sizeof checksum);
+          first = false;
+        });
+        WriteAll(out, opening, sizeof opening, 0, temp);
+        WriteAll(out, checksum, sizeof checksum, aheadBytes_, temp);
+      } else {
+        WriteJournalFile(out, entries_, temp);
+      }
       AwaitNewFiles();
       // The journal and every new file it renames into place are on the disk before
       // the rename commits them.
@@ -1338,12 +1441,14 @@ void Journal::Commit(bool settleLater) {
         SyncFiles(folder_, files, earlier.has_value());
       }
     } catch (...) {
+      DropNewFiles();  // waits for the writes ahead as well, before their file closes
       RemoveNoted(temp);
-      DropNewFiles();
+      DropAhead();
       giveBack();
       throw;
     }
   }
+  DropAhead();
   Step();
   if (!RenameNoted(temp, committed)) {
     RemoveNoted(temp);

@@ -79,6 +79,14 @@ class Journal {
   // `file` is deleted by the apply (a file already gone is no failure).
   void RemoveFile(const std::filesystem::path& file);
 
+  // Starts writing the journal file with the entries queued so far (all but the
+  // last, which a later write may still join), on the writer threads, under a
+  // temporary name of its own; the commit then writes only the rest. For a journal
+  // that gathers many saves before its commit (a date's games): their megabytes
+  // reach the kernel while the next game plays. Nothing is committed by it; a
+  // replay that finds no committed journal removes the file.
+  void WriteAhead();
+
   // Commits and applies. Throws std::runtime_error when the journal cannot be
   // written or committed; nothing is changed then. A failure after the commit
   // leaves the journal for the next `ReplayJournal`.
@@ -110,12 +118,21 @@ class Journal {
   // Waits until every new file handed to the writers is written; rethrows the
   // first failure among them.
   void AwaitNewFiles();
+  // Hands the entries from the first not yet written ahead up to `upTo` to the
+  // writers, to be written at their place in the journal file.
+  void HandAhead(std::size_t upTo);
+  void DropAhead();
 
   std::filesystem::path folder_;
   std::string folderText_;  // the folder as text, without a closing separator
   std::vector<Journal::Entry> entries_;
   std::vector<std::filesystem::path> newFiles_;  // temporary files AddNewFile wrote
   std::shared_ptr<PendingWrites> pending_;       // their writes still running (nullptr: none handed over)
+  // The journal file being written ahead (-1: none), how many entries were handed
+  // over for it, and where the next one starts in it.
+  int aheadFd_ = -1;
+  std::size_t aheadEntries_ = 0;
+  std::uint64_t aheadBytes_ = 0;
   std::map<std::string, std::uint64_t> writeEnds_;  // where each file's queued writes reach
   // The file the last write went to, as spelt, and its entry in writeEnds_ (nullptr:
   // none yet).

@@ -517,6 +517,54 @@ TEST(Journal, AJournalOfThousandsOfEntriesIsWrittenAsItsSerializedForm) {
   EXPECT_TRUE(ReadWholeFile(d.path() / kJournalTempFileName) == expected.Serialize());
 }
 
+// A journal written ahead in stages, each stage's last write joined by the next
+// one, commits the same file a journal written at once does; one dropped before
+// its commit leaves nothing a replay keeps.
+TEST(Journal, AJournalWrittenAheadCommitsItsSerializedForm) {
+  test::TempDir d;
+  const fs::path folder = d.path();
+  WriteWholeFile(folder / "G", Text("g"));
+  auto stage = [&](Journal& j, int k) {
+    for (int i = 0; i < 40; ++i) {
+      Bytes b(static_cast<std::size_t>(i % 5 == 0 ? 900 : 1 + i), static_cast<std::uint8_t>(k * 40 + i));
+      j.WriteAt(folder / ("F" + std::to_string(i % 3)), static_cast<std::uint64_t>(k * 40 + i) * 1000, std::move(b));
+    }
+    j.AddNewFile(folder / ("BOX" + std::to_string(k) + ".BOX"), Text("box " + std::to_string(k)));
+    // Continues the stage's last write to the file: joins it in the journal.
+    j.WriteAt(folder / "F9", static_cast<std::uint64_t>(k) * 2, Text("ab"));
+  };
+  {
+    Journal dropped(folder);
+    stage(dropped, 0);
+    dropped.WriteAhead();
+    stage(dropped, 1);
+    dropped.WriteAhead();
+  }
+  EXPECT_FALSE(ReplayJournal(folder));
+  EXPECT_EQ(Snapshot(folder), (Folder{{"G", Text("g")}}));
+
+  Journal expected(folder);
+  Journal j(folder);
+  for (int k = 0; k < 3; ++k) {
+    stage(expected, k);
+    stage(j, k);
+    j.WriteAhead();
+    j.WriteAhead();  // nothing new to hand over
+  }
+  expected.RemoveFile(folder / "G");
+  j.RemoveFile(folder / "G");
+  const Bytes serialized = expected.Serialize();
+  ASSERT_EQ(j.Serialize(), serialized);
+  j.Commit(true);
+  EXPECT_TRUE(ReadWholeFile(folder / kJournalFileName) == serialized);
+  SettleJournal(folder);
+  EXPECT_FALSE(FileExists(folder / "G"));
+  EXPECT_EQ(ReadWholeFile(folder / "F9"), Text("ababab"));
+  EXPECT_EQ(ReadWholeFile(folder / "BOX2.BOX"), Text("box 2"));
+  for (const auto& e : fs::directory_iterator(folder))
+    EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
 // Two commits whose writes are synced later, the second with new files, taking the
 // first one's place, then settled: stopped at any step, the next opening finds the
 // folder as it was before, after the first commit or after both, never between.
