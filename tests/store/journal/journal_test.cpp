@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <csignal>
-
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +22,7 @@
 #include "store/records/team_sounds.h"
 #include "store/settings/settings.h"
 #include "store/team/team_io.h"
+#include "support/full_disk.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -696,29 +694,6 @@ TEST(Journal, CommitsInARowEndWrittenAndLeaveNoDescriptorOpen) {
   EXPECT_EQ(ReadWholeFile(folder / ("BOX" + std::to_string(kDates + 1) + ".BOX")), Text("box " + std::to_string(kDates + 1)));
 }
 
-// While it lives, no file of this process may grow past `bytes`: a write beyond
-// fails (the signal the kernel would send is ignored).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit now = old_;
-    now.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &now);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*handler_)(int) = SIG_DFL;
-};
-
 // Writes that fail where they are made, away from the saving thread: a new file
 // that cannot be written fails its commit, which leaves the folder as it was; a
 // file the apply cannot write leaves the committed journal for the next opening,
@@ -734,7 +709,7 @@ TEST(Journal, WritesThatFailOnTheWriterThreadsFailTheirCommit) {
     Journal j(folder);
     j.WriteAt(folder / "A", 0, Text("1"));
     j.AddNewFile(folder / "BOX1.BOX", Text("box"));
-    FileSizeLimit limit(kLimit);
+    test::FullDisk limit(kLimit);
     j.AddNewFile(folder / "FILM1", Bytes(4 * kLimit, 7));
     j.AddNewFile(folder / "BOX2.BOX", Text("box"));
     EXPECT_THROW(j.Commit(), std::runtime_error);
@@ -754,7 +729,7 @@ TEST(Journal, WritesThatFailOnTheWriterThreadsFailTheirCommit) {
     j.WriteAt(folder / "B", 1, Text("2"));
     j.WriteAt(folder / "B", 2 * kLimit, Text("far"));
     j.WriteAt(folder / "C", 0, Text("c"));
-    FileSizeLimit limit(kLimit);
+    test::FullDisk limit(kLimit);
     EXPECT_THROW(j.Commit(), std::runtime_error);
   }
   EXPECT_TRUE(FileExists(folder / kJournalFileName));
