@@ -396,6 +396,9 @@ bool DayCommit::Queue(Program& p) {
   if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
   // The ranked tables go out once, with the date's last game (Flush).
   const bool queued = QueueFinishedGame(p, *journal_, false) == FinishedGameCommit::Posted;
+  // The game's writes start on their way into the date's journal file while the
+  // next game plays.
+  journal_->WriteAhead();
   p.session.GameInProgress = "N";
   p.session.GameOver = "N";
   return queued;

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <optional>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,16 @@
 
 namespace bb {
 namespace fs = std::filesystem;
+
+// Writes handed to the writer threads and not yet done, and the first failure
+// among them (guarded by the writers' lock).
+struct PendingWrites {
+  std::size_t left = 0;
+  std::exception_ptr failure;
+  // The process that handed them over: a process forked from it has no writer
+  // threads, so what it inherited unwritten stays so.
+  pid_t owner = ::getpid();
+};
 
 namespace {
 
@@ -165,6 +176,24 @@ std::uint8_t* PutText(std::uint8_t* at, const std::string& s) {
   return at + s.size();
 }
 
+// Hands the bytes of the entries from `first` to `last` (each one's head, then its
+// data as it lies in the entry) to `put(data, size, lasting)`, as EncodeJournal
+// below describes; `head` is the buffer the heads are laid out in.
+template <class Put>
+void EncodeEntries(const Journal::Entry* first, const Journal::Entry* last, Bytes& head, Put&& put) {
+  for (const Journal::Entry* e = first; e != last; ++e) {
+    head.resize(1 + 2 + e->Name.size() + 2 + e->FromName.size() + 16);
+    std::uint8_t* at = head.data();
+    *at++ = static_cast<std::uint8_t>(e->Kind);
+    at = PutText(at, e->Name);
+    at = PutText(at, e->FromName);
+    at = PutU64(at, e->Offset);
+    PutU64(at, e->Data.size());
+    put(head.data(), head.size(), false);
+    if (!e->Data.empty()) put(e->Data.data(), e->Data.size(), true);
+  }
+}
+
 // Hands the journal file's bytes to `put(data, size)` in file order: each entry's
 // head, then its data as it lies in the entry (no copy of the whole journal), and
 // last the checksum of everything before it.
@@ -191,17 +220,7 @@ void EncodeJournal(const std::vector<Journal::Entry>& entries, Put&& put) {
   std::memcpy(head.data(), kMagic, sizeof kMagic);
   PutU64(head.data() + sizeof kMagic, entries.size());
   give(head.data(), head.size());
-  for (const auto& e : entries) {
-    head.resize(1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16);
-    std::uint8_t* at = head.data();
-    *at++ = static_cast<std::uint8_t>(e.Kind);
-    at = PutText(at, e.Name);
-    at = PutText(at, e.FromName);
-    at = PutU64(at, e.Offset);
-    PutU64(at, e.Data.size());
-    give(head.data(), head.size());
-    if (!e.Data.empty()) give(e.Data.data(), e.Data.size(), true);
-  }
+  EncodeEntries(entries.data(), entries.data() + entries.size(), head, give);
   head.resize(8);
   PutU64(head.data(), sum.Value());
   hand(head.data(), head.size(), false);
@@ -294,6 +313,16 @@ class Fd {
  public:
   Fd() = default;
   Fd(const fs::path& file, int flags) { Open(file, flags); }
+  // Takes over an open descriptor.
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(other.Release()) {}
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = other.Release();
+    }
+    return *this;
+  }
   void Open(const fs::path& file, int flags) {
     Close();
     fd_ = ::open(file.c_str(), flags | O_CLOEXEC, 0644);
@@ -338,12 +367,12 @@ void WriteAll(int fd, const Bytes& data, std::uint64_t offset, const fs::path& f
 
 // Writes `pieces` one after another from `offset` on, in as few calls as the
 // kernel takes (it takes a limited number of pieces per call).
-void WritePieces(int fd, std::vector<iovec>& pieces, std::uint64_t offset, const fs::path& file) {
+void WritePieces(int fd, iovec* pieces, std::size_t total, std::uint64_t offset, const fs::path& file) {
   static const std::size_t kMaxPieces = static_cast<std::size_t>(std::max(16L, ::sysconf(_SC_IOV_MAX)));
   std::uint64_t at = offset;
   std::size_t next = 0;
-  while (next < pieces.size()) {
-    const std::size_t count = std::min(kMaxPieces, pieces.size() - next);
+  while (next < total) {
+    const std::size_t count = std::min(kMaxPieces, total - next);
     ssize_t n = ::pwritev(fd, &pieces[next], static_cast<int>(count), static_cast<off_t>(at));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -364,17 +393,29 @@ void WritePieces(int fd, std::vector<iovec>& pieces, std::uint64_t offset, const
   }
 }
 
-// Writes the journal file from its entries in as few calls as the kernel takes:
-// the heads and short data gathered in one buffer, each longer entry's data
-// handed over where it lies, so a date's journal of megabytes is never copied.
-void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const fs::path& file) {
+void WritePieces(int fd, std::vector<iovec>& pieces, std::uint64_t offset, const fs::path& file) {
+  WritePieces(fd, pieces.data(), pieces.size(), offset, file);
+}
+
+// Part of the journal file laid out for as few calls as the kernel takes: the heads
+// and short data gathered in one buffer, each longer entry's data handed over where
+// it lies, so a date's journal of megabytes is never copied.
+struct GatheredPieces {
+  Bytes buffer;
+  std::vector<iovec> pieces;
+  std::uint64_t size = 0;  // bytes in all
+};
+
+// Gathers the bytes `feed(put)` hands over for the entries from `first` to `last`
+// (and, with `whole`, the journal's opening and checksum around them).
+template <class Feed>
+void GatherPieces(const Journal::Entry* first, const Journal::Entry* last, bool whole, Feed&& feed, GatheredPieces& out) {
   // Data this long is written from its entry rather than copied beside the heads.
   constexpr std::size_t kInPlace = 512;
-  std::size_t gathered = sizeof kMagic + 16;
-  for (const auto& e : entries)
-    gathered += 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16 + (e.Data.size() < kInPlace ? e.Data.size() : 0);
-  Bytes buffer;
-  buffer.reserve(gathered);
+  std::size_t gathered = whole ? sizeof kMagic + 16 : 0;
+  for (const Journal::Entry* e = first; e != last; ++e)
+    gathered += 1 + 2 + e->Name.size() + 2 + e->FromName.size() + 16 + (e->Data.size() < kInPlace ? e->Data.size() : 0);
+  out.buffer.reserve(gathered);
   // The pieces in file order: a stretch of the buffer (`data` null, `from` its
   // offset) or an entry's data.
   struct Piece {
@@ -382,8 +423,9 @@ void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const 
     std::size_t from, size;
   };
   std::vector<Piece> order;
-  EncodeJournal(entries, [&](const std::uint8_t* data, std::size_t n, bool lasting) {
+  feed([&](const std::uint8_t* data, std::size_t n, bool lasting) {
     if (n == 0) return;
+    out.size += n;
     if (lasting && n >= kInPlace) {
       order.push_back(Piece{data, 0, n});
       return;
@@ -391,15 +433,22 @@ void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const 
     if (!order.empty() && !order.back().data)
       order.back().size += n;  // the buffer's stretch before it goes on
     else
-      order.push_back(Piece{nullptr, buffer.size(), n});
-    buffer.insert(buffer.end(), data, data + n);
+      order.push_back(Piece{nullptr, out.buffer.size(), n});
+    out.buffer.insert(out.buffer.end(), data, data + n);
   });
   // The buffer is complete: its stretches can be pointed at now.
-  std::vector<iovec> pieces;
-  pieces.reserve(order.size());
+  out.pieces.reserve(order.size());
   for (const Piece& piece : order)
-    pieces.push_back(iovec{const_cast<std::uint8_t*>(piece.data ? piece.data : buffer.data() + piece.from), piece.size});
-  WritePieces(fd, pieces, 0, file);
+    out.pieces.push_back(
+        iovec{const_cast<std::uint8_t*>(piece.data ? piece.data : out.buffer.data() + piece.from), piece.size});
+}
+
+// Writes the journal file from its entries.
+void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const fs::path& file) {
+  GatheredPieces all;
+  GatherPieces(entries.data(), entries.data() + entries.size(), true,
+               [&](auto&& put) { EncodeJournal(entries, put); }, all);
+  WritePieces(fd, all.pieces, 0, file);
 }
 
 // Folders whose commits skip their syncs (see UnpublishedFolder), by FolderKey.
@@ -558,6 +607,160 @@ void StartWriteBack(Fd& fd) {
   if (fd.ok()) WriteBackStarter::Get().Start(fd.Release());
 }
 
+// Writes files on threads of their own while the saving thread goes on: each new
+// file (a game's box score and film) as its game queues it, and the apply's runs of
+// writes, different files side by side. A write copies its bytes into the kernel's
+// pages, a good part of a millisecond for a film, and a date's commit writes dozens
+// of files. Whoever hands writes over waits for them before anything that relies
+// on their bytes (the sync before the commit, the kept copies' notes, a rename or
+// replacement of the file), so the disk ends as it did with the writes made in
+// turn. Only the saving thread opens, creates, renames and removes files, and only
+// it touches the kept copies and the folders' index.
+class FileWriters {
+ public:
+  class Task {
+   public:
+    virtual ~Task() = default;
+    virtual void Run() = 0;
+  };
+
+  // The writers; never destroyed, so their threads may outlive the statics at exit.
+  static FileWriters& Get() {
+    static FileWriters* writers = new FileWriters;
+    return *writers;
+  }
+
+  // Whether writes handed over now go to the threads: not in a process forked from
+  // one whose threads run (it has none), and not while a step hook counts the
+  // steps (each write then happens at its own step, in order).
+  static bool Threaded() { return !forkedAway.load(std::memory_order_relaxed) && !stepHook.load(); }
+
+  // Runs `task` on a writer thread, counted in `batch`.
+  void Hand(PendingWrites& batch, std::unique_ptr<Task> task) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!running_) {
+        running_ = true;
+        ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
+        for (int i = 0; i < kThreads; ++i) std::thread([this] { Serve(); }).detach();
+      }
+      ++batch.left;
+      queue_.push_back(Job{&batch, std::move(task)});
+    }
+    wake_.notify_one();
+  }
+
+  // Waits until every task of `batch` is done; rethrows its first failure (once).
+  void Await(PendingWrites& batch) {
+    if (forkedAway.load(std::memory_order_relaxed)) {
+      // The lock may be held by a thread this process does not have: what was handed
+      // over here ran at once, and what the parent handed over is not this process's.
+      if (batch.left > 0 && batch.owner != ::getpid())
+        throw std::runtime_error("new files left unwritten by the process this one was forked from");
+    } else {
+      std::unique_lock<std::mutex> lock(mutex_);
+      done_.wait(lock, [&] { return batch.left == 0; });
+    }
+    if (batch.failure) std::rethrow_exception(std::exchange(batch.failure, nullptr));
+  }
+
+  // Storage for a new file's bytes, kept from file to file: a date's films and box
+  // scores are the same few hundred kilobytes each game, and fresh storage costs a
+  // page fault per page.
+  Bytes TakeBuffer() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (buffers_.empty()) return {};
+    Bytes b = std::move(buffers_.back());
+    buffers_.pop_back();
+    return b;
+  }
+  void GiveBuffer(Bytes&& b) {
+    if (b.capacity() == 0 || b.capacity() > kBufferKept) return;
+    b.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (buffers_.size() < kBuffersKept) buffers_.push_back(std::move(b));
+  }
+
+ private:
+  static constexpr int kThreads = 3;
+  static constexpr std::size_t kBuffersKept = 16;
+  static constexpr std::size_t kBufferKept = std::size_t{4} << 20;
+
+  struct Job {
+    PendingWrites* batch = nullptr;
+    std::unique_ptr<Task> task;
+  };
+
+  [[noreturn]] void Serve() {
+    for (;;) {
+      Job job;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return !queue_.empty(); });
+        job = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      std::exception_ptr failed;
+      try {
+        job.task->Run();
+      } catch (...) {
+        failed = std::current_exception();
+      }
+      job.task.reset();  // its descriptor closed and its storage given back before it counts as done
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (failed && !job.batch->failure) job.batch->failure = failed;
+        --job.batch->left;
+      }
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<Job> queue_;
+  std::vector<Bytes> buffers_;
+  bool running_ = false;
+  // Set in a child forked after the threads started.
+  static inline std::atomic<bool> forkedAway{false};
+};
+
+// A new file's bytes written under its temporary name, and its write-back started.
+class NewFileWrite final : public FileWriters::Task {
+ public:
+  NewFileWrite(Fd fd, Bytes content, fs::path temp, bool writeBack)
+      : fd_(std::move(fd)), content_(std::move(content)), temp_(std::move(temp)), writeBack_(writeBack) {}
+  ~NewFileWrite() override { FileWriters::Get().GiveBuffer(std::move(content_)); }
+  void Run() override {
+    WriteAll(fd_.get(), content_, 0, temp_);
+    if (writeBack_) StartWriteBack(fd_);
+  }
+
+ private:
+  Fd fd_;
+  Bytes content_;
+  fs::path temp_;
+  bool writeBack_;
+};
+
+// A stretch of the journal file written ahead (see Journal::WriteAhead) at its place.
+class JournalAheadWrite final : public FileWriters::Task {
+ public:
+  JournalAheadWrite(int fd, std::uint64_t offset, GatheredPieces part, fs::path file)
+      : fd_(fd), offset_(offset), part_(std::move(part)), file_(std::move(file)) {}
+  void Run() override { WritePieces(fd_, part_.pieces, offset_, file_); }
+
+ private:
+  int fd_;  // the journal's, open until its writes are done
+  std::uint64_t offset_;
+  GatheredPieces part_;
+  fs::path file_;
+};
+
+// The journal file written ahead goes by a new file's temporary name: a replay that
+// finds it without a committed journal naming it removes it.
+const std::string kAheadJournalName = std::string(kJournalFileName) + kNewFileTempSuffix;
+
 // Opens a file for writing, creating it when missing; a file it creates is told to
 // the folder's index so the next lookup needs no new listing.
 // The files it opens are nearly always new ones (a journal, a new file's temporary
@@ -671,19 +874,64 @@ bool JoinsStretch(std::uint64_t stop, std::uint64_t offset) {
 // spans more than the two pages its writes share).
 constexpr std::uint8_t kZeros[2 * kJoinPage] = {};
 
-// Applies `count` plain writes to one file (indices into `entries`, in journal
+// A run of plain writes to one file laid out before any is made: stretches, each
+// one call at its offset over the pieces it joins, and the writes they carry, for
+// the kept copy once they are on the disk.
+struct PlannedWrites {
+  struct Stretch {
+    std::uint64_t offset = 0;
+    std::size_t firstPiece = 0, pieces = 0, writes = 0;
+  };
+  std::string name;
+  fs::path file;
+  std::vector<iovec> pieces;
+  std::vector<Stretch> stretches;
+  std::vector<BytesWritten> notes;
+  // Handed to a writer thread: the descriptor it writes through (and closes, after
+  // starting the write-back when asked), and whether it got through every write.
+  Fd fd;
+  bool writeBack = false;
+  bool done = false;
+
+  // Makes the writes through `fd`, each write of a stretch counting as its own step.
+  void Make(int to) {
+    for (Stretch& s : stretches) {
+      for (std::size_t i = 0; i < s.writes; ++i) Step();
+      if (s.pieces == 1)
+        WriteAll(to, static_cast<const std::uint8_t*>(pieces[s.firstPiece].iov_base), pieces[s.firstPiece].iov_len,
+                 s.offset, file);
+      else
+        WritePieces(to, pieces.data() + s.firstPiece, s.pieces, s.offset, file);
+    }
+  }
+  // What the kept copy learns once they are made.
+  void Note() const { NoteBytesWritten(file, notes.data(), notes.size()); }
+};
+
+// The planned run on a writer thread; the plan stays the saving thread's, which
+// waits for it before it reads it again.
+class PlannedWritesRun final : public FileWriters::Task {
+ public:
+  explicit PlannedWritesRun(PlannedWrites& plan) : plan_(plan) {}
+  void Run() override {
+    plan_.Make(plan_.fd.get());
+    if (plan_.writeBack) StartWriteBack(plan_.fd);
+    plan_.fd.Close();
+    plan_.done = true;
+  }
+
+ private:
+  PlannedWrites& plan_;
+};
+
+// Lays out `count` plain writes to one file (indices into `entries`, in journal
 // order). Writes that do not overlap touch different bytes, so they may go out in
 // any order: taken by offset, the ones close together are joined into one write
 // of the stretch they cover, its gaps holding the file's own bytes from its kept
-// copy. Each write still counts as its own step, and the kept bytes change by each
-// write as before. True when the file was not the one open before.
-bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entries, const std::size_t* index,
-                 std::size_t count, OpenFile& open, std::vector<iovec>& pieces, std::vector<BytesWritten>& notes) {
-  const bool opened = open.Use(folder, entries[index[0]]);
-  const fs::path& file = open.path;
-  // The kept copy changes only through the notes below, after each write, and a
-  // note may move its bytes; so the gaps of a joined write are taken before it.
-  const Bytes* kept = KeptFileBytesIfCurrent(file);
+// copy (`kept`, nullptr when there is none to trust). The kept copy changes only
+// once the whole run is made, so the gaps may point into it.
+void PlanWrites(const std::vector<Journal::Entry>& entries, const std::size_t* index, std::size_t count,
+                const Bytes* kept, PlannedWrites& plan) {
   std::vector<std::size_t> byOffset(index, index + count);
   std::stable_sort(byOffset.begin(), byOffset.end(),
                    [&](std::size_t a, std::size_t b) { return entries[a].Offset < entries[b].Offset; });
@@ -694,49 +942,44 @@ bool ApplyWrites(const fs::path& folder, const std::vector<Journal::Entry>& entr
   }
   // Overlapping writes keep their journal order, one by one.
   if (!apart) byOffset.assign(index, index + count);
-  try {
-    for (std::size_t first = 0; first < count;) {
-      std::uint64_t start = entries[byOffset[first]].Offset;
-      std::uint64_t stop = start + entries[byOffset[first]].Data.size();
-      std::size_t last = first + 1;
-      while (apart && last < count && JoinsStretch(stop, entries[byOffset[last]].Offset)) {
-        stop = entries[byOffset[last]].Offset + entries[byOffset[last]].Data.size();
-        ++last;
-      }
-      for (std::size_t i = first; i < last; ++i) Step();
-      if (last - first == 1) {
-        WriteAll(open.fd.get(), entries[byOffset[first]].Data, start, file);
-      } else {
-        // Each entry's data and the kept bytes between, handed over where they lie.
-        pieces.clear();
-        std::uint64_t at = start;
-        for (std::size_t i = first; i < last; ++i) {
-          const Journal::Entry& w = entries[byOffset[i]];
-          if (w.Data.empty()) continue;
-          if (w.Offset > at) {
-            // Past the kept end the file has no bytes yet: they read as zeros.
-            const std::uint64_t held = std::min<std::uint64_t>(w.Offset, std::max<std::uint64_t>(at, kept->size()));
-            if (held > at) pieces.push_back(iovec{const_cast<std::uint8_t*>(kept->data() + at), static_cast<std::size_t>(held - at)});
-            if (w.Offset > held) pieces.push_back(iovec{const_cast<std::uint8_t*>(kZeros), static_cast<std::size_t>(w.Offset - held)});
-          }
-          pieces.push_back(iovec{const_cast<std::uint8_t*>(w.Data.data()), w.Data.size()});
-          at = w.Offset + w.Data.size();
-        }
-        WritePieces(open.fd.get(), pieces, start, file);
-      }
-      notes.clear();
+  for (std::size_t first = 0; first < count;) {
+    const std::uint64_t start = entries[byOffset[first]].Offset;
+    std::uint64_t stop = start + entries[byOffset[first]].Data.size();
+    std::size_t last = first + 1;
+    while (apart && last < count && JoinsStretch(stop, entries[byOffset[last]].Offset)) {
+      stop = entries[byOffset[last]].Offset + entries[byOffset[last]].Data.size();
+      ++last;
+    }
+    PlannedWrites::Stretch stretch{start, plan.pieces.size(), 0, last - first};
+    if (last - first == 1) {
+      const Bytes& data = entries[byOffset[first]].Data;
+      plan.pieces.push_back(iovec{const_cast<std::uint8_t*>(data.data()), data.size()});
+    } else {
+      // Each entry's data and the kept bytes between, handed over where they lie.
+      std::uint64_t at = start;
       for (std::size_t i = first; i < last; ++i) {
         const Journal::Entry& w = entries[byOffset[i]];
-        notes.push_back(BytesWritten{w.Offset, w.Data.data(), w.Data.size()});
+        if (w.Data.empty()) continue;
+        if (w.Offset > at) {
+          // Past the kept end the file has no bytes yet: they read as zeros.
+          const std::uint64_t held = std::min<std::uint64_t>(w.Offset, std::max<std::uint64_t>(at, kept->size()));
+          if (held > at)
+            plan.pieces.push_back(iovec{const_cast<std::uint8_t*>(kept->data() + at), static_cast<std::size_t>(held - at)});
+          if (w.Offset > held)
+            plan.pieces.push_back(iovec{const_cast<std::uint8_t*>(kZeros), static_cast<std::size_t>(w.Offset - held)});
+        }
+        plan.pieces.push_back(iovec{const_cast<std::uint8_t*>(w.Data.data()), w.Data.size()});
+        at = w.Offset + w.Data.size();
       }
-      NoteBytesWritten(file, notes.data(), notes.size());
-      first = last;
     }
-  } catch (...) {
-    NoteFileChanged(file);  // part of it may have reached the disk
-    throw;
+    stretch.pieces = plan.pieces.size() - stretch.firstPiece;
+    plan.stretches.push_back(stretch);
+    for (std::size_t i = first; i < last; ++i) {
+      const Journal::Entry& w = entries[byOffset[i]];
+      plan.notes.push_back(BytesWritten{w.Offset, w.Data.data(), w.Data.size()});
+    }
+    first = last;
   }
-  return opened;
 }
 
 bool RenamesOrRemoves(const Journal::Entry& e) {
@@ -787,25 +1030,81 @@ std::vector<std::size_t> ApplyOrder(const std::vector<Journal::Entry>& entries) 
 
 // Writes every entry in place; returns the files written in place, which need
 // their sync (a renamed file was synced under its temporary name before the
-// commit, and its new name is the folder's to keep).
+// commit, and its new name is the folder's to keep). Runs of writes go to the
+// writer threads, several files at once; every entry that is not a plain write
+// (a rename, removal or replacement) waits for the runs handed over before it, and
+// all are done before this returns.
 std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Journal::Entry>& entries) {
   std::set<std::string> written;
   OpenFile open;
   open.startWriteBack = !Unpublished(folder);
   const std::vector<std::size_t> order = ApplyOrder(entries);
-  std::vector<iovec> pieces;
-  std::vector<BytesWritten> notes;
-  for (std::size_t at = 0; at < order.size();) {
-    const Journal::Entry& e = entries[order[at]];
-    std::size_t end = at + 1;
-    if (e.Kind == Journal::EntryKind::Write)
+  const bool threaded = FileWriters::Threaded();
+  FileWriters& writers = FileWriters::Get();
+  PendingWrites batch;
+  std::vector<std::unique_ptr<PlannedWrites>> handed;
+  // Waits for the runs handed over and tells the kept copies what they wrote (a run
+  // that failed drops its file's copy: part of it may have reached the disk).
+  auto settle = [&](bool rethrow) {
+    if (handed.empty()) return;
+    std::exception_ptr failure;
+    try {
+      writers.Await(batch);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    for (const auto& plan : handed) {
+      if (plan->done)
+        plan->Note();
+      else
+        NoteFileChanged(plan->file);
+    }
+    handed.clear();
+    if (failure && rethrow) std::rethrow_exception(failure);
+  };
+  try {
+    for (std::size_t at = 0; at < order.size();) {
+      const Journal::Entry& e = entries[order[at]];
+      std::size_t end = at + 1;
+      if (e.Kind != Journal::EntryKind::Write) {
+        settle(true);
+        if (ApplyEntry(folder, e, open)) written.insert(e.Name);
+        at = end;
+        continue;
+      }
       while (end < order.size() && entries[order[end]].Kind == Journal::EntryKind::Write &&
              entries[order[end]].Name == e.Name)
         ++end;
-    const bool opened = end - at > 1 ? ApplyWrites(folder, entries, &order[at], end - at, open, pieces, notes)
-                                     : ApplyEntry(folder, e, open);
-    if (opened) written.insert(e.Name);
-    at = end;
+      // A file's runs come apart only around an entry that waits anyway; should one
+      // not, the later run still waits for the earlier.
+      if (std::any_of(handed.begin(), handed.end(), [&](const auto& plan) { return plan->name == e.Name; }))
+        settle(true);
+      if (open.Use(folder, e)) written.insert(e.Name);
+      auto plan = std::make_unique<PlannedWrites>();
+      plan->name = e.Name;
+      plan->file = open.path;
+      PlanWrites(entries, &order[at], end - at, KeptFileBytesIfCurrent(plan->file), *plan);
+      if (threaded) {
+        plan->fd = Fd(open.fd.Release());
+        plan->writeBack = open.startWriteBack;
+        open.name.clear();
+        writers.Hand(batch, std::make_unique<PlannedWritesRun>(*plan));
+        handed.push_back(std::move(plan));
+      } else {
+        try {
+          plan->Make(open.fd.get());
+        } catch (...) {
+          NoteFileChanged(plan->file);
+          throw;
+        }
+        plan->Note();
+      }
+      at = end;
+    }
+    settle(true);
+  } catch (...) {
+    settle(false);
+    throw;
   }
   open.Close();
   return written;
@@ -874,21 +1173,42 @@ Journal::Journal(fs::path folder) : folder_(std::move(folder)), folderText_(fold
   while (folderText_.size() > 1 && folderText_.back() == '/') folderText_.pop_back();
 }
 
+Journal::~Journal() {
+  try {
+    AwaitNewFiles();
+  } catch (...) {
+  }
+  DropAhead();
+}
+
 // The file last written stays found: the map's entries move with it.
 Journal::Journal(Journal&& other) noexcept
     : folder_(std::move(other.folder_)),
       folderText_(std::move(other.folderText_)),
       entries_(std::move(other.entries_)),
       newFiles_(std::move(other.newFiles_)),
+      pending_(std::move(other.pending_)),
+      aheadFd_(std::exchange(other.aheadFd_, -1)),
+      aheadEntries_(std::exchange(other.aheadEntries_, 0)),
+      aheadBytes_(std::exchange(other.aheadBytes_, 0)),
       writeEnds_(std::move(other.writeEnds_)),
       writingPath_(std::move(other.writingPath_)),
       writing_(std::exchange(other.writing_, nullptr)) {}
 
 Journal& Journal::operator=(Journal&& other) noexcept {
+  try {
+    AwaitNewFiles();
+  } catch (...) {
+  }
+  DropAhead();
+  aheadFd_ = std::exchange(other.aheadFd_, -1);
+  aheadEntries_ = std::exchange(other.aheadEntries_, 0);
+  aheadBytes_ = std::exchange(other.aheadBytes_, 0);
   folder_ = std::move(other.folder_);
   folderText_ = std::move(other.folderText_);
   entries_ = std::move(other.entries_);
   newFiles_ = std::move(other.newFiles_);
+  pending_ = std::move(other.pending_);
   writeEnds_ = std::move(other.writeEnds_);
   writingPath_ = std::move(other.writingPath_);
   writing_ = std::exchange(other.writing_, nullptr);
@@ -982,6 +1302,12 @@ void Journal::RenameInto(const fs::path& temporary, const fs::path& file) {
 }
 
 void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
+  Bytes copy = FileWriters::Get().TakeBuffer();
+  copy.assign(content.begin(), content.end());
+  AddNewFile(file, std::move(copy));
+}
+
+void Journal::AddNewFile(const fs::path& file, Bytes&& content) {
   const std::string name = NameIn(file);
   const fs::path temp = folder_ / (name + kNewFileTempSuffix);
   newFiles_.push_back(temp);
@@ -990,8 +1316,13 @@ void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
     Fd fd;
     OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
     if (!fd.ok()) Fail("cannot create", temp);
-    WriteAll(fd.get(), content, 0, temp);
-    if (!Unpublished(folder_)) StartWriteBack(fd);
+    const bool writeBack = !Unpublished(folder_);
+    if (FileWriters::Threaded()) {
+      if (!pending_) pending_ = std::make_shared<PendingWrites>();
+      FileWriters::Get().Hand(*pending_, std::make_unique<NewFileWrite>(std::move(fd), std::move(content), temp, writeBack));
+    } else {
+      NewFileWrite(std::move(fd), std::move(content), temp, writeBack).Run();
+    }
   }
   entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
 }
@@ -1000,7 +1331,51 @@ void Journal::RemoveFile(const fs::path& file) {
   entries_.push_back(Entry{EntryKind::Remove, NameIn(file), {}, 0, {}});
 }
 
+void Journal::AwaitNewFiles() {
+  if (!pending_) return;
+  const std::shared_ptr<PendingWrites> pending = std::move(pending_);
+  FileWriters::Get().Await(*pending);
+}
+
+void Journal::WriteAhead() {
+  if (entries_.size() < 2 || aheadEntries_ + 1 >= entries_.size() || !FileWriters::Threaded()) return;
+  if (aheadFd_ < 0) {
+    Fd fd;
+    OpenForWrite(folder_ / kAheadJournalName, O_WRONLY | O_TRUNC, fd);
+    if (!fd.ok()) return;  // the commit writes the journal whole
+    aheadFd_ = fd.Release();
+    aheadEntries_ = 0;
+    aheadBytes_ = sizeof kMagic + 8;
+  }
+  HandAhead(entries_.size() - 1);
+}
+
+void Journal::HandAhead(std::size_t upTo) {
+  const Entry* first = entries_.data() + aheadEntries_;
+  const Entry* last = entries_.data() + upTo;
+  GatheredPieces part;
+  Bytes head;
+  GatherPieces(first, last, false, [&](auto&& put) { EncodeEntries(first, last, head, put); }, part);
+  const std::uint64_t at = aheadBytes_;
+  aheadBytes_ += part.size;
+  aheadEntries_ = upTo;
+  if (!pending_) pending_ = std::make_shared<PendingWrites>();
+  FileWriters::Get().Hand(*pending_, std::make_unique<JournalAheadWrite>(aheadFd_, at, std::move(part), folder_ / kAheadJournalName));
+}
+
+// Forgets the journal file written ahead, once nothing writes to it any more.
+void Journal::DropAhead() {
+  if (aheadFd_ >= 0) ::close(aheadFd_);
+  aheadFd_ = -1;
+  aheadEntries_ = 0;
+  aheadBytes_ = 0;
+}
+
 void Journal::DropNewFiles() {
+  try {
+    AwaitNewFiles();
+  } catch (...) {
+  }
   for (const auto& temp : newFiles_) RemoveNoted(temp);
   newFiles_.clear();
 }
@@ -1017,7 +1392,9 @@ Bytes Journal::Serialize() const {
 void Journal::Commit(bool settleLater) {
   if (entries_.empty()) return;
   const bool sync = !Unpublished(folder_);
-  const fs::path temp = folder_ / kJournalTempFileName;
+  // A journal written ahead has its file open already, under a name of its own.
+  const bool ahead = aheadFd_ >= 0;
+  const fs::path temp = folder_ / (ahead ? kAheadJournalName : std::string(kJournalTempFileName));
   const fs::path committed = folder_ / kJournalFileName;
   // A journal an earlier commit left applied: its writes reach the disk with this
   // journal, which then takes its name.
@@ -1028,13 +1405,31 @@ void Journal::Commit(bool settleLater) {
   {
     Step();
     Fd fd;
-    OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
-    if (!fd.ok()) {
+    if (!ahead) OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
+    const int out = ahead ? aheadFd_ : fd.get();
+    if (out < 0) {
       giveBack();
       Fail("cannot create", temp);
     }
     try {
-      WriteJournalFile(fd.get(), entries_, temp);
+      if (ahead) {
+        // The entries not yet handed over go out like the others; the opening (which
+        // counts the entries) and the checksum (over every byte) are known only now.
+        HandAhead(entries_.size());
+        std::uint8_t opening[sizeof kMagic + 8], checksum[8];
+        bool first = true;
+        EncodeJournal(entries_, [&](const std::uint8_t* data, std::size_t n, bool lasting) {
+          // The opening comes first and the checksum last; no entry's head is as short.
+          if (first) std::memcpy(opening, data, sizeof opening);
+          else if (!lasting && n == sizeof checksum) std::memcpy(checksum, data, sizeof checksum);
+          first = false;
+        });
+        WriteAll(out, opening, sizeof opening, 0, temp);
+        WriteAll(out, checksum, sizeof checksum, aheadBytes_, temp);
+      } else {
+        WriteJournalFile(out, entries_, temp);
+      }
+      AwaitNewFiles();
       // The journal and every new file it renames into place are on the disk before
       // the rename commits them.
       if (sync) {
@@ -1046,12 +1441,14 @@ void Journal::Commit(bool settleLater) {
         SyncFiles(folder_, files, earlier.has_value());
       }
     } catch (...) {
+      DropNewFiles();  // waits for the writes ahead as well, before their file closes
       RemoveNoted(temp);
-      DropNewFiles();
+      DropAhead();
       giveBack();
       throw;
     }
   }
+  DropAhead();
   Step();
   if (!RenameNoted(temp, committed)) {
     RemoveNoted(temp);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,16 @@ namespace bb {
 inline constexpr const char* kJournalFileName = "ZTJOURNAL";
 inline constexpr const char* kJournalTempFileName = "ZTJOURNAL.tmp";
 
+// New files a journal has handed to the writer threads (see AddNewFile).
+struct PendingWrites;
+
 class Journal {
  public:
   // Every file the journal names lies in `folder`.
   explicit Journal(std::filesystem::path folder);
+  // Waits for the new files still being written (a journal dropped uncommitted
+  // leaves them under their temporary names, for the next replay to remove).
+  ~Journal();
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
   Journal(Journal&& other) noexcept;
@@ -60,13 +67,25 @@ class Journal {
   void ReplaceFile(const std::filesystem::path& file, const Bytes& content);
   // `temporary` (already written and synced by the caller) becomes `file`.
   void RenameInto(const std::filesystem::path& temporary, const std::filesystem::path& file);
-  // A new file: `content` is written at once under the journal's temporary name
-  // for `file` (synced with the journal, before the commit), which the apply
-  // renames into place. Until the commit nothing but that temporary file exists; a
-  // replay that finds no committed journal removes it.
+  // A new file: `content` is written under the journal's temporary name for `file`
+  // (synced with the journal, before the commit), which the apply renames into
+  // place. Until the commit nothing but that temporary file exists; a replay that
+  // finds no committed journal removes it. The temporary file is created at once;
+  // its bytes are written on a writer thread while the caller goes on, and the
+  // commit waits for them (a write that failed fails the commit, which then
+  // changes nothing).
   void AddNewFile(const std::filesystem::path& file, const Bytes& content);
+  void AddNewFile(const std::filesystem::path& file, Bytes&& content);
   // `file` is deleted by the apply (a file already gone is no failure).
   void RemoveFile(const std::filesystem::path& file);
+
+  // Starts writing the journal file with the entries queued so far (all but the
+  // last, which a later write may still join), on the writer threads, under a
+  // temporary name of its own; the commit then writes only the rest. For a journal
+  // that gathers many saves before its commit (a date's games): their megabytes
+  // reach the kernel while the next game plays. Nothing is committed by it; a
+  // replay that finds no committed journal removes the file.
+  void WriteAhead();
 
   // Commits and applies. Throws std::runtime_error when the journal cannot be
   // written or committed; nothing is changed then. A failure after the commit
@@ -96,11 +115,24 @@ class Journal {
   std::string NameIn(const std::filesystem::path& file) const;
 
   void DropNewFiles();
+  // Waits until every new file handed to the writers is written; rethrows the
+  // first failure among them.
+  void AwaitNewFiles();
+  // Hands the entries from the first not yet written ahead up to `upTo` to the
+  // writers, to be written at their place in the journal file.
+  void HandAhead(std::size_t upTo);
+  void DropAhead();
 
   std::filesystem::path folder_;
   std::string folderText_;  // the folder as text, without a closing separator
   std::vector<Journal::Entry> entries_;
   std::vector<std::filesystem::path> newFiles_;  // temporary files AddNewFile wrote
+  std::shared_ptr<PendingWrites> pending_;       // their writes still running (nullptr: none handed over)
+  // The journal file being written ahead (-1: none), how many entries were handed
+  // over for it, and where the next one starts in it.
+  int aheadFd_ = -1;
+  std::size_t aheadEntries_ = 0;
+  std::uint64_t aheadBytes_ = 0;
   std::map<std::string, std::uint64_t> writeEnds_;  // where each file's queued writes reach
   // The file the last write went to, as spelt, and its entry in writeEnds_ (nullptr:
   // none yet).

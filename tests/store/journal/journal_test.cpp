@@ -22,6 +22,7 @@
 #include "store/records/team_sounds.h"
 #include "store/settings/settings.h"
 #include "store/team/team_io.h"
+#include "support/full_disk.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -514,6 +515,54 @@ TEST(Journal, AJournalOfThousandsOfEntriesIsWrittenAsItsSerializedForm) {
   EXPECT_TRUE(ReadWholeFile(d.path() / kJournalTempFileName) == expected.Serialize());
 }
 
+// A journal written ahead in stages, each stage's last write joined by the next
+// one, commits the same file a journal written at once does; one dropped before
+// its commit leaves nothing a replay keeps.
+TEST(Journal, AJournalWrittenAheadCommitsItsSerializedForm) {
+  test::TempDir d;
+  const fs::path folder = d.path();
+  WriteWholeFile(folder / "G", Text("g"));
+  auto stage = [&](Journal& j, int k) {
+    for (int i = 0; i < 40; ++i) {
+      Bytes b(static_cast<std::size_t>(i % 5 == 0 ? 900 : 1 + i), static_cast<std::uint8_t>(k * 40 + i));
+      j.WriteAt(folder / ("F" + std::to_string(i % 3)), static_cast<std::uint64_t>(k * 40 + i) * 1000, std::move(b));
+    }
+    j.AddNewFile(folder / ("BOX" + std::to_string(k) + ".BOX"), Text("box " + std::to_string(k)));
+    // Continues the stage's last write to the file: joins it in the journal.
+    j.WriteAt(folder / "F9", static_cast<std::uint64_t>(k) * 2, Text("ab"));
+  };
+  {
+    Journal dropped(folder);
+    stage(dropped, 0);
+    dropped.WriteAhead();
+    stage(dropped, 1);
+    dropped.WriteAhead();
+  }
+  EXPECT_FALSE(ReplayJournal(folder));
+  EXPECT_EQ(Snapshot(folder), (Folder{{"G", Text("g")}}));
+
+  Journal expected(folder);
+  Journal j(folder);
+  for (int k = 0; k < 3; ++k) {
+    stage(expected, k);
+    stage(j, k);
+    j.WriteAhead();
+    j.WriteAhead();  // nothing new to hand over
+  }
+  expected.RemoveFile(folder / "G");
+  j.RemoveFile(folder / "G");
+  const Bytes serialized = expected.Serialize();
+  ASSERT_EQ(j.Serialize(), serialized);
+  j.Commit(true);
+  EXPECT_TRUE(ReadWholeFile(folder / kJournalFileName) == serialized);
+  SettleJournal(folder);
+  EXPECT_FALSE(FileExists(folder / "G"));
+  EXPECT_EQ(ReadWholeFile(folder / "F9"), Text("ababab"));
+  EXPECT_EQ(ReadWholeFile(folder / "BOX2.BOX"), Text("box 2"));
+  for (const auto& e : fs::directory_iterator(folder))
+    EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
 // Two commits whose writes are synced later, the second with new files, taking the
 // first one's place, then settled: stopped at any step, the next opening finds the
 // folder as it was before, after the first commit or after both, never between.
@@ -643,6 +692,58 @@ TEST(Journal, CommitsInARowEndWrittenAndLeaveNoDescriptorOpen) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   for (int f = 0; f < kFiles; ++f) EXPECT_EQ(ReadWholeFile(folder / ("F" + std::to_string(f))), expected(f, kDates + 2)) << f;
   EXPECT_EQ(ReadWholeFile(folder / ("BOX" + std::to_string(kDates + 1) + ".BOX")), Text("box " + std::to_string(kDates + 1)));
+}
+
+// Writes that fail where they are made, away from the saving thread: a new file
+// that cannot be written fails its commit, which leaves the folder as it was; a
+// file the apply cannot write leaves the committed journal for the next opening,
+// and the kept copy of that file follows the disk, not the write that failed.
+TEST(Journal, WritesThatFailOnTheWriterThreadsFailTheirCommit) {
+  test::TempDir d;
+  const fs::path folder = d.path();
+  WriteWholeFile(folder / "A", Text("aaaa"));
+  WriteWholeFile(folder / "B", Text("bbbb"));
+  constexpr rlim_t kLimit = 16 * 1024;
+  const Folder before = Snapshot(folder);
+  {
+    Journal j(folder);
+    j.WriteAt(folder / "A", 0, Text("1"));
+    j.AddNewFile(folder / "BOX1.BOX", Text("box"));
+    test::FullDisk limit(kLimit);
+    j.AddNewFile(folder / "FILM1", Bytes(4 * kLimit, 7));
+    j.AddNewFile(folder / "BOX2.BOX", Text("box"));
+    EXPECT_THROW(j.Commit(), std::runtime_error);
+  }
+  EXPECT_EQ(Snapshot(folder), before);
+  EXPECT_FALSE(ReplayJournal(folder));
+  EXPECT_EQ(Snapshot(folder), before);
+
+  KeepFileBytes keep;
+  keep.Keep(folder / "A");
+  keep.Keep(folder / "B");
+  ASSERT_NE(KeptFileBytes(folder / "A"), nullptr);
+  ASSERT_NE(KeptFileBytes(folder / "B"), nullptr);
+  {
+    Journal j(folder);
+    j.WriteAt(folder / "A", 0, Text("1"));
+    j.WriteAt(folder / "B", 1, Text("2"));
+    j.WriteAt(folder / "B", 2 * kLimit, Text("far"));
+    j.WriteAt(folder / "C", 0, Text("c"));
+    test::FullDisk limit(kLimit);
+    EXPECT_THROW(j.Commit(), std::runtime_error);
+  }
+  EXPECT_TRUE(FileExists(folder / kJournalFileName));
+  for (const char* name : {"A", "B"}) EXPECT_EQ(*KeptFileBytes(folder / name), ReadWholeFile(folder / name)) << name;
+  EXPECT_TRUE(ReplayJournal(folder));
+  Bytes b = Text("b2bb");
+  b.resize(2 * kLimit, 0);
+  for (char c : std::string("far")) b.push_back(static_cast<std::uint8_t>(c));
+  Folder after = before;
+  after["A"] = Text("1aaa");
+  after["B"] = b;
+  after["C"] = Text("c");
+  EXPECT_EQ(Snapshot(folder), after);
+  EXPECT_EQ(*KeptFileBytes(folder / "B"), b);
 }
 
 constexpr int kTeam = 4;
