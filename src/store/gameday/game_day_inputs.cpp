@@ -9,13 +9,26 @@
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
+#include "store/league/game_results.h"
 
 namespace bb {
 namespace {
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
-bool TeamPlayedOn(const CalendarState& c, int team, int month, int day) {
+struct KeptDates {
+  const Program* program = nullptr;  // nullptr: nothing kept
+  int team = 0;
+  ResultsTableLook marked;
+  TeamPlayedOnDateTable dates{};
+};
+
+std::array<KeptDates, 2>& KeptPlayedDates() {
+  static std::array<KeptDates, 2> kept;
+  return kept;
+}
+
+bool ScanTeamPlayedOn(const CalendarState& c, int team, int month, int day) {
   int count = std::min<int>(c.GameResultCount, static_cast<int>(c.GameResultTable.size()) - 1);
   for (int g = 1; g <= count; ++g) {
     const GameResultRecord& r = c.GameResultTable[static_cast<std::size_t>(g)];
@@ -23,6 +36,19 @@ bool TeamPlayedOn(const CalendarState& c, int team, int month, int day) {
     if (r.GameTeamNumbers[1] == team || r.GameTeamNumbers[2] == team) return true;
   }
   return false;
+}
+
+// Marks cover the valid dates only; any other date, like a team whose dates are not
+// kept or a table changed since they were marked, takes the walk.
+bool TeamPlayedOn(const Program& p, int team, int month, int day) {
+  const CalendarState& c = *p.calendar;
+  if (team >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= 31)
+    for (const KeptDates& k : KeptPlayedDates())
+      if (k.program == &p && k.team == team) {
+        if (!k.marked.Describes(c)) break;
+        return k.dates[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)] != 0;
+      }
+  return ScanTeamPlayedOn(c, team, month, day);
 }
 
 void GatherPlannedStarters(Program& p, GameDayInputs& in) {
@@ -41,6 +67,27 @@ void GatherPlannedStarters(Program& p, GameDayInputs& in) {
 }
 
 }  // namespace
+
+ResultsTableLook ResultsTableLook::Of(const CalendarState& c) {
+  return {c.GameResultTable.data(), c.GameResultTable.size(), c.GameResultCount, c.GameResultStamp};
+}
+
+bool ResultsTableLook::operator==(const ResultsTableLook& o) const {
+  return results == o.results && size == o.size && count == o.count && SameFileStamp(stamp, o.stamp);
+}
+
+bool ResultsTableLook::Describes(const CalendarState& c) const {
+  return results == c.GameResultTable.data() && size == c.GameResultTable.size() && count == c.GameResultCount &&
+         SameFileStamp(stamp, c.GameResultStamp);
+}
+
+void KeepPlayedDates(const Program& p, int team, const ResultsTableLook& marked, const TeamPlayedOnDateTable& dates) {
+  if (team < 1) return;
+  // kept[1] is the newer entry; a team kept already gives up its older one.
+  auto& kept = KeptPlayedDates();
+  if (!(kept[1].program == &p && kept[1].team == team)) kept[0] = kept[1];
+  kept[1] = {&p, team, marked, dates};
+}
 
 int EraSeasonGamesOf(const EraRecordTable& era, int league, int year) {
   if (!EraRecordTable::Contains(league, year)) return 0;
@@ -102,7 +149,7 @@ GameDayInputs GatherGameDayInputs(Program& p, int slot) {
   if (in.CurrentScheduleGame > 0 && in.CurrentScheduleGame < static_cast<int>(p.calendar->ScheduleTable.size()))
     in.GameNumberOfDay = p.calendar->ScheduleTable[static_cast<std::size_t>(in.CurrentScheduleGame)].GameNumberOfDay;
   in.PlayedToday = (slot == 1 || slot == 2) && !in.InternetClient &&
-                   TeamPlayedOn(*p.calendar, in.SlotTeam, in.ScheduleMonth, in.ScheduleDay);
+                   TeamPlayedOn(p, in.SlotTeam, in.ScheduleMonth, in.ScheduleDay);
 
   GatherPitchesPerBatter(p, slot, in);
   GatherPlannedStarters(p, in);

@@ -5,11 +5,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "program/calendar_state.h"
 
 namespace bb {
 
 struct Program;
 class EraRecordTable;
+
+// [day][month]: 1 where a team has a result dated that day.
+using TeamPlayedOnDateTable = std::array<std::array<std::uint8_t, 13>, 32>;
 
 struct GameDayInputs {
   // The game being prepared.
@@ -58,6 +65,29 @@ GameDayInputs GatherGameDayInputs(Program& p, int slot);
 // Reads PitchesPerBatter alone again, after the slot's pitch-count estimates were
 // set anew (nothing else of the inputs comes from them).
 void GatherPitchesPerBatter(Program& p, int slot, GameDayInputs& in);
+
+// What tells the played-games table apart from any later state of it: a read from
+// the file takes a new stamp, an appended game a new count, and the table is
+// otherwise changed only where no team or date is written.
+struct ResultsTableLook {
+  const GameResultRecord* results = nullptr;
+  std::size_t size = 0;
+  std::int32_t count = 0;
+  FileStamp stamp;
+
+  static ResultsTableLook Of(const CalendarState& c);
+  bool operator==(const ResultsTableLook& o) const;
+  // The same as comparing with Of(c), without taking a copy of the stamp.
+  bool Describes(const CalendarState& c) const;
+};
+
+// A team's played dates as a walk over the played-games table marked them
+// ([day][month] set for every valid date of one of its results), kept for the
+// gatherings that follow on the same day: each would walk the whole table, and a
+// season's table grows by every game played. A gathering answers from them only
+// while the table looks as it did when they were marked. The last two teams kept
+// are remembered (the two teams of a game).
+void KeepPlayedDates(const Program& p, int team, const ResultsTableLook& marked, const TeamPlayedOnDateTable& dates);
 
 // Wins + losses of a team record (0 for a number outside the team table).
 int TeamReplayGames(Program& p, int team);

@@ -3,6 +3,7 @@
 #include "store/team/kept_team_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <fstream>
@@ -760,8 +761,19 @@ void MarkPlayedDates(Program& p, LatestPlayedDate& latest, int otherTeam, TeamPl
     for (auto& day : *other) day.fill(0);
   const int team = w.CurrentTeam;
   const CalendarState& c = *p.calendar;
-  for (std::int32_t i = 1; i <= c.GameResultCount && i < static_cast<std::int32_t>(c.GameResultTable.size()); ++i) {
-    const GameResultRecord& g = c.GameResultTable[static_cast<std::size_t>(i)];
+  // Every game of the season is passed over once a game day, and few are the teams'
+  // own: a game of neither team is passed over on a look-up of its two team numbers
+  // (bytes), and the bounds are read once (the marks written below are bytes, which
+  // the compiler cannot tell apart from the table's own bounds).
+  std::array<bool, 256> ofEither{};
+  for (int t : {team, other ? otherTeam : team})
+    if (t >= 0 && t < 256) ofEither[static_cast<std::size_t>(t)] = true;
+  const GameResultRecord* results = c.GameResultTable.data();
+  const std::int64_t last =
+      std::min<std::int64_t>(c.GameResultCount, static_cast<std::int64_t>(c.GameResultTable.size()) - 1);
+  for (std::int64_t i = 1; i <= last; ++i) {
+    const GameResultRecord& g = results[i];
+    if (!ofEither[g.GameTeamNumbers[1]] && !ofEither[g.GameTeamNumbers[2]]) continue;
     const int visitor = g.GameTeamNumbers[1], home = g.GameTeamNumbers[2];
     const bool own = visitor == team || home == team;
     const bool others = other && (visitor == otherTeam || home == otherTeam);

@@ -136,28 +136,12 @@ NameData ReadNameDataOnce(Program& p, bool fresh) {
   return d;
 }
 
-// What tells the results table apart from any later state of it: a read from the
-// file takes a new stamp, an appended game a new count.
-struct ResultsLook {
-  const GameResultRecord* results = nullptr;
-  std::size_t size = 0;
-  std::int32_t count = 0;
-  FileStamp stamp;
-
-  static ResultsLook Of(const CalendarState& c) {
-    return {c.GameResultTable.data(), c.GameResultTable.size(), c.GameResultCount, c.GameResultStamp};
-  }
-  bool operator==(const ResultsLook& o) const {
-    return results == o.results && size == o.size && count == o.count && SameFileStamp(stamp, o.stamp);
-  }
-};
-
 // The played dates of the team a load was told comes next, and the results table
 // they were marked from (program nullptr: none kept).
 struct NextTeamDates {
   const Program* program = nullptr;
   int team = 0;
-  ResultsLook look;
+  ResultsTableLook look;
   TeamPlayedOnDateTable dates{};
   LatestPlayedDate latest;
 };
@@ -242,7 +226,7 @@ class TeamLoader {
   // the results: they are taken when the table is still the one it walked.
   void MarkPlayedDates(bool checked) {
     NextTeamDates& next = KeptNextTeamDates();
-    marked_ = ResultsLook::Of(*p_.calendar);
+    marked_ = ResultsTableLook::Of(*p_.calendar);
     const bool kept = checked && next.program == &p_ && next.team == w_.CurrentTeam && next.look == marked_;
     next.program = nullptr;
     if (kept) {
@@ -253,9 +237,13 @@ class TeamLoader {
       next.program = &p_;
       next.team = c_.NextTeam;
       next.look = marked_;
+      KeepPlayedDates(p_, c_.NextTeam, marked_, next.dates);
     } else {
       latest_ = MarkTeamPlayedDatesInTable(p_);
     }
+    // The day's gatherings of the game-day inputs (this load's and the game set-up's)
+    // ask whether the team played on the game date: the marks answer them.
+    KeepPlayedDates(p_, w_.CurrentTeam, marked_, w_.TeamPlayedOnDate);
   }
 
   void ReadTeamAndSounds() {
@@ -576,7 +564,7 @@ class TeamLoader {
     const auto& calendar = *p_.calendar;
     // The team's latest game was found when its dates were marked, from the table
     // as it still is.
-    const LatestPlayedDate latest = datesMarked_ && ResultsLook::Of(calendar) == marked_
+    const LatestPlayedDate latest = datesMarked_ && ResultsTableLook::Of(calendar) == marked_
                                         ? latest_
                                         : LatestPlayedDateOf(calendar.GameResultTable, calendar.GameResultCount, team_);
     DisplayDate shown =
@@ -747,7 +735,7 @@ class TeamLoader {
   // The team's played dates are marked from the results read in this load.
   bool datesMarked_ = false;
   // The results table the dates were marked from, and the team's latest game in it.
-  ResultsLook marked_;
+  ResultsTableLook marked_;
   LatestPlayedDate latest_;
   // The program whose last team load checked the league folder, read the program
   // folder's tables and the played games, and has not been followed by another load.

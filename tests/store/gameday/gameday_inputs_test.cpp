@@ -72,6 +72,72 @@ TEST(GamedayInputs, GatheredFromTheProgramsState) {
   EXPECT_FALSE(GatherGameDayInputs(p, 3).PlayedToday);
 }
 
+// A team's played dates kept from a walk over the played games answer for it only
+// while the table looks as it did when they were marked; any change to it, another
+// team or a date the marks cannot hold takes the walk again.
+TEST(GamedayInputs, KeptPlayedDatesAnswerOnlyForTheTableTheyCameFrom) {
+  test::TestProgram t;
+  Program& p = t.p();
+  CalendarState& c = *p.calendar;
+  p.session.GameInProgress = "Y";
+  p.game->ScheduleMonth = 6;
+  p.game->ScheduleDay = 11;
+  c.GameResultTable.resize(2);
+  c.GameResultCount = 1;
+  c.GameResultTable[1].ScheduledMonth = 6;
+  c.GameResultTable[1].ScheduledDay = 10;
+  c.GameResultTable[1].GameTeamNumbers = {0, 4, 7};
+  c.GameResultStamp.known = true;
+  c.GameResultStamp.path = "ZTSCORES";
+  c.GameResultStamp.length = 1;
+  p.working->SlotTeamNumber[1] = 4;
+  p.working->SlotTeamNumber[2] = 7;
+  EXPECT_FALSE(GatherGameDayInputs(p, 1).PlayedToday);
+
+  // Marks that differ from the table tell which answer came from them.
+  TeamPlayedOnDateTable marks{};
+  marks[11][6] = 1;
+  KeepPlayedDates(p, 4, ResultsTableLook::Of(c), marks);
+  EXPECT_TRUE(GatherGameDayInputs(p, 1).PlayedToday);
+  EXPECT_FALSE(GatherGameDayInputs(p, 2).PlayedToday);  // team 7: not kept
+
+  // Two teams are kept; a third gives up the older of them.
+  KeepPlayedDates(p, 7, ResultsTableLook::Of(c), marks);
+  EXPECT_TRUE(GatherGameDayInputs(p, 1).PlayedToday);
+  EXPECT_TRUE(GatherGameDayInputs(p, 2).PlayedToday);
+  KeepPlayedDates(p, 9, ResultsTableLook::Of(c), marks);
+  EXPECT_FALSE(GatherGameDayInputs(p, 1).PlayedToday);
+  EXPECT_TRUE(GatherGameDayInputs(p, 2).PlayedToday);
+
+  // A date outside the marks' calendar is looked up in the table.
+  p.game->ScheduleMonth = 13;
+  EXPECT_FALSE(GatherGameDayInputs(p, 2).PlayedToday);
+  p.game->ScheduleMonth = 6;
+
+  // An appended game changes the table: the walk finds today's game of team 7 and
+  // the marks no longer answer for team 9.
+  KeepPlayedDates(p, 7, ResultsTableLook::Of(c), TeamPlayedOnDateTable{});
+  c.GameResultTable.resize(3);
+  c.GameResultCount = 2;
+  c.GameResultTable[2].ScheduledMonth = 6;
+  c.GameResultTable[2].ScheduledDay = 11;
+  c.GameResultTable[2].GameTeamNumbers = {0, 7, 3};
+  EXPECT_TRUE(GatherGameDayInputs(p, 2).PlayedToday);
+  p.working->SlotTeamNumber[1] = 9;
+  EXPECT_FALSE(GatherGameDayInputs(p, 1).PlayedToday);
+
+  // A table read again from its file takes a new stamp; one whose file was never
+  // seen is never taken for the table marked.
+  KeepPlayedDates(p, 7, ResultsTableLook::Of(c), TeamPlayedOnDateTable{});
+  EXPECT_FALSE(GatherGameDayInputs(p, 2).PlayedToday);
+  c.GameResultStamp.length = 2;
+  EXPECT_TRUE(GatherGameDayInputs(p, 2).PlayedToday);
+  c.GameResultStamp.known = false;
+  KeepPlayedDates(p, 7, ResultsTableLook::Of(c), TeamPlayedOnDateTable{});
+  EXPECT_TRUE(GatherGameDayInputs(p, 2).PlayedToday);
+  KeepPlayedDates(p, 9, ResultsTableLook::Of(c), TeamPlayedOnDateTable{});
+}
+
 TEST(GamedayInputs, EmptyEraRowsGiveTheStandardSeason) {
   test::TestProgram t;
   test::SetEraRow(t.p(), 1, 1950, 154);
