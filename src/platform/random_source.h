@@ -11,6 +11,8 @@ namespace bb {
 
 class RandomSource {
  public:
+  // The shortest stretch of skipped draws taken by table rather than step by step.
+  static constexpr std::uint64_t kJumpStride = 64;
   explicit RandomSource(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
   void Seed(std::uint64_t seed);
   void SeedFromClock();
@@ -41,8 +43,10 @@ class RandomSource {
     }
     maybeQueued_ = head_ != queued_.size();
     std::uint64_t a = s_[0], b = s_[1], c = s_[2], d = s_[3];
-    // The value is not wanted: the compiler drops its multiplications. Skips run to
-    // hundreds of steps; four to a turn of the loop spare most of its count and test.
+    // Skips run to hundreds of steps: the long strides are taken a table walk each.
+    if (n >= kJumpStride) n = JumpStrides(a, b, c, d, n);
+    // The value is not wanted: the compiler drops its multiplications. Four to a turn
+    // of the loop spare most of its count and test.
     for (; n >= 4; n -= 4) {
       Step(a, b, c, d);
       Step(a, b, c, d);
@@ -90,9 +94,18 @@ class RandomSource {
       ++made_;
       return static_cast<double>(Step(a_, b_, c_, d_) >> 11) * 0x1.0p-53;
     }
+    // Whether the next draw, Uniform(), is at least k * 2^-53: told from its 53 bits,
+    // which are the real's exact numerator, without making the real. A loop of draws
+    // each compared with one bound spares the conversion at every turn.
+    bool UniformAtLeast(std::uint64_t k) {
+      ++made_;
+      return (Step(a_, b_, c_, d_) >> 11) >= k;
+    }
     void Skip(std::uint64_t n) {
       made_ += n;
-      // Four to a turn of the loop, as the source's own Skip.
+      // Long strides a table walk each, the rest four to a turn of the loop, as the
+      // source's own Skip.
+      if (n >= kJumpStride) n = JumpStrides(a_, b_, c_, d_, n);
       for (; n >= 4; n -= 4) {
         (void)Step(a_, b_, c_, d_);
         (void)Step(a_, b_, c_, d_);
@@ -134,6 +147,13 @@ class RandomSource {
     s3 = Rotl(s3, 45);
     return result;
   }
+  // The state's step is linear in its 256 bits, so a fixed number of steps is a fixed
+  // linear map: JumpStrides applies such maps by tables (one for each byte of the
+  // state, giving the map's image of that byte's value) to the state held in a..d for
+  // as many whole strides of kJumpStride steps as n holds, and returns the steps left
+  // over (fewer than kJumpStride). The state comes out exactly as stepping would leave it.
+  static std::uint64_t JumpStrides(std::uint64_t& a, std::uint64_t& b, std::uint64_t& c, std::uint64_t& d,
+                                   std::uint64_t n);
   double TakeQueued();
   void ForgetQueue() {
     queued_.clear();

@@ -11,9 +11,9 @@ namespace bb {
 
 namespace {
 
-bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
+bool HasBase(std::string_view bases, char base) { return bases.find(base) != std::string_view::npos; }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 // The hits and extra-base hits together, as most adjustments move them.
 void ScaleHits(OutcomeRates& r, double f) {
@@ -327,7 +327,7 @@ void ApplyPlateAppearanceFloors(const PaDrawContext& c, OutcomeRates& r) {
   }
 }
 
-int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, const std::string& bases, int outs) {
+int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, std::string_view bases, int outs) {
   bool runnerOnThird = !(bases.empty() || bases == "1" || bases == "2" || bases == "12");
   if (runnerOnThird && outs < 2) return 0;
   auto allowanceOf = [&] {

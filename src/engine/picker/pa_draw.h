@@ -6,8 +6,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/picker/outcome_rates.h"
+#include "program/game_codes.h"
 #include "store/records/player_record.h"
 
 namespace bb {
@@ -24,8 +26,11 @@ struct PaDrawContext {
   bool PitchByPitch = false;
   int Balls = 0, Strikes = 0, Outs = 0, Inning = 1;
   int BattingSide = 1, RegulationInnings = 9;
-  std::string BasesOccupied;
-  std::string BattingManagerKind = "C", FieldingManagerKind = "C";
+  // The texts are read in place from the game (which must outlive the context's use):
+  // the context is gathered before every plate appearance and copies cost more than
+  // the few reads made of them.
+  std::string_view BasesOccupied;
+  Flag BattingManagerKind = "C", FieldingManagerKind = "C";
   // The pitcher's fatigue and form.
   int TiredToday = 0, PitchCountLimit = 0, GamePitchCount = 0;
   int RecentDaysPitched = 0;  // of the four days before the game
@@ -33,7 +38,7 @@ struct PaDrawContext {
   bool PitcherPlayingHurt = false, BatterPlayingHurt = false;
   // A tired catcher at the plate (the rule is on, he needs rest and is the batter due).
   bool TiredCatcherBatting = false;
-  std::string WindDirection = "None";
+  std::string_view WindDirection = "None";
   int WindSpeed = 0;
   int MatchupBatterYear = 2010, MatchupPitcherLeague = 1;
   int BattingRuns = 0, FieldingRuns = 0, BattingInningRuns = 0;
@@ -62,7 +67,7 @@ void ApplyPlateAppearanceFloors(const PaDrawContext& c, OutcomeRates& r);
 PaDrawResult DrawPlateAppearance(Program& p, const PaDrawContext& c, OutcomeRates& r);
 
 // The infield hits a batter legs out, taken from the hits and given back as BANG.
-int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, const std::string& bases, int outs);
+int InfieldHitAllowanceFor(int baseRunningRating, int batterHand, std::string_view bases, int outs);
 
 // Each chance becomes the upper bound of its range: home runs, then triples, doubles,
 // the hits (which include the others), walks, hit batsmen and strikeouts.

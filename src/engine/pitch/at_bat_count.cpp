@@ -39,11 +39,11 @@ bool BallInPlay(std::string_view r) {
   return r == "S" || r == "D" || r == "T" || r == "HR" || r == "GB" || r == "LO" || r == "PO" || r == "FO";
 }
 
-// The least draw of a run, k * 2^-53, that makes RandomIntFrom(draw, n) reach `m`.
-// RandomIntFrom never falls as the draw grows, so a run's draw (always such a
-// multiple) makes less than m exactly when it is below this bound. A queued value
-// may fall between the multiples and is not tested this way.
-double FirstDrawReaching(int n, int m) {
+// The least numerator k of a draw k * 2^-53 (what a run's draws are) that makes
+// RandomIntFrom(draw, n) reach `m`. RandomIntFrom never falls as the draw grows, so a
+// run's draw makes less than m exactly when its numerator is below this bound. A
+// queued value may fall between the multiples and is not tested this way.
+std::uint64_t FirstNumeratorReaching(int n, int m) {
   std::uint64_t lo = 0, hi = std::uint64_t{1} << 53;
   while (lo < hi) {
     const std::uint64_t mid = lo + (hi - lo) / 2;
@@ -53,7 +53,7 @@ double FirstDrawReaching(int n, int m) {
       lo = mid + 1;
     }
   }
-  return static_cast<double>(lo) * 0x1.0p-53;
+  return lo;
 }
 
 // Steps of a count made up afresh.
@@ -66,12 +66,12 @@ void DrawFreshCount(Program& p, AtBatCountPlay& play) {
   int n = std::max(20, static_cast<int>(std::floor(19 * (play.PitcherPitchesPerPa - 1))));
   // Some fifty draws in a row, most of them one compare each: made in one run, where
   // each is compared with the least draw that makes more than 1 in 20.
-  static const double kOneInTwenty = FirstDrawReaching(20, 2);
+  static const std::uint64_t kOneInTwenty = FirstNumeratorReaching(20, 2);
   p.rng.InRun([&](auto& draws) {
     int strikes = 0, balls = 0;
     for (int i = 0; i < n; ++i) {
       if constexpr (std::is_same_v<std::decay_t<decltype(draws)>, RandomSource::Run>) {
-        if (draws.Uniform() >= kOneInTwenty) continue;
+        if (draws.UniformAtLeast(kOneInTwenty)) continue;
       } else {
         if (RandomInt(draws, 20) != 1) continue;
       }

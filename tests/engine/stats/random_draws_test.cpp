@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,8 +52,11 @@ TEST(RandomSourceSkip, MatchesTheDrawsItStandsFor) {
     int queued;
     int skipped;
   };
+  // Past 63 draws the skip goes by tables a stride (64) or two strides at a time: each
+  // side of those lengths and long runs of them.
   for (const Case c : {Case{0, 0}, Case{0, 1}, Case{0, 4}, Case{0, 37}, Case{0, 259}, Case{2, 1}, Case{2, 2},
-                       Case{3, 10}, Case{2, 9}}) {
+                       Case{3, 10}, Case{2, 9}, Case{0, 63}, Case{0, 64}, Case{0, 65}, Case{0, 127}, Case{0, 128},
+                       Case{0, 129}, Case{0, 192}, Case{0, 5000}, Case{2, 66}, Case{3, 130}}) {
     RandomSource drawn(2024), skipped(2024);
     (void)drawn.Uniform();
     (void)skipped.Uniform();
@@ -110,8 +114,16 @@ TEST(RandomSourceRun, MatchesTheSameDrawsOnTheSource) {
     int queued;
     std::vector<int> steps;  // > 0: that many draws; < 0: that many skipped
   };
-  const std::vector<Case> cases = {
-      {0, {}}, {0, {1}}, {0, {5, -3, 2}}, {0, {-40}}, {0, {-7, 1, -6}}, {0, {-1, 1, -1, 1}}, {2, {3, -2, 1}}, {4, {-2, 1}}};
+  const std::vector<Case> cases = {{0, {}},
+                                   {0, {1}},
+                                   {0, {5, -3, 2}},
+                                   {0, {-40}},
+                                   {0, {-7, 1, -6}},
+                                   {0, {-1, 1, -1, 1}},
+                                   {2, {3, -2, 1}},
+                                   {4, {-2, 1}},
+                                   {0, {-64, 1, -200, 2, -129}},
+                                   {2, {-70, 1}}};
   for (std::size_t n = 0; n < cases.size(); ++n) {
     const Case& c = cases[n];
     RandomSource plain(31 + n), run(31 + n);
@@ -143,6 +155,29 @@ TEST(RandomSourceRun, MatchesTheSameDrawsOnTheSource) {
     const int drawn = copy.InRun([&](auto& draws) { return RandomInt(draws, n); });
     EXPECT_EQ(drawn, RandomInt(p, n)) << n;
   }
+}
+
+// A run tells whether a draw reaches a bound k * 2^-53 exactly as comparing the draw
+// itself would, at the draw's own numerator and either side of it, and counts the draw.
+TEST(RandomSourceRun, UniformAtLeastAgreesWithTheDraw) {
+  RandomSource plain(77), run(77);
+  run.InRun([&](auto& draws) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(draws)>, RandomSource::Run>) {
+      for (int i = 0; i < 300; ++i) {
+        // The next draw's numerator, read from a copy of the stream.
+        RandomSource peek = plain;
+        const auto k = static_cast<std::uint64_t>(peek.Uniform() * 0x1.0p53);
+        const std::uint64_t bounds[] = {0, k == 0 ? 0 : k - 1, k, k + 1, (std::uint64_t{1} << 53) / 20};
+        const std::uint64_t bound = bounds[i % 5];
+        ASSERT_EQ(draws.UniformAtLeast(bound), plain.Uniform() >= static_cast<double>(bound) * 0x1.0p-53)
+            << "draw " << i << " bound " << bound;
+      }
+    } else {
+      FAIL() << "nothing was queued: the run is the stream's own";
+    }
+  });
+  EXPECT_EQ(run.DrawCount(), plain.DrawCount());
+  EXPECT_EQ(run.Uniform(), plain.Uniform());
 }
 
 // However the queue was emptied (used up, cleared, or dropped by a new seed), the
