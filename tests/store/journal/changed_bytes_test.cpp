@@ -68,6 +68,55 @@ TEST(ChangedBytes, QueuesTheChangedRunsAndTheFileEndsAsAWholeWriteLeavesIt) {
 }
 
 
+// Queues in `j` the writes of the rule itself, from the list of differences: a
+// difference within `gap` of the run's last one carries the run on. Returns the
+// writes queued.
+int QueueRuleRuns(Journal& j, const fs::path& file, std::uint64_t offset, const Bytes& now, const Bytes& was,
+                  std::size_t gap) {
+  std::vector<std::size_t> diffs;
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (now[i] != was[i]) diffs.push_back(i);
+  int writes = 0;
+  for (std::size_t k = 0; k < diffs.size();) {
+    std::size_t e = k;
+    while (e + 1 < diffs.size() && diffs[e + 1] - diffs[e] <= gap) ++e;
+    j.WriteAt(file, offset + diffs[k],
+              Bytes(now.begin() + static_cast<std::ptrdiff_t>(diffs[k]),
+                    now.begin() + static_cast<std::ptrdiff_t>(diffs[e] + 1)));
+    ++writes;
+    k = e + 1;
+  }
+  return writes;
+}
+
+// Every place a difference can take against the blocks the bytes are compared in
+// (first, last, either side of a block's edge, in the short tail of a stretch) is
+// found exactly: one changed byte, and two with the gap just met or just missed,
+// in stretches a little shorter and longer than the blocks.
+TEST(ChangedBytes, FindsADifferenceAtEveryPlace) {
+  const std::size_t gap = 3;
+  for (std::size_t length : {std::size_t{7}, std::size_t{31}, std::size_t{32}, std::size_t{33}, std::size_t{64},
+                             std::size_t{95}, std::size_t{161}}) {
+    Bytes was(length);
+    for (std::size_t i = 0; i < length; ++i) was[i] = static_cast<std::uint8_t>(i * 13 + 1);
+    test::TempDir dir;
+    const fs::path file = dir.path() / "Records";
+    for (std::size_t p = 0; p < length; ++p) {
+      for (std::size_t apart : {std::size_t{0}, gap, gap + 1, std::size_t{33}}) {
+        SCOPED_TRACE("length " + std::to_string(length) + ", place " + std::to_string(p) + ", second " +
+                     std::to_string(apart) + " on");
+        Bytes now = was;
+        now[p] ^= 0x80;
+        if (apart > 0 && p + apart < length) now[p + apart] ^= 0x01;
+        Journal expected(dir.path()), whole(dir.path());
+        const int writes = QueueRuleRuns(expected, file, 0, now, was, gap);
+        EXPECT_EQ(QueueChangedRuns(whole, file, 0, now.data(), was.data(), length, gap), writes);
+        EXPECT_EQ(whole.Serialize(), expected.Serialize());
+      }
+    }
+  }
+}
+
 // The runs are those of the rule itself (a difference within `gap` of the run's last
 // one carries it on), whether the new bytes come whole or as records: the journal
 // queued holds the same writes as one built from the list of differences.
@@ -108,18 +157,7 @@ TEST(ChangedBytes, RunsFollowTheGapRuleOverWholeBytesAndOverRecords) {
       test::TempDir dir;
       const fs::path file = dir.path() / "Records";
       Journal expected(dir.path());
-      int expectedWrites = 0;
-      std::vector<std::size_t> diffs;
-      for (std::size_t i = 0; i < total; ++i)
-        if (now[i] != was[i]) diffs.push_back(i);
-      for (std::size_t k = 0; k < diffs.size();) {
-        std::size_t e = k;
-        while (e + 1 < diffs.size() && diffs[e + 1] - diffs[e] <= c.gap) ++e;
-        expected.WriteAt(file, 100 + diffs[k], Bytes(now.begin() + static_cast<std::ptrdiff_t>(diffs[k]),
-                                                      now.begin() + static_cast<std::ptrdiff_t>(diffs[e] + 1)));
-        ++expectedWrites;
-        k = e + 1;
-      }
+      const int expectedWrites = QueueRuleRuns(expected, file, 100, now, was, c.gap);
       Journal whole(dir.path());
       EXPECT_EQ(QueueChangedRuns(whole, file, 100, now.data(), was.data(), total, c.gap), expectedWrites);
       EXPECT_EQ(whole.Serialize(), expected.Serialize());
