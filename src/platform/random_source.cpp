@@ -14,15 +14,20 @@ std::uint64_t SplitMix(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-// The linear map of `steps` steps by tables: for each of the state's 32 bytes, the
-// map's image of each of its 256 values; a state's image is the sum (exclusive or)
-// of its bytes' images.
+// The linear map of `steps` steps by tables: for each of the state's 64 four-bit
+// digits, the map's image of each of its 16 values; a state's image is the sum
+// (exclusive or) of its digits' images. Digits rather than bytes keep a table at
+// 32 KB instead of 256 KB: a long skip comes a couple of times a plate appearance,
+// by when the rest of a season's work has pushed most of a larger table out of the
+// processor's caches, and twice the look-ups in a table that stays cached cost less
+// time than half as many read back from memory.
 struct JumpTable {
   struct alignas(32) Image {
     std::uint64_t w[4];
   };
   static_assert(sizeof(Image) == 32);
-  Image at[32][256];
+  static constexpr std::size_t kDigits = 64, kValues = 16;
+  Image at[kDigits][kValues];
 };
 
 using State = std::array<std::uint64_t, 4>;
@@ -40,37 +45,47 @@ void StepState(State& s) {
 // Two words at a time: an image is summed in two halves of two words each.
 using WordPair = std::uint64_t __attribute__((vector_size(16)));
 
-// The images of the eight bytes of one word of the state (word w of 4) added to the sum.
+// The images of the sixteen digits of one word of the state (word W of 4) added to
+// the sums, two digits a turn: the word is shifted along rather than every digit's
+// place worked out beforehand, and the even and the odd digits go to sums of their
+// own, so that the two chains of exclusive ors run side by side.
 template <std::size_t W>
-inline void AddWordImages(const JumpTable& t, std::uint64_t x, WordPair& lo, WordPair& hi) {
-  // The word's eight tables lie end to end: a byte's image is at its table's place
-  // plus 32 bytes for each unit of its value.
-  const char* tables = reinterpret_cast<const char*>(&t.at[W * 8][0]);
-  auto add = [&](std::size_t byte) {
-    const std::size_t offset = byte * sizeof t.at[0] + (((x >> (8 * byte)) & 0xFF) << 5);
-    const auto* e = reinterpret_cast<const WordPair*>(tables + offset);
-    lo ^= e[0];
-    hi ^= e[1];
-  };
-  add(0), add(1), add(2), add(3), add(4), add(5), add(6), add(7);
+inline void AddWordImages(const JumpTable& t, std::uint64_t x, WordPair (&lo)[2], WordPair (&hi)[2]) {
+  // The word's sixteen tables lie end to end: a digit's image is at its table's
+  // place plus 32 bytes for each unit of its value.
+  const char* tables = reinterpret_cast<const char*>(&t.at[W * 16][0]);
+  constexpr std::size_t kTable = sizeof t.at[0];
+  // Unrolled any further, the compiler works out every place first and spills them.
+#pragma GCC unroll 2
+  for (int turn = 0; turn < 8; ++turn) {
+    const auto* even = reinterpret_cast<const WordPair*>(tables + ((x & 0x0F) << 5));
+    const auto* odd = reinterpret_cast<const WordPair*>(tables + kTable + ((x & 0xF0) << 1));
+    lo[0] ^= even[0];
+    hi[0] ^= even[1];
+    lo[1] ^= odd[0];
+    hi[1] ^= odd[1];
+    x >>= 8;
+    tables += 2 * kTable;
+  }
 }
 
 State Apply(const JumpTable& t, const State& s) {
-  WordPair lo{0, 0}, hi{0, 0};
+  WordPair lo[2] = {{0, 0}, {0, 0}}, hi[2] = {{0, 0}, {0, 0}};
   AddWordImages<0>(t, s[0], lo, hi);
   AddWordImages<1>(t, s[1], lo, hi);
   AddWordImages<2>(t, s[2], lo, hi);
   AddWordImages<3>(t, s[3], lo, hi);
-  return {lo[0], lo[1], hi[0], hi[1]};
+  const WordPair a = lo[0] ^ lo[1], b = hi[0] ^ hi[1];
+  return {a[0], a[1], b[0], b[1]};
 }
 
 // The tables from the images of the state's 256 single bits (bit i of word i / 64).
 void FillTable(JumpTable& t, const std::array<State, 256>& bitImage) {
-  for (std::size_t pos = 0; pos < 32; ++pos) {
+  for (std::size_t pos = 0; pos < JumpTable::kDigits; ++pos) {
     t.at[pos][0] = {{0, 0, 0, 0}};
-    for (std::size_t v = 1; v < 256; ++v) {
+    for (std::size_t v = 1; v < JumpTable::kValues; ++v) {
       const std::size_t low = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(v)));
-      const State& b = bitImage[pos * 8 + low];
+      const State& b = bitImage[pos * 4 + low];
       const JumpTable::Image& rest = t.at[pos][v & (v - 1)];
       t.at[pos][v] = {{rest.w[0] ^ b[0], rest.w[1] ^ b[1], rest.w[2] ^ b[2], rest.w[3] ^ b[3]}};
     }

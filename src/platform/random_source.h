@@ -148,8 +148,8 @@ class RandomSource {
     return result;
   }
   // The state's step is linear in its 256 bits, so a fixed number of steps is a fixed
-  // linear map: JumpStrides applies such maps by tables (one for each byte of the
-  // state, giving the map's image of that byte's value) to the state held in a..d for
+  // linear map: JumpStrides applies such maps by tables (one for each four-bit digit of
+  // the state, giving the map's image of that digit's value) to the state in a..d for
   // as many whole strides of kJumpStride steps as n holds, and returns the steps left
   // over (fewer than kJumpStride). The state comes out exactly as stepping would leave it.
   static std::uint64_t JumpStrides(std::uint64_t& a, std::uint64_t& b, std::uint64_t& c, std::uint64_t& d,
