@@ -547,7 +547,7 @@ void TellPitchout(Program& p) {
     }
     AppendTextLine(p, line);
   }
-  AppendTextLine(p, PhraseText(p, 386, "pitch out"));
+  AppendPhraseLine(p, 386, "pitch out");
 }
 
 bool ResultIsOneOf(const ResultCode& r, std::initializer_list<std::string_view> codes) { return OneOf(r, codes); }
