@@ -222,7 +222,7 @@ void BeginPlay(Program& p) {
 void SetUpSituation(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  SetInningSuffixLabel(d.InningLabel, g.Inning);
+  // The inning label was set by BeginPlay just before, for the same inning.
   d.MonthSplitIndex = std::clamp(g.ScheduleMonth - 3, 1, 6);
   if ((g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
   KeepPitcherLists(p);
