@@ -92,7 +92,7 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
     std::string verb = ground ? (v <= 3 ? "grounded out" : "grounded") : (v <= 3 ? "lined out" : "lined");
     out.words = F > 0 ? to(verb) : (ground ? "grounded out" : "lined out");
     const std::string& ready = g.InningResultText.At(inning, side, batter);
-    if (!Trim(ready).empty()) out.words = TrimRight(ready);
+    if (!TrimmedView(ready).empty()) out.words = TrimRight(ready);
     return out;
   }
   if (code == "PO") {

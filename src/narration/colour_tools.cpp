@@ -41,7 +41,7 @@ void ColourWriter::AddShort(const char* text) { AppendTextLine(p_, text); }
 bool ColourWriter::CurrentLineLong() const {
   int n = p_.game->PlayLineCount;
   if (n > 0 && NarrationOf(p_).UnbuiltLongLine == n && Current().empty()) return true;
-  return Trim(Current()).size() > 3;
+  return TrimmedView(Current()).size() > 3;
 }
 
 const std::string& ColourWriter::Current() const { return CurrentLine(p_); }

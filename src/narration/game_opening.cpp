@@ -12,6 +12,7 @@
 #include "narration/colour_inputs.h"
 #include "narration/colour_remarks.h"
 #include "narration/narration_tools.h"
+#include "narration/play_narration.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/calendar_state.h"
@@ -64,6 +65,38 @@ SideRecord RecordOf(Program& p, int side) {
   return r;
 }
 
+// The driver's count of the day's second games, kept for the play it was made in.
+struct SecondGamesNote {
+  const Program* program = nullptr;
+  int scheduleGame = 0;
+  int secondGames = 0;
+};
+
+SecondGamesNote& KeptSecondGames() {
+  thread_local SecondGamesNote note;
+  return note;
+}
+
+// The day's second games between the game's visitor and home team, other than the
+// game itself: each schedule entry is read straight from the table, the few second
+// games of a day picked out first. Numbers past the table's end have no entry and so
+// no second game.
+int CountSecondGamesOfDay(Program& p, const ScheduleFacts& game) {
+  const GameState& g = *p.game;
+  const auto& table = p.calendar->ScheduleTable;
+  const int last = std::min(ScheduledGameCount(p), static_cast<int>(table.size()) - 1);
+  int count = 0;
+  for (int k = 1; k <= last; ++k) {
+    const ScheduleGameRecord& other = table[U(k)];
+    if (other.GameNumberOfDay != 2 || k == g.CurrentScheduleGame) continue;
+    if (other.ScheduledMonth == g.ScheduleMonth && other.ScheduledDay == g.ScheduleDay &&
+        other.GameTeamNumbers[1] == game.VisitingTeam && other.GameTeamNumbers[2] == game.HomeTeam) {
+      ++count;
+    }
+  }
+  return count;
+}
+
 void TellDoubleheader(Program& p, ColourWriter& w) {
   GameState& g = *p.game;
   if (!(g.ScheduledGameFlag == "Y") || g.CurrentScheduleGame < 1) return;
@@ -73,19 +106,10 @@ void TellDoubleheader(Program& p, ColourWriter& w) {
     return;
   }
   if (game.GameOfDay != 1) return;
-  // The whole schedule is read once a game: each entry straight from the table, the
-  // few second games of a day picked out first. Numbers past the table's end have
-  // no entry and so no second game.
-  const auto& table = p.calendar->ScheduleTable;
-  const int last = std::min(ScheduledGameCount(p), static_cast<int>(table.size()) - 1);
-  for (int k = 1; k <= last; ++k) {
-    const ScheduleGameRecord& other = table[U(k)];
-    if (other.GameNumberOfDay != 2 || k == g.CurrentScheduleGame) continue;
-    if (other.ScheduledMonth == g.ScheduleMonth && other.ScheduledDay == g.ScheduleDay &&
-        other.GameTeamNumbers[1] == game.VisitingTeam && other.GameTeamNumbers[2] == game.HomeTeam) {
-      w.Add([] { return std::string("in game one of a doubleheader"); });
-    }
-  }
+  const SecondGamesNote& note = KeptSecondGames();
+  const int count = note.program == &p && note.scheduleGame == g.CurrentScheduleGame ? note.secondGames
+                                                                                     : CountSecondGamesOfDay(p, game);
+  for (int k = 0; k < count; ++k) w.Add([] { return std::string("in game one of a doubleheader"); });
 }
 
 void TellWelcome(Program& p, ColourWriter& w, const std::string& park) {
@@ -414,6 +438,12 @@ std::string ParkText(Program& p) {
   if (park == kRenamedParkB && season < kParkBFirstNewSeason) return kParkBOldName;
   return Trim(parks[U(park)].ParkName);
 }
+
+void NoteSecondGamesOfDay(Program& p, int scheduleGame, int secondGames) {
+  KeptSecondGames() = SecondGamesNote{&p, scheduleGame, secondGames};
+}
+
+void ForgetSecondGamesOfDay() { KeptSecondGames() = SecondGamesNote{}; }
 
 void IntroduceGame(Program& p, ColourWriter& w) {
   std::string park = w.Text() ? ParkText(p) : std::string();

@@ -145,7 +145,7 @@ void TellSign(Program& p, const Delivery& d) {
   std::string nick = g.PitcherName;
   if (d.favoured && OneIn(p, 7)) {
     const std::string& nickname = p.working->PlayerNickname[At(d.side)][At(d.pitcher)];
-    if (!Trim(nickname).empty()) nick = nickname;
+    if (!TrimmedView(nickname).empty()) nick = nickname;
   }
   if (OneIn(p, 5)) nick = d.r->Throws == 'L' ? "the lefty" : "the righty";
   if (OneIn(p, 3)) who = nick;

@@ -28,4 +28,13 @@ void RollPitcherStruggleRemark(Program& p);
 // Keeps the play's result code for the batter's later trips.
 void RecordBatterResultForRecall(Program& p);
 
+// The second games of the day between the same visitor and home team as the game
+// (schedule entries numbered 2 of the day), counted by the driver as it reads the
+// whole schedule at a game's first play. The opening remarks of that same play read
+// the count instead of the schedule again. The note lasts until it is forgotten,
+// which the driver does at the start and the end of every play, so it is never read
+// across a change of the schedule.
+void NoteSecondGamesOfDay(Program& p, int scheduleGame, int secondGames);
+void ForgetSecondGamesOfDay();
+
 }  // namespace bb

@@ -7,6 +7,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "narration/colour_support.h"
+#include "narration/play_narration.h"
 #include "program/calendar_state.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -158,6 +159,45 @@ TEST_F(Starters, OpeningNamesTheDoubleheadersGame) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "in game one of a doubleheader"), c.gameOne);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "in game two of a doubleheader"), c.gameTwo);
   }
+}
+
+// The driver counts the day's second games as it reads the schedule at a game's first
+// play; the opening of that play reads its count, for that game only, and once the
+// count is forgotten at the end of the play the schedule is read again.
+TEST_F(Starters, OpeningReadsTheDriversCountOnlyForItsGameAndPlay) {
+  const int visitor = SideTeamNumber(p, 1), home = SideTeamNumber(p, 2);
+  auto& table = p.calendar->ScheduleTable;
+  table.assign(3, ScheduleGameRecord{});
+  for (std::size_t k = 1; k <= 2; ++k) {
+    table[k].GameTeamNumbers = {0, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
+    table[k].ScheduledMonth = 6;
+    table[k].ScheduledDay = 15;
+    table[k].GameNumberOfDay = static_cast<std::uint8_t>(k);
+  }
+  p.calendar->ScheduledGameCount = 2;
+  g.ScheduledGameFlag = "Y";
+  g.CurrentScheduleGame = 1;
+  g.ScheduleMonth = 6;
+  g.ScheduleDay = 15;
+  struct Case {
+    const char* what;
+    int notedGame, notedCount;
+    bool forgotten;
+    long gameOne;
+  } cases[] = {
+      {"the count noted for this game", 1, 2, false, 2},
+      {"a count noted for another game", 7, 2, false, 1},
+      {"the count forgotten", 1, 2, true, 1},
+      {"a count of none", 1, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NoteSecondGamesOfDay(p, c.notedGame, c.notedCount);
+    if (c.forgotten) ForgetSecondGamesOfDay();
+    std::vector<std::string> lines = Opening();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "in game one of a doubleheader"), c.gameOne);
+  }
+  ForgetSecondGamesOfDay();
 }
 
 TEST_F(Starters, OpeningStreakAndFormLines) {

@@ -222,7 +222,7 @@ void BeginPlay(Program& p) {
 void SetUpSituation(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  SetInningSuffixLabel(d.InningLabel, g.Inning);
+  // The inning label was set by BeginPlay just before, for the same inning.
   d.MonthSplitIndex = std::clamp(g.ScheduleMonth - 3, 1, 6);
   if ((g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C") && IsYes(p.session.GameUnderway)) RepairComputerLineup(p);
   KeepPitcherLists(p);
@@ -547,7 +547,7 @@ void TellPitchout(Program& p) {
     }
     AppendTextLine(p, line);
   }
-  AppendTextLine(p, PhraseText(p, 386, "pitch out"));
+  AppendPhraseLine(p, 386, "pitch out");
 }
 
 bool ResultIsOneOf(const ResultCode& r, std::initializer_list<std::string_view> codes) { return OneOf(r, codes); }
@@ -633,18 +633,24 @@ void SetRegulationLength(Program& p) {
   // The whole schedule is read once a game: each entry straight from the table, the
   // few later games of a day picked out first. Numbers past the table's end have no
   // entry and so no later game.
+  // The same read counts the day's second games with the schedule's visitor and home
+  // team, which the opening remarks of this play tell.
   const auto& table = p.calendar->ScheduleTable;
   const int last = std::min(ScheduledGameCount(p), static_cast<int>(table.size()) - 1);
+  int secondGames = 0;
   for (int k = 1; k <= last; ++k) {
     const ScheduleGameRecord& other = table[static_cast<std::size_t>(k)];
     if (other.GameNumberOfDay <= 1 || k == g.CurrentScheduleGame) continue;
     const int away = other.GameTeamNumbers[1], host = other.GameTeamNumbers[2];
+    const bool sameDay = other.ScheduledMonth == g.ScheduleMonth && other.ScheduledDay == g.ScheduleDay;
+    if (sameDay && other.GameNumberOfDay == 2 && away == game.VisitingTeam && host == game.HomeTeam) ++secondGames;
     bool sameTeams = (away == visitor && host == home) || (away == home && host == visitor);
-    if (sameTeams && other.ScheduledMonth == g.ScheduleMonth && other.ScheduledDay == g.ScheduleDay) {
+    if (sameTeams && sameDay) {
       d.DoubleheaderGame = 1;
       g.RegulationInnings = doubleheader;
     }
   }
+  NoteSecondGamesOfDay(p, g.CurrentScheduleGame, secondGames);
 }
 
 int QuickPlayModeFor(const GameState& g, const DriverOptions& options) {
@@ -826,6 +832,8 @@ void PlayNextPlay(Program& p) {
   // the game was set up.
   if (Game(p).PlayResult == "GAME-NOT-STARTED" && !IsYes(p.session.GameUnderway)) ResetPlayDriverState(p);
   RefreshDriverOptions(p);
+  // What the driver notes for the narration lasts one play.
+  ForgetSecondGamesOfDay();
   BeginPlay(p);
   // The client of an internet game never plays a play: the host does and sends it.
   if (IsYes(p.session.InternetClientFlag)) return;
@@ -834,6 +842,7 @@ void PlayNextPlay(Program& p) {
   DecideDefenceAndPitch(p);
   DecideStealAttempt(p);
   NarrateBeforePitch(p);
+  ForgetSecondGamesOfDay();
   AdjustResultBeforeDispatch(p);
   DispatchPlayResult(p);
   GameState& g = *p.game;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/session/game_inputs.h"
@@ -17,26 +18,51 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-std::string Cut(const std::string& text) {
-  return text.size() > static_cast<std::size_t>(kPlayLineWidth) ? text.substr(0, kPlayLineWidth) : text;
+// Phrase `entry` in a drawn variant as PhraseText reads it, in place: a view of the
+// table's cell without its trailing blanks and NULs, or of `defaultText`.
+std::string_view PhraseView(Program& p, int entry, const std::string& defaultText) {
+  int variant = RollPhraseVariant(p);
+  if (entry < 1 || entry > kPhraseEntryCount) return {};
+  const auto& table = p.catalog->PlayByPlayPhrase;
+  if (table.empty()) return defaultText;
+  if (variant < 1 || At(variant) >= table.size() || At(entry) >= table[At(variant)].size()) return {};
+  const std::string& cell = table[At(variant)][At(entry)];
+  std::size_t end = cell.size();
+  while (end > 0 && (cell[end - 1] == ' ' || cell[end - 1] == '\0')) --end;
+  return std::string_view(cell.data(), end);
+}
+
+// Line n made to read `text` cut at a line's width. A line already in the table
+// keeps its storage, which the lines of earlier plays left behind: the text is
+// written over it, where a text made first and moved in would take new storage and
+// drop the old. A new entry (the table grows, so `text` may not point into it) is
+// made from a copy taken first.
+void WriteLine(GameState& g, std::size_t n, std::string_view text) {
+  text = text.substr(0, std::min(text.size(), static_cast<std::size_t>(kPlayLineWidth)));
+  if (n < g.PlayLines.size()) {
+    g.PlayLines[n].assign(text.data(), text.size());
+    return;
+  }
+  std::string copy(text);
+  g.PlayLines[n] = std::move(copy);
+}
+
+// The line a new text goes on (PlayLineCount moved on), or 0 past the cap.
+std::size_t NextLine(GameState& g) {
+  if (g.PlayLineCount >= kMaxPlayLines) return 0;
+  g.PlayLineCount = std::max(g.PlayLineCount, 0) + 1;
+  return At(g.PlayLineCount);
 }
 
 }  // namespace
 
 std::string PhraseText(Program& p, int entry, const std::string& defaultText) {
-  int variant = RollPhraseVariant(p);
-  if (entry < 1 || entry > kPhraseEntryCount) return std::string();
-  const auto& table = p.catalog->PlayByPlayPhrase;
-  if (table.empty()) return defaultText;
-  if (variant < 1 || At(variant) >= table.size() || At(entry) >= table[At(variant)].size()) return std::string();
-  return TrimRight(table[At(variant)][At(entry)]);
+  return std::string(PhraseView(p, entry, defaultText));
 }
 
 void AppendTextLine(Program& p, const std::string& text) {
   GameState& g = *p.game;
-  if (g.PlayLineCount >= kMaxPlayLines) return;
-  g.PlayLineCount = std::max(g.PlayLineCount, 0) + 1;
-  g.PlayLines[At(g.PlayLineCount)] = Cut(text);
+  if (std::size_t n = NextLine(g)) WriteLine(g, n, text);
 }
 
 void AppendTextLine(Program& p, std::string&& text) {
@@ -54,7 +80,7 @@ void SetTextLine(Program& p, const std::string& text) {
     AppendTextLine(p, text);
     return;
   }
-  g.PlayLines[At(std::min(g.PlayLineCount, kMaxPlayLines))] = Cut(text);
+  WriteLine(g, At(std::min(g.PlayLineCount, kMaxPlayLines)), text);
 }
 
 void SetTextLine(Program& p, std::string&& text) {
@@ -68,11 +94,20 @@ void SetTextLine(Program& p, std::string&& text) {
 }
 
 void AppendPhraseLine(Program& p, int entry, const std::string& defaultText) {
-  AppendTextLine(p, PhraseText(p, entry, defaultText));
+  // The variant is drawn before the line is counted, as when the phrase was read first.
+  const std::string_view phrase = PhraseView(p, entry, defaultText);
+  GameState& g = *p.game;
+  if (std::size_t n = NextLine(g)) WriteLine(g, n, phrase);
 }
 
 void SetPhraseLine(Program& p, int entry, const std::string& defaultText) {
-  SetTextLine(p, PhraseText(p, entry, defaultText));
+  const std::string_view phrase = PhraseView(p, entry, defaultText);
+  GameState& g = *p.game;
+  if (g.PlayLineCount < 1) {
+    if (std::size_t n = NextLine(g)) WriteLine(g, n, phrase);
+    return;
+  }
+  WriteLine(g, At(std::min(g.PlayLineCount, kMaxPlayLines)), phrase);
 }
 
 void OpenLine(Program& p) { AppendTextLine(p, std::string()); }

@@ -61,6 +61,29 @@ TEST_F(LinesTest, AnEmptiedVariantIsABlankLineThatCounts) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"first", ""}));
 }
 
+TEST_F(LinesTest, PhraseLinesWrittenOverAnEarlierPlaysLinesReadOnlyThePhrase) {
+  LoadPhraseTable();
+  AppendTextLine(p, "an earlier play's line, longer than any phrase of the table");
+  AppendTextLine(p, "and its second line");
+  // The next play starts its lines afresh over the same entries.
+  for (auto& line : g.PlayLines) line.clear();
+  g.PlayLineCount = 0;
+  script.Phrase();
+  SetPhraseLine(p, 12, "up the middle");
+  script.Phrase();
+  AppendPhraseLine(p, 7, "to left");
+  script.Phrase();
+  SetPhraseLine(p, 9, "to right");
+  EXPECT_EQ(g.PlayLineCount, 2);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"entry 12", "entry 9"}));
+  EXPECT_FALSE(script.Unused());
+  // A phrase longer than a line is cut as any text is.
+  p.catalog->PlayByPlayPhrase[1][40] = std::string(70, 'p') + "  ";
+  script.Phrase();
+  AppendPhraseLine(p, 40, "line drive");
+  EXPECT_EQ(g.PlayLines[3], std::string(60, 'p'));
+}
+
 TEST_F(LinesTest, LongTextIsCutAtSixtyCharacters) {
   std::string text(75, 'x');
   AppendTextLine(p, text);
