@@ -242,16 +242,10 @@ void SetBallsAndStrikes(Program& p, GameState& g) {
   if (g.GameEra == 0 && y1 == y2 && y1 < 1889) std::tie(g.BallsForWalk, g.StrikesForStrikeout) = OldBallStrikeRules(y1);
 }
 
-// Steps 28 and 37: every player's current-game lines start at zero.
+// Steps 28 and 37: every player's current-game lines start at zero. Clearing the
+// current-game set of every place of both slots empties the games played and the
+// games at each position with the rest of those lines, so each record is visited once.
 void ZeroCurrentGameLines(Program& p) {
-  for (int slot = 1; slot <= 2; ++slot) {
-    for (int i = 1; i <= kRosterSize; ++i) {
-      PlayerRecord* r = GamePlayer(p, slot, i);
-      if (r == nullptr) continue;
-      r->BattingExtrasByKind[kGameKind - 1].GamesPlayed = 0;
-      for (int pos = 1; pos <= 9; ++pos) r->FieldingByPosition[FieldingIndex(kGameKind, pos)].GamesAtPosition = 0;
-    }
-  }
   p.working->StatSet = 3;
   for (int slot = 1; slot <= 2; ++slot) {
     for (int i = 1; i <= kRosterSize; ++i) ZeroPlayer(p, slot, i, 3);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/session/game_state.h"
+#include "engine/session/team_lookups.h"
 #include "engine/stats/random_draws.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
@@ -52,11 +53,20 @@ int PrimaryPositionOf(const PlayerRecord& r) {
 int CountActiveStarters(Program& p, int slot) {
   const int team = p.working->SlotTeamNumber[slot];
   int n = 0;
-  for (int r = 1; r <= kRosterPlaces; ++r) {
+  auto count = [&](int r) {
     const PlayerRecord& rec = p.working->PlayerTable[slot][r];
-    if (rec.PlayerTeamNumber != team || !Counted(p, slot, r, rec)) continue;
-    if (PrimaryPositionOf(rec) == 1 && StarterShare(rec)) ++n;
+    if (rec.PlayerTeamNumber != team || !Counted(p, slot, r, rec)) return;
+    // Most players never started a game: the starts are asked before the positions.
+    if (StarterShare(rec) && PrimaryPositionOf(rec) == 1) ++n;
+  };
+  // A game side's team places are kept from one roster load to the next; asked at
+  // every pitching change, the count visits those alone.
+  if ((slot == 1 || slot == 2) && p.game != nullptr) {
+    const SideTeamPlaces& places = TeamPlacesOfSide(p, slot);
+    for (int i = 0; i < places.Count; ++i) count(places.Place[static_cast<std::size_t>(i)]);
+    return n;
   }
+  for (int r = 1; r <= kRosterPlaces; ++r) count(r);
   return n;
 }
 

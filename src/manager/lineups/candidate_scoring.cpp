@@ -200,15 +200,24 @@ struct Versatility {
   int position;  // 0 = any outfield games
   int amount;
 };
-std::array<Versatility, 4> VersatilityFor(int e) {
-  switch (e) {
-    case 2: return {{{5, 13}, {3, 11}, {4, 10}, {-1, 0}}};
-    case 3: return {{{5, 13}, {4, 11}, {6, 10}, {0, 10}}};
-    case 4: return {{{6, 13}, {5, 11}, {3, 10}, {-1, 0}}};
-    case 5: return {{{4, 13}, {6, 11}, {-1, 0}, {-1, 0}}};
-    case 6: return {{{4, 13}, {-1, 0}, {-1, 0}, {-1, 0}}};
-    default: return {{{0, 1000}, {-1, 0}, {-1, 0}, {-1, 0}}};
-  }
+// By position 2..9 (the outfield shares one row); every rating reads its row, so the
+// rows are laid out once.
+using VersatilityRow = std::array<Versatility, 4>;
+constexpr std::array<VersatilityRow, 10> kVersatility{{
+    {},
+    {},
+    {{{5, 13}, {3, 11}, {4, 10}, {-1, 0}}},
+    {{{5, 13}, {4, 11}, {6, 10}, {0, 10}}},
+    {{{6, 13}, {5, 11}, {3, 10}, {-1, 0}}},
+    {{{4, 13}, {6, 11}, {-1, 0}, {-1, 0}}},
+    {{{4, 13}, {-1, 0}, {-1, 0}, {-1, 0}}},
+    {{{0, 1000}, {-1, 0}, {-1, 0}, {-1, 0}}},
+    {{{0, 1000}, {-1, 0}, {-1, 0}, {-1, 0}}},
+    {{{0, 1000}, {-1, 0}, {-1, 0}, {-1, 0}}},
+}};
+const VersatilityRow& VersatilityFor(int e) {
+  static constexpr VersatilityRow kOutfield{{{0, 1000}, {-1, 0}, {-1, 0}, {-1, 0}}};
+  return e >= 2 && e <= 9 ? kVersatility[static_cast<std::size_t>(e)] : kOutfield;
 }
 
 // The catcher's streak is stopped before it runs past what he could stand.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "manager/gm/roster_count.h"
 #include "manager/gm/roster_moves.h"
 #include "program/calendar_state.h"
@@ -100,6 +102,42 @@ TEST_F(RosterMovesTest, NobodyToActivateOnceEveryHealthyPlayerIsActive) {
   ActivateReliefPitcher(p(), moves);
   EXPECT_EQ(moves.BestRosterIndex, 15);
   EXPECT_TRUE(NobodyToActivate(p(), moves, true));
+}
+
+// The relief scoring's count of active starters, which visits only a game side's team
+// places, finds the starters the full count finds through every kind of change to them.
+TEST_F(RosterMovesTest, ActiveStartersAsTheFullCountFindsThem) {
+  p().session.GameInProgress = "Y";  // in a game the count leaves the unavailable marks alone
+  int starters = 0;
+  auto expectSame = [&](const char* after) {
+    starters = CountRosterByPositionGroup(p(), kSlot).ActiveStarterCount;
+    EXPECT_EQ(CountActiveStarters(p(), kSlot), starters) << after;
+  };
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) Player(p(), r).ActiveFlag = 0;
+  expectSame("all active");
+  const int all = starters;
+  ASSERT_GT(all, 2);
+  std::vector<int> found;
+  for (int r = 1; r <= test::kFixturePlayersPerTeam; ++r) {
+    Player(p(), r).ActiveFlag = 1;
+    if (CountRosterByPositionGroup(p(), kSlot).ActiveStarterCount < all) found.push_back(r);
+    Player(p(), r).ActiveFlag = 0;
+  }
+  ASSERT_GE(found.size(), 3u);
+  Player(p(), found[0]).ActiveFlag = 1;
+  expectSame("a starter sent down");
+  p().working->PlayerUnavailable[kSlot][found[1]] = 1;
+  expectSame("a starter unavailable");
+  Player(p(), found[2]).InjuredUntilMonth = 7;
+  expectSame("a starter injured");
+  Player(p(), found[2]).InjuredUntilMonth = 99;  // a rest day, not an injury
+  expectSame("a starter resting");
+  EXPECT_EQ(starters, all - 2);
+  // A place given to another team's player by a roster load leaves the count.
+  Player(p(), found[2]).PlayerTeamNumber += 1;
+  ++p().working->RosterLoads;
+  expectSame("a starter's place given to another team");
+  EXPECT_EQ(starters, all - 3);
 }
 
 // Moves given the roster facts and told of every mark moved keep the team's reserve
