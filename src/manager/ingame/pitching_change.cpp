@@ -155,8 +155,10 @@ void ChooseReliefPitcher(Program& p, int side) {
   if (pitcher > 0) {
     // Most decisions keep the pitcher without asking who the best closer and setup
     // man are: they are scored once a rule or the choice of his successor reads them.
-    RankRelieversByRole(p, side, &kept, true);
-    available = RateAvailableSubstitutes(p, side).AvailableRelievers;
+    // The ranking's unread draws are skipped with the bench rating's, in one step.
+    std::uint64_t unread = 0;
+    RankRelieversByRole(p, side, &kept, true, &unread);
+    available = RateAvailableSubstitutes(p, side, unread).AvailableRelievers;
     if (available == 0) return;
     RemovalContext c;
     FillRemovalContext(p, side, c);

@@ -46,8 +46,13 @@ struct KeptRanking {
 // never ask for (both read kScoresPending until then). Their draws are made in place
 // either way; a candidate whose score reads its draws (a pitcher of a season before
 // 1940) is scored in place, with every candidate listed before him.
+// With `unskipped`, the ranking's unread draws at its end are not skipped but left
+// there for the caller, who skips them before the next draw is made.
 const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* keep = nullptr,
-                                           bool deferScores = false);
+                                           bool deferScores = false, std::uint64_t* unskipped = nullptr);
+// RateAvailableSubstitutes after `unreadBefore` draws still to be skipped (a ranking's
+// left unskipped): a kept rating skips them with its own in one step.
+const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint64_t unreadBefore);
 // The game's relief situation with BestCloser and BestSetupMan scored: the deferred
 // scores of the ranking `kept` holds are worked out, within the decision that ranked
 // (the game unchanged since). Makes no draws.

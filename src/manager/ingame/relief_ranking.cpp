@@ -46,6 +46,12 @@ class RankDraws {
     SkipUnreadDraws(p_, pending_);
     pending_ = 0;
   }
+  // The unread draws not yet skipped, left for the caller to skip.
+  std::uint64_t TakePending() {
+    const std::uint64_t n = pending_;
+    pending_ = 0;
+    return n;
+  }
   bool AnyRead() const { return read_; }
   // Draws made since the ranking began (after Flush).
   std::uint64_t Made() const { return p_.rng.DrawCount() - start_; }
@@ -384,7 +390,8 @@ int PitchesToFinishGameAt(int inning, int outs) {
   return 15;
 }
 
-const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* keep, bool deferScores) {
+const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* keep, bool deferScores,
+                                           std::uint64_t* unskipped) {
   ReliefSituation& s = p.game->manager.Relief;
   s = ReliefSituation{};
   s.Side = side;
@@ -394,11 +401,13 @@ const ReliefSituation& RankRelieversByRole(Program& p, int side, KeptRanking* ke
   RankCandidates(p, draws, side, s, deferTo);
   ChooseRole(p, side, s, deferTo);
   CountPitchesLeft(p, draws, side, s);
-  draws.Flush();
+  std::uint64_t left = 0;
+  if (unskipped != nullptr) left = *unskipped = draws.TakePending();
+  else draws.Flush();
   if (keep != nullptr) {
     keep->valid = !draws.AnyRead();
     keep->situation = s;
-    keep->draws = draws.Made();
+    keep->draws = draws.Made() + left;
   }
   return s;
 }

@@ -11,6 +11,7 @@
 #include "engine/session/team_lookups.h"
 #include "engine/stats/random_draws.h"
 #include "manager/computer_lineups.h"
+#include "manager/ingame/relief.h"
 #include "manager/ingame/unread_draws.h"
 #include "manager/lineups/lineup_tools.h"
 #include "platform/numbers.h"
@@ -523,11 +524,16 @@ bool SameKey(const SubstituteRatingKey& a, const SubstituteRatingKey& b) {
 
 }  // namespace
 
-const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
+const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) { return RateAvailableSubstitutes(p, side, 0); }
+
+const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint64_t unreadBefore) {
   GameState& g = *p.game;
   ManagerScratch& s = g.manager;
   if (side < 1 || side > 2) side = 1;
-  if (g.BattingSide > 2 || g.FieldingSide > 2) return s.Substitutes[side];
+  if (g.BattingSide > 2 || g.FieldingSide > 2) {
+    if (unreadBefore != 0) SkipUnreadDraws(p, unreadBefore);
+    return s.Substitutes[side];
+  }
 
   RatingFrame f;
   f.side = side;
@@ -576,9 +582,11 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) {
     c = memo.Counts;
     for (int k = 0; k < memo.ThinCount; ++k)
       s.ThinBackupFlag[side][memo.ThinPlace[static_cast<std::size_t>(k)]] = memo.ThinMark[static_cast<std::size_t>(k)];
-    SkipUnreadDraws(p, memo.Draws);
+    SkipUnreadDraws(p, unreadBefore + memo.Draws);
     return c;
   }
+  // The draws owed from before come ahead of any the rating makes.
+  if (unreadBefore != 0) SkipUnreadDraws(p, unreadBefore);
   memo.Valid = false;
   c = SubstituteCounts{};
   const std::uint64_t drawsBefore = p.rng.DrawCount();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/driver/driver_tools.h"
+#include "manager/computer_lineups.h"
 #include "manager/ingame/relief.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"
@@ -106,42 +107,49 @@ TEST(RankRelieversByRole, PitchesLeftCountFromTwentyFiveForATinyEstimate) {
   }
 }
 
+// Rankings that read draws or none: a home side one run up, of a team of its year.
+struct DrawsCase {
+  const char* name;
+  int teamYear;
+  int inning;
+  bool pinchHitterLeft;  // a left-handed pinch hitter at bat
+  bool readsNone;
+};
+const DrawsCase kDrawsCases[] = {
+    {"a modern team reads no draw", 2001, 8, false, true},
+    {"an older team reads its closer-bar draws", 1950, 8, false, false},
+    {"a pinch hitter reads the platoon draw", 2001, 8, true, false},
+    {"early innings of a modern team", 2001, 3, false, true},
+};
+
+GameState& SetUpDrawsCase(Program& p, const DrawsCase& c, std::uint64_t seed) {
+  test::SetUpReliefGame(p);
+  GameState& g = *p.game;
+  g.Inning = c.inning;
+  g.RunsBySide[kHome] = 2;
+  g.RunsBySide[kVisitors] = 1;
+  p.directory->TeamTable[static_cast<std::size_t>(SideTeamNumber(p, kHome))].TeamSeasonYear =
+      static_cast<std::int16_t>(c.teamYear);
+  if (c.pinchHitterLeft) {
+    g.PinchHitterBatting = 1;
+    p.working->PlayerTable[kVisitors][test::CurrentVisitorBatter(p)].Bats = 'L';
+  }
+  p.rng.Seed(seed);
+  return g;
+}
+
 // A ranking kept for the decision that made it stands in for ranking again in the
 // unchanged game only when it read no draw; either way ranking again leaves the
 // situation, the draw count and the generator exactly as ranking anew.
 TEST(RankRelieversByRole, RankingAgainIsRankingAnew) {
-  struct Case {
-    const char* name;
-    int teamYear;
-    int inning;
-    bool pinchHitterLeft;  // a left-handed pinch hitter at bat
-    bool keptValid;
-  };
-  const Case cases[] = {
-      {"a modern team reads no draw", 2001, 8, false, true},
-      {"an older team reads its closer-bar draws", 1950, 8, false, false},
-      {"a pinch hitter reads the platoon draw", 2001, 8, true, false},
-      {"early innings of a modern team", 2001, 3, false, true},
-  };
-  for (const Case& c : cases) {
+  for (const DrawsCase& c : kDrawsCases) {
     SCOPED_TRACE(c.name);
     test::TestProgram t;
     Program& p = t.p();
-    test::SetUpReliefGame(p);
-    GameState& g = *p.game;
-    g.Inning = c.inning;
-    g.RunsBySide[kHome] = 2;
-    g.RunsBySide[kVisitors] = 1;
-    p.directory->TeamTable[static_cast<std::size_t>(SideTeamNumber(p, kHome))].TeamSeasonYear =
-        static_cast<std::int16_t>(c.teamYear);
-    if (c.pinchHitterLeft) {
-      g.PinchHitterBatting = 1;
-      p.working->PlayerTable[kVisitors][test::CurrentVisitorBatter(p)].Bats = 'L';
-    }
-    p.rng.Seed(20240601);
+    GameState& g = SetUpDrawsCase(p, c, 20240601);
     KeptRanking kept;
     RankRelieversByRole(p, kHome, &kept);
-    EXPECT_EQ(kept.valid, c.keptValid);
+    EXPECT_EQ(kept.valid, c.readsNone);
     EXPECT_EQ(kept.situation.Side, kHome);
 
     const RandomSource before = p.rng;
@@ -149,7 +157,7 @@ TEST(RankRelieversByRole, RankingAgainIsRankingAnew) {
     const int anewBlowout = g.manager.BlowoutGame;
     const std::uint64_t anewDraws = p.rng.DrawCount();
     const double anewNext[2] = {p.rng.Uniform(), p.rng.Uniform()};
-    if (c.keptValid) {
+    if (c.readsNone) {
       EXPECT_EQ(kept.draws, anewDraws - before.DrawCount());
     }
 
@@ -241,6 +249,38 @@ TEST(RankRelieversByRole, ScoresLeftForLaterComeOutAsScoredInPlace) {
       RankRelieversAgain(p, kHome, &kept);
       expectSame(ScoredRelief(p, &kept));
       EXPECT_EQ(p.rng.Uniform(), inPlaceNext);
+    }
+  }
+}
+
+// A ranking may leave its unread draws for the bench rating after it to skip with
+// its own. Ranking and rating so, twice over (the second rating is the kept one),
+// leave the ranking, the rating, the draw count and the generator exactly as
+// ranking and rating each skipping its own.
+TEST(RankRelieversByRole, DrawsLeftForTheRatingComeOutAsSkippedInPlace) {
+  for (const DrawsCase& c : kDrawsCases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram ta, tb;
+    Program& a = ta.p();  // each skips its own
+    Program& b = tb.p();  // the ranking's draws left for the rating
+    for (Program* p : {&a, &b}) SetUpDrawsCase(*p, c, 20240617);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      KeptRanking keptA, keptB;
+      const ReliefSituation rankedA = RankRelieversByRole(a, kHome, &keptA, true);
+      const int relieversA = RateAvailableSubstitutes(a, kHome).AvailableRelievers;
+      std::uint64_t unread = 0;
+      const ReliefSituation rankedB = RankRelieversByRole(b, kHome, &keptB, true, &unread);
+      const int relieversB = RateAvailableSubstitutes(b, kHome, unread).AvailableRelievers;
+      EXPECT_EQ(relieversB, relieversA);
+      EXPECT_EQ(rankedB.PitchesLeft, rankedA.PitchesLeft);
+      EXPECT_EQ(static_cast<int>(rankedB.RoleWanted), static_cast<int>(rankedA.RoleWanted));
+      EXPECT_EQ(rankedB.FinishingCloser, rankedA.FinishingCloser);
+      EXPECT_EQ(keptB.valid, keptA.valid);
+      EXPECT_EQ(keptB.draws, keptA.draws);
+      EXPECT_EQ(b.game->manager.Substitutes[kHome].RelieversByHand, a.game->manager.Substitutes[kHome].RelieversByHand);
+      ASSERT_EQ(b.rng.DrawCount(), a.rng.DrawCount());
+      ASSERT_EQ(b.rng.Uniform(), a.rng.Uniform());
     }
   }
 }
