@@ -213,9 +213,9 @@ bool ConfirmOutOfOrder(Program& p) {
 
 namespace {
 
-// The next game of the run and, found in the same walk over the schedule, every
-// later game of a day (a doubleheader's second game, of any status): a schedule
-// holds few, and only they can be the pending second game of a chosen opener.
+// The next game of the run and, found in the same walk over the schedule, the later
+// games of a day (a doubleheader's second game) not yet played on the chosen game's
+// date: only they can be the pending second game of a chosen opener.
 struct NextGameChoice {
   int game = 0;
   std::vector<int> laterGames;
@@ -230,19 +230,29 @@ NextGameChoice ChooseNextGame(Program& p) {
   // The marked games of the earliest date, in schedule order, gathered in the same
   // pass: only they can be chosen, and a season's schedule holds thousands of games.
   std::vector<int> earliest;
+  // The games not played dated no later than the earliest marked date found so far:
+  // those of the date finally chosen are among them. The walk reads no more of an
+  // entry than its first bytes (status, date); the game's number of the day, far
+  // into the entry, is read for the few of the chosen date alone.
+  std::vector<int> unplayed;
   for (int i = 1; i <= s.count; ++i) {
     const ScheduleGameRecord& e = s.entries[i];
-    if (e.GameNumberOfDay > 1) choice.laterGames.push_back(i);
-    if (e.ScheduledGameStatus != 'N') continue;
+    const char status = e.ScheduledGameStatus;
+    if (status == 'P') continue;
     const int key = KeyOf(e);
+    if (key > minimum) continue;
+    unplayed.push_back(i);
+    if (status != 'N') continue;
     if (key < minimum) {
       minimum = key;
       fallback = i;
       earliest.clear();
     }
-    if (key == minimum) earliest.push_back(i);
+    earliest.push_back(i);
   }
   if (fallback == 0) return choice;
+  for (int i : unplayed)
+    if (KeyOf(s.entries[i]) == minimum && s.entries[i].GameNumberOfDay > 1) choice.laterGames.push_back(i);
   for (int slot = 0; slot <= 20; ++slot)
     for (auto it = earliest.rbegin(); it != earliest.rend(); ++it)
       if (StartSlotOf(p, *it) == slot && ComputerOnly(Entry(p, *it))) {
@@ -264,9 +274,10 @@ bool SameTeamsAndDate(const ScheduleGameRecord& a, const ScheduleGameRecord& b) 
          KeyOf(a) == KeyOf(b);
 }
 
-// `laterGames`: every later game of a day in the schedule as it stands (nullptr: not
-// known). Only a later game can make an opener's second game pending, so an opener
-// looks at those alone; a later game looks for its opener among all.
+// `laterGames`: the later games of a day not played on `game`'s date, in the
+// schedule as it stands (nullptr: not known). Only such a game can make an opener's
+// second game pending, so an opener looks at those alone; a later game looks for
+// its opener among all.
 DoubleheaderFlags DoubleheaderFlagsAmong(Program& p, int game, const std::vector<int>* laterGames) {
   DoubleheaderFlags f;
   const ScheduleGameRecord& g = Entry(p, game);

@@ -312,8 +312,13 @@ class TeamLoader {
   void ReadExtrasAndOpponents() {
     std::vector<char> checked;
     LoadRosterExtraRecords(p_, &checked);
+    // The older per-opponent tables of an empty place need no look either: nothing
+    // reads them there, a save writes no empty place, and a player who comes to the
+    // place brings his own record, read and looked at then. Most places of a roster
+    // are empty, and the look reads sixty scattered words of each.
     for (int k = 1; k <= kRosterPlaces; ++k)
-      ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); }, checked[k] != 0);
+      ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); },
+                          checked[k] != 0 || Entry(k) < 1);
     LoadRosterVsTeamRecords(p_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (Entry(k) > 0) CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);

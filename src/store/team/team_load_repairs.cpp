@@ -684,26 +684,37 @@ void ApplySeasonPhotoScheme(PlayerRecord& r) { r.PhotoFile = NamePhoto(r.LastNam
 void ShortenSharedLastNames(std::vector<PlayerRecord*>& players) {
   // Each last name trimmed once, in place: only short names change below, and
   // last names are not among them.
+  const std::size_t n = players.size();
   std::vector<std::string_view> lasts;
-  lasts.reserve(players.size());
+  lasts.reserve(n);
   for (const PlayerRecord* r : players) lasts.push_back(TrimmedView(r->LastName));
-  for (std::size_t i = 0; i < players.size(); ++i) {
+  // The places in the order of their last names, so that namesakes stand side by
+  // side: a name is shared when its run holds a record other than its first (a
+  // record listed twice shares its name with nobody). One sort in place of a look
+  // at every other player for each player.
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lasts[a] < lasts[b]; });
+  std::vector<char> shared(n, 0);
+  for (std::size_t from = 0; from < n;) {
+    std::size_t to = from + 1;
+    bool another = false;
+    for (; to < n && lasts[order[to]] == lasts[order[from]]; ++to)
+      another = another || players[order[to]] != players[order[from]];
+    if (another)
+      for (std::size_t i = from; i < to; ++i) shared[order[i]] = 1;
+    from = to;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!shared[i]) continue;
     PlayerRecord* a = players[i];
     const std::string_view last = lasts[i];
     const std::string_view first = TrimmedView(a->FirstName);
     if (first.empty() || TrimmedView(a->ShortName) != last) continue;
-    // Most names differ in length or first letter, which is looked at before the
-    // rest of the name is compared.
-    bool shared = false;
-    for (std::size_t k = 0; k < players.size() && !shared; ++k)
-      shared = players[k] != a && lasts[k].size() == last.size() &&
-               (last.empty() || lasts[k].front() == last.front()) && lasts[k] == last;
-    if (shared) {
-      std::string shortName(last);
-      shortName += ", ";
-      shortName += first.front();
-      a->ShortName = std::move(shortName);
-    }
+    std::string shortName(last);
+    shortName += ", ";
+    shortName += first.front();
+    a->ShortName = std::move(shortName);
   }
 }
 

@@ -61,7 +61,8 @@ void PlayerSecondPass(PlayerRecord& r, const TeamRecord& t, const TeamLoadContex
 // The extra-record upgrades of one place. `matchNotes` fills the player's notes
 // from the honours table when the notes stamp runs. `olderTablesChecked`: the
 // caller knows the older opponent tables hold no figure above 210 (a kept record
-// the save checked), so they are not read again.
+// the save checked) or that nothing will read them (an empty place), so they are
+// not read.
 void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord& t, const TeamLoadContext& c,
                          const std::function<void()>& matchNotes, bool olderTablesChecked = false);
 // Whether one of the older opponent tables the load checks holds a figure above

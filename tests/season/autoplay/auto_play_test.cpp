@@ -425,6 +425,41 @@ TEST_F(AutoPlayLeague, ADoubleheaderSplitsTheDatesCommit) {
   EXPECT_EQ(p.calendar->GameResultCount, 3);
 }
 
+// The run finds a chosen opener's pending second game from its walk over the
+// schedule as the look at the whole schedule finds it: whether the second game is
+// marked, unmarked, played, put off or of another date, and wherever it stands.
+TEST_F(AutoPlayLeague, TheRunSeesAnOpenersSecondGameAsTheWholeScheduleDoes) {
+  struct Case {
+    const char* what;
+    std::vector<Game> games;
+    std::vector<int> marked;
+    int chosen, secondPending;
+  };
+  const std::vector<Case> cases = {
+      {"second game marked", {{1, 2, 5, 1, "CC", 1, 1}, {1, 2, 5, 1, "CC", 4, 2}}, {1, 2}, 1, 1},
+      {"second game unmarked, before the opener", {{1, 2, 5, 1, "CC", 4, 2}, {1, 2, 5, 1, "CC", 1, 1}}, {2}, 2, 1},
+      {"second game played", {{1, 2, 5, 1, "CC", 1, 1}, {1, 2, 5, 1, "CC", 4, 2, 'P'}}, {1}, 1, 0},
+      {"second game put off", {{1, 2, 5, 1, "CC", 1, 1}, {1, 2, 5, 1, "CC", 4, 2, 'D'}}, {1}, 1, 1},
+      {"second game of the pair a day later", {{1, 2, 5, 1, "CC", 1, 1}, {1, 2, 5, 2, "CC", 4, 2}}, {1, 2}, 1, 0},
+      {"an unplayed second game of the pair a day earlier",
+       {{1, 2, 4, 30, "CC", 4, 2}, {1, 2, 5, 1, "CC", 1, 1}, {3, 4, 5, 1, "CC", 2, 1}}, {2, 3}, 2, 0},
+      {"another pair's second game the same day",
+       {{3, 4, 5, 1, "CC", 4, 2}, {1, 2, 5, 1, "CC", 0, 1}, {3, 4, 5, 1, "CC", 1, 1}}, {1, 2, 3}, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(c.games);
+    for (int i : c.marked) Mark(p, i);
+    AutoPlayRun run;
+    run.SuppressEndMessage = 1;
+    ASSERT_EQ(PlayCommandChosen(p, run, false, nullptr), AutoPlayStep::QuickGame);
+    ASSERT_EQ(p.game->CurrentScheduleGame, c.chosen);
+    EXPECT_EQ(run.DoubleheaderSecondGamePending, c.secondPending);
+    EXPECT_EQ(DoubleheaderFlagsOf(p, c.chosen).SecondGamePending, c.secondPending);
+    p.session.GameInProgress = "N";
+  }
+}
+
 // The second game of a doubleheader reads the first game's box-score header before
 // its weather is drawn: it starts from the weather the first game ended in and
 // knows its score, whether each game is committed alone or the date's together.
