@@ -64,9 +64,12 @@ TEST(Journal, NewFilesAppearAndRemovedFilesGoOnlyWithTheCommit) {
   j.AddNewFile(d.path() / "BOX7.BOX", Text("box set"));
   j.RemoveFile(d.path() / "OLD.hal");
   j.RemoveFile(d.path() / "NEVER.hal");  // a file already gone is no failure
-  // Before the commit only the new file's temporary name exists.
+  // Before the commit only the new file's temporary name exists (once its writer
+  // thread has created it).
   EXPECT_FALSE(FileExists(d.path() / "BOX7.BOX"));
   EXPECT_TRUE(FileExists(d.path() / "OLD.hal"));
+  EXPECT_LE(Snapshot(d.path()).size(), 2u);
+  j.Serialize();  // waits for the new file, as the commit does
   EXPECT_EQ(Snapshot(d.path()).size(), 2u);
   j.Commit();
   EXPECT_EQ(ReadWholeFile(d.path() / "BOX7.BOX"), Text("box set"));
