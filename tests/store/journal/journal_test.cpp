@@ -697,6 +697,26 @@ TEST(Journal, CommitsInARowEndWrittenAndLeaveNoDescriptorOpen) {
   EXPECT_EQ(ReadWholeFile(folder / ("BOX" + std::to_string(kDates + 1) + ".BOX")), Text("box " + std::to_string(kDates + 1)));
 }
 
+// A new file's temporary name is created on a writer thread too: one that cannot
+// be created (a name past the file system's limit once its suffix is added) fails
+// the commit as a failed write does, and the folder stays as it was.
+TEST(Journal, ANewFileThatCannotBeCreatedFailsItsCommit) {
+  test::TempDir d;
+  const fs::path folder = d.path();
+  WriteWholeFile(folder / "A", Text("aaaa"));
+  const Folder before = Snapshot(folder);
+  {
+    Journal j(folder);
+    j.WriteAt(folder / "A", 0, Text("1"));
+    j.AddNewFile(folder / "BOX1.BOX", Text("box"));
+    j.AddNewFile(folder / std::string(250, 'F'), Text("film"));
+    EXPECT_THROW(j.Commit(), std::runtime_error);
+  }
+  EXPECT_EQ(Snapshot(folder), before);
+  EXPECT_FALSE(ReplayJournal(folder));
+  EXPECT_EQ(Snapshot(folder), before);
+}
+
 // Writes that fail where they are made, away from the saving thread: a new file
 // that cannot be written fails its commit, which leaves the folder as it was; a
 // file the apply cannot write leaves the committed journal for the next opening,
