@@ -34,6 +34,8 @@ struct FolderIndex {
   std::unordered_map<std::string, std::string> names;  // folded -> actual
 };
 
+// Taken before gIndexMutex when both are held (see HoldFolderChanges).
+std::mutex gChangeMutex;
 std::mutex gIndexMutex;
 std::unordered_map<std::string, FolderIndex> gIndexes;
 std::atomic<long long> gListings{0};
@@ -84,8 +86,10 @@ bool LookUpFolded(const fs::path& folder, const std::string& name, std::string& 
   auto trusted = gIndexes.find(folder.string());
   FolderIndex* checked = nullptr;
   if (round != 0 && trusted != gIndexes.end() && trusted->second.checkedRound == round) checked = &trusted->second;
+  std::unique_lock<std::mutex> changes;
   if (!checked) {
     lock.unlock();
+    changes = HoldFolderChanges();
     std::error_code ec;
     auto stamp = fs::last_write_time(folder, ec);
     if (ec) return false;
@@ -145,6 +149,7 @@ bool AnswerFromCheckedIndex(const fs::path& p, std::uint64_t round, fs::path& ou
     // A folder listed before: one look at its time checks the listing for the rest
     // of the round (and lists it again when another hand changed it).
     lock.unlock();
+    const std::unique_lock<std::mutex> changes = HoldFolderChanges();
     std::error_code ec;
     const auto stamp = fs::last_write_time(fs::path(folder), ec);
     if (ec) return false;
@@ -178,7 +183,10 @@ void NoteAdded(const fs::path& file, FolderTime before) { NoteChange(file, befor
 
 void NoteRemoved(const fs::path& file, FolderTime before) { NoteChange(file, before, false); }
 
+std::unique_lock<std::mutex> HoldFolderChanges() { return std::unique_lock<std::mutex>(gChangeMutex); }
+
 bool RenameNoted(const fs::path& from, const fs::path& to) {
+  const auto changes = HoldFolderChanges();
   const fs::path folder = from.parent_path();
   const bool oneFolder = folder == to.parent_path();
   FolderTime beforeFrom = FolderTimeOf(folder);
@@ -199,6 +207,7 @@ bool RenameNoted(const fs::path& from, const fs::path& to) {
 }
 
 bool RemoveNoted(const fs::path& file) {
+  const auto changes = HoldFolderChanges();
   FolderTime before = FolderTimeOfFile(file);
   std::error_code ec;
   if (!fs::remove(file, ec) || ec) return false;
@@ -208,6 +217,7 @@ bool RemoveNoted(const fs::path& file) {
 }
 
 bool MakeFolderNoted(const fs::path& folder) {
+  const auto changes = HoldFolderChanges();
   FolderTime before = FolderTimeOfFile(folder);
   std::error_code ec;
   if (!fs::create_directory(folder, ec) || ec) return false;

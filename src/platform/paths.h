@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,13 @@ FolderTime FolderTimeOf(const std::filesystem::path& folder);
 FolderTime FolderTimeOfFile(const std::filesystem::path& file);  // of the file's folder
 void NoteAdded(const std::filesystem::path& file, FolderTime before);
 void NoteRemoved(const std::filesystem::path& file, FolderTime before);
+
+// Held from the look at a folder's time before a change to the change's note (the
+// noted changes below hold it themselves), and by the index's own checks of a
+// folder's time: a check that fell between another thread's change and its note
+// would take the change for another hand's and list the folder again. Code that
+// makes a noted change off the thread that looks files up holds it likewise.
+std::unique_lock<std::mutex> HoldFolderChanges();
 
 // The program's own renames, deletes and folder creations, done and noted in one
 // step. Each returns true when it did what it says.

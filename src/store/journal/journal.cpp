@@ -614,8 +614,14 @@ void StartWriteBack(Fd& fd) {
 // of files. Whoever hands writes over waits for them before anything that relies
 // on their bytes (the sync before the commit, the kept copies' notes, a rename or
 // replacement of the file), so the disk ends as it did with the writes made in
-// turn. Only the saving thread opens, creates, renames and removes files, and only
-// it touches the kept copies and the folders' index.
+// turn. Besides the new files' temporary names, which a writer creates (see
+// CreateForWrite), only the saving thread opens, creates, renames and removes
+// files, and only it touches the kept copies.
+//
+// Waking a sleeping writer is a call into the kernel that costs the saving thread
+// more than the rest of a hand-over: a game's new files are handed over without
+// one, and the game's last hand-over (or a wait for them) wakes a writer, which
+// takes the queued writes in turn.
 class FileWriters {
  public:
   class Task {
@@ -635,8 +641,9 @@ class FileWriters {
   // steps (each write then happens at its own step, in order).
   static bool Threaded() { return !forkedAway.load(std::memory_order_relaxed) && !stepHook.load(); }
 
-  // Runs `task` on a writer thread, counted in `batch`.
-  void Hand(PendingWrites& batch, std::unique_ptr<Task> task) {
+  // Runs `task` on a writer thread, counted in `batch`. Without `wake` it waits in
+  // the queue for the next hand-over that wakes a writer, or for `Wake`.
+  void Hand(PendingWrites& batch, std::unique_ptr<Task> task, bool wake = true) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (!running_) {
@@ -646,6 +653,17 @@ class FileWriters {
       }
       ++batch.left;
       queue_.push_back(Job{&batch, std::move(task)});
+      unwoken_ = !wake;
+    }
+    if (wake) wake_.notify_one();
+  }
+
+  // Wakes a writer for the tasks handed over without waking one.
+  void Wake() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!unwoken_) return;
+      unwoken_ = false;
     }
     wake_.notify_one();
   }
@@ -658,10 +676,17 @@ class FileWriters {
       if (batch.left > 0 && batch.owner != ::getpid())
         throw std::runtime_error("new files left unwritten by the process this one was forked from");
     } else {
-      std::unique_lock<std::mutex> lock(mutex_);
-      done_.wait(lock, [&] { return batch.left == 0; });
+      Settle(batch);
     }
     if (batch.failure) std::rethrow_exception(std::exchange(batch.failure, nullptr));
+  }
+
+  // Waits until every task of `batch` is done, leaving a failure for `Await`.
+  void Settle(PendingWrites& batch) {
+    if (forkedAway.load(std::memory_order_relaxed)) return;
+    Wake();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return batch.left == 0; });
   }
 
   // Storage for a new file's bytes, kept from file to file: a date's films and box
@@ -721,23 +746,28 @@ class FileWriters {
   std::deque<Job> queue_;
   std::vector<Bytes> buffers_;
   bool running_ = false;
+  bool unwoken_ = false;  // the queue's last task was handed over without a wake
   // Set in a child forked after the threads started.
   static inline std::atomic<bool> forkedAway{false};
 };
 
-// A new file's bytes written under its temporary name, and its write-back started.
+int CreateForWrite(const fs::path& file, int flags, Fd& fd);
+
+// A new file created under its temporary name, its bytes written, and its
+// write-back started.
 class NewFileWrite final : public FileWriters::Task {
  public:
-  NewFileWrite(Fd fd, Bytes content, fs::path temp, bool writeBack)
-      : fd_(std::move(fd)), content_(std::move(content)), temp_(std::move(temp)), writeBack_(writeBack) {}
+  NewFileWrite(Bytes content, fs::path temp, bool writeBack)
+      : content_(std::move(content)), temp_(std::move(temp)), writeBack_(writeBack) {}
   ~NewFileWrite() override { FileWriters::Get().GiveBuffer(std::move(content_)); }
   void Run() override {
-    WriteAll(fd_.get(), content_, 0, temp_);
-    if (writeBack_) StartWriteBack(fd_);
+    Fd fd;
+    if (CreateForWrite(temp_, O_WRONLY | O_TRUNC, fd) < 0) Fail("cannot create", temp_);
+    WriteAll(fd.get(), content_, 0, temp_);
+    if (writeBack_) StartWriteBack(fd);
   }
 
  private:
-  Fd fd_;
   Bytes content_;
   fs::path temp_;
   bool writeBack_;
@@ -766,19 +796,27 @@ const std::string kAheadJournalName = std::string(kJournalFileName) + kNewFileTe
 // The files it opens are nearly always new ones (a journal, a new file's temporary
 // name), so creating it is tried first: whether it was there is then the kernel's
 // answer, with no probe before it.
-// The file's bytes are the caller's to write from here on: a look taken of it, or a
-// kept copy, is dropped.
-int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
+// It leaves the kept copies alone (they are the saving thread's), so a writer thread
+// may call it; see OpenForWrite. It holds the folder's changes from its look at the
+// folder's time to its note: no other noted change, nor a check of the index, falls
+// in between (either would cost a listing of a folder of thousands of files).
+int CreateForWrite(const fs::path& file, int flags, Fd& fd) {
+  const auto changes = HoldFolderChanges();
   const FolderTime before = FolderTimeOfFile(file);
   fd.Open(file, flags | O_CREAT | O_EXCL);
   if (fd.ok()) {
     NoteAdded(file, before);
-    NoteFileChanged(file);
     return fd.get();
   }
   if (errno != EEXIST) return -1;
   fd.Open(file, flags | O_CREAT);
-  if (fd.ok()) NoteFileChanged(file);
+  return fd.get();
+}
+
+// CreateForWrite on the saving thread. The file's bytes are the caller's to write
+// from here on: a look taken of it, or a kept copy, is dropped.
+int OpenForWrite(const fs::path& file, int flags, Fd& fd) {
+  if (CreateForWrite(file, flags, fd) >= 0) NoteFileChanged(file);
   return fd.get();
 }
 
@@ -1311,18 +1349,18 @@ void Journal::AddNewFile(const fs::path& file, Bytes&& content) {
   const std::string name = NameIn(file);
   const fs::path temp = folder_ / (name + kNewFileTempSuffix);
   newFiles_.push_back(temp);
-  {
-    Step();
-    Fd fd;
-    OpenForWrite(temp, O_WRONLY | O_TRUNC, fd);
-    if (!fd.ok()) Fail("cannot create", temp);
-    const bool writeBack = !Unpublished(folder_);
-    if (FileWriters::Threaded()) {
-      if (!pending_) pending_ = std::make_shared<PendingWrites>();
-      FileWriters::Get().Hand(*pending_, std::make_unique<NewFileWrite>(std::move(fd), std::move(content), temp, writeBack));
-    } else {
-      NewFileWrite(std::move(fd), std::move(content), temp, writeBack).Run();
-    }
+  Step();
+  // The file is the writer's to create: what was kept of it goes now.
+  NoteFileChanged(temp);
+  const bool writeBack = !Unpublished(folder_);
+  if (FileWriters::Threaded()) {
+    // The writer is woken by the game's last hand-over (WriteAhead) or the commit's
+    // wait; creating the file in a folder of thousands costs about as much as
+    // writing its bytes, and the saving thread does neither.
+    if (!pending_) pending_ = std::make_shared<PendingWrites>();
+    FileWriters::Get().Hand(*pending_, std::make_unique<NewFileWrite>(std::move(content), temp, writeBack), false);
+  } else {
+    NewFileWrite(std::move(content), temp, writeBack).Run();
   }
   entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
 }
@@ -1338,11 +1376,18 @@ void Journal::AwaitNewFiles() {
 }
 
 void Journal::WriteAhead() {
-  if (entries_.size() < 2 || aheadEntries_ + 1 >= entries_.size() || !FileWriters::Threaded()) return;
+  if (!FileWriters::Threaded()) return;
+  if (entries_.size() < 2 || aheadEntries_ + 1 >= entries_.size()) {
+    FileWriters::Get().Wake();  // for the new files handed over since the last
+    return;
+  }
   if (aheadFd_ < 0) {
     Fd fd;
     OpenForWrite(folder_ / kAheadJournalName, O_WRONLY | O_TRUNC, fd);
-    if (!fd.ok()) return;  // the commit writes the journal whole
+    if (!fd.ok()) {
+      FileWriters::Get().Wake();
+      return;  // the commit writes the journal whole
+    }
     aheadFd_ = fd.Release();
     aheadEntries_ = 0;
     aheadBytes_ = sizeof kMagic + 8;
@@ -1381,6 +1426,9 @@ void Journal::DropNewFiles() {
 }
 
 Bytes Journal::Serialize() const {
+  // As with a commit, the new files the bytes rename into place are written before
+  // the bytes are handed out (a failure among them is still the commit's).
+  if (pending_) FileWriters::Get().Settle(*pending_);
   std::size_t size = sizeof kMagic + 16;
   for (const auto& e : entries_) size += 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16 + e.Data.size();
   Bytes out;

@@ -70,10 +70,10 @@ class Journal {
   // A new file: `content` is written under the journal's temporary name for `file`
   // (synced with the journal, before the commit), which the apply renames into
   // place. Until the commit nothing but that temporary file exists; a replay that
-  // finds no committed journal removes it. The temporary file is created at once;
-  // its bytes are written on a writer thread while the caller goes on, and the
-  // commit waits for them (a write that failed fails the commit, which then
-  // changes nothing).
+  // finds no committed journal removes it. The temporary file is created and its
+  // bytes written on a writer thread while the caller goes on, and the commit waits
+  // for them (a create or write that failed fails the commit, which then changes
+  // nothing).
   void AddNewFile(const std::filesystem::path& file, const Bytes& content);
   void AddNewFile(const std::filesystem::path& file, Bytes&& content);
   // `file` is deleted by the apply (a file already gone is no failure).

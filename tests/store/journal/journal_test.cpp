@@ -64,9 +64,12 @@ TEST(Journal, NewFilesAppearAndRemovedFilesGoOnlyWithTheCommit) {
   j.AddNewFile(d.path() / "BOX7.BOX", Text("box set"));
   j.RemoveFile(d.path() / "OLD.hal");
   j.RemoveFile(d.path() / "NEVER.hal");  // a file already gone is no failure
-  // Before the commit only the new file's temporary name exists.
+  // Before the commit only the new file's temporary name exists (once its writer
+  // thread has created it).
   EXPECT_FALSE(FileExists(d.path() / "BOX7.BOX"));
   EXPECT_TRUE(FileExists(d.path() / "OLD.hal"));
+  EXPECT_LE(Snapshot(d.path()).size(), 2u);
+  j.Serialize();  // waits for the new file, as the commit does
   EXPECT_EQ(Snapshot(d.path()).size(), 2u);
   j.Commit();
   EXPECT_EQ(ReadWholeFile(d.path() / "BOX7.BOX"), Text("box set"));
@@ -692,6 +695,26 @@ TEST(Journal, CommitsInARowEndWrittenAndLeaveNoDescriptorOpen) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   for (int f = 0; f < kFiles; ++f) EXPECT_EQ(ReadWholeFile(folder / ("F" + std::to_string(f))), expected(f, kDates + 2)) << f;
   EXPECT_EQ(ReadWholeFile(folder / ("BOX" + std::to_string(kDates + 1) + ".BOX")), Text("box " + std::to_string(kDates + 1)));
+}
+
+// A new file's temporary name is created on a writer thread too: one that cannot
+// be created (a name past the file system's limit once its suffix is added) fails
+// the commit as a failed write does, and the folder stays as it was.
+TEST(Journal, ANewFileThatCannotBeCreatedFailsItsCommit) {
+  test::TempDir d;
+  const fs::path folder = d.path();
+  WriteWholeFile(folder / "A", Text("aaaa"));
+  const Folder before = Snapshot(folder);
+  {
+    Journal j(folder);
+    j.WriteAt(folder / "A", 0, Text("1"));
+    j.AddNewFile(folder / "BOX1.BOX", Text("box"));
+    j.AddNewFile(folder / std::string(250, 'F'), Text("film"));
+    EXPECT_THROW(j.Commit(), std::runtime_error);
+  }
+  EXPECT_EQ(Snapshot(folder), before);
+  EXPECT_FALSE(ReplayJournal(folder));
+  EXPECT_EQ(Snapshot(folder), before);
 }
 
 // Writes that fail where they are made, away from the saving thread: a new file
