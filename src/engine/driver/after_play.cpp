@@ -1,6 +1,7 @@
 #include "engine/driver/after_play.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -63,9 +64,19 @@ void CreditBatterFaced(Program& p) {
   CountBatterFaced(p, g.FieldingSide, g.PitcherIndex);
 }
 
-// Trim(s) written into `out`, whose storage is reused: the film's lines and the
-// last play's names are kept again after every play.
-void AssignTrimmed(std::string& out, const std::string& s) { out.assign(TrimmedView(s)); }
+// Trim(s) written into `out`, whose storage is reused: the film's lines are kept
+// again after every play. A page taken back from an earlier game mostly holds a
+// line at least as long where this play's goes, and that text is written over in
+// place and cut to length, without the general replacement's checks.
+void AssignTrimmed(std::string& out, const std::string& s) {
+  const std::string_view t = TrimmedView(s);
+  if (t.size() <= out.size() && !t.empty()) {
+    std::memcpy(out.data(), t.data(), t.size());  // out is a page's line, s a play's
+    out.resize(t.size());
+  } else {
+    out.assign(t);
+  }
+}
 
 // 5. A no-hitter (or a perfect game) completed.
 void RemarkNoHitter(Program& p) { AddNoHitterLine(p); }

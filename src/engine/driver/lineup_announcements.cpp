@@ -37,21 +37,21 @@ int PositionOfMark(const PositionMark& mark) {
 }
 
 // A note repeats an earlier one when it is the same, the same move in another
-// inning, or the same player's move told in a shorter form.
-bool RepeatsNote(const GameState& g, int side, const std::string& note, const std::string& lastName) {
-  std::string t = Trim(note);
-  std::size_t head = std::min(t.size(), Trim(lastName).size() + 12);
+// inning, or the same player's move told in a shorter form. The notes are read
+// trimmed in place: most moves asked about were told before.
+bool RepeatsNote(const GameState& g, int side, std::string_view note, const std::string& lastName) {
+  const std::string_view t = TrimmedView(note);
+  std::size_t head = std::min(t.size(), TrimmedView(lastName).size() + 12);
   for (int n = 1; n <= g.LineupChangeCount[side] && n <= kMaxLineupChanges; ++n) {
-    std::string earlier = Trim(g.LineupChangeText[side][n]);
+    const std::string_view earlier = TrimmedView(g.LineupChangeText[side][n]);
     if (earlier == t) return true;
-    if (t.size() > 3 && earlier.compare(0, t.size() - 3, t, 0, t.size() - 3) == 0 && earlier.size() >= t.size() - 3) {
+    if (t.size() > 3 && earlier.compare(0, t.size() - 3, t.substr(0, t.size() - 3)) == 0 && earlier.size() >= t.size() - 3) {
       return true;
     }
-    if (earlier.size() >= head && earlier.compare(0, head, t, 0, head) == 0) return true;
+    if (earlier.size() >= head && earlier.compare(0, head, t.substr(0, head)) == 0) return true;
   }
   return false;
 }
-
 
 // The mark of position q (0..12) as the box score writes it.
 PositionMark MarkOf(int q) { return q >= 0 && q <= 12 ? kPositionMarks[q] : PositionMark(); }
@@ -189,7 +189,12 @@ bool FieldingSideHasHole(GameState& g) {
 void NotePositionMove(Program& p, int side, int player, int position) {
   GameState& g = Game(p);
   const PlayerRecord& r = SidePlayer(p, side, player);
-  std::string note = Trim(r.ShortName) + " moved to " + PositionAbbreviation(position) + " in the " + Driver(p).InningLabel;
+  // Most moves asked about were told before, so the note is put together in storage
+  // kept from the last one and only copied out when it is new.
+  thread_local std::string note;
+  const std::string_view name = TrimmedView(r.ShortName);
+  const std::string_view where = position >= 0 && position <= 12 ? kPositionMarks[position].View() : std::string_view();
+  note.assign(name).append(" moved to ").append(where).append(" in the ").append(Driver(p).InningLabel);
   if (RepeatsNote(g, side, note, r.LastName)) return;
   if (g.LineupChangeCount[side] < kMaxLineupChanges) {
     ++g.LineupChangeCount[side];

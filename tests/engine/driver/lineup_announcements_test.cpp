@@ -6,6 +6,8 @@
 #include "engine/driver/lineup_announcements.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
+#include "engine/session/play_log.h"
+#include "platform/bytes.h"
 #include "program/program.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -40,6 +42,45 @@ TEST(AnnounceLineupChanges, TheInningLabelIsTheInningsOrdinal) {
   g.Inning = 13;
   AnnounceLineupChanges(p);
   EXPECT_EQ(g.driver.InningLabel, "13th");
+}
+
+// A move is noted once: told again, or the same move in another inning, it adds
+// nothing; another player's move is told and logged.
+TEST(NotePositionMove, TellsEachMoveOnce) {
+  test::TestProgram t;
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  StartHeadlessGame(p);
+  GameState& g = *p.game;
+  const int a = g.BattingOrder[1][1];
+  const int b = g.BattingOrder[1][2];
+  ASSERT_NE(Trim(SidePlayer(p, 1, a).ShortName), Trim(SidePlayer(p, 1, b).ShortName));
+  g.LineupChangeCount[1] = 0;
+  struct Case {
+    int player, position;
+    const char* label;
+    bool told;
+  };
+  const Case cases[] = {{a, 7, "5th", true}, {a, 7, "5th", false}, {a, 7, "12th", false},
+                        {b, 3, "6th", true}, {b, 3, "7th", false}, {b, 3, "6th", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.player) + " to " + std::to_string(c.position) + " in the " + c.label);
+    g.driver.InningLabel = c.label;
+    const int notes = g.LineupChangeCount[1];
+    const int logged = g.PlayLogCount;
+    NotePositionMove(p, 1, c.player, c.position);
+    if (!c.told) {
+      EXPECT_EQ(g.LineupChangeCount[1], notes);
+      EXPECT_EQ(g.PlayLogCount, logged);
+      continue;
+    }
+    const std::string name = Trim(SidePlayer(p, 1, c.player).ShortName);
+    const std::string where = PositionAbbreviation(c.position);
+    ASSERT_EQ(g.LineupChangeCount[1], notes + 1);
+    EXPECT_EQ(g.LineupChangeText[1][notes + 1], name + " moved to " + where + " in the " + c.label);
+    ASSERT_EQ(g.PlayLogCount, logged + 1);
+    EXPECT_EQ(CurrentPlayLogEntry(g).LogText, ">" + name + " playing " + where);
+  }
 }
 
 // Between plays the fielding side's lineup is looked over for a hole. A whole
