@@ -115,8 +115,13 @@ void SetStartTime(Program& p, GameState& g, int visitor, int home) {
   // The entries past the table read as empty, and an empty entry has no teams.
   const auto& table = p.calendar->ScheduleTable;
   const int count = std::min(ScheduledGameCount(p), static_cast<int>(table.size()) - 1);
-  // Second games are few, so that is asked first.
+  // Second games are few, so that is asked first. The walk reads one byte of each
+  // entry, some 370 bytes apart: a memory line apiece, which the set-up of the game
+  // has long pushed out of the caches, and the processor's own look-ahead stops at
+  // every page's end. So the line of an entry well ahead is asked for at each step.
+  constexpr int kAhead = 48;
   for (int k = 1; k <= count; ++k) {
+    if (k + kAhead <= count) __builtin_prefetch(&table[static_cast<std::size_t>(k + kAhead)].GameNumberOfDay);
     const ScheduleGameRecord& other = table[static_cast<std::size_t>(k)];
     if (other.GameNumberOfDay == 2 && k != g.CurrentScheduleGame && other.ScheduledMonth == g.ScheduleMonth &&
         other.ScheduledDay == g.ScheduleDay && other.GameTeamNumbers[1] == visitor && other.GameTeamNumbers[2] == home) {
