@@ -16,8 +16,8 @@ bool IsBuntCode(std::string_view code) {
   using namespace std::string_view_literals;
   return code == "GOODBUNT"sv || code == "BADBUNT"sv || code == "BUNT"sv;
 }
-bool IsBunt(const BattedBallContext& c) { return c.BuntOn || IsBuntCode(c.PlayResult); }
-bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
+bool IsBunt(const BattedBallContext& c) { return c.BuntOn || IsBuntCode(c.PlayResult.View()); }
+bool HasBase(const InlineCode<7>& bases, char base) { return bases.View().find(base) != std::string_view::npos; }
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 // Weights are whole numbers: a product is rounded half to even.
@@ -46,7 +46,7 @@ bool OffForm(Draws& r, const BattedBallContext& c) {
 
 // Fielders whose replay chances run ahead of their real ones get fewer balls.
 void ReplayChanceDrift(Program& p, const BattedBallContext& c, std::array<int, 10>& w) {
-  const std::string_view code = c.PlayResult;
+  const std::string_view code = c.PlayResult.View();
   bool grounder = code == "GB";
   if (!grounder && code != "PO" && code != "LO") return;
   for (int pos = 1; pos <= 6; ++pos) {
@@ -89,7 +89,7 @@ void BuntWeights(Program& p, const BattedBallContext& c, std::array<int, 10>& w)
   W(w, 4) = 1;
   W(w, 5) = 12;
   W(w, 6) = 1;
-  const std::string& in = c.InfieldDefense;
+  const CallCode& in = c.InfieldDefense;
   if (in == "IN" || in == "CORNERS") {
     W(w, 3) = 40;
     W(w, 5) = 40;
@@ -303,7 +303,7 @@ void PickInfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail
   std::array<int, 10>& w = d.FielderWeights;
   w.fill(0);
   d.FielderPosition = 0;
-  const std::string_view code = c.PlayResult;
+  const std::string_view code = c.PlayResult.View();
   W(w, 1) = 8;
   W(w, 2) = code == "PO" ? 20 : 2;
   if (c.BuntOn) {
@@ -406,7 +406,7 @@ void PickOutfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetai
 }
 
 void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
-  const std::string_view code = c.PlayResult;
+  const std::string_view code = c.PlayResult.View();
   // 1. The fielder.
   if (code == "PO" || code == "POE") {
     PickInfieldFielder(p, c, d);

@@ -14,14 +14,16 @@ namespace bb {
 
 struct Program;
 
+// The codes are held inline, as the game holds them: the context is gathered for
+// every ball in play and again for a handler's redraws, and copies no text.
 struct BattedBallContext {
-  std::string PlayResult;
+  ResultCode PlayResult;
   bool BuntOn = false, SqueezeOn = false;
-  std::string BuntHitCall;  // "BUNT-HIT" for a bunt for a hit
+  CallCode BuntHitCall;  // "BUNT-HIT" for a bunt for a hit
   bool HitAndRunOn = false, RunAndHitOn = false;
   bool BangBang = false;
-  std::string InfieldDefense = "NORMAL", OutfieldDefense = "NORMAL";
-  std::string BasesOccupied;
+  CallCode InfieldDefense = "NORMAL", OutfieldDefense = "NORMAL";
+  InlineCode<7> BasesOccupied;  // the occupied bases' digits ("13")
   int Outs = 0;
   int BatterHand = 2;  // 1 left, 2 right (the pitcher's split of the matchup)
   double HitRate = 0, HomeRunRate = 0;

@@ -493,7 +493,7 @@ BattedBallContext GatherBattedBallContext(Program& p) {
   c.PlayResult = g.PlayResult;
   c.BuntOn = g.BuntOn == "Y";
   c.SqueezeOn = g.driver.SqueezeOn == "Y";
-  c.BuntHitCall = g.driver.BuntCall == "HIT" ? "BUNT-HIT" : "";
+  if (g.driver.BuntCall == "HIT") c.BuntHitCall = "BUNT-HIT";
   c.HitAndRunOn = g.driver.HitAndRunOn == "Y";
   c.RunAndHitOn = g.driver.RunAndHitOn == "Y";
   c.BangBang = g.play.BangBangFlag == "Y";
