@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "program/program.h"
 #include "engine/stats/random_draws.h"
@@ -355,10 +357,10 @@ double PaceFactor(const Profile& x, const PitcherRestFacts& f, const GameDayInpu
   return 1;
 }
 
-void PaceForRest(PlayerRecord& r, Profile& x, const PitcherRestFacts& f, const GameDayInputs& in,
-                 const EraRecordTable& era, Work& w) {
-  int year = std::clamp(x.YEAR, 1880, 2100);
-  double e = EraSeasonGamesOf(era, 1, year) * in.ShortSeasonScale;
+// `eraGames`: the season's games in the era table for his year (EraGamesOf).
+void PaceForRest(PlayerRecord& r, Profile& x, const PitcherRestFacts& f, const GameDayInputs& in, double eraGames,
+                 Work& w) {
+  double e = eraGames * in.ShortSeasonScale;
   if (e > 20 && e < 200) w.PACE = w.PACE * 162 / e;
   double pf = PaceFactor(x, f, in, w);
   PitchingTotalsLine& real = r.PitchingTotals[kRealKind - 1];
@@ -422,13 +424,14 @@ void RelieversAndBounds(const Profile& x, const PitcherRestFacts& f, const GameD
   w.TODAY = std::min(w.TODAY, EraStaminaCap(x.YEAR));
 }
 
-}  // namespace
+double EraGamesOf(const EraRecordTable& era, const Profile& x) {
+  return EraSeasonGamesOf(era, 1, std::clamp(x.YEAR, 1880, 2100));
+}
 
-PitcherRestResult EstimatePitchCount(PlayerRecord& r, const PitcherRestFacts& facts, const GameDayInputs& in,
-                                     const EraRecordTable& era) {
+// The count from the profile read from his record (x.G != 0).
+PitcherRestResult EstimateFromProfile(PlayerRecord& r, Profile x, const PitcherRestFacts& facts,
+                                      const GameDayInputs& in, double eraGames) {
   PitcherRestResult result;
-  Profile x = ReadProfile(r, facts, in);
-  if (x.G == 0) return result;
   bool second = facts.SecondGame;
   Work w;
   ProfileValues(x, w);
@@ -439,7 +442,7 @@ PitcherRestResult EstimatePitchCount(PlayerRecord& r, const PitcherRestFacts& fa
   RotationRule(x, second, w);
   MostDatesPitched(x, second, w);
   TodaysCount(r, x, facts, second, w);
-  PaceForRest(r, x, facts, in, era, w);
+  PaceForRest(r, x, facts, in, eraGames, w);
   RestRules(x, w);
   RelieversAndBounds(x, facts, in, w);
   result.EstimatedPitchCount = static_cast<int>(RoundUpTo5(w.TODAY));
@@ -448,6 +451,80 @@ PitcherRestResult EstimatePitchCount(PlayerRecord& r, const PitcherRestFacts& fa
     r.PermanentEpcMarker = 9;
   }
   return result;
+}
+
+// What a pitcher's count is worked out from besides his profile: the other fields
+// of his record, his facts, the day's flags and the era's season length. Laid out
+// without padding, so that equal bytes are equal inputs.
+struct EstimateExtras {
+  double ShortSeasonScale = 0, EraGames = 0;
+  std::int32_t UsageLimitInnings = 0, UsageLimitGames = 0, FormLevel = 0;
+  std::int32_t Bullpen = 0, PlayoffGamesPitched = 0, Flags = 0;
+};
+static_assert(sizeof(EstimateExtras) == 2 * sizeof(double) + 6 * sizeof(std::int32_t));
+static_assert(sizeof(Profile) == 18 * sizeof(double) + 2 * sizeof(int));
+
+EstimateExtras EstimateExtrasOf(const PlayerRecord& r, const PitcherRestFacts& f, const GameDayInputs& in,
+                                double eraGames) {
+  const int flags = (f.SecondGame ? 1 : 0) | (f.PlannedStarter ? 2 : 0) | (in.LeagueGame ? 4 : 0) |
+                    (in.PlayoffGame ? 8 : 0) | (in.AlternateReality ? 16 : 0) | (in.GameInProgress ? 32 : 0) |
+                    (in.ExhibitionGame ? 64 : 0);
+  return {.ShortSeasonScale = in.ShortSeasonScale,
+          .EraGames = eraGames,
+          .UsageLimitInnings = r.UsageLimitInnings,
+          .UsageLimitGames = r.UsageLimitGames,
+          .FormLevel = r.FormLevel,
+          .Bullpen = f.Bullpen,
+          .PlayoffGamesPitched = f.PlayoffGamesPitched,
+          .Flags = flags};
+}
+
+// A roster place's last count, with what it was worked out from. A game's set-up
+// works out every pitcher's count when his team is loaded and again once both teams
+// are: mostly from the very same inputs. The count is a function of those inputs
+// alone (no draws), so equal inputs, compared bit for bit, give it back. Only a
+// count whose working wrote nothing to the record is kept (real starts not above
+// real games, the one-time reset made), so taking it leaves the record as working
+// it out would.
+struct KeptEstimate {
+  bool known = false;
+  Profile profile;
+  EstimateExtras extras;
+  PitcherRestResult result;
+};
+
+bool WritesNothing(const PlayerRecord& r) {
+  const PitchingTotalsLine& real = r.PitchingTotals[kRealKind - 1];
+  return real.GamesStarted <= real.GamesPitched && r.PermanentEpcMarker == 9;
+}
+
+PitcherRestResult EstimatePitchCountKept(KeptEstimate& kept, PlayerRecord& r, const PitcherRestFacts& facts,
+                                         const GameDayInputs& in, const EraRecordTable& era) {
+  const Profile x = ReadProfile(r, facts, in);
+  if (x.G == 0) return PitcherRestResult{};
+  const double eraGames = EraGamesOf(era, x);
+  if (!WritesNothing(r)) {
+    kept.known = false;
+    return EstimateFromProfile(r, x, facts, in, eraGames);
+  }
+  const EstimateExtras extras = EstimateExtrasOf(r, facts, in, eraGames);
+  if (kept.known && std::memcmp(&kept.profile, &x, sizeof x) == 0 &&
+      std::memcmp(&kept.extras, &extras, sizeof extras) == 0)
+    return kept.result;
+  kept.result = EstimateFromProfile(r, x, facts, in, eraGames);
+  kept.profile = x;
+  kept.extras = extras;
+  kept.known = true;
+  return kept.result;
+}
+
+}  // namespace
+
+PitcherRestResult EstimatePitchCount(PlayerRecord& r, const PitcherRestFacts& facts, const GameDayInputs& in,
+                                     const EraRecordTable& era) {
+  const Profile x = ReadProfile(r, facts, in);
+  if (x.G == 0) return PitcherRestResult{};
+  return EstimateFromProfile(r, x, facts, in, EraGamesOf(era, x));
 }
 
 // ---- The dates and the team.
@@ -559,6 +636,9 @@ void ComputePitcherRestAndFatigue(Program& p, int slot, const GameDayInputs& in)
   if (!DatesFixed(w)) return;
   CopyPreviousPitches(w, slot);
 
+  // The pitchers' last counts by slot and place, kept on the thread that sets up
+  // games (the only one that works counts out).
+  static SlotTable<KeptEstimate> kept;
   PitcherRestFacts facts;
   facts.Bullpen = BullpenUsedYesterday(w, slot, in.SlotTeam);
   facts.SecondGame = SecondGameOfScheduledDoubleHeader(in);
@@ -575,7 +655,7 @@ void ComputePitcherRestAndFatigue(Program& p, int slot, const GameDayInputs& in)
     facts.PlayoffGamesPitched = w.PlayerPlayoffTable[slot][i].PlayoffPitchingTotals.GamesPitched;
     facts.PlannedStarter = in.PlannedStarter[static_cast<std::size_t>(i)];
     w.OverallPitchesPerBatter[slot][i] = facts.PitchesPerBatter;
-    PitcherRestResult result = EstimatePitchCount(r, facts, in, p.era->EraTable);
+    PitcherRestResult result = EstimatePitchCountKept(kept[slot][i], r, facts, in, p.era->EraTable);
     w.UsageLimitReached[slot][i] = result.UsageLimitReached ? 1 : 0;
     w.EstimatedPitchCount[slot][i] = result.EstimatedPitchCount;
     w.PitchCountLimit[slot][i] = result.EstimatedPitchCount;

@@ -200,30 +200,35 @@ TEST(GamedayPreviousDates, NothingOutsideAGame) {
   EXPECT_EQ(t.p().working->PreviousDateDay[4], 0);
 }
 
-// A slot with team 5's pitchers and one player of another team.
+// Slot 1 with team 5's pitchers (a starter in place 1, a reliever in place 2) and
+// one player of another team.
+void FillTeamRestSlot(Program& p) {
+  test::SetEraRow(p, 1, 2015, 162);
+  p.working->SlotTeamNumber[1] = 5;
+  auto add = [&p](int index, PlayerRecord r) {
+    r.PlayerTeamNumber = 5;
+    test::PutInSlot(p, 1, index, r);
+    p.working->PlayerSeasonGames[1][index] = 162;
+  };
+  add(1, Starter());
+  add(2, Reliever());
+  PlayerRecord other = Reliever();
+  other.PlayerTeamNumber = 6;
+  test::PutInSlot(p, 1, 3, other);
+  p.working->EstimatedPitchCount[1][3] = 55;
+}
+
+GameDayInputs TeamRestInputs() {
+  GameDayInputs in = LeagueGameDay();
+  in.PitchesPerBatter.fill(3.9);
+  return in;
+}
+
 class GamedayTeamRest : public ::testing::Test {
  protected:
-  GamedayTeamRest() {
-    test::SetEraRow(p(), 1, 2015, 162);
-    p().working->SlotTeamNumber[1] = 5;
-    Add(1, Starter());
-    Add(2, Reliever());
-    PlayerRecord other = Reliever();
-    other.PlayerTeamNumber = 6;
-    test::PutInSlot(p(), 1, 3, other);
-    p().working->EstimatedPitchCount[1][3] = 55;
-  }
+  GamedayTeamRest() { FillTeamRestSlot(p()); }
   Program& p() { return t.p(); }
-  void Add(int index, PlayerRecord r) {
-    r.PlayerTeamNumber = 5;
-    test::PutInSlot(p(), 1, index, r);
-    p().working->PlayerSeasonGames[1][index] = 162;
-  }
-  GameDayInputs Inputs() {
-    GameDayInputs in = LeagueGameDay();
-    in.PitchesPerBatter.fill(3.9);
-    return in;
-  }
+  GameDayInputs Inputs() { return TeamRestInputs(); }
   test::TestProgram t;
 };
 
@@ -305,6 +310,67 @@ TEST_F(GamedayTeamRest, SkippedWhenNothingMayBeComputed) {
     c.change(in);
     ComputePitcherRestAndFatigue(p(), 1, in);
     EXPECT_EQ(p().working->EstimatedPitchCount[1][3], 55);
+  }
+}
+
+// A game's set-up works the counts out when each team is loaded and again once both
+// are, mostly from the same inputs. Whatever changed in between, the second working
+// gives what a working from the changed inputs alone gives.
+TEST(GamedayTeamRestTwice, SecondWorkingFollowsWhatChanged) {
+  struct Case {
+    const char* name;
+    void (*change)(Program&, GameDayInputs&);
+    bool countsChange = true;  // the change alone gives other counts
+  };
+  const Case cases[] = {
+      {"nothing", [](Program&, GameDayInputs&) {}, false},
+      {"form level", [](Program& p, GameDayInputs&) { p.working->PlayerTable[1][1].FormLevel = 1; }},
+      {"usage limits",
+       [](Program& p, GameDayInputs&) {
+         p.working->PlayerTable[1][2].UsageLimitInnings = 10;
+         p.working->PlayerTable[1][2].UsageLimitGames = 5;
+       }},
+      {"pitched the day before",
+       [](Program& p, GameDayInputs&) { AddPitchesOnDate(p.working->PitchCountTable[1][1], 6, 9, 90); }},
+      {"pitches per batter", [](Program&, GameDayInputs& in) { in.PitchesPerBatter[1] = 2.0; }},
+      {"playoff game",
+       [](Program&, GameDayInputs& in) {
+         in.LeagueGame = false;
+         in.PlayoffGame = true;
+       }},
+      // The working repairs the record: nothing is taken from before.
+      {"real starts above real games",
+       [](Program& p, GameDayInputs&) { p.working->PlayerTable[1][1].PitchingTotals[kRealKind - 1].GamesStarted = 40; },
+       false}};
+  struct Counts {
+    int starter, reliever;
+    bool relieverLimitReached;
+    bool operator==(const Counts&) const = default;
+  };
+  auto work = [](Program& p, const GameDayInputs& in) {
+    p.rng.Seed(7);
+    ComputePitcherRestAndFatigue(p, 1, in);
+    const WorkingSet& w = *p.working;
+    return Counts{w.EstimatedPitchCount[1][1], w.EstimatedPitchCount[1][2], w.UsageLimitReached[1][2] != 0};
+  };
+  test::TestProgram unchanged;
+  FillTeamRestSlot(unchanged.p());
+  const Counts before = work(unchanged.p(), TeamRestInputs());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram fresh;
+    FillTeamRestSlot(fresh.p());
+    GameDayInputs freshIn = TeamRestInputs();
+    c.change(fresh.p(), freshIn);
+    const Counts alone = work(fresh.p(), freshIn);
+
+    test::TestProgram twice;
+    FillTeamRestSlot(twice.p());
+    work(twice.p(), TeamRestInputs());
+    GameDayInputs twiceIn = TeamRestInputs();
+    c.change(twice.p(), twiceIn);
+    EXPECT_EQ(work(twice.p(), twiceIn), alone);
+    EXPECT_EQ(!(alone == before), c.countsChange);
   }
 }
 
