@@ -183,6 +183,9 @@ void SettleLeader(GameState& g) {
 // The home call's game-level writes.
 void PostGameFiles(Program& p, Journal& j) {
   GameState& g = *p.game;
+  // The film's bytes are laid out on the work crew while the rest is posted.
+  GameFilmAhead film;
+  StartGameFilm(p, film);
   const bool exhibition = p.session.GameKind == "E";
   if (!exhibition) {
     // The number again at this moment; nothing appends between the two calls.
@@ -206,7 +209,7 @@ void PostGameFiles(Program& p, Journal& j) {
     UpdatePlayoffSeries(p, j);
   }
   if (!exhibition) PostStandingsSnapshots(p, j);
-  QueueGameFilm(p, j);
+  QueueGameFilm(p, j, &film);
   // The game's saved sets go with the same commit, after everything else.
   if (g.SavedGameFilesExist == 1)
     for (const std::string& name : CurrentGameSavedFiles(p)) j.RemoveFile(p.LeagueFile(name));

@@ -362,6 +362,21 @@ fs::path ResolveOnDisk(const fs::path& p) {
 
 }  // namespace
 
+std::optional<bool> ListedInCheckedFolder(const fs::path& p) {
+  const std::uint64_t round = StampCheckRound();
+  if (round == 0) return std::nullopt;
+  const std::string& text = p.native();
+  const std::size_t slash = text.rfind('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return std::nullopt;
+  const std::string_view name = std::string_view(text).substr(slash + 1);
+  if (name == "." || name == "..") return std::nullopt;
+  const std::string folder = text.substr(0, slash);
+  std::lock_guard<std::mutex> lock(gIndexMutex);
+  const auto entry = gIndexes.find(folder);
+  if (entry == gIndexes.end() || entry->second.checkedRound != round) return std::nullopt;
+  return entry->second.names.count(FoldCase(name)) != 0;
+}
+
 fs::path InFolder(const fs::path& folder, std::string_view name) { return ResolveCase(folder / fs::path(std::string(name))); }
 
 bool IsBareName(std::string_view name) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_bytes_cache.h"
+#include "platform/folder_index.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
 #include "support/test_program.h"
@@ -108,6 +110,33 @@ TEST(Paths, BareNameCheck) {
                {"..", false},      {"a/b", false},        {"a\\b", false},   {"C:x", false},
                {"/etc", false},    {"..x", true}};
   for (const auto& c : cases) EXPECT_EQ(IsBareName(c.name), c.bare) << c.name;
+}
+
+TEST(Paths, ACheckedListingTellsWhetherANameIsThere) {
+  test::TempDir dir;
+  fs::path folder = dir.path() / "League";
+  fs::create_directories(folder);
+  WriteWholeFile(folder / "Kept.flm", Bytes{1});
+  // Outside a scope nothing is trusted, and a folder never listed is not answered.
+  MissInAnotherCase(folder, 0);
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Kept.flm"), std::nullopt);
+  StampCheckScope scope;
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Kept.flm"), std::nullopt);  // not checked in this round yet
+  MissInAnotherCase(folder, 1);                                        // the round's check
+  const long long listed = FolderListings();
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Kept.flm"), true);
+  EXPECT_EQ(ListedInCheckedFolder(folder / "KEPT.FLM"), true);
+  EXPECT_EQ(ListedInCheckedFolder(folder / "New.flm"), false);
+  // The program's own changes are in the listing at once.
+  WriteWholeFile(folder / "New.flm", Bytes{2});
+  EXPECT_EQ(ListedInCheckedFolder(folder / "new.flm"), true);
+  ASSERT_TRUE(RenameNoted(folder / "Kept.flm", folder / "Moved.flm"));
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Kept.flm"), false);
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Moved.flm"), true);
+  ASSERT_TRUE(RemoveNoted(folder / "New.flm"));
+  EXPECT_EQ(ListedInCheckedFolder(folder / "New.flm"), false);
+  EXPECT_EQ(ListedInCheckedFolder(dir.path() / "Elsewhere" / "New.flm"), std::nullopt);
+  EXPECT_EQ(FolderListings(), listed);
 }
 
 }  // namespace

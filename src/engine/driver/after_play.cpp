@@ -73,6 +73,11 @@ void AssignTrimmed(std::string& out, const std::string& s) {
   if (t.size() <= out.size() && !t.empty()) {
     std::memcpy(out.data(), t.data(), t.size());  // out is a page's line, s a play's
     out.resize(t.size());
+  } else if (t.size() <= out.capacity() && !t.empty()) {
+    // A longer text that still fits the line's storage (a dash's line of an earlier
+    // game's page, say): lengthened in place, then written over.
+    out.resize(t.size());
+    std::memcpy(out.data(), t.data(), t.size());
   } else {
     out.assign(t);
   }

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
 #include "game/saved_game_names.h"
 #include "platform/bytes.h"
+#include "platform/folder_index.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/program.h"
@@ -28,13 +31,15 @@ bool FilmKeptForPairing(Program& p) {
   return computerGame ? r.SaveComputerGameFilms == 1 : r.SaveHumanGameFilms == 1;
 }
 
+bool HumanSide(const GameState& g) { return g.SideManagerKind[1] == "H" || g.SideManagerKind[2] == "H"; }
+
 std::string Cut55(const std::string& s) { return s.substr(0, std::min<std::size_t>(55, s.size())); }
 
 // A human side's game may lack its last play: it is added when the last page does
 // not already show it.
 void AddFinalPlay(Program& p) {
   GameState& g = *p.game;
-  if (g.SideManagerKind[1] != "H" && g.SideManagerKind[2] != "H") return;
+  if (!HumanSide(g)) return;
   auto& pages = g.driver.FilmPages;
   const std::string first = g.PlayLineCount >= 1 ? Trim(g.PlayLines[1]) : std::string();
   if (g.FilmPageNumber >= 1 && static_cast<int>(pages.size()) >= g.FilmPageNumber &&
@@ -74,14 +79,13 @@ void PutColumnText(std::uint8_t* at, const std::string& s) {
 }
 
 // The pages of a new film laid one after another over `out`, which holds a record
-// for each page: each as PageBytes encodes it from a fresh record. Only the columns
-// and the page count are written; the bytes behind them are left as they are (zero).
-void LayNewFilmPages(const GameState& g, Bytes& out) {
+// for each of the `count` pages: each as PageBytes encodes it from a fresh record.
+// Only the columns and the page count are written; the bytes behind them are left
+// as they are (zero). Reads nothing but `pages`, so it may run on the work crew.
+void LayNewFilmPages(const std::vector<FilmPageText>& pages, int count, Bytes& out) {
   constexpr std::size_t kWidth = 55, kCountAt = kWidth * (1 + kFilmPageLines);
   static_assert(kCountAt + 2 <= kFilmPageRecordLength);
-  const auto& pages = g.driver.FilmPages;
-  const std::int16_t count = static_cast<std::int16_t>(g.FilmPageNumber);
-  for (int n = 1; n <= g.FilmPageNumber; ++n) {
+  for (int n = 1; n <= count; ++n) {
     std::uint8_t* at = out.data() + static_cast<std::size_t>(n - 1) * kFilmPageRecordLength;
     const FilmPageText* page = static_cast<std::size_t>(n) <= pages.size() ? &pages[static_cast<std::size_t>(n - 1)] : nullptr;
     // The title and the lines are columns one after another up to the page count:
@@ -100,7 +104,27 @@ void LayNewFilmPages(const GameState& g, Bytes& out) {
 
 }  // namespace
 
-void QueueGameFilm(Program& p, Journal& j) {
+void StartGameFilm(Program& p, GameFilmAhead& ahead) {
+  const GameState& g = *p.game;
+  if (!FilmKeptForPairing(p) || HumanSide(g)) return;
+  // The crew reads the film's pages and writes only `ahead.bytes_`; the saving
+  // thread leaves both alone until QueueGameFilm has waited for it.
+  const int count = std::max(0, g.FilmPageNumber);
+  ahead.pages_ = g.FilmPageNumber;
+  ahead.task_.Start([&pages = g.driver.FilmPages, count, &out = ahead.bytes_] {
+    // Fresh storage, zero where no page writes, handed to the journal whole.
+    out.assign(static_cast<std::size_t>(count) * kFilmPageRecordLength, 0);
+    LayNewFilmPages(pages, count, out);
+  });
+}
+
+void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
+  // Whatever is done with the film, the crew is done with its pages first.
+  bool laidAhead = false;
+  if (ahead && ahead->task_.Started()) {
+    ahead->task_.Wait();
+    laidAhead = true;
+  }
   if (!FilmKeptForPairing(p)) return;
   AddFinalPlay(p);
   const std::string name = GameFilmFileName(p);
@@ -108,13 +132,21 @@ void QueueGameFilm(Program& p, Journal& j) {
   const auto file = p.LeagueFile(name);
   const GameState& g = *p.game;
   // A new film is written once, beside the journal, and renamed into place by the
-  // commit; a film already there (a saved game's) has its pages written over.
-  if (!FileExists(file) && j.QueuedLength(file) == 0) {
+  // commit; a film already there (a saved game's) has its pages written over. The
+  // folder's listing, checked in this game's scope, tells a name it does not hold
+  // without a look at the disk.
+  const std::optional<bool> listed = ListedInCheckedFolder(file);
+  const bool exists = listed.value_or(true) && FileExists(file);
+  if (!exists && j.QueuedLength(file) == 0) {
+    if (laidAhead && ahead->pages_ == g.FilmPageNumber) {
+      if (!ahead->bytes_.empty()) j.AddNewFile(file, std::move(ahead->bytes_));
+      return;
+    }
     // The pages are laid in storage kept from game to game: the bytes no page
     // writes are zero when the storage grows and are never written after.
     static Bytes pages;
     pages.resize(static_cast<std::size_t>(std::max(0, g.FilmPageNumber)) * kFilmPageRecordLength);
-    LayNewFilmPages(g, pages);
+    LayNewFilmPages(g.driver.FilmPages, g.FilmPageNumber, pages);
     if (!pages.empty()) j.AddNewFile(file, pages);
     return;
   }

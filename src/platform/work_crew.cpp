@@ -1,0 +1,155 @@
+#include "platform/work_crew.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+namespace bb {
+
+struct CrewTask::State {
+  std::function<void()> work;
+  std::exception_ptr failure;  // written by the crew thread before `done`
+  bool done = false;           // under the crew's mutex
+  bool ranHere = false;        // run by the starter itself: no crew to wait for
+};
+
+namespace {
+
+// Two threads: a task is handed over a few times a game, and the one who handed it
+// over usually has a second one before the first is done.
+constexpr int kCrewThreads = 2;
+
+std::atomic<long long> tasksRun{0};
+
+class Crew {
+ public:
+  // Never destroyed, so its threads may outlive the statics at exit.
+  static Crew& Get() {
+    static Crew* crew = new Crew;
+    return *crew;
+  }
+
+  // False in a child forked after the threads started (it has none), or when no
+  // thread could be started: the task is then the caller's to run.
+  bool Hand(const std::shared_ptr<CrewTask::State>& task) {
+    if (forkedAway.load(std::memory_order_relaxed)) return false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!Running()) return false;
+      queue_.push_back(task);
+    }
+    wake_.notify_one();
+    return true;
+  }
+
+  void Await(CrewTask::State& task) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return task.done; });
+  }
+
+ private:
+  // Under mutex_. Starts the threads on first use.
+  bool Running() {
+    if (started_ > 0) return true;
+    if (failedToStart_) return false;
+    ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
+    for (int i = 0; i < kCrewThreads; ++i) {
+      try {
+        std::thread([this] { Serve(); }).detach();
+        ++started_;
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    failedToStart_ = started_ == 0;
+    return started_ > 0;
+  }
+
+  [[noreturn]] void Serve() {
+    for (;;) {
+      std::shared_ptr<CrewTask::State> task;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return !queue_.empty(); });
+        task = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      try {
+        task->work();
+      } catch (...) {
+        task->failure = std::current_exception();
+      }
+      task->work = nullptr;  // what it captured goes before the task counts as done
+      tasksRun.fetch_add(1, std::memory_order_relaxed);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        task->done = true;
+      }
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<std::shared_ptr<CrewTask::State>> queue_;
+  int started_ = 0;
+  bool failedToStart_ = false;
+  static inline std::atomic<bool> forkedAway{false};
+};
+
+}  // namespace
+
+namespace {
+
+// In a forked child the crew's lock may be held by a thread the child does not
+// have; a task the starter ran itself is not waited for there.
+void AwaitTask(CrewTask::State& task) {
+  if (!task.ranHere) Crew::Get().Await(task);
+}
+
+}  // namespace
+
+CrewTask::~CrewTask() {
+  if (state_) AwaitTask(*state_);
+}
+
+void CrewTask::Start(std::function<void()> work) {
+  if (state_) {
+    // The earlier task's failure is dropped with it: it was never waited for.
+    AwaitTask(*state_);
+    state_.reset();
+  }
+  auto task = std::make_shared<State>();
+  task->work = std::move(work);
+  if (Crew::Get().Hand(task)) {
+    state_ = std::move(task);
+    return;
+  }
+  // No crew: the work runs here, and its failure waits for Wait like a crew task's.
+  try {
+    task->work();
+  } catch (...) {
+    task->failure = std::current_exception();
+  }
+  task->work = nullptr;
+  task->done = true;
+  task->ranHere = true;
+  state_ = std::move(task);
+}
+
+void CrewTask::Wait() {
+  if (!state_) return;
+  AwaitTask(*state_);
+  const std::shared_ptr<State> task = std::move(state_);
+  if (task->failure) std::rethrow_exception(task->failure);
+}
+
+long long CrewTasksRun() { return tasksRun.load(std::memory_order_relaxed); }
+
+}  // namespace bb

@@ -1,0 +1,95 @@
+#include "platform/work_crew.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace bb {
+namespace {
+
+TEST(WorkCrew, TasksRunOnTheCrewAndAreDoneOnceWaitedFor) {
+  const std::thread::id here = std::this_thread::get_id();
+  const long long before = CrewTasksRun();
+  // Several tasks at once, each long enough to still run when the next is started.
+  constexpr int kTasks = 5;
+  std::vector<long long> sums(kTasks, 0);
+  std::vector<std::thread::id> ranOn(kTasks);
+  std::vector<CrewTask> tasks(kTasks);
+  for (int t = 0; t < kTasks; ++t) {
+    tasks[static_cast<std::size_t>(t)].Start([&, t] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      long long sum = 0;
+      for (int i = 1; i <= 1000 * (t + 1); ++i) sum += i;
+      sums[static_cast<std::size_t>(t)] = sum;
+      ranOn[static_cast<std::size_t>(t)] = std::this_thread::get_id();
+    });
+  }
+  for (int t = 0; t < kTasks; ++t) {
+    CrewTask& task = tasks[static_cast<std::size_t>(t)];
+    EXPECT_TRUE(task.Started());
+    task.Wait();
+    EXPECT_FALSE(task.Started());
+    const long long n = 1000LL * (t + 1);
+    EXPECT_EQ(sums[static_cast<std::size_t>(t)], n * (n + 1) / 2);
+    EXPECT_NE(ranOn[static_cast<std::size_t>(t)], here);
+  }
+  EXPECT_EQ(CrewTasksRun(), before + kTasks);
+  CrewTask never;
+  never.Wait();  // nothing started: returns at once
+}
+
+TEST(WorkCrew, AFailureIsRethrownByTheWaitOnce) {
+  CrewTask task;
+  task.Start([] { throw std::runtime_error("no room"); });
+  EXPECT_THROW(task.Wait(), std::runtime_error);
+  EXPECT_NO_THROW(task.Wait());
+}
+
+TEST(WorkCrew, TheTaskIsDoneBeforeItsHandleGoesOrIsStartedAgain) {
+  std::atomic<int> done{0};
+  auto slow = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    done.fetch_add(1);
+  };
+  {
+    CrewTask task;
+    task.Start(slow);
+  }
+  EXPECT_EQ(done.load(), 1);
+  CrewTask task;
+  task.Start(slow);
+  task.Start(slow);  // waits for the first
+  EXPECT_GE(done.load(), 2);
+  task.Wait();
+  EXPECT_EQ(done.load(), 3);
+}
+
+TEST(WorkCrew, AForkedChildRunsItsTasksItself) {
+  CrewTask warm;
+  warm.Start([] {});  // the crew's threads run in the parent
+  warm.Wait();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::thread::id here = std::this_thread::get_id();
+    std::thread::id ranOn;
+    CrewTask task;
+    task.Start([&] { ranOn = std::this_thread::get_id(); });
+    task.Wait();
+    ::_exit(ranOn == here ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace bb
