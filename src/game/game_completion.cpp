@@ -239,12 +239,16 @@ void PostFinishedGame(Program& p, Journal& j) {
   }
   // The home call measures the books on the crew's thread while the game's files are
   // laid out here. The measuring reads the home side's players, the slot numbers, the
-  // home team's record, the league's rules and the category codes, and writes only the
-  // books; laying out the files only reads the players and team records, writes the
-  // game state, the schedule, the playoff tables and the journal, and never looks at
-  // the books. The books are read next by the leaders' and top lists' postings after
-  // this call, and by the commit.
+  // home team's record, the league's rules and the record categories' names, and
+  // writes only the books and the categories' kept codes; laying out the files only
+  // reads the players and team records, writes the game state, the schedule, the
+  // playoff tables and the journal, and never looks at the books or the codes. The
+  // books are read next by the commit, after this call.
   const RecordBookMeasure books(p);
+  if (!books.Measures()) {
+    PostGameFiles(p, j);
+    return;
+  }
   CrewJob measuring([&books] { books.Run(); });
   PostGameFiles(p, j);
   measuring.Wait();

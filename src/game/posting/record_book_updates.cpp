@@ -706,12 +706,12 @@ void ForTeamCategories(const Codes& codes, Each each) {
 // A team measured for its earned run average has its season's earned runs held to
 // 3,500 (the only change the marks make outside the books); done before any mark,
 // which reads them nowhere else.
-void LimitTeamEarnedRuns(Program& p, const Codes& codes, int team) {
+void LimitTeamEarnedRuns(Program& p, int team) {
   TeamRecord& t = TeamOf(p, team);
   TeamPitchingTotals& pt = t.TeamPitchingTotals[1];
   if (pt.EarnedRuns <= 3500 || pt.OutsPitched <= 0 || !TeamQualified(p, t, 2)) return;
   bool measured = false;
-  ForTeamCategories(codes, [&](int, const Handler& h) { measured |= h.source == Source::Era; });
+  ForTeamCategories(CategoryCodes(p), [&](int, const Handler& h) { measured |= h.source == Source::Era; });
   if (measured) pt.EarnedRuns = 3500;
 }
 
@@ -746,12 +746,11 @@ void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, 
 void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
   if (!RecordsApply(p)) return;
   Context c = BookContext(p, book, allTime);
-  LimitTeamEarnedRuns(p, CategoryCodes(p), c.team);
+  LimitTeamEarnedRuns(p, c.team);
   TeamMarks(p, c, CategoryCodes(p), TeamGameCountsOf(p, c, nullptr));
 }
 
 struct RecordBookMeasure::Inputs {
-  const Codes* codes = nullptr;
   // The game's context, its book left empty, and the books of the passes.
   Context game;
   bool both = false;
@@ -761,12 +760,11 @@ struct RecordBookMeasure::Inputs {
 RecordBookMeasure::RecordBookMeasure(Program& p) : p_(p) {
   if (!RecordsApply(p)) return;
   auto in = std::make_unique<Inputs>();
-  in->codes = &CategoryCodes(p);
   in->both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
   // The texts of the game's context are worked out once for the candidates and both books.
   in->game = ContextFor(p, false);
   for (int pass = 0; pass < (in->both ? 2 : 1); ++pass) in->books[U(pass)] = &RecordBookInMemory(p, pass == 1);
-  LimitTeamEarnedRuns(p, *in->codes, in->game.team);
+  LimitTeamEarnedRuns(p, in->game.team);
   in_ = std::move(in);
 }
 
@@ -775,7 +773,9 @@ RecordBookMeasure::~RecordBookMeasure() = default;
 void RecordBookMeasure::Run() const {
   if (!in_) return;
   Program& p = p_;
-  const Codes& codes = *in_->codes;
+  // The names are compared with those last mapped here, not before the hand-over:
+  // nothing else reads or writes the mapped codes.
+  const Codes& codes = CategoryCodes(p);
   const Context& game = in_->game;
   // Each thread keeps its own decoded list (made again when the codes differ).
   const std::vector<PlayerCategory>& categories = PlayerCategories(codes);
