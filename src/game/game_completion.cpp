@@ -9,12 +9,14 @@
 #include "game/text/end_of_game.h"
 #include "game/posting/decisions.h"
 #include "game/posting/post_game_injury.h"
+#include "game/posting/record_book_updates.h"
 #include "game/posting/season_bookkeeping.h"
 #include "game/posting_steps.h"
 #include "game/saved_games.h"
 #include "platform/computer_date.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
+#include "platform/work_crew.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -234,8 +236,25 @@ void PostFinishedGame(Program& p, Journal& j) {
   if (p.working->TeamSlot == 1) DrawPostGameInjury(p, j);
   CreditPlayerGames(p);
   CreditTeamAndDecisions(p);
-  UpdateRecordBooks(p);
-  if (p.working->TeamSlot != 1) PostGameFiles(p, j);
+  if (p.working->TeamSlot == 1) {
+    UpdateRecordBooks(p);
+    return;
+  }
+  // The home call measures the books on the crew's thread while the game's files are
+  // laid out here. The measuring reads the home side's players, the slot numbers, the
+  // home team's record, the league's rules and the record categories' names, and
+  // writes only the books and the categories' kept codes; laying out the files only
+  // reads the players and team records, writes the game state, the schedule, the
+  // playoff tables and the journal, and never looks at the books or the codes. The
+  // books are read next by the commit, after this call.
+  const RecordBookMeasure books(p);
+  if (!books.Measures()) {
+    PostGameFiles(p, j);
+    return;
+  }
+  CrewJob measuring([&books] { books.Run(); });
+  PostGameFiles(p, j);
+  measuring.Wait();
 }
 
 FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTables) {

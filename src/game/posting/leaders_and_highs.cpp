@@ -211,7 +211,9 @@ void UpdateTopPerformers(Program& p) {
     GameFigures f;
     int pitches = 0;
   };
-  std::vector<Taking> players;
+  // The list keeps its storage from posting to posting.
+  thread_local std::vector<Taking> players;
+  players.clear();
   for (int k = 1; k <= kRosterPlaces; ++k) {
     if (!TakesPart(p, side, k)) continue;
     const PlayerRecord& r = SlotPlayer(p, side, k);

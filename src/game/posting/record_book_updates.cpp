@@ -264,7 +264,7 @@ int PlayerValue(Context& c, const PlayerRecord& r, const PlayerLines& lines, int
   }
 }
 
-int TeamSeasonValue(Program& p, TeamRecord& t, const Handler& h, bool qualified) {
+int TeamSeasonValue(Program& p, const TeamRecord& t, const Handler& h, bool qualified) {
   switch (h.source) {
     case Source::Wins: return t.ReplayWins;
     case Source::Losses: return t.ReplayLosses;
@@ -275,9 +275,9 @@ int TeamSeasonValue(Program& p, TeamRecord& t, const Handler& h, bool qualified)
     case Source::RoadWins: return t.ReplayWins - t.HomeWins;
     case Source::RoadLosses: return t.ReplayLosses - t.HomeLosses;
     case Source::Era: {
-      TeamPitchingTotals& pt = t.TeamPitchingTotals[1];
+      // The earned runs are limited beforehand (LimitTeamEarnedRuns).
+      const TeamPitchingTotals& pt = t.TeamPitchingTotals[1];
       if (!qualified || pt.OutsPitched <= 0) return 0;
-      if (pt.EarnedRuns > 3500) pt.EarnedRuns = 3500;
       return EraValue(9.0 * pt.EarnedRuns / (pt.OutsPitched / 3.0));
     }
     case Source::Average:
@@ -690,22 +690,41 @@ int TeamGameValue(const TeamGameCounts& sums, const Handler& h) {
   }
 }
 
-void TeamMarks(Program& p, Context& c, const Codes& codes, const TeamGameCounts& game) {
-  TeamRecord& t = TeamOf(p, c.team);
-  const std::string city = Trim(t.TeamCity.substr(0, 15));
-  const bool qualified = TeamQualified(p, t, 2);
+// The team categories the names table measures, in book order, with their handlers.
+template <class Each>
+void ForTeamCategories(const Codes& codes, Each each) {
   for (int cat = 301; cat <= 600; ++cat) {
     if (cat == 309) cat = 340;
     if (cat == 353) cat = 401;
     if (cat == 417) cat = 500;
     if (cat == 513) cat = 590;
     if (!Named(codes[U(cat)])) continue;
-    const Handler h = Decode(codes[U(cat)]);
+    each(cat, Decode(codes[U(cat)]));
+  }
+}
+
+// A team measured for its earned run average has its season's earned runs held to
+// 3,500 (the only change the marks make outside the books); done before any mark,
+// which reads them nowhere else.
+void LimitTeamEarnedRuns(Program& p, int team) {
+  TeamRecord& t = TeamOf(p, team);
+  TeamPitchingTotals& pt = t.TeamPitchingTotals[1];
+  if (pt.EarnedRuns <= 3500 || pt.OutsPitched <= 0 || !TeamQualified(p, t, 2)) return;
+  bool measured = false;
+  ForTeamCategories(CategoryCodes(p), [&](int, const Handler& h) { measured |= h.source == Source::Era; });
+  if (measured) pt.EarnedRuns = 3500;
+}
+
+void TeamMarks(Program& p, Context& c, const Codes& codes, const TeamGameCounts& game) {
+  const TeamRecord& t = TeamOf(p, c.team);
+  const std::string city = Trim(t.TeamCity.substr(0, 15));
+  const bool qualified = TeamQualified(p, t, 2);
+  ForTeamCategories(codes, [&](int cat, const Handler& h) {
     SeasonMark(c, cat, TeamSeasonValue(p, t, h, qualified), city, c.seasonDate, true);
     const int sum = h.inGameSum ? TeamGameValue(game, h) : 0;
     RecordBookRecord& g = c.book->table.At(kSingleGameHalf, cat);
     if (sum > 0 && sum >= g.RecordValues[4]) GameMark(c, cat, sum, city, true);
-  }
+  });
 }
 
 Context BookContext(Program& p, KeptRecordBook& book, bool allTime) {
@@ -727,20 +746,49 @@ void UpdatePlayerRecords(Program& p, KeptRecordBook& book, bool allTime, int k, 
 void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
   if (!RecordsApply(p)) return;
   Context c = BookContext(p, book, allTime);
+  LimitTeamEarnedRuns(p, c.team);
   TeamMarks(p, c, CategoryCodes(p), TeamGameCountsOf(p, c, nullptr));
 }
 
-void UpdateRecordBooks(Program& p) {
+struct RecordBookMeasure::Inputs {
+  // The game's context, its book left empty, and the books of the passes.
+  Context game;
+  bool both = false;
+  std::array<KeptRecordBook*, 2> books{};
+};
+
+RecordBookMeasure::RecordBookMeasure(Program& p) : p_(p) {
   if (!RecordsApply(p)) return;
-  const Codes& codes = CategoryCodes(p);
-  const std::vector<PlayerCategory>& categories = PlayerCategories(codes);
-  const int side = std::clamp(p.working->TeamSlot, 1, 2);
-  const bool both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
-  // The players of the slot's team with a season line (half 1) or a line of this game (half 2).
-  std::array<std::vector<PlayerCandidate>, 2> players;
-  for (auto& list : players) list.reserve(kRosterPlaces);
+  auto in = std::make_unique<Inputs>();
+  in->both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
   // The texts of the game's context are worked out once for the candidates and both books.
-  const Context game = ContextFor(p, false);
+  in->game = ContextFor(p, false);
+  for (int pass = 0; pass < (in->both ? 2 : 1); ++pass) in->books[U(pass)] = &RecordBookInMemory(p, pass == 1);
+  LimitTeamEarnedRuns(p, in->game.team);
+  in_ = std::move(in);
+}
+
+RecordBookMeasure::~RecordBookMeasure() = default;
+
+void RecordBookMeasure::Run() const {
+  if (!in_) return;
+  Program& p = p_;
+  // The names are compared with those last mapped here, not before the hand-over:
+  // nothing else reads or writes the mapped codes.
+  const Codes& codes = CategoryCodes(p);
+  const Context& game = in_->game;
+  // Each thread keeps its own decoded list (made again when the codes differ).
+  const std::vector<PlayerCategory>& categories = PlayerCategories(codes);
+  const int side = game.side;
+  const bool both = in_->both;
+  // The players of the slot's team with a season line (half 1) or a line of this game (half 2).
+  // The lists keep their storage from posting to posting (a candidate is some 700
+  // bytes): each is emptied here, and its candidates are made anew.
+  thread_local std::array<std::vector<PlayerCandidate>, 2> players;
+  for (auto& list : players) {
+    list.clear();
+    list.reserve(kRosterPlaces);
+  }
   for (int k = 1; k <= kRosterPlaces; ++k) {
     if (!OnSideTeam(p, side, k)) continue;
     const PlayerRecord& r = SlotPlayer(p, side, k);
@@ -755,14 +803,15 @@ void UpdateRecordBooks(Program& p) {
   // The team's counts of this game, the same for both books.
   const TeamGameCounts teamGame = TeamGameCountsOf(p, game, &players[1]);
   for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
-    const bool allTime = pass == 1;
     Context c = game;
-    c.allTime = allTime;
-    c.book = &RecordBookInMemory(p, allTime);
+    c.allTime = pass == 1;
+    c.book = in_->books[U(pass)];
     PlayerMarks(c, categories, players[0], kSeasonHalf);
     PlayerMarks(c, categories, players[1], kSingleGameHalf);
     TeamMarks(p, c, codes, teamGame);
   }
 }
+
+void UpdateRecordBooks(Program& p) { RecordBookMeasure(p).Run(); }
 
 }  // namespace bb

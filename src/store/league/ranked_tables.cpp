@@ -112,7 +112,9 @@ TopPerformancesRecord& TopPerformancesInMemory(Program& p) {
 KeptRecordBook& RecordBookInMemory(Program& p, bool allTime) {
   RankedTables& t = Tables(p);
   KeptRecordBook& book = allTime ? t.allTimeBook : t.leagueBook;
-  const auto file = BookFileIn(allTime ? AllTimeRecordsFolder(p) : p.folders.ActiveLeagueFolder);
+  // The league's book is named as the league's other files are: within a scope that
+  // keeps the league's resolved names (a run of games) its name is resolved once.
+  const auto file = allTime ? BookFileIn(AllTimeRecordsFolder(p)) : p.LeagueFile(kRecordBookFileName);
   const bool pending = std::find(book.changed.begin(), book.changed.end(), true) != book.changed.end();
   // Records changed but not yet written stay as they are.
   if (!(pending && book.kept.file == file) && !Unchanged(book.kept, file)) {

@@ -230,6 +230,45 @@ TEST_F(RecordBookFixture, EachTeamGameCategorySumsItsPlayersCounts) {
   }
 }
 
+// A complete season's team earned runs are held to 3,500 when a team category
+// measures the earned run average, and the mark is taken of the held figure; the
+// figure is left alone otherwise. The same through the whole posting.
+TEST_F(RecordBookFixture, TeamEarnedRunsAreHeldWhenTheAverageIsMeasured) {
+  auto& names = p.settings->tables.RecordCategoryNames;
+  const int era = CategoryNamed(p, "ERA", 301);
+  ASSERT_GT(era, 0);
+  const std::string kept = names[static_cast<std::size_t>(era)];
+  const struct {
+    const char* name;
+    int losses, earnedRuns, held;
+    bool wholePosting;
+  } cases[] = {
+      {"measured, complete", 62, 4000, 3500, false},
+      {"measured, complete, whole posting", 62, 4000, 3500, true},
+      {"measured, below the limit", 62, 3400, 3400, false},
+      {"measured, season not complete", 40, 4000, 4000, true},
+      {"not measured", 62, 4000, 4000, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    names[static_cast<std::size_t>(era)] = std::string(c.name) == "not measured" ? "" : kept;
+    TeamRecord& t = p.directory->TeamTable[2];
+    t.ReplayWins = 100;
+    t.ReplayLosses = c.losses;
+    t.TeamPitchingTotals[1].OutsPitched = 4374;  // 1,458 innings
+    t.TeamPitchingTotals[1].EarnedRuns = c.earnedRuns;
+    Fill(kSeasonHalf, era, {0, 0, 0, 0, 0});
+    if (c.wholePosting) UpdateRecordBooks(p);
+    else UpdateTeamRecords(p, Book(), false);
+    EXPECT_EQ(t.TeamPitchingTotals[1].EarnedRuns, c.held);
+    if (std::string(c.name).rfind("measured, complete", 0) == 0) {
+      // 9 x 3,500 / 1,458 = 21.60: 9999 less 2160.
+      EXPECT_EQ(Half(kSeasonHalf, era).RecordValues[0], 9999 - 2160);
+    }
+  }
+  names[static_cast<std::size_t>(era)] = kept;
+}
+
 // A category takes the count its name reads at each posting: renamed between two
 // postings, it is measured by its new name.
 TEST_F(RecordBookFixture, ARenamedCategoryIsMeasuredByItsNewName) {
