@@ -73,6 +73,13 @@ struct BenchProfile {
   // The positions 1..9 where he has more than one real game.
   int PlayedCount = 0;
   std::array<std::uint8_t, 9> Played{};
+  // What the reliever and pinch-hitter counts read of his real season, which only a
+  // roster load can change: his games pitched and started, whether his starts pass
+  // 97 % of his games and fall short of 95 %, whether his batting line has ten at-bats
+  // and three hits, and whether he caught more than twice and mostly caught.
+  int GamesPitched = 0, GamesStarted = 0;
+  bool MostlyStarts = false, MostlyRelief = false;
+  bool HitterLine = false, CaughtOften = false, MostlyCatcher = false;
 };
 // One side's bench profiles by roster place, for the team and roster they were made from.
 struct BenchProfiles {

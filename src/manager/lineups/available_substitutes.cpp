@@ -191,10 +191,28 @@ class RatingDraws {
   bool read_ = false;
 };
 
-// The fixed facts behind step 9 and step 12 for one player.
+// MostPlayedPosition(rec, 0) == 2, without walking every position for the many
+// who never caught: the plate needs games there, more than at the mound (a tie goes
+// to the lower position) and at least as many as anywhere past it.
+bool MostlyCatcher(const PlayerRecord& rec) {
+  const int plate = RealGames(rec, 2);
+  if (plate <= 0 || plate <= RealGames(rec, 1)) return false;
+  for (int k = 3; k <= 9; ++k)
+    if (RealGames(rec, k) > plate) return false;
+  return true;
+}
+
+// The fixed facts behind steps 9 to 12 for one player.
 void MakeProfile(const PlayerRecord& rec, bool outfieldRule, BenchProfile& b) {
   b = BenchProfile{};
   b.Made = true;
+  b.GamesPitched = RealGamesPitched(rec);
+  b.GamesStarted = RealGamesStarted(rec);
+  b.MostlyStarts = b.GamesStarted > 0.97 * b.GamesPitched;
+  b.MostlyRelief = b.GamesStarted < 0.95 * b.GamesPitched;
+  b.HitterLine = rec.CombinedBattingLine.AtBats >= 10 && rec.CombinedBattingLine.BaseHits >= 3;
+  b.CaughtOften = RealGames(rec, 2) > 2;
+  b.MostlyCatcher = MostlyCatcher(rec);
   const int outfield = outfieldRule ? OutfieldGames(rec) : 0;
   const int played = RealGamesPlayed(rec);
   for (int k = 1; k <= 9; ++k) {
@@ -247,17 +265,6 @@ void CheckKeptProfiles(Program& p, const RatingFrame& f) {
   kept.Team = team;
   kept.RosterLoads = w.RosterLoads;
   kept.OutfieldRule = f.outfieldRule;
-}
-
-// MostPlayedPosition(rec, 0) == 2, without walking every position for the many
-// who never caught: the plate needs games there, more than at the mound (a tie goes
-// to the lower position) and at least as many as anywhere past it.
-bool MostlyCatcher(const PlayerRecord& rec) {
-  const int plate = RealGames(rec, 2);
-  if (plate <= 0 || plate <= RealGames(rec, 1)) return false;
-  for (int k = 3; k <= 9; ++k)
-    if (RealGames(rec, k) > plate) return false;
-  return true;
 }
 
 // The frame's hand faced, worked out at its first use.
@@ -314,13 +321,14 @@ void CountPositions(ManagerScratch& s, RatingDraws& draws, const RatingFrame& f,
 }
 
 // Step 10: whether the candidate may come in from the bullpen now.
-void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, SubstituteCounts& c) {
+void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, const BenchProfile& b,
+                   SubstituteCounts& c) {
   const WorkingSet& w = *p.working;
   const int side = f.side;
   // Whatever else holds, a player who never pitched, or whose estimate is above 80
   // pitches, is no reliever; most of a bench is one or the other, so they are
   // passed over before the rest is worked out (none of it draws or writes).
-  const int games = RealGamesPitched(rec);
+  const int games = b.GamesPitched;
   const int epc = w.EstimatedPitchCount[side][r];
   if (games <= 0 || epc > 80) return;
   const bool shortRest = w.ShortRestFlag[side][r] == 1;
@@ -331,7 +339,7 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   if (behindRule) available = false;
   if (!f.inGame) available = true;
   if (f.dailyLineupCheck) {
-    int gs = RealGamesStarted(rec);
+    int gs = b.GamesStarted;
     int days = gs > 45 ? 2 : gs > 38 ? 3 : 4;
     if (ListedStarterSoon(p, side, r, days)) {
       available = false;
@@ -341,15 +349,14 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   if (f.anyReliefNow) available = late = true;
   if (f.fewEarnedRuns && rec.DontPitchInRelief) available = false;
   if (f.inGame && behindRule) available = false;
-  const int starts = RealGamesStarted(rec);
   bool reliever = available && (late || epc > 9);
-  if (reliever && f.startsCheck && starts > 0.97 * games) reliever = false;
+  if (reliever && f.startsCheck && b.MostlyStarts) reliever = false;
   if (scheduled) reliever = false;
   if (!reliever) return;
   c.NoRelieverAvailable = 0;
   ++c.AvailableRelievers;
   if (shortRest) c.RestedStarterInBullpen = 1;
-  if (starts < 0.95 * games) {
+  if (b.MostlyRelief) {
     if (rec.Throws == 'L') ++c.RelieversByHand[1];
     if (rec.Throws == 'R') ++c.RelieversByHand[2];
   }
@@ -358,16 +365,14 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
 // Step 11: whether the candidate can pinch-hit. Read from his record at every
 // rating: his pinch-hitting marks may be changed while a game is on. The tests
 // that rule him out come first, most often the short batting line.
-void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, SubstituteCounts& c) {
-  const int ab = rec.CombinedBattingLine.AtBats;
-  if (ab < 10 || rec.CombinedBattingLine.BaseHits < 3) return;
+void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, const BenchProfile& b, SubstituteCounts& c) {
+  if (!b.HitterLine) return;
   // With ten at-bats or more, fewer than three real games pitched make a hitter
   // (none pitched needs only five); otherwise only his pinch-hitting marks do.
-  if (RealGamesPitched(rec) >= 3 && rec.PinchHitterChoice[0] == 0 && rec.PinchHitterChoice[1] == 0) return;
-  if (RealGames(rec, 2) > 2 && f.inning <= f.regulation - 1) return;
+  if (b.GamesPitched >= 3 && rec.PinchHitterChoice[0] == 0 && rec.PinchHitterChoice[1] == 0) return;
+  if (b.CaughtOften && f.inning <= f.regulation - 1) return;
   if (f.inGame && f.inning > 1 && NeverHits(f, rec)) return;
-  // The catcher test looks over every position, so it comes last.
-  if (f.inning <= f.regulation && MostlyCatcher(rec)) return;
+  if (f.inning <= f.regulation && b.MostlyCatcher) return;
   ++c.AvailablePinchHitterCount;
 }
 
@@ -438,7 +443,7 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
 // never why, so the three share one mark, found with the fewest look-ups.
 constexpr std::int32_t kUsedMark = 1 << 8, kPlayedMark = 1 << 9, kHeldMark = 1 << 10;
 // The values GatherRatingKey writes for a bench player left to count, after his word.
-constexpr int kBenchValues = 5;
+constexpr int kBenchValues = 3;
 
 [[gnu::always_inline]] inline std::int32_t PlaceWord(Program& p, const RatingFrame& f, const PlaceMarks& marks, bool restRule, int r) {
   if (UsedOrOut(p, f.side, r)) return r | kUsedMark;
@@ -456,9 +461,10 @@ constexpr int kBenchValues = 5;
 // values (the inning only as the rules compare it, the hand faced only where a
 // never-hit mark makes it count), and for each place of the team whether he is used
 // or out, has played today, is in the lineup or the field, must rest or is on base,
-// and for a bench player left to count the record and game-day values the three
-// counts read. His bench profile is made once for the team, roster and outfield
-// rule, which are in the frame.
+// and for a bench player left to count the marks and game-day values the three
+// counts read. The rest they read of him, his real season, is in his bench profile,
+// made once for the team, roster and outfield rule, which are in the frame: only a
+// roster load puts another record at a place.
 bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, const PlaceMarks& marks, bool restRule,
                      SubstituteRatingKey& key) {
   if (!f.inGame || !f.underway || f.dailyLineupCheck) return false;
@@ -477,15 +483,10 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
     auto word = [](unsigned a, unsigned b, unsigned c, unsigned d) {
       return static_cast<std::int32_t>(a | b << 8 | c << 16 | d << 24);
     };
-    const PitchingTotalsLine& real = rec.PitchingTotals[kRealKind - 1];
     *out++ = word(rec.NeverHitVsLefty, rec.NeverHitVsRighty, rec.DontPitchInRelief, rec.DontPitchWhenBehind);
     anyBarred = anyBarred || rec.NeverHitVsLefty || rec.NeverHitVsRighty;
     *out++ = word(w.ShortRestFlag[side][r], rec.PinchHitterChoice[0], rec.PinchHitterChoice[1],
                   static_cast<unsigned char>(rec.Throws));
-    *out++ = word(static_cast<std::uint8_t>(RealGames(rec, 2)), MostlyCatcher(rec), real.GamesPitched, real.GamesStarted);
-    const auto atBats = static_cast<std::uint16_t>(rec.CombinedBattingLine.AtBats);
-    const auto hits = static_cast<std::uint16_t>(rec.CombinedBattingLine.BaseHits);
-    *out++ = static_cast<std::int32_t>(atBats | static_cast<std::uint32_t>(hits) << 16);
     *out++ = w.EstimatedPitchCount[side][r];
   }
   key.Count = static_cast<int>(out - key.Values.data());
@@ -614,8 +615,8 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
     if ((place & kHeldMark) != 0) continue;
     if (keyed != nullptr) keyed += kBenchValues;
     CountPositions(s, draws, f, r, rec, b, c, gamesSum);
-    CountReliever(p, f, r, rec, c);
-    CountPinchHitter(f, rec, c);
+    CountReliever(p, f, r, rec, b, c);
+    CountPinchHitter(f, rec, b, c);
   }
   MarkThinBackups(p, draws, f, c, gamesSum, thin, playedSum);
   draws.Flush();

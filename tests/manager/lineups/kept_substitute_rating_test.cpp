@@ -58,8 +58,15 @@ const Change kChanges[] = {
         case 0: r.DontPitchWhenBehind ^= 1; break;
         case 1: r.DontPitchInRelief ^= 1; break;
         case 2: r.Throws = r.Throws == 'L' ? 'R' : 'L'; break;
-        case 3: r.PitchingTotals[kRealKind - 1].GamesStarted = static_cast<std::uint8_t>(pick(0, 40)); break;
-        default: r.PitchingTotals[kRealKind - 1].GamesPitched = static_cast<std::uint8_t>(pick(0, 60)); break;
+        // His real season comes with a roster load, which makes his bench profile again.
+        case 3:
+          r.PitchingTotals[kRealKind - 1].GamesStarted = static_cast<std::uint8_t>(pick(0, 40));
+          ++p.working->RosterLoads;
+          break;
+        default:
+          r.PitchingTotals[kRealKind - 1].GamesPitched = static_cast<std::uint8_t>(pick(0, 60));
+          ++p.working->RosterLoads;
+          break;
       }
     },
     [](Program& p, const std::function<int(int, int)>& pick) {
@@ -69,6 +76,7 @@ const Change kChanges[] = {
       PlayerRecord& r = AnyPlayer(p, pick);
       r.CombinedBattingLine.AtBats = static_cast<std::int16_t>(pick(0, 40));
       r.CombinedBattingLine.BaseHits = static_cast<std::int16_t>(pick(0, 8));
+      ++p.working->RosterLoads;
     },
     [](Program& p, const std::function<int(int, int)>& pick) {
       p.working->EstimatedPitchCount[pick(1, 2)][pick(1, 25)] = pick(0, 120);
@@ -100,6 +108,7 @@ const Change kChanges[] = {
     [](Program& p, const std::function<int(int, int)>& pick) { p.game->RegulationInnings = pick(0, 3) == 0 ? 7 : 9; },
     [](Program& p, const std::function<int(int, int)>& pick) {
       test::SetRealGamesAt(p, pick(1, 2), pick(1, 25), pick(1, 9), pick(0, 6));
+      ++p.working->RosterLoads;
     },
     [](Program& p, const std::function<int(int, int)>& pick) {
       // Earned runs off a mound's pitcher today, either side of the few-runs rule.
@@ -269,8 +278,9 @@ TEST(KeptSubstituteRating, TheHandFacedCountsOnlyThroughNeverHitMarks) {
   }
 }
 
-// A kept rating stands only while nothing it read has changed: the pinch hitter made
-// unusable after it was kept is no longer counted.
+// A kept rating stands only while nothing it read has changed: the pinch hitters made
+// unusable after it was kept (out of the game, or marked never to pinch-hit on a bench
+// of pitchers) are no longer counted.
 TEST(KeptSubstituteRating, AChangedBenchPlayerIsRatedAgain) {
   test::TestProgram t;
   Program& p = t.p();
@@ -281,8 +291,17 @@ TEST(KeptSubstituteRating, AChangedBenchPlayerIsRatedAgain) {
   ASSERT_TRUE(kept[0].Valid || kept[1].Valid);
   ASSERT_GT(before, 0);
   EXPECT_EQ(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, before);
-  for (int r = test::kFirstBenchPlace; r < test::kFirstStarterPlace; ++r) Player(p, 1, r).CombinedBattingLine.AtBats = 0;
-  EXPECT_LT(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, before);
+  p.working->PlayerUnavailable[1][test::kFirstBenchPlace] = 1;
+  const int fewer = RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount;
+  EXPECT_LT(fewer, before);
+  for (int r = test::kFirstBenchPlace + 1; r < test::kFirstStarterPlace; ++r) {
+    PlayerRecord& bench = Player(p, 1, r);
+    bench.PinchHitterChoice = {0, 0};
+    // A real season that makes a pitcher of him comes with a roster load.
+    bench.PitchingTotals[kRealKind - 1].GamesPitched = 10;
+  }
+  ++p.working->RosterLoads;
+  EXPECT_LT(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, fewer);
 }
 
 }  // namespace

@@ -47,9 +47,12 @@ inline void SetUpGame(Program& p, const std::string& dh = "N") {
 }
 
 inline PlayerRecord& Player(Program& p, int side, int r) { return p.working->PlayerTable[side][r]; }
+// A real season changes only with a roster load, which the counter marks: what was
+// kept of the old one in the game is worked out again.
 inline void SetRealGamesAt(Program& p, int side, int r, int pos, int games) {
   Player(p, side, r).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition =
       static_cast<std::uint8_t>(games);
+  ++p.working->RosterLoads;
 }
 
 // Every position 1..9 (and 10 with a designated hitter) and every batting place 1..9
