@@ -412,6 +412,42 @@ TEST_F(StepsTest, SituationLineNamesTheTeamsTheHalfTheOutsAndTheBases) {
   EXPECT_EQ(BuildSituationLine(p()), "RIV  0 LAK  125   Top 12th   Out:  0   On: ");
 }
 
+// The line is kept from pitch to pitch: each input changed alone makes it anew, and
+// a line written over in between reads the kept line again.
+TEST_F(StepsTest, SituationLineFollowsEachOfItsInputs) {
+  struct Case {
+    const char* name;
+    void (*change)(GameState&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"as it was", [](GameState&) {}, "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 13"},
+      {"a visitors' run", [](GameState& s) { s.RunsBySide[1] = 4; }, "RIV  4 LAK  10   Bottom 7th   Out:  2   On: 13"},
+      {"a home run scored", [](GameState& s) { s.RunsBySide[2] = 11; }, "RIV  3 LAK  11   Bottom 7th   Out:  2   On: 13"},
+      {"the other half", [](GameState& s) { s.BattingSide = 1; }, "RIV  3 LAK  10   Top 7th   Out:  2   On: 13"},
+      {"the next inning", [](GameState& s) { s.Inning = 8; }, "RIV  3 LAK  10   Bottom 8th   Out:  2   On: 13"},
+      {"an out", [](GameState& s) { s.Outs = 1; }, "RIV  3 LAK  10   Bottom 7th   Out:  1   On: 13"},
+      {"a runner moved", [](GameState& s) { s.BasesOccupied = "23"; }, "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 23"},
+  };
+  std::string line;
+  for (const Case& c : cases) {
+    g().RunsBySide[1] = 3;
+    g().RunsBySide[2] = 10;
+    g().Inning = 7;
+    g().BattingSide = 2;
+    g().Outs = 2;
+    g().BasesOccupied = "13";
+    SetSituationLine(p(), line);
+    c.change(g());
+    SetSituationLine(p(), line);
+    EXPECT_EQ(line, c.expected) << c.name;
+    line = "written over";
+    SetSituationLine(p(), line);
+    EXPECT_EQ(line, c.expected) << c.name << ", asked again";
+    EXPECT_EQ(BuildSituationLine(p()), c.expected) << c.name << ", into a new text";
+  }
+}
+
 TEST_F(StepsTest, ACallWithNoGameInProgressChangesNothing) {
   p().session.GameInProgress = "N";
   std::uint64_t draws = p().rng.DrawCount();
