@@ -716,7 +716,8 @@ namespace {
 // appearance of several pitches it mostly reads the same from pitch to pitch: it is
 // made again only when one of these differs. The teams' abbreviations are compared
 // as texts, so a key kept from another game (or another program on this thread)
-// never matches by chance.
+// never matches by chance. Told a plate appearance at a time, the inputs differ at
+// nearly every play: the line is then made without the key.
 struct SituationKey {
   bool valid = false;
   int visitorRuns = 0, homeRuns = 0, battingSide = 0, inning = 0, outs = 0;
@@ -750,7 +751,8 @@ void SetSituationLine(Program& p, std::string& line) {
   const std::string_view visitor = TrimmedView(SideTeam(p, 1).TeamAbbreviation);
   const std::string_view home = TrimmedView(SideTeam(p, 2).TeamAbbreviation);
   thread_local SituationKey kept;
-  if (kept.Matches(g, visitor, home)) {
+  const bool keep = g.PitchByPitchMode == 1;
+  if (keep && kept.Matches(g, visitor, home)) {
     if (line != kept.line) line.assign(kept.line);
     return;
   }
@@ -784,6 +786,7 @@ void SetSituationLine(Program& p, std::string& line) {
   at = WriteText(at, "   On: ");
   at = WriteText(at, bases);
   line.assign(text, at);
+  if (!keep) return;
   kept.Take(g, visitor, home);
   kept.line.assign(text, at);
 }
