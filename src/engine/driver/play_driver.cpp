@@ -122,10 +122,11 @@ void KeepPitcherEntryPoints(Program& p) {
   d.PitcherBattersFacedToday = g.PitcherIndex > 0 ? PitcherBattersFacedToday(p, g.FieldingSide, g.PitcherIndex) : 0;
   for (int side = 1; side <= 2; ++side) {
     int starter = g.PitchersUsedList[side][1];
-    // Asked before every pitch: the starter's entry is nearly always written already.
+    // Asked before every pitch: the starter's entry is nearly always written already,
+    // which a compare of its five characters in place tells.
     if (starter > 0) {
       std::string& entry = d.PitcherEntryPoint[side][starter];
-      if (entry != "AB1-1") entry = "AB1-1";
+      if (entry.size() != 5 || std::memcmp(entry.data(), "AB1-1", 5) != 0) entry = "AB1-1";
     }
   }
   int fs = g.FieldingSide;
@@ -708,14 +709,57 @@ std::string BuildSituationLine(Program& p) {
   return line;
 }
 
+namespace {
+
+// What the situation line reads from, with the line it made. The line titles the
+// film's page of a play and is asked for before every pitch, though in a plate
+// appearance of several pitches it mostly reads the same from pitch to pitch: it is
+// made again only when one of these differs. The teams' abbreviations are compared
+// as texts, so a key kept from another game (or another program on this thread)
+// never matches by chance. Told a plate appearance at a time, the inputs differ at
+// nearly every play: the line is then made without the key.
+struct SituationKey {
+  bool valid = false;
+  int visitorRuns = 0, homeRuns = 0, battingSide = 0, inning = 0, outs = 0;
+  std::string visitor, home, bases;
+  std::string line;
+
+  bool Matches(const GameState& g, std::string_view v, std::string_view h) const {
+    return valid && visitorRuns == g.RunsBySide[1] && homeRuns == g.RunsBySide[2] && battingSide == g.BattingSide &&
+           inning == g.Inning && outs == g.Outs && bases == g.BasesOccupied && visitor == v && home == h;
+  }
+  void Take(const GameState& g, std::string_view v, std::string_view h) {
+    valid = true;
+    visitorRuns = g.RunsBySide[1];
+    homeRuns = g.RunsBySide[2];
+    battingSide = g.BattingSide;
+    inning = g.Inning;
+    outs = g.Outs;
+    SetIfChanged(visitor, v);
+    SetIfChanged(home, h);
+    SetIfChanged(bases, g.BasesOccupied);
+  }
+  static void SetIfChanged(std::string& out, std::string_view text) {
+    if (out != text) out.assign(text);
+  }
+};
+
+}  // namespace
+
 void SetSituationLine(Program& p, std::string& line) {
   GameState& g = Game(p);
   const std::string_view visitor = TrimmedView(SideTeam(p, 1).TeamAbbreviation);
   const std::string_view home = TrimmedView(SideTeam(p, 2).TeamAbbreviation);
+  thread_local SituationKey kept;
+  const bool keep = g.PitchByPitchMode == 1;
+  if (keep && kept.Matches(g, visitor, home)) {
+    if (line != kept.line) line.assign(kept.line);
+    return;
+  }
   const std::string_view bases = g.BasesOccupied;
-  // Built before every pitch of a kept film: the whole line is put together in one
-  // buffer and written into the storage the line already has. The fixed parts,
-  // three numbers and the ordinal take under 120 characters.
+  // The whole line is put together in one buffer and written into the storage the
+  // line already has. The fixed parts, three numbers and the ordinal take under
+  // 120 characters.
   constexpr std::size_t kFixedRoom = 128;
   std::vector<char> spill;
   char local[512];
@@ -742,6 +786,9 @@ void SetSituationLine(Program& p, std::string& line) {
   at = WriteText(at, "   On: ");
   at = WriteText(at, bases);
   line.assign(text, at);
+  if (!keep) return;
+  kept.Take(g, visitor, home);
+  kept.line.assign(text, at);
 }
 
 namespace {

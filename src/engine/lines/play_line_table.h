@@ -20,30 +20,28 @@ class PlayLineTable {
   // Entry n, the table grown to hold it; past the cap a scratch entry that is
   // thrown away.
   T& operator[](std::size_t n) {
-    if (n > static_cast<std::size_t>(kMaxPlayLines)) {
-      dropped_ = T{};
-      return dropped_;
-    }
-    if (n >= items_.size()) items_.resize(n + 1);
-    return items_[n];
+    if (n < used_) return items_[n];
+    return Grow(n);
   }
   // Entry n as written; an entry never written reads as empty.
   const T& operator[](std::size_t n) const {
     static const T kEmpty{};
-    return n < items_.size() ? items_[n] : kEmpty;
+    return n < used_ ? items_[n] : kEmpty;
   }
   // The entries written so far (entry 0 first).
   typename std::vector<T>::iterator begin() { return items_.begin(); }
-  typename std::vector<T>::iterator end() { return items_.end(); }
+  typename std::vector<T>::iterator end() { return items_.begin() + static_cast<std::ptrdiff_t>(used_); }
   typename std::vector<T>::const_iterator begin() const { return items_.begin(); }
-  typename std::vector<T>::const_iterator end() const { return items_.end(); }
-  std::size_t size() const { return items_.size(); }
-  // Every entry back to empty; the storage is kept for the next play.
-  void clear() { items_.clear(); }
+  typename std::vector<T>::const_iterator end() const { return items_.begin() + static_cast<std::ptrdiff_t>(used_); }
+  std::size_t size() const { return used_; }
+  // Every entry back to empty. The entries themselves are kept for the next play,
+  // which writes a handful of lines again: each is made empty when it is taken
+  // back into use, where a vector cleared and grown again built every one anew.
+  void clear() { used_ = 0; }
 
   // Equal when every entry reads the same (entries never written read as empty).
   friend bool operator==(const PlayLineTable& a, const PlayLineTable& b) {
-    std::size_t n = a.items_.size() > b.items_.size() ? a.items_.size() : b.items_.size();
+    std::size_t n = a.used_ > b.used_ ? a.used_ : b.used_;
     for (std::size_t i = 0; i < n; ++i) {
       if (!(a[i] == b[i])) return false;
     }
@@ -51,7 +49,27 @@ class PlayLineTable {
   }
 
  private:
-  std::vector<T> items_;
+  // Entries used_..n made empty and counted as written.
+  T& Grow(std::size_t n) {
+    if (n > static_cast<std::size_t>(kMaxPlayLines)) {
+      dropped_ = T{};
+      return dropped_;
+    }
+    // Entries kept from an earlier play read as empty again (a text keeps its
+    // storage); entries past them are new.
+    const std::size_t kept = n < items_.size() ? n + 1 : items_.size();
+    for (std::size_t i = used_; i < kept; ++i) MakeEmpty(items_[i]);
+    if (n >= items_.size()) items_.resize(n + 1);
+    used_ = n + 1;
+    return items_[n];
+  }
+  static void MakeEmpty(T& item) {
+    if constexpr (requires { item.clear(); }) item.clear();
+    else item = T{};
+  }
+
+  std::vector<T> items_;  // entries 0..used_-1 are written; the rest are spare
+  std::size_t used_ = 0;
   T dropped_{};
 };
 

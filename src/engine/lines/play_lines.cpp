@@ -20,7 +20,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // Phrase `entry` in a drawn variant as PhraseText reads it, in place: a view of the
 // table's cell without its trailing blanks and NULs, or of `defaultText`.
-std::string_view PhraseView(Program& p, int entry, const std::string& defaultText) {
+std::string_view PhraseView(Program& p, int entry, std::string_view defaultText) {
   int variant = RollPhraseVariant(p);
   if (entry < 1 || entry > kPhraseEntryCount) return {};
   const auto& table = p.catalog->PlayByPlayPhrase;
@@ -56,7 +56,7 @@ std::size_t NextLine(GameState& g) {
 
 }  // namespace
 
-std::string PhraseText(Program& p, int entry, const std::string& defaultText) {
+std::string PhraseText(Program& p, int entry, std::string_view defaultText) {
   return std::string(PhraseView(p, entry, defaultText));
 }
 
@@ -93,14 +93,14 @@ void SetTextLine(Program& p, std::string&& text) {
   g.PlayLines[At(std::min(g.PlayLineCount, kMaxPlayLines))] = std::move(text);
 }
 
-void AppendPhraseLine(Program& p, int entry, const std::string& defaultText) {
+void AppendPhraseLine(Program& p, int entry, std::string_view defaultText) {
   // The variant is drawn before the line is counted, as when the phrase was read first.
   const std::string_view phrase = PhraseView(p, entry, defaultText);
   GameState& g = *p.game;
   if (std::size_t n = NextLine(g)) WriteLine(g, n, phrase);
 }
 
-void SetPhraseLine(Program& p, int entry, const std::string& defaultText) {
+void SetPhraseLine(Program& p, int entry, std::string_view defaultText) {
   const std::string_view phrase = PhraseView(p, entry, defaultText);
   GameState& g = *p.game;
   if (g.PlayLineCount < 1) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/lines/play_line_table.h"
 
@@ -19,8 +20,9 @@ constexpr int kPhraseEntryCount = 402;
 // Phrase `entry` in a drawn variant, trailing blanks removed. The variant is drawn
 // whatever happens next, so a game reads the same draws shown or headless. An entry
 // outside 1..402 reads ""; with no phrase table loaded the entry reads
-// `defaultText`; a variant the user emptied reads "".
-std::string PhraseText(Program& p, int entry, const std::string& defaultText);
+// `defaultText` (most callers' literal, read in place without a text made of
+// it); a variant the user emptied reads "".
+std::string PhraseText(Program& p, int entry, std::string_view defaultText);
 
 // ---- Lines. A text longer than a line is cut at 60 characters; a line past the
 //      table's cap is dropped (PlayLineCount stays at the cap).
@@ -33,9 +35,9 @@ void AppendTextLine(Program& p, std::string&& text);
 void SetTextLine(Program& p, const std::string& text);
 void SetTextLine(Program& p, std::string&& text);
 // A new line holding phrase `entry` (an emptied variant still takes a line).
-void AppendPhraseLine(Program& p, int entry, const std::string& defaultText);
+void AppendPhraseLine(Program& p, int entry, std::string_view defaultText);
 // The current line replaced by phrase `entry`.
-void SetPhraseLine(Program& p, int entry, const std::string& defaultText);
+void SetPhraseLine(Program& p, int entry, std::string_view defaultText);
 // A new, empty line (PlayLineCount + 1) for a later SetTextLine.
 void OpenLine(Program& p);
 // The current line taken back (PlayLineCount - 1).

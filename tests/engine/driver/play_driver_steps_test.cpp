@@ -396,13 +396,18 @@ TEST_F(StepsTest, DriverRulesFollowTheLeagueRulesTables) {
   EXPECT_EQ(o.LeagueRuleFlags[52], 9);
 }
 
+// The home half of the seventh: 3 to 10, two out, runners at first and third.
+void SetSeventhInningSituation(GameState& s) {
+  s.RunsBySide[1] = 3;
+  s.RunsBySide[2] = 10;
+  s.Inning = 7;
+  s.BattingSide = 2;
+  s.Outs = 2;
+  s.BasesOccupied = "13";
+}
+
 TEST_F(StepsTest, SituationLineNamesTheTeamsTheHalfTheOutsAndTheBases) {
-  g().RunsBySide[1] = 3;
-  g().RunsBySide[2] = 10;
-  g().Inning = 7;
-  g().BattingSide = 2;
-  g().Outs = 2;
-  g().BasesOccupied = "13";
+  SetSeventhInningSituation(g());
   EXPECT_EQ(BuildSituationLine(p()), "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 13");
   g().RunsBySide = {0, 0, 125};
   g().Inning = 12;
@@ -410,6 +415,40 @@ TEST_F(StepsTest, SituationLineNamesTheTeamsTheHalfTheOutsAndTheBases) {
   g().Outs = 0;
   g().BasesOccupied.clear();
   EXPECT_EQ(BuildSituationLine(p()), "RIV  0 LAK  125   Top 12th   Out:  0   On: ");
+}
+
+// Each input of the line changed alone shows in it, and a line written over in
+// between reads right again when asked with the same inputs: told pitch by pitch
+// (where the line is kept from pitch to pitch) and a plate appearance at a time.
+TEST_F(StepsTest, SituationLineFollowsEachOfItsInputs) {
+  struct Case {
+    const char* name;
+    void (*change)(GameState&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"as it was", [](GameState&) {}, "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 13"},
+      {"a visitors' run", [](GameState& s) { s.RunsBySide[1] = 4; }, "RIV  4 LAK  10   Bottom 7th   Out:  2   On: 13"},
+      {"a home run scored", [](GameState& s) { s.RunsBySide[2] = 11; }, "RIV  3 LAK  11   Bottom 7th   Out:  2   On: 13"},
+      {"the other half", [](GameState& s) { s.BattingSide = 1; }, "RIV  3 LAK  10   Top 7th   Out:  2   On: 13"},
+      {"the next inning", [](GameState& s) { s.Inning = 8; }, "RIV  3 LAK  10   Bottom 8th   Out:  2   On: 13"},
+      {"an out", [](GameState& s) { s.Outs = 1; }, "RIV  3 LAK  10   Bottom 7th   Out:  1   On: 13"},
+      {"a runner moved", [](GameState& s) { s.BasesOccupied = "23"; }, "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 23"},
+  };
+  for (int pitchByPitch : {1, 0}) {
+    g().PitchByPitchMode = pitchByPitch;
+    for (const Case& c : cases) {
+      SetSeventhInningSituation(g());
+      std::string line;
+      SetSituationLine(p(), line);
+      c.change(g());
+      SetSituationLine(p(), line);
+      EXPECT_EQ(line, c.expected) << c.name << " (pitch by pitch " << pitchByPitch << ")";
+      line = "written over";
+      SetSituationLine(p(), line);
+      EXPECT_EQ(line, c.expected) << c.name << ", asked again (pitch by pitch " << pitchByPitch << ")";
+    }
+  }
 }
 
 TEST_F(StepsTest, ACallWithNoGameInProgressChangesNothing) {

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,6 +7,7 @@
 
 #include "engine/grounder_support.h"
 #include "engine/lines/play_lines.h"
+#include "engine/session/game_state.h"
 #include "program/catalog_state.h"
 
 namespace bb::test {
@@ -141,6 +143,43 @@ TEST_F(LinesTest, CuesForTheNextLineAndBallTargets) {
   EXPECT_EQ(g.LinePresentation[2].LineBallTargetLeft, BaseScreenLeft(1));
   EXPECT_EQ(g.LinePresentation[2].LineBallTargetTop, BaseScreenTop(1));
   EXPECT_EQ(g.LinePresentation[1].LineUmpireSound, 0);
+}
+
+// A cleared table keeps its entries for the next play: taken back into use, each
+// reads as a fresh one, and the table reads only what the new play wrote.
+TEST(PlayLineTableTest, AClearedTableReadsAsNewWhenItGrowsAgain) {
+  PlayLineTable<PlayLinePresentation> data;
+  PlayLineTable<std::string> lines;
+  for (std::size_t n = 0; n <= 5; ++n) {
+    data[n].LineAnimationCode = static_cast<int>(n) + 1;
+    data[n].LineSoundVolume = 0.5;
+    lines[n] = "a line long enough to need storage of its own " + std::to_string(n);
+  }
+  data.clear();
+  lines.clear();
+  EXPECT_EQ(data.size(), 0u);
+  EXPECT_EQ(std::as_const(data)[2], PlayLinePresentation{});
+  EXPECT_EQ(std::as_const(lines)[2], "");
+
+  data[3].LineUmpireSound = 7;  // grows over kept entries 0..3
+  lines[1] = "ball one";
+  EXPECT_EQ(data.size(), 4u);
+  EXPECT_EQ(lines.size(), 2u);
+  for (std::size_t n = 0; n < 3; ++n) EXPECT_EQ(data[n], PlayLinePresentation{}) << n;
+  EXPECT_EQ(data[3].LineAnimationCode, 0);
+  EXPECT_EQ(data[3].LineUmpireSound, 7);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(std::as_const(data)[4], PlayLinePresentation{}) << "a kept entry not taken back reads empty";
+  EXPECT_EQ(std::distance(data.begin(), data.end()), 4);
+
+  data[8].LineFielder = 6;  // past the kept entries: new ones follow the kept
+  for (std::size_t n = 4; n < 8; ++n) EXPECT_EQ(data[n], PlayLinePresentation{}) << n;
+  PlayLineTable<PlayLinePresentation> fresh;
+  fresh[3].LineUmpireSound = 7;
+  fresh[8].LineFielder = 6;
+  EXPECT_TRUE(data == fresh);
+  fresh[9].LineFielder = 1;
+  EXPECT_FALSE(data == fresh);
 }
 
 TEST_F(LinesTest, DisplayNamesAreTrimmed) {
