@@ -252,7 +252,8 @@ void PostFinishedGame(Program& p, Journal& j) {
     PostGameFiles(p, j);
     return;
   }
-  CrewJob measuring([&books] { books.Run(); });
+  CrewTask measuring;
+  measuring.Start([&books] { books.Run(); });
   PostGameFiles(p, j);
   measuring.Wait();
 }
