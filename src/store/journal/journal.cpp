@@ -555,6 +555,13 @@ class WriteBackStarter {
         ::close(fd);
         return;
       }
+      // A sync of the whole file system still waiting its turn covers whatever is
+      // written before it starts: a second one behind it would add nothing.
+      if (wholeFileSystem && syncsWaiting_ > 0) {
+        ::close(fd);
+        return;
+      }
+      if (wholeFileSystem) ++syncsWaiting_;
       if (!running_) {
         running_ = true;
         ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
@@ -573,6 +580,7 @@ class WriteBackStarter {
         wake_.wait(lock, [this] { return !pending_.empty(); });
         job = pending_.front();
         pending_.pop_front();
+        if (job.wholeFileSystem) --syncsWaiting_;
       }
       Run(job);
       ::close(job.fd);
@@ -582,6 +590,7 @@ class WriteBackStarter {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> pending_;
+  int syncsWaiting_ = 0;  // whole-file-system syncs in pending_
   bool running_ = false;
   // Set in a child forked after the thread started.
   static inline std::atomic<bool> forkedAway{false};
@@ -590,9 +599,10 @@ class WriteBackStarter {
 // A commit whose applied writes wait for the next commit's sync (`Commit(true)`)
 // has the file system synced early, behind the saving thread's back: by the next
 // commit most of what its sync must wait for (these writes, and whatever else
-// reached the file system meanwhile) is on the disk already. Only an early start:
-// the next commit's own sync still makes them durable before its journal replaces
-// this one.
+// reached the file system meanwhile) is on the disk already. A journal written
+// ahead game by game does the same after each game (see `WriteAhead`). Only an
+// early start: the next commit's own sync still makes them durable before its
+// journal replaces this one.
 void StartEarlySync(const fs::path& folder) {
   Fd fd(folder, O_RDONLY | O_DIRECTORY);
   if (fd.ok()) WriteBackStarter::Get().SyncAll(fd.Release());
@@ -1377,6 +1387,12 @@ void Journal::AwaitNewFiles() {
 
 void Journal::WriteAhead() {
   if (!FileWriters::Threaded()) return;
+  // A sync's wait grows with the bytes written since the disk last flushed its
+  // cache, even bytes already handed to the disk: a date's films, box scores and
+  // journal made the commit's sync wait some milliseconds, every date. Flushed a
+  // game at a time on the write-back thread, they are mostly durable by the commit,
+  // whose own sync then waits only for the last game's.
+  if (!Unpublished(folder_)) StartEarlySync(folder_);
   if (entries_.size() < 2 || aheadEntries_ + 1 >= entries_.size()) {
     FileWriters::Get().Wake();  // for the new files handed over since the last
     return;
