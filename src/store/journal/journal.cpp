@@ -506,16 +506,20 @@ void SyncFiles(const fs::path& folder, const std::vector<fs::path>& files, bool 
 // submits its pages to the disk and waits for the submission, a fifth of a
 // millisecond a file on a busy disk, and a date's commit starts dozens of files; the
 // saving thread only hands over a duplicate of the descriptor. The same thread can
-// also run an early sync of the whole file system (see `StartEarlySync`). None of
-// this decides anything: every sync a commit relies on still runs on the saving
+// also run an early sync of the whole file system (see `StartEarlySync`), and close
+// the last descriptor of a file replaced by a rename (see `ReleaseReplaced`). None
+// of this decides anything: every sync a commit relies on still runs on the saving
 // thread, in the same order, and waits for the disk itself.
 class WriteBackStarter {
  public:
+  enum class Kind : std::uint8_t { WriteBack, SyncAll, Close };
   // Starts the write-back of the open file `fd`, which the starter takes over (and
   // closes once done): no copy of the descriptor is made for it.
-  void Start(int fd) { Queue(fd, false); }
+  void Start(int fd) { Queue(fd, Kind::WriteBack); }
   // Syncs the file system of the open folder `fd`, taken over likewise.
-  void SyncAll(int fd) { Queue(fd, true); }
+  void SyncAll(int fd) { Queue(fd, Kind::SyncAll); }
+  // Only closes `fd`.
+  void Close(int fd) { Queue(fd, Kind::Close); }
 
   // The one starter; never destroyed, so its thread may outlive the statics at exit.
   static WriteBackStarter& Get() {
@@ -528,22 +532,23 @@ class WriteBackStarter {
 
   struct Job {
     int fd = -1;
-    bool wholeFileSystem = false;
+    Kind kind = Kind::WriteBack;
   };
 
   static void Run(const Job& job) {
-    if (job.wholeFileSystem)
+    if (job.kind == Kind::SyncAll)
       ::syncfs(job.fd);
-    else
+    else if (job.kind == Kind::WriteBack)
       ::sync_file_range(job.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
 
-  void Queue(int fd, bool wholeFileSystem) {
+  void Queue(int fd, Kind kind) {
+    const bool wholeFileSystem = kind == Kind::SyncAll;
     // A process forked from one whose thread already runs has no such thread (and
     // may hold a copy of its lock as it was): it starts its files itself and leaves
     // the early syncs out.
     if (forkedAway.load(std::memory_order_relaxed)) {
-      if (!wholeFileSystem) Run(Job{fd, false});
+      if (!wholeFileSystem) Run(Job{fd, kind});
       ::close(fd);
       return;
     }
@@ -567,7 +572,7 @@ class WriteBackStarter {
         ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
         std::thread([this] { Serve(); }).detach();
       }
-      pending_.push_back(Job{fd, wholeFileSystem});
+      pending_.push_back(Job{fd, kind});
     }
     wake_.notify_one();
   }
@@ -580,7 +585,7 @@ class WriteBackStarter {
         wake_.wait(lock, [this] { return !pending_.empty(); });
         job = pending_.front();
         pending_.pop_front();
-        if (job.wholeFileSystem) --syncsWaiting_;
+        if (job.kind == Kind::SyncAll) --syncsWaiting_;
       }
       Run(job);
       ::close(job.fd);
@@ -615,6 +620,17 @@ void StartEarlySync(const fs::path& folder) {
 // The descriptor goes to the starter, which closes it once the hint is given.
 void StartWriteBack(Fd& fd) {
   if (fd.ok()) WriteBackStarter::Get().Start(fd.Release());
+}
+
+// Opens the file a rename is about to replace, so that the rename only drops its
+// name: freeing the old file's blocks (on a file system that discards freed blocks,
+// a wait for the disk of about a millisecond for a date's journal) then happens
+// when its last descriptor closes, which `ReleaseReplaced` leaves to the write-back
+// thread. No descriptor when there is no such file.
+Fd HoldReplaced(const fs::path& file) { return Fd(file, O_RDONLY); }
+
+void ReleaseReplaced(Fd& held) {
+  if (held.ok()) WriteBackStarter::Get().Close(held.Release());
 }
 
 // Writes files on threads of their own while the saving thread goes on: each new
@@ -1514,12 +1530,14 @@ void Journal::Commit(bool settleLater) {
   }
   DropAhead();
   Step();
+  Fd replaced = HoldReplaced(committed);
   if (!RenameNoted(temp, committed)) {
     RemoveNoted(temp);
     DropNewFiles();
     giveBack();
     throw std::runtime_error("cannot commit " + committed.string());
   }
+  ReleaseReplaced(replaced);
   newFiles_.clear();
   if (sync) SyncFolder(folder_);
   std::set<std::string> written = ApplyEntries(folder_, entries_);
