@@ -118,15 +118,18 @@ const StrideTables& Strides() {
 
 }  // namespace
 
+// Only whole double strides are taken by table; fewer than two strides are handed
+// back to be stepped. A table walk reads 64 images scattered over its 32 KB, and in
+// a season the tables have mostly left the processor's nearer caches by the next
+// long skip (a few a plate appearance): a walk then waits on memory for about as
+// long as 150 steps take, while one stride's 64 steps cost about as many
+// instructions as the walk. The single stride's table only builds the double's.
 std::uint64_t RandomSource::JumpStrides(std::uint64_t& a, std::uint64_t& b, std::uint64_t& c, std::uint64_t& d,
                                         std::uint64_t n) {
+  if (n < 2 * kJumpStride) return n;
   const StrideTables& t = Strides();
   State s{a, b, c, d};
   for (; n >= 2 * kJumpStride; n -= 2 * kJumpStride) s = Apply(t.two, s);
-  if (n >= kJumpStride) {
-    s = Apply(t.one, s);
-    n -= kJumpStride;
-  }
   a = s[0];
   b = s[1];
   c = s[2];

@@ -11,7 +11,7 @@ namespace bb {
 
 class RandomSource {
  public:
-  // The shortest stretch of skipped draws taken by table rather than step by step.
+  // A skip this long is offered to the tables (which take whole double strides).
   static constexpr std::uint64_t kJumpStride = 64;
   explicit RandomSource(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
   void Seed(std::uint64_t seed);
@@ -150,8 +150,8 @@ class RandomSource {
   // The state's step is linear in its 256 bits, so a fixed number of steps is a fixed
   // linear map: JumpStrides applies such maps by tables (one for each four-bit digit of
   // the state, giving the map's image of that digit's value) to the state in a..d for
-  // as many whole strides of kJumpStride steps as n holds, and returns the steps left
-  // over (fewer than kJumpStride). The state comes out exactly as stepping would leave it.
+  // as many whole double strides (2 * kJumpStride steps) as n holds, and returns the steps
+  // left over (fewer than 2 * kJumpStride). The state comes out exactly as stepping would.
   static std::uint64_t JumpStrides(std::uint64_t& a, std::uint64_t& b, std::uint64_t& c, std::uint64_t& d,
                                    std::uint64_t n);
   double TakeQueued();

@@ -52,11 +52,13 @@ TEST(RandomSourceSkip, MatchesTheDrawsItStandsFor) {
     int queued;
     int skipped;
   };
-  // Past 63 draws the skip goes by tables a stride (64) or two strides at a time: each
+  // From 128 draws on the skip goes by tables two strides (128) at a time and steps
+  // the rest; below that it is offered to the tables and stepped all the same: each
   // side of those lengths and long runs of them.
   for (const Case c : {Case{0, 0}, Case{0, 1}, Case{0, 4}, Case{0, 37}, Case{0, 259}, Case{2, 1}, Case{2, 2},
                        Case{3, 10}, Case{2, 9}, Case{0, 63}, Case{0, 64}, Case{0, 65}, Case{0, 127}, Case{0, 128},
-                       Case{0, 129}, Case{0, 192}, Case{0, 5000}, Case{2, 66}, Case{3, 130}}) {
+                       Case{0, 129}, Case{0, 192}, Case{0, 255}, Case{0, 256}, Case{0, 257}, Case{0, 5000},
+                       Case{2, 66}, Case{3, 130}, Case{2, 129}}) {
     RandomSource drawn(2024), skipped(2024);
     (void)drawn.Uniform();
     (void)skipped.Uniform();
