@@ -64,57 +64,78 @@ inline int InningRow(int inning) { return std::clamp(inning, 0, kMaxInnings); }
 // The row of the score sheet for a turn through the batting order.
 inline int CycleRow(int cycle) { return std::clamp(cycle, 0, kMaxOrderCycles); }
 
+// The cells of a (row, side, roster index) table handed out for writing since it was
+// last emptied: the rows below the highest one used and, for each side, the span of
+// roster places used in any of them. A side's team holds few of the roster places,
+// so emptying only those spans spares most of each row.
+class UsedCells {
+ public:
+  static constexpr std::size_t kSideCells = kRosterSize + 1;
+  static constexpr std::size_t kRowCells = (kSides + 1) * kSideCells;
+  static std::size_t SideOf(int side) { return static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side); }
+  static std::size_t PlaceOf(int rosterIndex) {
+    return static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
+  }
+  // The index of the cell, marked as used.
+  std::size_t Mark(std::size_t row, std::size_t s, std::size_t r) {
+    if (row >= rowsUsed_) rowsUsed_ = row + 1;
+    Span& span = spans_[s];
+    if (r < span.first) span.first = r;
+    if (r >= span.end) span.end = r + 1;
+    return row * kRowCells + s * kSideCells + r;
+  }
+  // Calls empty(from, to) for each used run of cells [from, to), then forgets them.
+  template <class Empty>
+  void EmptyUsed(Empty&& empty) {
+    for (std::size_t s = 0; s < spans_.size(); ++s) {
+      Span& span = spans_[s];
+      if (span.first >= span.end) continue;
+      for (std::size_t row = 0; row < rowsUsed_; ++row) {
+        const std::size_t from = row * kRowCells + s * kSideCells;
+        empty(from + span.first, from + span.end);
+      }
+      span = Span{};
+    }
+    rowsUsed_ = 0;
+  }
+
+ private:
+  // The roster places [first, end) of one side handed out since the last emptying.
+  struct Span {
+    std::size_t first = kRosterSize + 1;
+    std::size_t end = 0;
+  };
+  std::size_t rowsUsed_ = 0;
+  std::array<Span, kSides + 1> spans_{};
+};
+
 // A table by (inning, side, roster index), as the box score's per-inning marks.
-// Clear() empties only the rows handed out for writing since the last Clear(), so
+// Clear() empties only the cells handed out for writing since the last Clear(), so
 // a game that used a few innings does not pay for sixty.
 template <class T>
 class InningSideRosterTable {
  public:
   InningSideRosterTable() : cells_(kCells) {}
   T& At(int inning, int side, int rosterIndex) {
-    std::size_t row = static_cast<std::size_t>(InningRow(inning));
-    if (row >= rowsUsed_) rowsUsed_ = row + 1;
-    const std::size_t s = SideOf(side), r = PlaceOf(rosterIndex);
-    // A side's team holds few of the roster places, so only the span of places
-    // handed out for writing is emptied again, in each row used.
-    Span& span = spans_[s];
-    if (r < span.first) span.first = r;
-    if (r >= span.end) span.end = r + 1;
-    return cells_[row * kRowCells + s * (kRosterSize + 1) + r];
+    return cells_[used_.Mark(static_cast<std::size_t>(InningRow(inning)), UsedCells::SideOf(side),
+                             UsedCells::PlaceOf(rosterIndex))];
   }
   const T& At(int inning, int side, int rosterIndex) const {
     const std::size_t row = static_cast<std::size_t>(InningRow(inning));
-    return cells_[row * kRowCells + SideOf(side) * (kRosterSize + 1) + PlaceOf(rosterIndex)];
+    return cells_[row * UsedCells::kRowCells + UsedCells::SideOf(side) * UsedCells::kSideCells +
+                  UsedCells::PlaceOf(rosterIndex)];
   }
   void Clear() {
-    for (std::size_t s = 0; s < spans_.size(); ++s) {
-      Span& span = spans_[s];
-      if (span.first >= span.end) continue;
-      for (std::size_t row = 0; row < rowsUsed_; ++row) {
-        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(row * kRowCells + s * (kRosterSize + 1));
-        std::fill(from + static_cast<std::ptrdiff_t>(span.first), from + static_cast<std::ptrdiff_t>(span.end), T{});
-      }
-      span = Span{};
-    }
-    rowsUsed_ = 0;
+    used_.EmptyUsed([this](std::size_t from, std::size_t to) {
+      std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from), cells_.begin() + static_cast<std::ptrdiff_t>(to), T{});
+    });
   }
   friend bool operator==(const InningSideRosterTable& a, const InningSideRosterTable& b) { return a.cells_ == b.cells_; }
 
  private:
-  static constexpr std::size_t kRowCells = (kSides + 1) * (kRosterSize + 1);
-  static constexpr std::size_t kCells = (kMaxInnings + 1) * kRowCells;
-  static std::size_t SideOf(int side) { return static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side); }
-  static std::size_t PlaceOf(int rosterIndex) {
-    return static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
-  }
-  // The roster places [first, end) of one side handed out since the last Clear.
-  struct Span {
-    std::size_t first = kRosterSize + 1;
-    std::size_t end = 0;
-  };
+  static constexpr std::size_t kCells = (kMaxInnings + 1) * UsedCells::kRowCells;
   std::vector<T> cells_;
-  std::size_t rowsUsed_ = 0;
-  std::array<Span, kSides + 1> spans_{};
+  UsedCells used_;
 };
 
 // The score sheet: one notation cell per (turn through the order, side, roster
@@ -123,29 +144,26 @@ class ScoresheetTable {
  public:
   ScoresheetTable() : cells_(kCells) {}
   std::string& At(int cycle, int side, int rosterIndex) {
-    std::size_t row = static_cast<std::size_t>(CycleRow(cycle));
-    if (row >= rowsUsed_) rowsUsed_ = row + 1;
-    return cells_[Index(row, side, rosterIndex)];
+    return cells_[used_.Mark(static_cast<std::size_t>(CycleRow(cycle)), UsedCells::SideOf(side),
+                             UsedCells::PlaceOf(rosterIndex))];
   }
   const std::string& At(int cycle, int side, int rosterIndex) const {
-    return cells_[Index(static_cast<std::size_t>(CycleRow(cycle)), side, rosterIndex)];
+    return cells_[static_cast<std::size_t>(CycleRow(cycle)) * UsedCells::kRowCells +
+                  UsedCells::SideOf(side) * UsedCells::kSideCells + UsedCells::PlaceOf(rosterIndex)];
   }
+  // Empties the cells handed out for writing since the last Clear(): a game's batters
+  // are a few dozen of each row's three hundred places.
   void Clear() {
-    for (std::size_t i = 0; i < rowsUsed_ * kRowCells; ++i) cells_[i].clear();
-    rowsUsed_ = 0;
+    used_.EmptyUsed([this](std::size_t from, std::size_t to) {
+      for (std::size_t i = from; i < to; ++i) cells_[i].clear();
+    });
   }
   friend bool operator==(const ScoresheetTable& a, const ScoresheetTable& b) { return a.cells_ == b.cells_; }
 
  private:
-  static constexpr std::size_t kRowCells = (kSides + 1) * (kRosterSize + 1);
-  static constexpr std::size_t kCells = (kMaxOrderCycles + 1) * kRowCells;
-  static std::size_t Index(std::size_t row, int side, int rosterIndex) {
-    auto s = static_cast<std::size_t>(side < 0 ? 0 : side > kSides ? kSides : side);
-    auto r = static_cast<std::size_t>(rosterIndex < 0 ? 0 : rosterIndex > kRosterSize ? kRosterSize : rosterIndex);
-    return row * kRowCells + s * (kRosterSize + 1) + r;
-  }
+  static constexpr std::size_t kCells = (kMaxOrderCycles + 1) * UsedCells::kRowCells;
   std::vector<std::string> cells_;
-  std::size_t rowsUsed_ = 0;
+  UsedCells used_;
 };
 
 // One note of the game (a scoring play and its summary text).

@@ -365,20 +365,26 @@ TEST(InitGameSession, TheComputerManagersValuesStartAfresh) {
   }
 }
 
-TEST(InningSideRosterTable, ClearEmptiesEveryCellWrittenAndTheTableServesAgain) {
-  InningSideRosterTable<std::string> table;
-  // Places of both sides and out-of-range innings, sides and places, which land on
-  // the table's edges.
+// Writes cells of both sides and out-of-range rows, sides and places (which land on
+// the table's edges), reads them back, clears the table and checks it is as new, twice.
+template <class Table>
+void CheckClearEmptiesEveryCellWrittenAndTheTableServesAgain() {
+  Table table;
   const struct {
-    int inning, side, place;
+    int row, side, place;
   } cells[] = {{1, 1, 4}, {1, 2, 40}, {9, 2, 1}, {12, 1, 100}, {0, 0, 0}, {99, 5, 130}, {-3, -1, -2}, {3, 1, 37}};
   for (int round = 0; round < 2; ++round) {
-    for (const auto& c : cells) table.At(c.inning, c.side, c.place) = "x" + std::to_string(round);
-    const InningSideRosterTable<std::string>& read = table;
-    for (const auto& c : cells) EXPECT_EQ(read.At(c.inning, c.side, c.place), "x" + std::to_string(round));
+    for (const auto& c : cells) table.At(c.row, c.side, c.place) = "x" + std::to_string(round);
+    const Table& read = table;
+    for (const auto& c : cells) EXPECT_EQ(read.At(c.row, c.side, c.place), "x" + std::to_string(round));
     table.Clear();
-    EXPECT_EQ(table, InningSideRosterTable<std::string>{});
+    EXPECT_EQ(table, Table{});
   }
+}
+
+TEST(UsedCells, ClearEmptiesEveryCellWrittenAndTheTableServesAgain) {
+  CheckClearEmptiesEveryCellWrittenAndTheTableServesAgain<InningSideRosterTable<std::string>>();
+  CheckClearEmptiesEveryCellWrittenAndTheTableServesAgain<ScoresheetTable>();
 }
 
 TEST(InitGameSession, WithoutTeamsTheSlotsTakeTeamOne) {
