@@ -89,9 +89,14 @@ void RemarkNoHitter(Program& p) { AddNoHitterLine(p); }
 // A page's unused line reads "-". Most of a page's thirty lines are unused, so it
 // is written with the string's inline members rather than a general assignment;
 // and a page taken back from an earlier game mostly has its dashes on the lines
-// where this play's go, so a line already reading "-" is left as it is.
+// where this play's go. A line of one character has its character written over
+// without reading it first: the text may lie in storage of an earlier game's longer
+// line, which the cache has lost, and a write need not wait for it as a read does.
 void SetDash(std::string& line) {
-  if (line.size() == 1 && line[0] == '-') return;
+  if (line.size() == 1) {
+    line[0] = '-';
+    return;
+  }
   line.clear();
   line.push_back('-');
 }
@@ -112,18 +117,23 @@ std::vector<FilmPageText>& SparePages() {
 // play ago and is read here to find them. A hint only: nothing is written.
 void WarmSparePages() {
   constexpr std::size_t kCacheLine = 64;
-  // The lines a play mostly writes; the rest read "-", kept in the table itself.
+  // The lines a play mostly writes (the rest are written "-" without being read).
   constexpr std::size_t kWarmTexts = 12;
+  // A text short enough for the string's own storage lies in the table already.
+  static const std::size_t kInlineRoom = std::string().capacity();
   const std::vector<FilmPageText>& spare = SparePages();
   const std::size_t n = spare.size();
-  if (n >= 2) {
-    const auto* table = reinterpret_cast<const char*>(&*spare[n - 2].Lines.begin());
-    for (std::size_t at = 0; at < sizeof(FilmPageLines::Array); at += kCacheLine) __builtin_prefetch(table + at, 1);
-  }
   if (n >= 1) {
     const FilmPageText& next = spare[n - 1];
     __builtin_prefetch(next.Title.data(), 1);
-    for (std::size_t i = 0; i < kWarmTexts; ++i) __builtin_prefetch(next.Lines[i].data(), 1);
+    for (std::size_t i = 0; i < kWarmTexts; ++i) {
+      const std::string& line = next.Lines[i];
+      if (line.capacity() > kInlineRoom) __builtin_prefetch(line.data(), 1);
+    }
+  }
+  if (n >= 2) {
+    const auto* table = reinterpret_cast<const char*>(&*spare[n - 2].Lines.begin());
+    for (std::size_t at = 0; at < sizeof(FilmPageLines::Array); at += kCacheLine) __builtin_prefetch(table + at, 1);
   }
 }
 
