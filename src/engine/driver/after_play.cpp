@@ -120,15 +120,15 @@ void WarmSparePages() {
   // The lines a play mostly writes (the rest are written "-" without being read).
   constexpr std::size_t kWarmTexts = 12;
   // A text short enough for the string's own storage lies in the table already.
-  static const std::size_t kInlineRoom = std::string().capacity();
+  constexpr std::size_t kInlineRoom = std::string().capacity();
   const std::vector<FilmPageText>& spare = SparePages();
   const std::size_t n = spare.size();
   if (n >= 1) {
     const FilmPageText& next = spare[n - 1];
     __builtin_prefetch(next.Title.data(), 1);
+    const auto lines = next.Lines.begin();
     for (std::size_t i = 0; i < kWarmTexts; ++i) {
-      const std::string& line = next.Lines[i];
-      if (line.capacity() > kInlineRoom) __builtin_prefetch(line.data(), 1);
+      if (lines[i].capacity() > kInlineRoom) __builtin_prefetch(lines[i].data(), 1);
     }
   }
   if (n >= 2) {
