@@ -204,8 +204,8 @@ void NoteBytesWritten(const fs::path& file, const BytesWritten* writes, std::siz
     // A write past the end leaves zeros between, as the disk does.
     if (k->bytes.size() < end) k->bytes.resize(end, 0);
     std::copy(w.data, w.data + w.count, k->bytes.begin() + static_cast<std::ptrdiff_t>(w.offset));
-    if (k->watcher) k->watcher->Wrote(k->bytes, w.offset, w.data, w.count);
   }
+  if (k->watcher && count > 0) k->watcher->Wrote(k->bytes, writes, count);
   k->restamp = true;
 }
 

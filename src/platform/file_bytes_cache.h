@@ -49,6 +49,7 @@ struct BytesWritten {
   std::size_t count = 0;
 };
 void NoteBytesWritten(const std::filesystem::path& file, const BytesWritten* writes, std::size_t count);
+
 void NoteFileReplaced(const std::filesystem::path& file, const Bytes& content);
 // A kept file renamed over, cut or deleted: read again on its next use.
 void NoteFileChanged(const std::filesystem::path& file);
@@ -59,8 +60,10 @@ void NoteFileChanged(const std::filesystem::path& file);
 // the kept copy told of (the object KeptFileBytes gives for the file).
 class KeptBytesWatcher {
  public:
-  // Bytes [offset, offset + count) of the copy now hold `data`; the rest is as before.
-  virtual void Wrote(const Bytes& bytes, std::uint64_t offset, const std::uint8_t* data, std::size_t count) = 0;
+  // The `count` writes at `writes` were made to the copy, in that order (each of
+  // bytes [offset, offset + count) now holds its data, unless a later one wrote
+  // over it); the rest is as before.
+  virtual void Wrote(const Bytes& bytes, const BytesWritten* writes, std::size_t count) = 0;
   // Any byte of the copy may have changed (read again, replaced, dropped).
   virtual void Dropped(const Bytes& bytes) = 0;
 

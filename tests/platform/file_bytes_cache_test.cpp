@@ -59,10 +59,13 @@ TEST(FileBytesCache, NothingIsKeptOutsideAScopeOrUnnamed) {
 // is told that any byte may have changed.
 class MirrorWatcher final : public KeptBytesWatcher {
  public:
-  void Wrote(const Bytes& bytes, std::uint64_t offset, const std::uint8_t* data, std::size_t count) override {
+  void Wrote(const Bytes& bytes, const BytesWritten* writes, std::size_t count) override {
     told = &bytes;
-    if (mirror.size() < offset + count) mirror.resize(offset + count, 0);
-    std::copy(data, data + count, mirror.begin() + static_cast<std::ptrdiff_t>(offset));
+    for (std::size_t i = 0; i < count; ++i) {
+      const BytesWritten& w = writes[i];
+      if (mirror.size() < w.offset + w.count) mirror.resize(w.offset + w.count, 0);
+      std::copy(w.data, w.data + w.count, mirror.begin() + static_cast<std::ptrdiff_t>(w.offset));
+    }
   }
   void Dropped(const Bytes& bytes) override {
     told = &bytes;
