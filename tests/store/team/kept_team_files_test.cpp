@@ -75,6 +75,25 @@ void ChangeOnFile(Program& p, const char* name, std::int64_t n, std::size_t leng
   WriteRecord(p.LeagueFile(name), n, length, encode(r));
 }
 
+// The fixture league with `team` saved once from `slot` (its files hold what a save
+// writes), and with `keepFiles` the team files kept from then on.
+class SavedFixture {
+ public:
+  SavedFixture(int team, int slot, bool keepFiles) {
+    Program& p = tp_.p();
+    test::LoadFixtureTeams(p);
+    p.working->CurrentTeam = team;
+    p.working->TeamSlot = slot;
+    SaveTeam(p);
+    if (keepFiles) keep_.emplace(p);
+  }
+  Program& p() { return tp_.p(); }
+
+ private:
+  test::TestProgram tp_;
+  std::optional<KeepTeamFiles> keep_;  // closed before the program goes
+};
+
 TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   const int team = test::kFixtureVisitors, slot = 1;
   const int changed = (team - 1) * test::kFixturePlayersPerTeam + 3;
@@ -86,15 +105,9 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
     std::vector<int> olderFigures;
   };
   auto run = [&](bool keepFiles) {
-    test::TestProgram tp;
-    Program& p = tp.p();
-    test::LoadFixtureTeams(p);
+    SavedFixture fixture(team, slot, keepFiles);
+    Program& p = fixture.p();
     WorkingSet& w = *p.working;
-    w.CurrentTeam = team;
-    w.TeamSlot = slot;
-    SaveTeam(p);
-    std::optional<KeepTeamFiles> keep;
-    if (keepFiles) keep.emplace(p);
     Steps s;
     s.loads.push_back(LoadedRecords(p, team, slot));
     s.loads.push_back(LoadedRecords(p, team, slot));
@@ -266,15 +279,9 @@ TEST(KeptTeamFiles, ALoadAfterASaveReadsWhatTheFilesHold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto run = [&](bool keepFiles) {
-      test::TestProgram tp;
-      Program& p = tp.p();
-      test::LoadFixtureTeams(p);
+      SavedFixture fixture(team, slot, keepFiles);
+      Program& p = fixture.p();
       WorkingSet& w = *p.working;
-      w.CurrentTeam = team;
-      w.TeamSlot = slot;
-      SaveTeam(p);
-      std::optional<KeepTeamFiles> keep;
-      if (keepFiles) keep.emplace(p);
       std::vector<std::vector<Bytes>> loads;
       loads.push_back(LoadedRecords(p, team, slot));
       for (int k : {1, 2, 3}) {
@@ -327,15 +334,9 @@ TEST(KeptTeamFiles, ASaveWritesWhatASaveFromDiskWrites) {
                         Case{"a player past the end of the files", false, true}}) {
     SCOPED_TRACE(c.name);
     auto run = [&](bool keepFiles) {
-      test::TestProgram tp;
-      Program& p = tp.p();
-      test::LoadFixtureTeams(p);
+      SavedFixture fixture(team, slot, keepFiles);
+      Program& p = fixture.p();
       WorkingSet& w = *p.working;
-      w.CurrentTeam = team;
-      w.TeamSlot = slot;
-      SaveTeam(p);
-      std::optional<KeepTeamFiles> keep;
-      if (keepFiles) keep.emplace(p);
       LoadTeam(p);
       w.PlayerRecord3Table[slot][1].VsTeamHits[5] = 7;
       w.PlayerRecord3Table[slot][3].VsTeamAtBats[119] = -300;
