@@ -186,40 +186,21 @@ class DecodedRecords final : public KeptBytesWatcher {
 
   void Wrote(const Bytes& bytes, const BytesWritten* writes, std::size_t count) override {
     if (&bytes != bound_ || entries_.empty()) return;
-    // The marked records each write lands on are found first and their bytes there
-    // asked for ahead of the compares: they were written by a save long before and
-    // are mostly out of the cache. The compares then go in the order of the writes.
-    struct Landing {
-      Kept* entry;
-      std::uint64_t base;
-      const BytesWritten* write;
-    };
-    thread_local std::vector<Landing> landings;
-    landings.clear();
     for (std::size_t i = 0; i < count; ++i) {
       const BytesWritten& w = writes[i];
       const std::uint64_t end = w.offset + w.count;
       for (std::uint64_t r = w.offset / length_; r * length_ < end; ++r) {
         auto it = entries_.find(static_cast<std::int64_t>(r + 1));
         if (it == entries_.end() || it->second.mark != mark_) continue;
+        Kept& e = it->second;
         const std::uint64_t base = r * length_;
         const std::uint64_t from = std::max(w.offset, base), to = std::min(end, base + length_);
-        const std::uint8_t* at = it->second.record.raw.data() + (from - base);
-        for (std::uint64_t ahead = 0; ahead < to - from && ahead < kLinesAhead * 64; ahead += 64)
-          __builtin_prefetch(at + ahead);
-        landings.push_back(Landing{&it->second, base, &w});
+        if (std::memcmp(e.record.raw.data() + (from - base), w.data + (from - w.offset), to - from) != 0) {
+          Unmark(e);
+          continue;
+        }
+        ClearRuns(e.unwritten, static_cast<std::uint32_t>(from - base), static_cast<std::uint32_t>(to - base));
       }
-    }
-    for (const Landing& l : landings) {
-      Kept& e = *l.entry;
-      if (e.mark != mark_) continue;  // unmarked by an earlier write
-      const BytesWritten& w = *l.write;
-      const std::uint64_t from = std::max(w.offset, l.base), to = std::min(w.offset + w.count, l.base + length_);
-      if (std::memcmp(e.record.raw.data() + (from - l.base), w.data + (from - w.offset), to - from) != 0) {
-        Unmark(e);
-        continue;
-      }
-      ClearRuns(e.unwritten, static_cast<std::uint32_t>(from - l.base), static_cast<std::uint32_t>(to - l.base));
     }
   }
   // The copy's next use binds the memo again (and watches it afresh).
@@ -259,9 +240,6 @@ class DecodedRecords final : public KeptBytesWatcher {
     for (std::size_t i = count; i < runs.size(); ++i) runs[kept++] = runs[i];
     runs.resize(kept);
   }
-
-  // How much of a write's landing on a record is asked for ahead, in cache lines.
-  static constexpr std::uint64_t kLinesAhead = 4;
 
   std::unordered_map<std::int64_t, Kept> entries_;
   // The kept copy the marks are made against, and its records' length.
