@@ -273,7 +273,8 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
       if (memo && at + length <= kept->size()) {
         const std::uint8_t* bytes = kept->data() + at;
         bool checked = false;
-        if (!memo->Take(entry, kept, bytes, length, table[place], checked)) table[place] = decode(Bytes(bytes, bytes + length));
+        if (!memo->Take(entry, kept, bytes, length, table[place], checked))
+          table[place] = decode(Bytes(bytes, bytes + length));
         if (olderTablesChecked) (*olderTablesChecked)[place] = checked ? 1 : 0;
         continue;
       }
