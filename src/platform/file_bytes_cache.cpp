@@ -48,7 +48,12 @@ struct KeptFile {
   std::uint64_t checkedRound = 0;
   DiskStamp stamp;
   Bytes bytes;
+  KeptBytesWatcher* watcher = nullptr;
 };
+
+void TellDropped(KeptFile& k) {
+  if (k.watcher) k.watcher->Dropped(k.bytes);
+}
 
 int scopes = 0;
 std::unordered_map<std::string, KeptFile> kept;  // by normal form
@@ -124,6 +129,7 @@ KeepFileBytes::KeepFileBytes() { ++scopes; }
 
 KeepFileBytes::~KeepFileBytes() {
   if (--scopes == 0) {
+    for (auto& [name, k] : kept) TellDropped(k);
     kept.clear();
     keptNames.clear();
     spellings.clear();
@@ -160,6 +166,7 @@ const Bytes* KeptFileBytes(const fs::path& file) {
     }
     k.stamp = before;
     k.read = true;
+    TellDropped(k);
   }
   k.checkedRound = round;
   return &k.bytes;
@@ -198,6 +205,7 @@ void NoteBytesWritten(const fs::path& file, const BytesWritten* writes, std::siz
     if (k->bytes.size() < end) k->bytes.resize(end, 0);
     std::copy(w.data, w.data + w.count, k->bytes.begin() + static_cast<std::ptrdiff_t>(w.offset));
   }
+  if (k->watcher && count > 0) k->watcher->Wrote(k->bytes, writes, count);
   k->restamp = true;
 }
 
@@ -207,6 +215,7 @@ void NoteFileReplaced(const fs::path& file, const Bytes& content) {
   if (!k) return;
   k->bytes = content;
   k->read = true;
+  TellDropped(*k);
   k->restamp = true;
   // The file holds exactly these bytes now.
   k->checkedRound = StampCheckRound();
@@ -219,6 +228,11 @@ void NoteFileChanged(const fs::path& file) {
   k->read = false;
   k->restamp = false;
   k->bytes.clear();
+  TellDropped(*k);
+}
+
+void WatchKeptFile(const fs::path& file, KeptBytesWatcher* watcher) {
+  if (KeptFile* k = Find(file)) k->watcher = watcher;
 }
 
 long long KeptFileReads() { return reads; }

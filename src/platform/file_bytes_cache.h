@@ -49,9 +49,31 @@ struct BytesWritten {
   std::size_t count = 0;
 };
 void NoteBytesWritten(const std::filesystem::path& file, const BytesWritten* writes, std::size_t count);
+
 void NoteFileReplaced(const std::filesystem::path& file, const Bytes& content);
 // A kept file renamed over, cut or deleted: read again on its next use.
 void NoteFileChanged(const std::filesystem::path& file);
+
+// Told of every change to one kept file's bytes, so that what it derived from them
+// (records decoded from them, known to match them) is known to hold without
+// comparing. Calls come on the thread that changes the kept bytes; `bytes` names
+// the kept copy told of (the object KeptFileBytes gives for the file).
+class KeptBytesWatcher {
+ public:
+  // The `count` writes at `writes` were made to the copy, in that order (each of
+  // bytes [offset, offset + count) now holds its data, unless a later one wrote
+  // over it); the rest is as before.
+  virtual void Wrote(const Bytes& bytes, const BytesWritten* writes, std::size_t count) = 0;
+  // Any byte of the copy may have changed (read again, replaced, dropped).
+  virtual void Dropped(const Bytes& bytes) = 0;
+
+ protected:
+  ~KeptBytesWatcher() = default;
+};
+
+// Has `watcher` (nullptr: none) told of the changes to the kept bytes of `file` from
+// now on, in place of the one told so far; does nothing for a file that is not kept.
+void WatchKeptFile(const std::filesystem::path& file, KeptBytesWatcher* watcher);
 
 // How many times kept files have been read from disk since the program started (a
 // measure for tests and benchmarks).

@@ -55,29 +55,53 @@ TEST(FileBytesCache, NothingIsKeptOutsideAScopeOrUnnamed) {
 
 // After every change the kept bytes are the disk's, and the file is read again only
 // when something other than the program's own writes changed it.
+// Keeps a copy of the kept bytes from what it is told of the writes alone, until it
+// is told that any byte may have changed.
+class MirrorWatcher final : public KeptBytesWatcher {
+ public:
+  void Wrote(const Bytes& bytes, const BytesWritten* writes, std::size_t count) override {
+    told = &bytes;
+    for (std::size_t i = 0; i < count; ++i) {
+      const BytesWritten& w = writes[i];
+      if (mirror.size() < w.offset + w.count) mirror.resize(w.offset + w.count, 0);
+      std::copy(w.data, w.data + w.count, mirror.begin() + static_cast<std::ptrdiff_t>(w.offset));
+    }
+  }
+  void Dropped(const Bytes& bytes) override {
+    told = &bytes;
+    dropped = true;
+  }
+  Bytes mirror;
+  bool dropped = false;
+  const Bytes* told = nullptr;
+};
+
+// The watcher of a kept file is told of every change: a copy kept from the writes
+// it is told of matches the kept bytes unless it was told they may all have changed.
 TEST(FileBytesCache, KeptBytesFollowEveryWriteAndRereadOnlyForChangesFromOutside) {
   struct Step {
     const char* what;
     std::function<void(const fs::path&)> change;
     bool readAgain;
+    bool dropped;  // the watcher hears that any byte may have changed
   };
   const std::vector<Step> steps = {
       {"records read", [](const fs::path& f) {
          Bytes b;
          for (int n = 1; n <= 4; ++n) ReadRecord(f, n, 10, b);
-       }, false},
-      {"a record rewritten", [](const fs::path& f) { WriteRecord(f, 2, 10, Filled(10, 7)); }, false},
-      {"a record past the end (a gap of zeros)", [](const fs::path& f) { WriteRecord(f, 9, 10, Filled(10, 9)); }, false},
-      {"the whole file replaced", [](const fs::path& f) { WriteWholeFile(f, Filled(35, 4)); }, false},
-      {"written by another hand", [](const fs::path& f) { WriteBehindTheCachesBack(f, "outside, longer than before....."); }, true},
-      {"cut shorter", [](const fs::path& f) { TruncateFile(f, 12); }, true},
-      {"deleted", [](const fs::path& f) { RemoveNoted(f); }, true},
-      {"made again by a record write", [](const fs::path& f) { WriteRecord(f, 3, 10, Filled(10, 3)); }, false},
+       }, false, false},
+      {"a record rewritten", [](const fs::path& f) { WriteRecord(f, 2, 10, Filled(10, 7)); }, false, false},
+      {"a record past the end (a gap of zeros)", [](const fs::path& f) { WriteRecord(f, 9, 10, Filled(10, 9)); }, false, false},
+      {"the whole file replaced", [](const fs::path& f) { WriteWholeFile(f, Filled(35, 4)); }, false, true},
+      {"written by another hand", [](const fs::path& f) { WriteBehindTheCachesBack(f, "outside, longer than before....."); }, true, true},
+      {"cut shorter", [](const fs::path& f) { TruncateFile(f, 12); }, true, true},
+      {"deleted", [](const fs::path& f) { RemoveNoted(f); }, true, true},
+      {"made again by a record write", [](const fs::path& f) { WriteRecord(f, 3, 10, Filled(10, 3)); }, false, false},
       {"renamed over", [](const fs::path& f) {
          const fs::path from = f.parent_path() / "New";
          WriteWholeFile(from, Filled(8, 8));
          RenameNoted(from, f);
-       }, true},
+       }, true, true},
   };
   test::TempDir dir;
   const fs::path file = dir.path() / "Kept";
@@ -85,14 +109,26 @@ TEST(FileBytesCache, KeptBytesFollowEveryWriteAndRereadOnlyForChangesFromOutside
   KeepFileBytes keep;
   keep.Keep(file);
   ASSERT_NE(KeptFileBytes(file), nullptr);
+  MirrorWatcher watcher;
+  watcher.mirror = *KeptFileBytes(file);
+  WatchKeptFile(file, &watcher);
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     const long long before = KeptFileReads();
+    watcher.dropped = false;
+    watcher.told = nullptr;
     s.change(file);
     const Bytes* kept = KeptFileBytes(file);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(*kept, ReadWholeFile(file));
     EXPECT_EQ(KeptFileReads() - before, s.readAgain ? 1 : 0);
+    EXPECT_EQ(watcher.dropped, s.dropped);
+    // Every step but the first (reads only) changes the file, and the watcher hears
+    // of it; what it is told of is the kept copy.
+    EXPECT_EQ(watcher.told != nullptr, &s != &steps.front());
+    if (watcher.told) EXPECT_EQ(watcher.told, kept);
+    if (!watcher.dropped) EXPECT_EQ(watcher.mirror, *kept);
+    watcher.mirror = *kept;
     // A record read through the cache is the record on disk.
     Bytes viaCache, direct(10, 0);
     const std::size_t got = ReadRecord(file, 2, 10, viaCache, ShortRecord::Clear);

@@ -160,7 +160,8 @@ class Stretch {
   const std::uint8_t* was_;
 };
 
-int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const Stretch& s, std::size_t gap) {
+int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const Stretch& s, std::size_t gap,
+              std::vector<QueuedRun>* queued = nullptr) {
   const std::size_t count = s.Total();
   int writes = 0;
   std::size_t i = s.NextDifference(0);
@@ -175,6 +176,7 @@ int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offse
       last = next;
     }
     j.WriteAt(file, offset + i, s.Gather(i, last));
+    if (queued) queued->push_back(QueuedRun{offset + i, last + 1 - i});
     ++writes;
     i = s.NextDifference(last + 1);
   }
@@ -192,9 +194,9 @@ int QueueChangedRuns(Journal& j, const std::filesystem::path& file, std::uint64_
 
 int QueueChangedRecords(Journal& j, const std::filesystem::path& file, std::uint64_t offset,
                         const std::uint8_t* const* records, std::size_t length, std::size_t count,
-                        const std::uint8_t* was, std::size_t gap) {
+                        const std::uint8_t* was, std::size_t gap, std::vector<QueuedRun>* queued) {
   if (count == 0 || length == 0) return 0;
-  return QueueRuns(j, file, offset, Stretch(records, length, count, was), gap);
+  return QueueRuns(j, file, offset, Stretch(records, length, count, was), gap, queued);
 }
 
 }  // namespace bb

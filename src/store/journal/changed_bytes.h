@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace bb {
 
@@ -22,11 +23,19 @@ inline constexpr std::size_t kChangedRunGap = 256;
 int QueueChangedRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const std::uint8_t* now,
                      const std::uint8_t* was, std::size_t count, std::size_t gap = kChangedRunGap);
 
+// A write queued: `count` bytes at `offset` of the file.
+struct QueuedRun {
+  std::uint64_t offset = 0;
+  std::size_t count = 0;
+};
+
 // The same for `count` records of `length` bytes that lie one after another in the
 // file from `offset`, the new bytes of record k at `records[k]` and the old ones
 // together at `was`: the runs are those of the records' bytes laid end to end.
+// With `queued`, each write queued is added to it, in file order.
 int QueueChangedRecords(Journal& j, const std::filesystem::path& file, std::uint64_t offset,
                         const std::uint8_t* const* records, std::size_t length, std::size_t count,
-                        const std::uint8_t* was, std::size_t gap = kChangedRunGap);
+                        const std::uint8_t* was, std::size_t gap = kChangedRunGap,
+                        std::vector<QueuedRun>* queued = nullptr);
 
 }  // namespace bb

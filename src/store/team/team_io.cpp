@@ -74,14 +74,27 @@ int keepDepth = 0;
 // came from, so a load reads what decoding those bytes gives. A save leaves here the
 // records it wrote, settled into what decoding their new bytes gives, so the next
 // game's load of a player the save changed decodes nothing either.
+//
+// Whether the file holds a record's bytes is mostly known without comparing them:
+// the memo watches the kept copy of the one file it is bound to (all on the thread
+// that changes that copy). A save marks each record it leaves here as matching the
+// copy except in the runs it queued; each write the copy is told of is compared
+// with the record's bytes where it lands, so a write of the record's own bytes
+// clears its part of those runs and any other write unmarks the record. A record
+// whose runs are all written matches the copy, and a load takes it as it is.
 template <class T>
-class DecodedRecords {
+class DecodedRecords final : public KeptBytesWatcher {
  public:
   // A kept record, and whether the save found its older opponent tables free of
   // figures the load would clear (extra records only).
   struct Kept {
     T record;
     bool olderTablesChecked = false;
+    // When it equals the memo's mark, `record.raw` is the bound copy's record
+    // (whole, and of the bound length) everywhere outside `unwritten`: runs queued
+    // by a save whose writes have not reached the copy (offsets within the record).
+    std::uint64_t mark = 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> unwritten;
   };
   static DecodedRecords& Of() {
     static DecodedRecords memo;
@@ -95,17 +108,22 @@ class DecodedRecords {
   // Moves the record out when the file holds its bytes: a roster load takes each
   // player once, and the save after the game leaves him here again. The emptied
   // entry stays, matching no bytes, for the save to fill without a new allocation.
-  bool Take(std::int64_t number, const std::uint8_t* bytes, std::size_t length, T& out, bool& olderTablesChecked) {
+  // `kept` is the kept copy `bytes` lie in (nullptr: none).
+  bool Take(std::int64_t number, const Bytes* kept, const std::uint8_t* bytes, std::size_t length, T& out,
+            bool& olderTablesChecked) {
     auto it = entries_.find(number);
-    if (it == entries_.end() || !Holds(it->second.record, bytes, length)) return false;
+    if (it == entries_.end()) return false;
+    Kept& e = it->second;
+    if (!(kept && MatchesCopy(e, *kept, length)) && !Holds(e.record, bytes, length)) return false;
     // The slot's old buffer stays in the entry: the save after the game encodes
     // into it without allocating one. Cut one byte short of a record, it matches
     // no bytes, and the encoding into it need not zero it first.
     Bytes spare = std::move(out.raw);
-    out = std::move(it->second.record);
+    out = std::move(e.record);
     if (spare.size() >= length) spare.resize(length - 1);
-    it->second.record.raw = std::move(spare);
-    olderTablesChecked = it->second.olderTablesChecked;
+    e.record.raw = std::move(spare);
+    Unmark(e);
+    olderTablesChecked = e.olderTablesChecked;
     return true;
   }
   // `value` as decoded, its `raw` the bytes it came from.
@@ -113,6 +131,7 @@ class DecodedRecords {
     Kept& e = entries_[number];
     e.record = std::move(value);
     e.olderTablesChecked = false;
+    Unmark(e);
     return e.record;
   }
   // `value` as a save encoded it into `encoded` (its own `raw` is not copied, the
@@ -124,18 +143,110 @@ class DecodedRecords {
     value.raw = std::move(raw);
     SettleAsEncoded(e.record, std::move(encoded));
     e.olderTablesChecked = false;
+    Unmark(e);
     return e;
   }
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    bound_ = nullptr;
+    ++mark_;
+  }
   // The entry of `number`, made empty when there is none: a save encodes straight
   // into the buffer of the record it leaves here.
-  Kept& Entry(std::int64_t number) { return entries_[number]; }
+  Kept& Entry(std::int64_t number) {
+    Kept& e = entries_[number];
+    Unmark(e);
+    return e;
+  }
+
+  // Binds the memo to `kept`, the kept copy of `file` whose records are `length`
+  // bytes long: marks made against another copy no longer count.
+  void Bind(const std::filesystem::path& file, const Bytes& kept, std::size_t length) {
+    if (bound_ == &kept && length_ == length) return;
+    WatchKeptFile(file, this);
+    bound_ = &kept;
+    length_ = length;
+    ++mark_;
+  }
+  // Marks `e` (number n, its `raw` a whole record as the save leaves it, the
+  // memo bound) as the bound copy's record outside the `count` runs at `queued`
+  // (file offsets; every run that overlaps the record is among them).
+  void MarkWritten(Kept& e, std::int64_t n, const QueuedRun* queued, std::size_t count) {
+    e.unwritten.clear();
+    if (!bound_ || e.record.raw.size() != length_) return;
+    const std::uint64_t base = static_cast<std::uint64_t>(n - 1) * length_, end = base + length_;
+    for (std::size_t i = 0; i < count; ++i) {
+      const QueuedRun& run = queued[i];
+      const std::uint64_t from = std::max(run.offset, base), to = std::min(run.offset + run.count, end);
+      if (from < to)
+        e.unwritten.emplace_back(static_cast<std::uint32_t>(from - base), static_cast<std::uint32_t>(to - base));
+    }
+    e.mark = mark_;
+  }
+
+  void Wrote(const Bytes& bytes, const BytesWritten* writes, std::size_t count) override {
+    if (&bytes != bound_ || entries_.empty()) return;
+    for (std::size_t i = 0; i < count; ++i) {
+      const BytesWritten& w = writes[i];
+      const std::uint64_t end = w.offset + w.count;
+      for (std::uint64_t r = w.offset / length_; r * length_ < end; ++r) {
+        auto it = entries_.find(static_cast<std::int64_t>(r + 1));
+        if (it == entries_.end() || it->second.mark != mark_) continue;
+        Kept& e = it->second;
+        const std::uint64_t base = r * length_;
+        const std::uint64_t from = std::max(w.offset, base), to = std::min(end, base + length_);
+        if (std::memcmp(e.record.raw.data() + (from - base), w.data + (from - w.offset), to - from) != 0) {
+          Unmark(e);
+          continue;
+        }
+        ClearRuns(e.unwritten, static_cast<std::uint32_t>(from - base), static_cast<std::uint32_t>(to - base));
+      }
+    }
+  }
+  // The copy's next use binds the memo again (and watches it afresh).
+  void Dropped(const Bytes& bytes) override {
+    if (&bytes != bound_) return;
+    bound_ = nullptr;
+    ++mark_;
+  }
 
  private:
   static bool Holds(const T& r, const std::uint8_t* bytes, std::size_t length) {
     return r.raw.size() == length && std::memcmp(r.raw.data(), bytes, length) == 0;
   }
+  bool MatchesCopy(const Kept& e, const Bytes& kept, std::size_t length) const {
+    return &kept == bound_ && length == length_ && e.mark == mark_ && e.unwritten.empty();
+  }
+  static void Unmark(Kept& e) {
+    e.mark = 0;
+    e.unwritten.clear();
+  }
+  // Takes [from, to) out of the runs.
+  static void ClearRuns(std::vector<std::pair<std::uint32_t, std::uint32_t>>& runs, std::uint32_t from,
+                        std::uint32_t to) {
+    std::size_t kept = 0;
+    const std::size_t count = runs.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto [a, b] = runs[i];
+      if (b <= from || a >= to) {
+        runs[kept++] = {a, b};
+        continue;
+      }
+      // What lies outside [from, to) stays; a run split in two adds its tail.
+      if (a < from) runs[kept++] = {a, from};
+      if (b > to) runs.emplace_back(to, b);
+    }
+    // The tails added past `count` move down behind the runs kept.
+    for (std::size_t i = count; i < runs.size(); ++i) runs[kept++] = runs[i];
+    runs.resize(kept);
+  }
+
   std::unordered_map<std::int64_t, Kept> entries_;
+  // The kept copy the marks are made against, and its records' length.
+  const Bytes* bound_ = nullptr;
+  std::size_t length_ = 0;
+  // The marks now in force (raised whenever the bound copy changed untold).
+  std::uint64_t mark_ = 1;
 };
 
 // Reads record `entry` of every rostered place in one pass over the file and hands
@@ -146,6 +257,7 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
   if (olderTablesChecked) olderTablesChecked->assign(kRosterPlaces + 1, 0);
   const Bytes* kept = KeptFileBytes(file);
   DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
+  if (memo) memo->Bind(file, *kept, length);
   std::optional<std::ifstream> disk;
   if (!kept) disk.emplace(file, std::ios::binary);
   // Sized when a record is first read through it: a roster taken whole from the
@@ -161,7 +273,8 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
       if (memo && at + length <= kept->size()) {
         const std::uint8_t* bytes = kept->data() + at;
         bool checked = false;
-        if (!memo->Take(entry, bytes, length, table[place], checked)) table[place] = decode(Bytes(bytes, bytes + length));
+        if (!memo->Take(entry, kept, bytes, length, table[place], checked))
+          table[place] = decode(Bytes(bytes, bytes + length));
         if (olderTablesChecked) (*olderTablesChecked)[place] = checked ? 1 : 0;
         continue;
       }
@@ -216,7 +329,7 @@ void TakeKeptRecordFrom(const Bytes* keptFile, const fs::path& file, std::int64_
   if (kept && at + length <= kept->size()) {
     const std::uint8_t* bytes = kept->data() + at;
     bool checked = false;
-    if (!DecodedRecords<T>::Of().Take(n, bytes, length, out, checked)) out = decode(Bytes(bytes, bytes + length));
+    if (!DecodedRecords<T>::Of().Take(n, kept, bytes, length, out, checked)) out = decode(Bytes(bytes, bytes + length));
     return;
   }
   Bytes buf;
@@ -419,6 +532,8 @@ bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, c
     Kept* memo;
     const std::uint8_t* bytes;  // the new encoding (nullptr: found unchanged without encoding)
     bool same;                  // the file holds its encoding already
+    // The writes queued over it: queued[runsFrom, runsTo).
+    std::size_t runsFrom, runsTo;
   };
   std::array<Place, kRosterPlaces> places;
   std::array<std::int16_t, kRosterPlaces> numbers;
@@ -428,7 +543,7 @@ bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, c
     const std::int16_t entry = team.RosterPlayerNumbers[place];
     if (entry < 1 || (include && !include(place))) continue;
     if (static_cast<std::uint64_t>(entry - 1) * length + length > kept.size()) return false;
-    places[n] = Place{entry, place, nullptr, nullptr, false};
+    places[n] = Place{entry, place, nullptr, nullptr, false, 0, 0};
     numbers[n++] = entry;
   }
   std::sort(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(n));
@@ -437,6 +552,10 @@ bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, c
     return false;
 
   auto& memo = DecodedRecords<T>::Of();
+  memo.Bind(file, kept, length);
+  // The writes queued, for the marks the records are left with.
+  thread_local std::vector<QueuedRun> queued;
+  queued.clear();
   // Until its fields are copied, an entry holding a new encoding must match no
   // bytes: a save cut short by a throw leaves the entries it touched empty.
   auto forget = [&] {
@@ -471,7 +590,20 @@ bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, c
       while (end < n && places[end].number == places[end - 1].number + 1 && !places[end].same) ++end;
       const std::uint64_t start = static_cast<std::uint64_t>(places[i].number - 1) * length;
       for (std::size_t k = i; k < end; ++k) after[k - i] = places[k].bytes;
-      QueueChangedRecords(j, file, start, after.data(), length, end - i, kept.data() + start, kTeamRecordsRunGap);
+      std::size_t run = queued.size();
+      QueueChangedRecords(j, file, start, after.data(), length, end - i, kept.data() + start, kTeamRecordsRunGap,
+                          &queued);
+      // The stretch's runs come in file order, as its records do: each record's
+      // runs are those from the first that reaches into it to the last that starts
+      // in it.
+      for (std::size_t k = i; k < end; ++k) {
+        const std::uint64_t base = static_cast<std::uint64_t>(places[k].number - 1) * length;
+        while (run < queued.size() && queued[run].offset + queued[run].count <= base) ++run;
+        std::size_t last = run;
+        while (last < queued.size() && queued[last].offset < base + length) ++last;
+        places[k].runsFrom = run;
+        places[k].runsTo = last;
+      }
       i = end;
     }
   } catch (...) {
@@ -486,6 +618,9 @@ bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, c
     // An unchanged record found without encoding it: its encoding is its `raw`.
     if (!r.bytes) encoded.assign(value.raw.begin(), value.raw.end());
     RememberAsEncoded<T>(*r.memo, value, std::move(encoded));
+    // The kept copy holds the record left here, but where the runs just queued
+    // have still to be written (none for a record found unchanged).
+    memo.MarkWritten(*r.memo, r.number, queued.data() + r.runsFrom, r.runsTo - r.runsFrom);
   }
   return true;
 }

@@ -17,6 +17,7 @@
 #include "program/file_path_memo.h"
 #include "program/program.h"
 #include "program/working_set.h"
+#include "store/journal/journal.h"
 #include "store/league/team_directory.h"
 #include "store/records/player_record.h"
 #include "store/records/manager_record.h"
@@ -74,6 +75,25 @@ void ChangeOnFile(Program& p, const char* name, std::int64_t n, std::size_t leng
   WriteRecord(p.LeagueFile(name), n, length, encode(r));
 }
 
+// The fixture league with `team` saved once from `slot` (its files hold what a save
+// writes), and with `keepFiles` the team files kept from then on.
+class SavedFixture {
+ public:
+  SavedFixture(int team, int slot, bool keepFiles) {
+    Program& p = tp_.p();
+    test::LoadFixtureTeams(p);
+    p.working->CurrentTeam = team;
+    p.working->TeamSlot = slot;
+    SaveTeam(p);
+    if (keepFiles) keep_.emplace(p);
+  }
+  Program& p() { return tp_.p(); }
+
+ private:
+  test::TestProgram tp_;
+  std::optional<KeepTeamFiles> keep_;  // closed before the program goes
+};
+
 TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   const int team = test::kFixtureVisitors, slot = 1;
   const int changed = (team - 1) * test::kFixturePlayersPerTeam + 3;
@@ -85,15 +105,9 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
     std::vector<int> olderFigures;
   };
   auto run = [&](bool keepFiles) {
-    test::TestProgram tp;
-    Program& p = tp.p();
-    test::LoadFixtureTeams(p);
+    SavedFixture fixture(team, slot, keepFiles);
+    Program& p = fixture.p();
     WorkingSet& w = *p.working;
-    w.CurrentTeam = team;
-    w.TeamSlot = slot;
-    SaveTeam(p);
-    std::optional<KeepTeamFiles> keep;
-    if (keepFiles) keep.emplace(p);
     Steps s;
     s.loads.push_back(LoadedRecords(p, team, slot));
     s.loads.push_back(LoadedRecords(p, team, slot));
@@ -245,6 +259,67 @@ TEST(KeptTeamFiles, ALoadPutsBackSoundsChangedOnlyInMemory) {
 // and the next load reads what it wrote: records changed in each of the roster
 // files, a player in two roster places (the later place's records end on file) and
 // a player whose records lie past the end of the files.
+// A load after a save reads what the files hold, whether the save's writes reached
+// them or not, and whatever was written over the saved records after them: the
+// records a save leaves in memory are taken as they are only while every write to
+// their place has been their own bytes.
+TEST(KeptTeamFiles, ALoadAfterASaveReadsWhatTheFilesHold) {
+  const int team = test::kFixtureVisitors, slot = 1;
+  const int second = (team - 1) * test::kFixturePlayersPerTeam + 2;
+  enum class After { Committed, Dropped, WrittenOver, SameBytesWritten, SavedAgain };
+  struct Case {
+    const char* name;
+    After after;
+  };
+  const Case cases[] = {{"the save committed", After::Committed},
+                        {"the save's journal dropped uncommitted", After::Dropped},
+                        {"a saved record written over by another hand", After::WrittenOver},
+                        {"a saved record's own bytes written again", After::SameBytesWritten},
+                        {"a second save of the records unchanged", After::SavedAgain}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = [&](bool keepFiles) {
+      SavedFixture fixture(team, slot, keepFiles);
+      Program& p = fixture.p();
+      WorkingSet& w = *p.working;
+      std::vector<std::vector<Bytes>> loads;
+      loads.push_back(LoadedRecords(p, team, slot));
+      for (int k : {1, 2, 3}) {
+        w.PlayerRecord3Table[slot][k].VsTeamHits[static_cast<std::size_t>(k + 10)] += 2;
+        w.PlayerExtraTable[slot][k].PitchesThrown += 11;
+        ++w.PlayerTable[slot][k].PitchingTotals[0].BattersFaced;
+      }
+      if (c.after == After::Dropped) {
+        Journal j(p.folders.ActiveLeagueFolder);
+        EXPECT_TRUE(SaveTeamInto(p, GatherTeamSaveContext(p), j));
+      } else {
+        SaveTeam(p);
+      }
+      const std::filesystem::path vsFile = p.LeagueFile(kPlayerVsTeamFileName);
+      Bytes vs(kPlayerVsTeamRecordLength, 0);
+      ReadRecord(vsFile, second, kPlayerVsTeamRecordLength, vs, ShortRecord::Clear);
+      if (c.after == After::WrittenOver) vs[40] = static_cast<std::uint8_t>(vs[40] + 1);
+      if (c.after == After::WrittenOver || c.after == After::SameBytesWritten)
+        WriteRecord(vsFile, second, kPlayerVsTeamRecordLength, vs);
+      if (c.after == After::SavedAgain) {
+        loads.push_back(LoadedRecords(p, team, slot));
+        SaveTeam(p);
+      }
+      loads.push_back(LoadedRecords(p, team, slot));
+      loads.push_back(LoadedRecords(p, team, slot));
+      return loads;
+    };
+    const auto fromDisk = run(false);
+    const auto kept = run(true);
+    ASSERT_EQ(kept.size(), fromDisk.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(kept[i] == fromDisk[i]) << "load " << i;
+    // The first place's record against the teams changed in the loads exactly when
+    // the save was committed.
+    ASSERT_GT(kept[0].size(), 2U);
+    EXPECT_EQ(kept[0][2] == kept.back()[2], c.after == After::Dropped);
+  }
+}
+
 TEST(KeptTeamFiles, ASaveWritesWhatASaveFromDiskWrites) {
   const int team = test::kFixtureVisitors, slot = 1;
   constexpr std::size_t kEmptyPlace = test::kFixturePlayersPerTeam + 5;
@@ -259,15 +334,9 @@ TEST(KeptTeamFiles, ASaveWritesWhatASaveFromDiskWrites) {
                         Case{"a player past the end of the files", false, true}}) {
     SCOPED_TRACE(c.name);
     auto run = [&](bool keepFiles) {
-      test::TestProgram tp;
-      Program& p = tp.p();
-      test::LoadFixtureTeams(p);
+      SavedFixture fixture(team, slot, keepFiles);
+      Program& p = fixture.p();
       WorkingSet& w = *p.working;
-      w.CurrentTeam = team;
-      w.TeamSlot = slot;
-      SaveTeam(p);
-      std::optional<KeepTeamFiles> keep;
-      if (keepFiles) keep.emplace(p);
       LoadTeam(p);
       w.PlayerRecord3Table[slot][1].VsTeamHits[5] = 7;
       w.PlayerRecord3Table[slot][3].VsTeamAtBats[119] = -300;
