@@ -124,7 +124,8 @@ void TellJam(Program& p) {
 void TellCheckingRunners(Program& p) {
   GameState& g = *p.game;
   if (Roll(p, 3) >= 3) return;
-  const std::string& bases = g.BasesOccupied;
+  // Read as a view: each comparison with a literal is then a length check first.
+  const std::string_view bases = g.BasesOccupied;
   auto threat = [&](int base) { return 40 + Roll(p, 25) < g.StealSuccessChance[At(base)]; };
   if (bases == "1" || bases == "13") {
     if (!threat(1)) return;
