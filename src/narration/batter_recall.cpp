@@ -81,24 +81,30 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
   int F = g.InningFielderLog.At(inning, side, batter);
   int Rbi = g.RbiInInning.At(inning, side, batter);
   int S = g.ScoredInInning.At(inning, side, batter);
-  std::string P = PositionWord(F);
-  auto to = [&](const std::string& w) { return F > 0 ? w + " to " + P : w; };
+  // The fielder's word is a literal: the words are built straight from it.
+  const char* P = PositionWord(F);
+  auto to = [&](const char* w) { return F > 0 ? Joined(w, " to ", P) : std::string(w); };
   out.scored = S == 1 && !(code == "HR");
   if (code == "GB" || code == "LO") {
     bool ground = code == "GB";
     int v = Roll(p, 10);
     out.told = true;
     if (!text) return out;
-    std::string verb = ground ? (v <= 3 ? "grounded out" : "grounded") : (v <= 3 ? "lined out" : "lined");
-    out.words = F > 0 ? to(verb) : (ground ? "grounded out" : "lined out");
+    // The trip's own text, kept when its play was told, is said in place of the words
+    // drawn (their draw is made all the same).
     const std::string& ready = g.InningResultText.At(inning, side, batter);
-    if (!TrimmedView(ready).empty()) out.words = TrimRight(ready);
+    if (!TrimmedView(ready).empty()) {
+      out.words = TrimRight(ready);
+      return out;
+    }
+    const char* verb = ground ? (v <= 3 ? "grounded out" : "grounded") : (v <= 3 ? "lined out" : "lined");
+    out.words = F > 0 ? to(verb) : std::string(ground ? "grounded out" : "lined out");
     return out;
   }
   if (code == "PO") {
     int v = Roll(p, 10);
     out.told = true;
-    if (text) out.words = F > 0 ? to(v <= 3 ? "popped out" : v <= 6 ? "popped up" : "popped") : "popped out";
+    if (text) out.words = F > 0 ? to(v <= 3 ? "popped out" : v <= 6 ? "popped up" : "popped") : std::string("popped out");
     return out;
   }
   if (code == "FO" || code == "FO-L+") {
@@ -254,18 +260,37 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
     ++told;
     bool joined = full && i == last && told >= 2;
     w.Add([&] {
-      std::string text = told == 1 ? opening() + line.words : line.words;
-      if (line.scored) text = TrimRight(text) + " and scored";
-      std::string when = i == g.Inning ? std::string("earlier this inning") : "in the " + OrdinalName(i);
-      if (whenDraw >= 1) {
-        when = whenDraw <= 2   ? "last at bat"
-               : whenDraw == 3 ? "last trip to the plate"
-               : whenDraw <= 6 ? "last time up"
-               : whenDraw == 7 ? "last time"
-                               : "his last trip";
+      // One text, written piece by piece: "and " first for a joined line, then the
+      // opening and the words, each trim reaching back no further than that "and ".
+      std::string text;
+      text.reserve(80);
+      if (joined) text = "and ";
+      const std::size_t from = text.size();
+      auto trimEnd = [&] {
+        std::size_t end = text.size();
+        while (end > from && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
+        text.resize(end);
+      };
+      if (told == 1) text += opening();
+      text += line.words;
+      if (line.scored) {
+        trimEnd();
+        text += " and scored";
       }
-      text = TrimRight(text) + " " + when;
-      if (joined) text = "and " + text;
+      trimEnd();
+      text += ' ';
+      if (whenDraw >= 1) {
+        text += whenDraw <= 2   ? "last at bat"
+                : whenDraw == 3 ? "last trip to the plate"
+                : whenDraw <= 6 ? "last time up"
+                : whenDraw == 7 ? "last time"
+                                : "his last trip";
+      } else if (i == g.Inning) {
+        text += "earlier this inning";
+      } else {
+        text += "in the ";
+        text += OrdinalName(i);
+      }
       return text;
     });
   }

@@ -2,6 +2,7 @@
 // wind, hook and slice, the track, the wall and the crash, and the outfielders'
 // chase, whose flags the catch describers and the handlers read afterwards.
 #include <string>
+#include <string_view>
 
 #include "engine/driver/play_driver_state.h"
 #include "engine/lines/handler_frame.h"
@@ -141,11 +142,11 @@ void TellOrdinaryForm(Program& p, const std::string& word) {
     AppendTextLine(p, (depth == "S" ? std::string("shallow ") : depth == "M" ? std::string() : std::string("deep ")) + LP(p));
     if (OneIn(p, 2)) AppendTextLine(p, "..");
   } else if (v <= 8) {
-    SetTextLine(p, word + " " + LP(p));
+    SetJoinedLine(p, word, " ", LP(p));
     if ((depth == "S" || depth == "M" || depth == "L") && BallAtFielder(g)) {
       int entry = depth == "S" ? 25 : depth == "M" ? 24 : 23;
       const char* title = depth == "S" ? "shallow fly ball" : depth == "M" ? "fly ball" : "deep fly ball";
-      SetTextLine(p, PhraseText(p, entry, title) + " to " + n.FielderName);
+      SetJoinedLine(p, PhraseTextView(p, entry, title), " to ", n.FielderName);
       n.FielderNamed = 1;
     }
   } else if (v == 9) {
@@ -165,11 +166,11 @@ void TellOrdinaryForm(Program& p, const std::string& word) {
       SetTextLine(p, word + " " + lp);
     }
   } else {
-    SetTextLine(p, word + " " + LP(p));
+    SetJoinedLine(p, word, " ", LP(p));
     bool flagged = g.play.DivingPlayFlag == 1 || g.play.LeapingPlayFlag == 1 || n.OutfielderCharging == 1;
     if (!flagged && (OneIn(p, 4) || (Roll(p, 10) <= 7 && n.BatterNamed == 0))) {
-      std::string who = n.BatterNamed == 1 ? std::string("he") : g.BatterName;
-      SetTextLine(p, who + " " + HitsFlyPhrase(p) + " " + LP(p));
+      const std::string_view who = n.BatterNamed == 1 ? std::string_view("he") : std::string_view(g.BatterName);
+      SetJoinedLine(p, who, " ", HitsFlyPhrase(p), " ", LP(p));
     }
   }
 }

@@ -261,10 +261,10 @@ void TellContact(Program& p, GrounderTelling& t) {
     TellSide(p, t);
     return;
   }
-  SetTextLine(p, t.word + " " + LP(p));
+  SetJoinedLine(p, t.word, " ", LP(p));
   if (n.BatterNamed == 1) t.batterWord = "he";
   if (OneIn(p, 4) || (Roll(p, 10) <= 7 && n.BatterNamed == 0)) {
-    SetTextLine(p, t.batterWord + " " + PhraseText(p, 94, "hits a ground ball") + " " + LP(p));
+    SetJoinedLine(p, t.batterWord, " ", PhraseTextView(p, 94, "hits a ground ball"), " ", LP(p));
   }
   if (!TellGroundSingle(p, t)) RewriteCommonForm(p, t);
 }

@@ -147,25 +147,25 @@ void TellLinerForm(Program& p, const std::string& word, const std::string& batte
       SetTextLine(p, word + "..");
       AppendTextLine(p, LP(p));
     } else {
-      SetTextLine(p, word + " " + LP(p));
+      SetJoinedLine(p, word, " ", LP(p));
     }
   } else if (v == 3) {
-    SetTextLine(p, word + " " + LP(p));
+    SetJoinedLine(p, word, " ", LP(p));
     if (BallAtFielder(g)) {
       SetTextLine(p, word + (Roll(p, 10) == 1 ? " towards " : " to ") + n.FielderName);
       n.FielderNamed = 1;
     }
   } else {
-    SetTextLine(p, word + " " + LP(p));
+    SetJoinedLine(p, word, " ", LP(p));
     if (OneIn(p, 3) || (Roll(p, 10) <= 7 && n.BatterNamed == 0)) {
-      SetTextLine(p, who + " " + PhraseText(p, 256, "hits a line drive") + " " + LP(p));
+      SetJoinedLine(p, who, " ", PhraseTextView(p, 256, "hits a line drive"), " ", LP(p));
     }
     if (count == 0 && g.PlayResult == "S" && OneIn(p, 2)) {
       int u = Roll(p, 10);
       const char* verb = u == 1 ? "drills" : u == 2 ? "rips" : "lines";
-      std::string object = Roll(p, 10) <= 3 ? "a single" : "a base hit";
+      const char* object = Roll(p, 10) <= 3 ? "a single" : "a base hit";
       n.BaseHitSaid = 1;
-      SetTextLine(p, who + " " + verb + " " + object + " " + LP(p));
+      SetJoinedLine(p, who, " ", verb, " ", object, " ", LP(p));
     }
   }
 }

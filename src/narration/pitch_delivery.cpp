@@ -58,6 +58,13 @@ bool BaseOccupied(const GameState& g) { return !g.BasesOccupied.empty(); }
 
 int& PitchSpeed(GameState& g) { return g.pitchEvents.PitchSpeed; }
 
+// The text without the blanks and NULs at its end (as TrimRight), read in place.
+std::string_view RightTrimmed(const std::string& s) {
+  std::size_t end = EndBeforeBlankWords(s);
+  while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
+  return std::string_view(s.data(), end);
+}
+
 // 3. The speed before the pitch type: his fastball, form of the day, a little
 // variation and the extra speed of the day, less a little for every pitch well past
 // his limit.
@@ -82,14 +89,14 @@ void TellIntentionalWalk(Program& p, const Delivery& d) {
   GameState& g = *p.game;
   const std::string& name = g.BatterName;
   int v = Roll(p, 10);
-  if (v <= 2) AppendTextLine(p, PhraseText(p, 356, "they won't pitch to") + " " + name);
-  else if (v == 3) AppendTextLine(p, "they're not going to pitch to " + name);
-  else if (v == 4) AppendTextLine(p, "they're putting " + name + " on");
-  else if (v == 5) AppendTextLine(p, "they'll give " + name + " a free pass");
-  else AppendTextLine(p, "they won't pitch to " + name);
+  if (v <= 2) AppendJoinedLine(p, PhraseTextView(p, 356, "they won't pitch to"), " ", name);
+  else if (v == 3) AppendJoinedLine(p, "they're not going to pitch to ", name);
+  else if (v == 4) AppendJoinedLine(p, "they're putting ", name, " on");
+  else if (v == 5) AppendJoinedLine(p, "they'll give ", name, " a free pass");
+  else AppendJoinedLine(p, "they won't pitch to ", name);
   if (g.PlayResult == "IBB") return;
   g.GamePitchCount[At(d.side)][At(d.pitcher)] += 1;
-  AppendTextLine(p, name + " took a swing at one!");
+  AppendJoinedLine(p, name, " took a swing at one!");
 }
 
 // 5. A tired arm loses speed: the further past the limit, the more.
@@ -117,23 +124,25 @@ void TellJam(Program& p) {
   int faced = r != nullptr ? r->PitchingTotals[kGameKind - 1].BattersFaced : 0;
   if (faced < Roll(p, 3) || RunnersOnBase(g) < 1 + Roll(p, 2) || g.Inning < 4 + Roll(p, 4)) return;
   if (std::abs(g.RunsBySide[1] - g.RunsBySide[2]) > Roll(p, 2)) return;
-  AppendTextLine(p, g.PitcherName + (Roll(p, 10) <= 2 ? " in a jam" : " is in a jam"));
+  const char* words = Roll(p, 10) <= 2 ? " in a jam" : " is in a jam";
+  AppendJoinedLine(p, g.PitcherName, words);
 }
 
 // 8. The pitcher checks a runner who might go.
 void TellCheckingRunners(Program& p) {
   GameState& g = *p.game;
   if (Roll(p, 3) >= 3) return;
-  const std::string& bases = g.BasesOccupied;
+  // Read as a view: each comparison with a literal is then a length check first.
+  const std::string_view bases = g.BasesOccupied;
   auto threat = [&](int base) { return 40 + Roll(p, 25) < g.StealSuccessChance[At(base)]; };
   if (bases == "1" || bases == "13") {
     if (!threat(1)) return;
-    AppendTextLine(p, g.PitcherName + " " + PhraseText(p, 86, "checks the runner at first"));
-    if (bases == "13" && OneIn(p, 4)) SetTextLine(p, g.PitcherName + " " + PhraseText(p, 87, "checks the runners"));
+    AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 86, "checks the runner at first"));
+    if (bases == "13" && OneIn(p, 4)) SetJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 87, "checks the runners"));
   } else if (bases == "2" || bases == "3") {
-    if (threat(bases[0] - '0')) AppendTextLine(p, g.PitcherName + " " + PhraseText(p, 88, "checks the runner"));
+    if (threat(bases[0] - '0')) AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 88, "checks the runner"));
   } else if (bases == "12") {
-    if (threat(2)) AppendTextLine(p, g.PitcherName + " " + PhraseText(p, 87, "checks the runners"));
+    if (threat(2)) AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 87, "checks the runners"));
   }
 }
 
@@ -141,31 +150,35 @@ void TellCheckingRunners(Program& p) {
 void TellSign(Program& p, const Delivery& d) {
   GameState& g = *p.game;
   if (!OneIn(p, 5)) return;
-  std::string who = g.PitcherName;
-  std::string nick = g.PitcherName;
+  // The names are read in place (the records and texts they view stay put).
+  std::string_view who = g.PitcherName;
+  std::string_view nick = g.PitcherName;
   if (d.favoured && OneIn(p, 7)) {
     const std::string& nickname = p.working->PlayerNickname[At(d.side)][At(d.pitcher)];
     if (!TrimmedView(nickname).empty()) nick = nickname;
   }
   if (OneIn(p, 5)) nick = d.r->Throws == 'L' ? "the lefty" : "the righty";
   if (OneIn(p, 3)) who = nick;
-  if (d.favoured && OneIn(p, 7)) who = TrimRight(d.r->FirstName);
+  if (d.favoured && OneIn(p, 7)) who = RightTrimmed(d.r->FirstName);
   const std::string& catcher = g.picker.OtherFielderName;
   int v = Roll(p, 10);
   static const char* const kNamed[] = {"", " is set", " sets", " toes the rubber", " gets the sign", " has the sign",
                                        " stares in", " is ready"};
-  std::string text;
-  if (v <= 7) text = who + kNamed[v];
-  else if (v == 8) text = who + " gets the sign from " + catcher;
-  else text = who + " " + PhraseText(p, 148, "gets the sign from") + " " + catcher;
+  // The phrase's variant is drawn whichever words the line ends up with.
+  const std::string_view phrase = v >= 9 ? PhraseTextView(p, 148, "gets the sign from") : std::string_view();
   if (g.PlayLineCount >= 1 && CurrentLine(p).rfind(who, 0) == 0) {
     static const char* const kUnnamed[] = {"", "he's set", "toes the rubber", "gets the sign", "has the sign",
                                            "stares in for the sign", "he's ready"};
-    if (v <= 6) text = kUnnamed[v];
-    else if (v <= 8) text = "he gets the sign from " + catcher;
-    else text = "sets";
+    if (v <= 6) AppendJoinedLine(p, kUnnamed[v]);
+    else if (v <= 8) AppendJoinedLine(p, "he gets the sign from ", catcher);
+    else AppendJoinedLine(p, "sets");
+  } else if (v <= 7) {
+    AppendJoinedLine(p, who, kNamed[v]);
+  } else if (v == 8) {
+    AppendJoinedLine(p, who, " gets the sign from ", catcher);
+  } else {
+    AppendJoinedLine(p, who, " ", phrase, " ", catcher);
   }
-  AppendTextLine(p, std::move(text));
   if (OneIn(p, 20)) {
     AppendPhraseLine(p, 149, "he shakes that one off");
     AppendPhraseLine(p, 150, "now he's got one he likes");
@@ -176,21 +189,21 @@ void TellSign(Program& p, const Delivery& d) {
 void TellFirstPitch(Program& p, const Delivery& d) {
   NarrationPlayFlags& n = NarrationOf(p);
   if (OneIn(p, 2)) {
-    SetTextLine(p, PhraseText(p, 203, "the first pitch to") + " " + d.bw);
+    SetJoinedLine(p, PhraseTextView(p, 203, "the first pitch to"), " ", d.bw);
     return;
   }
-  SetTextLine(p, PhraseText(p, 204, "the first pitch from") + " " + p.game->PitcherName);
-  if (n.PitcherNamedFlag == 1) SetTextLine(p, PhraseText(p, 203, "the first pitch to") + " " + d.bw);
+  SetJoinedLine(p, PhraseTextView(p, 204, "the first pitch from"), " ", p.game->PitcherName);
+  if (n.PitcherNamedFlag == 1) SetJoinedLine(p, PhraseTextView(p, 203, "the first pitch to"), " ", d.bw);
   n.PitcherNamedFlag = 1;
 }
 
 // The payoff pitch in the words drawn as `v` (1..10).
 void WritePayoffPitch(Program& p, const Delivery& d, int v) {
   const std::string& name = p.game->PitcherName;
-  if (v <= 2) SetTextLine(p, "the payoff pitch to " + d.bw);
-  else if (v <= 4) SetTextLine(p, "the payoff pitch from " + name);
-  else if (v == 5) SetTextLine(p, name + " with the payoff pitch");
-  else SetTextLine(p, "the payoff pitch");
+  if (v <= 2) SetJoinedLine(p, "the payoff pitch to ", d.bw);
+  else if (v <= 4) SetJoinedLine(p, "the payoff pitch from ", name);
+  else if (v == 5) SetJoinedLine(p, name, " with the payoff pitch");
+  else SetJoinedLine(p, "the payoff pitch");
 }
 
 void TellPayoffPitch(Program& p, const Delivery& d) { WritePayoffPitch(p, d, Roll(p, 10)); }
@@ -204,7 +217,8 @@ void TellPatientHitter(Program& p) {
   int walks = batter->CombinedBattingLine.BasesOnBalls;
   int strikeouts = batter->CombinedBattingLine.Strikeouts;
   if (walks <= 49 || walks / static_cast<double>(strikeouts + 1) <= 1 + UniformDraw(p)) return;
-  AppendTextLine(p, g.BatterName + (Roll(p, 10) <= 3 ? " is a patient hitter" : " has a good eye"));
+  const char* words = Roll(p, 10) <= 3 ? " is a patient hitter" : " has a good eye";
+  AppendJoinedLine(p, g.BatterName, words);
 }
 
 // The count line reworded with the words drawn as `v` (1..10).
@@ -213,21 +227,21 @@ void RewordCountLine(Program& p, const Delivery& d, int v) {
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& name = g.PitcherName;
   if (g.Balls == 0 && g.Strikes == 0) {
-    if (v <= 2) SetTextLine(p, "first pitch from " + name);
-    else if (v == 3) SetTextLine(p, "first offering from " + name);
-    else SetTextLine(p, name + " with the first pitch");
+    if (v <= 2) SetJoinedLine(p, "first pitch from ", name);
+    else if (v == 3) SetJoinedLine(p, "first offering from ", name);
+    else SetJoinedLine(p, name, " with the first pitch");
   } else if (n.PitcherNamedFlag == 1) {
-    SetTextLine(p, v == 1 ? "the " + d.count : "the " + d.count + " pitch");
+    SetJoinedLine(p, "the ", d.count, v == 1 ? "" : " pitch");
   } else if (v == 1) {
-    SetTextLine(p, d.count + " from " + name);
+    SetJoinedLine(p, d.count, " from ", name);
   } else if (v == 2) {
-    SetTextLine(p, d.count + " from " + d.full);
+    SetJoinedLine(p, d.count, " from ", d.full);
   } else if (v == 3) {
-    SetTextLine(p, "the " + d.count + " from " + name);
+    SetJoinedLine(p, "the ", d.count, " from ", name);
   } else if (v == 4) {
-    SetTextLine(p, "the " + d.count + " offering from " + name);
+    SetJoinedLine(p, "the ", d.count, " offering from ", name);
   } else {
-    SetTextLine(p, name + " with the " + d.count);
+    SetJoinedLine(p, name, " with the ", d.count);
   }
   n.PitcherNamedFlag = 1;
 }
@@ -243,7 +257,7 @@ void TellStandardCount(Program& p, const Delivery& d) {
                        {2, 0, 208}, {2, 1, 212}, {2, 2, 214}, {3, 1, 213}, {3, 2, 215}};
   if (g.Balls == 0 && g.Strikes == 0) {
     TellFirstPitch(p, d);
-    if (OneIn(p, 3)) SetTextLine(p, "the first pitch to " + d.bw);
+    if (OneIn(p, 3)) SetJoinedLine(p, "the first pitch to ", d.bw);
   } else if (g.Balls == 3 && g.Strikes == 0) {
     SetPhraseLine(p, 209, "3-0 count");
     TellPatientHitter(p);
@@ -264,8 +278,8 @@ void TellStandardCount(Program& p, const Delivery& d) {
       WritePayoffPitch(p, d, payoff);
     } else if (entry > 0) {
       // As PhraseText gives it for the variant drawn above.
-      if (p.catalog->PlayByPlayPhrase.empty()) SetTextLine(p, d.count + " count");
-      else SetTextLine(p, std::string(PhraseCellView(p, variant, entry, "")));
+      if (p.catalog->PlayByPlayPhrase.empty()) SetJoinedLine(p, d.count, " count");
+      else SetJoinedLine(p, PhraseCellView(p, variant, entry, ""));
     }
     return;
   }
@@ -279,7 +293,7 @@ void TellOtherRulesCount(Program& p, const Delivery& d) {
     TellFirstPitch(p, d);
     return;
   }
-  SetTextLine(p, "the " + d.count + " pitch");
+  SetJoinedLine(p, "the ", d.count, " pitch");
   bool full = g.Balls == g.BallsForWalk - 1 && g.Strikes == g.StrikesForStrikeout - 1;
   if (full && OneIn(p, 3)) TellPayoffPitch(p, d);
 }
@@ -300,61 +314,64 @@ void TellDelivery(Program& p, const Delivery& d) {
   if (!OneIn(p, 2) || n.PitcherNamedFlag != 0 || (g.Balls == 0 && g.Strikes == 0)) return;
   OpenLine(p);
   n.DeliveryLine = g.PlayLineCount;
-  // The pitcher word: his last name, now and then his first when the announcer is his.
-  std::string pw = g.PitcherName;
-  if (d.favoured && OneIn(p, 7)) pw = TrimRight(d.r->FirstName);
-  std::string who = OneIn(p, 10) ? d.full : pw;
+  // The pitcher word: his last name, now and then his first when the announcer is
+  // his; both read in place.
+  std::string_view pw = g.PitcherName;
+  if (d.favoured && OneIn(p, 7)) pw = RightTrimmed(d.r->FirstName);
+  const std::string_view who = OneIn(p, 10) ? std::string_view(d.full) : pw;
   const bool occupied = BaseOccupied(g);
   switch (Roll(p, 6)) {
     case 1: {
       static const char* const kVerbs[] = {"", " pitches", " deals", " throws", " fires", " delivers", " offers"};
       int v = Roll(p, 10);
-      if (v <= 6) SetTextLine(p, who + kVerbs[v]);
-      else SetTextLine(p, PhraseText(p, 82, "the pitch from") + " " + pw);
+      if (v <= 6) SetJoinedLine(p, who, kVerbs[v]);
+      else SetJoinedLine(p, PhraseTextView(p, 82, "the pitch from"), " ", pw);
       break;
     }
     case 2: {
       int v = Roll(p, 10);
-      if (v == 1) SetTextLine(p, who + (occupied || d.narratorOn ? " kicks and throws" : " winds and deals"));
-      else if (v == 2) SetTextLine(p, who + " kicks and delivers");
-      else if (v == 3) SetTextLine(p, who + " kicks and deals");
-      else if (v == 4) SetTextLine(p, who + " kicks and throws");
-      else if (v == 5) SetTextLine(p, who + " works");
+      if (v == 1) SetJoinedLine(p, who, occupied || d.narratorOn ? " kicks and throws" : " winds and deals");
+      else if (v == 2) SetJoinedLine(p, who, " kicks and delivers");
+      else if (v == 3) SetJoinedLine(p, who, " kicks and deals");
+      else if (v == 4) SetJoinedLine(p, who, " kicks and throws");
+      else if (v == 5) SetJoinedLine(p, who, " works");
       else {
-        std::string words = PhraseText(p, 83, "kicks and throws");
-        SetTextLine(p, who + " " + (d.narratorOn ? std::string("kicks and throws") : words));
+        // The phrase's variant is drawn even when the narrator's words are kept.
+        const std::string_view words = PhraseTextView(p, 83, "kicks and throws");
+        SetJoinedLine(p, who, " ", d.narratorOn ? std::string_view("kicks and throws") : words);
       }
       break;
     }
     case 3: {
       int v = Roll(p, 10);
-      if (v == 1) SetTextLine(p, who + " pitches to " + d.bw);
-      else if (v == 2) SetTextLine(p, who + " fires to " + d.bw);
-      else if (v == 4) SetTextLine(p, pw + " to " + d.bw);
-      else if (v == 5) SetTextLine(p, "here's the pitch to " + d.bw);
-      else SetTextLine(p, "the pitch to " + d.bw);
+      if (v == 1) SetJoinedLine(p, who, " pitches to ", d.bw);
+      else if (v == 2) SetJoinedLine(p, who, " fires to ", d.bw);
+      else if (v == 4) SetJoinedLine(p, pw, " to ", d.bw);
+      else if (v == 5) SetJoinedLine(p, "here's the pitch to ", d.bw);
+      else SetJoinedLine(p, "the pitch to ", d.bw);
       break;
     }
     case 4: {
       if (occupied || d.narratorOn) {
-        SetTextLine(p, "the pitch to " + d.bw);
+        SetJoinedLine(p, "the pitch to ", d.bw);
         break;
       }
       int v = Roll(p, 10);
-      SetTextLine(p, v == 1 ? who + " winds" : v == 2 ? std::string("the wind-up") : std::string("here's the wind-up"));
-      AppendTextLine(p, "and the pitch");
+      if (v == 1) SetJoinedLine(p, who, " winds");
+      else SetJoinedLine(p, v == 2 ? "the wind-up" : "here's the wind-up");
+      AppendJoinedLine(p, "and the pitch");
       break;
     }
     case 5: {
       int v = Roll(p, 10);
-      SetTextLine(p, v <= 2 ? "the pitch" : v <= 4 ? "here's the delivery" : v == 5 ? "here it comes" : "here's the pitch");
+      SetJoinedLine(p, v <= 2 ? "the pitch" : v <= 4 ? "here's the delivery" : v == 5 ? "here it comes" : "here's the pitch");
       break;
     }
     default: {
       static const char* const kOpenings[] = {"", "the offering from ", "the delivery from ", "here's the offering from ",
                                               "here's the delivery from ", "here's the pitch from "};
       int v = Roll(p, 10);
-      SetTextLine(p, std::string(v <= 5 ? kOpenings[v] : "the pitch from ") + pw);
+      SetJoinedLine(p, v <= 5 ? kOpenings[v] : "the pitch from ", pw);
       break;
     }
   }
@@ -516,13 +533,6 @@ void RememberFastball(GameState& g, int kind) {
   int side = g.FieldingSide;
   for (int i = 5; i >= 2; --i) g.RecentPitchSpeeds[At(i)][At(side)] = g.RecentPitchSpeeds[At(i - 1)][At(side)];
   g.RecentPitchSpeeds[1][At(side)] = g.pitchEvents.PitchSpeed;
-}
-
-// The text without the blanks and NULs at its end (as TrimRight), read in place.
-std::string_view RightTrimmed(const std::string& s) {
-  std::size_t end = EndBeforeBlankWords(s);
-  while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
-  return std::string_view(s.data(), end);
 }
 
 // The names of the pitch, written before every pitch over the storage the names and

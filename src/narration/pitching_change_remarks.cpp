@@ -3,6 +3,7 @@
 // milestone), the infield's depth, and the runners with the defence's alignment.
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
@@ -127,13 +128,14 @@ void TellDoublePlayDepth(Program& p) {
 
 void TellRunners(Program& p) {
   GameState& g = *p.game;
-  const std::string& bases = g.BasesOccupied;
+  // Read as a view and matched against views: each comparison is a length check first.
+  const std::string_view bases = g.BasesOccupied;
   if (bases.empty()) {
     if (g.InningRuns[At(g.BattingSide)][At(InningRow(g.Inning))] > Roll(p, 5)) AppendPhraseLine(p, 202, "bases empty");
     return;
   }
-  static const struct {
-    const char* bases;
+  static constexpr struct {
+    std::string_view bases;
     int entry;
     const char* title;
   } kRunnerPhrases[] = {{"1", 195, "runner on 1st"},

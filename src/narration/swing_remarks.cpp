@@ -33,11 +33,14 @@ bool ResultIn(const std::string& code, std::initializer_list<const char*> codes)
 void TellSwing(Program& p, const std::string& subject) {
   GameState& g = *p.game;
   int v = Roll(p, 10);
-  if (v <= 3) AppendTextLine(p, subject + " swings..");
-  else if (v == 4) AppendTextLine(p, subject + " cuts..");
-  else AppendTextLine(p, subject + " " + PhraseText(p, 58, "swings") + "..");
-  if (OneIn(p, 100)) SetTextLine(p, g.BatterName + " " + PhraseText(p, 397, "swings from his heels"));
-  if (OneIn(p, 1000)) SetTextLine(p, subject + (Roll(p, 10) == 1 ? " hacks at it.." : " rips.."));
+  if (v <= 3) AppendJoinedLine(p, subject, " swings..");
+  else if (v == 4) AppendJoinedLine(p, subject, " cuts..");
+  else AppendJoinedLine(p, subject, " ", PhraseTextView(p, 58, "swings"), "..");
+  if (OneIn(p, 100)) SetJoinedLine(p, g.BatterName, " ", PhraseTextView(p, 397, "swings from his heels"));
+  if (OneIn(p, 1000)) {
+    const char* action = Roll(p, 10) == 1 ? " hacks at it.." : " rips..";
+    SetJoinedLine(p, subject, action);
+  }
 }
 
 void TellBunt(Program& p, const std::string& subject, const std::string& name) {

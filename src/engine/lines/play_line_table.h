@@ -34,6 +34,9 @@ class PlayLineTable {
   typename std::vector<T>::const_iterator begin() const { return items_.begin(); }
   typename std::vector<T>::const_iterator end() const { return items_.begin() + static_cast<std::ptrdiff_t>(used_); }
   std::size_t size() const { return used_; }
+  // Entry n has storage left by an earlier play: taking it into use moves no other
+  // entry, so a text read from a written entry stays valid while n is written.
+  bool Kept(std::size_t n) const { return n < items_.size(); }
   // Every entry back to empty. The entries themselves are kept for the next play,
   // which writes a handful of lines again: each is made empty when it is taken
   // back into use, where a vector cleared and grown again built every one anew.

@@ -32,14 +32,15 @@ std::string_view PhraseView(Program& p, int entry, std::string_view defaultText)
   return std::string_view(cell.data(), end);
 }
 
-// Line n made to read `text` cut at a line's width. A line already in the table
-// keeps its storage, which the lines of earlier plays left behind: the text is
+// Line n made to read `text` cut at a line's width. A line already in the table, or
+// one whose storage an earlier play left behind, keeps that storage: the text is
 // written over it, where a text made first and moved in would take new storage and
-// drop the old. A new entry (the table grows, so `text` may not point into it) is
-// made from a copy taken first.
+// drop the old. (Taking a kept line into use only empties lines not yet written this
+// play, which no text is read from.) A new entry (the table grows, so `text` may not
+// point into it) is made from a copy taken first.
 void WriteLine(GameState& g, std::size_t n, std::string_view text) {
   text = text.substr(0, std::min(text.size(), static_cast<std::size_t>(kPlayLineWidth)));
-  if (n < g.PlayLines.size()) {
+  if (n < g.PlayLines.size() || g.PlayLines.Kept(n)) {
     g.PlayLines[n].assign(text.data(), text.size());
     return;
   }
@@ -58,6 +59,15 @@ std::size_t NextLine(GameState& g) {
 
 std::string PhraseText(Program& p, int entry, std::string_view defaultText) {
   return std::string(PhraseView(p, entry, defaultText));
+}
+
+std::string_view PhraseTextView(Program& p, int entry, std::string_view defaultText) {
+  return PhraseView(p, entry, defaultText);
+}
+
+std::string& JoinedLineScratch() {
+  thread_local std::string scratch;
+  return scratch;
 }
 
 void AppendTextLine(Program& p, const std::string& text) {

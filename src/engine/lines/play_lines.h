@@ -23,6 +23,9 @@ constexpr int kPhraseEntryCount = 402;
 // `defaultText` (most callers' literal, read in place without a text made of
 // it); a variant the user emptied reads "".
 std::string PhraseText(Program& p, int entry, std::string_view defaultText);
+// The same phrase (and the same draw) read in place: a view of the table's cell or of
+// `defaultText`, valid until the phrase table changes.
+std::string_view PhraseTextView(Program& p, int entry, std::string_view defaultText);
 
 // ---- Lines. A text longer than a line is cut at 60 characters; a line past the
 //      table's cap is dropped (PlayLineCount stays at the cap).
@@ -34,6 +37,27 @@ void AppendTextLine(Program& p, std::string&& text);
 // The current line replaced by `text` (with no line yet, a first line is opened).
 void SetTextLine(Program& p, const std::string& text);
 void SetTextLine(Program& p, std::string&& text);
+// The line texts joined from pieces (texts, views or literals): a new line, or the
+// current line replaced, as AppendTextLine and SetTextLine. The pieces are joined in
+// storage this thread keeps and copied over the line's own storage, so a line
+// built from parts takes no new storage once the lines have grown; a piece may be a
+// view of a line. The pieces are worked out in no set order, so at most one of them
+// may make a draw (a phrase read with PhraseTextView).
+std::string& JoinedLineScratch();
+template <class... Pieces>
+void AppendJoinedLine(Program& p, const Pieces&... pieces) {
+  std::string& text = JoinedLineScratch();
+  text.clear();
+  (text.append(std::string_view(pieces)), ...);
+  AppendTextLine(p, static_cast<const std::string&>(text));
+}
+template <class... Pieces>
+void SetJoinedLine(Program& p, const Pieces&... pieces) {
+  std::string& text = JoinedLineScratch();
+  text.clear();
+  (text.append(std::string_view(pieces)), ...);
+  SetTextLine(p, static_cast<const std::string&>(text));
+}
 // A new line holding phrase `entry` (an emptied variant still takes a line).
 void AppendPhraseLine(Program& p, int entry, std::string_view defaultText);
 // The current line replaced by phrase `entry`.

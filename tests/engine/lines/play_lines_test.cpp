@@ -1,5 +1,6 @@
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,36 @@ TEST_F(LinesTest, LongTextIsCutAtSixtyCharacters) {
   EXPECT_EQ(g.PlayLines[2], ("short" + text).substr(0, 60));
   AppendTextLine(p, g.PlayLines[1]);
   EXPECT_EQ(g.PlayLines[3], "ball two");
+}
+
+TEST_F(LinesTest, JoinedLinesReadAsTheirPiecesAndReuseTheLinesStorage) {
+  LoadPhraseTable();
+  const std::string name = "Quillfeather";
+  SetJoinedLine(p, name, " ", std::string_view("steps in"), " against ", "Jones");
+  EXPECT_EQ(g.PlayLineCount, 1) << "with no line yet the first is opened";
+  EXPECT_EQ(g.PlayLines[1], "Quillfeather steps in against Jones");
+  script.Phrase();
+  AppendJoinedLine(p, name, " ", PhraseTextView(p, 58, "swings"), "..");
+  EXPECT_FALSE(script.Unused()) << "the phrase read in place still draws its variant";
+  EXPECT_EQ(g.PlayLines[2], "Quillfeather entry 58..");
+  // Pieces read from the lines themselves, the current one included.
+  SetJoinedLine(p, "and ", g.PlayLines[2]);
+  EXPECT_EQ(g.PlayLines[2], "and Quillfeather entry 58..");
+  AppendJoinedLine(p, std::string(50, 'x'), std::string(20, 'y'));
+  EXPECT_EQ(g.PlayLines[3], std::string(50, 'x') + std::string(10, 'y')) << "cut at a line's width";
+  SetJoinedLine(p, g.PlayLines[1], "!");
+  EXPECT_EQ(g.PlayLines[3], "Quillfeather steps in against Jones!");
+
+  AppendJoinedLine(p, std::string(60, 'z'));
+  // The next play writes over the storage the lines of this one leave behind.
+  const char* storage = g.PlayLines[4].data();
+  for (auto& line : g.PlayLines) line.clear();
+  g.PlayLines.clear();
+  g.PlayLineCount = 0;
+  for (int i = 1; i <= 3; ++i) OpenLine(p);
+  AppendJoinedLine(p, "the pitch to ", name, ", a line long enough for storage of its own");
+  EXPECT_EQ(g.PlayLines[4], "the pitch to Quillfeather, a line long enough for storage of");
+  EXPECT_EQ(g.PlayLines[4].data(), storage);
 }
 
 TEST_F(LinesTest, AnOpeningPastFortyLinesKeepsThemAllAndTheCapDropsTheRest) {
