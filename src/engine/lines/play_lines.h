@@ -44,19 +44,21 @@ void SetTextLine(Program& p, std::string&& text);
 // view of a line. The pieces are worked out in no set order, so at most one of them
 // may make a draw (a phrase read with PhraseTextView).
 std::string& JoinedLineScratch();
+// The pieces joined in that kept storage.
 template <class... Pieces>
-void AppendJoinedLine(Program& p, const Pieces&... pieces) {
+const std::string& JoinedLineText(const Pieces&... pieces) {
   std::string& text = JoinedLineScratch();
   text.clear();
   (text.append(std::string_view(pieces)), ...);
-  AppendTextLine(p, static_cast<const std::string&>(text));
+  return text;
+}
+template <class... Pieces>
+void AppendJoinedLine(Program& p, const Pieces&... pieces) {
+  AppendTextLine(p, JoinedLineText(pieces...));
 }
 template <class... Pieces>
 void SetJoinedLine(Program& p, const Pieces&... pieces) {
-  std::string& text = JoinedLineScratch();
-  text.clear();
-  (text.append(std::string_view(pieces)), ...);
-  SetTextLine(p, static_cast<const std::string&>(text));
+  SetTextLine(p, JoinedLineText(pieces...));
 }
 // A new line holding phrase `entry` (an emptied variant still takes a line).
 void AppendPhraseLine(Program& p, int entry, std::string_view defaultText);
