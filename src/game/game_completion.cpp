@@ -1,6 +1,8 @@
 #include "game/game_completion.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -177,6 +179,20 @@ void PostingPrologue(Program& p, const Journal& j) {
   g.BoxFormatYear = kBoxFormatYear;
 }
 
+// Posting work handed to the work crew for the span of one game's two team saves
+// (QueueFinishedGame), set while they run on this thread; without it the posting
+// starts and waits for its crew work within each call.
+struct PostingAhead {
+  // Started before both saves; taken by the home call's QueueGameFilm.
+  GameFilmAhead film;
+  // The visiting team's books, measured from the end of the visiting call until the
+  // home call begins.
+  std::unique_ptr<RecordBookMeasure> visitingBooks;
+  // Declared last so that it is destroyed first: waited for before its measure goes.
+  CrewTask visitingMeasuring;
+};
+thread_local PostingAhead* postingAhead = nullptr;
+
 void SettleLeader(GameState& g) {
   g.LeadingSide = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
   g.TrailingSide = 3 - g.LeadingSide;
@@ -185,9 +201,11 @@ void SettleLeader(GameState& g) {
 // The home call's game-level writes.
 void PostGameFiles(Program& p, Journal& j) {
   GameState& g = *p.game;
-  // The film's bytes are laid out on the work crew while the rest is posted.
-  GameFilmAhead film;
-  StartGameFilm(p, film);
+  // The film's bytes are laid out on the work crew while the rest is posted: from
+  // before the team saves when both saves are posted together.
+  GameFilmAhead ownFilm;
+  GameFilmAhead& film = postingAhead ? postingAhead->film : ownFilm;
+  if (!postingAhead) StartGameFilm(p, film);
   const bool exhibition = p.session.GameKind == "E";
   if (!exhibition) {
     // The number again at this moment; nothing appends between the two calls.
@@ -221,6 +239,9 @@ void PostGameFiles(Program& p, Journal& j) {
 
 void PostFinishedGame(Program& p, Journal& j) {
   GameState& g = *p.game;
+  // The home call reads and writes what the visiting team's measuring may still be
+  // at (the books, the players' lines in a playoff game): it is waited for first.
+  if (postingAhead && p.working->TeamSlot != 1) postingAhead->visitingMeasuring.Wait();
   PostingPrologue(p, j);
   if (g.GamePosted == "Y" || p.session.GameOver != "Y" || p.session.GameInProgress != "Y") return;
   // A playoff game's lines are the playoff records less their copies at the first pitch.
@@ -237,7 +258,26 @@ void PostFinishedGame(Program& p, Journal& j) {
   CreditPlayerGames(p);
   CreditTeamAndDecisions(p);
   if (p.working->TeamSlot == 1) {
-    UpdateRecordBooks(p);
+    if (!postingAhead) {
+      UpdateRecordBooks(p);
+      return;
+    }
+    // The visiting team's books are measured on the crew's thread until the home call
+    // begins, while this thread goes on with the visiting team's leaders, top
+    // performances and game highs and its save. The measuring reads the visiting
+    // side's players (their figures and team numbers), the slot numbers, the visiting
+    // team's record, the league's rules and the record categories' names, and writes
+    // only the books and the categories' kept codes. Meanwhile this thread only reads
+    // those players' figures and that team's record, and writes beside them only what
+    // the measuring never reads: the records' encoded bytes, the team's roster list,
+    // the players' extra records, the leaders, top performances and files; then the
+    // program's slot and current team (taken by the measuring beforehand) and the home
+    // side's players and team. Nothing reads the books or the codes before the wait.
+    auto books = std::make_unique<RecordBookMeasure>(p);
+    if (!books->Measures()) return;
+    const RecordBookMeasure& measure = *books;
+    postingAhead->visitingBooks = std::move(books);
+    postingAhead->visitingMeasuring.Start([&measure] { measure.Run(); });
     return;
   }
   // The home call measures the books on the crew's thread while the game's files are
@@ -248,7 +288,10 @@ void PostFinishedGame(Program& p, Journal& j) {
   // playoff tables and the journal, and never looks at the books or the codes. The
   // books are read next by the commit, after this call.
   const RecordBookMeasure books(p);
-  if (!books.Measures()) {
+  // Building a playoff game's box score writes its players' lines of the game again,
+  // which the measuring reads: the books are measured first.
+  if (!books.Measures() || Playoff(p)) {
+    books.Run();
     PostGameFiles(p, j);
     return;
   }
@@ -265,10 +308,24 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTabl
   const ScheduleGameRecord* entry = ScheduleEntry(p);
   if (g.GamePosted == "Y" || (entry && entry->ScheduledGameStatus == 'P')) return FinishedGameCommit::Refused;
   WorkingSet& w = *p.working;
-  for (int slot = 1; slot <= 2; ++slot) {
-    w.TeamSlot = slot;
-    w.CurrentTeam = w.SlotTeamNumber[U(slot)];
-    SaveTeamInto(p, GatherTeamSaveContext(p), j);
+  {
+    // The crew's work of the game's posting spans both saves. The film's pages and
+    // page count are final now (no human side) and nothing posts them until the
+    // home call takes the bytes.
+    PostingAhead ahead;
+    PostingAhead* const outer = std::exchange(postingAhead, &ahead);
+    struct Restore {
+      PostingAhead* outer;
+      ~Restore() { postingAhead = outer; }
+    } restore{outer};
+    StartGameFilm(p, ahead.film);
+    for (int slot = 1; slot <= 2; ++slot) {
+      w.TeamSlot = slot;
+      w.CurrentTeam = w.SlotTeamNumber[U(slot)];
+      SaveTeamInto(p, GatherTeamSaveContext(p), j);
+    }
+    // A home save that posted nothing has not waited for the visiting books.
+    ahead.visitingMeasuring.Wait();
   }
   if (withRankedTables) QueueRankedTables(p, j);
   g.GamePosted = "Y";
