@@ -1,6 +1,7 @@
 #include "game/game_completion.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -185,11 +186,25 @@ void PostingPrologue(Program& p, const Journal& j) {
 struct PostingAhead {
   // Started before both saves; taken by the home call's QueueGameFilm.
   GameFilmAhead film;
-  // The visiting team's books, measured from the end of the visiting call until the
-  // home call begins.
+  // The visiting team's books and ranked lists, handed over in one task at the end
+  // of the visiting call and waited for when the home call begins.
   std::unique_ptr<RecordBookMeasure> visitingBooks;
-  // Declared last so that it is destroyed first: waited for before its measure goes.
-  CrewTask visitingMeasuring;
+  std::unique_ptr<RankedListsUpdate> visitingLists;
+  // The home team's books (handed over before the game's files are laid out) and
+  // ranked lists (after them), waited for once the home team is saved.
+  std::unique_ptr<RecordBookMeasure> homeBooks;
+  std::unique_ptr<RankedListsUpdate> homeLists;
+  // By slot: the ranked lists are handed over (the slot's save leaves them alone).
+  std::array<bool, 3> listsHanded{};
+  // Declared last so that they are destroyed first: each is waited for before what
+  // it runs goes.
+  CrewTask visiting, homeMeasuring, homeRanking;
+
+  void WaitForAll() {
+    visiting.Wait();
+    homeMeasuring.Wait();
+    homeRanking.Wait();
+  }
 };
 thread_local PostingAhead* postingAhead = nullptr;
 
@@ -239,9 +254,10 @@ void PostGameFiles(Program& p, Journal& j) {
 
 void PostFinishedGame(Program& p, Journal& j) {
   GameState& g = *p.game;
-  // The home call reads and writes what the visiting team's measuring may still be
-  // at (the books, the players' lines in a playoff game): it is waited for first.
-  if (postingAhead && p.working->TeamSlot != 1) postingAhead->visitingMeasuring.Wait();
+  // The home call reads and writes what the visiting team's crew task may still be at
+  // (the books, the ranked lists, the players' lines in a playoff game): it is waited
+  // for first.
+  if (postingAhead && p.working->TeamSlot != 1) postingAhead->visiting.Wait();
   PostingPrologue(p, j);
   if (g.GamePosted == "Y" || p.session.GameOver != "Y" || p.session.GameInProgress != "Y") return;
   // A playoff game's lines are the playoff records less their copies at the first pitch.
@@ -262,22 +278,26 @@ void PostFinishedGame(Program& p, Journal& j) {
       UpdateRecordBooks(p);
       return;
     }
-    // The visiting team's books are measured on the crew's thread until the home call
-    // begins, while this thread goes on with the visiting team's leaders, top
-    // performances and game highs and its save. The measuring reads the visiting
-    // side's players (their figures and team numbers), the slot numbers, the visiting
-    // team's record, the league's rules and the record categories' names, and writes
-    // only the books and the categories' kept codes. Meanwhile this thread only reads
-    // those players' figures and that team's record, and writes beside them only what
-    // the measuring never reads: the records' encoded bytes, the team's roster list,
-    // the players' extra records, the leaders, top performances and files; then the
-    // program's slot and current team (taken by the measuring beforehand) and the home
-    // side's players and team. Nothing reads the books or the codes before the wait.
-    auto books = std::make_unique<RecordBookMeasure>(p);
-    if (!books->Measures()) return;
-    const RecordBookMeasure& measure = *books;
-    postingAhead->visitingBooks = std::move(books);
-    postingAhead->visitingMeasuring.Start([&measure] { measure.Run(); });
+    // The visiting team's books, leaders and top performances are worked out on the
+    // crew's thread until the home call begins, while this thread goes on with the
+    // visiting team's game highs and save. The task reads the visiting side's players
+    // (their figures, names and team numbers), the slot numbers, the visiting team's
+    // record, who of the side entered the lineup and the pitches each threw, the
+    // league's rules and the record categories' names; it writes only the books, the
+    // categories' kept codes, the leaders and the top performances. Meanwhile this
+    // thread only reads those players' figures, the game and that team's record, and
+    // writes beside them only what the task never reads: the records' encoded bytes,
+    // the team's roster list, the players' extra records and files; then the
+    // program's slot and current team (taken beforehand) and the home side's players
+    // and team. Nothing reads what the task writes before the wait.
+    PostingAhead& ahead = *postingAhead;
+    ahead.visitingBooks = std::make_unique<RecordBookMeasure>(p);
+    ahead.visitingLists = std::make_unique<RankedListsUpdate>(p);
+    ahead.listsHanded[1] = true;
+    ahead.visiting.Start([&books = *ahead.visitingBooks, &lists = *ahead.visitingLists] {
+      books.Run();
+      lists.Run();
+    });
     return;
   }
   // The home call measures the books on the crew's thread while the game's files are
@@ -285,20 +305,41 @@ void PostFinishedGame(Program& p, Journal& j) {
   // home team's record, the league's rules and the record categories' names, and
   // writes only the books and the categories' kept codes; laying out the files only
   // reads the players and team records, writes the game state, the schedule, the
-  // playoff tables and the journal, and never looks at the books or the codes. The
-  // books are read next by the commit, after this call.
-  const RecordBookMeasure books(p);
+  // playoff tables and the journal, and never looks at the books or the codes.
   // Building a playoff game's box score writes its players' lines of the game again,
-  // which the measuring reads: the books are measured first.
-  if (!books.Measures() || Playoff(p)) {
-    books.Run();
+  // which the measuring reads: its books are measured first.
+  if (!postingAhead) {
+    // The books are read next by the commit, after this call.
+    const RecordBookMeasure books(p);
+    if (!books.Measures() || Playoff(p)) {
+      books.Run();
+      PostGameFiles(p, j);
+      return;
+    }
+    CrewTask measuring;
+    measuring.Start([&books] { books.Run(); });
     PostGameFiles(p, j);
+    measuring.Wait();
     return;
   }
-  CrewTask measuring;
-  measuring.Start([&books] { books.Run(); });
+  // Both saves posted together: the measuring goes on through the home team's save
+  // (which reads the players' figures and the team's record, and writes beside them
+  // only the records' encoded bytes, the roster list, the players' extra records and
+  // files), and the home team's leaders and top performances join it on the crew
+  // after the files are laid out, as the visiting team's did. Both are waited for
+  // once the home team is saved.
+  PostingAhead& ahead = *postingAhead;
+  ahead.homeBooks = std::make_unique<RecordBookMeasure>(p);
+  if (!ahead.homeBooks->Measures() || Playoff(p)) ahead.homeBooks->Run();
+  else ahead.homeMeasuring.Start([&books = *ahead.homeBooks] { books.Run(); });
   PostGameFiles(p, j);
-  measuring.Wait();
+  ahead.homeLists = std::make_unique<RankedListsUpdate>(p);
+  ahead.listsHanded[2] = true;
+  ahead.homeRanking.Start([&lists = *ahead.homeLists] { lists.Run(); });
+}
+
+bool RankedListsHandedAhead(const Program& p) {
+  return postingAhead && postingAhead->listsHanded[U(std::clamp(p.working->TeamSlot, 0, 2))];
 }
 
 FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTables) {
@@ -324,8 +365,9 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTabl
       w.CurrentTeam = w.SlotTeamNumber[U(slot)];
       SaveTeamInto(p, GatherTeamSaveContext(p), j);
     }
-    // A home save that posted nothing has not waited for the visiting books.
-    ahead.visitingMeasuring.Wait();
+    // What the crew took of the posting is done before the ranked tables are queued
+    // (or the caller queues them), and before the next game is posted.
+    ahead.WaitForAll();
   }
   if (withRankedTables) QueueRankedTables(p, j);
   g.GamePosted = "Y";
