@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -104,18 +105,26 @@ void LayNewFilmPages(const std::vector<FilmPageText>& pages, int count, Bytes& o
 
 }  // namespace
 
-void StartGameFilm(Program& p, GameFilmAhead& ahead) {
+std::function<void()> GameFilmLayout(Program& p, GameFilmAhead& ahead) {
   const GameState& g = *p.game;
-  if (!FilmKeptForPairing(p) || HumanSide(g)) return;
+  if (!FilmKeptForPairing(p) || HumanSide(g)) return nullptr;
   // The crew reads the film's pages and writes only `ahead.bytes_`; the saving
   // thread leaves both alone until QueueGameFilm has waited for it.
   const int count = std::max(0, g.FilmPageNumber);
   ahead.pages_ = g.FilmPageNumber;
-  ahead.task_.Start([&pages = g.driver.FilmPages, count, &out = ahead.bytes_] {
+  ahead.handed_ = true;
+  return [&pages = g.driver.FilmPages, count, &out = ahead.bytes_] {
     // Fresh storage, zero where no page writes, handed to the journal whole.
     out.assign(static_cast<std::size_t>(count) * kFilmPageRecordLength, 0);
     LayNewFilmPages(pages, count, out);
-  });
+  };
+}
+
+void StartGameFilm(Program& p, GameFilmAhead& ahead) {
+  if (std::function<void()> layout = GameFilmLayout(p, ahead)) {
+    ahead.handed_ = false;
+    ahead.task_.Start(std::move(layout));
+  }
 }
 
 void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
@@ -125,6 +134,8 @@ void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
     ahead->task_.Wait();
     laidAhead = true;
   }
+  // Work handed to the caller has run by now (the caller waited for it).
+  if (ahead && ahead->handed_) laidAhead = true;
   if (!FilmKeptForPairing(p)) return;
   AddFinalPlay(p);
   const std::string name = GameFilmFileName(p);
