@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -185,17 +184,17 @@ void PostingPrologue(Program& p, const Journal& j) {
 // (QueueFinishedGame), set while they run on this thread; without it the posting
 // starts and waits for its crew work within each call.
 // Each team's work goes to the crew in one task, as each wake of a crew thread costs
-// this thread a call into the kernel.
+// this thread a call into the kernel; the film, needed last, goes first.
 struct PostingAhead {
-  // Laid out by the visiting team's task; taken by the home call's QueueGameFilm.
+  // Started before both saves; taken by the home call's QueueGameFilm.
   GameFilmAhead film;
-  bool filmHanded = false;
-  // The visiting team's books and ranked lists (and the film), handed over in one
-  // task at the end of the visiting call and waited for when the home call begins.
+  // The visiting team's books and ranked lists, handed over in one task at the end
+  // of the visiting call and waited for when the home call begins.
   std::unique_ptr<RecordBookMeasure> visitingBooks;
   std::unique_ptr<RankedListsUpdate> visitingLists;
-  // The home team's books and ranked lists, handed over after the game's files are
-  // laid out and waited for once the home team is saved.
+  // The home team's books and ranked lists, handed over in one task before the
+  // game's files are laid out (after them in the playoffs) and waited for once the
+  // home team is saved.
   std::unique_ptr<RecordBookMeasure> homeBooks;
   std::unique_ptr<RankedListsUpdate> homeLists;
   // By slot: the ranked lists are handed over (the slot's save leaves them alone).
@@ -220,10 +219,10 @@ void SettleLeader(GameState& g) {
 void PostGameFiles(Program& p, Journal& j) {
   GameState& g = *p.game;
   // The film's bytes are laid out on the work crew while the rest is posted: from
-  // the visiting team's save on when both saves are posted together.
+  // before the team saves when both saves are posted together.
   GameFilmAhead ownFilm;
   GameFilmAhead& film = postingAhead ? postingAhead->film : ownFilm;
-  if (!postingAhead || !postingAhead->filmHanded) StartGameFilm(p, film);
+  if (!postingAhead) StartGameFilm(p, film);
   const bool exhibition = p.session.GameKind == "E";
   if (!exhibition) {
     // The number again at this moment; nothing appends between the two calls.
@@ -281,15 +280,13 @@ void PostFinishedGame(Program& p, Journal& j) {
       UpdateRecordBooks(p);
       return;
     }
-    // The visiting team's books, leaders and top performances and the game's film are
-    // worked out on the crew's thread until the home call begins, while this thread
-    // goes on with the visiting team's game highs and save. The task reads the
-    // visiting side's players (their figures, names and team numbers), the slot
-    // numbers, the visiting team's record, who of the side entered the lineup and the
-    // pitches each threw, the league's rules, the record categories' names and the
-    // film's pages (final now: no human side); it writes only the books, the
-    // categories' kept codes, the leaders, the top performances and the film's bytes
-    // (nothing writes the pages until the home call takes the bytes). Meanwhile this
+    // The visiting team's books, leaders and top performances are worked out on the
+    // crew's thread until the home call begins, while this thread goes on with the
+    // visiting team's game highs and save. The task reads the visiting side's players
+    // (their figures, names and team numbers), the slot numbers, the visiting team's
+    // record, who of the side entered the lineup and the pitches each threw, the
+    // league's rules and the record categories' names; it writes only the books, the
+    // categories' kept codes, the leaders and the top performances. Meanwhile this
     // thread only reads those players' figures, the game and that team's record, and
     // writes beside them only what the task never reads: the records' encoded bytes,
     // the team's roster list, the players' extra records and files; then the
@@ -299,10 +296,7 @@ void PostFinishedGame(Program& p, Journal& j) {
     ahead.visitingBooks = std::make_unique<RecordBookMeasure>(p);
     ahead.visitingLists = std::make_unique<RankedListsUpdate>(p);
     ahead.listsHanded[1] = true;
-    std::function<void()> film = GameFilmLayout(p, ahead.film);
-    ahead.filmHanded = film != nullptr;
-    ahead.visiting.Start([film = std::move(film), &books = *ahead.visitingBooks, &lists = *ahead.visitingLists] {
-      if (film) film();
+    ahead.visiting.Start([&books = *ahead.visitingBooks, &lists = *ahead.visitingLists] {
       books.Run();
       lists.Run();
     });
@@ -330,14 +324,28 @@ void PostFinishedGame(Program& p, Journal& j) {
     measuring.Wait();
     return;
   }
-  // Both saves posted together: once the files are laid out, the home team's books,
-  // leaders and top performances go to the crew in one task, as the visiting team's
-  // did, through the home team's save (which reads the players' figures, the game and
-  // the team's record, and writes beside them only the records' encoded bytes, the
-  // roster list, the players' extra records and files). Waited for once the home
-  // team is saved.
+  // Both saves posted together: the home team's books, leaders and top performances
+  // go to the crew in one task, as the visiting team's did, through the home team's
+  // save (which reads the players' figures, the game and the team's record, and
+  // writes beside them only the records' encoded bytes, the roster list, the players'
+  // extra records and files). Waited for once the home team is saved.
   PostingAhead& ahead = *postingAhead;
   ahead.homeBooks = std::make_unique<RecordBookMeasure>(p);
+  // Outside the playoffs, laying out the files writes nothing the lists read (the
+  // players' figures, the team's record, who played and the game's date) but the
+  // game's number, which it sets again to the number taken now: the task goes
+  // before them, through them and the home team's save, so that the crew has the
+  // longest time to finish before the wait.
+  if (!Playoff(p) && NextPlayedGameNumber(p, j) == g.NextScoresRecord) {
+    ahead.homeLists = std::make_unique<RankedListsUpdate>(p);
+    ahead.listsHanded[2] = true;
+    ahead.home.Start([&books = *ahead.homeBooks, &lists = *ahead.homeLists] {
+      books.Run();
+      lists.Run();
+    });
+    PostGameFiles(p, j);
+    return;
+  }
   const bool booksFirst = Playoff(p);
   if (booksFirst) ahead.homeBooks->Run();
   PostGameFiles(p, j);
@@ -361,13 +369,16 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTabl
   if (g.GamePosted == "Y" || (entry && entry->ScheduledGameStatus == 'P')) return FinishedGameCommit::Refused;
   WorkingSet& w = *p.working;
   {
-    // The crew's work of the game's posting spans both saves.
+    // The crew's work of the game's posting spans both saves. The film's pages and
+    // page count are final now (no human side) and nothing posts them until the
+    // home call takes the bytes.
     PostingAhead ahead;
     PostingAhead* const outer = std::exchange(postingAhead, &ahead);
     struct Restore {
       PostingAhead* outer;
       ~Restore() { postingAhead = outer; }
     } restore{outer};
+    StartGameFilm(p, ahead.film);
     for (int slot = 1; slot <= 2; ++slot) {
       w.TeamSlot = slot;
       w.CurrentTeam = w.SlotTeamNumber[U(slot)];

@@ -1,8 +1,6 @@
 // The game's film: the pages kept during the game, written to the film file.
 #pragma once
 
-#include <functional>
-
 #include "platform/bytes.h"
 #include "platform/work_crew.h"
 
@@ -24,18 +22,12 @@ class GameFilmAhead {
   GameFilmAhead& operator=(const GameFilmAhead&) = delete;
 
  private:
-  friend std::function<void()> GameFilmLayout(Program& p, GameFilmAhead& ahead);
   friend void StartGameFilm(Program& p, GameFilmAhead& ahead);
-// The same work given to the caller, to run in a crew task of its own (with other
-// work, for one wake of the crew) and to wait for before QueueGameFilm; empty when
-// the film is not laid out ahead. The same rules hold from here.
-std::function<void()> GameFilmLayout(Program& p, GameFilmAhead& ahead);
   friend void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead);
   // Declared last so that it is destroyed first: the task is waited for before the
   // bytes it writes go.
   Bytes bytes_;
   int pages_ = -1;  // the page count the bytes were laid for
-  bool handed_ = false;  // GameFilmLayout gave its work to the caller
   CrewTask task_;
 };
 
@@ -46,7 +38,7 @@ std::function<void()> GameFilmLayout(Program& p, GameFilmAhead& ahead);
 void StartGameFilm(Program& p, GameFilmAhead& ahead);
 // Posting: pages 1..FilmPageNumber of the game to its film file (GameFilmFileName)
 // through the commit, when the league keeps films of the game's pairing. A new
-// file takes the bytes laid ahead in `ahead` when they were started (or handed).
+// file takes the bytes laid ahead in `ahead` when they were started.
 void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead = nullptr);
 
 }  // namespace bb

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -105,26 +104,18 @@ void LayNewFilmPages(const std::vector<FilmPageText>& pages, int count, Bytes& o
 
 }  // namespace
 
-std::function<void()> GameFilmLayout(Program& p, GameFilmAhead& ahead) {
+void StartGameFilm(Program& p, GameFilmAhead& ahead) {
   const GameState& g = *p.game;
-  if (!FilmKeptForPairing(p) || HumanSide(g)) return nullptr;
+  if (!FilmKeptForPairing(p) || HumanSide(g)) return;
   // The crew reads the film's pages and writes only `ahead.bytes_`; the saving
   // thread leaves both alone until QueueGameFilm has waited for it.
   const int count = std::max(0, g.FilmPageNumber);
   ahead.pages_ = g.FilmPageNumber;
-  ahead.handed_ = true;
-  return [&pages = g.driver.FilmPages, count, &out = ahead.bytes_] {
+  ahead.task_.Start([&pages = g.driver.FilmPages, count, &out = ahead.bytes_] {
     // Fresh storage, zero where no page writes, handed to the journal whole.
     out.assign(static_cast<std::size_t>(count) * kFilmPageRecordLength, 0);
     LayNewFilmPages(pages, count, out);
-  };
-}
-
-void StartGameFilm(Program& p, GameFilmAhead& ahead) {
-  if (std::function<void()> layout = GameFilmLayout(p, ahead)) {
-    ahead.handed_ = false;
-    ahead.task_.Start(std::move(layout));
-  }
+  });
 }
 
 void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
@@ -134,8 +125,6 @@ void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
     ahead->task_.Wait();
     laidAhead = true;
   }
-  // Work handed to the caller has run by now (the caller waited for it).
-  if (ahead && ahead->handed_) laidAhead = true;
   if (!FilmKeptForPairing(p)) return;
   AddFinalPlay(p);
   const std::string name = GameFilmFileName(p);
