@@ -1,6 +1,9 @@
 #include "game/game_completion.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
 
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -177,6 +180,36 @@ void PostingPrologue(Program& p, const Journal& j) {
   g.BoxFormatYear = kBoxFormatYear;
 }
 
+// Posting work handed to the work crew for the span of one game's two team saves
+// (QueueFinishedGame), set while they run on this thread; without it the posting
+// starts and waits for its crew work within each call.
+// Each team's work goes to the crew in one task, as each wake of a crew thread costs
+// this thread a call into the kernel; the film, needed last, goes first.
+struct PostingAhead {
+  // Started before both saves; taken by the home call's QueueGameFilm.
+  GameFilmAhead film;
+  // The visiting team's books and ranked lists, handed over in one task at the end
+  // of the visiting call and waited for when the home call begins.
+  std::unique_ptr<RecordBookMeasure> visitingBooks;
+  std::unique_ptr<RankedListsUpdate> visitingLists;
+  // The home team's books and ranked lists, handed over in one task before the
+  // game's files are laid out (after them in the playoffs) and waited for once the
+  // home team is saved.
+  std::unique_ptr<RecordBookMeasure> homeBooks;
+  std::unique_ptr<RankedListsUpdate> homeLists;
+  // By slot: the ranked lists are handed over (the slot's save leaves them alone).
+  std::array<bool, 3> listsHanded{};
+  // Declared last so that they are destroyed first: each is waited for before what
+  // it runs goes.
+  CrewTask visiting, home;
+
+  void WaitForAll() {
+    visiting.Wait();
+    home.Wait();
+  }
+};
+thread_local PostingAhead* postingAhead = nullptr;
+
 void SettleLeader(GameState& g) {
   g.LeadingSide = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
   g.TrailingSide = 3 - g.LeadingSide;
@@ -185,9 +218,11 @@ void SettleLeader(GameState& g) {
 // The home call's game-level writes.
 void PostGameFiles(Program& p, Journal& j) {
   GameState& g = *p.game;
-  // The film's bytes are laid out on the work crew while the rest is posted.
-  GameFilmAhead film;
-  StartGameFilm(p, film);
+  // The film's bytes are laid out on the work crew while the rest is posted: from
+  // before the team saves when both saves are posted together.
+  GameFilmAhead ownFilm;
+  GameFilmAhead& film = postingAhead ? postingAhead->film : ownFilm;
+  if (!postingAhead) StartGameFilm(p, film);
   const bool exhibition = p.session.GameKind == "E";
   if (!exhibition) {
     // The number again at this moment; nothing appends between the two calls.
@@ -221,6 +256,10 @@ void PostGameFiles(Program& p, Journal& j) {
 
 void PostFinishedGame(Program& p, Journal& j) {
   GameState& g = *p.game;
+  // The home call reads and writes what the visiting team's crew task may still be at
+  // (the books, the ranked lists, the players' lines in a playoff game): it is waited
+  // for first.
+  if (postingAhead && p.working->TeamSlot != 1) postingAhead->visiting.Wait();
   PostingPrologue(p, j);
   if (g.GamePosted == "Y" || p.session.GameOver != "Y" || p.session.GameInProgress != "Y") return;
   // A playoff game's lines are the playoff records less their copies at the first pitch.
@@ -237,7 +276,30 @@ void PostFinishedGame(Program& p, Journal& j) {
   CreditPlayerGames(p);
   CreditTeamAndDecisions(p);
   if (p.working->TeamSlot == 1) {
-    UpdateRecordBooks(p);
+    if (!postingAhead) {
+      UpdateRecordBooks(p);
+      return;
+    }
+    // The visiting team's books, leaders and top performances are worked out on the
+    // crew's thread until the home call begins, while this thread goes on with the
+    // visiting team's game highs and save. The task reads the visiting side's players
+    // (their figures, names and team numbers), the slot numbers, the visiting team's
+    // record, who of the side entered the lineup and the pitches each threw, the
+    // league's rules and the record categories' names; it writes only the books, the
+    // categories' kept codes, the leaders and the top performances. Meanwhile this
+    // thread only reads those players' figures, the game and that team's record, and
+    // writes beside them only what the task never reads: the records' encoded bytes,
+    // the team's roster list, the players' extra records and files; then the
+    // program's slot and current team (taken beforehand) and the home side's players
+    // and team. Nothing reads what the task writes before the wait.
+    PostingAhead& ahead = *postingAhead;
+    ahead.visitingBooks = std::make_unique<RecordBookMeasure>(p);
+    ahead.visitingLists = std::make_unique<RankedListsUpdate>(p);
+    ahead.listsHanded[1] = true;
+    ahead.visiting.Start([&books = *ahead.visitingBooks, &lists = *ahead.visitingLists] {
+      books.Run();
+      lists.Run();
+    });
     return;
   }
   // The home call measures the books on the crew's thread while the game's files are
@@ -245,17 +307,58 @@ void PostFinishedGame(Program& p, Journal& j) {
   // home team's record, the league's rules and the record categories' names, and
   // writes only the books and the categories' kept codes; laying out the files only
   // reads the players and team records, writes the game state, the schedule, the
-  // playoff tables and the journal, and never looks at the books or the codes. The
-  // books are read next by the commit, after this call.
-  const RecordBookMeasure books(p);
-  if (!books.Measures()) {
+  // playoff tables and the journal, and never looks at the books or the codes.
+  // Building a playoff game's box score writes its players' lines of the game again,
+  // which the measuring reads: its books are measured first.
+  if (!postingAhead) {
+    // The books are read next by the commit, after this call.
+    const RecordBookMeasure books(p);
+    if (!books.Measures() || Playoff(p)) {
+      books.Run();
+      PostGameFiles(p, j);
+      return;
+    }
+    CrewTask measuring;
+    measuring.Start([&books] { books.Run(); });
+    PostGameFiles(p, j);
+    measuring.Wait();
+    return;
+  }
+  // Both saves posted together: the home team's books, leaders and top performances
+  // go to the crew in one task, as the visiting team's did, through the home team's
+  // save (which reads the players' figures, the game and the team's record, and
+  // writes beside them only the records' encoded bytes, the roster list, the players'
+  // extra records and files). Waited for once the home team is saved.
+  PostingAhead& ahead = *postingAhead;
+  ahead.homeBooks = std::make_unique<RecordBookMeasure>(p);
+  // Outside the playoffs, laying out the files writes nothing the lists read (the
+  // players' figures, the team's record, who played and the game's date) but the
+  // game's number, which it sets again to the number taken now: the task goes
+  // before them, through them and the home team's save, so that the crew has the
+  // longest time to finish before the wait.
+  if (!Playoff(p) && NextPlayedGameNumber(p, j) == g.NextScoresRecord) {
+    ahead.homeLists = std::make_unique<RankedListsUpdate>(p);
+    ahead.listsHanded[2] = true;
+    ahead.home.Start([&books = *ahead.homeBooks, &lists = *ahead.homeLists] {
+      books.Run();
+      lists.Run();
+    });
     PostGameFiles(p, j);
     return;
   }
-  CrewTask measuring;
-  measuring.Start([&books] { books.Run(); });
+  const bool booksFirst = Playoff(p);
+  if (booksFirst) ahead.homeBooks->Run();
   PostGameFiles(p, j);
-  measuring.Wait();
+  ahead.homeLists = std::make_unique<RankedListsUpdate>(p);
+  ahead.listsHanded[2] = true;
+  ahead.home.Start([&books = *ahead.homeBooks, &lists = *ahead.homeLists, booksFirst] {
+    if (!booksFirst) books.Run();
+    lists.Run();
+  });
+}
+
+bool RankedListsHandedAhead(const Program& p) {
+  return postingAhead && postingAhead->listsHanded[U(std::clamp(p.working->TeamSlot, 0, 2))];
 }
 
 FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTables) {
@@ -265,10 +368,25 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTabl
   const ScheduleGameRecord* entry = ScheduleEntry(p);
   if (g.GamePosted == "Y" || (entry && entry->ScheduledGameStatus == 'P')) return FinishedGameCommit::Refused;
   WorkingSet& w = *p.working;
-  for (int slot = 1; slot <= 2; ++slot) {
-    w.TeamSlot = slot;
-    w.CurrentTeam = w.SlotTeamNumber[U(slot)];
-    SaveTeamInto(p, GatherTeamSaveContext(p), j);
+  {
+    // The crew's work of the game's posting spans both saves. The film's pages and
+    // page count are final now (no human side) and nothing posts them until the
+    // home call takes the bytes.
+    PostingAhead ahead;
+    PostingAhead* const outer = std::exchange(postingAhead, &ahead);
+    struct Restore {
+      PostingAhead* outer;
+      ~Restore() { postingAhead = outer; }
+    } restore{outer};
+    StartGameFilm(p, ahead.film);
+    for (int slot = 1; slot <= 2; ++slot) {
+      w.TeamSlot = slot;
+      w.CurrentTeam = w.SlotTeamNumber[U(slot)];
+      SaveTeamInto(p, GatherTeamSaveContext(p), j);
+    }
+    // What the crew took of the posting is done before the ranked tables are queued
+    // (or the caller queues them), and before the next game is posted.
+    ahead.WaitForAll();
   }
   if (withRankedTables) QueueRankedTables(p, j);
   g.GamePosted = "Y";

@@ -27,9 +27,11 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/journal/journal.h"
+#include "store/team/team_io.h"
 #include "store/league/data_folders.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
+#include "store/league/ranked_tables.h"
 #include "store/league/record_book.h"
 #include "store/records/posting_records.h"
 #include "store/settings/text_tables.h"
@@ -160,6 +162,51 @@ TEST_F(PostingFixture, APlayoffGameWritesNoScheduleEntry) {
   ASSERT_EQ(ReadBoxScore(reader.p(), "BOX1.BOX"), BoxReadResult::Read);
   EXPECT_EQ(reader.p().game->BoxSet.BoxHeaderRecord.PlayoffRound, 3);
   EXPECT_EQ(reader.p().game->BoxSet.BoxHeaderRecord.PlayoffFlag, "Y");
+}
+
+// Posted together, the two saves of a finished game hand each team's record books,
+// leaders and top performances to the work crew; the tables come out as when each
+// team's own save posts them in turn, with nothing handed over.
+TEST_F(PostingFixture, TablesPostedOnTheCrewMatchTheSavesInTurn) {
+  test::TestProgram apart(4242);
+  Program& q = apart.p();
+  test::LoadFixtureTeams(q);
+  test::LayOneGameSchedule(q);
+  Program& p = t.p();
+  for (Program* program : {&p, &q}) {
+    program->rules->LeagueRules.ApplyRecordsToAllTime = 0;
+    BuildRecordCategoryNames(*program);
+    StartHeadlessGame(*program, HeadlessGameSetup{6, 15, "L", "N", 1});
+    ASSERT_TRUE(PlayHeadlessGame(*program).finished);
+  }
+  ASSERT_EQ(p.game->RunsBySide, q.game->RunsBySide);
+  ASSERT_EQ(p.game->HitsBySide, q.game->HitsBySide);
+  ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted);
+  for (int slot = 1; slot <= 2; ++slot) {
+    q.working->TeamSlot = slot;
+    q.working->CurrentTeam = q.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
+    SaveTeam(q);
+  }
+  const RankedTables& crew = p.rules->Ranked;
+  const RankedTables& inTurn = q.rules->Ranked;
+  EXPECT_EQ(EncodeSeasonLeaders(crew.leaders), EncodeSeasonLeaders(inTurn.leaders));
+  EXPECT_EQ(EncodeTopPerformances(crew.top), EncodeTopPerformances(inTurn.top));
+  // Both teams' players are among the top performances.
+  std::array<bool, 3> sides{};
+  for (std::size_t e = 0; e < crew.top.TopTeamNumber.size(); ++e)
+    for (int side = 1; side <= 2; ++side)
+      sides[static_cast<std::size_t>(side)] |= crew.top.TopValue[e] > 0 &&
+                                              crew.top.TopTeamNumber[e] == p.working->SlotTeamNumber[static_cast<std::size_t>(side)];
+  EXPECT_TRUE(sides[1] && sides[2]);
+  const auto& books = crew.leagueBook.table.Records();
+  const auto& booksInTurn = inTurn.leagueBook.table.Records();
+  ASSERT_EQ(books.size(), booksInTurn.size());
+  int marks = 0;
+  for (std::size_t r = 0; r < books.size(); ++r) {
+    EXPECT_EQ(EncodeRecordBookRecord(books[r]), EncodeRecordBookRecord(booksInTurn[r])) << "record " << r + 1;
+    marks += books[r].RecordValues[0] > 0;
+  }
+  EXPECT_GT(marks, 0);
 }
 
 // Games queued in one commit take consecutive played-game records and box-score

@@ -2,11 +2,13 @@
 // top single-game performances and each player's own game highs.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/session/game_state.h"
 #include "game/game_completion.h"
+#include "game/posting_steps.h"
 #include "game/posting/posting_common.h"
 #include "game/posting/ranked_lists.h"
 #include "platform/bytes.h"
@@ -134,11 +136,11 @@ int TopCategoryValue(const GameFigures& f, int c, int pitches, bool starter, boo
 
 }  // namespace
 
-void UpdateLeagueLeaders(Program& p) {
+namespace {
+
+// The leaders of the team's players of the side (players of `team` only) in `t`.
+void RankLeaders(Program& p, int side, int team, SeasonLeadersRecord& t) {
   WorkingSet& w = *p.working;
-  const int side = std::clamp(w.TeamSlot, 1, kSlotCount);
-  const int team = w.CurrentTeam;
-  SeasonLeadersRecord& t = SeasonLeadersInMemory(p);
   if (t.LeadersMarker != kLeadersMarkerValue) InitialiseLeaders(t);
   const TeamRecord& tr = TeamOf(p, team);
   const int teamGames = tr.ReplayWins + tr.ReplayLosses;
@@ -196,15 +198,34 @@ void UpdateLeagueLeaders(Program& p) {
   for (int c = 0; c <= 15; ++c) writeTen(c);
 }
 
-void UpdateTopPerformers(Program& p) {
-  GameState& g = *p.game;
-  WorkingSet& w = *p.working;
-  const int side = std::clamp(w.TeamSlot, 1, 2);
-  TopPerformancesRecord& t = TopPerformancesInMemory(p);
+// What the top performances take of the game, read when they are handed over.
+struct TopGame {
+  int side = 1, team = 0, opponent = 0, starter = 0, month = 0, day = 0, gameNumber = 0;
+  std::string code;
+};
+
+TopGame TopGameOf(Program& p) {
+  const GameState& g = *p.game;
+  TopGame m;
+  m.side = std::clamp(p.working->TeamSlot, 1, 2);
+  m.team = SlotTeam(p, m.side);
+  m.opponent = SlotTeam(p, 3 - m.side);
+  m.code = TeamOf(p, m.team).TeamAbbreviation;
+  m.starter = PitcherUsed(p, m.side, 1);
+  m.month = g.ScheduleMonth;
+  m.day = g.ScheduleDay;
+  m.gameNumber = g.NextScoresRecord;
+  return m;
+}
+
+// The side's players who took part offered to each category of `t`. Reads of the game
+// only who entered the lineup and the pitches each threw.
+void RankTop(Program& p, const TopGame& game, TopPerformancesRecord& t) {
+  const GameState& g = *p.game;
   if (t.TopMarker != kTopMarkerValue) InitialiseTop(t);
-  const int team = SlotTeam(p, side), opponent = SlotTeam(p, 3 - side);
-  const std::string code = TeamOf(p, team).TeamAbbreviation;
-  const int starter = PitcherUsed(p, side, 1);
+  const int side = game.side, team = game.team, opponent = game.opponent, starter = game.starter;
+  const int month = game.month, day = game.day, gameNumber = game.gameNumber;
+  const std::string& code = game.code;
   struct Taking {
     int k = 0;
     const PlayerRecord* r = nullptr;
@@ -228,12 +249,50 @@ void UpdateTopPerformers(Program& p) {
       const int value = std::clamp(TopCategoryValue(m.f, c, m.pitches, pitching && m.k == starter, false), 0, 255);
       if ((pitching && value <= 0) || value < offers.Last()) continue;
       offers.Offer(TopPerformanceEntry{static_cast<std::uint8_t>(value), ClampToByte(team), ClampToByte(opponent),
-                                       ClampToByte(g.ScheduleMonth), ClampToByte(g.ScheduleDay), m.k,
-                                       ClampToInt16(g.NextScoresRecord), code, m.r->ShortName});
+                                       ClampToByte(month), ClampToByte(day), m.k, ClampToInt16(gameNumber), code,
+                                       m.r->ShortName});
     }
   };
   for (int c = 1; c <= 14; ++c) category(c, false);
   for (int c = 20; c <= 28; ++c) category(c, true);
+}
+
+}  // namespace
+
+void UpdateLeagueLeaders(Program& p) {
+  if (RankedListsHandedAhead(p)) return;
+  const WorkingSet& w = *p.working;
+  const int side = std::clamp(w.TeamSlot, 1, kSlotCount);
+  RankLeaders(p, side, w.CurrentTeam, SeasonLeadersInMemory(p));
+}
+
+void UpdateTopPerformers(Program& p) {
+  if (RankedListsHandedAhead(p)) return;
+  TopPerformancesRecord& t = TopPerformancesInMemory(p);
+  RankTop(p, TopGameOf(p), t);
+}
+
+struct RankedListsUpdate::Inputs {
+  int side = 1, team = 0;
+  SeasonLeadersRecord* leaders = nullptr;
+  TopPerformancesRecord* top = nullptr;
+  TopGame game;
+};
+
+RankedListsUpdate::RankedListsUpdate(Program& p) : p_(p), in_(std::make_unique<Inputs>()) {
+  const WorkingSet& w = *p.working;
+  in_->side = std::clamp(w.TeamSlot, 1, kSlotCount);
+  in_->team = w.CurrentTeam;
+  in_->leaders = &SeasonLeadersInMemory(p);
+  in_->top = &TopPerformancesInMemory(p);
+  in_->game = TopGameOf(p);
+}
+
+RankedListsUpdate::~RankedListsUpdate() = default;
+
+void RankedListsUpdate::Run() const {
+  RankLeaders(p_, in_->side, in_->team, *in_->leaders);
+  RankTop(p_, in_->game, *in_->top);
 }
 
 void UpdatePlayerGameHighs(Program& p) {

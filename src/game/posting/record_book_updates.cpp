@@ -647,11 +647,12 @@ using TeamGameCounts = std::array<int, kCountKeys>;
 
 // `made`, when given, holds candidates of this game of the side in roster order: a
 // player among them has his lines and counts taken from there, as worked out for him.
-TeamGameCounts TeamGameCountsOf(Program& p, const Context& c, const std::vector<PlayerCandidate>* made) {
+// Players of team `current` (the program's current team when the measuring was made)
+// are summed.
+TeamGameCounts TeamGameCountsOf(Program& p, const Context& c, int current, const std::vector<PlayerCandidate>* made) {
   TeamGameCounts sums{};
   CountTable counts{};
   PlayerLines lines;
-  const int current = p.working->CurrentTeam;
   std::size_t next = 0;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     const PlayerRecord& r = SlotPlayer(p, c.side, k);
@@ -747,12 +748,15 @@ void UpdateTeamRecords(Program& p, KeptRecordBook& book, bool allTime) {
   if (!RecordsApply(p)) return;
   Context c = BookContext(p, book, allTime);
   LimitTeamEarnedRuns(p, c.team);
-  TeamMarks(p, c, CategoryCodes(p), TeamGameCountsOf(p, c, nullptr));
+  TeamMarks(p, c, CategoryCodes(p), TeamGameCountsOf(p, c, p.working->CurrentTeam, nullptr));
 }
 
 struct RecordBookMeasure::Inputs {
   // The game's context, its book left empty, and the books of the passes.
   Context game;
+  // The program's current team, read here: the saving thread moves on to the other
+  // team's save while the measuring may still run.
+  int currentTeam = 0;
   bool both = false;
   std::array<KeptRecordBook*, 2> books{};
 };
@@ -763,6 +767,7 @@ RecordBookMeasure::RecordBookMeasure(Program& p) : p_(p) {
   in->both = p.rules->LeagueRules.ApplyRecordsToAllTime == 1;
   // The texts of the game's context are worked out once for the candidates and both books.
   in->game = ContextFor(p, false);
+  in->currentTeam = p.working->CurrentTeam;
   for (int pass = 0; pass < (in->both ? 2 : 1); ++pass) in->books[U(pass)] = &RecordBookInMemory(p, pass == 1);
   LimitTeamEarnedRuns(p, in->game.team);
   in_ = std::move(in);
@@ -801,7 +806,7 @@ void RecordBookMeasure::Run() const {
     }
   }
   // The team's counts of this game, the same for both books.
-  const TeamGameCounts teamGame = TeamGameCountsOf(p, game, &players[1]);
+  const TeamGameCounts teamGame = TeamGameCountsOf(p, game, in_->currentTeam, &players[1]);
   for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
     Context c = game;
     c.allTime = pass == 1;

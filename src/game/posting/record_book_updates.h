@@ -10,12 +10,14 @@ struct KeptRecordBook;
 
 // The record books measured for the slot's team (UpdateRecordBooks) in two steps.
 // Making one does what reads the game, the files and the folders: the game's texts,
-// the books in memory, and the one change to the team's record (its earned runs
-// held to their limit). `Run` then measures, and reads only the players of the
-// slot's side (their records and team numbers), the slot's team numbers, the team's
-// record, the league's rules and the record categories' names; it writes only the
-// books and the categories' kept codes (and its thread's own kept lists), so it may
-// run on another thread while nothing writes what it reads or touches what it writes.
+// the books in memory, the slot and the current team, and the one change to the
+// team's record (its earned runs held to their limit). `Run` then measures, and
+// reads only the players of the slot's side (their records' figures and team
+// numbers), the slot's team numbers, the team's record, the league's rules and the
+// record categories' names; it writes only the books and the categories' kept codes
+// (and its thread's own kept lists), so it may run on another thread while nothing
+// writes what it reads or touches what it writes. The program's slot and current
+// team may change meanwhile.
 class RecordBookMeasure {
  public:
   explicit RecordBookMeasure(Program& p);

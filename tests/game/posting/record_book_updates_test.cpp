@@ -269,6 +269,27 @@ TEST_F(RecordBookFixture, TeamEarnedRunsAreHeldWhenTheAverageIsMeasured) {
   names[static_cast<std::size_t>(era)] = kept;
 }
 
+// A measuring made during one team's save is run while the program goes on to the
+// other team's: it measures the team of its making (the slot and the current team as
+// they were), and the team-game sums count that team's players.
+TEST_F(RecordBookFixture, AMeasuringRunLaterMeasuresTheTeamOfItsMaking) {
+  Fill(kSingleGameHalf, kTeamAtBats, {0, 0, 0, 0, 0});
+  Fill(kSingleGameHalf, kHomeRuns, {0, 0, 0, 0, 0});
+  for (int k : {3, 4}) InLineup(2, k);
+  Bat(2, 3).AtBats = 4;
+  Bat(2, 4).AtBats = 5;
+  Bat(2, 4).BaseHits = 1;
+  Bat(2, 4).HomeRuns = 1;
+  const RecordBookMeasure measure(p);
+  ASSERT_TRUE(measure.Measures());
+  p.working->TeamSlot = 1;
+  p.working->CurrentTeam = p.working->SlotTeamNumber[1];
+  measure.Run();
+  EXPECT_EQ(Half(kSingleGameHalf, kTeamAtBats).RecordValues[0], 9);
+  EXPECT_EQ(Trim(Half(kSingleGameHalf, kHomeRuns).RecordHolders[0]), "Last2_4");
+  EXPECT_EQ(Trim(Half(kSingleGameHalf, kHomeRuns).RecordTeams[0]), "NYY");
+}
+
 // A category takes the count its name reads at each posting: renamed between two
 // postings, it is measured by its new name.
 TEST_F(RecordBookFixture, ARenamedCategoryIsMeasuredByItsNewName) {
