@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -27,6 +28,9 @@ constexpr int kCrewThreads = 2;
 
 std::atomic<long long> tasksRun{0};
 
+// Runs a task on the calling thread (no crew, or taken back from the queue).
+void RunHere(CrewTask::State& task);
+
 class Crew {
  public:
   // Never destroyed, so its threads may outlive the statics at exit.
@@ -48,9 +52,21 @@ class Crew {
     return true;
   }
 
+  // A task no crew thread has taken yet is taken back and run by the waiter: a
+  // sleeping crew thread can take a good part of a millisecond to be scheduled on
+  // a busy machine, far longer than most tasks, and the waiter would only sleep.
   void Await(CrewTask::State& task) {
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return task.done; });
+    if (task.done) return;
+    const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& t) { return t.get() == &task; });
+    if (queued == queue_.end()) {
+      done_.wait(lock, [&] { return task.done; });
+      return;
+    }
+    // The queue's reference goes; the waiter's handle keeps the task.
+    queue_.erase(queued);
+    lock.unlock();
+    RunHere(task);
   }
 
  private:
@@ -115,6 +131,21 @@ void AwaitTask(CrewTask::State& task) {
 
 }  // namespace
 
+namespace {
+
+void RunHere(CrewTask::State& task) {
+  try {
+    task.work();
+  } catch (...) {
+    task.failure = std::current_exception();
+  }
+  task.work = nullptr;
+  task.done = true;
+  task.ranHere = true;
+}
+
+}  // namespace
+
 CrewTask::~CrewTask() {
   if (state_) AwaitTask(*state_);
 }
@@ -132,14 +163,7 @@ void CrewTask::Start(std::function<void()> work) {
     return;
   }
   // No crew: the work runs here, and its failure waits for Wait like a crew task's.
-  try {
-    task->work();
-  } catch (...) {
-    task->failure = std::current_exception();
-  }
-  task->work = nullptr;
-  task->done = true;
-  task->ranHere = true;
+  RunHere(*task);
   state_ = std::move(task);
 }
 

@@ -28,8 +28,9 @@ class CrewTask {
   // (it has no crew), or when no thread can be started, the work runs here at once.
   // A task already started is waited for first.
   void Start(std::function<void()> work);
-  // Waits until the work is done and rethrows what it threw (once). Returns at once
-  // when nothing was started.
+  // Waits until the work is done and rethrows what it threw (once). Work no crew
+  // thread has taken yet is run by the waiting thread itself. Returns at once when
+  // nothing was started.
   void Wait();
   bool Started() const { return state_ != nullptr; }
 
@@ -40,7 +41,7 @@ class CrewTask {
 };
 
 // How many tasks the crew's threads ran since the program started (a measure for
-// tests: work run at once on the starting thread is not counted).
+// tests: work run on the starting or waiting thread is not counted).
 long long CrewTasksRun();
 
 }  // namespace bb

@@ -17,13 +17,17 @@ namespace {
 TEST(WorkCrew, TasksRunOnTheCrewAndAreDoneOnceWaitedFor) {
   const std::thread::id here = std::this_thread::get_id();
   const long long before = CrewTasksRun();
-  // Several tasks at once, each long enough to still run when the next is started.
-  constexpr int kTasks = 5;
+  // Several tasks at once, each long enough to still run when the next is started;
+  // as many as the crew has threads, so none is left in the queue for its wait to
+  // take back.
+  constexpr int kTasks = 2;
   std::vector<long long> sums(kTasks, 0);
   std::vector<std::thread::id> ranOn(kTasks);
   std::vector<CrewTask> tasks(kTasks);
+  std::atomic<int> begun{0};
   for (int t = 0; t < kTasks; ++t) {
     tasks[static_cast<std::size_t>(t)].Start([&, t] {
+      begun.fetch_add(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       long long sum = 0;
       for (int i = 1; i <= 1000 * (t + 1); ++i) sum += i;
@@ -31,6 +35,7 @@ TEST(WorkCrew, TasksRunOnTheCrewAndAreDoneOnceWaitedFor) {
       ranOn[static_cast<std::size_t>(t)] = std::this_thread::get_id();
     });
   }
+  while (begun.load() < kTasks) std::this_thread::yield();
   for (int t = 0; t < kTasks; ++t) {
     CrewTask& task = tasks[static_cast<std::size_t>(t)];
     EXPECT_TRUE(task.Started());
@@ -43,6 +48,43 @@ TEST(WorkCrew, TasksRunOnTheCrewAndAreDoneOnceWaitedFor) {
   EXPECT_EQ(CrewTasksRun(), before + kTasks);
   CrewTask never;
   never.Wait();  // nothing started: returns at once
+}
+
+TEST(WorkCrew, AWaitRunsATaskNoCrewThreadHasTaken) {
+  const std::thread::id here = std::this_thread::get_id();
+  // Both crew threads held until the third task is done (or two seconds pass, so a
+  // crew that does not give the task back fails rather than hangs).
+  std::atomic<bool> release{false};
+  std::atomic<int> holding{0};
+  auto hold = [&] {
+    holding.fetch_add(1);
+    for (int i = 0; i < 2000 && !release.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  CrewTask first, second, third;
+  first.Start(hold);
+  second.Start(hold);
+  while (holding.load() < 2) std::this_thread::yield();
+  std::thread::id ranOn;
+  bool releasedFirst = true;
+  third.Start([&] {
+    ranOn = std::this_thread::get_id();
+    releasedFirst = release.load();
+  });
+  third.Wait();
+  EXPECT_EQ(ranOn, here);
+  EXPECT_FALSE(releasedFirst);
+  release.store(true);
+  first.Wait();
+  second.Wait();
+  // A failure of a task taken back is rethrown like any other.
+  CrewTask failing;
+  release.store(false);
+  first.Start(hold);
+  second.Start(hold);
+  while (holding.load() < 4) std::this_thread::yield();
+  failing.Start([] { throw std::runtime_error("no room"); });
+  EXPECT_THROW(failing.Wait(), std::runtime_error);
+  release.store(true);
 }
 
 TEST(WorkCrew, AFailureIsRethrownByTheWaitOnce) {
