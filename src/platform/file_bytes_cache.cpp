@@ -235,6 +235,11 @@ void WatchKeptFile(const fs::path& file, KeptBytesWatcher* watcher) {
   if (KeptFile* k = Find(file)) k->watcher = watcher;
 }
 
+KeptBytesWatcher::~KeptBytesWatcher() {
+  for (auto& [name, k] : kept)
+    if (k.watcher == this) k.watcher = nullptr;
+}
+
 long long KeptFileReads() { return reads; }
 
 StampCheckScope::StampCheckScope() {

@@ -68,7 +68,9 @@ class KeptBytesWatcher {
   virtual void Dropped(const Bytes& bytes) = 0;
 
  protected:
-  ~KeptBytesWatcher() = default;
+  // A watcher that goes is told of nothing more: no kept file keeps it (the files
+  // may outlive it, as when the last scope closes after it).
+  ~KeptBytesWatcher();
 };
 
 // Has `watcher` (nullptr: none) told of the changes to the kept bytes of `file` from
