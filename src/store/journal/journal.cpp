@@ -707,12 +707,27 @@ class FileWriters {
     if (batch.failure) std::rethrow_exception(std::exchange(batch.failure, nullptr));
   }
 
-  // Waits until every task of `batch` is done, leaving a failure for `Await`.
+  // Waits until every task of `batch` is done, leaving a failure for `Await`. A
+  // task of the batch that no writer has taken yet is run here: the waiter would
+  // only sleep, and on a busy machine a woken writer can take a good part of a
+  // millisecond to be scheduled. The batch's tasks touch different files or
+  // different bytes, so the order they run in does not matter.
   void Settle(PendingWrites& batch) {
     if (forkedAway.load(std::memory_order_relaxed)) return;
     Wake();
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return batch.left == 0; });
+    while (batch.left > 0) {
+      auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.batch == &batch; });
+      if (queued == queue_.end()) {
+        done_.wait(lock);
+        continue;
+      }
+      Job job = std::move(*queued);
+      queue_.erase(queued);
+      lock.unlock();
+      Run(job);
+      lock.lock();
+    }
   }
 
   // Storage for a new file's bytes, kept from file to file: a date's films and box
@@ -751,20 +766,25 @@ class FileWriters {
         job = std::move(queue_.front());
         queue_.pop_front();
       }
-      std::exception_ptr failed;
-      try {
-        job.task->Run();
-      } catch (...) {
-        failed = std::current_exception();
-      }
-      job.task.reset();  // its descriptor closed and its storage given back before it counts as done
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (failed && !job.batch->failure) job.batch->failure = failed;
-        --job.batch->left;
-      }
-      done_.notify_all();
+      Run(job);
     }
+  }
+
+  // Runs a job taken off the queue and counts it done in its batch.
+  void Run(Job& job) {
+    std::exception_ptr failed;
+    try {
+      job.task->Run();
+    } catch (...) {
+      failed = std::current_exception();
+    }
+    job.task.reset();  // its descriptor closed and its storage given back before it counts as done
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (failed && !job.batch->failure) job.batch->failure = failed;
+      --job.batch->left;
+    }
+    done_.notify_all();
   }
 
   std::mutex mutex_;
