@@ -2,8 +2,11 @@
 
 #include "platform/file_bytes_cache.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/bytes.h"
 #include "platform/paths.h"
@@ -42,14 +45,25 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 }
 
 void AppendLine(const std::filesystem::path& file, const std::string& line) {
-  bool existed = FileExists(file);
-  FolderTime before = existed ? FolderTime{} : FolderTimeOfFile(file);
-  std::FILE* f = std::fopen(file.c_str(), "ab");
-  if (!f) throw std::runtime_error("cannot append to " + file.string());
-  if (!existed) NoteAdded(file, before);
-  std::string s = line + "\r\n";
-  bool ok = std::fwrite(s.data(), 1, s.size(), f) == s.size();
-  ok = std::fclose(f) == 0 && ok;
+  // Opened straight for appending, a stat and a stream's set-up spared: a game adds
+  // its injuries' lines one by one. Only a missing file is looked into first, so the
+  // folder's index learns of the new name.
+  int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    const FolderTime before = FolderTimeOfFile(file);
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd >= 0) NoteAdded(file, before);
+  }
+  if (fd < 0) throw std::runtime_error("cannot append to " + file.string());
+  const std::string s = line + "\r\n";
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < s.size();) {
+    const ssize_t wrote = ::write(fd, s.data() + done, s.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    ok = wrote > 0;
+    if (ok) done += static_cast<std::size_t>(wrote);
+  }
+  ok = ::close(fd) == 0 && ok;
   NoteFileChanged(file);  // a kept copy is read again, a look taken again
   if (!ok) throw std::runtime_error("cannot append to " + file.string());
 }

@@ -1,5 +1,8 @@
 #include "engine/session/highlights.h"
+#include "engine/session/highlights_journal.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "program/program.h"
@@ -7,6 +10,7 @@
 #include "engine/session/game_state.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
+#include "store/journal/journal.h"
 
 namespace bb {
 namespace {
@@ -75,18 +79,39 @@ void NoteHighlightSituation(Program& p) {
   h.Day = ClampToByte(g.ScheduleDay);
 }
 
-std::int64_t HighlightCount(Program& p) {
-  return RecordCount(p.LeagueFile(kHighlightsFileName), kHighlightRecordLength, 0.9);
+namespace {
+
+Journal* highlightsJournal = nullptr;
+
+// Records of a Highlights file of `length` bytes: a partial last record counts when
+// it holds at least a tenth of a record.
+std::int64_t HighlightCountOfLength(std::uint64_t length) {
+  return static_cast<std::int64_t>(
+      std::floor(static_cast<double>(length) / static_cast<double>(kHighlightRecordLength) + 0.9));
 }
+
+}  // namespace
+
+void SetHighlightsJournal(Journal* j) { highlightsJournal = j; }
+
+std::int64_t HighlightCount(Program& p) { return HighlightCountOfLength(FileLength(p.LeagueFile(kHighlightsFileName))); }
 
 void SaveGameHighlights(Program& p) {
   GameState& g = *p.game;
-  std::int64_t n = HighlightCount(p);
   HighlightRecord& h = g.HighlightBuffer;
   for (int i = 1; i <= kHighlightLines; ++i) {
     h.Lines[static_cast<std::size_t>(i - 1)] = g.PlayLines[static_cast<std::size_t>(i)].substr(0, kHighlightLineWidth);
   }
-  WriteRecord(p.LeagueFile(kHighlightsFileName), n + 1, kHighlightRecordLength, EncodeHighlightRecord(h));
+  const auto file = p.LeagueFile(kHighlightsFileName);
+  Journal* j = highlightsJournal && highlightsJournal->Folder() == p.folders.ActiveLeagueFolder ? highlightsJournal
+                                                                                                : nullptr;
+  // Queued records count as the file will hold them once the journal is written.
+  const std::uint64_t length = j ? std::max(FileLength(file), j->QueuedLength(file)) : FileLength(file);
+  const std::int64_t n = HighlightCountOfLength(length) + 1;
+  if (j)
+    j->WriteRecord(file, n, kHighlightRecordLength, EncodeHighlightRecord(h));
+  else
+    WriteRecord(file, n, kHighlightRecordLength, EncodeHighlightRecord(h));
   g.HighlightMarked = "N";
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
+#include "engine/session/highlights_journal.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
+#include "store/journal/journal.h"
 
 namespace bb {
 namespace {
@@ -98,6 +100,69 @@ TEST(SaveGameHighlights, KeepsThirtyLinesOfFiftyCharacters) {
   EXPECT_EQ(h.Teams, (std::array<std::uint8_t, 2>{1, 2}));
   EXPECT_EQ(h.Month, 5);
   EXPECT_EQ(h.Day, 9);
+}
+
+// Hands the games' highlights to a journal for the length of a test.
+struct JournalForHighlights {
+  explicit JournalForHighlights(Journal* j) { SetHighlightsJournal(j); }
+  ~JournalForHighlights() { SetHighlightsJournal(nullptr); }
+};
+
+// Saves three plays of a game: the file's bytes before and after, with the saves
+// written at once or queued in a journal of the league folder and committed.
+std::pair<Bytes, Bytes> ThreeHighlights(std::uint64_t startLength, bool journaled) {
+  GameFixture f;
+  const auto file = f.p.LeagueFile(kHighlightsFileName);
+  if (startLength > 0) WriteWholeFile(file, Bytes(startLength, 0x41));
+  const Bytes before = ReadWholeFile(file);
+  Journal j(f.p.folders.ActiveLeagueFolder);
+  {
+    JournalForHighlights queued(journaled ? &j : nullptr);
+    for (int play = 1; play <= 3; ++play) {
+      f.g.PlayLines[1] = "play " + std::to_string(play);
+      f.g.Inning = play;
+      NoteHighlightSituation(f.p);
+      SaveGameHighlights(f.p);
+      EXPECT_EQ(f.g.HighlightMarked, "N");
+    }
+  }
+  // Nothing reaches the file before the journal's commit.
+  if (journaled) EXPECT_EQ(ReadWholeFile(file), before) << startLength;
+  EXPECT_EQ(j.Empty(), !journaled) << startLength;
+  if (journaled) j.Commit();
+  return {before, ReadWholeFile(file)};
+}
+
+TEST(SaveGameHighlights, AJournalLeavesTheBytesOfWritesMadeAtOnce) {
+  // Empty, whole records, a short tail that does not count and one that does (the
+  // next record then starts past a gap of zeros).
+  const std::uint64_t lengths[] = {0, 2 * kHighlightRecordLength, 2 * kHighlightRecordLength + 169,
+                                   2 * kHighlightRecordLength + 170};
+  for (std::uint64_t length : lengths) {
+    const auto [before, atOnce] = ThreeHighlights(length, false);
+    const auto [unchanged, committed] = ThreeHighlights(length, true);
+    EXPECT_EQ(unchanged, before) << length;
+    EXPECT_EQ(committed, atOnce) << length;
+    const std::int64_t first = static_cast<std::int64_t>(length / kHighlightRecordLength) +
+                               (length % kHighlightRecordLength >= 170 ? 2 : 1);
+    ASSERT_EQ(committed.size(), static_cast<std::size_t>(first + 2) * kHighlightRecordLength) << length;
+    for (std::int64_t k = 0; k < 3; ++k) {
+      const auto at = committed.begin() + (first - 1 + k) * static_cast<std::ptrdiff_t>(kHighlightRecordLength);
+      const HighlightRecord r = DecodeHighlightRecord(Bytes(at, at + static_cast<std::ptrdiff_t>(kHighlightRecordLength)));
+      EXPECT_EQ(Trim(r.Lines[0]), "play " + std::to_string(k + 1)) << length;
+      EXPECT_EQ(r.Inning, k + 1) << length;
+    }
+  }
+}
+
+TEST(SaveGameHighlights, AJournalOfAnotherFolderIsPassedBy) {
+  GameFixture f;
+  Journal other(f.p.folders.ActiveLeagueFolder / "elsewhere");
+  JournalForHighlights queued(&other);
+  f.g.PlayLines[1] = "a play to remember";
+  SaveGameHighlights(f.p);
+  EXPECT_TRUE(other.Empty());
+  EXPECT_EQ(HighlightCount(f.p), 1);
 }
 
 TEST(SaveHighlightFromMenu, AMarkedPlayIsNotWrittenAgain) {
