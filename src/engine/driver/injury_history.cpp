@@ -4,8 +4,8 @@
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
+#include "engine/session/date_journal.h"
 #include "platform/numbers.h"
-#include "platform/text_file.h"
 #include "store/records/player_record.h"
 
 namespace bb {
@@ -72,8 +72,6 @@ std::string MainPositionText(const PlayerRecord& r) {
   return best == 0 ? "DH" : PositionAbbreviation(best);
 }
 
-void AppendInjuryHistoryLine(Program& p, const std::string& line) {
-  AppendLine(p.LeagueFile(kInjuryHistoryFile), line);
-}
+void AppendInjuryHistoryLine(Program& p, const std::string& line) { AppendGameLine(p, kInjuryHistoryFile, line); }
 
 }  // namespace bb

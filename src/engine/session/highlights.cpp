@@ -1,5 +1,5 @@
 #include "engine/session/highlights.h"
-#include "engine/session/highlights_journal.h"
+#include "engine/session/date_journal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +81,6 @@ void NoteHighlightSituation(Program& p) {
 
 namespace {
 
-Journal* highlightsJournal = nullptr;
-
 // Records of a Highlights file of `length` bytes: a partial last record counts when
 // it holds at least a tenth of a record.
 std::int64_t HighlightCountOfLength(std::uint64_t length) {
@@ -91,8 +89,6 @@ std::int64_t HighlightCountOfLength(std::uint64_t length) {
 }
 
 }  // namespace
-
-void SetHighlightsJournal(Journal* j) { highlightsJournal = j; }
 
 std::int64_t HighlightCount(Program& p) { return HighlightCountOfLength(FileLength(p.LeagueFile(kHighlightsFileName))); }
 
@@ -103,8 +99,7 @@ void SaveGameHighlights(Program& p) {
     h.Lines[static_cast<std::size_t>(i - 1)] = g.PlayLines[static_cast<std::size_t>(i)].substr(0, kHighlightLineWidth);
   }
   const auto file = p.LeagueFile(kHighlightsFileName);
-  Journal* j = highlightsJournal && highlightsJournal->Folder() == p.folders.ActiveLeagueFolder ? highlightsJournal
-                                                                                                : nullptr;
+  Journal* j = DateJournalOf(p);
   // Queued records count as the file will hold them once the journal is written.
   const std::uint64_t length = j ? std::max(FileLength(file), j->QueuedLength(file)) : FileLength(file);
   const std::int64_t n = HighlightCountOfLength(length) + 1;

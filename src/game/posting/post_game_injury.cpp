@@ -8,6 +8,7 @@
 #include "engine/driver/injury_inputs.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
+#include "engine/session/date_journal.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "game/posting/posting_common.h"
@@ -35,10 +36,7 @@ bool Candidate(Program& p, int side, int k) {
 }
 
 void QueueHistoryLine(Program& p, Journal& j, const std::string& line) {
-  const auto file = p.LeagueFile(kInjuryHistoryFileName);
-  const std::uint64_t at = std::max(FileLength(file), j.QueuedLength(file));
-  const std::string text = line + "\r\n";
-  j.WriteAt(file, at, Bytes(text.begin(), text.end()));
+  QueueLineAtEnd(j, p.LeagueFile(kInjuryHistoryFileName), line);
 }
 
 std::string HistoryPosition(const PlayerRecord& r) {

@@ -9,7 +9,7 @@
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
-#include "engine/session/highlights_journal.h"
+#include "engine/session/date_journal.h"
 #include "game/game_completion.h"
 #include "game/text/box_report.h"
 #include "platform/file_bytes_cache.h"
@@ -383,7 +383,7 @@ DayCommit::DayCommit() = default;
 
 DayCommit::~DayCommit() {
   SetManagerWriteBackJournal(nullptr);
-  SetHighlightsJournal(nullptr);
+  SetDateJournal(nullptr);
   // A run ended by an exception still leaves its last date's files synced when it can.
   try {
     Settle();
@@ -397,11 +397,11 @@ void DayCommit::BeforeGame(Program& p, int game) {
                        std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[1]) == teams_.end() &&
                        std::find(teams_.begin(), teams_.end(), e.GameTeamNumbers[2]) == teams_.end();
   if (!sameDay) CommitQueued(p, true);
-  // The team loads' write-backs of the manager records and the games' highlights go
-  // out with the date's games.
+  // The team loads' write-backs of the manager records, and the games' highlights and
+  // injury lines, go out with the date's games.
   if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
   SetManagerWriteBackJournal(journal_.get());
-  SetHighlightsJournal(journal_.get());
+  SetDateJournal(journal_.get());
   dateKey_ = KeyOf(e);
   teams_.push_back(e.GameTeamNumbers[1]);
   teams_.push_back(e.GameTeamNumbers[2]);
@@ -426,13 +426,13 @@ void DayCommit::Flush(Program& p) {
 
 // A date's commit that the next date's follows leaves its writes to be synced with
 // that next commit: one wait for the disk a date instead of two. Nothing but the
-// run's own commits writes those files in between (the games' appends to the
-// injury history land past what the journal wrote), and every end of the run
-// settles the last one.
+// run's own commits writes those files in between (a game's highlights and injury
+// lines are queued in the date's journal), and every end of the run settles the
+// last one.
 void DayCommit::CommitQueued(Program& p, bool settleLater) {
   teams_.clear();
   SetManagerWriteBackJournal(nullptr);
-  SetHighlightsJournal(nullptr);
+  SetDateJournal(nullptr);
   if (!journal_) return;
   std::unique_ptr<Journal> j = std::move(journal_);
   if (j->Empty()) return;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
-#include "engine/session/highlights_journal.h"
+#include "engine/session/date_journal.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "store/journal/journal.h"
@@ -104,8 +104,8 @@ TEST(SaveGameHighlights, KeepsThirtyLinesOfFiftyCharacters) {
 
 // Hands the games' highlights to a journal for the length of a test.
 struct JournalForHighlights {
-  explicit JournalForHighlights(Journal* j) { SetHighlightsJournal(j); }
-  ~JournalForHighlights() { SetHighlightsJournal(nullptr); }
+  explicit JournalForHighlights(Journal* j) { SetDateJournal(j); }
+  ~JournalForHighlights() { SetDateJournal(nullptr); }
 };
 
 // Saves three plays of a game: the file's bytes before and after, with the saves

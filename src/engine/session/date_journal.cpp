@@ -1,0 +1,38 @@
+#include "engine/session/date_journal.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/bytes.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "program/program.h"
+#include "store/journal/journal.h"
+
+namespace bb {
+namespace {
+
+Journal* dateJournal = nullptr;
+
+}  // namespace
+
+void SetDateJournal(Journal* j) { dateJournal = j; }
+
+Journal* DateJournalOf(Program& p) {
+  return dateJournal && dateJournal->Folder() == p.folders.ActiveLeagueFolder ? dateJournal : nullptr;
+}
+
+void QueueLineAtEnd(Journal& j, const std::filesystem::path& file, const std::string& line) {
+  const std::string text = line + "\r\n";
+  j.WriteAt(file, std::max(FileLength(file), j.QueuedLength(file)), Bytes(text.begin(), text.end()));
+}
+
+void AppendGameLine(Program& p, const std::string& name, const std::string& line) {
+  const auto file = p.LeagueFile(name);
+  if (Journal* j = DateJournalOf(p))
+    QueueLineAtEnd(*j, file, line);
+  else
+    AppendLine(file, line);
+}
+
+}  // namespace bb
