@@ -318,6 +318,9 @@ TEST(KeptTeamFiles, ALoadAfterASaveReadsWhatTheFilesHold) {
       if (c.after == After::WrittenOver || c.after == After::SameBytesWritten)
         WriteRecord(vsFile, second, kPlayerVsTeamRecordLength, vs);
       if (c.after == After::ManagerWrittenOver) {
+        // Saved again unchanged first, the records are left as the file holds them.
+        loads.push_back(LoadedRecords(p, team, slot));
+        SaveTeam(p);
         ChangeOnFile<ManagerRecord>(p, kManagerFileName, ManagerRecordNumber(team), kManagerRecordLength, DecodeManager,
                                     EncodeManager, [](ManagerRecord& m) { m.VictorySongFile = "other"; });
         ChangeOnFile<ManagerLineupRecord>(p, kManagerFileName, ManagerLineupRecordNumber(team), kManagerRecordLength,
