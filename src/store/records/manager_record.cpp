@@ -279,6 +279,18 @@ void EncodeManagerLineupOnto(const ManagerLineupRecord& r, Bytes& out) {
   EncodeOntoWith(r, out, spans, [](auto& io, const ManagerLineupRecord& l) { MapManagerLineup(io, l); });
 }
 
+void SettleAsEncoded(ManagerRecord& r, Bytes encoded) {
+  TextSettler io;
+  MapManager(io, r);
+  r.raw = std::move(encoded);
+}
+
+void SettleAsEncoded(ManagerLineupRecord& r, Bytes encoded) {
+  TextSettler io;
+  MapManagerLineup(io, r);
+  r.raw = std::move(encoded);
+}
+
 ManagerLineupRecord DecodeManagerLineup(const Bytes& b) { return DecodeManagerLineupKeepingBytes(b); }
 
 ManagerLineupRecord DecodeManagerLineupKeepingBytes(Bytes b) {

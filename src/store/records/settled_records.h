@@ -25,6 +25,8 @@ void SettleAsEncoded(PlayerExtraRecord& r, Bytes encoded);
 void SettleAsEncoded(PlayerVsTeamRecord& r, Bytes encoded);
 void SettleAsEncoded(PlayoffStatsRecord& r, Bytes encoded);
 void SettleAsEncoded(PitchCountRecord& r, Bytes encoded);
+void SettleAsEncoded(ManagerRecord& r, Bytes encoded);
+void SettleAsEncoded(ManagerLineupRecord& r, Bytes encoded);
 
 // Whether encoding `r` gives exactly the record's length of bytes at `bytes` (its
 // `raw` is those bytes and every field would be written as the bytes already

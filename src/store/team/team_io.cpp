@@ -160,10 +160,13 @@ class DecodedRecords final : public KeptBytesWatcher {
   }
 
   // Binds the memo to `kept`, the kept copy of `file` whose records are `length`
-  // bytes long: marks made against another copy no longer count.
-  void Bind(const std::filesystem::path& file, const Bytes& kept, std::size_t length) {
+  // bytes long: marks made against another copy no longer count. `watcher` is told
+  // of the copy's changes in the memo's place and tells the memo of them (a file
+  // holding records of two kinds has one watcher for both memos).
+  void Bind(const std::filesystem::path& file, const Bytes& kept, std::size_t length,
+            KeptBytesWatcher* watcher = nullptr) {
     if (bound_ == &kept && length_ == length) return;
-    WatchKeptFile(file, this);
+    WatchKeptFile(file, watcher ? watcher : this);
     bound_ = &kept;
     length_ = length;
     ++mark_;
@@ -512,6 +515,56 @@ void RememberAsEncoded(typename DecodedRecords<T>::Kept& e, T& value, Bytes&& en
   // The older tables are checked here, while the record is fresh from encoding,
   // rather than at the next load.
   if constexpr (std::is_same_v<T, PlayerExtraRecord>) e.olderTablesChecked = !OlderOpponentTablesNeedClearing(e.record);
+}
+
+// The manager file holds a team's manager record and its lineup record: one
+// watcher tells both memos of the changes to its kept copy.
+class ManagerFileWatcher final : public KeptBytesWatcher {
+ public:
+  static ManagerFileWatcher& Of() {
+    static ManagerFileWatcher watcher;
+    return watcher;
+  }
+  void Wrote(const Bytes& bytes, const BytesWritten* writes, std::size_t count) override {
+    DecodedRecords<ManagerRecord>::Of().Wrote(bytes, writes, count);
+    DecodedRecords<ManagerLineupRecord>::Of().Wrote(bytes, writes, count);
+  }
+  void Dropped(const Bytes& bytes) override {
+    DecodedRecords<ManagerRecord>::Of().Dropped(bytes);
+    DecodedRecords<ManagerLineupRecord>::Of().Dropped(bytes);
+  }
+};
+
+// Queues record n of the manager file (kept in memory, the record whole within it)
+// where it differs from the kept bytes, and leaves it remembered as the next load
+// would decode it, marked as the copy's record but for the runs queued: the load
+// then takes it without comparing or decoding. A changed record is encoded into
+// the buffer its entry holds.
+template <class T>
+void QueueKeptManagerRecord(Journal& j, const fs::path& file, std::int64_t n, T& value, const Bytes& kept,
+                            void (*encodeOnto)(const T&, Bytes&)) {
+  constexpr std::size_t length = kManagerRecordLength;
+  auto& memo = DecodedRecords<T>::Of();
+  memo.Bind(file, kept, length, &ManagerFileWatcher::Of());
+  const std::uint8_t* now = kept.data() + static_cast<std::uint64_t>(n - 1) * length;
+  auto& e = memo.Entry(n);
+  thread_local std::vector<QueuedRun> queued;
+  queued.clear();
+  Bytes encoded;
+  if (EncodesTo(value, now)) {
+    // Its encoding is its `raw`.
+    encoded = std::move(e.record.raw);
+    encoded.assign(value.raw.begin(), value.raw.end());
+  } else {
+    // Should the encoding throw, the entry, its buffer gone, matches no bytes.
+    encoded = std::move(e.record.raw);
+    encodeOnto(value, encoded);
+    const std::uint8_t* records[] = {encoded.data()};
+    QueueChangedRecords(j, file, static_cast<std::uint64_t>(n - 1) * length, records, length, 1, now,
+                        kTeamRecordsRunGap, &queued);
+  }
+  RememberAsEncoded<T>(e, value, std::move(encoded));
+  memo.MarkWritten(e, n, queued.data(), queued.size());
 }
 
 // The roster records of one file written while the file is kept in memory and
@@ -1034,6 +1087,15 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   if (WrittenBack(j, team)) {
     QueueOverQueued(j, file, ManagerRecordNumber(team), kManagerRecordLength, EncodeManager(manager), kept);
     QueueOverQueued(j, file, ManagerLineupRecordNumber(team), kManagerRecordLength, EncodeManagerLineup(plan), kept);
+    return;
+  }
+  const auto within = [&](std::int64_t n) {
+    return n >= 1 && static_cast<std::uint64_t>(n) * kManagerRecordLength <= kept->size();
+  };
+  if (kept && keepDepth > 0 && within(ManagerRecordNumber(team)) && within(ManagerLineupRecordNumber(team))) {
+    QueueKeptManagerRecord(j, file, ManagerRecordNumber(team), p.directory->ManagerTable[t], *kept, EncodeManagerOnto);
+    QueueKeptManagerRecord(j, file, ManagerLineupRecordNumber(team), p.directory->ManagerPlanTable[t], *kept,
+                           EncodeManagerLineupOnto);
     return;
   }
   std::vector<RecordToWrite> records;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -59,8 +60,14 @@ std::vector<Bytes> LoadedRecords(Program& p, int team, int slot) {
   const auto t = static_cast<std::size_t>(team);
   out.push_back(EncodeTeamRecord(p.directory->TeamTable[t]));
   out.push_back(EncodeTeamSoundsRecord(w.TeamSoundTable[t]));
-  out.push_back(EncodeManager(p.directory->ManagerTable[t]));
-  out.push_back(EncodeManagerLineup(p.directory->ManagerPlanTable[t]));
+  const ManagerRecord& m = p.directory->ManagerTable[t];
+  const ManagerLineupRecord& l = p.directory->ManagerPlanTable[t];
+  out.push_back(EncodeManager(m));
+  out.push_back(EncodeManagerLineup(l));
+  // The managers' texts as they stand in memory, as the players' above.
+  std::string texts = m.VictorySongFile + "|" + l.AlternateNickname + "|" + m.TeamAliasAbbreviations[2] + "|";
+  for (const std::string& name : l.SavedLineupNames) texts += name + "|";
+  out.emplace_back(texts.begin(), texts.end());
   return out;
 }
 
@@ -159,7 +166,7 @@ TEST(KeptTeamFiles, LoadsReadWhatALoadFromDiskReads) {
   const Steps kept = run(true);
   ASSERT_EQ(fromDisk.loads.size(), kept.loads.size());
   for (std::size_t i = 0; i < kept.loads.size(); ++i) {
-    EXPECT_EQ(kept.loads[i].size(), 6U * test::kFixturePlayersPerTeam + 4) << "load " << i;
+    EXPECT_EQ(kept.loads[i].size(), 6U * test::kFixturePlayersPerTeam + 5) << "load " << i;
     EXPECT_TRUE(kept.loads[i] == fromDisk.loads[i]) << "load " << i;
   }
   EXPECT_EQ(kept.changedName, "Changedname");
@@ -266,7 +273,7 @@ TEST(KeptTeamFiles, ALoadPutsBackSoundsChangedOnlyInMemory) {
 TEST(KeptTeamFiles, ALoadAfterASaveReadsWhatTheFilesHold) {
   const int team = test::kFixtureVisitors, slot = 1;
   const int second = (team - 1) * test::kFixturePlayersPerTeam + 2;
-  enum class After { Committed, Dropped, WrittenOver, SameBytesWritten, SavedAgain };
+  enum class After { Committed, Dropped, WrittenOver, SameBytesWritten, SavedAgain, ManagerWrittenOver };
   struct Case {
     const char* name;
     After after;
@@ -275,7 +282,8 @@ TEST(KeptTeamFiles, ALoadAfterASaveReadsWhatTheFilesHold) {
                         {"the save's journal dropped uncommitted", After::Dropped},
                         {"a saved record written over by another hand", After::WrittenOver},
                         {"a saved record's own bytes written again", After::SameBytesWritten},
-                        {"a second save of the records unchanged", After::SavedAgain}};
+                        {"a second save of the records unchanged", After::SavedAgain},
+                        {"a saved manager record written over by another hand", After::ManagerWrittenOver}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto run = [&](bool keepFiles) {
@@ -289,6 +297,14 @@ TEST(KeptTeamFiles, ALoadAfterASaveReadsWhatTheFilesHold) {
         w.PlayerExtraTable[slot][k].PitchesThrown += 11;
         ++w.PlayerTable[slot][k].PitchingTotals[0].BattersFaced;
       }
+      // Texts shorter and longer than their fields: the load gives them cut and
+      // padded.
+      const auto t = static_cast<std::size_t>(team);
+      p.directory->ManagerTable[t].VictorySongFile = "song";
+      p.directory->ManagerPlanTable[t].AlternateNickname = "Skip";
+      p.directory->ManagerTable[t].TeamAliasAbbreviations[2] = "LONGER";
+      p.directory->ManagerPlanTable[t].SavedLineupNames[3] = "Lefties";
+      ++p.directory->ManagerPlanTable[t].WinsVsTeam[4];
       if (c.after == After::Dropped) {
         Journal j(p.folders.ActiveLeagueFolder);
         EXPECT_TRUE(SaveTeamInto(p, GatherTeamSaveContext(p), j));
@@ -301,6 +317,16 @@ TEST(KeptTeamFiles, ALoadAfterASaveReadsWhatTheFilesHold) {
       if (c.after == After::WrittenOver) vs[40] = static_cast<std::uint8_t>(vs[40] + 1);
       if (c.after == After::WrittenOver || c.after == After::SameBytesWritten)
         WriteRecord(vsFile, second, kPlayerVsTeamRecordLength, vs);
+      if (c.after == After::ManagerWrittenOver) {
+        // Saved again unchanged first, the records are left as the file holds them.
+        loads.push_back(LoadedRecords(p, team, slot));
+        SaveTeam(p);
+        ChangeOnFile<ManagerRecord>(p, kManagerFileName, ManagerRecordNumber(team), kManagerRecordLength, DecodeManager,
+                                    EncodeManager, [](ManagerRecord& m) { m.VictorySongFile = "other"; });
+        ChangeOnFile<ManagerLineupRecord>(p, kManagerFileName, ManagerLineupRecordNumber(team), kManagerRecordLength,
+                                          DecodeManagerLineup, EncodeManagerLineup,
+                                          [](ManagerLineupRecord& l) { l.SavedLineupNames[1] = "Righties"; });
+      }
       if (c.after == After::SavedAgain) {
         loads.push_back(LoadedRecords(p, team, slot));
         SaveTeam(p);
@@ -323,20 +349,43 @@ TEST(KeptTeamFiles, ALoadAfterASaveReadsWhatTheFilesHold) {
 TEST(KeptTeamFiles, ASaveWritesWhatASaveFromDiskWrites) {
   const int team = test::kFixtureVisitors, slot = 1;
   constexpr std::size_t kEmptyPlace = test::kFixturePlayersPerTeam + 5;
+  // How the player files beside the main one end before the load and save: as
+  // saved, empty (a team's first save fills them), or halfway into the team's
+  // third player.
+  enum class Cut { None, Empty, MidRecord };
   struct Case {
     const char* name;
     bool twice;
     bool pastEnd;
+    Cut cut = Cut::None;
+    // The record past the end left blank, so that the grown file ends in zeros.
+    bool blankPastEnd = false;
   };
   const char* const files[] = {kPlayerFileName,       kPlayerExtraFileName, kPlayerVsTeamFileName,
                                kPlayoffStatsFileName, kPitchCountFileName,  kManagerFileName};
+  const std::pair<const char*, std::size_t> cutFiles[] = {{kPlayerExtraFileName, kPlayerExtraRecordLength},
+                                                          {kPlayerVsTeamFileName, kPlayerVsTeamRecordLength},
+                                                          {kPlayoffStatsFileName, kPlayoffStatsRecordLength},
+                                                          {kPitchCountFileName, kPitchCountRecordLength}};
+  const int third = (team - 1) * test::kFixturePlayersPerTeam + 3;
   for (const Case& c : {Case{"changed records", false, false}, Case{"a player in two places", true, false},
-                        Case{"a player past the end of the files", false, true}}) {
+                        Case{"a player past the end of the files", false, true},
+                        Case{"a blank player past the end of the files", false, true, Cut::None, true},
+                        Case{"files empty before the save", false, false, Cut::Empty},
+                        Case{"files empty and a player past their end", false, true, Cut::Empty},
+                        Case{"files ending inside a record", false, false, Cut::MidRecord},
+                        Case{"files ending inside a record, a blank player past it", false, true, Cut::MidRecord,
+                             true}}) {
     SCOPED_TRACE(c.name);
     auto run = [&](bool keepFiles) {
       SavedFixture fixture(team, slot, keepFiles);
       Program& p = fixture.p();
       WorkingSet& w = *p.working;
+      for (const auto& [name, length] : cutFiles) {
+        if (c.cut == Cut::Empty) TruncateFile(p.LeagueFile(name), 0);
+        if (c.cut == Cut::MidRecord)
+          TruncateFile(p.LeagueFile(name), static_cast<std::uint64_t>(third - 1) * length + length / 2);
+      }
       LoadTeam(p);
       w.PlayerRecord3Table[slot][1].VsTeamHits[5] = 7;
       w.PlayerRecord3Table[slot][3].VsTeamAtBats[119] = -300;
@@ -361,13 +410,24 @@ TEST(KeptTeamFiles, ASaveWritesWhatASaveFromDiskWrites) {
         w.PlayerRecord3Table[slot][kEmptyPlace] = w.PlayerRecord3Table[slot][1];
         w.PlayerRecord3Table[slot][kEmptyPlace].VsTeamHits[2] = 5;
         w.PlayerExtraTable[slot][kEmptyPlace] = w.PlayerExtraTable[slot][2];
+        if (c.blankPastEnd) {
+          w.PlayerRecord3Table[slot][kEmptyPlace] = PlayerVsTeamRecord{};
+          w.PlayerExtraTable[slot][kEmptyPlace] = PlayerExtraRecord{};
+          w.PlayerPlayoffTable[slot][kEmptyPlace] = PlayoffStatsRecord{};
+          w.PitchCountTable[slot][kEmptyPlace] = PitchCountRecord{};
+        }
       }
       SaveTeam(p);
       std::vector<Bytes> out;
       for (const char* name : files) out.push_back(ReadWholeFile(p.LeagueFile(name)));
-      // The load after the save reads what the files hold.
+      // The load after the save reads what the files hold, and a second save of
+      // the records it loaded, changed again, writes what a save from disk writes.
       const std::vector<Bytes> loaded = LoadedRecords(p, team, slot);
       out.insert(out.end(), loaded.begin(), loaded.end());
+      ++w.PlayerExtraTable[slot][1].PitchesThrown;
+      w.PlayerRecord3Table[slot][2].VsTeamHits[3] += 4;
+      SaveTeam(p);
+      for (const char* name : files) out.push_back(ReadWholeFile(p.LeagueFile(name)));
       return out;
     };
     const std::vector<Bytes> fromDisk = run(false);
