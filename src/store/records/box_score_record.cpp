@@ -18,7 +18,8 @@ namespace {
 // bytes are those InlineByteEncoder writes, field for field.
 class SetEncoder {
  public:
-  SetEncoder(Bytes& b, std::size_t base) : data_(b.data()), size_(b.size()), base_(base) {}
+  SetEncoder(Bytes& b, std::size_t base, BoxSetBytes* kept = nullptr)
+      : data_(b.data()), size_(b.size()), base_(base), kept_(kept) {}
   void U8(std::size_t off, const std::uint8_t& v) { Put(off, v); }
   void I8(std::size_t off, const std::int8_t& v) { Put(off, v); }
   void I16(std::size_t off, const std::int16_t& v) { Put(off, v); }
@@ -37,6 +38,10 @@ class SetEncoder {
   // A table of texts: its span blanked at once, then each text over its start.
   void Texts(std::size_t off, std::size_t width, const std::string* values, std::size_t count) {
     std::uint8_t* at = Span(off, width * count);
+    if (kept_ && width * count >= kKeptTableBytes) {
+      kept_->LayTexts(base_ + off, at, width, values, count);
+      return;
+    }
     std::memset(at, ' ', width * count);
     for (std::size_t i = 0; i < count; ++i, at += width)
       if (const std::size_t n = std::min(width, values[i].size())) std::memcpy(at, values[i].data(), n);
@@ -46,11 +51,14 @@ class SetEncoder {
     static_assert(std::endian::native == std::endian::little && (sizeof(T) == 1 || sizeof(T) == 2));
     std::memcpy(Span(off, count * sizeof(T)), values, count * sizeof(T));
   }
-  SetEncoder At(std::size_t off) const { return SetEncoder(data_, size_, base_ + off); }
+  SetEncoder At(std::size_t off) const { return SetEncoder(data_, size_, base_ + off, kept_); }
   static constexpr bool kWriting = true;
 
  private:
-  SetEncoder(std::uint8_t* data, std::size_t size, std::size_t base) : data_(data), size_(size), base_(base) {}
+  // A table this large is worth remembering how far its texts reach.
+  static constexpr std::size_t kKeptTableBytes = 1024;
+  SetEncoder(std::uint8_t* data, std::size_t size, std::size_t base, BoxSetBytes* kept)
+      : data_(data), size_(size), base_(base), kept_(kept) {}
   std::uint8_t* Span(std::size_t off, std::size_t n) {
     const std::size_t at = base_ + off;
     if (at > size_ || n > size_ - at) throw std::out_of_range("record field outside the buffer");
@@ -64,6 +72,7 @@ class SetEncoder {
   std::uint8_t* data_;
   std::size_t size_;
   std::size_t base_;
+  BoxSetBytes* kept_;
 };
 
 // The batting, extras and fielding lines are all byte fields, declared in the order
@@ -577,21 +586,21 @@ namespace {
 // Record n (0-based) of a set written in place in the set's bytes: the record's
 // kept bytes first, then its fields, as Encode gives it on its own.
 template <class R, class Map>
-void EncodeInto(Bytes& out, std::size_t n, const R& r, Map map) {
+void EncodeInto(Bytes& out, std::size_t n, const R& r, Map map, BoxSetBytes* kept) {
   const std::size_t at = n * kBoxRecordLength;
   std::copy_n(r.raw.begin(), std::min(r.raw.size(), kBoxRecordLength), out.begin() + static_cast<std::ptrdiff_t>(at));
-  SetEncoder io(out, at);
+  SetEncoder io(out, at, kept);
   map(io, const_cast<R&>(r));
 }
 
 // The text record in place, as EncodeBoxText gives it on its own.
-void EncodeTextInto(Bytes& out, std::size_t n, const BoxTextRecord& r) {
+void EncodeTextInto(Bytes& out, std::size_t n, const BoxTextRecord& r, BoxSetBytes* kept) {
   const std::size_t v = BoxTextVariableSize(r);
   if (kTextRecordNominalEnd + v > kBoxRecordLength) throw std::length_error("manager kinds too long for the box text record");
   const std::size_t base = n * kBoxRecordLength;
   std::copy_n(r.raw.begin(), std::min(r.raw.size(), kBoxRecordLength), out.begin() + static_cast<std::ptrdiff_t>(base));
   auto& m = const_cast<BoxTextRecord&>(r);
-  SetEncoder io(out, base);
+  SetEncoder io(out, base, kept);
   MapTextHead(io, m);
   std::size_t at = kManagerKindOffset;
   for (const auto& kind : r.SavedManagerKind) {
@@ -599,7 +608,7 @@ void EncodeTextInto(Bytes& out, std::size_t n, const BoxTextRecord& r) {
     io.Text(at + 2, kind.size(), kind);
     at += 2 + kind.size();
   }
-  SetEncoder tail(out, base + v);
+  SetEncoder tail(out, base + v, kept);
   MapTextTail(tail, m);
 }
 
@@ -608,14 +617,15 @@ void EncodeTextInto(Bytes& out, std::size_t n, const BoxTextRecord& r) {
 namespace {
 
 // The six records of a set written in place, each over what `out` holds in its slot.
-void EncodeSetRecords(Bytes& out, const BoxScoreSet& s) {
-  EncodeInto(out, 0, s.BoxHeaderRecord, [](SetEncoder& io, BoxScoreHeaderRecord& r) { MapHeader(io, r); });
-  EncodeTextInto(out, 1, s.BoxTextTable);
+// `kept`, where given, holds what `out` holds of the tables of texts.
+void EncodeSetRecords(Bytes& out, const BoxScoreSet& s, BoxSetBytes* kept) {
+  EncodeInto(out, 0, s.BoxHeaderRecord, [](SetEncoder& io, BoxScoreHeaderRecord& r) { MapHeader(io, r); }, kept);
+  EncodeTextInto(out, 1, s.BoxTextTable, kept);
   std::size_t n = 2;
   for (const auto& sheet : s.BoxScoresheetTable)
-    EncodeInto(out, n++, sheet, [](SetEncoder& io, BoxScoresheetRecord& r) { MapScoresheet(io, r); });
+    EncodeInto(out, n++, sheet, [](SetEncoder& io, BoxScoresheetRecord& r) { MapScoresheet(io, r); }, kept);
   for (const auto& log : s.BoxPlayLogTable)
-    EncodeInto(out, n++, log, [](SetEncoder& io, BoxPlayLogRecord& r) { MapPlayLog(io, r); });
+    EncodeInto(out, n++, log, [](SetEncoder& io, BoxPlayLogRecord& r) { MapPlayLog(io, r); }, kept);
 }
 
 }  // namespace
@@ -623,7 +633,7 @@ void EncodeSetRecords(Bytes& out, const BoxScoreSet& s) {
 Bytes EncodeBoxSet(const BoxScoreSet& s) {
   // One buffer for the six records: a set is written for every game played.
   Bytes out(kBoxRecordLength * kBoxRecordCount, 0);
-  EncodeSetRecords(out, s);
+  EncodeSetRecords(out, s, nullptr);
   return out;
 }
 
@@ -633,6 +643,7 @@ const Bytes& BoxSetBytes::Encode(const BoxScoreSet& s) {
     bytes_.assign(kSetLength, 0);
     cleared_.fill(true);
     kindSizes_ = {};
+    texts_.clear();
   }
   const std::array<std::size_t, 2> kinds{s.BoxTextTable.SavedManagerKind[0].size(), s.BoxTextTable.SavedManagerKind[1].size()};
   // The text record's fields behind the manager kinds sit where their lengths put them.
@@ -641,13 +652,44 @@ const Bytes& BoxSetBytes::Encode(const BoxScoreSet& s) {
                                                        &s.BoxScoresheetTable[0].raw, &s.BoxScoresheetTable[1].raw,
                                                        &s.BoxPlayLogTable[0].raw,    &s.BoxPlayLogTable[1].raw};
   for (std::size_t n = 0; n < kept.size(); ++n) {
+    // A record cleared or laid over its kept bytes holds none of the tables' texts.
+    if (!cleared_[n] || !kept[n]->empty()) ForgetTexts(n * kBoxRecordLength, (n + 1) * kBoxRecordLength);
     if (!cleared_[n]) std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(n * kBoxRecordLength), kBoxRecordLength, 0);
     // A record written over kept bytes leaves them between its fields.
     cleared_[n] = kept[n]->empty();
   }
-  EncodeSetRecords(bytes_, s);
+  try {
+    EncodeSetRecords(bytes_, s, this);
+  } catch (...) {
+    // A set left part laid: the next starts from fresh storage.
+    bytes_.clear();
+    texts_.clear();
+    throw;
+  }
   kindSizes_ = kinds;
   return bytes_;
+}
+
+void BoxSetBytes::LayTexts(std::size_t at, std::uint8_t* cells, std::size_t width, const std::string* values,
+                           std::size_t count) {
+  auto table = std::find_if(texts_.begin(), texts_.end(),
+                            [&](const TextTable& t) { return t.at == at && t.width == width && t.ends.size() == count; });
+  if (table == texts_.end()) {
+    // Nothing known of the bytes there: the whole span is blanked once.
+    std::memset(cells, ' ', width * count);
+    table = texts_.insert(texts_.end(), TextTable{at, width, std::vector<std::uint16_t>(count, 0)});
+  }
+  for (std::size_t i = 0; i < count; ++i, cells += width) {
+    const std::size_t n = std::min(width, values[i].size());
+    if (n > 0) std::memcpy(cells, values[i].data(), n);
+    std::uint16_t& end = table->ends[i];
+    if (end > n) std::memset(cells + n, ' ', end - n);
+    end = static_cast<std::uint16_t>(n);
+  }
+}
+
+void BoxSetBytes::ForgetTexts(std::size_t from, std::size_t to) {
+  std::erase_if(texts_, [&](const TextTable& t) { return t.at >= from && t.at < to; });
 }
 
 std::vector<FieldSpan> BoxHeaderFieldSpans() {

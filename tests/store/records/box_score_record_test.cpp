@@ -341,6 +341,50 @@ TEST(BoxScoreRecords, SetsEncodedInKeptStorageAreEachAsEncodedFresh) {
   }
 }
 
+// Sets encoded one after another into kept storage, whose tables of texts grow,
+// shrink, pass their cells' width, empty and fill again (the stars' lines and the
+// box lines of a game after another's, a decoded set's records and other manager
+// kinds between them), give each the bytes it has encoded fresh.
+TEST(BoxScoreRecords, TablesOfTextsInKeptStorageLeaveNothingOfTheSetBefore) {
+  // The length of text i in a step: a pattern per step, some past the widest cell.
+  struct Step {
+    const char* what;
+    std::size_t (*length)(std::size_t i);
+    char fill;
+    std::array<std::string, 2> kinds{"C", "C"};
+    bool decoded = false;
+  };
+  const Step steps[] = {
+      {"every text past its cell", [](std::size_t) -> std::size_t { return 170; }, 'a'},
+      {"shorter texts", [](std::size_t i) { return i % 7 * 20; }, 'b'},
+      {"texts ending in blanks", [](std::size_t i) { return i % 3 * 45; }, ' '},
+      {"no texts", [](std::size_t) -> std::size_t { return 0; }, 'c'},
+      {"longer texts again", [](std::size_t i) { return 150 - i % 11; }, 'd'},
+      {"a decoded set's records", [](std::size_t i) { return i % 5; }, 'e', {"C", "C"}, true},
+      {"texts after the decoded set", [](std::size_t i) { return i % 13 * 9; }, 'f'},
+      {"other manager kinds", [](std::size_t i) { return i % 4 * 30; }, 'g', {"HUMAN", "C"}},
+      {"the first kinds again, fewer texts", [](std::size_t i) { return i % 2; }, 'h'},
+  };
+  BoxSetBytes kept;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    BoxScoreSet s;
+    if (step.decoded) {
+      s.BoxHeaderRecord = DecodeBoxHeader(HeaderNoise());
+      s.BoxTextTable = *DecodeBoxText(TextNoise(1, 1));
+    }
+    s.BoxTextTable.SavedManagerKind = step.kinds;
+    auto text = [&](std::size_t i) { return std::string(step.length(i), step.fill) + (i % 2 ? "" : "x"); };
+    for (std::size_t i = 0; i < s.BoxTextTable.BoxLines.size(); ++i) s.BoxTextTable.BoxLines[i] = text(i);
+    for (std::size_t i = 0; i < s.BoxHeaderRecord.ShortBoxLines.size(); ++i) s.BoxHeaderRecord.ShortBoxLines[i] = text(i + 3);
+    for (std::size_t i = 0; i < s.BoxHeaderRecord.StarLine.size(); ++i) s.BoxHeaderRecord.StarLine[i] = text(i + 5);
+    const Bytes fresh = EncodeBoxSet(s);
+    const Bytes& inKept = kept.Encode(s);
+    ASSERT_EQ(inKept.size(), fresh.size());
+    EXPECT_TRUE(inKept == fresh);
+  }
+}
+
 // Manager kinds too long for the text record's slot refuse the set as they refuse
 // the record.
 TEST(BoxScoreRecords, SetRefusesManagerKindsPastTheSlot) {
