@@ -30,9 +30,8 @@ constexpr U8Field PitchModeRunnersOnInning{16629};
 constexpr U8Field PitchModeScoreWithin{16630};
 }  // namespace place
 
-// Widens n bytes into whole numbers. The rules tables are widened before every
-// play: sixteen bytes at a time where the processor has the vector unpacks, one at
-// a time for the rest.
+// Widens n bytes into whole numbers: sixteen bytes at a time where the processor
+// has the vector unpacks, one at a time for the rest.
 void WidenBytes(const std::uint8_t* from, int* to, std::size_t n) {
   std::size_t k = 0;
 #if defined(__SSE2__)
@@ -78,8 +77,16 @@ void RefreshDriverRules(Program& p) {
   const LeagueRulesRecord& r = p.rules->LeagueRules;
   static_assert(std::tuple_size_v<decltype(o.LeagueRuleOptions)> == std::tuple_size_v<decltype(r.LeagueRuleOptions)>);
   static_assert(std::tuple_size_v<decltype(o.LeagueRuleFlags)> == std::tuple_size_v<decltype(r.LeagueRuleFlags)>);
-  WidenBytes(r.LeagueRuleOptions.data(), o.LeagueRuleOptions.data(), o.LeagueRuleOptions.size());
-  WidenBytes(r.LeagueRuleFlags.data(), o.LeagueRuleFlags.data(), o.LeagueRuleFlags.size());
+  // Comparing the bytes costs a fraction of widening them, and the refresh runs
+  // before every play (every pitch, pitch by pitch).
+  if (o.WidenedRuleOptions != r.LeagueRuleOptions) {
+    WidenBytes(r.LeagueRuleOptions.data(), o.LeagueRuleOptions.data(), o.LeagueRuleOptions.size());
+    o.WidenedRuleOptions = r.LeagueRuleOptions;
+  }
+  if (o.WidenedRuleFlags != r.LeagueRuleFlags) {
+    WidenBytes(r.LeagueRuleFlags.data(), o.LeagueRuleFlags.data(), o.LeagueRuleFlags.size());
+    o.WidenedRuleFlags = r.LeagueRuleFlags;
+  }
   o.MaxPickoffAttemptsRule = r.MaximumPickoffAttemptsList;
   o.NoPitchIntentionalWalkRule = r.NoPitchIbb;
   o.BullpenWarmUpRule = r.BullpenWarmUpRule;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace bb {
 
@@ -46,10 +47,18 @@ struct DriverOptions {
   int LeaguePitchModeBasesEmptyInning = 0;
   int LeaguePitchModeRunnersOnInning = 0;
   int LeaguePitchModeScoreWithin = 0;
+
+  // ---- The rule bytes the two tables above were last widened from. The rules
+  // rarely change during a game, so a refresh compares the bytes and widens only
+  // when they differ; the tables start as zeros widened from zeros. The widened
+  // tables are for reading: the rules record is where a rule is changed.
+  std::array<std::uint8_t, 184> WidenedRuleOptions{};
+  std::array<std::uint8_t, 53> WidenedRuleFlags{};
 };
 
 // Brings the driver's options up to date from the league rules and the settings;
-// the driver calls it at the start of every play.
+// the driver calls it at the start of every play. A rule or preference changed
+// between plays is read at the next.
 void RefreshDriverOptions(Program& p);
 // The league-rules part of the refresh.
 void RefreshDriverRules(Program& p);

@@ -396,6 +396,32 @@ TEST_F(StepsTest, DriverRulesFollowTheLeagueRulesTables) {
   EXPECT_EQ(o.LeagueRuleFlags[52], 9);
 }
 
+// The driver widens the rule tables only when their bytes changed since the last
+// play; any one byte changed between plays, in a group of sixteen or in the tail,
+// and a byte set back to what it was, is read at the next play.
+TEST_F(StepsTest, ARuleByteChangedBetweenPlaysIsReadAtTheNextPlay) {
+  struct Step {
+    bool flags;  // which table: the flags, or the options
+    std::size_t k;
+    std::uint8_t value;
+  };
+  const Step steps[] = {
+      {false, 100, 5}, {true, 20, 3}, {false, 100, 0}, {false, 183, 1}, {true, 52, 2}, {true, 52, 0}, {false, 0, 250},
+  };
+  LeagueRulesRecord& r = p().rules->LeagueRules;
+  const DriverOptions& o = g().driver.options;
+  PlayNextPlay(p());
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << (s.flags ? "flag " : "option ") << s.k << " = " << int{s.value});
+    (s.flags ? r.LeagueRuleFlags[s.k] : r.LeagueRuleOptions[s.k]) = s.value;
+    ASSERT_FALSE(IsYes(p().session.GameOver));
+    PlayNextPlay(p());
+    EXPECT_EQ(s.flags ? o.LeagueRuleFlags[s.k] : o.LeagueRuleOptions[s.k], int{s.value});
+    for (std::size_t k = 0; k < r.LeagueRuleOptions.size(); ++k) ASSERT_EQ(o.LeagueRuleOptions[k], r.LeagueRuleOptions[k]) << k;
+    for (std::size_t k = 0; k < r.LeagueRuleFlags.size(); ++k) ASSERT_EQ(o.LeagueRuleFlags[k], r.LeagueRuleFlags[k]) << k;
+  }
+}
+
 // The home half of the seventh: 3 to 10, two out, runners at first and third.
 void SetSeventhInningSituation(GameState& s) {
   s.RunsBySide[1] = 3;
