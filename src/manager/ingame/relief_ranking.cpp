@@ -105,33 +105,17 @@ void SetSituation(Program& p, int side, ReliefSituation& s) {
 // The game-day tables are read first: most roster places fail there, and the
 // player's record is read only for the few left. The side's rows are found once for
 // the whole walk over its places.
-class CandidateTest {
- public:
-  CandidateTest(Program& p, int side, int team)
-      : epc_(p.working->EstimatedPitchCount[side]),
-        pitched_(p.game->GamePitchCount[side]),
-        spot_(p.game->LineupSpotCode[side]),
-        unavailable_(p.working->PlayerUnavailable[side]),
-        shortRest_(p.working->ShortRestFlag[side]),
-        limit_(p.working->UsageLimitReached[side]),
-        records_(p.working->PlayerTable[side]),
-        team_(team) {}
-  bool Holds(int r) const {
+auto CandidateTest(Program& p, int side, int team) {
+  const GameState& g = *p.game;
+  const WorkingSet& w = *p.working;
+  return [&epc = w.EstimatedPitchCount[side], &pitched = g.GamePitchCount[side], &spot = g.LineupSpotCode[side],
+          &unavailable = w.PlayerUnavailable[side], &shortRest = w.ShortRestFlag[side],
+          &limit = w.UsageLimitReached[side], &records = w.PlayerTable[side], team](int r) {
     const auto at = static_cast<std::size_t>(r);
-    return epc_[at] > 10 && pitched_[at] == 0 && spot_[at] == 0 && unavailable_[at] == 0 && shortRest_[at] != 1 &&
-           limit_[at] == 0 && records_[at].PlayerTeamNumber == team_;
-  }
-
- private:
-  const decltype(WorkingSet::EstimatedPitchCount)::value_type& epc_;
-  const decltype(GameState::GamePitchCount)::value_type& pitched_;
-  const decltype(GameState::LineupSpotCode)::value_type& spot_;
-  const decltype(WorkingSet::PlayerUnavailable)::value_type& unavailable_;
-  const decltype(WorkingSet::ShortRestFlag)::value_type& shortRest_;
-  const decltype(WorkingSet::UsageLimitReached)::value_type& limit_;
-  const decltype(WorkingSet::PlayerTable)::value_type& records_;
-  int team_;
-};
+    return epc[at] > 10 && pitched[at] == 0 && spot[at] == 0 && unavailable[at] == 0 && shortRest[at] != 1 &&
+           limit[at] == 0 && records[at].PlayerTeamNumber == team;
+  };
+}
 
 // A candidate's record, read directly: the candidate test has already read the same table
 // at this side and place.
@@ -262,10 +246,10 @@ void RankCandidates(Program& p, RankDraws& draws, int side, ReliefSituation& s, 
   const bool listed = side == 1 || side == 2;
   const SideTeamPlaces* places = listed ? &TeamPlacesOfSide(p, side) : nullptr;
   const int count = listed ? places->Count : kRosterPlaces;
-  const CandidateTest candidate(p, side, team);
+  const auto candidate = CandidateTest(p, side, team);
   for (int i = 0; i < count; ++i) {
     const int r = listed ? places->Place[static_cast<std::size_t>(i)] : i + 1;
-    if (!candidate.Holds(r)) continue;
+    if (!candidate(r)) continue;
     const PlayerRecord& rec = CandidateRecord(p, side, r);
     // An older team trusts lesser closers: a 1..2 and a 1..6 draw for every
     // candidate, unread for a team of 1976 on, and a third when the first two
