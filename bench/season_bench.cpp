@@ -13,6 +13,8 @@
 // all-time record book.
 //
 // Usage: season_bench [games] [each] [alltime]   (all 2,430 when no number is given)
+//        [keep DIR]: the computer's date and time fixed, and the league folder copied to
+//                    DIR at the end, so that two builds' seasons can be compared byte for byte
 //        season_bench replay ...                 (the historical seasons: season_replay.h)
 #include <algorithm>
 #include <chrono>
@@ -30,6 +32,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/game_completion.h"
+#include "platform/computer_date.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
@@ -186,7 +189,13 @@ int main(int argc, char** argv) {
   LoadLeagueRules(p);
   BuildRecordCategoryNames(p);
   bool allTime = false;
-  for (int i = 1; i < argc; ++i) allTime = allTime || std::string(argv[i]) == "alltime";
+  fs::path keep;
+  for (int i = 1; i < argc; ++i) {
+    allTime = allTime || std::string(argv[i]) == "alltime";
+    if (std::string(argv[i]) == "keep" && i + 1 < argc) keep = argv[i + 1];
+  }
+  // The box scores carry the computer's date and time.
+  if (!keep.empty()) FixComputerDate(CivilDate{2024, 6, 5});
   LeagueRulesRecord& rules = p.rules->LeagueRules;
   rules.SeasonLength = kGamesPerTeam;
   rules.ApplyRecordsToAllTime = allTime ? 1 : 0;
@@ -213,5 +222,11 @@ int main(int argc, char** argv) {
   std::printf("reports %.2f s apart (cpu %.2f s)\n", clock.reportSeconds, clock.reportCpuSeconds);
   std::printf("plays %.2f s  set-up and date commits %.2f s  posting %.2f s\n", clock.playSeconds, clock.setUpSeconds,
               clock.postSeconds);
+  if (!keep.empty()) {
+    std::error_code ec;
+    fs::remove_all(keep, ec);
+    fs::copy(p.folders.ActiveLeagueFolder, keep, fs::copy_options::recursive, ec);
+    if (ec) std::fprintf(stderr, "cannot copy the league folder to %s: %s\n", keep.c_str(), ec.message().c_str());
+  }
   return posted == total ? 0 : 2;
 }
