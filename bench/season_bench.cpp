@@ -128,6 +128,16 @@ double CpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// Seconds of processor time the calling thread has used: the saving thread's own,
+// which the crew's and the writers' threads do not blur and a busy machine moves less
+// than the wall clock.
+double ThreadCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 using Clock = std::chrono::steady_clock;
 
 // Times the run: the plays of each game apart from the rest (choosing, loading and
@@ -208,6 +218,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) each = each || std::string(argv[i]) == "each";
   std::printf("films %s  all-time book %s\n", rules.SaveComputerGameFilms == 1 ? "on" : "off", allTime ? "on" : "off");
   std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
+  const double threadCpuStart = ThreadCpuSeconds();
   SeasonClock clock;
   clock.total = total;
   clock.tenth = std::max(1, total / 10);
@@ -219,7 +230,8 @@ int main(int argc, char** argv) {
   std::printf("games %d  posted %d  commits %d  seconds %.2f  cpu seconds %.2f  games/s %.0f\n", clock.played, posted,
               out.commits, seconds, CpuSeconds() - clock.cpuStart - clock.reportCpuSeconds,
               seconds > 0 ? clock.played / seconds : 0.0);
-  std::printf("reports %.2f s apart (cpu %.2f s)\n", clock.reportSeconds, clock.reportCpuSeconds);
+  std::printf("reports %.2f s apart (cpu %.2f s)  saving thread cpu seconds %.2f\n", clock.reportSeconds,
+              clock.reportCpuSeconds, ThreadCpuSeconds() - threadCpuStart - clock.reportCpuSeconds);
   std::printf("plays %.2f s  set-up and date commits %.2f s  posting %.2f s\n", clock.playSeconds, clock.setUpSeconds,
               clock.postSeconds);
   if (!keep.empty()) {
