@@ -364,12 +364,15 @@ void PhraseSlots(Program& p) {
       int v = RollPhraseVariantFrom(d);
       k.PendingPhrase[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(v << 8 | entry);
     };
-    static const int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
+    static constexpr int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
                                     {4, 4},  {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
                                     {78, 16}, {8, 8},  {89, 17}, {9, 9},   {90, 18}};
+    // Unrolled, each slot and entry is a constant of its own store.
+#pragma GCC unroll 17
     for (const auto& s : kSlots) fill(s[0], s[1]);
     if (RandomInt(d, 2) == 1) {
-      static const int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
+      static constexpr int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
+#pragma GCC unroll 5
       for (const auto& s : kMore) fill(s[0], s[1]);
     }
   });
