@@ -161,6 +161,7 @@ bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
   for (int side = 1; side <= 2; ++side) {
     const auto& marks = g.SubstitutionMark[side];
     const auto& codes = g.LineupSpotCode[side];
+#pragma GCC unroll 9
     for (int place = 1; place <= 9; ++place) {
       const auto player = static_cast<std::size_t>(k.Players[side][place]);
       diff |= static_cast<std::uint32_t>(k.SpotCodes[side][place] ^ codes[player]);

@@ -514,6 +514,7 @@ void ShiftStarterPitchLimit(Program& p, int side, int rosterIndex) {
 void NotePinchRunners(Program& p) {
   GameState& g = *p.game;
   int bs = g.BattingSide;
+#pragma GCC unroll 9
   for (int place = 1; place <= 9; ++place) {
     if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 12) continue;
     NoteSubstitute(p, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)], &PlayerRecord::ShortName, " ran for ");
