@@ -120,6 +120,7 @@ void StartsAndPlateAppearance(Program& p) {
   GameState& g = *p.game;
   if (g.Inning == 1 && g.BattingSide == 1 && g.CurrentBattingPlace[1] == 1) ClearStartersInjuryFlags(p);
   for (int side = 1; side <= 2; ++side) g.LeftOnBase[side] = std::max(g.LeftOnBase[side], 0);
+#pragma GCC unroll 3
   for (int b = 1; b <= 3; ++b) {
     RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(b)];
     if (v.RunnerOnBase != 0 && v.RunnerPitcherOfRecord == 0) v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
@@ -178,6 +179,7 @@ void ManagersAndRunners(Program& p) {
   bool regulation = p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 0 ||
                     g.Inning <= g.RegulationInnings;
   if (clean && regulation) {
+#pragma GCC unroll 4
     for (int s = 1; s <= 4; ++s) {
       RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(s)];
       if (v.RunnerEarnedPitcher == 0) v.RunnerEarnedPitcher = v.RunnerPitcherOfRecord;

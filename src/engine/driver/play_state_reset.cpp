@@ -62,6 +62,7 @@ void TakeMatchupSnapshots(GameState& g) {
   g.PlayStartFieldingSide = g.FieldingSide;
   g.PlayStartBattingOrder = g.BattingOrder;
   for (int side = 1; side <= 2; ++side) {
+#pragma GCC unroll 9
     for (std::size_t place = 1; place <= 9; ++place) {
       g.PlayStartOrderPositions[side][place] = g.BattingOrderPosition[side][place];
     }
@@ -78,6 +79,7 @@ void ChargeGhostRunner(GameState& g) {
 }
 
 void MarkRunnersPlayed(Program& p, GameState& g) {
+#pragma GCC unroll 3
   for (std::size_t base = 1; base <= 3; ++base) {
     if (PlayerRecord* r = GamePlayer(p, g.BattingSide, g.Runners.slot[base].RunnerOnBase)) {
       r->BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
