@@ -8,6 +8,7 @@
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
+#include "engine/driver/same_bytes.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "game/game_preferences.h"
@@ -79,11 +80,11 @@ void RefreshDriverRules(Program& p) {
   static_assert(std::tuple_size_v<decltype(o.LeagueRuleFlags)> == std::tuple_size_v<decltype(r.LeagueRuleFlags)>);
   // Comparing the bytes costs a fraction of widening them, and the refresh runs
   // before every play (every pitch, pitch by pitch).
-  if (o.WidenedRuleOptions != r.LeagueRuleOptions) {
+  if (DifferingBits(o.WidenedRuleOptions, r.LeagueRuleOptions) != 0) {
     WidenBytes(r.LeagueRuleOptions.data(), o.LeagueRuleOptions.data(), o.LeagueRuleOptions.size());
     o.WidenedRuleOptions = r.LeagueRuleOptions;
   }
-  if (o.WidenedRuleFlags != r.LeagueRuleFlags) {
+  if (DifferingBits(o.WidenedRuleFlags, r.LeagueRuleFlags) != 0) {
     WidenBytes(r.LeagueRuleFlags.data(), o.LeagueRuleFlags.data(), o.LeagueRuleFlags.size());
     o.WidenedRuleFlags = r.LeagueRuleFlags;
   }

@@ -52,6 +52,7 @@ void RebuildBasesOccupied(GameState& g) {
   // the text is written only when it differs.
   char bases[3];
   std::size_t n = 0;
+#pragma GCC unroll 3
   for (int base = 1; base <= 3; ++base) {
     if (g.Runners.RunnerOnBase(base) > 0) bases[n++] = static_cast<char>('0' + base);
   }
@@ -62,6 +63,7 @@ void RebuildBasesOccupied(GameState& g) {
 
 int RunnersOnBase(const GameState& g) {
   int n = 0;
+#pragma GCC unroll 3
   for (int base = 1; base <= 3; ++base) n += g.Runners.RunnerOnBase(base) > 0 ? 1 : 0;
   return n;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -11,6 +12,8 @@
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/lineup_scan.h"
+#include "engine/driver/ordinal_label.h"
+#include "engine/driver/same_bytes.h"
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
 #include "game/game_screen_panels.h"
@@ -109,37 +112,43 @@ void TakeAnnouncementKey(LineupAnnouncementKey& k, const GameState& g) {
     k.LineupChangeCount[side] = g.LineupChangeCount[side];
     for (int place = 1; place <= 9; ++place) {
       int player = std::clamp(g.BattingOrder[side][place], 0, kRosterSize);
+      k.Players[side][place] = player;
       k.Marks[side][place] = g.SubstitutionMark[side][player];
       k.SpotCodes[side][place] = g.LineupSpotCode[side][player];
     }
   }
 }
 
-// Both sides' rows (1 and 2) of a table by side, compared in one piece.
+// Both sides' rows (1 and 2) of a table by side, their differing bits.
 template <class Row>
-bool SameSides(const std::array<Row, 3>& a, const std::array<Row, 3>& b) {
-  static_assert(sizeof(std::array<Row, 3>) == 3 * sizeof(Row) && std::is_trivially_copyable_v<Row>);
-  return std::memcmp(&a[1], &b[1], 2 * sizeof(Row)) == 0;
+[[gnu::always_inline]] inline std::uint64_t SidesDiffer(const std::array<Row, 3>& a, const std::array<Row, 3>& b) {
+  static_assert(sizeof(std::array<Row, 3>) == 3 * sizeof(Row));
+  return DifferingBits(a[1], b[1]) | DifferingBits(a[2], b[2]);
 }
 
 // True when the lineups read as they did when the announcements last ran; compared
-// in place, as most calls find nothing changed.
+// in place, as most calls find nothing changed. Once the batting orders are the
+// key's, its players are theirs, and each place's mark and spot code are read
+// where the key says, every difference gathered and tested once.
 bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
   if (!k.Valid || k.Inning != g.Inning || k.FirstBatterUp != (g.Inning == 1 && g.Outs == 0)) return false;
   if (k.LineupChangeCount[1] != g.LineupChangeCount[1] || k.LineupChangeCount[2] != g.LineupChangeCount[2]) return false;
-  if (!SameSides(k.BattingOrder, g.BattingOrder) || !SameSides(k.BattingOrderPosition, g.BattingOrderPosition) ||
-      !SameSides(k.PlayerAtPosition, g.PlayerAtPosition)) {
+  if ((SidesDiffer(k.BattingOrder, g.BattingOrder) | SidesDiffer(k.BattingOrderPosition, g.BattingOrderPosition) |
+       SidesDiffer(k.PlayerAtPosition, g.PlayerAtPosition)) != 0) {
     return false;
   }
+  std::uint64_t diff = 0;
   for (int side = 1; side <= 2; ++side) {
+    const auto& marks = g.SubstitutionMark[side];
+    const auto& codes = g.LineupSpotCode[side];
+#pragma GCC unroll 9
     for (int place = 1; place <= 9; ++place) {
-      int player = std::clamp(g.BattingOrder[side][place], 0, kRosterSize);
-      if (k.SpotCodes[side][place] != g.LineupSpotCode[side][player] || !(k.Marks[side][place] == g.SubstitutionMark[side][player])) {
-        return false;
-      }
+      const auto player = static_cast<std::size_t>(k.Players[side][place]);
+      diff |= static_cast<std::uint32_t>(k.SpotCodes[side][place] ^ codes[player]);
+      diff |= DifferingBits(k.Marks[side][place], marks[player]);
     }
   }
-  return true;
+  return diff == 0;
 }
 
 // Sets `label` to OrdinalName(inning) ("1st", "2nd", "11th", ...). Run before
@@ -152,13 +161,7 @@ void SetInningLabel(std::string& label, int inning) {
     else if (last == 2) suffix = "nd";
     else if (last == 3) suffix = "rd";
   }
-  char text[16];
-  char* end = inning >= 1 && inning <= 9 ? (text[0] = static_cast<char>('0' + inning), text + 1)
-                                         : std::to_chars(text, text + sizeof text - 2, inning).ptr;
-  *end++ = suffix[0];
-  *end++ = suffix[1];
-  const std::string_view wanted(text, static_cast<std::size_t>(end - text));
-  if (label != wanted) label.assign(wanted);
+  SetSuffixedNumber(label, inning, suffix);
 }
 
 bool FieldingSideHasHole(GameState& g) {

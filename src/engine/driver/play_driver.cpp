@@ -18,6 +18,7 @@
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
 #include "engine/driver/lineup_announcements.h"
+#include "engine/driver/ordinal_label.h"
 #include "engine/driver/play_dispatch.h"
 #include "engine/driver/plate_appearance_end.h"
 #include "engine/stats/random_draws.h"
@@ -132,7 +133,10 @@ void KeepPitcherEntryPoints(Program& p) {
   int fs = g.FieldingSide;
   int count = g.PitchersUsedCount[fs];
   int latest = count >= 1 ? g.PitchersUsedList[fs][count] : 0;
-  if (latest == 0 || PitcherBattersFacedToday(p, fs, latest) != 0) return;
+  if (latest == 0) return;
+  // The latest pitcher is nearly always the one on the mound, whose count is above.
+  const int faced = latest == g.PitcherIndex ? d.PitcherBattersFacedToday : PitcherBattersFacedToday(p, fs, latest);
+  if (faced != 0) return;
   int bs = g.BattingSide;
   int cycle = g.BattingOrderCycle[bs];
   int place = g.CurrentBattingPlace[bs];
@@ -675,16 +679,8 @@ void SetInningSuffixLabel(std::string& label, int inning) {
   if (early && last == 1) suffix = "st";
   else if (early && last == 2) suffix = "nd";
   else if (early && last == 3) suffix = "rd";
-  // Set three times a play: written in place, without number texts joined; the
-  // innings of a regulation game are one digit, written without a conversion.
-  char text[16];
-  char* end = inning >= 1 && inning <= 9 ? (text[0] = static_cast<char>('0' + inning), text + 1)
-                                         : std::to_chars(text, text + sizeof text - 2, inning).ptr;
-  *end++ = suffix[0];
-  *end++ = suffix[1];
-  // Nearly always the label already reads so: it changes once an inning.
-  const std::string_view wanted(text, static_cast<std::size_t>(end - text));
-  if (label != wanted) label.assign(wanted);
+  // Set three times a play: written in place, and only when it changed (once an inning).
+  SetSuffixedNumber(label, inning, suffix);
 }
 
 namespace {
@@ -824,6 +820,8 @@ int DrawLongHitDistance(Program& p, int homeRuns, int atBats) {
 
 void KeepPitcherLists(Program& p) {
   GameState& g = Game(p);
+  // Kept four times a play: both sides written out, each a constant of its own.
+#pragma GCC unroll 2
   for (int side = 1; side <= 2; ++side) {
     int pitcher = g.PlayerAtPosition[side][1];
     if (pitcher <= 0) continue;

@@ -80,6 +80,9 @@ struct LineupAnnouncementKey {
   std::array<std::array<int, 11>, 3> BattingOrder{}, BattingOrderPosition{}, PlayerAtPosition{};
   std::array<std::array<PositionMark, 10>, 3> Marks{};
   std::array<std::array<int, 10>, 3> SpotCodes{};
+  // The roster place of each batting place's player, 0..kRosterSize (where its mark
+  // and spot code are read).
+  std::array<std::array<int, 10>, 3> Players{};
   std::array<int, 3> LineupChangeCount{};
   friend bool operator==(const LineupAnnouncementKey&, const LineupAnnouncementKey&) = default;
 };

@@ -120,6 +120,7 @@ void StartsAndPlateAppearance(Program& p) {
   GameState& g = *p.game;
   if (g.Inning == 1 && g.BattingSide == 1 && g.CurrentBattingPlace[1] == 1) ClearStartersInjuryFlags(p);
   for (int side = 1; side <= 2; ++side) g.LeftOnBase[side] = std::max(g.LeftOnBase[side], 0);
+#pragma GCC unroll 3
   for (int b = 1; b <= 3; ++b) {
     RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(b)];
     if (v.RunnerOnBase != 0 && v.RunnerPitcherOfRecord == 0) v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
@@ -178,6 +179,7 @@ void ManagersAndRunners(Program& p) {
   bool regulation = p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 0 ||
                     g.Inning <= g.RegulationInnings;
   if (clean && regulation) {
+#pragma GCC unroll 4
     for (int s = 1; s <= 4; ++s) {
       RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(s)];
       if (v.RunnerEarnedPitcher == 0) v.RunnerEarnedPitcher = v.RunnerPitcherOfRecord;
@@ -364,12 +366,15 @@ void PhraseSlots(Program& p) {
       int v = RollPhraseVariantFrom(d);
       k.PendingPhrase[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(v << 8 | entry);
     };
-    static const int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
+    static constexpr int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
                                     {4, 4},  {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
                                     {78, 16}, {8, 8},  {89, 17}, {9, 9},   {90, 18}};
+    // Unrolled, each slot and entry is a constant of its own store.
+#pragma GCC unroll 17
     for (const auto& s : kSlots) fill(s[0], s[1]);
     if (RandomInt(d, 2) == 1) {
-      static const int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
+      static constexpr int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
+#pragma GCC unroll 5
       for (const auto& s : kMore) fill(s[0], s[1]);
     }
   });
@@ -511,6 +516,7 @@ void ShiftStarterPitchLimit(Program& p, int side, int rosterIndex) {
 void NotePinchRunners(Program& p) {
   GameState& g = *p.game;
   int bs = g.BattingSide;
+#pragma GCC unroll 9
   for (int place = 1; place <= 9; ++place) {
     if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 12) continue;
     NoteSubstitute(p, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)], &PlayerRecord::ShortName, " ran for ");

@@ -62,6 +62,7 @@ void TakeMatchupSnapshots(GameState& g) {
   g.PlayStartFieldingSide = g.FieldingSide;
   g.PlayStartBattingOrder = g.BattingOrder;
   for (int side = 1; side <= 2; ++side) {
+#pragma GCC unroll 9
     for (std::size_t place = 1; place <= 9; ++place) {
       g.PlayStartOrderPositions[side][place] = g.BattingOrderPosition[side][place];
     }
@@ -78,6 +79,7 @@ void ChargeGhostRunner(GameState& g) {
 }
 
 void MarkRunnersPlayed(Program& p, GameState& g) {
+#pragma GCC unroll 3
   for (std::size_t base = 1; base <= 3; ++base) {
     if (PlayerRecord* r = GamePlayer(p, g.BattingSide, g.Runners.slot[base].RunnerOnBase)) {
       r->BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
@@ -223,12 +225,16 @@ void TakeFielderNames(Program& p, GameState& g) {
 
 // Step 25: the batting order is the authority on who plays where, and every
 // fielder is marked as having played his position today.
+// Run before every pitch, its short loops are unrolled, each place and position a
+// constant of its own loads and stores.
 void PlaceFieldersFromOrder(Program& p, GameState& g) {
   for (int side = 1; side <= 2; ++side) {
+#pragma GCC unroll 9
     for (std::size_t place = 1; place <= 9; ++place) {
       int pos = g.BattingOrderPosition[side][place];
       if (pos >= 1 && pos < 11) g.PlayerAtPosition[side][static_cast<std::size_t>(pos)] = g.BattingOrder[side][place];
     }
+#pragma GCC unroll 9
     for (int pos = 1; pos <= 9; ++pos) {
       if (PlayerRecord* r = GameSideEntry(p.working->PlayerTable, side, g.PlayerAtPosition[side][static_cast<std::size_t>(pos)])) {
         r->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))].GamesAtPosition = 1;

@@ -69,6 +69,7 @@ void DrawFreshCount(Program& p, AtBatCountPlay& play) {
   static const std::uint64_t kOneInTwenty = FirstNumeratorReaching(20, 2);
   p.rng.InRun([&](auto& draws) {
     int strikes = 0, balls = 0;
+#pragma GCC unroll 4
     for (int i = 0; i < n; ++i) {
       if constexpr (std::is_same_v<std::decay_t<decltype(draws)>, RandomSource::Run>) {
         if (draws.UniformAtLeast(kOneInTwenty)) continue;

@@ -44,6 +44,45 @@ TEST(AnnounceLineupChanges, TheInningLabelIsTheInningsOrdinal) {
   EXPECT_EQ(g.driver.InningLabel, "13th");
 }
 
+// Run twice a play, the announcements act only when the lineups changed since they
+// last ran. A change to any one batting place's mark or spot code, of either side,
+// is seen: a pinch hitter's bare mark is joined to the position he now plays, and
+// a cleared spot code is given again, the place's next.
+TEST(AnnounceLineupChanges, SeesAChangeAtAnyPlaceOfEitherSide) {
+  test::TestProgram t;
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  StartHeadlessGame(p);
+  GameState& g = *p.game;
+  g.Inning = 4;
+  AnnounceLineupChanges(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place : {1, 2, 5, 8, 9}) {
+      SCOPED_TRACE("side " + std::to_string(side) + " place " + std::to_string(place));
+      const int player = g.BattingOrder[side][place];
+      const int q = g.BattingOrderPosition[side][place];
+      ASSERT_GT(player, 0);
+      ASSERT_TRUE(q >= 1 && q <= 10);
+      // Unchanged, a second run leaves everything as it is.
+      const PositionMark mark = g.SubstitutionMark[side][player];
+      AnnounceLineupChanges(p);
+      EXPECT_EQ(g.SubstitutionMark[side][player], mark);
+
+      g.SubstitutionMark[side][player] = PositionMark("PH");
+      AnnounceLineupChanges(p);
+      EXPECT_EQ(g.SubstitutionMark[side][player].View(), "PH-" + PositionAbbreviation(q));
+
+      const int code = g.LineupSpotCode[side][player];
+      ASSERT_GT(code, 0);
+      const int slotPlayers = g.BattingSlotPlayerCount[side][place];
+      g.LineupSpotCode[side][player] = 0;
+      AnnounceLineupChanges(p);
+      EXPECT_EQ(g.BattingSlotPlayerCount[side][place], slotPlayers + 1);
+      EXPECT_EQ(g.LineupSpotCode[side][player], place * 20 + slotPlayers + 1);
+    }
+  }
+}
+
 // A move is noted once: told again, or the same move in another inning, it adds
 // nothing; another player's move is told and logged.
 TEST(NotePositionMove, TellsEachMoveOnce) {
