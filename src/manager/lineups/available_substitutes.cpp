@@ -27,6 +27,31 @@ using namespace lineup;
 
 namespace {
 
+// The frame's values a kept rating is compared by, one bit each. Most decide only
+// for a bench player with some mark or fact (a pitcher on short rest, say): a
+// rating notes the bits that decided anything for it, and a kept rating stands for
+// a frame that differs from its own only in bits it did not note.
+enum FrameMark : int {
+  kPastFirstInning = 1,
+  kBeforeLastInning = 2,   // inning <= regulation - 1
+  kInRegulation = 4,       // inning <= regulation
+  kOutfieldRuleMark = 8,
+  kFieldingNowMark = 16,
+  kSplitCheckMark = 32,
+  kFewEarnedRunsMark = 64,
+  kBehindRuleMark = 128,
+  kShortRestMark = 256,
+  kAnyReliefMark = 512,
+  kStartsCheckMark = 1024,
+  kRestRuleMark = 2048,
+};
+// Compared whatever a rating noted: the never-hit bits (set only when a counted
+// player has a never-hit mark), the outfield and rest rules, and the side's place.
+constexpr int kAlwaysCompared = kPastFirstInning | kSplitCheckMark | kOutfieldRuleMark | kFieldingNowMark | kRestRuleMark;
+// Where a key's frame keeps those bits, and where a kept key keeps the bits its
+// rating noted.
+constexpr std::size_t kFrameMarksAt = 2, kMarksNotedAt = 6;
+
 struct RatingFrame {
   int side = 1;
   int opponent = 2;
@@ -53,6 +78,8 @@ struct RatingFrame {
   bool dailyLineupCheck = false;    // the starters listed in the daily lineup are kept out
   bool anyReliefNow = false;        // late and close, late and behind at bat, or a pitcher far past his count
   bool startsCheck = false;         // a starter is no reliever in the middle innings
+  // The frame marks (FrameMark) that decided anything in this rating so far.
+  mutable int noted = 0;
 };
 
 // The frame's bullpen values (RatingFrame's last block), set once per rating.
@@ -332,6 +359,11 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   const int epc = w.EstimatedPitchCount[side][r];
   if (games <= 0 || epc > 80) return;
   const bool shortRest = w.ShortRestFlag[side][r] == 1;
+  // What of the frame can decide for him: his marks, and the late call only where
+  // his availability or his short estimate leave it anything to change.
+  f.noted |= (shortRest ? kShortRestMark : 0) | (rec.DontPitchInRelief ? kFewEarnedRunsMark : 0) |
+             (rec.DontPitchWhenBehind ? kBehindRuleMark : 0) |
+             (shortRest || rec.DontPitchInRelief || rec.DontPitchWhenBehind || epc <= 9 ? kAnyReliefMark : 0);
   bool available = true, late = false, scheduled = false;
   if (shortRest) available = f.shortRestAvailable;
   if (rec.DontPitchInRelief) available = false;
@@ -350,7 +382,10 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   if (f.fewEarnedRuns && rec.DontPitchInRelief) available = false;
   if (f.inGame && behindRule) available = false;
   bool reliever = available && (late || epc > 9);
-  if (reliever && f.startsCheck && b.MostlyStarts) reliever = false;
+  if (reliever && b.MostlyStarts) {
+    f.noted |= kStartsCheckMark;
+    if (f.startsCheck) reliever = false;
+  }
   if (scheduled) reliever = false;
   if (!reliever) return;
   c.NoRelieverAvailable = 0;
@@ -370,9 +405,15 @@ void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, const Bench
   // With ten at-bats or more, fewer than three real games pitched make a hitter
   // (none pitched needs only five); otherwise only his pinch-hitting marks do.
   if (b.GamesPitched >= 3 && rec.PinchHitterChoice[0] == 0 && rec.PinchHitterChoice[1] == 0) return;
-  if (b.CaughtOften && f.inning <= f.regulation - 1) return;
+  if (b.CaughtOften) {
+    f.noted |= kBeforeLastInning;
+    if (f.inning <= f.regulation - 1) return;
+  }
   if (f.inGame && f.inning > 1 && NeverHits(f, rec)) return;
-  if (f.inning <= f.regulation && b.MostlyCatcher) return;
+  if (b.MostlyCatcher) {
+    f.noted |= kInRegulation;
+    if (f.inning <= f.regulation) return;
+  }
   ++c.AvailablePinchHitterCount;
 }
 
@@ -502,13 +543,15 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
       if (pitcher <= 0) return false;
       hand = SidePlayer(p, f.opponent, pitcher).Throws == 'R' ? 2 : 1;
     }
-    barMarks = (f.inning > 1 ? 1 : 0) | (f.splitCheck ? 32 : 0);
+    barMarks = (f.inning > 1 ? kPastFirstInning : 0) | (f.splitCheck ? kSplitCheckMark : 0);
   }
   const std::uint64_t loads = w.RosterLoads;
-  const int marksOfFrame = barMarks | (f.inning <= f.regulation - 1 ? 2 : 0) | (f.inning <= f.regulation ? 4 : 0) |
-                           (f.outfieldRule ? 8 : 0) | (f.fieldingNow ? 16 : 0) | (f.fewEarnedRuns ? 64 : 0) |
-                           (f.behindRuleApplies ? 128 : 0) | (f.shortRestAvailable ? 256 : 0) |
-                           (f.anyReliefNow ? 512 : 0) | (f.startsCheck ? 1024 : 0) | (restRule ? 2048 : 0);
+  const int marksOfFrame =
+      barMarks | (f.inning <= f.regulation - 1 ? kBeforeLastInning : 0) | (f.inning <= f.regulation ? kInRegulation : 0) |
+      (f.outfieldRule ? kOutfieldRuleMark : 0) | (f.fieldingNow ? kFieldingNowMark : 0) |
+      (f.fewEarnedRuns ? kFewEarnedRunsMark : 0) | (f.behindRuleApplies ? kBehindRuleMark : 0) |
+      (f.shortRestAvailable ? kShortRestMark : 0) | (f.anyReliefNow ? kAnyReliefMark : 0) |
+      (f.startsCheck ? kStartsCheckMark : 0) | (restRule ? kRestRuleMark : 0);
   key.Frame = {side,
                hand,
                marksOfFrame,
@@ -518,9 +561,14 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
   return true;
 }
 
-bool SameKey(const SubstituteRatingKey& a, const SubstituteRatingKey& b) {
-  return a.Frame == b.Frame && a.Count == b.Count &&
-         std::memcmp(a.Values.data(), b.Values.data(), static_cast<std::size_t>(a.Count) * sizeof(a.Values[0])) == 0;
+// Whether the kept key `kept` stands for `key`: the same frame but for bits its rating
+// did not note, and the same values at every place.
+bool SameKey(const SubstituteRatingKey& kept, const SubstituteRatingKey& key) {
+  for (std::size_t k = 0; k < kMarksNotedAt; ++k)
+    if (k != kFrameMarksAt && kept.Frame[k] != key.Frame[k]) return false;
+  const int differ = kept.Frame[kFrameMarksAt] ^ key.Frame[kFrameMarksAt];
+  return (differ & kept.Frame[kMarksNotedAt]) == 0 && kept.Count == key.Count &&
+         std::memcmp(kept.Values.data(), key.Values.data(), static_cast<std::size_t>(kept.Count) * sizeof(kept.Values[0])) == 0;
 }
 
 }  // namespace
@@ -625,6 +673,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
   if (keepable && !draws.AnyRead()) {
     // Only the values set are kept: the rest of the table is never read.
     memo.Key.Frame = key.Frame;
+    memo.Key.Frame[kMarksNotedAt] = f.noted | kAlwaysCompared;
     memo.Key.Count = key.Count;
     std::copy_n(key.Values.begin(), key.Count, memo.Key.Values.begin());
     memo.Counts = c;
