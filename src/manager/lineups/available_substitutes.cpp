@@ -48,9 +48,9 @@ enum FrameMark : int {
 // Compared whatever a rating noted: the never-hit bits (set only when a counted
 // player has a never-hit mark), the outfield and rest rules, and the side's place.
 constexpr int kAlwaysCompared = kPastFirstInning | kSplitCheckMark | kOutfieldRuleMark | kFieldingNowMark | kRestRuleMark;
-// Where a key's frame keeps those bits, and where a kept key keeps the bits its
-// rating noted.
-constexpr std::size_t kFrameMarksAt = 2, kMarksNotedAt = 6;
+// A key's frame: the values compared as they are, then the frame marks, then (in a
+// kept key) the marks its rating noted.
+constexpr std::size_t kFrameMarksAt = 5, kMarksNotedAt = 6;
 
 struct RatingFrame {
   int side = 1;
@@ -361,9 +361,9 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   const bool shortRest = w.ShortRestFlag[side][r] == 1;
   // What of the frame can decide for him: his marks, and the late call only where
   // his availability or his short estimate leave it anything to change.
-  f.noted |= (shortRest ? kShortRestMark : 0) | (rec.DontPitchInRelief ? kFewEarnedRunsMark : 0) |
-             (rec.DontPitchWhenBehind ? kBehindRuleMark : 0) |
-             (shortRest || rec.DontPitchInRelief || rec.DontPitchWhenBehind || epc <= 9 ? kAnyReliefMark : 0);
+  const int own = (shortRest ? kShortRestMark : 0) | (rec.DontPitchInRelief ? kFewEarnedRunsMark : 0) |
+                  (rec.DontPitchWhenBehind ? kBehindRuleMark : 0);
+  f.noted |= own | (own != 0 || epc <= 9 ? kAnyReliefMark : 0);
   bool available = true, late = false, scheduled = false;
   if (shortRest) available = f.shortRestAvailable;
   if (rec.DontPitchInRelief) available = false;
@@ -554,18 +554,17 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
       (f.startsCheck ? kStartsCheckMark : 0) | (restRule ? kRestRuleMark : 0);
   key.Frame = {side,
                hand,
-               marksOfFrame,
                w.SlotTeamNumber[static_cast<std::size_t>(side)],
                static_cast<std::int32_t>(loads & 0xffffffffu),
-               static_cast<std::int32_t>(loads >> 32)};
+               static_cast<std::int32_t>(loads >> 32),
+               marksOfFrame};
   return true;
 }
 
 // Whether the kept key `kept` stands for `key`: the same frame but for bits its rating
 // did not note, and the same values at every place.
 bool SameKey(const SubstituteRatingKey& kept, const SubstituteRatingKey& key) {
-  for (std::size_t k = 0; k < kMarksNotedAt; ++k)
-    if (k != kFrameMarksAt && kept.Frame[k] != key.Frame[k]) return false;
+  if (std::memcmp(kept.Frame.data(), key.Frame.data(), kFrameMarksAt * sizeof(key.Frame[0])) != 0) return false;
   const int differ = kept.Frame[kFrameMarksAt] ^ key.Frame[kFrameMarksAt];
   return (differ & kept.Frame[kMarksNotedAt]) == 0 && kept.Count == key.Count &&
          std::memcmp(kept.Values.data(), key.Values.data(), static_cast<std::size_t>(kept.Count) * sizeof(kept.Values[0])) == 0;
