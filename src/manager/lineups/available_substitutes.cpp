@@ -119,25 +119,24 @@ int BlowoutOf(const RatingFrame& f) {
   return 0;
 }
 
-// Which roster places of a side hold a batting place or a fielding position, and
-// which stand on a base: marked once per rating, so each bench candidate is one
-// look-up instead of a walk over the lineup and the bases.
-struct PlaceMarks {
-  std::array<bool, kRosterSize + 1> inLineupOrField{};
-  std::array<bool, kRosterSize + 1> onBase{};
-};
+// Which roster places of a side are held out of the count for where they stand:
+// those with a batting place or a fielding position, and in a game those on a
+// base. Marked once per rating, so each bench candidate is one look-up instead of
+// a walk over the lineup and the bases.
+using PlaceMarks = std::array<bool, kRosterSize + 1>;
 
-void Mark(std::array<bool, kRosterSize + 1>& marks, int r) {
+void Mark(PlaceMarks& marks, int r) {
   if (r >= 1 && r <= kRosterSize) marks[static_cast<std::size_t>(r)] = true;
 }
 
-PlaceMarks PlaceMarksOf(const GameState& g, int side) {
-  PlaceMarks m;
+PlaceMarks PlaceMarksOf(const GameState& g, int side, bool inGame) {
+  PlaceMarks m{};
   for (int k = 1; k <= 10; ++k) {
-    Mark(m.inLineupOrField, g.BattingOrder[side][k]);
-    Mark(m.inLineupOrField, g.PlayerAtPosition[side][k]);
+    Mark(m, g.BattingOrder[side][k]);
+    Mark(m, g.PlayerAtPosition[side][k]);
   }
-  for (int base = 1; base <= 3; ++base) Mark(m.onBase, g.Runners.RunnerOnBase(base));
+  if (inGame)
+    for (int base = 1; base <= 3; ++base) Mark(m, g.Runners.RunnerOnBase(base));
   return m;
 }
 
@@ -490,8 +489,7 @@ constexpr int kBenchValues = 3;
   if (UsedOrOut(p, f.side, r)) return r | kUsedMark;
   const PlayerRecord& rec = TeamRecordAt(p, f.side, r);
   if (GameGamesPlayed(rec) > 0) return r | kPlayedMark;
-  const auto place = static_cast<std::size_t>(r);
-  const bool held = marks.inLineupOrField[place] || (f.inGame && marks.onBase[place]) || (restRule && RestMark(rec));
+  const bool held = marks[static_cast<std::size_t>(r)] || (restRule && RestMark(rec));
   return r | (held ? kHeldMark : 0);
 }
 
@@ -619,7 +617,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
 
   if (f.inGame) CheckKeptProfiles(p, f);
   const TeamPlaces team = TeamPlacesOf(p, side);
-  const PlaceMarks marks = PlaceMarksOf(g, side);
+  const PlaceMarks marks = PlaceMarksOf(g, side, f.inGame);
   const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
   // Rated before nearly every batter, the bench is mostly found as it was: then the
   // rating kept from last time stands, and its draws, none of them read, are skipped.
