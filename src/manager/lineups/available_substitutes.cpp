@@ -518,15 +518,19 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
     *out++ = place;
     if ((place & (kUsedMark | kPlayedMark | kHeldMark)) != 0) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
-    // The byte-sized values four to a word, as they are.
-    auto word = [](unsigned a, unsigned b, unsigned c, unsigned d) {
-      return static_cast<std::int32_t>(a | b << 8 | c << 16 | d << 24);
-    };
-    *out++ = word(rec.NeverHitVsLefty, rec.NeverHitVsRighty, rec.DontPitchInRelief, rec.DontPitchWhenBehind);
+    // The byte-sized values four to a word, as they are, each put in its own byte.
+    auto* bytes = reinterpret_cast<unsigned char*>(out);
+    bytes[0] = rec.NeverHitVsLefty;
+    bytes[1] = rec.NeverHitVsRighty;
+    bytes[2] = rec.DontPitchInRelief;
+    bytes[3] = rec.DontPitchWhenBehind;
+    bytes[4] = w.ShortRestFlag[side][r];
+    bytes[5] = rec.PinchHitterChoice[0];
+    bytes[6] = rec.PinchHitterChoice[1];
+    bytes[7] = static_cast<unsigned char>(rec.Throws);
     anyBarred = anyBarred || rec.NeverHitVsLefty || rec.NeverHitVsRighty;
-    *out++ = word(w.ShortRestFlag[side][r], rec.PinchHitterChoice[0], rec.PinchHitterChoice[1],
-                  static_cast<unsigned char>(rec.Throws));
-    *out++ = w.EstimatedPitchCount[side][r];
+    out[2] = w.EstimatedPitchCount[side][r];
+    out += 3;
   }
   key.Count = static_cast<int>(out - key.Values.data());
   // The hand faced, and with it whether the inning is past the first and whether the
