@@ -243,8 +243,8 @@ void RankCandidates(Program& p, RankDraws& draws, int side, ReliefSituation& s, 
   }
   // Only the places of the side's own team can hold a candidate; they are listed once
   // a game, in roster order.
-  // The places are copied out first: the walk's writes could otherwise be taken to
-  // change them, and every place read again after each.
+  // The list is copied out first: the walk writes bytes, which could otherwise be
+  // taken to change the list, and each place would be read afresh after every write.
   std::array<std::uint8_t, kRosterPlaces> order;
   int count = kRosterPlaces;
   if (side == 1 || side == 2) {

@@ -46,7 +46,8 @@ enum FrameMark : int {
   kRestRuleMark = 2048,
 };
 // Compared whatever a rating noted: the never-hit bits (set only when a counted
-// player has a never-hit mark), the outfield and rest rules, and the side's place.
+// player has a never-hit mark), the outfield and rest rules, and whether the side
+// is in the field.
 constexpr int kAlwaysCompared = kPastFirstInning | kSplitCheckMark | kOutfieldRuleMark | kFieldingNowMark | kRestRuleMark;
 // A key's frame: the values compared as they are, then the frame marks, then (in a
 // kept key) the marks its rating noted.
