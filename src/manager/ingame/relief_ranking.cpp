@@ -243,12 +243,20 @@ void RankCandidates(Program& p, RankDraws& draws, int side, ReliefSituation& s, 
   }
   // Only the places of the side's own team can hold a candidate; they are listed once
   // a game, in roster order.
-  const bool listed = side == 1 || side == 2;
-  const SideTeamPlaces* places = listed ? &TeamPlacesOfSide(p, side) : nullptr;
-  const int count = listed ? places->Count : kRosterPlaces;
+  // The list is copied out first: the walk writes bytes, which could otherwise be
+  // taken to change the list, and each place would be read afresh after every write.
+  std::array<std::uint8_t, kRosterPlaces> order;
+  int count = kRosterPlaces;
+  if (side == 1 || side == 2) {
+    const SideTeamPlaces& places = TeamPlacesOfSide(p, side);
+    count = places.Count;
+    std::copy_n(places.Place.begin(), count, order.begin());
+  } else {
+    for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
+  }
   const auto candidate = CandidateTest(p, side, team);
   for (int i = 0; i < count; ++i) {
-    const int r = listed ? places->Place[static_cast<std::size_t>(i)] : i + 1;
+    const int r = order[static_cast<std::size_t>(i)];
     if (!candidate(r)) continue;
     const PlayerRecord& rec = CandidateRecord(p, side, r);
     // An older team trusts lesser closers: a 1..2 and a 1..6 draw for every

@@ -27,6 +27,32 @@ using namespace lineup;
 
 namespace {
 
+// The frame's values a kept rating is compared by, one bit each. Most decide only
+// for a bench player with some mark or fact (a pitcher on short rest, say): a
+// rating notes the bits that decided anything for it, and a kept rating stands for
+// a frame that differs from its own only in bits it did not note.
+enum FrameMark : int {
+  kPastFirstInning = 1,
+  kBeforeLastInning = 2,   // inning <= regulation - 1
+  kInRegulation = 4,       // inning <= regulation
+  kOutfieldRuleMark = 8,
+  kFieldingNowMark = 16,
+  kSplitCheckMark = 32,
+  kFewEarnedRunsMark = 64,
+  kBehindRuleMark = 128,
+  kShortRestMark = 256,
+  kAnyReliefMark = 512,
+  kStartsCheckMark = 1024,
+  kRestRuleMark = 2048,
+};
+// Compared whatever a rating noted: the never-hit bits (set only when a counted
+// player has a never-hit mark), the outfield and rest rules, and whether the side
+// is in the field.
+constexpr int kAlwaysCompared = kPastFirstInning | kSplitCheckMark | kOutfieldRuleMark | kFieldingNowMark | kRestRuleMark;
+// A key's frame: the values compared as they are, then the frame marks, then (in a
+// kept key) the marks its rating noted.
+constexpr std::size_t kFrameMarksAt = 5, kMarksNotedAt = 6;
+
 struct RatingFrame {
   int side = 1;
   int opponent = 2;
@@ -53,6 +79,8 @@ struct RatingFrame {
   bool dailyLineupCheck = false;    // the starters listed in the daily lineup are kept out
   bool anyReliefNow = false;        // late and close, late and behind at bat, or a pitcher far past his count
   bool startsCheck = false;         // a starter is no reliever in the middle innings
+  // The frame marks (FrameMark) that decided anything in this rating so far.
+  mutable int noted = 0;
 };
 
 // The frame's bullpen values (RatingFrame's last block), set once per rating.
@@ -92,25 +120,24 @@ int BlowoutOf(const RatingFrame& f) {
   return 0;
 }
 
-// Which roster places of a side hold a batting place or a fielding position, and
-// which stand on a base: marked once per rating, so each bench candidate is one
-// look-up instead of a walk over the lineup and the bases.
-struct PlaceMarks {
-  std::array<bool, kRosterSize + 1> inLineupOrField{};
-  std::array<bool, kRosterSize + 1> onBase{};
-};
+// Which roster places of a side are held out of the count for where they stand:
+// those with a batting place or a fielding position, and in a game those on a
+// base. Marked once per rating, so each bench candidate is one look-up instead of
+// a walk over the lineup and the bases.
+using PlaceMarks = std::array<bool, kRosterSize + 1>;
 
-void Mark(std::array<bool, kRosterSize + 1>& marks, int r) {
+void Mark(PlaceMarks& marks, int r) {
   if (r >= 1 && r <= kRosterSize) marks[static_cast<std::size_t>(r)] = true;
 }
 
-PlaceMarks PlaceMarksOf(const GameState& g, int side) {
-  PlaceMarks m;
+PlaceMarks PlaceMarksOf(const GameState& g, int side, bool inGame) {
+  PlaceMarks m{};
   for (int k = 1; k <= 10; ++k) {
-    Mark(m.inLineupOrField, g.BattingOrder[side][k]);
-    Mark(m.inLineupOrField, g.PlayerAtPosition[side][k]);
+    Mark(m, g.BattingOrder[side][k]);
+    Mark(m, g.PlayerAtPosition[side][k]);
   }
-  for (int base = 1; base <= 3; ++base) Mark(m.onBase, g.Runners.RunnerOnBase(base));
+  if (inGame)
+    for (int base = 1; base <= 3; ++base) Mark(m, g.Runners.RunnerOnBase(base));
   return m;
 }
 
@@ -332,6 +359,11 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   const int epc = w.EstimatedPitchCount[side][r];
   if (games <= 0 || epc > 80) return;
   const bool shortRest = w.ShortRestFlag[side][r] == 1;
+  // What of the frame can decide for him: his marks, and the late call only where
+  // his availability or his short estimate leave it anything to change.
+  const int own = (shortRest ? kShortRestMark : 0) | (rec.DontPitchInRelief ? kFewEarnedRunsMark : 0) |
+                  (rec.DontPitchWhenBehind ? kBehindRuleMark : 0);
+  f.noted |= own | (own != 0 || epc <= 9 ? kAnyReliefMark : 0);
   bool available = true, late = false, scheduled = false;
   if (shortRest) available = f.shortRestAvailable;
   if (rec.DontPitchInRelief) available = false;
@@ -350,7 +382,10 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   if (f.fewEarnedRuns && rec.DontPitchInRelief) available = false;
   if (f.inGame && behindRule) available = false;
   bool reliever = available && (late || epc > 9);
-  if (reliever && f.startsCheck && b.MostlyStarts) reliever = false;
+  if (reliever && b.MostlyStarts) {
+    f.noted |= kStartsCheckMark;
+    if (f.startsCheck) reliever = false;
+  }
   if (scheduled) reliever = false;
   if (!reliever) return;
   c.NoRelieverAvailable = 0;
@@ -370,9 +405,15 @@ void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, const Bench
   // With ten at-bats or more, fewer than three real games pitched make a hitter
   // (none pitched needs only five); otherwise only his pinch-hitting marks do.
   if (b.GamesPitched >= 3 && rec.PinchHitterChoice[0] == 0 && rec.PinchHitterChoice[1] == 0) return;
-  if (b.CaughtOften && f.inning <= f.regulation - 1) return;
+  if (b.CaughtOften) {
+    f.noted |= kBeforeLastInning;
+    if (f.inning <= f.regulation - 1) return;
+  }
   if (f.inGame && f.inning > 1 && NeverHits(f, rec)) return;
-  if (f.inning <= f.regulation && b.MostlyCatcher) return;
+  if (b.MostlyCatcher) {
+    f.noted |= kInRegulation;
+    if (f.inning <= f.regulation) return;
+  }
   ++c.AvailablePinchHitterCount;
 }
 
@@ -449,8 +490,7 @@ constexpr int kBenchValues = 3;
   if (UsedOrOut(p, f.side, r)) return r | kUsedMark;
   const PlayerRecord& rec = TeamRecordAt(p, f.side, r);
   if (GameGamesPlayed(rec) > 0) return r | kPlayedMark;
-  const auto place = static_cast<std::size_t>(r);
-  const bool held = marks.inLineupOrField[place] || (f.inGame && marks.onBase[place]) || (restRule && RestMark(rec));
+  const bool held = marks[static_cast<std::size_t>(r)] || (restRule && RestMark(rec));
   return r | (held ? kHeldMark : 0);
 }
 
@@ -479,15 +519,19 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
     *out++ = place;
     if ((place & (kUsedMark | kPlayedMark | kHeldMark)) != 0) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
-    // The byte-sized values four to a word, as they are.
-    auto word = [](unsigned a, unsigned b, unsigned c, unsigned d) {
-      return static_cast<std::int32_t>(a | b << 8 | c << 16 | d << 24);
-    };
-    *out++ = word(rec.NeverHitVsLefty, rec.NeverHitVsRighty, rec.DontPitchInRelief, rec.DontPitchWhenBehind);
+    // The byte-sized values four to a word, as they are, each put in its own byte.
+    auto* bytes = reinterpret_cast<unsigned char*>(out);
+    bytes[0] = rec.NeverHitVsLefty;
+    bytes[1] = rec.NeverHitVsRighty;
+    bytes[2] = rec.DontPitchInRelief;
+    bytes[3] = rec.DontPitchWhenBehind;
+    bytes[4] = w.ShortRestFlag[side][r];
+    bytes[5] = rec.PinchHitterChoice[0];
+    bytes[6] = rec.PinchHitterChoice[1];
+    bytes[7] = static_cast<unsigned char>(rec.Throws);
     anyBarred = anyBarred || rec.NeverHitVsLefty || rec.NeverHitVsRighty;
-    *out++ = word(w.ShortRestFlag[side][r], rec.PinchHitterChoice[0], rec.PinchHitterChoice[1],
-                  static_cast<unsigned char>(rec.Throws));
-    *out++ = w.EstimatedPitchCount[side][r];
+    out[2] = w.EstimatedPitchCount[side][r];
+    out += 3;
   }
   key.Count = static_cast<int>(out - key.Values.data());
   // The hand faced, and with it whether the inning is past the first and whether the
@@ -502,25 +546,31 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
       if (pitcher <= 0) return false;
       hand = SidePlayer(p, f.opponent, pitcher).Throws == 'R' ? 2 : 1;
     }
-    barMarks = (f.inning > 1 ? 1 : 0) | (f.splitCheck ? 32 : 0);
+    barMarks = (f.inning > 1 ? kPastFirstInning : 0) | (f.splitCheck ? kSplitCheckMark : 0);
   }
   const std::uint64_t loads = w.RosterLoads;
-  const int marksOfFrame = barMarks | (f.inning <= f.regulation - 1 ? 2 : 0) | (f.inning <= f.regulation ? 4 : 0) |
-                           (f.outfieldRule ? 8 : 0) | (f.fieldingNow ? 16 : 0) | (f.fewEarnedRuns ? 64 : 0) |
-                           (f.behindRuleApplies ? 128 : 0) | (f.shortRestAvailable ? 256 : 0) |
-                           (f.anyReliefNow ? 512 : 0) | (f.startsCheck ? 1024 : 0) | (restRule ? 2048 : 0);
+  const int marksOfFrame =
+      barMarks | (f.inning <= f.regulation - 1 ? kBeforeLastInning : 0) | (f.inning <= f.regulation ? kInRegulation : 0) |
+      (f.outfieldRule ? kOutfieldRuleMark : 0) | (f.fieldingNow ? kFieldingNowMark : 0) |
+      (f.fewEarnedRuns ? kFewEarnedRunsMark : 0) | (f.behindRuleApplies ? kBehindRuleMark : 0) |
+      (f.shortRestAvailable ? kShortRestMark : 0) | (f.anyReliefNow ? kAnyReliefMark : 0) |
+      (f.startsCheck ? kStartsCheckMark : 0) | (restRule ? kRestRuleMark : 0);
   key.Frame = {side,
                hand,
-               marksOfFrame,
                w.SlotTeamNumber[static_cast<std::size_t>(side)],
                static_cast<std::int32_t>(loads & 0xffffffffu),
-               static_cast<std::int32_t>(loads >> 32)};
+               static_cast<std::int32_t>(loads >> 32),
+               marksOfFrame};
   return true;
 }
 
-bool SameKey(const SubstituteRatingKey& a, const SubstituteRatingKey& b) {
-  return a.Frame == b.Frame && a.Count == b.Count &&
-         std::memcmp(a.Values.data(), b.Values.data(), static_cast<std::size_t>(a.Count) * sizeof(a.Values[0])) == 0;
+// Whether the kept key `kept` stands for `key`: the same frame but for bits its rating
+// did not note, and the same values at every place.
+bool SameKey(const SubstituteRatingKey& kept, const SubstituteRatingKey& key) {
+  if (std::memcmp(kept.Frame.data(), key.Frame.data(), kFrameMarksAt * sizeof(key.Frame[0])) != 0) return false;
+  const int differ = kept.Frame[kFrameMarksAt] ^ key.Frame[kFrameMarksAt];
+  return (differ & kept.Frame[kMarksNotedAt]) == 0 && kept.Count == key.Count &&
+         std::memcmp(kept.Values.data(), key.Values.data(), static_cast<std::size_t>(kept.Count) * sizeof(kept.Values[0])) == 0;
 }
 
 }  // namespace
@@ -572,7 +622,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
 
   if (f.inGame) CheckKeptProfiles(p, f);
   const TeamPlaces team = TeamPlacesOf(p, side);
-  const PlaceMarks marks = PlaceMarksOf(g, side);
+  const PlaceMarks marks = PlaceMarksOf(g, side, f.inGame);
   const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
   // Rated before nearly every batter, the bench is mostly found as it was: then the
   // rating kept from last time stands, and its draws, none of them read, are skipped.
@@ -625,6 +675,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
   if (keepable && !draws.AnyRead()) {
     // Only the values set are kept: the rest of the table is never read.
     memo.Key.Frame = key.Frame;
+    memo.Key.Frame[kMarksNotedAt] = f.noted | kAlwaysCompared;
     memo.Key.Count = key.Count;
     std::copy_n(key.Values.begin(), key.Count, memo.Key.Values.begin());
     memo.Counts = c;

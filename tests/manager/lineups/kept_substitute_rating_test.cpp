@@ -278,6 +278,62 @@ TEST(KeptSubstituteRating, TheHandFacedCountsOnlyThroughNeverHitMarks) {
   }
 }
 
+// A change of the game that decides only for bench players with some mark leaves
+// the kept rating standing while nobody on the bench has the mark, and has it rated
+// again (with the reliever it decides for counted or dropped) when one has.
+TEST(KeptSubstituteRating, AGameChangeCountsOnlyForTheBenchItDecidesFor) {
+  struct Case {
+    const char* name;
+    std::function<void(Program&)> mark;    // before the first rating
+    std::function<void(Program&)> change;  // between the two
+    int relieverChange;                    // in the fielding side's relievers
+    bool keptStands;
+  };
+  const int reliever = test::kFirstRelieverPlace;
+  const auto fallBehind = [](Program& p) { p.game->RunsBySide[1] = 3; };
+  // The eighth inning, behind at home: a man on short rest may come in.
+  const auto lateBehind = [](Program& p) {
+    p.game->Inning = 8;
+    p.game->RunsBySide[1] = 3;
+  };
+  const auto past20 = [](Program& p) { p.game->GamePitchCount[2][14] = 120; };
+  const Case cases[] = {
+      {"behind, no marks", [](Program&) {}, fallBehind, 0, true},
+      {"behind, a reliever never pitching behind", [&](Program& p) { Player(p, 2, reliever).DontPitchWhenBehind = 1; },
+       fallBehind, -1, false},
+      {"eighth inning behind, no marks", [](Program&) {}, lateBehind, 0, true},
+      {"eighth inning behind, a reliever on short rest",
+       [&](Program& p) { p.working->ShortRestFlag[2][reliever] = 1; }, lateBehind, 1, false},
+      {"starter far past his count, no marks", [](Program&) {}, past20, 0, true},
+      {"starter far past his count, a reliever at 5 pitches",
+       [&](Program& p) { p.working->EstimatedPitchCount[2][reliever] = 5; }, past20, 1, false},
+      {"seventh inning, no marks", [](Program&) {}, [](Program& p) { p.game->Inning = 7; }, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram ta, tb;
+    Program& a = ta.p();
+    Program& b = tb.p();
+    for (Program* p : {&a, &b}) {
+      StartMidGame(*p, 9);
+      // The starter on the mound has been in the game from its start.
+      p->game->LineupSpotCode[2][14] = 1;
+      c.mark(*p);
+    }
+    const int before = RateAvailableSubstitutes(a, 2).AvailableRelievers;
+    RateAvailableSubstitutes(b, 2);
+    const SubstituteRatingMemo& memo = a.game->manager.RatingMemo[2][1];
+    ASSERT_TRUE(memo.Valid);
+    const auto keptFrame = memo.Key.Frame;
+    for (Program* p : {&a, &b}) c.change(*p);
+    for (SubstituteRatingMemo& m : b.game->manager.RatingMemo[2]) m.Valid = false;
+    RateAvailableSubstitutes(b, 2);
+    EXPECT_EQ(RateAvailableSubstitutes(a, 2).AvailableRelievers, before + c.relieverChange);
+    EXPECT_EQ(memo.Key.Frame == keptFrame, c.keptStands);
+    ExpectSameRating(a, b, 0);
+  }
+}
+
 // A kept rating stands only while nothing it read has changed: the pinch hitters made
 // unusable after it was kept (out of the game, or marked never to pinch-hit on a bench
 // of pitchers) are no longer counted.
