@@ -2,7 +2,6 @@
 #include "engine/session/weather.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -345,11 +344,14 @@ int CalibrationLeagueOf(int visitingTeam, int homeTeam) {
 
 bool IsProjectionFolder(std::string_view folder) {
   while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.remove_suffix(1);
-  static constexpr std::string_view kEnding = "PROJECTION";
+  static constexpr std::string_view kEnding = "projection";
   if (folder.size() < kEnding.size()) return false;
   std::string_view tail = folder.substr(folder.size() - kEnding.size());
+  // Asked at every play of a game. The ending is all letters, so a character
+  // matches either case of its letter exactly when setting the lower-case bit makes
+  // it that letter: no other byte becomes a lower-case letter that way.
   for (std::size_t i = 0; i < kEnding.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(tail[i])) != kEnding[i]) return false;
+    if ((static_cast<unsigned char>(tail[i]) | 0x20u) != static_cast<unsigned char>(kEnding[i])) return false;
   }
   return true;
 }
