@@ -410,6 +410,13 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
   f.restsTired = f.inGame && TeamManager(p, side).SubForTiredPlayers == 1 && ComputerSide(p, side);
   f.lowestRegularUsage.fill(999);
   f.topDepth.fill(0);
+  // The substitutes and the chart stay as they are while the attempt's positions
+  // are filled, so the marks below hold for every rating of the attempt. The
+  // positions whose strong substitutes are one or none are the same for everybody.
+  std::uint16_t thinStrong = 0;
+  for (int pos = 2; pos <= 9; ++pos)
+    if (StrongAt(p, side, pos) <= 1) thinStrong |= static_cast<std::uint16_t>(1u << pos);
+  const auto& strongFlags = p.game->manager.StrongSubstituteFlag[static_cast<std::size_t>(side)];
   const TeamRoster team = TeamRosterOf(p, side);
   for (const int r : team) {
     auto ri = static_cast<std::size_t>(r);
@@ -421,52 +428,62 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     int expected = w.PlayerSeasonGames[side][ri] > 0 ? w.PlayerSeasonGames[side][ri] : 162;
     f.expectedAtBats[ri] = rec.UsageLimitAtBats * (f.teamGames + 1.0) / expected;
     f.usageRatio[ri] = f.expectedAtBats[ri] > 0 && !f.mustPlayFound[ri] ? f.replayAtBats[ri] / f.expectedAtBats[ri] : 0;
+    // One pass over his fielding positions gives his games in the field, where he
+    // has played or stands on either chart, where he tops today's chart, and his
+    // share of each position's highest rank.
     int fieldGames = 0;
-    bool fielded = false;
-    for (int pos = 2; pos <= 9; ++pos) {
-      fieldGames += RealGames(rec, pos);
-      fielded = fielded || RealGames(rec, pos) != 0 || OnDepthChart(rec, pos);
-    }
-    f.fielded[ri] = fielded;
-    double ratio = RealGamesPlayed(rec) / static_cast<double>(std::max(fieldGames, 1));
-    f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
-    // The substitutes and the chart stay as they are while the attempt's positions
-    // are filled, so these marks hold for every rating of the attempt.
-    std::uint16_t scarce = 0, top = 0;
+    std::uint16_t played = 0, charted = 0, top = 0;
     for (int pos = 2; pos <= 9; ++pos) {
       const std::uint16_t bit = static_cast<std::uint16_t>(1u << pos);
-      if (StrongAt(p, side, pos) <= 1 && StrongFlag(p, side, r, pos) && RealGames(rec, pos) != 0) scarce |= bit;
-      if (Depth(rec, f.hand, pos) == 7) top |= bit;
+      const int games = RealGames(rec, pos);
+      fieldGames += games;
+      if (games != 0) played |= bit;
+      if (OnDepthChart(rec, pos)) charted |= bit;
+      const int depth = Depth(rec, f.hand, pos);
+      if (depth == 7) top |= bit;
+      int& highest = f.topDepth[static_cast<std::size_t>(pos)];
+      highest = std::max(highest, depth);
     }
-    f.scarceAt[ri] = scarce;
+    f.fielded[ri] = (played | charted) != 0;
+    double ratio = RealGamesPlayed(rec) / static_cast<double>(std::max(fieldGames, 1));
+    f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
+    f.scarceAt[ri] = static_cast<std::uint16_t>(thinStrong & strongFlags[ri] & played);
     f.topOfChartAt[ri] = top;
   }
+  // Outside a game nothing more is marked and nothing drawn.
+  if (!f.inGame) return;
   // Some four hundred draws in one tight loop that calls nothing else that draws:
   // they are made in a run over the stream.
   p.rng.InRun([&f, &team](auto& draws) {
     for (int pos = 2; pos <= 9; ++pos) {
+      // Two draws for every player; a regular's usage lowers the position's
+      // lowest, so they are read only for a usage below it.
+      double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
       for (const int r : team) {
         auto ri = static_cast<std::size_t>(r);
-        const PlayerRecord& rec = *f.record[ri];
-        int depth = Depth(rec, f.hand, pos);
-        f.topDepth[static_cast<std::size_t>(pos)] = std::max(f.topDepth[static_cast<std::size_t>(pos)], depth);
-        if (!f.inGame) continue;
-        // Two draws for every player; a regular's usage lowers the position's
-        // lowest, so they are read only for a usage below it.
-        double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
         if (!(f.usageRatio[ri] < low)) {
           draws.Skip(2);
           continue;
         }
+        const PlayerRecord& rec = *f.record[ri];
         int gamesDraw = RandomInt(draws, 20), depthDraw = RandomInt(draws, 3);
-        bool regular = RealGames(rec, pos) >= (20 + gamesDraw) / f.seasonScale[ri] || depth >= depthDraw + 4;
+        bool regular = RealGames(rec, pos) >= (20 + gamesDraw) / f.seasonScale[ri] || Depth(rec, f.hand, pos) >= depthDraw + 4;
         if (regular) low = f.usageRatio[ri];
       }
     }
   });
 }
 
-bool FieldingCandidate(Program& p, const BuildFrame& f, int r) {
+HeldPlayers HeldInLineup(const GameState& g, const BuildFrame& f) {
+  HeldPlayers held{};
+  for (int k = 1; k <= f.positionCount; ++k) {
+    for (int who : {g.PlayerAtPosition[f.side][k], g.BattingOrder[f.side][k]})
+      if (who >= 1 && who < static_cast<int>(held.size())) held[static_cast<std::size_t>(who)] = true;
+  }
+  return held;
+}
+
+bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers& held) {
   const GameState& g = *p.game;
   const WorkingSet& w = *p.working;
   int side = f.side;
@@ -475,7 +492,7 @@ bool FieldingCandidate(Program& p, const BuildFrame& f, int r) {
   if (rec.PlayerRecordNumber == 0 || w.PlayerUnavailable[side][r] == 1) return false;
   if (rec.ActiveFlag == 1 || w.PlayerOutByDate[side][r] == 1) return false;
   if (GameGamesPlayed(rec) >= 1 || rec.PitchingTotals[kGameKind - 1].GamesPitched != 0) return false;
-  return PositionHeld(g, side, r, f.positionCount) == 0 && PlaceHeld(g, side, r, f.positionCount) == 0;
+  return r < 1 || r >= static_cast<int>(held.size()) || !held[static_cast<std::size_t>(r)];
 }
 
 namespace {

@@ -192,8 +192,9 @@ void FillPositions(Program& p, BuildFrame& f, const std::array<int, 10>& order) 
   GameState& g = *p.game;
   std::array<std::uint8_t, kRosterPlaces + 1> candidates{};
   int count = 0;
+  const HeldPlayers held = HeldInLineup(g, f);
   for (const int r : TeamRosterOf(p, f.side))
-    if (FieldingCandidate(p, f, r)) candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(r);
+    if (FieldingCandidate(p, f, r, held)) candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(r);
   for (int k = 2; k <= 9; ++k) {
     int e = order[static_cast<std::size_t>(k)];
     if (e < 2 || At(g, f.side, e) != 0) continue;

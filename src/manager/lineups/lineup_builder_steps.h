@@ -10,6 +10,7 @@ namespace bb {
 
 struct Program;
 struct PlayerRecord;
+struct GameState;
 
 namespace lineup {
 
@@ -54,8 +55,13 @@ struct BuildFrame {
 // Fills the per-player and per-position values of an attempt.
 void PrepareAttempt(Program& p, BuildFrame& f);
 
-// May the side's player r be chosen for a fielding position now.
-bool FieldingCandidate(Program& p, const BuildFrame& f, int r);
+// By roster place, the players who hold one of the side's positions or batting
+// places up to the frame's position count.
+using HeldPlayers = std::array<bool, 101>;
+HeldPlayers HeldInLineup(const GameState& g, const BuildFrame& f);
+// May the side's player r be chosen for a fielding position now (`held` as
+// HeldInLineup gives it for the lineup as it stands).
+bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers& held);
 double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e);
 // The best designated hitter, 0 when nobody qualifies.
 int ChooseDesignatedHitter(Program& p, BuildFrame& f);
