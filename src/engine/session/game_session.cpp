@@ -50,9 +50,11 @@ void ForgetManagerScratch(ManagerScratch& m) {
   constexpr std::size_t keptEnd = offsetof(ManagerScratch, RatingMemo) + sizeof(ManagerScratch::RatingMemo);
   static_assert(offsetof(ManagerScratch, RatingMemo) == keptBegin + sizeof(ManagerScratch::Bench),
                 "the kept tables lie side by side, so every other value is reset");
-  static const ManagerScratch* const fresh = new ManagerScratch{};
+  // The start values are fixed when the program is built, so the first game does not
+  // make a whole fresh set of these large tables to copy from.
+  static constinit const ManagerScratch fresh{};
   auto* to = reinterpret_cast<unsigned char*>(&m);
-  const auto* from = reinterpret_cast<const unsigned char*>(fresh);
+  const auto* from = reinterpret_cast<const unsigned char*>(&fresh);
   std::memcpy(to, from, keptBegin);
   std::memcpy(to + keptEnd, from + keptEnd, sizeof(ManagerScratch) - keptEnd);
   for (BenchProfiles& side : m.Bench) {
