@@ -48,6 +48,11 @@ struct CandidateOf {
   int gamesCaught = 0;  // games in a row caught
   int needsRest = 0;
   int primary = 10;
+  // The position's available and strong substitutes, and whether he is one of its
+  // strong ones: the bench stays as it is while an attempt's positions are filled.
+  int subs = 0;
+  int strong = 0;
+  bool strongHere = false;
   bool thin = false;
   bool mustPlay = false;
   bool playedHere = false;
@@ -81,14 +86,14 @@ bool StrongFlag(Program& p, int side, int r, int pos) {
 
 // B: exempt from the rest and pace demotions.
 template <class D, class Candidate>
-[[gnu::always_inline]] inline void DecideMustPlay(Program& p, D& d, BuildFrame& f, Candidate& c) {
-  int e = c.e, side = f.side;
-  int subs = SubsAt(p, side, e);
+[[gnu::always_inline]] inline void DecideMustPlay(D& d, BuildFrame& f, Candidate& c) {
+  int e = c.e;
+  int subs = c.subs;
   bool outfieldSpot = e >= 7 && e <= 9;
   bool must = f.redoCycle > RandomInt(d, 20);
   if (!must && c.G(e) != 0 && subs < 2) must = true;
   if (!must && f.outfieldRule && subs < 2 && outfieldSpot && c.outfieldGames() >= 1) must = true;
-  if (!must && f.settingUp && StrongAt(p, side, e) < 1) {
+  if (!must && f.settingUp && c.strong < 1) {
     if ((c.G(e) != 0 && subs < 2) || (f.outfieldRule && subs < 2 && outfieldSpot && c.anyOutfield())) must = true;
   }
   int depth = c.depthAt(f.hand, e);
@@ -121,15 +126,15 @@ template <class D, class Candidate>
 
 // C: the depth-chart score.
 template <class D, class Candidate>
-[[gnu::always_inline]] inline double DepthScore(Program& p, D& d, BuildFrame& f, const Candidate& c) {
+[[gnu::always_inline]] inline double DepthScore(D& d, BuildFrame& f, const Candidate& c) {
   const PlayerRecord& rec = *c.rec;
-  int e = c.e, side = f.side;
+  int e = c.e;
   double scale = f.seasonScale[static_cast<std::size_t>(c.r)];
   double fr = f.fieldRatio[static_cast<std::size_t>(c.r)];
   double ur = f.usageRatio[static_cast<std::size_t>(c.r)];
   double ds = c.depthAt(f.hand, e) * 1000.0 * fr * fr;
-  if (f.settingUp && StrongAt(p, side, e) <= 1) {
-    if (StrongFlag(p, side, c.r, e)) ds += 1000000;
+  if (f.settingUp && c.strong <= 1) {
+    if (c.strongHere) ds += 1000000;
     else ds *= 0.1;
   }
   if (f.redoCycle >= RandomInt(d, 20)) ds *= d.Uniform();
@@ -156,11 +161,11 @@ template <class D, class Candidate>
 
 // F: benched to keep his at-bats near his real pace.
 template <class D, class Candidate>
-bool BenchForPace(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
+bool BenchForPace(D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
-  int e = c.e, side = f.side;
+  int e = c.e;
   auto ri = static_cast<std::size_t>(c.r);
-  int subs = SubsAt(p, side, e);
+  int subs = c.subs;
   if (c.mustPlay || c.days == 0 || f.underway) return false;
   if (f.teamGames < RandomInt(d, 5) + 5) return false;
   if (f.attempt >= 5 || !f.inGame || f.playoff || c.thin || !f.computerRun || !f.leagueGame) return false;
@@ -323,12 +328,12 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
       else score += 100000;
     }
   }
-  if (e != 2 && !c.mustPlay && !f.underway && f.attempt < 5 && f.restRule && SubsAt(p, side, e) > 1 && score >= 1 &&
+  if (e != 2 && !c.mustPlay && !f.underway && f.attempt < 5 && f.restRule && c.subs > 1 && score >= 1 &&
       f.inGame && !f.playoff && !c.thin) {
     if (c.days >= c.limit - RandomInt(d, 4) + 1) score *= 0.001;
   }
   if (rec.InjuredUntilMonth == 0) score += 1;
-  if (e == 2 && f.settingUp && f.computerRun && c.needsRest == 1 && SubsAt(p, side, 2) > 1) score *= 0.001;
+  if (e == 2 && f.settingUp && f.computerRun && c.needsRest == 1 && c.subs > 1) score *= 0.001;
   return score;
 }
 
@@ -338,8 +343,8 @@ double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double sc
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   int depth = c.depthAt(f.hand, e);
-  int subs = SubsAt(p, side, e);
-  if (BenchForPace(p, d, f, c, score)) score = 0;
+  int subs = c.subs;
+  if (BenchForPace(d, f, c, score)) score = 0;
   if (RestMark(rec)) score = 0;
   if (f.dh && subs > 1) {
     int dhDepth = Depth(rec, f.hand, 10);
@@ -381,7 +386,7 @@ double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double sc
       if (c.G(e) != 0) score += 10000;
       else score = tenth(score);
     }
-    if (StrongFlag(p, side, c.r, e) && StrongAt(p, side, e) <= 1) score += 10000;
+    if (c.strongHere && c.strong <= 1) score += 10000;
     else score = tenth(score);
   }
   if (f.restsTired) {
@@ -512,11 +517,14 @@ double Rate(Program& p, BuildFrame& f, int r, int e) {
   c.needsRest = w.NeedsRest[f.side][r];
   c.primary = p.game->manager.PrimaryPosition[static_cast<std::size_t>(r)];
   c.thin = p.game->manager.ThinBackupFlag[f.side][r] == 1;
+  c.subs = SubsAt(p, f.side, e);
+  c.strong = StrongAt(p, f.side, e);
+  c.strongHere = StrongFlag(p, f.side, r, e);
   // A rating makes a dozen or more draws and calls nothing else that draws: they are
   // made in a run over the stream.
   return p.rng.InRun([&](auto& d) {
-    DecideMustPlay(p, d, f, c);
-    double score = 100 + DepthScore(p, d, f, c) * 100;
+    DecideMustPlay(d, f, c);
+    double score = 100 + DepthScore(d, f, c) * 100;
     score = AdjustEarly(p, d, f, c, score);
     return AdjustLate(p, d, f, c, score);
   });

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "manager/computer_lineups.h"
+#include "manager/lineups/lineup_builder_steps.h"
 #include "manager/lineups/lineup_test_tools.h"
 #include "support/test_program.h"
 
@@ -26,6 +30,43 @@ TEST(ChooseComputerLineupPlayers, TopOfTheDepthChartPlaysFirstBase) {
     ChooseComputerLineupPlayers(p, 1);
     EXPECT_EQ(g.PlayerAtPosition[1][3], test::kFirstBenchPlace) << "seed " << seed;
     EXPECT_EQ(g.manager.LineupHand, 2);
+  }
+}
+
+// A player is held by a position or a batting place of his own side up to the
+// lineup's count (the tenth only with ten), never by the other side's, and places
+// outside the roster mark nobody.
+TEST(HeldInLineup, PositionsAndPlacesOfTheSideUpToTheCount) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  GameState& g = *p.game;
+  for (int side = 1; side <= 2; ++side) {
+    g.PlayerAtPosition[side].fill(0);
+    g.BattingOrder[side].fill(0);
+  }
+  g.PlayerAtPosition[1][1] = 11;  // the pitcher
+  g.PlayerAtPosition[1][6] = 3;
+  g.BattingOrder[1][4] = 17;       // a batter without a position yet
+  g.PlayerAtPosition[1][10] = 22;  // the designated hitter
+  g.BattingOrder[1][10] = 23;      // the tenth place
+  g.PlayerAtPosition[2][5] = 8;    // the other side's
+  g.BattingOrder[2][2] = 9;
+  g.BattingOrder[1][7] = 250;  // outside the roster
+  struct Case {
+    int count;
+    std::vector<int> held;
+  };
+  const Case cases[] = {{9, {3, 11, 17}}, {10, {3, 11, 17, 22, 23}}};
+  for (const Case& c : cases) {
+    lineup::BuildFrame f;
+    f.side = 1;
+    f.positionCount = c.count;
+    const lineup::HeldPlayers held = lineup::HeldInLineup(g, f);
+    for (int r = 0; r < static_cast<int>(held.size()); ++r) {
+      const bool expected = std::find(c.held.begin(), c.held.end(), r) != c.held.end();
+      EXPECT_EQ(held[static_cast<std::size_t>(r)], expected) << "count " << c.count << " place " << r;
+    }
   }
 }
 
