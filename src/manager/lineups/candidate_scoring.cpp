@@ -90,7 +90,7 @@ template <class D, class Candidate>
   int e = c.e;
   int subs = c.subs;
   bool outfieldSpot = e >= 7 && e <= 9;
-  bool must = f.redoCycle > RandomInt(d, 20);
+  bool must = PassesDraw(d, f.redoCycle, 20);
   if (!must && c.G(e) != 0 && subs < 2) must = true;
   if (!must && f.outfieldRule && subs < 2 && outfieldSpot && c.outfieldGames() >= 1) must = true;
   if (!must && f.settingUp && c.strong < 1) {
@@ -137,7 +137,7 @@ template <class D, class Candidate>
     if (c.strongHere) ds += 1000000;
     else ds *= 0.1;
   }
-  if (f.redoCycle >= RandomInt(d, 20)) ds *= d.Uniform();
+  if (PassesDraw(d, f.redoCycle + 1, 20)) ds *= d.Uniform();  // redoCycle >= the draw
   if (!f.underway && c.G(e) != 0 && c.games < RandomInt(d, 50) + 50 && c.games > 0) {
     double perGame = (rec.CombinedBattingLine.AtBats + rec.CombinedBattingLine.BasesOnBalls) / static_cast<double>(c.games);
     if (perGame < 3 + d.Uniform()) ds *= 0.5 * d.Uniform();
@@ -263,7 +263,7 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
   int depth = c.depthAt(f.hand, e);
   if (c.G(e) > 9) score += c.games * fr;
   score += c.G(e) / 3.0 * fr;
-  if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && f.redoCycle <= RandomInt(d, 20)) {
+  if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && !PassesDraw(d, f.redoCycle, 20)) {
     int x = f.outfieldRule && e >= 7 ? c.outfieldGames() : c.G(e);
     // The two draws of the games mark are taken in their written order.
     auto gamesMark = [&] {

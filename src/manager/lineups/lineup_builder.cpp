@@ -154,11 +154,11 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
       // Each pair of draws is taken in its written order (an operator's operands have none).
       const double up = draws.Uniform();
       w += 0.2 * up - 0.2 * draws.Uniform();
-      if (f.redoCycle > RandomInt(draws, 10)) {
+      if (PassesDraw(draws, f.redoCycle, 10)) {
         const double first = draws.Uniform();
         w += 0.3 * first + 0.3 * draws.Uniform();
       }
-      if (f.redoCycle > RandomInt(draws, 10) + 10) {
+      if (PassesDraw(draws, f.redoCycle, 10, 10)) {
         const double first = draws.Uniform();
         w = 1 + 0.3 * first - 0.3 * draws.Uniform();
       }

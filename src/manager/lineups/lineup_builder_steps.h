@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/stats/random_draws.h"
+
 namespace bb {
 
 struct Program;
@@ -51,6 +53,18 @@ struct BuildFrame {
   // By roster place, the side's players of the attempt (its team's places only).
   std::array<const PlayerRecord*, 101> record{};
 };
+
+// Whether `value` passes a draw, value > RandomInt(d, n) + offset (n >= 0). A draw
+// is at least 1, so a value of offset + 1 or less never passes: the first redo
+// cycle's tests are settled before their draws, which are still made.
+template <class D>
+[[gnu::always_inline]] inline bool PassesDraw(D& d, int value, int n, int offset = 0) {
+  if (value <= offset + 1) {
+    (void)d.Uniform();
+    return false;
+  }
+  return value > RandomInt(d, n) + offset;
+}
 
 // Fills the per-player and per-position values of an attempt.
 void PrepareAttempt(Program& p, BuildFrame& f);

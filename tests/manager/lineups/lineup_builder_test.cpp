@@ -70,6 +70,30 @@ TEST(HeldInLineup, PositionsAndPlacesOfTheSideUpToTheCount) {
   }
 }
 
+// The settled test gives what the plain comparison with the draw gives, and leaves
+// the stream where the draw leaves it, from the source itself and from a run over it,
+// for values that cannot pass and values that may.
+TEST(PassesDraw, AsTheComparisonWithTheDraw) {
+  struct Case {
+    int value, n, offset;
+  };
+  const Case cases[] = {{-3, 20, 0}, {0, 20, 0}, {1, 20, 0},  {2, 20, 0},   {7, 20, 0},  {25, 20, 0},
+                        {0, 10, 10}, {11, 10, 10}, {12, 10, 10}, {15, 10, 10}, {30, 10, 10}, {1, 0, 0}, {2, 0, 0}};
+  for (const Case& c : cases) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      RandomSource plain(seed), settled(seed), run(seed);
+      const bool expected = c.value > RandomInt(plain, c.n) + c.offset;
+      EXPECT_EQ(lineup::PassesDraw(settled, c.value, c.n, c.offset), expected) << c.value << " " << c.n << " " << seed;
+      const bool inRun = run.InRun([&](auto& d) { return lineup::PassesDraw(d, c.value, c.n, c.offset); });
+      EXPECT_EQ(inRun, expected) << c.value << " " << c.n << " " << seed;
+      for (RandomSource* after : {&settled, &run}) {
+        EXPECT_EQ(after->DrawCount(), plain.DrawCount());
+        EXPECT_EQ(RandomSource(*after).Uniform(), RandomSource(plain).Uniform());
+      }
+    }
+  }
+}
+
 TEST(ChooseComputerLineupPlayers, KeepsWhatTheCallerPlaced) {
   test::TestProgram t;
   Program& p = t.p();
