@@ -2,7 +2,6 @@
 #include "engine/session/weather.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -51,9 +50,11 @@ void ForgetManagerScratch(ManagerScratch& m) {
   constexpr std::size_t keptEnd = offsetof(ManagerScratch, RatingMemo) + sizeof(ManagerScratch::RatingMemo);
   static_assert(offsetof(ManagerScratch, RatingMemo) == keptBegin + sizeof(ManagerScratch::Bench),
                 "the kept tables lie side by side, so every other value is reset");
-  static const ManagerScratch* const fresh = new ManagerScratch{};
+  // The start values are fixed when the program is built, so the first game does not
+  // make a whole fresh set of these large tables to copy from.
+  static constinit const ManagerScratch fresh{};
   auto* to = reinterpret_cast<unsigned char*>(&m);
-  const auto* from = reinterpret_cast<const unsigned char*>(fresh);
+  const auto* from = reinterpret_cast<const unsigned char*>(&fresh);
   std::memcpy(to, from, keptBegin);
   std::memcpy(to + keptEnd, from + keptEnd, sizeof(ManagerScratch) - keptEnd);
   for (BenchProfiles& side : m.Bench) {
@@ -345,11 +346,14 @@ int CalibrationLeagueOf(int visitingTeam, int homeTeam) {
 
 bool IsProjectionFolder(std::string_view folder) {
   while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.remove_suffix(1);
-  static constexpr std::string_view kEnding = "PROJECTION";
+  static constexpr std::string_view kEnding = "projection";
   if (folder.size() < kEnding.size()) return false;
   std::string_view tail = folder.substr(folder.size() - kEnding.size());
+  // Asked at every play of a game. The ending is all letters, so a character
+  // matches either case of its letter exactly when setting the lower-case bit makes
+  // it that letter: no other byte becomes a lower-case letter that way.
   for (std::size_t i = 0; i < kEnding.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(tail[i])) != kEnding[i]) return false;
+    if ((static_cast<unsigned char>(tail[i]) | 0x20u) != static_cast<unsigned char>(kEnding[i])) return false;
   }
   return true;
 }

@@ -48,6 +48,11 @@ struct CandidateOf {
   int gamesCaught = 0;  // games in a row caught
   int needsRest = 0;
   int primary = 10;
+  // The position's available and strong substitutes, and whether he is one of its
+  // strong ones: the bench stays as it is while an attempt's positions are filled.
+  int subs = 0;
+  int strong = 0;
+  bool strongHere = false;
   bool thin = false;
   bool mustPlay = false;
   bool playedHere = false;
@@ -81,14 +86,14 @@ bool StrongFlag(Program& p, int side, int r, int pos) {
 
 // B: exempt from the rest and pace demotions.
 template <class D, class Candidate>
-[[gnu::always_inline]] inline void DecideMustPlay(Program& p, D& d, BuildFrame& f, Candidate& c) {
-  int e = c.e, side = f.side;
-  int subs = SubsAt(p, side, e);
+[[gnu::always_inline]] inline void DecideMustPlay(D& d, BuildFrame& f, Candidate& c) {
+  int e = c.e;
+  int subs = c.subs;
   bool outfieldSpot = e >= 7 && e <= 9;
-  bool must = f.redoCycle > RandomInt(d, 20);
+  bool must = PassesDraw(d, f.redoCycle, 20);
   if (!must && c.G(e) != 0 && subs < 2) must = true;
   if (!must && f.outfieldRule && subs < 2 && outfieldSpot && c.outfieldGames() >= 1) must = true;
-  if (!must && f.settingUp && StrongAt(p, side, e) < 1) {
+  if (!must && f.settingUp && c.strong < 1) {
     if ((c.G(e) != 0 && subs < 2) || (f.outfieldRule && subs < 2 && outfieldSpot && c.anyOutfield())) must = true;
   }
   int depth = c.depthAt(f.hand, e);
@@ -121,18 +126,18 @@ template <class D, class Candidate>
 
 // C: the depth-chart score.
 template <class D, class Candidate>
-[[gnu::always_inline]] inline double DepthScore(Program& p, D& d, BuildFrame& f, const Candidate& c) {
+[[gnu::always_inline]] inline double DepthScore(D& d, BuildFrame& f, const Candidate& c) {
   const PlayerRecord& rec = *c.rec;
-  int e = c.e, side = f.side;
+  int e = c.e;
   double scale = f.seasonScale[static_cast<std::size_t>(c.r)];
   double fr = f.fieldRatio[static_cast<std::size_t>(c.r)];
   double ur = f.usageRatio[static_cast<std::size_t>(c.r)];
   double ds = c.depthAt(f.hand, e) * 1000.0 * fr * fr;
-  if (f.settingUp && StrongAt(p, side, e) <= 1) {
-    if (StrongFlag(p, side, c.r, e)) ds += 1000000;
+  if (f.settingUp && c.strong <= 1) {
+    if (c.strongHere) ds += 1000000;
     else ds *= 0.1;
   }
-  if (f.redoCycle >= RandomInt(d, 20)) ds *= d.Uniform();
+  if (PassesDraw(d, f.redoCycle + 1, 20)) ds *= d.Uniform();  // redoCycle >= the draw
   if (!f.underway && c.G(e) != 0 && c.games < RandomInt(d, 50) + 50 && c.games > 0) {
     double perGame = (rec.CombinedBattingLine.AtBats + rec.CombinedBattingLine.BasesOnBalls) / static_cast<double>(c.games);
     if (perGame < 3 + d.Uniform()) ds *= 0.5 * d.Uniform();
@@ -156,11 +161,11 @@ template <class D, class Candidate>
 
 // F: benched to keep his at-bats near his real pace.
 template <class D, class Candidate>
-bool BenchForPace(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
+bool BenchForPace(D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
-  int e = c.e, side = f.side;
+  int e = c.e;
   auto ri = static_cast<std::size_t>(c.r);
-  int subs = SubsAt(p, side, e);
+  int subs = c.subs;
   if (c.mustPlay || c.days == 0 || f.underway) return false;
   if (f.teamGames < RandomInt(d, 5) + 5) return false;
   if (f.attempt >= 5 || !f.inGame || f.playoff || c.thin || !f.computerRun || !f.leagueGame) return false;
@@ -258,7 +263,7 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
   int depth = c.depthAt(f.hand, e);
   if (c.G(e) > 9) score += c.games * fr;
   score += c.G(e) / 3.0 * fr;
-  if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && f.redoCycle <= RandomInt(d, 20)) {
+  if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && !PassesDraw(d, f.redoCycle, 20)) {
     int x = f.outfieldRule && e >= 7 ? c.outfieldGames() : c.G(e);
     // The two draws of the games mark are taken in their written order.
     auto gamesMark = [&] {
@@ -323,12 +328,12 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
       else score += 100000;
     }
   }
-  if (e != 2 && !c.mustPlay && !f.underway && f.attempt < 5 && f.restRule && SubsAt(p, side, e) > 1 && score >= 1 &&
+  if (e != 2 && !c.mustPlay && !f.underway && f.attempt < 5 && f.restRule && c.subs > 1 && score >= 1 &&
       f.inGame && !f.playoff && !c.thin) {
     if (c.days >= c.limit - RandomInt(d, 4) + 1) score *= 0.001;
   }
   if (rec.InjuredUntilMonth == 0) score += 1;
-  if (e == 2 && f.settingUp && f.computerRun && c.needsRest == 1 && SubsAt(p, side, 2) > 1) score *= 0.001;
+  if (e == 2 && f.settingUp && f.computerRun && c.needsRest == 1 && c.subs > 1) score *= 0.001;
   return score;
 }
 
@@ -338,8 +343,8 @@ double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double sc
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   int depth = c.depthAt(f.hand, e);
-  int subs = SubsAt(p, side, e);
-  if (BenchForPace(p, d, f, c, score)) score = 0;
+  int subs = c.subs;
+  if (BenchForPace(d, f, c, score)) score = 0;
   if (RestMark(rec)) score = 0;
   if (f.dh && subs > 1) {
     int dhDepth = Depth(rec, f.hand, 10);
@@ -381,7 +386,7 @@ double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double sc
       if (c.G(e) != 0) score += 10000;
       else score = tenth(score);
     }
-    if (StrongFlag(p, side, c.r, e) && StrongAt(p, side, e) <= 1) score += 10000;
+    if (c.strongHere && c.strong <= 1) score += 10000;
     else score = tenth(score);
   }
   if (f.restsTired) {
@@ -410,6 +415,13 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
   f.restsTired = f.inGame && TeamManager(p, side).SubForTiredPlayers == 1 && ComputerSide(p, side);
   f.lowestRegularUsage.fill(999);
   f.topDepth.fill(0);
+  // The substitutes and the chart stay as they are while the attempt's positions
+  // are filled, so the marks below hold for every rating of the attempt. The
+  // positions whose strong substitutes are one or none are the same for everybody.
+  std::uint16_t thinStrong = 0;
+  for (int pos = 2; pos <= 9; ++pos)
+    if (StrongAt(p, side, pos) <= 1) thinStrong |= static_cast<std::uint16_t>(1u << pos);
+  const auto& strongFlags = p.game->manager.StrongSubstituteFlag[static_cast<std::size_t>(side)];
   const TeamRoster team = TeamRosterOf(p, side);
   for (const int r : team) {
     auto ri = static_cast<std::size_t>(r);
@@ -421,52 +433,62 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     int expected = w.PlayerSeasonGames[side][ri] > 0 ? w.PlayerSeasonGames[side][ri] : 162;
     f.expectedAtBats[ri] = rec.UsageLimitAtBats * (f.teamGames + 1.0) / expected;
     f.usageRatio[ri] = f.expectedAtBats[ri] > 0 && !f.mustPlayFound[ri] ? f.replayAtBats[ri] / f.expectedAtBats[ri] : 0;
+    // One pass over his fielding positions gives his games in the field, where he
+    // has played or stands on either chart, where he tops today's chart, and his
+    // share of each position's highest rank.
     int fieldGames = 0;
-    bool fielded = false;
-    for (int pos = 2; pos <= 9; ++pos) {
-      fieldGames += RealGames(rec, pos);
-      fielded = fielded || RealGames(rec, pos) != 0 || OnDepthChart(rec, pos);
-    }
-    f.fielded[ri] = fielded;
-    double ratio = RealGamesPlayed(rec) / static_cast<double>(std::max(fieldGames, 1));
-    f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
-    // The substitutes and the chart stay as they are while the attempt's positions
-    // are filled, so these marks hold for every rating of the attempt.
-    std::uint16_t scarce = 0, top = 0;
+    std::uint16_t played = 0, charted = 0, top = 0;
     for (int pos = 2; pos <= 9; ++pos) {
       const std::uint16_t bit = static_cast<std::uint16_t>(1u << pos);
-      if (StrongAt(p, side, pos) <= 1 && StrongFlag(p, side, r, pos) && RealGames(rec, pos) != 0) scarce |= bit;
-      if (Depth(rec, f.hand, pos) == 7) top |= bit;
+      const int games = RealGames(rec, pos);
+      fieldGames += games;
+      if (games != 0) played |= bit;
+      if (OnDepthChart(rec, pos)) charted |= bit;
+      const int depth = Depth(rec, f.hand, pos);
+      if (depth == 7) top |= bit;
+      int& highest = f.topDepth[static_cast<std::size_t>(pos)];
+      highest = std::max(highest, depth);
     }
-    f.scarceAt[ri] = scarce;
+    f.fielded[ri] = (played | charted) != 0;
+    double ratio = RealGamesPlayed(rec) / static_cast<double>(std::max(fieldGames, 1));
+    f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
+    f.scarceAt[ri] = static_cast<std::uint16_t>(thinStrong & strongFlags[ri] & played);
     f.topOfChartAt[ri] = top;
   }
+  // Outside a game nothing more is marked and nothing drawn.
+  if (!f.inGame) return;
   // Some four hundred draws in one tight loop that calls nothing else that draws:
   // they are made in a run over the stream.
   p.rng.InRun([&f, &team](auto& draws) {
     for (int pos = 2; pos <= 9; ++pos) {
+      // Two draws for every player; a regular's usage lowers the position's
+      // lowest, so they are read only for a usage below it.
+      double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
       for (const int r : team) {
         auto ri = static_cast<std::size_t>(r);
-        const PlayerRecord& rec = *f.record[ri];
-        int depth = Depth(rec, f.hand, pos);
-        f.topDepth[static_cast<std::size_t>(pos)] = std::max(f.topDepth[static_cast<std::size_t>(pos)], depth);
-        if (!f.inGame) continue;
-        // Two draws for every player; a regular's usage lowers the position's
-        // lowest, so they are read only for a usage below it.
-        double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
         if (!(f.usageRatio[ri] < low)) {
           draws.Skip(2);
           continue;
         }
+        const PlayerRecord& rec = *f.record[ri];
         int gamesDraw = RandomInt(draws, 20), depthDraw = RandomInt(draws, 3);
-        bool regular = RealGames(rec, pos) >= (20 + gamesDraw) / f.seasonScale[ri] || depth >= depthDraw + 4;
+        bool regular = RealGames(rec, pos) >= (20 + gamesDraw) / f.seasonScale[ri] || Depth(rec, f.hand, pos) >= depthDraw + 4;
         if (regular) low = f.usageRatio[ri];
       }
     }
   });
 }
 
-bool FieldingCandidate(Program& p, const BuildFrame& f, int r) {
+HeldPlayers HeldInLineup(const GameState& g, const BuildFrame& f) {
+  HeldPlayers held{};
+  for (int k = 1; k <= f.positionCount; ++k) {
+    for (int who : {g.PlayerAtPosition[f.side][k], g.BattingOrder[f.side][k]})
+      if (who >= 1 && who < static_cast<int>(held.size())) held[static_cast<std::size_t>(who)] = true;
+  }
+  return held;
+}
+
+bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers& held) {
   const GameState& g = *p.game;
   const WorkingSet& w = *p.working;
   int side = f.side;
@@ -475,7 +497,7 @@ bool FieldingCandidate(Program& p, const BuildFrame& f, int r) {
   if (rec.PlayerRecordNumber == 0 || w.PlayerUnavailable[side][r] == 1) return false;
   if (rec.ActiveFlag == 1 || w.PlayerOutByDate[side][r] == 1) return false;
   if (GameGamesPlayed(rec) >= 1 || rec.PitchingTotals[kGameKind - 1].GamesPitched != 0) return false;
-  return PositionHeld(g, side, r, f.positionCount) == 0 && PlaceHeld(g, side, r, f.positionCount) == 0;
+  return r < 1 || r >= static_cast<int>(held.size()) || !held[static_cast<std::size_t>(r)];
 }
 
 namespace {
@@ -495,11 +517,14 @@ double Rate(Program& p, BuildFrame& f, int r, int e) {
   c.needsRest = w.NeedsRest[f.side][r];
   c.primary = p.game->manager.PrimaryPosition[static_cast<std::size_t>(r)];
   c.thin = p.game->manager.ThinBackupFlag[f.side][r] == 1;
+  c.subs = SubsAt(p, f.side, e);
+  c.strong = StrongAt(p, f.side, e);
+  c.strongHere = StrongFlag(p, f.side, r, e);
   // A rating makes a dozen or more draws and calls nothing else that draws: they are
   // made in a run over the stream.
   return p.rng.InRun([&](auto& d) {
-    DecideMustPlay(p, d, f, c);
-    double score = 100 + DepthScore(p, d, f, c) * 100;
+    DecideMustPlay(d, f, c);
+    double score = 100 + DepthScore(d, f, c) * 100;
     score = AdjustEarly(p, d, f, c, score);
     return AdjustLate(p, d, f, c, score);
   });

@@ -154,11 +154,11 @@ std::array<int, 10> FillOrder(Program& p, const BuildFrame& f) {
       // Each pair of draws is taken in its written order (an operator's operands have none).
       const double up = draws.Uniform();
       w += 0.2 * up - 0.2 * draws.Uniform();
-      if (f.redoCycle > RandomInt(draws, 10)) {
+      if (PassesDraw(draws, f.redoCycle, 10)) {
         const double first = draws.Uniform();
         w += 0.3 * first + 0.3 * draws.Uniform();
       }
-      if (f.redoCycle > RandomInt(draws, 10) + 10) {
+      if (PassesDraw(draws, f.redoCycle, 10, 10)) {
         const double first = draws.Uniform();
         w = 1 + 0.3 * first - 0.3 * draws.Uniform();
       }
@@ -192,8 +192,9 @@ void FillPositions(Program& p, BuildFrame& f, const std::array<int, 10>& order) 
   GameState& g = *p.game;
   std::array<std::uint8_t, kRosterPlaces + 1> candidates{};
   int count = 0;
+  const HeldPlayers held = HeldInLineup(g, f);
   for (const int r : TeamRosterOf(p, f.side))
-    if (FieldingCandidate(p, f, r)) candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(r);
+    if (FieldingCandidate(p, f, r, held)) candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(r);
   for (int k = 2; k <= 9; ++k) {
     int e = order[static_cast<std::size_t>(k)];
     if (e < 2 || At(g, f.side, e) != 0) continue;

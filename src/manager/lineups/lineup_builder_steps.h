@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/stats/random_draws.h"
+
 namespace bb {
 
 struct Program;
 struct PlayerRecord;
+struct GameState;
 
 namespace lineup {
 
@@ -51,11 +54,28 @@ struct BuildFrame {
   std::array<const PlayerRecord*, 101> record{};
 };
 
+// Whether `value` passes a draw, value > RandomInt(d, n) + offset (n >= 0). A draw
+// is at least 1, so a value of offset + 1 or less never passes: the first redo
+// cycle's tests are settled before their draws, which are still made.
+template <class D>
+[[gnu::always_inline]] inline bool PassesDraw(D& d, int value, int n, int offset = 0) {
+  if (value <= offset + 1) {
+    (void)d.Uniform();
+    return false;
+  }
+  return value > RandomInt(d, n) + offset;
+}
+
 // Fills the per-player and per-position values of an attempt.
 void PrepareAttempt(Program& p, BuildFrame& f);
 
-// May the side's player r be chosen for a fielding position now.
-bool FieldingCandidate(Program& p, const BuildFrame& f, int r);
+// By roster place, the players who hold one of the side's positions or batting
+// places up to the frame's position count.
+using HeldPlayers = std::array<bool, 101>;
+HeldPlayers HeldInLineup(const GameState& g, const BuildFrame& f);
+// May the side's player r be chosen for a fielding position now (`held` as
+// HeldInLineup gives it for the lineup as it stands).
+bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers& held);
 double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e);
 // The best designated hitter, 0 when nobody qualifies.
 int ChooseDesignatedHitter(Program& p, BuildFrame& f);

@@ -141,10 +141,12 @@ std::size_t NextOpposingPitcherEntry(const ManagerLineupRecord& plan, int id, st
   if (id < INT16_MIN || id > INT16_MAX) return n;  // no entry can name him
   const auto key = static_cast<std::int16_t>(id);
   std::size_t k = from;
-  constexpr std::size_t kBlock = 16;
+  // The marks are gathered at the entries' own width, so a block is a few wide
+  // compares with nothing widened between them.
+  constexpr std::size_t kBlock = 64;
   for (; k + kBlock <= n; k += kBlock) {
-    unsigned named = 0;
-    for (std::size_t j = 0; j < kBlock; ++j) named |= ids[k + j] == key ? 1u : 0u;
+    std::uint16_t named = 0;
+    for (std::size_t j = 0; j < kBlock; ++j) named |= static_cast<std::uint16_t>(ids[k + j] == key);
     if (named != 0) break;
   }
   for (; k < n; ++k)

@@ -189,6 +189,10 @@ void MarkUsableSavedLineups(Program& p, int side) {
   // check of a lineup naming nobody reads no player and draws nothing: only the
   // minimum-players rule can refuse it.
   unsigned named = 0;
+  // Checking a lineup changes neither the opposing starter nor the rule's inputs, so
+  // the answer for a lineup naming nobody is the same for all ten.
+  int hand = 2;
+  bool tooFew = false;
   if (side >= 1 && side <= 2) {
     for (const int r : TeamRosterOf(p, side)) {
       if (!Available(p, side, r)) continue;
@@ -196,6 +200,8 @@ void MarkUsableSavedLineups(Program& p, int side) {
       for (int n = 1; n <= 10; ++n)
         if (Spot(rec, n) != 0) named |= 1u << n;
     }
+    hand = OpposingHand(p, side);
+    tooFew = TeamManager(p, side).MinimumPresetLineupPlayers > 0 && InGame(p) && UsageChecked(p, side);
   } else {
     named = ~0u;
   }
@@ -204,8 +210,7 @@ void MarkUsableSavedLineups(Program& p, int side) {
     if ((named >> n) & 1u) {
       CheckSavedLineup(p, side);
     } else {
-      s.LineupHand = OpposingHand(p, side);
-      const bool tooFew = TeamManager(p, side).MinimumPresetLineupPlayers > 0 && InGame(p) && UsageChecked(p, side);
+      s.LineupHand = hand;
       s.SavedLineupValid = tooFew ? 0 : 1;
     }
     if (s.SavedLineupValid == 1) s.SavedLineupUsable[static_cast<std::size_t>(n)] = 1;

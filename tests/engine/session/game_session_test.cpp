@@ -77,6 +77,16 @@ TEST(IsProjectionFolder, AnyCaseWithOrWithoutTheSeparator) {
   EXPECT_TRUE(IsProjectionFolder("C:\\Seasons\\MyProjection\\"));
   EXPECT_FALSE(IsProjectionFolder("/x/Seasons/Projections"));
   EXPECT_FALSE(IsProjectionFolder("/x/Seasons/TestLeague"));
+  // Each case of each letter, and near misses: a digit or sign where a letter
+  // stands, too short a name, and nothing at all.
+  EXPECT_TRUE(IsProjectionFolder("pRoJeCtIoN"));
+  EXPECT_TRUE(IsProjectionFolder("/x/prOJECTIOn\\/"));
+  EXPECT_FALSE(IsProjectionFolder("/x/PROJECTI0N"));
+  EXPECT_FALSE(IsProjectionFolder("/x/PROJECT@ON"));
+  EXPECT_FALSE(IsProjectionFolder("/x/PRO\nECTION"));
+  EXPECT_FALSE(IsProjectionFolder("ROJECTION"));
+  EXPECT_FALSE(IsProjectionFolder("//"));
+  EXPECT_FALSE(IsProjectionFolder(""));
 }
 
 // Start times: the home team's time zone, day or night, and doubleheaders.

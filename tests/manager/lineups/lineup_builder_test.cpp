@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "manager/computer_lineups.h"
+#include "manager/lineups/lineup_builder_steps.h"
 #include "manager/lineups/lineup_test_tools.h"
 #include "support/test_program.h"
 
@@ -26,6 +30,67 @@ TEST(ChooseComputerLineupPlayers, TopOfTheDepthChartPlaysFirstBase) {
     ChooseComputerLineupPlayers(p, 1);
     EXPECT_EQ(g.PlayerAtPosition[1][3], test::kFirstBenchPlace) << "seed " << seed;
     EXPECT_EQ(g.manager.LineupHand, 2);
+  }
+}
+
+// A player is held by a position or a batting place of his own side up to the
+// lineup's count (the tenth only with ten), never by the other side's, and places
+// outside the roster mark nobody.
+TEST(HeldInLineup, PositionsAndPlacesOfTheSideUpToTheCount) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  GameState& g = *p.game;
+  for (int side = 1; side <= 2; ++side) {
+    g.PlayerAtPosition[side].fill(0);
+    g.BattingOrder[side].fill(0);
+  }
+  g.PlayerAtPosition[1][1] = 11;  // the pitcher
+  g.PlayerAtPosition[1][6] = 3;
+  g.BattingOrder[1][4] = 17;       // a batter without a position yet
+  g.PlayerAtPosition[1][10] = 22;  // the designated hitter
+  g.BattingOrder[1][10] = 23;      // the tenth place
+  g.PlayerAtPosition[2][5] = 8;    // the other side's
+  g.BattingOrder[2][2] = 9;
+  g.BattingOrder[1][7] = 250;  // outside the roster
+  struct Case {
+    int count;
+    std::vector<int> held;
+  };
+  const Case cases[] = {{9, {3, 11, 17}}, {10, {3, 11, 17, 22, 23}}};
+  for (const Case& c : cases) {
+    lineup::BuildFrame f;
+    f.side = 1;
+    f.positionCount = c.count;
+    const lineup::HeldPlayers held = lineup::HeldInLineup(g, f);
+    for (int r = 0; r < static_cast<int>(held.size()); ++r) {
+      const bool expected = std::find(c.held.begin(), c.held.end(), r) != c.held.end();
+      EXPECT_EQ(held[static_cast<std::size_t>(r)], expected) << "count " << c.count << " place " << r;
+    }
+  }
+}
+
+// The settled test gives what the plain comparison with the draw gives, and leaves
+// the stream where the draw leaves it, from the source itself and from a run over it,
+// for values that cannot pass and values that may.
+TEST(PassesDraw, AsTheComparisonWithTheDraw) {
+  struct Case {
+    int value, n, offset;
+  };
+  const Case cases[] = {{-3, 20, 0}, {0, 20, 0}, {1, 20, 0},  {2, 20, 0},   {7, 20, 0},  {25, 20, 0},
+                        {0, 10, 10}, {11, 10, 10}, {12, 10, 10}, {15, 10, 10}, {30, 10, 10}, {1, 0, 0}, {2, 0, 0}};
+  for (const Case& c : cases) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      RandomSource plain(seed), settled(seed), run(seed);
+      const bool expected = c.value > RandomInt(plain, c.n) + c.offset;
+      EXPECT_EQ(lineup::PassesDraw(settled, c.value, c.n, c.offset), expected) << c.value << " " << c.n << " " << seed;
+      const bool inRun = run.InRun([&](auto& d) { return lineup::PassesDraw(d, c.value, c.n, c.offset); });
+      EXPECT_EQ(inRun, expected) << c.value << " " << c.n << " " << seed;
+      for (RandomSource* after : {&settled, &run}) {
+        EXPECT_EQ(after->DrawCount(), plain.DrawCount());
+        EXPECT_EQ(RandomSource(*after).Uniform(), RandomSource(plain).Uniform());
+      }
+    }
   }
 }
 

@@ -278,7 +278,8 @@ TEST(OpposingPitcherEntries, FoundInOrderAsAPlainScanFindsThem) {
       found.push_back(k);
     return found;
   };
-  const std::size_t places[] = {1, 2, 15, 16, 17, 31, 32, 33, 500, 984, 985, 986, 999, 1000};
+  const std::size_t places[] = {1,   2,   15,  16,  17,  31,  32,  33,  63,  64,  65,  128, 129,
+                                500, 960, 961, 962, 984, 985, 986, 999, 1000};
   for (const std::size_t at : places) {
     ManagerLineupRecord plan;
     plan.OpposingPitcherIds[at] = 4321;

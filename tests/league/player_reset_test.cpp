@@ -1,0 +1,148 @@
+#include "league/player_reset.h"
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "program/working_set.h"
+#include "store/records/player_record.h"
+#include "store/records/player_satellites.h"
+#include "support/test_program.h"
+
+namespace bb {
+namespace {
+
+// Every line of every kind holds figures no empty line has: each member its own value.
+void FillLines(PlayerRecord& r, PlayerExtraRecord& x, int seed) {
+  int v = seed;
+  auto next = [&v] { return static_cast<std::uint8_t>(1 + (v++ % 200)); };
+  for (StatBlock* block : {&r.SplitBattingLines, &r.SplitPitchingLines}) {
+    for (StatLine& l : *block) {
+      l.AtBats = next();
+      l.HomeRuns = next();
+      l.Triples = next();
+      l.Doubles = next();
+      l.BaseHits = next();
+      l.BasesOnBalls = next();
+      l.Strikeouts = next();
+      l.RunsBattedIn = next();
+      l.IntentionalWalks = next();
+      l.HitByPitch = next();
+      l.SacrificeHits = next();
+      l.SacrificeFlies = next();
+    }
+  }
+  for (BattingExtraLine& l : r.BattingExtrasByKind) {
+    l.GamesPlayed = next();
+    l.BatterRuns = next();
+    l.StolenBases = next();
+    l.LongestHitStreak = next();
+    l.SeasonSacrificeFlies = next();
+  }
+  for (PitchingTotalsLine& l : r.PitchingTotals) {
+    l.GamesPitched = next();
+    l.Wins = next();
+    l.EarnedRuns = next();
+    l.OutsPitched = next();
+    l.Pickoffs = next();
+  }
+  for (FieldingLine& l : r.FieldingByPosition) {
+    l.GamesAtPosition = next();
+    l.Putouts = next();
+    l.Assists = next();
+    l.FieldingErrors = next();
+    l.DoublePlaysTurned = next();
+    l.TriplePlaysTurned = next();
+    l.GreatPlays = next();
+    l.GamesStartedAtPosition = next();
+  }
+  for (auto* pair : {&x.InheritedRunners, &x.InheritedRunnersScored, &x.RunSupportOuts, &x.RunSupportRuns,
+                     &x.DhGamesStarted, &x.DhGames})
+    for (auto& n : *pair) n = next();
+  for (auto& n : x.PlayerLeftOnBase) n = next();
+  for (auto& n : x.OutsAtPosition) n = next();
+  for (auto* pair : {&x.InsideParkHomeRuns, &x.BuntSingles})
+    for (auto& n : *pair) n = next();
+  for (auto* six : {&x.OutfieldArmPlays, &x.HomeRunsRobbed})
+    for (auto& n : *six) n = next();
+}
+
+// The current game's lines emptied one by one, as the start of a game asks.
+void EmptyGameLines(PlayerRecord& r, PlayerExtraRecord& x) {
+  for (int split = 1; split <= 2; ++split) {
+    r.SplitBattingLines[static_cast<std::size_t>(StatLineIndex(split, kGameKind))] = StatLine{};
+    r.SplitPitchingLines[static_cast<std::size_t>(StatLineIndex(split, kGameKind))] = StatLine{};
+  }
+  r.BattingExtrasByKind[kGameKind - 1] = BattingExtraLine{};
+  r.PitchingTotals[kGameKind - 1] = PitchingTotalsLine{};
+  for (int pos = 1; pos <= 9; ++pos)
+    r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))] = FieldingLine{};
+  x.InheritedRunners[1] = x.InheritedRunnersScored[1] = 0;
+  x.RunSupportOuts[1] = x.RunSupportRuns[1] = 0;
+  x.DhGamesStarted[1] = x.DhGames[1] = 0;
+  x.PlayerLeftOnBase[2] = 0;
+  for (std::size_t k = 9; k < 18; ++k) x.OutsAtPosition[k] = 0;
+  x.InsideParkHomeRuns[1] = x.BuntSingles[1] = 0;
+  for (std::size_t k = 3; k < 6; ++k) x.OutfieldArmPlays[k] = x.HomeRunsRobbed[k] = 0;
+}
+
+void ExpectSameLines(const PlayerRecord& a, const PlayerRecord& b, const PlayerExtraRecord& xa,
+                     const PlayerExtraRecord& xb) {
+  EXPECT_EQ(a.SplitBattingLines, b.SplitBattingLines);
+  EXPECT_EQ(a.SplitPitchingLines, b.SplitPitchingLines);
+  EXPECT_EQ(a.BattingExtrasByKind, b.BattingExtrasByKind);
+  EXPECT_EQ(a.PitchingTotals, b.PitchingTotals);
+  EXPECT_EQ(a.FieldingByPosition, b.FieldingByPosition);
+  EXPECT_EQ(xa.InheritedRunners, xb.InheritedRunners);
+  EXPECT_EQ(xa.InheritedRunnersScored, xb.InheritedRunnersScored);
+  EXPECT_EQ(xa.RunSupportOuts, xb.RunSupportOuts);
+  EXPECT_EQ(xa.RunSupportRuns, xb.RunSupportRuns);
+  EXPECT_EQ(xa.DhGamesStarted, xb.DhGamesStarted);
+  EXPECT_EQ(xa.DhGames, xb.DhGames);
+  EXPECT_EQ(xa.PlayerLeftOnBase, xb.PlayerLeftOnBase);
+  EXPECT_EQ(xa.OutsAtPosition, xb.OutsAtPosition);
+  EXPECT_EQ(xa.InsideParkHomeRuns, xb.InsideParkHomeRuns);
+  EXPECT_EQ(xa.BuntSingles, xb.BuntSingles);
+  EXPECT_EQ(xa.OutfieldArmPlays, xb.OutfieldArmPlays);
+  EXPECT_EQ(xa.HomeRunsRobbed, xb.HomeRunsRobbed);
+}
+
+// Only the current game's lines of the one player asked for are emptied; the real
+// and replay lines, his neighbours and any call outside the tables keep every figure.
+TEST(ZeroPlayer, EmptiesTheCurrentGameLinesOfOnePlaceOnly) {
+  struct Case {
+    int slot, index, statSet;
+    bool clears;
+  };
+  const Case cases[] = {
+      {1, 1, 3, true},  {2, 100, 3, true}, {3, 50, 3, true},  {1, 7, 2, false}, {1, 7, 1, false},
+      {0, 7, 3, false}, {4, 7, 3, false},  {1, 0, 3, false}, {1, 101, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot << " place " << c.index << " set " << c.statSet);
+    test::TestProgram t;
+    WorkingSet& w = *t.p().working;
+    // The place itself and both neighbours (where they exist) start full.
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+      for (int k : {c.index - 1, c.index, c.index + 1})
+        if (k >= 1 && k <= kRosterPlaces)
+          FillLines(w.PlayerTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)],
+                    w.PlayerExtraTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)], 7 * slot + k);
+    const auto players = w.PlayerTable;
+    const auto extras = w.PlayerExtraTable;
+    ZeroPlayer(t.p(), c.slot, c.index, c.statSet);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      for (int k : {c.index - 1, c.index, c.index + 1}) {
+        if (k < 1 || k > kRosterPlaces) continue;
+        auto s = static_cast<std::size_t>(slot), i = static_cast<std::size_t>(k);
+        PlayerRecord expected = players[s][i];
+        PlayerExtraRecord expectedExtra = extras[s][i];
+        if (c.clears && slot == c.slot && k == c.index) EmptyGameLines(expected, expectedExtra);
+        ExpectSameLines(w.PlayerTable[s][i], expected, w.PlayerExtraTable[s][i], expectedExtra);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bb
