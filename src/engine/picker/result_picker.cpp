@@ -136,7 +136,8 @@ bool SetUpMatchup(Program& p) {
   k.MatchupPitcherYear = SeasonYearOrTeams(p, *pitcher, g.FieldingSide);
   k.MatchupPitcherLeague = pitcher->StatLeague;
   k.MatchupPitcherPark = pitcher->StatParkNumber;
-  if (ProjectionLeague(p) && k.MatchupBatterYear <= 2015) {
+  // The year first: it settles most matchups without the folder's name read.
+  if (k.MatchupBatterYear <= 2015 && ProjectionLeague(p)) {
     --k.MatchupBatterYear;
     --k.MatchupPitcherYear;
   }
