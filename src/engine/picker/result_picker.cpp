@@ -180,9 +180,16 @@ void ComputeMatchupRates(Program& p) {
   MatchupRateEntry fresh;
   MatchupRateEntry* entry = &fresh;
   if (g.PitchByPitchMode == 1) {
-    // MakeMatchupRateKey zeroes every byte itself; a kept key is not zeroed twice.
+    // The kept key is zeroed once, when first made; after that only its fields are
+    // written again.
     thread_local MatchupRateKey key;
-    MakeMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
+    thread_local bool keyMade = false;
+    if (keyMade) {
+      RefreshMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
+    } else {
+      MakeMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
+      keyMade = true;
+    }
     entry = &MatchupRateEntryFor(PickerRateMemo(), &g, key, MatchupDrawOutcome(hitByPitchShift, draws));
   }
   MatchupRateEntry& memo = *entry;
