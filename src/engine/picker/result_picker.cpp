@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "program/program.h"
@@ -32,19 +34,45 @@ namespace bb {
 
 namespace {
 
+// Eight bytes at a time: the names are short, and a library call for each compare
+// would cost more than the compare.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+bool AllBlanks(const char* s, std::size_t n) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ull;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, s + i, 8);
+    if (x != kEightBlanks) return false;
+  }
+  for (; i < n; ++i) {
+    if (s[i] != ' ') return false;
+  }
+  return true;
+}
+
 // The name without its trailing blanks, written into `out`: the matchup's names are
 // taken before every pitch, into texts that keep their storage.
 // Mostly the name is the one the text already holds, and then it is left alone: the
 // text is the trimmed name when it begins the padded one, only blanks follow it
-// there, and it does not end in a blank itself. The padding is compared as a block.
+// there, and it does not end in a blank itself.
 bool IsTrimmedNameOf(const std::string& out, const std::string& s) {
-  static constexpr std::size_t kPadRoom = 64;
-  static const std::string kBlanks(kPadRoom, ' ');
   const std::size_t m = out.size();
   if (m > s.size() || (m > 0 && out[m - 1] == ' ')) return false;
-  if (s.size() - m > kPadRoom) return false;
-  return std::char_traits<char>::compare(out.data(), s.data(), m) == 0 &&
-         std::char_traits<char>::compare(s.data() + m, kBlanks.data(), s.size() - m) == 0;
+  return SameBytes(out.data(), s.data(), m) && AllBlanks(s.data() + m, s.size() - m);
 }
 
 
