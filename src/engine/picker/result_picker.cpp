@@ -34,31 +34,45 @@ namespace bb {
 
 namespace {
 
-// Eight bytes at a time: the names are short, and a library call for each compare
-// would cost more than the compare.
+// Names are short: their bytes are read as words, a short text as two words that
+// overlap, rather than by a library call for each compare.
+template <typename Word>
+Word WordAt(const char* s) {
+  Word w;
+  std::memcpy(&w, s, sizeof w);
+  return w;
+}
+
+// The n bytes at `a` and at `b` are the same.
 bool SameBytes(const char* a, const char* b, std::size_t n) {
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a + i, 8);
-    std::memcpy(&y, b + i, 8);
-    if (x != y) return false;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (WordAt<std::uint64_t>(a + i) != WordAt<std::uint64_t>(b + i)) return false;
+    }
+    return WordAt<std::uint64_t>(a + n - 8) == WordAt<std::uint64_t>(b + n - 8);
   }
-  for (; i < n; ++i) {
+  if (n >= 4) {
+    return WordAt<std::uint32_t>(a) == WordAt<std::uint32_t>(b) &&
+           WordAt<std::uint32_t>(a + n - 4) == WordAt<std::uint32_t>(b + n - 4);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
     if (a[i] != b[i]) return false;
   }
   return true;
 }
 
+// The n bytes at `s` are all blanks.
 bool AllBlanks(const char* s, std::size_t n) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ull;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t x;
-    std::memcpy(&x, s + i, 8);
-    if (x != kEightBlanks) return false;
+  constexpr std::uint64_t kBlanks8 = 0x2020202020202020ull;
+  constexpr std::uint32_t kBlanks4 = 0x20202020u;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (WordAt<std::uint64_t>(s + i) != kBlanks8) return false;
+    }
+    return WordAt<std::uint64_t>(s + n - 8) == kBlanks8;
   }
-  for (; i < n; ++i) {
+  if (n >= 4) return WordAt<std::uint32_t>(s) == kBlanks4 && WordAt<std::uint32_t>(s + n - 4) == kBlanks4;
+  for (std::size_t i = 0; i < n; ++i) {
     if (s[i] != ' ') return false;
   }
   return true;
