@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "engine/driver/code_lists.h"
 #include "engine/picker/base_rates.h"
 #include "engine/picker/rate_adjustments.h"
 #include "engine/picker/usage_penalties.h"
@@ -130,7 +131,7 @@ void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c,
   const std::size_t hands = std::min<std::size_t>(c.MatchupHands.size(), key.Hands.size());
   key.Hands.fill(0);
   std::memcpy(key.Hands.data(), c.MatchupHands.data(), hands);
-  key.PitchApproach = c.PitchApproach == "AROUND" ? 1 : c.PitchApproach == "AGGRESSIVE" ? 2 : 0;
+  key.PitchApproach = OneOf(c.PitchApproach, {"AROUND"}) ? 1 : OneOf(c.PitchApproach, {"AGGRESSIVE"}) ? 2 : 0;
   const FatigueStep fatigue = PitchCountFatigueStep(c, Blowout(c));
   key.FatigueRuns = fatigue.Runs ? 1 : 0;
   key.FatigueShare = fatigue.Share;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "program/program.h"
+#include "engine/driver/code_lists.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
@@ -307,10 +308,10 @@ void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelStat
     out.HitAndRunMissPercent = HitAndRunMissPercentOf(in.Batter->HitAndRunRating);
     out.InPlayChance = std::pow((100 - out.HitAndRunMissPercent) / 100.0, 1.2);
   }
-  if (in.PitchApproach == "AROUND") {
+  if (OneOf(in.PitchApproach, {"AROUND"})) {
     out.StrikeChance *= 0.7;
     out.InPlayChance *= 0.85;
-  } else if (in.PitchApproach == "AGGRESSIVE") {
+  } else if (OneOf(in.PitchApproach, {"AGGRESSIVE"})) {
     out.StrikeChance *= 1.2;
     out.InPlayChance *= 1.15;
   }
