@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "engine/driver/code_lists.h"
 #include "engine/picker/base_rates.h"
 #include "engine/picker/rate_adjustments.h"
 #include "engine/picker/usage_penalties.h"
@@ -56,6 +57,13 @@ std::array<std::uint8_t, 12> RatingsOf(const PlayerRecord& b, const PlayerRecord
 void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
                         MatchupRateKey& key) {
   std::memset(static_cast<void*>(&key), 0, sizeof key);
+  RefreshMatchupRateKey(in, c, usage, key);
+}
+
+void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
+                           MatchupRateKey& key) {
+  // Every field is written whole, the arrays filled only in part cleared first, so
+  // that the bytes equal those of a key zeroed and made afresh.
   const PlayerRecord& b = *in.Batter;
   const PlayerRecord& p = *in.Pitcher;
   key.Batter = in.Batter;
@@ -97,6 +105,7 @@ void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, co
   key.Outs = in.Outs;
   // A direction longer than the key's room reads as no direction the chances know.
   if (in.WindDirection.size() <= key.WindDirection.size()) {
+    key.WindDirection.fill(0);
     std::memcpy(key.WindDirection.data(), in.WindDirection.data(), in.WindDirection.size());
   } else {
     key.WindDirection.fill('?');
@@ -113,19 +122,21 @@ void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, co
   key.LeagueOffenseLevel = c.LeagueOffenseLevel;
   key.RealSeasonDefence = c.RealSeasonDefence;
   key.FieldDefence = c.FieldDefence;
-  if (usage != nullptr) {
-    key.BatterUsageMultiplier = usage->BatterMultiplier;
-    key.PitcherUsageMultiplier = usage->PitcherMultiplier;
-  }
+  // Without the penalties both multipliers stay as zeroing left them.
+  key.BatterUsageMultiplier = usage != nullptr ? usage->BatterMultiplier : 0.0;
+  key.PitcherUsageMultiplier = usage != nullptr ? usage->PitcherMultiplier : 0.0;
   const std::size_t bases = std::min<std::size_t>(in.BasesOccupied.size(), key.Bases.size());
+  key.Bases.fill(0);
   std::memcpy(key.Bases.data(), in.BasesOccupied.data(), bases);
   const std::size_t hands = std::min<std::size_t>(c.MatchupHands.size(), key.Hands.size());
+  key.Hands.fill(0);
   std::memcpy(key.Hands.data(), c.MatchupHands.data(), hands);
-  key.PitchApproach = c.PitchApproach == "AROUND" ? 1 : c.PitchApproach == "AGGRESSIVE" ? 2 : 0;
+  key.PitchApproach = OneOf(c.PitchApproach, {"AROUND"}) ? 1 : OneOf(c.PitchApproach, {"AGGRESSIVE"}) ? 2 : 0;
   const FatigueStep fatigue = PitchCountFatigueStep(c, Blowout(c));
   key.FatigueRuns = fatigue.Runs ? 1 : 0;
   key.FatigueShare = fatigue.Share;
   key.FatigueRow = fatigue.Row;
+  key.UnratedFielders = 0;
   for (int pos = 1; pos <= 9; ++pos) {
     if (c.RangeAtFieldPosition[static_cast<std::size_t>(pos)] == 0) key.UnratedFielders |= static_cast<std::uint16_t>(1u << pos);
   }

@@ -85,6 +85,11 @@ struct MatchupRateMemo {
 // penalties are not applied (a late rout in quick play).
 void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
                         MatchupRateKey& key);
+// The same for a key MakeMatchupRateKey made before (its padding already zero):
+// every field is set again and nothing else written, so the bytes are those
+// MakeMatchupRateKey would leave.
+void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
+                           MatchupRateKey& key);
 bool SameMatchupRateKey(const MatchupRateKey& a, const MatchupRateKey& b);
 // The entry of these draw outcomes (0 .. kMatchupDrawOutcomes - 1).
 int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/driver/code_lists.h"
 #include "engine/stats/random_draws.h"
 #include "engine/picker/replay_drift.h"
 
@@ -151,14 +152,14 @@ void RecentSeasons(const AdjustmentContext& c, OutcomeRates& r) {
 
 void PitchApproach(const AdjustmentContext& c, OutcomeRates& r) {
   if (!c.FullCall) return;
-  if (c.PitchApproach == "AROUND") {
+  if (OneOf(c.PitchApproach, {"AROUND"})) {
     r.WalkRate = r.WalkRate * 1.7 + 50;
     r.StrikeoutRate *= 0.3;
     r.HitRate *= 0.8;
     r.HomeRunRate *= 0.7;
     r.TripleRate *= 0.7;
     r.DoubleRate *= 0.7;
-  } else if (c.PitchApproach == "AGGRESSIVE") {
+  } else if (OneOf(c.PitchApproach, {"AGGRESSIVE"})) {
     r.StrikeoutRate = r.StrikeoutRate * 1.1 + 20;
     r.WalkRate *= 0.6;
     r.HitRate *= 1.15;
@@ -309,7 +310,7 @@ void LeagueSettings(const AdjustmentContext& c, OutcomeRates& r) {
 
 void Hands(const AdjustmentContext& c, OutcomeRates& r) {
   struct Row {
-    const char* hands;
+    std::string_view hands;
     double hits, hitsOld, walks, walksOld, strikeouts, strikeoutsOld, doubles, triples, homeRuns;
   };
   static const Row kRows[] = {{"LL", 1.03, 0.98, 1.04, 1.04, 0.99, 0.86, 1.09, 0.93, 1.31},
@@ -317,14 +318,17 @@ void Hands(const AdjustmentContext& c, OutcomeRates& r) {
                               {"RL", 0.95, 0.97, 1.05, 1.14, 1.03, 1.07, 0.96, 0.99, 0.89},
                               {"RR", 1.01, 1.01, 1.07, 1.08, 0.99, 0.92, 1.03, 1.00, 1.02}};
   bool old = c.Batter->StatYear < 2005;
+  // Compared by the first letter before the bytes; the rows' hands all differ, so
+  // the row found is the only one.
   for (const Row& row : kRows) {
-    if (c.MatchupHands != row.hands) continue;
+    if (!OneOf(c.MatchupHands, {row.hands})) continue;
     r.HitRate *= old ? row.hitsOld * 0.99 : row.hits;
     r.WalkRate *= old ? row.walksOld : row.walks;
     r.StrikeoutRate *= old ? row.strikeoutsOld : row.strikeouts;
     r.DoubleRate *= row.doubles;
     r.TripleRate *= row.triples;
     r.HomeRunRate *= row.homeRuns;
+    break;
   }
   if (c.PitcherBatting) {
     int ab = c.Batter->CombinedBattingLine.AtBats;
@@ -452,7 +456,7 @@ void MiddleBounds(const AdjustmentContext& c, OutcomeRates& r) {
     *v = std::max(*v, 0.0);
   }
   r.HitRate = std::clamp(r.HitRate, 25.0, 550.0);
-  if (c.PitchApproach != "AROUND") r.WalkRate = std::min(r.WalkRate, 200.0);
+  if (!OneOf(c.PitchApproach, {"AROUND"})) r.WalkRate = std::min(r.WalkRate, 200.0);
   r.HomeRunRate = std::min(r.HomeRunRate, 250.0);
   r.DoubleRate = std::min(r.DoubleRate, 250.0);
   r.TripleRate = std::min(r.TripleRate, 200.0);
@@ -575,7 +579,7 @@ void HoldRunner(const AdjustmentContext& c, OutcomeRates& r) {
   if (!HasBase(c.BasesOccupied, '1')) return;
   int type = c.Batter->BatterType <= 2 ? c.Batter->BatterType : 1;  // an unknown type is the common one
   bool left = c.PitcherSplit == 1;
-  bool held = c.HoldRunnerState == "B";
+  bool held = OneOf(c.HoldRunnerState, {"B"});
   static const double kNotHeld[2][3] = {{1.005, 1, 0.995}, {1.005, 1.01, 1.015}};
   static const double kHeld[2][3] = {{0.915, 0.92, 0.925}, {0.915, 0.91, 0.905}};
   r.HitRate *= (held ? kHeld : kNotHeld)[left ? 0 : 1][type];
@@ -585,18 +589,18 @@ void Alignment(const AdjustmentContext& c, OutcomeRates& r) {
   const std::string_view in = c.InfieldDefense;
   double hits = 0.995, doubles = 0.99, triples = 0.99;
   bool buntCut = false;
-  if (in == "GUARD") {
+  if (OneOf(in, {"GUARD"})) {
     hits = 1.05, doubles = 0.7, triples = 0.75;
-  } else if (in == "IN") {
+  } else if (OneOf(in, {"IN"})) {
     hits = 1.1, doubles = 1.2, triples = 1.3;
-  } else if (in == "IN-3RD") {
+  } else if (OneOf(in, {"IN-3RD"})) {
     bool leftBatter = c.PitcherSplit == 1;
     hits = leftBatter ? 1.01 : 1.05, doubles = leftBatter ? 1.07 : 1.15, triples = leftBatter ? 1.1 : 1.2;
     buntCut = true;
-  } else if (in == "CORNERS") {
+  } else if (OneOf(in, {"CORNERS"})) {
     hits = 1.07, doubles = 1.2, triples = 1.3;
     buntCut = true;
-  } else if (in == "HALFWAY") {
+  } else if (OneOf(in, {"HALFWAY"})) {
     hits = 1.05, doubles = 1.1, triples = 1.15;
   }
   // Corners drawn in against a bunt take the bunt hit away.
@@ -605,11 +609,11 @@ void Alignment(const AdjustmentContext& c, OutcomeRates& r) {
   r.DoubleRate *= doubles;
   r.TripleRate *= triples;
 
-  if (c.OutfieldDefense == "IN") {
+  if (OneOf(c.OutfieldDefense, {"IN"})) {
     r.HitRate *= 0.85;
     r.DoubleRate *= 1.3;
     r.TripleRate *= 1.3;
-  } else if (c.OutfieldDefense == "NO-DOUBLES") {
+  } else if (OneOf(c.OutfieldDefense, {"NO-DOUBLES"})) {
     r.HitRate *= 1.2;
     r.DoubleRate *= 0.35;
     r.TripleRate *= 0.35;

@@ -128,7 +128,6 @@ void CorrectReplayDrift(Program& p) {
   PickerState& k = g.picker;
   ReplayDriftFacts f;
   f.ChancesOnly = g.ChancesOnly == "Y";
-  f.ProjectionLeague = IsProjectionFolder(p.folders.ActiveLeagueFolder.native());
   f.GenericSplits = UsesGenericSplits(k.Lines.MatchupSampleSize, p.rules->LeagueRules.GenericSplitList);
   f.BatterSplit = g.BatterSplit;
   f.PitcherSplit = g.PitcherSplit;
@@ -140,8 +139,11 @@ void CorrectReplayDrift(Program& p) {
   f.Batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
   f.Pitcher = GamePlayer(p, g.FieldingSide, g.PitcherIndex);
   // Asked before every pitch: the league's factor tables are read where the game
-  // keeps them rather than copied into the facts.
+  // keeps them rather than copied into the facts. The gate's tests draw nothing, so
+  // the folder's name (the dearest of them) is read only when the others all pass.
   if (f.Batter == nullptr || f.Pitcher == nullptr || Gated(f)) return;
+  f.ProjectionLeague = IsProjectionFolder(p.folders.ActiveLeagueFolder.native());
+  if (f.ProjectionLeague) return;
   CorrectPastGate(p, f, g.ReplayFactors, k.Rates, k.MatchupBatterYear, k.MatchupBatterLeague);
 }
 

@@ -2,7 +2,7 @@
 // season, league-wide and personally.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/picker/league_calibration.h"
 #include "engine/picker/outcome_rates.h"
@@ -21,7 +21,7 @@ struct ReplayDriftFacts {
   bool GenericSplits = false;  // the batter is measured by a generic line
   bool UserCreatedLeague = false;
   int BatterSplit = 2, PitcherSplit = 2;
-  std::string TeamMakeup = "PRO";
+  std::string_view TeamMakeup = "PRO";
   bool BatterUsagePenalised = false, PitcherUsagePenalised = false;
   int GameEra = 0, NormYear = 0;
   const PlayerRecord* Batter = nullptr;

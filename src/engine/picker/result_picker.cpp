@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "program/program.h"
@@ -32,19 +34,59 @@ namespace bb {
 
 namespace {
 
+// Names are short: their bytes are read as words, a short text as two words that
+// overlap, rather than by a library call for each compare.
+template <typename Word>
+Word WordAt(const char* s) {
+  Word w;
+  std::memcpy(&w, s, sizeof w);
+  return w;
+}
+
+// The n bytes at `a` and at `b` are the same.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (WordAt<std::uint64_t>(a + i) != WordAt<std::uint64_t>(b + i)) return false;
+    }
+    return WordAt<std::uint64_t>(a + n - 8) == WordAt<std::uint64_t>(b + n - 8);
+  }
+  if (n >= 4) {
+    return WordAt<std::uint32_t>(a) == WordAt<std::uint32_t>(b) &&
+           WordAt<std::uint32_t>(a + n - 4) == WordAt<std::uint32_t>(b + n - 4);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+// The n bytes at `s` are all blanks.
+bool AllBlanks(const char* s, std::size_t n) {
+  constexpr std::uint64_t kBlanks8 = 0x2020202020202020ull;
+  constexpr std::uint32_t kBlanks4 = 0x20202020u;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (WordAt<std::uint64_t>(s + i) != kBlanks8) return false;
+    }
+    return WordAt<std::uint64_t>(s + n - 8) == kBlanks8;
+  }
+  if (n >= 4) return WordAt<std::uint32_t>(s) == kBlanks4 && WordAt<std::uint32_t>(s + n - 4) == kBlanks4;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (s[i] != ' ') return false;
+  }
+  return true;
+}
+
 // The name without its trailing blanks, written into `out`: the matchup's names are
 // taken before every pitch, into texts that keep their storage.
 // Mostly the name is the one the text already holds, and then it is left alone: the
 // text is the trimmed name when it begins the padded one, only blanks follow it
-// there, and it does not end in a blank itself. The padding is compared as a block.
+// there, and it does not end in a blank itself.
 bool IsTrimmedNameOf(const std::string& out, const std::string& s) {
-  static constexpr std::size_t kPadRoom = 64;
-  static const std::string kBlanks(kPadRoom, ' ');
   const std::size_t m = out.size();
   if (m > s.size() || (m > 0 && out[m - 1] == ' ')) return false;
-  if (s.size() - m > kPadRoom) return false;
-  return std::char_traits<char>::compare(out.data(), s.data(), m) == 0 &&
-         std::char_traits<char>::compare(s.data() + m, kBlanks.data(), s.size() - m) == 0;
+  return SameBytes(out.data(), s.data(), m) && AllBlanks(s.data() + m, s.size() - m);
 }
 
 
@@ -136,7 +178,8 @@ bool SetUpMatchup(Program& p) {
   k.MatchupPitcherYear = SeasonYearOrTeams(p, *pitcher, g.FieldingSide);
   k.MatchupPitcherLeague = pitcher->StatLeague;
   k.MatchupPitcherPark = pitcher->StatParkNumber;
-  if (ProjectionLeague(p) && k.MatchupBatterYear <= 2015) {
+  // The year first: it settles most matchups without the folder's name read.
+  if (k.MatchupBatterYear <= 2015 && ProjectionLeague(p)) {
     --k.MatchupBatterYear;
     --k.MatchupPitcherYear;
   }
@@ -179,9 +222,16 @@ void ComputeMatchupRates(Program& p) {
   MatchupRateEntry fresh;
   MatchupRateEntry* entry = &fresh;
   if (g.PitchByPitchMode == 1) {
-    // MakeMatchupRateKey zeroes every byte itself; a kept key is not zeroed twice.
+    // The kept key is zeroed once, when first made; after that only its fields are
+    // written again.
     thread_local MatchupRateKey key;
-    MakeMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
+    thread_local bool keyMade = false;
+    if (keyMade) {
+      RefreshMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
+    } else {
+      MakeMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
+      keyMade = true;
+    }
     entry = &MatchupRateEntryFor(PickerRateMemo(), &g, key, MatchupDrawOutcome(hitByPitchShift, draws));
   }
   MatchupRateEntry& memo = *entry;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "program/program.h"
+#include "engine/driver/code_lists.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
@@ -18,18 +19,24 @@ namespace {
 
 constexpr int kEraOneYear = 1991;
 
+const StatLine& BatLine(const PitchChanceInputs& in, int kind) { return BlockLine(in.Batter->SplitBattingLines, in.BatterSplit, kind); }
+const StatLine& PitLine(const PitchChanceInputs& in, int kind) { return BlockLine(in.Pitcher->SplitPitchingLines, in.PitcherSplit, kind); }
+
+// The matchup's split lines are read by several steps of every pitch: each is
+// looked up once (nothing here writes a player's record).
 struct Work {
   Program& p;
   const PitchChanceInputs& in;
   PitchModelState& out;
   PitchSeasonNorm batter, pitcher;  // the norms of the two players' seasons
+  const StatLine& batReal = BatLine(in, kRealKind);
+  const StatLine& batReplay = BatLine(in, kReplayKind);
+  const StatLine& pitReal = PitLine(in, kRealKind);
+  const StatLine& pitReplay = PitLine(in, kReplayKind);
   double nb = 0, np = 0, ng = 0;    // balls in play per plate appearance
   double kn = 0;                    // the norm strikeout level
   double Rnd() { return UniformDraw(p); }
 };
-
-const StatLine& BatLine(const PitchChanceInputs& in, int kind) { return BlockLine(in.Batter->SplitBattingLines, in.BatterSplit, kind); }
-const StatLine& PitLine(const PitchChanceInputs& in, int kind) { return BlockLine(in.Pitcher->SplitPitchingLines, in.PitcherSplit, kind); }
 double At(const BySplit* t, int split) { return t == nullptr ? 0 : (*t)[static_cast<std::size_t>(split)]; }
 
 // A player's pitches per plate appearance over his league's: a player without pitch
@@ -74,7 +81,7 @@ void BallInPlayNorms(Work& w, int normYear, int normLeague) {
 
 // A batter with almost no real record is held well below his league's contact rate.
 void SmallSampleCap(Work& w) {
-  const StatLine& real = BatLine(w.in, kRealKind);
+  const StatLine& real = w.batReal;
   int sample = real.AtBats + real.BasesOnBalls;
   if (sample > 29 || w.in.BatterInPlayRate == nullptr) return;
   double c = sample <= 9 ? 0.3 : sample <= 19 ? 0.5 : 0.7;
@@ -83,7 +90,7 @@ void SmallSampleCap(Work& w) {
 }
 
 void IntentionalWalkContact(Work& w) {
-  const StatLine& real = BatLine(w.in, kRealKind);
+  const StatLine& real = w.batReal;
   if (real.IntentionalWalks == 0 || real.BasesOnBalls <= 9) return;
   double r = double(real.IntentionalWalks) / real.BasesOnBalls;
   if (r > 0.1 + 0.03 * w.Rnd()) {
@@ -110,8 +117,8 @@ double ReplayInPlayRate(const StatLine& s) {
 }
 
 void ReplayContactDrift(Work& w) {
-  const StatLine& bat = BatLine(w.in, kReplayKind);
-  const StatLine& pit = PitLine(w.in, kReplayKind);
+  const StatLine& bat = w.batReplay;
+  const StatLine& pit = w.pitReplay;
   double batterRate = At(w.in.BatterInPlayRate, w.in.BatterSplit);
   double pitcherRate = At(w.in.PitcherInPlayRate, w.in.PitcherSplit);
   if (!(bat.AtBats > 25 && pit.AtBats > 25 && batterRate > 0 && pitcherRate > 0)) return;
@@ -120,8 +127,8 @@ void ReplayContactDrift(Work& w) {
 }
 
 void StrikeoutWalkRatios(Work& w, int normYear, int normLeague) {
-  const StatLine& bat = BatLine(w.in, kRealKind);
-  const StatLine& pit = PitLine(w.in, kRealKind);
+  const StatLine& bat = w.batReal;
+  const StatLine& pit = w.pitReal;
   w.out.BatterStrikeoutWalkRatio = bat.Strikeouts / (bat.BasesOnBalls + 1.0);
   w.out.PitcherStrikeoutWalkRatio = pit.Strikeouts / (pit.BasesOnBalls + 1.0);
   w.out.BatterNormStrikeoutWalkRatio = w.batter.StrikeoutsPerWalk;
@@ -216,8 +223,8 @@ void ReplayStrikeoutsPerWalk(Work& w) {
       w.out.StrikeChance += 0.03;
     }
   };
-  step(BatLine(w.in, kReplayKind), w.out.BatterStrikeoutWalkRatio, true);
-  const StatLine& pit = PitLine(w.in, kReplayKind);
+  step(w.batReplay, w.out.BatterStrikeoutWalkRatio, true);
+  const StatLine& pit = w.pitReplay;
   step(pit, w.out.PitcherStrikeoutWalkRatio, pit.BasesOnBalls >= 1);
 }
 
@@ -301,10 +308,10 @@ void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelStat
     out.HitAndRunMissPercent = HitAndRunMissPercentOf(in.Batter->HitAndRunRating);
     out.InPlayChance = std::pow((100 - out.HitAndRunMissPercent) / 100.0, 1.2);
   }
-  if (in.PitchApproach == "AROUND") {
+  if (OneOf(in.PitchApproach, {"AROUND"})) {
     out.StrikeChance *= 0.7;
     out.InPlayChance *= 0.85;
-  } else if (in.PitchApproach == "AGGRESSIVE") {
+  } else if (OneOf(in.PitchApproach, {"AGGRESSIVE"})) {
     out.StrikeChance *= 1.2;
     out.InPlayChance *= 1.15;
   }
@@ -346,7 +353,7 @@ void SetPitchChances(Program& p) {
   if (const int* limit = PitchCountLimitOf(p, fs, g.PitcherIndex)) in.PitchCountLimit = *limit;
   in.ColdRelieverPenalty = g.ColdRelieverPenalty[f];
   in.PitcherDailyForm = p.working->DailyPitcherForm[f][pi];
-  in.PitchApproach = g.PitchApproach;
+  in.PitchApproach = g.PitchApproach.View();
   in.BuntOn = g.BuntOn == "Y";
   in.HitAndRunOn = g.driver.HitAndRunOn == "Y";
   in.RunAndHitOn = g.driver.RunAndHitOn == "Y";

@@ -5,7 +5,7 @@
 // approach, and the offence's calls. The count also scales the matchup's hit chances.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/picker/outcome_rates.h"
 #include "engine/pitch/pitch_model_state.h"
@@ -34,7 +34,7 @@ struct PitchChanceInputs {
   int GamePitchCount = 0, PitchCountLimit = 0;  // of the pitcher
   int ColdRelieverPenalty = 0;                  // of the fielding side
   int PitcherDailyForm = 0;                     // -2..+2
-  std::string PitchApproach = "NORMAL";
+  std::string_view PitchApproach = "NORMAL";  // read for this call only
   bool BuntOn = false, HitAndRunOn = false, RunAndHitOn = false;
   int TakeSign = 0;
   bool AlternateReality = false;

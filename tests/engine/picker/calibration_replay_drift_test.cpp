@@ -142,6 +142,14 @@ TEST(ReplayDrift, GameStateHook) {
   g.ChancesOnly = "Y";
   CorrectReplayDrift(p);
   EXPECT_DOUBLE_EQ(g.picker.Rates.HitByPitchRate, 12);
+  // A projection league's folder gates a matchup every other test lets through.
+  g.ChancesOnly = "N";
+  p.folders.ActiveLeagueFolder = "leagues/2026 Projection/";
+  CorrectReplayDrift(p);
+  EXPECT_DOUBLE_EQ(g.picker.Rates.HitByPitchRate, 12);
+  p.folders.ActiveLeagueFolder = "leagues/2026 Replay/";
+  CorrectReplayDrift(p);
+  EXPECT_DOUBLE_EQ(g.picker.Rates.HitByPitchRate, 12 * 1.2);
 }
 
 }  // namespace

@@ -160,6 +160,35 @@ TEST(MatchupRateMemo, WhatTheKeyLeavesOutLeavesTheArithmeticAlone) {
   EXPECT_NE(noBallsRates, atBat.Arithmetic(p));
 }
 
+TEST(MatchupRateMemo, AKeyMadeAgainOverAnOldOneHasTheBytesOfAFreshKey) {
+  // The kept key is written over pitch after pitch: what one matchup left in it,
+  // above all in the fields filled only in part, must not survive into the next.
+  const std::vector<Change> changes = {
+      {"as it was", [](Pitch&) {}},
+      {"a longer wind", [](Pitch& x) { x.in.WindDirection = "Out to CF"; }},
+      {"a wind too long for the key", [](Pitch& x) { x.in.WindDirection = "Blowing out to left field"; }},
+      {"more bases", [](Pitch& x) { x.in.BasesOccupied = x.c.BasesOccupied = "123"; }},
+      {"both hands", [](Pitch& x) { x.c.MatchupHands = "LR"; }},
+      {"unrated fielders", [](Pitch& x) { x.c.RangeAtFieldPosition.fill(0); }},
+      {"usage not applied", [](Pitch& x) { x.usageApplied = false; }},
+      {"usage penalty", [](Pitch& x) { x.usage.PitcherMultiplier = 0.8; }},
+      {"other players", [](Pitch& x) { x.in.Batter = x.c.Batter = &x.pitcher; }},
+  };
+  for (const Change& older : changes) {
+    for (const Change& newer : changes) {
+      Pitch a, b;
+      older.apply(a);
+      newer.apply(b);
+      MatchupRateKey kept = a.Key();
+      RefreshMatchupRateKey(b.in, b.c, b.usageApplied ? &b.usage : nullptr, kept);
+      EXPECT_TRUE(SameMatchupRateKey(kept, b.Key())) << older.name << " then " << newer.name;
+      if (older.name != newer.name) {
+        EXPECT_FALSE(SameMatchupRateKey(a.Key(), b.Key())) << older.name << " against " << newer.name;
+      }
+    }
+  }
+}
+
 TEST(MatchupRateMemo, EachDrawOutcomeHasItsOwnEntryAndANewKeyEmptiesThem) {
   std::set<int> seen;
   for (int shift : {kHitByPitchKept, kHitByPitchHalved, kHitByPitchRaised}) {

@@ -232,6 +232,17 @@ TEST(TrimmedName, TakesThePaddedNameWithoutItsTrailingBlanks) {
            Case{"", "", ""},
            Case{"Ng", longPad, "Ng"},                    // more padding than compared as a block
            Case{"Ngx", longPad, "Ng"},
+           // Names and paddings of four to seven bytes, differing early or late.
+           Case{"Abbott", "Abbott     ", "Abbott"},
+           Case{"Abbott", "Abbott   x ", "Abbott   x"},
+           Case{"Abbutt", "Abbott ", "Abbott"},
+           Case{"Abbotx", "Abbott ", "Abbott"},
+           // Names and paddings past eight bytes, differing in a whole block or its tail.
+           Case{"Fitzsimmons", "Fitzsimmons    ", "Fitzsimmons"},
+           Case{"Fitzsimmonz", "Fitzsimmons    ", "Fitzsimmons"},
+           Case{"Gitzsimmons", "Fitzsimmons    ", "Fitzsimmons"},
+           Case{"Fitzsimmons", "Fitzsimmons          x  ", "Fitzsimmons          x"},
+           Case{"Ng", "Ng        x", "Ng        x"},
        }) {
     std::string out = c.before;
     AssignTrimmedName(out, c.padded);
