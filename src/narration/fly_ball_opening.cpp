@@ -63,11 +63,11 @@ std::string FlyWord(Program& p) {
 }
 
 // "hits a shallow fly ball", "hits a fly ball" or "hits a deep fly ball".
-std::string HitsFlyPhrase(Program& p) {
+std::string_view HitsFlyPhrase(Program& p) {
   char depth = p.game->HitDepth.empty() ? ' ' : p.game->HitDepth[0];
-  if (depth == 'S') return PhraseText(p, 96, "hits a shallow fly ball");
-  if (depth == 'L') return PhraseText(p, 98, "hits a deep fly ball");
-  return PhraseText(p, 97, "hits a fly ball");
+  if (depth == 'S') return PhraseTextView(p, 96, "hits a shallow fly ball");
+  if (depth == 'L') return PhraseTextView(p, 98, "hits a deep fly ball");
+  return PhraseTextView(p, 97, "hits a fly ball");
 }
 
 // Step 7a: a shallow fly blown back toward the infield by a wind blowing out.
@@ -92,7 +92,7 @@ void MaybeWindBlownPop(Program& p) {
     case 89: words = PhraseText(p, 13, "between 1st and 2nd"); break;
     default: return;  // an infield zone: no remark
   }
-  AppendTextLine(p, PhraseText(p, 19, "popped up") + " " + words);
+  AppendJoinedLine(p, PhraseTextView(p, 19, "popped up"), " ", words);
   AppendPhraseLine(p, 390, "the wind is carrying it");
 }
 
@@ -124,14 +124,14 @@ void TellOrdinaryForm(Program& p, const std::string& word) {
   const std::string& depth = g.HitDepth;
   int v = Roll(p, 25);
   if (v == 1) {
-    SetTextLine(p, word + "..");
+    SetJoinedLine(p, word, "..");
     if (depth == "M" && OneIn(p, 3)) SetPhraseLine(p, 24, "fly ball");
-    AppendTextLine(p, "hit " + LP(p));
+    AppendJoinedLine(p, "hit ", LPView(p));
   } else if (v == 2) {
-    SetTextLine(p, (n.BatterNamed == 1 ? std::string("he ") : g.BatterName + " ") + HitsFlyPhrase(p));
-    AppendTextLine(p, LP(p));
+    SetJoinedLine(p, n.BatterNamed == 1 ? std::string_view("he") : std::string_view(g.BatterName), " ", HitsFlyPhrase(p));
+    AppendJoinedLine(p, LPView(p));
   } else if (v == 3) {
-    SetTextLine(p, PhraseText(p, 24, "fly ball") + " " + LP(p));
+    SetJoinedLine(p, PhraseTextView(p, 24, "fly ball"), " ", LPView(p));
     TellDepthRemark(p);
   } else if (v == 4) {
     n.HighFlyFlag = 1;
@@ -139,10 +139,10 @@ void TellOrdinaryForm(Program& p, const std::string& word) {
     if (w == 1) SetTextLine(p, "high fly ball");
     else if (w == 2) SetTextLine(p, "this one's lifted way up");
     else SetPhraseLine(p, 309, "high fly");
-    AppendTextLine(p, (depth == "S" ? std::string("shallow ") : depth == "M" ? std::string() : std::string("deep ")) + LP(p));
+    AppendJoinedLine(p, depth == "S" ? "shallow " : depth == "M" ? "" : "deep ", LPView(p));
     if (OneIn(p, 2)) AppendTextLine(p, "..");
   } else if (v <= 8) {
-    SetJoinedLine(p, word, " ", LP(p));
+    SetJoinedLine(p, word, " ", LPView(p));
     if ((depth == "S" || depth == "M" || depth == "L") && BallAtFielder(g)) {
       int entry = depth == "S" ? 25 : depth == "M" ? 24 : 23;
       const char* title = depth == "S" ? "shallow fly ball" : depth == "M" ? "fly ball" : "deep fly ball";
@@ -151,26 +151,26 @@ void TellOrdinaryForm(Program& p, const std::string& word) {
     }
   } else if (v == 9) {
     int w = Roll(p, 10);
-    std::string lp = LP(p);
+    const std::string_view lp = LPView(p);
     if (depth == "S") {
-      if (w == 1) SetTextLine(p, g.BatterName + " lifts a shallow fly ball " + lp);
-      else if (w == 2) SetTextLine(p, g.BatterName + " lifts a little fly ball " + lp);
-      else SetTextLine(p, "here's a little fly ball " + lp);
+      if (w == 1) SetJoinedLine(p, g.BatterName, " lifts a shallow fly ball ", lp);
+      else if (w == 2) SetJoinedLine(p, g.BatterName, " lifts a little fly ball ", lp);
+      else SetJoinedLine(p, "here's a little fly ball ", lp);
     } else if (Deep(depth)) {
-      if (w == 1) SetTextLine(p, "flied " + lp + " and deep");
-      else if (w == 2) SetTextLine(p, "fly ball " + lp + " and deep");
-      else if (w == 3) SetTextLine(p, "fly ball deep " + lp);
-      else if (w == 4) SetTextLine(p, "flied deep " + lp);
-      else SetTextLine(p, lp + " and deep");
+      if (w == 1) SetJoinedLine(p, "flied ", lp, " and deep");
+      else if (w == 2) SetJoinedLine(p, "fly ball ", lp, " and deep");
+      else if (w == 3) SetJoinedLine(p, "fly ball deep ", lp);
+      else if (w == 4) SetJoinedLine(p, "flied deep ", lp);
+      else SetJoinedLine(p, lp, " and deep");
     } else {
-      SetTextLine(p, word + " " + lp);
+      SetJoinedLine(p, word, " ", lp);
     }
   } else {
-    SetJoinedLine(p, word, " ", LP(p));
+    SetJoinedLine(p, word, " ", LPView(p));
     bool flagged = g.play.DivingPlayFlag == 1 || g.play.LeapingPlayFlag == 1 || n.OutfielderCharging == 1;
     if (!flagged && (OneIn(p, 4) || (Roll(p, 10) <= 7 && n.BatterNamed == 0))) {
       const std::string_view who = n.BatterNamed == 1 ? std::string_view("he") : std::string_view(g.BatterName);
-      SetJoinedLine(p, who, " ", HitsFlyPhrase(p), " ", LP(p));
+      SetJoinedLine(p, who, " ", HitsFlyPhrase(p), " ", LPView(p));
     }
   }
 }
@@ -195,8 +195,8 @@ void TellBigDrive(Program& p, const std::string& word) {
                                         " really nailed this one",
                                         " really hammered this one"};
   int v = Roll(p, 13);
-  SetTextLine(p, who + (v <= 10 ? kDrives[v] : " really got a hold of this one") + "!");
-  AppendTextLine(p, word + " " + LP(p));
+  SetJoinedLine(p, who, v <= 10 ? kDrives[v] : " really got a hold of this one", "!");
+  AppendJoinedLine(p, word, " ", LPView(p));
 }
 
 // The wind's percentage for a zone, by the field the wind comes from or blows to
@@ -362,10 +362,10 @@ void TellDrift(Program& p) {
   if ((f == 7 && zone == 78) || (f == 8 && zone == 89) || (f == 9 && zone == 90)) right = false;
   const std::string& name = n.FielderName;
   int v = Roll(p, 10);
-  if (v == 1) AppendTextLine(p, name + (right ? " moves to his right" : " moves to his left"));
-  else if (v == 2) AppendTextLine(p, name + (right ? " drifts to his right" : " drifts to his left"));
-  else if (right) AppendTextLine(p, name + " " + PhraseText(p, 131, "drifts to his right"));
-  else AppendTextLine(p, name + " " + PhraseText(p, 130, "drifts to his left"));
+  if (v == 1) AppendJoinedLine(p, name, right ? " moves to his right" : " moves to his left");
+  else if (v == 2) AppendJoinedLine(p, name, right ? " drifts to his right" : " drifts to his left");
+  else if (right) AppendJoinedLine(p, name, " ", PhraseTextView(p, 131, "drifts to his right"));
+  else AppendJoinedLine(p, name, " ", PhraseTextView(p, 130, "drifts to his left"));
   n.FielderNamed = 1;
 }
 
@@ -392,7 +392,7 @@ void TellDepthOfChase(Program& p) {
       int v = Roll(p, 10);
       AppendTextLine(p, v <= 4 ? kTrack[v] : "on the track");
     }
-    if (n.FielderNamed == 0) SetTextLine(p, n.FielderName + " " + PhraseText(p, 46, "on the track"));
+    if (n.FielderNamed == 0) SetJoinedLine(p, n.FielderName, " ", PhraseTextView(p, 46, "on the track"));
   }
   if (VeryDeep(depth) && OneIn(p, 3)) {
     n.AtTheWall = 1;
@@ -416,9 +416,9 @@ void TellUnderIt(Program& p) {
     return;
   }
   n.FielderNamed = 1;
-  if (v == 1) AppendTextLine(p, n.FielderName + " is under it");
-  else if (v == 2) AppendTextLine(p, n.FielderName + " under it");
-  else AppendTextLine(p, n.FielderName + " " + PhraseText(p, 35, "is under it"));
+  if (v == 1) AppendJoinedLine(p, n.FielderName, " is under it");
+  else if (v == 2) AppendJoinedLine(p, n.FielderName, " under it");
+  else AppendJoinedLine(p, n.FielderName, " ", PhraseTextView(p, 35, "is under it"));
 }
 
 // Step 19: the outfielder crashing into the wall.
@@ -441,8 +441,8 @@ void MaybeCrashIntoWall(Program& p, int range) {
   int v = Roll(p, 10);
   if (v <= 3) AppendTextLine(p, "he crashed into the wall!");
   else if (v == 4) AppendTextLine(p, "he ran into the wall!");
-  else if (v == 5) AppendTextLine(p, n.FielderName + " hit the wall!");
-  else AppendTextLine(p, n.FielderName + " crashed into the wall!");
+  else if (v == 5) AppendJoinedLine(p, n.FielderName, " hit the wall!");
+  else AppendJoinedLine(p, n.FielderName, " crashed into the wall!");
   CurrentLineData(p).LineFieldSound = kCrashSound;
 }
 

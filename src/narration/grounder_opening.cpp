@@ -2,6 +2,7 @@
 // it goes, a bunt and its side, a deflection off the pitcher, a bad hop, and the
 // line naming the infielder who takes it; it also rolls his dive or charge.
 #include <string>
+#include <string_view>
 
 #include "engine/lines/play_lines.h"
 #include "engine/plays/ground_ball_tools.h"
@@ -89,7 +90,7 @@ void TellBuntOpening(Program& p) {
   int f = g.play.FielderPosition;
   OpenLine(p);
   if (f < 3 || f > 6 || Roll(p, 10) <= 3) {
-    SetTextLine(p, "bunted " + LP(p));
+    SetJoinedLine(p, "bunted ", LPView(p));
     return;
   }
   n.BuntLaidDown = 1;
@@ -164,18 +165,18 @@ void TellSide(Program& p, GrounderTelling& t) {
     SetTextLine(p, "up the middle");
     return;
   }
-  std::string s = left ? "left" : "right";
+  const std::string_view s = left ? "left" : "right";
   int v = Roll(p, 10);
   if (v <= 2) {
     SetTextLine(p, t.word);
     int w = Roll(p, 10);
-    if (w == 1) AppendTextLine(p, s + " side");
-    else if (w == 2) AppendTextLine(p, "off to the " + s + " side");
-    else AppendTextLine(p, s + " side of the infield");
+    if (w == 1) AppendJoinedLine(p, s, " side");
+    else if (w == 2) AppendJoinedLine(p, "off to the ", s, " side");
+    else AppendJoinedLine(p, s, " side of the infield");
   } else if (v == 4) {
-    SetTextLine(p, t.word + " off to the " + s + " side");
+    SetJoinedLine(p, t.word, " off to the ", s, " side");
   } else {
-    SetTextLine(p, t.word + " to the " + s + " side");
+    SetJoinedLine(p, t.word, " to the ", s, " side");
   }
 }
 
@@ -190,15 +191,15 @@ std::string ContactPhrase(Program& p, int slow, int medium, int hard) {
 bool TellGroundSingle(Program& p, GrounderTelling& t) {
   GameState& g = *p.game;
   if (g.PlayResult != "S" || !OneIn(p, 2)) return false;
-  std::string verb = "grounds";
+  std::string_view verb = "grounds";
   if (HardBall(g)) {
     if (OneIn(p, 10)) verb = "smashes";
     if (OneIn(p, 3)) verb = "smacks";
   }
   if (g.BallHardness == "S" || (g.BallHardness == "M" && OneIn(p, 5) && OneIn(p, 10))) verb = "rolls";
-  std::string object = Roll(p, 10) <= 3 ? "a single" : "a base hit";
+  const std::string_view object = Roll(p, 10) <= 3 ? "a single" : "a base hit";
   NarrationOf(p).BaseHitSaid = 1;
-  SetTextLine(p, t.batterWord + " " + verb + " " + object + " " + LP(p));
+  SetJoinedLine(p, t.batterWord, " ", verb, " ", object, " ", LPView(p));
   return true;
 }
 
@@ -207,7 +208,7 @@ void RewriteCommonForm(Program& p, GrounderTelling& t) {
   GameState& g = *p.game;
   int zone = g.BallLocation, f = g.play.FielderPosition;
   if (g.PlayResult != "S" && g.BallHardness == "M" && OneIn(p, 2) && zone >= 3 && zone <= 6) {
-    SetTextLine(p, PhraseText(p, 291, "routine grounder") + " " + LP(p));
+    SetJoinedLine(p, PhraseTextView(p, 291, "routine grounder"), " ", LPView(p));
   }
   const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
   char bats = batter != nullptr ? batter->Bats : ' ';
@@ -220,13 +221,13 @@ void RewriteCommonForm(Program& p, GrounderTelling& t) {
   }
   if (batter != nullptr && batter->BatterType == 2 && OneIn(p, 2) &&
       ((g.PitcherSplit == 1 && f == 4) || (g.PitcherSplit == 2 && f == 6 && g.BallHardness != "S"))) {
-    SetTextLine(p, g.BatterName + " grounds into the shift at short");
-    if (f == 4) SetTextLine(p, g.BatterName + " grounds into the shift at second");
+    SetJoinedLine(p, g.BatterName, " grounds into the shift at short");
+    if (f == 4) SetJoinedLine(p, g.BatterName, " grounds into the shift at second");
   }
   if (g.BallHardness != "L" && OneIn(p, 20)) {
     t.formMark = 2;
-    SetTextLine(p, t.batterWord + " " + PhraseText(p, 307, "gets the bat on it"));
-    AppendTextLine(p, t.word + " " + LP(p));
+    SetJoinedLine(p, t.batterWord, " ", PhraseTextView(p, 307, "gets the bat on it"));
+    AppendJoinedLine(p, t.word, " ", LPView(p));
   }
 }
 
@@ -239,21 +240,21 @@ void TellContact(Program& p, GrounderTelling& t) {
     t.formMark = 2;
     std::string text = ContactPhrase(p, 93, 94, 95);
     if (n.BatterNamed == 0) {
-      SetTextLine(p, g.BatterName + " " + text + " " + LP(p));
-      if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 3)) SetTextLine(p, BatterFirstName(p) + " " + text + " " + LP(p));
+      SetJoinedLine(p, g.BatterName, " ", text, " ", LPView(p));
+      if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 3)) SetJoinedLine(p, BatterFirstName(p), " ", text, " ", LPView(p));
     } else {
-      SetTextLine(p, "he " + text + " " + LP(p));
+      SetJoinedLine(p, "he ", text, " ", LPView(p));
       if (StartsWith(LineTextAt(p, g.PlayLineCount - 1), "he")) {
         int w = Roll(p, 10);
-        SetTextLine(p, std::string(w == 1 ? "it's hit on the ground " : w == 2 ? "it's grounded " : "hit on the ground ") + LP(p));
+        SetJoinedLine(p, w == 1 ? "it's hit on the ground " : w == 2 ? "it's grounded " : "hit on the ground ", LPView(p));
       }
     }
     return;
   }
   if (v == 2) {
     t.formMark = 2;
-    SetTextLine(p, t.word + "..");
-    AppendTextLine(p, LP(p));
+    SetJoinedLine(p, t.word, "..");
+    AppendJoinedLine(p, LPView(p));
     return;
   }
   if (v == 3) {
@@ -261,10 +262,10 @@ void TellContact(Program& p, GrounderTelling& t) {
     TellSide(p, t);
     return;
   }
-  SetJoinedLine(p, t.word, " ", LP(p));
+  SetJoinedLine(p, t.word, " ", LPView(p));
   if (n.BatterNamed == 1) t.batterWord = "he";
   if (OneIn(p, 4) || (Roll(p, 10) <= 7 && n.BatterNamed == 0)) {
-    SetJoinedLine(p, t.batterWord, " ", PhraseTextView(p, 94, "hits a ground ball"), " ", LP(p));
+    SetJoinedLine(p, t.batterWord, " ", PhraseTextView(p, 94, "hits a ground ball"), " ", LPView(p));
   }
   if (!TellGroundSingle(p, t)) RewriteCommonForm(p, t);
 }
@@ -273,14 +274,14 @@ void TellDeflection(Program& p) {
   GameState& g = *p.game;
   const std::string& pitcher = g.PitcherName;
   int v = Roll(p, 10);
-  if (v == 1) AppendTextLine(p, "off the glove of " + pitcher);
-  else if (v == 2) AppendTextLine(p, "off " + pitcher + "'s glove");
-  else if (v == 3) AppendTextLine(p, "deflected off " + pitcher + "'s glove");
-  else if (v <= 5) AppendTextLine(p, "off the leg of " + pitcher);
+  if (v == 1) AppendJoinedLine(p, "off the glove of ", pitcher);
+  else if (v == 2) AppendJoinedLine(p, "off ", pitcher, "'s glove");
+  else if (v == 3) AppendJoinedLine(p, "deflected off ", pitcher, "'s glove");
+  else if (v <= 5) AppendJoinedLine(p, "off the leg of ", pitcher);
   else AppendPhraseLine(p, 253, "off the pitchers glove");
   if (g.PlayResult == "S") {
-    SetTextLine(p, "off the leg of " + pitcher);
-    if (OneIn(p, 2)) SetTextLine(p, "off the foot of " + pitcher);
+    SetJoinedLine(p, "off the leg of ", pitcher);
+    if (OneIn(p, 2)) SetJoinedLine(p, "off the foot of ", pitcher);
   }
 }
 
@@ -294,22 +295,22 @@ void TellFielderLine(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& name = n.FielderName;
-  std::string at = " at " + std::string(PositionWord(g.play.FielderPosition));
+  const std::string_view at = PositionWord(g.play.FielderPosition);
   n.FieldingLineSaid = 1;
   n.FielderNamed = 1;
   int v = Roll(p, 10);
   const std::string& h = g.BallHardness;
   if (h == "M") {
-    if (v <= 2) SetTextLine(p, "on the ground to " + name + at);
-    else if (v <= 4) SetTextLine(p, "grounder to " + name + at);
-    else if (v <= 6) SetTextLine(p, "to " + name + " on the ground" + at);
-    else SetTextLine(p, "grounded to " + name + at);
+    if (v <= 2) SetJoinedLine(p, "on the ground to ", name, " at ", at);
+    else if (v <= 4) SetJoinedLine(p, "grounder to ", name, " at ", at);
+    else if (v <= 6) SetJoinedLine(p, "to ", name, " on the ground at ", at);
+    else SetJoinedLine(p, "grounded to ", name, " at ", at);
   } else if (h == "L" || h == "L+") {
     const char* lead = v <= 2 ? "hard on the ground to " : v <= 4 ? "sharply hit grounder to " : "hard grounder to ";
-    SetTextLine(p, lead + name + at);
+    SetJoinedLine(p, lead, name, " at ", at);
   } else if (h == "S") {
     const char* lead = v <= 2 ? "slow roller to " : v <= 4 ? "dribbler to " : "roller to ";
-    SetTextLine(p, lead + name + at);
+    SetJoinedLine(p, lead, name, " at ", at);
   }
 }
 
@@ -325,7 +326,7 @@ bool TellBadHopAndCharge(Program& p) {
     badHop = true;
     AppendTextLine(p, Roll(p, 10) <= 3 ? "off his shoe!" : "bad hop!");
     int v = Roll(p, 10);
-    AppendTextLine(p, "but into " + n.FielderName + (v <= 3 ? "'s throwing hand!" : v <= 5 ? "'s bare hand!" : "'s glove!"));
+    AppendJoinedLine(p, "but into ", n.FielderName, v <= 3 ? "'s throwing hand!" : v <= 5 ? "'s bare hand!" : "'s glove!");
     n.FielderNamed = 1;
   }
   if (g.PlayResult == "HITRUNNER") return false;
@@ -333,8 +334,8 @@ bool TellBadHopAndCharge(Program& p) {
   if (OneIn(p, 4) && !badHop && g.BallHardness == "S" && toHim && g.BallLocation > 2) {
     g.play.ChargingPlayFlag = 1;
     g.play.DivingPlayFlag = 0;
-    if (Roll(p, 10) == 1) AppendTextLine(p, n.FielderName + " charges");
-    else AppendTextLine(p, n.FielderName + " " + PhraseText(p, 103, "charges"));
+    if (Roll(p, 10) == 1) AppendJoinedLine(p, n.FielderName, " charges");
+    else AppendJoinedLine(p, n.FielderName, " ", PhraseTextView(p, 103, "charges"));
     n.FielderNamed = 1;
   }
   return g.PlayResult != "BANG";
@@ -347,17 +348,17 @@ void TellHopToFielder(Program& p) {
   const std::string& name = n.FielderName;
   n.FieldingLineSaid = 1;
   switch (Roll(p, 10)) {
-    case 1: SetTextLine(p, "one hop to " + name); break;
-    case 2: SetTextLine(p, "two hops to " + name); break;
-    case 3: SetTextLine(p, "easy hop to " + name); break;
-    case 4: SetTextLine(p, "one bounce to " + name); break;
-    case 5: SetTextLine(p, "one bouncer to " + name); break;
-    case 6: SetTextLine(p, "one bounce out to " + name); break;
-    case 7: SetTextLine(p, "to " + name + " on one hop"); break;
-    case 8: SetTextLine(p, "to " + name + " on one bounce"); break;
-    default: SetTextLine(p, PhraseText(p, 255, "easy hop") + " to " + name); break;
+    case 1: SetJoinedLine(p, "one hop to ", name); break;
+    case 2: SetJoinedLine(p, "two hops to ", name); break;
+    case 3: SetJoinedLine(p, "easy hop to ", name); break;
+    case 4: SetJoinedLine(p, "one bounce to ", name); break;
+    case 5: SetJoinedLine(p, "one bouncer to ", name); break;
+    case 6: SetJoinedLine(p, "one bounce out to ", name); break;
+    case 7: SetJoinedLine(p, "to ", name, " on one hop"); break;
+    case 8: SetJoinedLine(p, "to ", name, " on one bounce"); break;
+    default: SetJoinedLine(p, PhraseTextView(p, 255, "easy hop"), " to ", name); break;
   }
-  SetTextLine(p, TrimRight(CurrentLine(p)) + " at " + PositionWord(g.play.FielderPosition));
+  SetJoinedLine(p, TrimmedRight(CurrentLine(p)), " at ", PositionWord(g.play.FielderPosition));
   n.FielderNamed = 1;
 }
 
@@ -408,7 +409,7 @@ void BeginGrounderDescription(Program& p) {
   bool highHopSingle = g.PlayResult == "S" && g.play.BattedBallType == "HIGH-HOP";
   if (highHopSingle) n.SuppressSingleLine = 1;
   if (highHopSingle || n.HighChopper == 1) {
-    AppendTextLine(p, t.word + " " + LP(p));
+    AppendJoinedLine(p, t.word, " ", LPView(p));
     return;
   }
   if (OneIn(p, 500)) {

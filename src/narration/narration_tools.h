@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/plays/pitch_events/pitch_wordings.h"  // Roll, OneIn
 #include "narration/narration_state.h"
@@ -41,6 +42,11 @@ const std::string& LineTextAt(Program& p, int n);
 // ball's zone, trailing blanks removed.
 std::string& LocationWords(Program& p, int zone);
 std::string LP(Program& p);
+// The same words read in place (for a line joined from pieces): valid until the
+// zone's words are drawn or written again.
+std::string_view LPView(Program& p);
+// `text` without its trailing blanks (and NULs), read in place.
+std::string_view TrimmedRight(std::string_view text);
 // Draws the direction words of the given zones afresh from the phrase table.
 void RedrawLocationWords(Program& p, std::initializer_list<int> zones);
 
