@@ -125,38 +125,38 @@ void TellLinerForm(Program& p, const std::string& word, const std::string& batte
   int v = Roll(p, 20);
   if (v == 1) {
     int w = Roll(p, 10);
-    if (w == 1) SetTextLine(p, who + " hits a liner");
-    else if (w == 2) SetTextLine(p, who + " lines it");
-    else if (w == 3) SetTextLine(p, "lined by " + g.BatterName);
-    else if (w == 4) SetTextLine(p, "line shot by " + g.BatterName);
-    else if (w == 5) SetTextLine(p, who + " lines one");
-    else SetTextLine(p, who + " " + PhraseText(p, 256, "hits a line drive"));
+    if (w == 1) SetJoinedLine(p, who, " hits a liner");
+    else if (w == 2) SetJoinedLine(p, who, " lines it");
+    else if (w == 3) SetJoinedLine(p, "lined by ", g.BatterName);
+    else if (w == 4) SetJoinedLine(p, "line shot by ", g.BatterName);
+    else if (w == 5) SetJoinedLine(p, who, " lines one");
+    else SetJoinedLine(p, who, " ", PhraseTextView(p, 256, "hits a line drive"));
     if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 5)) {
       std::string fn = BatterFirstName(p);
       int u = Roll(p, 10);
-      if (u == 1) SetTextLine(p, fn + " hits a liner");
-      else if (u == 2) SetTextLine(p, fn + " lines it");
-      else if (u == 3) SetTextLine(p, "lined by " + fn);
-      else if (u == 4) SetTextLine(p, fn + " hits a line shot");
-      else if (u == 5) SetTextLine(p, fn + " lines one");
-      else SetTextLine(p, fn + " " + PhraseText(p, 256, "hits a line drive"));
+      if (u == 1) SetJoinedLine(p, fn, " hits a liner");
+      else if (u == 2) SetJoinedLine(p, fn, " lines it");
+      else if (u == 3) SetJoinedLine(p, "lined by ", fn);
+      else if (u == 4) SetJoinedLine(p, fn, " hits a line shot");
+      else if (u == 5) SetJoinedLine(p, fn, " lines one");
+      else SetJoinedLine(p, fn, " ", PhraseTextView(p, 256, "hits a line drive"));
     }
-    AppendTextLine(p, LP(p));
+    AppendJoinedLine(p, LPView(p));
   } else if (v == 2) {
     if (g.PlayResult != "LO" || f >= 7) {
-      SetTextLine(p, word + "..");
-      AppendTextLine(p, LP(p));
+      SetJoinedLine(p, word, "..");
+      AppendJoinedLine(p, LPView(p));
     } else {
-      SetJoinedLine(p, word, " ", LP(p));
+      SetJoinedLine(p, word, " ", LPView(p));
     }
   } else if (v == 3) {
-    SetJoinedLine(p, word, " ", LP(p));
+    SetJoinedLine(p, word, " ", LPView(p));
     if (BallAtFielder(g)) {
       SetTextLine(p, word + (Roll(p, 10) == 1 ? " towards " : " to ") + n.FielderName);
       n.FielderNamed = 1;
     }
   } else {
-    SetJoinedLine(p, word, " ", LP(p));
+    SetJoinedLine(p, word, " ", LPView(p));
     if (OneIn(p, 3) || (Roll(p, 10) <= 7 && n.BatterNamed == 0)) {
       SetJoinedLine(p, who, " ", PhraseTextView(p, 256, "hits a line drive"), " ", LP(p));
     }

@@ -114,18 +114,18 @@ void TellNamedCatch(Program& p) {
   bool crash = g.driver.WallCrashFlag == 1;
   int v = Roll(p, 10);
   if (v == 1) {
-    AppendTextLine(p, "and " + name + " catches it");
-    if (OneIn(p, 10) && BallAtFielder(g) && g.PlayResult != "LO") SetTextLine(p, "can of corn for " + name);
+    AppendJoinedLine(p, "and ", name, " catches it");
+    if (OneIn(p, 10) && BallAtFielder(g) && g.PlayResult != "LO") SetJoinedLine(p, "can of corn for ", name);
   } else if (v == 2) {
-    AppendTextLine(p, "and " + name + " hauls it in");
+    AppendJoinedLine(p, "and ", name, " hauls it in");
   } else if (v == 3) {
-    AppendTextLine(p, "and " + name + " pulls it in");
+    AppendJoinedLine(p, "and ", name, " pulls it in");
   } else {
-    AppendTextLine(p, "and " + name + " makes the catch");
-    if (OneIn(p, 3)) SetTextLine(p, "and " + name + " will make the catch");
-    if (g.driver.FieldersCollided == "Y") SetTextLine(p, "but " + name + " held on!");
+    AppendJoinedLine(p, "and ", name, " makes the catch");
+    if (OneIn(p, 3)) SetJoinedLine(p, "and ", name, " will make the catch");
+    if (g.driver.FieldersCollided == "Y") SetJoinedLine(p, "but ", name, " held on!");
   }
-  if (crash) SetTextLine(p, "and " + name + " makes the catch!");
+  if (crash) SetJoinedLine(p, "and ", name, " makes the catch!");
   if (!crash && DrawBasketCatch(p)) {
     SetTextLine(p, Roll(p, 10) <= 2 ? "and " + name + " catches it at his belt" : "and " + name + " makes a basket catch");
   }
@@ -174,22 +174,22 @@ void DescribeOutfielderCharging(Program& p) {
   n.BallFielderRange = FielderRangeAt(p, f);
   const std::string& name = n.FielderName;
   std::string who = n.TwoFieldersConverge == 1 && (g.BallLocation == 78 || g.BallLocation == 89) ? FielderPair(p, g.BallLocation) : name;
-  AppendTextLine(p, who + " " + PhraseText(p, 49, "comes in"));
+  AppendJoinedLine(p, who, " ", PhraseTextView(p, 49, "comes in"));
   if (g.BallLocation < 10 || OneIn(p, 3)) {
     n.OutfielderCharging = 1;
     int v = Roll(p, 14);
     switch (v) {
-      case 1: SetTextLine(p, who + " hustling in"); break;
-      case 2: SetTextLine(p, who + " coming in fast"); break;
-      case 3: SetTextLine(p, who + " coming in"); break;
-      case 4: SetTextLine(p, who + " coming on quickly"); break;
-      case 5: SetTextLine(p, "coming on quickly is " + name); break;
-      case 6: SetTextLine(p, "racing in is " + name); break;
-      case 7: SetTextLine(p, "here comes " + name); break;
-      case 8: SetTextLine(p, "charging it is " + name); break;
-      case 9: SetTextLine(p, who + " on his horse"); break;
-      case 10: SetTextLine(p, who + " coming on"); break;
-      default: SetTextLine(p, who + " " + PhraseText(p, 49, "comes in")); break;
+      case 1: SetJoinedLine(p, who, " hustling in"); break;
+      case 2: SetJoinedLine(p, who, " coming in fast"); break;
+      case 3: SetJoinedLine(p, who, " coming in"); break;
+      case 4: SetJoinedLine(p, who, " coming on quickly"); break;
+      case 5: SetJoinedLine(p, "coming on quickly is ", name); break;
+      case 6: SetJoinedLine(p, "racing in is ", name); break;
+      case 7: SetJoinedLine(p, "here comes ", name); break;
+      case 8: SetJoinedLine(p, "charging it is ", name); break;
+      case 9: SetJoinedLine(p, who, " on his horse"); break;
+      case 10: SetJoinedLine(p, who, " coming on"); break;
+      default: SetJoinedLine(p, who, " ", PhraseTextView(p, 49, "comes in")); break;
     }
     if (n.FielderNamed == 1) {
       if (Roll(p, 10) == 1) SetTextLine(p, "coming on");
@@ -226,11 +226,11 @@ void DescribeOutfielderGoingBack(Program& p) {
   } else {
     static const char* const kBack[] = {"",           " drifting back", " back pedaling", " backing up",
                                         " chasing back", " goes back"};
-    if (v <= 5) AppendTextLine(p, who + kBack[v]);
-    else if (v == 6) AppendTextLine(p, "chasing back is " + name);
-    else if (v == 7) AppendTextLine(p, "back goes " + name);
-    else if (v == 8) AppendTextLine(p, who + " drifting back");
-    else AppendTextLine(p, who + " " + PhraseText(p, 48, "going back"));
+    if (v <= 5) AppendJoinedLine(p, who, kBack[v]);
+    else if (v == 6) AppendJoinedLine(p, "chasing back is ", name);
+    else if (v == 7) AppendJoinedLine(p, "back goes ", name);
+    else if (v == 8) AppendJoinedLine(p, who, " drifting back");
+    else AppendJoinedLine(p, who, " ", PhraseTextView(p, 48, "going back"));
   }
   if (g.PlayResult == "D" || g.PlayResult == "HR" || (g.HitDepth == "L+" && OneIn(p, 3))) {
     static const char* const kDeep[] = {"", "chasing back", "back pedaling", "racing back", "backing up", "going back quickly"};
@@ -239,18 +239,18 @@ void DescribeOutfielderGoingBack(Program& p) {
       if (w <= 5) SetTextLine(p, kDeep[w]);
       else SetPhraseLine(p, 48, "going back");
     } else if (w <= 5) {
-      SetTextLine(p, name + " " + kDeep[w]);
+      SetJoinedLine(p, name, " ", kDeep[w]);
     } else if (w == 6) {
-      SetTextLine(p, "racing back is " + name);
+      SetJoinedLine(p, "racing back is ", name);
     } else {
-      SetTextLine(p, name + " racing back");
+      SetJoinedLine(p, name, " racing back");
     }
   }
   if (g.HitDepth == "L" && n.TwoFieldersConverge == 0 && OneIn(p, 3)) {
     n.FielderNamed = 1;
     int w = Roll(p, 10);
     const char* text = w == 1 ? " drifting back" : w == 2 ? " back pedaling" : w <= 4 ? " backing up" : w == 5 ? " going back" : " drifting back";
-    SetTextLine(p, name + text);
+    SetJoinedLine(p, name, text);
   }
   if (n.TwoFieldersConverge == 1) {
     std::string pair = IsPairZone(g.BallLocation) ? FielderPair(p, g.BallLocation) : name;
@@ -303,14 +303,14 @@ void DescribeBlooper(Program& p) {
   }
   int v = Roll(p, 10);
   if (v >= 3) {
-    if (n.BatterNamed == 0) SetTextLine(p, name + " " + PhraseText(p, 257, "hits a blooper") + " " + LP(p));
-    else SetTextLine(p, word + " " + LP(p));
+    if (n.BatterNamed == 0) SetJoinedLine(p, name, " ", PhraseTextView(p, 257, "hits a blooper"), " ", LPView(p));
+    else SetJoinedLine(p, word, " ", LPView(p));
     return;
   }
   if (v == 1) SetTextLine(p, (n.BatterNamed == 1 ? std::string("he") : name) + " " + PhraseText(p, 257, "hits a blooper"));
-  else if (n.BatterNamed == 0) SetTextLine(p, name + " " + PhraseText(p, 257, "hits a blooper"));
+  else if (n.BatterNamed == 0) SetJoinedLine(p, name, " ", PhraseTextView(p, 257, "hits a blooper"));
   else SetTextLine(p, word);
-  AppendTextLine(p, LP(p));
+  AppendJoinedLine(p, LPView(p));
   if (OneIn(p, 2)) {
     int zone = g.BallLocation;
     if (zone == 7 || zone == 70) SetTextLine(p, "short left field");
@@ -429,10 +429,10 @@ void PraiseFielderByExperience(Program& p) {
                                          "great play by the kid!"};
     AppendTextLine(p, v <= 5 ? kYoung[v] : "nice catch by the youngster!");
   } else if (age <= 30) {
-    if (v <= 2) AppendTextLine(p, "nice play by the " + name + "!");
-    else if (v <= 4) AppendTextLine(p, "great catch by " + name + "!");
-    else if (v <= 8) AppendTextLine(p, "great play by " + name + "!");
-    else AppendTextLine(p, "nice catch by " + name + "!");
+    if (v <= 2) AppendJoinedLine(p, "nice play by the ", name, "!");
+    else if (v <= 4) AppendJoinedLine(p, "great catch by ", name, "!");
+    else if (v <= 8) AppendJoinedLine(p, "great play by ", name, "!");
+    else AppendJoinedLine(p, "nice catch by ", name, "!");
   } else {
     static const char* const kVeteran[] = {"",
                                            "nice play by the veteran!",

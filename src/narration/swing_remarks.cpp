@@ -30,7 +30,7 @@ bool ResultIn(const std::string& code, std::initializer_list<const char*> codes)
   return false;
 }
 
-void TellSwing(Program& p, const std::string& subject) {
+void TellSwing(Program& p, std::string_view subject) {
   GameState& g = *p.game;
   int v = Roll(p, 10);
   if (v <= 3) AppendJoinedLine(p, subject, " swings..");
@@ -43,14 +43,15 @@ void TellSwing(Program& p, const std::string& subject) {
   }
 }
 
-void TellBunt(Program& p, const std::string& subject, const std::string& name) {
+void TellBunt(Program& p, std::string_view subject, const std::string& name) {
   GameState& g = *p.game;
   const PlayDriverState& d = g.driver;
   std::string text;
   int v = Roll(p, 10);
-  if (v == 1) text = subject + " squares to bunt";
-  else if (v == 2) text = subject + " squares";
-  else text = subject + " " + PhraseText(p, 99, "squares to bunt");
+  text = subject;
+  if (v == 1) text += " squares to bunt";
+  else if (v == 2) text += " squares";
+  else text.append(" ").append(PhraseTextView(p, 99, "squares to bunt"));
   if (d.BuntCall == "HIT" || OneIn(p, 3) || g.BasesOccupied.empty()) {
     int w = Roll(p, 10);
     text = name + (w <= 2 ? " tries to bunt" : w == 3 ? " to lay one down" : " to bunt");
@@ -91,7 +92,7 @@ void DescribeSwingOrBunt(Program& p) {
   const std::string_view current = TrimmedView(CurrentLine(p));
   if (!g.BatterName.empty() && current.ends_with(g.BatterName)) n.BatterNamed = 1;
   std::string name = FamiliarBatterName(p, 5);
-  std::string subject = n.BatterNamed == 1 ? std::string("he") : name;
+  const std::string_view subject = n.BatterNamed == 1 ? std::string_view("he") : std::string_view(name);
   n.BatterNamed = 1;
   if (g.BuntOn != "Y") TellSwing(p, subject);
   else TellBunt(p, subject, name);
