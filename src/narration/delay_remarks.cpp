@@ -128,7 +128,7 @@ void TellMainStoppage(Program& p, std::string& kind) {
     g.ScoringSummaryText = result + " streaker delay";
     kind = "Streaker";
   } else if (OneIn(p, 500)) {
-    AppendTextLine(p, "they're making " + g.BatterName + " get a new bat!");
+    AppendJoinedLine(p, "they're making ", g.BatterName, " get a new bat!");
     AppendTextLine(p, "that one may have been illegal");
     g.ScoringSummaryText = result + " using illegal bat";
     kind = "Illegal Bat";

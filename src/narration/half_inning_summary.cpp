@@ -83,8 +83,8 @@ bool WalkOff(Program& p, const Half& h) {
   AppendTextLine(p, line);
   const auto& r = g.PlayResult;
   if (OneIn(p, 3) && (r == "S" || r == "D" || r == "T" || r == "HR")) {
-    SetTextLine(p, g.BatterName + " with the walk off hit!");
-    if (r == "HR") SetTextLine(p, g.BatterName + " " + PhraseText(p, 236, "with a game winning homer!"));
+    SetJoinedLine(p, g.BatterName, " with the walk off hit!");
+    if (r == "HR") SetJoinedLine(p, g.BatterName, " ", PhraseTextView(p, 236, "with a game winning homer!"));
   }
   return true;
 }
@@ -161,17 +161,17 @@ bool GameIsOver(Program& p, const Half& h) {
 void SignOff(Program& p, const Half& h) {
   GameState& g = Game(p);
   if (h.starterIn && g.HitsBySide[At(h.B)] == 0 && g.RunsBySide[At(h.B)] < g.RunsBySide[At(h.F)]) {
-    AppendTextLine(p, "no hitter for " + g.PitcherName + "!!");
+    AppendJoinedLine(p, "no hitter for ", g.PitcherName, "!!");
   }
   std::string park = ParkText(p);
   switch (R(p, 10)) {
-    case 1: AppendTextLine(p, "that's it from " + park); break;
+    case 1: AppendJoinedLine(p, "that's it from ", park); break;
     case 2: AppendTextLine(p, "that's the ballgame"); break;
     case 3: AppendTextLine(p, "that's the game"); break;
     case 4: AppendTextLine(p, "that's it"); break;
     case 5: AppendTextLine(p, "that wraps it up"); break;
-    case 6: AppendTextLine(p, "that wraps it up from " + park); break;
-    default: AppendTextLine(p, "that's all from " + park); break;
+    case 6: AppendJoinedLine(p, "that wraps it up from ", park); break;
+    default: AppendJoinedLine(p, "that's all from ", park); break;
   }
   std::string line;
   if (h.visitors > h.home) line = City(p, 1) + Str(h.visitors) + " " + City(p, 2) + Str(h.home);
@@ -188,9 +188,9 @@ void InningAndScore(Program& p, const Half& h) {
     AppendTextLine(p, "after " + std::to_string(h.inning - 1) + " and a half");
   } else {
     AppendTextLine(p, "after " + n + (OneIn(p, 3) ? " " : " complete"));
-    if (h.inning > R(p, 3) && OneIn(p, 3)) SetTextLine(p, "we've played " + n + " complete");
-    if (OneIn(p, 3)) SetTextLine(p, n + " are in the books");
-    if (OneIn(p, 3)) SetTextLine(p, "we've played " + n);
+    if (h.inning > R(p, 3) && OneIn(p, 3)) SetJoinedLine(p, "we've played ", n, " complete");
+    if (OneIn(p, 3)) SetJoinedLine(p, n, " are in the books");
+    if (OneIn(p, 3)) SetJoinedLine(p, "we've played ", n);
   }
   if (topOfFirst) SetTextLine(p, "after one half inning");
 

@@ -40,10 +40,10 @@ void FieldBallAtHim(Program& p) {
       else if (v == 4) SetTextLine(p, "scoops it");
       else SetTextLine(p, "fields it");
     } else {
-      if (v <= 2) SetTextLine(p, PhraseText(p, 153, "fielded by") + " " + name);
-      else if (v == 3) SetTextLine(p, "fielded by " + name);
-      else if (v == 4) SetTextLine(p, name + " fields it");
-      else SetTextLine(p, name + " " + PhraseText(p, 70, "fields it"));
+      if (v <= 2) SetJoinedLine(p, PhraseTextView(p, 153, "fielded by"), " ", name);
+      else if (v == 3) SetJoinedLine(p, "fielded by ", name);
+      else if (v == 4) SetJoinedLine(p, name, " fields it");
+      else SetJoinedLine(p, name, " ", PhraseTextView(p, 70, "fields it"));
       n.FielderNamed = 1;
     }
   }
@@ -52,8 +52,8 @@ void FieldBallAtHim(Program& p) {
     if (n.FielderNamed == 1) {
       SetTextLine(p, "he knocks it down");
     } else {
-      if (Roll(p, 10) == 1) SetTextLine(p, name + " knocks it down");
-      else SetTextLine(p, name + " " + PhraseText(p, 359, "knocks it down"));
+      if (Roll(p, 10) == 1) SetJoinedLine(p, name, " knocks it down");
+      else SetJoinedLine(p, name, " ", PhraseTextView(p, 359, "knocks it down"));
       n.FielderNamed = 1;
     }
   }
@@ -61,18 +61,18 @@ void FieldBallAtHim(Program& p) {
     if (lineSaid) OpenLine(p);
     g.play.FielderBobbled = 1;
     switch (Roll(p, 10)) {
-      case 1: SetTextLine(p, "off " + name + "'s glove"); break;
-      case 2: SetTextLine(p, "booted by " + name); break;
-      case 3: SetTextLine(p, name + " kicked it"); break;
-      case 4: SetTextLine(p, name + " muffed it"); break;
-      case 5: SetTextLine(p, name + " fumbles it"); break;
-      case 6: SetTextLine(p, name + " bobbles it"); break;
-      case 7: SetTextLine(p, "off the chest of " + name); break;
-      default: SetTextLine(p, name + " boots it"); break;
+      case 1: SetJoinedLine(p, "off ", name, "'s glove"); break;
+      case 2: SetJoinedLine(p, "booted by ", name); break;
+      case 3: SetJoinedLine(p, name, " kicked it"); break;
+      case 4: SetJoinedLine(p, name, " muffed it"); break;
+      case 5: SetJoinedLine(p, name, " fumbles it"); break;
+      case 6: SetJoinedLine(p, name, " bobbles it"); break;
+      case 7: SetJoinedLine(p, "off the chest of ", name); break;
+      default: SetJoinedLine(p, name, " boots it"); break;
     }
     int f = g.play.FielderPosition;
     CurrentLineData(p).LineFielder = f;
-    if ((f == 1 || f == 3 || f == 5) && OneIn(p, 10)) SetTextLine(p, "ouch, hit " + name + " in a bad spot!");
+    if ((f == 1 || f == 3 || f == 5) && OneIn(p, 10)) SetJoinedLine(p, "ouch, hit ", name, " in a bad spot!");
     if (OneIn(p, 5)) AppendTextLine(p, "scrambles");
     int v = Roll(p, 10);
     if (v == 1) AppendTextLine(p, "recovers it");
@@ -90,7 +90,7 @@ void FieldBallAwayFromHim(Program& p) {
   const std::string& name = n.FielderName;
   Reach reach = ReachFor(g);
   if (reach == Reach::In) {
-    SetTextLine(p, name + " comes in for it");
+    SetJoinedLine(p, name, " comes in for it");
   } else {
     bool left = reach == Reach::Left;
     int entry = left ? 245 : 246;
@@ -167,17 +167,17 @@ void TellBuntFielded(Program& p) {
   bool charges = g.play.ChargingPlayFlag == 1;
   if (charges) {
     g.play.DivingPlayFlag = 0;
-    AppendTextLine(p, name + " " + PhraseText(p, 103, "charges"));
+    AppendJoinedLine(p, name, " ", PhraseTextView(p, 103, "charges"));
     if (f == 2) {
-      SetTextLine(p, name + " pounces");
-      if (OneIn(p, 3)) SetTextLine(p, name + " jumps on it");
+      SetJoinedLine(p, name, " pounces");
+      if (OneIn(p, 3)) SetJoinedLine(p, name, " jumps on it");
     }
   }
   if (Roll(p, 5) == 1) {
-    AppendTextLine(p, name + " " + PhraseText(p, 104, "bare hands it"));
+    AppendJoinedLine(p, name, " ", PhraseTextView(p, 104, "bare hands it"));
   } else {
-    AppendTextLine(p, name + " " + PhraseText(p, 70, "fields it"));
-    if (OneIn(p, 2)) SetTextLine(p, PhraseText(p, 153, "fielded by") + " " + name);
+    AppendJoinedLine(p, name, " ", PhraseTextView(p, 70, "fields it"));
+    if (OneIn(p, 2)) SetJoinedLine(p, PhraseTextView(p, 153, "fielded by"), " ", name);
   }
   if (charges) {
     g.play.DivingPlayFlag = 0;
@@ -190,12 +190,12 @@ void TellBuntFielded(Program& p) {
     if (OneIn(p, 2)) Roll(p, 10);
     switch (Roll(p, 10)) {
       case 1:
-      case 2: SetTextLine(p, "it's out to " + name); break;
-      case 3: SetTextLine(p, "easy chance for " + name); break;
+      case 2: SetJoinedLine(p, "it's out to ", name); break;
+      case 3: SetJoinedLine(p, "easy chance for ", name); break;
       case 4:
-      case 5: SetTextLine(p, "right to " + name); break;
-      case 6: SetTextLine(p, "easy play for " + name); break;
-      default: SetTextLine(p, "it's all the way out to " + name); break;
+      case 5: SetJoinedLine(p, "right to ", name); break;
+      case 6: SetJoinedLine(p, "easy play for ", name); break;
+      default: SetJoinedLine(p, "it's all the way out to ", name); break;
     }
   }
 }
@@ -235,21 +235,21 @@ void DescribeDive(Program& p) {
   std::string who = named ? std::string("he") : name;
   int v = Roll(p, 10);
   std::string lead = named ? std::string() : name + " ";
-  if (v == 1) AppendTextLine(p, lead + "dives");
-  else if (v == 2) AppendTextLine(p, lead + "dives for it");
-  else AppendTextLine(p, lead + PhraseText(p, 32, "dives"));
+  if (v == 1) AppendJoinedLine(p, lead, "dives");
+  else if (v == 2) AppendJoinedLine(p, lead, "dives for it");
+  else AppendJoinedLine(p, lead, PhraseTextView(p, 32, "dives"));
   if (OneIn(p, 3)) AppendPauseToLine(p);
   if ((f == 3 || f == 5) && (g.BallLocation == 30 || g.BallLocation == 50) && !firstName && OneIn(p, 2)) {
     int w = Roll(p, 10);
-    if (w <= 2) SetTextLine(p, "diving towards the line is " + who);
-    else if (w == 3) SetTextLine(p, who + " dives near the line");
-    else SetTextLine(p, who + " dives towards the line");
+    if (w <= 2) SetJoinedLine(p, "diving towards the line is ", who);
+    else if (w == 3) SetJoinedLine(p, who, " dives near the line");
+    else SetJoinedLine(p, who, " dives towards the line");
   }
   if (f == 2 && (g.PlayResult == "GOODBUNT" || g.PlayResult == "BADBUNT")) {
     int w = Roll(p, 10);
-    if (w <= 2) SetTextLine(p, who + " jumps on it");
-    else if (w <= 6) SetTextLine(p, who + " dives on it");
-    else SetTextLine(p, who + " pounces on it");
+    if (w <= 2) SetJoinedLine(p, who, " jumps on it");
+    else if (w <= 6) SetJoinedLine(p, who, " dives on it");
+    else SetJoinedLine(p, who, " pounces on it");
   }
   n.FielderNamed = 1;
 }
@@ -299,9 +299,9 @@ void DescribeOutsRecorded(Program& p) {
     std::string name = g.BatterName;
     if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 2)) name = BatterFirstName(p);
     int v = Roll(p, 10);
-    if (v <= 2) SetTextLine(p, "and " + name + " is retired");
-    else if (v == 3) SetTextLine(p, "to retire " + name);
-    else SetTextLine(p, "and " + name + " is out");
+    if (v <= 2) SetJoinedLine(p, "and ", name, " is retired");
+    else if (v == 3) SetJoinedLine(p, "to retire ", name);
+    else SetJoinedLine(p, "and ", name, " is out");
   }
   if (g.Outs == 3 && OneIn(p, 3)) {
     int v = Roll(p, 10);
@@ -321,10 +321,10 @@ void DescribeFielderAmazement(Program& p) {
   std::string fielder = FielderDisplayName(p, g.play.FielderPosition);
   const std::string& batter = g.BatterName;
   int v = Roll(p, 10);
-  if (v == 1) AppendTextLine(p, batter + " can't believe the play by " + fielder);
-  else if (v == 2) AppendTextLine(p, fielder + " has " + batter + " shaking his head");
-  else if (v == 3) AppendTextLine(p, batter + " can't believe " + fielder + " made that play");
-  else AppendTextLine(p, batter + " can't believe " + fielder + " caught that");
+  if (v == 1) AppendJoinedLine(p, batter, " can't believe the play by ", fielder);
+  else if (v == 2) AppendJoinedLine(p, fielder, " has ", batter, " shaking his head");
+  else if (v == 3) AppendJoinedLine(p, batter, " can't believe ", fielder, " made that play");
+  else AppendJoinedLine(p, batter, " can't believe ", fielder, " caught that");
 }
 
 }  // namespace bb

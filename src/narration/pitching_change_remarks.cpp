@@ -196,7 +196,7 @@ void DescribeOutfieldAlignment(Program& p) {
     if (Roll(p, 2) == 1) AppendPhraseLine(p, 191, "infield drawn in");
     else {
       std::string team = ColourTeamName(p, g.FieldingSide, 20);
-      AppendTextLine(p, team + " " + PhraseText(p, 192, "with the infield in"));
+      AppendJoinedLine(p, team, " ", PhraseTextView(p, 192, "with the infield in"));
     }
     int batterPlace = g.CurrentBattingPlace[At(g.BattingSide)];
     if (g.Runners.RunnerOnBase(3) == 0 && batterPlace != 9) AppendPhraseLine(p, 194, "strange decision there");

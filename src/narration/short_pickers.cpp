@@ -37,14 +37,14 @@ void PickBaseHitPhrase(Program& p) {
   n.BaseHitLinePending = 1;
   std::string name = FamiliarBatterName(p, 3);
   int v = R(p, 20);
-  if (v == 1 || v == 4 || v == 5) AppendTextLine(p, "base hit for " + name);
-  else if (v == 2 || v == 6 || v == 7) AppendTextLine(p, name + " with a base hit");
-  else if (v == 3) AppendTextLine(p, "that will be a base hit for " + name);
-  else if (v == 8) AppendTextLine(p, name + " with a hit");
-  else if (v == 9) AppendTextLine(p, name + " has himself a hit");
-  else if (v == 10) AppendTextLine(p, "that's a hit for " + name);
-  else if (v <= 13) AppendTextLine(p, PhraseText(p, 155, "that's a base hit for") + " " + name);
-  else if (v <= 15) AppendTextLine(p, name + " " + PhraseText(p, 355, "has a base hit"));
+  if (v == 1 || v == 4 || v == 5) AppendJoinedLine(p, "base hit for ", name);
+  else if (v == 2 || v == 6 || v == 7) AppendJoinedLine(p, name, " with a base hit");
+  else if (v == 3) AppendJoinedLine(p, "that will be a base hit for ", name);
+  else if (v == 8) AppendJoinedLine(p, name, " with a hit");
+  else if (v == 9) AppendJoinedLine(p, name, " has himself a hit");
+  else if (v == 10) AppendJoinedLine(p, "that's a hit for ", name);
+  else if (v <= 13) AppendJoinedLine(p, PhraseTextView(p, 155, "that's a base hit for"), " ", name);
+  else if (v <= 15) AppendJoinedLine(p, name, " ", PhraseTextView(p, 355, "has a base hit"));
   else {
     AppendTextLine(p, PhraseText(p, 69, "base hit"));
     n.BaseHitLinePending = 0;
@@ -63,12 +63,12 @@ void PickSingleForPhrase(Program& p) {
   if (n.BaseHitLinePending != 1 || n.BaseHitLineNumber != LineCount(p)) return;
   if (R(p, 3) != 1) return;
   switch (R(p, 10)) {
-    case 1: SetTextLine(p, "single for " + name); break;
-    case 2: SetTextLine(p, "it's a single for " + name); break;
-    case 3: SetTextLine(p, name + " with a single"); break;
-    case 4: SetTextLine(p, "and " + name + " is on with a single"); break;
-    case 5: SetTextLine(p, "that's a single for " + name); break;
-    default: SetTextLine(p, "and " + name + " is aboard with a single"); break;
+    case 1: SetJoinedLine(p, "single for ", name); break;
+    case 2: SetJoinedLine(p, "it's a single for ", name); break;
+    case 3: SetJoinedLine(p, name, " with a single"); break;
+    case 4: SetJoinedLine(p, "and ", name, " is on with a single"); break;
+    case 5: SetJoinedLine(p, "that's a single for ", name); break;
+    default: SetJoinedLine(p, "and ", name, " is aboard with a single"); break;
   }
 }
 
@@ -79,13 +79,13 @@ void PickTryingForTwoPhrase(Program& p) {
   int v = R(p, 10);
   if (v <= 3) {
     AppendTextLine(p, v <= 2 ? PhraseText(p, 345, "he's trying for a double") : std::string("he's trying for two"));
-    if (!keepNoName) SetTextLine(p, name + " is going for two");
+    if (!keepNoName) SetJoinedLine(p, name, " is going for two");
   } else if (v == 4) {
-    AppendTextLine(p, name + " is going for two");
+    AppendJoinedLine(p, name, " is going for two");
   } else if (v == 5) {
-    AppendTextLine(p, name + " is going for second");
+    AppendJoinedLine(p, name, " is going for second");
   } else {
-    AppendTextLine(p, name + " " + PhraseText(p, 228, "is going for second") + "!");
+    AppendJoinedLine(p, name, " ", PhraseTextView(p, 228, "is going for second"), "!");
   }
   std::string before = LineText(p, LineCount(p) - 1);
   if (BeginsOrEndsWithName(before, g.BatterName) || BeginsOrEndsWithName(before, name)) {
@@ -108,10 +108,10 @@ void PickLooksAtSecondPhrase(Program& p) {
   std::string current = Trim(CurrentLine(p));
   std::string prefix = BeginsOrEndsWithName(current, last) ? std::string() : last + " ";
   int v = R(p, 10);
-  if (v == 1) AppendTextLine(p, prefix + "takes a look at 2nd");
-  else if (v == 2) AppendTextLine(p, prefix + "takes a look at two");
-  else if (v <= 4) AppendTextLine(p, prefix + "looks at two");
-  else AppendTextLine(p, prefix + "takes a look at second");
+  if (v == 1) AppendJoinedLine(p, prefix, "takes a look at 2nd");
+  else if (v == 2) AppendJoinedLine(p, prefix, "takes a look at two");
+  else if (v <= 4) AppendJoinedLine(p, prefix, "looks at two");
+  else AppendJoinedLine(p, prefix, "takes a look at second");
 }
 
 void PickGoingForItPhrase(Program& p) {
@@ -143,16 +143,16 @@ void PickHoldOnPhrase(Program& p) {
 void PickThrowFromPhrase(Program& p) {
   const std::string& fielder = Narration(p).FielderName;
   int v = R(p, 10);
-  if (v <= 2) AppendTextLine(p, fielder + "'s throw");
-  else if (v == 3) AppendTextLine(p, "the throw from " + fielder);
-  else AppendTextLine(p, PhraseText(p, 225, "here comes the throw from") + " " + fielder);
+  if (v <= 2) AppendJoinedLine(p, fielder, "'s throw");
+  else if (v == 3) AppendJoinedLine(p, "the throw from ", fielder);
+  else AppendJoinedLine(p, PhraseTextView(p, 225, "here comes the throw from"), " ", fielder);
 }
 
 void PickFiresToPhrase(Program& p) {
   GameState& g = Game(p);
   const std::string& fielder = Narration(p).FielderName;
-  if (R(p, 10) <= 3) AppendTextLine(p, fielder + " fires it into " + g.ThrowTargetName);
-  else AppendTextLine(p, fielder + " fires to " + g.ThrowTargetName);
+  if (R(p, 10) <= 3) AppendJoinedLine(p, fielder, " fires it into ", g.ThrowTargetName);
+  else AppendJoinedLine(p, fielder, " fires to ", g.ThrowTargetName);
 }
 
 void PickTagPhrase(Program& p) {
@@ -169,8 +169,8 @@ void PickTagPhrase(Program& p) {
                                       " on the tag",
                                       " applies the tag"};
   int v = R(p, 15);
-  if (v <= 9) AppendTextLine(p, fielder + kTags[v]);
-  else AppendTextLine(p, fielder + " " + PhraseText(p, 232, "with the tag"));
+  if (v <= 9) AppendJoinedLine(p, fielder, kTags[v]);
+  else AppendJoinedLine(p, fielder, " ", PhraseTextView(p, 232, "with the tag"));
   Narration(p).TaggingFielder = FielderIndexAt(p, g.play.ReceivingFielder);
 }
 
@@ -199,10 +199,10 @@ void PickLeapPhrase(Program& p) {
   n.LeapSaid = 1;
   std::string who = n.FielderNamed == 1 ? std::string("he") : n.FielderName;
   int v = R(p, 10);
-  if (v == 1) AppendTextLine(p, who + " leaps");
-  else if (v == 2) AppendTextLine(p, who + " goes up");
-  else if (v == 3) AppendTextLine(p, who + " jumps");
-  else AppendTextLine(p, who + " " + PhraseText(p, 64, "leaps"));
+  if (v == 1) AppendJoinedLine(p, who, " leaps");
+  else if (v == 2) AppendJoinedLine(p, who, " goes up");
+  else if (v == 3) AppendJoinedLine(p, who, " jumps");
+  else AppendJoinedLine(p, who, " ", PhraseTextView(p, 64, "leaps"));
   if (R(p, 3) == 1) AppendPauseToLine(p);
   if (R(p, 4) == 1 && (g.PlayResult == "FO" || g.PlayResult == "HR")) AppendTextLine(p, "..");
   n.FielderNamed = 1;
@@ -210,7 +210,7 @@ void PickLeapPhrase(Program& p) {
 
 void DescribeGivingChase(Program& p) {
   NarrationPlayFlags& n = Narration(p);
-  AppendTextLine(p, n.FielderName + " " + PhraseText(p, 31, "giving chase"));
+  AppendJoinedLine(p, n.FielderName, " ", PhraseTextView(p, 31, "giving chase"));
   n.FielderNamed = 1;
 }
 
@@ -221,9 +221,9 @@ void DescribeLeanIntoStands(Program& p) {
     return;
   }
   int v = R(p, 10);
-  if (v == 1) AppendTextLine(p, n.FielderName + " leans in");
-  else if (v == 2) AppendTextLine(p, n.FielderName + " reaches in");
-  else AppendTextLine(p, n.FielderName + " " + PhraseText(p, 39, "leans over"));
+  if (v == 1) AppendJoinedLine(p, n.FielderName, " leans in");
+  else if (v == 2) AppendJoinedLine(p, n.FielderName, " reaches in");
+  else AppendJoinedLine(p, n.FielderName, " ", PhraseTextView(p, 39, "leans over"));
   n.FielderNamed = 1;
 }
 
