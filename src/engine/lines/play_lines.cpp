@@ -18,6 +18,13 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
+// The length of `text` without its trailing blanks and NULs.
+std::size_t TrimmedEnd(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
+  return end;
+}
+
 // Phrase `entry` in a drawn variant as PhraseText reads it, in place: a view of the
 // table's cell without its trailing blanks and NULs, or of `defaultText`.
 std::string_view PhraseView(Program& p, int entry, std::string_view defaultText) {
@@ -27,9 +34,7 @@ std::string_view PhraseView(Program& p, int entry, std::string_view defaultText)
   if (table.empty()) return defaultText;
   if (variant < 1 || At(variant) >= table.size() || At(entry) >= table[At(variant)].size()) return {};
   const std::string& cell = table[At(variant)][At(entry)];
-  std::size_t end = cell.size();
-  while (end > 0 && (cell[end - 1] == ' ' || cell[end - 1] == '\0')) --end;
-  return std::string_view(cell.data(), end);
+  return std::string_view(cell.data(), TrimmedEnd(cell));
 }
 
 // Line n made to read `text` cut at a line's width. A line already in the table, or
@@ -191,7 +196,14 @@ std::string& BatterCell(Program& p) {
 
 void AppendBatterNotation(Program& p, const std::string& text) {
   std::string& cell = BatterCell(p);
-  cell = TrimRight(cell) + text;
+  // Cut and added to in place, the cell keeps its storage. A text that is the cell
+  // itself is read whole before the cut.
+  if (&text == &cell) {
+    cell = TrimRight(cell) + text;
+    return;
+  }
+  cell.resize(TrimmedEnd(cell));
+  cell += text;
 }
 
 void SetBatterNotation(Program& p, const std::string& text) { BatterCell(p) += text; }
