@@ -97,5 +97,33 @@ TEST(LocationWords, RedrawnWordsReadAsTheirPhraseLines) {
   }
 }
 
+// The ball's words as a line takes them: trailing blanks and zero bytes off, leading
+// blanks and inner ones kept, read in place (LPView) or as a text (LP) alike.
+TEST(LocationWords, BallWordsLoseOnlyTheirTrailingPadding) {
+  struct Case {
+    std::string words, want;
+  };
+  const Case cases[] = {{"to left", "to left"},
+                        {"to left   ", "to left"},
+                        {std::string("up the middle \0 \0", 17), "up the middle"},
+                        {"  deep to right ", "  deep to right"},
+                        {"   ", ""},
+                        {"", ""},
+                        {std::string("a\0b ", 4), std::string("a\0b", 3)}};
+  for (const Case& c : cases) {
+    NarrationGame game;
+    game.Seed(7);
+    game.p.game->BallLocation = 56;
+    LocationWords(game.p, 56) = c.words;
+    const auto draws = game.p.rng.DrawCount();
+    EXPECT_EQ(std::string(LPView(game.p)), c.want) << '[' << c.words << ']';
+    EXPECT_EQ(LP(game.p), c.want) << '[' << c.words << ']';
+    EXPECT_EQ(std::string(TrimmedRight(c.words)), c.want) << '[' << c.words << ']';
+    // Reading the words draws nothing and leaves them as written.
+    EXPECT_EQ(game.p.rng.DrawCount(), draws);
+    EXPECT_EQ(LocationWords(game.p, 56), c.words);
+  }
+}
+
 }  // namespace
 }  // namespace bb::test
