@@ -165,6 +165,29 @@ TEST_F(LinesTest, NotationKeepsOrTrimsTheCellsBlanks) {
   EXPECT_EQ(Cell(), "SB W,12 ");
 }
 
+// An appended notation goes after the cell's text without its trailing blanks and
+// zero bytes; blanks inside the cell and the notation's own are kept, and the cell
+// may be appended to itself.
+TEST_F(LinesTest, AppendedNotationFollowsTheTrimmedCell) {
+  struct Case {
+    std::string cell, text, want;
+  };
+  const Case cases[] = {{"SB W  ", ",12 ", "SB W,12 "},
+                        {std::string("K \0 \0", 5), "E6", "KE6"},
+                        {"    ", "BB ", "BB "},
+                        {"", " 6-3", " 6-3"},
+                        {"1 B 7", "", "1 B 7"},
+                        {std::string("a\0b  ", 5), "c", std::string("a\0bc", 4)}};
+  for (const Case& c : cases) {
+    BatterCell(p) = c.cell;
+    AppendBatterNotation(p, c.text);
+    EXPECT_EQ(Cell(), c.want) << '[' << c.cell << "] + [" << c.text << ']';
+  }
+  BatterCell(p) = "F8  ";
+  AppendBatterNotation(p, BatterCell(p));
+  EXPECT_EQ(Cell(), "F8F8  ");
+}
+
 TEST_F(LinesTest, CuesForTheNextLineAndBallTargets) {
   AppendTextLine(p, "the pitch");
   NextLineData(p).LineUmpireSound = 10;
