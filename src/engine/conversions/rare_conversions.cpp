@@ -1,7 +1,6 @@
 #include "engine/conversions/rare_conversions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -258,7 +257,11 @@ bool OfficialGame(const RainPlay& r) {
 bool SkyIs(std::string_view sky, std::string_view upper) {
   if (sky.size() != upper.size()) return false;
   for (std::size_t i = 0; i < upper.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(sky[i])) != static_cast<unsigned char>(upper[i])) return false;
+    // The sky's text is plain ASCII: a lower-case letter is raised in place, with no
+    // call into the C library's locale tables for each letter.
+    const char c = sky[i];
+    const char raised = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (raised != upper[i]) return false;
   }
   return true;
 }
