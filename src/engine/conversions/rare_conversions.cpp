@@ -423,10 +423,14 @@ void HoldStealOnTakenPitchOn(Program& p, HeldStealPlay& play) {
 
 // ---- Beanballs.
 
+bool BeanballSituation(const BeanballPlay& play) {
+  bool heart = play.CurrentBattingPlace >= 3 && play.CurrentBattingPlace <= 5;
+  return play.RunMargin > 2 && heart && (play.RunMargin > 4 || (play.Inning > 1 && play.Inning < 9));
+}
+
 void RaiseBeanballChanceOn(Program& p, BeanballPlay& play) {
   bool r = false;
-  bool heart = play.CurrentBattingPlace >= 3 && play.CurrentBattingPlace <= 5;
-  if (play.RunMargin > 2 && heart && (play.RunMargin > 4 || (play.Inning > 1 && play.Inning < 9))) {
+  if (BeanballSituation(play)) {
     if (play.LastPlayResult == "HR" && RandomInt(p, 3) == 1) r = true;
     if (play.BatterHomeRunsToday > 1) r = true;
     if (play.HalfInningHitBatsmen >= 1) r = true;

@@ -105,12 +105,15 @@ struct BeanballPlay {
   int RunMargin = 0;
   int CurrentBattingPlace = 1;
   int Inning = 1;
-  std::string LastPlayResult;
+  ResultCode LastPlayResult;
   int BatterHomeRunsToday = 0;
   int HalfInningHitBatsmen = 0;
   bool PlayoffGame = false, ChancesOnly = false;
 };
 void RaiseBeanballChanceOn(Program& p, BeanballPlay& play);
+// Whether the score and the batter's place make a beanball thinkable at all: the
+// last result and the batter's home runs today are read only when it does.
+bool BeanballSituation(const BeanballPlay& play);
 
 // ---- Time-outs, balls hitting runners and catcher's interference.
 
