@@ -477,6 +477,18 @@ void ConvertOddBasesEmptyPlayOn(Program& p, InterruptionPlay& play) {
 
 // ---- Rain.
 
+bool SkyMayDelayPlay(std::string_view precipitation) {
+  return SkyIs(precipitation, "HEAVY RAIN") || SkyIs(precipitation, "HEAVY SNOW") || SkyIs(precipitation, "RAIN") ||
+         SkyIs(precipitation, "SNOW") || SkyIs(precipitation, "LIGHT RAIN") || SkyIs(precipitation, "LIGHT SNOW");
+}
+
+bool RainInningAllowsDelay(Program& p, int inning) {
+  bool allowed = true;
+  if (inning < RandomInt(p, 4) && RandomInt(p, 2) == 1) allowed = false;
+  if (inning >= RandomInt(p, 2) + 7) allowed = false;
+  return allowed;
+}
+
 bool RainMayInterrupt(bool doubleheaderGame, std::string_view precipitation) {
   if (doubleheaderGame) return false;
   return !SkyIs(precipitation, "NONE") && !SkyIs(precipitation, "THREATENING");
@@ -486,8 +498,7 @@ void DrawRainInterruptionOn(Program& p, RainPlay& play) {
   if (!RainMayInterrupt(play.DoubleheaderGame, play.Precipitation)) return;
   int d = DelayOdds(p, play, play.Precipitation);
   if (play.PlayoffGame || play.InternetGame || play.LatestPitcherBattersFaced <= 1) d = 0;
-  if (play.Inning < RandomInt(p, 4) && RandomInt(p, 2) == 1) d = 0;
-  if (play.Inning >= RandomInt(p, 2) + 7) d = 0;
+  if (!RainInningAllowsDelay(p, play.Inning)) d = 0;
   if (play.StealCalled) d = 0;
   if (!(play.RainDelaysRule && d > 0 && play.Balls == 0 && play.Strikes == 0 &&
         (RandomInt(p, 75) == 1 || play.Inning >= RandomInt(p, 4) + 3) && !play.BuntOn))

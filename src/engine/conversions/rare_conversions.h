@@ -149,6 +149,11 @@ struct RainPlay {
 // False when no rain can stop the play: a doubleheader's game, or a dry sky
 // ("None", "Threatening" in any case). The draw then makes no draws.
 bool RainMayInterrupt(bool doubleheaderGame, std::string_view precipitation);
+// Whether the sky is one of the wet ones that give odds of a delay (any case).
+bool SkyMayDelayPlay(std::string_view precipitation);
+// The inning's two checks on a delay, drawn under any sky that is not dry: false
+// when the inning rules a delay out.
+bool RainInningAllowsDelay(Program& p, int inning);
 void DrawRainInterruptionOn(Program& p, RainPlay& play);
 
 // ---- Bunts.
