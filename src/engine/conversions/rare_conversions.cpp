@@ -13,7 +13,7 @@ namespace bb {
 
 namespace {
 
-bool Has(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
+bool Has(std::string_view bases, char base) { return bases.find(base) != std::string_view::npos; }
 double Rnd(Program& p) { return UniformDraw(p); }
 
 const PitchingTotalsLine& Totals(const PlayerRecord& r, int kind) { return r.PitchingTotals[static_cast<std::size_t>(kind - 1)]; }
@@ -449,7 +449,7 @@ void RaiseBeanballChanceOn(Program& p, BeanballPlay& play) {
 
 void DrawTimeHitRunnerInterferenceOn(Program& p, InterruptionPlay& play) {
   if (RandomInt(p, 1000) == 1 && RandomInt(p, 500) == 1) play.PlayResult = "TIME";
-  const std::string& b = play.BasesOccupied;
+  const std::string_view b = play.BasesOccupied;
   if (play.PlayResult == "GB" && RandomInt(p, 750) == 1 && !b.empty() && b != "123" &&
       (Has(b, '1') || Has(b, '2') || RandomInt(p, 100) == 1))
     play.PlayResult = "HITRUNNER";
@@ -460,7 +460,7 @@ void DrawTimeHitRunnerInterferenceOn(Program& p, InterruptionPlay& play) {
 void ConvertRundownGrounderOn(Program& p, InterruptionPlay& play) {
   if (play.StealCalled || play.BuntOn) return;
   if (play.PlayResult == "BALL" || play.PlayResult == "STRIKE" || play.PlayResult == "FOUL") return;
-  const std::string& b = play.BasesOccupied;
+  const std::string_view b = play.BasesOccupied;
   if (play.PlayResult == "GB" && play.Outs < 2 && RandomInt(p, 60) == 1 && (b == "2" || b == "3" || b == "23"))
     play.PlayResult = "RUNDOWN-GB";
 }

@@ -119,7 +119,7 @@ bool BeanballSituation(const BeanballPlay& play);
 
 struct InterruptionPlay {
   ResultCode PlayResult;
-  std::string BasesOccupied;
+  std::string_view BasesOccupied;  // the game's text, owned by the caller: asked every play
   int Outs = 0;
   int CatcherRange = 0;              // the catcher's FieldingRange at catcher
   bool BatterHasBeenUp = false;      // an at-bat or a walk in this game already
