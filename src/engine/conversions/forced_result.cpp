@@ -51,8 +51,11 @@ void SetForcedThrowError(Program& p, bool throwError) { p.game->ForcedResult.Thr
 
 bool ApplyForcedResult(Program& p, bool again) {
   GameState& g = *p.game;
-  ForcedResultEntry f = again ? g.play.ForcedEntryUsed : g.ForcedResult;
-  if (!f.Armed) return false;
+  // Asked at every play, armed only by a test, a tool or the game screen: the entry
+  // is copied (its source may be cleared below) only once it is known to be armed.
+  const ForcedResultEntry& source = again ? g.play.ForcedEntryUsed : g.ForcedResult;
+  if (!source.Armed) return false;
+  ForcedResultEntry f = source;
   if (!again && !f.ResultCode.empty()) g.PlayResult = f.ResultCode;
   if (f.Fielder > 0 && f.Fielder < 10) {
     g.play.FielderPosition = f.Fielder;

@@ -108,10 +108,14 @@ void RaiseBeanballChance(Program& p) {
   play.RunMargin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   if (g.BattingSide >= 1 && g.BattingSide <= 2) play.CurrentBattingPlace = g.CurrentBattingPlace[At(g.BattingSide)];
   play.Inning = g.Inning;
-  play.LastPlayResult = g.driver.LastPlayResult;
-  if (const PlayerRecord* b = GamePlayer(p, g.BattingSide, g.BatterIndex))
-    play.BatterHomeRunsToday = BlockLine(b->SplitBattingLines, 1, kGameKind).HomeRuns +
-                               BlockLine(b->SplitBattingLines, 2, kGameKind).HomeRuns;
+  // Asked before every plate appearance; mostly the score or the batter's place rules
+  // a beanball out before the rest of the play is read.
+  if (BeanballSituation(play)) {
+    play.LastPlayResult = g.driver.LastPlayResult;
+    if (const PlayerRecord* b = GamePlayer(p, g.BattingSide, g.BatterIndex))
+      play.BatterHomeRunsToday = BlockLine(b->SplitBattingLines, 1, kGameKind).HomeRuns +
+                                 BlockLine(b->SplitBattingLines, 2, kGameKind).HomeRuns;
+  }
   play.HalfInningHitBatsmen = g.HalfInningHitBatsmen;
   play.PlayoffGame = g.PlayoffGameFlag == "Y";
   play.ChancesOnly = g.ChancesOnly == "Y";

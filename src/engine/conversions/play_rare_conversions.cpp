@@ -61,6 +61,12 @@ void DrawRainInterruption(Program& p) {
   GameState& g = *p.game;
   // Most plays are under a dry sky, which leaves the play as it is.
   if (!RainMayInterrupt(g.driver.DoubleheaderGame == 1, g.Weather.Precipitation)) return;
+  // A sky that is neither dry nor wet (clear, cloudy, windy) draws the inning's checks
+  // and no more: the delay odds are nil, so nothing else of the play is read.
+  if (!SkyMayDelayPlay(g.Weather.Precipitation)) {
+    RainInningAllowsDelay(p, g.Inning);
+    return;
+  }
   // The result is left out: the draw only ever replaces it, and then it is taken.
   RainPlay play;
   play.GameRainedOut = g.GameRainedOut;

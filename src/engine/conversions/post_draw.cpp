@@ -103,7 +103,9 @@ int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs
 
 namespace {
 
-bool CallOn(const std::string& flag) { return flag == "Y"; }
+// Taken as the flag itself: a dozen are asked each play, and a text made of each
+// cost more than the question.
+bool CallOn(Flag flag) { return flag.IsYes(); }
 
 int GameHitByPitch(const PlayerRecord* r, bool pitching) {
   if (r == nullptr) return 0;

@@ -1,7 +1,6 @@
 #include "engine/conversions/rare_conversions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -14,7 +13,7 @@ namespace bb {
 
 namespace {
 
-bool Has(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
+bool Has(std::string_view bases, char base) { return bases.find(base) != std::string_view::npos; }
 double Rnd(Program& p) { return UniformDraw(p); }
 
 const PitchingTotalsLine& Totals(const PlayerRecord& r, int kind) { return r.PitchingTotals[static_cast<std::size_t>(kind - 1)]; }
@@ -258,7 +257,11 @@ bool OfficialGame(const RainPlay& r) {
 bool SkyIs(std::string_view sky, std::string_view upper) {
   if (sky.size() != upper.size()) return false;
   for (std::size_t i = 0; i < upper.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(sky[i])) != static_cast<unsigned char>(upper[i])) return false;
+    // The sky's text is plain ASCII: a lower-case letter is raised in place, with no
+    // call into the C library's locale tables for each letter.
+    const char c = sky[i];
+    const char raised = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (raised != upper[i]) return false;
   }
   return true;
 }
@@ -420,10 +423,14 @@ void HoldStealOnTakenPitchOn(Program& p, HeldStealPlay& play) {
 
 // ---- Beanballs.
 
+bool BeanballSituation(const BeanballPlay& play) {
+  bool heart = play.CurrentBattingPlace >= 3 && play.CurrentBattingPlace <= 5;
+  return play.RunMargin > 2 && heart && (play.RunMargin > 4 || (play.Inning > 1 && play.Inning < 9));
+}
+
 void RaiseBeanballChanceOn(Program& p, BeanballPlay& play) {
   bool r = false;
-  bool heart = play.CurrentBattingPlace >= 3 && play.CurrentBattingPlace <= 5;
-  if (play.RunMargin > 2 && heart && (play.RunMargin > 4 || (play.Inning > 1 && play.Inning < 9))) {
+  if (BeanballSituation(play)) {
     if (play.LastPlayResult == "HR" && RandomInt(p, 3) == 1) r = true;
     if (play.BatterHomeRunsToday > 1) r = true;
     if (play.HalfInningHitBatsmen >= 1) r = true;
@@ -442,7 +449,7 @@ void RaiseBeanballChanceOn(Program& p, BeanballPlay& play) {
 
 void DrawTimeHitRunnerInterferenceOn(Program& p, InterruptionPlay& play) {
   if (RandomInt(p, 1000) == 1 && RandomInt(p, 500) == 1) play.PlayResult = "TIME";
-  const std::string& b = play.BasesOccupied;
+  const std::string_view b = play.BasesOccupied;
   if (play.PlayResult == "GB" && RandomInt(p, 750) == 1 && !b.empty() && b != "123" &&
       (Has(b, '1') || Has(b, '2') || RandomInt(p, 100) == 1))
     play.PlayResult = "HITRUNNER";
@@ -453,7 +460,7 @@ void DrawTimeHitRunnerInterferenceOn(Program& p, InterruptionPlay& play) {
 void ConvertRundownGrounderOn(Program& p, InterruptionPlay& play) {
   if (play.StealCalled || play.BuntOn) return;
   if (play.PlayResult == "BALL" || play.PlayResult == "STRIKE" || play.PlayResult == "FOUL") return;
-  const std::string& b = play.BasesOccupied;
+  const std::string_view b = play.BasesOccupied;
   if (play.PlayResult == "GB" && play.Outs < 2 && RandomInt(p, 60) == 1 && (b == "2" || b == "3" || b == "23"))
     play.PlayResult = "RUNDOWN-GB";
 }
@@ -470,6 +477,18 @@ void ConvertOddBasesEmptyPlayOn(Program& p, InterruptionPlay& play) {
 
 // ---- Rain.
 
+bool SkyMayDelayPlay(std::string_view precipitation) {
+  return SkyIs(precipitation, "HEAVY RAIN") || SkyIs(precipitation, "HEAVY SNOW") || SkyIs(precipitation, "RAIN") ||
+         SkyIs(precipitation, "SNOW") || SkyIs(precipitation, "LIGHT RAIN") || SkyIs(precipitation, "LIGHT SNOW");
+}
+
+bool RainInningAllowsDelay(Program& p, int inning) {
+  bool allowed = true;
+  if (inning < RandomInt(p, 4) && RandomInt(p, 2) == 1) allowed = false;
+  if (inning >= RandomInt(p, 2) + 7) allowed = false;
+  return allowed;
+}
+
 bool RainMayInterrupt(bool doubleheaderGame, std::string_view precipitation) {
   if (doubleheaderGame) return false;
   return !SkyIs(precipitation, "NONE") && !SkyIs(precipitation, "THREATENING");
@@ -479,8 +498,7 @@ void DrawRainInterruptionOn(Program& p, RainPlay& play) {
   if (!RainMayInterrupt(play.DoubleheaderGame, play.Precipitation)) return;
   int d = DelayOdds(p, play, play.Precipitation);
   if (play.PlayoffGame || play.InternetGame || play.LatestPitcherBattersFaced <= 1) d = 0;
-  if (play.Inning < RandomInt(p, 4) && RandomInt(p, 2) == 1) d = 0;
-  if (play.Inning >= RandomInt(p, 2) + 7) d = 0;
+  if (!RainInningAllowsDelay(p, play.Inning)) d = 0;
   if (play.StealCalled) d = 0;
   if (!(play.RainDelaysRule && d > 0 && play.Balls == 0 && play.Strikes == 0 &&
         (RandomInt(p, 75) == 1 || play.Inning >= RandomInt(p, 4) + 3) && !play.BuntOn))

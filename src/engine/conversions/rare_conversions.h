@@ -105,18 +105,21 @@ struct BeanballPlay {
   int RunMargin = 0;
   int CurrentBattingPlace = 1;
   int Inning = 1;
-  std::string LastPlayResult;
+  ResultCode LastPlayResult;
   int BatterHomeRunsToday = 0;
   int HalfInningHitBatsmen = 0;
   bool PlayoffGame = false, ChancesOnly = false;
 };
 void RaiseBeanballChanceOn(Program& p, BeanballPlay& play);
+// Whether the score and the batter's place make a beanball thinkable at all: the
+// last result and the batter's home runs today are read only when it does.
+bool BeanballSituation(const BeanballPlay& play);
 
 // ---- Time-outs, balls hitting runners and catcher's interference.
 
 struct InterruptionPlay {
   ResultCode PlayResult;
-  std::string BasesOccupied;
+  std::string_view BasesOccupied;  // the game's text, owned by the caller: asked every play
   int Outs = 0;
   int CatcherRange = 0;              // the catcher's FieldingRange at catcher
   bool BatterHasBeenUp = false;      // an at-bat or a walk in this game already
@@ -146,6 +149,11 @@ struct RainPlay {
 // False when no rain can stop the play: a doubleheader's game, or a dry sky
 // ("None", "Threatening" in any case). The draw then makes no draws.
 bool RainMayInterrupt(bool doubleheaderGame, std::string_view precipitation);
+// Whether the sky is one of the wet ones that give odds of a delay (any case).
+bool SkyMayDelayPlay(std::string_view precipitation);
+// The inning's two checks on a delay, drawn under any sky that is not dry: false
+// when the inning rules a delay out.
+bool RainInningAllowsDelay(Program& p, int inning);
 void DrawRainInterruptionOn(Program& p, RainPlay& play);
 
 // ---- Bunts.

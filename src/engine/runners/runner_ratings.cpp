@@ -40,19 +40,15 @@ struct RunnerFacts {
   int replaySb = 0, replayCs = 0;
 };
 
-// The two league rules a rating reads, straight from the league's record.
+// The two league rules a rating reads, straight from the league's record, with the
+// two facts every runner of one rating shares: whether the league is a projection
+// (no calibration then) and the batting manager's steal tendency.
 struct StealRules {
   int CatcherFatigueRule = 0;
   int MaxPickoffAttempts = 0;
+  bool Projection = false;
+  int StealTendency = 0;
 };
-
-StealRules StealRulesOf(Program& p) {
-  const LeagueRulesRecord& r = p.rules->LeagueRules;
-  StealRules s;
-  s.CatcherFatigueRule = r.CatcherFatigue;
-  s.MaxPickoffAttempts = r.MaximumPickoffAttemptsList;
-  return s;
-}
 
 // The batting manager's steal tendency (his tendency 2; 3 for a team without a
 // manager record), read without gathering the rest of the team's facts.
@@ -60,6 +56,16 @@ int StealTendencyOf(Program& p, int team) {
   const auto& managers = p.directory->ManagerTable;
   if (team < 1 || team >= static_cast<int>(managers.size())) return TeamFacts{}.StealTendency;
   return managers[static_cast<std::size_t>(team)].ManagerTendencies[2];
+}
+
+StealRules StealRulesOf(Program& p) {
+  const LeagueRulesRecord& r = p.rules->LeagueRules;
+  StealRules s;
+  s.CatcherFatigueRule = r.CatcherFatigue;
+  s.MaxPickoffAttempts = r.MaximumPickoffAttemptsList;
+  s.Projection = IsProjectionFolder(p.folders.ActiveLeagueFolder.native());
+  s.StealTendency = StealTendencyOf(p, SlotTeamNumberOf(p, p.game->BattingSide));
+  return s;
 }
 
 // The others on the field who bear on a steal.
@@ -243,8 +249,8 @@ void FollowReplayForm(Draws& r, const RunnerFacts& f, int& rate, int& chance) {
 // Step 15: the league's calibration, and his replay success against his real one
 // (both as fractions of attempts).
 template <typename Draws>
-void FollowLeagueAndSuccess(Program& p, Draws& r, const RunnerFacts& f, int& chance) {
-  if (IsProjectionFolder(p.folders.ActiveLeagueFolder.native())) return;
+void FollowLeagueAndSuccess(Program& p, Draws& r, const RunnerFacts& f, const StealRules& rules, int& chance) {
+  if (rules.Projection) return;
   chance = Whole(chance * p.game->StealSuccessFactor);
   const BattingExtraLine& realExtra = f.rec->BattingExtrasByKind[kRealKind - 1];
   if (realExtra.CaughtStealing == 0 || f.sb < RandomInt(r, 5) || f.P <= 30) return;
@@ -294,7 +300,7 @@ void RateOneRunner(Program& p, Draws& r, GameState& g, int base, const PlayerRec
     chance = Whole(chance * 0.95);
   }
   FollowReplayForm(r, f, rate, chance);
-  FollowLeagueAndSuccess(p, r, f, chance);
+  FollowLeagueAndSuccess(p, r, f, rules, chance);
   if (f.P + 10 < chance) chance = f.P + RandomInt(r, 10);
   if (b.catcher != nullptr && b.catcherArm == 0) {
     rate = Whole(rate * 1.2);
@@ -305,7 +311,7 @@ void RateOneRunner(Program& p, Draws& r, GameState& g, int base, const PlayerRec
   if (chance + 20 + RandomInt(r, 15) < f.P) rate = Whole(rate * 0.5);
   rate = Whole(rate * 1.15);
   if (!f.spec) rate = Whole(rate * g.StealAttemptFactor);
-  int t = StealTendencyOf(p, SlotTeamNumberOf(p, g.BattingSide));
+  int t = rules.StealTendency;
   rate += 6 * t - 18;
   if (t == 4) rate += 3;
 

@@ -306,6 +306,47 @@ TEST(ConversionsRare, RainDelaysAndRainouts) {
   EXPECT_EQ(RainTally(p, noRainouts, 20000)["RAINEDOUT"], 0);
 }
 
+TEST(ConversionsRare, SkiesThatMayDelayPlay) {
+  struct Case {
+    std::string_view sky;
+    bool mayInterrupt, mayDelay;
+  };
+  const Case cases[] = {
+      {"None", false, false},       {"THREATENING", false, false}, {"Clear", true, false},
+      {"Cloudy", true, false},      {"Rain", true, true},          {"snow", true, true},
+      {"Light Rain", true, true},   {"LIGHT SNOW", true, true},    {"Heavy Rain", true, true},
+      {"heavy snow", true, true},   {"Rains", true, false},        {"Light Rai", true, false},
+      {"", true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RainMayInterrupt(false, c.sky), c.mayInterrupt) << c.sky;
+    EXPECT_EQ(SkyMayDelayPlay(c.sky), c.mayDelay) << c.sky;
+  }
+  EXPECT_FALSE(RainMayInterrupt(true, "Heavy Rain"));
+}
+
+// Under a sky that is neither dry nor wet the full draw makes exactly the inning's
+// checks, and changes nothing: the short way through them must leave the stream
+// where the full one does.
+TEST(ConversionsRare, FairSkyDrawsOnlyTheInningChecks) {
+  for (int inning = 1; inning <= 10; ++inning) {
+    Program full, shortWay;
+    full.rng.Seed(1000 + inning);
+    shortWay.rng.Seed(1000 + inning);
+    for (int i = 0; i < 200; ++i) {
+      RainPlay r = Rain("Cloudy", inning, 2, 0, 3);
+      r.PlayResult.clear();
+      DrawRainInterruptionOn(full, r);
+      EXPECT_TRUE(r.PlayResult.empty());
+      EXPECT_EQ(r.GameRainedOut, 0);
+      RainInningAllowsDelay(shortWay, inning);
+    }
+    EXPECT_GT(full.rng.DrawCount(), 200u);
+    EXPECT_EQ(full.rng.DrawCount(), shortWay.rng.DrawCount()) << inning;
+    EXPECT_EQ(full.rng.Uniform(), shortWay.rng.Uniform()) << inning;
+  }
+}
+
 BuntPlay Bunt(const std::string& bases, int sac, int hit) {
   BuntPlay b;
   b.BasesOccupied = bases;
