@@ -190,7 +190,8 @@ void OpenSummary(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
   s.FielderWord = FielderWordOf(g.play.FielderPosition);
-  g.ScoringSummaryText = BatterResultTextOf(p) + (IsBunt(g) ? " bunted to " : " grounded to ") + s.FielderWord;
+  g.ScoringSummaryText = BatterResultTextOf(p);
+  g.ScoringSummaryText.append(IsBunt(g) ? " bunted to " : " grounded to ").append(s.FielderWord);
   s.BaseCoachPromptText = g.ScoringSummaryText;
   g.play.DivingPlayFlag = 0;
   s.PulledOffBag = 0;

@@ -30,6 +30,11 @@ int Draw(Program& p, int n);
 bool StartsWith(const std::string& s, const std::string& prefix);
 bool EndsWith(const std::string& s, const std::string& suffix);
 
+// `line` with the out it records told at its end ("for the out", "for out #2", "to
+// retire the side", ...): `outNumber` is that out, 1 to 3. Each later draw may
+// replace the ending, so only the last drawn is written.
+std::string WithOutNumber(Program& p, std::string line, int outNumber);
+
 // ---- The players of the play.
 PlayerRecord* FielderAt(Program& p, int position);
 std::string FielderFirstName(Program& p, int position);
