@@ -29,11 +29,8 @@ void Up(T& v, long long by = 1) {
 
 }  // namespace
 
-GameState& GameOf(Program& p) { return *p.game; }
 GrounderPlayFlags& GrounderOf(Program& p) { return p.game->play.grounder; }
 std::string& FielderNameOf(Program& p) { return p.game->play.narration.FielderName; }
-
-int Draw(Program& p, int n) { return RandomInt(p, n); }
 
 std::string WithOutNumber(Program& p, std::string line, int outNumber) {
   const GameState& g = *p.game;
