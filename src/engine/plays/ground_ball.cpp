@@ -190,7 +190,8 @@ void OpenSummary(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
   s.FielderWord = FielderWordOf(g.play.FielderPosition);
-  g.ScoringSummaryText = BatterResultTextOf(p) + (IsBunt(g) ? " bunted to " : " grounded to ") + s.FielderWord;
+  g.ScoringSummaryText = BatterResultTextOf(p);
+  g.ScoringSummaryText.append(IsBunt(g) ? " bunted to " : " grounded to ").append(s.FielderWord);
   s.BaseCoachPromptText = g.ScoringSummaryText;
   g.play.DivingPlayFlag = 0;
   s.PulledOffBag = 0;
@@ -209,9 +210,9 @@ void OpenNarrationAndNotation(Program& p) {
   if (!IsBunt(g)) BeginGrounderDescription(p);
   else DescribeBunt(p);
   if (fielder > 6) AppendTextLine(p, PhraseText(p, 69, "base hit"));
-  std::string digit = std::to_string(fielder);
-  if (IsBunt(g)) SetBatterNotation(p, "B" + digit + " ");
-  else SetBatterNotation(p, std::string("G") + (g.play.DeflectedOffPitcher == "Y" ? "1" : "") + digit + " ");
+  std::string cell = IsBunt(g) ? "B" : g.play.DeflectedOffPitcher == "Y" ? "G1" : "G";
+  cell.append(std::to_string(fielder)).append(" ");
+  SetBatterNotation(p, cell);
   FielderNameOf(p) = FielderDisplayName(p, fielder);
 }
 

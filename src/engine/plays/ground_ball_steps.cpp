@@ -210,31 +210,6 @@ void ChargeFieldingError(Program& p) {
   if (position >= 1 && position <= 9) tally.ErrorTallyByPosition[At(position)] += 1;
 }
 
-namespace {
-
-// The out joined to the throw line: "throws to first to retire the side" and the like.
-std::string JoinedOutText(Program& p, const std::string& t) {
-  GameState& g = GameOf(p);
-  std::string text;
-  if (g.Outs == 2) {
-    text = t + " to retire the side";
-    if (Draw(p, 5) == 1) text = t + " for out #3";
-    int d3 = Draw(p, 3);
-    if (g.InningRuns[At(g.BattingSide)][At(InningRow(g.Inning))] >= d3 + 3) text = t + " to finally retire the side";
-    return text;
-  }
-  text = t + " for the out";
-  if (Draw(p, 5) == 1) text = t + " for out #" + std::to_string(g.Outs + 1);
-  if (g.Outs == 0 && Draw(p, 10) == 1) text = t + " for the first out";
-  if (g.BasesOccupied.empty() && t.size() < 30 && Draw(p, 2) == 1) {
-    text = t + " to retire " + g.BatterName;
-    if (Draw(p, 3) == 1) text = t + " and " + g.BatterName + " is retired";
-  }
-  return text;
-}
-
-}  // namespace
-
 void NarrateOutAtFirst(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -247,7 +222,8 @@ void NarrateOutAtFirst(Program& p) {
     g.play.OutsRemarkMade = 1;
     std::string t = Trim(CurrentLine(p));
     if (t.empty()) t = "fires to first";
-    SetTextLine(p, JoinedOutText(p, t));
+    // The out joined to the throw line: "throws to first to retire the side" and the like.
+    SetTextLine(p, WithOutNumber(p, std::move(t), g.Outs + 1));
   }
   CueCrowdForOut(p);
   RecordThrowLine(p);

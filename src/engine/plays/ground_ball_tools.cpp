@@ -29,11 +29,36 @@ void Up(T& v, long long by = 1) {
 
 }  // namespace
 
-GameState& GameOf(Program& p) { return *p.game; }
 GrounderPlayFlags& GrounderOf(Program& p) { return p.game->play.grounder; }
 std::string& FielderNameOf(Program& p) { return p.game->play.narration.FielderName; }
 
-int Draw(Program& p, int n) { return RandomInt(p, n); }
+std::string WithOutNumber(Program& p, std::string line, int outNumber) {
+  const GameState& g = *p.game;
+  if (outNumber >= 3) {
+    const char* ending = " to retire the side";
+    if (Draw(p, 5) == 1) ending = " for out #3";
+    int d3 = Draw(p, 3);
+    if (g.InningRuns[static_cast<std::size_t>(g.BattingSide)][static_cast<std::size_t>(InningRow(g.Inning))] >= d3 + 3) {
+      ending = " to finally retire the side";
+    }
+    return line.append(ending);
+  }
+  enum class Ending { Out, Number, First, Retire, Retired } ending = Ending::Out;
+  if (Draw(p, 5) == 1) ending = Ending::Number;
+  if (outNumber == 1 && Draw(p, 10) == 1) ending = Ending::First;
+  if (g.BasesOccupied.empty() && line.size() < 30 && Draw(p, 2) == 1) {
+    ending = Ending::Retire;
+    if (Draw(p, 3) == 1) ending = Ending::Retired;
+  }
+  switch (ending) {
+    case Ending::Out: line += " for the out"; break;
+    case Ending::Number: line.append(" for out #").append(std::to_string(outNumber)); break;
+    case Ending::First: line += " for the first out"; break;
+    case Ending::Retire: line.append(" to retire ").append(g.BatterName); break;
+    case Ending::Retired: line.append(" and ").append(g.BatterName).append(" is retired"); break;
+  }
+  return line;
+}
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
   return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;

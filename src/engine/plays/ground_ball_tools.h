@@ -9,6 +9,7 @@
 
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
+#include "engine/stats/random_draws.h"
 #include "program/game_codes.h"
 
 namespace bb {
@@ -19,16 +20,22 @@ struct GrounderPlayFlags;
 struct PlayLinePresentation;
 struct PlayerRecord;
 
-GameState& GameOf(Program& p);
+// Inline: a grounder asks for them a few dozen times a play.
+inline GameState& GameOf(Program& p) { return *p.game; }
 GrounderPlayFlags& GrounderOf(Program& p);
 // The name of the fielder being told (the announcer's FielderName, shared with the
 // fielding describers).
 std::string& FielderNameOf(Program& p);
 
 // A whole number 1..n (RandomInt).
-int Draw(Program& p, int n);
+inline int Draw(Program& p, int n) { return RandomInt(p, n); }
 bool StartsWith(const std::string& s, const std::string& prefix);
 bool EndsWith(const std::string& s, const std::string& suffix);
+
+// `line` with the out it records told at its end ("for the out", "for out #2", "to
+// retire the side", ...): `outNumber` is that out, 1 to 3. Each later draw may
+// replace the ending, so only the last drawn is written.
+std::string WithOutNumber(Program& p, std::string line, int outNumber);
 
 // ---- The players of the play.
 PlayerRecord* FielderAt(Program& p, int position);

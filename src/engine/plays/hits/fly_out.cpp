@@ -118,27 +118,14 @@ void AdvanceOnCatch(Program& p) {
   }
 }
 
-void EndWithOutNumber(Program& p, int outsBefore) {
+void EndWithOutNumber(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
   bool chance = R(p, 10) <= 9;
   std::string T = TrimRight(CurrentLine(p));
   if (!chance || g.play.RunnerSafe == "Y" || h.OutCountToldFlag == 1 || EndsWith(T, "!")) return;
   h.OutCountToldFlag = 1;
-  if (g.Outs >= 3) {
-    SetTextLine(p, T + " to retire the side");
-    if (OneIn(p, 5)) SetTextLine(p, T + " for out #3");
-    int inningRuns = g.InningRuns[At(g.BattingSide)][At(InningRow(g.Inning))];
-    if (inningRuns >= 3 + R(p, 3)) SetTextLine(p, T + " to finally retire the side");
-    return;
-  }
-  SetTextLine(p, T + " for the out");
-  if (OneIn(p, 5)) SetTextLine(p, T + " for out #" + std::to_string(g.Outs));
-  if (outsBefore == 0 && g.Outs == 1 && OneIn(p, 10)) SetTextLine(p, T + " for the first out");
-  if (g.BasesOccupied.empty() && T.size() < 30 && OneIn(p, 2)) {
-    SetTextLine(p, T + " to retire " + g.BatterName);
-    if (OneIn(p, 3)) SetTextLine(p, T + " and " + g.BatterName + " is retired");
-  }
+  SetTextLine(p, WithOutNumber(p, std::move(T), g.Outs));
 }
 
 }  // namespace
@@ -193,9 +180,10 @@ void ResolveFlyOut(Program& p) {
   g.play.RunnerSafe = "N";
   NarrationOf(p).OutfielderCharging = 0;
   const std::string& depth = g.HitDepth;
-  std::string letter = FlyDepthLetter(depth);
-  SetBatterNotation(p, "F" + letter + std::to_string(fp) + " ");
-  g.ScoringSummaryText = BatterSummaryText(p) + " flied " + FlySummaryWords(depth, g.BallLocation) + FlyDirection(g.BallLocation);
+  SetBatterNotation(p, std::string("F").append(FlyDepthLetter(depth)).append(std::to_string(fp)).append(" "));
+  std::string& summary = g.ScoringSummaryText;
+  summary = BatterSummaryText(p);
+  summary.append(" flied ").append(FlySummaryWords(depth, g.BallLocation)).append(FlyDirection(g.BallLocation));
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;
   RunnerAdvanceFlags& r = g.play.runners;
   r.RelayFielder = 0;
@@ -231,7 +219,7 @@ void ResolveFlyOut(Program& p) {
   RebuildBasesOccupied(g);
   if (!g.BasesOccupied.empty()) g.PlayContinuation = kTagUpContinuation;
   if (g.Outs >= 3) g.PlayContinuation = "N";
-  if (g.PlayContinuation == "N") EndWithOutNumber(p, outsBefore);
+  if (g.PlayContinuation == "N") EndWithOutNumber(p);
   if (g.PlayContinuation == "N" && g.play.RunnerSafe != "Y" && OneIn(p, 2)) DescribeOutsRecorded(p);
   if (g.Outs >= 3) return;
   if (!PlayShown(g) && g.PlayContinuation == kTagUpContinuation) ResolveTagUps(p);

@@ -423,7 +423,8 @@ void SummarizeSingle(Program& p) {
   const char* verb = h.Kind == SingleKind::Liner ? " lined a single "
                      : (h.Kind == SingleKind::Grounder || h.Kind == SingleKind::GrounderThrowRare) ? " grounded a single "
                                                                                                    : " singled ";
-  g.ScoringSummaryText = BatterSummaryText(p) + verb + h.HitDirectionText;
+  g.ScoringSummaryText = BatterSummaryText(p);
+  g.ScoringSummaryText.append(verb).append(h.HitDirectionText);
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;
   if (g.Inning >= 5 && g.PitchersUsedCount[At(g.FieldingSide)] == 1 && g.HitsBySide[At(g.BattingSide)] == 1) {
     AppendPhraseLine(p, 361, "there goes the no hitter");

@@ -414,14 +414,15 @@ void NarrateThrowBackIn(Program& p) {
   NarrationOf(p).FielderName = name;
   if (R(p, 10) <= 8) {
     int v = R(p, 10);
-    AppendTextLine(p, name + (v <= 5 ? " fires it back in" : v <= 7 ? " tosses it back to the infield" : " tosses it back in"));
+    name.append(v <= 5 ? " fires it back in" : v <= 7 ? " tosses it back to the infield" : " tosses it back in");
   } else {
     int v = R(p, 10);
-    std::string first = v <= 2 ? " scoops it up" : v <= 4 ? " picks it up" : v == 5 ? " fields it" : " retrieves it";
+    const char* first = v <= 2 ? " scoops it up" : v <= 4 ? " picks it up" : v == 5 ? " fields it" : " retrieves it";
     int w = R(p, 10);
-    std::string second = w <= 2 ? "and fires it back in" : w <= 4 ? "and fires in" : "and tosses it back in";
-    AppendTextLine(p, name + first + " " + second);
+    const char* second = w <= 2 ? " and fires it back in" : w <= 4 ? " and fires in" : " and tosses it back in";
+    name.append(first).append(second);
   }
+  AppendTextLine(p, std::move(name));
   CurrentLineData(p).LineBallReturn = 1;
   PickRelayFielder(p);
   CurrentLineData(p).LineAnimationCode = 400 + g.play.ReceivingFielder;

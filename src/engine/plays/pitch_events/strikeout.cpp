@@ -47,7 +47,8 @@ int PitcherSeasonStrikeouts(Program& p) {
 void CreditStrikeout(Program& p) {
   GameState& g = *p.game;
   PitchEventGameValues& v = g.pitchEvents;
-  g.ScoringSummaryText = BatterSummaryText(p) + " struck out";
+  g.ScoringSummaryText = BatterSummaryText(p);
+  g.ScoringSummaryText += " struck out";
   if (g.Strikes < g.StrikesForStrikeout - 1) g.Strikes = g.StrikesForStrikeout - 1;
   if (g.picker.BatterClockViolation == 1) g.play.pitch.SwingFlag = 0;
   int batter = g.BatterIndex;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/hits/air_ball_steps.h"
 #include "engine/plays/hits/hit_support.h"
@@ -42,6 +43,45 @@ TEST(FlyOut, NotationAndSummaryByDepthAndZone) {
     EXPECT_EQ(t.HomeFielding(c.fielder).Putouts, 1);
     EXPECT_EQ(t.HomePitcherOuts(), 1);
     EXPECT_EQ(t.BattingLine(1, 4, 2, kGameKind).AtBats, 1);
+  }
+}
+
+// The out told at the end of a line: over many draws each case shows exactly its
+// own endings, after the line left as it was.
+TEST(FlyOut, OutNumberEndingsByOutAndSituation) {
+  const std::string kSide = " to retire the side", kThird = " for out #3", kFinally = " to finally retire the side";
+  const std::string kOut = " for the out", kFirst = " for the first out";
+  struct Case {
+    int outNumber;
+    const char* bases;
+    int inningRuns;
+    bool longLine;
+    std::set<std::string> endings;
+  };
+  const std::string name = " to retire Dalton", named = " and Dalton is retired";
+  const Case cases[] = {
+      {3, "", 0, false, {kSide, kThird}},
+      {3, "", 4, false, {kSide, kThird, kFinally}},
+      {3, "", 6, false, {kFinally}},  // at least 6 runs in the inning always say "finally"
+      {1, "", 0, false, {kOut, " for out #1", kFirst, name, named}},
+      {2, "", 0, false, {kOut, " for out #2", name, named}},
+      {1, "12", 0, false, {kOut, " for out #1", kFirst}},
+      {2, "", 0, true, {kOut, " for out #2"}},
+  };
+  for (const Case& c : cases) {
+    HitGame t;
+    t.Play("FO", c.bases, c.outNumber - 1);
+    t.g.BatterName = "Dalton";
+    t.g.InningRuns[static_cast<std::size_t>(t.g.BattingSide)][static_cast<std::size_t>(InningRow(t.g.Inning))] = c.inningRuns;
+    const std::string line = c.longLine ? "makes the catch deep in the corner" : "caught";
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+      t.p.rng.Seed(seed);
+      std::string told = WithOutNumber(t.p, line, c.outNumber);
+      ASSERT_EQ(told.compare(0, line.size(), line), 0) << told;
+      seen.insert(told.substr(line.size()));
+    }
+    EXPECT_EQ(seen, c.endings) << c.outNumber << " " << c.bases << " " << c.inningRuns;
   }
 }
 
