@@ -122,7 +122,8 @@ bool WalkWanted(WalkCall& c) {
   const int outs = g.Outs;
   const bool firstEmpty = g.Runners.RunnerOnBase(1) == 0;
   const bool pitcherBats = place >= 1 && place <= 9 && g.BattingOrderPosition[side][place] == 1;
-  const std::string& bases = g.BasesOccupied;
+  // A view: its compares with the base codes are a length test and a few bytes.
+  const std::string_view bases = g.BasesOccupied;
   bool walk = false;
   if (ibb >= c.R(20) + 15 && outs < 2 && firstEmpty && (g.Inning <= reg - 3 || margin < 4)) walk = true;
   if (outs < 2 && ((rc > 3 && rcNext < c.R(3)) || g.BattingOrderPosition[side][9] == 1)) {
