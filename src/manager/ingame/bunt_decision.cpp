@@ -4,6 +4,7 @@
 // runner on third a fast runner and a good bunter may try the suicide squeeze.
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -92,7 +93,7 @@ void PowerVeto(BuntCallState& s) {
   if (L.AtBats > 200 && L.BaseHits / (L.AtBats + 1.0) > 0.301 + 0.05 * s.u()) s.yes = false;
 }
 
-void Vetoes(BuntCallState& s, const std::string& bases) {
+void Vetoes(BuntCallState& s, std::string_view bases) {
   GameState& g = *s.g;
   Program& p = *s.p;
   const StatLine& L = s.season;
@@ -150,7 +151,7 @@ void DecideBuntOrSqueeze(Program& p) {
   g.BuntOn = "N";
   d.SqueezeOn = "N";
   RebuildBasesOccupied(g);
-  const std::string& bases = g.BasesOccupied;
+  const std::string_view bases = g.BasesOccupied;  // its compares: a length test and a few bytes
   if (bases.empty()) return;
   BuntCallState s;
   s.p = &p;

@@ -19,6 +19,28 @@ namespace {
 
 const PlayerRecord kNobody{};
 
+// The infield alignment while it is being decided; the game's code is written once
+// at the end, which spares a code compare and copy at every step.
+enum class Infield { Normal, Guard, Corners, In3rd, In, Halfway };
+
+CallCode InfieldCode(Infield f) {
+  switch (f) {
+    case Infield::Guard: return "GUARD";
+    case Infield::Corners: return "CORNERS";
+    case Infield::In3rd: return "IN-3RD";
+    case Infield::In: return "IN";
+    case Infield::Halfway: return "HALFWAY";
+    case Infield::Normal: break;
+  }
+  return "NORMAL";
+}
+
+// The alignment being decided: the hold code (H or B) and the infield.
+struct Alignment {
+  char hold = 'H';
+  Infield infield = Infield::Normal;
+};
+
 // The situation and the batter the decision reads.
 struct AlignmentInputs {
   GameState* g = nullptr;
@@ -55,13 +77,13 @@ bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
   return position < 11 && g.Strikes < 2;
 }
 
-void DecideHold(Program& p, const AlignmentInputs& in) {
+void DecideHold(Program& p, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
-  g.HoldRunnerState = "H";
+  out.hold = 'H';
   const int t = ManagerTendency(p, g.FieldingSide, 14);
   if (in.first) {
     int n = 3;
-    if (t == 0) g.HoldRunnerState = "B";
+    if (t == 0) out.hold = 'B';
     if (t > 0 && in.count00()) {
       if (t <= 2) n = RandomInt(p, 4) + 6;
       const int a = RandomInt(p, 2), b = RandomInt(p, 2);
@@ -72,12 +94,12 @@ void DecideHold(Program& p, const AlignmentInputs& in) {
       if (t >= c + 3 && e == 1) n = RandomInt(p, 2) - 1;
     }
     const int runner = g.Runners.RunnerOnBase(1);
-    if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(p, n)) g.HoldRunnerState = "B";
-    if (in.second) g.HoldRunnerState = "B";
+    if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(p, n)) out.hold = 'B';
+    if (in.second) out.hold = 'B';
   }
-  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") g.HoldRunnerState = "B";
-  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) g.HoldRunnerState = "B";
-  if (g.Outs == 2 && in.inning >= in.reg && in.lead >= 2) g.HoldRunnerState = "B";
+  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") out.hold = 'B';
+  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) out.hold = 'B';
+  if (g.Outs == 2 && in.inning >= in.reg && in.lead >= 2) out.hold = 'B';
 }
 
 CallCode OutfieldAlignment(const AlignmentInputs& in) {
@@ -88,7 +110,7 @@ CallCode OutfieldAlignment(const AlignmentInputs& in) {
   return "NORMAL";
 }
 
-void GuardTheLines(Program& p, const AlignmentInputs& in) {
+void GuardTheLines(Program& p, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   if (!TendencyTimingHasCome(ManagerTendency(p, g.FieldingSide, 13), in.inning, in.reg)) return;
   if (!in.first || g.Outs >= 2 || in.position == 1 || in.lead < 1 || !in.count00()) return;
@@ -98,28 +120,28 @@ void GuardTheLines(Program& p, const AlignmentInputs& in) {
   if (in.margin > 2) chance = 0;
   if (in.margin == 2) chance /= 2;
   if (g.BattingSide == 2 && in.inning >= in.reg && in.loaded() && in.lead <= 2) chance = 0;
-  if (RandomInt(p, 100) <= chance) g.InfieldDefense = "GUARD";
+  if (RandomInt(p, 100) <= chance) out.infield = Infield::Guard;
 }
 
-void Corners(GameState& g) {
-  g.InfieldDefense = "CORNERS";
-  g.HoldRunnerState = "B";
+void Corners(Alignment& out) {
+  out.infield = Infield::Corners;
+  out.hold = 'B';
 }
 
-void CornersAgainstSacrifice(Program& p, const AlignmentInputs& in) {
+void CornersAgainstSacrifice(Program& p, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   if (in.first || in.second || (in.third && g.Strikes < 2)) {
     const bool pitcherUp = in.position == 1;
     const bool pitcherHitting =
         in.position == 11 && in.batter->PitchingTotals[kRealKind - 1].OutsPitched > 49;
-    if (g.Outs == 0 && in.margin < 4 && (pitcherUp || pitcherHitting) && in.sac() >= RandomInt(p, 3)) Corners(g);
+    if (g.Outs == 0 && in.margin < 4 && (pitcherUp || pitcherHitting) && in.sac() >= RandomInt(p, 3)) Corners(out);
     if (g.Outs == 0 && in.margin < 3 && in.inning >= RandomInt(p, 3) + in.reg - 5 && in.sac() >= RandomInt(p, 4) + 6)
-      Corners(g);
+      Corners(out);
     if (g.Outs == 1 && (in.first || in.second) && pitcherUp && in.margin < 3 &&
         in.inning >= RandomInt(p, 3) + in.reg - 5) {
       const double u = UniformDraw(p);
-      if (in.avg() < 0.151 + 0.05 * u && in.sac() >= RandomInt(p, 4) + 3) Corners(g);
-      if (!in.loaded() && in.avg() < 0.131) g.InfieldDefense = "CORNERS";
+      if (in.avg() < 0.151 + 0.05 * u && in.sac() >= RandomInt(p, 4) + 3) Corners(out);
+      if (!in.loaded() && in.avg() < 0.131) out.infield = Infield::Corners;
     }
   }
   // A fast batter who can bunt for a hit, with the bases empty.
@@ -129,70 +151,70 @@ void CornersAgainstSacrifice(Program& p, const AlignmentInputs& in) {
     const int c = RandomInt(p, 20), e = RandomInt(p, 10);
     if (in.hitBunt() >= a + 6 && in.batter->BaseRunningRating >= b + 5 && in.avg() >= 0.221 + 0.5 * u &&
         in.batter->CombinedBattingLine.HomeRuns < c && e <= 9)
-      g.InfieldDefense = "CORNERS";
+      out.infield = Infield::Corners;
   }
-  if (g.InfieldDefense == "CORNERS" && RandomInt(p, 3) == 1) g.InfieldDefense = "IN-3RD";
+  if (out.infield == Infield::Corners && RandomInt(p, 3) == 1) out.infield = Infield::In3rd;
 }
 
-void InfieldInWithRunnerOnThird(Program& p, const AlignmentInputs& in) {
+void InfieldInWithRunnerOnThird(Program& p, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   if (!in.third || g.Outs >= 2) return;
   const int reg = in.reg, inning = in.inning;
   if (in.lead >= -2 && in.lead <= 1) {
     const int a = RandomInt(p, 100), b = RandomInt(p, 3);
-    if (a <= 75 && inning > b + reg - 5) g.InfieldDefense = "IN";
+    if (a <= 75 && inning > b + reg - 5) out.infield = Infield::In;
   }
-  if (in.first && g.Outs >= 1) g.InfieldDefense = "NORMAL";
+  if (in.first && g.Outs >= 1) out.infield = Infield::Normal;
   const int tendency = ManagerTendency(p, g.FieldingSide, 12);
   // The choices so far stand only from the inning the manager's setting names.
-  if (!TendencyTimingHasCome(tendency, inning, reg)) g.InfieldDefense = "NORMAL";
+  if (!TendencyTimingHasCome(tendency, inning, reg)) out.infield = Infield::Normal;
   if (inning >= reg - 1 && (in.lead == 0 || in.lead == 1)) {
-    g.InfieldDefense = "IN";
-    if (in.first && in.batter->BaseRunningRating <= RandomInt(p, 4) && RandomInt(p, 2) == 1) g.InfieldDefense = "NORMAL";
+    out.infield = Infield::In;
+    if (in.first && in.batter->BaseRunningRating <= RandomInt(p, 4) && RandomInt(p, 2) == 1) out.infield = Infield::Normal;
   }
-  if (tendency == 0) g.InfieldDefense = "NORMAL";
+  if (tendency == 0) out.infield = Infield::Normal;
   if (inning >= reg - 1 && in.lead == 1) {
-    if (g.Outs == 0) g.InfieldDefense = "IN";
-    if (g.Outs == 1 && in.first && RandomInt(p, 2) == 1) g.InfieldDefense = "IN";
+    if (g.Outs == 0) out.infield = Infield::In;
+    if (g.Outs == 1 && in.first && RandomInt(p, 2) == 1) out.infield = Infield::In;
   }
-  if (inning >= reg - 1 && g.BattingSide == 2 && in.lead == 0) g.InfieldDefense = "IN";
-  if (in.loaded() && g.InfieldDefense == "NORMAL" && inning >= RandomInt(p, 2) + reg - 2 && in.margin <= RandomInt(p, 2))
-    g.InfieldDefense = "HALFWAY";
+  if (inning >= reg - 1 && g.BattingSide == 2 && in.lead == 0) out.infield = Infield::In;
+  if (in.loaded() && out.infield == Infield::Normal && inning >= RandomInt(p, 2) + reg - 2 && in.margin <= RandomInt(p, 2))
+    out.infield = Infield::Halfway;
 }
 
-void WatchForBunt(Program& p, const AlignmentInputs& in) {
+void WatchForBunt(Program& p, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
-  const bool notIn = !(g.InfieldDefense == "IN");
+  const bool notIn = !(out.infield == Infield::In);
   if (in.empty() && in.inning <= in.reg - 1 && in.margin < 3 && notIn && g.Strikes < 2) {
     const int a = RandomInt(p, 3), b = RandomInt(p, 3);
-    if (a == 1 && in.hitBunt() >= b + 7) g.InfieldDefense = "CORNERS";
+    if (a == 1 && in.hitBunt() >= b + 7) out.infield = Infield::Corners;
   }
   if (in.third && g.Outs < 2 && in.inning >= 3 && in.inning <= in.reg - 3 && in.sac() >= 3 && in.lead <= -4 &&
       g.Strikes < 2 && RandomInt(p, 3) == 1)
-    g.InfieldDefense = "CORNERS";
+    out.infield = Infield::Corners;
   if (in.position == 1 && notIn && g.Outs < 2 && !in.empty() && g.Strikes < 2 && 0.211 + UniformDraw(p) > in.avg())
-    g.InfieldDefense = "CORNERS";
+    out.infield = Infield::Corners;
   const int a = RandomInt(p, 3);
   const double u = UniformDraw(p);
-  if (a == 1 && !(g.InfieldDefense == "IN") && in.batter->CombinedBattingLine.HomeRuns < 10 &&
+  if (a == 1 && !(out.infield == Infield::In) && in.batter->CombinedBattingLine.HomeRuns < 10 &&
       in.batter->CombinedBattingLine.Doubles < 20 && 0.211 + 0.04 * u > in.avg() && g.Outs == 0 && !in.empty() &&
       g.Strikes < 2 && in.margin <= 1) {
     const int b = RandomInt(p, 3), c = RandomInt(p, 3);
-    if (in.sac() >= b + 7 && c == 1) g.InfieldDefense = "CORNERS";
+    if (in.sac() >= b + 7 && c == 1) out.infield = Infield::Corners;
   }
 }
 
-void Vetoes(const AlignmentInputs& in) {
+void Vetoes(const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
-  const bool corners = g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN-3RD";
-  if (corners && in.position == 1 && in.loaded()) g.InfieldDefense = "NORMAL";
-  if (g.Outs == 2) g.InfieldDefense = "NORMAL";
-  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN-3RD") {
+  const bool corners = out.infield == Infield::Corners || out.infield == Infield::In3rd;
+  if (corners && in.position == 1 && in.loaded()) out.infield = Infield::Normal;
+  if (g.Outs == 2) out.infield = Infield::Normal;
+  if (out.infield == Infield::Corners || out.infield == Infield::In3rd) {
     if ((in.margin > 2 && in.inning > 5) || in.margin > 4 || g.Strikes == 2 ||
         (g.Outs >= 1 && !in.first && in.batter->BaseRunningRating < 7))
-      g.InfieldDefense = "NORMAL";
+      out.infield = Infield::Normal;
   }
-  if (g.InfieldDefense == "IN" || g.InfieldDefense == "CORNERS") g.HoldRunnerState = "B";
+  if (out.infield == Infield::In || out.infield == Infield::Corners) out.hold = 'B';
 }
 
 }  // namespace
@@ -216,19 +238,18 @@ void SetDefensiveAlignment(Program& p) {
   in.second = g.Runners.RunnerOnBase(2) > 0;
   in.third = g.Runners.RunnerOnBase(3) > 0;
 
-  DecideHold(p, in);
+  Alignment out;
+  DecideHold(p, in, out);
   g.OutfieldDefense = OutfieldAlignment(in);
   g.BatterIndex = batter;
-  g.InfieldDefense = "NORMAL";
-  GuardTheLines(p, in);
-  CornersAgainstSacrifice(p, in);
-  InfieldInWithRunnerOnThird(p, in);
-  WatchForBunt(p, in);
-  Vetoes(in);
-  if (g.QuickPlayMode != 1) {
-    p.View().ShowAlignment(g.HoldRunnerState.empty() ? 'H' : g.HoldRunnerState[0], g.InfieldDefense.View(),
-                           g.OutfieldDefense.View());
-  }
+  GuardTheLines(p, in, out);
+  CornersAgainstSacrifice(p, in, out);
+  InfieldInWithRunnerOnThird(p, in, out);
+  WatchForBunt(p, in, out);
+  Vetoes(in, out);
+  g.HoldRunnerState.assign(1, out.hold);
+  g.InfieldDefense = InfieldCode(out.infield);
+  if (g.QuickPlayMode != 1) p.View().ShowAlignment(out.hold, g.InfieldDefense.View(), g.OutfieldDefense.View());
 }
 
 }  // namespace bb

@@ -4,7 +4,9 @@
 // intentional walks and the manager's walk tendency.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,12 +43,26 @@ bool Feared(const PlayerRecord& r) {
   return false;
 }
 
+// The real at-bats and intentional walks against both hands, each summed as the
+// combined line sums it (saturating at the count's width), without building the
+// whole line.
+int CombinedRealAtBats(const PlayerRecord& r) {
+  const int sum = BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats + BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats;
+  return std::clamp(sum, static_cast<int>(std::numeric_limits<std::int16_t>::min()),
+                    static_cast<int>(std::numeric_limits<std::int16_t>::max()));
+}
+int CombinedRealIntentionalWalks(const PlayerRecord& r) {
+  return std::min(255, BlockLine(r.SplitBattingLines, 1, kRealKind).IntentionalWalks +
+                           BlockLine(r.SplitBattingLines, 2, kRealKind).IntentionalWalks);
+}
+
 // Runs created per game of the real line against a pitcher's hand (1 left, 2 right),
 // as the player card shows it (one decimal).
 double RunsCreatedVs(const PlayerRecord& r, int hand) {
   const StatLine& line = BlockLine(r.SplitBattingLines, hand, kRealKind);
-  const double atBats = std::max(1, static_cast<int>(CombinedLine(r.SplitBattingLines, kRealKind).AtBats));
-  const double leftShare = BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats / atBats;
+  const StatLine& left = BlockLine(r.SplitBattingLines, 1, kRealKind);
+  const double atBats = std::max(1, CombinedRealAtBats(r));
+  const double leftShare = left.AtBats / atBats;
   const double share = hand == 1 ? leftShare : 1 - leftShare;
   const BattingExtraLine& extra = r.BattingExtrasByKind[kRealKind - 1];
   const double perGame = RunsCreatedPerGame(RunsCreatedCountsOf(
@@ -101,12 +117,13 @@ bool WalkWanted(WalkCall& c) {
   const PlayerRecord* nextRec = next > 0 ? &SidePlayer(p, side, next) : nullptr;
   const double rcNext = nextRec != nullptr ? RunsCreatedVs(*nextRec, hand) : 0.0;
 
-  const int ibb = CombinedLine(b.SplitBattingLines, kRealKind).IntentionalWalks;
+  const int ibb = CombinedRealIntentionalWalks(b);
   const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   const int outs = g.Outs;
   const bool firstEmpty = g.Runners.RunnerOnBase(1) == 0;
   const bool pitcherBats = place >= 1 && place <= 9 && g.BattingOrderPosition[side][place] == 1;
-  const std::string& bases = g.BasesOccupied;
+  // A view: its compares with the base codes are a length test and a few bytes.
+  const std::string_view bases = g.BasesOccupied;
   bool walk = false;
   if (ibb >= c.R(20) + 15 && outs < 2 && firstEmpty && (g.Inning <= reg - 3 || margin < 4)) walk = true;
   if (outs < 2 && ((rc > 3 && rcNext < c.R(3)) || g.BattingOrderPosition[side][9] == 1)) {

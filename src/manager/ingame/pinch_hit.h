@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "manager/manager_scratch.h"
+#include "store/records/player_record.h"
 
 namespace bb {
 
 struct Program;
 struct GameState;
-struct PlayerRecord;
 
 namespace pinch {
 
@@ -70,12 +70,16 @@ struct PinchHitCall {
 std::string_view LastPlayLogLine(const GameState& g);
 bool EndsWith(std::string_view text, std::string_view tail);
 
-// Per-player reads the groups share.
-int RealGamesAt(const PlayerRecord& r, int pos);
-int RealOutsPitched(const PlayerRecord& r);
-int RealGamesPitched(const PlayerRecord& r);
-int RealSaves(const PlayerRecord& r);
-int AtBatsAll(const PlayerRecord& r);  // CombinedBattingLine at-bats
+// Per-player reads the groups share; inline, as the candidate rating reads them for
+// every position of every bench player.
+inline int RealGamesAt(const PlayerRecord& r, int pos) {
+  if (pos < 1 || pos > 9) return 0;
+  return r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition;
+}
+inline int RealOutsPitched(const PlayerRecord& r) { return r.PitchingTotals[kRealKind - 1].OutsPitched; }
+inline int RealGamesPitched(const PlayerRecord& r) { return r.PitchingTotals[kRealKind - 1].GamesPitched; }
+inline int RealSaves(const PlayerRecord& r) { return r.PitchingTotals[kRealKind - 1].Saves; }
+inline int AtBatsAll(const PlayerRecord& r) { return r.CombinedBattingLine.AtBats; }  // CombinedBattingLine at-bats
 int CloserRank(const PlayerRecord& r, int hand);
 bool FirstChoiceCloser(const PlayerRecord& r);
 // On-base plus slugging of his real line against the pitcher's hand (1 left, 2 right),

@@ -37,14 +37,6 @@ int PinchHitCall::halfInningPosition() const {
   return g->picker.HalfInningStartPositions[side][static_cast<std::size_t>(place)];
 }
 
-int RealGamesAt(const PlayerRecord& r, int pos) {
-  if (pos < 1 || pos > 9) return 0;
-  return r.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))].GamesAtPosition;
-}
-int RealOutsPitched(const PlayerRecord& r) { return r.PitchingTotals[kRealKind - 1].OutsPitched; }
-int RealGamesPitched(const PlayerRecord& r) { return r.PitchingTotals[kRealKind - 1].GamesPitched; }
-int RealSaves(const PlayerRecord& r) { return r.PitchingTotals[kRealKind - 1].Saves; }
-int AtBatsAll(const PlayerRecord& r) { return r.CombinedBattingLine.AtBats; }
 int CloserRank(const PlayerRecord& r, int hand) { return r.CloserChoice[static_cast<std::size_t>(hand == 1 ? 0 : 1)]; }
 bool FirstChoiceCloser(const PlayerRecord& r) { return CloserRank(r, 1) == 5 || CloserRank(r, 2) == 5; }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -255,7 +256,7 @@ void DecideStealOrHitAndRun(Program& p) {
   const int t = ExaggeratedTendency(c, plain);
   RebuildBasesOccupied(g);
   if (c.trailingBy(5) || ScoreForbids(c)) return;
-  const std::string& bases = g.BasesOccupied;
+  const std::string_view bases = g.BasesOccupied;  // its compares: a length test and a few bytes
   if (bases == "1" || bases == "13") StealSecond(c, plain, t);
   else if (bases == "2" || bases == "12") StealThird(c);
   else if (bases == "3" || bases == "23") StealHome(c);

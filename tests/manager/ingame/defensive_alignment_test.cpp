@@ -116,6 +116,12 @@ const Case kCases[] = {
        p.game->InfieldDefense = "IN";
      },
      "NORMAL", "NORMAL", "B"},  // the previous "IN" puts the first baseman behind
+    {"a new batter after the corners were in: first baseman behind",
+     [](Program& p) { p.game->InfieldDefense = "CORNERS"; },
+     "NORMAL", "NORMAL", "B"},
+    {"a new batter after the infield was in at third only: runner held",
+     [](Program& p) { p.game->InfieldDefense = "IN-3RD"; },
+     "NORMAL", "NORMAL", "H"},
     {"hold tendency 0, runner on first",
      [](Program& p) {
        Tendency(p, 14, 0);
