@@ -96,11 +96,6 @@ std::string LP(Program& p) { return std::string(LPView(p)); }
 
 std::string_view LPView(Program& p) { return TrimmedRight(LocationWords(p, p.game->BallLocation)); }
 
-std::string_view TrimmedRight(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
-  return text.substr(0, end);
-}
 
 void RedrawLocationWords(Program& p, std::initializer_list<int> zones) {
   // The standard wordings as texts, made once rather than at every redraw, and the

@@ -10,6 +10,7 @@
 
 #include "engine/plays/pitch_events/pitch_wordings.h"  // Roll, OneIn
 #include "narration/narration_state.h"
+#include "platform/trimmed.h"  // TrimmedRight
 
 namespace bb {
 
@@ -45,8 +46,6 @@ std::string LP(Program& p);
 // The same words read in place (for a line joined from pieces): valid until the
 // zone's words are drawn or written again.
 std::string_view LPView(Program& p);
-// `text` without its trailing blanks (and NULs), read in place.
-std::string_view TrimmedRight(std::string_view text);
 // Draws the direction words of the given zones afresh from the phrase table.
 void RedrawLocationWords(Program& p, std::initializer_list<int> zones);
 

@@ -14,4 +14,11 @@ inline std::string_view TrimmedView(std::string_view s) {
   return s.substr(start, end - start);
 }
 
+// The text without the blanks and NULs at its end, read in place.
+inline std::string_view TrimmedRight(std::string_view s) {
+  std::size_t end = s.size();
+  while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
+  return s.substr(0, end);
+}
+
 }  // namespace bb

@@ -9,6 +9,7 @@
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "platform/bytes.h"
+#include "platform/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
@@ -17,13 +18,6 @@ namespace bb {
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-// The length of `text` without its trailing blanks and NULs.
-std::size_t TrimmedEnd(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
-  return end;
-}
 
 // Phrase `entry` in a drawn variant as PhraseText reads it, in place: a view of the
 // table's cell without its trailing blanks and NULs, or of `defaultText`.
@@ -34,7 +28,7 @@ std::string_view PhraseView(Program& p, int entry, std::string_view defaultText)
   if (table.empty()) return defaultText;
   if (variant < 1 || At(variant) >= table.size() || At(entry) >= table[At(variant)].size()) return {};
   const std::string& cell = table[At(variant)][At(entry)];
-  return std::string_view(cell.data(), TrimmedEnd(cell));
+  return TrimmedRight(cell);
 }
 
 // Line n made to read `text` cut at a line's width. A line already in the table, or
@@ -202,7 +196,7 @@ void AppendBatterNotation(Program& p, const std::string& text) {
     cell = TrimRight(cell) + text;
     return;
   }
-  cell.resize(TrimmedEnd(cell));
+  cell.resize(TrimmedRight(cell).size());
   cell += text;
 }
 
