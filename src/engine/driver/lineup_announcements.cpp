@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
@@ -126,29 +129,74 @@ template <class Row>
   return DifferingBits(a[1], b[1]) | DifferingBits(a[2], b[2]);
 }
 
+// The fifteen bytes of a position mark and the byte before it, as one vector. Marks
+// lie side by side in their tables, and a mark read is never a table's first (side
+// 0's row and each row's place 0 come before), so the byte before is the last of
+// another mark of the same table.
+#if defined(__SSE2__)
+[[gnu::always_inline]] inline __m128i MarkWithByteBefore(const PositionMark& mark) {
+  static_assert(sizeof(PositionMark) == 15 && alignof(PositionMark) == 1);
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const unsigned char*>(&mark) - 1));
+}
+#endif
+
 // True when the lineups read as they did when the announcements last ran; compared
 // in place, as most calls find nothing changed. Once the batting orders are the
 // key's, its players are theirs, and each place's mark and spot code are read
-// where the key says, every difference gathered and tested once.
-bool MatchesAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
-  if (!k.Valid || k.Inning != g.Inning || k.FirstBatterUp != (g.Inning == 1 && g.Outs == 0)) return false;
+// where the key says, every difference gathered and tested once: the marks a
+// vector compare each, the byte loaded before each mark left out at the end.
+// The inning is left to the caller.
+bool LineupsMatchAnnounced(const LineupAnnouncementKey& k, const GameState& g) {
+  if (!k.Valid) return false;
   if (k.LineupChangeCount[1] != g.LineupChangeCount[1] || k.LineupChangeCount[2] != g.LineupChangeCount[2]) return false;
   if ((SidesDiffer(k.BattingOrder, g.BattingOrder) | SidesDiffer(k.BattingOrderPosition, g.BattingOrderPosition) |
        SidesDiffer(k.PlayerAtPosition, g.PlayerAtPosition)) != 0) {
     return false;
   }
-  std::uint64_t diff = 0;
+  std::uint32_t codeDiff = 0;
+#if defined(__SSE2__)
+  __m128i same = _mm_set1_epi8(-1);
+#else
+  std::uint64_t markDiff = 0;
+#endif
   for (int side = 1; side <= 2; ++side) {
     const auto& marks = g.SubstitutionMark[side];
     const auto& codes = g.LineupSpotCode[side];
 #pragma GCC unroll 9
     for (int place = 1; place <= 9; ++place) {
       const auto player = static_cast<std::size_t>(k.Players[side][place]);
-      diff |= static_cast<std::uint32_t>(k.SpotCodes[side][place] ^ codes[player]);
-      diff |= DifferingBits(k.Marks[side][place], marks[player]);
+      codeDiff |= static_cast<std::uint32_t>(k.SpotCodes[side][place] ^ codes[player]);
+#if defined(__SSE2__)
+      same = _mm_and_si128(same, _mm_cmpeq_epi8(MarkWithByteBefore(k.Marks[side][place]), MarkWithByteBefore(marks[player])));
+#else
+      markDiff |= DifferingBits(k.Marks[side][place], marks[player]);
+#endif
     }
   }
-  return diff == 0;
+#if defined(__SSE2__)
+  // Lane 0 is the byte before each mark, not part of it.
+  return codeDiff == 0 && (_mm_movemask_epi8(same) | 1) == 0xFFFF;
+#else
+  return (codeDiff | markDiff) == 0;
+#endif
+}
+
+// Whether every batting place of both sides holds nobody, or a player with the plain
+// mark of the position he plays there and a spot code: then the marks' steps change
+// nothing in any inning, first batter up or not, and tell no position move.
+bool AllMarksPlain(const GameState& g) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 9; ++place) {
+      const int player = g.BattingOrder[side][place];
+      if (player <= 0) continue;
+      const int q = g.BattingOrderPosition[side][place];
+      if (q < 1 || q > 12 || !(g.SubstitutionMark[side][player] == kPositionMarks[q]) ||
+          g.LineupSpotCode[side][player] == 0) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 // Sets `label` to OrdinalName(inning) ("1st", "2nd", "11th", ...). Run before
@@ -230,7 +278,19 @@ void AnnounceLineupChanges(Program& p) {
   SetInningLabel(d.InningLabel, g.Inning);
   // Run twice a play, the announcements usually find nothing changed since they
   // last ran, and running them again then would change nothing.
-  if (MatchesAnnounced(d.LineupAnnounced, g)) return;
+  LineupAnnouncementKey& kept = d.LineupAnnounced;
+  const bool firstBatterUp = g.Inning == 1 && g.Outs == 0;
+  if (LineupsMatchAnnounced(kept, g)) {
+    if (kept.Inning == g.Inning && kept.FirstBatterUp == firstBatterUp) return;
+    // Only the inning (or the first batter's turn) moved on. With every mark plain the
+    // marks stay, the fielders are placed and marked as they were, and only the key's
+    // inning would change.
+    if (AllMarksPlain(g)) {
+      kept.Inning = g.Inning;
+      kept.FirstBatterUp = firstBatterUp;
+      return;
+    }
+  }
   for (int side = 1; side <= 2; ++side) UpdateMarks(p, side);
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 9; ++place) {

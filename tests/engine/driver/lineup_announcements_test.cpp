@@ -83,6 +83,46 @@ TEST(AnnounceLineupChanges, SeesAChangeAtAnyPlaceOfEitherSide) {
   }
 }
 
+// Between two runs only the inning (or the first batter's turn) may move on. A
+// place whose player holds a joined mark is still worked: the first batter of the
+// game sees every mark made plain again, while in a later inning the joined mark is
+// kept; plain marks stay as they are in both.
+TEST(AnnounceLineupChanges, AnInningAloneStillReworksJoinedMarks) {
+  struct Case {
+    int inning, outs;
+    bool joinedKept;
+  };
+  const Case cases[] = {{1, 0, false}, {5, 0, true}, {1, 1, true}, {9, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("inning " + std::to_string(c.inning) + " outs " + std::to_string(c.outs));
+    test::TestProgram t;
+    Program& p = t.p();
+    test::LoadFixtureTeams(p);
+    StartHeadlessGame(p);
+    GameState& g = *p.game;
+    g.Inning = 4;
+    g.Outs = 1;
+    const int side = 2, place = 3;
+    const int player = g.BattingOrder[side][place];
+    const int q = g.BattingOrderPosition[side][place];
+    ASSERT_TRUE(player > 0 && q >= 2 && q <= 9);
+    g.SubstitutionMark[side][player] = PositionMark("PH");
+    AnnounceLineupChanges(p);
+    const std::string joined = "PH-" + PositionAbbreviation(q);
+    ASSERT_EQ(g.SubstitutionMark[side][player].View(), joined);
+    const int other = g.BattingOrder[1][place];
+    const PositionMark plain = g.SubstitutionMark[1][other];
+    ASSERT_EQ(plain.View(), PositionAbbreviation(g.BattingOrderPosition[1][place]));
+
+    g.Inning = c.inning;
+    g.Outs = c.outs;
+    AnnounceLineupChanges(p);
+    EXPECT_EQ(g.SubstitutionMark[side][player].View(), c.joinedKept ? joined : PositionAbbreviation(q));
+    EXPECT_EQ(g.SubstitutionMark[1][other], plain);
+    EXPECT_EQ(g.driver.InningLabel, OrdinalName(c.inning));
+  }
+}
+
 // A move is noted once: told again, or the same move in another inning, it adds
 // nothing; another player's move is told and logged.
 TEST(NotePositionMove, TellsEachMoveOnce) {
