@@ -1,6 +1,7 @@
 #include "engine/driver/after_play.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -365,6 +366,15 @@ void MarkFoulErrorRunUnearned(Program& p) {
 }
 
 // 19. The play's scoring summary completed and kept in its log entry.
+// The runs as NumberText words them (a blank before a number not below zero),
+// written onto the end of `text`.
+void AppendRunsText(std::string& text, int runs) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, runs);
+  if (runs >= 0) text.push_back(' ');
+  text.append(digits, end);
+}
+
 void CompleteScoringSummary(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -382,7 +392,7 @@ void CompleteScoringSummary(Program& p) {
       if (!tell) continue;
       if (base == 3 && d.ThirdBaseAdvanceTold == 1) continue;
       if (base == 2 && d.SecondBaseAdvanceTold == 1) continue;
-      summary += ", " + Trim(SidePlayer(p, g.BattingSide, runner).LastName) + (base == 3 ? " to 3rd" : " to 2nd");
+      summary.append(", ").append(TrimmedView(SidePlayer(p, g.BattingSide, runner).LastName)).append(base == 3 ? " to 3rd" : " to 2nd");
     }
   }
   if (f.SacrificeCredit == 1) summary += ", sacrifice";
@@ -401,8 +411,11 @@ void CompleteScoringSummary(Program& p) {
   if (entry && entry->LogScore[bs - 1] != g.RunsBySide[bs] && summary.size() > 2) {
     int first = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
     int second = 3 - first;
-    summary += ", " + Trim(SideTeam(p, first).TeamCity) + NumberText(g.RunsBySide[first]) + " " +
-               Trim(SideTeam(p, second).TeamCity) + NumberText(g.RunsBySide[second]);
+    // Written onto the summary piece by piece, as NumberText words the runs.
+    summary.append(", ").append(TrimmedView(SideTeam(p, first).TeamCity));
+    AppendRunsText(summary, g.RunsBySide[first]);
+    summary.append(" ").append(TrimmedView(SideTeam(p, second).TeamCity));
+    AppendRunsText(summary, g.RunsBySide[second]);
   }
   if (g.NoJumpFlag == 0 && d.PlainThrowOver == 0 && haveEntry) StorePlayLogText(p, summary);
   if (!f.InjurySummaryText.empty()) {
@@ -470,10 +483,7 @@ void CreditFieldingOuts(Program& p) {
   int fs = g.FieldingSide;
   int starter = g.PlayStartFielders[1];
   if (starter > 0 && OutsAtPositionToday(p, fs, starter, 1) == PitcherOutsCounted(p, fs, starter)) return;
-  for (int pos = 1; pos <= 9; ++pos) {
-    int fielder = g.PlayStartFielders[pos];
-    if (fielder > 0) AddOutsAtPosition(p, fs, fielder, pos, n);
-  }
+  AddOutsAtPositions(p, fs, &g.PlayStartFielders[0], n);
 }
 
 void TestGameOver(Program& p) {

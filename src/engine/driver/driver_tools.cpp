@@ -137,15 +137,23 @@ int PitcherOutsCounted(Program& p, int side, int rosterIndex) {
   return PitcherOutsToday(p, side, rosterIndex);
 }
 
-void AddOutsAtPosition(Program& p, int side, int rosterIndex, int position, int outs) {
-  if (position < 1 || position > 9) return;
+void AddOutsAtPositions(Program& p, int side, const int* fielders, int outs) {
+  const int slot = ClampIndex(side, kSlotCount);
   if (Playoff(p)) {
-    AddTo(p.working->PlayerPlayoffTable[side][ClampIndex(rosterIndex, kRosterPlaces)].PlayoffOutsAtPosition[position - 1], outs);
+    auto& row = p.working->PlayerPlayoffTable[slot];
+    for (int pos = 1; pos <= 9; ++pos) {
+      if (fielders[pos] > 0) AddTo(row[ClampIndex(fielders[pos], kRosterPlaces)].PlayoffOutsAtPosition[pos - 1], outs);
+    }
     return;
   }
-  PlayerExtraRecord& x = SideExtra(p, side, rosterIndex);
-  AddTo(x.OutsAtPosition[position - 1], outs);
-  AddTo(x.OutsAtPosition[9 + position - 1], outs);
+  auto& row = p.working->PlayerExtraTable[slot];
+#pragma GCC unroll 9
+  for (int pos = 1; pos <= 9; ++pos) {
+    if (fielders[pos] <= 0) continue;
+    PlayerExtraRecord& x = row[ClampIndex(fielders[pos], kRosterPlaces)];
+    AddTo(x.OutsAtPosition[pos - 1], outs);
+    AddTo(x.OutsAtPosition[9 + pos - 1], outs);
+  }
 }
 
 void MarkPlayedPosition(Program& p, int side, int rosterIndex, int position) {

@@ -58,7 +58,9 @@ void CountBatterFaced(Program& p, int side, int rosterIndex);
 // playoff record's; and the pitcher's outs pitched counted the same way.
 int OutsAtPositionToday(Program& p, int side, int rosterIndex, int position);
 int PitcherOutsCounted(Program& p, int side, int rosterIndex);
-void AddOutsAtPosition(Program& p, int side, int rosterIndex, int position, int outs);
+// The outs added at positions 1..9 to the fielders fielders[1..9] (0 for nobody):
+// the game's kind is asked and the side's table reached once for the nine.
+void AddOutsAtPositions(Program& p, int side, const int* fielders, int outs);
 void MarkPlayedPosition(Program& p, int side, int rosterIndex, int position);
 void MarkPlayedDesignatedHitter(Program& p, int side, int rosterIndex);
 void AddLeftOnBase(Program& p, int side, int rosterIndex, int runners);
