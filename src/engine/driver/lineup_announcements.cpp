@@ -204,7 +204,9 @@ bool AllMarksPlain(const GameState& g) {
 void SetInningLabel(std::string& label, int inning) {
   const char* suffix = "th";
   if (!(inning >= 11 && inning <= 19)) {
-    const int last = ((inning % 10) + 10) % 10;
+    // The last digit: an unsigned remainder for every inning played, the sign put right
+    // only below zero.
+    const int last = inning >= 0 ? static_cast<int>(static_cast<unsigned>(inning) % 10u) : ((inning % 10) + 10) % 10;
     if (last == 1) suffix = "st";
     else if (last == 2) suffix = "nd";
     else if (last == 3) suffix = "rd";

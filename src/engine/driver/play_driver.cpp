@@ -811,11 +811,15 @@ double LongHitPower(int homeRuns, int atBats) {
 }  // namespace
 
 int DrawLongHitDistance(Program& p, int homeRuns, int atBats) {
-  double b = LongHitPower(homeRuns, atBats);
-  if (RandomInt(p, 10) == 1 && b > RandomInt(p, 30) + 30) b += RandomInt(p, 20);
-  int n = 1 + static_cast<int>(RoundHalfEven(b));
-  const int far = RandomInt(p, n);  // drawn before the last twenty feet
-  return 370 + far + RandomInt(p, 20);
+  const double power = LongHitPower(homeRuns, atBats);
+  // Drawn before every play: its few draws are made in one run over the stream.
+  return p.rng.InRun([power](auto& d) {
+    double b = power;
+    if (RandomInt(d, 10) == 1 && b > RandomInt(d, 30) + 30) b += RandomInt(d, 20);
+    int n = 1 + static_cast<int>(RoundHalfEven(b));
+    const int far = RandomInt(d, n);  // drawn before the last twenty feet
+    return 370 + far + RandomInt(d, 20);
+  });
 }
 
 void KeepPitcherLists(Program& p) {

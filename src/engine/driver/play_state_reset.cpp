@@ -249,10 +249,13 @@ void PlaceFieldersFromOrder(Program& p, GameState& g) {
 void TakeReviewSnapshot(Program& p) { FillReviewSnapshot(p, *p.game); }
 
 int DrawReversalChance(Program& p) {
-  int chance = 50 + DrawSpread(p, 30);
-  if (RandomInt(p, 3) == 1) chance += DrawSpread(p, 30);
-  if (RandomInt(p, 10) == 1) chance = RandomInt(p, 99);
-  return std::clamp(chance, 1, 99);
+  // Drawn before every play: its few draws are made in one run over the stream.
+  return p.rng.InRun([](auto& d) {
+    int chance = 50 + DrawSpread(d, 30);
+    if (RandomInt(d, 3) == 1) chance += DrawSpread(d, 30);
+    if (RandomInt(d, 10) == 1) chance = RandomInt(d, 99);
+    return std::clamp(chance, 1, 99);
+  });
 }
 
 int NarratorFavoredSideFor(int biasSetting, const std::string& visitorKind, const std::string& homeKind) {
