@@ -1,7 +1,8 @@
 #include "engine/driver/play_state_reset.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "program/directory_state.h"
@@ -24,14 +25,16 @@
 namespace bb {
 namespace {
 
-// "DOME" in any case, read in place.
+// "DOME" in any case, read in place. Clearing a byte's case bit leaves 'D' only of
+// 'D' and 'd' (and so for the other three letters), which are the only bytes a case
+// fold turns into these capitals: one compare of the word, without a library call.
 bool IsDome(const std::string& s) {
-  static constexpr char kDome[] = "DOME";
   if (s.size() != 4) return false;
-  for (std::size_t i = 0; i < 4; ++i) {
-    if (std::toupper(static_cast<unsigned char>(s[i])) != kDome[i]) return false;
-  }
-  return true;
+  std::uint32_t word;
+  std::memcpy(&word, s.data(), 4);
+  std::uint32_t dome;
+  std::memcpy(&dome, "DOME", 4);
+  return (word & 0xDFDFDFDFu) == dome;
 }
 
 // Step 1: what is cleared even when only chances are computed.

@@ -184,6 +184,10 @@ TEST(ResetPlayState, WhenTheWeatherMayChange) {
       {1, 0, "", 0, "None", 0, false},  {3, 1, "", 0, "None", 0, false}, {3, 0, "1", 0, "None", 0, false},
       {3, 0, "", 1, "None", 0, false},  {3, 0, "", 0, "dome", 0, false}, {3, 0, "", 0, "None", 1, false},
       {19, 0, "", 0, "None", 0, false}, {3, 0, "", 0, "None", 0, true},
+      // Any case of the roof's word; a word that only looks like it is no roof.
+      {3, 0, "", 0, "DOME", 0, false},  {3, 0, "", 0, "DoMe", 0, false}, {3, 0, "", 0, "DOM", 0, true},
+      {3, 0, "", 0, "DOMES", 0, true},  {3, 0, "", 0, "D0ME", 0, true},  {3, 0, "", 0, "dOmF", 0, true},
+      {3, 0, "", 0, "\xC4OME", 0, true},
   };
   for (const auto& c : cases) {
     int changed = 0;
