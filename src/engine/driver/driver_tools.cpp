@@ -56,9 +56,11 @@ void RebuildBasesOccupied(GameState& g) {
   for (int base = 1; base <= 3; ++base) {
     if (g.Runners.RunnerOnBase(base) > 0) bases[n++] = static_cast<char>('0' + base);
   }
+  // At most three digits, compared in place rather than by a library call.
   std::string& now = g.BasesOccupied;
-  if (now.size() == n && std::char_traits<char>::compare(now.data(), bases, n) == 0) return;
-  now.assign(bases, n);
+  bool same = now.size() == n;
+  for (std::size_t i = 0; same && i < n; ++i) same = now[i] == bases[i];
+  if (!same) now.assign(bases, n);
 }
 
 int RunnersOnBase(const GameState& g) {

@@ -75,8 +75,9 @@ void SetBasesOccupied(GameState& g) {
     if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases[n++] = static_cast<char>('0' + b);
   }
   std::string& now = g.BasesOccupied;
-  if (now.size() == n && std::memcmp(now.data(), bases, n) == 0) return;
-  now.assign(bases, n);
+  bool same = now.size() == n;
+  for (std::size_t i = 0; same && i < n; ++i) same = now[i] == bases[i];
+  if (!same) now.assign(bases, n);
 }
 
 int BatterDue(const GameState& g) {
