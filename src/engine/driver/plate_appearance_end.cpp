@@ -371,12 +371,18 @@ void MoveGameOn(Program& p) {
   // start it again.
   if (g.PitchByPitchMode == 1 && r != "STEAL" && r != "PICKOFF") g.PickoffAttempts = 0;
 
-  if (!r.empty() && !KeepsBatterUp(r)) {
+  // Asked again below only when the next batter came up in between; otherwise the
+  // result has not been touched since.
+  bool keepsUp = KeepsBatterUp(r);
+  if (!r.empty() && !keepsUp) {
     bool ended = !OneOf(r, {"STEAL", "BALL", "STRIKE"}) || g.Balls == g.BallsForWalk ||
                  g.Strikes == g.StrikesForStrikeout || BatterDueStandsOnFirst(g);
-    if (ended) BringUpNextBatter(p);
+    if (ended) {
+      BringUpNextBatter(p);
+      keepsUp = KeepsBatterUp(r);
+    }
   }
-  if (!KeepsBatterUp(r) && !OneOf(r, {"STEAL", "BALL", "STRIKE"}) && BatterDueStandsOnFirst(g)) {
+  if (!keepsUp && !OneOf(r, {"STEAL", "BALL", "STRIKE"}) && BatterDueStandsOnFirst(g)) {
     int& place = g.CurrentBattingPlace[g.BattingSide];
     ++place;
     if (place > 9) place = 1;
