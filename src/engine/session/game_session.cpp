@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 #include "store/league/data_folders.h"
@@ -11,6 +12,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
 #include "engine/session/game_view.h"
@@ -258,6 +260,47 @@ void ZeroCurrentGameLines(Program& p) {
   }
 }
 
+// The situational counts of the game. A count is written only for a player
+// of the game, and read only for a place of the side's slot team (the box score and
+// the season's posting walk those places, the play its own players), which a general
+// manager's moves never change. So each game empties the counts of its teams' places
+// alone: a place off both teams is read by no game until a game whose team holds it,
+// and that game empties it first.
+using SideCounts = BySideRoster<int>;
+constexpr SideCounts SituationalCounters::*kSituationalTables[] = {
+    &SituationalCounters::GamePinchAtBats, &SituationalCounters::GameClutchAtBats,
+    &SituationalCounters::GameRispAtBats, &SituationalCounters::GameTwoOutRispAtBats,
+    &SituationalCounters::GameLoadedAtBats, &SituationalCounters::GamePinchRbi,
+    &SituationalCounters::GameClutchRbi, &SituationalCounters::GameRispRbi,
+    &SituationalCounters::GameTwoOutRispRbi, &SituationalCounters::GameLoadedRbi,
+    &SituationalCounters::GameStolenBases, &SituationalCounters::GameCaughtStealing,
+    &SituationalCounters::GamePitcherPickoffs, &SituationalCounters::GameCatcherPickoffs,
+    &SituationalCounters::GamePinchWalks, &SituationalCounters::GameClutchWalks,
+    &SituationalCounters::GamePinchStrikeouts, &SituationalCounters::GameClutchStrikeouts,
+    &SituationalCounters::GamePinchHitByPitch, &SituationalCounters::GameClutchHitByPitch,
+    &SituationalCounters::GameReachedOnInterference, &SituationalCounters::GameCatcherInterferences,
+    &SituationalCounters::GamePinchHits, &SituationalCounters::GameRispHits,
+    &SituationalCounters::GameTwoOutRispHits, &SituationalCounters::GameLoadedHits,
+    &SituationalCounters::GamePinchDoubles, &SituationalCounters::GamePinchTriples,
+    &SituationalCounters::GamePinchHomeRuns, &SituationalCounters::GameClutchDoubles,
+    &SituationalCounters::GameClutchTriples, &SituationalCounters::GameClutchHomeRuns,
+    &SituationalCounters::GameRispHomeRuns, &SituationalCounters::GameTwoOutRispHomeRuns,
+    &SituationalCounters::GameLoadedHomeRuns
+};
+static_assert(sizeof(SituationalCounters) == std::size(kSituationalTables) * sizeof(SideCounts),
+              "every situational count is in the table of counts emptied at a game's start");
+
+void EmptySituationalCounts(Program& p, GameState& g) {
+  for (int side = 1; side <= 2; ++side) {
+    const SideTeamPlaces& team = TeamPlacesOfSide(p, side);
+    const auto s = static_cast<std::size_t>(side);
+    for (SideCounts SituationalCounters::*table : kSituationalTables) {
+      ByRoster<int>& counts = (g.Situational.*table)[s];
+      for (int k = 0; k < team.Count; ++k) counts[team.Place[static_cast<std::size_t>(k)]] = 0;
+    }
+  }
+}
+
 // Steps 34 to 36: the count, the score, the lineups and the play.
 void ResetScoreAndLineups(Program& p, GameState& g) {
   g.TakeSign = 0;
@@ -477,7 +520,7 @@ void InitGameSession(Program& p) {
                                    rules.InterleagueDh, homeTeam.DhRule);
 
   Empty(g.ColdRelieverPenalty);
-  g.Situational = SituationalCounters{};
+  EmptySituationalCounts(p, g);
   Empty(g.DhBattingSlot);
   g.SideUsesDh = {"", g.DhInUse, g.DhInUse};
   int pitcherSlot = g.DhInUse == "Y" ? 10 : 9;
