@@ -293,10 +293,15 @@ static_assert(sizeof(SituationalCounters) == std::size(kSituationalTables) * siz
 void EmptySituationalCounts(Program& p, GameState& g) {
   for (int side = 1; side <= 2; ++side) {
     const SideTeamPlaces& team = TeamPlacesOfSide(p, side);
+    if (team.Count == 0) continue;
+    // The places are listed in roster order and a team's stand close together: the
+    // span from the first to the last is emptied in one stretch a table.
+    const std::size_t first = team.Place[0];
+    const std::size_t end = static_cast<std::size_t>(team.Place[static_cast<std::size_t>(team.Count - 1)]) + 1;
     const auto s = static_cast<std::size_t>(side);
     for (SideCounts SituationalCounters::*table : kSituationalTables) {
       ByRoster<int>& counts = (g.Situational.*table)[s];
-      for (int k = 0; k < team.Count; ++k) counts[team.Place[static_cast<std::size_t>(k)]] = 0;
+      std::fill(counts.begin() + static_cast<std::ptrdiff_t>(first), counts.begin() + static_cast<std::ptrdiff_t>(end), 0);
     }
   }
 }
