@@ -9,6 +9,7 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "platform/bytes.h"
+#include "platform/numbers.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "manager/lineups/lineup_builder_steps.h"
@@ -23,7 +24,8 @@ namespace bb::lineup {
 
 namespace {
 
-int Whole(double x) { return static_cast<int>(std::nearbyint(x)); }
+// x to the nearest whole number, halves to the even one, as std::nearbyint rounds.
+int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
 // Name-keyed: players whose score is tripled in one corner of the outfield (left
 // on the road, right at home). Ships empty.
