@@ -166,12 +166,12 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   Empty(g.StartingPlayerAtPosition);
   Empty(g.EnteredInRelief);
 
+  // The team's places, listed once for the game (the situational counts are emptied
+  // for the same places).
   for (int slot = 1; slot <= 2; ++slot) {
-    int team = SlotTeamNumberOf(p, slot);
-    for (int i = 1; i <= kRosterSize; ++i) {
-      const PlayerRecord* r = GamePlayer(p, slot, i);
-      if (r != nullptr && r->PlayerTeamNumber == team) RateFieldingPositionsKept(p, g.fieldingRatings, slot, i);
-    }
+    const SideTeamPlaces& team = TeamPlacesOfSide(p, slot);
+    for (int k = 0; k < team.Count; ++k)
+      RateFieldingPositionsKept(p, g.fieldingRatings, slot, team.Place[static_cast<std::size_t>(k)]);
   }
 }
 
