@@ -553,6 +553,9 @@ void InitGameSession(Program& p) {
 
   ResetScoreAndLineups(p, g);
   ZeroCurrentGameLines(p);
+  // The team lists made for the start are dropped again: as after every game start,
+  // the game lists its teams afresh when it first asks.
+  g.TeamPlacesMemo = {};
 }
 
 }  // namespace bb
