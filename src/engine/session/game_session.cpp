@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 #include "store/league/data_folders.h"
@@ -11,6 +12,7 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
 #include "engine/session/game_view.h"
@@ -164,12 +166,12 @@ void PrepareTeams(Program& p, GameState& g, int visitor, int home) {
   Empty(g.StartingPlayerAtPosition);
   Empty(g.EnteredInRelief);
 
+  // The team's places, listed once for the game (the situational counts are emptied
+  // for the same places).
   for (int slot = 1; slot <= 2; ++slot) {
-    int team = SlotTeamNumberOf(p, slot);
-    for (int i = 1; i <= kRosterSize; ++i) {
-      const PlayerRecord* r = GamePlayer(p, slot, i);
-      if (r != nullptr && r->PlayerTeamNumber == team) RateFieldingPositionsKept(p, g.fieldingRatings, slot, i);
-    }
+    const SideTeamPlaces& team = TeamPlacesOfSide(p, slot);
+    for (int k = 0; k < team.Count; ++k)
+      RateFieldingPositionsKept(p, g.fieldingRatings, slot, team.Place[static_cast<std::size_t>(k)]);
   }
 }
 
@@ -255,6 +257,52 @@ void ZeroCurrentGameLines(Program& p) {
   p.working->StatSet = 3;
   for (int slot = 1; slot <= 2; ++slot) {
     for (int i = 1; i <= kRosterSize; ++i) ZeroPlayer(p, slot, i, 3);
+  }
+}
+
+// The situational counts of the game. A count is written only for a player
+// of the game, and read only for a place of the side's slot team (the box score and
+// the season's posting walk those places, the play its own players), which a general
+// manager's moves never change. So each game empties the counts of its teams' places
+// alone: a place off both teams is read by no game until a game whose team holds it,
+// and that game empties it first.
+using SideCounts = BySideRoster<int>;
+constexpr SideCounts SituationalCounters::*kSituationalTables[] = {
+    &SituationalCounters::GamePinchAtBats, &SituationalCounters::GameClutchAtBats,
+    &SituationalCounters::GameRispAtBats, &SituationalCounters::GameTwoOutRispAtBats,
+    &SituationalCounters::GameLoadedAtBats, &SituationalCounters::GamePinchRbi,
+    &SituationalCounters::GameClutchRbi, &SituationalCounters::GameRispRbi,
+    &SituationalCounters::GameTwoOutRispRbi, &SituationalCounters::GameLoadedRbi,
+    &SituationalCounters::GameStolenBases, &SituationalCounters::GameCaughtStealing,
+    &SituationalCounters::GamePitcherPickoffs, &SituationalCounters::GameCatcherPickoffs,
+    &SituationalCounters::GamePinchWalks, &SituationalCounters::GameClutchWalks,
+    &SituationalCounters::GamePinchStrikeouts, &SituationalCounters::GameClutchStrikeouts,
+    &SituationalCounters::GamePinchHitByPitch, &SituationalCounters::GameClutchHitByPitch,
+    &SituationalCounters::GameReachedOnInterference, &SituationalCounters::GameCatcherInterferences,
+    &SituationalCounters::GamePinchHits, &SituationalCounters::GameRispHits,
+    &SituationalCounters::GameTwoOutRispHits, &SituationalCounters::GameLoadedHits,
+    &SituationalCounters::GamePinchDoubles, &SituationalCounters::GamePinchTriples,
+    &SituationalCounters::GamePinchHomeRuns, &SituationalCounters::GameClutchDoubles,
+    &SituationalCounters::GameClutchTriples, &SituationalCounters::GameClutchHomeRuns,
+    &SituationalCounters::GameRispHomeRuns, &SituationalCounters::GameTwoOutRispHomeRuns,
+    &SituationalCounters::GameLoadedHomeRuns
+};
+static_assert(sizeof(SituationalCounters) == std::size(kSituationalTables) * sizeof(SideCounts),
+              "every situational count is in the table of counts emptied at a game's start");
+
+void EmptySituationalCounts(Program& p, GameState& g) {
+  for (int side = 1; side <= 2; ++side) {
+    const SideTeamPlaces& team = TeamPlacesOfSide(p, side);
+    if (team.Count == 0) continue;
+    // The places are listed in roster order and a team's stand close together: the
+    // span from the first to the last is emptied in one stretch a table.
+    const std::size_t first = team.Place[0];
+    const std::size_t end = static_cast<std::size_t>(team.Place[static_cast<std::size_t>(team.Count - 1)]) + 1;
+    const auto s = static_cast<std::size_t>(side);
+    for (SideCounts SituationalCounters::*table : kSituationalTables) {
+      ByRoster<int>& counts = (g.Situational.*table)[s];
+      std::fill(counts.begin() + static_cast<std::ptrdiff_t>(first), counts.begin() + static_cast<std::ptrdiff_t>(end), 0);
+    }
   }
 }
 
@@ -477,7 +525,7 @@ void InitGameSession(Program& p) {
                                    rules.InterleagueDh, homeTeam.DhRule);
 
   Empty(g.ColdRelieverPenalty);
-  g.Situational = SituationalCounters{};
+  EmptySituationalCounts(p, g);
   Empty(g.DhBattingSlot);
   g.SideUsesDh = {"", g.DhInUse, g.DhInUse};
   int pitcherSlot = g.DhInUse == "Y" ? 10 : 9;
@@ -505,6 +553,9 @@ void InitGameSession(Program& p) {
 
   ResetScoreAndLineups(p, g);
   ZeroCurrentGameLines(p);
+  // The team lists made for the start are dropped again: as after every game start,
+  // the game lists its teams afresh when it first asks.
+  g.TeamPlacesMemo = {};
 }
 
 }  // namespace bb

@@ -9,6 +9,7 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "platform/bytes.h"
+#include "platform/numbers.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "manager/lineups/lineup_builder_steps.h"
@@ -23,7 +24,8 @@ namespace bb::lineup {
 
 namespace {
 
-int Whole(double x) { return static_cast<int>(std::nearbyint(x)); }
+// x to the nearest whole number, halves to the even one, as std::nearbyint rounds.
+int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
 // Name-keyed: players whose score is tripled in one corner of the outfield (left
 // on the road, right at home). Ships empty.
@@ -437,7 +439,10 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     // has played or stands on either chart, where he tops today's chart, and his
     // share of each position's highest rank.
     int fieldGames = 0;
-    std::uint16_t played = 0, charted = 0, top = 0;
+    std::uint16_t played = 0, charted = 0, top = 0, never = 0;
+    // The regular's games bound below is (20 + draw) / scale with a draw of 1 to 20:
+    // above zero, or endless for a season of no games (its scale is +0).
+    const bool gamesBoundPositive = f.seasonGames[ri] >= 0;
     for (int pos = 2; pos <= 9; ++pos) {
       const std::uint16_t bit = static_cast<std::uint16_t>(1u << pos);
       const int games = RealGames(rec, pos);
@@ -446,6 +451,8 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
       if (OnDepthChart(rec, pos)) charted |= bit;
       const int depth = Depth(rec, f.hand, pos);
       if (depth == 7) top |= bit;
+      // The depth bound is 5 to 7.
+      if (games <= 0 && depth <= 4 && gamesBoundPositive) never |= bit;
       int& highest = f.topDepth[static_cast<std::size_t>(pos)];
       highest = std::max(highest, depth);
     }
@@ -454,6 +461,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
     f.scarceAt[ri] = static_cast<std::uint16_t>(thinStrong & strongFlags[ri] & played);
     f.topOfChartAt[ri] = top;
+    f.neverRegularAt[ri] = never;
   }
   // Outside a game nothing more is marked and nothing drawn.
   if (!f.inGame) return;
@@ -462,11 +470,12 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
   p.rng.InRun([&f, &team](auto& draws) {
     for (int pos = 2; pos <= 9; ++pos) {
       // Two draws for every player; a regular's usage lowers the position's
-      // lowest, so they are read only for a usage below it.
+      // lowest, so they are read only for a usage below it, and for a player whom
+      // they could make a regular there.
       double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
       for (const int r : team) {
         auto ri = static_cast<std::size_t>(r);
-        if (!(f.usageRatio[ri] < low)) {
+        if (!(f.usageRatio[ri] < low) || ((f.neverRegularAt[ri] >> pos) & 1u) != 0) {
           draws.Skip(2);
           continue;
         }

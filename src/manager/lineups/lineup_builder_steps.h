@@ -47,6 +47,9 @@ struct BuildFrame {
   // played, and a position where he stands at the top of the depth chart.
   std::array<std::uint16_t, 101> scarceAt{};
   std::array<std::uint16_t, 101> topOfChartAt{};
+  // By roster place, one bit per position 2..9 where no draw can make him a regular
+  // of the attempt: he has no real games there and stands low on today's chart.
+  std::array<std::uint16_t, 101> neverRegularAt{};
   // By roster place, whether he has real games or a depth-chart rank (either hand)
   // at any of positions 2..9.
   std::array<bool, 101> fielded{};

@@ -62,9 +62,20 @@ double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
   const WorkingSet& w = *p.working;
   const PlayerRecord& rec = SidePlayer(p, side, r);
   double games = RealGamesPitched(rec), starts = RealGamesStarted(rec);
-  double season = SeasonGames(p, rec);
   int epc = w.EstimatedPitchCount[side][r];
   int slot = rec.RotationSlot;
+  // Out of the rotation and without a real start (every position player, most of the
+  // bullpen), everything the rating adds before it is set to nothing: only its last
+  // steps count. They are taken here in the same order.
+  if (slot == 0 && starts == 0) {
+    double v = 0;
+    if (games > 1) v += 3;
+    if (epc < 50) v *= 0.0001;
+    v += 3;
+    if (w.PlayerUnavailable[side][r] == 1) v = 0;
+    return v;
+  }
+  double season = SeasonGames(p, rec);
   int expected = w.PlayerSeasonGames[side][r] > 0 ? w.PlayerSeasonGames[side][r] : 162;
   double v = (starts * 10 + games / 10) * 162 / (expected + 1.0);
   if (epc >= 50) {

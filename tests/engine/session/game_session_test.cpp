@@ -1,5 +1,6 @@
 #include "engine/session/game_session.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,44 @@ void CheckClearEmptiesEveryCellWrittenAndTheTableServesAgain() {
 TEST(UsedCells, ClearEmptiesEveryCellWrittenAndTheTableServesAgain) {
   CheckClearEmptiesEveryCellWrittenAndTheTableServesAgain<InningSideRosterTable<std::string>>();
   CheckClearEmptiesEveryCellWrittenAndTheTableServesAgain<ScoresheetTable>();
+}
+
+TEST(InitGameSession, EmptiesTheSituationalCountsOfBothTeamsPlaces) {
+  GameFixture f;
+  // A player joins the visitors at a high place, and a home player leaves his team.
+  f.Player(1, 40).PlayerTeamNumber = f.p.working->SlotTeamNumber[1];
+  f.Player(2, 5).PlayerTeamNumber = 0;
+  // Every count of every place and side as a played game could leave it.
+  constexpr std::size_t kCells = sizeof(SituationalCounters) / sizeof(int);
+  constexpr std::size_t kPerTable = (kSides + 1) * (kRosterSize + 1);
+  static_assert(kCells % kPerTable == 0);
+  std::vector<int> cells(kCells);
+  for (std::size_t i = 0; i < kCells; ++i) cells[i] = static_cast<int>(i % 7) + 1;
+  std::memcpy(&f.g.Situational, cells.data(), sizeof(SituationalCounters));
+
+  InitGameSession(f.p);
+  std::memcpy(cells.data(), &f.g.Situational, sizeof(SituationalCounters));
+  for (int side = 1; side <= 2; ++side) {
+    const SideTeamPlaces& team = TeamPlacesOfSide(f.p, side);
+    ASSERT_GT(team.Count, 9) << side;
+    for (std::size_t table = 0; table < kCells / kPerTable; ++table) {
+      for (int k = 0; k < team.Count; ++k) {
+        const int place = team.Place[static_cast<std::size_t>(k)];
+        EXPECT_EQ(cells[table * kPerTable + static_cast<std::size_t>(side) * (kRosterSize + 1) +
+                        static_cast<std::size_t>(place)],
+                  0)
+            << "table " << table << " side " << side << " place " << place;
+      }
+    }
+  }
+  const SideTeamPlaces& visitors = TeamPlacesOfSide(f.p, 1);
+  EXPECT_EQ(visitors.Place[static_cast<std::size_t>(visitors.Count - 1)], 40);
+  // What a game leaves in a place of its own team's is gone for the next one.
+  f.g.Situational.GameStolenBases[1][40] = 2;
+  f.g.Situational.GameLoadedHomeRuns[2][1] = 1;
+  InitGameSession(f.p);
+  EXPECT_EQ(f.g.Situational.GameStolenBases[1][40], 0);
+  EXPECT_EQ(f.g.Situational.GameLoadedHomeRuns[2][1], 0);
 }
 
 TEST(InitGameSession, WithoutTeamsTheSlotsTakeTeamOne) {

@@ -147,6 +147,49 @@ TEST(ChooseComputerStartingPitcher, DailyLineupListingWins) {
   EXPECT_EQ(ProbableStartingPitcher(p, 1), kAce);
 }
 
+// With the rotation out, the pitchers without a real start and every position player
+// rate alike but for their real games and the pitches they have today: the first of
+// the highest wins, in roster order.
+TEST(ChooseComputerStartingPitcher, WithoutARotationGamesAndTodaysPitchesDecide) {
+  struct Reliever {
+    int games, epc;
+  };
+  struct Case {
+    const char* name;
+    std::array<Reliever, 3> relievers;
+    int chosen;  // 0: the first position player
+  };
+  const Case cases[] = {
+      {"games and a full day", {{{0, 95}, {5, 40}, {5, 95}}}, test::kFirstRelieverPlace + 2},
+      {"games on a tired arm beat none", {{{0, 95}, {5, 40}, {1, 95}}}, test::kFirstRelieverPlace + 1},
+      {"the first of equals", {{{3, 80}, {5, 95}, {2, 60}}}, test::kFirstRelieverPlace},
+      {"one game is none", {{{1, 95}, {0, 95}, {1, 40}}}, 0},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    Program& p = t.p();
+    SetUpGame(p);
+    for (int r = 1; r <= 25; ++r) {
+      PlayerRecord& rec = test::Player(p, 1, r);
+      rec.RotationSlot = 0;
+      rec.PitchingTotals[kRealKind - 1].GamesStarted = 0;
+      rec.PitchingTotals[kRealKind - 1].GamesPitched = 0;
+      if (r >= kAce && r < test::kFirstRelieverPlace) p.working->PlayerUnavailable[1][r] = 1;
+      if (r >= test::kFirstRelieverPlace + 3) p.working->PlayerUnavailable[1][r] = 1;
+    }
+    for (int k = 0; k < 3; ++k) {
+      const int r = test::kFirstRelieverPlace + k;
+      test::Player(p, 1, r).PitchingTotals[kRealKind - 1].GamesPitched =
+          static_cast<std::uint8_t>(c.relievers[static_cast<std::size_t>(k)].games);
+      p.working->EstimatedPitchCount[1][r] = c.relievers[static_cast<std::size_t>(k)].epc;
+    }
+    int firstFielder = 0;
+    for (int r = 1; r <= 25 && firstFielder == 0; ++r)
+      if (p.working->PlayerUnavailable[1][r] == 0 && test::Player(p, 1, r).ActiveFlag != 1) firstFielder = r;
+    EXPECT_EQ(ProbableStartingPitcher(p, 1), c.chosen != 0 ? c.chosen : firstFielder) << c.name;
+  }
+}
+
 TEST(ChooseComputerStartingPitcher, ProbableStarterOnlyLeavesTheLineup) {
   test::TestProgram t;
   Program& p = t.p();
