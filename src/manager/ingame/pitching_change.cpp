@@ -127,9 +127,10 @@ void FillRemovalContext(Program& p, int side, RemovalContext& c) {
   int batter = CurrentBatter(g, c.opp);
   c.sameHand = batter > 0 && SidePlayer(p, c.opp, batter).Bats == c.rec->Throws;
   c.opener = p.working->PlayerExtraTable[side][c.P].PullStarterOpenerSetting;
-  c.ER = PitcherEarnedRunsToday(p, side, c.P);
-  c.BF = PitcherBattersFacedToday(p, side, c.P);
-  c.OUTS = PitcherOutsToday(p, side, c.P);
+  const PitchingDay day = PitchingDayOf(p, side, c.P);
+  c.ER = day.earnedRuns;
+  c.BF = day.battersFaced;
+  c.OUTS = day.outs;
   TodaysHitsAndWalks(p, side, c.P, c.H, c.W);
   ManagerScratch& m = g.manager;
   m.PitcherBattersFacedToday = c.BF;

@@ -18,8 +18,9 @@ bool ShouldConsiderReliever(Program& p, int side) {
   if (pitcher <= 0) return true;
   if (g.Balls > 0 || g.Strikes > 0) return false;
   ManagerScratch& m = g.manager;
-  m.PitcherBattersFacedToday = PitcherBattersFacedToday(p, side, pitcher);
-  m.PitcherOutsToday = PitcherOutsToday(p, side, pitcher);
+  const PitchingDay day = PitchingDayOf(p, side, pitcher);
+  m.PitcherBattersFacedToday = day.battersFaced;
+  m.PitcherOutsToday = day.outs;
   if (m.PitcherBattersFacedToday == 0) return false;
   const PlayerRecord& rec = SidePlayer(p, side, pitcher);
   int batter = CurrentBatter(g, Other(side));
@@ -27,7 +28,7 @@ bool ShouldConsiderReliever(Program& p, int side) {
 
   const int thrown = g.GamePitchCount[side][pitcher];
   bool consider = p.working->PitchCountLimit[side][pitcher] < thrown + 10 || thrown > 90 ||
-                  PitcherEarnedRunsToday(p, side, pitcher) > 3 || g.Inning > 4 || rec.DontPitchPastInning != 0 ||
+                  day.earnedRuns > 3 || g.Inning > 4 || rec.DontPitchPastInning != 0 ||
                   rec.OneBatterMax != 0 || g.QuickPlayMode == 1;
   const bool computer = g.SideManagerKind[side] == "C";
   if (g.QuickPlayMode == 0 && computer && o.HumanSubsOnly) consider = false;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
@@ -40,6 +41,19 @@ inline double PitchesPerBatter(Program& p, int side, int r) { return p.working->
 inline int SeasonGames(Program& p, int side, int r) {
   int g = p.working->PlayerSeasonGames[side][r];
   return g > 0 ? g : 162;
+}
+
+// A pitcher's batters faced, outs and earned runs of today (as PitcherBattersFacedToday,
+// PitcherOutsToday and PitcherEarnedRunsToday), read from one line: the relief
+// decisions ask for all three of the same pitcher several times a plate appearance.
+struct PitchingDay {
+  int battersFaced = 0, outs = 0, earnedRuns = 0;
+};
+inline PitchingDay PitchingDayOf(Program& p, int side, int r) {
+  if (p.game->PlayoffGameFlag == "Y")
+    return {PitcherBattersFacedToday(p, side, r), PitcherOutsToday(p, side, r), PitcherEarnedRunsToday(p, side, r)};
+  const PitchingTotalsLine& t = Today(SidePlayer(p, side, r));
+  return {t.BattersFaced, t.OutsPitched, t.EarnedRuns};
 }
 
 // The side's current batter (0 when the place is empty).

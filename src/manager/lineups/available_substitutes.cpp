@@ -12,6 +12,7 @@
 #include "engine/stats/random_draws.h"
 #include "manager/computer_lineups.h"
 #include "manager/ingame/relief.h"
+#include "manager/ingame/relief_tools.h"
 #include "manager/ingame/unread_draws.h"
 #include "manager/lineups/lineup_tools.h"
 #include "platform/numbers.h"
@@ -609,9 +610,10 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
     int pitcher = g.PlayerAtPosition[g.FieldingSide][1];
     s.RatedPitcher = pitcher;
     if (pitcher > 0) {
-      f.todayEarnedRuns = PitcherEarnedRunsToday(p, g.FieldingSide, pitcher);
-      s.PitcherBattersFacedToday = PitcherBattersFacedToday(p, g.FieldingSide, pitcher);
-      s.PitcherOutsToday = PitcherOutsToday(p, g.FieldingSide, pitcher);
+      const relief::PitchingDay day = relief::PitchingDayOf(p, g.FieldingSide, pitcher);
+      f.todayEarnedRuns = day.earnedRuns;
+      s.PitcherBattersFacedToday = day.battersFaced;
+      s.PitcherOutsToday = day.outs;
     }
   }
   SubstituteCounts& c = s.Substitutes[side];

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/driver/driver_tools.h"
 #include "manager/in_game_decisions.h"
+#include "manager/ingame/relief_tools.h"
 #include "relief_test_tools.h"
 #include "support/test_program.h"
 
@@ -115,6 +117,54 @@ TEST(ShouldConsiderReliever, PlayoffLineCountsOnlyThisGame) {
   EXPECT_EQ(g.manager.PitcherBattersFacedToday, 8);
   now.EarnedRuns = 14;
   EXPECT_TRUE(ShouldConsiderReliever(p, kHome));
+}
+
+// The three totals of today read from one line must be the ones the driver's three
+// look-ups give, each in its own field, in a regular and in a playoff game.
+TEST(PitchingDayOf, SameAsTheThreeLookUps) {
+  struct DayCase {
+    const char* name;
+    bool playoff;
+    int faced, outs, earned;  // today's line, or the playoff line's growth since the start
+  };
+  const DayCase cases[] = {
+      {"regular game", false, 11, 7, 3},
+      {"regular game, nothing yet", false, 0, 0, 0},
+      {"playoff game", true, 8, 5, 2},
+  };
+  for (const DayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    Program& p = t.p();
+    test::SetUpReliefGame(p);
+    GameState& g = *p.game;
+    const int r = test::HomePitcher(p);
+    PitchingTotalsLine& today = test::TodayLine(p, kHome, r);
+    auto& now = p.working->PlayerPlayoffTable[kHome][r].PlayoffPitchingTotals;
+    auto& start = g.PlayerPlayoffStartTable[kHome][r].PlayoffPitchingTotals;
+    start.BattersFaced = 30;
+    start.OutsPitched = 20;
+    start.EarnedRuns = 9;
+    if (c.playoff) {
+      g.PlayoffGameFlag = "Y";
+      now.BattersFaced = static_cast<std::int16_t>(30 + c.faced);
+      now.OutsPitched = static_cast<std::int16_t>(20 + c.outs);
+      now.EarnedRuns = static_cast<std::int16_t>(9 + c.earned);
+      // Today's line is not read in a playoff game.
+      today.BattersFaced = today.OutsPitched = today.EarnedRuns = 99;
+    } else {
+      today.BattersFaced = static_cast<std::int16_t>(c.faced);
+      today.OutsPitched = static_cast<std::int16_t>(c.outs);
+      today.EarnedRuns = static_cast<std::int16_t>(c.earned);
+    }
+    const relief::PitchingDay day = relief::PitchingDayOf(p, kHome, r);
+    EXPECT_EQ(day.battersFaced, c.faced);
+    EXPECT_EQ(day.outs, c.outs);
+    EXPECT_EQ(day.earnedRuns, c.earned);
+    EXPECT_EQ(day.battersFaced, PitcherBattersFacedToday(p, kHome, r));
+    EXPECT_EQ(day.outs, PitcherOutsToday(p, kHome, r));
+    EXPECT_EQ(day.earnedRuns, PitcherEarnedRunsToday(p, kHome, r));
+  }
 }
 
 }  // namespace
