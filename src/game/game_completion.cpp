@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -210,6 +212,21 @@ struct PostingAhead {
 };
 thread_local PostingAhead* postingAhead = nullptr;
 
+// The set's bytes, laid in storage kept from game to game (a set laid over an
+// earlier one's bytes blanks only what that one left behind) and shared with the
+// writer, which writes the file from there: a set's 180,000 bytes are not copied
+// for it. A storage a write still holds is passed over; the writes of a date's
+// games seldom hold more than one or two at a time.
+std::shared_ptr<const Bytes> EncodedBoxSet(const BoxScoreSet& set) {
+  static std::vector<std::shared_ptr<BoxSetBytes>> storages;
+  auto free = std::find_if(storages.begin(), storages.end(), [](const auto& s) { return s.use_count() == 1; });
+  if (free == storages.end()) free = storages.insert(storages.end(), std::make_shared<BoxSetBytes>());
+  // The writer's last reads of the bytes come before its share was let go.
+  std::atomic_thread_fence(std::memory_order_acquire);
+  const Bytes& bytes = (*free)->Encode(set);
+  return std::shared_ptr<const Bytes>(*free, &bytes);
+}
+
 void SettleLeader(GameState& g) {
   g.LeadingSide = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
   g.TrailingSide = 3 - g.LeadingSide;
@@ -237,10 +254,8 @@ void PostGameFiles(Program& p, Journal& j) {
   h.WinningSide = Byte(g.LeadingSide);
   h.LosingSide = Byte(g.TrailingSide);
   h.GameMvpSlot = Byte(g.GameMvpIndex);
-  // A new file under the program's own name: no lookup in the folder. The set's
-  // bytes are laid in storage kept from game to game.
-  static BoxSetBytes setBytes;
-  j.AddNewFile(p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX"), setBytes.Encode(g.BoxSet));
+  // A new file under the program's own name: no lookup in the folder.
+  j.AddNewFile(p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX"), EncodedBoxSet(g.BoxSet));
   if (Playoff(p)) {
     SumTeamGameLines(p);
     UpdatePlayoffSeries(p, j);

@@ -801,20 +801,25 @@ int CreateForWrite(const fs::path& file, int flags, Fd& fd);
 
 // A new file created under its temporary name, its bytes written, and its
 // write-back started.
+// The bytes are the task's own, or shared with the caller (`shared_`), which gets
+// them back when the task goes.
 class NewFileWrite final : public FileWriters::Task {
  public:
   NewFileWrite(Bytes content, fs::path temp, bool writeBack)
       : content_(std::move(content)), temp_(std::move(temp)), writeBack_(writeBack) {}
+  NewFileWrite(std::shared_ptr<const Bytes> shared, fs::path temp, bool writeBack)
+      : shared_(std::move(shared)), temp_(std::move(temp)), writeBack_(writeBack) {}
   ~NewFileWrite() override { FileWriters::Get().GiveBuffer(std::move(content_)); }
   void Run() override {
     Fd fd;
     if (CreateForWrite(temp_, O_WRONLY | O_TRUNC, fd) < 0) Fail("cannot create", temp_);
-    WriteAll(fd.get(), content_, 0, temp_);
+    WriteAll(fd.get(), shared_ ? *shared_ : content_, 0, temp_);
     if (writeBack_) StartWriteBack(fd);
   }
 
  private:
   Bytes content_;
+  std::shared_ptr<const Bytes> shared_;
   fs::path temp_;
   bool writeBack_;
 };
@@ -1385,13 +1390,8 @@ void Journal::RenameInto(const fs::path& temporary, const fs::path& file) {
   entries_.push_back(Entry{EntryKind::Rename, NameIn(file), NameIn(temporary), 0, {}});
 }
 
-void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
-  Bytes copy = FileWriters::Get().TakeBuffer();
-  copy.assign(content.begin(), content.end());
-  AddNewFile(file, std::move(copy));
-}
-
-void Journal::AddNewFile(const fs::path& file, Bytes&& content) {
+template <class MakeWrite>
+void Journal::AddNewFileWrite(const fs::path& file, MakeWrite&& make) {
   const std::string name = NameIn(file);
   const fs::path temp = folder_ / (name + kNewFileTempSuffix);
   newFiles_.push_back(temp);
@@ -1404,11 +1404,29 @@ void Journal::AddNewFile(const fs::path& file, Bytes&& content) {
     // wait; creating the file in a folder of thousands costs about as much as
     // writing its bytes, and the saving thread does neither.
     if (!pending_) pending_ = std::make_shared<PendingWrites>();
-    FileWriters::Get().Hand(*pending_, std::make_unique<NewFileWrite>(std::move(content), temp, writeBack), false);
+    FileWriters::Get().Hand(*pending_, make(temp, writeBack), false);
   } else {
-    NewFileWrite(std::move(content), temp, writeBack).Run();
+    make(temp, writeBack)->Run();
   }
   entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
+}
+
+void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
+  Bytes copy = FileWriters::Get().TakeBuffer();
+  copy.assign(content.begin(), content.end());
+  AddNewFile(file, std::move(copy));
+}
+
+void Journal::AddNewFile(const fs::path& file, Bytes&& content) {
+  AddNewFileWrite(file, [&](fs::path temp, bool writeBack) {
+    return std::make_unique<NewFileWrite>(std::move(content), std::move(temp), writeBack);
+  });
+}
+
+void Journal::AddNewFile(const fs::path& file, std::shared_ptr<const Bytes> content) {
+  AddNewFileWrite(file, [&](fs::path temp, bool writeBack) {
+    return std::make_unique<NewFileWrite>(std::move(content), std::move(temp), writeBack);
+  });
 }
 
 void Journal::RemoveFile(const fs::path& file) {
