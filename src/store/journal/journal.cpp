@@ -838,6 +838,30 @@ class JournalAheadWrite final : public FileWriters::Task {
   fs::path file_;
 };
 
+// A committed journal's entries let go on a writer thread: a date's journal holds
+// tens of thousands of them, each with storage of its own, and freeing them all is
+// the saving thread's for no reason. Nobody waits for it.
+class EntriesRelease final : public FileWriters::Task {
+ public:
+  explicit EntriesRelease(std::vector<Journal::Entry>&& entries) : entries_(std::move(entries)) {}
+  void Run() override { std::vector<Journal::Entry>().swap(entries_); }
+
+  // Hands `entries` over to be freed, and leaves them empty.
+  static void Hand(std::vector<Journal::Entry>& entries) {
+    if (entries.empty() || !FileWriters::Threaded()) {
+      entries.clear();
+      return;
+    }
+    // Never waited for, so it lives as long as the writers.
+    static PendingWrites* const unawaited = new PendingWrites;
+    FileWriters::Get().Hand(*unawaited, std::make_unique<EntriesRelease>(std::move(entries)));
+    entries.clear();
+  }
+
+ private:
+  std::vector<Journal::Entry> entries_;
+};
+
 // The journal file written ahead goes by a new file's temporary name: a replay that
 // finds it without a committed journal naming it removes it.
 const std::string kAheadJournalName = std::string(kJournalFileName) + kNewFileTempSuffix;
@@ -1585,7 +1609,7 @@ void Journal::Commit(bool settleLater) {
   }
   else
     SyncAndRemove(folder_, written, sync);
-  entries_.clear();
+  EntriesRelease::Hand(entries_);
   writeEnds_.clear();
   writing_ = nullptr;
 }
