@@ -1005,6 +1005,9 @@ struct PlannedWrites {
   Fd fd;
   bool writeBack = false;
   bool done = false;
+  // The kept copy was told of the writes while they were being made (see
+  // ApplyEntries); only the saving thread reads or sets it.
+  bool noted = false;
 
   // Makes the writes through `fd`, each write of a stretch counting as its own step.
   void Make(int to) {
@@ -1019,6 +1022,11 @@ struct PlannedWrites {
   }
   // What the kept copy learns once they are made.
   void Note() const { NoteBytesWritten(file, notes.data(), notes.size()); }
+  // Whether every write ends within `length` bytes (the kept copy's): noting them
+  // then changes only the copy's bytes they cover, never its storage or its gaps.
+  bool EndsWithin(std::uint64_t length) const {
+    return std::all_of(notes.begin(), notes.end(), [&](const BytesWritten& w) { return w.offset + w.count <= length; });
+  }
 };
 
 // The planned run on a writer thread; the plan stays the saving thread's, which
@@ -1167,10 +1175,10 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
       failure = std::current_exception();
     }
     for (const auto& plan : handed) {
-      if (plan->done)
-        plan->Note();
-      else
+      if (!plan->done)
         NoteFileChanged(plan->file);
+      else if (!plan->noted)
+        plan->Note();
     }
     handed.clear();
     if (failure && rethrow) std::rethrow_exception(failure);
@@ -1196,12 +1204,22 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
       auto plan = std::make_unique<PlannedWrites>();
       plan->name = e.Name;
       plan->file = open.path;
-      PlanWrites(entries, &order[at], end - at, KeptFileBytesIfCurrent(plan->file), *plan);
+      const Bytes* kept = KeptFileBytesIfCurrent(plan->file);
+      PlanWrites(entries, &order[at], end - at, kept, *plan);
       if (threaded) {
         plan->fd = Fd(open.fd.Release());
         plan->writeBack = open.startWriteBack;
         open.name.clear();
         writers.Hand(batch, std::make_unique<PlannedWritesRun>(*plan));
+        // The kept copy learns the writes while the writer makes them, rather than
+        // after every run is made: the writer reads only the entries' bytes and the
+        // copy's bytes between them (which noting leaves alone, as long as the copy
+        // does not grow), and nothing looks at the file or its copy before the runs
+        // are waited for. Should the run fail, the copy is dropped then.
+        if (!kept || plan->EndsWithin(kept->size())) {
+          plan->Note();
+          plan->noted = true;
+        }
         handed.push_back(std::move(plan));
       } else {
         try {
