@@ -8,6 +8,7 @@
 #include "game/playoff_lines.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
+#include "platform/work_crew.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -663,7 +664,16 @@ void BuildBoxScoreSet(Program& p) {
   GameState& g = *p.game;
   BoxScoreSet& s = g.BoxSet;
   if (IsPlayoff(p)) ApplyGameStatDeltas(p);
-  WriteBoxText(p, s);
+  // The box's text lines, most of the work, are laid out on the work crew while the
+  // rest of the set is filled in here. The text reads the game, the players and
+  // teams and the settings, and writes only its own lines of the set and the
+  // repairs of damaged day and night lines among the players' extra records; the
+  // rest reads the same and never those lines, and writes only the set's other
+  // fields and the game values it corrects below, which the text does not read
+  // (the schedule game only when the game is not from the schedule, when the text
+  // passes it over).
+  CrewTask text;
+  text.Start([&p, &s] { WriteBoxText(p, s); });
   WriteStarsAndIndex(p, s.BoxHeaderRecord);
   WriteScoresheets(p, s);
   WriteDecisions(p, s);
@@ -675,6 +685,7 @@ void BuildBoxScoreSet(Program& p) {
   WriteGameLevel(p, s);
   WritePlayLog(p, s);
   WriteTextRecordTail(p, s);
+  text.Wait();
 }
 
 void WriteBoxScore(Program& p, const std::string& fileName) {

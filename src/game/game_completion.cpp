@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/session/game_state.h"
 #include "game/box_score.h"
@@ -188,6 +191,12 @@ void PostingPrologue(Program& p, const Journal& j) {
 struct PostingAhead {
   // Started before both saves; taken by the home call's QueueGameFilm.
   GameFilmAhead film;
+  // The box score set's bytes, laid out by the crew from the home call's files on
+  // (nothing writes the set after it is built) and added to the journal once both
+  // saves are done: `boxBytes` is set by the task.
+  std::filesystem::path boxFile;
+  std::shared_ptr<BoxSetBytes> boxStorage;
+  const Bytes* boxBytes = nullptr;
   // The visiting team's books and ranked lists, handed over in one task at the end
   // of the visiting call and waited for when the home call begins.
   std::unique_ptr<RecordBookMeasure> visitingBooks;
@@ -201,14 +210,34 @@ struct PostingAhead {
   std::array<bool, 3> listsHanded{};
   // Declared last so that they are destroyed first: each is waited for before what
   // it runs goes.
-  CrewTask visiting, home;
+  CrewTask visiting, home, box;
 
   void WaitForAll() {
     visiting.Wait();
     home.Wait();
+    box.Wait();
   }
 };
 thread_local PostingAhead* postingAhead = nullptr;
+
+// Storage for a box score set's bytes, kept from game to game (a set laid over an
+// earlier one's bytes blanks only what that one left behind) and shared with the
+// writer, which writes the file from there: a set's 180,000 bytes are not copied
+// for it. A storage still shared (its set being laid out or written) is passed
+// over; a date's games seldom hold more than one or two at a time.
+std::shared_ptr<BoxSetBytes> FreeBoxStorage() {
+  static std::vector<std::shared_ptr<BoxSetBytes>> storages;
+  auto free = std::find_if(storages.begin(), storages.end(), [](const auto& s) { return s.use_count() == 1; });
+  if (free == storages.end()) free = storages.insert(storages.end(), std::make_shared<BoxSetBytes>());
+  // The last reads of the bytes by whoever shared them come before the share was let go.
+  std::atomic_thread_fence(std::memory_order_acquire);
+  return *free;
+}
+
+// The bytes laid in `storage`, shared as long as the storage is.
+std::shared_ptr<const Bytes> SharedBytes(const std::shared_ptr<BoxSetBytes>& storage, const Bytes& bytes) {
+  return std::shared_ptr<const Bytes>(storage, &bytes);
+}
 
 void SettleLeader(GameState& g) {
   g.LeadingSide = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
@@ -237,17 +266,24 @@ void PostGameFiles(Program& p, Journal& j) {
   h.WinningSide = Byte(g.LeadingSide);
   h.LosingSide = Byte(g.TrailingSide);
   h.GameMvpSlot = Byte(g.GameMvpIndex);
-  // A new file under the program's own name: no lookup in the folder. The set's
-  // bytes are laid in storage kept from game to game.
-  static BoxSetBytes setBytes;
-  j.AddNewFile(p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX"), setBytes.Encode(g.BoxSet));
+  // A new file under the program's own name: no lookup in the folder.
+  std::filesystem::path boxFile = p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX");
+  if (postingAhead) {
+    PostingAhead& ahead = *postingAhead;
+    ahead.boxFile = std::move(boxFile);
+    ahead.boxStorage = FreeBoxStorage();
+    ahead.box.Start([&ahead, &set = std::as_const(g.BoxSet)] { ahead.boxBytes = &ahead.boxStorage->Encode(set); });
+  } else {
+    const std::shared_ptr<BoxSetBytes> storage = FreeBoxStorage();
+    j.AddNewFile(boxFile, SharedBytes(storage, storage->Encode(g.BoxSet)));
+  }
   if (Playoff(p)) {
     SumTeamGameLines(p);
     UpdatePlayoffSeries(p, j);
   }
   if (!exhibition) PostStandingsSnapshots(p, j);
   QueueGameFilm(p, j, &film);
-  // The game's saved sets go with the same commit, after everything else.
+  // The game's saved sets go with the same commit.
   if (g.SavedGameFilesExist == 1)
     for (const std::string& name : CurrentGameSavedFiles(p)) j.RemoveFile(p.LeagueFile(name));
 }
@@ -387,6 +423,9 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTabl
     // What the crew took of the posting is done before the ranked tables are queued
     // (or the caller queues them), and before the next game is posted.
     ahead.WaitForAll();
+    // The box score's file goes after the teams' writes: its name is new, so where
+    // its rename lies in the journal changes nothing.
+    if (ahead.boxBytes) j.AddNewFile(ahead.boxFile, SharedBytes(ahead.boxStorage, *ahead.boxBytes));
   }
   if (withRankedTables) QueueRankedTables(p, j);
   g.GamePosted = "Y";

@@ -207,6 +207,11 @@ TEST_F(PostingFixture, TablesPostedOnTheCrewMatchTheSavesInTurn) {
     marks += books[r].RecordValues[0] > 0;
   }
   EXPECT_GT(marks, 0);
+  // The box score laid out on the crew through the home team's save is the one the
+  // home call lays out itself.
+  const Bytes box = ReadWholeFile(p.LeagueFile("BOX1.BOX"));
+  EXPECT_EQ(box.size(), 6u * kBoxRecordLength);
+  EXPECT_TRUE(box == ReadWholeFile(q.LeagueFile("BOX1.BOX")));
 }
 
 // Games queued in one commit take consecutive played-game records and box-score

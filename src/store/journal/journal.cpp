@@ -801,20 +801,25 @@ int CreateForWrite(const fs::path& file, int flags, Fd& fd);
 
 // A new file created under its temporary name, its bytes written, and its
 // write-back started.
+// The bytes are the task's own, or shared with the caller (`shared_`), which gets
+// them back when the task goes.
 class NewFileWrite final : public FileWriters::Task {
  public:
   NewFileWrite(Bytes content, fs::path temp, bool writeBack)
       : content_(std::move(content)), temp_(std::move(temp)), writeBack_(writeBack) {}
+  NewFileWrite(std::shared_ptr<const Bytes> shared, fs::path temp, bool writeBack)
+      : shared_(std::move(shared)), temp_(std::move(temp)), writeBack_(writeBack) {}
   ~NewFileWrite() override { FileWriters::Get().GiveBuffer(std::move(content_)); }
   void Run() override {
     Fd fd;
     if (CreateForWrite(temp_, O_WRONLY | O_TRUNC, fd) < 0) Fail("cannot create", temp_);
-    WriteAll(fd.get(), content_, 0, temp_);
+    WriteAll(fd.get(), shared_ ? *shared_ : content_, 0, temp_);
     if (writeBack_) StartWriteBack(fd);
   }
 
  private:
   Bytes content_;
+  std::shared_ptr<const Bytes> shared_;
   fs::path temp_;
   bool writeBack_;
 };
@@ -831,6 +836,30 @@ class JournalAheadWrite final : public FileWriters::Task {
   std::uint64_t offset_;
   GatheredPieces part_;
   fs::path file_;
+};
+
+// A committed journal's entries let go on a writer thread: a date's journal holds
+// tens of thousands of them, each with storage of its own, and freeing them all is
+// the saving thread's for no reason. Nobody waits for it.
+class EntriesRelease final : public FileWriters::Task {
+ public:
+  explicit EntriesRelease(std::vector<Journal::Entry>&& entries) : entries_(std::move(entries)) {}
+  void Run() override { std::vector<Journal::Entry>().swap(entries_); }
+
+  // Hands `entries` over to be freed, and leaves them empty.
+  static void Hand(std::vector<Journal::Entry>& entries) {
+    if (entries.empty() || !FileWriters::Threaded()) {
+      entries.clear();
+      return;
+    }
+    // Never waited for, so it lives as long as the writers.
+    static PendingWrites* const unawaited = new PendingWrites;
+    FileWriters::Get().Hand(*unawaited, std::make_unique<EntriesRelease>(std::move(entries)));
+    entries.clear();
+  }
+
+ private:
+  std::vector<Journal::Entry> entries_;
 };
 
 // The journal file written ahead goes by a new file's temporary name: a replay that
@@ -976,6 +1005,9 @@ struct PlannedWrites {
   Fd fd;
   bool writeBack = false;
   bool done = false;
+  // The kept copy was told of the writes while they were being made (see
+  // ApplyEntries); only the saving thread reads or sets it.
+  bool noted = false;
 
   // Makes the writes through `fd`, each write of a stretch counting as its own step.
   void Make(int to) {
@@ -990,6 +1022,11 @@ struct PlannedWrites {
   }
   // What the kept copy learns once they are made.
   void Note() const { NoteBytesWritten(file, notes.data(), notes.size()); }
+  // Whether every write ends within `length` bytes (the kept copy's): noting them
+  // then changes only the copy's bytes they cover, never its storage or its gaps.
+  bool EndsWithin(std::uint64_t length) const {
+    return std::all_of(notes.begin(), notes.end(), [&](const BytesWritten& w) { return w.offset + w.count <= length; });
+  }
 };
 
 // The planned run on a writer thread; the plan stays the saving thread's, which
@@ -1138,10 +1175,10 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
       failure = std::current_exception();
     }
     for (const auto& plan : handed) {
-      if (plan->done)
-        plan->Note();
-      else
+      if (!plan->done)
         NoteFileChanged(plan->file);
+      else if (!plan->noted)
+        plan->Note();
     }
     handed.clear();
     if (failure && rethrow) std::rethrow_exception(failure);
@@ -1167,12 +1204,22 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
       auto plan = std::make_unique<PlannedWrites>();
       plan->name = e.Name;
       plan->file = open.path;
-      PlanWrites(entries, &order[at], end - at, KeptFileBytesIfCurrent(plan->file), *plan);
+      const Bytes* kept = KeptFileBytesIfCurrent(plan->file);
+      PlanWrites(entries, &order[at], end - at, kept, *plan);
       if (threaded) {
         plan->fd = Fd(open.fd.Release());
         plan->writeBack = open.startWriteBack;
         open.name.clear();
         writers.Hand(batch, std::make_unique<PlannedWritesRun>(*plan));
+        // The kept copy learns the writes while the writer makes them, rather than
+        // after every run is made: the writer reads only the entries' bytes and the
+        // copy's bytes between them (which noting leaves alone, as long as the copy
+        // does not grow), and nothing looks at the file or its copy before the runs
+        // are waited for. Should the run fail, the copy is dropped then.
+        if (!kept || plan->EndsWithin(kept->size())) {
+          plan->Note();
+          plan->noted = true;
+        }
         handed.push_back(std::move(plan));
       } else {
         try {
@@ -1385,13 +1432,8 @@ void Journal::RenameInto(const fs::path& temporary, const fs::path& file) {
   entries_.push_back(Entry{EntryKind::Rename, NameIn(file), NameIn(temporary), 0, {}});
 }
 
-void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
-  Bytes copy = FileWriters::Get().TakeBuffer();
-  copy.assign(content.begin(), content.end());
-  AddNewFile(file, std::move(copy));
-}
-
-void Journal::AddNewFile(const fs::path& file, Bytes&& content) {
+template <class MakeWrite>
+void Journal::AddNewFileWrite(const fs::path& file, MakeWrite&& make) {
   const std::string name = NameIn(file);
   const fs::path temp = folder_ / (name + kNewFileTempSuffix);
   newFiles_.push_back(temp);
@@ -1404,11 +1446,29 @@ void Journal::AddNewFile(const fs::path& file, Bytes&& content) {
     // wait; creating the file in a folder of thousands costs about as much as
     // writing its bytes, and the saving thread does neither.
     if (!pending_) pending_ = std::make_shared<PendingWrites>();
-    FileWriters::Get().Hand(*pending_, std::make_unique<NewFileWrite>(std::move(content), temp, writeBack), false);
+    FileWriters::Get().Hand(*pending_, make(temp, writeBack), false);
   } else {
-    NewFileWrite(std::move(content), temp, writeBack).Run();
+    make(temp, writeBack)->Run();
   }
   entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
+}
+
+void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
+  Bytes copy = FileWriters::Get().TakeBuffer();
+  copy.assign(content.begin(), content.end());
+  AddNewFile(file, std::move(copy));
+}
+
+void Journal::AddNewFile(const fs::path& file, Bytes&& content) {
+  AddNewFileWrite(file, [&](fs::path temp, bool writeBack) {
+    return std::make_unique<NewFileWrite>(std::move(content), std::move(temp), writeBack);
+  });
+}
+
+void Journal::AddNewFile(const fs::path& file, std::shared_ptr<const Bytes> content) {
+  AddNewFileWrite(file, [&](fs::path temp, bool writeBack) {
+    return std::make_unique<NewFileWrite>(std::move(content), std::move(temp), writeBack);
+  });
 }
 
 void Journal::RemoveFile(const fs::path& file) {
@@ -1567,7 +1627,7 @@ void Journal::Commit(bool settleLater) {
   }
   else
     SyncAndRemove(folder_, written, sync);
-  entries_.clear();
+  EntriesRelease::Hand(entries_);
   writeEnds_.clear();
   writing_ = nullptr;
 }

@@ -76,6 +76,10 @@ class Journal {
   // nothing).
   void AddNewFile(const std::filesystem::path& file, const Bytes& content);
   void AddNewFile(const std::filesystem::path& file, Bytes&& content);
+  // The same from bytes the caller shares rather than hands over: the writer reads
+  // them where they lie, with no copy, and lets go of `content` once they are
+  // written (or dropped). The caller changes them only when it holds the last share.
+  void AddNewFile(const std::filesystem::path& file, std::shared_ptr<const Bytes> content);
   // `file` is deleted by the apply (a file already gone is no failure).
   void RemoveFile(const std::filesystem::path& file);
 
@@ -114,6 +118,10 @@ class Journal {
  private:
   std::string NameIn(const std::filesystem::path& file) const;
 
+  // Queues a new file's rename and hands the write `make(temporary name, write-back)`
+  // makes to the writers (or runs it here).
+  template <class MakeWrite>
+  void AddNewFileWrite(const std::filesystem::path& file, MakeWrite&& make);
   void DropNewFiles();
   // Waits until every new file handed to the writers is written; rethrows the
   // first failure among them.

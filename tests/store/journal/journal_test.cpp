@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,36 @@ TEST(Journal, NewFilesAppearAndRemovedFilesGoOnlyWithTheCommit) {
   EXPECT_EQ(ReadWholeFile(d.path() / "BOX7.BOX"), Text("box set"));
   EXPECT_FALSE(FileExists(d.path() / "OLD.hal"));
   EXPECT_EQ(Snapshot(d.path()).size(), 1u);
+}
+
+// A new file written from bytes the caller shares: the file holds them as they
+// were handed over, and the journal lets go of its share once they are written,
+// whether the journal commits or is dropped.
+TEST(Journal, NewFilesFromSharedBytesAreWrittenAndTheirShareGivenBack) {
+  test::TempDir d;
+  const auto box = std::make_shared<Bytes>(Text("shared box set"));
+  const auto film = std::make_shared<Bytes>(Bytes(70000, 0x5A));
+  {
+    Journal j(d.path());
+    j.AddNewFile(d.path() / "BOX3.BOX", std::shared_ptr<const Bytes>(box));
+    j.AddNewFile(d.path() / "FILM3", std::shared_ptr<const Bytes>(film));
+    j.AddNewFile(d.path() / "BOX4.BOX", Text("owned"));
+    j.Commit();
+    EXPECT_EQ(box.use_count(), 1);
+    EXPECT_EQ(film.use_count(), 1);
+  }
+  EXPECT_EQ(ReadWholeFile(d.path() / "BOX3.BOX"), *box);
+  EXPECT_EQ(ReadWholeFile(d.path() / "FILM3"), *film);
+  EXPECT_EQ(ReadWholeFile(d.path() / "BOX4.BOX"), Text("owned"));
+  EXPECT_EQ(Snapshot(d.path()).size(), 3u);
+  {
+    Journal dropped(d.path());
+    dropped.AddNewFile(d.path() / "BOX5.BOX", std::shared_ptr<const Bytes>(box));
+  }
+  EXPECT_EQ(box.use_count(), 1);
+  EXPECT_FALSE(FileExists(d.path() / "BOX5.BOX"));
+  ReplayJournal(d.path());
+  EXPECT_EQ(Snapshot(d.path()).size(), 3u);
 }
 
 // A new file of a journal that never committed is removed when the folder is
