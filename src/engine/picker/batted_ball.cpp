@@ -148,8 +148,9 @@ double LineDriveShift(double e, bool outfielder) {
   return outfielder ? more : less;
 }
 
+// `bunt` is IsBunt(c), asked once for the whole detail.
 template <typename Draws>
-std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetail& d) {
+std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetail& d, bool bunt) {
   const PlayerRecord& b = *c.Batter;
   int n = RandomInt(r, 100);
   // The grade is one of the literals below, read as a view while it is settled.
@@ -164,7 +165,7 @@ std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetai
   if (h == "L" && c.HitRate < RandomInt(r, 250) && RandomInt(r, 4) == 1) h = "M";
   if (h == "S" && c.HomeRunRate > RandomInt(r, 50) + 20 && RandomInt(r, 4) == 1) h = "L";
   if (RandomInt(r, 3) == 1 && b.StatYear > 1939 && b.CombinedBattingLine.AtBats >= RandomInt(r, 100) + 50 &&
-      !IsBunt(c) && c.League1Gidp > 0) {
+      !bunt && c.League1Gidp > 0) {
     double g = (b.BattingExtrasByKind[0].GroundedIntoDoublePlays / (b.CombinedBattingLine.AtBats + 1.0) * 1000) /
                c.League1Gidp;
     if (g > 1 - 0.25 * r.Uniform()) h = "L";
@@ -172,7 +173,7 @@ std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetai
   }
   if (c.PlayResult == "GBE" && h == "S" && RandomInt(r, 10) <= 8) h = "L";
   if (b.StatYear < 1921 && RandomInt(r, 4) == 1) h = "L";
-  if (IsBunt(c)) h = "S";
+  if (bunt) h = "S";
   return std::string(h);
 }
 
@@ -407,6 +408,9 @@ void PickOutfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetai
 
 void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
   const std::string_view code = c.PlayResult.View();
+  // Asked at several steps of every draw, redraws included; the calls and the code
+  // stay the same throughout.
+  const bool bunt = IsBunt(c);
   // 1. The fielder.
   if (code == "PO" || code == "POE") {
     PickInfieldFielder(p, c, d);
@@ -436,7 +440,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     if (code == "BADBUNT" && d.FielderPosition == 5 && c.BasesOccupied == "2" && RandomInt(p, 2) == 1) {
       d.FielderPosition = RandomInt(p, 2);
     }
-    if (IsBunt(c)) {
+    if (bunt) {
       d.BallLocation = d.FielderPosition;
       if (RandomInt(p, 10) == 1) {
         int f = d.FielderPosition;
@@ -449,7 +453,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
       d.FielderPosition = RandomInt(p, 4) + 2;
       d.BallLocation = d.FielderPosition;
     }
-    if (IsBunt(c) && c.BuntOn && c.BuntHitCall == "BUNT-HIT" && LeftHanded(c)) {
+    if (bunt && c.BuntOn && c.BuntHitCall == "BUNT-HIT" && LeftHanded(c)) {
       d.DragBuntFlag = 0;
       if (RandomInt(p, 100) <= (code == "GOODBUNT" ? 30 : 10)) {
         d.DragBuntFlag = 1;
@@ -463,7 +467,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
   // Steps 2 to 9 draw from nothing but the stream: their draws are made in one run.
   p.rng.InRun([&](auto& r) {
     // 2. How hard it was hit.
-    d.BallHardness = Hardness(r, c, d);
+    d.BallHardness = Hardness(r, c, d, bunt);
 
     // 3. and 4. The zone: at the fielder or between two fielders.
     int f = d.FielderPosition;
@@ -496,7 +500,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     d.PriorResultCode = ResultCode::FromText(code);
     if (code != "GB" && c.OutfieldDefense == "IN" && StartsWith(d.HitDepth, "L")) d.HitDepth = "M";
     bool buntCode = code == "GB" || IsBuntCode(code);
-    if (IsBunt(c) && (HasBase(c.BasesOccupied, '3') || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {
+    if (bunt && (HasBase(c.BasesOccupied, '3') || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {
       d.BallLocation = 2;
       int n = RandomInt(r, 10);
       d.FielderPosition = n <= 2 ? 3 : n <= 4 ? 5 : 1;
