@@ -177,15 +177,18 @@ std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetai
   return std::string(h);
 }
 
-template <typename Draws>
-double FlyPower(Draws& r, const BattedBallContext& c) {
+// The parts of the batter's fly power that take no draw: kept in the context.
+const BattedBallContext::Derived& FlyPowerFacts(const BattedBallContext& c) {
+  BattedBallContext::Derived& k = c.Kept;
+  if (k.FlyPowerKnown) return k;
+  k.FlyPowerKnown = true;
   const PlayerRecord& b = *c.Batter;
   const StatLine& all = b.CombinedBattingLine;
   if (b.StatYear <= 1953) {
-    return (0.5 * all.HomeRuns + 0.5 * all.Doubles + 0.1 * all.BaseHits) / (all.AtBats + 1.0) + 0.01;
+    k.FlyPowerBase = (0.5 * all.HomeRuns + 0.5 * all.Doubles + 0.1 * all.BaseHits) / (all.AtBats + 1.0) + 0.01;
+    return k;
   }
-  double power = (all.SacrificeFlies + 0.1) / (all.AtBats + 1.0) * 1.5;
-  if (b.StatYear < 1960 + RandomInt(r, 30)) power *= 1.5;
+  k.FlyPowerBase = (all.SacrificeFlies + 0.1) / (all.AtBats + 1.0) * 1.5;
   const StatLine& realL = BlockLine(b.SplitBattingLines, 1, kRealKind);
   const StatLine& realR = BlockLine(b.SplitBattingLines, 2, kRealKind);
   const StatLine& replayL = BlockLine(b.SplitBattingLines, 1, kReplayKind);
@@ -195,11 +198,25 @@ double FlyPower(Draws& r, const BattedBallContext& c) {
     double sr = (realL.SacrificeFlies + realR.SacrificeFlies) / (realAB + 1);
     double sp = (replayL.SacrificeFlies + replayR.SacrificeFlies) / (replayAB + 1);
     if (sr > 0) {
-      if (sp / sr > 1 + 0.03 * r.Uniform()) {
-        power *= 0.5;
-      } else if (sp / sr < 1 - 0.03 * r.Uniform()) {
-        power *= 1.5;
-      }
+      k.ReplaySacrificeFlies = true;
+      k.ReplaySacrificeFlyRatio = sp / sr;
+    }
+  }
+  return k;
+}
+
+template <typename Draws>
+double FlyPower(Draws& r, const BattedBallContext& c) {
+  const BattedBallContext::Derived& k = FlyPowerFacts(c);
+  if (c.Batter->StatYear <= 1953) return k.FlyPowerBase;
+  double power = k.FlyPowerBase;
+  if (c.Batter->StatYear < 1960 + RandomInt(r, 30)) power *= 1.5;
+  if (k.ReplaySacrificeFlies) {
+    const double q = k.ReplaySacrificeFlyRatio;
+    if (q > 1 + 0.03 * r.Uniform()) {
+      power *= 0.5;
+    } else if (q < 1 - 0.03 * r.Uniform()) {
+      power *= 1.5;
     }
   }
   return power * c.FlyBallFactor;
@@ -260,6 +277,28 @@ std::string Depth(Draws& r, const BattedBallContext& c) {
     if (d == "M" && RandomInt(r, 2) == 1) d = "S";
   }
   return std::string(d);
+}
+
+// The liners' share sent to the outfield, of 1000, by the fielders' replay catches
+// against their real ones (no draw): kept in the context.
+double LineDriveOutfieldShare(const BattedBallContext& c) {
+  BattedBallContext::Derived& k = c.Kept;
+  if (k.LineDriveShareKnown) return k.LineDriveOutfieldShare;
+  double toOutfield = 500;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const FieldingLine* real = LineAt(c, pos, kRealKind);
+    const FieldingLine* replay = LineAt(c, pos, kReplayKind);
+    if (real == nullptr || !(real->GamesAtPosition >= 4 && real->Putouts >= 4 && replay->GamesAtPosition >= 4 &&
+                             replay->Putouts >= 4)) {
+      continue;
+    }
+    double e = (static_cast<double>(replay->Putouts) / replay->GamesAtPosition) /
+               (static_cast<double>(real->Putouts) / real->GamesAtPosition);
+    toOutfield *= LineDriveShift(e, pos >= 7);
+  }
+  k.LineDriveShareKnown = true;
+  k.LineDriveOutfieldShare = toOutfield;
+  return toOutfield;
 }
 
 }  // namespace
@@ -417,19 +456,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
   } else if (code == "FO" || code == "FOE") {
     PickOutfieldFielder(p, c, d);
   } else if (code == "LO") {
-    double toOutfield = 500;
-    for (int pos = 1; pos <= 9; ++pos) {
-      const FieldingLine* real = LineAt(c, pos, kRealKind);
-      const FieldingLine* replay = LineAt(c, pos, kReplayKind);
-      if (real == nullptr || !(real->GamesAtPosition >= 4 && real->Putouts >= 4 && replay->GamesAtPosition >= 4 &&
-                               replay->Putouts >= 4)) {
-        continue;
-      }
-      double e = (static_cast<double>(replay->Putouts) / replay->GamesAtPosition) /
-                 (static_cast<double>(real->Putouts) / real->GamesAtPosition);
-      toOutfield *= LineDriveShift(e, pos >= 7);
-    }
-    if (RandomInt(p, 1000) <= toOutfield) {
+    if (RandomInt(p, 1000) <= LineDriveOutfieldShare(c)) {
       PickOutfieldFielder(p, c, d);
     } else {
       PickInfieldFielder(p, c, d);
