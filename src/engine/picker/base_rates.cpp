@@ -375,11 +375,16 @@ double WindHomeRunFactor(std::string_view dir, int windSpeed) {
   // Asked for every matchup: the directions are views, so most compare only lengths.
   static constexpr std::string_view kOut[] = {"Out to LF", "Out to LCF", "Out to CF", "Out to RCF", "Out to RF"};
   static constexpr std::string_view kIn[] = {"In from LF", "In from LCF", "In from CF", "In from RCF", "In from RF"};
-  for (std::string_view d : kOut) {
-    if (dir == d) return 1 + 0.01 * windSpeed;
-  }
-  for (std::string_view d : kIn) {
-    if (dir == d) return 1 - 0.01 * windSpeed;
+  // Every listed direction of a kind begins as its first does: a wind of neither
+  // kind (mostly none at all) is told by its first letters.
+  if (dir.starts_with("Out to ")) {
+    for (std::string_view d : kOut) {
+      if (dir == d) return 1 + 0.01 * windSpeed;
+    }
+  } else if (dir.starts_with("In from ")) {
+    for (std::string_view d : kIn) {
+      if (dir == d) return 1 - 0.01 * windSpeed;
+    }
   }
   return 1;
 }

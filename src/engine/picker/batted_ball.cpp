@@ -148,8 +148,9 @@ double LineDriveShift(double e, bool outfielder) {
   return outfielder ? more : less;
 }
 
+// `bunt` is IsBunt(c), asked once for the whole detail.
 template <typename Draws>
-std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetail& d) {
+std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetail& d, bool bunt) {
   const PlayerRecord& b = *c.Batter;
   int n = RandomInt(r, 100);
   // The grade is one of the literals below, read as a view while it is settled.
@@ -164,7 +165,7 @@ std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetai
   if (h == "L" && c.HitRate < RandomInt(r, 250) && RandomInt(r, 4) == 1) h = "M";
   if (h == "S" && c.HomeRunRate > RandomInt(r, 50) + 20 && RandomInt(r, 4) == 1) h = "L";
   if (RandomInt(r, 3) == 1 && b.StatYear > 1939 && b.CombinedBattingLine.AtBats >= RandomInt(r, 100) + 50 &&
-      !IsBunt(c) && c.League1Gidp > 0) {
+      !bunt && c.League1Gidp > 0) {
     double g = (b.BattingExtrasByKind[0].GroundedIntoDoublePlays / (b.CombinedBattingLine.AtBats + 1.0) * 1000) /
                c.League1Gidp;
     if (g > 1 - 0.25 * r.Uniform()) h = "L";
@@ -172,19 +173,22 @@ std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetai
   }
   if (c.PlayResult == "GBE" && h == "S" && RandomInt(r, 10) <= 8) h = "L";
   if (b.StatYear < 1921 && RandomInt(r, 4) == 1) h = "L";
-  if (IsBunt(c)) h = "S";
+  if (bunt) h = "S";
   return std::string(h);
 }
 
-template <typename Draws>
-double FlyPower(Draws& r, const BattedBallContext& c) {
+// The parts of the batter's fly power that take no draw: kept in the context.
+const BattedBallContext::Derived& FlyPowerFacts(const BattedBallContext& c) {
+  BattedBallContext::Derived& k = c.Kept;
+  if (k.FlyPowerKnown) return k;
+  k.FlyPowerKnown = true;
   const PlayerRecord& b = *c.Batter;
   const StatLine& all = b.CombinedBattingLine;
   if (b.StatYear <= 1953) {
-    return (0.5 * all.HomeRuns + 0.5 * all.Doubles + 0.1 * all.BaseHits) / (all.AtBats + 1.0) + 0.01;
+    k.FlyPowerBase = (0.5 * all.HomeRuns + 0.5 * all.Doubles + 0.1 * all.BaseHits) / (all.AtBats + 1.0) + 0.01;
+    return k;
   }
-  double power = (all.SacrificeFlies + 0.1) / (all.AtBats + 1.0) * 1.5;
-  if (b.StatYear < 1960 + RandomInt(r, 30)) power *= 1.5;
+  k.FlyPowerBase = (all.SacrificeFlies + 0.1) / (all.AtBats + 1.0) * 1.5;
   const StatLine& realL = BlockLine(b.SplitBattingLines, 1, kRealKind);
   const StatLine& realR = BlockLine(b.SplitBattingLines, 2, kRealKind);
   const StatLine& replayL = BlockLine(b.SplitBattingLines, 1, kReplayKind);
@@ -194,11 +198,25 @@ double FlyPower(Draws& r, const BattedBallContext& c) {
     double sr = (realL.SacrificeFlies + realR.SacrificeFlies) / (realAB + 1);
     double sp = (replayL.SacrificeFlies + replayR.SacrificeFlies) / (replayAB + 1);
     if (sr > 0) {
-      if (sp / sr > 1 + 0.03 * r.Uniform()) {
-        power *= 0.5;
-      } else if (sp / sr < 1 - 0.03 * r.Uniform()) {
-        power *= 1.5;
-      }
+      k.ReplaySacrificeFlies = true;
+      k.ReplaySacrificeFlyRatio = sp / sr;
+    }
+  }
+  return k;
+}
+
+template <typename Draws>
+double FlyPower(Draws& r, const BattedBallContext& c) {
+  const BattedBallContext::Derived& k = FlyPowerFacts(c);
+  if (c.Batter->StatYear <= 1953) return k.FlyPowerBase;
+  double power = k.FlyPowerBase;
+  if (c.Batter->StatYear < 1960 + RandomInt(r, 30)) power *= 1.5;
+  if (k.ReplaySacrificeFlies) {
+    const double q = k.ReplaySacrificeFlyRatio;
+    if (q > 1 + 0.03 * r.Uniform()) {
+      power *= 0.5;
+    } else if (q < 1 - 0.03 * r.Uniform()) {
+      power *= 1.5;
     }
   }
   return power * c.FlyBallFactor;
@@ -259,6 +277,28 @@ std::string Depth(Draws& r, const BattedBallContext& c) {
     if (d == "M" && RandomInt(r, 2) == 1) d = "S";
   }
   return std::string(d);
+}
+
+// The liners' share sent to the outfield, of 1000, by the fielders' replay catches
+// against their real ones (no draw): kept in the context.
+double LineDriveOutfieldShare(const BattedBallContext& c) {
+  BattedBallContext::Derived& k = c.Kept;
+  if (k.LineDriveShareKnown) return k.LineDriveOutfieldShare;
+  double toOutfield = 500;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const FieldingLine* real = LineAt(c, pos, kRealKind);
+    const FieldingLine* replay = LineAt(c, pos, kReplayKind);
+    if (real == nullptr || !(real->GamesAtPosition >= 4 && real->Putouts >= 4 && replay->GamesAtPosition >= 4 &&
+                             replay->Putouts >= 4)) {
+      continue;
+    }
+    double e = (static_cast<double>(replay->Putouts) / replay->GamesAtPosition) /
+               (static_cast<double>(real->Putouts) / real->GamesAtPosition);
+    toOutfield *= LineDriveShift(e, pos >= 7);
+  }
+  k.LineDriveShareKnown = true;
+  k.LineDriveOutfieldShare = toOutfield;
+  return toOutfield;
 }
 
 }  // namespace
@@ -407,25 +447,16 @@ void PickOutfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetai
 
 void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
   const std::string_view code = c.PlayResult.View();
+  // Asked at several steps of every draw, redraws included; the calls and the code
+  // stay the same throughout.
+  const bool bunt = IsBunt(c);
   // 1. The fielder.
   if (code == "PO" || code == "POE") {
     PickInfieldFielder(p, c, d);
   } else if (code == "FO" || code == "FOE") {
     PickOutfieldFielder(p, c, d);
   } else if (code == "LO") {
-    double toOutfield = 500;
-    for (int pos = 1; pos <= 9; ++pos) {
-      const FieldingLine* real = LineAt(c, pos, kRealKind);
-      const FieldingLine* replay = LineAt(c, pos, kReplayKind);
-      if (real == nullptr || !(real->GamesAtPosition >= 4 && real->Putouts >= 4 && replay->GamesAtPosition >= 4 &&
-                               replay->Putouts >= 4)) {
-        continue;
-      }
-      double e = (static_cast<double>(replay->Putouts) / replay->GamesAtPosition) /
-                 (static_cast<double>(real->Putouts) / real->GamesAtPosition);
-      toOutfield *= LineDriveShift(e, pos >= 7);
-    }
-    if (RandomInt(p, 1000) <= toOutfield) {
+    if (RandomInt(p, 1000) <= LineDriveOutfieldShare(c)) {
       PickOutfieldFielder(p, c, d);
     } else {
       PickInfieldFielder(p, c, d);
@@ -436,7 +467,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     if (code == "BADBUNT" && d.FielderPosition == 5 && c.BasesOccupied == "2" && RandomInt(p, 2) == 1) {
       d.FielderPosition = RandomInt(p, 2);
     }
-    if (IsBunt(c)) {
+    if (bunt) {
       d.BallLocation = d.FielderPosition;
       if (RandomInt(p, 10) == 1) {
         int f = d.FielderPosition;
@@ -449,7 +480,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
       d.FielderPosition = RandomInt(p, 4) + 2;
       d.BallLocation = d.FielderPosition;
     }
-    if (IsBunt(c) && c.BuntOn && c.BuntHitCall == "BUNT-HIT" && LeftHanded(c)) {
+    if (bunt && c.BuntOn && c.BuntHitCall == "BUNT-HIT" && LeftHanded(c)) {
       d.DragBuntFlag = 0;
       if (RandomInt(p, 100) <= (code == "GOODBUNT" ? 30 : 10)) {
         d.DragBuntFlag = 1;
@@ -463,7 +494,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
   // Steps 2 to 9 draw from nothing but the stream: their draws are made in one run.
   p.rng.InRun([&](auto& r) {
     // 2. How hard it was hit.
-    d.BallHardness = Hardness(r, c, d);
+    d.BallHardness = Hardness(r, c, d, bunt);
 
     // 3. and 4. The zone: at the fielder or between two fielders.
     int f = d.FielderPosition;
@@ -496,7 +527,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     d.PriorResultCode = ResultCode::FromText(code);
     if (code != "GB" && c.OutfieldDefense == "IN" && StartsWith(d.HitDepth, "L")) d.HitDepth = "M";
     bool buntCode = code == "GB" || IsBuntCode(code);
-    if (IsBunt(c) && (HasBase(c.BasesOccupied, '3') || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {
+    if (bunt && (HasBase(c.BasesOccupied, '3') || c.SqueezeOn) && d.FielderPosition == 2 && buntCode) {
       d.BallLocation = 2;
       int n = RandomInt(r, 10);
       d.FielderPosition = n <= 2 ? 3 : n <= 4 ? 5 : 1;

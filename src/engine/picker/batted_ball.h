@@ -36,6 +36,19 @@ struct BattedBallContext {
   std::array<double, 10> OutfieldPutoutFactors{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   double FlyBallFactor = 1;
   double League1Gidp = 0;  // league 1's double plays grounded into per 1000 at-bats, batter's season
+
+  // Worked out from the fields above by the first draw that needs them and kept for
+  // the draws after it: a handler redrawing its ball hands the same context in again
+  // and again, and these follow from the fielders' and the batter's lines alone.
+  struct Derived {
+    bool LineDriveShareKnown = false;
+    double LineDriveOutfieldShare = 0;  // of 1000, before the draw that sends a liner out
+    bool FlyPowerKnown = false;
+    double FlyPowerBase = 0;     // the batter's fly power before the draws move it
+    bool ReplaySacrificeFlies = false;  // his replay sacrifice flies are compared
+    double ReplaySacrificeFlyRatio = 0;  // replay rate over real rate, when compared
+  };
+  mutable Derived Kept;
 };
 
 struct BattedBallDetail {

@@ -129,5 +129,61 @@ TEST(BattedBall, UnknownTypesAndEmptyWeightsStillDraw) {
   EXPECT_EQ(b.d.FielderPosition, 1);
 }
 
+// A context handed in again keeps what it worked out at the first draw (the liners'
+// outfield share, the batter's fly power): every later draw must come out as from a
+// context gathered afresh, value for value and draw for draw.
+TEST(BattedBall, KeptContextDrawsAsAFreshOne) {
+  struct Case {
+    const char* code;
+    int statYear;
+  };
+  const Case cases[] = {{"LO", 2005}, {"FO", 2005}, {"FO", 1948}, {"GB", 1975}, {"PO", 1931}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
+    Ball b(k.code, 2, 1);
+    b.batter.StatYear = static_cast<std::int16_t>(k.statYear);
+    b.batter.CombinedBattingLine.SacrificeFlies = 6;
+    b.batter.CombinedBattingLine.HomeRuns = 20;
+    b.batter.CombinedBattingLine.Doubles = 30;
+    b.batter.CombinedBattingLine.BaseHits = 140;
+    // Real and replay lines far enough apart that the replay's corrections apply.
+    BlockLine(b.batter.SplitBattingLines, 1, kRealKind).AtBats = 200;
+    BlockLine(b.batter.SplitBattingLines, 2, kRealKind).AtBats = 300;
+    BlockLine(b.batter.SplitBattingLines, 1, kRealKind).SacrificeFlies = 2;
+    BlockLine(b.batter.SplitBattingLines, 2, kRealKind).SacrificeFlies = 4;
+    BlockLine(b.batter.SplitBattingLines, 1, kReplayKind).AtBats = 60;
+    BlockLine(b.batter.SplitBattingLines, 2, kReplayKind).AtBats = 90;
+    BlockLine(b.batter.SplitBattingLines, 2, kReplayKind).SacrificeFlies = 3;
+    std::array<PlayerRecord, 10> fielders{};
+    for (int pos = 1; pos <= 9; ++pos) {
+      PlayerRecord& f = fielders[static_cast<std::size_t>(pos)];
+      FieldingLine& real = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))];
+      FieldingLine& replay = f.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kReplayKind, pos))];
+      real.GamesAtPosition = 100;
+      real.Putouts = 200;
+      replay.GamesAtPosition = 40;
+      replay.Putouts = static_cast<std::int16_t>(pos >= 7 ? 110 : 60);  // outfielders catch more in the replay
+      b.c.Fielders[static_cast<std::size_t>(pos)] = &f;
+    }
+    const BattedBallContext pristine = b.c;
+    Program kept, fresh;
+    kept.rng.Seed(31);
+    fresh.rng.Seed(31);
+    BattedBallContext reused = pristine;
+    for (int i = 0; i < 3000; ++i) {
+      BattedBallDetail a, f;
+      PickBattedBallDetail(kept, reused, a);
+      const BattedBallContext gathered = pristine;
+      PickBattedBallDetail(fresh, gathered, f);
+      ASSERT_EQ(a.FielderPosition, f.FielderPosition);
+      ASSERT_EQ(a.BallLocation, f.BallLocation);
+      ASSERT_EQ(a.BallHardness, f.BallHardness);
+      ASSERT_EQ(a.HitDepth, f.HitDepth);
+      ASSERT_EQ(a.FielderWeights, f.FielderWeights);
+      ASSERT_EQ(kept.rng.DrawCount(), fresh.rng.DrawCount());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bb
