@@ -63,16 +63,27 @@ struct AlignmentInputs {
 };
 
 bool ComputerAligns(const GameState& g) {
-  const Flag kind = g.SideManagerKind[g.FieldingSide];
+  const Flag& kind = g.SideManagerKind[g.FieldingSide];
   if (!(kind == "H")) return true;
   return g.driver.options.ComputerManagesDefenses != 0 && g.InternetLocalSide == 0;
 }
 
 // Within a plate appearance the alignment stays, except at two strikes, at a full
 // count with two outs, and while a pinch hitter without a position is up.
+// The last play was a pitch that left the batter up: a ball, a strike or a foul.
+// Told by the first letter before any whole code is compared, as most plays that
+// reach here are of another kind.
+bool PitchLeftBatterUp(const ResultCode& last) {
+  switch (last[0]) {
+    case 'B': return last == "BALL";
+    case 'S': return last == "STRIKE";
+    case 'F': return last == "FOUL";
+    default: return false;
+  }
+}
+
 bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
-  const ResultCode& last = g.driver.LastPlayResult;
-  if (!(last == "BALL" || last == "STRIKE" || last == "FOUL")) return false;
+  if (!PitchLeftBatterUp(g.driver.LastPlayResult)) return false;
   if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) return false;
   return position < 11 && g.Strikes < 2;
 }

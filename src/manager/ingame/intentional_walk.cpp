@@ -3,9 +3,11 @@
 // era, weighed with the bases, outs, inning and score, the batter's own record of
 // intentional walks and the manager's walk tendency.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string>
@@ -58,7 +60,7 @@ int CombinedRealIntentionalWalks(const PlayerRecord& r) {
 
 // Runs created per game of the real line against a pitcher's hand (1 left, 2 right),
 // as the player card shows it (one decimal).
-double RunsCreatedVs(const PlayerRecord& r, int hand) {
+double WorkOutRunsCreatedVs(const PlayerRecord& r, int hand) {
   const StatLine& line = BlockLine(r.SplitBattingLines, hand, kRealKind);
   const StatLine& left = BlockLine(r.SplitBattingLines, 1, kRealKind);
   const double atBats = std::max(1, CombinedRealAtBats(r));
@@ -69,6 +71,55 @@ double RunsCreatedVs(const PlayerRecord& r, int hand) {
       line, extra.StolenBases * share, extra.CaughtStealing * share, extra.GroundedIntoDoublePlays * share));
   if (perGame < 0) return 0;
   return perGame < 100 ? std::round(perGame * 10) / 10 : perGame;
+}
+
+// Everything the figure above is worked out from, as bytes: the line against the
+// hand (with whatever its padding holds, which can only make two equal lines
+// differ), both hands' at-bats, the three running counts and the hand.
+using RunsCreatedKey = std::array<std::uint64_t, 4>;
+
+RunsCreatedKey KeyOf(const PlayerRecord& r, int hand) {
+  static_assert(sizeof(StatLine) + 2 * sizeof(std::int16_t) + 3 + 1 <= sizeof(RunsCreatedKey));
+  const BattingExtraLine& extra = r.BattingExtrasByKind[kRealKind - 1];
+  unsigned char bytes[sizeof(RunsCreatedKey)] = {};
+  unsigned char* at = bytes;
+  std::memcpy(at, &BlockLine(r.SplitBattingLines, hand, kRealKind), sizeof(StatLine));
+  at += sizeof(StatLine);
+  const std::int16_t atBats[2] = {BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats,
+                                  BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats};
+  std::memcpy(at, atBats, sizeof atBats);
+  at += sizeof atBats;
+  *at++ = extra.StolenBases;
+  *at++ = extra.CaughtStealing;
+  *at++ = extra.GroundedIntoDoublePlays;
+  *at = static_cast<unsigned char>(hand);
+  RunsCreatedKey key;
+  std::memcpy(key.data(), bytes, sizeof bytes);
+  return key;
+}
+
+// The call weighs the batter and the one after him, the same players come up again
+// at every pitch of a count and as batter and next one plate appearance apart, and
+// their real lines do not change during a game: answers are kept, each with the
+// inputs it was worked out from, in a small table placed by the player's record and
+// the hand.
+double RunsCreatedVs(const PlayerRecord& r, int hand) {
+  struct Kept {
+    RunsCreatedKey key{};  // all zero: empty (no key has hand 0)
+    double value = 0;
+  };
+  constexpr std::size_t kKept = 64;
+  thread_local std::array<Kept, kKept> kept{};
+  const RunsCreatedKey key = KeyOf(r, hand);
+  // Records sit side by side in the roster tables: neighbours take neighbouring slots.
+  const std::size_t slot =
+      (reinterpret_cast<std::uintptr_t>(&r) / sizeof(PlayerRecord) * 2 + static_cast<std::size_t>(hand)) % kKept;
+  Kept& k = kept[slot];
+  if (((k.key[0] ^ key[0]) | (k.key[1] ^ key[1]) | (k.key[2] ^ key[2]) | (k.key[3] ^ key[3])) != 0) {
+    k.key = key;
+    k.value = WorkOutRunsCreatedVs(r, hand);
+  }
+  return k.value;
 }
 
 double AverageVs(const PlayerRecord& r, int hand) {

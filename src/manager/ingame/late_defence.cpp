@@ -4,6 +4,7 @@
 // takes a position, a fielder missing from the order, an open position).
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/driver/driver_tools.h"
@@ -195,6 +196,20 @@ void MakeDefensiveReplacement(Program& p, int side) {
 
 namespace {
 
+// Whether two lists of eleven places hold the same numbers, word by word: the check
+// runs before every pitch, three lists at a time, where a byte compare through the
+// library costs a call each.
+bool SameEleven(const std::array<int, 11>& a, const std::array<int, 11>& b) {
+  static_assert(sizeof(a) == 44);
+  std::uint64_t wa[5], wb[5];
+  std::uint32_t ta, tb;
+  std::memcpy(wa, a.data(), sizeof(wa));
+  std::memcpy(wb, b.data(), sizeof(wb));
+  std::memcpy(&ta, a.data() + 10, sizeof(ta));
+  std::memcpy(&tb, b.data() + 10, sizeof(tb));
+  return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3]) | (wa[4] ^ wb[4]) | (ta ^ tb)) == 0;
+}
+
 // The first batting place 1..9 of each roster place of the side (0 for none), so
 // that the checks before every pitch find a fielder's place in one look-up.
 struct BattingPlaces {
@@ -223,8 +238,8 @@ void AnnounceDefensiveMoves(Program& p) {
   // side's batting order, its positions and its fielders, so when all three read as
   // they did the last time it held, it holds again.
   ManagerScratch::SettledDefence& kept = g.manager.Settled;
-  if (kept.Side == side && kept.Order == g.BattingOrder[side] && kept.OrderPositions == g.BattingOrderPosition[side] &&
-      kept.Fielders == g.PlayerAtPosition[side]) {
+  if (kept.Side == side && SameEleven(kept.Order, g.BattingOrder[side]) &&
+      SameEleven(kept.OrderPositions, g.BattingOrderPosition[side]) && SameEleven(kept.Fielders, g.PlayerAtPosition[side])) {
     return;
   }
   DesignatedHitterMoves(p, side);
