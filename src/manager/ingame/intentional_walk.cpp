@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -127,18 +128,24 @@ double AverageVs(const PlayerRecord& r, int hand) {
   return line.AtBats > 0 ? std::round(1000.0 * line.BaseHits / line.AtBats) / 1000 : 0.0;
 }
 
+// The call's draws come from the program's source or from a run over it (see
+// RandomSource::InRun): the call makes some thirty of them, and nothing else draws
+// while it runs.
+template <typename Draws>
 struct WalkCall {
   Program* p = nullptr;
   GameState* g = nullptr;
-  int R(int n) const { return RandomInt(*p, n); }
-  double u() const { return UniformDraw(*p); }
+  Draws* d = nullptr;
+  int R(int n) const { return RandomInt(*d, n); }
+  double u() const { return d->Uniform(); }
   bool half() const { return R(2) == 1; }
 };
 
 bool SameHand(char bats, char throws) { return (bats == 'L' && throws == 'L') || (bats == 'R' && throws == 'R'); }
 
 // Steps 2 to 7: whether to walk him, before the limits every call applies.
-bool WalkWanted(WalkCall& c) {
+template <typename Draws>
+bool WalkWanted(WalkCall<Draws>& c) {
   Program& p = *c.p;
   GameState& g = *c.g;
   const int side = g.BattingSide, fs = g.FieldingSide;
@@ -250,23 +257,24 @@ bool WalkWanted(WalkCall& c) {
 void DecideIntentionalWalk(Program& p) {
   GameState& g = *p.game;
   g.IntentionalWalkOn = "N";
-  WalkCall c;
-  c.p = &p;
-  c.g = &g;
-  if (g.PitchByPitchMode == 1 && (g.Balls != 0 || g.Strikes != 0) && c.R(100) <= 75) return;
-  RebuildBasesOccupied(g);
-  bool walk = false;
-  if (g.Inning >= c.R(2) + 2) walk = WalkWanted(c);
-  if (!walk) return;
-  const int lead = g.RunsBySide[g.FieldingSide] - g.RunsBySide[g.BattingSide];
-  const int runners = RunnersOnBase(g);
-  const bool onFirst = g.Runners.RunnerOnBase(1) > 0;
-  if (lead == runners + 1) return;
-  if (g.Inning >= g.RegulationInnings && onFirst && c.R(10) <= 9) return;
-  if (g.Outs == 2 && lead >= 1) return;
-  if (g.Outs == 1 && lead == runners + 2) return;
-  if (lead >= 3) return;
-  g.IntentionalWalkOn = "Y";
+  const bool walk = p.rng.InRun([&](auto& d) {
+    WalkCall<std::remove_reference_t<decltype(d)>> c;
+    c.p = &p;
+    c.g = &g;
+    c.d = &d;
+    if (g.PitchByPitchMode == 1 && (g.Balls != 0 || g.Strikes != 0) && c.R(100) <= 75) return false;
+    RebuildBasesOccupied(g);
+    if (!(g.Inning >= c.R(2) + 2 && WalkWanted(c))) return false;
+    const int lead = g.RunsBySide[g.FieldingSide] - g.RunsBySide[g.BattingSide];
+    const int runners = RunnersOnBase(g);
+    const bool onFirst = g.Runners.RunnerOnBase(1) > 0;
+    if (lead == runners + 1) return false;
+    if (g.Inning >= g.RegulationInnings && onFirst && c.R(10) <= 9) return false;
+    if (g.Outs == 2 && lead >= 1) return false;
+    if (g.Outs == 1 && lead == runners + 2) return false;
+    return lead < 3;
+  });
+  if (walk) g.IntentionalWalkOn = "Y";
 }
 
 }  // namespace bb
