@@ -196,18 +196,20 @@ void MakeDefensiveReplacement(Program& p, int side) {
 
 namespace {
 
-// Whether two lists of eleven places hold the same numbers, word by word: the check
-// runs before every pitch, three lists at a time, where a byte compare through the
-// library costs a call each.
-bool SameEleven(const std::array<int, 11>& a, const std::array<int, 11>& b) {
-  static_assert(sizeof(a) == 44);
-  std::uint64_t wa[5], wb[5];
-  std::uint32_t ta, tb;
-  std::memcpy(wa, a.data(), sizeof(wa));
-  std::memcpy(wb, b.data(), sizeof(wb));
-  std::memcpy(&ta, a.data() + 10, sizeof(ta));
-  std::memcpy(&tb, b.data() + 10, sizeof(tb));
-  return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3]) | (wa[4] ^ wb[4]) | (ta ^ tb)) == 0;
+// Whether two lists of eleven places hold the same numbers, eight bytes at a time:
+// the check runs several times a pitch, three lists at a time, where a byte compare
+// through the library costs a call each.
+std::uint64_t EightBytesAt(const int* at) {
+  std::uint64_t w;
+  std::memcpy(&w, at, sizeof w);
+  return w;
+}
+std::uint64_t Difference(const std::array<int, 11>& a, const std::array<int, 11>& b) {
+  const int* x = a.data();
+  const int* y = b.data();
+  return (EightBytesAt(x) ^ EightBytesAt(y)) | (EightBytesAt(x + 2) ^ EightBytesAt(y + 2)) |
+         (EightBytesAt(x + 4) ^ EightBytesAt(y + 4)) | (EightBytesAt(x + 6) ^ EightBytesAt(y + 6)) |
+         (EightBytesAt(x + 8) ^ EightBytesAt(y + 8)) | static_cast<std::uint32_t>(x[10] ^ y[10]);
 }
 
 // The first batting place 1..9 of each roster place of the side (0 for none), so
@@ -227,21 +229,11 @@ struct BattingPlaces {
   }
 };
 
-}  // namespace
-
-void AnnounceDefensiveMoves(Program& p) {
+// The defensive checks proper, for a side whose lineup is not known to be settled
+// (kept apart so that the look that most often ends the checks stays short).
+[[gnu::noinline]] void CheckDefence(Program& p, int side) {
   GameState& g = *p.game;
-  const int side = g.FieldingSide;
-  if (side < 1 || side > 2) return;
-  // With fewer than two designated hitters listed and every position held by a
-  // batter listed at it, nothing below changes anything; that depends only on the
-  // side's batting order, its positions and its fielders, so when all three read as
-  // they did the last time it held, it holds again.
   ManagerScratch::SettledDefence& kept = g.manager.Settled;
-  if (kept.Side == side && SameEleven(kept.Order, g.BattingOrder[side]) &&
-      SameEleven(kept.OrderPositions, g.BattingOrderPosition[side]) && SameEleven(kept.Fielders, g.PlayerAtPosition[side])) {
-    return;
-  }
   DesignatedHitterMoves(p, side);
   BattingPlaces places(g, side);
   // Most often every position is held by a batter already listed at it, and the
@@ -292,6 +284,25 @@ void AnnounceDefensiveMoves(Program& p) {
     const int place = places.Of(g, side, at);
     if (place > 0) g.BattingOrderPosition[side][place] = pos;
   }
+}
+
+}  // namespace
+
+void AnnounceDefensiveMoves(Program& p) {
+  GameState& g = *p.game;
+  const int side = g.FieldingSide;
+  if (side < 1 || side > 2) return;
+  // With fewer than two designated hitters listed and every position held by a
+  // batter listed at it, nothing below changes anything; that depends only on the
+  // side's batting order, its positions and its fielders, so when all three read as
+  // they did the last time it held, it holds again.
+  const ManagerScratch::SettledDefence& kept = g.manager.Settled;
+  if (kept.Side == side && (Difference(kept.Order, g.BattingOrder[side]) |
+                            Difference(kept.OrderPositions, g.BattingOrderPosition[side]) |
+                            Difference(kept.Fielders, g.PlayerAtPosition[side])) == 0) {
+    return;
+  }
+  CheckDefence(p, side);
 }
 
 }  // namespace bb
