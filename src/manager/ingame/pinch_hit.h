@@ -97,6 +97,9 @@ double CompleteGameFigure(PinchHitCall& c);
 // The rule groups, in the order the decision runs them.
 Outcome OpeningPass(PinchHitCall& c);           // group 2
 void CloserSearch(PinchHitCall& c);             // group 3
+// The closer search's draws, the same in number and order, for a call that will not
+// read the closer found (c.bestCloser is left as it was).
+void PassCloserSearch(PinchHitCall& c);
 Outcome PitcherPlaceBullpen(PinchHitCall& c);   // group 4
 Outcome LateLead(PinchHitCall& c);              // group 5
 Outcome LateInningDefender(PinchHitCall& c);    // group 7
