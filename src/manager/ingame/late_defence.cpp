@@ -196,21 +196,22 @@ void MakeDefensiveReplacement(Program& p, int side) {
 
 namespace {
 
-// Whether two lists of eleven places hold the same numbers, eight bytes at a time:
-// the check runs several times a pitch, three lists at a time, where a byte compare
-// through the library costs a call each.
-std::uint64_t EightBytesAt(const int* at) {
-  std::uint64_t w;
-  std::memcpy(&w, at, sizeof w);
-  return w;
+// Where two lists of eleven places differ, sixteen bytes at a time (the last load
+// overlaps the one before): the check runs several times a pitch, three lists at a
+// time, where a byte compare through the library costs a call each.
+using SixteenBytes = std::uint64_t __attribute__((vector_size(16)));
+SixteenBytes SixteenBytesAt(const int* at) {
+  SixteenBytes v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
 }
-std::uint64_t Difference(const std::array<int, 11>& a, const std::array<int, 11>& b) {
+SixteenBytes Difference(const std::array<int, 11>& a, const std::array<int, 11>& b) {
   const int* x = a.data();
   const int* y = b.data();
-  return (EightBytesAt(x) ^ EightBytesAt(y)) | (EightBytesAt(x + 2) ^ EightBytesAt(y + 2)) |
-         (EightBytesAt(x + 4) ^ EightBytesAt(y + 4)) | (EightBytesAt(x + 6) ^ EightBytesAt(y + 6)) |
-         (EightBytesAt(x + 8) ^ EightBytesAt(y + 8)) | static_cast<std::uint32_t>(x[10] ^ y[10]);
+  return (SixteenBytesAt(x) ^ SixteenBytesAt(y)) | (SixteenBytesAt(x + 4) ^ SixteenBytesAt(y + 4)) |
+         (SixteenBytesAt(x + 7) ^ SixteenBytesAt(y + 7));
 }
+bool NoDifference(SixteenBytes d) { return (d[0] | d[1]) == 0; }
 
 // The first batting place 1..9 of each roster place of the side (0 for none), so
 // that the checks before every pitch find a fielder's place in one look-up.
@@ -297,9 +298,9 @@ void AnnounceDefensiveMoves(Program& p) {
   // side's batting order, its positions and its fielders, so when all three read as
   // they did the last time it held, it holds again.
   const ManagerScratch::SettledDefence& kept = g.manager.Settled;
-  if (kept.Side == side && (Difference(kept.Order, g.BattingOrder[side]) |
-                            Difference(kept.OrderPositions, g.BattingOrderPosition[side]) |
-                            Difference(kept.Fielders, g.PlayerAtPosition[side])) == 0) {
+  if (kept.Side == side && NoDifference(Difference(kept.Order, g.BattingOrder[side]) |
+                                        Difference(kept.OrderPositions, g.BattingOrderPosition[side]) |
+                                        Difference(kept.Fielders, g.PlayerAtPosition[side]))) {
     return;
   }
   CheckDefence(p, side);
