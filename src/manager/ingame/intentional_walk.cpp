@@ -257,12 +257,14 @@ bool WalkWanted(WalkCall<Draws>& c) {
 void DecideIntentionalWalk(Program& p) {
   GameState& g = *p.game;
   g.IntentionalWalkOn = "N";
+  // Within a count, pitch by pitch, the call is most often not made: that one draw
+  // comes before the run the call proper is made in.
+  if (g.PitchByPitchMode == 1 && (g.Balls != 0 || g.Strikes != 0) && RandomInt(p, 100) <= 75) return;
   const bool walk = p.rng.InRun([&](auto& d) {
     WalkCall<std::remove_reference_t<decltype(d)>> c;
     c.p = &p;
     c.g = &g;
     c.d = &d;
-    if (g.PitchByPitchMode == 1 && (g.Balls != 0 || g.Strikes != 0) && c.R(100) <= 75) return false;
     RebuildBasesOccupied(g);
     if (!(g.Inning >= c.R(2) + 2 && WalkWanted(c))) return false;
     const int lead = g.RunsBySide[g.FieldingSide] - g.RunsBySide[g.BattingSide];
