@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/stats/random_draws.h"
 #include "manager/manager_scratch.h"
 #include "store/records/player_record.h"
 
@@ -48,8 +49,9 @@ struct PinchHitCall {
   int bestCloser = 0;
   SubstituteCounts subs;
 
-  double rnd() const;
-  int n(int k) const;
+  // The draws, inline: every rule group makes them.
+  double rnd() const { return UniformDraw(*p); }
+  int n(int k) const { return RandomInt(*p, k); }
   // The bench counts as the rules name them.
   int pinchHitters() const { return subs.AvailablePinchHitterCount; }
   int relievers() const { return subs.AvailableRelievers; }

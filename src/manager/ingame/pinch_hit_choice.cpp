@@ -24,8 +24,6 @@ namespace bb {
 
 namespace pinch {
 
-double PinchHitCall::rnd() const { return UniformDraw(*p); }
-int PinchHitCall::n(int k) const { return RandomInt(*p, k); }
 bool PinchHitCall::barred() const {
   return (rec->NeverHitVsLefty && batterSplit == 1) || (rec->NeverHitVsRighty && batterSplit == 2);
 }
