@@ -2,7 +2,9 @@
 // first baseman holds the runner, the outfield drawn in or deep against a double,
 // and the infield normal, guarding the lines, in at the corners against a bunt, in
 // for the play at the plate, or halfway.
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "program/program.h"
 #include "engine/driver/between_plays.h"
@@ -63,16 +65,31 @@ struct AlignmentInputs {
 };
 
 bool ComputerAligns(const GameState& g) {
-  const Flag kind = g.SideManagerKind[g.FieldingSide];
+  const Flag& kind = g.SideManagerKind[g.FieldingSide];
   if (!(kind == "H")) return true;
   return g.driver.options.ComputerManagesDefenses != 0 && g.InternetLocalSide == 0;
 }
 
 // Within a plate appearance the alignment stays, except at two strikes, at a full
 // count with two outs, and while a pinch hitter without a position is up.
+// The last play was a pitch that left the batter up: a ball, a strike or a foul.
+// A code is padded with zero bytes, so each of these short ones is told by its
+// first eight bytes in one compare.
+std::uint64_t FirstEightBytes(const char* text) {
+  std::uint64_t w;
+  std::memcpy(&w, text, sizeof w);
+  return w;
+}
+
+bool PitchLeftBatterUp(const ResultCode& last) {
+  static_assert(ResultCode::capacity() >= 8);
+  static constexpr char kBall[8] = "BALL", kStrike[8] = "STRIKE", kFoul[8] = "FOUL";
+  const std::uint64_t w = FirstEightBytes(last.data());
+  return w == FirstEightBytes(kBall) || w == FirstEightBytes(kStrike) || w == FirstEightBytes(kFoul);
+}
+
 bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
-  const ResultCode& last = g.driver.LastPlayResult;
-  if (!(last == "BALL" || last == "STRIKE" || last == "FOUL")) return false;
+  if (!PitchLeftBatterUp(g.driver.LastPlayResult)) return false;
   if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) return false;
   return position < 11 && g.Strikes < 2;
 }

@@ -3,13 +3,16 @@
 // era, weighed with the bases, outs, inning and score, the batter's own record of
 // intentional walks and the manager's walk tendency.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -58,7 +61,7 @@ int CombinedRealIntentionalWalks(const PlayerRecord& r) {
 
 // Runs created per game of the real line against a pitcher's hand (1 left, 2 right),
 // as the player card shows it (one decimal).
-double RunsCreatedVs(const PlayerRecord& r, int hand) {
+double WorkOutRunsCreatedVs(const PlayerRecord& r, int hand) {
   const StatLine& line = BlockLine(r.SplitBattingLines, hand, kRealKind);
   const StatLine& left = BlockLine(r.SplitBattingLines, 1, kRealKind);
   const double atBats = std::max(1, CombinedRealAtBats(r));
@@ -71,23 +74,78 @@ double RunsCreatedVs(const PlayerRecord& r, int hand) {
   return perGame < 100 ? std::round(perGame * 10) / 10 : perGame;
 }
 
+// Everything the figure above is worked out from, as bytes: the line against the
+// hand (with whatever its padding holds, which can only make two equal lines
+// differ), both hands' at-bats, the three running counts and the hand.
+using RunsCreatedKey = std::array<std::uint64_t, 4>;
+
+RunsCreatedKey KeyOf(const PlayerRecord& r, int hand) {
+  static_assert(sizeof(StatLine) + 2 * sizeof(std::int16_t) + 3 + 1 <= sizeof(RunsCreatedKey));
+  const BattingExtraLine& extra = r.BattingExtrasByKind[kRealKind - 1];
+  unsigned char bytes[sizeof(RunsCreatedKey)] = {};
+  unsigned char* at = bytes;
+  std::memcpy(at, &BlockLine(r.SplitBattingLines, hand, kRealKind), sizeof(StatLine));
+  at += sizeof(StatLine);
+  const std::int16_t atBats[2] = {BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats,
+                                  BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats};
+  std::memcpy(at, atBats, sizeof atBats);
+  at += sizeof atBats;
+  *at++ = extra.StolenBases;
+  *at++ = extra.CaughtStealing;
+  *at++ = extra.GroundedIntoDoublePlays;
+  *at = static_cast<unsigned char>(hand);
+  RunsCreatedKey key;
+  std::memcpy(key.data(), bytes, sizeof bytes);
+  return key;
+}
+
+// The call weighs the batter and the one after him, the same players come up again
+// at every pitch of a count and as batter and next one plate appearance apart, and
+// their real lines do not change during a game: answers are kept, each with the
+// inputs it was worked out from, in a small table placed by the player's record and
+// the hand.
+double RunsCreatedVs(const PlayerRecord& r, int hand) {
+  struct Kept {
+    RunsCreatedKey key{};  // all zero: empty (no key has hand 0)
+    double value = 0;
+  };
+  constexpr std::size_t kKept = 64;
+  thread_local std::array<Kept, kKept> kept{};
+  const RunsCreatedKey key = KeyOf(r, hand);
+  // Records sit side by side in the roster tables: neighbours take neighbouring slots.
+  const std::size_t slot =
+      (reinterpret_cast<std::uintptr_t>(&r) / sizeof(PlayerRecord) * 2 + static_cast<std::size_t>(hand)) % kKept;
+  Kept& k = kept[slot];
+  if (((k.key[0] ^ key[0]) | (k.key[1] ^ key[1]) | (k.key[2] ^ key[2]) | (k.key[3] ^ key[3])) != 0) {
+    k.key = key;
+    k.value = WorkOutRunsCreatedVs(r, hand);
+  }
+  return k.value;
+}
+
 double AverageVs(const PlayerRecord& r, int hand) {
   const StatLine& line = BlockLine(r.SplitBattingLines, hand, kRealKind);
   return line.AtBats > 0 ? std::round(1000.0 * line.BaseHits / line.AtBats) / 1000 : 0.0;
 }
 
+// The call's draws come from the program's source or from a run over it (see
+// RandomSource::InRun): the call makes some thirty of them, and nothing else draws
+// while it runs.
+template <typename Draws>
 struct WalkCall {
   Program* p = nullptr;
   GameState* g = nullptr;
-  int R(int n) const { return RandomInt(*p, n); }
-  double u() const { return UniformDraw(*p); }
+  Draws* d = nullptr;
+  int R(int n) const { return RandomInt(*d, n); }
+  double u() const { return d->Uniform(); }
   bool half() const { return R(2) == 1; }
 };
 
 bool SameHand(char bats, char throws) { return (bats == 'L' && throws == 'L') || (bats == 'R' && throws == 'R'); }
 
 // Steps 2 to 7: whether to walk him, before the limits every call applies.
-bool WalkWanted(WalkCall& c) {
+template <typename Draws>
+bool WalkWanted(WalkCall<Draws>& c) {
   Program& p = *c.p;
   GameState& g = *c.g;
   const int side = g.BattingSide, fs = g.FieldingSide;
@@ -199,23 +257,26 @@ bool WalkWanted(WalkCall& c) {
 void DecideIntentionalWalk(Program& p) {
   GameState& g = *p.game;
   g.IntentionalWalkOn = "N";
-  WalkCall c;
-  c.p = &p;
-  c.g = &g;
-  if (g.PitchByPitchMode == 1 && (g.Balls != 0 || g.Strikes != 0) && c.R(100) <= 75) return;
-  RebuildBasesOccupied(g);
-  bool walk = false;
-  if (g.Inning >= c.R(2) + 2) walk = WalkWanted(c);
-  if (!walk) return;
-  const int lead = g.RunsBySide[g.FieldingSide] - g.RunsBySide[g.BattingSide];
-  const int runners = RunnersOnBase(g);
-  const bool onFirst = g.Runners.RunnerOnBase(1) > 0;
-  if (lead == runners + 1) return;
-  if (g.Inning >= g.RegulationInnings && onFirst && c.R(10) <= 9) return;
-  if (g.Outs == 2 && lead >= 1) return;
-  if (g.Outs == 1 && lead == runners + 2) return;
-  if (lead >= 3) return;
-  g.IntentionalWalkOn = "Y";
+  // Within a count, pitch by pitch, the call is most often not made: that one draw
+  // comes before the run the call proper is made in.
+  if (g.PitchByPitchMode == 1 && (g.Balls != 0 || g.Strikes != 0) && RandomInt(p, 100) <= 75) return;
+  const bool walk = p.rng.InRun([&](auto& d) {
+    WalkCall<std::remove_reference_t<decltype(d)>> c;
+    c.p = &p;
+    c.g = &g;
+    c.d = &d;
+    RebuildBasesOccupied(g);
+    if (!(g.Inning >= c.R(2) + 2 && WalkWanted(c))) return false;
+    const int lead = g.RunsBySide[g.FieldingSide] - g.RunsBySide[g.BattingSide];
+    const int runners = RunnersOnBase(g);
+    const bool onFirst = g.Runners.RunnerOnBase(1) > 0;
+    if (lead == runners + 1) return false;
+    if (g.Inning >= g.RegulationInnings && onFirst && c.R(10) <= 9) return false;
+    if (g.Outs == 2 && lead >= 1) return false;
+    if (g.Outs == 1 && lead == runners + 2) return false;
+    return lead < 3;
+  });
+  if (walk) g.IntentionalWalkOn = "Y";
 }
 
 }  // namespace bb

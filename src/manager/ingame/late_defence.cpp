@@ -4,6 +4,7 @@
 // takes a position, a fielder missing from the order, an open position).
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/driver/driver_tools.h"
@@ -195,6 +196,23 @@ void MakeDefensiveReplacement(Program& p, int side) {
 
 namespace {
 
+// Where two lists of eleven places differ, sixteen bytes at a time (the last load
+// overlaps the one before): the check runs several times a pitch, three lists at a
+// time, where a byte compare through the library costs a call each.
+using SixteenBytes = std::uint64_t __attribute__((vector_size(16)));
+SixteenBytes SixteenBytesAt(const int* at) {
+  SixteenBytes v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+SixteenBytes Difference(const std::array<int, 11>& a, const std::array<int, 11>& b) {
+  const int* x = a.data();
+  const int* y = b.data();
+  return (SixteenBytesAt(x) ^ SixteenBytesAt(y)) | (SixteenBytesAt(x + 4) ^ SixteenBytesAt(y + 4)) |
+         (SixteenBytesAt(x + 7) ^ SixteenBytesAt(y + 7));
+}
+bool NoDifference(SixteenBytes d) { return (d[0] | d[1]) == 0; }
+
 // The first batting place 1..9 of each roster place of the side (0 for none), so
 // that the checks before every pitch find a fielder's place in one look-up.
 struct BattingPlaces {
@@ -212,21 +230,11 @@ struct BattingPlaces {
   }
 };
 
-}  // namespace
-
-void AnnounceDefensiveMoves(Program& p) {
+// The defensive checks proper, for a side whose lineup is not known to be settled
+// (kept apart so that the look that most often ends the checks stays short).
+[[gnu::noinline]] void CheckDefence(Program& p, int side) {
   GameState& g = *p.game;
-  const int side = g.FieldingSide;
-  if (side < 1 || side > 2) return;
-  // With fewer than two designated hitters listed and every position held by a
-  // batter listed at it, nothing below changes anything; that depends only on the
-  // side's batting order, its positions and its fielders, so when all three read as
-  // they did the last time it held, it holds again.
   ManagerScratch::SettledDefence& kept = g.manager.Settled;
-  if (kept.Side == side && kept.Order == g.BattingOrder[side] && kept.OrderPositions == g.BattingOrderPosition[side] &&
-      kept.Fielders == g.PlayerAtPosition[side]) {
-    return;
-  }
   DesignatedHitterMoves(p, side);
   BattingPlaces places(g, side);
   // Most often every position is held by a batter already listed at it, and the
@@ -277,6 +285,25 @@ void AnnounceDefensiveMoves(Program& p) {
     const int place = places.Of(g, side, at);
     if (place > 0) g.BattingOrderPosition[side][place] = pos;
   }
+}
+
+}  // namespace
+
+void AnnounceDefensiveMoves(Program& p) {
+  GameState& g = *p.game;
+  const int side = g.FieldingSide;
+  if (side < 1 || side > 2) return;
+  // With fewer than two designated hitters listed and every position held by a
+  // batter listed at it, nothing below changes anything; that depends only on the
+  // side's batting order, its positions and its fielders, so when all three read as
+  // they did the last time it held, it holds again.
+  const ManagerScratch::SettledDefence& kept = g.manager.Settled;
+  if (kept.Side == side && NoDifference(Difference(kept.Order, g.BattingOrder[side]) |
+                                        Difference(kept.OrderPositions, g.BattingOrderPosition[side]) |
+                                        Difference(kept.Fielders, g.PlayerAtPosition[side]))) {
+    return;
+  }
+  CheckDefence(p, side);
 }
 
 }  // namespace bb

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/stats/random_draws.h"
 #include "manager/manager_scratch.h"
 #include "store/records/player_record.h"
 
@@ -48,8 +49,9 @@ struct PinchHitCall {
   int bestCloser = 0;
   SubstituteCounts subs;
 
-  double rnd() const;
-  int n(int k) const;
+  // The draws, inline: every rule group makes them.
+  double rnd() const { return UniformDraw(*p); }
+  int n(int k) const { return RandomInt(*p, k); }
   // The bench counts as the rules name them.
   int pinchHitters() const { return subs.AvailablePinchHitterCount; }
   int relievers() const { return subs.AvailableRelievers; }
@@ -97,6 +99,9 @@ double CompleteGameFigure(PinchHitCall& c);
 // The rule groups, in the order the decision runs them.
 Outcome OpeningPass(PinchHitCall& c);           // group 2
 void CloserSearch(PinchHitCall& c);             // group 3
+// The closer search's draws, the same in number and order, for a call that will not
+// read the closer found (c.bestCloser is left as it was).
+void PassCloserSearch(PinchHitCall& c);
 Outcome PitcherPlaceBullpen(PinchHitCall& c);   // group 4
 Outcome LateLead(PinchHitCall& c);              // group 5
 Outcome LateInningDefender(PinchHitCall& c);    // group 7

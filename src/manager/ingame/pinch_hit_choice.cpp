@@ -24,8 +24,6 @@ namespace bb {
 
 namespace pinch {
 
-double PinchHitCall::rnd() const { return UniformDraw(*p); }
-int PinchHitCall::n(int k) const { return RandomInt(*p, k); }
 bool PinchHitCall::barred() const {
   return (rec->NeverHitVsLefty && batterSplit == 1) || (rec->NeverHitVsRighty && batterSplit == 2);
 }
@@ -243,7 +241,11 @@ Outcome Enter(Program& p, PinchHitCall& c) {
 // Groups 2 to 13 for the batter due up.
 Outcome EarlyGroups(PinchHitCall& c) {
   if (O out = OpeningPass(c); out != O::Next) return out;
-  if (c.saveMark == 1) CloserSearch(c);
+  // The closer found is read only for a starter due up in the pitcher's place.
+  if (c.saveMark == 1) {
+    if (c.pu == 1 && c.pos == 1) CloserSearch(c);
+    else PassCloserSearch(c);
+  }
   if (O out = PitcherPlaceBullpen(c); out != O::Next) return out;
   if (O out = LateLead(c); out != O::Next) return out;
   ReevaluateBlowout(c);

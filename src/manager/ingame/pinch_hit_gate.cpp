@@ -45,6 +45,9 @@ bool PinchForBattersInning(int v, int inning) { return v >= 1 && v <= 8 && innin
 
 bool ShouldConsiderPinchHitter(Program& p, int side) {
   GameState& g = *p.game;
+  // A batter who has seen a pitch is not replaced (the choice turns him away at
+  // once), and pitch by pitch most calls come in the middle of a count.
+  if (g.BatterIndex > 0 && g.Balls + g.Strikes > 0) return false;
   const DriverOptions& o = g.driver.options;
   if (g.QuickPlayMode != 1 && o.HumanSubsOnly && g.ZoomMode == "N") return false;
   const int opp = side == 1 ? 2 : 1;

@@ -195,6 +195,40 @@ Outcome OpeningPass(PinchHitCall& c) {
   return O::Next;
 }
 
+namespace {
+
+// The bullpen arm at roster place i is one the closer search weighs.
+bool SearchedForCloser(const PinchHitCall& c, const WorkingSet& w, int teamNumber, int i) {
+  const GameState& g = *c.g;
+  return w.EstimatedPitchCount[c.side][i] > 10 && g.GamePitchCount[c.side][i] == 0 && g.LineupSpotCode[c.side][i] == 0 &&
+         w.PlayerUnavailable[c.side][i] == 0 && w.ShortRestFlag[c.side][i] != 1 && w.UsageLimitReached[c.side][i] == 0 &&
+         w.PlayerTable[c.side][i].PlayerTeamNumber == teamNumber;
+}
+
+}  // namespace
+
+void PassCloserSearch(PinchHitCall& c) {
+  Program& p = *c.p;
+  const WorkingSet& w = *p.working;
+  const int teamNumber = SideTeamNumber(p, c.side);
+  // Each arm weighed takes five draws, but for a team before 1976 the first two
+  // decide whether a sixth is made.
+  std::uint64_t unread = 0;
+  for (int i = 1; i <= kRosterSize; ++i) {
+    if (!SearchedForCloser(c, w, teamNumber, i)) continue;
+    if (c.year < 1976) {
+      if (unread > 0) SkipUnreadDraws(p, unread);
+      unread = 0;
+      const int a = c.n(2), b = c.n(6);
+      if (a == 1 && c.year < b + 1970) ++unread;
+      unread += 3;
+    } else {
+      unread += 5;
+    }
+  }
+  if (unread > 0) SkipUnreadDraws(p, unread);
+}
+
 void CloserSearch(PinchHitCall& c) {
   Program& p = *c.p;
   const GameState& g = *c.g;
@@ -213,12 +247,9 @@ void CloserSearch(PinchHitCall& c) {
     return c.n(k);
   };
   for (int i = 1; i <= kRosterSize; ++i) {
+    if (!SearchedForCloser(c, w, teamNumber, i)) continue;
     const PlayerRecord& r = w.PlayerTable[c.side][i];
     const int epc = w.EstimatedPitchCount[c.side][i];
-    if (epc <= 10 || g.GamePitchCount[c.side][i] != 0 || g.LineupSpotCode[c.side][i] != 0 ||
-        w.PlayerUnavailable[c.side][i] != 0 || w.ShortRestFlag[c.side][i] == 1 || w.UsageLimitReached[c.side][i] != 0 ||
-        r.PlayerTeamNumber != teamNumber)
-      continue;
     // The threshold draws a finishing closer would be read against are made for
     // every candidate, as the search always has. The first two decide only for a
     // team before 1976 (the 1..6 draw reaches 1976 at most); the third is never read.

@@ -26,18 +26,19 @@ bool ShouldConsiderReliever(Program& p, int side) {
   int batter = CurrentBatter(g, Other(side));
   if (g.PinchHitterBatting == 1 && batter > 0 && SidePlayer(p, Other(side), batter).Bats == rec.Throws) return false;
 
-  const int thrown = g.GamePitchCount[side][pitcher];
-  bool consider = p.working->PitchCountLimit[side][pitcher] < thrown + 10 || thrown > 90 ||
-                  day.earnedRuns > 3 || g.Inning > 4 || rec.DontPitchPastInning != 0 ||
-                  rec.OneBatterMax != 0 || g.QuickPlayMode == 1;
-  const bool computer = g.SideManagerKind[side] == "C";
-  if (g.QuickPlayMode == 0 && computer && o.HumanSubsOnly) consider = false;
-  if (computer && !o.HumanSubsOnly && o.ComputerManagesDefenses) consider = true;
+  // The later tests overrule the earlier ones, so they are asked first and the
+  // pitcher's own figures only when nothing overrules them.
+  if (g.RainDelayFlag == 1) return true;
   if (OneOf(g.PlayResult, {"FOUL", "WP", "PB", "PITCHOUT", "PICKOFF", "HIDDEN", "HIDDEN-FAILED",
                                    "CATCHERPICKOFF", "BALL", "STRIKE"}))
-    consider = false;
-  if (g.RainDelayFlag == 1) consider = true;
-  return consider;
+    return false;
+  const bool computer = g.SideManagerKind[side] == "C";
+  if (computer && !o.HumanSubsOnly && o.ComputerManagesDefenses) return true;
+  if (g.QuickPlayMode == 0 && computer && o.HumanSubsOnly) return false;
+  const int thrown = g.GamePitchCount[side][pitcher];
+  return p.working->PitchCountLimit[side][pitcher] < thrown + 10 || thrown > 90 ||
+         day.earnedRuns > 3 || g.Inning > 4 || rec.DontPitchPastInning != 0 ||
+         rec.OneBatterMax != 0 || g.QuickPlayMode == 1;
 }
 
 }  // namespace bb

@@ -1,6 +1,8 @@
 // The pinch-hit decision's search for the batting side's best closer: its draws
 // come in the same order and number whatever seasons the team and its pitchers are
-// of, and the old-time rule still takes away the value of a closer it catches.
+// of (and so do they when the search only passes over the bullpen for a call that
+// will not read its answer), and the old-time rule still takes away the value of a
+// closer it catches.
 #include <cstdint>
 #include <vector>
 
@@ -75,22 +77,32 @@ TEST(CloserSearch, DrawsInTurnWhateverTheSeasons) {
   for (const Case& k : cases) {
     for (std::uint64_t seed : {1u, 7u, 42u, 99u}) {
       SCOPED_TRACE(::testing::Message() << "team " << k.teamYear << " pitchers " << k.pitcherYear << " seed " << seed);
-      test::TestProgram ta, tb;
+      test::TestProgram ta, tb, tc;
       Program& a = ta.p();
       Program& b = tb.p();
+      Program& passing = tc.p();
       pinch::PinchHitCall c = EighthInning(a, k.teamYear, k.pitcherYear);
       EighthInning(b, k.teamYear, k.pitcherYear);
+      pinch::PinchHitCall passed = EighthInning(passing, k.teamYear, k.pitcherYear);
       const int candidates = static_cast<int>(Candidates(a).size());
       ASSERT_GE(candidates, 3);
       a.rng.Seed(seed);
       b.rng.Seed(seed);
+      passing.rng.Seed(seed);
       const std::uint64_t before = a.rng.DrawCount();
       pinch::CloserSearch(c);
       DrawAsTheSearchDoes(b, candidates, k.teamYear);
+      // The pass that weighs nobody makes the same draws and leaves the closer alone.
+      passed.bestCloser = -7;
+      pinch::PassCloserSearch(passed);
+      EXPECT_EQ(passed.bestCloser, -7);
       EXPECT_GE(a.rng.DrawCount() - before, static_cast<std::uint64_t>(5 * candidates));
       EXPECT_EQ(a.rng.DrawCount(), b.rng.DrawCount());
+      EXPECT_EQ(passing.rng.DrawCount(), a.rng.DrawCount());
       // The generators stand at the same place in the same stream.
-      EXPECT_EQ(a.rng.Uniform(), b.rng.Uniform());
+      const double next = a.rng.Uniform();
+      EXPECT_EQ(next, b.rng.Uniform());
+      EXPECT_EQ(next, passing.rng.Uniform());
     }
   }
 }

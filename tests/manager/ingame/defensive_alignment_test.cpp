@@ -108,6 +108,22 @@ const Case kCases[] = {
        p.game->InfieldDefense = "IN";
      },
      "IN", "NORMAL", "H"},
+    {"1-1 after a foul keeps the alignment",
+     [](Program& p) {
+       p.game->driver.LastPlayResult = "FOUL";
+       p.game->Balls = 1;
+       p.game->Strikes = 1;
+       p.game->InfieldDefense = "IN";
+     },
+     "IN", "NORMAL", "H"},
+    {"1-1 after a foul error, a longer code than a foul, decides again",
+     [](Program& p) {
+       p.game->driver.LastPlayResult = "FOULE";
+       p.game->Balls = 1;
+       p.game->Strikes = 1;
+       p.game->InfieldDefense = "IN";
+     },
+     "NORMAL", "NORMAL", "B"},
     {"two strikes decides again",
      [](Program& p) {
        p.game->driver.LastPlayResult = "STRIKE";

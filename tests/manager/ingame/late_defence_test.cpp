@@ -212,6 +212,15 @@ TEST(AnnounceDefensiveMoves, AChangeAfterASettledLineupIsStillActedOn) {
   g.PlayerAtPosition[kHome][3] = 0;
   AnnounceDefensiveMoves(p);
   EXPECT_EQ(g.PlayerAtPosition[kHome][3], fielders[3]);
+  // So is a fielder missing at any one position, after the lineup settled again,
+  // wherever in the list his place lies.
+  for (int pos = 2; pos <= 9; ++pos) {
+    SCOPED_TRACE(pos);
+    AnnounceDefensiveMoves(p);
+    g.PlayerAtPosition[kHome][pos] = 0;
+    AnnounceDefensiveMoves(p);
+    EXPECT_EQ(g.PlayerAtPosition[kHome][pos], fielders[pos]);
+  }
 }
 
 TEST(AnnounceDefensiveMoves, TheFielderWithTheBetterGloveTakesTheDesignatedHittersPlace) {
