@@ -78,8 +78,17 @@ TEST(PlayerSatellites, VsTeamPlayoffAndPitchCountFieldsSitAtTheirOffsets) {
   vs.VsTeamGames[static_cast<std::size_t>(VsTeamSlot(205))] = 3;
   vs.VsTeamOutsPitched[static_cast<std::size_t>(VsTeamSlot(80))] = 0x0506;
   vs.VsTeamGamesStarted[119] = 7;
+  vs.VsTeamGames[119] = 9;
+  vs.VsTeamAtBats[0] = 0x0A0B;
   Bytes b = EncodePlayerVsTeamRecord(vs);
   EXPECT_EQ(b[1 + 84], 3);
+  EXPECT_EQ(b[120], 9);
+  EXPECT_EQ(GetI16(b, 121), 0x0A0B);
+  const PlayerVsTeamRecord back = DecodePlayerVsTeamRecord(b);
+  EXPECT_EQ(back.VsTeamGames[119], 9);
+  EXPECT_EQ(back.VsTeamAtBats[0], 0x0A0B);
+  EXPECT_EQ(back.VsTeamOutsPitched[static_cast<std::size_t>(VsTeamSlot(80))], 0x0506);
+  EXPECT_EQ(back.VsTeamGamesStarted[119], 7);
   EXPECT_EQ(GetI16(b, 3601 + 79 * 2), 0x0506);
   EXPECT_EQ(b[4320], 7);
 
