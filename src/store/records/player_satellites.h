@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -40,6 +41,55 @@ struct TopGameEntry {
   std::uint8_t Opponent = 0;
   std::int16_t SecondValue = 0;
   std::string Tag;  // 2
+
+  TopGameEntry() = default;
+  TopGameEntry(std::int16_t value, std::uint8_t month, std::uint8_t day, std::uint8_t opponent,
+               std::int16_t secondValue, std::string tag)
+      : Value(value), Month(month), Day(day), Opponent(opponent), SecondValue(secondValue), Tag(std::move(tag)) {}
+  TopGameEntry(const TopGameEntry&) = default;
+  TopGameEntry(TopGameEntry&&) noexcept = default;
+  // A player's thirty entries go with his record at every load and save of his
+  // team. The tag is two characters and mostly as long as the one it replaces:
+  // then it is copied in place rather than through the library's assignment, and a
+  // move copies it too (a moved-from entry keeps its tag, still a valid entry).
+  TopGameEntry& operator=(const TopGameEntry& o) {
+    Assign(o);
+    return *this;
+  }
+  TopGameEntry& operator=(TopGameEntry&& o) noexcept {
+    if (Tag.size() == o.Tag.size()) {
+      Assign(o);
+    } else {
+      AssignNumbers(o);
+      Tag = std::move(o.Tag);
+    }
+    return *this;
+  }
+
+ private:
+  void AssignNumbers(const TopGameEntry& o) {
+    Value = o.Value;
+    Month = o.Month;
+    Day = o.Day;
+    Opponent = o.Opponent;
+    SecondValue = o.SecondValue;
+  }
+  void Assign(const TopGameEntry& o) {
+    AssignNumbers(o);
+    const std::size_t n = o.Tag.size();
+    if (n != Tag.size()) {
+      Tag = o.Tag;
+      return;
+    }
+    char* to = Tag.data();
+    const char* from = o.Tag.data();
+    if (n == 2) {
+      to[0] = from[0];
+      to[1] = from[1];
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
 };
 
 struct PlayerExtraRecord {

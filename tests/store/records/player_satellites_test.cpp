@@ -78,8 +78,17 @@ TEST(PlayerSatellites, VsTeamPlayoffAndPitchCountFieldsSitAtTheirOffsets) {
   vs.VsTeamGames[static_cast<std::size_t>(VsTeamSlot(205))] = 3;
   vs.VsTeamOutsPitched[static_cast<std::size_t>(VsTeamSlot(80))] = 0x0506;
   vs.VsTeamGamesStarted[119] = 7;
+  vs.VsTeamGames[119] = 9;
+  vs.VsTeamAtBats[0] = 0x0A0B;
   Bytes b = EncodePlayerVsTeamRecord(vs);
   EXPECT_EQ(b[1 + 84], 3);
+  EXPECT_EQ(b[120], 9);
+  EXPECT_EQ(GetI16(b, 121), 0x0A0B);
+  const PlayerVsTeamRecord back = DecodePlayerVsTeamRecord(b);
+  EXPECT_EQ(back.VsTeamGames[119], 9);
+  EXPECT_EQ(back.VsTeamAtBats[0], 0x0A0B);
+  EXPECT_EQ(back.VsTeamOutsPitched[static_cast<std::size_t>(VsTeamSlot(80))], 0x0506);
+  EXPECT_EQ(back.VsTeamGamesStarted[119], 7);
   EXPECT_EQ(GetI16(b, 3601 + 79 * 2), 0x0506);
   EXPECT_EQ(b[4320], 7);
 
@@ -103,6 +112,46 @@ TEST(PlayerSatellites, VsTeamPlayoffAndPitchCountFieldsSitAtTheirOffsets) {
 TEST(PlayerSatellites, VsTeamSlotsCoverOnlyTeamNumbers) {
   const std::pair<int, int> cases[] = {{1, 0}, {80, 79}, {81, -1}, {0, -1}, {201, 80}, {240, 119}, {241, -1}};
   for (auto [team, slot] : cases) EXPECT_EQ(VsTeamSlot(team), slot) << team;
+}
+
+// A best-game entry copied or moved over another holds every field of its source,
+// whatever the lengths of the two tags (the same, shorter, longer, empty, longer
+// than a short string keeps in place), and a whole extra record copied or moved
+// encodes as its source does.
+TEST(PlayerSatellites, TopGameEntriesCopyAndMoveEveryField) {
+  const std::pair<const char*, const char*> tags[] = {
+      {"HR", "  "}, {"HR", "K"}, {"K", "HR"}, {"", "SB"}, {"SB", ""}, {"", ""},
+      {"a tag far longer than two", "HR"}, {"HR", "a tag far longer than two"},
+      {"a tag far longer than two", "another long tag, not the same"}};
+  for (auto [source, target] : tags) {
+    SCOPED_TRACE(std::string(source) + " over " + target);
+    const TopGameEntry from{0x1234, 7, 21, 200, -5, source};
+    for (bool move : {false, true}) {
+      TopGameEntry to{-1, 1, 2, 3, 4, target};
+      TopGameEntry giver = from;
+      if (move) to = std::move(giver);
+      else to = giver;
+      EXPECT_EQ(to.Value, from.Value);
+      EXPECT_EQ(to.Month, from.Month);
+      EXPECT_EQ(to.Day, from.Day);
+      EXPECT_EQ(to.Opponent, from.Opponent);
+      EXPECT_EQ(to.SecondValue, from.SecondValue);
+      EXPECT_EQ(to.Tag, from.Tag);
+      // What a move leaves behind may be taken again.
+      giver = from;
+      EXPECT_EQ(giver.Tag, from.Tag);
+    }
+  }
+
+  const Bytes bytes = test::ArbitraryBytes(kPlayerExtraRecordLength, 9);
+  const PlayerExtraRecord source = DecodePlayerExtraRecord(bytes);
+  PlayerExtraRecord copied = DecodePlayerExtraRecord(test::ArbitraryBytes(kPlayerExtraRecordLength, 10));
+  copied = source;
+  EXPECT_EQ(EncodePlayerExtraRecord(copied), bytes);
+  PlayerExtraRecord moved = DecodePlayerExtraRecord(test::ArbitraryBytes(kPlayerExtraRecordLength, 11));
+  PlayerExtraRecord giver = source;
+  moved = std::move(giver);
+  EXPECT_EQ(EncodePlayerExtraRecord(moved), bytes);
 }
 
 // The large records read and write their number fields through the in-place codec:

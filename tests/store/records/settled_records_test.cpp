@@ -140,6 +140,9 @@ TEST(SettledRecords, EncodesToHoldsExactlyWhenTheEncodingIsTheBytes) {
          {"a field set to what it holds", [](PlayerVsTeamRecord& r) { r.VsTeamHits[7] = r.VsTeamHits[7]; }, true},
          {"first field", [](PlayerVsTeamRecord& r) { r.VsTeamMarker ^= 1; }, false},
          {"a byte table", [](PlayerVsTeamRecord& r) { ++r.VsTeamHits[7]; }, false},
+         {"last of the games table", [](PlayerVsTeamRecord& r) { r.VsTeamGames[119] ^= 1; }, false},
+         {"low byte of the first word",
+          [](PlayerVsTeamRecord& r) { r.VsTeamAtBats[0] = static_cast<std::int16_t>(r.VsTeamAtBats[0] ^ 1); }, false},
          {"high byte of the last word",
           [](PlayerVsTeamRecord& r) {
             r.VsTeamOutsPitched[119] = static_cast<std::int16_t>(r.VsTeamOutsPitched[119] ^ 0x100);
