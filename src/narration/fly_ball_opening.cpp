@@ -457,7 +457,7 @@ void BeginFlyBallDescription(Program& p) {
   PlayLinePresentation& next = NextLineData(p);
   next.LineSoundCue = g.BattingSide == 1 ? kGroanCue : kLoudCheerCue;
   next.LineSoundVolume = CrowdVolumeFor(depth);
-  n.FielderName = FielderDisplayName(p, g.play.FielderPosition);
+  SetFielderName(p, n.FielderName, g.play.FielderPosition);
   int range = BallFielderRange(p);
   std::string word = FlyWord(p);
   RedrawLocationWords(p, {7, 8, 9, 70, 78, 89, 90});

@@ -389,7 +389,7 @@ void BeginGrounderDescription(Program& p) {
   GrounderTelling t;
   g.play.DivingPlayFlag = 0;
   if (g.play.FielderPosition == 2) g.BallHardness = "S";
-  n.FielderName = FielderDisplayName(p, g.play.FielderPosition);
+  SetFielderName(p, n.FielderName, g.play.FielderPosition);
   t.batterWord = g.BatterName;
   LocationWords(p, 2) = "in front of the plate";
   RedrawLocationWords(p, {1, 3, 4, 5, 6, 7, 8, 9, 30, 43, 50, 56, 64});

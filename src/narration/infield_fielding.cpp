@@ -158,7 +158,7 @@ void TellBuntFielded(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   int f = g.play.FielderPosition;
-  n.FielderName = FielderDisplayName(p, f);
+  SetFielderName(p, n.FielderName, f);
   const std::string& name = n.FielderName;
   if ((g.PlayResult == "GOODBUNT" && OneIn(p, 2)) ||
       (g.PlayResult == "BADBUNT" && g.BasesOccupied.empty() && OneIn(p, 7))) {
@@ -224,7 +224,7 @@ void DescribeDive(Program& p) {
   NarrationPlayFlags& n = NarrationOf(p);
   if (g.play.ChargingPlayFlag == 1) return;
   int f = g.play.FielderPosition;
-  n.FielderName = FielderDisplayName(p, f);
+  SetFielderName(p, n.FielderName, f);
   bool firstName = false;
   if (g.NarratorFavoredSide == g.FieldingSide && OneIn(p, 5)) {
     n.FielderName = FielderFirstName(p, f);

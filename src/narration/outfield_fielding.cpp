@@ -170,7 +170,7 @@ void DescribeOutfielderCharging(Program& p) {
     else AppendPhraseLine(p, 268, "sinking");
   }
   int f = g.play.FielderPosition;
-  n.FielderName = FielderDisplayName(p, f);
+  SetFielderName(p, n.FielderName, f);
   n.BallFielderRange = FielderRangeAt(p, f);
   const std::string& name = n.FielderName;
   std::string who = n.TwoFieldersConverge == 1 && (g.BallLocation == 78 || g.BallLocation == 89) ? FielderPair(p, g.BallLocation) : name;

@@ -11,6 +11,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/scoring.h"
 #include "narration/fielding_narration.h"
+#include "narration/narration_tools.h"
 #include "platform/bytes.h"
 #include "store/records/player_record.h"
 #include "program/working_set.h"
@@ -142,7 +143,7 @@ void OutAtFirst(Program& p, FirstBaseCase kind) {
 void DroppedThrowAtFirst(Program& p) {
   GameState& g = GameOf(p);
   int receiver = g.play.ReceivingFielder;
-  FielderNameOf(p) = FielderDisplayName(p, receiver);
+  SetFielderName(p, FielderNameOf(p), receiver);
   NarrateDroppedThrow(p);
   AppendTextLine(p, "and " + g.BatterName + " " + PhraseText(p, 282, "is safe at first"));
   PutBatterOnFirst(p, false);

@@ -11,6 +11,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/working_set.h"
+#include "narration/narration_tools.h"
 
 namespace bb {
 namespace {
@@ -42,7 +43,7 @@ bool JoinThrowToFieldersLine(Program& p) {
       g.play.DivingPlayFlag == 1 || d > 8) {
     return false;
   }
-  FielderNameOf(p) = FielderDisplayName(p, g.play.FielderPosition);
+  SetFielderName(p, FielderNameOf(p), g.play.FielderPosition);
   const std::string& line = CurrentLine(p);
   if (FielderNameOf(p).empty()) return false;
   if (!StartsWith(line, FielderNameOf(p)) && !EndsWith(PadRight(line, 60), FielderNameOf(p))) return false;

@@ -13,6 +13,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "narration/play_narration.h"
+#include "narration/narration_tools.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
@@ -313,7 +314,7 @@ void NarrateBall(Program& p) {
   SetTextLine(p, message);
   if (f.BallBlockedFlag == 1) f.CheckSwingFlag = 0;
   if (f.CheckSwingFlag == 1) NarrateCheckSwing(p);
-  g.picker.OtherFielderName = CatcherName(p);
+  SetFielderName(p, g.picker.OtherFielderName, 2);
   const std::string& c = g.picker.OtherFielderName;
   if (f.HighBallFlag == 1) SetTextLine(p, Roll(p, 10) <= 2 ? c + " had to jump for that one!" : "nice grab by " + c);
   if (f.BallBlockedFlag == 1) NarrateBlockedBall(p);

@@ -15,6 +15,7 @@
 #include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "narration/play_narration.h"
+#include "narration/narration_tools.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
@@ -402,7 +403,7 @@ void ResolveHitByPitch(Program& p) {
   ForceRunnersOnAward(p);
   PutBatterOnFirst(p, true);
   CurrentLineData(p).LineAnimationCode = 2;
-  g.picker.OtherFielderName = CatcherName(p);
+  SetFielderName(p, g.picker.OtherFielderName, 2);
   Scene s;
   s.h = PitcherGameHitBatsmen(p, F, g.PitcherIndex);
   s.purpose = purpose;
