@@ -275,29 +275,35 @@ void DescribeBunt(Program& p) {
 void DescribeOutsRecorded(Program& p) {
   GameState& g = *p.game;
   if (g.play.OutsRemarkMade == 1 || g.play.UnassistedPlayFlag == 1) return;
-  std::string current = Trim(CurrentLine(p));
-  if (current == "out" || EndsWith(current, "out") || EndsWith(current, "out!")) return;
+  // The lines are read in place and the new ones joined from pieces: most plays end
+  // here, and none of these texts outlives its line.
+  const std::string_view current = TrimmedView(CurrentLine(p));
+  if (current.ends_with("out") || current.ends_with("out!")) return;
   static const char* const kCount[] = {"", "one", "two", "three"};
+  static constexpr std::string_view kCountOut[] = {"", "one out", "two out", "three out"};
   bool counted = g.Outs >= 1 && g.Outs <= 3;
   if (counted) {
-    std::string phrase = PhraseText(p, 302 + g.Outs, std::string(kCount[g.Outs]) + " out");
-    static const char* const kOrdinal[] = {"", "first out", "second out", "third out"};
-    for (int k = 1; k <= 3; ++k) {
-      if (phrase == kOrdinal[k]) phrase = std::string(kCount[k]) + " out";
+    const auto outs = static_cast<std::size_t>(g.Outs);
+    std::string_view phrase = PhraseTextView(p, 302 + g.Outs, kCountOut[outs]);
+    // An ordinal wording of the table reads as the count of the same out.
+    static constexpr std::string_view kOrdinal[] = {"", "first out", "second out", "third out"};
+    for (std::size_t k = 1; k <= 3; ++k) {
+      if (phrase == kOrdinal[k]) phrase = kCountOut[k];
     }
-    AppendTextLine(p, phrase);
+    AppendJoinedLine(p, phrase);
   } else {
     OpenLine(p);
   }
   if (Roll(p, 10) <= 8 && counted) {
     int v = Roll(p, 10);
     const char* verb = v <= 2 ? "away" : v <= 4 ? "down" : "out";
-    SetTextLine(p, std::string(kCount[g.Outs]) + " " + verb);
+    SetJoinedLine(p, kCount[g.Outs], " ", verb);
   }
-  if (OneIn(p, 5) && !EndsWith(TrimRight(LineTextAt(p, g.PlayLineCount - 1)), "retired") &&
+  if (OneIn(p, 5) && !TrimmedRight(LineTextAt(p, g.PlayLineCount - 1)).ends_with("retired") &&
       (g.BasesOccupied.empty() || g.PlayResult == "PO")) {
-    std::string name = g.BatterName;
-    if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 2)) name = BatterFirstName(p);
+    std::string first;
+    std::string_view name = g.BatterName;
+    if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 2)) name = first = BatterFirstName(p);
     int v = Roll(p, 10);
     if (v <= 2) SetJoinedLine(p, "and ", name, " is retired");
     else if (v == 3) SetJoinedLine(p, "to retire ", name);

@@ -21,6 +21,7 @@
 #include "narration/play_narration.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
@@ -122,10 +123,10 @@ void EndWithOutNumber(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
   bool chance = R(p, 10) <= 9;
-  std::string T = TrimRight(CurrentLine(p));
-  if (!chance || g.play.RunnerSafe == "Y" || h.OutCountToldFlag == 1 || EndsWith(T, "!")) return;
+  const std::string_view T = TrimmedRight(CurrentLine(p));
+  if (!chance || g.play.RunnerSafe == "Y" || h.OutCountToldFlag == 1 || T.ends_with('!')) return;
   h.OutCountToldFlag = 1;
-  SetTextLine(p, WithOutNumber(p, std::move(T), g.Outs));
+  SetLineWithOutNumber(p, T, g.Outs);
 }
 
 }  // namespace
