@@ -404,7 +404,8 @@ void BeginGrounderDescription(Program& p) {
     TellBuntOpening(p);
     return;
   }
-  t.word = Trim(t.word);
+  const std::string_view trimmed = TrimmedView(t.word);
+  t.word.assign(trimmed.data(), trimmed.size());
   RollDeflection(p);
   bool highHopSingle = g.PlayResult == "S" && g.play.BattedBallType == "HIGH-HOP";
   if (highHopSingle) n.SuppressSingleLine = 1;

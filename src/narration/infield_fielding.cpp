@@ -96,11 +96,11 @@ void FieldBallAwayFromHim(Program& p) {
     int entry = left ? 245 : 246;
     const char* title = left ? "goes to his left" : "goes to his right";
     if (n.FielderNamed == 1) {
-      SetTextLine(p, PhraseText(p, entry, title));
+      SetPhraseLine(p, entry, title);
     } else if (Roll(p, 10) == 1) {
-      SetTextLine(p, name + (left ? " to his left" : " to his right"));
+      SetJoinedLine(p, name, left ? " to his left" : " to his right");
     } else {
-      SetTextLine(p, name + " " + PhraseText(p, entry, title));
+      SetJoinedLine(p, name, " ", PhraseTextView(p, entry, title));
     }
   }
   n.FielderNamed = 1;

@@ -17,6 +17,7 @@
 #include "narration/play_narration.h"
 #include "narration/short_pickers.h"
 #include "program/program.h"
+#include "narration/narration_tools.h"
 
 namespace bb {
 namespace {
@@ -341,8 +342,8 @@ void NarratePopSingle(Program& p) {
   if (g.Inning >= 9 && g.Outs == 2 && HomeBats(g) && g.RunsBySide[2] < g.RunsBySide[1]) {
     AppendPhraseLine(p, 237, "this should end it");
   }
-  std::string name = FielderDisplayName(p, fp);
-  n.FielderName = name;
+  SetFielderName(p, n.FielderName, fp);
+  const std::string& name = n.FielderName;
   AppendTextLine(p, name + " " + PhraseText(p, 260, "calls for it"));
   std::string partner = FielderDisplayName(p, PartnerOf(loc, fp));
   AppendTextLine(p, "now " + partner + " " + PhraseText(p, 260, "calls for it"));
@@ -365,8 +366,8 @@ void NarrateHighHopSingle(Program& p) {
   GameState& g = Game(p);
   NarrationPlayFlags& n = NarrationOf(p);
   BeginGrounderDescription(p);
-  std::string name = FielderDisplayName(p, g.play.FielderPosition);
-  n.FielderName = name;
+  SetFielderName(p, n.FielderName, g.play.FielderPosition);
+  const std::string& name = n.FielderName;
   int v = R(p, 10);
   if (v == 1) AppendTextLine(p, PhraseText(p, 153, "fielded by") + " " + name);
   else if (v == 2) AppendTextLine(p, "fielded by " + name);
@@ -387,8 +388,8 @@ void NarrateMissedCutoff(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
   h.ThrowNarratedFlag = 1;
-  std::string name = FielderDisplayName(p, g.play.FielderPosition);
-  NarrationOf(p).FielderName = name;
+  SetFielderName(p, NarrationOf(p).FielderName, g.play.FielderPosition);
+  const std::string& name = NarrationOf(p).FielderName;
   int v = R(p, 10);
   AppendTextLine(p, name + (v <= 2 ? " fires it back in" : v <= 4 ? " tosses it back to the infield" : " tosses it back in"));
   CurrentLineData(p).LineAnimationCode = 401;
@@ -410,19 +411,18 @@ void NarrateThrowBackIn(Program& p) {
   h.ThrowBackInToldFlag = 1;
   int remark = g.play.runners.HoldLineNumber;
   if (remark > 0 && remark == g.PlayLineCount - 1) TakeBackLine(p);
-  std::string name = FielderDisplayName(p, g.play.FielderPosition);
-  NarrationOf(p).FielderName = name;
+  std::string& name = NarrationOf(p).FielderName;
+  SetFielderName(p, name, g.play.FielderPosition);
   if (R(p, 10) <= 8) {
     int v = R(p, 10);
-    name.append(v <= 5 ? " fires it back in" : v <= 7 ? " tosses it back to the infield" : " tosses it back in");
+    AppendJoinedLine(p, name, v <= 5 ? " fires it back in" : v <= 7 ? " tosses it back to the infield" : " tosses it back in");
   } else {
     int v = R(p, 10);
     const char* first = v <= 2 ? " scoops it up" : v <= 4 ? " picks it up" : v == 5 ? " fields it" : " retrieves it";
     int w = R(p, 10);
     const char* second = w <= 2 ? " and fires it back in" : w <= 4 ? " and fires in" : " and tosses it back in";
-    name.append(first).append(second);
+    AppendJoinedLine(p, name, first, second);
   }
-  AppendTextLine(p, std::move(name));
   CurrentLineData(p).LineBallReturn = 1;
   PickRelayFielder(p);
   CurrentLineData(p).LineAnimationCode = 400 + g.play.ReceivingFielder;
@@ -478,7 +478,7 @@ void CloseSingleNarration(Program& p) {
   }
   if (h.Kind == SingleKind::GrounderThrowRare) {
     CurrentLineData(p).LineBallReturn = 0;
-    NarrationOf(p).FielderName = FielderDisplayName(p, h.FirstFielderPosition);
+    SetFielderName(p, NarrationOf(p).FielderName, h.FirstFielderPosition);
     const std::string& bases = g.driver.PlayStartBases;
     if (bases.empty()) {
       SetJoinedLine(p, "fires it to 1st!");
