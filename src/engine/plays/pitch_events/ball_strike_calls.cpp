@@ -27,7 +27,7 @@ namespace {
 void DescribeFromList(Program& p, std::string& message, const char* fallback, int entry, const char* entryText,
                       std::initializer_list<const char*> list) {
   if (fallback != nullptr) message = fallback;
-  if (Roll(p, 2) == 1) message = PhraseText(p, entry, entryText);
+  if (Roll(p, 2) == 1) message.assign(PhraseTextView(p, entry, entryText));
   if (Roll(p, 2) == 1) message = list.begin()[Roll(p, static_cast<int>(list.size())) - 1];
 }
 
@@ -415,10 +415,9 @@ void NarrateCalledStrike(Program& p) {
     } else if (g.Strikes == 1) {
       SetJoinedLine(p, "strike two called");
     } else if (g.Strikes == 2) {
-      std::string line = "strike three called";
-      if (Roll(p, 5000) == 1) line = "stood like a house beside the road";
-      if (g.StrikesForStrikeout != 3) line = "called strike" + NumberText(g.Strikes + 1);
-      SetTextLine(p, line);
+      const bool house = Roll(p, 5000) == 1;
+      if (g.StrikesForStrikeout != 3) SetJoinedLine(p, "called strike", NumberText(g.Strikes + 1));
+      else SetJoinedLine(p, house ? "stood like a house beside the road" : "strike three called");
     }
     if (Roll(p, 10) <= 7) {
       std::string message;
