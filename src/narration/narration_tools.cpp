@@ -15,6 +15,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
+#include "narration/colour_tools.h"
 #include "platform/bytes.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -94,17 +95,14 @@ std::string& LocationWords(Program& p, int zone) {
 
 std::string LP(Program& p) { return std::string(LPView(p)); }
 
-std::string_view FielderNameView(Program& p, int position) {
-  const GameState& g = *p.game;
-  if (position < 1 || position > 10) return {};
-  const int side = std::clamp(g.FieldingSide, 0, kSides);
-  const PlayerRecord* r = GamePlayer(p, side, g.PlayerAtPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)]);
-  return r != nullptr ? TrimmedView(r->LastName) : std::string_view();
-}
-
 void SetFielderName(Program& p, std::string& name, int position) {
-  const std::string_view view = FielderNameView(p, position);
-  name.assign(view.data(), view.size());
+  const GameState& g = *p.game;
+  if (position < 1 || position > 10) {
+    name.clear();
+    return;
+  }
+  const int side = std::clamp(g.FieldingSide, 0, kSides);
+  AssignLastName(p, name, side, g.PlayerAtPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)]);
 }
 
 std::string_view LPView(Program& p) { return TrimmedRight(LocationWords(p, p.game->BallLocation)); }

@@ -26,11 +26,10 @@ int BallFielderRange(Program& p);
 // The ball is played by the fielder at his own spot.
 bool BallAtFielder(const GameState& g);
 
-// The fielding side's player at `position` (1..10) named as FielderDisplayName names
-// him, read in place from his record; empty for no such player.
-std::string_view FielderNameView(Program& p, int position);
-// `name` made to read that name over its own storage: a name kept for later lines
-// takes no new text.
+// `name` made to read the name of the fielding side's player at `position` (1..10)
+// as FielderDisplayName names him (empty for no such player), read in place from his
+// record and written over the name's own storage only when it differs: a name kept
+// for later lines takes no new text.
 void SetFielderName(Program& p, std::string& name, int position);
 
 // The batter's first name (trailing blanks removed).
