@@ -50,7 +50,7 @@ void FieldBallAtHim(Program& p) {
   if (OneIn(p, 30) && g.BallHardness == "L" && g.BuntOn != "Y") {
     if (lineSaid) OpenLine(p);
     if (n.FielderNamed == 1) {
-      SetTextLine(p, "he knocks it down");
+      SetJoinedLine(p, "he knocks it down");
     } else {
       if (Roll(p, 10) == 1) SetJoinedLine(p, name, " knocks it down");
       else SetJoinedLine(p, name, " ", PhraseTextView(p, 359, "knocks it down"));
@@ -76,7 +76,7 @@ void FieldBallAtHim(Program& p) {
     if (OneIn(p, 5)) AppendTextLine(p, "scrambles");
     int v = Roll(p, 10);
     if (v == 1) AppendTextLine(p, "recovers it");
-    else if (v == 2) AppendTextLine(p, "keeps it in front of him");
+    else if (v == 2) AppendJoinedLine(p, "keeps it in front of him");
     else if (v == 3) AppendTextLine(p, "recovers nicely");
     else if (v == 4) AppendTextLine(p, "picked it up");
     else AppendTextLine(p, "picks it up");
@@ -96,11 +96,11 @@ void FieldBallAwayFromHim(Program& p) {
     int entry = left ? 245 : 246;
     const char* title = left ? "goes to his left" : "goes to his right";
     if (n.FielderNamed == 1) {
-      SetTextLine(p, PhraseText(p, entry, title));
+      SetPhraseLine(p, entry, title);
     } else if (Roll(p, 10) == 1) {
-      SetTextLine(p, name + (left ? " to his left" : " to his right"));
+      SetJoinedLine(p, name, left ? " to his left" : " to his right");
     } else {
-      SetTextLine(p, name + " " + PhraseText(p, entry, title));
+      SetJoinedLine(p, name, " ", PhraseTextView(p, entry, title));
     }
   }
   n.FielderNamed = 1;
@@ -112,7 +112,7 @@ void FieldBallAwayFromHim(Program& p) {
     if (v == 1) SetTextLine(p, "backhands it");
     else if (v == 2) SetTextLine(p, "backhand play");
     else SetPhraseLine(p, 247, "backhands it");
-    if (f == 5 && g.BallLocation == 50 && OneIn(p, 2)) SetTextLine(p, "backhands it behind the bag");
+    if (f == 5 && g.BallLocation == 50 && OneIn(p, 2)) SetJoinedLine(p, "backhands it behind the bag");
   }
 }
 
@@ -158,7 +158,7 @@ void TellBuntFielded(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   int f = g.play.FielderPosition;
-  n.FielderName = FielderDisplayName(p, f);
+  SetFielderName(p, n.FielderName, f);
   const std::string& name = n.FielderName;
   if ((g.PlayResult == "GOODBUNT" && OneIn(p, 2)) ||
       (g.PlayResult == "BADBUNT" && g.BasesOccupied.empty() && OneIn(p, 7))) {
@@ -210,7 +210,7 @@ void DescribeInfieldFielding(Program& p) {
     int v = Roll(p, 10);
     if (v == 1) AppendTextLine(p, "bare hands it");
     else if (v == 2) AppendTextLine(p, "fields it");
-    else if (v == 3) AppendTextLine(p, "bare hand pick-up");
+    else if (v == 3) AppendJoinedLine(p, "bare hand pick-up");
     else AppendTextLine(p, "gloves it");
     return;
   }
@@ -224,7 +224,7 @@ void DescribeDive(Program& p) {
   NarrationPlayFlags& n = NarrationOf(p);
   if (g.play.ChargingPlayFlag == 1) return;
   int f = g.play.FielderPosition;
-  n.FielderName = FielderDisplayName(p, f);
+  SetFielderName(p, n.FielderName, f);
   bool firstName = false;
   if (g.NarratorFavoredSide == g.FieldingSide && OneIn(p, 5)) {
     n.FielderName = FielderFirstName(p, f);
@@ -275,29 +275,35 @@ void DescribeBunt(Program& p) {
 void DescribeOutsRecorded(Program& p) {
   GameState& g = *p.game;
   if (g.play.OutsRemarkMade == 1 || g.play.UnassistedPlayFlag == 1) return;
-  std::string current = Trim(CurrentLine(p));
-  if (current == "out" || EndsWith(current, "out") || EndsWith(current, "out!")) return;
+  // The lines are read in place and the new ones joined from pieces: most plays end
+  // here, and none of these texts outlives its line.
+  const std::string_view current = TrimmedView(CurrentLine(p));
+  if (current.ends_with("out") || current.ends_with("out!")) return;
   static const char* const kCount[] = {"", "one", "two", "three"};
+  static constexpr std::string_view kCountOut[] = {"", "one out", "two out", "three out"};
   bool counted = g.Outs >= 1 && g.Outs <= 3;
   if (counted) {
-    std::string phrase = PhraseText(p, 302 + g.Outs, std::string(kCount[g.Outs]) + " out");
-    static const char* const kOrdinal[] = {"", "first out", "second out", "third out"};
-    for (int k = 1; k <= 3; ++k) {
-      if (phrase == kOrdinal[k]) phrase = std::string(kCount[k]) + " out";
+    const auto outs = static_cast<std::size_t>(g.Outs);
+    std::string_view phrase = PhraseTextView(p, 302 + g.Outs, kCountOut[outs]);
+    // An ordinal wording of the table reads as the count of the same out.
+    static constexpr std::string_view kOrdinal[] = {"", "first out", "second out", "third out"};
+    for (std::size_t k = 1; k <= 3; ++k) {
+      if (phrase == kOrdinal[k]) phrase = kCountOut[k];
     }
-    AppendTextLine(p, phrase);
+    AppendJoinedLine(p, phrase);
   } else {
     OpenLine(p);
   }
   if (Roll(p, 10) <= 8 && counted) {
     int v = Roll(p, 10);
     const char* verb = v <= 2 ? "away" : v <= 4 ? "down" : "out";
-    SetTextLine(p, std::string(kCount[g.Outs]) + " " + verb);
+    SetJoinedLine(p, kCount[g.Outs], " ", verb);
   }
-  if (OneIn(p, 5) && !EndsWith(TrimRight(LineTextAt(p, g.PlayLineCount - 1)), "retired") &&
+  if (OneIn(p, 5) && !TrimmedRight(LineTextAt(p, g.PlayLineCount - 1)).ends_with("retired") &&
       (g.BasesOccupied.empty() || g.PlayResult == "PO")) {
-    std::string name = g.BatterName;
-    if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 2)) name = BatterFirstName(p);
+    std::string first;
+    std::string_view name = g.BatterName;
+    if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 2)) name = first = BatterFirstName(p);
     int v = Roll(p, 10);
     if (v <= 2) SetJoinedLine(p, "and ", name, " is retired");
     else if (v == 3) SetJoinedLine(p, "to retire ", name);
@@ -305,12 +311,12 @@ void DescribeOutsRecorded(Program& p) {
   }
   if (g.Outs == 3 && OneIn(p, 3)) {
     int v = Roll(p, 10);
-    if (v == 1) SetTextLine(p, "to end the inning");
-    else if (v == 2) SetTextLine(p, "to retire the side");
+    if (v == 1) SetJoinedLine(p, "to end the inning");
+    else if (v == 2) SetJoinedLine(p, "to retire the side");
     else SetPhraseLine(p, 107, "to retire the side");
     int inningRuns = g.InningRuns[static_cast<std::size_t>(g.BattingSide)][static_cast<std::size_t>(InningRow(g.Inning))];
-    if (inningRuns >= Roll(p, 3) + 3 && OneIn(p, 5)) SetTextLine(p, "to finally end the inning");
-    if (g.Inning >= g.RegulationInnings && g.RunsBySide[1] != g.RunsBySide[2]) SetTextLine(p, "to retire the side");
+    if (inningRuns >= Roll(p, 3) + 3 && OneIn(p, 5)) SetJoinedLine(p, "to finally end the inning");
+    if (g.Inning >= g.RegulationInnings && g.RunsBySide[1] != g.RunsBySide[2]) SetJoinedLine(p, "to retire the side");
   }
   g.play.OutsRemarkMade = 1;
   if (g.QuickPlayMode != 1) CueCrowdForOut(p);

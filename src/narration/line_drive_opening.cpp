@@ -202,7 +202,7 @@ void BeginLineDriveDescription(Program& p) {
   CueNextLine(p);
   g.play.LeapingPlayFlag = g.play.DivingPlayFlag = n.OutfielderCharging = n.BallCouldDrop = 0;
   std::string batterWord = FamiliarBatterName(p, 5);
-  n.FielderName = FielderDisplayName(p, g.play.FielderPosition);
+  SetFielderName(p, n.FielderName, g.play.FielderPosition);
   int range = BallFielderRange(p);
   n.BallFielderRange = range;
   RollLinerFlags(p, range);

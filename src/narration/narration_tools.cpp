@@ -15,6 +15,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
+#include "narration/colour_tools.h"
 #include "platform/bytes.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -93,6 +94,16 @@ std::string& LocationWords(Program& p, int zone) {
 }
 
 std::string LP(Program& p) { return std::string(LPView(p)); }
+
+void SetFielderName(Program& p, std::string& name, int position) {
+  const GameState& g = *p.game;
+  if (position < 1 || position > 10) {
+    name.clear();
+    return;
+  }
+  const int side = std::clamp(g.FieldingSide, 0, kSides);
+  AssignLastName(p, name, side, g.PlayerAtPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)]);
+}
 
 std::string_view LPView(Program& p) { return TrimmedRight(LocationWords(p, p.game->BallLocation)); }
 

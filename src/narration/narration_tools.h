@@ -26,6 +26,12 @@ int BallFielderRange(Program& p);
 // The ball is played by the fielder at his own spot.
 bool BallAtFielder(const GameState& g);
 
+// `name` made to read the name of the fielding side's player at `position` (1..10)
+// as FielderDisplayName names him (empty for no such player), read in place from his
+// record and written over the name's own storage only when it differs: a name kept
+// for later lines takes no new text.
+void SetFielderName(Program& p, std::string& name, int position);
+
 // The batter's first name (trailing blanks removed).
 std::string BatterFirstName(Program& p);
 // The batter's name for a line: his last name, or with a chance of 1 in `oneIn`

@@ -459,8 +459,8 @@ void AppendPitchTypeLine(Program& p, const Delivery& d, int kind) {
   if (t.entry > 0) AppendPhraseLine(p, t.entry, t.words);
   else AppendTextLine(p, t.words);
   if (kind == kSpitKind && d.r->StatYear > 1949 && OneIn(p, 10)) {
-    AppendTextLine(p, "suspicious pitch there");
-    if (OneIn(p, 3)) SetTextLine(p, "that one didn't look legal");
+    AppendJoinedLine(p, "suspicious pitch there");
+    if (OneIn(p, 3)) SetJoinedLine(p, "that one didn't look legal");
   }
 }
 
@@ -480,7 +480,7 @@ void TellFatPitch(Program& p, int& kind) {
     SetTextLine(p, OneIn(p, 4) ? "floater" : "hanging curve");
     kind = kCurveKind;
   } else if (v <= 8) {
-    SetTextLine(p, "right down the middle");
+    SetJoinedLine(p, "right down the middle");
     kind = kFastKind;
   } else {
     SetTextLine(p, "meatball");

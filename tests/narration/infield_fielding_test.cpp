@@ -1,4 +1,5 @@
 // The infielder's fielding, the dive, the bunt and the outs remark.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 
 #include "narration/narration_support.h"
 #include "narration/fielding_narration.h"
+#include "store/records/player_record.h"
+#include "engine/session/game_inputs.h"
+#include "narration/narration_tools.h"
 
 namespace bb::test {
 namespace {
@@ -295,6 +299,30 @@ TEST_F(Infield, ThirdOutInTheLastInningsIsToRetireTheSideWhenTheScoreIsNotTied) 
     RebuildBases();
   }
   g.RunsBySide[1] = g.RunsBySide[2] = 0;
+}
+
+// A kept fielder's name is rewritten in place to the name the lines would tell, for
+// every position: padded names trimmed, a stale name replaced, none past the field.
+TEST_F(Infield, KeptFielderNameReadsAsTheDisplayedNameAtEveryPosition) {
+  const int side = std::clamp(g.FieldingSide, 0, kSides);
+  PlayerRecord* shortstop = GamePlayer(p, side, g.PlayerAtPosition[static_cast<std::size_t>(side)][6]);
+  ASSERT_NE(shortstop, nullptr);
+  // Padding longer than a word of blanks, a NUL and a blank before the name.
+  shortstop->LastName = " Radley\0" + std::string(21, ' ');
+  struct Case {
+    int position;
+    const char* kept;
+  };
+  const Case cases[] = {{0, "left over"}, {1, ""}, {2, "Radley"}, {3, "left over"}, {6, "Radley"},
+                        {6, "a much longer kept name than any last name"}, {9, "x"}, {10, ""}, {11, "left over"}};
+  for (const Case& c : cases) {
+    std::string name = c.kept;
+    SetFielderName(p, name, c.position);
+    EXPECT_EQ(name, FielderDisplayName(p, c.position)) << c.position << " " << c.kept;
+  }
+  std::string name;
+  SetFielderName(p, name, 6);
+  EXPECT_EQ(name, "Radley");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/runners/runner_advancement.h"
 #include "narration/fielding_narration.h"
 #include "narration/play_narration.h"
+#include "narration/narration_tools.h"
 #include "platform/numbers.h"
 #include "store/records/player_record.h"
 #include "program/working_set.h"
@@ -213,7 +214,7 @@ void OpenNarrationAndNotation(Program& p) {
   std::string cell = IsBunt(g) ? "B" : g.play.DeflectedOffPitcher == "Y" ? "G1" : "G";
   cell.append(std::to_string(fielder)).append(" ");
   SetBatterNotation(p, cell);
-  FielderNameOf(p) = FielderDisplayName(p, fielder);
+  SetFielderName(p, FielderNameOf(p), fielder);
 }
 
 void MarkGreatPlay(Program& p, int fielder) {
@@ -294,7 +295,7 @@ void HandOver(Program& p) {
   }
   if (g.PlayResult == "GB" || g.PlayResult == "BADBUNT") ResolveGroundBallRunners(p);
   else if (g.PlayResult == "GOODBUNT") ResolveSacrificeBunt(p);
-  StorePlayLogText(p, g.ScoringSummaryText.substr(0, kPlayLogTextWidth));
+  StorePlayLogText(p, g.ScoringSummaryText);  // the log keeps the text's first kPlayLogTextWidth characters
   int d30 = Draw(p, 30);
   if (g.play.DivingPlayFlag == 1 && g.play.FieldingErrorFlag != "Y" && g.play.CatchErrorFlag != "Y" && d30 == 1) {
     DescribeFielderAmazement(p);

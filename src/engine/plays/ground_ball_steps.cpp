@@ -12,6 +12,7 @@
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 #include "program/era_state.h"
 #include "store/records/player_record.h"
 
@@ -220,10 +221,10 @@ void NarrateOutAtFirst(Program& p) {
       s.ThrowAcrossWorded != 1 && g.play.ScoopNarrated != 1 && g.play.DivingPlayFlag != 1) {
     TakeBackLine(p);
     g.play.OutsRemarkMade = 1;
-    std::string t = Trim(CurrentLine(p));
+    std::string_view t = TrimmedView(CurrentLine(p));
     if (t.empty()) t = "fires to first";
     // The out joined to the throw line: "throws to first to retire the side" and the like.
-    SetTextLine(p, WithOutNumber(p, std::move(t), g.Outs + 1));
+    SetLineWithOutNumber(p, t, g.Outs + 1);
   }
   CueCrowdForOut(p);
   RecordThrowLine(p);

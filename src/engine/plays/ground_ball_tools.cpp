@@ -32,7 +32,7 @@ void Up(T& v, long long by = 1) {
 GrounderPlayFlags& GrounderOf(Program& p) { return p.game->play.grounder; }
 std::string& FielderNameOf(Program& p) { return p.game->play.narration.FielderName; }
 
-std::string WithOutNumber(Program& p, std::string line, int outNumber) {
+void SetLineWithOutNumber(Program& p, std::string_view line, int outNumber) {
   const GameState& g = *p.game;
   if (outNumber >= 3) {
     const char* ending = " to retire the side";
@@ -41,7 +41,8 @@ std::string WithOutNumber(Program& p, std::string line, int outNumber) {
     if (g.InningRuns[static_cast<std::size_t>(g.BattingSide)][static_cast<std::size_t>(InningRow(g.Inning))] >= d3 + 3) {
       ending = " to finally retire the side";
     }
-    return line.append(ending);
+    SetJoinedLine(p, line, ending);
+    return;
   }
   enum class Ending { Out, Number, First, Retire, Retired } ending = Ending::Out;
   if (Draw(p, 5) == 1) ending = Ending::Number;
@@ -51,13 +52,12 @@ std::string WithOutNumber(Program& p, std::string line, int outNumber) {
     if (Draw(p, 3) == 1) ending = Ending::Retired;
   }
   switch (ending) {
-    case Ending::Out: line += " for the out"; break;
-    case Ending::Number: line.append(" for out #").append(std::to_string(outNumber)); break;
-    case Ending::First: line += " for the first out"; break;
-    case Ending::Retire: line.append(" to retire ").append(g.BatterName); break;
-    case Ending::Retired: line.append(" and ").append(g.BatterName).append(" is retired"); break;
+    case Ending::Out: SetJoinedLine(p, line, " for the out"); break;
+    case Ending::Number: SetJoinedLine(p, line, " for out #", std::to_string(outNumber)); break;
+    case Ending::First: SetJoinedLine(p, line, " for the first out"); break;
+    case Ending::Retire: SetJoinedLine(p, line, " to retire ", g.BatterName); break;
+    case Ending::Retired: SetJoinedLine(p, line, " and ", g.BatterName, " is retired"); break;
   }
-  return line;
 }
 
 bool StartsWith(const std::string& s, const std::string& prefix) {

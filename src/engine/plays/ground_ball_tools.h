@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
@@ -32,10 +33,11 @@ inline int Draw(Program& p, int n) { return RandomInt(p, n); }
 bool StartsWith(const std::string& s, const std::string& prefix);
 bool EndsWith(const std::string& s, const std::string& suffix);
 
-// `line` with the out it records told at its end ("for the out", "for out #2", "to
-// retire the side", ...): `outNumber` is that out, 1 to 3. Each later draw may
-// replace the ending, so only the last drawn is written.
-std::string WithOutNumber(Program& p, std::string line, int outNumber);
+// The current line made to read `line` with the out it records told at its end
+// ("for the out", "for out #2", "to retire the side", ...): `outNumber` is that out,
+// 1 to 3. Each later draw may replace the ending, so only the last drawn is written.
+// `line` may be a view of the current line itself: the text is joined from pieces.
+void SetLineWithOutNumber(Program& p, std::string_view line, int outNumber);
 
 // ---- The players of the play.
 PlayerRecord* FielderAt(Program& p, int position);

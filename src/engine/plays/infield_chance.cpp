@@ -10,6 +10,7 @@
 #include "engine/runners/runner_advancement.h"
 #include "narration/fielding_narration.h"
 #include "narration/play_narration.h"
+#include "narration/narration_tools.h"
 
 namespace bb {
 namespace {
@@ -84,7 +85,7 @@ void ResolveInfieldChance(Program& p) {
   ClearChanceState(p);
   PickChanceFielder(p);
   g.play.InitialFielderPosition = g.play.FielderPosition;
-  FielderNameOf(p) = FielderDisplayName(p, g.play.FielderPosition);
+  SetFielderName(p, FielderNameOf(p), g.play.FielderPosition);
   g.play.DivingPlayFlag = 0;
   g.BallHardness = "S";
   if (g.BuntOn == "Y") DescribeBunt(p);

@@ -21,6 +21,7 @@
 #include "narration/play_narration.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
@@ -122,10 +123,10 @@ void EndWithOutNumber(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
   bool chance = R(p, 10) <= 9;
-  std::string T = TrimRight(CurrentLine(p));
-  if (!chance || g.play.RunnerSafe == "Y" || h.OutCountToldFlag == 1 || EndsWith(T, "!")) return;
+  const std::string_view T = TrimmedRight(CurrentLine(p));
+  if (!chance || g.play.RunnerSafe == "Y" || h.OutCountToldFlag == 1 || T.ends_with('!')) return;
   h.OutCountToldFlag = 1;
-  SetTextLine(p, WithOutNumber(p, std::move(T), g.Outs));
+  SetLineWithOutNumber(p, T, g.Outs);
 }
 
 }  // namespace
@@ -252,7 +253,7 @@ void NarrateFlyOutCatch(Program& p) {
         bool third = OneIn(p, 3);
         if (third && range >= 5 + R(p, 5) && n.FielderUnderIt == 0) {
           n.OnWarningTrack = 1;
-          SetTextLine(p, "and makes a running catch on the track");
+          SetJoinedLine(p, "and makes a running catch on the track");
         }
       }
       if (n.OutfielderChasing == 1 && n.FielderUnderIt == 0) {
@@ -289,20 +290,20 @@ void NarrateFlyOutCatch(Program& p) {
     AppendTextLine(p, who + PhraseText(p, 174, "bobbles the ball"));
     CurrentLineData(p).LineFielder = fp;
     int v = R(p, 10);
-    AppendTextLine(p, v == 1 ? "but now he's got it!" : v <= 5 ? "but he grabbed it with his other hand!" : "but now he has it!");
+    AppendJoinedLine(p, v == 1 ? "but now he's got it!" : v <= 5 ? "but he grabbed it with his other hand!" : "but now he has it!");
     RecordThrowLine(p);
     if (!g.BasesOccupied.empty() && g.Outs < 2 && OneIn(p, 3)) {
       int w = R(p, 10);
       if (w == 1) {
-        SetTextLine(p, "he held it long enough");
+        SetJoinedLine(p, "he held it long enough");
       } else if (w == 2) {
         int x = R(p, 10);
         SetTextLine(p, x <= 2 ? "hold on.." : x <= 4 ? "they're calling " + g.BatterName + " out" : "wait a minute..");
-        AppendTextLine(p, "they're saying he held it long enough");
+        AppendJoinedLine(p, "they're saying he held it long enough");
       } else if (w == 3) {
-        SetTextLine(p, "they're saying he held it long enough");
+        SetJoinedLine(p, "they're saying he held it long enough");
       } else {
-        SetTextLine(p, "he dropped it while trying to throw");
+        SetJoinedLine(p, "he dropped it while trying to throw");
       }
       RecordThrowLine(p);
     }

@@ -84,7 +84,7 @@ void ResolveOutfieldChance(Program& p) {
   int fielder = PickOutfielder(p);
   g.play.FielderPosition = fielder;
   g.BallLocation = RefineLocation(p, fielder);
-  FielderNameOf(p) = FielderDisplayName(p, fielder);
+  SetFielderName(p, FielderNameOf(p), fielder);
   std::string word = LinerWord(p);
   int k = Draw(p, 10);
   if (k <= 2) {

@@ -17,6 +17,7 @@
 #include "narration/play_narration.h"
 #include "narration/short_pickers.h"
 #include "program/program.h"
+#include "narration/narration_tools.h"
 
 namespace bb {
 namespace {
@@ -81,7 +82,7 @@ void LinerCharged(Program& p) {
   GameState& g = Game(p);
   NarrationPlayFlags& n = NarrationOf(p);
   if (g.OutfieldDefense == "NO-DOUBLES" && OneIn(p, 2)) {
-    AppendTextLine(p, "he'll never get there");
+    AppendJoinedLine(p, "he'll never get there");
     AppendPhraseLine(p, 69, "base hit");
     return;
   }
@@ -239,9 +240,9 @@ void NarrateBloopSingle(Program& p) {
       }
     }
     int v = R(p, 10);
-    if (v == 1) AppendTextLine(p, "he can't get to it");
+    if (v == 1) AppendJoinedLine(p, "he can't get to it");
     else if (v == 2) AppendTextLine(p, "it drops in");
-    else if (v == 3) AppendTextLine(p, "just out of reach");
+    else if (v == 3) AppendJoinedLine(p, "just out of reach");
     else AppendPhraseLine(p, 65, "it's over his head");
     if (OneIn(p, 20)) SetPhraseLine(p, 258, "off his glove");
     SetHitCheer(p);
@@ -256,10 +257,10 @@ void NarrateBloopSingle(Program& p) {
   if (OneIn(p, 2)) {
     int v = R(p, 10);
     if (n.TwoFieldersConverge == 1) {
-      AppendTextLine(p, v == 1 ? "it drops in" : v == 2 ? "it drops in front of them" : "they can't get to it");
+      AppendJoinedLine(p, v == 1 ? "it drops in" : v == 2 ? "it drops in front of them" : "they can't get to it");
     } else {
-      if (v == 1) AppendTextLine(p, "he can't get to it");
-      else if (v == 2) AppendTextLine(p, "it drops in front of him");
+      if (v == 1) AppendJoinedLine(p, "he can't get to it");
+      else if (v == 2) AppendJoinedLine(p, "it drops in front of him");
       else if (v == 3) AppendTextLine(p, "it drops in");
       else AppendPhraseLine(p, 358, "he takes it on the short hop");
       if (fp >= 7 && fp <= 9 && range <= R(p, 3) + 2 && OneIn(p, 2)) {
@@ -289,10 +290,10 @@ void NarrateGroundBallSingle(Program& p) {
     }
     OpenLine(p);
     if (loc == 56) {
-      SetTextLine(p, "the ball trickled into left field");
+      SetJoinedLine(p, "the ball trickled into left field");
       fp = OneIn(p, 2) ? 8 : 7;
     } else if (loc == 43) {
-      SetTextLine(p, "the ball trickled into right field");
+      SetJoinedLine(p, "the ball trickled into right field");
       fp = OneIn(p, 2) ? 8 : 9;
     }
   }
@@ -341,8 +342,8 @@ void NarratePopSingle(Program& p) {
   if (g.Inning >= 9 && g.Outs == 2 && HomeBats(g) && g.RunsBySide[2] < g.RunsBySide[1]) {
     AppendPhraseLine(p, 237, "this should end it");
   }
-  std::string name = FielderDisplayName(p, fp);
-  n.FielderName = name;
+  SetFielderName(p, n.FielderName, fp);
+  const std::string& name = n.FielderName;
   AppendTextLine(p, name + " " + PhraseText(p, 260, "calls for it"));
   std::string partner = FielderDisplayName(p, PartnerOf(loc, fp));
   AppendTextLine(p, "now " + partner + " " + PhraseText(p, 260, "calls for it"));
@@ -365,8 +366,8 @@ void NarrateHighHopSingle(Program& p) {
   GameState& g = Game(p);
   NarrationPlayFlags& n = NarrationOf(p);
   BeginGrounderDescription(p);
-  std::string name = FielderDisplayName(p, g.play.FielderPosition);
-  n.FielderName = name;
+  SetFielderName(p, n.FielderName, g.play.FielderPosition);
+  const std::string& name = n.FielderName;
   int v = R(p, 10);
   if (v == 1) AppendTextLine(p, PhraseText(p, 153, "fielded by") + " " + name);
   else if (v == 2) AppendTextLine(p, "fielded by " + name);
@@ -387,16 +388,16 @@ void NarrateMissedCutoff(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
   h.ThrowNarratedFlag = 1;
-  std::string name = FielderDisplayName(p, g.play.FielderPosition);
-  NarrationOf(p).FielderName = name;
+  SetFielderName(p, NarrationOf(p).FielderName, g.play.FielderPosition);
+  const std::string& name = NarrationOf(p).FielderName;
   int v = R(p, 10);
   AppendTextLine(p, name + (v <= 2 ? " fires it back in" : v <= 4 ? " tosses it back to the infield" : " tosses it back in"));
   CurrentLineData(p).LineAnimationCode = 401;
   v = R(p, 10);
-  if (v == 1) AppendTextLine(p, "and he air mailed the cut off!");
-  else if (v <= 3) AppendTextLine(p, "and the throw skipped past the cut off!");
-  else if (v == 4) AppendTextLine(p, "and the throw sailed over the cut off!");
-  else AppendTextLine(p, "and he missed the cut off!");
+  if (v == 1) AppendJoinedLine(p, "and he air mailed the cut off!");
+  else if (v <= 3) AppendJoinedLine(p, "and the throw skipped past the cut off!");
+  else if (v == 4) AppendJoinedLine(p, "and the throw sailed over the cut off!");
+  else AppendJoinedLine(p, "and he missed the cut off!");
   if (h.OutfieldErrorFlag) return;
   h.NoSingleForLineFlag = 1;
   bool runners = RunnerOn(g, 2) || RunnerOn(g, 3);
@@ -410,19 +411,18 @@ void NarrateThrowBackIn(Program& p) {
   h.ThrowBackInToldFlag = 1;
   int remark = g.play.runners.HoldLineNumber;
   if (remark > 0 && remark == g.PlayLineCount - 1) TakeBackLine(p);
-  std::string name = FielderDisplayName(p, g.play.FielderPosition);
-  NarrationOf(p).FielderName = name;
+  std::string& name = NarrationOf(p).FielderName;
+  SetFielderName(p, name, g.play.FielderPosition);
   if (R(p, 10) <= 8) {
     int v = R(p, 10);
-    name.append(v <= 5 ? " fires it back in" : v <= 7 ? " tosses it back to the infield" : " tosses it back in");
+    AppendJoinedLine(p, name, v <= 5 ? " fires it back in" : v <= 7 ? " tosses it back to the infield" : " tosses it back in");
   } else {
     int v = R(p, 10);
     const char* first = v <= 2 ? " scoops it up" : v <= 4 ? " picks it up" : v == 5 ? " fields it" : " retrieves it";
     int w = R(p, 10);
     const char* second = w <= 2 ? " and fires it back in" : w <= 4 ? " and fires in" : " and tosses it back in";
-    name.append(first).append(second);
+    AppendJoinedLine(p, name, first, second);
   }
-  AppendTextLine(p, std::move(name));
   CurrentLineData(p).LineBallReturn = 1;
   PickRelayFielder(p);
   CurrentLineData(p).LineAnimationCode = 400 + g.play.ReceivingFielder;
@@ -450,10 +450,10 @@ void CloseSingleNarration(Program& p) {
     AppendTextLine(p, B + " tripped around first!");
     if (BatterSpeed(p) <= R(p, 5)) {
       SetTextLine(p, B + " only made it to first!");
-      AppendTextLine(p, "just a long single");
+      AppendJoinedLine(p, "just a long single");
       return;
     }
-    AppendTextLine(p, "and he'll be stuck there");
+    AppendJoinedLine(p, "and he'll be stuck there");
     CurrentLineData(p).LineAnimationCode = 102;
     SetLineBallTarget(p, 1);
     if (!OneIn(p, 5)) return;
@@ -478,18 +478,18 @@ void CloseSingleNarration(Program& p) {
   }
   if (h.Kind == SingleKind::GrounderThrowRare) {
     CurrentLineData(p).LineBallReturn = 0;
-    NarrationOf(p).FielderName = FielderDisplayName(p, h.FirstFielderPosition);
+    SetFielderName(p, NarrationOf(p).FielderName, h.FirstFielderPosition);
     const std::string& bases = g.driver.PlayStartBases;
     if (bases.empty()) {
-      SetTextLine(p, "fires it to 1st!");
+      SetJoinedLine(p, "fires it to 1st!");
       CurrentLineData(p).LineAnimationCode = 403;
       AppendTextLine(p, "but " + B + " is safe");
     } else if (bases == "1") {
-      SetTextLine(p, "fires it to 2nd!");
+      SetJoinedLine(p, "fires it to 2nd!");
       CurrentLineData(p).LineAnimationCode = 404;
       AppendTextLine(p, "but " + BattingPlayerLastName(p, g.RunnerAtPlayStart[1]) + " is safe");
     } else if (bases == "12") {
-      SetTextLine(p, "fires it to 3rd!");
+      SetJoinedLine(p, "fires it to 3rd!");
       CurrentLineData(p).LineAnimationCode = 405;
       AppendTextLine(p, "but " + BattingPlayerLastName(p, g.RunnerAtPlayStart[2]) + " is safe");
     }
@@ -498,8 +498,8 @@ void CloseSingleNarration(Program& p) {
   PickSingleForPhrase(p);
   if (g.BasesOccupied.empty() && HomeBats(g) && g.Inning == 9 && g.RunsBySide[1] - g.RunsBySide[2] == 1 &&
       g.Outs <= 2) {
-    AppendTextLine(p, "there's the runner");
-    AppendTextLine(p, "now we need a long ball");
+    AppendJoinedLine(p, "there's the runner");
+    AppendJoinedLine(p, "now we need a long ball");
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/session/game_state.h"
 #include "manager/computer_lineups.h"
 #include "narration/play_narration.h"
+#include "narration/narration_tools.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
@@ -368,10 +369,10 @@ void PlayScene(Program& p, Scene& s) {
   if (OneIn(p, 30) || (s.purpose && OneIn(p, 3)) || joined[6] == 1 ||
       ((joined[3] == 1 || joined[4] == 1 || joined[5] == 1) && s.charged && s.pitcher && OneIn(p, 3))) {
     f.BenchesCleared = 1;
-    AppendTextLine(p, "the benches have cleared!");
+    AppendJoinedLine(p, "the benches have cleared!");
   }
   EjectFromScene(p, s);
-  if (!s.batter && !s.pitcher && !s.catcher && !s.onDeck) AppendTextLine(p, "cooler heads prevail");
+  if (!s.batter && !s.pitcher && !s.catcher && !s.onDeck) AppendJoinedLine(p, "cooler heads prevail");
 }
 
 }  // namespace
@@ -402,7 +403,7 @@ void ResolveHitByPitch(Program& p) {
   ForceRunnersOnAward(p);
   PutBatterOnFirst(p, true);
   CurrentLineData(p).LineAnimationCode = 2;
-  g.picker.OtherFielderName = CatcherName(p);
+  SetFielderName(p, g.picker.OtherFielderName, 2);
   Scene s;
   s.h = PitcherGameHitBatsmen(p, F, g.PitcherIndex);
   s.purpose = purpose;

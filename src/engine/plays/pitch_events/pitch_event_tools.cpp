@@ -9,6 +9,7 @@
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "platform/bytes.h"
+#include "platform/trimmed.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
 
@@ -31,8 +32,9 @@ int CurrentGameSum(Program& p, int side, int rosterIndex, bool pitching, Field f
 int CatcherIndex(Program& p) { return FielderIndexAt(p, 2); }
 std::string CatcherName(Program& p) { return FielderDisplayName(p, 2); }
 
-std::string NameAndPhrase(Program& p, const std::string& name, int entry, const std::string& defaultText) {
-  return name + " " + Trim(PhraseText(p, entry, defaultText));
+const std::string& NameAndPhrase(Program& p, std::string_view name, int entry, std::string_view defaultText) {
+  const std::string_view phrase = TrimmedView(PhraseTextView(p, entry, defaultText));
+  return JoinedLineText(name, " ", phrase);
 }
 
 int ScoreMargin(const GameState& g) { return std::abs(g.RunsBySide[1] - g.RunsBySide[2]); }

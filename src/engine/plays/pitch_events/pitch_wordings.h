@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/stats/random_draws.h"
 
@@ -43,8 +44,9 @@ inline bool OneIn(Program& p, int n) { return RandomInt(p, n) == 1; }
 // Roster index of the fielding side's catcher (0 when none) and his display name.
 int CatcherIndex(Program& p);
 std::string CatcherName(Program& p);
-// A trimmed phrase joined after a name with one blank.
-std::string NameAndPhrase(Program& p, const std::string& name, int entry, const std::string& defaultText);
+// A trimmed phrase joined after a name with one blank, in the lines' kept join
+// storage (JoinedLineText): valid until the next line joined from pieces.
+const std::string& NameAndPhrase(Program& p, std::string_view name, int entry, std::string_view defaultText);
 // The runs of the two sides differ by this much.
 int ScoreMargin(const GameState& g);
 // The pitcher's count of a statistic in this game (his two current-game split lines).

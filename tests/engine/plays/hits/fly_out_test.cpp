@@ -46,8 +46,8 @@ TEST(FlyOut, NotationAndSummaryByDepthAndZone) {
   }
 }
 
-// The out told at the end of a line: over many draws each case shows exactly its
-// own endings, after the line left as it was.
+// The out told at the end of the current line: over many draws each case shows
+// exactly its own endings, after the line left as it was.
 TEST(FlyOut, OutNumberEndingsByOutAndSituation) {
   const std::string kSide = " to retire the side", kThird = " for out #3", kFinally = " to finally retire the side";
   const std::string kOut = " for the out", kFirst = " for the first out";
@@ -77,7 +77,12 @@ TEST(FlyOut, OutNumberEndingsByOutAndSituation) {
     std::set<std::string> seen;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
       t.p.rng.Seed(seed);
-      std::string told = WithOutNumber(t.p, line, c.outNumber);
+      // The line is read in place from the current line, as the handlers pass it.
+      SetTextLine(t.p, line);
+      const int lines = t.g.PlayLineCount;
+      SetLineWithOutNumber(t.p, CurrentLine(t.p), c.outNumber);
+      ASSERT_EQ(t.g.PlayLineCount, lines);
+      const std::string told = CurrentLine(t.p);
       ASSERT_EQ(told.compare(0, line.size(), line), 0) << told;
       seen.insert(told.substr(line.size()));
     }
