@@ -121,19 +121,12 @@ std::uint64_t FolderBytes(const fs::path& folder) {
 }
 
 // Seconds of processor time the program has used (user and system).
-double CpuSeconds() {
+// Seconds of processor time used by the whole process (RUSAGE_SELF) or by the calling
+// thread alone (RUSAGE_THREAD): the saving thread's own time, which the crew's and the
+// writers' threads do not blur and a busy machine moves less than the wall clock.
+double CpuSeconds(int who = RUSAGE_SELF) {
   rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// Seconds of processor time the calling thread has used: the saving thread's own,
-// which the crew's and the writers' threads do not blur and a busy machine moves less
-// than the wall clock.
-double ThreadCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_THREAD, &u);
+  getrusage(who, &u);
   return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
@@ -146,7 +139,7 @@ struct SeasonClock : AutoPlayObserver {
   int total = 0, tenth = 1, played = 0;
   Clock::time_point mark = Clock::now(), tenthStart = mark, seasonStart = mark;
   double playSeconds = 0, setUpSeconds = 0, postSeconds = 0;
-  double reportSeconds = 0, reportCpuSeconds = 0;  // the tenth lines' own
+  double reportSeconds = 0, reportCpuSeconds = 0, reportThreadCpuSeconds = 0;  // the tenth lines' own
   double cpuStart = CpuSeconds(), tenthCpu = cpuStart;
   long long tenthListings = FolderListings();
   fs::path folder;
@@ -164,7 +157,7 @@ struct SeasonClock : AutoPlayObserver {
     ++played;
     if (played % tenth == 0 || played == total) {
       auto now = Clock::now();
-      const double cpu = CpuSeconds();
+      const double cpu = CpuSeconds(), threadCpu = CpuSeconds(RUSAGE_THREAD);
       const long long listings = FolderListings();
       std::printf("%5d  %5d  %7.2f  %11.2f  %8lld  %12llu\n", (played + tenth - 1) / tenth, played,
                   std::chrono::duration<double>(now - tenthStart).count(), cpu - tenthCpu, listings - tenthListings,
@@ -176,6 +169,7 @@ struct SeasonClock : AutoPlayObserver {
       const double reportCpu = CpuSeconds() - cpu;
       reportSeconds += std::chrono::duration<double>(after - now).count();
       reportCpuSeconds += reportCpu;
+      reportThreadCpuSeconds += CpuSeconds(RUSAGE_THREAD) - threadCpu;
       tenthStart = after;
       tenthCpu = cpu + reportCpu;
       tenthListings = listings;
@@ -218,7 +212,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) each = each || std::string(argv[i]) == "each";
   std::printf("films %s  all-time book %s\n", rules.SaveComputerGameFilms == 1 ? "on" : "off", allTime ? "on" : "off");
   std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
-  const double threadCpuStart = ThreadCpuSeconds();
+  const double threadCpuStart = CpuSeconds(RUSAGE_THREAD);
   SeasonClock clock;
   clock.total = total;
   clock.tenth = std::max(1, total / 10);
@@ -231,7 +225,7 @@ int main(int argc, char** argv) {
               out.commits, seconds, CpuSeconds() - clock.cpuStart - clock.reportCpuSeconds,
               seconds > 0 ? clock.played / seconds : 0.0);
   std::printf("reports %.2f s apart (cpu %.2f s)  saving thread cpu seconds %.2f\n", clock.reportSeconds,
-              clock.reportCpuSeconds, ThreadCpuSeconds() - threadCpuStart - clock.reportCpuSeconds);
+              clock.reportCpuSeconds, CpuSeconds(RUSAGE_THREAD) - threadCpuStart - clock.reportThreadCpuSeconds);
   std::printf("plays %.2f s  set-up and date commits %.2f s  posting %.2f s\n", clock.playSeconds, clock.setUpSeconds,
               clock.postSeconds);
   if (!keep.empty()) {

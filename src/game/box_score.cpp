@@ -670,8 +670,8 @@ void BuildBoxScoreSet(Program& p) {
   // repairs of damaged day and night lines among the players' extra records; the
   // rest reads the same and never those lines, and writes only the set's other
   // fields and the game values it corrects below, which the text does not read
-  // (the schedule game only when the game is not from the schedule, when the text
-  // passes it over).
+  // (the schedule game only when the game is not from the schedule, when the text's
+  // DateText asks the schedule flag first and passes the game over).
   CrewTask text;
   text.Start([&p, &s] { WriteBoxText(p, s); });
   WriteStarsAndIndex(p, s.BoxHeaderRecord);

@@ -124,12 +124,12 @@ void TellMainStoppage(Program& p, std::string& kind) {
   const std::string& result = BatterResultTextOf(p);
   int year = SideTeam(p, g.BattingSide).TeamSeasonYear;
   if (year >= 1969 && year <= 1979 && OneIn(p, 1000)) {
-    AppendJoinedLine(p, "we have a streaker on the field");
+    AppendTextLine(p, "we have a streaker on the field");
     g.ScoringSummaryText = result + " streaker delay";
     kind = "Streaker";
   } else if (OneIn(p, 500)) {
     AppendJoinedLine(p, "they're making ", g.BatterName, " get a new bat!");
-    AppendJoinedLine(p, "that one may have been illegal");
+    AppendTextLine(p, "that one may have been illegal");
     g.ScoringSummaryText = result + " using illegal bat";
     kind = "Illegal Bat";
   } else {
@@ -229,9 +229,9 @@ void DescribeWeatherDelay(Program& p) {
   g.RainDelaySide = g.BattingSide;
   LineData(p, 1).LineUmpireSound = kDelayUmpireSound;
   std::string word = "raining";
-  AppendJoinedLine(p, "we're now under a rain delay");
+  AppendTextLine(p, "we're now under a rain delay");
   if (g.Weather.Temperature <= Roll(p, 5) + 30) {
-    SetJoinedLine(p, "we're now under a snow delay");
+    SetTextLine(p, "we're now under a snow delay");
     word = "snowing";
   }
   int pauses = Roll(p, 3);
@@ -240,7 +240,7 @@ void DescribeWeatherDelay(Program& p) {
   AddPauseLines(p, pauses);
   if (pauses >= 3 && OneIn(p, 5)) {
     int v = Roll(p, 10);
-    AppendJoinedLine(p, v <= 2 ? "still " + word : v <= 4 ? "doesn't look to be clearing" : "still coming down hard");
+    AppendTextLine(p, v <= 2 ? "still " + word : v <= 4 ? "doesn't look to be clearing" : "still coming down hard");
     AddPauseLines(p, 1);
   }
   int minutes = DelayMinutes(p, pauses);
@@ -265,15 +265,15 @@ void DescribeRainout(Program& p) {
   GameState& g = *p.game;
   g.ScoringSummaryText = "Game rained out";
   LineData(p, 1).LineUmpireSound = kDelayUmpireSound;
-  AppendJoinedLine(p, "we're now under a rain delay");
+  AppendTextLine(p, "we're now under a rain delay");
   AddPauseLines(p, Roll(p, 4) + 1);
   if (OneIn(p, 3)) {
     int v = Roll(p, 10);
-    AppendJoinedLine(p, v <= 2 ? "still raining" : v <= 4 ? "doesn't look to be clearing" : "still coming down hard");
+    AppendTextLine(p, v <= 2 ? "still raining" : v <= 4 ? "doesn't look to be clearing" : "still coming down hard");
   }
   AddPauseLines(p, 1);
   AppendTextLine(p, Roll(p, 10) <= 2 ? "and they're going to call it" : "and the umps are calling it");
-  AppendJoinedLine(p, "it's an official game");
+  AppendTextLine(p, "it's an official game");
   AddPauseLines(p, 2);
 }
 

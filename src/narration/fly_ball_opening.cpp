@@ -112,7 +112,7 @@ void TellDepthRemark(Program& p) {
     else AppendPhraseLine(p, 56, "well hit");
     if (g.NarratorFavoredSide == g.FieldingSide && OneIn(p, 3)) {
       int w = Roll(p, 10);
-      SetJoinedLine(p, w <= 2 ? "oh my, that's well hit" : w == 3 ? "oh boy, it's well hit" : "oh oh, that's well hit");
+      SetTextLine(p, w <= 2 ? "oh my, that's well hit" : w == 3 ? "oh boy, it's well hit" : "oh oh, that's well hit");
     }
     if (g.NarratorFavoredSide == g.BattingSide) EndLineWithExclamation(p);
   }
@@ -129,7 +129,7 @@ void TellOrdinaryForm(Program& p, const std::string& word) {
     AppendJoinedLine(p, "hit ", LPView(p));
   } else if (v == 2) {
     SetJoinedLine(p, n.BatterNamed == 1 ? std::string_view("he") : std::string_view(g.BatterName), " ", HitsFlyPhrase(p));
-    AppendJoinedLine(p, LPView(p));
+    AppendTextLine(p, LPView(p));
   } else if (v == 3) {
     SetJoinedLine(p, PhraseTextView(p, 24, "fly ball"), " ", LPView(p));
     TellDepthRemark(p);
@@ -137,7 +137,7 @@ void TellOrdinaryForm(Program& p, const std::string& word) {
     n.HighFlyFlag = 1;
     int w = Roll(p, 10);
     if (w == 1) SetTextLine(p, "high fly ball");
-    else if (w == 2) SetJoinedLine(p, "this one's lifted way up");
+    else if (w == 2) SetTextLine(p, "this one's lifted way up");
     else SetPhraseLine(p, 309, "high fly");
     AppendJoinedLine(p, depth == "S" ? "shallow " : depth == "M" ? "" : "deep ", LPView(p));
     if (OneIn(p, 2)) AppendTextLine(p, "..");
@@ -249,8 +249,8 @@ bool TellRemarks(Program& p) {
   const GameWeather& w = g.Weather;
   if (OneIn(p, 50) && w.WindSpeed > 15 + Roll(p, 25)) {
     AppendPhraseLine(p, 391, "the wind is playing tricks with it");
-    if (OneIn(p, 3)) SetJoinedLine(p, "the wind is making it difficult");
-    if (OneIn(p, 3)) SetJoinedLine(p, "the wind is moving it around");
+    if (OneIn(p, 3)) SetTextLine(p, "the wind is making it difficult");
+    if (OneIn(p, 3)) SetTextLine(p, "the wind is moving it around");
   }
   if ((r == "FO" || r == "FOE" || r == "FOUL") && (zone == 70 || zone == 90) && !VeryDeep(depth) && OneIn(p, 5)) {
     static const char* const kFoul[] = {"", "foul territory", "in foul territory", "it's in foul territory"};
@@ -266,7 +266,7 @@ bool TellRemarks(Program& p) {
       else AppendPhraseLine(p, 57, "way back");
     }
     if (OneIn(p, 2)) {
-      if (Roll(p, 10) == 1) AppendJoinedLine(p, "it's got a chance to go");
+      if (Roll(p, 10) == 1) AppendTextLine(p, "it's got a chance to go");
       else AppendPhraseLine(p, 54, "it's got a chance to go");
     }
     if (OneIn(p, 300)) {
@@ -439,8 +439,8 @@ void MaybeCrashIntoWall(Program& p, int range) {
   g.driver.WallCrashFlag = 1;
   g.driver.WallCrashFielder = FielderIndexAt(p, g.play.FielderPosition);
   int v = Roll(p, 10);
-  if (v <= 3) AppendJoinedLine(p, "he crashed into the wall!");
-  else if (v == 4) AppendJoinedLine(p, "he ran into the wall!");
+  if (v <= 3) AppendTextLine(p, "he crashed into the wall!");
+  else if (v == 4) AppendTextLine(p, "he ran into the wall!");
   else if (v == 5) AppendJoinedLine(p, n.FielderName, " hit the wall!");
   else AppendJoinedLine(p, n.FielderName, " crashed into the wall!");
   CurrentLineData(p).LineFieldSound = kCrashSound;

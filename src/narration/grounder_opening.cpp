@@ -95,7 +95,7 @@ void TellBuntOpening(Program& p) {
   }
   n.BuntLaidDown = 1;
   int v = Roll(p, 10);
-  SetJoinedLine(p, v <= 3 ? "he lays it down" : v <= 5 ? "he gets it down" : "bunted on the ground");
+  SetTextLine(p, v <= 3 ? "he lays it down" : v <= 5 ? "he gets it down" : "bunted on the ground");
   if (f <= 4) {
     AppendTextLine(p, "right side");
     if (g.BallLocation == 30 && OneIn(p, 2)) SetTextLine(p, "first base line");
@@ -213,11 +213,11 @@ void RewriteCommonForm(Program& p, GrounderTelling& t) {
   const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
   char bats = batter != nullptr ? batter->Bats : ' ';
   if (bats == 'L' && g.BallHardness == "S" && zone == 50 && OneIn(p, 5)) {
-    SetJoinedLine(p, "off the end of the bat towards 3rd");
-    if (OneIn(p, 3)) SetJoinedLine(p, "it's a nubber towards 3rd");
+    SetTextLine(p, "off the end of the bat towards 3rd");
+    if (OneIn(p, 3)) SetTextLine(p, "it's a nubber towards 3rd");
   } else if (bats == 'R' && g.BallHardness == "S" && zone == 30 && OneIn(p, 5)) {
-    SetJoinedLine(p, "off the end of the bat towards 1st");
-    if (OneIn(p, 3)) SetJoinedLine(p, "it's a nubber towards 1st");
+    SetTextLine(p, "off the end of the bat towards 1st");
+    if (OneIn(p, 3)) SetTextLine(p, "it's a nubber towards 1st");
   }
   if (batter != nullptr && batter->BatterType == 2 && OneIn(p, 2) &&
       ((g.PitcherSplit == 1 && f == 4) || (g.PitcherSplit == 2 && f == 6 && g.BallHardness != "S"))) {
@@ -254,7 +254,7 @@ void TellContact(Program& p, GrounderTelling& t) {
   if (v == 2) {
     t.formMark = 2;
     SetJoinedLine(p, t.word, "..");
-    AppendJoinedLine(p, LPView(p));
+    AppendTextLine(p, LPView(p));
     return;
   }
   if (v == 3) {
@@ -415,7 +415,7 @@ void BeginGrounderDescription(Program& p) {
   }
   if (OneIn(p, 500)) {
     AppendPhraseLine(p, 388, "broken bat");
-    if (OneIn(p, 5)) AppendJoinedLine(p, g.PitcherSplit == 1 ? "the bat flies towards first" : "the bat flies towards third");
+    if (OneIn(p, 5)) AppendTextLine(p, g.PitcherSplit == 1 ? "the bat flies towards first" : "the bat flies towards third");
   }
   RollGrounderDive(p);
   PlaceContactLine(p, 7, true, true);

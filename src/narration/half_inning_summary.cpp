@@ -94,8 +94,8 @@ void PitchingRemarks(Program& p, const Half& h) {
   int battingRuns = g.RunsBySide[At(h.B)];
   int battingHits = g.HitsBySide[At(h.B)];
   if (h.starterIn && battingHits == 0) {
-    if (h.inning == 7) AppendJoinedLine(p, "six outs to go for the no hitter");
-    if (h.inning == 8) AppendJoinedLine(p, "three outs to go for the no hitter");
+    if (h.inning == 7) AppendTextLine(p, "six outs to go for the no hitter");
+    if (h.inning == 8) AppendTextLine(p, "three outs to go for the no hitter");
   }
   const PlayerRecord* pr = h.pitcher;
   int faced = pr != nullptr ? pr->PitchingTotals[kGameKind - 1].BattersFaced : 0;
@@ -166,10 +166,10 @@ void SignOff(Program& p, const Half& h) {
   std::string park = ParkText(p);
   switch (R(p, 10)) {
     case 1: AppendJoinedLine(p, "that's it from ", park); break;
-    case 2: AppendJoinedLine(p, "that's the ballgame"); break;
+    case 2: AppendTextLine(p, "that's the ballgame"); break;
     case 3: AppendTextLine(p, "that's the game"); break;
     case 4: AppendTextLine(p, "that's it"); break;
-    case 5: AppendJoinedLine(p, "that wraps it up"); break;
+    case 5: AppendTextLine(p, "that wraps it up"); break;
     case 6: AppendJoinedLine(p, "that wraps it up from ", park); break;
     default: AppendJoinedLine(p, "that's all from ", park); break;
   }
@@ -192,7 +192,7 @@ void InningAndScore(Program& p, const Half& h) {
     if (OneIn(p, 3)) SetJoinedLine(p, n, " are in the books");
     if (OneIn(p, 3)) SetJoinedLine(p, "we've played ", n);
   }
-  if (topOfFirst) SetJoinedLine(p, "after one half inning");
+  if (topOfFirst) SetTextLine(p, "after one half inning");
 
   std::string visitors = City(p, 1) + Str(h.visitors);
   std::string home = HomeName(p, 20) + Str(h.home);
@@ -208,11 +208,11 @@ void InningAndScore(Program& p, const Half& h) {
   if (F == g.NarratorFavoredSide && OneIn(p, 3) && h.inning >= R(p, 2) + 7 && fieldingRuns <= R(p, 2) &&
       fieldingRuns <= battingRuns) {
     switch (R(p, 10)) {
-      case 1: AppendJoinedLine(p, "we need some runs!"); break;
-      case 2: AppendJoinedLine(p, "let's score some runs!"); break;
-      case 3: AppendJoinedLine(p, "let's get the bats going!"); break;
-      case 4: AppendJoinedLine(p, "let's get the bats rolling!"); break;
-      default: AppendJoinedLine(p, "let's get some runs!"); break;
+      case 1: AppendTextLine(p, "we need some runs!"); break;
+      case 2: AppendTextLine(p, "let's score some runs!"); break;
+      case 3: AppendTextLine(p, "let's get the bats going!"); break;
+      case 4: AppendTextLine(p, "let's get the bats rolling!"); break;
+      default: AppendTextLine(p, "let's get some runs!"); break;
     }
   }
 }

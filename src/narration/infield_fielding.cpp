@@ -50,7 +50,7 @@ void FieldBallAtHim(Program& p) {
   if (OneIn(p, 30) && g.BallHardness == "L" && g.BuntOn != "Y") {
     if (lineSaid) OpenLine(p);
     if (n.FielderNamed == 1) {
-      SetJoinedLine(p, "he knocks it down");
+      SetTextLine(p, "he knocks it down");
     } else {
       if (Roll(p, 10) == 1) SetJoinedLine(p, name, " knocks it down");
       else SetJoinedLine(p, name, " ", PhraseTextView(p, 359, "knocks it down"));
@@ -76,7 +76,7 @@ void FieldBallAtHim(Program& p) {
     if (OneIn(p, 5)) AppendTextLine(p, "scrambles");
     int v = Roll(p, 10);
     if (v == 1) AppendTextLine(p, "recovers it");
-    else if (v == 2) AppendJoinedLine(p, "keeps it in front of him");
+    else if (v == 2) AppendTextLine(p, "keeps it in front of him");
     else if (v == 3) AppendTextLine(p, "recovers nicely");
     else if (v == 4) AppendTextLine(p, "picked it up");
     else AppendTextLine(p, "picks it up");
@@ -112,7 +112,7 @@ void FieldBallAwayFromHim(Program& p) {
     if (v == 1) SetTextLine(p, "backhands it");
     else if (v == 2) SetTextLine(p, "backhand play");
     else SetPhraseLine(p, 247, "backhands it");
-    if (f == 5 && g.BallLocation == 50 && OneIn(p, 2)) SetJoinedLine(p, "backhands it behind the bag");
+    if (f == 5 && g.BallLocation == 50 && OneIn(p, 2)) SetTextLine(p, "backhands it behind the bag");
   }
 }
 
@@ -210,7 +210,7 @@ void DescribeInfieldFielding(Program& p) {
     int v = Roll(p, 10);
     if (v == 1) AppendTextLine(p, "bare hands it");
     else if (v == 2) AppendTextLine(p, "fields it");
-    else if (v == 3) AppendJoinedLine(p, "bare hand pick-up");
+    else if (v == 3) AppendTextLine(p, "bare hand pick-up");
     else AppendTextLine(p, "gloves it");
     return;
   }
@@ -290,7 +290,7 @@ void DescribeOutsRecorded(Program& p) {
     for (std::size_t k = 1; k <= 3; ++k) {
       if (phrase == kOrdinal[k]) phrase = kCountOut[k];
     }
-    AppendJoinedLine(p, phrase);
+    AppendTextLine(p, phrase);
   } else {
     OpenLine(p);
   }
@@ -311,12 +311,12 @@ void DescribeOutsRecorded(Program& p) {
   }
   if (g.Outs == 3 && OneIn(p, 3)) {
     int v = Roll(p, 10);
-    if (v == 1) SetJoinedLine(p, "to end the inning");
-    else if (v == 2) SetJoinedLine(p, "to retire the side");
+    if (v == 1) SetTextLine(p, "to end the inning");
+    else if (v == 2) SetTextLine(p, "to retire the side");
     else SetPhraseLine(p, 107, "to retire the side");
     int inningRuns = g.InningRuns[static_cast<std::size_t>(g.BattingSide)][static_cast<std::size_t>(InningRow(g.Inning))];
-    if (inningRuns >= Roll(p, 3) + 3 && OneIn(p, 5)) SetJoinedLine(p, "to finally end the inning");
-    if (g.Inning >= g.RegulationInnings && g.RunsBySide[1] != g.RunsBySide[2]) SetJoinedLine(p, "to retire the side");
+    if (inningRuns >= Roll(p, 3) + 3 && OneIn(p, 5)) SetTextLine(p, "to finally end the inning");
+    if (g.Inning >= g.RegulationInnings && g.RunsBySide[1] != g.RunsBySide[2]) SetTextLine(p, "to retire the side");
   }
   g.play.OutsRemarkMade = 1;
   if (g.QuickPlayMode != 1) CueCrowdForOut(p);

@@ -141,11 +141,11 @@ void TellLinerForm(Program& p, const std::string& word, const std::string& batte
       else if (u == 5) SetJoinedLine(p, fn, " lines one");
       else SetJoinedLine(p, fn, " ", PhraseTextView(p, 256, "hits a line drive"));
     }
-    AppendJoinedLine(p, LPView(p));
+    AppendTextLine(p, LPView(p));
   } else if (v == 2) {
     if (g.PlayResult != "LO" || f >= 7) {
       SetJoinedLine(p, word, "..");
-      AppendJoinedLine(p, LPView(p));
+      AppendTextLine(p, LPView(p));
     } else {
       SetJoinedLine(p, word, " ", LPView(p));
     }

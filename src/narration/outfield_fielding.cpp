@@ -101,10 +101,10 @@ void TellCatchAfterJump(Program& p) {
   AppendTextLine(p, v <= 6 ? kCatches[v] : "he makes the catch");
   if (OneIn(p, 3) && BallFielderRange(p) >= Roll(p, 6) + 4) {
     int w = Roll(p, 10);
-    if (w == 1) SetJoinedLine(p, "he makes the catch at his knees");
-    else if (w == 2) SetJoinedLine(p, "he makes the catch at his ankle");
-    else if (w == 3) SetJoinedLine(p, "he slides under it for the out");
-    else SetJoinedLine(p, "he makes a sliding catch");
+    if (w == 1) SetTextLine(p, "he makes the catch at his knees");
+    else if (w == 2) SetTextLine(p, "he makes the catch at his ankle");
+    else if (w == 3) SetTextLine(p, "he slides under it for the out");
+    else SetTextLine(p, "he makes a sliding catch");
   }
 }
 
@@ -136,8 +136,8 @@ int TellCatchOfNamedFielder(Program& p) {
   GameState& g = *p.game;
   int v = Roll(p, 10);
   if (v == 1) AppendTextLine(p, "and catches it");
-  else if (v == 2) AppendJoinedLine(p, "and he puts it away");
-  else if (v <= 5) AppendJoinedLine(p, "and makes the catch");
+  else if (v == 2) AppendTextLine(p, "and he puts it away");
+  else if (v <= 5) AppendTextLine(p, "and makes the catch");
   else AppendPhraseLine(p, 352, "and he makes the catch");
   if (OneIn(p, 10)) {
     SetPhraseLine(p, 402, "who puts it away for the out");
@@ -201,9 +201,9 @@ void DescribeOutfielderCharging(Program& p) {
     n.JumpRemarkDrawn = 1;
     if (n.BallFielderRange < Roll(p, 10) || g.PlayResult == "S") {
       int v = Roll(p, 10);
-      if (v == 1) AppendJoinedLine(p, "he misjudged that one a little");
-      else if (v == 2) AppendJoinedLine(p, "he got a late break on the ball");
-      else AppendJoinedLine(p, "he got a late jump on it");
+      if (v == 1) AppendTextLine(p, "he misjudged that one a little");
+      else if (v == 2) AppendTextLine(p, "he got a late break on the ball");
+      else AppendTextLine(p, "he got a late jump on it");
     }
   }
   if (n.JumpRemarkDrawn == 0 && OneIn(p, 3) && g.BallLocation < 10 && n.BallFielderRange >= Roll(p, 3) + 7) {
@@ -266,7 +266,7 @@ void DescribeFieldersConverge(Program& p) {
   NarrationPlayFlags& n = NarrationOf(p);
   AppendTextLine(p, FielderPair(p, g.BallLocation) + (Roll(p, 10) <= 3 ? " giving chase.." : " going for it.."));
   if (OneIn(p, 40) || (OneIn(p, 10) && g.PlayResult != "FO")) {
-    AppendJoinedLine(p, "and they collided!");
+    AppendTextLine(p, "and they collided!");
     CurrentLineData(p).LineFieldSound = kCrashSound;
     g.driver.FieldersCollided = "Y";
     n.FielderUnderIt = 0;
@@ -310,12 +310,12 @@ void DescribeBlooper(Program& p) {
   if (v == 1) SetTextLine(p, (n.BatterNamed == 1 ? std::string("he") : name) + " " + PhraseText(p, 257, "hits a blooper"));
   else if (n.BatterNamed == 0) SetJoinedLine(p, name, " ", PhraseTextView(p, 257, "hits a blooper"));
   else SetTextLine(p, word);
-  AppendJoinedLine(p, LPView(p));
+  AppendTextLine(p, LPView(p));
   if (OneIn(p, 2)) {
     int zone = g.BallLocation;
-    if (zone == 7 || zone == 70) SetJoinedLine(p, "short left field");
-    else if (zone == 8 || zone == 78 || zone == 89) SetJoinedLine(p, "short center field");
-    else if (zone == 9 || zone == 90) SetJoinedLine(p, "short right field");
+    if (zone == 7 || zone == 70) SetTextLine(p, "short left field");
+    else if (zone == 8 || zone == 78 || zone == 89) SetTextLine(p, "short center field");
+    else if (zone == 9 || zone == 90) SetTextLine(p, "short right field");
   }
 }
 
@@ -373,7 +373,7 @@ void DescribeRoutineCatch(Program& p) {
     bobbled = true;
   }
   int v = Roll(p, 10);
-  if (v == 1) AppendJoinedLine(p, "and he makes the catch");
+  if (v == 1) AppendTextLine(p, "and he makes the catch");
   else if (v == 2) AppendPhraseLine(p, 33, "and makes a great catch!");
   else AppendPhraseLine(p, 34, "and makes the catch");
   CurrentLineData(p).LineFieldSound = kCatchSound;
@@ -384,7 +384,7 @@ void DescribeRoutineCatch(Program& p) {
   }
   if (crash) EndLineWithExclamation(p);
   if (n.FielderLeansIn == 1 && OneIn(p, 10)) {
-    SetJoinedLine(p, "and puts it away for the out");
+    SetTextLine(p, "and puts it away for the out");
     g.play.OutsRemarkMade = 1;
   }
   if (g.FieldingSide == 2) CurrentLineData(p).LineSoundCue = kHomeCatchCue;

@@ -169,9 +169,9 @@ void TellSign(Program& p, const Delivery& d) {
   if (g.PlayLineCount >= 1 && CurrentLine(p).rfind(who, 0) == 0) {
     static const char* const kUnnamed[] = {"", "he's set", "toes the rubber", "gets the sign", "has the sign",
                                            "stares in for the sign", "he's ready"};
-    if (v <= 6) AppendJoinedLine(p, kUnnamed[v]);
+    if (v <= 6) AppendTextLine(p, kUnnamed[v]);
     else if (v <= 8) AppendJoinedLine(p, "he gets the sign from ", catcher);
-    else AppendJoinedLine(p, "sets");
+    else AppendTextLine(p, "sets");
   } else if (v <= 7) {
     AppendJoinedLine(p, who, kNamed[v]);
   } else if (v == 8) {
@@ -203,7 +203,7 @@ void WritePayoffPitch(Program& p, const Delivery& d, int v) {
   if (v <= 2) SetJoinedLine(p, "the payoff pitch to ", d.bw);
   else if (v <= 4) SetJoinedLine(p, "the payoff pitch from ", name);
   else if (v == 5) SetJoinedLine(p, name, " with the payoff pitch");
-  else SetJoinedLine(p, "the payoff pitch");
+  else SetTextLine(p, "the payoff pitch");
 }
 
 void TellPayoffPitch(Program& p, const Delivery& d) { WritePayoffPitch(p, d, Roll(p, 10)); }
@@ -279,7 +279,7 @@ void TellStandardCount(Program& p, const Delivery& d) {
     } else if (entry > 0) {
       // As PhraseText gives it for the variant drawn above.
       if (p.catalog->PlayByPlayPhrase.empty()) SetJoinedLine(p, d.count, " count");
-      else SetJoinedLine(p, PhraseCellView(p, variant, entry, ""));
+      else SetTextLine(p, PhraseCellView(p, variant, entry, ""));
     }
     return;
   }
@@ -358,13 +358,13 @@ void TellDelivery(Program& p, const Delivery& d) {
       }
       int v = Roll(p, 10);
       if (v == 1) SetJoinedLine(p, who, " winds");
-      else SetJoinedLine(p, v == 2 ? "the wind-up" : "here's the wind-up");
-      AppendJoinedLine(p, "and the pitch");
+      else SetTextLine(p, v == 2 ? "the wind-up" : "here's the wind-up");
+      AppendTextLine(p, "and the pitch");
       break;
     }
     case 5: {
       int v = Roll(p, 10);
-      SetJoinedLine(p, v <= 2 ? "the pitch" : v <= 4 ? "here's the delivery" : v == 5 ? "here it comes" : "here's the pitch");
+      SetTextLine(p, v <= 2 ? "the pitch" : v <= 4 ? "here's the delivery" : v == 5 ? "here it comes" : "here's the pitch");
       break;
     }
     default: {
@@ -459,8 +459,8 @@ void AppendPitchTypeLine(Program& p, const Delivery& d, int kind) {
   if (t.entry > 0) AppendPhraseLine(p, t.entry, t.words);
   else AppendTextLine(p, t.words);
   if (kind == kSpitKind && d.r->StatYear > 1949 && OneIn(p, 10)) {
-    AppendJoinedLine(p, "suspicious pitch there");
-    if (OneIn(p, 3)) SetJoinedLine(p, "that one didn't look legal");
+    AppendTextLine(p, "suspicious pitch there");
+    if (OneIn(p, 3)) SetTextLine(p, "that one didn't look legal");
   }
 }
 
@@ -480,7 +480,7 @@ void TellFatPitch(Program& p, int& kind) {
     SetTextLine(p, OneIn(p, 4) ? "floater" : "hanging curve");
     kind = kCurveKind;
   } else if (v <= 8) {
-    SetJoinedLine(p, "right down the middle");
+    SetTextLine(p, "right down the middle");
     kind = kFastKind;
   } else {
     SetTextLine(p, "meatball");

@@ -67,9 +67,9 @@ void TellHistoryAgainstOpponent(Program& p, const PitchingTotalsLine& replay, in
 
 void TellFirstAppearance(Program& p) {
   int v = Roll(p, 10);
-  if (v == 1) AppendJoinedLine(p, "it's his first appearance of the year");
-  else if (v == 2) AppendJoinedLine(p, "his first appearance on the season");
-  else AppendJoinedLine(p, "he's making his first appearance of the year");
+  if (v == 1) AppendTextLine(p, "it's his first appearance of the year");
+  else if (v == 2) AppendTextLine(p, "his first appearance on the season");
+  else AppendTextLine(p, "he's making his first appearance of the year");
 }
 
 // A reliever one save short of a round career number (a hundred or a fifty) with a
@@ -117,13 +117,13 @@ void TellDoublePlayDepth(Program& p) {
   GameState& g = *p.game;
   int f = g.FieldingSide;
   int v = Roll(p, 10);
-  if (v == 1) AppendJoinedLine(p, "infield at double play depth");
-  else if (v == 2) AppendJoinedLine(p, "infield looking for two");
-  else if (v == 3) AppendJoinedLine(p, "infield at DP depth");
+  if (v == 1) AppendTextLine(p, "infield at double play depth");
+  else if (v == 2) AppendTextLine(p, "infield looking for two");
+  else if (v == 3) AppendTextLine(p, "infield at DP depth");
   else if (v == 4) AppendTextLine(p, ColourTeamName(p, f, 20) + " looking for two");
   else if (v == 5) AppendTextLine(p, ColourCity(p, f) + " at DP depth");
   else if (v == 6) AppendTextLine(p, ColourCity(p, f) + " wants the DP");
-  else AppendJoinedLine(p, "the infield is looking for two");
+  else AppendTextLine(p, "the infield is looking for two");
 }
 
 void TellRunners(Program& p) {
@@ -178,9 +178,9 @@ void DescribeInfieldAlignment(Program& p) {
     int v = Roll(p, 10);
     if (v <= 2) AppendTextLine(p, ColourCity(p, g.FieldingSide) + " pulls the infield in");
     else if (v <= 4) AppendTextLine(p, "infield in");
-    else AppendJoinedLine(p, "the infield is drawn in");
+    else AppendTextLine(p, "the infield is drawn in");
   } else if (defence == "CORNERS") {
-    AppendJoinedLine(p, "infield in at the corners");
+    AppendTextLine(p, "infield in at the corners");
   } else if (defence == "GUARD") {
     AppendTextLine(p, FielderWord(p, 5) + " and " + FielderWord(p, 3) + " guarding the lines");
   } else if (defence == "NORMAL") {
@@ -203,8 +203,8 @@ void DescribeOutfieldAlignment(Program& p) {
   } else if (g.InfieldDefense == "CORNERS") {
     AppendPhraseLine(p, 193, "infield in at the corners");
   }
-  if (g.OutfieldDefense == "IN") AppendJoinedLine(p, "the outfield is in");
-  else if (g.OutfieldDefense == "NO-DOUBLES") AppendJoinedLine(p, "no doubles defense");
+  if (g.OutfieldDefense == "IN") AppendTextLine(p, "the outfield is in");
+  else if (g.OutfieldDefense == "NO-DOUBLES") AppendTextLine(p, "no doubles defense");
 }
 
 }  // namespace bb

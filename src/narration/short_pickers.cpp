@@ -90,14 +90,14 @@ void PickTryingForTwoPhrase(Program& p) {
   std::string before = LineText(p, LineCount(p) - 1);
   if (BeginsOrEndsWithName(before, g.BatterName) || BeginsOrEndsWithName(before, name)) {
     int w = R(p, 10);
-    if (w <= 4) SetJoinedLine(p, "he's trying for two");
-    else if (w <= 8) SetJoinedLine(p, "he's going for two");
+    if (w <= 4) SetTextLine(p, "he's trying for two");
+    else if (w <= 8) SetTextLine(p, "he's going for two");
     else SetTextLine(p, PhraseText(p, 345, "he's trying for a double"));
   }
   const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
   int speed = batter != nullptr ? batter->BaseRunningRating : 0;
   int a = R(p, 3), b = R(p, 10);
-  if (speed <= a && b == 1) SetJoinedLine(p, "he's chugging for second");
+  if (speed <= a && b == 1) SetTextLine(p, "he's chugging for second");
   EndLineWithExclamation(p);
 }
 
@@ -116,26 +116,26 @@ void PickLooksAtSecondPhrase(Program& p) {
 
 void PickGoingForItPhrase(Program& p) {
   int v = R(p, 10);
-  if (v <= 2) SetJoinedLine(p, "and he's going for it!");
-  else if (v <= 4) SetJoinedLine(p, "and he's trying for it!");
-  else if (v <= 6) SetJoinedLine(p, "and he's trying for second!");
-  else if (v == 7) SetJoinedLine(p, "he's gonna try for two!");
-  else SetJoinedLine(p, "and he's going for two!");
+  if (v <= 2) SetTextLine(p, "and he's going for it!");
+  else if (v <= 4) SetTextLine(p, "and he's trying for it!");
+  else if (v <= 6) SetTextLine(p, "and he's trying for second!");
+  else if (v == 7) SetTextLine(p, "he's gonna try for two!");
+  else SetTextLine(p, "and he's going for two!");
 }
 
 void PickChanceToGetRunnerPhrase(Program& p) {
   int v = R(p, 10);
-  if (v == 1) SetJoinedLine(p, "they could get him");
-  else if (v == 2) SetJoinedLine(p, "they have a shot at him");
-  else if (v == 3) SetJoinedLine(p, "they have a chance at him");
-  else SetJoinedLine(p, "they have a chance to get him");
+  if (v == 1) SetTextLine(p, "they could get him");
+  else if (v == 2) SetTextLine(p, "they have a shot at him");
+  else if (v == 3) SetTextLine(p, "they have a chance at him");
+  else SetTextLine(p, "they have a chance to get him");
 }
 
 void PickHoldOnPhrase(Program& p) {
   int v = R(p, 10);
   if (v <= 3) AppendTextLine(p, "no");
   else if (v == 4) AppendTextLine(p, "hold on");
-  else if (v == 5) AppendJoinedLine(p, "hold on a minute");
+  else if (v == 5) AppendTextLine(p, "hold on a minute");
   else if (v == 6) AppendTextLine(p, "maybe not");
   else AppendTextLine(p, "wait a minute");
 }

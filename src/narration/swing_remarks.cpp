@@ -67,7 +67,7 @@ void TellBunt(Program& p, std::string_view subject, const std::string& name) {
   AppendTextLine(p, text);
   if (SqueezeOnFlag(p) == "Y") {
     AppendTextLine(p, Roll(p, 10) <= 7 ? "squeeze play!" : "squeeze is on!");
-    if (d.SqueezeCall == "SUICIDE") SetJoinedLine(p, "suicide squeeze!");
+    if (d.SqueezeCall == "SUICIDE") SetTextLine(p, "suicide squeeze!");
   }
 }
 

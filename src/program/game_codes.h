@@ -107,6 +107,13 @@ class InlineCode {
   constexpr char operator[](std::size_t i) const { return i < Capacity ? text_[i] : '\0'; }
   void clear() { std::memset(text_, 0, Capacity); }
   const char* data() const { return text_; }
+  // The first eight bytes as one word. The bytes after a code's text are zero, so
+  // codes of at most eight characters are told apart by this word alone.
+  std::uint64_t FirstWord() const
+    requires(Capacity >= 8)
+  {
+    return Word(0);
+  }
 
   // A literal (or any array of characters) up to its first zero byte: the loop
   // unrolls over the literal's known characters, with no length to measure.

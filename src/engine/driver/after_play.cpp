@@ -1,7 +1,6 @@
 #include "engine/driver/after_play.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -366,15 +365,6 @@ void MarkFoulErrorRunUnearned(Program& p) {
 }
 
 // 19. The play's scoring summary completed and kept in its log entry.
-// The runs as NumberText words them (a blank before a number not below zero),
-// written onto the end of `text`.
-void AppendRunsText(std::string& text, int runs) {
-  char digits[16];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, runs);
-  if (runs >= 0) text.push_back(' ');
-  text.append(digits, end);
-}
-
 void CompleteScoringSummary(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -411,11 +401,9 @@ void CompleteScoringSummary(Program& p) {
   if (entry && entry->LogScore[bs - 1] != g.RunsBySide[bs] && summary.size() > 2) {
     int first = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
     int second = 3 - first;
-    // Written onto the summary piece by piece, as NumberText words the runs.
-    summary.append(", ").append(TrimmedView(SideTeam(p, first).TeamCity));
-    AppendRunsText(summary, g.RunsBySide[first]);
-    summary.append(" ").append(TrimmedView(SideTeam(p, second).TeamCity));
-    AppendRunsText(summary, g.RunsBySide[second]);
+    // Written onto the summary piece by piece.
+    summary.append(", ").append(TrimmedView(SideTeam(p, first).TeamCity)).append(NumberText(g.RunsBySide[first]));
+    summary.append(" ").append(TrimmedView(SideTeam(p, second).TeamCity)).append(NumberText(g.RunsBySide[second]));
   }
   if (g.NoJumpFlag == 0 && d.PlainThrowOver == 0 && haveEntry) StorePlayLogText(p, summary);
   if (!f.InjurySummaryText.empty()) {

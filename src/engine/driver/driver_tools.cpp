@@ -47,20 +47,22 @@ std::string BaseStateOf(const GameState& g) {
   return s;
 }
 
+void SetBasesOccupiedText(GameState& g, const char* bases, std::size_t n) {
+  // At most three digits, compared in place rather than by a library call.
+  std::string& now = g.BasesOccupied;
+  bool same = now.size() == n;
+  for (std::size_t i = 0; same && i < n; ++i) same = now[i] == bases[i];
+  if (!same) now.assign(bases, n);
+}
+
 void RebuildBasesOccupied(GameState& g) {
-  // Rebuilt several times a play, and the bases seldom change between two of them:
-  // the text is written only when it differs.
   char bases[3];
   std::size_t n = 0;
 #pragma GCC unroll 3
   for (int base = 1; base <= 3; ++base) {
     if (g.Runners.RunnerOnBase(base) > 0) bases[n++] = static_cast<char>('0' + base);
   }
-  // At most three digits, compared in place rather than by a library call.
-  std::string& now = g.BasesOccupied;
-  bool same = now.size() == n;
-  for (std::size_t i = 0; same && i < n; ++i) same = now[i] == bases[i];
-  if (!same) now.assign(bases, n);
+  SetBasesOccupiedText(g, bases, n);
 }
 
 int RunnersOnBase(const GameState& g) {
@@ -89,16 +91,30 @@ int PositionOf(const GameState& g, int side, int rosterIndex) {
 namespace {
 // A pitcher's totals of today: his current-game line, or in a playoff game his
 // playoff record less its copy from the start of the game.
-int PitchingToday(Program& p, int side, int rosterIndex, std::int16_t PitchingTotalsLine::*field) {
+const PitchingTotalsLine kNoLine{};
+template <class Read>
+auto PitchingToday(Program& p, int side, int rosterIndex, Read read) {
   int slot = ClampIndex(side, 2), idx = ClampIndex(rosterIndex, kRosterPlaces);
   if (Playoff(p)) {
     const PitchingTotalsLine& now = p.working->PlayerPlayoffTable[slot][idx].PlayoffPitchingTotals;
     const PitchingTotalsLine& start = Game(p).PlayerPlayoffStartTable[slot][idx].PlayoffPitchingTotals;
-    return now.*field - start.*field;
+    return read(now, start);
   }
-  return SidePlayer(p, side, rosterIndex).PitchingTotals[kGameKind - 1].*field;
+  return read(SidePlayer(p, side, rosterIndex).PitchingTotals[kGameKind - 1], kNoLine);
+}
+int PitchingToday(Program& p, int side, int rosterIndex, std::int16_t PitchingTotalsLine::*field) {
+  return PitchingToday(p, side, rosterIndex, [field](const PitchingTotalsLine& now, const PitchingTotalsLine& start) {
+    return now.*field - start.*field;
+  });
 }
 }  // namespace
+
+PitchingDay PitchingDayOf(Program& p, int side, int rosterIndex) {
+  return PitchingToday(p, side, rosterIndex, [](const PitchingTotalsLine& now, const PitchingTotalsLine& start) {
+    return PitchingDay{now.BattersFaced - start.BattersFaced, now.OutsPitched - start.OutsPitched,
+                       now.EarnedRuns - start.EarnedRuns};
+  });
+}
 
 int PitcherOutsToday(Program& p, int side, int rosterIndex) {
   return PitchingToday(p, side, rosterIndex, &PitchingTotalsLine::OutsPitched);

@@ -40,6 +40,10 @@ inline int SideTeamNumber(Program& p, int side) {
 std::string BaseStateOf(const GameState& g);
 // BasesOccupied rebuilt from the runners.
 void RebuildBasesOccupied(GameState& g);
+// The occupied bases' digits `bases[0..n)` (at most three) set as BasesOccupied,
+// written only when they differ: rebuilt several times a play, the bases seldom
+// change between two of them.
+void SetBasesOccupiedText(GameState& g, const char* bases, std::size_t n);
 // Runners on bases 1..3.
 int RunnersOnBase(const GameState& g);
 
@@ -53,6 +57,12 @@ int PositionOf(const GameState& g, int side, int rosterIndex);
 int PitcherOutsToday(Program& p, int side, int rosterIndex);
 int PitcherEarnedRunsToday(Program& p, int side, int rosterIndex);
 int PitcherBattersFacedToday(Program& p, int side, int rosterIndex);
+// All three of them read at once: the relief decisions ask for all three of the
+// same pitcher several times a plate appearance.
+struct PitchingDay {
+  int battersFaced = 0, outs = 0, earnedRuns = 0;
+};
+PitchingDay PitchingDayOf(Program& p, int side, int rosterIndex);
 void CountBatterFaced(Program& p, int side, int rosterIndex);
 // Outs at a position 1..9: today's (current game), or in a playoff game the
 // playoff record's; and the pitcher's outs pitched counted the same way.

@@ -130,8 +130,9 @@ template <class Row>
 }
 
 // The fifteen bytes of a position mark and the byte before it, as one vector. Marks
-// lie side by side in their tables, and a mark read is never a table's first (side
-// 0's row and each row's place 0 come before), so the byte before is the last of
+// lie side by side in their tables, and a mark read is never a table's first: only
+// the rows of sides 1 and 2 are read, and side 0's row comes before them, so even
+// before a row's place 0 (an empty batting place's player) the byte is the last of
 // another mark of the same table.
 #if defined(__SSE2__)
 [[gnu::always_inline]] inline __m128i MarkWithByteBefore(const PositionMark& mark) {

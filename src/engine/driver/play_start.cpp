@@ -13,6 +13,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/highlights.h"
+#include "engine/driver/driver_tools.h"
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/play_log.h"
 #include "engine/driver/play_state_reset.h"
@@ -74,10 +75,7 @@ void SetBasesOccupied(GameState& g) {
   for (int b = 1; b <= 3; ++b) {
     if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases[n++] = static_cast<char>('0' + b);
   }
-  std::string& now = g.BasesOccupied;
-  bool same = now.size() == n;
-  for (std::size_t i = 0; same && i < n; ++i) same = now[i] == bases[i];
-  if (!same) now.assign(bases, n);
+  SetBasesOccupiedText(g, bases, n);
 }
 
 int BatterDue(const GameState& g) {

@@ -69,7 +69,7 @@ std::string& JoinedLineScratch() {
   return scratch;
 }
 
-void AppendTextLine(Program& p, const std::string& text) {
+void AppendTextLine(Program& p, std::string_view text) {
   GameState& g = *p.game;
   if (std::size_t n = NextLine(g)) WriteLine(g, n, text);
 }
@@ -83,7 +83,7 @@ void AppendTextLine(Program& p, std::string&& text) {
   g.PlayLines[At(g.PlayLineCount)] = std::move(text);
 }
 
-void SetTextLine(Program& p, const std::string& text) {
+void SetTextLine(Program& p, std::string_view text) {
   GameState& g = *p.game;
   if (g.PlayLineCount < 1) {
     AppendTextLine(p, text);

@@ -29,13 +29,16 @@ std::string_view PhraseTextView(Program& p, int entry, std::string_view defaultT
 
 // ---- Lines. A text longer than a line is cut at 60 characters; a line past the
 //      table's cap is dropped (PlayLineCount stays at the cap).
-// A new line holding `text`.
-void AppendTextLine(Program& p, const std::string& text);
+// A new line holding `text` (a text, a view or a literal, copied over the line's own
+// storage: a fixed text takes no string of its own on the way).
+void AppendTextLine(Program& p, std::string_view text);
+inline void AppendTextLine(Program& p, const char* text) { AppendTextLine(p, std::string_view(text)); }
 // The same for a text made for the line (a phrase, a joined text): it is moved in
 // rather than copied.
 void AppendTextLine(Program& p, std::string&& text);
 // The current line replaced by `text` (with no line yet, a first line is opened).
-void SetTextLine(Program& p, const std::string& text);
+void SetTextLine(Program& p, std::string_view text);
+inline void SetTextLine(Program& p, const char* text) { SetTextLine(p, std::string_view(text)); }
 void SetTextLine(Program& p, std::string&& text);
 // The line texts joined from pieces (texts, views or literals): a new line, or the
 // current line replaced, as AppendTextLine and SetTextLine. The pieces are joined in
@@ -54,11 +57,11 @@ const std::string& JoinedLineText(const Pieces&... pieces) {
 }
 template <class... Pieces>
 void AppendJoinedLine(Program& p, const Pieces&... pieces) {
-  AppendTextLine(p, JoinedLineText(pieces...));
+  AppendTextLine(p, std::string_view(JoinedLineText(pieces...)));
 }
 template <class... Pieces>
 void SetJoinedLine(Program& p, const Pieces&... pieces) {
-  SetTextLine(p, JoinedLineText(pieces...));
+  SetTextLine(p, std::string_view(JoinedLineText(pieces...)));
 }
 // A new line holding phrase `entry` (an emptied variant still takes a line).
 void AppendPhraseLine(Program& p, int entry, std::string_view defaultText);

@@ -234,7 +234,7 @@ void CallTheOut(Program& p, bool close) {
       AppendTextLine(p, "no");
       AppendTextLine(p, "out");
       UmpireCallsOut(p);
-      AppendJoinedLine(p, "that's a bad call");
+      AppendTextLine(p, "that's a bad call");
     }
   } else if (k == 4) {
     SetTextLine(p, PhraseText(p, 138, "in time"));
@@ -343,7 +343,7 @@ void ResolveBangBangOut(Program& p) {
       if (fielder < 7 && Draw(p, 2) == 1) SetTextLine(p, PhraseText(p, 156, "bang-bang play"));
     }
     CallTheOut(p, close);
-    if (Draw(p, 3) == 1 && BatterSpeed(p) <= Draw(p, 3) + 1) AppendJoinedLine(p, "a little slow down the line");
+    if (Draw(p, 3) == 1 && BatterSpeed(p) <= Draw(p, 3) + 1) AppendTextLine(p, "a little slow down the line");
   }
   MaybeNicePlay(p);
   if (g.Outs < 3) RunnersOnTheOut(p);

@@ -138,7 +138,7 @@ std::string PopUpDirection(int position) {
 
 void PoppedUpLine(Program& p) {
   int k = Draw(p, 10);
-  AppendJoinedLine(p, k <= 2 ? "it's popped up!" : k <= 4 ? "popped up!" : "he pops it up!");
+  AppendTextLine(p, k <= 2 ? "it's popped up!" : k <= 4 ? "popped up!" : "he pops it up!");
 }
 
 // The fielder going after the pop-up: "Smith charging.." ("chasing.." for the catcher).
@@ -218,7 +218,7 @@ void ResolvePoppedBuntWithRunners(Program& p) {
   } else {
     ChasingLine(p, FielderNameOf(p), catcher);
     if (Draw(p, 3) == 1) AppendTextLine(p, "he dives");
-    AppendJoinedLine(p, "and makes the catch");
+    AppendTextLine(p, "and makes the catch");
     if (g.FieldingSide == 2) {
       CurrentLineData(p).LineSoundCue = 60;
       CurrentLineData(p).LineSoundVolume = 0.25 * (g.Outs + 1);
@@ -245,7 +245,7 @@ void PoppedBuntPlayAtFirst(Program& p) {
     CurrentLineData(p).LineAnimationCode = 101;
   };
   if (Draw(p, 3) == 1) {
-    AppendJoinedLine(p, "he won't have a play");
+    AppendTextLine(p, "he won't have a play");
     return;
   }
   if (Draw(p, 3) == 1 && BatterSpeed(p) > Draw(p, 3) + 6) {
@@ -280,7 +280,7 @@ void PoppedBuntPlayAtFirst(Program& p) {
       AppendTextLine(p, "no");
       AppendTextLine(p, "safe");
       CurrentLineData(p).LineUmpireSound = 40;
-      AppendJoinedLine(p, "that's a bad call");
+      AppendTextLine(p, "that's a bad call");
     }
   } else if (k == 3) {
     SetTextLine(p, g.BatterName + " " + TrimRight(PhraseText(p, 161, "beat the throw")));
@@ -335,7 +335,7 @@ void ResolvePoppedBunt(Program& p) {
   PoppedUpLine(p);
   ChasingLine(p, name, fielder);
   if (Draw(p, 3) == 1) AppendTextLine(p, "he dives");
-  AppendJoinedLine(p, "he can't make the catch");
+  AppendTextLine(p, "he can't make the catch");
   PoppedBuntPlayAtFirst(p);
   AllRunnersMoveUp(p);
   PutBatterOnFirst(p, true);

@@ -108,7 +108,7 @@ void CoverAndThrow(Program& p, FirstBaseCase kind) {
     return;
   }
   AppendTextLine(p, PhraseText(p, 167, "he'll take it to 1st himself"));
-  if (plain && Draw(p, 5) == 1) SetJoinedLine(p, "steps on first for the out");
+  if (plain && Draw(p, 5) == 1) SetTextLine(p, "steps on first for the out");
   g.play.UnassistedPlayFlag = 1;
   CurrentLineData(p).LineAnimationCode = 93;
   PlaceFielderAtBase(p, g.PlayLineCount, 3, 1);
@@ -127,7 +127,7 @@ void OutAtFirst(Program& p, FirstBaseCase kind) {
     int B = g.BattingSide;
     int place = std::clamp(g.CurrentBattingPlace[At(B)], 0, 10);
     bool counterpart = g.BattingOrderPosition[At(B)][At(place)] == fielder;
-    if (Draw(p, 100) == 1 && counterpart) SetJoinedLine(p, "and he throws out his counterpart");
+    if (Draw(p, 100) == 1 && counterpart) SetTextLine(p, "and he throws out his counterpart");
   }
   g.Outs += 1;
   g.ErrorAdjustedOuts += 1;

@@ -62,7 +62,7 @@ void PlainThrowLine(Program& p) {
   int k = Draw(p, 10);
   if (k == 1) AppendTextLine(p, "fires to first");
   else if (k <= 3) AppendTextLine(p, "throws to first");
-  else if (k <= 5) AppendJoinedLine(p, "the throw to first");
+  else if (k <= 5) AppendTextLine(p, "the throw to first");
   else if (k == 6) AppendTextLine(p, "to first");
   else {
     AppendTextLine(p, PhraseText(p, 157, "he throws to first"));
@@ -89,10 +89,10 @@ void WordThrowAcross(Program& p) {
   GrounderOf(p).ThrowAcrossWorded = 1;
   int k = Draw(p, 10);
   switch (k) {
-    case 1: case 4: SetJoinedLine(p, "throws across the diamond"); break;
-    case 2: case 5: SetJoinedLine(p, "throws across the infield"); break;
-    case 3: SetJoinedLine(p, "the throw across to first"); break;
-    case 6: SetJoinedLine(p, "the throw across"); break;
+    case 1: case 4: SetTextLine(p, "throws across the diamond"); break;
+    case 2: case 5: SetTextLine(p, "throws across the infield"); break;
+    case 3: SetTextLine(p, "the throw across to first"); break;
+    case 6: SetTextLine(p, "the throw across"); break;
     default: SetTextLine(p, PhraseText(p, 248, "long throw to first")); break;
   }
   if (Draw(p, 2) == 1) AppendTextLine(p, "..");
@@ -134,15 +134,15 @@ void NarrateThrowToFirst(Program& p) {
   bool diving = g.play.DivingPlayFlag == 1;
   if (Draw(p, 10) == 1 && g.BallLocation == 4 && !diving) {
     int k = Draw(p, 10);
-    if (k == 1) SetJoinedLine(p, "sidearms it to first");
-    else if (k == 2) SetJoinedLine(p, "submarine throw to first");
+    if (k == 1) SetTextLine(p, "sidearms it to first");
+    else if (k == 2) SetTextLine(p, "submarine throw to first");
     else if (k == 3) SetTextLine(p, "sidearms it to " + FielderDisplayName(p, 3));
     else SetTextLine(p, PhraseText(p, 293, "sidearm throw to first"));
   }
   int knees3 = Draw(p, 3), knees10 = Draw(p, 10);
   if (diving && knees3 == 1 && s.ThrowAcrossWorded != 1 && FielderRangeAt(p, fielder) >= knees10) {
     if (Draw(p, 10) <= 3) {
-      SetJoinedLine(p, "to first from his knees");
+      SetTextLine(p, "to first from his knees");
     } else {
       SetTextLine(p, PhraseText(p, 357, "he throws to first from his knees"));
       DropLeadingHe(p);
@@ -150,7 +150,7 @@ void NarrateThrowToFirst(Program& p) {
   }
   if (Draw(p, 5) == 1 && g.play.ChargingPlayFlag == 1 && g.BallHardness == "S") {
     if (Draw(p, 10) == 1) {
-      SetJoinedLine(p, "to first on the run");
+      SetTextLine(p, "to first on the run");
     } else {
       SetTextLine(p, PhraseText(p, 375, "he throws to first on the run"));
       DropLeadingHe(p);
@@ -231,7 +231,7 @@ void WideThrow(Program& p, bool error, const std::string& name) {
   GrounderPlayFlags& s = GrounderOf(p);
   s.ThrowKind = "WIDE";
   int k = Draw(p, 10);
-  SetJoinedLine(p, k <= 3 ? "the throw is wide of first" : k == 4 ? "wide throw" : "bad throw");
+  SetTextLine(p, k <= 3 ? "the throw is wide of first" : k == 4 ? "wide throw" : "bad throw");
   if (!error) {
     AppendTextLine(p, GrabWording(p, name, "but "));
     int f = Draw(p, 10);
@@ -245,7 +245,7 @@ void WideThrow(Program& p, bool error, const std::string& name) {
   AppendTextLine(p, GrabWording(p, name, ""));
   s.LeftTheBag = 1;
   int f = Draw(p, 10);
-  AppendJoinedLine(p, f <= 2 ? "he had to leave the bag"
+  AppendTextLine(p, f <= 2 ? "he had to leave the bag"
              : f == 3 ? "he can't hold the bag"
              : f == 4 ? "his foot came off the bag"
                       : "the throw pulled him off the bag");
@@ -350,7 +350,7 @@ void NarrateThrowToSecond(Program& p) {
     } else if (thrower == 4 || thrower == 6) {
       if (zone == 64 && Draw(p, 2) == 1) SetTextLine(p, PhraseText(p, 166, "he flips to") + " 2nd for one");
       if (zone == 64 && Draw(p, 5000) == 1) {
-        if (Draw(p, 10) <= 2) SetJoinedLine(p, "behind his back to 2nd for one");
+        if (Draw(p, 10) <= 2) SetTextLine(p, "behind his back to 2nd for one");
         else SetTextLine(p, FielderNameOf(p) + " behind his back to 2nd for one");
       }
       if (g.BuntOn == "Y") SetTextLine(p, PhraseText(p, 165, "he throws to") + " 2nd for one");

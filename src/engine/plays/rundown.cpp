@@ -62,7 +62,7 @@ void CaughtOffLine(Program& p, int k, const std::string& runner, const std::stri
 void ThrowAfterTheTag(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
-  AppendJoinedLine(p, "he throws to first");
+  AppendTextLine(p, "he throws to first");
   CurrentLineData(p).LineAnimationCode = 101;
   if (Draw(p, 2) != 1) {
     AppendTextLine(p, "safe");

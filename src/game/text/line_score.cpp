@@ -31,6 +31,8 @@ std::string DateText(Program& p, int year) {
   const auto& months = p.settings->tables.MonthNames;
   int month = g.ScheduleMonth, day = g.ScheduleDay;
   const auto& sked = p.calendar->ScheduleTable;
+  // The flag is asked first: while a box score's text is laid out on the crew, the
+  // box set clears the schedule game of a game not from the schedule.
   if (g.ScheduledGameFlag == "Y" && g.CurrentScheduleGame > 0 && U(g.CurrentScheduleGame) < sked.size()) {
     month = sked[U(g.CurrentScheduleGame)].ScheduledMonth;
     day = sked[U(g.CurrentScheduleGame)].ScheduledDay;

@@ -4,7 +4,6 @@
 // for the play at the plate, or halfway.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "program/program.h"
 #include "engine/driver/between_plays.h"
@@ -70,24 +69,18 @@ bool ComputerAligns(const GameState& g) {
   return g.driver.options.ComputerManagesDefenses != 0 && g.InternetLocalSide == 0;
 }
 
-// Within a plate appearance the alignment stays, except at two strikes, at a full
-// count with two outs, and while a pinch hitter without a position is up.
-// The last play was a pitch that left the batter up: a ball, a strike or a foul.
-// A code is padded with zero bytes, so each of these short ones is told by its
-// first eight bytes in one compare.
-std::uint64_t FirstEightBytes(const char* text) {
-  std::uint64_t w;
-  std::memcpy(&w, text, sizeof w);
-  return w;
-}
+// The last play was a pitch that left the batter up: a ball, a strike or a foul,
+// each short enough to be told by the code's first word.
+const std::uint64_t kBallWord = ResultCode("BALL").FirstWord(), kStrikeWord = ResultCode("STRIKE").FirstWord(),
+                    kFoulWord = ResultCode("FOUL").FirstWord();
 
 bool PitchLeftBatterUp(const ResultCode& last) {
-  static_assert(ResultCode::capacity() >= 8);
-  static constexpr char kBall[8] = "BALL", kStrike[8] = "STRIKE", kFoul[8] = "FOUL";
-  const std::uint64_t w = FirstEightBytes(last.data());
-  return w == FirstEightBytes(kBall) || w == FirstEightBytes(kStrike) || w == FirstEightBytes(kFoul);
+  const std::uint64_t w = last.FirstWord();
+  return w == kBallWord || w == kStrikeWord || w == kFoulWord;
 }
 
+// Within a plate appearance the alignment stays, except at two strikes, at a full
+// count with two outs, and while a pinch hitter without a position is up.
 bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
   if (!PitchLeftBatterUp(g.driver.LastPlayResult)) return false;
   if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) return false;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief_tools.h"
 #include "platform/bytes.h"
+#include "platform/numbers.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "store/records/player_record.h"
@@ -50,13 +50,12 @@ bool Feared(const PlayerRecord& r) {
 // combined line sums it (saturating at the count's width), without building the
 // whole line.
 int CombinedRealAtBats(const PlayerRecord& r) {
-  const int sum = BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats + BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats;
-  return std::clamp(sum, static_cast<int>(std::numeric_limits<std::int16_t>::min()),
-                    static_cast<int>(std::numeric_limits<std::int16_t>::max()));
+  return ClampToInt16(BlockLine(r.SplitBattingLines, 1, kRealKind).AtBats +
+                      BlockLine(r.SplitBattingLines, 2, kRealKind).AtBats);
 }
 int CombinedRealIntentionalWalks(const PlayerRecord& r) {
-  return std::min(255, BlockLine(r.SplitBattingLines, 1, kRealKind).IntentionalWalks +
-                           BlockLine(r.SplitBattingLines, 2, kRealKind).IntentionalWalks);
+  return ClampToByte(BlockLine(r.SplitBattingLines, 1, kRealKind).IntentionalWalks +
+                     BlockLine(r.SplitBattingLines, 2, kRealKind).IntentionalWalks);
 }
 
 // Runs created per game of the real line against a pitcher's hand (1 left, 2 right),

@@ -43,19 +43,6 @@ inline int SeasonGames(Program& p, int side, int r) {
   return g > 0 ? g : 162;
 }
 
-// A pitcher's batters faced, outs and earned runs of today (as PitcherBattersFacedToday,
-// PitcherOutsToday and PitcherEarnedRunsToday), read from one line: the relief
-// decisions ask for all three of the same pitcher several times a plate appearance.
-struct PitchingDay {
-  int battersFaced = 0, outs = 0, earnedRuns = 0;
-};
-inline PitchingDay PitchingDayOf(Program& p, int side, int r) {
-  if (p.game->PlayoffGameFlag == "Y")
-    return {PitcherBattersFacedToday(p, side, r), PitcherOutsToday(p, side, r), PitcherEarnedRunsToday(p, side, r)};
-  const PitchingTotalsLine& t = Today(SidePlayer(p, side, r));
-  return {t.BattersFaced, t.OutsPitched, t.EarnedRuns};
-}
-
 // The side's current batter (0 when the place is empty).
 inline int CurrentBatter(const GameState& g, int side) {
   int place = g.CurrentBattingPlace[side];

@@ -610,7 +610,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
     int pitcher = g.PlayerAtPosition[g.FieldingSide][1];
     s.RatedPitcher = pitcher;
     if (pitcher > 0) {
-      const relief::PitchingDay day = relief::PitchingDayOf(p, g.FieldingSide, pitcher);
+      const PitchingDay day = PitchingDayOf(p, g.FieldingSide, pitcher);
       f.todayEarnedRuns = day.earnedRuns;
       s.PitcherBattersFacedToday = day.battersFaced;
       s.PitcherOutsToday = day.outs;

@@ -123,7 +123,6 @@ double StarterValue(Program& p, int side, int r, const StarterInputs& in) {
   }
   bool shortRest = w.ShortRestFlag[side][r] == 1;
   if (shortRest) v = 0;
-  if (slot == 0 && starts == 0) v = 0;
   if (games > 1) v += 3;
   if (epc < 50) v *= 0.0001;
   v += 3;

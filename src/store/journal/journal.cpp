@@ -1049,8 +1049,9 @@ class PlannedWritesRun final : public FileWriters::Task {
 // order). Writes that do not overlap touch different bytes, so they may go out in
 // any order: taken by offset, the ones close together are joined into one write
 // of the stretch they cover, its gaps holding the file's own bytes from its kept
-// copy (`kept`, nullptr when there is none to trust). The kept copy changes only
-// once the whole run is made, so the gaps may point into it.
+// copy (`kept`, nullptr when there is none to trust). The gaps may point into the
+// copy: while the run is made, noting its writes changes only the bytes they cover,
+// never a gap, as long as the copy does not grow (see PlannedWrites::EndsWithin).
 void PlanWrites(const std::vector<Journal::Entry>& entries, const std::size_t* index, std::size_t count,
                 const Bytes* kept, PlannedWrites& plan) {
   std::vector<std::size_t> byOffset(index, index + count);
@@ -1432,8 +1433,8 @@ void Journal::RenameInto(const fs::path& temporary, const fs::path& file) {
   entries_.push_back(Entry{EntryKind::Rename, NameIn(file), NameIn(temporary), 0, {}});
 }
 
-template <class MakeWrite>
-void Journal::AddNewFileWrite(const fs::path& file, MakeWrite&& make) {
+template <class Content>
+void Journal::AddNewFileWrite(const fs::path& file, Content&& content) {
   const std::string name = NameIn(file);
   const fs::path temp = folder_ / (name + kNewFileTempSuffix);
   newFiles_.push_back(temp);
@@ -1446,9 +1447,10 @@ void Journal::AddNewFileWrite(const fs::path& file, MakeWrite&& make) {
     // wait; creating the file in a folder of thousands costs about as much as
     // writing its bytes, and the saving thread does neither.
     if (!pending_) pending_ = std::make_shared<PendingWrites>();
-    FileWriters::Get().Hand(*pending_, make(temp, writeBack), false);
+    FileWriters::Get().Hand(*pending_, std::make_unique<NewFileWrite>(std::forward<Content>(content), temp, writeBack),
+                            false);
   } else {
-    make(temp, writeBack)->Run();
+    NewFileWrite(std::forward<Content>(content), temp, writeBack).Run();
   }
   entries_.push_back(Entry{EntryKind::Rename, name, name + kNewFileTempSuffix, 0, {}});
 }
@@ -1459,16 +1461,10 @@ void Journal::AddNewFile(const fs::path& file, const Bytes& content) {
   AddNewFile(file, std::move(copy));
 }
 
-void Journal::AddNewFile(const fs::path& file, Bytes&& content) {
-  AddNewFileWrite(file, [&](fs::path temp, bool writeBack) {
-    return std::make_unique<NewFileWrite>(std::move(content), std::move(temp), writeBack);
-  });
-}
+void Journal::AddNewFile(const fs::path& file, Bytes&& content) { AddNewFileWrite(file, std::move(content)); }
 
 void Journal::AddNewFile(const fs::path& file, std::shared_ptr<const Bytes> content) {
-  AddNewFileWrite(file, [&](fs::path temp, bool writeBack) {
-    return std::make_unique<NewFileWrite>(std::move(content), std::move(temp), writeBack);
-  });
+  AddNewFileWrite(file, std::move(content));
 }
 
 void Journal::RemoveFile(const fs::path& file) {

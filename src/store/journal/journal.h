@@ -118,10 +118,10 @@ class Journal {
  private:
   std::string NameIn(const std::filesystem::path& file) const;
 
-  // Queues a new file's rename and hands the write `make(temporary name, write-back)`
-  // makes to the writers (or runs it here).
-  template <class MakeWrite>
-  void AddNewFileWrite(const std::filesystem::path& file, MakeWrite&& make);
+  // Queues a new file's rename and hands the writing of `content` (bytes handed over
+  // or shared) under its temporary name to the writers (or writes it here).
+  template <class Content>
+  void AddNewFileWrite(const std::filesystem::path& file, Content&& content);
   void DropNewFiles();
   // Waits until every new file handed to the writers is written; rethrows the
   // first failure among them.

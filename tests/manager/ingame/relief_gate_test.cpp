@@ -157,7 +157,7 @@ TEST(PitchingDayOf, SameAsTheThreeLookUps) {
       today.OutsPitched = static_cast<std::int16_t>(c.outs);
       today.EarnedRuns = static_cast<std::int16_t>(c.earned);
     }
-    const relief::PitchingDay day = relief::PitchingDayOf(p, kHome, r);
+    const PitchingDay day = PitchingDayOf(p, kHome, r);
     EXPECT_EQ(day.battersFaced, c.faced);
     EXPECT_EQ(day.outs, c.outs);
     EXPECT_EQ(day.earnedRuns, c.earned);

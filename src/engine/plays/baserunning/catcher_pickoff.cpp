@@ -64,7 +64,7 @@ void PickedOff(Program& p, int B, bool dove, const std::string& runner, const st
   StorePlayLogText(p, g.ScoringSummaryText);
   if (dove) {
     int k = Draw(p, 10);
-    AppendJoinedLine(p, k <= 2 ? "they got him!" : k <= 4 ? "out!" : "he's out!");
+    AppendTextLine(p, k <= 2 ? "they got him!" : k <= 4 ? "out!" : "he's out!");
   } else {
     AppendTextLine(p, "and " + runner + " is out!");
   }
@@ -103,7 +103,7 @@ void PickedOff(Program& p, int B, bool dove, const std::string& runner, const st
 void BackSafely(Program& p, bool dove, const std::string& runner) {
   int k = Draw(p, 10);
   if (dove) {
-    AppendJoinedLine(p, k == 1 ? "he just got back in time" : k == 2 ? "he's back safely" : k <= 4 ? "he's safe" : "he got back safely");
+    AppendTextLine(p, k == 1 ? "he just got back in time" : k == 2 ? "he's back safely" : k <= 4 ? "he's safe" : "he got back safely");
   } else {
     AppendTextLine(p, runner + (k == 1 ? " just got back in time" : k == 2 ? " is back safely" : k <= 4 ? " is safe" : " got back safely"));
   }

@@ -54,7 +54,7 @@ void ResolveHiddenBallTrick(Program& p) {
   std::string fielder, runner;
   NameTrickPlayers(p, fielder, runner);
   AppendTextLine(p, "and he's out!");
-  AppendJoinedLine(p, "the old hidden ball trick!");
+  AppendTextLine(p, "the old hidden ball trick!");
   CurrentLineData(p).LineSoundCue = g.BattingSide == 2 ? 70 : 61;
   g.ScoringSummaryText = runner + " tagged out at " + BaseShortWord(base);
   StorePlayLogText(p, g.ScoringSummaryText);

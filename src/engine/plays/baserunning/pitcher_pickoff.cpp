@@ -110,7 +110,7 @@ void ManyThrowsLine(Program& p) {
   GameState& g = GameOf(p);
   if (g.PickoffAttempts <= (g.PitchByPitchMode == 1 ? 5 : 2)) return;
   int k = Draw(p, 10);
-  AppendJoinedLine(p, k <= 4 ? "lots of throws over there" : k <= 6 ? "wasting lots of throws over there" : "he's throwing over quite a bit");
+  AppendTextLine(p, k <= 4 ? "lots of throws over there" : k <= 6 ? "wasting lots of throws over there" : "he's throwing over quite a bit");
 }
 
 std::string ThrowsOrFires(Program& p) { return Draw(p, 10) <= 3 ? " throws to " : " fires to "; }
@@ -200,16 +200,16 @@ void BackSafely(Program& p) {
       int j = Draw(p, 10);
       if (j <= 2) SetTextLine(p, g.PitcherName + " " + PhraseText(p, 270, "has him picked off!"));
       else if (j <= 4) SetTextLine(p, "he's picked off");
-      else if (j <= 6) SetJoinedLine(p, "they have him picked off");
+      else if (j <= 6) SetTextLine(p, "they have him picked off");
       else SetPhraseLine(p, 316, "he has him picked off!");
       int a = Draw(p, 10);
-      AppendJoinedLine(p, a <= 2 ? "they called him safe?" : a <= 4 ? "he's been called safe!" : "they called him safe!");
+      AppendTextLine(p, a <= 2 ? "they called him safe?" : a <= 4 ? "he's been called safe!" : "they called him safe!");
       static const char* kCalls[] = {"that's a horrible call!", "that's an awful call!", "horrible call!",
                                      "what awful call!", "what a terrible call!"};
       int b = Draw(p, 10);
       AppendTextLine(p, b <= 5 ? kCalls[b - 1] : "that's a terrible call!");
       int c = Draw(p, 10);
-      AppendJoinedLine(p, c <= 2 ? "he was out by a foot!" : c <= 4 ? "he was out by at least a foot!" : c == 5 ? "he was out by a step!" : "he was out by a mile!");
+      AppendTextLine(p, c <= 2 ? "he was out by a foot!" : c <= 4 ? "he was out by at least a foot!" : c == 5 ? "he was out by a step!" : "he was out by a mile!");
     }
   } else if (k <= 5) {
     PickTagPhrase(p);
@@ -267,7 +267,7 @@ void PickedOff(Program& p, int base, int fielder) {
     int j = Draw(p, 10);
     if (j <= 2) AppendTextLine(p, g.PitcherName + " " + PhraseText(p, 270, "has him picked off!"));
     else if (j <= 4) AppendTextLine(p, "he's picked off");
-    else if (j <= 6) AppendJoinedLine(p, "they have him picked off");
+    else if (j <= 6) AppendTextLine(p, "they have him picked off");
     else AppendPhraseLine(p, 316, "he has him picked off!");
     CurrentLineData(p).LineAnimationCode = 100 + base;
     CurrentLineData(p).LineFieldSound = 3;

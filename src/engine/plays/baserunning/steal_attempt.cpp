@@ -103,7 +103,7 @@ bool PitchoutAgainstBunt(Program& p) {
     std::string name = Trim(RunnerNameAt(p, base));
     AppendTextLine(p, Draw(p, 10) <= 3 ? name + " dives back safely" : name + " gets back safely");
   } else {
-    AppendJoinedLine(p, "everybody gets back");
+    AppendTextLine(p, "everybody gets back");
   }
   if (g.Balls + 1 >= g.BallsForWalk) {
     g.Balls += 1;
@@ -178,7 +178,7 @@ PitchEnd NarratePitch(Program& p, const std::string& call, StealCall& steal) {
     if (RunnersMoving(p) || g.HitAndRunMissed == 1) {
       int j = Draw(p, 10);
       if (j == 1) SetTextLine(p, g.BatterName + " swings and misses");
-      else if (j == 2) SetJoinedLine(p, "swing and a miss");
+      else if (j == 2) SetTextLine(p, "swing and a miss");
       else SetPhraseLine(p, 76, "swing and a miss");
     }
     g.Strikes += 1;
@@ -447,7 +447,7 @@ bool TellCall(Program& p, int base, const std::string& runner) {
     AppendTextLine(p, Draw(p, 10) == 1 ? "he's out" : "out");
     if (Draw(p, 3) == 1 && c < 20) {
       int k = Draw(p, 10);
-      AppendJoinedLine(p, k == 1 ? "by a mile" : k == 2 ? "not even close" : "he never had a chance");
+      AppendTextLine(p, k == 1 ? "by a mile" : k == 2 ? "not even close" : "he never had a chance");
     }
     if (g.driver.RunnerStealsOnOwn == 1 && g.BasesOccupied == "1") {
       int k = Draw(p, 10);

@@ -299,7 +299,7 @@ void ApplyStealOutcome(Program& p, const StealCall& call) {
     Out(p, base, played, call.strikeThree);
   }
   if (call.wentOnOwn) AppendTextLine(p, Name(p, played) + " took off on his own");
-  if (call.indifference) AppendJoinedLine(p, "defensive indifference");
+  if (call.indifference) AppendTextLine(p, "defensive indifference");
   g.PickoffAttempts = 0;
 }
 

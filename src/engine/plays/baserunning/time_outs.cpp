@@ -97,40 +97,40 @@ void NarrateFieldDelay(Program& p) {
     SetTextLine(p, "there's a " + animal + " on the field!");
     int position = Draw(p, 9);
     AppendTextLine(p, FielderDisplayName(p, position) + " has it cornered");
-    AppendJoinedLine(p, "he'll let security take care of it from here");
+    AppendTextLine(p, "he'll let security take care of it from here");
     return;
   }
   if (r == 2) {
     SetTextLine(p, std::string("here comes ") + kFamousFanName + "!");
     int k = Draw(p, 10);
-    if (k == 1) AppendJoinedLine(p, "she's planting one on the 1B ump");
-    else if (k == 2) AppendJoinedLine(p, "she's planting one on the 3B ump");
+    if (k == 1) AppendTextLine(p, "she's planting one on the 1B ump");
+    else if (k == 2) AppendTextLine(p, "she's planting one on the 3B ump");
     else AppendTextLine(p, "she's planting a kiss on " + FielderDisplayName(p, Draw(p, 6)));
-    AppendJoinedLine(p, "..and now she's gone");
+    AppendTextLine(p, "..and now she's gone");
     return;
   }
   SetTextLine(p, Draw(p, 10) == 1 ? "wait a minute" : "we'll have a slight delay here");
   int k = Draw(p, 10);
-  if (k == 1) AppendJoinedLine(p, "there's an uninvited guest on the field");
-  else if (k == 2) AppendJoinedLine(p, "there's a spectator on the field");
+  if (k == 1) AppendTextLine(p, "there's an uninvited guest on the field");
+  else if (k == 2) AppendTextLine(p, "there's a spectator on the field");
   else if (k == 3) AppendTextLine(p, "there's a " + HomeCity(p) + " fan on the field");
-  else if (k == 4) AppendJoinedLine(p, "there's a fan on the field");
-  else AppendJoinedLine(p, "there's a fan running loose on the field");
+  else if (k == 4) AppendTextLine(p, "there's a fan on the field");
+  else AppendTextLine(p, "there's a fan running loose on the field");
   if (Draw(p, 3) == 1) {
     int w = Draw(p, 10);
     static const int kPositions[] = {3, 5, 7, 9, 1};
     static const char* kPlaces[] = {" at 1st", " at 3rd", " in left", " in right", " on the mound"};
     if (w <= 5) AppendTextLine(p, "he's heading for " + FielderDisplayName(p, kPositions[w - 1]) + kPlaces[w - 1]);
-    else if (w == 6) AppendJoinedLine(p, "he's sprinting down line LF line");
-    else if (w == 7) AppendJoinedLine(p, "he's sprinting down line RF line");
-    else AppendJoinedLine(p, "he's sprinting through the outfield");
+    else if (w == 6) AppendTextLine(p, "he's sprinting down line LF line");
+    else if (w == 7) AppendTextLine(p, "he's sprinting down line RF line");
+    else AppendTextLine(p, "he's sprinting through the outfield");
   }
   int t = Draw(p, 10);
   if (t == 1) AppendTextLine(p, "the " + FieldingCity(p) + " players have tackled him");
   else if (t == 2) AppendTextLine(p, "the " + FieldingCity(p) + " team has him on the ground");
   else AppendTextLine(p, "they've got him");
   if (Draw(p, 10) == 1) AppendTextLine(p, "he'll get a free stay at a " + HomeCity(p) + " hotel");
-  else AppendJoinedLine(p, "and will take him downtown!");
+  else AppendTextLine(p, "and will take him downtown!");
 }
 
 void ClearStealState(Program& p) {

@@ -182,11 +182,11 @@ bool TellWildPitch(Program& p) {
   CueNextLineCrowd(p);
   if (g.pitchEvents.PitchType == "CURVE" && !IsYes(g.IntentionalWalkOn) && OneIn(p, 1000)) {
     AppendTextLine(p, "wow!");
-    AppendJoinedLine(p, "he lost that pitch!");
+    AppendTextLine(p, "he lost that pitch!");
     const PlayerRecord* pitcher = GamePlayer(p, g.FieldingSide, g.PitcherIndex);
     bool lefty = pitcher != nullptr && pitcher->Throws == 'L';
-    AppendJoinedLine(p, lefty ? "into the 1st base dugout!" : "into the 3rd base dugout!");
-    if (OneIn(p, 10)) SetJoinedLine(p, "into the stands!");
+    AppendTextLine(p, lefty ? "into the 1st base dugout!" : "into the 3rd base dugout!");
+    if (OneIn(p, 10)) SetTextLine(p, "into the stands!");
     return false;
   }
   DescribeWildPitch(p);
@@ -224,8 +224,8 @@ void TellBalk(Program& p) {
   if (Roll(p, 2) == 1) SetTextLine(p, g.PitcherName + " balked");
   if (limit) {
     g.PickoffAttempts = 0;
-    AppendJoinedLine(p, "too many pickoff attempts");
-    AppendJoinedLine(p, "by rule, that's a balk");
+    AppendTextLine(p, "too many pickoff attempts");
+    AppendTextLine(p, "by rule, that's a balk");
   }
   CueNextLineCrowd(p);
   CurrentLineData(p).LineUmpireSound = 110;

@@ -157,7 +157,7 @@ void PlaceCollision(Program& p) {
   std::string a = FielderDisplayName(p, left ? 5 : 4), b = FielderDisplayName(p, left ? 6 : 3);
   AppendTextLine(p, a + " and " + b + " collided!");
   CurrentLineData(p).LineFieldSound = 37;
-  AppendJoinedLine(p, left ? "the ball trickled into left field" : "the ball trickled into right field");
+  AppendTextLine(p, left ? "the ball trickled into left field" : "the ball trickled into right field");
   g.play.FielderPosition = left ? 7 : 9;
   if (OneIn(p, 2)) g.play.FielderPosition = 8;
 }

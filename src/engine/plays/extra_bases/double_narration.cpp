@@ -37,8 +37,8 @@ void ExtraBasesLine(Program& p) {
   NarrationPlayFlags& n = NarrationOf(p);
   HitPlayFlags& h = HitsOf(p);
   int r = Roll(p, 10);
-  if (r == 1) AppendJoinedLine(p, "he'll have extra bases");
-  else if (r == 2) AppendJoinedLine(p, "that will be extra bases");
+  if (r == 1) AppendTextLine(p, "he'll have extra bases");
+  else if (r == 2) AppendTextLine(p, "that will be extra bases");
   else if (r == 3) AppendTextLine(p, "extra bases");
   else AppendPhraseLine(p, 59, "that will be extra bases");
   h.WallHitLine = g.PlayLineCount;
@@ -54,24 +54,24 @@ void ExtraBasesLine(Program& p) {
 void CornerLine(Program& p) {
   int loc = Game(p).BallLocation;
   int r = Roll(p, 10);
-  if (r == 1) AppendJoinedLine(p, "it's in the corner");
+  if (r == 1) AppendTextLine(p, "it's in the corner");
   else if (r <= 3) AppendTextLine(p, "in the corner");
-  else if (r == 4) AppendJoinedLine(p, "down in the corner");
-  else if (r <= 6) AppendJoinedLine(p, loc == 50 || loc == 70 ? "in the left field corner" : "in the right field corner");
-  else if (r == 7) AppendJoinedLine(p, "all the way to the corner");
+  else if (r == 4) AppendTextLine(p, "down in the corner");
+  else if (r <= 6) AppendTextLine(p, loc == 50 || loc == 70 ? "in the left field corner" : "in the right field corner");
+  else if (r == 7) AppendTextLine(p, "all the way to the corner");
   else AppendPhraseLine(p, 61, "it's in the corner");
 }
 
 void FairBallLine(Program& p) {
   int r = Roll(p, 10);
-  if (r == 1) AppendJoinedLine(p, "that's a fair ball");
+  if (r == 1) AppendTextLine(p, "that's a fair ball");
   else if (r == 2) AppendTextLine(p, "fair ball");
   else if (r == 3) AppendTextLine(p, "it's fair");
   else AppendPhraseLine(p, 91, "fair ball");
   EndLineWithExclamation(p);
   if (OneIn(p, 2)) {
     SetTextLine(p, "fair ball!");
-    if (OneIn(p, 20)) SetJoinedLine(p, "just inside the chalk!");
+    if (OneIn(p, 20)) SetTextLine(p, "just inside the chalk!");
   }
 }
 
@@ -83,10 +83,10 @@ bool RareTurnAtTheWall(Program& p) {
     if (r <= 2) {
       AppendTextLine(p, "it's in play!");
     } else if (r <= 5) {
-      AppendJoinedLine(p, "it's off his glove");
+      AppendTextLine(p, "it's off his glove");
       AppendTextLine(p, "and in play!");
     } else {
-      AppendJoinedLine(p, "it's off his glove and in play!");
+      AppendTextLine(p, "it's off his glove and in play!");
     }
   };
   if (OneIn(p, 1000)) {
@@ -99,13 +99,13 @@ bool RareTurnAtTheWall(Program& p) {
   if (OneIn(p, 1000)) {
     SetPhraseLine(p, 44, "gone!");
     PickHoldOnPhrase(p);
-    AppendJoinedLine(p, "off the top of the wall");
+    AppendTextLine(p, "off the top of the wall");
     AppendTextLine(p, "and in play");
     if (OneIn(p, 3)) AppendTextLine(p, g.BatterName + " will need to hustle to 2nd");
     return true;
   }
   if (OneIn(p, 1000)) {
-    SetJoinedLine(p, "and makes the catch!");
+    SetTextLine(p, "and makes the catch!");
     PickHoldOnPhrase(p);
     inPlay();
     return true;
@@ -142,13 +142,13 @@ void NarrateLineDriveDouble(Program& p) {
     }
   }
   if (charging) {
-    if (Roll(p, 10) <= 2) AppendJoinedLine(p, "he can't come up with it");
+    if (Roll(p, 10) <= 2) AppendTextLine(p, "he can't come up with it");
     else AppendPhraseLine(p, 38, "he can't come up with it");
     if (OneIn(p, 2)) {
       g.play.DeepDoubleFlag = "Y";
       int r = Roll(p, 10);
       if (r == 1) SetTextLine(p, "it got past him");
-      else if (r == 2) SetJoinedLine(p, "it skipped past him");
+      else if (r == 2) SetTextLine(p, "it skipped past him");
       else SetPhraseLine(p, 92, "it skipped past him");
     }
   }
@@ -177,7 +177,7 @@ void NarrateLineDriveDouble(Program& p) {
   if (OnALine(loc) && g.play.DeepDoubleFlag == "Y" && h.ToTheWallFlag == 0) CornerLine(p);
   if (h.ToTheWallFlag == 1) {
     g.play.DeepDoubleFlag = "Y";
-    if (Roll(p, 10) <= 2) AppendJoinedLine(p, "all the way to the wall");
+    if (Roll(p, 10) <= 2) AppendTextLine(p, "all the way to the wall");
     else AppendPhraseLine(p, 60, "all the way to the wall");
   }
   if (leaping || (diving && g.play.FielderPosition < 7)) BallToOutfielder(p);
@@ -231,7 +231,7 @@ void NarrateDoubleOffTheWall(Program& p) {
     else AppendPhraseLine(p, 71, "he can't get it");
     if (RareTurnAtTheWall(p)) return;
   }
-  if (OneIn(p, 10)) AppendJoinedLine(p, "it's off the wall");
+  if (OneIn(p, 10)) AppendTextLine(p, "it's off the wall");
   else AppendPhraseLine(p, 135, "off the wall!");
   bool crashed = g.driver.WallCrashFlag == 1;
   if (crashed) {
@@ -267,9 +267,9 @@ void NarrateFanInterferenceDouble(Program& p) {
   SetLineBallTarget(p, 2);
   CurrentLineData(p).LineAnimationCode = 13;
   int r = Roll(p, 10);
-  if (r == 1) AppendJoinedLine(p, "the ball girl scooped it up!");
-  else if (r == 2) AppendJoinedLine(p, "the ball boy scooped it up!");
-  else AppendJoinedLine(p, "a fan reached over and retrieved the ball!");
+  if (r == 1) AppendTextLine(p, "the ball girl scooped it up!");
+  else if (r == 2) AppendTextLine(p, "the ball boy scooped it up!");
+  else AppendTextLine(p, "a fan reached over and retrieved the ball!");
   SetLineBallTarget(p, 2);
   CurrentLineData(p).LineAnimationCode = 13;
   AppendTextLine(p, "ground rule double for " + g.BatterName);

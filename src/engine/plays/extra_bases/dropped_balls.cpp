@@ -163,8 +163,8 @@ void TellFairDrop(Program& p) {
   bool wind = OneIn(p, 25);
   if (wind && g.Weather.WindSpeed > 15 + Roll(p, 15)) {
     AppendPhraseLine(p, 391, "the wind is playing tricks with it");
-    if (OneIn(p, 3)) SetJoinedLine(p, "the wind is making it difficult");
-    if (OneIn(p, 3)) SetJoinedLine(p, "the wind is moving it around");
+    if (OneIn(p, 3)) SetTextLine(p, "the wind is making it difficult");
+    if (OneIn(p, 3)) SetTextLine(p, "the wind is moving it around");
   }
   CurrentLineData(p).LineFielder = fp;
   if (depth == "L") {
@@ -317,7 +317,7 @@ void ResolveFlyError(Program& p) {
     AppendTextLine(p, b + " is rounding second");
     SetLineBallTarget(p, 2);
     CurrentLineData(p).LineAnimationCode = 13;
-    AppendJoinedLine(p, "he's heading for third");
+    AppendTextLine(p, "he's heading for third");
     AppendTextLine(p, "safe!");
     SetLineBallTarget(p, 3);
     PlaceFielderAtBase(p, g.PlayLineCount, 5, 3);
@@ -391,8 +391,8 @@ void ResolvePopError(Program& p) {
   bool wind = OneIn(p, 25);
   if (wind && g.Weather.WindSpeed > 15 + Roll(p, 25)) {
     AppendPhraseLine(p, 391, "the wind is playing tricks with it");
-    if (OneIn(p, 3)) SetJoinedLine(p, "the wind is making it difficult");
-    if (OneIn(p, 3)) SetJoinedLine(p, "the wind is moving it around");
+    if (OneIn(p, 3)) SetTextLine(p, "the wind is making it difficult");
+    if (OneIn(p, 3)) SetTextLine(p, "the wind is moving it around");
   }
   AppendTextLine(p, name + " " + PhraseText(p, 35, "is under it"));
   AppendTextLine(p, "he dropped it!");

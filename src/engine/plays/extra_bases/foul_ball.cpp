@@ -39,12 +39,12 @@ void OddFoul(Program& p) {
   GameState& g = Game(p);
   int r = Roll(p, 100);
   if (r > 20) {
-    AppendJoinedLine(p, "lined up the middle");
+    AppendTextLine(p, "lined up the middle");
     AppendTextLine(p, Roll(p, 10) <= 2 ? "off the mound" : "off the rubber");
-    AppendJoinedLine(p, "and into foul territory!");
+    AppendTextLine(p, "and into foul territory!");
     bool rare = OneIn(p, 1000);
     if (rare && g.BasesOccupied.empty()) {
-      SetJoinedLine(p, "back to the catcher!");
+      SetTextLine(p, "back to the catcher!");
       AppendTextLine(p, "throws to first");
       AppendTextLine(p, "out");
       if (g.QuickPlayMode != 1) CueCrowdForOut(p);
@@ -55,10 +55,10 @@ void OddFoul(Program& p) {
   }
   int f = r <= 10 ? 3 : 5;
   AppendTextLine(p, "popped up");
-  AppendJoinedLine(p, "in foul territory");
-  AppendJoinedLine(p, r <= 10 ? "first base side" : "third base side");
+  AppendTextLine(p, "in foul territory");
+  AppendTextLine(p, r <= 10 ? "first base side" : "third base side");
   AppendTextLine(p, FielderLastName(p, f) + " and " + FielderLastName(p, 2) + " are under it");
-  AppendJoinedLine(p, "and it dropped between them!");
+  AppendTextLine(p, "and it dropped between them!");
 }
 
 void FoulFly(Program& p) {
@@ -177,12 +177,12 @@ void FoulInTheStands(Program& p, const CallCode& kind) {
   bool rare = OneIn(p, 250);
   if (!rare || g.BallLocation == 2 || !(kind == "FO" || kind == "PO" || kind == "LO")) return;
   int r = Roll(p, 10);
-  if (r == 1) SetJoinedLine(p, "some spilled beer down there");
-  else if (r == 2) SetJoinedLine(p, "almost hit a lady in the front row");
-  else if (r == 3) SetJoinedLine(p, "mad scramble for the ball down there");
-  else SetJoinedLine(p, "nice catch by a fan down there");
+  if (r == 1) SetTextLine(p, "some spilled beer down there");
+  else if (r == 2) SetTextLine(p, "almost hit a lady in the front row");
+  else if (r == 3) SetTextLine(p, "mad scramble for the ball down there");
+  else SetTextLine(p, "nice catch by a fan down there");
   if (g.play.FielderPosition == 2 && OneIn(p, 10)) {
-    SetJoinedLine(p, "he ran into the batboy!");
+    SetTextLine(p, "he ran into the batboy!");
     CurrentLineData(p).LineFieldSound = 37;
   }
 }
@@ -196,7 +196,7 @@ void GroundedFoul(Program& p) {
   BeginGrounderDescription(p);
   AppendPhraseLine(p, 30, "foul ball");
   if (OneIn(p, 100)) {
-    AppendJoinedLine(p, g.BallLocation == 30 ? "nice grab by the first base coach" : "nice grab by the third base coach");
+    AppendTextLine(p, g.BallLocation == 30 ? "nice grab by the first base coach" : "nice grab by the third base coach");
   }
 }
 
@@ -215,7 +215,7 @@ void FoulTip(Program& p) {
   }
   if (!OneIn(p, 10)) return;
   int r = Roll(p, 10);
-  AppendJoinedLine(p, r == 1 ? "off the umpire's mask" : r <= 7 ? "off his foot" : "off the catcher's mask");
+  AppendTextLine(p, r == 1 ? "off the umpire's mask" : r <= 7 ? "off his foot" : "off the catcher's mask");
   if (!OneIn(p, 10)) return;
   int v = Roll(p, 10);
   const char* verb = v <= 2 ? "nailed" : v <= 4 ? "drilled" : v <= 7 ? "hit" : "caught";
@@ -223,9 +223,9 @@ void FoulTip(Program& p) {
   int w = Roll(p, 10);
   const char* where = w <= 2 ? " in the neck" : w == 3 ? " in the shoulder" : " in a real bad spot";
   SetTextLine(p, std::string("it ") + verb + " the " + person + where);
-  AppendJoinedLine(p, "he'll need a minute to recover");
+  AppendTextLine(p, "he'll need a minute to recover");
   AppendTextLine(p, "..");
-  AppendJoinedLine(p, "he's ready to go!");
+  AppendTextLine(p, "he's ready to go!");
 }
 
 void CallAndCrowd(Program& p, const CallCode& kind) {
@@ -240,7 +240,7 @@ void CallAndCrowd(Program& p, const CallCode& kind) {
   if (kind == "TIP" || !OneIn(p, 200)) return;
   AppendTextLine(p, g.BatterName + (Roll(p, 10) <= 2 ? " may have broken his bat" : " is checking his bat"));
   int r = Roll(p, 10);
-  AppendJoinedLine(p, r == 1 ? "he'll stick with it" : r == 2 ? "he's satisfied it's okay" : r <= 4 ? "he'll need a new one"
+  AppendTextLine(p, r == 1 ? "he'll stick with it" : r == 2 ? "he's satisfied it's okay" : r <= 4 ? "he'll need a new one"
                     : r == 5 ? "he'll need a new stick" : r <= 8 ? "he's heading to the dugout for a new one"
                              : "he'll need a new piece of lumber");
 }
@@ -258,7 +258,7 @@ void FoulBunt(Program& p) {
     Place(g, 50, 5);
     if (OneIn(p, 2)) Place(g, 30, 3);
     int r = Roll(p, 10);
-    AppendJoinedLine(p, r <= 3 ? "he lays it down" : r <= 5 ? "he gets it down" : "bunted on the ground");
+    AppendTextLine(p, r <= 3 ? "he lays it down" : r <= 5 ? "he gets it down" : "bunted on the ground");
     if (g.BallLocation == 30) {
       h.BuntFoulSide = 0;
       AppendTextLine(p, OneIn(p, 2) ? "right side" : "first base line");
@@ -275,7 +275,7 @@ void FoulBunt(Program& p) {
   AppendTextLine(p, FouledBackWords(Roll(p, 10)));
   if (ground) {
     int r = Roll(p, 10);
-    SetJoinedLine(p, r <= 2 ? "foul" : r == 3 ? "that's a foul ball" : "foul ball");
+    SetTextLine(p, r <= 2 ? "foul" : r == 3 ? "that's a foul ball" : "foul ball");
   }
   if (rolled && OneIn(p, 3)) AppendTextLine(p, g.BatterName + " almost had himself a hit");
   CurrentLineData(p).LineUmpireSound = 60;

@@ -175,14 +175,14 @@ void HomeRunWording(Program& p) {
     AppendPhraseLine(p, 361, "there goes the no hitter");
     if (g.Inning > 8) g.HighlightMarked = "Y";
   }
-  if (OneIn(p, 3)) SetJoinedLine(p, g.NarratorFavoredSide == g.FieldingSide ? "Home Run" : "Home Run!");
+  if (OneIn(p, 3)) SetTextLine(p, g.NarratorFavoredSide == g.FieldingSide ? "Home Run" : "Home Run!");
   if (OneIn(p, 10)) SetPhraseLine(p, 217, "Home Run!");
   if (g.BasesOccupied != "123") return;
   SetPhraseLine(p, 216, "Grand Slam!");
   const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
   if (r == nullptr) return;
   if (r->BattingExtrasByKind[At(kGameKind - 1)].GrandSlams == 2) {
-    AppendJoinedLine(p, "his 2nd of the day!");
+    AppendTextLine(p, "his 2nd of the day!");
     g.HighlightMarked = "Y";
   }
   int season = r->BattingExtrasByKind[At(kReplayKind - 1)].GrandSlams;

@@ -84,14 +84,14 @@ void NarrateFlyBallHomeRun(Program& p) {
         if (RootsForBatters(g)) EndLineWithExclamation(p);
         if (OneIn(p, 10)) {
           if (OneIn(p, 10)) {
-            SetJoinedLine(p, "and makes the catch!");
+            SetTextLine(p, "and makes the catch!");
             PickHoldOnPhrase(p);
             AppendTextLine(p, Roll(p, 10) <= 3 ? "it's off his glove" : "he couldn't bring it back in");
           } else {
-            if (OneIn(p, 2)) AppendJoinedLine(p, "off the top of the wall");
-            else SetJoinedLine(p, "off the top of the wall");
+            if (OneIn(p, 2)) AppendTextLine(p, "off the top of the wall");
+            else SetTextLine(p, "off the top of the wall");
             if (OneIn(p, 500)) SetTextLine(p, "off his head!");
-            AppendJoinedLine(p, "and over the fence!");
+            AppendTextLine(p, "and over the fence!");
           }
         }
       }
@@ -109,7 +109,7 @@ void NarrateFlyBallHomeRun(Program& p) {
   }
   AppendTextLine(p, "..");
   TellParkHomeRunRemark(p, "deep");
-  if (OneIn(p, 10)) AppendJoinedLine(p, "way out of here!");
+  if (OneIn(p, 10)) AppendTextLine(p, "way out of here!");
   else AppendPhraseLine(p, 53, "way out of here!");
 }
 
@@ -119,7 +119,7 @@ void NarrateBounceHomeRun(Program& p) {
   AppendPhraseLine(p, 57, "way back");
   NamePlayFielder(p);
   DescribeOutfielderGoingBack(p);
-  AppendJoinedLine(p, "it bounced over the fence!");
+  AppendTextLine(p, "it bounced over the fence!");
   AppendPhraseLine(p, 44, "gone!");
   if (RootsForBatters(g) && OneIn(p, 5)) SetTextLine(p, "Home Run for " + g.BatterName + "!");
 }

@@ -110,7 +110,7 @@ void RemarkOnPitch(Program& p, bool walkOff) {
     AppendTextLine(p, OneIn(p, 10) ? "he got a hanger and ripped it!" : "he got a hanging curve!");
   }
   if (!walkOff && RootsForBatters(g) && OneIn(p, 20) && type == "KNUCKLE") {
-    AppendJoinedLine(p, "that knuckler floated right out of here!");
+    AppendTextLine(p, "that knuckler floated right out of here!");
   }
 }
 
@@ -143,12 +143,12 @@ void RemarkOnSeasonCount(Program& p, std::string& name) {
   else AppendTextLine(p, "HR number " + n + " for " + m);
   if (count == 1) {
     int w = Roll(p, 10);
-    if (w == 1) SetJoinedLine(p, "his first of the season");
-    else if (w == 2) SetJoinedLine(p, "his first homer of the year");
+    if (w == 1) SetTextLine(p, "his first of the season");
+    else if (w == 2) SetTextLine(p, "his first homer of the year");
     else if (w == 3) SetTextLine(p, g.BatterName + "'s first Home Run");
     else if (w <= 5) SetTextLine(p, "that's " + g.BatterName + "'s first Home Run");
-    else if (w == 6) SetJoinedLine(p, "that's his first Home Run on the year");
-    else if (w == 7) SetJoinedLine(p, "that's his first of the season");
+    else if (w == 6) SetTextLine(p, "that's his first Home Run on the year");
+    else if (w == 7) SetTextLine(p, "that's his first of the season");
     else SetTextLine(p, "the first Home Run for " + m);
   }
   static constexpr int kMilestones[] = {40, 50, 60, 61, 70, 73, 80};
@@ -238,12 +238,12 @@ void RemarkOnGameSituation(Program& p) {
   if (HomeBats(g) && batting == onAtStart + 1 && fielding >= Roll(p, 2) + 2 && g.Inning >= Roll(p, 2) + 4) {
     std::string city = Trim(TeamCityOf(p, SideTeamNumber(p, g.BattingSide)));
     int r = Roll(p, 10);
-    if (r <= 3) AppendJoinedLine(p, "the crowd finally has something to cheer about");
+    if (r <= 3) AppendTextLine(p, "the crowd finally has something to cheer about");
     else if (r <= 5) AppendTextLine(p, "finally something for the " + city + " crowd to cheer about");
     else AppendTextLine(p, "the " + city + " crowd finally has something to cheer about");
   }
   int lead = batting - fielding;
-  if (g.Inning > 6 && onAtStart >= 2 && (lead == 5 || lead == 6)) AppendJoinedLine(p, "that may put this one out of reach");
+  if (g.Inning > 6 && onAtStart >= 2 && (lead == 5 || lead == 6)) AppendTextLine(p, "that may put this one out of reach");
   int inningRuns = g.InningRuns[At(g.BattingSide)][At(InningRow(g.Inning))];
   if (g.Inning == 1 && g.Outs == 0 && onAtStart == 0 && g.Balls + g.Strikes == 0 && inningRuns == 1) {
     int r = Roll(p, 10);

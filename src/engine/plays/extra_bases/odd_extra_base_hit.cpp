@@ -97,7 +97,7 @@ void ExtraBaseSafe(Program& p, int tagger) {
 void ChangesHisMind(Program& p, int entry, const char* roundsText, const char* goingText) {
   AppendTextLine(p, GameOf(p).BatterName + " " + PhraseText(p, entry, roundsText));
   AppendTextLine(p, goingText);
-  AppendJoinedLine(p, "he changed his mind");
+  AppendTextLine(p, "he changed his mind");
 }
 
 void OddTriple(Program& p) {
@@ -136,11 +136,11 @@ void OddTriple(Program& p) {
   if (k <= 3) {
     ChangesHisMind(p, 220, "rounds third", "he's going for home!");
     if (k == 1) {
-      AppendJoinedLine(p, "he's hustling back to 3rd");
+      AppendTextLine(p, "he's hustling back to 3rd");
       AppendTextLine(p, FielderNameOf(p) + " fires to 3rd!");
     } else {
-      AppendJoinedLine(p, "they have him in a rundown!");
-      AppendJoinedLine(p, "he's hustling back to 3rd");
+      AppendTextLine(p, "they have him in a rundown!");
+      AppendTextLine(p, "he's hustling back to 3rd");
       AppendTextLine(p, Name(p, 2) + " fires to 3rd");
     }
   } else {
@@ -152,7 +152,7 @@ void OddTriple(Program& p) {
     AppendTextLine(p, "now " + R + " is going home");
     if (Draw(p, 3) == 1) {
       AppendTextLine(p, "back to 3rd");
-      AppendJoinedLine(p, "back towards the plate");
+      AppendTextLine(p, "back towards the plate");
     }
     AppendTextLine(p, Name(p, 5) + " throws home");
     if (Draw(p, 2) == 1) {
@@ -244,13 +244,13 @@ void OddDouble(Program& p) {
   if (k <= 3) {
     ChangesHisMind(p, 219, "rounds second", "he's going for 3rd");
     if (k == 1) {
-      AppendJoinedLine(p, "he's hustling back to 2nd");
+      AppendTextLine(p, "he's hustling back to 2nd");
       AppendTextLine(p, FielderNameOf(p) + " fires to 2nd!");
       AppendTextLine(p, R + " is heading back to 2nd");
     } else {
-      AppendJoinedLine(p, "they have him in a rundown!");
+      AppendTextLine(p, "they have him in a rundown!");
       F = 5;
-      AppendJoinedLine(p, "he's hustling back to 2nd");
+      AppendTextLine(p, "he's hustling back to 2nd");
       AppendTextLine(p, Name(p, 5) + " fires to 2nd");
     }
   } else {

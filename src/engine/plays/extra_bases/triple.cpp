@@ -277,7 +277,7 @@ void ResolveTriple(Program& p) {
   third.RunnerEarnedPitcher = g.PitcherIndex;
   third.RunnerPitcherOfRecord = static_cast<std::uint8_t>(std::clamp(g.PitcherIndex, 0, 255));
   if (goHome) {
-    SetJoinedLine(p, "he's around third!");
+    SetTextLine(p, "he's around third!");
     g.PlayContinuation = "STRETCH-T";
   }
   if (g.PlayContinuation == "N") {

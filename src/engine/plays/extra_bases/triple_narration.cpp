@@ -92,7 +92,7 @@ void NarrateTripleOffTheWall(Program& p) {
     if (OneIn(p, 10)) AppendTextLine(p, "he can't get it");
     else AppendPhraseLine(p, 71, "he can't get it");
   }
-  if (OneIn(p, 10)) AppendJoinedLine(p, "it's off the wall");
+  if (OneIn(p, 10)) AppendTextLine(p, "it's off the wall");
   else AppendPhraseLine(p, 135, "off the wall!");
   h.OffTheWallFlag = 1;
   h.WallHitLine = g.PlayLineCount;
@@ -113,7 +113,7 @@ void NarrateGroundTriple(Program& p) {
   AppendPhraseLine(p, 91, "fair ball");
   EndLineWithExclamation(p);
   if (OneIn(p, 2)) SetTextLine(p, "fair ball!");
-  if (OneIn(p, 20)) SetJoinedLine(p, "just inside the chalk!");
+  if (OneIn(p, 20)) SetTextLine(p, "just inside the chalk!");
   CueHomeCheer(p);
   AppendPhraseLine(p, 59, "that will be extra bases");
   h.WallHitLine = g.PlayLineCount;

@@ -168,7 +168,7 @@ void CloseThrow(Program& p) {
       AppendTextLine(p, "no");
       AppendTextLine(p, "safe");
       CurrentLineData(p).LineUmpireSound = 40;
-      AppendJoinedLine(p, "that's a bad call");
+      AppendTextLine(p, "that's a bad call");
     }
   } else if (k == 3) {
     SetTextLine(p, g.BatterName + " " + PhraseText(p, 161, "beat the throw"));
@@ -186,7 +186,7 @@ void CloseThrow(Program& p) {
   CurrentLineData(p).LineSoundVolume = 0.5;
   if (Draw(p, 3) == 1 && BatterSpeed(p) >= Draw(p, 3) + 7) {
     int s = Draw(p, 10);
-    AppendJoinedLine(p, s <= 2 ? "he flashes his speed!" : s <= 4 ? "great speed down the line!" : "great hustle down the line!");
+    AppendTextLine(p, s <= 2 ? "he flashes his speed!" : s <= 4 ? "great speed down the line!" : "great hustle down the line!");
   }
 }
 
@@ -362,10 +362,10 @@ void MaybeArgument(Program& p) {
   if (Draw(p, 10) <= 2) {
     int k = Draw(p, 10);
     if (k == 1) AppendTextLine(p, "bad call there");
-    else if (k == 2) AppendJoinedLine(p, "looks like the ump missed that call");
-    else if (k == 3) AppendJoinedLine(p, "questionable call on that one");
+    else if (k == 2) AppendTextLine(p, "looks like the ump missed that call");
+    else if (k == 3) AppendTextLine(p, "questionable call on that one");
     else AppendTextLine(p, receiver + " didn't like that call");
-    AppendJoinedLine(p, "he's arguing with the ump");
+    AppendTextLine(p, "he's arguing with the ump");
   } else {
     AppendTextLine(p, receiver + " is arguing with the ump");
   }

@@ -328,7 +328,7 @@ void CompleteDoublePlay(Program& p, const DoublePlay& dp) {
   }
   if (Draw(p, 5) == 1) AppendPhraseLine(p, 138, "in time");
   AppendTextLine(p, PhraseText(p, 139, "double play") + "!");
-  if (Draw(p, 500) == 1) SetJoinedLine(p, "two for the price of one!");
+  if (Draw(p, 500) == 1) SetTextLine(p, "two for the price of one!");
   CurrentLineData(p).LineUmpireSound = 50;
   RecordThrowLine(p);
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);

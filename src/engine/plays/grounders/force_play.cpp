@@ -239,7 +239,7 @@ void FirstBasemanHimself(Program& p) {
     if (!EndsWith(CurrentLine(p), " for the out")) SetTextLine(p, CurrentLine(p) + " for the out");
     return;
   }
-  SetJoinedLine(p, "steps on 1st for one");
+  SetTextLine(p, "steps on 1st for one");
   if (Draw(p, 10) > 8) return;
   AppendTextLine(p, Draw(p, 10) <= 3 ? "fires to second" : "throws to second");
   g.driver.SecondBaseAdvanceTold = 1;
@@ -358,7 +358,7 @@ void TellForce(Program& p, int base, int receiver) {
     if (base == 4) {
       AppendTextLine(p, Draw(p, 10) <= 3 ? "tags the plate for the out" : "steps on the plate for the out");
     } else {
-      AppendJoinedLine(p, base == 2 ? "steps on 2nd" : "steps on 3rd");
+      AppendTextLine(p, base == 2 ? "steps on 2nd" : "steps on 3rd");
       bool tagZone = (base == 2 && g.BallLocation == 64) || (base == 3 && g.BallLocation == 50);
       if (tagZone && g.BallHardness != "L" && Draw(p, 50) == 1) SetTextLine(p, "tags " + SlotRunnerName(p, base - 1));
       if (goes) SetTextLine(p, FielderDisplayName(p, f) + (base == 2 ? " steps on 2nd" : " steps on 3rd"));

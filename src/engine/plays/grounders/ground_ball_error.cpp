@@ -114,7 +114,7 @@ void WildThrow(Program& p, Misplay& m) {
   if (g.play.narration.FieldingLineSaid != 1) {
     int k = Draw(p, 10);
     if (named == 1) {
-      AppendJoinedLine(p, k <= 2 ? "he fields it" : k == 3 ? "gloves it" : k == 4 ? "scoops it" : "fields it");
+      AppendTextLine(p, k <= 2 ? "he fields it" : k == 3 ? "gloves it" : k == 4 ? "scoops it" : "fields it");
     } else {
       named = 1;
       if (k <= 2) AppendTextLine(p, PhraseText(p, 153, "fielded by") + " " + m.fielder);
@@ -211,7 +211,7 @@ void TellErrorOfNamedFielder(Program& p) {
     if (k <= 4) AppendTextLine(p, kBoot[k]);
     else if (k <= 6) AppendTextLine(p, "he " + PhraseText(p, 312, "boots it!"));
     else if (k <= 8) {
-      AppendJoinedLine(p, k == 7 ? "it's under his glove" : "it's off his glove");
+      AppendTextLine(p, k == 7 ? "it's under his glove" : "it's off his glove");
       if (Draw(p, 10) == 1 && !BuntIsOn(p)) g.play.ErrorBases = 2;
     } else {
       AppendPhraseLine(p, 313, "it's under his glove");
@@ -222,7 +222,7 @@ void TellErrorOfNamedFielder(Program& p) {
   if (k <= 2) AppendTextLine(p, "he muffed it");
   else if (k == 3) AppendTextLine(p, "he fumbled it");
   else if (k <= 5) AppendPhraseLine(p, 45, "he dropped it!");
-  else if (k == 6) AppendJoinedLine(p, "he can't come up with it");
+  else if (k == 6) AppendTextLine(p, "he can't come up with it");
   else AppendTextLine(p, "he bobbled it");
   CurrentLineData(p).LineFielder = f;
 }
@@ -232,15 +232,15 @@ void MaybeNoPlayRemark(Program& p, Misplay& m) {
   if (Boot(GameOf(p)) || Draw(p, 6) != 1) return;
   m.noPlayRemark = true;
   int k = Draw(p, 10);
-  if (k == 1) AppendJoinedLine(p, "and he has no play");
-  else if (k == 2) AppendJoinedLine(p, "and he won't have a play");
+  if (k == 1) AppendTextLine(p, "and he has no play");
+  else if (k == 2) AppendTextLine(p, "and he won't have a play");
   else AppendPhraseLine(p, 311, "and he can't make a play");
   if (Draw(p, 5) != 1) return;
   int r = Draw(p, 10);
-  if (r == 1) AppendJoinedLine(p, "he let the ball play him");
-  else if (r == 2) AppendJoinedLine(p, "he can't find the handle");
-  else if (r == 3) AppendJoinedLine(p, "it kicked off his glove");
-  else AppendJoinedLine(p, "he let that ball play him");
+  if (r == 1) AppendTextLine(p, "he let the ball play him");
+  else if (r == 2) AppendTextLine(p, "he can't find the handle");
+  else if (r == 3) AppendTextLine(p, "it kicked off his glove");
+  else AppendTextLine(p, "he let that ball play him");
 }
 
 // Step 23: a late throw to first after a bobble, which may go past the bag.
@@ -260,7 +260,7 @@ void MaybeLateThrow(Program& p, Misplay& m) {
   if (pct < bar || d4 == 1) {
     m.pastFirst = true;
     m.errors = 2;
-    AppendJoinedLine(p, "and the throw went past first!");
+    AppendTextLine(p, "and the throw went past first!");
   }
 }
 
@@ -341,7 +341,7 @@ void RunnersMoveBatterOnFirst(Program& p, Misplay& m) {
     AdvanceRunnerOneBase(p, 1);
     AppendBatterNotation(p, ",B2 ");
     if (!bases.empty()) {
-      AppendJoinedLine(p, "and everyone will move up a base");
+      AppendTextLine(p, "and everyone will move up a base");
       g.ScoringSummaryText += ", to 2nd on throwing error ";
       if (m.onFirstAtStart != 0) g.ScoringSummaryText += ", " + BattingPlayerLastName(p, m.onFirstAtStart) + " to 3rd";
       if (m.onSecondAtStart != 0) g.ScoringSummaryText += ", " + BattingPlayerLastName(p, m.onSecondAtStart) + " scores";
@@ -408,7 +408,7 @@ void BatterTriesForSecond(Program& p) {
   }
   AppendTextLine(p, g.BatterName + (Draw(p, 10) <= 2 ? " is trying for second" : " is going for second"));
   PlaceFielderAtBase(p, g.PlayLineCount, 4, 2);
-  AppendJoinedLine(p, "the throw to second");
+  AppendTextLine(p, "the throw to second");
   SetLineBallTarget(p, 2);
   PlaceRunnerAtBase(p, 2);
   CurrentLineData(p).LineAnimationCode = 102;

@@ -253,7 +253,7 @@ void NarrateFlyOutCatch(Program& p) {
         bool third = OneIn(p, 3);
         if (third && range >= 5 + R(p, 5) && n.FielderUnderIt == 0) {
           n.OnWarningTrack = 1;
-          SetJoinedLine(p, "and makes a running catch on the track");
+          SetTextLine(p, "and makes a running catch on the track");
         }
       }
       if (n.OutfielderChasing == 1 && n.FielderUnderIt == 0) {
@@ -290,20 +290,20 @@ void NarrateFlyOutCatch(Program& p) {
     AppendTextLine(p, who + PhraseText(p, 174, "bobbles the ball"));
     CurrentLineData(p).LineFielder = fp;
     int v = R(p, 10);
-    AppendJoinedLine(p, v == 1 ? "but now he's got it!" : v <= 5 ? "but he grabbed it with his other hand!" : "but now he has it!");
+    AppendTextLine(p, v == 1 ? "but now he's got it!" : v <= 5 ? "but he grabbed it with his other hand!" : "but now he has it!");
     RecordThrowLine(p);
     if (!g.BasesOccupied.empty() && g.Outs < 2 && OneIn(p, 3)) {
       int w = R(p, 10);
       if (w == 1) {
-        SetJoinedLine(p, "he held it long enough");
+        SetTextLine(p, "he held it long enough");
       } else if (w == 2) {
         int x = R(p, 10);
         SetTextLine(p, x <= 2 ? "hold on.." : x <= 4 ? "they're calling " + g.BatterName + " out" : "wait a minute..");
-        AppendJoinedLine(p, "they're saying he held it long enough");
+        AppendTextLine(p, "they're saying he held it long enough");
       } else if (w == 3) {
-        SetJoinedLine(p, "they're saying he held it long enough");
+        SetTextLine(p, "they're saying he held it long enough");
       } else {
-        SetJoinedLine(p, "he dropped it while trying to throw");
+        SetTextLine(p, "he dropped it while trying to throw");
       }
       RecordThrowLine(p);
     }

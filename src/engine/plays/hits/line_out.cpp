@@ -131,7 +131,7 @@ void TryDoubleOff(Program& p, bool blooper) {
   g.play.ReceivingFielder = receiver;
   std::string runner = RunnerLastName(p, base);
   if (blooper && Outfielder(fp) && n.OutfielderCharging == 1 && OneIn(p, 100) && fp - 6 == 4 - base) {
-    AppendJoinedLine(p, "he's racing to the infield!");
+    AppendTextLine(p, "he's racing to the infield!");
   }
   if (receiver == fp) {
     AppendTextLine(p, "dives to " + baseText);
@@ -276,7 +276,7 @@ void NarrateDivingCatch(Program& p) {
     if (g.play.DivingPlayFlag == 1 && OneIn(p, 200)) {
       AppendPhraseLine(p, 298, "wait a minute");
       AppendPhraseLine(p, 360, "he trapped it!");
-      AppendJoinedLine(p, "now the ump gives him the catch");
+      AppendTextLine(p, "now the ump gives him the catch");
     }
     bool favoured = g.NarratorFavoredSide == g.FieldingSide || g.NarratorFavoredSide == 0;
     if (favoured && OneIn(p, 10)) PraiseFielderByExperience(p);
@@ -298,7 +298,7 @@ void NarrateDivingCatch(Program& p) {
         n.FielderNamed = 1;
       } else if (v == 2) {
         switch (g.BallLocation) {
-          case 1: AppendJoinedLine(p, "right at the pitcher"); break;
+          case 1: AppendTextLine(p, "right at the pitcher"); break;
           case 3: AppendPhraseLine(p, 287, "right to the first baseman"); break;
           case 4: AppendPhraseLine(p, 288, "right to the second baseman"); break;
           case 5: AppendPhraseLine(p, 290, "right to the third baseman"); break;
@@ -404,7 +404,7 @@ void NarrateBlooperCatch(Program& p) {
     }
     DescribeRoutineCatch(p);
     EndLineWithExclamation(p);
-    if (OneIn(p, 100)) SetJoinedLine(p, "and makes the catch over his shoulder!");
+    if (OneIn(p, 100)) SetTextLine(p, "and makes the catch over his shoulder!");
   } else {
     if (n.OutfielderCharging != 1) {
       AppendTextLine(p, PhraseText(p, 261, "hit right at") + " " + name);

@@ -34,7 +34,7 @@ void Unassisted(Program& p, const std::string& fromSecond, const std::string& fr
   CueCrowdForOut(p);
   NoteInSummary(g, ", " + fromSecond + " caught off 2nd");
   AppendTextLine(p, "and tags " + fromFirst);
-  AppendJoinedLine(p, "Unassisted Triple Play!");
+  AppendTextLine(p, "Unassisted Triple Play!");
   HitsOf(p).TriplePlayFlag = 1;
   OneMoreOut(g);
   if (g.QuickPlayMode == 0) CueCrowdForOut(p);

@@ -43,10 +43,10 @@ OddOut PlayOffTheBag(Program& p) {
   GameState& g = GameOf(p);
   g.BallLocation = 30;
   g.play.FielderPosition = 3;
-  AppendJoinedLine(p, "lined down the first base line");
+  AppendTextLine(p, "lined down the first base line");
   AppendTextLine(p, "it hit the bag");
   AppendTextLine(p, "right to " + Name(p, 3) + "!");
-  AppendJoinedLine(p, "it's a race to the bag");
+  AppendTextLine(p, "it's a race to the bag");
   CurrentLineData(p).LineAnimationCode = 93;
   FirstBasemanToBag(p);
   return {{0, 0}, "G3 ", BatterSummaryText(p) + GroundTo(3)};
@@ -56,12 +56,12 @@ OddOut PlayOffThirdBag(Program& p) {
   GameState& g = GameOf(p);
   g.BallLocation = 50;
   g.play.FielderPosition = 6;
-  AppendJoinedLine(p, "lined down the third base line");
+  AppendTextLine(p, "lined down the third base line");
   PlaceFielderAtBase(p, LineCount(p), 5, 3);
   AppendTextLine(p, "it hit the bag");
   AppendTextLine(p, "right to " + Name(p, 6) + "!");
   CurrentLineData(p).LineAnimationCode = 406;
-  AppendJoinedLine(p, "long throw to first");
+  AppendTextLine(p, "long throw to first");
   CurrentLineData(p).LineAnimationCode = 101;
   FirstBasemanToBag(p);
   AppendTextLine(p, "..");
@@ -72,12 +72,12 @@ OddOut PlayCollision(Program& p) {
   GameState& g = GameOf(p);
   g.BallLocation = 1;
   g.play.FielderPosition = 5;
-  AppendJoinedLine(p, "high hopper towards the mound");
+  AppendTextLine(p, "high hopper towards the mound");
   AppendTextLine(p, Name(p, 5) + " cuts it off");
   AppendTextLine(p, "he collided with " + g.PitcherName + "!");
   CurrentLineData(p).LineFieldSound = 37;
   g.driver.FieldersCollided = "Y";
-  AppendJoinedLine(p, "he throws to first");
+  AppendTextLine(p, "he throws to first");
   CurrentLineData(p).LineAnimationCode = 101;
   return {{5, 0}, "G53 ", BatterSummaryText(p) + GroundTo(5)};
 }
@@ -85,12 +85,12 @@ OddOut PlayCollision(Program& p) {
 OddOut PlayOffTheMound(Program& p) {
   GameState& g = GameOf(p);
   g.BallLocation = 1;
-  AppendJoinedLine(p, "lined up the middle");
+  AppendTextLine(p, "lined up the middle");
   AppendTextLine(p, "off the mound!");
   int f = Draw(p, 3) + 3;
   g.play.FielderPosition = g.play.hits.FirstFielderPosition = f;
   AppendTextLine(p, "fielded by " + Name(p, f));
-  AppendJoinedLine(p, "he throws to first");
+  AppendTextLine(p, "he throws to first");
   CurrentLineData(p).LineAnimationCode = 101;
   CreditGreatPlay(p, f);
   OddOut out{{f, 0}, "G" + std::to_string(f) + "3 ", BatterSummaryText(p) + GroundTo(f)};
@@ -104,7 +104,7 @@ OddOut PlayDivingStop(Program& p, int diver, int flipTo) {
   g.play.hits.FirstFielderPosition = 0;
   g.play.DivingPlayFlag = 1;
   g.play.FielderPosition = diver;
-  AppendJoinedLine(p, "hard on the ground up the middle");
+  AppendTextLine(p, "hard on the ground up the middle");
   AppendTextLine(p, "diving stop by " + Name(p, diver) + "!");
   AppendTextLine(p, "he flips to " + Name(p, flipTo) + "!");
   AppendTextLine(p, Name(p, flipTo) + " throws to first!");

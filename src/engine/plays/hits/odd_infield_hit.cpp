@@ -35,22 +35,22 @@ void NarrateOddInfieldSingle(Program& p) {
   int k = Draw(p, 10);
   switch (k) {
     case 1:
-      AppendJoinedLine(p, "lined down the first base line");
+      AppendTextLine(p, "lined down the first base line");
       AppendTextLine(p, "it hit the bag");
       AppendTextLine(p, "right to " + Name(p, 3) + "!");
-      AppendJoinedLine(p, "it's a race to the bag");
+      AppendTextLine(p, "it's a race to the bag");
       SafeOnTheInfield(p);
       return;
     case 2:
-      AppendJoinedLine(p, "lined down the third base line");
+      AppendTextLine(p, "lined down the third base line");
       AppendTextLine(p, "it hit the bag");
       AppendTextLine(p, "right to " + Name(p, Draw(p, 2) + 4) + "!");
-      AppendJoinedLine(p, "long throw to first");
+      AppendTextLine(p, "long throw to first");
       AppendTextLine(p, "..");
       SafeOnTheInfield(p);
       return;
     case 3:
-      AppendJoinedLine(p, "high hopper towards the mound");
+      AppendTextLine(p, "high hopper towards the mound");
       AppendTextLine(p, Name(p, 5) + " cuts it off");
       AppendTextLine(p, "he collided with " + g.PitcherName + "!");
       CurrentLineData(p).LineFieldSound = 37;
@@ -60,21 +60,21 @@ void NarrateOddInfieldSingle(Program& p) {
       g.ScoringSummaryText = BatterSummaryText(p) + " singled on an infield collision";
       return;
     case 4:
-      AppendJoinedLine(p, "grounded between 1st and 2nd");
+      AppendTextLine(p, "grounded between 1st and 2nd");
       AppendTextLine(p, "fielded by " + Name(p, 3));
       AppendTextLine(p, g.PitcherName + " forgot to cover the bag!");
       PickBaseHitPhrase(p);
       g.ScoringSummaryText = BatterSummaryText(p) + " singled on the infield";
       return;
     case 5:
-      AppendJoinedLine(p, "lined up the middle");
+      AppendTextLine(p, "lined up the middle");
       AppendTextLine(p, "off the mound!");
       AppendTextLine(p, "fielded by " + Name(p, Draw(p, 3) + 3));
-      AppendJoinedLine(p, "he throws to first");
+      AppendTextLine(p, "he throws to first");
       SafeOnTheInfield(p);
       return;
     default:
-      AppendJoinedLine(p, "hard on the ground up the middle");
+      AppendTextLine(p, "hard on the ground up the middle");
       AppendTextLine(p, "diving stop by " + Name(p, 4) + "!");
       AppendTextLine(p, "he flips to " + Name(p, 6) + "!");
       AppendTextLine(p, Name(p, 6) + " throws to first!");
@@ -160,15 +160,15 @@ bool ResolveBatterCaughtRoundingFirst(Program& p) {
   bool out = false;
   if (k <= 3) {
     AppendTextLine(p, R + " " + PhraseText(p, 218, "rounds first"));
-    AppendJoinedLine(p, "he's going for second");
-    AppendJoinedLine(p, "he changed his mind");
+    AppendTextLine(p, "he's going for second");
+    AppendTextLine(p, "he changed his mind");
     if (k == 1) {
-      AppendJoinedLine(p, "he's hustling back to first");
+      AppendTextLine(p, "he's hustling back to first");
       AppendTextLine(p, FielderNameOf(p) + " fires to first!");
     } else {
-      AppendJoinedLine(p, "they have him in a rundown!");
+      AppendTextLine(p, "they have him in a rundown!");
       F = g.play.FielderPosition = 6;
-      AppendJoinedLine(p, "he's hustling back to first");
+      AppendTextLine(p, "he's hustling back to first");
       AppendTextLine(p, Name(p, 6) + " fires to first");
     }
     if (k == 3) {

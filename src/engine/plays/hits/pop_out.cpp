@@ -105,7 +105,7 @@ void OpeningLines(Program& p, const std::string& words) {
     if (v == 1) {
       AppendTextLine(p, "on the infield");
     } else if (v == 2 && g.play.FielderPosition > 2) {
-      AppendJoinedLine(p, "on the outfield grass");
+      AppendTextLine(p, "on the outfield grass");
       g.HitDepth = "S";
       g.PlayContinuation = kTagUpContinuation;
       grass = true;
@@ -114,7 +114,7 @@ void OpeningLines(Program& p, const std::string& words) {
     if (grass) {
       if (!OneIn(p, 5)) g.PlayContinuation = "N";
       int w = R(p, 10);
-      AppendJoinedLine(p, w <= 3 ? "drifting back" : w == 4 ? "going back" : "back pedaling");
+      AppendTextLine(p, w <= 3 ? "drifting back" : w == 4 ? "going back" : "back pedaling");
     }
     return;
   }
@@ -133,7 +133,7 @@ void OpeningLines(Program& p, const std::string& words) {
 // Every runner moves up a base after the catch falling into the stands.
 void AwardEveryRunnerABase(Program& p) {
   GameState& g = Game(p);
-  AppendJoinedLine(p, "all runners will be awarded a base'");
+  AppendTextLine(p, "all runners will be awarded a base'");
   if (RunnerOn(g, 3)) {
     AppendTextLine(p, RunnerLastName(p, 3) + " scores");
     AdvanceRunnerOneBase(p, 3);
@@ -170,10 +170,10 @@ void FoulPopCatch(Program& p) {
       h.FanInterferenceFlag = 1;
       TellPlace(p, fp, loc);
       AppendTextLine(p, name + " reaches in");
-      AppendJoinedLine(p, "but can't make the play");
+      AppendTextLine(p, "but can't make the play");
       CurrentLineData(p).LineFielder = fp;
       AppendTextLine(p, "..");
-      AppendJoinedLine(p, "but they are calling fan interference");
+      AppendTextLine(p, "but they are calling fan interference");
       AppendTextLine(p, g.BatterName + " is out!");
       return;
     }
@@ -198,12 +198,12 @@ void FoulPopCatch(Program& p) {
   n.FielderNamed = 1;
   DescribeOutfieldCatch(p);
   if (OneIn(p, 10)) {
-    SetJoinedLine(p, "and puts it away for the out");
+    SetTextLine(p, "and puts it away for the out");
     h.OutCountToldFlag = 1;
   }
   if (OneIn(p, 1000)) {
     AppendPhraseLine(p, 45, "he dropped it!");
-    AppendJoinedLine(p, "now he caught it!");
+    AppendTextLine(p, "now he caught it!");
     AppendTextLine(p, "wow!");
     RecordThrowLine(p);
   }
@@ -240,8 +240,8 @@ void FairPopCatch(Program& p) {
     bool fiftieth = OneIn(p, 50);
     if (fiftieth && g.Weather.WindSpeed > 15 + R(p, 25)) {
       AppendPhraseLine(p, 391, "the wind is playing tricks with it");
-      if (OneIn(p, 3)) SetJoinedLine(p, "the wind is making it difficult");
-      if (OneIn(p, 3)) SetJoinedLine(p, "the wind is moving it around");
+      if (OneIn(p, 3)) SetTextLine(p, "the wind is making it difficult");
+      if (OneIn(p, 3)) SetTextLine(p, "the wind is moving it around");
     }
     AppendPhraseLine(p, 132, "he's under it");
     if (n.BallCouldDrop == 1 && loc > 10) SetTextLine(p, FielderDisplayName(p, fp) + " is under it");
@@ -259,7 +259,7 @@ void FairPopCatch(Program& p) {
   SetPhraseLine(p, 45, "he dropped it!");
   if (OneIn(p, 3)) SetTextLine(p, "and " + n.FielderName + " " + PhraseText(p, 174, "bobbles the ball"));
   CurrentLineData(p).LineFielder = fp;
-  AppendJoinedLine(p, "but he's got it!");
+  AppendTextLine(p, "but he's got it!");
   if (OneIn(p, 2)) SetTextLine(p, "but he held on!");
   if (OneIn(p, 3)) SetTextLine(p, "now he has it!");
   g.PlayContinuation = kTagUpContinuation;
@@ -268,10 +268,10 @@ void FairPopCatch(Program& p) {
 void DeflectedPop(Program& p) {
   GameState& g = Game(p);
   int loc = g.BallLocation;
-  AppendJoinedLine(p, loc == 30 ? "popped to first" : loc == 50 ? "popped to third" : loc == 70 ? "popped behind third"
+  AppendTextLine(p, loc == 30 ? "popped to first" : loc == 50 ? "popped to third" : loc == 70 ? "popped behind third"
                                                                                               : "popped behind first");
   AppendTextLine(p, FielderDisplayName(p, HitsOf(p).DeflectingFielder) + " coming in");
-  AppendJoinedLine(p, "and it's off his glove!");
+  AppendTextLine(p, "and it's off his glove!");
   AppendTextLine(p, "caught by " + NarrationOf(p).FielderName + "!");
 }
 

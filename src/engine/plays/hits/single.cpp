@@ -179,7 +179,7 @@ void PlaceOffWall(Program& p) {
   h.FirstFielderPosition = fp;
   BeginFlyBallDescription(p);
   AppendPhraseLine(p, 135, "off the wall!");
-  AppendJoinedLine(p, "that will be extra bases");
+  AppendTextLine(p, "that will be extra bases");
   CurrentLineData(p).LineAnimationCode = 129;
 }
 
@@ -528,7 +528,7 @@ void DrawOutfieldError(Program& p) {
     if (RunnerOn(g, base)) g.Runners.slot[At(base)].RunnerMisplayBases += 1;
   }
   ChargeFieldingErrorTo(p, fp, FielderIndexAt(p, fp));
-  if (h.SingleErrorKind == SingleError::GotPast && OneIn(p, 5)) AppendJoinedLine(p, "it goes all the way to the wall!");
+  if (h.SingleErrorKind == SingleError::GotPast && OneIn(p, 5)) AppendTextLine(p, "it goes all the way to the wall!");
 }
 
 void ResolveSingle(Program& p) {

@@ -82,7 +82,7 @@ void LinerCharged(Program& p) {
   GameState& g = Game(p);
   NarrationPlayFlags& n = NarrationOf(p);
   if (g.OutfieldDefense == "NO-DOUBLES" && OneIn(p, 2)) {
-    AppendJoinedLine(p, "he'll never get there");
+    AppendTextLine(p, "he'll never get there");
     AppendPhraseLine(p, 69, "base hit");
     return;
   }
@@ -240,9 +240,9 @@ void NarrateBloopSingle(Program& p) {
       }
     }
     int v = R(p, 10);
-    if (v == 1) AppendJoinedLine(p, "he can't get to it");
+    if (v == 1) AppendTextLine(p, "he can't get to it");
     else if (v == 2) AppendTextLine(p, "it drops in");
-    else if (v == 3) AppendJoinedLine(p, "just out of reach");
+    else if (v == 3) AppendTextLine(p, "just out of reach");
     else AppendPhraseLine(p, 65, "it's over his head");
     if (OneIn(p, 20)) SetPhraseLine(p, 258, "off his glove");
     SetHitCheer(p);
@@ -257,10 +257,10 @@ void NarrateBloopSingle(Program& p) {
   if (OneIn(p, 2)) {
     int v = R(p, 10);
     if (n.TwoFieldersConverge == 1) {
-      AppendJoinedLine(p, v == 1 ? "it drops in" : v == 2 ? "it drops in front of them" : "they can't get to it");
+      AppendTextLine(p, v == 1 ? "it drops in" : v == 2 ? "it drops in front of them" : "they can't get to it");
     } else {
-      if (v == 1) AppendJoinedLine(p, "he can't get to it");
-      else if (v == 2) AppendJoinedLine(p, "it drops in front of him");
+      if (v == 1) AppendTextLine(p, "he can't get to it");
+      else if (v == 2) AppendTextLine(p, "it drops in front of him");
       else if (v == 3) AppendTextLine(p, "it drops in");
       else AppendPhraseLine(p, 358, "he takes it on the short hop");
       if (fp >= 7 && fp <= 9 && range <= R(p, 3) + 2 && OneIn(p, 2)) {
@@ -290,10 +290,10 @@ void NarrateGroundBallSingle(Program& p) {
     }
     OpenLine(p);
     if (loc == 56) {
-      SetJoinedLine(p, "the ball trickled into left field");
+      SetTextLine(p, "the ball trickled into left field");
       fp = OneIn(p, 2) ? 8 : 7;
     } else if (loc == 43) {
-      SetJoinedLine(p, "the ball trickled into right field");
+      SetTextLine(p, "the ball trickled into right field");
       fp = OneIn(p, 2) ? 8 : 9;
     }
   }
@@ -394,10 +394,10 @@ void NarrateMissedCutoff(Program& p) {
   AppendTextLine(p, name + (v <= 2 ? " fires it back in" : v <= 4 ? " tosses it back to the infield" : " tosses it back in"));
   CurrentLineData(p).LineAnimationCode = 401;
   v = R(p, 10);
-  if (v == 1) AppendJoinedLine(p, "and he air mailed the cut off!");
-  else if (v <= 3) AppendJoinedLine(p, "and the throw skipped past the cut off!");
-  else if (v == 4) AppendJoinedLine(p, "and the throw sailed over the cut off!");
-  else AppendJoinedLine(p, "and he missed the cut off!");
+  if (v == 1) AppendTextLine(p, "and he air mailed the cut off!");
+  else if (v <= 3) AppendTextLine(p, "and the throw skipped past the cut off!");
+  else if (v == 4) AppendTextLine(p, "and the throw sailed over the cut off!");
+  else AppendTextLine(p, "and he missed the cut off!");
   if (h.OutfieldErrorFlag) return;
   h.NoSingleForLineFlag = 1;
   bool runners = RunnerOn(g, 2) || RunnerOn(g, 3);
@@ -450,10 +450,10 @@ void CloseSingleNarration(Program& p) {
     AppendTextLine(p, B + " tripped around first!");
     if (BatterSpeed(p) <= R(p, 5)) {
       SetTextLine(p, B + " only made it to first!");
-      AppendJoinedLine(p, "just a long single");
+      AppendTextLine(p, "just a long single");
       return;
     }
-    AppendJoinedLine(p, "and he'll be stuck there");
+    AppendTextLine(p, "and he'll be stuck there");
     CurrentLineData(p).LineAnimationCode = 102;
     SetLineBallTarget(p, 1);
     if (!OneIn(p, 5)) return;
@@ -481,15 +481,15 @@ void CloseSingleNarration(Program& p) {
     SetFielderName(p, NarrationOf(p).FielderName, h.FirstFielderPosition);
     const std::string& bases = g.driver.PlayStartBases;
     if (bases.empty()) {
-      SetJoinedLine(p, "fires it to 1st!");
+      SetTextLine(p, "fires it to 1st!");
       CurrentLineData(p).LineAnimationCode = 403;
       AppendTextLine(p, "but " + B + " is safe");
     } else if (bases == "1") {
-      SetJoinedLine(p, "fires it to 2nd!");
+      SetTextLine(p, "fires it to 2nd!");
       CurrentLineData(p).LineAnimationCode = 404;
       AppendTextLine(p, "but " + BattingPlayerLastName(p, g.RunnerAtPlayStart[1]) + " is safe");
     } else if (bases == "12") {
-      SetJoinedLine(p, "fires it to 3rd!");
+      SetTextLine(p, "fires it to 3rd!");
       CurrentLineData(p).LineAnimationCode = 405;
       AppendTextLine(p, "but " + BattingPlayerLastName(p, g.RunnerAtPlayStart[2]) + " is safe");
     }
@@ -498,8 +498,8 @@ void CloseSingleNarration(Program& p) {
   PickSingleForPhrase(p);
   if (g.BasesOccupied.empty() && HomeBats(g) && g.Inning == 9 && g.RunsBySide[1] - g.RunsBySide[2] == 1 &&
       g.Outs <= 2) {
-    AppendJoinedLine(p, "there's the runner");
-    AppendJoinedLine(p, "now we need a long ball");
+    AppendTextLine(p, "there's the runner");
+    AppendTextLine(p, "now we need a long ball");
   }
 }
 

@@ -208,7 +208,7 @@ void RunnerFromFirst(Program& p) {
     AdvanceRunnerOneBase(p, 1);
     if (g.PlayLineCount == NarrationOf(p).ContactLine) {
       AppendTextLine(p, name + " around second");
-      AppendJoinedLine(p, "and moves to third");
+      AppendTextLine(p, "and moves to third");
     } else {
       AppendTextLine(p, name + " moves to third");
     }

@@ -53,7 +53,7 @@ void ClearCheckSwingOn(Program& p, int atMost) {
 void NarratePitcherClockViolation(Program& p) {
   GameState& g = *p.game;
   AppendTextLine(p, g.PitcherName + (Roll(p, 10) <= 3 ? " is slow to the deliver" : " is slow to the plate"));
-  AppendJoinedLine(p, "pitch clock violation");
+  AppendTextLine(p, "pitch clock violation");
   if (g.Balls + 1 <= 3) AppendTextLine(p, std::string("ball ") + CountWord(g.Balls));
   if (g.Balls + 1 == g.BallsForWalk) {
     AppendTextLine(p, "ball!");
@@ -124,14 +124,14 @@ void NarrateBlockedBall(Program& p) {
   }
   if (Roll(p, 1000) == 1) {
     SetTextLine(p, "and it gets past " + c);
-    AppendJoinedLine(p, "but it hit the ump!");
+    AppendTextLine(p, "but it hit the ump!");
   }
   if (Roll(p, 5) == 1 && CatcherRange(p) >= Roll(p, 10) && !g.BasesOccupied.empty()) {
-    AppendJoinedLine(p, "that was a tough pitch to handle");
+    AppendTextLine(p, "that was a tough pitch to handle");
     if (g.BasesOccupied.size() == 1) {
       AppendTextLine(p, Roll(p, 10) == 1 ? "but the runner is staying put" : "but the runner isn't going anywhere");
     } else {
-      AppendJoinedLine(p, "but the runners aren't going anywhere");
+      AppendTextLine(p, "but the runners aren't going anywhere");
     }
   }
 }
@@ -146,28 +146,28 @@ void AppendStrikeCount(Program& p) {
 void NarrateMissRemark(Program& p) {
   GameState& g = *p.game;
   switch (Roll(p, 10)) {
-    case 1: AppendJoinedLine(p, "had a good cut but didn't get it"); break;
+    case 1: AppendTextLine(p, "had a good cut but didn't get it"); break;
     case 2:
-      AppendJoinedLine(p, "he was fooled on that one");
-      if (Roll(p, 2) == 1) SetJoinedLine(p, "and made a halfhearted effort");
+      AppendTextLine(p, "he was fooled on that one");
+      if (Roll(p, 2) == 1) SetTextLine(p, "and made a halfhearted effort");
       break;
-    case 3: AppendJoinedLine(p, "swung over that pitch"); break;
-    case 4: AppendJoinedLine(p, "swung under that one"); break;
-    case 5: AppendJoinedLine(p, "swung right through that one"); break;
-    case 6: AppendJoinedLine(p, "comes up empty there"); break;
+    case 3: AppendTextLine(p, "swung over that pitch"); break;
+    case 4: AppendTextLine(p, "swung under that one"); break;
+    case 5: AppendTextLine(p, "swung right through that one"); break;
+    case 6: AppendTextLine(p, "comes up empty there"); break;
     default: {
-      AppendJoinedLine(p, "had a good cut and missed");
+      AppendTextLine(p, "had a good cut and missed");
       int d = Roll(p, 10);
       if (Roll(p, 2) == 1 && g.pitchEvents.PitchSpeed >= d + 90) {
         SetTextLine(p, g.PitcherName + " threw it right past him");
-        if (Roll(p, 4) == 1) AppendJoinedLine(p, "that one popped the mitt");
+        if (Roll(p, 4) == 1) AppendTextLine(p, "that one popped the mitt");
       }
       break;
     }
   }
   const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
   int homeRuns = batter != nullptr ? batter->CombinedBattingLine.HomeRuns : 0;
-  if (Roll(p, 10) == 1 && homeRuns >= Roll(p, 25) + 15) SetJoinedLine(p, "tried to hit that one out");
+  if (Roll(p, 10) == 1 && homeRuns >= Roll(p, 25) + 15) SetTextLine(p, "tried to hit that one out");
 }
 
 // The called strike's location wording, into `message`.
@@ -210,10 +210,10 @@ void DescribeCalledStrikeLocation(Program& p, std::string& message) {
   }
   if (Roll(p, 10) == 1 && ScoreMargin(g) > 4 && g.Inning > 7) {
     int r = Roll(p, 10);
-    SetJoinedLine(p, r <= 3 ? "inside corner" : r <= 6 ? "outside corner" : "late called strike");
+    SetTextLine(p, r <= 3 ? "inside corner" : r <= 6 ? "outside corner" : "late called strike");
     OpenLine(p);
     r = Roll(p, 10);
-    SetJoinedLine(p, r <= 2 ? "earlier today.." : r == 3 ? "in the first inning.." : "a few innings ago..");
+    SetTextLine(p, r <= 2 ? "earlier today.." : r == 3 ? "in the first inning.." : "a few innings ago..");
     OpenLine(p);
     r = Roll(p, 10);
     message = r <= 2 ? "that was a ball" : r <= 4 ? "that was not a strike" : "that may not have been a strike";
@@ -362,7 +362,7 @@ void NarrateSwingingStrike(Program& p) {
     if (g.Strikes <= 1) {
       if (Roll(p, 100) == 1) {
         int k = Roll(p, 10);
-        AppendJoinedLine(p, k == 1 ? "off the umpire's mask" : k <= 3 ? "off his foot" : "off the catcher's mask");
+        AppendTextLine(p, k == 1 ? "off the umpire's mask" : k <= 3 ? "off his foot" : "off the catcher's mask");
       }
       AppendTextLine(p, "foul ball");
     } else if (g.Strikes == 2) {
@@ -373,15 +373,15 @@ void NarrateSwingingStrike(Program& p) {
     int k = Roll(p, 10);
     if (k <= 3) {
       if (g.Strikes == 2) AppendPhraseLine(p, 76, "swing and a miss");
-      else AppendJoinedLine(p, "swing and a miss");
+      else AppendTextLine(p, "swing and a miss");
     } else if (k == 4) {
-      AppendJoinedLine(p, "swung on and missed");
+      AppendTextLine(p, "swung on and missed");
     } else if (k == 5) {
-      AppendJoinedLine(p, "swings and misses");
+      AppendTextLine(p, "swings and misses");
     } else if (k == 6) {
       AppendTextLine(p, Roll(p, 10) == 1 ? "rips and misses" : "cut on and missed");
     } else {
-      AppendJoinedLine(p, "swing and a miss");
+      AppendTextLine(p, "swing and a miss");
     }
     CurrentLineData(p).LineFieldSound = 3;
     if (Roll(p, 10) == 1 && g.BuntOn != "Y") NarrateMissRemark(p);
@@ -396,7 +396,7 @@ void NarrateSwingingStrike(Program& p) {
     DescribeSwingOrBunt(p);
     int k = Roll(p, 10);
     if (k <= 3) AppendTextLine(p, "and misses");
-    else if (k == 4) AppendJoinedLine(p, "and comes up empty");
+    else if (k == 4) AppendTextLine(p, "and comes up empty");
     else AppendPhraseLine(p, 183, "and misses");
     if (g.NarratorFavoredSide == g.FieldingSide && Roll(p, 3) == 1) SetTextLine(p, TrimRight(CurrentLine(p)) + "!");
     CurrentLineData(p).LineFieldSound = 3;
@@ -411,13 +411,13 @@ void NarrateCalledStrike(Program& p) {
   OpenLine(p);
   if (f.CheckSwingFlag == 0) {
     if (g.Strikes == 0) {
-      SetJoinedLine(p, "strike one called");
+      SetTextLine(p, "strike one called");
     } else if (g.Strikes == 1) {
-      SetJoinedLine(p, "strike two called");
+      SetTextLine(p, "strike two called");
     } else if (g.Strikes == 2) {
       const bool house = Roll(p, 5000) == 1;
       if (g.StrikesForStrikeout != 3) SetJoinedLine(p, "called strike", NumberText(g.Strikes + 1));
-      else SetJoinedLine(p, house ? "stood like a house beside the road" : "strike three called");
+      else SetTextLine(p, house ? "stood like a house beside the road" : "strike three called");
     }
     if (Roll(p, 10) <= 7) {
       std::string message;

@@ -369,10 +369,10 @@ void PlayScene(Program& p, Scene& s) {
   if (OneIn(p, 30) || (s.purpose && OneIn(p, 3)) || joined[6] == 1 ||
       ((joined[3] == 1 || joined[4] == 1 || joined[5] == 1) && s.charged && s.pitcher && OneIn(p, 3))) {
     f.BenchesCleared = 1;
-    AppendJoinedLine(p, "the benches have cleared!");
+    AppendTextLine(p, "the benches have cleared!");
   }
   EjectFromScene(p, s);
-  if (!s.batter && !s.pitcher && !s.catcher && !s.onDeck) AppendJoinedLine(p, "cooler heads prevail");
+  if (!s.batter && !s.pitcher && !s.catcher && !s.onDeck) AppendTextLine(p, "cooler heads prevail");
 }
 
 }  // namespace

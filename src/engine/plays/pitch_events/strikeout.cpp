@@ -106,7 +106,7 @@ void NarrateDroppedThirdStrikeOut(Program& p) {
     return;
   }
   g.ScoringSummaryText += ", out at 1st";
-  SetJoinedLine(p, "he throws to first for the out");
+  SetTextLine(p, "he throws to first for the out");
   CurrentLineData(p).LineAnimationCode = 101;
   SetLineBallTarget(p, 1);
   AppendBatterNotation(p, "23 ");
@@ -134,7 +134,7 @@ void NarrateThirdStrike(Program& p) {
   }
   CurrentLineData(p).LineFieldSound = 4;
   int k = Roll(p, 10);
-  SetJoinedLine(p, k == 1 ? "fouled out of play" : k == 2 ? "fouled away" : k == 3 ? "fouled off" : k == 4 ? "foul ball" : "fouled back");
+  SetTextLine(p, k == 1 ? "fouled out of play" : k == 2 ? "fouled away" : k == 3 ? "fouled off" : k == 4 ? "foul ball" : "fouled back");
   f.FoulStrikeFlag = 1;
 }
 
@@ -154,10 +154,10 @@ void NarrateHowHeWentDown(Program& p, const Calls& c) {
   }
   if (f.SwingFlag == 1 && v.PitchType == "CHANGE" && Roll(p, 3) == 1) {
     int k = Roll(p, 10);
-    if (k == 1) AppendJoinedLine(p, "he was well in front of that pitch");
+    if (k == 1) AppendTextLine(p, "he was well in front of that pitch");
     else if (k == 2) AppendTextLine(p, c.batter + " was way ahead of that one");
-    else if (k == 3) AppendJoinedLine(p, "way ahead of that one");
-    else if (k == 4) AppendJoinedLine(p, "he was way ahead of that one");
+    else if (k == 3) AppendTextLine(p, "way ahead of that one");
+    else if (k == 4) AppendTextLine(p, "he was way ahead of that one");
     else AppendTextLine(p, c.batter + " swung way too early");
   }
   if (g.NarratorFavoredSide == g.FieldingSide && v.PitchType == "FAST" && Roll(p, 3) == 1 && v.PitchSpeed > Roll(p, 10) + 93) {

@@ -95,9 +95,9 @@ void NarrateSwing(Program& p, bool wildPitch) {
     AppendTextLine(p, "and misses");
   } else if (k <= 6) {
     AppendTextLine(p, "called strike" + NumberText(g.StrikesForStrikeout));
-    if (wildPitch) SetJoinedLine(p, "swing and a miss");
+    if (wildPitch) SetTextLine(p, "swing and a miss");
   } else {
-    AppendJoinedLine(p, "swing and a miss");
+    AppendTextLine(p, "swing and a miss");
   }
 }
 
@@ -259,13 +259,13 @@ void ResolveStrikeoutError(Program& p) {
   } else if (k <= 6) {
     AppendTextLine(p, "called strike" + NumberText(g.StrikesForStrikeout));
   } else {
-    AppendJoinedLine(p, "swing and a miss");
+    AppendTextLine(p, "swing and a miss");
   }
   AppendTextLine(p, BallGetsAwayText(p));
-  AppendJoinedLine(p, "he throws to first");
+  AppendTextLine(p, "he throws to first");
   CurrentLineData(p).LineAnimationCode = 109;
   SetLineBallTarget(p, 1);
-  AppendJoinedLine(p, "and the throw is into right field!");
+  AppendTextLine(p, "and the throw is into right field!");
   std::string right = Trim(FielderDisplayName(p, 9));
   int B = g.BattingSide;
   int base = Roll(p, 100) <= 5 ? 3 : 2;
@@ -277,7 +277,7 @@ void ResolveStrikeoutError(Program& p) {
     CurrentLineData(p).LineAnimationCode = 13;
     AppendTextLine(p, right + " chases it down");
     AppendTextLine(p, g.BatterName + " is going for third!");
-    AppendJoinedLine(p, "here comes the throw");
+    AppendTextLine(p, "here comes the throw");
     SetLineBallTarget(p, 3);
     CurrentLineData(p).LineAnimationCode = 103;
   } else {
@@ -285,7 +285,7 @@ void ResolveStrikeoutError(Program& p) {
     AppendTextLine(p, g.BatterName + " is going for second");
     SetLineBallTarget(p, 2);
     CurrentLineData(p).LineAnimationCode = 102;
-    AppendJoinedLine(p, "here comes the throw");
+    AppendTextLine(p, "here comes the throw");
   }
   AppendTextLine(p, "he is..");
   PlayAtBase(p, base);

@@ -126,8 +126,8 @@ void NarrateWalk(Program& p, const WalkWords& w, bool getsAway) {
   }
   if (g.NarratorFavoredSide == g.BattingSide && Roll(p, 5) == 1 && g.BasesOccupied.empty() && g.Inning > 8 &&
       g.RunsBySide[1] == g.RunsBySide[2] + 1) {
-    AppendJoinedLine(p, "there's the runner");
-    AppendJoinedLine(p, "now we need a long ball");
+    AppendTextLine(p, "there's the runner");
+    AppendTextLine(p, "now we need a long ball");
   }
 }
 
