@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
@@ -17,6 +18,7 @@
 #include "narration/narration_tools.h"
 #include "narration/play_narration.h"
 #include "platform/bytes.h"
+#include "platform/trimmed.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
@@ -64,8 +66,8 @@ bool UseNickname(Program& p, int side, int index, int homeOneIn) {
   return p.game->NarratorFavoredSide == side || (side == 2 && OneIn(p, homeOneIn));
 }
 
-std::string Nickname(Program& p, int side, int index) {
-  return Trim(p.working->PlayerNickname[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)]);
+std::string_view Nickname(Program& p, int side, int index) {
+  return TrimmedView(p.working->PlayerNickname[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)]);
 }
 
 // ---- Later pitches: the count of pitches in a long plate appearance.
@@ -73,13 +75,11 @@ void TellPitchCount(Program& p, ColourWriter& w) {
   int n = std::max(1, p.game->picker.PaPitchCount - 1);
   if (!((n >= Roll(p, 5) + 10 && OneIn(p, 2)) || (n >= 8 && OneIn(p, 3)))) return;
   int v = Roll(p, 10);
-  w.Add([&] {
-    if (v <= 3) return N(n + 1) + "th pitch of the at bat coming up";
-    if (v == 4) return "pitch number " + N(n + 1) + " coming up";
-    if (v <= 6) return N(n) + " pitch battle";
-    return N(n) + " pitch at bat";
-  });
-  if (n >= Roll(p, 5) + 9 && OneIn(p, 3)) w.Add([] { return std::string("quite a battle!"); });
+  if (v <= 3) w.AddJoined(N(n + 1), "th pitch of the at bat coming up");
+  else if (v == 4) w.AddJoined("pitch number ", N(n + 1), " coming up");
+  else if (v <= 6) w.AddJoined(N(n), " pitch battle");
+  else w.AddJoined(N(n), " pitch at bat");
+  if (n >= Roll(p, 5) + 9 && OneIn(p, 3)) w.AddJoined("quite a battle!");
 }
 
 // ---- A catcher's visit to the mound.
@@ -121,33 +121,31 @@ void TellMoundVisit(Program& p, ColourWriter& w) {
   if (rule && g.MoundVisitsLeft[fs] > 0) --g.MoundVisitsLeft[fs];
   made = 1;
   int v = Roll(p, 10);
-  w.Add([&] {
-    const std::string& C = g.picker.OtherFielderName;
-    const std::string& P = g.PitcherName;
-    if (v <= 2) return C + " out to visit " + P;
-    if (v <= 4) return C + " to the mound";
-    if (v <= 6) return C + " visiting " + P;
-    if (v == 7) return C + " heads to the mound to chat";
-    if (v == 8) return C + " out to chat with " + P;
-    return C + " wants to talk with " + P;
-  });
+  const std::string& C = g.picker.OtherFielderName;
+  const std::string& P = g.PitcherName;
+  if (v <= 2) w.AddJoined(C, " out to visit ", P);
+  else if (v <= 4) w.AddJoined(C, " to the mound");
+  else if (v <= 6) w.AddJoined(C, " visiting ", P);
+  else if (v == 7) w.AddJoined(C, " heads to the mound to chat");
+  else if (v == 8) w.AddJoined(C, " out to chat with ", P);
+  else w.AddJoined(C, " wants to talk with ", P);
   if (!LimitVideoExtrasOn(p)) CurrentLineData(p).LineAnimationCode = kMoundTripAnimation;
   if (F == 1) {
     CurrentLineData(p).LineSoundCue = kMoundTripCue;
     CurrentLineData(p).LineSoundVolume = 0.2 + 0.2 * UniformDraw(p);
   }
   bool ready = Roll(p, 10) <= 3;
-  w.Add([&] { return std::string(ready ? "now they're ready" : "now they're set"); });
+  w.AddJoined(ready ? "now they're ready" : "now they're set");
 }
 
 // ---- The batter-up line.
 // Its draws are all made first (no text draws), then each line is written once: a
 // line a later step of the same remark writes over is still written, but empty.
-void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::string& pitcherCalled) {
+void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, std::string_view pitcherCalled) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& B = b.called;
-  const std::string& P = pitcherCalled;
+  const std::string_view P = pitcherCalled;
   bool add = w.Count() == 0 || w.CurrentLineLong();
   int v = Roll(p, 10);
   int variant = v <= 3 || v >= 6 ? RollPhraseVariant(p) : 0;
@@ -166,34 +164,32 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, const std::str
   // The line the lead-off words replace: the full name's line, or the batter's line.
   const bool batterLineKept = !numbered && !leads;
 
-  auto first = [&] {
-    if (reworded || !batterLineKept) return std::string();
-    if (v <= 3) return Joined(B, " ", PhraseCellView(p, variant, 141, "now batting"));
-    if (v == 4) return Joined(B, " steps in");
-    if (v == 5) return Joined(B, " now batting");
-    return Joined(B, " ", PhraseCellView(p, variant, 142, "steps in against"), " ", P);
+  // The first line is added, or written over a short current line.
+  auto first = [&](const auto&... pieces) {
+    if (add) w.AddJoined(pieces...);
+    else w.SetJoined(pieces...);
   };
-  if (add) w.Add(first);
-  else w.Set(first);
+  if (reworded || !batterLineKept) first();
+  else if (v <= 3) first(B, " ", PhraseCellView(p, variant, 141, "now batting"));
+  else if (v == 4) first(B, " steps in");
+  else if (v == 5) first(B, " now batting");
+  else first(B, " ", PhraseCellView(p, variant, 142, "steps in against"), " ", P);
   if (reworded) {
-    w.Set([&] {
-      if (!batterLineKept) return std::string();
-      if (u == 1) return Joined(B, " to face ", P);
-      if (u == 2) return Joined(B, " digs in against ", P);
-      if (u == 3) return Joined(B, " to the plate");
-      if (u == 4) return Joined(B, " at the plate");
-      if (u == 5) return Joined(B, " against ", P);
-      if (u == 6) return Joined(B, " comes up against ", P);
-      return Joined(B, " ", PhraseCellView(p, again, 142, "steps in against"), " ", P);
-    });
+    if (!batterLineKept) w.SetJoined();
+    else if (u == 1) w.SetJoined(B, " to face ", P);
+    else if (u == 2) w.SetJoined(B, " digs in against ", P);
+    else if (u == 3) w.SetJoined(B, " to the plate");
+    else if (u == 4) w.SetJoined(B, " at the plate");
+    else if (u == 5) w.SetJoined(B, " against ", P);
+    else if (u == 6) w.SetJoined(B, " comes up against ", P);
+    else w.SetJoined(B, " ", PhraseCellView(p, again, 142, "steps in against"), " ", P);
   }
   if (numbered) {
-    w.Set([&] { return "now batting, number " + N(number); });
-    w.Add([&] { return leads ? std::string() : Trim(b.batter->FirstName) + " " + Trim(b.batter->LastName); });
+    w.SetJoined("now batting, number ", N(number));
+    if (leads) w.AddJoined();
+    else w.AddJoined(TrimmedView(b.batter->FirstName), " ", TrimmedView(b.batter->LastName));
   }
-  if (leads) {
-    w.Set([&] { return Joined(B, " ", PhraseCellView(p, variant143, 143, "will lead off the inning")); });
-  }
+  if (leads) w.SetJoined(B, " ", PhraseCellView(p, variant143, 143, "will lead off the inning"));
 }
 
 void TellPinchHitter(Program& p, ColourWriter& w, const BatterUp& b) {
@@ -222,17 +218,15 @@ void TellLineupSpot(Program& p, ColourWriter& w, const BatterUp& b) {
   GameState& g = *p.game;
   if (g.Inning != 1 || b.place <= 1 || !OneIn(p, 3)) return;
   int v = Roll(p, 10);
-  w.Set([&] {
-    std::string ord = b.place == 2 ? "2nd" : b.place == 3 ? "3rd" : N(b.place) + "th";
-    const std::string& name = g.BatterName;
-    if (v == 1) return "batting " + ord + ", here's " + name;
-    if (v == 2) return name + " steps in, batting " + ord;
-    if (v == 3) return "batting " + ord + ", it's " + name;
-    if (v == 4) return "hitting " + ord + ", it's " + name;
-    if (v == 5) return "hitting " + ord + ", it will be " + name;
-    if (v == 6) return "in the " + ord + " spot, it's " + name;
-    return "hitting " + ord + ", here's " + name;
-  });
+  const std::string ord = b.place == 2 ? "2nd" : b.place == 3 ? "3rd" : N(b.place) + "th";
+  const std::string& name = g.BatterName;
+  if (v == 1) w.SetJoined("batting ", ord, ", here's ", name);
+  else if (v == 2) w.SetJoined(name, " steps in, batting ", ord);
+  else if (v == 3) w.SetJoined("batting ", ord, ", it's ", name);
+  else if (v == 4) w.SetJoined("hitting ", ord, ", it's ", name);
+  else if (v == 5) w.SetJoined("hitting ", ord, ", it will be ", name);
+  else if (v == 6) w.SetJoined("in the ", ord, " spot, it's ", name);
+  else w.SetJoined("hitting ", ord, ", here's ", name);
 }
 
 void TellPositionLine(Program& p, ColourWriter& w, const BatterUp& b) {
@@ -243,10 +237,10 @@ void TellPositionLine(Program& p, ColourWriter& w, const BatterUp& b) {
   if (!OneIn(p, 5)) return;
   int position = g.BattingOrderPosition[static_cast<std::size_t>(b.side)][static_cast<std::size_t>(b.place)];
   if (position < 1 || position > 9) return;
-  w.Set([&] { return std::string("the ") + kPositions[position] + ", " + g.BatterName + " steps in"; });
+  w.SetJoined("the ", kPositions[position], ", ", g.BatterName, " steps in");
   if (LeadsOff(g)) {
     int variant = RollPhraseVariant(p);
-    w.Set([&] { return b.called + " " + PhraseCell(p, variant, 143, "will lead off the inning"); });
+    w.SetJoined(b.called, " ", PhraseCellView(p, variant, 143, "will lead off the inning"));
   }
 }
 
@@ -264,12 +258,10 @@ void TellBuntRemark(Program& p, ColourWriter& w, const BatterUp& b) {
   if (!OneIn(p, 3) || g.Inning <= Roll(p, 3) + 2 || std::abs(g.RunsBySide[1] - g.RunsBySide[2]) >= 3) return;
   if (g.Outs >= 2 || g.BasesOccupied.empty() || b.batter->BuntSacRating < Roll(p, 3) + 107) return;
   int v = Roll(p, 10);
-  w.Add([&] {
-    if (v == 1) return b.called + " bunts well";
-    if (v == 2) return b.called + " may drop a bunt down";
-    if (v == 3) return b.called + " may bunt here";
-    return b.called + " is a good bunter";
-  });
+  if (v == 1) w.AddJoined(b.called, " bunts well");
+  else if (v == 2) w.AddJoined(b.called, " may drop a bunt down");
+  else if (v == 3) w.AddJoined(b.called, " may bunt here");
+  else w.AddJoined(b.called, " is a good bunter");
 }
 
 void TellOnDeck(Program& p, ColourWriter& w, const BatterUp& b) {
@@ -281,11 +273,18 @@ void TellOnDeck(Program& p, ColourWriter& w, const BatterUp& b) {
   if (TrimmedLength(r.LastName) <= 2) return;
   int variant = RollPhraseVariant(p);
   int ifOn = g.Outs == 2 ? RollPhraseVariant(p) : 0;
-  w.Add([&] {
-    std::string line = Trim(r.LastName) + " " + PhraseCell(p, variant, 144, "is on deck");
-    if (ifOn > 0) line = TrimRight(line) + " " + PhraseCell(p, ifOn, 145, "if he gets on");
-    return line;
-  });
+  const std::string_view name = TrimmedView(r.LastName);
+  const std::string_view deck = PhraseCellView(p, variant, 144, "is on deck");
+  if (ifOn == 0) {
+    w.AddJoined(name, " ", deck);
+    return;
+  }
+  // The name and the on-deck words trimmed at their end, then the second phrase: an
+  // on-deck phrase of nothing but blanks takes the blank before it with it.
+  const std::string_view kept = TrimmedRight(deck);
+  const std::string_view more = PhraseCellView(p, ifOn, 145, "if he gets on");
+  if (kept.empty()) w.AddJoined(TrimmedRight(name), " ", more);
+  else w.AddJoined(name, " ", kept, " ", more);
 }
 
 void TellAircraft(Program& p, ColourWriter& w, const BatterUp& b) {
@@ -311,10 +310,7 @@ void TellShift(Program& p, ColourWriter& w, const BatterUp& b) {
   if (!(OneIn(p, 3) || b.plateAppearancesToday == 1) || r.BatterType != 2) return;
   if (r.Bats == 'L' ? !OneIn(p, 3) : r.Bats == 'R' ? !OneIn(p, 6) : true) return;
   int v = Roll(p, 10);
-  w.Add([&] {
-    return std::string(v == 1 ? "big shift for " : v == 2 ? "infield shift for " : "the shift is on for ") +
-           p.game->BatterName;
-  });
+  w.AddJoined(v == 1 ? "big shift for " : v == 2 ? "infield shift for " : "the shift is on for ", p.game->BatterName);
 }
 
 }  // namespace
@@ -364,13 +360,16 @@ void IntroduceBatter(Program& p) {
   AssignLastName(p, g.PitcherName, F, pitcher);
   AssignLastName(p, g.picker.OtherFielderName, F, g.PlayerAtPosition[static_cast<std::size_t>(F)][2]);
   AssignLastName(p, g.BatterName, g.BattingSide, g.BatterIndex);
-  BatterUp b = BatterDueUp(p, w.Text());
+  // The name the lines call the batter by is set once, below.
+  BatterUp b = BatterDueUp(p, false);
   bool pitcherNick = UseNickname(p, F, pitcher, 10);
   bool batterNick = UseNickname(p, g.BattingSide, g.BatterIndex, 50);
-  std::string pitcherCalled;
+  // The names read in place: the nicknames and the names of the pitch stay put
+  // while the batter is introduced.
+  std::string_view pitcherCalled;
   if (w.Text()) {
-    pitcherCalled = pitcherNick ? Nickname(p, F, pitcher) : g.PitcherName;
-    b.called = batterNick ? Nickname(p, g.BattingSide, g.BatterIndex) : g.BatterName;
+    pitcherCalled = pitcherNick ? Nickname(p, F, pitcher) : std::string_view(g.PitcherName);
+    b.called.assign(batterNick ? Nickname(p, g.BattingSide, g.BatterIndex) : std::string_view(g.BatterName));
   }
   if (b.batter == nullptr) return;
 

@@ -224,9 +224,9 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
     const std::string_view bn = g.BatterName;
     sayHe = !bn.empty() && (current.starts_with(bn) || current.ends_with(bn));
   }
-  auto opening = [&]() -> std::string {
-    if (sayHe) return "he ";
-    return TrimRight(ColourPlayer(p, side, batter).LastName) + " ";
+  auto opening = [&](std::string& text) {
+    if (sayHe) text += "he ";
+    else text.append(TrimmedRight(ColourPlayer(p, side, batter).LastName)).append(" ");
   };
 
   bool full = false;
@@ -259,40 +259,43 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
     if (!line.told) continue;
     ++told;
     bool joined = full && i == last && told >= 2;
-    w.Add([&] {
-      // One text, written piece by piece: "and " first for a joined line, then the
-      // opening and the words, each trim reaching back no further than that "and ".
-      std::string text;
-      text.reserve(80);
-      if (joined) text = "and ";
-      const std::size_t from = text.size();
-      auto trimEnd = [&] {
-        std::size_t end = text.size();
-        while (end > from && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
-        text.resize(end);
-      };
-      if (told == 1) text += opening();
-      text += line.words;
-      if (line.scored) {
-        trimEnd();
-        text += " and scored";
-      }
+    if (!w.Text()) {
+      w.AddJoined();
+      continue;
+    }
+    // One text, written piece by piece into storage kept from line to line: "and "
+    // first for a joined line, then the opening and the words, each trim reaching
+    // back no further than that "and ".
+    thread_local std::string text;
+    text.clear();
+    if (joined) text = "and ";
+    const std::size_t from = text.size();
+    auto trimEnd = [&] {
+      std::size_t end = text.size();
+      while (end > from && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
+      text.resize(end);
+    };
+    if (told == 1) opening(text);
+    text += line.words;
+    if (line.scored) {
       trimEnd();
-      text += ' ';
-      if (whenDraw >= 1) {
-        text += whenDraw <= 2   ? "last at bat"
-                : whenDraw == 3 ? "last trip to the plate"
-                : whenDraw <= 6 ? "last time up"
-                : whenDraw == 7 ? "last time"
-                                : "his last trip";
-      } else if (i == g.Inning) {
-        text += "earlier this inning";
-      } else {
-        text += "in the ";
-        text += OrdinalName(i);
-      }
-      return text;
-    });
+      text += " and scored";
+    }
+    trimEnd();
+    text += ' ';
+    if (whenDraw >= 1) {
+      text += whenDraw <= 2   ? "last at bat"
+              : whenDraw == 3 ? "last trip to the plate"
+              : whenDraw <= 6 ? "last time up"
+              : whenDraw == 7 ? "last time"
+                              : "his last trip";
+    } else if (i == g.Inning) {
+      text += "earlier this inning";
+    } else {
+      text += "in the ";
+      text += OrdinalName(i);
+    }
+    w.AddJoined(text);
   }
   if (full) g.colour.FullRecapGiven[s][b] = 1;
 }

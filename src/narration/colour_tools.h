@@ -45,6 +45,19 @@ class ColourWriter {
     if (text_) SetTextLine(p_, make());
     else SetUnbuilt();
   }
+  // The line joined from pieces (texts, views or literals) over the lines' kept
+  // storage, without a text of its own; with no pieces an empty line. The pieces are
+  // worked out whether or not the text is built, so none may draw or cost much.
+  template <class... Pieces>
+  void AddJoined(const Pieces&... pieces) {
+    if (text_) AppendJoinedLine(p_, pieces...);
+    else AddUnbuilt();
+  }
+  template <class... Pieces>
+  void SetJoined(const Pieces&... pieces) {
+    if (text_) SetJoinedLine(p_, pieces...);
+    else SetUnbuilt();
+  }
   // A short fixed line ("..", "...", or an empty line), written as it is.
   void AddShort(const char* text);
   // The current line, blanks trimmed, is longer than three characters.

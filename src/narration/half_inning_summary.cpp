@@ -1,6 +1,7 @@
 // The colour commentator's summary at the end of a half-inning and of the game.
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/plays/ground_ball_tools.h"
@@ -138,14 +139,17 @@ void RunsHitsErrors(Program& p, const Half& h) {
   std::string runs = CountText(h.runsInning, "run", "runs");
   std::string hits = CountText(h.hitsInning, "hit", "hits");
   std::string errors = CountText(h.errorsInning, "error", "errors");
-  std::string line = runs + ", " + hits + ", " + errors;
-  if (OneIn(p, 3) && h.runsInning >= R(p, 2) + 2) line = runs + " on " + hits + " and " + errors;
-  if (h.runsInning == 0 && h.hitsInning == 0 && h.errorsInning == 0 && OneIn(p, 4)) {
-    std::string label = Driver(p).InningLabel;
-    if (label.empty()) label = OrdinalName(h.inning);
-    line = std::string("nothing across in the ") + (h.B == 1 ? "top" : "bottom") + " of the " + label;
-  }
-  AppendTextLine(p, line);
+  // The form is drawn first, then the line joined once in the lines' kept storage.
+  const bool onHits = OneIn(p, 3) && h.runsInning >= R(p, 2) + 2;
+  const bool nothing = h.runsInning == 0 && h.hitsInning == 0 && h.errorsInning == 0 && OneIn(p, 4);
+  std::string ordinal;
+  std::string_view label = Driver(p).InningLabel;
+  if (nothing && label.empty()) label = ordinal = OrdinalName(h.inning);
+  const std::string& line =
+      nothing  ? JoinedLineText("nothing across in the ", h.B == 1 ? "top" : "bottom", " of the ", label)
+      : onHits ? JoinedLineText(runs, " on ", hits, " and ", errors)
+               : JoinedLineText(runs, ", ", hits, ", ", errors);
+  AppendTextLine(p, std::string_view(line));
   QueueForSpeech(p, line);
 }
 
@@ -183,22 +187,30 @@ void SignOff(Program& p, const Half& h) {
 void InningAndScore(Program& p, const Half& h) {
   GameState& g = Game(p);
   bool topOfFirst = h.B == 1 && h.inning == 1;
-  std::string n = std::to_string(h.inning);
+  const std::string n = std::to_string(h.inning);
   if (h.B == 1) {
-    AppendTextLine(p, "after " + std::to_string(h.inning - 1) + " and a half");
+    AppendJoinedLine(p, "after ", std::to_string(h.inning - 1), " and a half");
   } else {
-    AppendTextLine(p, "after " + n + (OneIn(p, 3) ? " " : " complete"));
+    const char* complete = OneIn(p, 3) ? " " : " complete";
+    AppendJoinedLine(p, "after ", n, complete);
     if (h.inning > R(p, 3) && OneIn(p, 3)) SetJoinedLine(p, "we've played ", n, " complete");
     if (OneIn(p, 3)) SetJoinedLine(p, n, " are in the books");
     if (OneIn(p, 3)) SetJoinedLine(p, "we've played ", n);
   }
   if (topOfFirst) SetTextLine(p, "after one half inning");
 
-  std::string visitors = City(p, 1) + Str(h.visitors);
-  std::string home = HomeName(p, 20) + Str(h.home);
-  std::string score = h.home > h.visitors ? home + ", " + visitors : visitors + ", " + home;
-  if (topOfFirst) score = visitors + ", " + City(p, 2) + " coming to bat";
-  AppendTextLine(p, score);
+  // The score joined from its pieces in the lines' kept storage; the cities read in
+  // place, the home side's name drawn as before.
+  const std::string_view visitorCity = TrimmedView(SideTeam(p, 1).TeamCity);
+  const std::string visitorRuns = Str(h.visitors);
+  const std::string homeName = HomeName(p, 20);
+  const std::string homeRuns = Str(h.home);
+  const std::string& score =
+      topOfFirst            ? JoinedLineText(visitorCity, visitorRuns, ", ", TrimmedView(SideTeam(p, 2).TeamCity),
+                                             " coming to bat")
+      : h.home > h.visitors ? JoinedLineText(homeName, homeRuns, ", ", visitorCity, visitorRuns)
+                            : JoinedLineText(visitorCity, visitorRuns, ", ", homeName, homeRuns);
+  AppendTextLine(p, std::string_view(score));
   QueueForSpeech(p, score);
   if (h.inning > R(p, 3) + 2 && h.visitors == 0 && h.home == 0 && OneIn(p, 2)) SetTextLine(p, "still scoreless");
 

@@ -8,6 +8,7 @@
 
 #include "narration/colour_support.h"
 #include "narration/colour_tools.h"
+#include "narration/narration_tools.h"
 #include "program/catalog_state.h"
 #include "narration/play_narration.h"
 
@@ -47,6 +48,35 @@ TEST(PhraseCell, ReadInPlaceAsCopied) {
   }
   EXPECT_EQ(Joined(std::string("Jones"), " ", PhraseCellView(game.p, 1, 141, "title"), "", std::string_view("!")),
             "Jones now up!");
+}
+
+// A line joined from pieces reads as the pieces one after the other, cut to the
+// line's width; set over the current line, or added when there is none. Without
+// text each line is still counted, empty and marked as a long line left unbuilt.
+TEST(ColourWriter, JoinedLinesAsWrittenAndUnbuilt) {
+  ColourGame game;
+  Program& p = game.p;
+  GameState& g = *p.game;
+  const std::string name = "Dalton";
+  const std::string longName(static_cast<std::size_t>(kPlayLineWidth), 'x');
+  for (bool text : {true, false}) {
+    g.PlayLineCount = 0;
+    NarrationOf(p).UnbuiltLongLine = 0;
+    ColourWriter w(p, text);
+    w.SetJoined(name, " steps in against ", std::string_view("Mercer"));  // no line yet: added
+    w.AddJoined("batting ", std::string("3rd"), ", it's ", name);
+    w.SetJoined(name, " is on deck");
+    w.AddJoined();
+    w.AddJoined(longName, " and more");
+    const std::vector<std::string> built = {"Dalton steps in against Mercer", "Dalton is on deck", "",
+                                            longName};
+    ASSERT_EQ(g.PlayLineCount, 4) << text;
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(g.PlayLines[static_cast<std::size_t>(i)], text ? built[static_cast<std::size_t>(i - 1)] : "")
+          << text << " " << i;
+    }
+    EXPECT_EQ(NarrationOf(p).UnbuiltLongLine, text ? 0 : 4) << text;
+  }
 }
 
 class Introduction : public testing::Test, public ColourGame {
