@@ -399,15 +399,51 @@ void FinishPitchChances(Program& p, const PitchChanceInputs& in, const MatchupPa
 // record fields the part reads and the lines it reads them from, the four pitch-data
 // values (the batter's in-play rate as the part left it) and the era rows' figures.
 // Compared byte for byte, so a changed input is never taken for the same one.
-struct MatchupPartMemo {
-  bool Valid = false;
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// The inputs of a part that are numbers: the players, their splits and the fields
+// of their records the part reads, the teams' seasons, the normalising season, and
+// the four pitch-data values' bits (the batter's in-play rate as the part left it).
+struct PartNumbers {
   const PlayerRecord* Batter = nullptr;
   const PlayerRecord* Pitcher = nullptr;
   int BatterSplit = 0, PitcherSplit = 0, BatterTeamYear = 0, PitcherTeamYear = 0, GameEra = 0;
   int NormYear = 0, NormLeague = 0;
   int BatterYear = 0, BatterLeague = 0, BatterPark = 0, PitcherYear = 0, PitcherLeague = 0, PitcherPark = 0;
   int PitcherReplayOuts = 0;
-  std::array<std::uint64_t, 4> PitchData{};   // the four values' bits
+  std::array<std::uint64_t, 4> PitchData{};
+  bool operator==(const PartNumbers&) const = default;
+};
+
+PartNumbers PartNumbersOf(const PitchChanceInputs& in, int normYear, int normLeague) {
+  const PlayerRecord& b = *in.Batter;
+  const PlayerRecord& pt = *in.Pitcher;
+  return {in.Batter,
+          in.Pitcher,
+          in.BatterSplit,
+          in.PitcherSplit,
+          in.BatterTeamYear,
+          in.PitcherTeamYear,
+          in.GameEra,
+          normYear,
+          normLeague,
+          b.StatYear,
+          b.StatLeague,
+          b.StatParkNumber,
+          pt.StatYear,
+          pt.StatLeague,
+          pt.StatParkNumber,
+          pt.PitchingTotals[1].OutsPitched,
+          {Bits(At(in.BatterInPlayRate, in.BatterSplit)), Bits(At(in.PitcherInPlayRate, in.PitcherSplit)),
+           Bits(At(in.BatterPitchesPerPa, in.BatterSplit)), Bits(At(in.PitcherPitchesPerPa, in.PitcherSplit))}};
+}
+
+// The matchup's part kept between pitches, with everything it was worked out from:
+// its numbers, the lines it reads them from and the era rows' figures. Compared
+// byte for byte, so a changed input is never taken for the same one.
+struct MatchupPartMemo {
+  bool Valid = false;
+  PartNumbers Numbers;
   std::array<std::uint64_t, 6> EraFigures{};  // the era rows' figures' bits
   StatLine BatterReal{};
   StatBlock PitcherLines{};
@@ -417,13 +453,6 @@ struct MatchupPartMemo {
 MatchupPartMemo& KeptMatchupPart() {
   thread_local MatchupPartMemo memo;
   return memo;
-}
-
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-
-std::array<std::uint64_t, 4> PitchDataOf(const PitchChanceInputs& in) {
-  return {Bits(At(in.BatterInPlayRate, in.BatterSplit)), Bits(At(in.PitcherInPlayRate, in.PitcherSplit)),
-          Bits(At(in.BatterPitchesPerPa, in.BatterSplit)), Bits(At(in.PitcherPitchesPerPa, in.PitcherSplit))};
 }
 
 // The walks and strikeouts of the era rows a part read (PitchSeasonNormOf reads no
@@ -448,50 +477,23 @@ bool SameBytes(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// The kept part was worked out from these inputs; asked before every pitch, the
-// cheap tests come first.
-bool KeptFor(Program& p, const MatchupPartMemo& m, const PitchChanceInputs& in, int normYear, int normLeague) {
-  const PlayerRecord& b = *in.Batter;
-  const PlayerRecord& pt = *in.Pitcher;
-  return m.Valid && m.Batter == in.Batter && m.Pitcher == in.Pitcher && m.BatterSplit == in.BatterSplit &&
-         m.PitcherSplit == in.PitcherSplit && m.BatterTeamYear == in.BatterTeamYear &&
-         m.PitcherTeamYear == in.PitcherTeamYear && m.GameEra == in.GameEra && m.NormYear == normYear &&
-         m.NormLeague == normLeague && m.BatterYear == b.StatYear && m.BatterLeague == b.StatLeague &&
-         m.BatterPark == b.StatParkNumber && m.PitcherYear == pt.StatYear && m.PitcherLeague == pt.StatLeague &&
-         m.PitcherPark == pt.StatParkNumber && m.PitcherReplayOuts == pt.PitchingTotals[1].OutsPitched &&
-         m.PitchData == PitchDataOf(in) && SameBytes(m.BatterReal, BatLine(in, kRealKind)) &&
-         SameBytes(m.PitcherLines, pt.SplitPitchingLines) && m.EraFigures == EraFiguresOf(p, m.Part, in.GameEra);
-}
-
 // The matchup's part for these inputs: the kept one while they are all the same,
-// else worked out afresh and kept.
+// else worked out afresh and kept. The numbers are compared first, the lines and
+// the era rows only when they match.
 const MatchupPart& MatchupPartFor(Program& p, const PitchChanceInputs& in, int normYear, int normLeague) {
   MatchupPartMemo& m = KeptMatchupPart();
-  if (KeptFor(p, m, in, normYear, normLeague)) return m.Part;
+  const StatLine& batReal = BatLine(in, kRealKind);
+  const StatBlock& pitcherLines = in.Pitcher->SplitPitchingLines;
+  if (m.Valid && m.Numbers == PartNumbersOf(in, normYear, normLeague) && SameBytes(m.BatterReal, batReal) &&
+      SameBytes(m.PitcherLines, pitcherLines) && m.EraFigures == EraFiguresOf(p, m.Part, in.GameEra)) {
+    return m.Part;
+  }
   MeasureMatchup(p, in, normYear, normLeague, m.Part);
-  const PlayerRecord& b = *in.Batter;
-  const PlayerRecord& pt = *in.Pitcher;
   m.Valid = true;
-  m.Batter = in.Batter;
-  m.Pitcher = in.Pitcher;
-  m.BatterSplit = in.BatterSplit;
-  m.PitcherSplit = in.PitcherSplit;
-  m.BatterTeamYear = in.BatterTeamYear;
-  m.PitcherTeamYear = in.PitcherTeamYear;
-  m.GameEra = in.GameEra;
-  m.NormYear = normYear;
-  m.NormLeague = normLeague;
-  m.BatterYear = b.StatYear;
-  m.BatterLeague = b.StatLeague;
-  m.BatterPark = b.StatParkNumber;
-  m.PitcherYear = pt.StatYear;
-  m.PitcherLeague = pt.StatLeague;
-  m.PitcherPark = pt.StatParkNumber;
-  m.PitcherReplayOuts = pt.PitchingTotals[1].OutsPitched;
-  m.PitchData = PitchDataOf(in);  // the batter's in-play rate as the cap left it
+  m.Numbers = PartNumbersOf(in, normYear, normLeague);  // the batter's in-play rate as the cap left it
   m.EraFigures = EraFiguresOf(p, m.Part, in.GameEra);
-  std::memcpy(&m.BatterReal, &BatLine(in, kRealKind), sizeof m.BatterReal);
-  std::memcpy(&m.PitcherLines, &pt.SplitPitchingLines, sizeof m.PitcherLines);
+  std::memcpy(&m.BatterReal, &batReal, sizeof m.BatterReal);
+  std::memcpy(&m.PitcherLines, &pitcherLines, sizeof m.PitcherLines);
   return m.Part;
 }
 
