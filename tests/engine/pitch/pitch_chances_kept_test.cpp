@@ -7,7 +7,7 @@
 
 #include "program/program.h"
 #include "engine/pitch/pitch_chances.h"
-#include "engine/pitch/pitch_data.h"
+#include "engine/pitch/pitch_teams.h"
 #include "engine/session/game_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
@@ -16,41 +16,20 @@
 namespace bb {
 namespace {
 
-// Visitors' batter 3 against the home side's pitcher 1, 2005 teams of league 1 with
-// their pitch data; batters 3 and 4 differ in their real lines.
-struct PitchGame {
-  Program p;
-  GameState& g = *p.game;
-  PitchGame() {
+// The pitch tests' two 2005 teams with replay lines and intentional walks, the eras
+// of 1991 and 2004 as well; batters 3 and 4 differ in their real lines.
+struct PitchGame : test::PitchTeams {
+  PitchGame()
+      : test::PitchTeams([](PlayerRecord& r) {
+          BlockLine(r.SplitBattingLines, 2, kRealKind).IntentionalWalks = 6;
+          BlockLine(r.SplitBattingLines, 2, kReplayKind) = StatLine{90, 2, 1, 5, 24, 9, 20};
+          BlockLine(r.SplitPitchingLines, 2, kReplayKind) = StatLine{160, 5, 1, 9, 44, 16, 28};
+          r.PitchingTotals[1].OutsPitched = 150;
+        }) {
     p.rng.Seed(2024);
-    p.working->SlotTeamNumber = {0, 7, 8, 0};
-    for (int t : {7, 8}) {
-      p.directory->TeamTable[t].TeamSeasonYear = 2005;
-      p.directory->TeamTable[t].TeamLeagueNumber = 1;
-    }
-    for (int year : {1991, 2004, 2005}) {
-      p.era->EraTable(1, year).EraWalks = 80 + year % 7;
-      p.era->EraTable(1, year).EraStrikeouts = 160 + year % 11;
-    }
-    for (int side = 1; side <= 2; ++side) {
-      for (int k = 1; k <= 9; ++k) {
-        PlayerRecord& r = p.working->PlayerTable[side][k];
-        r.PlayerTeamNumber = static_cast<std::int16_t>(p.working->SlotTeamNumber[side]);
-        r.StatYear = 2005;
-        r.StatLeague = 1;
-        r.Bats = r.Throws = 'R';
-        BlockLine(r.SplitBattingLines, 2, kRealKind) = StatLine{380, 10, 3, 22, 105, 45, 70, 0, 6};
-        BlockLine(r.SplitBattingLines, 2, kReplayKind) = StatLine{90, 2, 1, 5, 24, 9, 20};
-        BlockLine(r.SplitPitchingLines, 2, kRealKind) = StatLine{650, 18, 4, 38, 170, 55, 130};
-        BlockLine(r.SplitPitchingLines, 2, kReplayKind) = StatLine{160, 5, 1, 9, 44, 16, 28};
-        r.PitchingTotals[1].OutsPitched = 150;
-        g.PlayerAtPosition[side][k] = k;
-        g.BattingOrder[side][k] = k;
-      }
-      SetPitchCountData(p, side);
-    }
+    p.era->EraTable(1, 1991).EraWalks = 84, p.era->EraTable(1, 1991).EraStrikeouts = 162;
+    p.era->EraTable(1, 2004).EraWalks = 86, p.era->EraTable(1, 2004).EraStrikeouts = 175;
     BlockLine(p.working->PlayerTable[1][4].SplitBattingLines, 2, kRealKind) = StatLine{20, 0, 0, 1, 4, 1, 9};
-    g.BattingSide = 1, g.FieldingSide = 2, g.BatterIndex = 3, g.PitcherIndex = 1;
     g.BatterSplit = g.PitcherSplit = 2;
   }
   PlayerRecord& Batter() { return p.working->PlayerTable[1][static_cast<std::size_t>(g.BatterIndex)]; }
