@@ -6,9 +6,6 @@
 
 namespace bb {
 
-namespace {
-// A whole real that may lie outside the integer range (a damaged file's value):
-// it saturates at the ends of the range, and a NaN counts as 0.
 long long SaturatedWhole(double whole) {
   constexpr double kTop = 9223372036854775807.0;  // 2^63, the first real past the range
   if (std::isnan(whole)) return 0;
@@ -16,24 +13,6 @@ long long SaturatedWhole(double whole) {
   if (whole < -kTop) return std::numeric_limits<long long>::min();
   return static_cast<long long>(whole);
 }
-}  // namespace
-
-long long RoundHalfEven(double x) {
-  // Below 2^52 in size, adding 2^52 leaves no fraction bits: the sum is rounded to a
-  // whole number by the rounding mode (to nearest, ties to even, which the program
-  // never changes), exactly as nearbyint rounds, and taking 2^52 away again is exact.
-  // Thousands of these are asked each game; the library call cost more than the rest.
-  constexpr double kNoFraction = 4503599627370496.0;  // 2^52
-  const double size = std::fabs(x);
-  if (size < kNoFraction) {
-    const double whole = (size + kNoFraction) - kNoFraction;
-    return static_cast<long long>(x < 0 ? -whole : whole);
-  }
-  // Already whole, infinite or NaN.
-  return SaturatedWhole(x);
-}
-
-long long IntFloor(double x) { return SaturatedWhole(std::floor(x)); }
 
 long long RoundUpTo5(double x) { return 5 * IntFloor(x / 5.0 + 0.99); }
 

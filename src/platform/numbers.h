@@ -8,11 +8,39 @@
 
 namespace bb {
 
+// A whole real that may lie outside the integer range (a damaged file's value):
+// it saturates at the ends of the range, and a NaN counts as 0.
+long long SaturatedWhole(double whole);
+
 // Whole number from a real: nearest, halves to the even one (2.5 -> 2, 3.5 -> 4).
 // Both conversions saturate at the ends of the integer range; a NaN gives 0.
-long long RoundHalfEven(double x);
-// Int(): the largest whole number not above x.
-long long IntFloor(double x);
+// In line: a game rounds tens of thousands of times, and the call cost as much as
+// the rounding.
+inline long long RoundHalfEven(double x) {
+  // Below 2^52 in size, adding 2^52 leaves no fraction bits: the sum is rounded to a
+  // whole number by the rounding mode (to nearest, ties to even, which the program
+  // never changes), exactly as nearbyint rounds, and taking 2^52 away again is exact.
+  constexpr double kNoFraction = 4503599627370496.0;  // 2^52
+  const double size = __builtin_fabs(x);
+  if (__builtin_expect(size < kNoFraction, 1)) {
+    const double whole = (size + kNoFraction) - kNoFraction;
+    return static_cast<long long>(x < 0 ? -whole : whole);
+  }
+  // Already whole, infinite or NaN.
+  return SaturatedWhole(x);
+}
+// Int(): the largest whole number not above x. In line like the rounding.
+inline long long IntFloor(double x) {
+  // Inside the integer range the conversion cuts toward zero, which is the floor
+  // unless a negative fraction was cut off; the range's ends, infinities and NaN
+  // take the saturating path.
+  constexpr double kTop = 9223372036854775807.0;  // 2^63
+  if (__builtin_expect(x > -kTop && x < kTop, 1)) {
+    const long long cut = static_cast<long long>(x);
+    return static_cast<double>(cut) > x ? cut - 1 : cut;
+  }
+  return SaturatedWhole(x);
+}
 // Rounded up to a multiple of 5 as the league does it: 5 * floor(x / 5 + 0.99).
 long long RoundUpTo5(double x);
 

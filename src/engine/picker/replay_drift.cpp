@@ -126,8 +126,13 @@ void CorrectReplayDriftOn(Program& p, const ReplayDriftFacts& f, OutcomeRates& r
 void CorrectReplayDrift(Program& p) {
   GameState& g = *p.game;
   PickerState& k = g.picker;
-  ReplayDriftFacts f;
+  // Asked before every pitch: the facts are kept and their fields set again, rather
+  // than a fresh set made with its factor tables zeroed, which this path never reads
+  // (the game's own tables are read below).
+  thread_local ReplayDriftFacts f;
   f.ChancesOnly = g.ChancesOnly == "Y";
+  f.ProjectionLeague = false;
+  f.UserCreatedLeague = false;
   f.GenericSplits = UsesGenericSplits(k.Lines.MatchupSampleSize, p.rules->LeagueRules.GenericSplitList);
   f.BatterSplit = g.BatterSplit;
   f.PitcherSplit = g.PitcherSplit;

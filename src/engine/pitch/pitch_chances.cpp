@@ -1,7 +1,11 @@
 #include "engine/pitch/pitch_chances.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "program/program.h"
 #include "engine/driver/code_lists.h"
@@ -9,6 +13,7 @@
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
+#include "program/era_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/catalog/era_table.h"
@@ -22,21 +27,42 @@ constexpr int kEraOneYear = 1991;
 const StatLine& BatLine(const PitchChanceInputs& in, int kind) { return BlockLine(in.Batter->SplitBattingLines, in.BatterSplit, kind); }
 const StatLine& PitLine(const PitchChanceInputs& in, int kind) { return BlockLine(in.Pitcher->SplitPitchingLines, in.PitcherSplit, kind); }
 
-// The matchup's split lines are read by several steps of every pitch: each is
-// looked up once (nothing here writes a player's record).
+// What a pitch's chances read of the matchup alone (the players, their lines and
+// pitch data, the seasons, the era table), worked out before the count, the calls
+// and the draws. Told pitch by pitch, a plate appearance asks for it again before
+// every pitch, and it comes out the same while those stay.
+struct MatchupPart {
+  PitchMatchupKeys keys;
+  int normYear = 0, normLeague = 1;  // the normalising season after the part
+  PitchSeasonNorm batter, pitcher;   // the norms of the two players' seasons
+  double batterNormPitches = 0, pitcherNormPitches = 0, gameNormPitches = 0, matchupPitches = 0;
+  double nb = 0, np = 0, ng = 0;  // balls in play per plate appearance
+  double inPlay = 0;              // the in-play chance before the draws move it
+  double batterRatio = 0, pitcherRatio = 0, batterNormRatio = 0, pitcherNormRatio = 0;
+  double kn = 0;  // the norm strikeout level
+  double baseStrike = 0;
+  double strike = 0;  // the strike chance before the pitch's own steps
+  bool replayCommand = false;
+  double kr = 0, kp = 0;  // the pitcher's real and replay strikeouts per walk, both splits
+  // The matchup's split lines, looked up once (nothing here writes a player's record).
+  const StatLine* batReal = nullptr;
+  const StatLine* batReplay = nullptr;
+  const StatLine* pitReal = nullptr;
+  const StatLine* pitReplay = nullptr;
+};
+
+// What the steps of one pitch share.
 struct Work {
   Program& p;
   const PitchChanceInputs& in;
   PitchModelState& out;
-  PitchSeasonNorm batter, pitcher;  // the norms of the two players' seasons
-  const StatLine& batReal = BatLine(in, kRealKind);
-  const StatLine& batReplay = BatLine(in, kReplayKind);
-  const StatLine& pitReal = PitLine(in, kRealKind);
-  const StatLine& pitReplay = PitLine(in, kReplayKind);
-  double nb = 0, np = 0, ng = 0;    // balls in play per plate appearance
-  double kn = 0;                    // the norm strikeout level
+  const StatLine& batReal;
+  const StatLine& batReplay;
+  const StatLine& pitReal;
+  const StatLine& pitReplay;
   double Rnd() { return UniformDraw(p); }
 };
+
 double At(const BySplit* t, int split) { return t == nullptr ? 0 : (*t)[static_cast<std::size_t>(split)]; }
 
 // A player's pitches per plate appearance over his league's: a player without pitch
@@ -52,41 +78,38 @@ void MatchupKeys(const PitchChanceInputs& in, PitchMatchupKeys& k) {
   k.MatchupPitcherPark = in.Pitcher->StatParkNumber;
 }
 
-void PitchesPerPa(Work& w, int& normYear, int& normLeague) {
-  double pg = (w.batter.PitchesPerPa + w.pitcher.PitchesPerPa) / 2;
-  if (w.in.GameEra == 1) {
-    normYear = kEraOneYear;
-    normLeague = 1;
+void PitchesPerPa(Program& p, const PitchChanceInputs& in, MatchupPart& m) {
+  double pg = (m.batter.PitchesPerPa + m.pitcher.PitchesPerPa) / 2;
+  if (in.GameEra == 1) {
+    m.normYear = kEraOneYear;
+    m.normLeague = 1;
   }
-  if (w.in.GameEra >= 1) pg = PitchSeasonNormOf(w.p, normLeague, normYear).PitchesPerPa;
-  w.out.BatterNormPitchesPerPa = w.batter.PitchesPerPa;
-  w.out.PitcherNormPitchesPerPa = w.pitcher.PitchesPerPa * 1.03;
-  w.out.GameNormPitchesPerPa = pg * 1.03;
-  w.out.MatchupPitchesPerPa = w.out.GameNormPitchesPerPa *
-                              PlayerOverNorm(At(w.in.BatterPitchesPerPa, w.in.BatterSplit), w.out.BatterNormPitchesPerPa) *
-                              PlayerOverNorm(At(w.in.PitcherPitchesPerPa, w.in.PitcherSplit), w.out.PitcherNormPitchesPerPa);
-  w.out.PitchInPlay = 0;
+  if (in.GameEra >= 1) pg = PitchSeasonNormOf(p, m.normLeague, m.normYear).PitchesPerPa;
+  m.batterNormPitches = m.batter.PitchesPerPa;
+  m.pitcherNormPitches = m.pitcher.PitchesPerPa * 1.03;
+  m.gameNormPitches = pg * 1.03;
+  m.matchupPitches = m.gameNormPitches * PlayerOverNorm(At(in.BatterPitchesPerPa, in.BatterSplit), m.batterNormPitches) *
+                     PlayerOverNorm(At(in.PitcherPitchesPerPa, in.PitcherSplit), m.pitcherNormPitches);
 }
 
-void BallInPlayNorms(Work& w, int normYear, int normLeague) {
-  w.nb = w.batter.BallsInPlay;
-  w.np = w.pitcher.BallsInPlay;
-  w.ng = (w.nb + w.np) / 2;
-  if (w.in.GameEra == 1) {
-    w.nb = w.np = w.ng = PitchSeasonNormOf(w.p, 1, kEraOneYear).BallsInPlay;
-  } else if (w.in.GameEra >= 2) {
-    w.ng = PitchSeasonNormOf(w.p, normLeague, normYear).BallsInPlay;
+void BallInPlayNorms(Program& p, const PitchChanceInputs& in, MatchupPart& m) {
+  m.nb = m.batter.BallsInPlay;
+  m.np = m.pitcher.BallsInPlay;
+  m.ng = (m.nb + m.np) / 2;
+  if (in.GameEra == 1) {
+    m.nb = m.np = m.ng = PitchSeasonNormOf(p, 1, kEraOneYear).BallsInPlay;
+  } else if (in.GameEra >= 2) {
+    m.ng = PitchSeasonNormOf(p, m.normLeague, m.normYear).BallsInPlay;
   }
 }
 
 // A batter with almost no real record is held well below his league's contact rate.
-void SmallSampleCap(Work& w) {
-  const StatLine& real = w.batReal;
+void SmallSampleCap(const PitchChanceInputs& in, const StatLine& real, const MatchupPart& m) {
   int sample = real.AtBats + real.BasesOnBalls;
-  if (sample > 29 || w.in.BatterInPlayRate == nullptr) return;
+  if (sample > 29 || in.BatterInPlayRate == nullptr) return;
   double c = sample <= 9 ? 0.3 : sample <= 19 ? 0.5 : 0.7;
-  double& rate = (*w.in.BatterInPlayRate)[static_cast<std::size_t>(w.in.BatterSplit)];
-  rate = std::min(rate, c * w.nb);
+  double& rate = (*in.BatterInPlayRate)[static_cast<std::size_t>(in.BatterSplit)];
+  rate = std::min(rate, c * m.nb);
 }
 
 void IntentionalWalkContact(Work& w) {
@@ -126,27 +149,31 @@ void ReplayContactDrift(Work& w) {
   w.out.InPlayChance += ContactDriftStep(w, ReplayInPlayRate(pit), pitcherRate);
 }
 
-void StrikeoutWalkRatios(Work& w, int normYear, int normLeague) {
-  const StatLine& bat = w.batReal;
-  const StatLine& pit = w.pitReal;
-  w.out.BatterStrikeoutWalkRatio = bat.Strikeouts / (bat.BasesOnBalls + 1.0);
-  w.out.PitcherStrikeoutWalkRatio = pit.Strikeouts / (pit.BasesOnBalls + 1.0);
-  w.out.BatterNormStrikeoutWalkRatio = w.batter.StrikeoutsPerWalk;
-  w.out.PitcherNormStrikeoutWalkRatio = w.pitcher.StrikeoutsPerWalk;
-  w.kn = (w.batter.Strikeouts + w.pitcher.Strikeouts) / 2;
-  if (w.in.GameEra >= 1) {
-    PitchSeasonNorm g = w.in.GameEra == 1 ? PitchSeasonNormOf(w.p, 1, kEraOneYear) : PitchSeasonNormOf(w.p, normLeague, normYear);
-    w.kn = g.Strikeouts;
-    w.out.BatterNormStrikeoutWalkRatio = w.out.PitcherNormStrikeoutWalkRatio = g.StrikeoutsPerWalk;
+void StrikeoutWalkRatios(Program& p, const PitchChanceInputs& in, const StatLine& bat, const StatLine& pit,
+                         MatchupPart& m) {
+  m.batterRatio = bat.Strikeouts / (bat.BasesOnBalls + 1.0);
+  m.pitcherRatio = pit.Strikeouts / (pit.BasesOnBalls + 1.0);
+  m.batterNormRatio = m.batter.StrikeoutsPerWalk;
+  m.pitcherNormRatio = m.pitcher.StrikeoutsPerWalk;
+  m.kn = (m.batter.Strikeouts + m.pitcher.Strikeouts) / 2;
+  if (in.GameEra >= 1) {
+    PitchSeasonNorm g = in.GameEra == 1 ? PitchSeasonNormOf(p, 1, kEraOneYear) : PitchSeasonNormOf(p, m.normLeague, m.normYear);
+    m.kn = g.Strikeouts;
+    m.batterNormRatio = m.pitcherNormRatio = g.StrikeoutsPerWalk;
   }
 }
 
-void BaseStrikeChance(Work& w) {
-  const PitchChanceInputs& in = w.in;
-  PitchModelState& o = w.out;
-  o.BaseStrikeChance = std::clamp(0.5 + 0.0007 * (w.kn - 150), 0.49, 0.60);
-  double s = o.BaseStrikeChance + 0.07 * (EraRatio(o.BatterStrikeoutWalkRatio, o.BatterNormStrikeoutWalkRatio) - 1) +
-             0.07 * (EraRatio(o.PitcherStrikeoutWalkRatio, o.PitcherNormStrikeoutWalkRatio) - 1);
+// The base strike chance and the strike chance from the ratios, before the pitch's
+// own steps.
+void BaseStrikeChance(MatchupPart& m) {
+  m.baseStrike = std::clamp(0.5 + 0.0007 * (m.kn - 150), 0.49, 0.60);
+  m.strike = m.baseStrike + 0.07 * (EraRatio(m.batterRatio, m.batterNormRatio) - 1) +
+             0.07 * (EraRatio(m.pitcherRatio, m.pitcherNormRatio) - 1);
+}
+
+// The strike chance's steps of the pitch itself: pickoff throws, the pitcher's form,
+// his count past the limit, a cold reliever.
+double PitchStrikeChance(const PitchChanceInputs& in, double s) {
   if (in.PickoffAttempts > 1) s *= 0.95;
   if (in.PickoffAttempts > 3) s *= 0.95;
   static const double kForm[5] = {0.9, 0.95, 1, 1.05, 1.1};
@@ -165,23 +192,30 @@ void BaseStrikeChance(Work& w) {
   }
   if (in.ColdRelieverPenalty == 2) s *= 0.5;
   if (in.ColdRelieverPenalty == 1) s *= 0.7;
-  o.StrikeChance = std::clamp(s, 0.2, 0.9);
+  return std::clamp(s, 0.2, 0.9);
 }
 
 double StrikeoutsPerWalkOf(const StatLine& a, const StatLine& b) {
   return (a.Strikeouts + b.Strikeouts) / (a.BasesOnBalls + b.BasesOnBalls + 0.01);
 }
 
-// A pitcher throwing more strikes per walk in the replay than in real life throws fewer.
-void ReplayCommand(Work& w) {
-  const PitchChanceInputs& in = w.in;
+// The pitcher's strikes per walk in the replay and in real life, when both seasons
+// are the teams' and his replay innings are enough to compare.
+void ReplayCommandRatios(const PitchChanceInputs& in, MatchupPart& m) {
+  m.replayCommand = false;
   if (!(in.Batter->StatYear == in.BatterTeamYear && in.Pitcher->StatYear == in.PitcherTeamYear)) return;
   if (!(in.Pitcher->PitchingTotals[1].OutsPitched / 3.0 > 10)) return;
   const StatBlock& b = in.Pitcher->SplitPitchingLines;
-  double kr = StrikeoutsPerWalkOf(BlockLine(b, 1, kRealKind), BlockLine(b, 2, kRealKind));
-  double kp = StrikeoutsPerWalkOf(BlockLine(b, 1, kReplayKind), BlockLine(b, 2, kReplayKind));
-  if (kp > (1 + 0.1 * w.Rnd()) * kr) w.out.StrikeChance *= 0.9;
-  if (kp < (1 - 0.1 * w.Rnd()) * kr) w.out.StrikeChance *= 1.1;
+  m.replayCommand = true;
+  m.kr = StrikeoutsPerWalkOf(BlockLine(b, 1, kRealKind), BlockLine(b, 2, kRealKind));
+  m.kp = StrikeoutsPerWalkOf(BlockLine(b, 1, kReplayKind), BlockLine(b, 2, kReplayKind));
+}
+
+// A pitcher throwing more strikes per walk in the replay than in real life throws fewer.
+void ReplayCommand(Work& w, const MatchupPart& m) {
+  if (!m.replayCommand) return;
+  if (m.kp > (1 + 0.1 * w.Rnd()) * m.kr) w.out.StrikeChance *= 0.9;
+  if (m.kp < (1 - 0.1 * w.Rnd()) * m.kr) w.out.StrikeChance *= 1.1;
 }
 
 void IntentionalWalkStrikes(Work& w) {
@@ -263,19 +297,44 @@ int HitAndRunMissPercentOf(int rating) {
   return rating >= 1 && rating <= 10 ? kMiss[rating] : 90;
 }
 
-void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelState& out, PitchMatchupKeys& keys,
-                         OutcomeRates& rates, int& normYear, int& normLeague) {
-  MatchupKeys(in, keys);
-  Work w{p, in, out, PitchSeasonNormOf(p, keys.MatchupBatterLeague, keys.MatchupBatterYear),
-         PitchSeasonNormOf(p, keys.MatchupPitcherLeague, keys.MatchupPitcherYear)};
-  PitchesPerPa(w, normYear, normLeague);
-  BallInPlayNorms(w, normYear, normLeague);
-  SmallSampleCap(w);
+namespace {
 
-  double inPlay = w.ng * EraRatio(At(in.BatterInPlayRate, in.BatterSplit), w.nb) *
-                  EraRatio(At(in.PitcherInPlayRate, in.PitcherSplit), w.np) * (w.ng / 0.734) * 1.03;
-  if (in.GameEra == 0 && in.Batter->StatYear <= 1940) inPlay *= 1.04;
-  out.InPlayChance = inPlay;
+// The matchup's part, from the normalising season the game holds (`normYear`,
+// `normLeague`). The batter's in-play rate is capped here when his sample is thin.
+void MeasureMatchup(Program& p, const PitchChanceInputs& in, int normYear, int normLeague, MatchupPart& m) {
+  m.batReal = &BatLine(in, kRealKind);
+  m.batReplay = &BatLine(in, kReplayKind);
+  m.pitReal = &PitLine(in, kRealKind);
+  m.pitReplay = &PitLine(in, kReplayKind);
+  MatchupKeys(in, m.keys);
+  m.normYear = normYear;
+  m.normLeague = normLeague;
+  m.batter = PitchSeasonNormOf(p, m.keys.MatchupBatterLeague, m.keys.MatchupBatterYear);
+  m.pitcher = PitchSeasonNormOf(p, m.keys.MatchupPitcherLeague, m.keys.MatchupPitcherYear);
+  PitchesPerPa(p, in, m);
+  BallInPlayNorms(p, in, m);
+  SmallSampleCap(in, *m.batReal, m);
+  m.inPlay = m.ng * EraRatio(At(in.BatterInPlayRate, in.BatterSplit), m.nb) *
+             EraRatio(At(in.PitcherInPlayRate, in.PitcherSplit), m.np) * (m.ng / 0.734) * 1.03;
+  if (in.GameEra == 0 && in.Batter->StatYear <= 1940) m.inPlay *= 1.04;
+  StrikeoutWalkRatios(p, in, *m.batReal, *m.pitReal, m);
+  BaseStrikeChance(m);
+  ReplayCommandRatios(in, m);
+}
+
+// The pitch's chances from the matchup's part: the count, the calls and the draws.
+void FinishPitchChances(Program& p, const PitchChanceInputs& in, const MatchupPart& m, PitchModelState& out,
+                        PitchMatchupKeys& keys, OutcomeRates& rates, int& normYear, int& normLeague) {
+  keys = m.keys;
+  normYear = m.normYear;
+  normLeague = m.normLeague;
+  Work w{p, in, out, *m.batReal, *m.batReplay, *m.pitReal, *m.pitReplay};
+  out.BatterNormPitchesPerPa = m.batterNormPitches;
+  out.PitcherNormPitchesPerPa = m.pitcherNormPitches;
+  out.GameNormPitchesPerPa = m.gameNormPitches;
+  out.MatchupPitchesPerPa = m.matchupPitches;
+  out.PitchInPlay = 0;
+  out.InPlayChance = m.inPlay;
   IntentionalWalkContact(w);
   ReplayContactDrift(w);
 
@@ -286,20 +345,24 @@ void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelStat
   rates.TripleRate *= count.Hits;
   out.InPlayChance *= count.InPlay;
 
-  StrikeoutWalkRatios(w, normYear, normLeague);
-  BaseStrikeChance(w);
+  out.BatterStrikeoutWalkRatio = m.batterRatio;
+  out.PitcherStrikeoutWalkRatio = m.pitcherRatio;
+  out.BatterNormStrikeoutWalkRatio = m.batterNormRatio;
+  out.PitcherNormStrikeoutWalkRatio = m.pitcherNormRatio;
+  out.BaseStrikeChance = m.baseStrike;
+  out.StrikeChance = PitchStrikeChance(in, m.strike);
   out.StrikeChance += count.StrikeAdd;
   if (in.PitcherSplit == 1) out.StrikeChance += 0.005;
   if (keys.MatchupPitcherYear <= 1960 + RandomInt(p, 30)) {
     out.StrikeChance *= 0.94;
     out.InPlayChance *= 0.96;
   }
-  ReplayCommand(w);
+  ReplayCommand(w, m);
   IntentionalWalkStrikes(w);
 
-  out.InPlayChance += ContactProfileStep(w, At(in.BatterInPlayRate, in.BatterSplit), w.nb, out.BatterStrikeoutWalkRatio,
+  out.InPlayChance += ContactProfileStep(w, At(in.BatterInPlayRate, in.BatterSplit), m.nb, out.BatterStrikeoutWalkRatio,
                                          out.BatterNormStrikeoutWalkRatio);
-  out.InPlayChance += ContactProfileStep(w, At(in.PitcherInPlayRate, in.PitcherSplit), w.np,
+  out.InPlayChance += ContactProfileStep(w, At(in.PitcherInPlayRate, in.PitcherSplit), m.np,
                                          out.PitcherStrikeoutWalkRatio, out.PitcherNormStrikeoutWalkRatio);
   // From a chance per plate appearance to a chance per pitch.
   if (out.MatchupPitchesPerPa > 1) out.InPlayChance /= out.MatchupPitchesPerPa - 1;
@@ -329,6 +392,120 @@ void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelStat
     out.StrikeChance = std::min(out.StrikeChance, 0.9);
   }
   if (in.HitAndRunOn || in.RunAndHitOn) out.StrikeChance = 999;
+}
+
+// The matchup's part kept between pitches, with everything it was worked out from:
+// the players and their splits, the teams' seasons, the normalising season, the
+// record fields the part reads and the lines it reads them from, the four pitch-data
+// values (the batter's in-play rate as the part left it) and the era rows' figures.
+// Compared byte for byte, so a changed input is never taken for the same one.
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// The inputs of a part that are numbers: the players, their splits and the fields
+// of their records the part reads, the teams' seasons, the normalising season, and
+// the four pitch-data values' bits (the batter's in-play rate as the part left it).
+struct PartNumbers {
+  const PlayerRecord* Batter = nullptr;
+  const PlayerRecord* Pitcher = nullptr;
+  int BatterSplit = 0, PitcherSplit = 0, BatterTeamYear = 0, PitcherTeamYear = 0, GameEra = 0;
+  int NormYear = 0, NormLeague = 0;
+  int BatterYear = 0, BatterLeague = 0, BatterPark = 0, PitcherYear = 0, PitcherLeague = 0, PitcherPark = 0;
+  int PitcherReplayOuts = 0;
+  std::array<std::uint64_t, 4> PitchData{};
+  bool operator==(const PartNumbers&) const = default;
+};
+
+PartNumbers PartNumbersOf(const PitchChanceInputs& in, int normYear, int normLeague) {
+  const PlayerRecord& b = *in.Batter;
+  const PlayerRecord& pt = *in.Pitcher;
+  return {in.Batter,
+          in.Pitcher,
+          in.BatterSplit,
+          in.PitcherSplit,
+          in.BatterTeamYear,
+          in.PitcherTeamYear,
+          in.GameEra,
+          normYear,
+          normLeague,
+          b.StatYear,
+          b.StatLeague,
+          b.StatParkNumber,
+          pt.StatYear,
+          pt.StatLeague,
+          pt.StatParkNumber,
+          pt.PitchingTotals[1].OutsPitched,
+          {Bits(At(in.BatterInPlayRate, in.BatterSplit)), Bits(At(in.PitcherInPlayRate, in.PitcherSplit)),
+           Bits(At(in.BatterPitchesPerPa, in.BatterSplit)), Bits(At(in.PitcherPitchesPerPa, in.PitcherSplit))}};
+}
+
+// The matchup's part kept between pitches, with everything it was worked out from:
+// its numbers, the lines it reads them from and the era rows' figures. Compared
+// byte for byte, so a changed input is never taken for the same one.
+struct MatchupPartMemo {
+  bool Valid = false;
+  PartNumbers Numbers;
+  std::array<std::uint64_t, 6> EraFigures{};  // the era rows' figures' bits
+  StatLine BatterReal{};
+  StatBlock PitcherLines{};
+  MatchupPart Part;
+};
+
+MatchupPartMemo& KeptMatchupPart() {
+  thread_local MatchupPartMemo memo;
+  return memo;
+}
+
+// The walks and strikeouts of the era rows a part read (PitchSeasonNormOf reads no
+// more): the batter's season, the pitcher's and, under a game era, the normalising
+// one. The seasons follow from the part's own keys.
+std::array<std::uint64_t, 6> EraFiguresOf(Program& p, const MatchupPart& m, int gameEra) {
+  std::array<std::uint64_t, 6> f{};
+  auto row = [&](std::size_t at, int league, int year) {
+    if (!EraRecordTable::Contains(league, year)) return;
+    const EraRecord& e = p.era->EraTable(league, year);
+    f[at] = Bits(e.EraWalks);
+    f[at + 1] = Bits(e.EraStrikeouts);
+  };
+  row(0, m.keys.MatchupBatterLeague, m.keys.MatchupBatterYear);
+  row(2, m.keys.MatchupPitcherLeague, m.keys.MatchupPitcherYear);
+  if (gameEra >= 1) row(4, m.normLeague, m.normYear);
+  return f;
+}
+
+template <typename T>
+bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The matchup's part for these inputs: the kept one while they are all the same,
+// else worked out afresh and kept. The numbers are compared first, the lines and
+// the era rows only when they match.
+const MatchupPart& MatchupPartFor(Program& p, const PitchChanceInputs& in, int normYear, int normLeague) {
+  MatchupPartMemo& m = KeptMatchupPart();
+  const StatLine& batReal = BatLine(in, kRealKind);
+  const StatBlock& pitcherLines = in.Pitcher->SplitPitchingLines;
+  if (m.Valid && m.Numbers == PartNumbersOf(in, normYear, normLeague) && SameBytes(m.BatterReal, batReal) &&
+      SameBytes(m.PitcherLines, pitcherLines) && m.EraFigures == EraFiguresOf(p, m.Part, in.GameEra)) {
+    return m.Part;
+  }
+  MeasureMatchup(p, in, normYear, normLeague, m.Part);
+  m.Valid = true;
+  m.Numbers = PartNumbersOf(in, normYear, normLeague);  // the batter's in-play rate as the cap left it
+  m.EraFigures = EraFiguresOf(p, m.Part, in.GameEra);
+  std::memcpy(&m.BatterReal, &batReal, sizeof m.BatterReal);
+  std::memcpy(&m.PitcherLines, &pitcherLines, sizeof m.PitcherLines);
+  return m.Part;
+}
+
+}  // namespace
+
+void ForgetPitchMatchupPart() { KeptMatchupPart().Valid = false; }
+
+void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelState& out, PitchMatchupKeys& keys,
+                         OutcomeRates& rates, int& normYear, int& normLeague) {
+  MatchupPart m;
+  MeasureMatchup(p, in, normYear, normLeague, m);
+  FinishPitchChances(p, in, m, out, keys, rates, normYear, normLeague);
 }
 
 void SetPitchChances(Program& p) {
@@ -365,8 +542,11 @@ void SetPitchChances(Program& p) {
   in.BatterPitchesPerPa = &m.BatterPitchesPerPa[b][bi];
   in.PitcherPitchesPerPa = &m.PitcherPitchesPerPa[f][pi];
 
+  // Before every pitch of a plate appearance the matchup is the same: its part is
+  // kept, and only the count, the calls and the draws are worked through.
   PitchMatchupKeys keys;
-  ComputePitchChances(p, in, m, keys, k.Rates, k.NormYear, k.NormLeague);
+  const MatchupPart& part = MatchupPartFor(p, in, k.NormYear, k.NormLeague);
+  FinishPitchChances(p, in, part, m, keys, k.Rates, k.NormYear, k.NormLeague);
   k.MatchupBatterYear = keys.MatchupBatterYear;
   k.MatchupBatterLeague = keys.MatchupBatterLeague;
   k.MatchupBatterPark = keys.MatchupBatterPark;

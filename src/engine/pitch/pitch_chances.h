@@ -73,5 +73,9 @@ void SetPitchChances(Program& p);
 // `normYear` and `normLeague` become 1991 and 1 when GameEra is 1.
 void ComputePitchChances(Program& p, const PitchChanceInputs& in, PitchModelState& out, PitchMatchupKeys& keys,
                          OutcomeRates& rates, int& normYear, int& normLeague);
+// SetPitchChances keeps, between pitches, the part of the chances that follows from
+// the matchup alone (one per thread, with every input it read); this forgets it, so
+// that the next pitch works it out afresh.
+void ForgetPitchMatchupPart();
 
 }  // namespace bb

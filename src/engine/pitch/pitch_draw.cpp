@@ -37,15 +37,19 @@ bool TryPitchShortcuts(Program& p) {
     g.TakeSign = 0;
     g.pitchModel.ComputerTakeSign = 0;
   }
-  if (ThreeBallShortcut(p, ShortcutFacts(g))) return true;
-  if (HeldStealCandidate(p, ShortcutFacts(g))) {
+  // The first two shortcuts only draw: they read the same facts. A held steal
+  // changes the calls, and the last shortcut then reads them afresh.
+  const PitchShortcutFacts facts = ShortcutFacts(g);
+  if (ThreeBallShortcut(p, facts)) return true;
+  const bool held = HeldStealCandidate(p, facts);
+  if (held) {
     HoldStealOnTakenPitch(p);
     if (g.TakeSign == 1) {
       g.pitchModel.ComputerTakeSign = 1;
       return true;
     }
   }
-  if (g.QuickPlayMode == 0 && TakesOnThreeBalls(p, ShortcutFacts(g))) {
+  if (g.QuickPlayMode == 0 && TakesOnThreeBalls(p, held ? ShortcutFacts(g) : facts)) {
     g.TakeSign = 1;
     g.pitchModel.ComputerTakeSign = 1;
   }
