@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <type_traits>
 
 #include "store/league/data_folders.h"
@@ -39,6 +40,16 @@ int LeagueOfTeam(int team) { return team >= 1 && team <= 40 ? 1 : 2; }
 template <class Table>
 void Empty(Table& t) {
   t = Table{};
+}
+
+// Each text emptied where it stands: a fresh table would make, move in and destroy
+// every one of its strings.
+template <class Texts>
+void EmptyTexts(Texts& texts) {
+  for (auto& row : texts) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(row)>, std::string>) row.clear();
+    else EmptyTexts(row);
+  }
 }
 
 // The computer manager's values start afresh with each game. Nearly all of their
@@ -482,7 +493,7 @@ void InitGameSession(Program& p) {
   g.RainDelaySide = 0;
   g.StartTemperature = 0;
   g.GameInjuryLineCount = 0;
-  Empty(g.GameInjuryLines);
+  EmptyTexts(g.GameInjuryLines);
   SetSoundCompatibilityForSystem(p, g.WindowsVersionName);
 
   for (int slot = 1; slot <= 2; ++slot) {
@@ -559,7 +570,7 @@ void InitGameSession(Program& p) {
   g.ScheduleNoteText.clear();
   p.View().ClearPlayByPlayLabels();
 
-  Empty(g.LineupChangeText);
+  EmptyTexts(g.LineupChangeText);
   Empty(g.LineupChangeCount);
   g.BoxNotes = BoxNoteLists{};
   g.steals = StealGameCounts{};
