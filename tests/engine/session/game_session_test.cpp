@@ -324,8 +324,22 @@ TEST(InitGameSession, ReturnsAPlayedGameToItsStart) {
   f.Player(1, 4).SplitBattingLines[static_cast<std::size_t>(StatLineIndex(2, kGameKind))].AtBats = 4;
   f.Player(1, 4).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 4))].GamesAtPosition = 1;
   f.Player(1, 4).SplitBattingLines[static_cast<std::size_t>(StatLineIndex(2, kReplayKind))].AtBats = 40;
+  // Short and long texts at both ends of the tables.
+  const std::string longText(80, 'x');
+  f.g.LineupChangeText[1][1] = "Kendall ran for Ellison in the 5th";
+  f.g.LineupChangeText[2][kMaxLineupChanges] = longText;
+  f.g.LineupChangeText[0][0] = "x";
+  f.g.LineupChangeCount[1] = 1;
+  f.g.GameInjuryLines[1] = longText;
+  f.g.GameInjuryLines[kMaxInjuryLines] = "y";
+  f.g.GameInjuryLineCount = 1;
 
   InitGameSession(f.p);
+  for (const auto& side : f.g.LineupChangeText)
+    for (const std::string& text : side) EXPECT_EQ(text, "");
+  for (const std::string& line : f.g.GameInjuryLines) EXPECT_EQ(line, "");
+  EXPECT_EQ(f.g.LineupChangeCount, (BySide<int>{0, 0, 0}));
+  EXPECT_EQ(f.g.GameInjuryLineCount, 0);
   EXPECT_EQ(f.g.Inning, 1);
   EXPECT_EQ(f.g.Outs, 0);
   EXPECT_EQ(f.g.Balls, 0);
