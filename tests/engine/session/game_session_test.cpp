@@ -151,6 +151,15 @@ TEST(InitGameSession, NightOpenerFindsItsSecondGamesAnywhereInTheSchedule) {
       {{{kCount - 1, kSecond}, {kCount - 60, kSecond}}, 1700},
       {{{5, kOtherVisitor}, {6, kOtherDay}, {7, kOtherMonth}, {8, kTeamsSwapped}, {9, kFirstGame}}, 1900},
       {{{61, kSecond}, {62, kOtherDay}, {70, kSecond}, {71, kTeamsSwapped}, {100, kSecond}}, 1600},
+      // Alone at each place of a stretch of four entries, and on either side of the
+      // schedule's last stretches.
+      {{{13, kSecond}}, 1800},
+      {{{18, kSecond}}, 1800},
+      {{{23, kSecond}}, 1800},
+      {{{28, kSecond}}, 1800},
+      {{{72, kSecond}}, 1800},
+      {{{73, kSecond}}, 1800},
+      {{{kCount - 48, kSecond}}, 1800},
   };
   for (const auto& c : cases) {
     GameFixture f;
