@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <type_traits>
 
 #include "store/league/data_folders.h"
@@ -39,6 +40,16 @@ int LeagueOfTeam(int team) { return team >= 1 && team <= 40 ? 1 : 2; }
 template <class Table>
 void Empty(Table& t) {
   t = Table{};
+}
+
+// Each text emptied where it stands: a fresh table would make, move in and destroy
+// every one of its strings.
+template <class Texts>
+void EmptyTexts(Texts& texts) {
+  for (auto& row : texts) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(row)>, std::string>) row.clear();
+    else EmptyTexts(row);
+  }
 }
 
 // The computer manager's values start afresh with each game. Nearly all of their
@@ -123,13 +134,33 @@ void SetStartTime(Program& p, GameState& g, int visitor, int home) {
   // has long pushed out of the caches, and the processor's own look-ahead stops at
   // every page's end. So the line of an entry well ahead is asked for at each step.
   constexpr int kAhead = 48;
-  for (int k = 1; k <= count; ++k) {
-    if (k + kAhead <= count) __builtin_prefetch(&table[static_cast<std::size_t>(k + kAhead)].GameNumberOfDay);
-    const ScheduleGameRecord& other = table[static_cast<std::size_t>(k)];
-    if (other.GameNumberOfDay == 2 && k != g.CurrentScheduleGame && other.ScheduledMonth == g.ScheduleMonth &&
-        other.ScheduledDay == g.ScheduleDay && other.GameTeamNumbers[1] == visitor && other.GameTeamNumbers[2] == home) {
-      g.GameStartTime -= 100;
+  if (count < 1) return;
+  const ScheduleGameRecord* const first = &table[1];
+  const ScheduleGameRecord* const end = first + count;
+  const ScheduleGameRecord* const self =
+      g.CurrentScheduleGame <= count ? &table[static_cast<std::size_t>(g.CurrentScheduleGame)] : end;
+  auto secondGameOfTheseTeams = [&](const ScheduleGameRecord* other) {
+    return other != self && other->ScheduledMonth == g.ScheduleMonth && other->ScheduledDay == g.ScheduleDay &&
+           other->GameTeamNumbers[1] == visitor && other->GameTeamNumbers[2] == home;
+  };
+  // Nearly every entry fails the first test, so the walk is four entries to a turn:
+  // a prefetch and one byte's test each, with the loop's own count and test shared.
+  const ScheduleGameRecord* other = first;
+  if (count >= kAhead + 4) {
+    for (const ScheduleGameRecord* const stop = end - kAhead - 3; other < stop; other += 4) {
+      __builtin_prefetch(&other[kAhead].GameNumberOfDay);
+      __builtin_prefetch(&other[kAhead + 1].GameNumberOfDay);
+      __builtin_prefetch(&other[kAhead + 2].GameNumberOfDay);
+      __builtin_prefetch(&other[kAhead + 3].GameNumberOfDay);
+      if ((other[0].GameNumberOfDay == 2) | (other[1].GameNumberOfDay == 2) | (other[2].GameNumberOfDay == 2) |
+          (other[3].GameNumberOfDay == 2)) {
+        for (int i = 0; i < 4; ++i)
+          if (other[i].GameNumberOfDay == 2 && secondGameOfTheseTeams(other + i)) g.GameStartTime -= 100;
+      }
     }
+  }
+  for (; other < end; ++other) {
+    if (other->GameNumberOfDay == 2 && secondGameOfTheseTeams(other)) g.GameStartTime -= 100;
   }
 }
 
@@ -462,7 +493,7 @@ void InitGameSession(Program& p) {
   g.RainDelaySide = 0;
   g.StartTemperature = 0;
   g.GameInjuryLineCount = 0;
-  Empty(g.GameInjuryLines);
+  EmptyTexts(g.GameInjuryLines);
   SetSoundCompatibilityForSystem(p, g.WindowsVersionName);
 
   for (int slot = 1; slot <= 2; ++slot) {
@@ -539,7 +570,7 @@ void InitGameSession(Program& p) {
   g.ScheduleNoteText.clear();
   p.View().ClearPlayByPlayLabels();
 
-  Empty(g.LineupChangeText);
+  EmptyTexts(g.LineupChangeText);
   Empty(g.LineupChangeCount);
   g.BoxNotes = BoxNoteLists{};
   g.steals = StealGameCounts{};

@@ -37,7 +37,8 @@ double Factor(double avg, const std::array<std::pair<double, double>, 4>& steps)
 
 PlaceValues ValuesOf(Program& p, int side, int r, int pos, int hand) {
   const PlayerRecord& rec = SidePlayer(p, side, r);
-  const RealSplitFigures t = RealSplitFiguresOf(p, side, r);
+  // The figures against the other hand are never read.
+  const RealSplitFigures t = RealSplitFiguresOf(p, side, r, hand);
   auto h = static_cast<std::size_t>(hand);
   double avgAll = t.avg[3], obpAll = t.obp[3], rcAll = t.rc[3];
   double avgHand = t.avg[h], obpHand = t.obp[h], rcHand = t.rc[h];

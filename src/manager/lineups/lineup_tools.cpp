@@ -192,7 +192,7 @@ double RunsCreatedFigure(double x) {
 
 }  // namespace
 
-RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r) {
+RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r, int hand) {
   RealSplitFigures out;
   if (slot < 1 || slot > kSlotCount || r < 1 || r > kRosterPlaces) return out;
   const auto s = static_cast<std::size_t>(slot);
@@ -212,7 +212,9 @@ RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r) {
   const double onBase = hits + walks + hitByPitch;
   if (atBats < 1) atBats = 1;
 
+  const auto wanted = [hand](int split) { return (hand != 1 && hand != 2) || split == hand || split == 3; };
   for (int split = 1; split <= 2; ++split) {
+    if (!wanted(split)) continue;
     const StatLine& line = BlockLine(pl.SplitBattingLines, split, kRealKind);
     out.avg[static_cast<std::size_t>(split)] = AverageFigure(line.BaseHits, line.AtBats);
     out.obp[static_cast<std::size_t>(split)] = OnBaseFigure(line);
@@ -224,6 +226,7 @@ RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r) {
   // Runs created (for the two game slots only): each split takes its share of the
   // season's running and double plays.
   for (int split = 1; split <= 3 && (slot == 1 || slot == 2); ++split) {
+    if (!wanted(split)) continue;
     const double vsLeftShare = BlockLine(pl.SplitBattingLines, 1, kRealKind).AtBats / atBats;
     const BattingExtraLine& running = pl.BattingExtrasByKind[kRealKind - 1];
     const double share = split == 1 ? vsLeftShare : split == 2 ? 1 - vsLeftShare : 1;

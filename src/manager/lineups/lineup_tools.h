@@ -118,7 +118,9 @@ double StatFigure(const std::string& text);
 struct RealSplitFigures {
   std::array<double, 4> avg{}, obp{}, rc{};
 };
-RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r);
+// With `hand` 1 or 2 only that split and split 3 are worked out; the other split's
+// figures stay 0 (the repairs are made all the same).
+RealSplitFigures RealSplitFiguresOf(Program& p, int slot, int r, int hand = 0);
 
 // The first entry k >= from of the plan's table of opposing pitchers that names
 // pitcher `id`; the table's size when none does. Most teams name few pitchers, so

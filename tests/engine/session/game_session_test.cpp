@@ -129,6 +129,78 @@ TEST(InitGameSession, StartTimes) {
   }
 }
 
+// A night opener is moved an hour earlier for every second game of the same teams on
+// the same date anywhere in a long schedule, and for nothing else.
+TEST(InitGameSession, NightOpenerFindsItsSecondGamesAnywhereInTheSchedule) {
+  enum Kind { kSecond, kOtherVisitor, kOtherDay, kOtherMonth, kTeamsSwapped, kFirstGame };
+  struct Entry {
+    int at;
+    Kind kind;
+  };
+  struct Case {
+    std::vector<Entry> entries;
+    int start;
+  };
+  constexpr int kCount = 123;
+  constexpr int kOwn = 60;
+  const Case cases[] = {
+      {{}, 1900},
+      {{{1, kSecond}}, 1800},
+      {{{2, kSecond}, {3, kSecond}, {4, kSecond}}, 1600},
+      {{{kCount, kSecond}}, 1800},
+      {{{kCount - 1, kSecond}, {kCount - 60, kSecond}}, 1700},
+      {{{5, kOtherVisitor}, {6, kOtherDay}, {7, kOtherMonth}, {8, kTeamsSwapped}, {9, kFirstGame}}, 1900},
+      {{{61, kSecond}, {62, kOtherDay}, {70, kSecond}, {71, kTeamsSwapped}, {100, kSecond}}, 1600},
+      // Alone at each place of a stretch of four entries, and on either side of the
+      // schedule's last stretches.
+      {{{13, kSecond}}, 1800},
+      {{{18, kSecond}}, 1800},
+      {{{23, kSecond}}, 1800},
+      {{{28, kSecond}}, 1800},
+      {{{72, kSecond}}, 1800},
+      {{{73, kSecond}}, 1800},
+      {{{kCount - 48, kSecond}}, 1800},
+  };
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.p.directory->ManagerTable[2].TeamTimeZone = 0;
+    auto& sched = f.p.calendar->ScheduleTable;
+    // Entries past the count hold a matching second game that must not be read.
+    sched.assign(kCount + 3, ScheduleGameRecord{});
+    for (int k = 1; k < static_cast<int>(sched.size()); ++k) {
+      ScheduleGameRecord& e = sched[static_cast<std::size_t>(k)];
+      e.GameTeamNumbers = {0, 3, 4};
+      e.ScheduledMonth = 6;
+      e.ScheduledDay = 12;
+      e.DayNightFlag = 'N';
+      e.GameNumberOfDay = 1;
+    }
+    for (int k = kCount + 1; k < static_cast<int>(sched.size()); ++k) {
+      sched[static_cast<std::size_t>(k)].GameTeamNumbers = {0, 1, 2};
+      sched[static_cast<std::size_t>(k)].GameNumberOfDay = 2;
+    }
+    sched[kOwn].GameTeamNumbers = {0, 1, 2};
+    for (const Entry& entry : c.entries) {
+      ScheduleGameRecord& e = sched[static_cast<std::size_t>(entry.at)];
+      e.GameTeamNumbers = {0, 1, 2};
+      e.GameNumberOfDay = 2;
+      if (entry.kind == kOtherVisitor) e.GameTeamNumbers[1] = 5;
+      if (entry.kind == kOtherDay) e.ScheduledDay = 13;
+      if (entry.kind == kOtherMonth) e.ScheduledMonth = 7;
+      if (entry.kind == kTeamsSwapped) e.GameTeamNumbers = {0, 2, 1};
+      if (entry.kind == kFirstGame) e.GameNumberOfDay = 1;
+    }
+    f.p.calendar->ScheduledGameCount = kCount;
+    f.g.GameDayNight = "N";
+    f.g.ScheduleMonth = 6;
+    f.g.ScheduleDay = 12;
+    f.g.ScheduledGameFlag = "Y";
+    f.g.CurrentScheduleGame = kOwn;
+    InitGameSession(f.p);
+    EXPECT_EQ(f.g.GameStartTime, c.start) << c.entries.size() << " entries set";
+  }
+}
+
 TEST(InitGameSession, TheSeasonsRulesForBallsAndStrikes) {
   struct Case {
     int era;
@@ -261,8 +333,22 @@ TEST(InitGameSession, ReturnsAPlayedGameToItsStart) {
   f.Player(1, 4).SplitBattingLines[static_cast<std::size_t>(StatLineIndex(2, kGameKind))].AtBats = 4;
   f.Player(1, 4).FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, 4))].GamesAtPosition = 1;
   f.Player(1, 4).SplitBattingLines[static_cast<std::size_t>(StatLineIndex(2, kReplayKind))].AtBats = 40;
+  // Short and long texts at both ends of the tables.
+  const std::string longText(80, 'x');
+  f.g.LineupChangeText[1][1] = "Kendall ran for Ellison in the 5th";
+  f.g.LineupChangeText[2][kMaxLineupChanges] = longText;
+  f.g.LineupChangeText[0][0] = "x";
+  f.g.LineupChangeCount[1] = 1;
+  f.g.GameInjuryLines[1] = longText;
+  f.g.GameInjuryLines[kMaxInjuryLines] = "y";
+  f.g.GameInjuryLineCount = 1;
 
   InitGameSession(f.p);
+  for (const auto& side : f.g.LineupChangeText)
+    for (const std::string& text : side) EXPECT_EQ(text, "");
+  for (const std::string& line : f.g.GameInjuryLines) EXPECT_EQ(line, "");
+  EXPECT_EQ(f.g.LineupChangeCount, (BySide<int>{0, 0, 0}));
+  EXPECT_EQ(f.g.GameInjuryLineCount, 0);
   EXPECT_EQ(f.g.Inning, 1);
   EXPECT_EQ(f.g.Outs, 0);
   EXPECT_EQ(f.g.Balls, 0);

@@ -135,6 +135,19 @@ TEST(RealSplitFiguresTest, AreTheBitsTheRateTextsReadBackAs) {
       EXPECT_EQ(extra->DayNightBattingLines, afterTexts.DayNightBattingLines) << label;
       EXPECT_EQ(extra->DayNightPitchingLines, afterTexts.DayNightPitchingLines) << label;
     }
+    // Asked for one hand, the figures of that split and of both are the same bits and
+    // the other split's are left at 0.
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (int hand = 1; hand <= 2; ++hand) {
+      const lineup::RealSplitFigures one = lineup::RealSplitFiguresOf(p, slot, r, hand);
+      for (std::size_t split = 1; split <= 3; ++split) {
+        const bool kept = split == static_cast<std::size_t>(hand) || split == 3;
+        const std::string where = label + " hand " + std::to_string(hand) + " split " + std::to_string(split);
+        EXPECT_EQ(bits(one.avg[split]), bits(kept ? figures.avg[split] : 0.0)) << where;
+        EXPECT_EQ(bits(one.obp[split]), bits(kept ? figures.obp[split] : 0.0)) << where;
+        EXPECT_EQ(bits(one.rc[split]), bits(kept ? figures.rc[split] : 0.0)) << where;
+      }
+    }
   }
 }
 
