@@ -588,10 +588,13 @@ class ManagerFileWatcher final : public KeptBytesWatcher {
 // where it differs from the kept bytes, and leaves it remembered as the next load
 // would decode it, marked as the copy's record but for the runs queued: the load
 // then takes it without comparing or decoding. A changed record is encoded into
-// the buffer its entry holds.
+// the buffer its entry holds. With `seekUnchanged` false the record is encoded
+// without first looking whether it is unchanged (a team's manager record changes
+// with every game it posts, and the look would read most of it to no end): an
+// unchanged one then queues no run, as it would have.
 template <class T>
 void QueueKeptManagerRecord(Journal& j, const fs::path& file, std::int64_t n, T& value, const Bytes& kept,
-                            void (*encodeOnto)(const T&, Bytes&)) {
+                            void (*encodeOnto)(const T&, Bytes&), bool seekUnchanged) {
   constexpr std::size_t length = kManagerRecordLength;
   auto& memo = DecodedRecords<T>::Of();
   memo.Bind(file, kept, length, &ManagerFileWatcher::Of());
@@ -600,7 +603,7 @@ void QueueKeptManagerRecord(Journal& j, const fs::path& file, std::int64_t n, T&
   thread_local std::vector<QueuedRun> queued;
   queued.clear();
   Bytes encoded;
-  if (EncodesTo(value, now)) {
+  if (seekUnchanged && EncodesTo(value, now)) {
     // Its encoding is its `raw`.
     encoded = std::move(e.record.raw);
     encoded.assign(value.raw.begin(), value.raw.end());
@@ -1142,9 +1145,12 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
     return n >= 1 && static_cast<std::uint64_t>(n) * kManagerRecordLength <= kept->size();
   };
   if (kept && keepDepth > 0 && within(ManagerRecordNumber(team)) && within(ManagerLineupRecordNumber(team))) {
-    QueueKeptManagerRecord(j, file, ManagerRecordNumber(team), p.directory->ManagerTable[t], *kept, EncodeManagerOnto);
+    // The manager record changes with every game posted; the lineup record goes
+    // through many games unchanged.
+    QueueKeptManagerRecord(j, file, ManagerRecordNumber(team), p.directory->ManagerTable[t], *kept, EncodeManagerOnto,
+                           false);
     QueueKeptManagerRecord(j, file, ManagerLineupRecordNumber(team), p.directory->ManagerPlanTable[t], *kept,
-                           EncodeManagerLineupOnto);
+                           EncodeManagerLineupOnto, true);
     return;
   }
   std::vector<RecordToWrite> records;
