@@ -72,12 +72,19 @@ int keepDepth = 0;
 // the scope's life, and a team's load and save ask for them a dozen times a game,
 // each time building and copying a path. Cleared with the last scope.
 struct KeptLeaguePaths {
+  struct Path {
+    const char* asked;  // the name as last asked for, looked for first
+    std::string name;
+    fs::path path;
+  };
   std::string folder;
-  std::vector<std::pair<std::string, fs::path>> paths;
+  std::vector<Path> paths;
 };
 KeptLeaguePaths keptLeaguePaths;
 
 // Program::LeagueFile(name), taken from the kept paths while team files are kept.
+// `name` is one of the league's file-name constants, whose address always holds
+// that name.
 class LeagueFilePath {
  public:
   LeagueFilePath(Program& p, const char* name) {
@@ -92,9 +99,17 @@ class LeagueFilePath {
       kept.folder = folder;
       kept.paths.clear();
     }
-    for (const auto& [n, path] : kept.paths)
-      if (n == name) {
-        path_ = &path;
+    // The names are asked for by the same constants each time: their addresses
+    // mostly settle it without comparing the texts.
+    for (const KeptLeaguePaths::Path& k : kept.paths)
+      if (k.asked == name) {
+        path_ = &k.path;
+        return;
+      }
+    for (KeptLeaguePaths::Path& k : kept.paths)
+      if (k.name == name) {
+        k.asked = name;
+        path_ = &k.path;
         return;
       }
     // Room for every file a scope keeps is made once: a later name never moves the
@@ -105,7 +120,7 @@ class LeagueFilePath {
       path_ = &own_;
       return;
     }
-    path_ = &kept.paths.emplace_back(name, p.LeagueFile(name)).second;
+    path_ = &kept.paths.emplace_back(KeptLeaguePaths::Path{name, name, p.LeagueFile(name)}).path;
   }
   LeagueFilePath(const LeagueFilePath&) = delete;
   LeagueFilePath& operator=(const LeagueFilePath&) = delete;
