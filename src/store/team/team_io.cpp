@@ -68,6 +68,70 @@ void ClearNegativeRosterEntries(TeamRecord& team) {
 // remembered only while one is.
 int keepDepth = 0;
 
+// The league files' paths while team files are kept: the names resolve alike for
+// the scope's life, and a team's load and save ask for them a dozen times a game,
+// each time building and copying a path. Cleared with the last scope.
+struct KeptLeaguePaths {
+  struct Path {
+    const char* asked;  // the name as last asked for, looked for first
+    std::string name;
+    fs::path path;
+  };
+  std::string folder;
+  std::vector<Path> paths;
+};
+KeptLeaguePaths keptLeaguePaths;
+
+// Program::LeagueFile(name), taken from the kept paths while team files are kept.
+// `name` is one of the league's file-name constants, whose address always holds
+// that name.
+class LeagueFilePath {
+ public:
+  LeagueFilePath(Program& p, const char* name) {
+    if (keepDepth == 0) {
+      own_ = p.LeagueFile(name);
+      path_ = &own_;
+      return;
+    }
+    KeptLeaguePaths& kept = keptLeaguePaths;
+    const std::string& folder = p.folders.ActiveLeagueFolder.native();
+    if (kept.folder != folder) {
+      kept.folder = folder;
+      kept.paths.clear();
+    }
+    // The names are asked for by the same constants each time: their addresses
+    // mostly settle it without comparing the texts.
+    for (const KeptLeaguePaths::Path& k : kept.paths)
+      if (k.asked == name) {
+        path_ = &k.path;
+        return;
+      }
+    for (KeptLeaguePaths::Path& k : kept.paths)
+      if (k.name == name) {
+        k.asked = name;
+        path_ = &k.path;
+        return;
+      }
+    // Room for every file a scope keeps is made once: a later name never moves the
+    // paths handed out before it.
+    if (kept.paths.capacity() < kKeptPathRoom) kept.paths.reserve(kKeptPathRoom);
+    if (kept.paths.size() == kept.paths.capacity()) {
+      own_ = p.LeagueFile(name);
+      path_ = &own_;
+      return;
+    }
+    path_ = &kept.paths.emplace_back(KeptLeaguePaths::Path{name, name, p.LeagueFile(name)}).path;
+  }
+  LeagueFilePath(const LeagueFilePath&) = delete;
+  LeagueFilePath& operator=(const LeagueFilePath&) = delete;
+  operator const fs::path&() const { return *path_; }
+
+ private:
+  static constexpr std::size_t kKeptPathRoom = 16;
+  fs::path own_;
+  const fs::path* path_ = nullptr;
+};
+
 // The records of one kind decoded while team files are kept, each holding as its
 // `raw` the bytes it was decoded from: a run of games loads the same players again
 // and again. A record is taken from here only when the file holds the very bytes it
@@ -539,10 +603,13 @@ class ManagerFileWatcher final : public KeptBytesWatcher {
 // where it differs from the kept bytes, and leaves it remembered as the next load
 // would decode it, marked as the copy's record but for the runs queued: the load
 // then takes it without comparing or decoding. A changed record is encoded into
-// the buffer its entry holds.
+// the buffer its entry holds. With `seekUnchanged` false the record is encoded
+// without first looking whether it is unchanged (a team's manager record changes
+// with every game it posts, and the look would read most of it to no end): an
+// unchanged one then queues no run, as it would have.
 template <class T>
 void QueueKeptManagerRecord(Journal& j, const fs::path& file, std::int64_t n, T& value, const Bytes& kept,
-                            void (*encodeOnto)(const T&, Bytes&)) {
+                            void (*encodeOnto)(const T&, Bytes&), bool seekUnchanged) {
   constexpr std::size_t length = kManagerRecordLength;
   auto& memo = DecodedRecords<T>::Of();
   memo.Bind(file, kept, length, &ManagerFileWatcher::Of());
@@ -551,7 +618,7 @@ void QueueKeptManagerRecord(Journal& j, const fs::path& file, std::int64_t n, T&
   thread_local std::vector<QueuedRun> queued;
   queued.clear();
   Bytes encoded;
-  if (EncodesTo(value, now)) {
+  if (seekUnchanged && EncodesTo(value, now)) {
     // Its encoding is its `raw`.
     encoded = std::move(e.record.raw);
     encoded.assign(value.raw.begin(), value.raw.end());
@@ -684,7 +751,7 @@ template <class T, class Encode>
 void WriteRosterFile(Program& p, Journal& j, const char* name, std::size_t length, const TeamRecord& team,
                      std::array<T, kRosterPlaces + 1>& table, Encode encode,
                      const std::function<bool(std::size_t)>& include = nullptr) {
-  const fs::path file = p.LeagueFile(name);
+  const LeagueFilePath file(p, name);
   // Looked up once: queueing the writes leaves the kept bytes as they are until the
   // journal is applied, and each look-up asks the disk whether the file changed.
   const Bytes* kept = KeptFileBytes(file);
@@ -735,7 +802,7 @@ void ReleaseRemovedPlayers(Program& p, Journal& j) {
     if (r.PlayerTeamNumber != team && r.PlayerTeamNumber != team + 100) continue;
     r.PlayerTeamNumber = 0;
     if (r.LegacyTeamByte == team) r.LegacyTeamByte = 0;
-    j.WriteRecord(p.LeagueFile(kPlayerFileName), n, kPlayerRecordLength, EncodePlayerRecord(r));
+    j.WriteRecord(LeagueFilePath(p, kPlayerFileName), n, kPlayerRecordLength, EncodePlayerRecord(r));
   }
 }
 
@@ -767,9 +834,9 @@ RecordToWrite OneKeptRecord(std::int64_t number, const T& record, std::size_t le
 
 void WriteTeamAndSounds(Program& p, Journal& j) {
   int team = p.working->CurrentTeam;
-  j.WriteRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, EncodeTeamRecord(CurrentTeamRecord(p)));
+  j.WriteRecord(LeagueFilePath(p, kTeamFileName), team, kTeamRecordLength, EncodeTeamRecord(CurrentTeamRecord(p)));
   TeamSoundsRecord& sounds = p.working->TeamSoundTable.at(static_cast<std::size_t>(team));
-  const fs::path file = p.LeagueFile(kTeamSoundsFileName);
+  const LeagueFilePath file(p, kTeamSoundsFileName);
   const Bytes* kept = KeptFileBytes(file);
   std::vector<RecordToWrite> records;
   records.push_back(OneRecord(team, sounds, kTeamSoundsRecordLength, kept, EncodeTeamSoundsRecord));
@@ -814,7 +881,7 @@ void WriteRosterPlayoffRecords(Program& p, Journal& j) {
 void LoadTeamRecordIntoTable(Program& p) {
   int team = p.working->CurrentTeam;
   if (team < 1) CurrentTeamRecord(p) = ReadTeamRecord(p, team);  // refuses the number
-  else ReadKeptRecord(p.LeagueFile(kTeamFileName), team, kTeamRecordLength, DecodeTeamRecord, CurrentTeamRecord(p));
+  else ReadKeptRecord(LeagueFilePath(p, kTeamFileName), team, kTeamRecordLength, DecodeTeamRecord, CurrentTeamRecord(p));
 }
 
 namespace {
@@ -839,7 +906,7 @@ void LoadTeamSoundsIntoTable(Program& p) {
     // The table keeps each team's sounds between its games, and a season seldom
     // changes them: when the table already holds what the file's bytes decode to,
     // reading them again would leave it as it is.
-    const fs::path file = p.LeagueFile(kTeamSoundsFileName);
+    const LeagueFilePath file(p, kTeamSoundsFileName);
     const Bytes* kept = KeptFileBytes(file);
     const std::uint64_t at = static_cast<std::uint64_t>(team - 1) * kTeamSoundsRecordLength;
     if (!(kept && at + kTeamSoundsRecordLength <= kept->size() && SoundsAsDecoded(sounds, kept->data() + at)))
@@ -857,7 +924,7 @@ void LoadRosterPlayoffRecords(Program& p) {
   TeamRecord& team = CurrentTeamRecord(p);
   ClearNegativeRosterEntries(team);
   auto& table = p.working->PlayerPlayoffTable[Slot(p)];
-  ReadRosterRecords<PlayoffStatsRecord>(p.LeagueFile(kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
+  ReadRosterRecords<PlayoffStatsRecord>(LeagueFilePath(p, kPlayoffStatsFileName), kPlayoffStatsRecordLength, team,
                                         DecodePlayoffStatsRecord, table);
 }
 
@@ -916,18 +983,18 @@ void LoadRosterPlayers(Program& p, const PlayerRecord* emptyPlace) {
     if (team.RosterPlayerNumbers[place] < 1) LayBlank(table[place], empty);
     else table[place].PlayerTeamNumber = 0;
   }
-  ReadRosterRecords<PlayerRecord>(p.LeagueFile(kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);
+  ReadRosterRecords<PlayerRecord>(LeagueFilePath(p, kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);
 }
 
 void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked) {
   auto& table = p.working->PlayerExtraTable[Slot(p)];
-  ReadRosterRecords<PlayerExtraRecord>(p.LeagueFile(kPlayerExtraFileName), kPlayerExtraRecordLength,
+  ReadRosterRecords<PlayerExtraRecord>(LeagueFilePath(p, kPlayerExtraFileName), kPlayerExtraRecordLength,
                                        CurrentTeamRecord(p), DecodePlayerExtraRecord, table, olderTablesChecked);
 }
 
 void LoadRosterVsTeamRecords(Program& p) {
   auto& table = p.working->PlayerRecord3Table[Slot(p)];
-  ReadRosterRecords<PlayerVsTeamRecord>(p.LeagueFile(kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
+  ReadRosterRecords<PlayerVsTeamRecord>(LeagueFilePath(p, kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
                                         CurrentTeamRecord(p), DecodePlayerVsTeamRecord, table);
 }
 
@@ -1004,7 +1071,7 @@ void LoadRosterPitchCounts(Program& p) {
   std::size_t slot = Slot(p);
   auto& table = w.PitchCountTable[slot];
   const TeamRecord& team = CurrentTeamRecord(p);
-  ReadRosterRecords<PitchCountRecord>(p.LeagueFile(kPitchCountFileName), kPitchCountRecordLength, team,
+  ReadRosterRecords<PitchCountRecord>(LeagueFilePath(p, kPitchCountFileName), kPitchCountRecordLength, team,
                                       DecodePitchCountRecord, table);
   const PitchDateMask kept = PlayedDateMask(w.TeamPlayedOnDate);
   for (int k = 1; k <= kRosterPlaces; ++k)
@@ -1013,7 +1080,7 @@ void LoadRosterPitchCounts(Program& p) {
 }
 
 void ReadManagerRecords(Program& p, int team) {
-  const auto file = p.LeagueFile(kManagerFileName);
+  const LeagueFilePath file(p, kManagerFileName);
   // The kept file is looked up once for both records (each look-up asks the disk
   // whether the file changed): taking the first writes nothing.
   const Bytes* kept = keepDepth > 0 ? KeptFileBytes(file) : nullptr;
@@ -1029,7 +1096,7 @@ void WriteManagerRecord(Program& p, int team) {
   RepairSaveOrTell(p, "The team's manager settings", [&] {
     // Written outside a journal: one still to be synced must not replay over it.
     SettleJournal(p.folders.ActiveLeagueFolder);
-    WriteRecord(p.LeagueFile(kManagerFileName), ManagerRecordNumber(team), kManagerRecordLength,
+    WriteRecord(LeagueFilePath(p, kManagerFileName), ManagerRecordNumber(team), kManagerRecordLength,
                 EncodeManager(p.directory->ManagerTable[static_cast<std::size_t>(team)]));
   });
 }
@@ -1075,7 +1142,7 @@ void WriteManagerRecords(Program& p, int team) {
 }
 
 void QueueManagerRecords(Program& p, Journal& j, int team) {
-  const auto file = p.LeagueFile(kManagerFileName);
+  const LeagueFilePath file(p, kManagerFileName);
   const auto t = static_cast<std::size_t>(team);
   const ManagerRecord& manager = p.directory->ManagerTable[t];
   const ManagerLineupRecord& plan = p.directory->ManagerPlanTable[t];
@@ -1093,9 +1160,12 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
     return n >= 1 && static_cast<std::uint64_t>(n) * kManagerRecordLength <= kept->size();
   };
   if (kept && keepDepth > 0 && within(ManagerRecordNumber(team)) && within(ManagerLineupRecordNumber(team))) {
-    QueueKeptManagerRecord(j, file, ManagerRecordNumber(team), p.directory->ManagerTable[t], *kept, EncodeManagerOnto);
+    // The manager record changes with every game posted; the lineup record goes
+    // through many games unchanged.
+    QueueKeptManagerRecord(j, file, ManagerRecordNumber(team), p.directory->ManagerTable[t], *kept, EncodeManagerOnto,
+                           false);
     QueueKeptManagerRecord(j, file, ManagerLineupRecordNumber(team), p.directory->ManagerPlanTable[t], *kept,
-                           EncodeManagerLineupOnto);
+                           EncodeManagerLineupOnto, true);
     return;
   }
   std::vector<RecordToWrite> records;
@@ -1142,7 +1212,9 @@ KeepTeamFiles::KeepTeamFiles(Program& p) {
 }
 
 KeepTeamFiles::~KeepTeamFiles() {
-  if (--keepDepth == 0) ForgetDecodedRecords();
+  if (--keepDepth > 0) return;
+  ForgetDecodedRecords();
+  keptLeaguePaths = {};
 }
 
 TeamSaveContext GatherTeamSaveContext(Program& p) {
@@ -1163,9 +1235,36 @@ TeamSaveContext GatherTeamSaveContext(Program& p) {
 
 void SaveTeam(Program& p) { SaveTeamWith(p, GatherTeamSaveContext(p)); }
 
+namespace {
+
+// The save that last made sure of the league folder: its program, its journal
+// (then holding that save's writes), the roster loads counted then and the folder
+// as it left it. The end of a game saves both teams into one journal with no load
+// in between; the second save finds the folder made sure of a moment before.
+struct FolderEnsured {
+  const Program* program = nullptr;
+  const Journal* journal = nullptr;
+  std::uint64_t rosterLoads = 0;
+  fs::path folder;
+};
+FolderEnsured folderEnsured;
+
+void EnsureLeagueFolderForSave(Program& p, const Journal& j) {
+  FolderEnsured& e = folderEnsured;
+  // A journal still empty is a new commit (maybe at the old one's address).
+  if (e.program == &p && e.journal == &j && !j.Empty() && e.rosterLoads == p.working->RosterLoads &&
+      e.folder.native() == p.folders.ActiveLeagueFolder.native())
+    return;
+  e.program = nullptr;
+  EnsureLeagueFolder(p);
+  e = {&p, &j, p.working->RosterLoads, p.folders.ActiveLeagueFolder};
+}
+
+}  // namespace
+
 bool SaveTeamInto(Program& p, const TeamSaveContext& c, Journal& j) {
   if (c.GameInProgress && c.Exhibition) return false;
-  EnsureLeagueFolder(p);
+  EnsureLeagueFolderForSave(p, j);
   WorkingSet& w = *p.working;
   if (!IsTeamNumber(c.Team) || !ValidSlot(c.Slot)) return false;
   if (c.GameInProgress && c.GamePosted) return false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -436,6 +437,44 @@ TEST(KeptTeamFiles, ASaveWritesWhatASaveFromDiskWrites) {
     for (std::size_t i = 0; i < kept.size(); ++i)
       EXPECT_TRUE(kept[i] == fromDisk[i]) << (i < std::size(files) ? files[i] : "a loaded record") << " " << i;
   }
+}
+
+// While team files are kept, a load and a save use the league folder in use: in a
+// copy of the league, the load reads the copy's records and the save writes there,
+// leaving the first folder as it was; back in the first folder, its own records are
+// read again.
+TEST(KeptTeamFiles, LoadsAndSavesFollowTheLeagueFolderInUse) {
+  namespace fs = std::filesystem;
+  const int team = test::kFixtureVisitors, slot = 1;
+  SavedFixture fixture(team, slot, true);
+  Program& p = fixture.p();
+  WorkingSet& w = *p.working;
+  LoadTeam(p);
+  const fs::path first = p.folders.ActiveLeagueFolder;
+  const char* const files[] = {kTeamFileName,         kTeamSoundsFileName, kPlayerFileName,
+                               kPlayerExtraFileName,  kPlayerVsTeamFileName, kPlayoffStatsFileName,
+                               kPitchCountFileName,   "ZTManager"};
+  std::vector<Bytes> firstFiles;
+  for (const char* name : files) firstFiles.push_back(ReadWholeFile(p.LeagueFile(name)));
+  test::TempDir dir;
+  const fs::path copy = dir.path() / "Copy";
+  fs::copy(first, copy, fs::copy_options::recursive);
+  const int n = p.directory->TeamTable[static_cast<std::size_t>(team)].RosterPlayerNumbers[1];
+  p.folders.ActiveLeagueFolder = copy;
+  ChangeOnFile<PlayerRecord>(p, kPlayerFileName, n, kPlayerRecordLength, DecodePlayerRecord, EncodePlayerRecord,
+                             [](PlayerRecord& r) { r.LastName = "Copied"; });
+  LoadTeam(p);
+  EXPECT_EQ(w.PlayerTable[slot][1].LastName.rfind("Copied", 0), 0u);
+  const int hits = w.PlayerRecord3Table[slot][1].VsTeamHits[5] + 3;
+  w.PlayerRecord3Table[slot][1].VsTeamHits[5] = static_cast<std::uint8_t>(hits);
+  SaveTeam(p);
+  EXPECT_EQ(ReadPlayerVsTeamRecord(p, n).VsTeamHits[5], hits);
+  p.folders.ActiveLeagueFolder = first;
+  for (std::size_t i = 0; i < std::size(files); ++i)
+    EXPECT_TRUE(ReadWholeFile(p.LeagueFile(files[i])) == firstFiles[i]) << files[i];
+  LoadTeam(p);
+  EXPECT_NE(w.PlayerTable[slot][1].LastName.rfind("Copied", 0), 0u);
+  EXPECT_EQ(w.PlayerRecord3Table[slot][1].VsTeamHits[5], hits - 3);
 }
 
 }  // namespace

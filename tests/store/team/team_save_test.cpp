@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/session/game_state.h"
@@ -7,6 +8,7 @@
 #include "platform/prompt.h"
 #include "program/directory_state.h"
 #include "store/journal/journal.h"
+#include "store/league/data_folders.h"
 #include "store/records/manager_record.h"
 #include "store/records/player_record.h"
 #include "store/team/kept_team_files.h"
@@ -91,6 +93,55 @@ TEST(TeamSave, ManagerWriteBacksJoinTheDatesJournalAndTheSaveStillWins) {
     SetManagerWriteBackJournal(nullptr);
     ReadRecord(file, 1, kManagerRecordLength, buf);
     EXPECT_EQ(DecodeManager(buf).ManagerTendencies[13], onDisk);
+  }
+}
+
+// A save makes sure of the league folder (its probe file is made again when
+// missing) at the start of every commit and after every load; only the second
+// save of one commit with no load between takes the first one's word for it.
+TEST(TeamSave, EveryCommitAndEveryLoadMakesSureOfTheLeagueFolderAgain) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    bool sameJournal;
+    bool loadBetween;
+    bool probeMadeAgain;
+  };
+  for (const Case& c : {Case{"a commit of its own", false, false, true},
+                        Case{"the same commit after a load", true, true, true},
+                        Case{"the same commit with no load between", true, false, false}}) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram tp;
+    Program& p = tp.p();
+    test::WriteFixtureLeague(p);
+    for (int team : {1, 2}) {
+      test::SelectTeam(p, team, team);
+      LoadTeam(p);
+    }
+    const fs::path probe = p.folders.ActiveLeagueFolder / kLeagueProbeFile;
+    auto contextOf = [&](int team) {
+      test::SelectTeam(p, team, team);
+      return GatherTeamSaveContext(p);
+    };
+    std::optional<Journal> j(std::in_place, p.folders.ActiveLeagueFolder);
+    ASSERT_TRUE(SaveTeamInto(p, contextOf(1), *j));
+    ASSERT_TRUE(fs::exists(probe));
+    if (!c.sameJournal) {
+      j->Commit();
+      j.emplace(p.folders.ActiveLeagueFolder);
+    }
+    if (c.loadBetween) {
+      test::SelectTeam(p, 2, 2);
+      LoadTeam(p);
+    }
+    fs::remove(probe);
+    // The second save still writes its team's changes, whichever way it went.
+    const int n = p.directory->TeamTable[2].RosterPlayerNumbers[1];
+    p.working->PlayerTable[2][1].LastName = "Second";
+    ASSERT_TRUE(SaveTeamInto(p, contextOf(2), *j));
+    EXPECT_EQ(fs::exists(probe), c.probeMadeAgain);
+    j->Commit();
+    EXPECT_EQ(ReadPlayerRecord(p, n).LastName.rfind("Second", 0), 0u);
   }
 }
 
