@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   qt6-svg-dev
-  libzip-dev zlib1g-dev libwmf-dev
+  libzip-dev zlib1g-dev libwmf-dev libmimalloc-dev
   xvfb xauth
   fonts-liberation2 fonts-liberation
 )
