@@ -316,9 +316,13 @@ class TeamLoader {
     // reads them there, a save writes no empty place, and a player who comes to the
     // place brings his own record, read and looked at then. Most places of a roster
     // are empty, and the look reads sixty scattered words of each.
-    for (int k = 1; k <= kRosterPlaces; ++k)
-      ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); },
-                          checked[k] != 0 || Entry(k) < 1);
+    // One notes matcher for the whole roster, told the place by reference, rather
+    // than one made for each of the hundred places.
+    int place = 1;
+    const std::function<void()> matchNotes = [&] { MatchNotes(place); };
+    for (; place <= kRosterPlaces; ++place)
+      ExtraRecordUpgrades(extras_[place], players_[place], Team(), c_, matchNotes,
+                          checked[place] != 0 || Entry(place) < 1);
     LoadRosterVsTeamRecords(p_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (Entry(k) > 0) CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);
@@ -601,8 +605,9 @@ class TeamLoader {
         if (OfTeam(k) && players_[k].StatYear < 1921) EstimateBatterSplits(p_, slot_, k);
       if (StatCorrectionsBuilt()) m.EarlySeasonCorrectionMarker = 22;
     }
-    for (int k = 1; k <= kRosterPlaces; ++k)
-      RepairPitchingTotalsAndRuns(p_, players_[k], OfTeam(k), [&] { EstimateBatterSplits(p_, slot_, k); });
+    int place = 1;
+    const std::function<void()> estimate = [&] { EstimateBatterSplits(p_, slot_, place); };
+    for (; place <= kRosterPlaces; ++place) RepairPitchingTotalsAndRuns(p_, players_[place], OfTeam(place), estimate);
     if (!(c_.GameInProgress && w_.CorrectionsApplied[team_]))
       for (int k = 1; k <= kRosterPlaces; ++k) {
         if (!OfTeam(k)) continue;
