@@ -537,8 +537,10 @@ class TeamLoader {
       // Trimmed and cut in place, into the strings' own storage: every place of the
       // roster passes here on every load.
       shown.assign(TrimmedView(x.Nickname));
-      const int stamp = NicknameStampFor(r.StatYear);
-      if (x.NicknameMarker != stamp && r.PlayerTeamNumber == c_.SlotTeam && r.PlayerRecordNumber > 0) {
+      // The stamp is asked for only for a player of the slot's team: most places are empty.
+      if (r.PlayerTeamNumber == c_.SlotTeam && r.PlayerRecordNumber > 0 &&
+          x.NicknameMarker != NicknameStampFor(r.StatYear)) {
+        const int stamp = NicknameStampFor(r.StatYear);
         shown = DrawPlayerNickname(p_, data_.nicknames, r.FirstName, r.LastName, r.StatYear);
         x.NicknameMarker = static_cast<std::uint8_t>(stamp);
       }

@@ -551,9 +551,8 @@ void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord
     ClearReplayFieldingExtras(x);
   }
   if (!HasReplayGames(r)) ClearReplayFieldingExtras(x);
-  const int notesStamp = NotesStampFor(r.StatYear);
-  if (!HasReplayGames(r) && x.NotesMarker != notesStamp) {
-    x.NotesMarker = static_cast<std::uint8_t>(notesStamp);
+  if (!HasReplayGames(r) && x.NotesMarker != NotesStampFor(r.StatYear)) {
+    x.NotesMarker = static_cast<std::uint8_t>(NotesStampFor(r.StatYear));
     if (matchNotes) matchNotes();
   }
   if (x.MonthlyPitchingStamp != 99) {
@@ -740,11 +739,13 @@ void ShortenSharedLastNames(std::vector<PlayerRecord*>& players) {
   const std::size_t n = players.size();
   std::vector<LastNameKey> keys;
   keys.reserve(n);
-  for (const PlayerRecord* r : players) keys.push_back(KeyOf(TrimmedView(r->LastName)));
+  for (const PlayerRecord* r : players) keys.push_back(KeyOf(TrimmedView(WithoutTrailingBlanks(r->LastName))));
   std::vector<char> shared(n, 0);
-  for (std::size_t i = 0; i < n; ++i)
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t head = keys[i].head;
     for (std::size_t j = i + 1; j < n; ++j)
-      if (players[i] != players[j] && SameName(keys[i], keys[j])) shared[i] = shared[j] = 1;
+      if (keys[j].head == head && SameName(keys[i], keys[j]) && players[i] != players[j]) shared[i] = shared[j] = 1;
+  }
   for (std::size_t i = 0; i < n; ++i) {
     if (!shared[i]) continue;
     PlayerRecord* a = players[i];
