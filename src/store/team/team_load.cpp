@@ -266,6 +266,8 @@ class TeamLoader {
   }
 
   void ReadPlayers() {
+    // The table the power rating names, made once rather than for every player.
+    static const std::string kPlayerTable = "PLAYER";
     LoadRosterPlayoffRecords(p_);
     // An empty place gets the blank record as the all-places pass leaves it; the
     // steps of the places before it touch only their own records, so the pass would
@@ -286,7 +288,7 @@ class TeamLoader {
       const std::int16_t entry = Entry(k);
       if (entry > 0) {
         PlayerFirstPass(r, Entry(k), Team(), c_, parkName_);
-        RatePlayerPower(p_, slot_, k, "PLAYER");
+        RatePlayerPower(p_, slot_, k, kPlayerTable);
         if (r.PowerRating[0] == 0 && r.PowerRating[1] == 0) {
           w_.StatSet = 1;
           BatterRateStats rates = CalcBatterSluggingTexts(p_, slot_, k, 1);
@@ -327,6 +329,7 @@ class TeamLoader {
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (Entry(k) > 0) CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);
     std::vector<const PlayerRecord*> ofTeam;
+    ofTeam.reserve(kRosterPlaces);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) ofTeam.push_back(&players_[k]);
     RepairTeamCompleteGames(Team(), ofTeam);
@@ -486,6 +489,7 @@ class TeamLoader {
       m.ReliefChoiceMarker = 99;
     }
     std::vector<PlayerRecord*> ofTeam;
+    ofTeam.reserve(kRosterPlaces);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) ofTeam.push_back(&players_[k]);
     ShortenSharedLastNames(ofTeam);
@@ -595,6 +599,7 @@ class TeamLoader {
       for (int k = 1; k <= kRosterPlaces; ++k) DeriveActivationFlags(players_[k]);
     }
     std::vector<PlayerRecord*> all;
+    all.reserve(kRosterPlaces);
     for (int k = 1; k <= kRosterPlaces; ++k) all.push_back(&players_[k]);
     ClearUniformOriginalTeams(all, c_.SlotTeam);
 
