@@ -236,23 +236,25 @@ void SetPitchCountData(Program& p, int slot) {
   for (int k = 1; k <= kRosterPlaces; ++k) {
     auto ki = static_cast<std::size_t>(k);
     const PlayerRecord& r = p.working->PlayerTable[si][ki];
-    PlayerPitchData measured;
-    const PlayerPitchData* d = &measured;
+    auto store = [&](const PlayerPitchData& d) {
+      m.BatterInPlayRate[si][ki] = d.BatterInPlayRate;
+      m.PitcherInPlayRate[si][ki] = d.PitcherInPlayRate;
+      m.BatterPitchesPerPa[si][ki] = d.BatterPitchesPerPa;
+      m.PitcherPitchesPerPa[si][ki] = d.PitcherPitchesPerPa;
+    };
+    // A place taking the blank's figures makes none of its own.
     if (blank && HasNoPitchCounts(r)) {
       ++unread;
-      d = &*blank;
-    } else {
-      const bool empty = !blank && HasNoPitchCounts(r);
-      const LineFigures& f = LineFiguresAt(kept[si][ki], r, norm);
-      if (unread > 0) p.rng.Skip(unread);
-      unread = 0;
-      measured = FinishPitchData(p, r, f, norm);
-      if (empty) blank = measured;
+      store(*blank);
+      continue;
     }
-    m.BatterInPlayRate[si][ki] = d->BatterInPlayRate;
-    m.PitcherInPlayRate[si][ki] = d->PitcherInPlayRate;
-    m.BatterPitchesPerPa[si][ki] = d->BatterPitchesPerPa;
-    m.PitcherPitchesPerPa[si][ki] = d->PitcherPitchesPerPa;
+    const bool empty = !blank && HasNoPitchCounts(r);
+    const LineFigures& f = LineFiguresAt(kept[si][ki], r, norm);
+    if (unread > 0) p.rng.Skip(unread);
+    unread = 0;
+    const PlayerPitchData measured = FinishPitchData(p, r, f, norm);
+    if (empty) blank = measured;
+    store(measured);
   }
   if (unread > 0) p.rng.Skip(unread);
 }

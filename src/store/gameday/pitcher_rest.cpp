@@ -576,12 +576,22 @@ bool IsTeamPitcher(const PlayerRecord& r, int team) {
 }
 
 void CopyPreviousPitches(WorkingSet& w, int slot) {
-  std::array<int, 5> at{};
-  for (std::size_t d = 1; d <= 4; ++d) at[d] = PitchDateAt(w.PreviousDateMonth[d], w.PreviousDateDay[d]);
-  for (int i = 1; i <= kRosterPlaces; ++i) {
-    PlayerRecord& r = w.PlayerTable[slot][i];
-    const PitchCountRecord& counts = w.PitchCountTable[slot][i];
-    for (std::size_t d = 1; d <= 4; ++d) r.PitchesOnPreviousDays[d] = static_cast<std::uint8_t>(PitchesAt(counts, at[d]));
+  // Every place of the slot is written twice a game. The four dates are the same for
+  // all of them: each is read at its index, or at index 0 and masked to nothing when
+  // it is no date, with the slot's rows found once.
+  std::array<std::size_t, 4> at{};
+  std::array<std::uint8_t, 4> mask{};
+  for (std::size_t d = 1; d <= 4; ++d) {
+    const int i = PitchDateAt(w.PreviousDateMonth[d], w.PreviousDateDay[d]);
+    at[d - 1] = i < 0 ? 0 : static_cast<std::size_t>(i);
+    mask[d - 1] = i < 0 ? 0 : 0xFF;
+  }
+  auto& players = w.PlayerTable[slot];
+  const auto& counts = w.PitchCountTable[slot];
+  for (std::size_t i = 1; i <= kRosterPlaces; ++i) {
+    const auto& dates = counts[i].PitchesOnDate;
+    auto& previous = players[i].PitchesOnPreviousDays;
+    for (std::size_t d = 0; d < 4; ++d) previous[d + 1] = static_cast<std::uint8_t>(dates[at[d]] & mask[d]);
   }
 }
 

@@ -266,6 +266,8 @@ class TeamLoader {
   }
 
   void ReadPlayers() {
+    // The table the power rating names, made once rather than for every player.
+    static const std::string kPlayerTable = "PLAYER";
     LoadRosterPlayoffRecords(p_);
     // An empty place gets the blank record as the all-places pass leaves it; the
     // steps of the places before it touch only their own records, so the pass would
@@ -286,7 +288,7 @@ class TeamLoader {
       const std::int16_t entry = Entry(k);
       if (entry > 0) {
         PlayerFirstPass(r, Entry(k), Team(), c_, parkName_);
-        RatePlayerPower(p_, slot_, k, "PLAYER");
+        RatePlayerPower(p_, slot_, k, kPlayerTable);
         if (r.PowerRating[0] == 0 && r.PowerRating[1] == 0) {
           w_.StatSet = 1;
           BatterRateStats rates = CalcBatterSluggingTexts(p_, slot_, k, 1);
@@ -316,13 +318,18 @@ class TeamLoader {
     // reads them there, a save writes no empty place, and a player who comes to the
     // place brings his own record, read and looked at then. Most places of a roster
     // are empty, and the look reads sixty scattered words of each.
-    for (int k = 1; k <= kRosterPlaces; ++k)
-      ExtraRecordUpgrades(extras_[k], players_[k], Team(), c_, [&] { MatchNotes(k); },
-                          checked[k] != 0 || Entry(k) < 1);
+    // One notes matcher for the whole roster, told the place by reference, rather
+    // than one made for each of the hundred places.
+    int place = 1;
+    const std::function<void()> matchNotes = [&] { MatchNotes(place); };
+    for (; place <= kRosterPlaces; ++place)
+      ExtraRecordUpgrades(extras_[place], players_[place], Team(), c_, matchNotes,
+                          checked[place] != 0 || Entry(place) < 1);
     LoadRosterVsTeamRecords(p_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (Entry(k) > 0) CheckVsTeamRecord(extras_[k], w_.PlayerRecord3Table[slot_][k]);
     std::vector<const PlayerRecord*> ofTeam;
+    ofTeam.reserve(kRosterPlaces);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) ofTeam.push_back(&players_[k]);
     RepairTeamCompleteGames(Team(), ofTeam);
@@ -482,6 +489,7 @@ class TeamLoader {
       m.ReliefChoiceMarker = 99;
     }
     std::vector<PlayerRecord*> ofTeam;
+    ofTeam.reserve(kRosterPlaces);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) ofTeam.push_back(&players_[k]);
     ShortenSharedLastNames(ofTeam);
@@ -533,8 +541,10 @@ class TeamLoader {
       // Trimmed and cut in place, into the strings' own storage: every place of the
       // roster passes here on every load.
       shown.assign(TrimmedView(x.Nickname));
-      const int stamp = NicknameStampFor(r.StatYear);
-      if (x.NicknameMarker != stamp && r.PlayerTeamNumber == c_.SlotTeam && r.PlayerRecordNumber > 0) {
+      // The stamp is asked for only for a player of the slot's team: most places are empty.
+      if (r.PlayerTeamNumber == c_.SlotTeam && r.PlayerRecordNumber > 0 &&
+          x.NicknameMarker != NicknameStampFor(r.StatYear)) {
+        const int stamp = NicknameStampFor(r.StatYear);
         shown = DrawPlayerNickname(p_, data_.nicknames, r.FirstName, r.LastName, r.StatYear);
         x.NicknameMarker = static_cast<std::uint8_t>(stamp);
       }
@@ -589,6 +599,7 @@ class TeamLoader {
       for (int k = 1; k <= kRosterPlaces; ++k) DeriveActivationFlags(players_[k]);
     }
     std::vector<PlayerRecord*> all;
+    all.reserve(kRosterPlaces);
     for (int k = 1; k <= kRosterPlaces; ++k) all.push_back(&players_[k]);
     ClearUniformOriginalTeams(all, c_.SlotTeam);
 
@@ -601,8 +612,9 @@ class TeamLoader {
         if (OfTeam(k) && players_[k].StatYear < 1921) EstimateBatterSplits(p_, slot_, k);
       if (StatCorrectionsBuilt()) m.EarlySeasonCorrectionMarker = 22;
     }
-    for (int k = 1; k <= kRosterPlaces; ++k)
-      RepairPitchingTotalsAndRuns(p_, players_[k], OfTeam(k), [&] { EstimateBatterSplits(p_, slot_, k); });
+    int place = 1;
+    const std::function<void()> estimate = [&] { EstimateBatterSplits(p_, slot_, place); };
+    for (; place <= kRosterPlaces; ++place) RepairPitchingTotalsAndRuns(p_, players_[place], OfTeam(place), estimate);
     if (!(c_.GameInProgress && w_.CorrectionsApplied[team_]))
       for (int k = 1; k <= kRosterPlaces; ++k) {
         if (!OfTeam(k)) continue;

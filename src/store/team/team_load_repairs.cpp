@@ -24,11 +24,22 @@ namespace {
 constexpr int kReal = 1;
 constexpr int kReplay = 2;
 
-bool StartsWith(const std::string& s, const std::string& w) { return s.size() >= w.size() && s.compare(0, w.size(), w) == 0; }
+// Read in place: asked of the team's city for every player of every load.
+bool StartsWith(std::string_view s, std::string_view w) { return s.substr(0, w.size()) == w; }
 std::string Upper(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return s;
+}
+
+// A line of a six-line block by split and kind. Every split and kind asked for here
+// is 1 or 2, so the line is read without the checked look-up: every place of every
+// roster passes through these passes on every load.
+StatLine& Line(StatBlock& block, int split, int kind) {
+  return block[static_cast<std::size_t>(StatLineIndex(split, kind))];
+}
+const StatLine& Line(const StatBlock& block, int split, int kind) {
+  return block[static_cast<std::size_t>(StatLineIndex(split, kind))];
 }
 
 int TeamReplayGames(const TeamRecord& t) { return t.ReplayWins + t.ReplayLosses; }
@@ -262,14 +273,14 @@ void PlayerFirstPass(PlayerRecord& r, std::int16_t& rosterEntry, const TeamRecor
 
 bool RealLinesNeedEstimate(const PlayerRecord& r, const TeamLoadContext& c) {
   for (int split = 1; split <= 2; ++split) {
-    for (const StatLine* s : {&BlockLine(r.SplitBattingLines, split, kReal), &BlockLine(r.SplitPitchingLines, split, kReal)}) {
+    for (const StatLine* s : {&Line(r.SplitBattingLines, split, kReal), &Line(r.SplitPitchingLines, split, kReal)}) {
       if (s->Strikeouts < 0 || s->BasesOnBalls < 0 || s->AtBats < s->BaseHits) return true;
     }
   }
   if (IsProjectionLeague(c)) {
     for (const StatBlock* block : {&r.SplitBattingLines, &r.SplitPitchingLines}) {
-      const StatLine& a = BlockLine(*block, 1, kReal);
-      const StatLine& b = BlockLine(*block, 2, kReal);
+      const StatLine& a = Line(*block, 1, kReal);
+      const StatLine& b = Line(*block, 2, kReal);
       if (a.AtBats > 10 && b.AtBats > 10 &&
           std::abs(a.BaseHits / static_cast<double>(a.AtBats) - b.BaseHits / static_cast<double>(b.AtBats)) > .101)
         return true;
@@ -302,7 +313,7 @@ void PlayerAllPlacesPass(PlayerRecord& r, std::int16_t& rosterEntry) {
   bool negative = false;
   for (int split = 1; split <= 2; ++split)
     for (int kind = kReal; kind <= kReplay; ++kind)
-      if (BlockLine(r.SplitBattingLines, split, kind).AtBats < 0 || BlockLine(r.SplitPitchingLines, split, kind).AtBats < 0)
+      if (Line(r.SplitBattingLines, split, kind).AtBats < 0 || Line(r.SplitPitchingLines, split, kind).AtBats < 0)
         negative = true;
   if (negative || r.PlayerRecordNumber < 1) {
     r.PlayerTeamNumber = 0;
@@ -312,7 +323,7 @@ void PlayerAllPlacesPass(PlayerRecord& r, std::int16_t& rosterEntry) {
   if (r.ContractYear < 1850 || r.ContractYear > 2100) r.ContractYear = 0;
   if (r.ConsecutiveGamesCaught > 170 || r.ConsecutiveGamesCaught < 0) r.ConsecutiveGamesCaught = 0;
   for (int split = 1; split <= 2; ++split) {
-    StatLine& s = BlockLine(r.SplitPitchingLines, split, kReal);
+    StatLine& s = Line(r.SplitPitchingLines, split, kReal);
     s.RunsBattedIn = ClampToInt16(std::abs(static_cast<int>(s.RunsBattedIn)));
   }
 
@@ -337,8 +348,8 @@ void PlayerAllPlacesPass(PlayerRecord& r, std::int16_t& rosterEntry) {
   if (real.SaveOpportunities < real.Saves) real.SaveOpportunities = real.Saves;
 
   auto fillCombined = [&](StatLine& combined, const StatBlock& block) {
-    const StatLine& a = BlockLine(block, 1, kReal);
-    const StatLine& b = BlockLine(block, 2, kReal);
+    const StatLine& a = Line(block, 1, kReal);
+    const StatLine& b = Line(block, 2, kReal);
     if (combined.HitByPitch == 0) combined.HitByPitch = ClampToByte(a.HitByPitch + b.HitByPitch);
     if (combined.SacrificeHits == 0) combined.SacrificeHits = ClampToByte(a.SacrificeHits + b.SacrificeHits);
     if (combined.SacrificeFlies == 0) combined.SacrificeFlies = ClampToByte(a.SacrificeFlies + b.SacrificeFlies);
@@ -348,12 +359,12 @@ void PlayerAllPlacesPass(PlayerRecord& r, std::int16_t& rosterEntry) {
   for (auto& totals : {&r.PitchingTotals[0], &r.PitchingTotals[1]})
     if (totals->GamesStarted > totals->GamesPitched) totals->GamesStarted = totals->GamesPitched;
   if (ReplayGamesPitched(r) == 0) {
-    BlockLine(r.SplitPitchingLines, 1, kReplay).IntentionalWalks = 0;
-    BlockLine(r.SplitPitchingLines, 2, kReplay).IntentionalWalks = 0;
+    Line(r.SplitPitchingLines, 1, kReplay).IntentionalWalks = 0;
+    Line(r.SplitPitchingLines, 2, kReplay).IntentionalWalks = 0;
   }
 
-  const int replayHits = BlockLine(r.SplitBattingLines, 1, kReplay).BaseHits + BlockLine(r.SplitBattingLines, 2, kReplay).BaseHits;
-  const int replayAtBats = BlockLine(r.SplitBattingLines, 1, kReplay).AtBats + BlockLine(r.SplitBattingLines, 2, kReplay).AtBats;
+  const int replayHits = Line(r.SplitBattingLines, 1, kReplay).BaseHits + Line(r.SplitBattingLines, 2, kReplay).BaseHits;
+  const int replayAtBats = Line(r.SplitBattingLines, 1, kReplay).AtBats + Line(r.SplitBattingLines, 2, kReplay).AtBats;
   if (replayHits < r.RispHits || replayHits < r.TwoOutRispHits || replayHits < r.LoadedHits || r.RispHits > 150 ||
       r.TwoOutRispHits > 150 || r.LoadedHits > 150 || r.RispAtBats < r.RispHits || r.TwoOutRispAtBats < r.TwoOutRispHits ||
       r.LoadedAtBats < r.LoadedHits || r.LeftOnBaseCount[0] > 250 || (replayAtBats == 0 && r.LeftOnBaseCount[0] > 20)) {
@@ -540,9 +551,8 @@ void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord
     ClearReplayFieldingExtras(x);
   }
   if (!HasReplayGames(r)) ClearReplayFieldingExtras(x);
-  const int notesStamp = NotesStampFor(r.StatYear);
-  if (!HasReplayGames(r) && x.NotesMarker != notesStamp) {
-    x.NotesMarker = static_cast<std::uint8_t>(notesStamp);
+  if (!HasReplayGames(r) && x.NotesMarker != NotesStampFor(r.StatYear)) {
+    x.NotesMarker = static_cast<std::uint8_t>(NotesStampFor(r.StatYear));
     if (matchNotes) matchNotes();
   }
   if (x.MonthlyPitchingStamp != 99) {
@@ -632,7 +642,12 @@ void ExtraRecordUpgrades(PlayerExtraRecord& x, PlayerRecord& r, const TeamRecord
 void StampOriginalTeam(PlayerRecord& r, const std::string& slotTeamAbbreviation, bool ofSlotTeam) {
   if (r.OriginalTeamMarker == 99 && !TrimmedView(r.OriginalTeam).empty()) return;
   r.OriginalTeamMarker = 99;
-  r.OriginalTeam = ofSlotTeam ? Trim(slotTeamAbbreviation) : std::string();
+  // Written into the field's own storage: every place of every roster passes here
+  // on every load.
+  if (ofSlotTeam)
+    r.OriginalTeam.assign(TrimmedView(slotTeamAbbreviation));
+  else
+    r.OriginalTeam.clear();
 }
 
 namespace {
@@ -648,11 +663,24 @@ bool EndsWithAnyCase(std::string_view name, std::string_view suffix) {
   return true;
 }
 
-// Whether `name` holds a slash of either kind (one pass, no search per character).
+// Whether `name` holds a slash of either kind.
 bool HasSlash(std::string_view name) {
-  for (char ch : name)
-    if (ch == '/' || ch == '\\') return true;
-  return false;
+  return !name.empty() && (std::memchr(name.data(), '/', name.size()) != nullptr ||
+                           std::memchr(name.data(), '\\', name.size()) != nullptr);
+}
+
+// `name` without the blanks and NULs at its end. A fixed-width field is mostly
+// padding: eight bytes at a time are passed over while each is a blank or a NUL
+// (the only two byte values with no bit set but 0x20).
+std::string_view WithoutTrailingBlanks(std::string_view name) {
+  std::size_t end = name.size();
+  for (; end >= 8; end -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, name.data() + end - 8, 8);
+    if ((w & ~0x2020202020202020ULL) != 0) break;
+  }
+  while (end > 0 && (name[end - 1] == ' ' || name[end - 1] == '\0')) --end;
+  return name.substr(0, end);
 }
 
 }  // namespace
@@ -660,13 +688,13 @@ bool HasSlash(std::string_view name) {
 // Every player of a roster is looked at on every load: the name is read in place,
 // and only a name that needs its repair is rebuilt.
 void RepairPhotoFileName(PlayerRecord& r) {
-  std::string_view name = r.PhotoFile;
-  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  const std::string_view name = WithoutTrailingBlanks(r.PhotoFile);
   bool usable = (EndsWithAnyCase(name, ".JPG") || EndsWithAnyCase(name, ".BMP") || EndsWithAnyCase(name, ".GIF") ||
                  EndsWithAnyCase(name, ".WMF") || EndsWithAnyCase(name, ".JPEG")) &&
                 !HasSlash(name) && name.size() >= 6 && name[0] != ' ';
   if (!usable) r.PhotoFile = NamePhoto(r.FirstName, r.LastName);
-  const std::string_view now = TrimmedView(r.PhotoFile);
+  // A kept name is its field without the padding already found above.
+  const std::string_view now = usable ? TrimmedView(name) : TrimmedView(r.PhotoFile);
   char first = now.empty() ? ' ' : UpperAscii(now[0]);
   if (!(first >= 'A' && first <= 'Z') && LeadingNumber(std::string(now)) < 1) r.PhotoFile.clear();
   // A usable name was found free of slashes above, and only blanks and NULs follow
@@ -681,34 +709,47 @@ bool SeasonPhotoSchemeApplies(const TeamRecord& t) {
 
 void ApplySeasonPhotoScheme(PlayerRecord& r) { r.PhotoFile = NamePhoto(r.LastName, r.FirstName); }
 
+namespace {
+
+// A last name with its length and first eight bytes taken as one word: two names
+// of a roster mostly differ there, so most pairs are told apart without a compare.
+struct LastNameKey {
+  std::string_view name;
+  std::uint64_t head = 0;
+};
+
+LastNameKey KeyOf(std::string_view name) {
+  LastNameKey k{name, 0};
+  if (!name.empty()) std::memcpy(&k.head, name.data(), std::min<std::size_t>(name.size(), 8));
+  return k;
+}
+
+bool SameName(const LastNameKey& a, const LastNameKey& b) {
+  return a.head == b.head && a.name.size() == b.name.size() &&
+         (a.name.size() <= 8 || std::memcmp(a.name.data() + 8, b.name.data() + 8, a.name.size() - 8) == 0);
+}
+
+}  // namespace
+
 void ShortenSharedLastNames(std::vector<PlayerRecord*>& players) {
   // Each last name trimmed once, in place: only short names change below, and
-  // last names are not among them.
+  // last names are not among them. A name is shared when another record (a record
+  // listed twice shares its name with nobody) holds it too; a roster has some
+  // twenty-five players, and every pair is looked at by its key.
   const std::size_t n = players.size();
-  std::vector<std::string_view> lasts;
-  lasts.reserve(n);
-  for (const PlayerRecord* r : players) lasts.push_back(TrimmedView(r->LastName));
-  // The places in the order of their last names, so that namesakes stand side by
-  // side: a name is shared when its run holds a record other than its first (a
-  // record listed twice shares its name with nobody). One sort in place of a look
-  // at every other player for each player.
-  std::vector<std::size_t> order(n);
-  for (std::size_t i = 0; i < n; ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lasts[a] < lasts[b]; });
+  std::vector<LastNameKey> keys;
+  keys.reserve(n);
+  for (const PlayerRecord* r : players) keys.push_back(KeyOf(TrimmedView(WithoutTrailingBlanks(r->LastName))));
   std::vector<char> shared(n, 0);
-  for (std::size_t from = 0; from < n;) {
-    std::size_t to = from + 1;
-    bool another = false;
-    for (; to < n && lasts[order[to]] == lasts[order[from]]; ++to)
-      another = another || players[order[to]] != players[order[from]];
-    if (another)
-      for (std::size_t i = from; i < to; ++i) shared[order[i]] = 1;
-    from = to;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t head = keys[i].head;
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (keys[j].head == head && SameName(keys[i], keys[j]) && players[i] != players[j]) shared[i] = shared[j] = 1;
   }
   for (std::size_t i = 0; i < n; ++i) {
     if (!shared[i]) continue;
     PlayerRecord* a = players[i];
-    const std::string_view last = lasts[i];
+    const std::string_view last = keys[i].name;
     const std::string_view first = TrimmedView(a->FirstName);
     if (first.empty() || TrimmedView(a->ShortName) != last) continue;
     std::string shortName(last);
@@ -725,8 +766,8 @@ void StampUniformNumber(PlayerRecord& r) {
 }
 
 void SwapOldSeasonStrikeouts(PlayerRecord& r) {
-  StatLine& vsLeft = BlockLine(r.SplitBattingLines, 1, kReal);
-  StatLine& vsRight = BlockLine(r.SplitBattingLines, 2, kReal);
+  StatLine& vsLeft = Line(r.SplitBattingLines, 1, kReal);
+  StatLine& vsRight = Line(r.SplitBattingLines, 2, kReal);
   if (vsRight.Strikeouts < vsLeft.Strikeouts) std::swap(vsLeft.Strikeouts, vsRight.Strikeouts);
 }
 

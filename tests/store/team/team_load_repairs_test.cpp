@@ -344,6 +344,13 @@ TEST(TeamLoadRepairsPlayers, PhotoNamesKeptExactly) {
       {"Ab\\c.jpg", "Joe_Smith.jpg"},
       {"   ", "Joe_Smith.jpg"},
       {"photo.png", "Joe_Smith.jpg"},
+      // Long padding of blanks and NULs mixed, passed over eight bytes at a time: a
+      // byte that is neither, anywhere in it, ends the name there.
+      {"long.jpg" + " \0 \0\0  \0 \0 \0  \0\0 \0 "s, "long.jpg" + " \0 \0\0  \0 \0 \0  \0\0 \0 "s},
+      {"long.jpg" + std::string(16, ' ') + "\xA0"s, "Joe_Smith.jpg"},
+      {"long.jpg" + std::string(7, ' ') + "\x01"s + std::string(16, '\0'), "Joe_Smith.jpg"},
+      {"x/long.jpg" + std::string(24, ' '), "Joe_Smith.jpg"},
+      {std::string(24, '\0'), "Joe_Smith.jpg"},
   };
   for (const auto& cs : cases) {
     PlayerRecord r = Member();
@@ -368,6 +375,11 @@ TEST(TeamLoadRepairsPlayers, SharedLastNamesAreMatchedWhole) {
       {"Joe", "Smith", "Smith", "Smith, J"}, {"Al", "Smyth", "Smyth", "Smyth"}, {"Bo", "Smith  ", "Smith", "Smith, B"},
       {"Cy", "Jones", "Jones", "Jones"},     {"Ed", "", "", ", E"},             {"Di", "", "", ", D"},
       {"", "Smith", "Smith", "Smith"},
+      // Long names: the same first eight letters with a different end, or the same
+      // name with one letter more, are other names; the same long name is shared.
+      {"Fa", "Fitzgerald", "Fitzgerald", "Fitzgerald"}, {"Fo", "Fitzgeralt", "Fitzgeralt", "Fitzgeralt"},
+      {"Ra", "Robinsons", "Robinsons", "Robinsons, R"}, {"Ro", "Robinsons", "Robinsons", "Robinsons, R"},
+      {"Ri", "Robinsonss", "Robinsonss", "Robinsonss"}, {"Mo", "Robinson", "Robinson", "Robinson"},
   };
   std::vector<PlayerRecord> players;
   for (const Case& c : cases) {
