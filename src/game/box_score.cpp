@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "engine/session/game_state.h"
+#include "engine/stats/batter_rates.h"
+#include "game/text/box_score_layout.h"
+#include "game/text/game_lines.h"
 #include "game/text/game_texts.h"
 #include "game/playoff_lines.h"
 #include "platform/computer_date.h"
@@ -25,7 +28,6 @@ std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255
 // A one-game count: negative or over `limit` values are stored as 0.
 std::uint8_t ByteOrZero(int v, int limit) { return v < 0 || v > limit ? 0 : static_cast<std::uint8_t>(v); }
 std::int16_t Short(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 const PlayerRecord* SidePlayer(const Program& p, int side, int k) {
   if (k < 1 || k > kRosterPlaces || side < 1 || side > 2) return nullptr;
@@ -660,6 +662,49 @@ int GameSeasonYear(Program& p) {
   return year != 0 ? year : p.calendar->LeagueSeasonYear;
 }
 
+namespace {
+
+// The repairs the box text makes of its batters' day and night lines (BoxSeasonRates,
+// for each listed batter of a box that shows averages or OPS), made ahead of it: the
+// text then only reads the players' records.
+void RepairListedBattersLines(Program& p) {
+  const BoxTextOptions o = ReadBoxTextOptions(p, false);
+  if (!o.average && !o.ops) return;
+  for (int side = 1; side <= 2; ++side) {
+    for (const auto& [entry, k] : LineupListing(p, side)) {
+      PlayerExtraRecord& extra = p.working->PlayerExtraTable[U(side)][U(k)];
+      RepairDayLines(extra);
+      RepairNightLine(extra.DayNightBattingLines[1]);
+    }
+  }
+}
+
+// Everything of the set but its text lines; reads what the text reads and writes
+// neither the text lines nor anything the text reads.
+void WriteSetButText(Program& p, BoxScoreSet& s) {
+  WriteStarsAndIndex(p, s.BoxHeaderRecord);
+  WriteScoresheets(p, s);
+  WriteDecisions(p, s);
+  WriteNotes(p, s);
+  WriteSituation(p, s);
+  WriteNoteLists(p, s);
+  for (int side = 1; side <= 2; ++side) WriteSideTables(p, s, side);
+  WriteBoxLines(p, s);
+  WriteGameLevel(p, s);
+  WritePlayLog(p, s);
+  WriteTextRecordTail(p, s);
+}
+
+}  // namespace
+
+void BuildBoxScoreSetButText(Program& p) {
+  if (IsPlayoff(p)) ApplyGameStatDeltas(p);
+  RepairListedBattersLines(p);
+  WriteSetButText(p, p.game->BoxSet);
+}
+
+void WriteBoxScoreSetText(Program& p) { WriteBoxText(p, p.game->BoxSet); }
+
 void BuildBoxScoreSet(Program& p) {
   GameState& g = *p.game;
   BoxScoreSet& s = g.BoxSet;
@@ -674,17 +719,7 @@ void BuildBoxScoreSet(Program& p) {
   // DateText asks the schedule flag first and passes the game over).
   CrewTask text;
   text.Start([&p, &s] { WriteBoxText(p, s); });
-  WriteStarsAndIndex(p, s.BoxHeaderRecord);
-  WriteScoresheets(p, s);
-  WriteDecisions(p, s);
-  WriteNotes(p, s);
-  WriteSituation(p, s);
-  WriteNoteLists(p, s);
-  for (int side = 1; side <= 2; ++side) WriteSideTables(p, s, side);
-  WriteBoxLines(p, s);
-  WriteGameLevel(p, s);
-  WritePlayLog(p, s);
-  WriteTextRecordTail(p, s);
+  WriteSetButText(p, s);
   text.Wait();
 }
 

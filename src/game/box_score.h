@@ -19,6 +19,14 @@ struct BoxScoreSet;
 // takes the side effects the write has on the game: CurrentScheduleGame becomes 0
 // for a game not from the schedule, negative steal chances become 0.
 void BuildBoxScoreSet(Program& p);
+// BuildBoxScoreSet in two steps, for a posting that lays the text out later on the
+// work crew: the set but for its text lines, with the repairs the text makes of the
+// players' records made now; then the text lines alone. Between the two nothing may
+// write what the text reads (the game, the players' figures, the teams, the
+// settings); the text step reads nothing else and writes only the set's text lines
+// (the box lines and the header's short lines).
+void BuildBoxScoreSetButText(Program& p);
+void WriteBoxScoreSetText(Program& p);
 // Builds the set and writes it as `fileName` in the league folder (the name as it
 // stands: "BOX12.BOX", a saved game's ".hal" name). Throws std::runtime_error when
 // the file cannot be written.

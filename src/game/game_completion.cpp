@@ -191,9 +191,10 @@ void PostingPrologue(Program& p, const Journal& j) {
 struct PostingAhead {
   // Started before both saves; taken by the home call's QueueGameFilm.
   GameFilmAhead film;
-  // The box score set's bytes, laid out by the crew from the home call's files on
-  // (nothing writes the set after it is built) and added to the journal once both
-  // saves are done: `boxBytes` is set by the task.
+  // The box score set's bytes (outside the playoffs its text lines first), laid out
+  // by the crew from the home call's files on (nothing else writes the set after it
+  // is built) and added to the journal once both saves are done: `boxBytes` is set
+  // by the task.
   std::filesystem::path boxFile;
   std::shared_ptr<BoxSetBytes> boxStorage;
   const Bytes* boxBytes = nullptr;
@@ -261,7 +262,17 @@ void PostGameFiles(Program& p, Journal& j) {
   }
   if (!Playoff(p) && g.CurrentScheduleGame > 0) QueueScheduleEntry(p, j);
   if (p.session.GameKind == "L") PostGameNews(p, j);
-  BuildBoxScoreSet(p);
+  // Both saves posted together, outside the playoffs: the box's text lines, most of
+  // the set's work, are laid out by the crew with the set's bytes, through the home
+  // team's save, rather than waited for here. Nothing from here to the wait writes
+  // what the text reads: the rest of this call writes the set's other fields, the
+  // journal and a human game's film pages; the save writes beside the players'
+  // figures only the records' encoded bytes, the roster list's empty places and the
+  // players' game highs (and the books' task its books and lists). A playoff game's
+  // files write its players' lines again after the set is built.
+  const bool textAhead = postingAhead && !Playoff(p);
+  if (textAhead) BuildBoxScoreSetButText(p);
+  else BuildBoxScoreSet(p);
   BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
   h.WinningSide = Byte(g.LeadingSide);
   h.LosingSide = Byte(g.TrailingSide);
@@ -272,7 +283,10 @@ void PostGameFiles(Program& p, Journal& j) {
     PostingAhead& ahead = *postingAhead;
     ahead.boxFile = std::move(boxFile);
     ahead.boxStorage = FreeBoxStorage();
-    ahead.box.Start([&ahead, &set = std::as_const(g.BoxSet)] { ahead.boxBytes = &ahead.boxStorage->Encode(set); });
+    ahead.box.Start([&ahead, &p, &set = std::as_const(g.BoxSet), textAhead] {
+      if (textAhead) WriteBoxScoreSetText(p);
+      ahead.boxBytes = &ahead.boxStorage->Encode(set);
+    });
   } else {
     const std::shared_ptr<BoxSetBytes> storage = FreeBoxStorage();
     j.AddNewFile(boxFile, SharedBytes(storage, storage->Encode(g.BoxSet)));
