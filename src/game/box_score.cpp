@@ -54,9 +54,9 @@ std::string WonLostText(int wins, int losses) {
 
 bool IsPlayoff(const Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 
-void WriteStarsAndIndex(Program& p, BoxScoreHeaderRecord& h) {
+void WriteStarsAndIndex(Program& p, BoxScoreHeaderRecord& h, int scheduleIndex) {
   h.ScheduleIndexMarker = kBoxMarker;
-  h.CurrentScheduleIndex = Short(p.game->CurrentScheduleGame);
+  h.CurrentScheduleIndex = Short(scheduleIndex);
   h.StarsTitle.assign(75, ' ');
   const GameState& g = *p.game;
   for (int side = 1; side <= 2; ++side) h.StarsTeamNote[U(side - 1)] = g.StarsTeamNote[U(side)];
@@ -165,11 +165,10 @@ void WriteNotes(Program& p, BoxScoreSet& s) {
 }
 
 void WriteSituation(Program& p, BoxScoreSet& s) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   BoxTextRecord& t = s.BoxTextTable;
   for (int base = 1; base <= 3; ++base) {
-    if (g.StealSuccessChance[U(base)] < 0) g.StealSuccessChance[U(base)] = 0;
     h.SavedStealChance[U(base - 1)] = Byte(g.StealSuccessChance[U(base)]);
     h.SavedRunnerHeld[U(base - 1)] = g.HoldRunnerState.size() >= U(base) && g.HoldRunnerState[U(base - 1)] == '1' ? 1 : 0;
     h.SavedRunners[U(base - 1)] = Byte(g.Runners.RunnerOnBase(base));
@@ -224,7 +223,7 @@ void WriteNoteLists(Program& p, BoxScoreSet& s) {
 }
 
 void WriteSideTables(Program& p, BoxScoreSet& s, int side) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   BoxTextRecord& t = s.BoxTextTable;
   const int other = 3 - side;
@@ -318,10 +317,10 @@ void WriteMissedFlags(Program& p, BoxScoreHeaderRecord& h, int side, int k) {
 }
 
 void WritePlayerLine(Program& p, BoxScoreSet& s, int side, int k, int line) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   BoxTextRecord& t = s.BoxTextTable;
-  PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
+  const PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
   const auto at = BoxSideLine(side, line);
   const auto& sit = g.Situational;
   h.LongestHomeRunMarker = kBoxMarker;
@@ -423,7 +422,7 @@ void WriteBoxLines(Program& p, BoxScoreSet& s) {
 }
 
 void WriteGameLevel(Program& p, BoxScoreSet& s) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   for (int side = 1; side <= 2; ++side) h.TeamNumber[BoxSide(side)] = Byte(p.working->SlotTeamNumber[U(side)]);
   h.WinningPitcherSlot = Byte(g.WinningPitcher);
@@ -433,7 +432,6 @@ void WriteGameLevel(Program& p, BoxScoreSet& s) {
   h.GameMonth = Byte(g.ScheduleMonth);
   h.SavedOnDate = ComputerDateText();
   h.GameDayNightCode = g.GameDayNight;
-  if (g.ScheduledGameFlag != "Y") g.CurrentScheduleGame = 0;
   h.ScheduleGameNumber = Short(g.CurrentScheduleGame);
   if (p.session.GameOver != "Y") return;
   const bool playoff = IsPlayoff(p);
@@ -467,7 +465,7 @@ void WritePlayLog(Program& p, BoxScoreSet& s) {
 }
 
 void WriteTextRecordTail(Program& p, BoxScoreSet& s) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxTextRecord& t = s.BoxTextTable;
   t.WrittenOnDate = ComputerDateText();
   t.IdentificationMarker = kBoxMarker;
@@ -491,7 +489,6 @@ void WriteTextRecordTail(Program& p, BoxScoreSet& s) {
   t.HbpNoteCount = Byte(std::min<int>(static_cast<int>(hbp.size()), 10));
   t.HbpNotes.fill(std::string());
   for (int n = 0; n < t.HbpNoteCount; ++n) t.HbpNotes[U(n)] = hbp[U(n)];
-  if (g.ErrorAdjustedOuts < 0) g.ErrorAdjustedOuts = 0;
   t.SavedErrorAdjustedOuts = Byte(g.ErrorAdjustedOuts);
   for (int k = 1; k <= kRosterPlaces; ++k) {
     t.ReliefAdjustedOuts[U(k - 1)] = Byte(g.DepartureAdjustedOuts[U(k)]);
@@ -679,10 +676,22 @@ void RepairListedBattersLines(Program& p) {
   }
 }
 
+// The game values the set corrects as it is built, corrected before it: the set's
+// writers then only read the game. Returns the schedule index the set keeps, the
+// game's before one not from the schedule loses it.
+int CorrectGameValues(GameState& g) {
+  const int scheduleIndex = g.CurrentScheduleGame;
+  for (int base = 1; base <= 3; ++base)
+    if (g.StealSuccessChance[U(base)] < 0) g.StealSuccessChance[U(base)] = 0;
+  if (g.ErrorAdjustedOuts < 0) g.ErrorAdjustedOuts = 0;
+  if (g.ScheduledGameFlag != "Y") g.CurrentScheduleGame = 0;
+  return scheduleIndex;
+}
+
 // Everything of the set but its text lines; reads what the text reads and writes
 // neither the text lines nor anything the text reads.
-void WriteSetButText(Program& p, BoxScoreSet& s) {
-  WriteStarsAndIndex(p, s.BoxHeaderRecord);
+void WriteSetButText(Program& p, BoxScoreSet& s, int scheduleIndex) {
+  WriteStarsAndIndex(p, s.BoxHeaderRecord, scheduleIndex);
   WriteScoresheets(p, s);
   WriteDecisions(p, s);
   WriteNotes(p, s);
@@ -697,29 +706,33 @@ void WriteSetButText(Program& p, BoxScoreSet& s) {
 
 }  // namespace
 
-void BuildBoxScoreSetButText(Program& p) {
+int PrepareBoxScoreSet(Program& p) {
   if (IsPlayoff(p)) ApplyGameStatDeltas(p);
+  const int scheduleIndex = CorrectGameValues(*p.game);
   RepairListedBattersLines(p);
-  WriteSetButText(p, p.game->BoxSet);
+  return scheduleIndex;
 }
 
-void WriteBoxScoreSetText(Program& p) { WriteBoxText(p, p.game->BoxSet); }
+void FillBoxScoreSet(Program& p, int scheduleIndex) {
+  BoxScoreSet& s = p.game->BoxSet;
+  WriteSetButText(p, s, scheduleIndex);
+  WriteBoxText(p, s);
+}
 
 void BuildBoxScoreSet(Program& p) {
   GameState& g = *p.game;
   BoxScoreSet& s = g.BoxSet;
   if (IsPlayoff(p)) ApplyGameStatDeltas(p);
+  const int scheduleIndex = CorrectGameValues(g);
   // The box's text lines, most of the work, are laid out on the work crew while the
   // rest of the set is filled in here. The text reads the game, the players and
   // teams and the settings, and writes only its own lines of the set and the
   // repairs of damaged day and night lines among the players' extra records; the
   // rest reads the same and never those lines, and writes only the set's other
-  // fields and the game values it corrects below, which the text does not read
-  // (the schedule game only when the game is not from the schedule, when the text's
-  // DateText asks the schedule flag first and passes the game over).
+  // fields.
   CrewTask text;
   text.Start([&p, &s] { WriteBoxText(p, s); });
-  WriteSetButText(p, s);
+  WriteSetButText(p, s, scheduleIndex);
   text.Wait();
 }
 

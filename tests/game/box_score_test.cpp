@@ -89,20 +89,22 @@ TEST_F(BoxScoreTest, AFinishedGameReadsBackIntoAnotherProgram) {
   }
 }
 
-// The set built in two steps (all but the text, then the text, as a posting lays the
-// text out on the work crew) is the set built at once, byte for byte; the first step
-// makes the text's repairs of its listed batters' day and night lines, so the text
-// step leaves the players' records as they are.
+// The set built in two steps, as a posting lays it out on the work crew, is the set
+// built at once, byte for byte: the first step makes the set's corrections of the
+// game values and its text's repairs of the listed batters' day and night lines,
+// so that the second only reads the game and the players.
 TEST_F(BoxScoreTest, TheSetBuiltInTwoStepsIsTheSetBuiltAtOnce) {
   struct Case {
     const char* what;
     bool average, ops;
     bool repaired;  // the listed batter's damaged lines are repaired
+    bool scheduled;
   };
   const Case cases[] = {
-      {"a box with averages", true, false, true},
-      {"a box with OPS", false, true, true},
-      {"a box with neither", false, false, false},
+      {"a box with averages", true, false, true, true},
+      {"a box with OPS", false, true, true, true},
+      {"a box with neither", false, false, false, true},
+      {"a game not from the schedule", true, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,6 +117,10 @@ TEST_F(BoxScoreTest, TheSetBuiltInTwoStepsIsTheSetBuiltAtOnce) {
     p.settings->record.Set(setting::BoxBattingOPS, c.ops ? 1 : 0);
     GameState& g = *p.game;
     WorkingSet& w = *p.working;
+    g.ScheduledGameFlag = c.scheduled ? "Y" : "N";
+    g.CurrentScheduleGame = 17;
+    g.StealSuccessChance[2] = -4;
+    g.ErrorAdjustedOuts = -1;
     // A listed batter of the home side and an unlisted place of the visitors, both
     // with damaged day and night lines.
     int listed = 0, unlisted = 0;
@@ -131,31 +137,48 @@ TEST_F(BoxScoreTest, TheSetBuiltInTwoStepsIsTheSetBuiltAtOnce) {
       x->DayNightBattingLines[1].AtBats = 1200;
       x->DayNightBattingLines[1].Strikeouts = 90;
     }
-    const auto before = w.PlayerExtraTable;
+    const auto extrasBefore = w.PlayerExtraTable;
 
     g.BoxSet = BoxScoreSet{};
     BuildBoxScoreSet(p);
     const Bytes atOnce = EncodeBoxSet(g.BoxSet);
-    const auto repairedAtOnce = w.PlayerExtraTable;
-    EXPECT_EQ(repairedAtOnce[2][U(listed)].DayNightBattingLines[0].AtBats, c.repaired ? 0 : 1500);
-    EXPECT_EQ(repairedAtOnce[2][U(listed)].DayNightBattingLines[1].Strikeouts, 90);
-    EXPECT_EQ(repairedAtOnce[1][U(unlisted)].DayNightBattingLines[0].AtBats, 1500);
+    const auto extrasAtOnce = w.PlayerExtraTable;
+    EXPECT_EQ(extrasAtOnce[2][U(listed)].DayNightBattingLines[0].AtBats, c.repaired ? 0 : 1500);
+    EXPECT_EQ(extrasAtOnce[2][U(listed)].DayNightBattingLines[1].Strikeouts, 90);
+    EXPECT_EQ(extrasAtOnce[1][U(unlisted)].DayNightBattingLines[0].AtBats, 1500);
+    EXPECT_EQ(g.BoxSet.BoxHeaderRecord.CurrentScheduleIndex, 17);
+    EXPECT_EQ(g.BoxSet.BoxHeaderRecord.ScheduleGameNumber, c.scheduled ? 17 : 0);
+    const int scheduleGame = g.CurrentScheduleGame;
+    EXPECT_EQ(g.StealSuccessChance[2], 0);
+    EXPECT_EQ(g.ErrorAdjustedOuts, 0);
 
-    w.PlayerExtraTable = before;
+    // The game as it was before the build's corrections.
+    w.PlayerExtraTable = extrasBefore;
+    g.CurrentScheduleGame = 17;
+    g.StealSuccessChance[2] = -4;
+    g.ErrorAdjustedOuts = -1;
     g.BoxSet = BoxScoreSet{};
-    BuildBoxScoreSetButText(p);
-    auto same = [&](const auto& want) {
+    auto sameExtras = [&] {
       for (int side = 1; side <= 2; ++side)
         for (int k = 1; k <= kRosterPlaces; ++k) {
-          const PlayerExtraRecord &a = w.PlayerExtraTable[U(side)][U(k)], &b = want[U(side)][U(k)];
+          const PlayerExtraRecord &a = w.PlayerExtraTable[U(side)][U(k)], &b = extrasAtOnce[U(side)][U(k)];
           EXPECT_TRUE(a.DayNightBattingLines == b.DayNightBattingLines && a.DayNightPitchingLines == b.DayNightPitchingLines)
               << side << " " << k;
         }
     };
-    same(repairedAtOnce);
+    auto sameGameValues = [&] {
+      EXPECT_EQ(g.CurrentScheduleGame, scheduleGame);
+      EXPECT_EQ(g.StealSuccessChance[2], 0);
+      EXPECT_EQ(g.ErrorAdjustedOuts, 0);
+    };
+    const int index = PrepareBoxScoreSet(p);
+    EXPECT_EQ(index, 17);
+    sameExtras();
+    sameGameValues();
     EXPECT_EQ(g.BoxSet.BoxTextTable.BoxLineCount, 0);
-    WriteBoxScoreSetText(p);
-    same(repairedAtOnce);
+    FillBoxScoreSet(p, index);
+    sameExtras();
+    sameGameValues();
     EXPECT_GT(g.BoxSet.BoxTextTable.BoxLineCount, 20);
     EXPECT_TRUE(EncodeBoxSet(g.BoxSet) == atOnce);
   }
