@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "engine/session/game_state.h"
+#include "engine/stats/batter_rates.h"
+#include "game/text/box_score_layout.h"
+#include "game/text/game_lines.h"
 #include "game/text/game_texts.h"
 #include "game/playoff_lines.h"
 #include "platform/computer_date.h"
@@ -25,7 +28,6 @@ std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255
 // A one-game count: negative or over `limit` values are stored as 0.
 std::uint8_t ByteOrZero(int v, int limit) { return v < 0 || v > limit ? 0 : static_cast<std::uint8_t>(v); }
 std::int16_t Short(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 const PlayerRecord* SidePlayer(const Program& p, int side, int k) {
   if (k < 1 || k > kRosterPlaces || side < 1 || side > 2) return nullptr;
@@ -52,9 +54,9 @@ std::string WonLostText(int wins, int losses) {
 
 bool IsPlayoff(const Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 
-void WriteStarsAndIndex(Program& p, BoxScoreHeaderRecord& h) {
+void WriteStarsAndIndex(Program& p, BoxScoreHeaderRecord& h, int scheduleIndex) {
   h.ScheduleIndexMarker = kBoxMarker;
-  h.CurrentScheduleIndex = Short(p.game->CurrentScheduleGame);
+  h.CurrentScheduleIndex = Short(scheduleIndex);
   h.StarsTitle.assign(75, ' ');
   const GameState& g = *p.game;
   for (int side = 1; side <= 2; ++side) h.StarsTeamNote[U(side - 1)] = g.StarsTeamNote[U(side)];
@@ -163,11 +165,10 @@ void WriteNotes(Program& p, BoxScoreSet& s) {
 }
 
 void WriteSituation(Program& p, BoxScoreSet& s) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   BoxTextRecord& t = s.BoxTextTable;
   for (int base = 1; base <= 3; ++base) {
-    if (g.StealSuccessChance[U(base)] < 0) g.StealSuccessChance[U(base)] = 0;
     h.SavedStealChance[U(base - 1)] = Byte(g.StealSuccessChance[U(base)]);
     h.SavedRunnerHeld[U(base - 1)] = g.HoldRunnerState.size() >= U(base) && g.HoldRunnerState[U(base - 1)] == '1' ? 1 : 0;
     h.SavedRunners[U(base - 1)] = Byte(g.Runners.RunnerOnBase(base));
@@ -222,7 +223,7 @@ void WriteNoteLists(Program& p, BoxScoreSet& s) {
 }
 
 void WriteSideTables(Program& p, BoxScoreSet& s, int side) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   BoxTextRecord& t = s.BoxTextTable;
   const int other = 3 - side;
@@ -316,10 +317,10 @@ void WriteMissedFlags(Program& p, BoxScoreHeaderRecord& h, int side, int k) {
 }
 
 void WritePlayerLine(Program& p, BoxScoreSet& s, int side, int k, int line) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   BoxTextRecord& t = s.BoxTextTable;
-  PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
+  const PlayerRecord& r = p.working->PlayerTable[U(side)][U(k)];
   const auto at = BoxSideLine(side, line);
   const auto& sit = g.Situational;
   h.LongestHomeRunMarker = kBoxMarker;
@@ -421,7 +422,7 @@ void WriteBoxLines(Program& p, BoxScoreSet& s) {
 }
 
 void WriteGameLevel(Program& p, BoxScoreSet& s) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxScoreHeaderRecord& h = s.BoxHeaderRecord;
   for (int side = 1; side <= 2; ++side) h.TeamNumber[BoxSide(side)] = Byte(p.working->SlotTeamNumber[U(side)]);
   h.WinningPitcherSlot = Byte(g.WinningPitcher);
@@ -431,7 +432,6 @@ void WriteGameLevel(Program& p, BoxScoreSet& s) {
   h.GameMonth = Byte(g.ScheduleMonth);
   h.SavedOnDate = ComputerDateText();
   h.GameDayNightCode = g.GameDayNight;
-  if (g.ScheduledGameFlag != "Y") g.CurrentScheduleGame = 0;
   h.ScheduleGameNumber = Short(g.CurrentScheduleGame);
   if (p.session.GameOver != "Y") return;
   const bool playoff = IsPlayoff(p);
@@ -465,7 +465,7 @@ void WritePlayLog(Program& p, BoxScoreSet& s) {
 }
 
 void WriteTextRecordTail(Program& p, BoxScoreSet& s) {
-  GameState& g = *p.game;
+  const GameState& g = *p.game;
   BoxTextRecord& t = s.BoxTextTable;
   t.WrittenOnDate = ComputerDateText();
   t.IdentificationMarker = kBoxMarker;
@@ -489,7 +489,6 @@ void WriteTextRecordTail(Program& p, BoxScoreSet& s) {
   t.HbpNoteCount = Byte(std::min<int>(static_cast<int>(hbp.size()), 10));
   t.HbpNotes.fill(std::string());
   for (int n = 0; n < t.HbpNoteCount; ++n) t.HbpNotes[U(n)] = hbp[U(n)];
-  if (g.ErrorAdjustedOuts < 0) g.ErrorAdjustedOuts = 0;
   t.SavedErrorAdjustedOuts = Byte(g.ErrorAdjustedOuts);
   for (int k = 1; k <= kRosterPlaces; ++k) {
     t.ReliefAdjustedOuts[U(k - 1)] = Byte(g.DepartureAdjustedOuts[U(k)]);
@@ -660,21 +659,39 @@ int GameSeasonYear(Program& p) {
   return year != 0 ? year : p.calendar->LeagueSeasonYear;
 }
 
-void BuildBoxScoreSet(Program& p) {
-  GameState& g = *p.game;
-  BoxScoreSet& s = g.BoxSet;
-  if (IsPlayoff(p)) ApplyGameStatDeltas(p);
-  // The box's text lines, most of the work, are laid out on the work crew while the
-  // rest of the set is filled in here. The text reads the game, the players and
-  // teams and the settings, and writes only its own lines of the set and the
-  // repairs of damaged day and night lines among the players' extra records; the
-  // rest reads the same and never those lines, and writes only the set's other
-  // fields and the game values it corrects below, which the text does not read
-  // (the schedule game only when the game is not from the schedule, when the text's
-  // DateText asks the schedule flag first and passes the game over).
-  CrewTask text;
-  text.Start([&p, &s] { WriteBoxText(p, s); });
-  WriteStarsAndIndex(p, s.BoxHeaderRecord);
+namespace {
+
+// The repairs the box text makes of its batters' day and night lines (BoxSeasonRates,
+// for each listed batter of a box that shows averages or OPS), made ahead of it: the
+// text then only reads the players' records.
+void RepairListedBattersLines(Program& p) {
+  const BoxTextOptions o = ReadBoxTextOptions(p, false);
+  if (!o.average && !o.ops) return;
+  for (int side = 1; side <= 2; ++side) {
+    for (const auto& [entry, k] : LineupListing(p, side)) {
+      PlayerExtraRecord& extra = p.working->PlayerExtraTable[U(side)][U(k)];
+      RepairDayLines(extra);
+      RepairNightLine(extra.DayNightBattingLines[1]);
+    }
+  }
+}
+
+// The game values the set corrects as it is built, corrected before it: the set's
+// writers then only read the game. Returns the schedule index the set keeps, the
+// game's before one not from the schedule loses it.
+int CorrectGameValues(GameState& g) {
+  const int scheduleIndex = g.CurrentScheduleGame;
+  for (int base = 1; base <= 3; ++base)
+    if (g.StealSuccessChance[U(base)] < 0) g.StealSuccessChance[U(base)] = 0;
+  if (g.ErrorAdjustedOuts < 0) g.ErrorAdjustedOuts = 0;
+  if (g.ScheduledGameFlag != "Y") g.CurrentScheduleGame = 0;
+  return scheduleIndex;
+}
+
+// Everything of the set but its text lines; reads what the text reads and writes
+// neither the text lines nor anything the text reads.
+void WriteSetButText(Program& p, BoxScoreSet& s, int scheduleIndex) {
+  WriteStarsAndIndex(p, s.BoxHeaderRecord, scheduleIndex);
   WriteScoresheets(p, s);
   WriteDecisions(p, s);
   WriteNotes(p, s);
@@ -685,6 +702,37 @@ void BuildBoxScoreSet(Program& p) {
   WriteGameLevel(p, s);
   WritePlayLog(p, s);
   WriteTextRecordTail(p, s);
+}
+
+}  // namespace
+
+int PrepareBoxScoreSet(Program& p) {
+  if (IsPlayoff(p)) ApplyGameStatDeltas(p);
+  const int scheduleIndex = CorrectGameValues(*p.game);
+  RepairListedBattersLines(p);
+  return scheduleIndex;
+}
+
+void FillBoxScoreSet(Program& p, int scheduleIndex) {
+  BoxScoreSet& s = p.game->BoxSet;
+  WriteSetButText(p, s, scheduleIndex);
+  WriteBoxText(p, s);
+}
+
+void BuildBoxScoreSet(Program& p) {
+  GameState& g = *p.game;
+  BoxScoreSet& s = g.BoxSet;
+  if (IsPlayoff(p)) ApplyGameStatDeltas(p);
+  const int scheduleIndex = CorrectGameValues(g);
+  // The box's text lines, most of the work, are laid out on the work crew while the
+  // rest of the set is filled in here. The text reads the game, the players and
+  // teams and the settings, and writes only its own lines of the set and the
+  // repairs of damaged day and night lines among the players' extra records; the
+  // rest reads the same and never those lines, and writes only the set's other
+  // fields.
+  CrewTask text;
+  text.Start([&p, &s] { WriteBoxText(p, s); });
+  WriteSetButText(p, s, scheduleIndex);
   text.Wait();
 }
 

@@ -19,6 +19,14 @@ struct BoxScoreSet;
 // takes the side effects the write has on the game: CurrentScheduleGame becomes 0
 // for a game not from the schedule, negative steal chances become 0.
 void BuildBoxScoreSet(Program& p);
+// BuildBoxScoreSet in two steps, for a posting that lays the set out on the work
+// crew: PrepareBoxScoreSet makes the set's corrections of the game values and its
+// text's repairs of the players' day and night lines, and returns the schedule
+// index the set keeps; FillBoxScoreSet then fills the whole set from the index,
+// reading only the game, the players, the teams and the settings and writing only
+// the set. From the one to the end of the other nothing may write what it reads.
+int PrepareBoxScoreSet(Program& p);
+void FillBoxScoreSet(Program& p, int scheduleIndex);
 // Builds the set and writes it as `fileName` in the league folder (the name as it
 // stands: "BOX12.BOX", a saved game's ".hal" name). Throws std::runtime_error when
 // the file cannot be written.

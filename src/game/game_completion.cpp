@@ -191,9 +191,9 @@ void PostingPrologue(Program& p, const Journal& j) {
 struct PostingAhead {
   // Started before both saves; taken by the home call's QueueGameFilm.
   GameFilmAhead film;
-  // The box score set's bytes, laid out by the crew from the home call's files on
-  // (nothing writes the set after it is built) and added to the journal once both
-  // saves are done: `boxBytes` is set by the task.
+  // The box score set's bytes (mostly the set as well), laid out by the crew from
+  // the home call's files on (nothing else writes the set after it is built) and
+  // added to the journal once both saves are done: `boxBytes` is set by the task.
   std::filesystem::path boxFile;
   std::shared_ptr<BoxSetBytes> boxStorage;
   const Bytes* boxBytes = nullptr;
@@ -239,6 +239,16 @@ std::shared_ptr<const Bytes> SharedBytes(const std::shared_ptr<BoxSetBytes>& sto
   return std::shared_ptr<const Bytes>(storage, &bytes);
 }
 
+bool HumanSide(const GameState& g) { return g.SideManagerKind[1] == "H" || g.SideManagerKind[2] == "H"; }
+
+// The set's sides of the decisions and its most valuable player.
+void MarkBoxDecisions(GameState& g) {
+  BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
+  h.WinningSide = Byte(g.LeadingSide);
+  h.LosingSide = Byte(g.TrailingSide);
+  h.GameMvpSlot = Byte(g.GameMvpIndex);
+}
+
 void SettleLeader(GameState& g) {
   g.LeadingSide = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
   g.TrailingSide = 3 - g.LeadingSide;
@@ -261,19 +271,36 @@ void PostGameFiles(Program& p, Journal& j) {
   }
   if (!Playoff(p) && g.CurrentScheduleGame > 0) QueueScheduleEntry(p, j);
   if (p.session.GameKind == "L") PostGameNews(p, j);
-  BuildBoxScoreSet(p);
-  BoxScoreHeaderRecord& h = g.BoxSet.BoxHeaderRecord;
-  h.WinningSide = Byte(g.LeadingSide);
-  h.LosingSide = Byte(g.TrailingSide);
-  h.GameMvpSlot = Byte(g.GameMvpIndex);
   // A new file under the program's own name: no lookup in the folder.
   std::filesystem::path boxFile = p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX");
-  if (postingAhead) {
+  // Both saves posted together, outside the playoffs and with no human side: the box
+  // score set, its text lines most of the work, is filled in by the crew with its
+  // bytes, through the home team's save, rather than here. Nothing from here to the
+  // wait writes what the set reads: the rest of this call writes only the journal;
+  // the save writes beside the players' figures only the records' encoded bytes,
+  // the roster list's empty places and the players' game highs (and the books' task
+  // its books and lists). A playoff game's files write its players' lines again
+  // after the set is built; a human side's film gains its last page.
+  if (postingAhead && !Playoff(p) && !HumanSide(g)) {
+    PostingAhead& ahead = *postingAhead;
+    const int scheduleIndex = PrepareBoxScoreSet(p);
+    ahead.boxFile = std::move(boxFile);
+    ahead.boxStorage = FreeBoxStorage();
+    ahead.box.Start([&ahead, &p, scheduleIndex] {
+      FillBoxScoreSet(p, scheduleIndex);
+      MarkBoxDecisions(*p.game);
+      ahead.boxBytes = &ahead.boxStorage->Encode(p.game->BoxSet);
+    });
+  } else if (postingAhead) {
+    BuildBoxScoreSet(p);
+    MarkBoxDecisions(g);
     PostingAhead& ahead = *postingAhead;
     ahead.boxFile = std::move(boxFile);
     ahead.boxStorage = FreeBoxStorage();
     ahead.box.Start([&ahead, &set = std::as_const(g.BoxSet)] { ahead.boxBytes = &ahead.boxStorage->Encode(set); });
   } else {
+    BuildBoxScoreSet(p);
+    MarkBoxDecisions(g);
     const std::shared_ptr<BoxSetBytes> storage = FreeBoxStorage();
     j.AddNewFile(boxFile, SharedBytes(storage, storage->Encode(g.BoxSet)));
   }

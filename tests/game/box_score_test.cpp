@@ -6,10 +6,12 @@
 #include "engine/session/headless_game.h"
 #include "engine/session/play_log.h"
 #include "game/box_score.h"
+#include "game/game_preferences.h"
 #include "platform/computer_date.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
+#include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/records/box_score_record.h"
 #include "support/fixture_league.h"
@@ -84,6 +86,101 @@ TEST_F(BoxScoreTest, AFinishedGameReadsBackIntoAnotherProgram) {
       runs += h.BattingExtras[BoxSideLine(side, line)].Runs;
     }
     EXPECT_EQ(runs, g.RunsBySide[U(side)]) << side;
+  }
+}
+
+// The set built in two steps, as a posting lays it out on the work crew, is the set
+// built at once, byte for byte: the first step makes the set's corrections of the
+// game values and its text's repairs of the listed batters' day and night lines,
+// so that the second only reads the game and the players.
+TEST_F(BoxScoreTest, TheSetBuiltInTwoStepsIsTheSetBuiltAtOnce) {
+  struct Case {
+    const char* what;
+    bool average, ops;
+    bool repaired;  // the listed batter's damaged lines are repaired
+    bool scheduled;
+  };
+  const Case cases[] = {
+      {"a box with averages", true, false, true, true},
+      {"a box with OPS", false, true, true, true},
+      {"a box with neither", false, false, false, true},
+      {"a game not from the schedule", true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TestProgram t(777);
+    Program& p = t.p();
+    test::LoadFixtureTeams(p);
+    StartHeadlessGame(p, HeadlessGameSetup{7, 4, "L", "D"});
+    ASSERT_TRUE(PlayHeadlessGame(p).finished);
+    p.settings->record.Set(setting::BoxBattingAverage, c.average ? 1 : 0);
+    p.settings->record.Set(setting::BoxBattingOPS, c.ops ? 1 : 0);
+    GameState& g = *p.game;
+    WorkingSet& w = *p.working;
+    g.ScheduledGameFlag = c.scheduled ? "Y" : "N";
+    g.CurrentScheduleGame = 17;
+    g.StealSuccessChance[2] = -4;
+    g.ErrorAdjustedOuts = -1;
+    // A listed batter of the home side and an unlisted place of the visitors, both
+    // with damaged day and night lines.
+    int listed = 0, unlisted = 0;
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+      const int home = g.LineupSpotCode[2][U(k)], visitors = g.LineupSpotCode[1][U(k)];
+      if (!listed && home >= 11 && home <= 250) listed = k;
+      if (!unlisted && (visitors < 11 || visitors > 250)) unlisted = k;
+    }
+    ASSERT_GT(listed, 0);
+    ASSERT_GT(unlisted, 0);
+    for (PlayerExtraRecord* x : {&w.PlayerExtraTable[2][U(listed)], &w.PlayerExtraTable[1][U(unlisted)]}) {
+      x->DayNightBattingLines[0].AtBats = 1500;
+      x->DayNightPitchingLines[0].AtBats = 40;
+      x->DayNightBattingLines[1].AtBats = 1200;
+      x->DayNightBattingLines[1].Strikeouts = 90;
+    }
+    const auto extrasBefore = w.PlayerExtraTable;
+
+    g.BoxSet = BoxScoreSet{};
+    BuildBoxScoreSet(p);
+    const Bytes atOnce = EncodeBoxSet(g.BoxSet);
+    const auto extrasAtOnce = w.PlayerExtraTable;
+    EXPECT_EQ(extrasAtOnce[2][U(listed)].DayNightBattingLines[0].AtBats, c.repaired ? 0 : 1500);
+    EXPECT_EQ(extrasAtOnce[2][U(listed)].DayNightBattingLines[1].Strikeouts, 90);
+    EXPECT_EQ(extrasAtOnce[1][U(unlisted)].DayNightBattingLines[0].AtBats, 1500);
+    EXPECT_EQ(g.BoxSet.BoxHeaderRecord.CurrentScheduleIndex, 17);
+    EXPECT_EQ(g.BoxSet.BoxHeaderRecord.ScheduleGameNumber, c.scheduled ? 17 : 0);
+    const int scheduleGame = g.CurrentScheduleGame;
+    EXPECT_EQ(g.StealSuccessChance[2], 0);
+    EXPECT_EQ(g.ErrorAdjustedOuts, 0);
+
+    // The game as it was before the build's corrections.
+    w.PlayerExtraTable = extrasBefore;
+    g.CurrentScheduleGame = 17;
+    g.StealSuccessChance[2] = -4;
+    g.ErrorAdjustedOuts = -1;
+    g.BoxSet = BoxScoreSet{};
+    auto sameExtras = [&] {
+      for (int side = 1; side <= 2; ++side)
+        for (int k = 1; k <= kRosterPlaces; ++k) {
+          const PlayerExtraRecord &a = w.PlayerExtraTable[U(side)][U(k)], &b = extrasAtOnce[U(side)][U(k)];
+          EXPECT_TRUE(a.DayNightBattingLines == b.DayNightBattingLines && a.DayNightPitchingLines == b.DayNightPitchingLines)
+              << side << " " << k;
+        }
+    };
+    auto sameGameValues = [&] {
+      EXPECT_EQ(g.CurrentScheduleGame, scheduleGame);
+      EXPECT_EQ(g.StealSuccessChance[2], 0);
+      EXPECT_EQ(g.ErrorAdjustedOuts, 0);
+    };
+    const int index = PrepareBoxScoreSet(p);
+    EXPECT_EQ(index, 17);
+    sameExtras();
+    sameGameValues();
+    EXPECT_EQ(g.BoxSet.BoxTextTable.BoxLineCount, 0);
+    FillBoxScoreSet(p, index);
+    sameExtras();
+    sameGameValues();
+    EXPECT_GT(g.BoxSet.BoxTextTable.BoxLineCount, 20);
+    EXPECT_TRUE(EncodeBoxSet(g.BoxSet) == atOnce);
   }
 }
 
