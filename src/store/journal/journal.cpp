@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <memory>
 #include <mutex>
@@ -928,25 +929,58 @@ class JournalAheadWrite final : public FileWriters::Task {
 // A committed journal's entries let go on a writer thread: a date's journal holds
 // tens of thousands of them, each with storage of its own, and freeing them all is
 // the saving thread's for no reason. Nobody waits for it.
+// The storage of a journal written ahead (a date's) is kept once its entries are
+// let go, for the next such journal: it grows to thousands of entries, and growing it
+// again from nothing moves them all over and over.
 class EntriesRelease final : public FileWriters::Task {
  public:
-  explicit EntriesRelease(std::vector<Journal::Entry>&& entries) : entries_(std::move(entries)) {}
-  void Run() override { std::vector<Journal::Entry>().swap(entries_); }
+  explicit EntriesRelease(std::vector<Journal::Entry>&& entries, bool keepStorage = false)
+      : entries_(std::move(entries)), keepStorage_(keepStorage) {}
+  void Run() override {
+    entries_.clear();
+    if (keepStorage_ && entries_.capacity() <= kKeptEntries) {
+      std::lock_guard<std::mutex> lock(KeptMutex());
+      if (Kept().capacity() < entries_.capacity()) Kept().swap(entries_);
+    }
+    std::vector<Journal::Entry>().swap(entries_);
+  }
 
-  // Hands `entries` over to be freed, and leaves them empty.
-  static void Hand(std::vector<Journal::Entry>& entries) {
+  // Storage kept for a journal written ahead, with room for more than `size`
+  // entries (empty when none is kept).
+  static std::vector<Journal::Entry> TakeKept(std::size_t size) {
+    std::lock_guard<std::mutex> lock(KeptMutex());
+    if (Kept().capacity() <= size) return {};
+    std::vector<Journal::Entry> storage;
+    storage.swap(Kept());
+    return storage;
+  }
+
+  // Hands `entries` over to be freed (their storage kept with `keepStorage`), and
+  // leaves them empty.
+  static void Hand(std::vector<Journal::Entry>& entries, bool keepStorage = false) {
     if (entries.empty() || !FileWriters::Threaded()) {
       entries.clear();
       return;
     }
     // Never waited for, so it lives as long as the writers.
     static PendingWrites* const unawaited = new PendingWrites;
-    FileWriters::Get().Hand(*unawaited, std::make_unique<EntriesRelease>(std::move(entries)));
+    FileWriters::Get().Hand(*unawaited, std::make_unique<EntriesRelease>(std::move(entries), keepStorage));
     entries.clear();
   }
 
  private:
+  static constexpr std::size_t kKeptEntries = std::size_t{1} << 17;
+  // Never destroyed, as the writers that fill them may outlive the statics at exit.
+  static std::mutex& KeptMutex() {
+    static std::mutex* const mutex = new std::mutex;
+    return *mutex;
+  }
+  static std::vector<Journal::Entry>& Kept() {  // empty, its capacity kept
+    static std::vector<Journal::Entry>* const kept = new std::vector<Journal::Entry>;
+    return *kept;
+  }
   std::vector<Journal::Entry> entries_;
+  bool keepStorage_;
 };
 
 // The journal file written ahead goes by a new file's temporary name: a replay that
@@ -1499,7 +1533,11 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
       return;
     }
   }
-  entries_.push_back(Entry{EntryKind::Write, name, {}, offset, std::move(bytes)});
+  // Made in place: a save queues tens of thousands of them a date.
+  Entry& e = entries_.emplace_back();
+  e.Name = name;
+  e.Offset = offset;
+  e.Data = std::move(bytes);
 }
 
 bool Journal::LayQueuedWritesOver(const fs::path& file, std::uint64_t offset, std::uint8_t* bytes,
@@ -1593,6 +1631,13 @@ void Journal::WriteAhead() {
     aheadSum_ = std::make_shared<AheadSum>();
     aheadSum_->sum.OpenWithCountLater(kMagic);
     aheadParts_ = 0;
+    // A journal written ahead grows to thousands of entries: it takes the storage the
+    // last one left, if any (nothing is handed over from the entries yet).
+    std::vector<Entry> storage = EntriesRelease::TakeKept(entries_.size());
+    if (storage.capacity() > 0) {
+      storage.insert(storage.end(), std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()));
+      entries_.swap(storage);
+    }
   }
   HandAhead(entries_.size() - 1);
 }
@@ -1732,7 +1777,7 @@ void Journal::Commit(bool settleLater) {
   }
   else
     SyncAndRemove(folder_, written, sync);
-  EntriesRelease::Hand(entries_);
+  EntriesRelease::Hand(entries_, ahead);
   writeEnds_.clear();
   writing_ = nullptr;
 }
