@@ -168,9 +168,9 @@ int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offse
   while (i < count) {
     // The run goes on while the next difference lies within the gap: the last
     // difference of the `gap` bytes after the run's last one carries it on.
-    std::size_t last = i;
+    std::size_t last = i, to = i;
     for (;;) {
-      const std::size_t to = std::min(count, last + 1 + gap);
+      to = std::min(count, last + 1 + gap);
       const std::size_t next = s.LastDifference(last + 1, to);
       if (next == to) break;
       last = next;
@@ -178,7 +178,8 @@ int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offse
     j.WriteAt(file, offset + i, s.Gather(i, last));
     if (queued) queued->push_back(QueuedRun{offset + i, last + 1 - i});
     ++writes;
-    i = s.NextDifference(last + 1);
+    // The bytes up to `to` were just found to agree: the next difference lies past them.
+    i = s.NextDifference(to);
   }
   return writes;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <memory>
 #include <mutex>
@@ -85,35 +86,35 @@ class ByteSum {
 // waiting on the one before) cost more than writing the journal.
 class WordSum {
  public:
-  void Add(const std::uint8_t* data, std::size_t size) {
-    length_ += size;
-    if (held_ > 0) {
-      const std::size_t take = std::min(size, kBlock - held_);
-      std::memcpy(block_ + held_, data, take);
-      held_ += take;
-      data += take;
-      size -= take;
-      if (held_ < kBlock) return;
-      Block(block_);
-      held_ = 0;
+  void Add(const std::uint8_t* data, std::size_t size) { AddWords<false>(data, size); }
+
+  // A sum of a journal written ahead, taken as its parts are written while the
+  // entries it will count are not all known yet: the count (the opening's second
+  // word) is held open, and the words of the lane it starts are kept rather than
+  // summed, to be summed behind it once it is known (see `CloseCount`). The other
+  // lanes and the tail are summed as `Add` sums them.
+  void OpenWithCountLater(const char (&magic)[8]) {
+    countLater_ = true;
+    std::uint8_t opening[16] = {};
+    std::memcpy(opening, magic, sizeof magic);
+    AddWords<true>(opening, sizeof opening);
+  }
+  void AddBeforeCount(const std::uint8_t* data, std::size_t size) { AddWords<true>(data, size); }
+  // Puts `count` in its place and sums the lane held open; the sum is then the one
+  // `Add` over the same bytes would have taken.
+  void CloseCount(std::uint64_t count) {
+    if (!countLater_) return;
+    countLater_ = false;
+    if (laterWords_.empty()) {
+      // The opening's block is not complete yet: the count still lies in it.
+      PutCount(count);
+      return;
     }
-    if (size >= kBlock) {
-      // The lanes stay in registers across the blocks rather than going back to the
-      // object after each one: a date's journal is tens of thousands of blocks.
-      std::uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
-      for (; size >= kBlock; data += kBlock, size -= kBlock) {
-        a = Lane(a, Word(data));
-        b = Lane(b, Word(data + 8));
-        c = Lane(c, Word(data + 16));
-        d = Lane(d, Word(data + 24));
-      }
-      lanes_[0] = a;
-      lanes_[1] = b;
-      lanes_[2] = c;
-      lanes_[3] = d;
-    }
-    std::memcpy(block_, data, size);
-    held_ = size;
+    laterWords_[0] = count;
+    std::uint64_t b = lanes_[1];
+    for (const std::uint64_t w : laterWords_) b = Lane(b, w);
+    lanes_[1] = b;
+    std::vector<std::uint64_t>().swap(laterWords_);
   }
 
   std::uint64_t Value() const {
@@ -141,14 +142,61 @@ class WordSum {
     return w;
   }
   static std::uint64_t Lane(std::uint64_t lane, std::uint64_t word) { return Turn(lane + word * kOdd[1], 31) * kOdd[0]; }
+
+  // With `Later`, the second lane's words are kept for `CloseCount`.
+  template <bool Later>
+  void AddWords(const std::uint8_t* data, std::size_t size) {
+    length_ += size;
+    if (held_ > 0) {
+      const std::size_t take = std::min(size, kBlock - held_);
+      std::memcpy(block_ + held_, data, take);
+      held_ += take;
+      data += take;
+      size -= take;
+      if (held_ < kBlock) return;
+      Block<Later>(block_);
+      held_ = 0;
+    }
+    if (size >= kBlock) {
+      // The lanes stay in registers across the blocks rather than going back to the
+      // object after each one: a date's journal is tens of thousands of blocks.
+      std::uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+      for (; size >= kBlock; data += kBlock, size -= kBlock) {
+        a = Lane(a, Word(data));
+        if constexpr (Later)
+          laterWords_.push_back(Word(data + 8));
+        else
+          b = Lane(b, Word(data + 8));
+        c = Lane(c, Word(data + 16));
+        d = Lane(d, Word(data + 24));
+      }
+      lanes_[0] = a;
+      lanes_[1] = b;
+      lanes_[2] = c;
+      lanes_[3] = d;
+    }
+    std::memcpy(block_, data, size);
+    held_ = size;
+  }
+  template <bool Later>
   void Block(const std::uint8_t* at) {
-    for (std::size_t i = 0; i < 4; ++i) lanes_[i] = Lane(lanes_[i], Word(at + 8 * i));
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (Later && i == 1)
+        laterWords_.push_back(Word(at + 8));
+      else
+        lanes_[i] = Lane(lanes_[i], Word(at + 8 * i));
+    }
+  }
+  void PutCount(std::uint64_t count) {
+    for (std::size_t i = 0; i < 8; ++i) block_[8 + i] = static_cast<std::uint8_t>(count >> (8 * i));
   }
 
   std::uint64_t lanes_[4] = {kOdd[0] + kOdd[1], kOdd[1], 0, 0 - kOdd[0]};
   std::uint8_t block_[kBlock] = {};
   std::size_t held_ = 0;
   std::uint64_t length_ = 0;
+  bool countLater_ = false;
+  std::vector<std::uint64_t> laterWords_;  // the second lane's words, the count's place first
 };
 
 template <class Sum>
@@ -157,6 +205,22 @@ std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
   f.Add(data, size);
   return f.Value();
 }
+
+}  // namespace
+
+// The checksum of a journal written ahead, taken part by part on the writer threads
+// as they write them (see JournalAheadWrite): the commit then sums only the lane the
+// count opens, from words kept, rather than every byte of the journal again. The
+// parts go into it in the order they were handed over.
+struct AheadSum {
+  std::mutex mutex;
+  std::condition_variable turn;
+  std::size_t nextPart = 0;  // the part whose bytes go in next
+  bool broken = false;       // a part failed to go in: the commit sums the journal whole
+  WordSum sum;
+};
+
+namespace {
 
 // The journal's numbers are little-endian; each writer returns the place after
 // what it wrote.
@@ -825,41 +889,98 @@ class NewFileWrite final : public FileWriters::Task {
 };
 
 // A stretch of the journal file written ahead (see Journal::WriteAhead) at its place.
+// Its bytes go into the journal's checksum first, after the part handed over before
+// it: that part was queued earlier, so it is running or done when this one waits for
+// it.
 class JournalAheadWrite final : public FileWriters::Task {
  public:
-  JournalAheadWrite(int fd, std::uint64_t offset, GatheredPieces part, fs::path file)
-      : fd_(fd), offset_(offset), part_(std::move(part)), file_(std::move(file)) {}
-  void Run() override { WritePieces(fd_, part_.pieces, offset_, file_); }
+  JournalAheadWrite(int fd, std::uint64_t offset, GatheredPieces part, fs::path file, std::shared_ptr<AheadSum> sum,
+                    std::size_t partNumber)
+      : fd_(fd), offset_(offset), part_(std::move(part)), file_(std::move(file)), sum_(std::move(sum)),
+        partNumber_(partNumber) {}
+  void Run() override {
+    if (sum_) {
+      {
+        std::unique_lock<std::mutex> lock(sum_->mutex);
+        sum_->turn.wait(lock, [&] { return sum_->nextPart == partNumber_; });
+        try {
+          if (!sum_->broken)
+            for (const iovec& piece : part_.pieces)
+              sum_->sum.AddBeforeCount(static_cast<const std::uint8_t*>(piece.iov_base), piece.iov_len);
+        } catch (...) {
+          sum_->broken = true;  // the parts after it still take their turns
+        }
+        ++sum_->nextPart;
+      }
+      sum_->turn.notify_all();
+    }
+    WritePieces(fd_, part_.pieces, offset_, file_);
+  }
 
  private:
   int fd_;  // the journal's, open until its writes are done
   std::uint64_t offset_;
   GatheredPieces part_;
   fs::path file_;
+  std::shared_ptr<AheadSum> sum_;
+  std::size_t partNumber_;
 };
 
 // A committed journal's entries let go on a writer thread: a date's journal holds
 // tens of thousands of them, each with storage of its own, and freeing them all is
 // the saving thread's for no reason. Nobody waits for it.
+// The storage of a journal written ahead (a date's) is kept once its entries are
+// let go, for the next such journal: it grows to thousands of entries, and growing it
+// again from nothing moves them all over and over.
 class EntriesRelease final : public FileWriters::Task {
  public:
-  explicit EntriesRelease(std::vector<Journal::Entry>&& entries) : entries_(std::move(entries)) {}
-  void Run() override { std::vector<Journal::Entry>().swap(entries_); }
+  explicit EntriesRelease(std::vector<Journal::Entry>&& entries, bool keepStorage = false)
+      : entries_(std::move(entries)), keepStorage_(keepStorage) {}
+  void Run() override {
+    entries_.clear();
+    if (keepStorage_ && entries_.capacity() <= kKeptEntries) {
+      std::lock_guard<std::mutex> lock(KeptMutex());
+      if (Kept().capacity() < entries_.capacity()) Kept().swap(entries_);
+    }
+    std::vector<Journal::Entry>().swap(entries_);
+  }
 
-  // Hands `entries` over to be freed, and leaves them empty.
-  static void Hand(std::vector<Journal::Entry>& entries) {
+  // Storage kept for a journal written ahead, with room for more than `size`
+  // entries (empty when none is kept).
+  static std::vector<Journal::Entry> TakeKept(std::size_t size) {
+    std::lock_guard<std::mutex> lock(KeptMutex());
+    if (Kept().capacity() <= size) return {};
+    std::vector<Journal::Entry> storage;
+    storage.swap(Kept());
+    return storage;
+  }
+
+  // Hands `entries` over to be freed (their storage kept with `keepStorage`), and
+  // leaves them empty.
+  static void Hand(std::vector<Journal::Entry>& entries, bool keepStorage = false) {
     if (entries.empty() || !FileWriters::Threaded()) {
       entries.clear();
       return;
     }
     // Never waited for, so it lives as long as the writers.
     static PendingWrites* const unawaited = new PendingWrites;
-    FileWriters::Get().Hand(*unawaited, std::make_unique<EntriesRelease>(std::move(entries)));
+    FileWriters::Get().Hand(*unawaited, std::make_unique<EntriesRelease>(std::move(entries), keepStorage));
     entries.clear();
   }
 
  private:
+  static constexpr std::size_t kKeptEntries = std::size_t{1} << 17;
+  // Never destroyed, as the writers that fill them may outlive the statics at exit.
+  static std::mutex& KeptMutex() {
+    static std::mutex* const mutex = new std::mutex;
+    return *mutex;
+  }
+  static std::vector<Journal::Entry>& Kept() {  // empty, its capacity kept
+    static std::vector<Journal::Entry>* const kept = new std::vector<Journal::Entry>;
+    return *kept;
+  }
   std::vector<Journal::Entry> entries_;
+  bool keepStorage_;
 };
 
 // The journal file written ahead goes by a new file's temporary name: a replay that
@@ -1323,6 +1444,8 @@ Journal::Journal(Journal&& other) noexcept
       aheadFd_(std::exchange(other.aheadFd_, -1)),
       aheadEntries_(std::exchange(other.aheadEntries_, 0)),
       aheadBytes_(std::exchange(other.aheadBytes_, 0)),
+      aheadSum_(std::move(other.aheadSum_)),
+      aheadParts_(std::exchange(other.aheadParts_, 0)),
       writeEnds_(std::move(other.writeEnds_)),
       writingPath_(std::move(other.writingPath_)),
       writing_(std::exchange(other.writing_, nullptr)) {}
@@ -1336,6 +1459,8 @@ Journal& Journal::operator=(Journal&& other) noexcept {
   aheadFd_ = std::exchange(other.aheadFd_, -1);
   aheadEntries_ = std::exchange(other.aheadEntries_, 0);
   aheadBytes_ = std::exchange(other.aheadBytes_, 0);
+  aheadSum_ = std::move(other.aheadSum_);
+  aheadParts_ = std::exchange(other.aheadParts_, 0);
   folder_ = std::move(other.folder_);
   folderText_ = std::move(other.folderText_);
   entries_ = std::move(other.entries_);
@@ -1408,7 +1533,11 @@ void Journal::WriteAt(const fs::path& file, std::uint64_t offset, Bytes&& bytes)
       return;
     }
   }
-  entries_.push_back(Entry{EntryKind::Write, name, {}, offset, std::move(bytes)});
+  // Made in place: a save queues tens of thousands of them a date.
+  Entry& e = entries_.emplace_back();
+  e.Name = name;
+  e.Offset = offset;
+  e.Data = std::move(bytes);
 }
 
 bool Journal::LayQueuedWritesOver(const fs::path& file, std::uint64_t offset, std::uint8_t* bytes,
@@ -1499,6 +1628,16 @@ void Journal::WriteAhead() {
     aheadFd_ = fd.Release();
     aheadEntries_ = 0;
     aheadBytes_ = sizeof kMagic + 8;
+    aheadSum_ = std::make_shared<AheadSum>();
+    aheadSum_->sum.OpenWithCountLater(kMagic);
+    aheadParts_ = 0;
+    // A journal written ahead grows to thousands of entries: it takes the storage the
+    // last one left, if any (nothing is handed over from the entries yet).
+    std::vector<Entry> storage = EntriesRelease::TakeKept(entries_.size());
+    if (storage.capacity() > 0) {
+      storage.insert(storage.end(), std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()));
+      entries_.swap(storage);
+    }
   }
   HandAhead(entries_.size() - 1);
 }
@@ -1513,7 +1652,9 @@ void Journal::HandAhead(std::size_t upTo) {
   aheadBytes_ += part.size;
   aheadEntries_ = upTo;
   if (!pending_) pending_ = std::make_shared<PendingWrites>();
-  FileWriters::Get().Hand(*pending_, std::make_unique<JournalAheadWrite>(aheadFd_, at, std::move(part), folder_ / kAheadJournalName));
+  FileWriters::Get().Hand(*pending_, std::make_unique<JournalAheadWrite>(aheadFd_, at, std::move(part),
+                                                                        folder_ / kAheadJournalName, aheadSum_,
+                                                                        aheadParts_++));
 }
 
 // Forgets the journal file written ahead, once nothing writes to it any more.
@@ -1522,6 +1663,8 @@ void Journal::DropAhead() {
   aheadFd_ = -1;
   aheadEntries_ = 0;
   aheadBytes_ = 0;
+  aheadSum_.reset();
+  aheadParts_ = 0;
 }
 
 void Journal::DropNewFiles() {
@@ -1570,16 +1713,27 @@ void Journal::Commit(bool settleLater) {
     try {
       if (ahead) {
         // The entries not yet handed over go out like the others; the opening (which
-        // counts the entries) and the checksum (over every byte) are known only now.
+        // counts the entries) and the checksum (over every byte) are known only now,
+        // the checksum once every part has gone into it.
         HandAhead(entries_.size());
+        AwaitNewFiles();
         std::uint8_t opening[sizeof kMagic + 8], checksum[8];
-        bool first = true;
-        EncodeJournal(entries_, [&](const std::uint8_t* data, std::size_t n, bool lasting) {
-          // The opening comes first and the checksum last; no entry's head is as short.
-          if (first) std::memcpy(opening, data, sizeof opening);
-          else if (!lasting && n == sizeof checksum) std::memcpy(checksum, data, sizeof checksum);
-          first = false;
-        });
+        std::memcpy(opening, kMagic, sizeof kMagic);
+        PutU64(opening + sizeof kMagic, entries_.size());
+        bool summed = false;
+        if (aheadSum_) {
+          std::lock_guard<std::mutex> lock(aheadSum_->mutex);
+          if (!aheadSum_->broken) {
+            aheadSum_->sum.CloseCount(entries_.size());
+            PutU64(checksum, aheadSum_->sum.Value());
+            summed = true;
+          }
+        }
+        if (!summed)
+          EncodeJournal(entries_, [&](const std::uint8_t* data, std::size_t n, bool lasting) {
+            // The checksum comes last; no entry's head is as short.
+            if (!lasting && n == sizeof checksum) std::memcpy(checksum, data, sizeof checksum);
+          });
         WriteAll(out, opening, sizeof opening, 0, temp);
         WriteAll(out, checksum, sizeof checksum, aheadBytes_, temp);
       } else {
@@ -1623,7 +1777,7 @@ void Journal::Commit(bool settleLater) {
   }
   else
     SyncAndRemove(folder_, written, sync);
-  EntriesRelease::Hand(entries_);
+  EntriesRelease::Hand(entries_, ahead);
   writeEnds_.clear();
   writing_ = nullptr;
 }

@@ -31,6 +31,8 @@ inline constexpr const char* kJournalTempFileName = "ZTJOURNAL.tmp";
 
 // New files a journal has handed to the writer threads (see AddNewFile).
 struct PendingWrites;
+// The checksum of a journal written ahead, taken as its parts are written.
+struct AheadSum;
 
 class Journal {
  public:
@@ -141,6 +143,9 @@ class Journal {
   int aheadFd_ = -1;
   std::size_t aheadEntries_ = 0;
   std::uint64_t aheadBytes_ = 0;
+  // Its checksum so far, and how many parts were handed over for it.
+  std::shared_ptr<AheadSum> aheadSum_;
+  std::size_t aheadParts_ = 0;
   std::map<std::string, std::uint64_t> writeEnds_;  // where each file's queued writes reach
   // The file the last write went to, as spelt, and its entry in writeEnds_ (nullptr:
   // none yet).

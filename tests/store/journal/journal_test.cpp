@@ -597,6 +597,59 @@ TEST(Journal, AJournalWrittenAheadCommitsItsSerializedForm) {
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+// The checksum of a journal written ahead is taken part by part as the parts are
+// written, with the count it opens with put in only at the commit: whatever the
+// parts' lengths (so wherever a part ends within the checksum's blocks) and however
+// many there are, the committed file is the journal's serialized form, and a replay
+// accepts it and applies it.
+TEST(Journal, AJournalWrittenAheadInAnyPartsCarriesTheChecksumOfItsSerializedForm) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::size_t>> parts;  // each part's write lengths
+  };
+  const std::vector<Case> cases = {
+      {"one short write, then one", {{1}, {1}}},
+      {"writes that end a block at every byte", {{1, 2, 3, 5, 7, 11, 13}, {17, 19, 23, 29, 31}, {32, 33}}},
+      {"long data written from its entry", {{600, 4096, 1}, {513}, {2, 9000}}},
+      {"many parts", {{40}, {41}, {42}, {43}, {44}, {45}, {46}, {47}, {48}, {49}, {50}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir d;
+    const fs::path folder = d.path();
+    Journal expected(folder);
+    Journal j(folder);
+    std::uint64_t offset = 0;
+    int written = 0;
+    for (const auto& part : c.parts) {
+      for (const std::size_t n : part) {
+        Bytes b(n);
+        for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 31 + static_cast<std::size_t>(written));
+        // Apart from one another, so each write is an entry of its own.
+        const fs::path file = folder / ("F" + std::to_string(written % 2));
+        expected.WriteAt(file, offset, b);
+        j.WriteAt(file, offset, b);
+        offset += n + 3;
+        ++written;
+      }
+      j.WriteAhead();
+    }
+    const Bytes serialized = expected.Serialize();
+    j.Commit(true);
+    ASSERT_TRUE(FileExists(folder / kJournalFileName));
+    EXPECT_TRUE(ReadWholeFile(folder / kJournalFileName) == serialized);
+    // Forgotten as this process's own, the journal left applied is replayed from its
+    // bytes: it passes its checksum.
+    SettleJournal(folder);
+    const Bytes applied = ReadWholeFile(folder / "F0");
+    WriteWholeFile(folder / kJournalFileName, serialized);
+    WriteWholeFile(folder / "F0", Bytes());
+    EXPECT_TRUE(ReplayJournal(folder));
+    EXPECT_FALSE(FileExists(folder / kJournalFileName));
+    EXPECT_TRUE(ReadWholeFile(folder / "F0") == applied);
+  }
+}
+
 // Two commits whose writes are synced later, the second with new files, taking the
 // first one's place, then settled: stopped at any step, the next opening finds the
 // folder as it was before, after the first commit or after both, never between.
