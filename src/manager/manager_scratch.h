@@ -107,6 +107,22 @@ struct SubstituteRatingMemo {
   // The thin-backup marks it left on the places not used today.
   int ThinCount = 0;
   std::array<std::uint8_t, 100> ThinPlace{}, ThinMark{};
+  // What each bench player it counted added, by roster place (set only for those
+  // counted): bit p of CountedAt for position p, and Took's SubstituteShare bits; with
+  // the games behind each position's count, so a bench player who has since come
+  // into the game can be taken out of the rating without rating it again.
+  std::array<std::uint16_t, 101> CountedAt{};
+  std::array<std::uint8_t, 101> Took{};
+  std::array<int, 10> GamesSum{};
+  int RestedRelievers = 0;  // counted relievers on short rest
+};
+// The bits of SubstituteRatingMemo::Took.
+enum SubstituteShare : std::uint8_t {
+  kCountedReliever = 1,
+  kRestedReliever = 2,
+  kLeftReliever = 4,   // a true reliever throwing left
+  kRightReliever = 8,  // a true reliever throwing right
+  kCountedPinchHitter = 16,
 };
 
 struct ManagerScratch {

@@ -310,20 +310,22 @@ inline bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
 // Step 9: the fielding positions a candidate is counted at. Two draws are made at
 // every position but the mound, in this order: a 1..4 draw his games here must
 // reach (+1) when they are frequent, then a 1..3 draw they must pass when he ranks
-// low on both depth charts.
-void CountPositions(ManagerScratch& s, RatingDraws& draws, const RatingFrame& f, int r, const PlayerRecord& rec,
-                    const BenchProfile& b, SubstituteCounts& c, std::array<int, 10>& gamesSum) {
+// low on both depth charts. Returns the positions he is counted at, bit p for position p.
+std::uint16_t CountPositions(ManagerScratch& s, RatingDraws& draws, const RatingFrame& f, int r, const PlayerRecord& rec,
+                             const BenchProfile& b, SubstituteCounts& c, std::array<int, 10>& gamesSum) {
   const int count = b.Count;
   int i = 0;
+  std::uint16_t countedAt = 0;
   // The mound, when he has one, is his lowest position: counted, and drawn for by nobody.
   if (count > 0 && b.At[0].Position == 1) {
     ++c.AvailableSubsByPosition[1];
+    countedAt = 1u << 1;
     i = 1;
   }
   // Barred from the field in this inning: both draws at each other position go unread.
   if (f.splitCheck && NeverHits(f, rec)) {
     draws.Pass(2 * (count - i));
-    return;
+    return countedAt;
   }
   for (; i < count; ++i) {
     const BenchPosition& at = b.At[static_cast<std::size_t>(i)];
@@ -340,16 +342,25 @@ void CountPositions(ManagerScratch& s, RatingDraws& draws, const RatingFrame& f,
     else draws.Pass();
     if (!counted) continue;
     ++c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
+    countedAt = static_cast<std::uint16_t>(countedAt | (1u << k));
     gamesSum[static_cast<std::size_t>(k)] += games;
     if (f.settingUp && at.Strong) {
       ++c.StrongSubstitutesAtPosition[static_cast<std::size_t>(k)];
       s.StrongSubstituteFlag[f.side][r] = static_cast<std::uint16_t>(s.StrongSubstituteFlag[f.side][r] | (1u << k));
     }
   }
+  return countedAt;
 }
 
-// Step 10: whether the candidate may come in from the bullpen now.
-void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, const BenchProfile& b,
+// The draws CountPositions makes for a bench player, read or not: two at each
+// position he may be counted at but the mound.
+int PositionDraws(const BenchProfile& b) {
+  return 2 * (b.Count - (b.Count > 0 && b.At[0].Position == 1 ? 1 : 0));
+}
+
+// Step 10: whether the candidate may come in from the bullpen now. Returns what he
+// added, as SubstituteShare bits.
+std::uint8_t CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, const BenchProfile& b,
                    SubstituteCounts& c) {
   const WorkingSet& w = *p.working;
   const int side = f.side;
@@ -358,7 +369,7 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
   // passed over before the rest is worked out (none of it draws or writes).
   const int games = b.GamesPitched;
   const int epc = w.EstimatedPitchCount[side][r];
-  if (games <= 0 || epc > 80) return;
+  if (games <= 0 || epc > 80) return 0;
   const bool shortRest = w.ShortRestFlag[side][r] == 1;
   // What of the frame can decide for him: his marks, and the late call only where
   // his availability or his short estimate leave it anything to change.
@@ -388,34 +399,47 @@ void CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& 
     if (f.startsCheck) reliever = false;
   }
   if (scheduled) reliever = false;
-  if (!reliever) return;
+  if (!reliever) return 0;
   c.NoRelieverAvailable = 0;
   ++c.AvailableRelievers;
-  if (shortRest) c.RestedStarterInBullpen = 1;
-  if (b.MostlyRelief) {
-    if (rec.Throws == 'L') ++c.RelieversByHand[1];
-    if (rec.Throws == 'R') ++c.RelieversByHand[2];
+  std::uint8_t took = kCountedReliever;
+  if (shortRest) {
+    c.RestedStarterInBullpen = 1;
+    took |= kRestedReliever;
   }
+  if (b.MostlyRelief) {
+    if (rec.Throws == 'L') {
+      ++c.RelieversByHand[1];
+      took |= kLeftReliever;
+    }
+    if (rec.Throws == 'R') {
+      ++c.RelieversByHand[2];
+      took |= kRightReliever;
+    }
+  }
+  return took;
 }
 
 // Step 11: whether the candidate can pinch-hit. Read from his record at every
 // rating: his pinch-hitting marks may be changed while a game is on. The tests
-// that rule him out come first, most often the short batting line.
-void CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, const BenchProfile& b, SubstituteCounts& c) {
-  if (!b.HitterLine) return;
+// that rule him out come first, most often the short batting line. Returns whether
+// he is counted.
+bool CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, const BenchProfile& b, SubstituteCounts& c) {
+  if (!b.HitterLine) return false;
   // With ten at-bats or more, fewer than three real games pitched make a hitter
   // (none pitched needs only five); otherwise only his pinch-hitting marks do.
-  if (b.GamesPitched >= 3 && rec.PinchHitterChoice[0] == 0 && rec.PinchHitterChoice[1] == 0) return;
+  if (b.GamesPitched >= 3 && rec.PinchHitterChoice[0] == 0 && rec.PinchHitterChoice[1] == 0) return false;
   if (b.CaughtOften) {
     f.noted |= kBeforeLastInning;
-    if (f.inning <= f.regulation - 1) return;
+    if (f.inning <= f.regulation - 1) return false;
   }
-  if (f.inGame && f.inning > 1 && NeverHits(f, rec)) return;
+  if (f.inGame && f.inning > 1 && NeverHits(f, rec)) return false;
   if (b.MostlyCatcher) {
     f.noted |= kInRegulation;
-    if (f.inning <= f.regulation) return;
+    if (f.inning <= f.regulation) return false;
   }
   ++c.AvailablePinchHitterCount;
+  return true;
 }
 
 // The roster places step 12 looks at (not used, out or in today's box), in roster order.
@@ -424,19 +448,15 @@ struct ThinCandidates {
   std::array<std::uint8_t, kRosterSize> place;  // the first `count` are set
 };
 
-// Step 12: regulars whose positions have too thin a bench to rest them. One 1..10
-// draw is made at each position he has played, read only where the games of the
-// bench counted there fall between what it always and never clears.
-void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const SubstituteCounts& c,
-                     const std::array<int, 10>& gamesSum, const ThinCandidates& thin, int playedSum) {
-  ManagerScratch& s = p.game->manager;
-  const int side = f.side;
-  // What the bench counted at each position decides there for every candidate alike:
-  // too few backups or too few of their games mark him (the draw unread), enough of
-  // both let him rest (the draw unread), and in between the draw decides. The bench's
-  // games must reach the draw + 5 (6..15) to let him rest.
-  enum class Thin : std::uint8_t { Rests, Marks, DrawDecides };
-  std::array<Thin, 10> at{};
+// What the bench counted at each position decides there for every candidate alike:
+// too few backups or too few of their games mark him (the draw unread), enough of
+// both let him rest (the draw unread), and in between the draw decides. The bench's
+// games must reach the draw + 5 (6..15) to let him rest.
+enum class Thin : std::uint8_t { Rests, Marks, DrawDecides };
+using ThinByPosition = std::array<Thin, 10>;
+
+// The positions' thin-bench states; true when every position lets its regular rest.
+bool ThinStates(const SubstituteCounts& c, const std::array<int, 10>& gamesSum, ThinByPosition& at) {
   bool allRest = true;
   for (int k = 1; k <= 9; ++k) {
     const int subs = c.AvailableSubsByPosition[static_cast<std::size_t>(k)];
@@ -447,8 +467,19 @@ void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const
     else t = Thin::DrawDecides;
     allRest = allRest && t == Thin::Rests;
   }
+  return allRest;
+}
+
+// Step 12: regulars whose positions have too thin a bench to rest them. One 1..10
+// draw is made at each position he has played, read only where the games of the
+// bench counted there fall between what it always and never clears.
+void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const SubstituteCounts& c,
+                     const std::array<int, 10>& gamesSum, const ThinCandidates& thin, int playedSum) {
+  ManagerScratch& s = p.game->manager;
+  const int side = f.side;
+  ThinByPosition at{};
   // Most often the bench lets everybody rest at every position.
-  if (allRest) {
+  if (ThinStates(c, gamesSum, at)) {
     draws.Pass(playedSum);
     return;
   }
@@ -574,6 +605,104 @@ bool SameKey(const SubstituteRatingKey& kept, const SubstituteRatingKey& key) {
          std::memcmp(kept.Values.data(), key.Values.data(), static_cast<std::size_t>(kept.Count) * sizeof(kept.Values[0])) == 0;
 }
 
+// Bench players the kept rating counted who have since come into the game (or been
+// ruled out of it), or are now held out of the count (put in the lineup or on a base
+// before they come in), and nothing else changed: their shares are taken out of the
+// kept counts, which then come out as a fresh rating would, as long as no position's
+// thin-bench test is left for a draw to decide or marks anybody. The fresh rating
+// would make the same draws, all unread, but for theirs (a held player keeps his
+// thin-bench draws). The kept rating is brought up to date; false (nothing changed)
+// when it cannot be.
+bool TakeOutNewlyUsed(Program& p, const RatingFrame& f, SubstituteRatingMemo& memo, const SubstituteRatingKey& key) {
+  const SubstituteRatingKey& kept = memo.Key;
+  if (std::memcmp(kept.Frame.data(), key.Frame.data(), kFrameMarksAt * sizeof(key.Frame[0])) != 0) return false;
+  if (((kept.Frame[kFrameMarksAt] ^ key.Frame[kFrameMarksAt]) & kept.Frame[kMarksNotedAt]) != 0) return false;
+  constexpr std::int32_t kAnyMark = kUsedMark | kPlayedMark | kHeldMark;
+  std::array<std::uint8_t, kRosterSize> gone;
+  std::array<bool, kRosterSize> nowUsed;  // used or out now, not only held
+  int goneCount = 0;
+  const std::int32_t* was = kept.Values.data();
+  const std::int32_t* const wasEnd = was + kept.Count;
+  const std::int32_t* now = key.Values.data();
+  const std::int32_t* const nowEnd = now + key.Count;
+  while (was != wasEnd && now != nowEnd) {
+    const std::int32_t word = *was;
+    if ((word & kAnyMark) != 0) {
+      if (*now != word) return false;
+      ++was, ++now;
+    } else if (*now == word) {
+      if (std::memcmp(was + 1, now + 1, kBenchValues * sizeof(*was)) != 0) return false;
+      was += 1 + kBenchValues;
+      now += 1 + kBenchValues;
+    } else if (*now == (word | kUsedMark) || *now == (word | kHeldMark)) {
+      nowUsed[static_cast<std::size_t>(goneCount)] = *now == (word | kUsedMark);
+      gone[static_cast<std::size_t>(goneCount++)] = static_cast<std::uint8_t>(word);
+      was += 1 + kBenchValues;
+      ++now;
+    } else {
+      return false;
+    }
+  }
+  if (was != wasEnd || now != nowEnd || goneCount == 0) return false;
+
+  ManagerScratch& s = p.game->manager;
+  const BenchProfiles& profiles = s.Bench[static_cast<std::size_t>(f.side)];
+  SubstituteCounts c = memo.Counts;
+  std::array<int, 10> gamesSum = memo.GamesSum;
+  int rested = memo.RestedRelievers;
+  std::uint64_t draws = memo.Draws;
+  for (int i = 0; i < goneCount; ++i) {
+    const auto r = static_cast<std::size_t>(gone[static_cast<std::size_t>(i)]);
+    const BenchProfile& b = profiles.ByPlace[r];
+    if (!b.Made) return false;
+    const unsigned countedAt = memo.CountedAt[r];
+    for (int j = 0; j < b.Count; ++j) {
+      const BenchPosition& at = b.At[static_cast<std::size_t>(j)];
+      if ((countedAt & (1u << at.Position)) == 0) continue;
+      --c.AvailableSubsByPosition[at.Position];
+      // The mound's games are not summed.
+      if (at.Position != 1) gamesSum[at.Position] -= at.Games;
+    }
+    const std::uint8_t took = memo.Took[r];
+    if ((took & kCountedReliever) != 0) --c.AvailableRelievers;
+    if ((took & kRestedReliever) != 0) --rested;
+    if ((took & kLeftReliever) != 0) --c.RelieversByHand[1];
+    if ((took & kRightReliever) != 0) --c.RelieversByHand[2];
+    if ((took & kCountedPinchHitter) != 0) --c.AvailablePinchHitterCount;
+    draws -= static_cast<std::uint64_t>(PositionDraws(b) + (nowUsed[static_cast<std::size_t>(i)] ? b.PlayedCount : 0));
+  }
+  ThinByPosition thin{};
+  if (!ThinStates(c, gamesSum, thin)) return false;
+  c.NoRelieverAvailable = c.AvailableRelievers > 0 ? 0 : 1;
+  c.RestedStarterInBullpen = rested > 0 ? 1 : 0;
+  c.AvailableSubsByPosition[10] = c.AvailablePinchHitterCount;
+  c.NoBenchAvailable = c.AvailablePinchHitterCount > 0 ? 0 : 1;
+
+  // Those who came in are no longer the rating's to mark (a held one still is); with
+  // every position letting its regular rest, nobody is marked.
+  int left = 0;
+  for (int k = 0, i = 0; k < memo.ThinCount; ++k) {
+    const std::uint8_t r = memo.ThinPlace[static_cast<std::size_t>(k)];
+    if (i < goneCount && gone[static_cast<std::size_t>(i)] == r) {
+      if (nowUsed[static_cast<std::size_t>(i++)]) continue;
+    }
+    memo.ThinPlace[static_cast<std::size_t>(left)] = r;
+    memo.ThinMark[static_cast<std::size_t>(left++)] = 0;
+  }
+  memo.ThinCount = left;
+  // The marks noted stay: they decided for the bench kept, which holds the bench left.
+  const std::int32_t noted = kept.Frame[kMarksNotedAt];
+  memo.Key.Frame = key.Frame;
+  memo.Key.Frame[kMarksNotedAt] = noted;
+  memo.Key.Count = key.Count;
+  std::copy_n(key.Values.begin(), key.Count, memo.Key.Values.begin());
+  memo.Counts = c;
+  memo.GamesSum = gamesSum;
+  memo.RestedRelievers = rested;
+  memo.Draws = draws;
+  return true;
+}
+
 }  // namespace
 
 const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side) { return RateAvailableSubstitutes(p, side, 0); }
@@ -631,7 +760,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
   SubstituteRatingMemo& memo = s.RatingMemo[static_cast<std::size_t>(side)][f.fieldingNow ? 1 : 0];
   SubstituteRatingKey key;
   const bool keepable = GatherRatingKey(p, f, team, marks, restRule, key);
-  if (keepable && memo.Valid && SameKey(memo.Key, key)) {
+  if (keepable && memo.Valid && (SameKey(memo.Key, key) || TakeOutNewlyUsed(p, f, memo, key))) {
     c = memo.Counts;
     for (int k = 0; k < memo.ThinCount; ++k)
       s.ThinBackupFlag[side][memo.ThinPlace[static_cast<std::size_t>(k)]] = memo.ThinMark[static_cast<std::size_t>(k)];
@@ -650,6 +779,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
   // The places whose thin-backup marks a kept rating restores: those not used or out,
   // listed as they are reached (a rating that cannot be kept lists them for nothing).
   memo.ThinCount = 0;
+  memo.RestedRelievers = 0;
   // A key gathered above already holds each place's word, in roster order.
   const std::int32_t* keyed = keepable ? key.Values.data() : nullptr;
   for (int i = 0; i < team.count; ++i) {
@@ -666,9 +796,14 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
     playedSum += b.PlayedCount;
     if ((place & kHeldMark) != 0) continue;
     if (keyed != nullptr) keyed += kBenchValues;
-    CountPositions(s, draws, f, r, rec, b, c, gamesSum);
-    CountReliever(p, f, r, rec, b, c);
-    CountPinchHitter(f, rec, b, c);
+    const std::uint16_t countedAt = CountPositions(s, draws, f, r, rec, b, c, gamesSum);
+    std::uint8_t took = CountReliever(p, f, r, rec, b, c);
+    if (CountPinchHitter(f, rec, b, c)) took |= kCountedPinchHitter;
+    if (keepable) {
+      memo.CountedAt[static_cast<std::size_t>(r)] = countedAt;
+      memo.Took[static_cast<std::size_t>(r)] = took;
+      if ((took & kRestedReliever) != 0) ++memo.RestedRelievers;
+    }
   }
   MarkThinBackups(p, draws, f, c, gamesSum, thin, playedSum);
   draws.Flush();
@@ -681,6 +816,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
     memo.Key.Count = key.Count;
     std::copy_n(key.Values.begin(), key.Count, memo.Key.Values.begin());
     memo.Counts = c;
+    memo.GamesSum = gamesSum;
     memo.Draws = p.rng.DrawCount() - drawsBefore;
     for (int k = 0; k < memo.ThinCount; ++k)
       memo.ThinMark[static_cast<std::size_t>(k)] = s.ThinBackupFlag[side][memo.ThinPlace[static_cast<std::size_t>(k)]];

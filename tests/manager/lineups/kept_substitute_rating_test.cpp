@@ -360,5 +360,101 @@ TEST(KeptSubstituteRating, AChangedBenchPlayerIsRatedAgain) {
   EXPECT_LT(RateAvailableSubstitutes(p, 1).AvailablePinchHitterCount, fewer);
 }
 
+// Bench players come into the game one after another (to bat or run, to pitch, or
+// ruled out, or only put on a base) while the inning, the score and the bullpen's marks move: the kept
+// rating, brought up to date for those who came in where it can be, comes out as a
+// fresh one every time, for both sides at bat and in the field. Once with a deep
+// bench (every bench player with many games at every position, so every position
+// lets its regular rest) and once with the fixture's thin one.
+TEST(KeptSubstituteRating, BenchPlayersComingInRateAsAfresh) {
+  using Pick = std::function<int(int, int)>;
+  const Change frameChanges[] = {
+      [](Program& p, const Pick& pick) { p.game->Inning = pick(1, 11); },
+      [](Program& p, const Pick& pick) { p.game->RunsBySide[pick(1, 2)] = pick(0, 9); },
+      [](Program& p, const Pick& pick) {
+        p.working->ShortRestFlag[pick(1, 2)][pick(test::kFirstStarterPlace, 25)] = pick(0, 1);
+      },
+      [](Program& p, const Pick& pick) {
+        p.working->EstimatedPitchCount[pick(1, 2)][pick(test::kFirstStarterPlace, 25)] = pick(0, 90);
+      },
+      [](Program& p, const Pick& pick) {
+        PlayerRecord& r = Player(p, pick(1, 2), pick(test::kFirstBenchPlace, 25));
+        switch (pick(0, 3)) {
+          case 0: r.NeverHitVsLefty ^= 1; break;
+          case 1: r.DontPitchWhenBehind ^= 1; break;
+          case 2: r.DontPitchInRelief ^= 1; break;
+          default: r.Throws = r.Throws == 'L' ? 'R' : 'L'; break;
+        }
+      },
+      [](Program& p, const Pick& pick) {
+        const int batting = pick(1, 2);
+        p.game->BattingSide = batting;
+        p.game->FieldingSide = 3 - batting;
+      },
+  };
+  for (bool deep : {true, false}) {
+    for (std::uint64_t seed : {3u, 8u}) {
+      SCOPED_TRACE(testing::Message() << (deep ? "deep" : "thin") << " bench, seed " << seed);
+      test::TestProgram ta, tb;
+      Program& a = ta.p();
+      Program& b = tb.p();
+      std::mt19937 walk(static_cast<std::uint32_t>(seed));
+      int comeIn = 0, keptAfter = 0;
+      for (int game = 0; game < 6; ++game) {
+        for (Program* p : {&a, &b}) {
+          StartMidGame(*p, seed + static_cast<std::uint64_t>(game));
+          if (deep)
+            for (int side = 1; side <= 2; ++side)
+              for (int r = test::kFirstBenchPlace; r <= 25; ++r)
+                for (int pos = 2; pos <= 9; ++pos) test::SetRealGamesAt(*p, side, r, pos, 60);
+        }
+        std::array<std::array<bool, 26>, 3> in{};
+        for (int step = 0; step < 400; ++step) {
+          std::mt19937 numbers(static_cast<std::uint32_t>(walk()));
+          std::mt19937 same = numbers;
+          const Pick pa = [&numbers](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(numbers); };
+          const Pick pb = [&same](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(same); };
+          const bool newcomer = walk() % 3 == 0;
+          const int side = static_cast<int>(walk() % 2) + 1;
+          if (newcomer) {
+            const int r = static_cast<int>(walk() % 16) + test::kFirstBenchPlace;
+            if (in[side][r]) continue;
+            in[side][r] = true;
+            ++comeIn;
+            const int how = static_cast<int>(walk() % 4);
+            const int base = static_cast<int>(walk() % 3) + 1;
+            for (Program* p : {&a, &b}) {
+              if (how == 0) p->game->LineupSpotCode[side][r] = 41;
+              else if (how == 1) p->game->GamePitchCount[side][r] = 3;
+              else if (how == 2) p->working->PlayerUnavailable[side][r] = 1;
+              // Only held out of the count: on a base before he is entered in the game.
+              else p->game->Runners.RunnerOnBase(base) = r;
+            }
+          } else {
+            const Change& change = frameChanges[walk() % std::size(frameChanges)];
+            change(a, pa);
+            change(b, pb);
+          }
+          // Both sides, one at bat and one in the field, as before each batter.
+          for (int rated : {1, 2}) {
+            for (SubstituteRatingMemo& memo : b.game->manager.RatingMemo[rated]) memo.Valid = false;
+            RateAvailableSubstitutes(a, rated);
+            RateAvailableSubstitutes(b, rated);
+            ASSERT_NO_FATAL_FAILURE(ExpectSameRating(a, b, step));
+            if (newcomer && rated == side) {
+              const int role = rated == a.game->FieldingSide ? 1 : 0;
+              if (a.game->manager.RatingMemo[rated][role].Valid) ++keptAfter;
+            }
+          }
+        }
+      }
+      EXPECT_GT(comeIn, 100);
+      // With the deep bench no thin-bench test is left to a draw, so the rating is
+      // kept after nearly every newcomer.
+      if (deep) EXPECT_GT(keptAfter, comeIn / 2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bb
