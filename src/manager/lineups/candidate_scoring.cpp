@@ -475,7 +475,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
       double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
       for (const int r : team) {
         auto ri = static_cast<std::size_t>(r);
-        if (!(f.usageRatio[ri] < low) || ((f.neverRegularAt[ri] >> pos) & 1u) != 0) {
+        if (((f.neverRegularAt[ri] >> pos) & 1u) != 0 || !(f.usageRatio[ri] < low)) {
           draws.Skip(2);
           continue;
         }
