@@ -163,7 +163,7 @@ template <class D, class Candidate>
 
 // F: benched to keep his at-bats near his real pace.
 template <class D, class Candidate>
-bool BenchForPace(D& d, BuildFrame& f, const Candidate& c, double score) {
+[[gnu::always_inline]] inline bool BenchForPace(D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e;
   auto ri = static_cast<std::size_t>(c.r);
@@ -229,7 +229,7 @@ const VersatilityRow& VersatilityFor(int e) {
 
 // The catcher's streak is stopped before it runs past what he could stand.
 template <class D, class Candidate>
-bool StreakStopsToday(D& d, const Candidate& c, double streak) {
+[[gnu::always_inline]] inline bool StreakStopsToday(D& d, const Candidate& c, double streak) {
   return streak < RandomInt(d, 60) + 80 && static_cast<int>(std::floor((0.5 + 0.3 * d.Uniform()) * streak)) == c.gamesCaught;
 }
 
@@ -257,7 +257,7 @@ template <class D, class Candidate>
 
 // D, rules 1 to 19.
 template <class D, class Candidate>
-double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
+[[gnu::always_inline]] inline double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   auto ri = static_cast<std::size_t>(c.r);
@@ -341,7 +341,7 @@ double AdjustEarly(Program& p, D& d, BuildFrame& f, const Candidate& c, double s
 
 // D, rules 20 to 38.
 template <class D, class Candidate>
-double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
+[[gnu::always_inline]] inline double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
   int depth = c.depthAt(f.hand, e);
@@ -475,7 +475,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
       double& low = f.lowestRegularUsage[static_cast<std::size_t>(pos)];
       for (const int r : team) {
         auto ri = static_cast<std::size_t>(r);
-        if (!(f.usageRatio[ri] < low) || ((f.neverRegularAt[ri] >> pos) & 1u) != 0) {
+        if (((f.neverRegularAt[ri] >> pos) & 1u) != 0 || !(f.usageRatio[ri] < low)) {
           draws.Skip(2);
           continue;
         }
@@ -511,8 +511,8 @@ bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers
 
 namespace {
 
-template <bool kFielded>
-double Rate(Program& p, BuildFrame& f, int r, int e) {
+template <bool kFielded, class D>
+[[gnu::always_inline]] inline double Rate(Program& p, D& d, BuildFrame& f, int r, int e) {
   const WorkingSet& w = *p.working;
   CandidateOf<kFielded> c;
   c.rec = f.record[static_cast<std::size_t>(r)];  // a candidate is one of the attempt's players
@@ -529,22 +529,36 @@ double Rate(Program& p, BuildFrame& f, int r, int e) {
   c.subs = SubsAt(p, f.side, e);
   c.strong = StrongAt(p, f.side, e);
   c.strongHere = StrongFlag(p, f.side, r, e);
-  // A rating makes a dozen or more draws and calls nothing else that draws: they are
-  // made in a run over the stream.
-  return p.rng.InRun([&](auto& d) {
-    DecideMustPlay(d, f, c);
-    double score = 100 + DepthScore(d, f, c) * 100;
-    score = AdjustEarly(p, d, f, c, score);
-    return AdjustLate(p, d, f, c, score);
-  });
+  DecideMustPlay(d, f, c);
+  double score = 100 + DepthScore(d, f, c) * 100;
+  score = AdjustEarly(p, d, f, c, score);
+  return AdjustLate(p, d, f, c, score);
 }
 
 }  // namespace
 
-double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e) {
-  // Half the candidates are pitchers who never fielded elsewhere and stand on no
-  // fielding chart: their rating is the same rating with those tests settled in advance.
-  return f.fielded[static_cast<std::size_t>(r)] ? Rate<true>(p, f, r, e) : Rate<false>(p, f, r, e);
+int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+  // A rating makes a dozen or more draws and calls nothing else that draws, so all
+  // of a position's ratings are made in one run over the stream. Every step of a
+  // rating is inlined here, so the run's state is kept in registers through the
+  // ratings rather than stored and loaded again around each step's call.
+  return p.rng.InRun([&](auto& d) {
+    int bestAt = -1;
+    double bestScore = 0;
+    for (int i = 0; i < count; ++i) {
+      const int r = candidates[i];
+      // Half the candidates are pitchers who never fielded elsewhere and stand on no
+      // fielding chart: their rating is the same rating with those tests settled in
+      // advance.
+      const double score =
+          f.fielded[static_cast<std::size_t>(r)] ? Rate<true>(p, d, f, r, e) : Rate<false>(p, d, f, r, e);
+      if (score >= bestScore) {
+        bestScore = score;
+        bestAt = i;
+      }
+    }
+    return bestAt;
+  });
 }
 
 }  // namespace bb::lineup

@@ -198,17 +198,8 @@ void FillPositions(Program& p, BuildFrame& f, const std::array<int, 10>& order) 
   for (int k = 2; k <= 9; ++k) {
     int e = order[static_cast<std::size_t>(k)];
     if (e < 2 || At(g, f.side, e) != 0) continue;
-    int best = 0, bestAt = -1;
-    double bestScore = 0;
-    for (int i = 0; i < count; ++i) {
-      const int r = candidates[static_cast<std::size_t>(i)];
-      double score = ScoreFieldingCandidate(p, f, r, e);
-      if (score >= bestScore) {
-        bestScore = score;
-        best = r;
-        bestAt = i;
-      }
-    }
+    const int bestAt = BestFieldingCandidate(p, f, candidates.data(), count, e);
+    const int best = bestAt >= 0 ? candidates[static_cast<std::size_t>(bestAt)] : 0;
     if (best <= 0) continue;
     At(g, f.side, e) = best;
     std::copy(candidates.begin() + bestAt + 1, candidates.begin() + count, candidates.begin() + bestAt);

@@ -79,7 +79,9 @@ HeldPlayers HeldInLineup(const GameState& g, const BuildFrame& f);
 // May the side's player r be chosen for a fielding position now (`held` as
 // HeldInLineup gives it for the lineup as it stands).
 bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers& held);
-double ScoreFieldingCandidate(Program& p, BuildFrame& f, int r, int e);
+// Of the candidates (roster places) rated in turn for fielding position e, the index
+// of the last with the highest rating of 0 or more; -1 when none rated so.
+int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e);
 // The best designated hitter, 0 when nobody qualifies.
 int ChooseDesignatedHitter(Program& p, BuildFrame& f);
 // The fallback choice for the empty position e (2..10), 0 when nobody qualifies.

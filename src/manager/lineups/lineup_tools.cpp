@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/driver/driver_options.h"
@@ -141,13 +142,23 @@ std::size_t NextOpposingPitcherEntry(const ManagerLineupRecord& plan, int id, st
   if (id < INT16_MIN || id > INT16_MAX) return n;  // no entry can name him
   const auto key = static_cast<std::int16_t>(id);
   std::size_t k = from;
-  // The marks are gathered at the entries' own width, so a block is a few wide
-  // compares with nothing widened between them.
+  // A block is told in eight lanes at a time: each lane's compare gives all ones
+  // where an entry names him, and the blocks' marks are gathered by or-ing the
+  // lanes, so a block naming nobody costs a few wide compares and one test.
+  using Lanes = std::int16_t __attribute__((vector_size(16)));
+  constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(std::int16_t);
   constexpr std::size_t kBlock = 64;
+  const Lanes keys = Lanes{} + key;
   for (; k + kBlock <= n; k += kBlock) {
-    std::uint16_t named = 0;
-    for (std::size_t j = 0; j < kBlock; ++j) named |= static_cast<std::uint16_t>(ids[k + j] == key);
-    if (named != 0) break;
+    Lanes named{};
+    for (std::size_t j = 0; j < kBlock; j += kLanes) {
+      Lanes entries;
+      std::memcpy(&entries, &ids[k + j], sizeof entries);
+      named |= entries == keys;
+    }
+    std::uint64_t halves[2];
+    std::memcpy(halves, &named, sizeof halves);
+    if ((halves[0] | halves[1]) != 0) break;
   }
   for (; k < n; ++k)
     if (ids[k] == key) return k;

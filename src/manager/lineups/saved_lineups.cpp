@@ -1,6 +1,9 @@
 // A team's ten saved lineups (1..5 against left-handed starters, 6..10 against
 // right-handers): whether one may be used today, all ten marked, putting one in
 // place, and which one the pre-game steps take.
+#include <cstdint>
+#include <cstring>
+
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -194,9 +197,16 @@ void MarkUsableSavedLineups(Program& p, int side) {
   int hand = 2;
   bool tooFew = false;
   if (side >= 1 && side <= 2) {
+    const auto& players = p.working->PlayerTable[static_cast<std::size_t>(side)];
     for (const int r : TeamRosterOf(p, side)) {
-      if (!Available(p, side, r)) continue;
-      const PlayerRecord& rec = SidePlayer(p, side, r);
+      const PlayerRecord& rec = players[static_cast<std::size_t>(r)];
+      // Most players stand in none of the ten: the ten spots are told at once first.
+      std::uint64_t first = 0;
+      std::uint16_t last = 0;
+      static_assert(sizeof(rec.PresetLineupSpot) == 10);
+      std::memcpy(&first, rec.PresetLineupSpot.data(), 8);
+      std::memcpy(&last, rec.PresetLineupSpot.data() + 8, 2);
+      if ((first | last) == 0 || !Available(p, side, r)) continue;
       for (int n = 1; n <= 10; ++n)
         if (Spot(rec, n) != 0) named |= 1u << n;
     }

@@ -237,6 +237,14 @@ TEST(MarkUsableSavedLineups, AgreesWithCheckingEachLineup) {
     if (shape % 3 != 0) SaveRegulars(p, 1, false);
     if (shape % 4 != 0) SaveRegulars(p, 6, shape % 2 == 0);
     if (shape % 5 == 0) SaveRegulars(p, 9, false);
+    // The last of the ten, in some shapes the only one naming anybody; a bench player
+    // named in it alone, as its designated hitter.
+    if (shape % 8 == 4) SaveRegulars(p, 10, false);
+    if (shape % 4 == 1) {
+      PlayerRecord& extra = test::Player(p, 1, 12);
+      extra.PresetLineupSpot[9] = 9;
+      extra.PresetLineupPosition[9] = 10;
+    }
     // A saved player who is unavailable today names nobody.
     if (shape % 7 == 0) p.working->PlayerUnavailable[1][3] = 1;
     p.rng.Seed(static_cast<std::uint64_t>(shape) + 1);
