@@ -1,6 +1,7 @@
 #include "engine/driver/after_play.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -37,6 +38,15 @@ namespace {
 // The film pages a game is given room for at its first page (most games keep fewer).
 constexpr std::size_t kFilmPagesReserved = 128;
 
+// The first eight bytes of the codes whose plays keep no film page. A code's bytes
+// past its text are zero, so one of at most seven letters is told by its word
+// alone; the longer ones are compared whole only when their first word matches.
+const std::uint64_t kBallWord = ResultCode("BALL").FirstWord(), kStrikeWord = ResultCode("STRIKE").FirstWord(),
+                    kFoulWord = ResultCode("FOUL").FirstWord(), kPickoffWord = ResultCode("PICKOFF").FirstWord(),
+                    kPitchoutWord = ResultCode("PITCHOUT").FirstWord(),
+                    kCatcherPickoffWord = ResultCode("CATCHERPICKOFF").FirstWord(),
+                    kCatcherDingedWord = ResultCode("CATCHER-DINGED").FirstWord();
+
 bool IsHit(std::string_view r) { return OneOf(r, {"S", "D", "T", "HR"}); }
 bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
 
@@ -65,20 +75,17 @@ void CreditBatterFaced(Program& p) {
 }
 
 // Trim(s) written into `out`, whose storage is reused: the film's lines are kept
-// again after every play. A page taken back from an earlier game mostly holds a
-// line at least as long where this play's goes, and that text is written over in
-// place and cut to length, without the general replacement's checks.
+// again after every play. Where the line of a page taken back from an earlier game
+// is at least as long, this play's text is written over it in place and cut to
+// length, without the general replacement's checks.
 void AssignTrimmed(std::string& out, const std::string& s) {
   const std::string_view t = TrimmedView(s);
   if (t.size() <= out.size() && !t.empty()) {
     std::memcpy(out.data(), t.data(), t.size());  // out is a page's line, s a play's
     out.resize(t.size());
-  } else if (t.size() <= out.capacity() && !t.empty()) {
-    // A longer text that still fits the line's storage (a dash's line of an earlier
-    // game's page, say): lengthened in place, then written over.
-    out.resize(t.size());
-    std::memcpy(out.data(), t.data(), t.size());
   } else {
+    // A longer text (over a dash's line of an earlier game's page, say) is copied
+    // into the storage the line has when it fits, without its new length filled first.
     out.assign(t);
   }
 }
@@ -145,9 +152,12 @@ void KeepFilmPage(Program& p) {
   PlayDriverState& d = Driver(p);
   const ResultCode& r = g.PlayResult;
   if (IsYes(p.session.InternetClientFlag)) return;
-  if (r == "BALL" || r == "STRIKE" || r == "FOUL" || r == "CATCHERPICKOFF" || r == "CATCHER-DINGED") return;
-  if (r == "PICKOFF" && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
-  if (r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
+  // Asked after every pitch: the code's first word tells nearly every play apart.
+  const std::uint64_t w = r.FirstWord();
+  if (w == kBallWord || w == kStrikeWord || w == kFoulWord) return;
+  if ((w == kCatcherPickoffWord && r == "CATCHERPICKOFF") || (w == kCatcherDingedWord && r == "CATCHER-DINGED")) return;
+  if (w == kPickoffWord && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
+  if (w == kPitchoutWord && r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
   if (!GameFilmKept(p)) return;
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
   if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) {
