@@ -38,15 +38,6 @@ namespace {
 // The film pages a game is given room for at its first page (most games keep fewer).
 constexpr std::size_t kFilmPagesReserved = 128;
 
-// The first eight bytes of the codes whose plays keep no film page. A code's bytes
-// past its text are zero, so one of at most seven letters is told by its word
-// alone; the longer ones are compared whole only when their first word matches.
-const std::uint64_t kBallWord = ResultCode("BALL").FirstWord(), kStrikeWord = ResultCode("STRIKE").FirstWord(),
-                    kFoulWord = ResultCode("FOUL").FirstWord(), kPickoffWord = ResultCode("PICKOFF").FirstWord(),
-                    kPitchoutWord = ResultCode("PITCHOUT").FirstWord(),
-                    kCatcherPickoffWord = ResultCode("CATCHERPICKOFF").FirstWord(),
-                    kCatcherDingedWord = ResultCode("CATCHER-DINGED").FirstWord();
-
 bool IsHit(std::string_view r) { return OneOf(r, {"S", "D", "T", "HR"}); }
 bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
 
@@ -153,11 +144,11 @@ void KeepFilmPage(Program& p) {
   const ResultCode& r = g.PlayResult;
   if (IsYes(p.session.InternetClientFlag)) return;
   // Asked after every pitch: the code's first word tells nearly every play apart.
+  if (IsPlaylessPitch(r)) return;
+  constexpr std::uint64_t kPickoff = CodeWord("PICKOFF"), kPitchout = CodeWord("PITCHOUT");
   const std::uint64_t w = r.FirstWord();
-  if (w == kBallWord || w == kStrikeWord || w == kFoulWord) return;
-  if ((w == kCatcherPickoffWord && r == "CATCHERPICKOFF") || (w == kCatcherDingedWord && r == "CATCHER-DINGED")) return;
-  if (w == kPickoffWord && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
-  if (w == kPitchoutWord && r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
+  if (w == kPickoff && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
+  if (w == kPitchout && r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
   if (!GameFilmKept(p)) return;
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
   if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) {

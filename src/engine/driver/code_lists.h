@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -33,6 +34,27 @@ inline bool OneOf(const std::string& code, std::initializer_list<std::string_vie
 }
 inline bool OneOf(const ResultCode& code, std::initializer_list<std::string_view> codes) {
   return OneOf(code.View(), codes);
+}
+
+// The first eight bytes of a code as InlineCode::FirstWord reads them, worked out
+// from the literal when the program is built (held in a constexpr constant, so that it
+// is never worked out as the program runs). A code's bytes past its text are zero,
+// so a code of at most seven letters is told by this word alone; a longer one is
+// compared whole only when its first word matches.
+constexpr std::uint64_t CodeWord(std::string_view code) {
+  std::uint64_t w = 0;
+  for (std::size_t i = 0; i < 8 && i < code.size(); ++i) w |= std::uint64_t{static_cast<unsigned char>(code[i])} << (8 * i);
+  return w;
+}
+
+// A pitch that ends in no play: a ball, a strike, a foul, the catcher's pickoff
+// throw or the catcher hit by the pitch. Asked after every pitch.
+inline bool IsPlaylessPitch(const ResultCode& r) {
+  constexpr std::uint64_t kBall = CodeWord("BALL"), kStrike = CodeWord("STRIKE"), kFoul = CodeWord("FOUL"),
+                          kCatcherPickoff = CodeWord("CATCHERPICKOFF"), kCatcherDinged = CodeWord("CATCHER-DINGED");
+  const std::uint64_t w = r.FirstWord();
+  if (w == kBall || w == kStrike || w == kFoul) return true;
+  return (w == kCatcherPickoff && r == "CATCHERPICKOFF") || (w == kCatcherDinged && r == "CATCHER-DINGED");
 }
 
 // A fixed list of codes asked about several times a play, kept by length: a

@@ -328,6 +328,8 @@ void TryOneGameInjuries(Program& p) {
   }
 }
 
+constexpr std::uint64_t kPickoffWord = CodeWord("PICKOFF");
+
 bool OuterGatesPass(Program& p, bool pitchGate) {
   GameState& g = Game(p);
   const ResultCode& r = g.PlayResult;
@@ -336,7 +338,7 @@ bool OuterGatesPass(Program& p, bool pitchGate) {
     return false;
   }
   if (g.HitAndRunMissed == 1 || Driver(p).RunnerAdvanceResolved == 1 ||
-      OneOf(r, {"BALL", "STRIKE", "FOUL", "CATCHERPICKOFF", "CATCHER-DINGED", "PICKOFF"})) {
+      IsPlaylessPitch(r) || r.FirstWord() == kPickoffWord) {
     return false;
   }
   (void)pitchGate;
@@ -352,7 +354,11 @@ void RunInjuryChecks(Program& p) {
   PlayDriverState& d = Driver(p);
   const ResultCode& r = g.PlayResult;
   d.InjuryType = 0;
-  if (g.PitchByPitchMode == 1 && OneOf(r, {"BALL", "STRIKE", "FOUL"})) return;
+  if (g.PitchByPitchMode == 1) {
+    constexpr std::uint64_t kBall = CodeWord("BALL"), kStrike = CodeWord("STRIKE"), kFoul = CodeWord("FOUL");
+    const std::uint64_t w = r.FirstWord();
+    if (w == kBall || w == kStrike || w == kFoul) return;
+  }
   if (Playoff(p) && RandomInt(p, 10) <= 8) return;
   if (g.Inning >= RandomInt(p, 6) + 3 && RandomInt(p, 10) <= 3) return;
   if (g.Inning >= RandomInt(p, 3) + 6 && RandomInt(p, 10) <= 3) return;

@@ -558,23 +558,19 @@ void TellPitchout(Program& p) {
 
 bool ResultIsOneOf(const ResultCode& r, std::initializer_list<std::string_view> codes) { return OneOf(r, codes); }
 
-// The first eight bytes of codes asked about before every pitch. A code's bytes past
-// its text are zero, so one of at most seven letters is told by its word alone; a
-// longer one is compared whole only when its first word matches.
-const std::uint64_t kNormalWord = CallCode("NORMAL").FirstWord(), kHiddenWord = ResultCode("HIDDEN").FirstWord(),
-                    kHiddenFailedWord = ResultCode("HIDDEN-FAILED").FirstWord();
-
 // ---- Stage 5: what is said before the pitch.
 void NarrateBeforePitch(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
   const DriverOptions& o = d.options;
   if (d.PitcherBattersFacedToday == 0 && o.NewPitcherComments && g.Balls == 0 && g.Strikes == 0) IntroduceNewPitcher(p);
-  if ((g.InfieldDefense.FirstWord() != kNormalWord || (g.Outs < 2 && g.BasesOccupied == "13")) && g.QuickPlayMode != 1) {
+  constexpr std::uint64_t kNormal = CodeWord("NORMAL"), kHidden = CodeWord("HIDDEN"),
+                          kHiddenFailed = CodeWord("HIDDEN-FAILED");
+  if ((g.InfieldDefense.FirstWord() != kNormal || (g.Outs < 2 && g.BasesOccupied == "13")) && g.QuickPlayMode != 1) {
     DescribeInfieldAlignment(p);
   }
   if (o.BatterComments) IntroduceBatter(p);
-  if (o.BaseRunnerSituation || (g.OutfieldDefense.FirstWord() != kNormalWord &&
+  if (o.BaseRunnerSituation || (g.OutfieldDefense.FirstWord() != kNormal &&
                                  (g.OutfieldDefense == "IN" || g.OutfieldDefense == "NO-DOUBLES"))) {
     DescribeOutfieldAlignment(p);
   }
@@ -593,7 +589,7 @@ void NarrateBeforePitch(Program& p) {
     ClearRunnersGoing(g);
   }
   const std::uint64_t resultWord = g.PlayResult.FirstWord();
-  bool hidden = resultWord == kHiddenWord || (resultWord == kHiddenFailedWord && g.PlayResult == "HIDDEN-FAILED");
+  bool hidden = resultWord == kHidden || (resultWord == kHiddenFailed && g.PlayResult == "HIDDEN-FAILED");
   if (hidden) g.StealCalled = "N";
   bool tellRunners = IsYes(g.StealCalled) && !IsYes(g.play.PickoffThrowCalled);
   if ((IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn)) && g.PitchApproach != "PICKOFF") {
