@@ -66,17 +66,20 @@ void CreditBatterFaced(Program& p) {
 }
 
 // Trim(s) written into `out`, whose storage is reused: the film's lines are kept
-// again after every play. Where the line of a page taken back from an earlier game
-// is at least as long, this play's text is written over it in place and cut to
-// length, without the general replacement's checks.
+// again after every play. A page taken back from an earlier game mostly holds a
+// line at least as long where this play's goes, and that text is written over in
+// place and cut to length, without the general replacement's checks.
 void AssignTrimmed(std::string& out, const std::string& s) {
   const std::string_view t = TrimmedView(s);
   if (t.size() <= out.size() && !t.empty()) {
     std::memcpy(out.data(), t.data(), t.size());  // out is a page's line, s a play's
     out.resize(t.size());
+  } else if (t.size() <= out.capacity() && !t.empty()) {
+    // A longer text that still fits the line's storage (a dash's line of an earlier
+    // game's page, say): lengthened in place, then written over.
+    out.resize(t.size());
+    std::memcpy(out.data(), t.data(), t.size());
   } else {
-    // A longer text (over a dash's line of an earlier game's page, say) is copied
-    // into the storage the line has when it fits, without its new length filled first.
     out.assign(t);
   }
 }
