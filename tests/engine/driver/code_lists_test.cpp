@@ -29,7 +29,9 @@ TEST(CodeWord, TellsCodesApartAsTheirTextDoes) {
   for (std::string_view a : kCodes) {
     for (std::string_view b : kCodes) {
       // Equal words mean equal codes for codes of at most seven letters.
-      if (a.size() < 8 && b.size() < 8) EXPECT_EQ(CodeWord(a) == CodeWord(b), a == b) << a << " " << b;
+      if (a.size() < 8 && b.size() < 8) {
+        EXPECT_EQ(CodeWord(a) == CodeWord(b), a == b) << a << " " << b;
+      }
     }
   }
 }
