@@ -201,7 +201,7 @@ void RemarkOnTheGame(Program& p) {
   const ResultCode& r = g.PlayResult;
   int bs = g.BattingSide;
   bool outsMadeNow = g.PlayLogCount > 0 && CurrentPlayLogEntry(g).LogOuts != g.Outs;
-  if (!OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"}) && RandomInt(p, 3) == 1 && g.PlayLineCount < 12 &&
+  if (!(OneOfShort(r, {"FOUL", "BALL", "STRIKE", "TIME"}) || r == "HIDDEN-FAILED") && RandomInt(p, 3) == 1 && g.PlayLineCount < 12 &&
       g.PlayContinuation == "N" && g.Outs == 2 && outsMadeNow && g.Inning > 8 &&
       g.RunsBySide[bs] < g.RunsBySide[g.FieldingSide]) {
     std::string city = Trim(SideTeam(p, bs).TeamCity);
@@ -374,7 +374,7 @@ void CompleteScoringSummary(Program& p) {
   PlayDriverState& d = Driver(p);
   PlayFlags& f = g.play;
   const ResultCode& r = g.PlayResult;
-  if (OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"})) return;
+  if (OneOfShort(r, {"FOUL", "BALL", "STRIKE", "TIME"}) || r == "HIDDEN-FAILED") return;
   std::string& summary = g.ScoringSummaryText;
   if (g.Outs <= 2 && r != "STEAL") {
     bool batterTold = OneOf(r, {"POE", "FOE", "GBE", "S", "W", "KE", "PB", "WP"}) || IsYes(f.FieldingErrorFlag);

@@ -47,6 +47,30 @@ constexpr std::uint64_t CodeWord(std::string_view code) {
   return w;
 }
 
+// A code of at most seven letters as its first word, worked out when the program is
+// built: such a code is told by that word alone, so a list of them is asked about
+// by one compare of a word each (OneOfShort).
+class ShortCode {
+ public:
+  template <std::size_t N>
+  consteval ShortCode(const char (&code)[N]) : word_(CodeWord(std::string_view(code, N - 1))) {  // NOLINT: literals convert
+    static_assert(N <= 8, "a short code has at most seven letters");
+  }
+  constexpr std::uint64_t word() const { return word_; }
+
+ private:
+  std::uint64_t word_;
+};
+
+// Whether the code is one of the listed short codes; answers as OneOf() does.
+[[gnu::always_inline]] inline bool OneOfShort(const ResultCode& code, std::initializer_list<ShortCode> codes) {
+  const std::uint64_t w = code.FirstWord();
+  bool found = false;
+#pragma GCC unroll 16
+  for (ShortCode c : codes) found |= w == c.word();
+  return found;
+}
+
 // A pitch that ends in no play: a ball, a strike, a foul, the catcher's pickoff
 // throw or the catcher hit by the pitch. Asked after every pitch.
 inline bool IsPlaylessPitch(const ResultCode& r) {

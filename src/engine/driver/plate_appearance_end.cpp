@@ -225,7 +225,7 @@ void UpdateCountAfterPlay(const std::string& result, int strikesForStrikeout, in
 void CreditLeftOnBase(Program& p) {
   GameState& g = Game(p);
   const ResultCode& r = g.PlayResult;
-  if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOf(r, {"WP", "PB", "BALL", "STRIKE"})) return;
+  if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOfShort(r, {"WP", "PB", "BALL", "STRIKE"})) return;
   if (g.driver.PlayStartBases.empty()) return;
   int atStart = CountRunnersIn(g.driver.PlayStartBases);
   int n = atStart - g.PaRunnersScored;
@@ -375,14 +375,14 @@ void MoveGameOn(Program& p) {
   // result has not been touched since.
   bool keepsUp = KeepsBatterUp(r);
   if (!r.empty() && !keepsUp) {
-    bool ended = !OneOf(r, {"STEAL", "BALL", "STRIKE"}) || g.Balls == g.BallsForWalk ||
+    bool ended = !OneOfShort(r, {"STEAL", "BALL", "STRIKE"}) || g.Balls == g.BallsForWalk ||
                  g.Strikes == g.StrikesForStrikeout || BatterDueStandsOnFirst(g);
     if (ended) {
       BringUpNextBatter(p);
       keepsUp = KeepsBatterUp(r);
     }
   }
-  if (!keepsUp && !OneOf(r, {"STEAL", "BALL", "STRIKE"}) && BatterDueStandsOnFirst(g)) {
+  if (!keepsUp && !OneOfShort(r, {"STEAL", "BALL", "STRIKE"}) && BatterDueStandsOnFirst(g)) {
     int& place = g.CurrentBattingPlace[g.BattingSide];
     ++place;
     if (place > 9) place = 1;

@@ -11,7 +11,8 @@ namespace {
 
 // Codes of every length around the eight bytes a word holds, and codes that share
 // their first eight letters with another.
-constexpr std::string_view kCodes[] = {"",        "S",       "HR",       "BALL",     "FOUL",          "FOULE",
+constexpr std::string_view kCodes[] = {"",        "S",       "D",        "HR",       "BALL",          "FOULE",
+                                       "FOUL",    "TIME",    "STEAL",    "STEALS",
                                        "STRIKE",  "PICKOFF", "PITCHOUT", "PITCHOUTS", "BALL-WP",      "CATCHERINT",
                                        "NORMAL",  "HIDDEN",  "HIDDEN-FAILED", "CATCHERPICKOFF", "CATCHER-DINGED",
                                        "CATCHERPICKOFFS", "CATCHER-", "GAME-NOT-STARTED"};
@@ -33,6 +34,16 @@ TEST(CodeWord, TellsCodesApartAsTheirTextDoes) {
         EXPECT_EQ(CodeWord(a) == CodeWord(b), a == b) << a << " " << b;
       }
     }
+  }
+}
+
+TEST(OneOfShort, AnswersAsOneOfOverTheSameList) {
+  for (std::string_view c : kCodes) {
+    const ResultCode code = ResultCode::FromText(c);
+    EXPECT_EQ(OneOfShort(code, {"STEAL", "BALL", "STRIKE"}), OneOf(c, {"STEAL", "BALL", "STRIKE"})) << c;
+    EXPECT_EQ(OneOfShort(code, {"FOUL", "BALL", "STRIKE", "TIME"}), OneOf(c, {"FOUL", "BALL", "STRIKE", "TIME"})) << c;
+    EXPECT_EQ(OneOfShort(code, {"S", "D", "T", "HR"}), OneOf(c, {"S", "D", "T", "HR"})) << c;
+    EXPECT_EQ(OneOfShort(code, {"PICKOFF"}), c == "PICKOFF") << c;
   }
 }
 
