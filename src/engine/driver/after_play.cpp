@@ -38,8 +38,7 @@ namespace {
 // The film pages a game is given room for at its first page (most games keep fewer).
 constexpr std::size_t kFilmPagesReserved = 128;
 
-bool IsHit(std::string_view r) { return OneOf(r, {"S", "D", "T", "HR"}); }
-bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
+bool IsHit(const ResultCode& r) { return OneOfShort(r, {"S", "D", "T", "HR"}); }
 
 // The results that do not count as a batter faced; read in place, after every play.
 bool FacesNoBatter(std::string_view r) {
@@ -377,7 +376,7 @@ void CompleteScoringSummary(Program& p) {
   if (OneOfShort(r, {"FOUL", "BALL", "STRIKE", "TIME"}) || r == "HIDDEN-FAILED") return;
   std::string& summary = g.ScoringSummaryText;
   if (g.Outs <= 2 && r != "STEAL") {
-    bool batterTold = OneOf(r, {"POE", "FOE", "GBE", "S", "W", "KE", "PB", "WP"}) || IsYes(f.FieldingErrorFlag);
+    bool batterTold = OneOfShort(r, {"POE", "FOE", "GBE", "S", "W", "KE", "PB", "WP"}) || IsYes(f.FieldingErrorFlag);
     for (int base : {3, 2}) {
       int runner = g.Runners.RunnerOnBase(base);
       if (runner <= 0 || g.RunnerAtPlayStart[base] == runner) continue;

@@ -127,8 +127,9 @@ void TryMultiDayInjuries(Program& p) {
   const ResultCode& r = g.PlayResult;
   if (o.MultiGameInjuriesRule != 'Y' || g.Inning <= 1 || g.Inning >= 9 || g.Outs >= 3 || g.PlayContinuation != "N") return;
   if (IsYes(g.EjectionThisPlay) || IsYes(g.PitcherEjected)) return;
-  if (OneOf(r, {"BALL", "STRIKE", "FOUL", "HR", "W", "WP", "BK", "PB", "STEAL", "PICKOFF", "IBB", "TIME", "PITCHOUT",
-                "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "RAINDELAY", "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"})) {
+  if (OneOfShort(r, {"BALL", "STRIKE", "FOUL", "HR", "W", "WP", "BK", "PB", "STEAL", "PICKOFF", "IBB", "TIME"}) ||
+      OneOf(r, {"PITCHOUT", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "RAINDELAY", "CATCHERPICKOFF", "RAINEDOUT",
+                "CATCHER-DINGED"})) {
     return;
   }
   int fs = g.FieldingSide, bs = g.BattingSide;
@@ -270,7 +271,7 @@ void TryOneGameInjuries(Program& p) {
     });
   }
   if (armed() && g.Outs < 3 && g.BatterIndex > 0 && RandomInt(p, 250) == 1 &&
-      (OneOf(r, {"T", "S", "D", "GB", "LO", "FO"}) || (r == "HR" && RandomInt(p, 100) == 1))) {
+      (OneOfShort(r, {"T", "S", "D", "GB", "LO", "FO"}) || (r == "HR" && RandomInt(p, 100) == 1))) {
     int place = BattingPlaceOf(g, bs, g.BatterIndex);
     int pos = place > 0 ? g.BattingOrderPosition[bs][place] : 0;
     if (pos < 10) {
@@ -364,7 +365,7 @@ void RunInjuryChecks(Program& p) {
   if (g.Inning >= RandomInt(p, 3) + 6 && RandomInt(p, 10) <= 3) return;
   if (OuterGatesPass(p, false)) {
     if (MultiDayGatePasses(p)) {
-      if (!LineupsComplete(g) || OneOf(r, {"STEAL", "PICKOFF", "WP", "BK", "PB", "CATCHERPICKOFF"})) {
+      if (!LineupsComplete(g) || OneOfShort(r, {"STEAL", "PICKOFF", "WP", "BK", "PB"}) || r == "CATCHERPICKOFF") {
         d.RunnerAdvanceResolved = 0;
         return;
       }
