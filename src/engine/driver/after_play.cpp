@@ -40,12 +40,14 @@ constexpr std::size_t kFilmPagesReserved = 128;
 
 bool IsHit(const ResultCode& r) { return OneOfShort(r, {"S", "D", "T", "HR"}); }
 
-// The results that do not count as a batter faced; read in place, after every play.
-bool FacesNoBatter(std::string_view r) {
-  static const CodeSet kNoBatter{"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL",
-                                 "STRIKE", "BALL-WP", "BALL-PB", "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED",
-                                 "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED", "GAME-NOT-STARTED"};
-  return kNoBatter.Contains(r);
+// The results that do not count as a batter faced, asked after every play: the short
+// codes by a word compare each, the long ones only for a code of eight letters or more.
+bool FacesNoBatter(const ResultCode& r) {
+  static const CodeSet kLongNoBatter{"PITCHOUT",      "RAINDELAY",      "MISCDELAY", "HIDDEN-FAILED",
+                                     "CATCHERPICKOFF", "RAINEDOUT",     "CATCHER-DINGED", "GAME-NOT-STARTED"};
+  return OneOfShort(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "BALL", "STRIKE", "BALL-WP",
+                        "BALL-PB", "HIDDEN"}) ||
+         (r[7] != '\0' && kLongNoBatter.Contains(r));
 }
 
 // NumberText(outs) + " out". Asked after most plays, so the usual counts are read
@@ -60,7 +62,7 @@ std::string_view OutsNote(int outs, std::string& spare) {
 // 1. The pitcher has faced one more batter.
 void CreditBatterFaced(Program& p) {
   GameState& g = Game(p);
-  if (FacesNoBatter(g.PlayResult.View()) || g.PitcherIndex <= 0) return;
+  if (FacesNoBatter(g.PlayResult) || g.PitcherIndex <= 0) return;
   CountBatterFaced(p, g.FieldingSide, g.PitcherIndex);
 }
 
@@ -465,7 +467,11 @@ void SpareFilmPages(PlayDriverState& d) {
 
 // A ball that got away ("BALL-WP", "BALL-PB") is still a pitch of the plate
 // appearance while the presentation resolves it into a ball.
-bool ResultFacesNoBatter(const std::string& r) { return FacesNoBatter(r); }
+bool ResultFacesNoBatter(const std::string& r) {
+  // A text no code can hold is none of the listed codes.
+  return r.size() <= ResultCode::capacity() && r.find('\0') == std::string::npos &&
+         FacesNoBatter(ResultCode::FromText(r));
+}
 
 void CreditFieldingOuts(Program& p) {
   GameState& g = Game(p);

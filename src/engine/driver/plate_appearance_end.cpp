@@ -29,11 +29,13 @@ namespace bb {
 namespace {
 
 // Results after which the batter is still at the plate whatever the count.
+// Asked after every pitch: the short codes by a word compare each, the long ones
+// only for a code of eight letters or more.
 bool KeepsBatterUp(const ResultCode& r) {
-  static const CodeSet kKeepUp{"GAME-NOT-STARTED", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "PITCHOUT",
-                               "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT",
-                               "CATCHER-DINGED"};
-  return kKeepUp.Contains(r);
+  static const CodeSet kLongKeepUp{"GAME-NOT-STARTED", "PITCHOUT", "RAINDELAY", "MISCDELAY", "HIDDEN-FAILED",
+                                   "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"};
+  return OneOfShort(r, {"FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "HIDDEN"}) ||
+         (r[7] != '\0' && kLongKeepUp.Contains(r));
 }
 
 int CountRunnersIn(const std::string& bases) { return static_cast<int>(bases.size()); }
