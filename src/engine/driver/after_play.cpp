@@ -1,6 +1,7 @@
 #include "engine/driver/after_play.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -37,15 +38,16 @@ namespace {
 // The film pages a game is given room for at its first page (most games keep fewer).
 constexpr std::size_t kFilmPagesReserved = 128;
 
-bool IsHit(std::string_view r) { return OneOf(r, {"S", "D", "T", "HR"}); }
-bool IsHit(const ResultCode& r) { return IsHit(r.View()); }
+bool IsHit(const ResultCode& r) { return OneOfShort(r, {"S", "D", "T", "HR"}); }
 
-// The results that do not count as a batter faced; read in place, after every play.
-bool FacesNoBatter(std::string_view r) {
-  static const CodeSet kNoBatter{"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "PITCHOUT", "TIME", "BALL",
-                                 "STRIKE", "BALL-WP", "BALL-PB", "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED",
-                                 "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED", "GAME-NOT-STARTED"};
-  return kNoBatter.Contains(r);
+// The results that do not count as a batter faced, asked after every play: the short
+// codes by a word compare each, the long ones only for a code of eight letters or more.
+bool FacesNoBatter(const ResultCode& r) {
+  static const CodeSet kLongNoBatter{"PITCHOUT",      "RAINDELAY",      "MISCDELAY", "HIDDEN-FAILED",
+                                     "CATCHERPICKOFF", "RAINEDOUT",     "CATCHER-DINGED", "GAME-NOT-STARTED"};
+  return OneOfShort(r, {"", "STEAL", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "BALL", "STRIKE", "BALL-WP",
+                        "BALL-PB", "HIDDEN"}) ||
+         (r[7] != '\0' && kLongNoBatter.Contains(r));
 }
 
 // NumberText(outs) + " out". Asked after most plays, so the usual counts are read
@@ -60,7 +62,7 @@ std::string_view OutsNote(int outs, std::string& spare) {
 // 1. The pitcher has faced one more batter.
 void CreditBatterFaced(Program& p) {
   GameState& g = Game(p);
-  if (FacesNoBatter(g.PlayResult.View()) || g.PitcherIndex <= 0) return;
+  if (FacesNoBatter(g.PlayResult) || g.PitcherIndex <= 0) return;
   CountBatterFaced(p, g.FieldingSide, g.PitcherIndex);
 }
 
@@ -145,9 +147,12 @@ void KeepFilmPage(Program& p) {
   PlayDriverState& d = Driver(p);
   const ResultCode& r = g.PlayResult;
   if (IsYes(p.session.InternetClientFlag)) return;
-  if (r == "BALL" || r == "STRIKE" || r == "FOUL" || r == "CATCHERPICKOFF" || r == "CATCHER-DINGED") return;
-  if (r == "PICKOFF" && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
-  if (r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
+  // Asked after every pitch: the code's first word tells nearly every play apart.
+  if (IsPlaylessPitch(r)) return;
+  constexpr std::uint64_t kPickoff = CodeWord("PICKOFF"), kPitchout = CodeWord("PITCHOUT");
+  const std::uint64_t w = r.FirstWord();
+  if (w == kPickoff && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
+  if (w == kPitchout && r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
   if (!GameFilmKept(p)) return;
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
   if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) {
@@ -197,7 +202,7 @@ void RemarkOnTheGame(Program& p) {
   const ResultCode& r = g.PlayResult;
   int bs = g.BattingSide;
   bool outsMadeNow = g.PlayLogCount > 0 && CurrentPlayLogEntry(g).LogOuts != g.Outs;
-  if (!OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"}) && RandomInt(p, 3) == 1 && g.PlayLineCount < 12 &&
+  if (!(OneOfShort(r, {"FOUL", "BALL", "STRIKE", "TIME"}) || r == "HIDDEN-FAILED") && RandomInt(p, 3) == 1 && g.PlayLineCount < 12 &&
       g.PlayContinuation == "N" && g.Outs == 2 && outsMadeNow && g.Inning > 8 &&
       g.RunsBySide[bs] < g.RunsBySide[g.FieldingSide]) {
     std::string city = Trim(SideTeam(p, bs).TeamCity);
@@ -370,10 +375,10 @@ void CompleteScoringSummary(Program& p) {
   PlayDriverState& d = Driver(p);
   PlayFlags& f = g.play;
   const ResultCode& r = g.PlayResult;
-  if (OneOf(r, {"FOUL", "BALL", "STRIKE", "TIME", "HIDDEN-FAILED"})) return;
+  if (OneOfShort(r, {"FOUL", "BALL", "STRIKE", "TIME"}) || r == "HIDDEN-FAILED") return;
   std::string& summary = g.ScoringSummaryText;
   if (g.Outs <= 2 && r != "STEAL") {
-    bool batterTold = OneOf(r, {"POE", "FOE", "GBE", "S", "W", "KE", "PB", "WP"}) || IsYes(f.FieldingErrorFlag);
+    bool batterTold = OneOfShort(r, {"POE", "FOE", "GBE", "S", "W", "KE", "PB", "WP"}) || IsYes(f.FieldingErrorFlag);
     for (int base : {3, 2}) {
       int runner = g.Runners.RunnerOnBase(base);
       if (runner <= 0 || g.RunnerAtPlayStart[base] == runner) continue;
@@ -462,7 +467,11 @@ void SpareFilmPages(PlayDriverState& d) {
 
 // A ball that got away ("BALL-WP", "BALL-PB") is still a pitch of the plate
 // appearance while the presentation resolves it into a ball.
-bool ResultFacesNoBatter(const std::string& r) { return FacesNoBatter(r); }
+bool ResultFacesNoBatter(const std::string& r) {
+  // A text no code can hold is none of the listed codes.
+  return r.size() <= ResultCode::capacity() && r.find('\0') == std::string::npos &&
+         FacesNoBatter(ResultCode::FromText(r));
+}
 
 void CreditFieldingOuts(Program& p) {
   GameState& g = Game(p);

@@ -127,8 +127,9 @@ void TryMultiDayInjuries(Program& p) {
   const ResultCode& r = g.PlayResult;
   if (o.MultiGameInjuriesRule != 'Y' || g.Inning <= 1 || g.Inning >= 9 || g.Outs >= 3 || g.PlayContinuation != "N") return;
   if (IsYes(g.EjectionThisPlay) || IsYes(g.PitcherEjected)) return;
-  if (OneOf(r, {"BALL", "STRIKE", "FOUL", "HR", "W", "WP", "BK", "PB", "STEAL", "PICKOFF", "IBB", "TIME", "PITCHOUT",
-                "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "RAINDELAY", "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"})) {
+  if (OneOfShort(r, {"BALL", "STRIKE", "FOUL", "HR", "W", "WP", "BK", "PB", "STEAL", "PICKOFF", "IBB", "TIME"}) ||
+      OneOf(r, {"PITCHOUT", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "RAINDELAY", "CATCHERPICKOFF", "RAINEDOUT",
+                "CATCHER-DINGED"})) {
     return;
   }
   int fs = g.FieldingSide, bs = g.BattingSide;
@@ -270,7 +271,7 @@ void TryOneGameInjuries(Program& p) {
     });
   }
   if (armed() && g.Outs < 3 && g.BatterIndex > 0 && RandomInt(p, 250) == 1 &&
-      (OneOf(r, {"T", "S", "D", "GB", "LO", "FO"}) || (r == "HR" && RandomInt(p, 100) == 1))) {
+      (OneOfShort(r, {"T", "S", "D", "GB", "LO", "FO"}) || (r == "HR" && RandomInt(p, 100) == 1))) {
     int place = BattingPlaceOf(g, bs, g.BatterIndex);
     int pos = place > 0 ? g.BattingOrderPosition[bs][place] : 0;
     if (pos < 10) {
@@ -328,6 +329,8 @@ void TryOneGameInjuries(Program& p) {
   }
 }
 
+constexpr std::uint64_t kPickoffWord = CodeWord("PICKOFF");
+
 bool OuterGatesPass(Program& p, bool pitchGate) {
   GameState& g = Game(p);
   const ResultCode& r = g.PlayResult;
@@ -336,7 +339,7 @@ bool OuterGatesPass(Program& p, bool pitchGate) {
     return false;
   }
   if (g.HitAndRunMissed == 1 || Driver(p).RunnerAdvanceResolved == 1 ||
-      OneOf(r, {"BALL", "STRIKE", "FOUL", "CATCHERPICKOFF", "CATCHER-DINGED", "PICKOFF"})) {
+      IsPlaylessPitch(r) || r.FirstWord() == kPickoffWord) {
     return false;
   }
   (void)pitchGate;
@@ -352,13 +355,17 @@ void RunInjuryChecks(Program& p) {
   PlayDriverState& d = Driver(p);
   const ResultCode& r = g.PlayResult;
   d.InjuryType = 0;
-  if (g.PitchByPitchMode == 1 && OneOf(r, {"BALL", "STRIKE", "FOUL"})) return;
+  if (g.PitchByPitchMode == 1) {
+    constexpr std::uint64_t kBall = CodeWord("BALL"), kStrike = CodeWord("STRIKE"), kFoul = CodeWord("FOUL");
+    const std::uint64_t w = r.FirstWord();
+    if (w == kBall || w == kStrike || w == kFoul) return;
+  }
   if (Playoff(p) && RandomInt(p, 10) <= 8) return;
   if (g.Inning >= RandomInt(p, 6) + 3 && RandomInt(p, 10) <= 3) return;
   if (g.Inning >= RandomInt(p, 3) + 6 && RandomInt(p, 10) <= 3) return;
   if (OuterGatesPass(p, false)) {
     if (MultiDayGatePasses(p)) {
-      if (!LineupsComplete(g) || OneOf(r, {"STEAL", "PICKOFF", "WP", "BK", "PB", "CATCHERPICKOFF"})) {
+      if (!LineupsComplete(g) || OneOfShort(r, {"STEAL", "PICKOFF", "WP", "BK", "PB"}) || r == "CATCHERPICKOFF") {
         d.RunnerAdvanceResolved = 0;
         return;
       }

@@ -29,11 +29,13 @@ namespace bb {
 namespace {
 
 // Results after which the batter is still at the plate whatever the count.
+// Asked after every pitch: the short codes by a word compare each, the long ones
+// only for a code of eight letters or more.
 bool KeepsBatterUp(const ResultCode& r) {
-  static const CodeSet kKeepUp{"GAME-NOT-STARTED", "FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "PITCHOUT",
-                               "RAINDELAY", "MISCDELAY", "HIDDEN", "HIDDEN-FAILED", "CATCHERPICKOFF", "RAINEDOUT",
-                               "CATCHER-DINGED"};
-  return kKeepUp.Contains(r);
+  static const CodeSet kLongKeepUp{"GAME-NOT-STARTED", "PITCHOUT", "RAINDELAY", "MISCDELAY", "HIDDEN-FAILED",
+                                   "CATCHERPICKOFF", "RAINEDOUT", "CATCHER-DINGED"};
+  return OneOfShort(r, {"FOUL", "FOULE", "WP", "PB", "BK", "PICKOFF", "TIME", "HIDDEN"}) ||
+         (r[7] != '\0' && kLongKeepUp.Contains(r));
 }
 
 int CountRunnersIn(const std::string& bases) { return static_cast<int>(bases.size()); }
@@ -225,7 +227,7 @@ void UpdateCountAfterPlay(const std::string& result, int strikesForStrikeout, in
 void CreditLeftOnBase(Program& p) {
   GameState& g = Game(p);
   const ResultCode& r = g.PlayResult;
-  if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOf(r, {"WP", "PB", "BALL", "STRIKE"})) return;
+  if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOfShort(r, {"WP", "PB", "BALL", "STRIKE"})) return;
   if (g.driver.PlayStartBases.empty()) return;
   int atStart = CountRunnersIn(g.driver.PlayStartBases);
   int n = atStart - g.PaRunnersScored;
@@ -375,14 +377,14 @@ void MoveGameOn(Program& p) {
   // result has not been touched since.
   bool keepsUp = KeepsBatterUp(r);
   if (!r.empty() && !keepsUp) {
-    bool ended = !OneOf(r, {"STEAL", "BALL", "STRIKE"}) || g.Balls == g.BallsForWalk ||
+    bool ended = !OneOfShort(r, {"STEAL", "BALL", "STRIKE"}) || g.Balls == g.BallsForWalk ||
                  g.Strikes == g.StrikesForStrikeout || BatterDueStandsOnFirst(g);
     if (ended) {
       BringUpNextBatter(p);
       keepsUp = KeepsBatterUp(r);
     }
   }
-  if (!keepsUp && !OneOf(r, {"STEAL", "BALL", "STRIKE"}) && BatterDueStandsOnFirst(g)) {
+  if (!keepsUp && !OneOfShort(r, {"STEAL", "BALL", "STRIKE"}) && BatterDueStandsOnFirst(g)) {
     int& place = g.CurrentBattingPlace[g.BattingSide];
     ++place;
     if (place > 9) place = 1;

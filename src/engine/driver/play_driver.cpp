@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -563,11 +564,16 @@ void NarrateBeforePitch(Program& p) {
   PlayDriverState& d = Driver(p);
   const DriverOptions& o = d.options;
   if (d.PitcherBattersFacedToday == 0 && o.NewPitcherComments && g.Balls == 0 && g.Strikes == 0) IntroduceNewPitcher(p);
-  if ((g.InfieldDefense != "NORMAL" || (g.Outs < 2 && g.BasesOccupied == "13")) && g.QuickPlayMode != 1) {
+  constexpr std::uint64_t kNormal = CodeWord("NORMAL"), kHidden = CodeWord("HIDDEN"),
+                          kHiddenFailed = CodeWord("HIDDEN-FAILED");
+  if ((g.InfieldDefense.FirstWord() != kNormal || (g.Outs < 2 && g.BasesOccupied == "13")) && g.QuickPlayMode != 1) {
     DescribeInfieldAlignment(p);
   }
   if (o.BatterComments) IntroduceBatter(p);
-  if (o.BaseRunnerSituation || g.OutfieldDefense == "IN" || g.OutfieldDefense == "NO-DOUBLES") DescribeOutfieldAlignment(p);
+  if (o.BaseRunnerSituation || (g.OutfieldDefense.FirstWord() != kNormal &&
+                                 (g.OutfieldDefense == "IN" || g.OutfieldDefense == "NO-DOUBLES"))) {
+    DescribeOutfieldAlignment(p);
+  }
   if (g.PlayerAtPosition[g.FieldingSide][1] == 0 && (d.FieldingManagerKind == "C" || g.QuickPlayMode == 1)) {
     ManageBullpenWarmups(p, g.FieldingSide);
     SetMatchupIndexes(g);
@@ -582,7 +588,8 @@ void NarrateBeforePitch(Program& p) {
     g.StealCalled = d.HitAndRunOn = d.RunAndHitOn = "N";
     ClearRunnersGoing(g);
   }
-  bool hidden = g.PlayResult == "HIDDEN" || g.PlayResult == "HIDDEN-FAILED";
+  const std::uint64_t resultWord = g.PlayResult.FirstWord();
+  bool hidden = resultWord == kHidden || (resultWord == kHiddenFailed && g.PlayResult == "HIDDEN-FAILED");
   if (hidden) g.StealCalled = "N";
   bool tellRunners = IsYes(g.StealCalled) && !IsYes(g.play.PickoffThrowCalled);
   if ((IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn)) && g.PitchApproach != "PICKOFF") {

@@ -350,10 +350,10 @@ void NoThrow(Program& p, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
   if (r.BallFielder <= 6) r.BallFielder = OutfielderFor(g.BallLocation);
-  std::string fielder = FielderDisplayName(p, r.BallFielder);
-  g.play.narration.FielderName = fielder;
-  if (R(p, 10) <= 3) AppendTextLine(p, fielder + " " + PhraseText(p, 160, "won't even make a throw"));
-  else AppendTextLine(p, PhraseText(p, 381, "there won't be a throw from") + " " + fielder);
+  // The lines are joined over the lines' kept storage, the phrases read in place.
+  const std::string& fielder = g.play.narration.FielderName = FielderDisplayName(p, r.BallFielder);
+  if (R(p, 10) <= 3) AppendJoinedLine(p, fielder, " ", PhraseTextView(p, 160, "won't even make a throw"));
+  else AppendJoinedLine(p, PhraseTextView(p, 381, "there won't be a throw from"), " ", fielder);
   r.NoPlayOnRunner = 1;
   CurrentLineData(p).LineBallReturn = 1;
   PickRelayFielder(p);
@@ -368,7 +368,7 @@ void NoThrow(Program& p, int a) {
     RewriteRunnerToken(p, NotationFromPart(p, g.Runners.RunnerOnBase(3)), 'H');
     AdvanceRunnerOneBase(p, 3);
     ScoreRunner(p, 4);
-    AppendTextLine(p, r.ScoringRunnerName + " " + PhraseText(p, 400, "scores"));
+    AppendJoinedLine(p, r.ScoringRunnerName, " ", PhraseTextView(p, 400, "scores"));
     if (g.BattingSide == 2) CurrentLineData(p).LineSoundCue = 60;
     ShowPlayByPlayLine(p);
     if (IsYes(p.session.GameOver)) return;
@@ -376,7 +376,7 @@ void NoThrow(Program& p, int a) {
     std::string name = RunnerLastName(p, a);
     RewriteRunnerToken(p, NotationFromPart(p, g.Runners.RunnerOnBase(a)), static_cast<char>('0' + a + 1));
     AdvanceRunnerOneBase(p, a);
-    AppendTextLine(p, name + " " + (a == 2 ? PhraseText(p, 399, "goes to third") : PhraseText(p, 398, "goes to second")));
+    AppendJoinedLine(p, name, " ", a == 2 ? PhraseTextView(p, 399, "goes to third") : PhraseTextView(p, 398, "goes to second"));
     ShowPlayByPlayLine(p);
   }
   SingleLine(p);

@@ -175,10 +175,11 @@ void DescribeCalledStrikeLocation(Program& p, std::string& message) {
   GameState& g = *p.game;
   int k = Roll(p, 4);
   static const char* const kCorner[] = {"", "inside corner", "outside corner", "in at the knees", "just below the belt"};
-  message = PhraseText(p, 175 + k, kCorner[k]);
-  std::string s = NumberText(g.Strikes + 1);
+  message.assign(PhraseTextView(p, 175 + k, kCorner[k]));
   if (Roll(p, 10) <= 7) {
     int r = Roll(p, 25);
+    // The strike's number is written only by the wordings that tell it.
+    const std::string s = r >= 5 && r <= 8 ? NumberText(g.Strikes + 1) : std::string();
     switch (r) {
       case 1: message = "at the belt"; break;
       case 2: message = "in the middle of the plate"; break;
@@ -316,13 +317,16 @@ void NarrateBall(Program& p) {
   if (f.CheckSwingFlag == 1) NarrateCheckSwing(p);
   SetFielderName(p, g.picker.OtherFielderName, 2);
   const std::string& c = g.picker.OtherFielderName;
-  if (f.HighBallFlag == 1) SetTextLine(p, Roll(p, 10) <= 2 ? c + " had to jump for that one!" : "nice grab by " + c);
+  if (f.HighBallFlag == 1) {
+    if (Roll(p, 10) <= 2) SetJoinedLine(p, c, " had to jump for that one!");
+    else SetJoinedLine(p, "nice grab by ", c);
+  }
   if (f.BallBlockedFlag == 1) NarrateBlockedBall(p);
   if (countedBall) {
     if (Roll(p, 10) <= 9) OpenLine(p);
     if (g.Balls <= 2) {
-      SetTextLine(p, std::string("ball ") + CountWord(g.Balls));
-      if (g.Balls == 2 && g.Strikes == 2 && Roll(p, 10) == 1) AppendTextLine(p, g.BatterName + " works it full");
+      SetJoinedLine(p, "ball ", CountWord(g.Balls));
+      if (g.Balls == 2 && g.Strikes == 2 && Roll(p, 10) == 1) AppendJoinedLine(p, g.BatterName, " works it full");
     }
   }
   CurrentLineData(p).LineFieldSound = 3;
