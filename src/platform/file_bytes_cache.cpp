@@ -116,6 +116,10 @@ Bytes ReadAll(const std::string& file) {
   Bytes out;
   std::FILE* f = std::fopen(file.c_str(), "rb");
   if (!f) return out;
+  // Room for the whole file is made at once: the kept player files run to
+  // megabytes, and growing the buffer chunk by chunk copies them over and over.
+  struct stat st{};
+  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
   std::uint8_t chunk[65536];
   std::size_t got;
   while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + got);

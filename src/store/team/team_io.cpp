@@ -132,6 +132,17 @@ class LeagueFilePath {
   const fs::path* path_ = nullptr;
 };
 
+// Record types whose unchanged records can be found without encoding them.
+template <class T>
+constexpr bool kMatchable = requires(const T& r, const std::uint8_t* b) { EncodesTo(r, b); };
+
+// Record types a save lends rather than copies when it finds them unchanged (see
+// DecodedRecords::Kept::lent): the records against the teams, most of whose ten
+// thousand bytes no field covers, so that copying them costs several times what
+// checking the fields against the file does. The smaller records are copied.
+template <class T>
+constexpr bool kLent = kMatchable<T> && std::is_same_v<T, PlayerVsTeamRecord>;
+
 // The records of one kind decoded while team files are kept, each holding as its
 // `raw` the bytes it was decoded from: a run of games loads the same players again
 // and again. A record is taken from here only when the file holds the very bytes it
@@ -159,6 +170,12 @@ class DecodedRecords final : public KeptBytesWatcher {
     // by a save whose writes have not reached the copy (offsets within the record).
     std::uint64_t mark = 0;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> unwritten;
+    // A record a save found unchanged is not copied here: it is lent, left in the
+    // roster place it was saved from (`lent`), and the entry holds only a spare
+    // buffer. Whatever it holds by then, that place is taken only when it still
+    // encodes exactly to the file's bytes (the lent kinds' fields all encode one to
+    // one, so it is then what decoding those bytes gives).
+    T* lent = nullptr;
   };
   static DecodedRecords& Of() {
     static DecodedRecords memo;
@@ -173,11 +190,23 @@ class DecodedRecords final : public KeptBytesWatcher {
   // player once, and the save after the game leaves him here again. The emptied
   // entry stays, matching no bytes, for the save to fill without a new allocation.
   // `kept` is the kept copy `bytes` lie in (nullptr: none).
+  // `live` is the program's table of every slot `out` lies in (nullptr: none): a
+  // record lent to one of its places is taken from there.
   bool Take(std::int64_t number, const Bytes* kept, const std::uint8_t* bytes, std::size_t length, T& out,
-            bool& olderTablesChecked) {
+            bool& olderTablesChecked, const SlotTable<T>* live = nullptr) {
     auto it = entries_.find(number);
     if (it == entries_.end()) return false;
     Kept& e = it->second;
+    if constexpr (kLent<T>) {
+      if (e.lent) {
+        T* from = e.lent;
+        Unlend(number, e);
+        if (!live || !InTable(*live, from) || !EncodesTo(*from, bytes)) return false;
+        if (from != &out) out = *from;
+        olderTablesChecked = false;
+        return true;
+      }
+    }
     if (!(kept && MatchesCopy(e, *kept, length)) && !Holds(e.record, bytes, length)) return false;
     // The slot's old buffer stays in the entry: the save after the game encodes
     // into it without allocating one. Cut one byte short of a record, it matches
@@ -193,6 +222,7 @@ class DecodedRecords final : public KeptBytesWatcher {
   // `value` as decoded, its `raw` the bytes it came from.
   const T& Remember(std::int64_t number, T value) {
     Kept& e = entries_[number];
+    Unlend(number, e);
     e.record = std::move(value);
     e.olderTablesChecked = false;
     Unmark(e);
@@ -202,6 +232,7 @@ class DecodedRecords final : public KeptBytesWatcher {
   // encoding takes its place).
   Kept& RememberWritten(std::int64_t number, T& value, Bytes&& encoded) {
     Kept& e = entries_[number];
+    Unlend(number, e);
     Bytes raw = std::move(value.raw);
     e.record = value;
     value.raw = std::move(raw);
@@ -212,6 +243,7 @@ class DecodedRecords final : public KeptBytesWatcher {
   }
   void Clear() {
     entries_.clear();
+    lentPlaces_.clear();
     bound_ = nullptr;
     ++mark_;
   }
@@ -220,7 +252,49 @@ class DecodedRecords final : public KeptBytesWatcher {
   Kept& Entry(std::int64_t number) {
     Kept& e = entries_[number];
     Unmark(e);
+    Unlend(number, e);
     return e;
+  }
+
+  // Leaves record `number` (its entry `e`, taken with Entry) lent to `place`, which
+  // a save found to encode to the bound copy's bytes (see Kept::lent). A place
+  // holds one lent record at a time.
+  void Lend(Kept& e, std::int64_t number, T& place, std::size_t length) {
+    Unmark(e);
+    Unlend(number, e);
+    // Cut one byte short of a record, the spare matches no bytes (as after Take).
+    if (e.record.raw.size() >= length) e.record.raw.resize(length - 1);
+    auto [at, added] = lentPlaces_.try_emplace(&place, number);
+    if (!added) {
+      auto other = entries_.find(at->second);
+      if (other != entries_.end() && other->second.lent == &place) other->second.lent = nullptr;
+      at->second = number;
+    }
+    e.lent = &place;
+  }
+
+  // Before a load lays record `loading` in `place` (of the bound copy `kept`): a
+  // record lent to the place goes back into its entry, moved rather than copied,
+  // when the place still holds it as the copy's bytes decode.
+  void Evict(T& place, const Bytes& kept, std::size_t length, std::int64_t loading) {
+    if (lentPlaces_.empty()) return;
+    auto at = lentPlaces_.find(&place);
+    if (at == lentPlaces_.end() || at->second == loading) return;
+    const std::int64_t number = at->second;
+    lentPlaces_.erase(at);
+    auto it = entries_.find(number);
+    if (it == entries_.end() || it->second.lent != &place) return;
+    Kept& e = it->second;
+    e.lent = nullptr;
+    const std::uint64_t from = static_cast<std::uint64_t>(number - 1) * length;
+    if constexpr (kLent<T>) {
+      if (number < 1 || from + length > kept.size() || !EncodesTo(place, kept.data() + from)) return;
+      Bytes spare = std::move(e.record.raw);
+      e.record = std::move(place);
+      place.raw = std::move(spare);
+      e.olderTablesChecked = false;
+      MarkWritten(e, number, nullptr, 0);
+    }
   }
 
   // Binds the memo to `kept`, the kept copy of `file` whose records are `length`
@@ -288,6 +362,20 @@ class DecodedRecords final : public KeptBytesWatcher {
     e.mark = 0;
     e.unwritten.clear();
   }
+  void Unlend(std::int64_t number, Kept& e) {
+    if (!e.lent) return;
+    auto at = lentPlaces_.find(e.lent);
+    if (at != lentPlaces_.end() && at->second == number) lentPlaces_.erase(at);
+    e.lent = nullptr;
+  }
+  // Whether `r` is one of the places of `table` (only such a place is looked at:
+  // a lent place of another program's table may be gone).
+  static bool InTable(const SlotTable<T>& table, const T* r) {
+    const std::less_equal<const T*> notAfter;
+    for (const auto& slot : table)
+      if (notAfter(slot.data(), r) && notAfter(r, &slot.back())) return true;
+    return false;
+  }
   // Takes [from, to) out of the runs.
   static void ClearRuns(std::vector<std::pair<std::uint32_t, std::uint32_t>>& runs, std::uint32_t from,
                         std::uint32_t to) {
@@ -309,6 +397,8 @@ class DecodedRecords final : public KeptBytesWatcher {
   }
 
   std::unordered_map<std::int64_t, Kept> entries_;
+  // The record lent to each place (see Kept::lent).
+  std::unordered_map<const T*, std::int64_t> lentPlaces_;
   // The kept copy the marks are made against, and its records' length.
   const Bytes* bound_ = nullptr;
   std::size_t length_ = 0;
@@ -320,7 +410,8 @@ class DecodedRecords final : public KeptBytesWatcher {
 // each decoded; bytes past the end of the file read as zeros.
 template <class T>
 void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecord& team, T (*decode)(const Bytes&),
-                       std::array<T, kRosterPlaces + 1>& table, std::vector<char>* olderTablesChecked = nullptr) {
+                       std::array<T, kRosterPlaces + 1>& table, std::vector<char>* olderTablesChecked = nullptr,
+                       const SlotTable<T>* live = nullptr) {
   if (olderTablesChecked) olderTablesChecked->assign(kRosterPlaces + 1, 0);
   const Bytes* kept = KeptFileBytes(file);
   DecodedRecords<T>* memo = kept && keepDepth > 0 ? &DecodedRecords<T>::Of() : nullptr;
@@ -340,7 +431,8 @@ void ReadRosterRecords(const fs::path& file, std::size_t length, const TeamRecor
       if (memo && at + length <= kept->size()) {
         const std::uint8_t* bytes = kept->data() + at;
         bool checked = false;
-        if (!memo->Take(entry, kept, bytes, length, table[place], checked))
+        if constexpr (kLent<T>) memo->Evict(table[place], *kept, length, entry);
+        if (!memo->Take(entry, kept, bytes, length, table[place], checked, live))
           table[place] = decode(Bytes(bytes, bytes + length));
         if (olderTablesChecked) (*olderTablesChecked)[place] = checked ? 1 : 0;
         continue;
@@ -536,10 +628,6 @@ void QueueOverQueued(Journal& j, const fs::path& file, std::int64_t n, std::size
   j.WriteRecord(file, n, length, std::move(record));
 }
 
-// Record types whose unchanged records can be found without encoding them.
-template <class T>
-constexpr bool kMatchable = requires(const T& r, const std::uint8_t* b) { EncodesTo(r, b); };
-
 // The encoded record of every rostered place (optionally only some of them). While
 // the file is kept in memory, a record that would encode to the bytes the file
 // holds at its place is marked unchanged instead of encoded: most of a team's
@@ -734,8 +822,15 @@ bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, c
   for (std::size_t i = 0; i < n; ++i) {
     Place& r = places[i];
     T& value = table[r.place];
+    // An unchanged record found without encoding it is lent from its place, or its
+    // encoding is its `raw`.
+    if constexpr (kLent<T>) {
+      if (!r.bytes) {
+        memo.Lend(*r.memo, r.number, value, length);
+        continue;
+      }
+    }
     Bytes encoded = std::move(r.memo->record.raw);
-    // An unchanged record found without encoding it: its encoding is its `raw`.
     if (!r.bytes) encoded.assign(value.raw.begin(), value.raw.end());
     RememberAsEncoded<T>(*r.memo, value, std::move(encoded));
     // The kept copy holds the record left here, but where the runs just queued
@@ -995,7 +1090,8 @@ void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked) {
 void LoadRosterVsTeamRecords(Program& p) {
   auto& table = p.working->PlayerRecord3Table[Slot(p)];
   ReadRosterRecords<PlayerVsTeamRecord>(LeagueFilePath(p, kPlayerVsTeamFileName), kPlayerVsTeamRecordLength,
-                                        CurrentTeamRecord(p), DecodePlayerVsTeamRecord, table);
+                                        CurrentTeamRecord(p), DecodePlayerVsTeamRecord, table, nullptr,
+                                        &p.working->PlayerRecord3Table);
 }
 
 namespace {

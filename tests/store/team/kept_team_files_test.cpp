@@ -347,6 +347,84 @@ TEST(KeptTeamFiles, ALoadAfterASaveReadsWhatTheFilesHold) {
   }
 }
 
+// A save leaves the records it found unchanged where they are, in the slot's
+// places, until the next load takes them or lays another player there. Whatever
+// happened to such a place or to the file since, a load reads what the files hold:
+// the team loaded again into the same slot or into the other one, after another
+// team was loaded into its slot, after its places were changed in memory only, and
+// after its records were changed on file by another hand.
+TEST(KeptTeamFiles, RecordsASaveFoundUnchangedAreReadAsTheFileHoldsThem) {
+  const int team = test::kFixtureVisitors, other = test::kFixtureHome;
+  const int third = (team - 1) * test::kFixturePlayersPerTeam + 3;
+  enum class Step { LoadOtherIntoSlot, ChangePlacesInMemory, ChangeOnFile, SaveOther };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int loadSlot;
+  };
+  const Case cases[] = {
+      {"loaded again into its slot", {}, 1},
+      {"loaded into the other slot", {}, 2},
+      {"another team loaded into its slot first", {Step::LoadOtherIntoSlot}, 2},
+      {"another team loaded and saved from its slot first", {Step::LoadOtherIntoSlot, Step::SaveOther}, 2},
+      {"its places changed in memory, loaded again into its slot", {Step::ChangePlacesInMemory}, 1},
+      {"its places changed in memory, loaded into the other slot", {Step::ChangePlacesInMemory}, 2},
+      {"its places changed in memory, then another team loaded into its slot",
+       {Step::ChangePlacesInMemory, Step::LoadOtherIntoSlot}, 2},
+      {"its records changed on file, loaded again into its slot", {Step::ChangeOnFile}, 1},
+      {"its records changed on file, loaded into the other slot", {Step::ChangeOnFile}, 2},
+      {"another team loaded into its slot, then its records changed on file",
+       {Step::LoadOtherIntoSlot, Step::ChangeOnFile}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = [&](bool keepFiles) {
+      SavedFixture fixture(team, 1, keepFiles);
+      Program& p = fixture.p();
+      WorkingSet& w = *p.working;
+      std::vector<std::vector<Bytes>> loads;
+      // The first save writes what the load changed; the second finds the records
+      // as the file holds them.
+      for (int round = 0; round < 2; ++round) {
+        loads.push_back(LoadedRecords(p, team, 1));
+        SaveTeam(p);
+      }
+      for (Step s : c.steps) {
+        switch (s) {
+          case Step::LoadOtherIntoSlot:
+            loads.push_back(LoadedRecords(p, other, 1));
+            break;
+          case Step::SaveOther:
+            SaveTeam(p);
+            break;
+          case Step::ChangePlacesInMemory:
+            for (int k : {1, 3}) {
+              w.PlayerRecord3Table[1][k].VsTeamHits[static_cast<std::size_t>(k + 20)] += 3;
+              ++w.PlayerPlayoffTable[1][k].PlayoffDhGames[1];
+              AddPitchesOnDate(w.PitchCountTable[1][k], 7, 4, 25);
+            }
+            break;
+          case Step::ChangeOnFile:
+            ChangeOnFile<PlayerVsTeamRecord>(p, kPlayerVsTeamFileName, third, kPlayerVsTeamRecordLength,
+                                             DecodePlayerVsTeamRecord, EncodePlayerVsTeamRecord,
+                                             [](PlayerVsTeamRecord& r) { r.VsTeamRuns[6] += 2; });
+            ChangeOnFile<PlayoffStatsRecord>(p, kPlayoffStatsFileName, third, kPlayoffStatsRecordLength,
+                                             DecodePlayoffStatsRecord, EncodePlayoffStatsRecord,
+                                             [](PlayoffStatsRecord& r) { ++r.PlayoffLeftOnBase; });
+            break;
+        }
+      }
+      loads.push_back(LoadedRecords(p, team, c.loadSlot));
+      loads.push_back(LoadedRecords(p, team, c.loadSlot));
+      return loads;
+    };
+    const auto fromDisk = run(false);
+    const auto kept = run(true);
+    ASSERT_EQ(kept.size(), fromDisk.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(kept[i] == fromDisk[i]) << "load " << i;
+  }
+}
+
 TEST(KeptTeamFiles, ASaveWritesWhatASaveFromDiskWrites) {
   const int team = test::kFixtureVisitors, slot = 1;
   constexpr std::size_t kEmptyPlace = test::kFixturePlayersPerTeam + 5;
