@@ -2,6 +2,7 @@
 #include "game/game_film.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -78,27 +79,30 @@ void PutColumnText(std::uint8_t* at, const std::string& s) {
   else if (n > 1) std::memcpy(at, s.data(), n);
 }
 
-// The pages of a new film laid one after another over `out`, which holds a record
-// for each of the `count` pages: each as PageBytes encodes it from a fresh record.
-// Only the columns and the page count are written; the bytes behind them are left
-// as they are (zero). Reads nothing but `pages`, so it may run on the work crew.
+// The pages of a new film appended one after another to `out` (emptied first): each
+// as PageBytes encodes it from a fresh record. Every page starts as the same blank
+// page (blank columns, the page count, zeros behind it), copied whole, so no byte is
+// written twice over but a text's; then each text is laid over its column's start.
+// Reads nothing but `pages`, so it may run on the work crew.
 void LayNewFilmPages(const std::vector<FilmPageText>& pages, int count, Bytes& out) {
   constexpr std::size_t kWidth = 55, kCountAt = kWidth * (1 + kFilmPageLines);
   static_assert(kCountAt + 2 <= kFilmPageRecordLength);
+  std::array<std::uint8_t, kFilmPageRecordLength> blank{};
+  std::memset(blank.data(), ' ', kCountAt);
+  // Little-endian, as the record keeps its numbers.
+  blank[kCountAt] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) & 0xFF);
+  blank[kCountAt + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) >> 8);
+  out.clear();
+  out.reserve(static_cast<std::size_t>(std::max(0, count)) * kFilmPageRecordLength);
   for (int n = 1; n <= count; ++n) {
-    std::uint8_t* at = out.data() + static_cast<std::size_t>(n - 1) * kFilmPageRecordLength;
+    const std::size_t start = out.size();
+    out.insert(out.end(), blank.begin(), blank.end());
     const FilmPageText* page = static_cast<std::size_t>(n) <= pages.size() ? &pages[static_cast<std::size_t>(n - 1)] : nullptr;
-    // The title and the lines are columns one after another up to the page count:
-    // they are blanked at once, then each text is laid over its column's start.
-    std::memset(at, ' ', kCountAt);
-    if (page) {
-      PutColumnText<kWidth>(at, page->Title);
-      const std::size_t lines = std::min(page->Lines.size(), static_cast<std::size_t>(kFilmPageLines));
-      for (std::size_t i = 0; i < lines; ++i) PutColumnText<kWidth>(at + kWidth * (1 + i), page->Lines[i]);
-    }
-    // Little-endian, as the record keeps its numbers.
-    at[kCountAt] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) & 0xFF);
-    at[kCountAt + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(count) >> 8);
+    if (!page) continue;
+    std::uint8_t* at = out.data() + start;
+    PutColumnText<kWidth>(at, page->Title);
+    const std::size_t lines = std::min(page->Lines.size(), static_cast<std::size_t>(kFilmPageLines));
+    for (std::size_t i = 0; i < lines; ++i) PutColumnText<kWidth>(at + kWidth * (1 + i), page->Lines[i]);
   }
 }
 
@@ -111,11 +115,7 @@ void StartGameFilm(Program& p, GameFilmAhead& ahead) {
   // thread leaves both alone until QueueGameFilm has waited for it.
   const int count = std::max(0, g.FilmPageNumber);
   ahead.pages_ = g.FilmPageNumber;
-  ahead.task_.Start([&pages = g.driver.FilmPages, count, &out = ahead.bytes_] {
-    // Fresh storage, zero where no page writes, handed to the journal whole.
-    out.assign(static_cast<std::size_t>(count) * kFilmPageRecordLength, 0);
-    LayNewFilmPages(pages, count, out);
-  });
+  ahead.task_.Start([&pages = g.driver.FilmPages, count, &out = ahead.bytes_] { LayNewFilmPages(pages, count, out); });
 }
 
 void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
@@ -142,10 +142,8 @@ void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
       if (!ahead->bytes_.empty()) j.AddNewFile(file, std::move(ahead->bytes_));
       return;
     }
-    // The pages are laid in storage kept from game to game: the bytes no page
-    // writes are zero when the storage grows and are never written after.
+    // The pages are laid in storage kept from game to game.
     static Bytes pages;
-    pages.resize(static_cast<std::size_t>(std::max(0, g.FilmPageNumber)) * kFilmPageRecordLength);
     LayNewFilmPages(g.driver.FilmPages, g.FilmPageNumber, pages);
     if (!pages.empty()) j.AddNewFile(file, pages);
     return;

@@ -1,6 +1,7 @@
 #include "season/autoplay/auto_play.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 #include <cstddef>
 
@@ -222,6 +223,19 @@ struct NextGameChoice {
   std::vector<int> laterGames;
 };
 
+// The start order among the marked games of the earliest date, in schedule order:
+// the computer-only games by slot (the later entry first within a slot), then those
+// with a person (the earlier first), else the first.
+int StartOrderChoice(Program& p, const std::vector<int>& earliest) {
+  for (int slot = 0; slot <= 20; ++slot)
+    for (auto it = earliest.rbegin(); it != earliest.rend(); ++it)
+      if (StartSlotOf(p, *it) == slot && ComputerOnly(Entry(p, *it))) return *it;
+  for (int slot = 0; slot <= 20; ++slot)
+    for (int i : earliest)
+      if (StartSlotOf(p, i) == slot && HasHuman(Entry(p, i))) return i;
+  return earliest.front();
+}
+
 NextGameChoice ChooseNextGame(Program& p) {
   NextGameChoice choice;
   const ScheduleSpan s = Schedule(p);
@@ -254,21 +268,68 @@ NextGameChoice ChooseNextGame(Program& p) {
   if (fallback == 0) return choice;
   for (int i : unplayed)
     if (KeyOf(s.entries[i]) == minimum && s.entries[i].GameNumberOfDay > 1) choice.laterGames.push_back(i);
-  for (int slot = 0; slot <= 20; ++slot)
-    for (auto it = earliest.rbegin(); it != earliest.rend(); ++it)
-      if (StartSlotOf(p, *it) == slot && ComputerOnly(Entry(p, *it))) {
-        choice.game = *it;
-        return choice;
-      }
-  for (int slot = 0; slot <= 20; ++slot)
-    for (int i : earliest)
-      if (StartSlotOf(p, i) == slot && HasHuman(Entry(p, i))) {
-        choice.game = i;
-        return choice;
-      }
-  choice.game = fallback;
+  choice.game = StartOrderChoice(p, earliest);
   return choice;
 }
+
+}  // namespace
+
+// The walk of a run's entries: each date in turn up to the first with a marked game,
+// the entries seen played dropped on the way.
+struct RunScheduleWalk {
+  static NextGameChoice Choose(Program& p, RunSchedule& run) {
+    const ScheduleSpan s = Schedule(p);
+    std::vector<int>& open = run.open_;
+    if (run.count_ != s.count) {
+      run.count_ = s.count;
+      run.first_ = 0;
+      // By date, then entry: each date's entries in schedule order.
+      std::vector<std::pair<int, int>> byDate;
+      for (int i = 1; i <= s.count; ++i)
+        if (s.entries[i].ScheduledGameStatus != 'P') byDate.emplace_back(KeyOf(s.entries[i]), i);
+      std::sort(byDate.begin(), byDate.end());
+      open.clear();
+      for (const auto& [key, i] : byDate) open.push_back(i);
+    }
+    // The kept entries are moved up to [kept, at) as the walk goes, in their order.
+    std::size_t kept = run.first_, at = run.first_;
+    int minimum = 0;
+    bool marked = false;
+    for (; at < open.size(); ++at) {
+      const ScheduleGameRecord& e = s.entries[open[at]];
+      const int key = KeyOf(e);
+      // No date past the year's last is ever chosen (the full walk's running minimum
+      // starts there).
+      if ((marked && key != minimum) || key > DateKey(12, 31)) break;
+      const char status = e.ScheduledGameStatus;
+      if (status == 'P') continue;
+      open[kept++] = open[at];
+      if (status == 'N' && !marked) {
+        marked = true;
+        minimum = key;
+      }
+    }
+    // The kept entries close up against the ones the walk did not reach.
+    const std::size_t keptCount = kept - run.first_;
+    std::move_backward(open.begin() + static_cast<std::ptrdiff_t>(run.first_),
+                       open.begin() + static_cast<std::ptrdiff_t>(kept), open.begin() + static_cast<std::ptrdiff_t>(at));
+    run.first_ = at - keptCount;
+    NextGameChoice choice;
+    if (!marked) return choice;
+    // The chosen date's entries are the last kept, in schedule order.
+    std::vector<int> earliest;
+    for (std::size_t n = run.first_; n < at; ++n) {
+      const ScheduleGameRecord& e = s.entries[open[n]];
+      if (KeyOf(e) != minimum) continue;
+      if (e.ScheduledGameStatus == 'N') earliest.push_back(open[n]);
+      if (e.GameNumberOfDay > 1) choice.laterGames.push_back(open[n]);
+    }
+    choice.game = StartOrderChoice(p, earliest);
+    return choice;
+  }
+};
+
+namespace {
 
 bool SameTeamsAndDate(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
   return a.GameTeamNumbers[1] == b.GameTeamNumbers[1] && a.GameTeamNumbers[2] == b.GameTeamNumbers[2] &&
@@ -304,6 +365,8 @@ DoubleheaderFlags DoubleheaderFlagsAmong(Program& p, int game, const std::vector
 }  // namespace
 
 int ChooseNextScheduledGame(Program& p) { return ChooseNextGame(p).game; }
+
+int ChooseNextScheduledGame(Program& p, RunSchedule& run) { return RunScheduleWalk::Choose(p, run).game; }
 
 DoubleheaderFlags DoubleheaderFlagsOf(Program& p, int game) { return DoubleheaderFlagsAmong(p, game, nullptr); }
 
@@ -450,7 +513,8 @@ void DayCommit::Settle() {
   SettleJournal(folder);
 }
 
-AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown, DayCommit* day) {
+AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown, DayCommit* day,
+                               RunSchedule* schedule) {
   if (IsYes(p.session.GameOver)) return AutoPlayStep::Refused;
   if (gameScreenShown) {
     p.session.AutoPlayRunning = "N";
@@ -467,7 +531,7 @@ AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShow
   // The choice reads nothing but the schedule, and it finds a game exactly when any
   // is marked: one walk over the schedule answers both (a walk for the marks alone
   // would pass every played game, more of them with every date of the season).
-  const NextGameChoice choice = ChooseNextGame(p);
+  const NextGameChoice choice = schedule ? RunScheduleWalk::Choose(p, *schedule) : ChooseNextGame(p);
   const int game = choice.game;
   run.SelectedGamesExist = game != 0 ? 1 : 0;
   if (run.TimerContinuation != "Y" && run.SelectedGamesExist == 0) {
@@ -531,6 +595,9 @@ AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* o
   AutoPlayOutcome out;
   DayCommit day;
   DayCommit* grouped = run.CommitByDate ? &day : nullptr;
+  // Nothing of the run but its postings changes the schedule's entries, and those
+  // only make a game played.
+  RunSchedule schedule;
   auto stop = [&] {
     day.Flush(p);
     out.commits += day.Commits();
@@ -542,7 +609,7 @@ AutoPlayOutcome RunMarkedGames(Program& p, AutoPlayRun& run, AutoPlayObserver* o
     // One game (and the commit of the date before it) looks at each file's stamp
     // once; a change from another hand during it is seen by the next game.
     StampCheckScope oneGame;
-    out.last = PlayCommandChosen(p, run, false, grouped);
+    out.last = PlayCommandChosen(p, run, false, grouped, &schedule);
     if (out.last != AutoPlayStep::QuickGame) break;
     const int game = Game(p).CurrentScheduleGame;
     if (observer) observer->GameReady(p, game);

@@ -5,6 +5,7 @@
 // time, and may stop it between games.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -87,6 +88,27 @@ bool ConfirmOutOfOrder(Program& p);
 // entry. 0 when nothing is marked.
 int ChooseNextScheduledGame(Program& p);
 
+// The entries a run of marked games chooses among: those not played when the run
+// first chose, by date (schedule order within a date), dropped once seen played.
+// The run's choices then walk only the dates up to the one chosen rather than the
+// whole schedule before every game. It holds while no played entry becomes unplayed
+// again and no entry changes its date, as within one run; a schedule of another
+// length gathers it afresh.
+class RunSchedule {
+ public:
+  RunSchedule() = default;
+  RunSchedule(const RunSchedule&) = delete;
+  RunSchedule& operator=(const RunSchedule&) = delete;
+
+ private:
+  friend struct RunScheduleWalk;
+  std::vector<int> open_;  // from first_ on: the entries not yet seen played
+  std::size_t first_ = 0;
+  int count_ = -1;  // the schedule's count when gathered; -1 before
+};
+// ChooseNextScheduledGame through a run's entries: the same choice.
+int ChooseNextScheduledGame(Program& p, RunSchedule& run);
+
 struct DoubleheaderFlags {
   int OpenerPlayed = 0;         // a later game whose first game of the day is played
   int SecondGamePending = 0;    // a first game whose later game is still to be played
@@ -129,7 +151,9 @@ enum class AutoPlayStep {
 // caller plays it a play at a time) and CommitQuickGame posts it.
 // With `day`, the chosen game first lets the date's commit go out when it cannot
 // join it.
-AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown = false, DayCommit* day = nullptr);
+// With `schedule`, the choice walks the run's entries (RunSchedule).
+AutoPlayStep PlayCommandChosen(Program& p, AutoPlayRun& run, bool gameScreenShown = false, DayCommit* day = nullptr,
+                               RunSchedule* schedule = nullptr);
 // Plays the quick game in progress to its end; false when it stopped short.
 bool PlayStartedQuickGame(Program& p);
 // Posts the finished quick game (both teams, the played game, the schedule entry)

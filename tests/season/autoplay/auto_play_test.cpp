@@ -74,6 +74,17 @@ std::vector<int> ChoiceOrder(Program& p) {
   return order;
 }
 
+// The same through a run's own entries: each choice walks only the dates up to it.
+std::vector<int> RunChoiceOrder(Program& p) {
+  RunSchedule run;
+  std::vector<int> order;
+  while (int g = ChooseNextScheduledGame(p, run)) {
+    order.push_back(g);
+    p.calendar->ScheduleTable[static_cast<std::size_t>(g)].ScheduledGameStatus = 'P';
+  }
+  return order;
+}
+
 struct AutoPlayChoice : ::testing::Test {
   test::TestProgram t{11};
   Program& p = t.p();
@@ -111,7 +122,55 @@ TEST_F(AutoPlayChoice, StartOrderOfADate) {
     SetSchedule(p, c.games);
     for (int i = 1; i <= static_cast<int>(c.games.size()); ++i) Mark(p, i);
     EXPECT_EQ(ChoiceOrder(p), c.order) << c.what;
+    SetSchedule(p, c.games);
+    for (int i = 1; i <= static_cast<int>(c.games.size()); ++i) Mark(p, i);
+    EXPECT_EQ(RunChoiceOrder(p), c.order) << c.what << " (the run's walk)";
   }
+}
+
+// A run's walk passes over played and unmarked entries, never takes a date past the
+// year's last, and sees what is marked while it runs, as the whole schedule's walk.
+TEST_F(AutoPlayChoice, RunWalkChoosesAsTheWholeSchedule) {
+  struct Case {
+    const char* what;
+    std::vector<Game> games;  // each game's status as given
+    std::vector<int> order;
+  };
+  const std::vector<Case> cases = {
+      {"played and unmarked entries of earlier dates between the marked ones",
+       {{1, 2, 5, 3, "CC", 1, 1, 'N'}, {3, 4, 5, 1, "CC", 1, 1, 'P'}, {5, 6, 5, 1, "CC", 1, 1, 'U'},
+        {7, 8, 5, 2, "CC", 1, 1, 'N'}, {9, 10, 5, 2, "CC", 2, 1, 'U'}, {1, 2, 5, 1, "CC", 1, 1, 'N'}},
+       {6, 4, 1}},
+      {"a date past the year's last is never chosen",
+       {{1, 2, 13, 1, "CC", 1, 1, 'N'}, {3, 4, 12, 31, "CC", 1, 1, 'N'}, {5, 6, 12, 32, "CC", 1, 1, 'N'}},
+       {2}},
+      {"a doubleheader's games and another pair on one date, in start order",
+       {{1, 2, 6, 1, "CC", 4, 2, 'N'}, {3, 4, 6, 1, "CC", 2, 1, 'N'}, {1, 2, 6, 1, "CC", 1, 1, 'N'},
+        {5, 6, 5, 30, "HC", 0, 1, 'N'}},
+       {4, 3, 2, 1}},
+      {"nothing marked", {{1, 2, 5, 1, "CC", 1, 1, 'U'}, {3, 4, 5, 2, "CC", 1, 1, 'P'}}, {}},
+  };
+  for (const Case& c : cases) {
+    SetSchedule(p, c.games);
+    EXPECT_EQ(ChoiceOrder(p), c.order) << c.what;
+    SetSchedule(p, c.games);
+    EXPECT_EQ(RunChoiceOrder(p), c.order) << c.what << " (the run's walk)";
+  }
+  // Games marked after the run's first choice, on an earlier date and on a later one.
+  SetSchedule(p, {{1, 2, 5, 2, "CC", 1, 1, 'N'}, {3, 4, 5, 1, "CC", 1, 1, 'U'}, {5, 6, 5, 3, "CC", 1, 1, 'U'},
+                  {7, 8, 5, 2, "CC", 1, 1, 'N'}});
+  RunSchedule run;
+  EXPECT_EQ(ChooseNextScheduledGame(p, run), 4);
+  p.calendar->ScheduleTable[4].ScheduledGameStatus = 'P';
+  Mark(p, 2);
+  Mark(p, 3);
+  std::vector<int> order;
+  while (int g = ChooseNextScheduledGame(p, run)) {
+    EXPECT_EQ(g, ChooseNextScheduledGame(p)) << "after " << order.size() << " more";
+    order.push_back(g);
+    p.calendar->ScheduleTable[static_cast<std::size_t>(g)].ScheduledGameStatus = 'P';
+  }
+  EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
 }
 
 TEST_F(AutoPlayChoice, NothingMarkedChoosesNothing) {
