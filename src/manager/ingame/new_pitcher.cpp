@@ -1,10 +1,11 @@
 // Choosing the pitcher who comes in: the manager's bullpen chart first, else the
 // best relief score for the role wanted, else a plain relief-experience pass; and
 // never a pitch from an empty mound while anybody on the team can throw one.
+#include <array>
+
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/team_lookups.h"
-#include "manager/gm/roster_count.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
 #include "manager/lineups/lineup_tools.h"
@@ -16,11 +17,22 @@ using namespace relief;
 
 namespace {
 
-bool InBattingPlaces(const GameState& g, int side, int r) {
-  for (int place = 1; place <= 9; ++place)
-    if (g.BattingOrder[side][place] == r) return true;
-  return false;
-}
+// The roster places that hold one of the side's nine batting places, marked once
+// for a choice (the lineup does not change while it is made) instead of a walk over
+// the order for every pitcher it looks at.
+class BattingPlaces {
+ public:
+  BattingPlaces(const GameState& g, int side) {
+    for (int place = 1; place <= 9; ++place) {
+      const int who = g.BattingOrder[side][place];
+      if (who >= 1 && who <= kRosterPlaces) bats_[static_cast<std::size_t>(who)] = true;
+    }
+  }
+  bool Holds(int r) const { return r >= 1 && r <= kRosterPlaces && bats_[static_cast<std::size_t>(r)]; }
+
+ private:
+  std::array<bool, kRosterPlaces + 1> bats_{};
+};
 
 // Has thrown, pitched or played in this game, or may not be used in it (`rec` is
 // his record).
@@ -31,10 +43,18 @@ bool UsedToday(Program& p, int side, int r, const PlayerRecord& rec) {
 }
 bool UsedToday(Program& p, int side, int r) { return UsedToday(p, side, r, SidePlayer(p, side, r)); }
 
-bool Eligible(Program& p, int side, int team, int r) {
-  const PlayerRecord& rec = SidePlayer(p, side, r);
-  return rec.PlayerTeamNumber == team && !UsedToday(p, side, r, rec) && !InBattingPlaces(*p.game, side, r);
-}
+// Who may come in: the side's team, a batting place of the lineup `batting` and
+// this game's use are asked of roster place r.
+struct Eligibility {
+  Program& p;
+  int side;
+  int team;
+  BattingPlaces batting;
+  bool operator()(int r) const {
+    const PlayerRecord& rec = SidePlayer(p, side, r);
+    return rec.PlayerTeamNumber == team && !UsedToday(p, side, r, rec) && !batting.Holds(r);
+  }
+};
 
 // The human-subs-only preference keeps a computer side facing a human from changing
 // pitchers of its own in a game shown play by play.
@@ -49,26 +69,30 @@ bool HumanSubsOnlyBlocks(Program& p, int side) {
   return false;
 }
 
-int ChartChoice(Program& p, int side, int team, int state, int group) {
+int ChartChoice(const Eligibility& eligible, int state, int group) {
+  Program& p = eligible.p;
+  const int side = eligible.side;
   const ManagerRecord& m = lineup::TeamManager(p, side);
   for (int c = 1; c <= 3; ++c) {
     int r = m.ReliefChoiceGrid[ReliefChoiceIndex(group, state, c)];
-    if (r <= 0 || r > kRosterPlaces || !Eligible(p, side, team, r)) continue;
+    if (r <= 0 || r > kRosterPlaces || !eligible(r)) continue;
     const PlayerRecord& rec = SidePlayer(p, side, r);
     if (Epc(p, side, r) > 9 && !ShortRest(p, side, r) && !rec.DontPitchInRelief) return r;
   }
   return 0;
 }
 
-int BestScored(Program& p, int side, int team, const ReliefScoreInput& in) {
+int BestScored(const Eligibility& eligible, const ReliefScoreInput& in) {
+  Program& p = eligible.p;
+  const int side = eligible.side;
   int best = 0;
   double bestScore = 0;
-  // Only the places of the side's own team (the `team` Eligible compares) can hold
+  // Only the places of the side's own team (the team Eligibility compares) can hold
   // an eligible pitcher.
   const SideTeamPlaces& places = TeamPlacesOfSide(p, side);
   for (int i = 0; i < places.Count; ++i) {
     const int r = places.Place[static_cast<std::size_t>(i)];
-    if (!Eligible(p, side, team, r) || SidePlayer(p, side, r).ActiveFlag == 1) continue;
+    if (!eligible(r) || SidePlayer(p, side, r).ActiveFlag == 1) continue;
     double score = ReliefScore(p, in, r);
     if (score > bestScore) {
       bestScore = score;
@@ -80,12 +104,14 @@ int BestScored(Program& p, int side, int team, const ReliefScoreInput& in) {
 
 // The last resort for an empty mound: any unused pitcher of the team, else any
 // unused player.
-int AnybodyToPitch(Program& p, int side, int team) {
+int AnybodyToPitch(const Eligibility& eligible) {
+  Program& p = eligible.p;
+  const int side = eligible.side;
   int fallback = 0;
   const SideTeamPlaces& places = TeamPlacesOfSide(p, side);
   for (int i = 0; i < places.Count; ++i) {
     const int r = places.Place[static_cast<std::size_t>(i)];
-    if (!Eligible(p, side, team, r)) continue;
+    if (!eligible(r)) continue;
     if (Real(SidePlayer(p, side, r)).GamesPitched > 0) return r;
     if (fallback == 0) fallback = r;
   }
@@ -126,7 +152,6 @@ int PickNewPitcher(Program& p, int side, const KeptRanking* kept) {
   ReliefSituation& s = g.manager.Relief;
   RankRelieversAgain(p, side, kept);
   ScoredRelief(p, kept);  // the relief score reads the best closer and setup man
-  g.manager.ActiveStarterCount = CountActiveStarters(p, side);
   int batter = CurrentBatter(g, Other(side));
   s.HandSplit = batter > 0 && SidePlayer(p, Other(side), batter).Bats == 'L' ? 1 : 2;
   ReliefScoreInput in;
@@ -135,13 +160,15 @@ int PickNewPitcher(Program& p, int side, const KeptRanking* kept) {
   in.inningGroup = ReliefInningGroup(g.Inning);
   in.manager = &lineup::TeamManager(p, side);
   in.teamGames = lineup::TeamGamesPlayed(p, side);
-  int chosen = ChartChoice(p, side, team, in.scoreState, in.inningGroup);
-  if (chosen == 0) chosen = BestScored(p, side, team, in);
+  in.activeStarters = -1;  // counted by the first score that reads it
+  const Eligibility eligible{p, side, team, BattingPlaces(g, side)};
+  int chosen = ChartChoice(eligible, in.scoreState, in.inningGroup);
+  if (chosen == 0) chosen = BestScored(eligible, in);
   if (chosen == 0) {
     in.fallbackPass = true;
-    chosen = BestScored(p, side, team, in);
+    chosen = BestScored(eligible, in);
   }
-  if (chosen == 0 && onMound == 0) chosen = AnybodyToPitch(p, side, team);
+  if (chosen == 0 && onMound == 0) chosen = AnybodyToPitch(eligible);
   if (chosen > 0 && UsedToday(p, side, chosen)) chosen = 0;
   return chosen;
 }

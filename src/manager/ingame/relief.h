@@ -39,7 +39,9 @@ struct KeptRanking {
   int pitcher = 0;
   double openCloser = 0, openSetup = 0;
   int unscored = 0;
-  std::array<std::uint8_t, 101> places{};
+  // Only the first `unscored` are ever written and read: left unset otherwise, as a
+  // ranking is kept before every batter.
+  std::array<std::uint8_t, 101> places;
 };
 // With `deferScores` (and `keep`, which holds what the scoring needs), the scores that
 // pick BestCloser and BestSetupMan are left for ScoredRelief, which most decisions
@@ -93,6 +95,10 @@ struct ReliefScoreInput {
   // candidate: looked up once by a caller that scores many (null: by the score).
   const ManagerRecord* manager = nullptr;
   int teamGames = 0;
+  // The side's active starting pitchers: read only for a rested arm of a later era,
+  // so a choice counts them at the first score that asks (-1 until then), and a
+  // caller without a count of its own leaves it to the manager's notes (-2).
+  mutable int activeStarters = -2;
 };
 double ReliefScore(Program& p, const ReliefScoreInput& in, int r, bool* scheduledStarter = nullptr);
 

@@ -132,56 +132,50 @@ RankingScoreInputs ScoreInputsOf(const GameState& g, const ReliefSituation& s) {
   return in;
 }
 
-double SetupScore(Program& p, int side, int r, const RankingScoreInputs& in) {
+// A candidate's setup score and his closer score before the old-time draws, worked
+// out together from one read of his record and counts.
+struct CandidateScores {
+  double setup = 0, closer = 0;
+};
+CandidateScores ScoresBeforeDraws(Program& p, int side, int r, const RankingScoreInputs& in) {
   const PlayerRecord& rec = CandidateRecord(p, side, r);
-  int h = in.hand == 1 ? 1 : 2;
-  double ipg = InningsPerGame(rec);
-  double score, expected;
-  double perOut = BattersPerOut(rec) * PitchesPerBatter(p, side, r);
+  const int h = in.hand == 1 ? 1 : 2;
+  const double ipg = InningsPerGame(rec);
+  const int epc = Epc(p, side, r);
+  const int normalInning = in.inning + 9 - in.regulation;
+  CandidateScores out;
+  double expected;
+  const double perOut = BattersPerOut(rec) * PitchesPerBatter(p, side, r);
   if (in.inning < 9) {
-    score = SetupSum(rec) + SC(rec, h);
-    if (in.inning == 8 && ipg < 1.1 && in.outs == 0) score = 0;
-    if (in.inning < 8 && ipg < 1.5) score = 0;
+    out.setup = SetupSum(rec) + SC(rec, h);
+    if (in.inning == 8 && ipg < 1.1 && in.outs == 0) out.setup = 0;
+    if (in.inning < 8 && ipg < 1.5) out.setup = 0;
     expected = perOut * (in.inning == 7 ? 6 : 3 - in.outs);
+    out.closer = CloserSum(rec) + CC(rec, h);
+    if (ipg < 1.1) out.closer = 0;
+    if (in.inning < 8 && ipg < 1.3) out.closer = 0;
   } else {
-    score = 1.5 * SetupSum(rec);
+    out.setup = 1.5 * SetupSum(rec);
     expected = perOut * in.outsRemaining;
+    out.closer = 1.5 * CloserSum(rec);
   }
-  if (Epc(p, side, r) < 1 + 1.01 * expected) score = 0;
-  int normalInning = in.inning + 9 - in.regulation;
-  if (normalInning < rec.DontPitchUntilInning) score = 0;
-  return score;
-}
-
-// The closer score before the old-time draws.
-double CloserScoreBeforeDraws(Program& p, int side, int r, const RankingScoreInputs& in) {
-  const PlayerRecord& rec = CandidateRecord(p, side, r);
-  int h = in.hand == 1 ? 1 : 2;
-  double ipg = InningsPerGame(rec);
-  double score = 0;
-  if (in.inning < 9) {
-    score = CloserSum(rec) + CC(rec, h);
-    if (ipg < 1.1) score = 0;
-    if (in.inning < 8 && ipg < 1.3) score = 0;
-  } else {
-    score = 1.5 * CloserSum(rec);
-  }
-  int normalInning = in.inning + 9 - in.regulation;
+  if (epc < 1 + 1.01 * expected) out.setup = 0;
+  if (normalInning < rec.DontPitchUntilInning) out.setup = 0;
   if (in.inning == 8) {
-    if (normalInning < rec.DontPitchUntilInning || rec.OneInningMax) score = 0;
+    if (normalInning < rec.DontPitchUntilInning || rec.OneInningMax) out.closer = 0;
   } else if (in.inning < rec.DontPitchUntilInning) {
-    score = 0;
+    out.closer = 0;
   }
-  if (Epc(p, side, r) < in.pitchesToFinishGame) score = 0;
-  return score;
+  if (epc < in.pitchesToFinishGame) out.closer = 0;
+  return out;
 }
 
 // The closer score read for a season before 1940 only: the draws are never read later.
 bool CloserDrawsUnread(const PlayerRecord& rec) { return rec.StatYear >= 1940; }
 
-double CloserScore(Program& p, RankDraws& draws, int side, int r, const RankingScoreInputs& in) {
+// The closer score from his score before the draws, `score`.
+double CloserScore(Program& p, RankDraws& draws, int side, int r, double score) {
   const PlayerRecord& rec = CandidateRecord(p, side, r);
-  double score = CloserScoreBeforeDraws(p, side, r, in);
   // Old-time pitchers rarely close; the three draws are made for every candidate,
   // and read only where they can matter: a score to lose, a season before 1940.
   if (score == 0 || CloserDrawsUnread(rec)) {
@@ -212,8 +206,8 @@ struct BestSoFar {
 void ScoreListed(Program& p, const KeptRanking& listed, BestSoFar& best, ReliefSituation& s) {
   for (int k = 0; k < listed.unscored; ++k) {
     const int r = listed.places[static_cast<std::size_t>(k)];
-    best.Weigh(r, SetupScore(p, listed.side, r, listed.inputs),
-               CloserScoreBeforeDraws(p, listed.side, r, listed.inputs), s);
+    const CandidateScores scores = ScoresBeforeDraws(p, listed.side, r, listed.inputs);
+    best.Weigh(r, scores.setup, scores.closer, s);
   }
 }
 
@@ -285,9 +279,8 @@ void RankCandidates(Program& p, RankDraws& draws, int side, ReliefSituation& s, 
       deferTo->unscored = 0;
       deferring = false;
     }
-    const double setup = SetupScore(p, side, r, in);
-    const double closer = CloserScore(p, draws, side, r, in);
-    best.Weigh(r, setup, closer, s);
+    const CandidateScores scores = ScoresBeforeDraws(p, side, r, in);
+    best.Weigh(r, scores.setup, CloserScore(p, draws, side, r, scores.closer), s);
   }
   if (deferring && deferTo->unscored > 0) s.BestCloser = s.BestSetupMan = kScoresPending;
 }

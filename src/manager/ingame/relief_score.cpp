@@ -9,6 +9,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/stats/random_draws.h"
+#include "manager/gm/roster_count.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
 #include "manager/lineups/lineup_tools.h"
@@ -267,15 +268,24 @@ void CommonUsage(Scoring& x) {
   if (r.StatYear < 1906 && x.GS2 > 44 && x.S > 1 && r.DontPitchInRelief) x.S = 1;
 }
 
+// The side's active starters, counted once a choice and kept in the manager's notes.
+int ActiveStarters(const Scoring& x) {
+  const ReliefScoreInput& in = *x.in;
+  ManagerScratch& m = x.p->game->manager;
+  if (in.activeStarters == -1) in.activeStarters = m.ActiveStarterCount = CountActiveStarters(*x.p, in.side);
+  return in.activeStarters >= 0 ? in.activeStarters : m.ActiveStarterCount;
+}
+
 void CommonPace(Scoring& x) {
   const PlayerRecord& r = *x.rec;
   Program& p = *x.p;
   const GameState& g = *p.game;
   const ManagerScratch& m = g.manager;
   if (x.EPC > 80 && r.StatYear > 1949) {
-    if (m.ActiveStarterCount <= 2) x.S *= 0.001;
-    if (m.ActiveStarterCount < 4 && r.StatYear > 1959) x.S *= 0.001;
-    if (m.ActiveStarterCount < 5 && r.StatYear > 1999) x.S *= 0.001;
+    const int starters = ActiveStarters(x);
+    if (starters <= 2) x.S *= 0.001;
+    if (starters < 4 && r.StatYear > 1959) x.S *= 0.001;
+    if (starters < 5 && r.StatYear > 1999) x.S *= 0.001;
   }
   const int teamGames = x.teamGames;
   const int seasonGames = SeasonGames(p, x.side, x.r);

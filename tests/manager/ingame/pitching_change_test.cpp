@@ -7,6 +7,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_view.h"
+#include "manager/gm/roster_count.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief.h"
 #include "manager/manager_port.h"
@@ -241,6 +242,50 @@ TEST(ChooseNewPitcher, TheDecisionsRankingChoosesAsRankingAnew) {
     EXPECT_EQ(s.HandSplit, anewSituation.HandSplit);
     EXPECT_EQ(p.rng.DrawCount(), anewDraws);
     EXPECT_EQ(p.rng.Uniform(), anewNext);
+  }
+}
+
+// The choice counts the side's active starters only when a score asks (a rested arm
+// of a later era): whatever the manager's notes held before, it picks the same man
+// with the same draws, and a count that was read is the side's count now.
+TEST(ChooseNewPitcher, ActiveStartersAreCountedWhenAScoreReadsThem) {
+  struct Case {
+    const char* name;
+    int season;  // of every home player's statistics
+    bool counted;
+  };
+  const Case cases[] = {
+      {"a rested long man of a later era asks for the count", 2005, true},
+      {"a staff of the forties leaves it unasked", 1945, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int chosen = -1;
+    std::uint64_t draws = 0;
+    double next = 0;
+    for (int stale : {-7, 0, 3, 60}) {
+      SCOPED_TRACE(stale);
+      test::TestProgram t;
+      Program& p = t.p();
+      GameState& g = test::SetUpReliefGameAt(p, 6, 2, 1);
+      for (int r = 1; r <= kRosterPlaces; ++r) test::HomePlayer(p, r).StatYear = static_cast<std::int16_t>(c.season);
+      p.working->EstimatedPitchCount[kHome][kFirstReliever] = 95;
+      g.manager.ActiveStarterCount = stale;
+      p.rng.Seed(77);
+      const int pick = PickNewPitcher(p, kHome);
+      ASSERT_GT(pick, 0);
+      if (c.counted) EXPECT_EQ(g.manager.ActiveStarterCount, CountActiveStarters(p, kHome));
+      else EXPECT_EQ(g.manager.ActiveStarterCount, stale);
+      if (chosen < 0) {
+        chosen = pick;
+        draws = p.rng.DrawCount();
+        next = p.rng.Uniform();
+        continue;
+      }
+      EXPECT_EQ(pick, chosen);
+      EXPECT_EQ(p.rng.DrawCount(), draws);
+      EXPECT_EQ(p.rng.Uniform(), next);
+    }
   }
 }
 
