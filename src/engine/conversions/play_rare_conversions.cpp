@@ -64,7 +64,7 @@ void DrawRainInterruption(Program& p) {
   // A sky that is neither dry nor wet (clear, cloudy, windy) draws the inning's checks
   // and no more: the delay odds are nil, so nothing else of the play is read.
   if (!SkyMayDelayPlay(g.Weather.Precipitation)) {
-    RainInningAllowsDelay(p, g.Inning);
+    PassRainInningChecks(p, g.Inning);
     return;
   }
   // The result is left out: the draw only ever replaces it, and then it is taken.

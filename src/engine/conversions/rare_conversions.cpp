@@ -489,6 +489,16 @@ bool RainInningAllowsDelay(Program& p, int inning) {
   return allowed;
 }
 
+void PassRainInningChecks(Program& p, int inning) {
+  // The first check draws a second only when the inning is below its roll of 4,
+  // which an inning of 4 or more never is; the last check's one draw is never read.
+  if (inning < 4 && inning < RandomInt(p, 4)) {
+    p.rng.Skip(2);
+  } else {
+    p.rng.Skip(inning < 4 ? 1 : 2);
+  }
+}
+
 bool RainMayInterrupt(bool doubleheaderGame, std::string_view precipitation) {
   if (doubleheaderGame) return false;
   return !SkyIs(precipitation, "NONE") && !SkyIs(precipitation, "THREATENING");

@@ -154,6 +154,10 @@ bool SkyMayDelayPlay(std::string_view precipitation);
 // The inning's two checks on a delay, drawn under any sky that is not dry: false
 // when the inning rules a delay out.
 bool RainInningAllowsDelay(Program& p, int inning);
+// The same draws where their answer is not read (a sky neither dry nor wet, whose
+// odds of a delay are nil): only a draw that decides how many follow is made, and
+// the rest are passed over.
+void PassRainInningChecks(Program& p, int inning);
 void DrawRainInterruptionOn(Program& p, RainPlay& play);
 
 // ---- Bunts.

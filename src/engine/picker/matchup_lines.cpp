@@ -1,5 +1,7 @@
 #include "engine/picker/matchup_lines.h"
 
+#include <cstring>
+
 
 namespace bb {
 
@@ -149,6 +151,36 @@ MatchupLines ComputeMatchupStatLines(const MatchupLineInputs& in) {
   }
   if (out.Pitcher.AtBats < 1) out.Pitcher.AtBats = 1;
   return out;
+}
+
+const MatchupLines& KeptMatchupStatLines(MatchupLinesMemo& memo, const MatchupLineInputs& in) {
+  if (in.AlternateReality) {
+    memo.Valid = false;
+    memo.Lines = ComputeMatchupStatLines(in);
+    return memo.Lines;
+  }
+  const StatLine* batter[2] = {&BlockLine(in.Batter->SplitBattingLines, 1, kRealKind),
+                               &BlockLine(in.Batter->SplitBattingLines, 2, kRealKind)};
+  const StatLine* pitcher[2] = {&BlockLine(in.Pitcher->SplitPitchingLines, 1, kRealKind),
+                                &BlockLine(in.Pitcher->SplitPitchingLines, 2, kRealKind)};
+  auto same = [](const StatLine& kept, const StatLine* line) { return std::memcmp(&kept, line, sizeof kept) == 0; };
+  if (memo.Valid && memo.Bats == in.Batter->Bats && memo.BatterSplit == in.BatterSplit &&
+      memo.PitcherSplit == in.PitcherSplit && memo.GenericSplitThreshold == in.GenericSplitThreshold &&
+      same(memo.BatterReal[0], batter[0]) && same(memo.BatterReal[1], batter[1]) &&
+      same(memo.PitcherReal[0], pitcher[0]) && same(memo.PitcherReal[1], pitcher[1])) {
+    return memo.Lines;
+  }
+  for (int i = 0; i < 2; ++i) {
+    std::memcpy(&memo.BatterReal[i], batter[i], sizeof(StatLine));
+    std::memcpy(&memo.PitcherReal[i], pitcher[i], sizeof(StatLine));
+  }
+  memo.Bats = in.Batter->Bats;
+  memo.BatterSplit = in.BatterSplit;
+  memo.PitcherSplit = in.PitcherSplit;
+  memo.GenericSplitThreshold = in.GenericSplitThreshold;
+  memo.Lines = ComputeMatchupStatLines(in);
+  memo.Valid = true;
+  return memo.Lines;
 }
 
 namespace {

@@ -64,6 +64,22 @@ double GenericPlatoonFactor(char bats, int batterSplit);
 
 MatchupLines ComputeMatchupStatLines(const MatchupLineInputs& in);
 
+// The lines of the last matchup, kept with everything they were made from. Told
+// pitch by pitch the same matchup is set up before every pitch, and outside
+// alternate reality its lines follow from the players' real split lines, the
+// batter's hand, the two splits and the generic-split rule alone; the real lines
+// are compared byte for byte.
+struct MatchupLinesMemo {
+  bool Valid = false;
+  StatLine BatterReal[2]{}, PitcherReal[2]{};  // against left, against right
+  char Bats = 0;
+  int BatterSplit = 0, PitcherSplit = 0, GenericSplitThreshold = 0;
+  MatchupLines Lines;
+};
+// ComputeMatchupStatLines(in), taken from the memo while what it reads is the same
+// (alternate reality is always worked out afresh, and not kept).
+const MatchupLines& KeptMatchupStatLines(MatchupLinesMemo& memo, const MatchupLineInputs& in);
+
 // Completes a real season that has a total and only the line against left-handers:
 // the line against right-handers becomes the total less that line, batting and
 // pitching. A count that would fall below zero, or a byte count that would pass

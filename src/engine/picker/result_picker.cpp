@@ -163,7 +163,14 @@ bool SetUpMatchup(Program& p) {
                                  x->AltPitStrikeouts};
     }
   }
-  k.Lines = ComputeMatchupStatLines(lines);
+  // Told pitch by pitch the matchup and its lines come back pitch after pitch; a
+  // plate appearance at a time they hardly ever do.
+  if (g.PitchByPitchMode == 1) {
+    thread_local MatchupLinesMemo kept;
+    k.Lines = KeptMatchupStatLines(kept, lines);
+  } else {
+    k.Lines = ComputeMatchupStatLines(lines);
+  }
 
   AssignTrimmedName(g.PitcherName, pitcher->LastName);
   AssignTrimmedName(g.BatterName, batter->LastName);

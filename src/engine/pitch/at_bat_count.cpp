@@ -10,6 +10,7 @@
 
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
+#include "engine/picker/draw_bounds.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
@@ -40,20 +41,11 @@ bool BallInPlay(std::string_view r) {
 }
 
 // The least numerator k of a draw k * 2^-53 (what a run's draws are) that makes
-// RandomIntFrom(draw, n) reach `m`. RandomIntFrom never falls as the draw grows, so a
-// run's draw makes less than m exactly when its numerator is below this bound. A
-// queued value may fall between the multiples and is not tested this way.
+// RandomIntFrom(draw, n) reach `m`: the least such multiple at or above the least
+// draw that does. A queued value may fall between the multiples and is not tested
+// this way.
 std::uint64_t FirstNumeratorReaching(int n, int m) {
-  std::uint64_t lo = 0, hi = std::uint64_t{1} << 53;
-  while (lo < hi) {
-    const std::uint64_t mid = lo + (hi - lo) / 2;
-    if (RandomIntFrom(static_cast<double>(mid) * 0x1.0p-53, n) >= m) {
-      hi = mid;
-    } else {
-      lo = mid + 1;
-    }
-  }
-  return lo;
+  return static_cast<std::uint64_t>(std::ceil(LeastDrawReaching(n, m) * 0x1.0p53));
 }
 
 // Steps of a count made up afresh.
@@ -195,26 +187,34 @@ template <typename Draws>
   }
 }
 
-// The duration from the sum of the pitch counts and their jitter: the era's draws.
-// Every term is a whole number, and so is every partial sum, far inside the range a
-// double holds exactly: the sum is kept as an integer and converted once.
-GameDuration DurationFromTotal(Program& p, long long pitchesTotal, int seasonYear, bool clockRule) {
+// The duration from the sum of the pitch counts and their jitter: the era's draws,
+// made in the same run as the jitter's. Every term is a whole number, and so is
+// every partial sum, far inside the range a double holds exactly: the sum is kept as
+// an integer and converted once.
+template <typename Draws>
+[[gnu::always_inline]] inline GameDuration DurationFromTotal(Draws& draws, long long pitchesTotal, int seasonYear,
+                                                             bool clockRule) {
   double t = static_cast<double>(pitchesTotal);
   t *= 0.67;
   GameDuration d;
   d.GameSeasonYear = seasonYear;
   // Older games went quicker.
-  if (seasonYear < RandomInt(p, 20) + 1930) {
+  if (seasonYear < RandomInt(draws, 20) + 1930) {
     t *= 0.7;
-  } else if (seasonYear < RandomInt(p, 20) + 1950) {
+  } else if (seasonYear < RandomInt(draws, 20) + 1950) {
     t *= 0.8;
-  } else if (seasonYear < RandomInt(p, 20) + 1970) {
+  } else if (seasonYear < RandomInt(draws, 20) + 1970) {
     t *= 0.9;
   }
   if (clockRule) t *= 0.96;
   t = std::max(t, 1.0);
-  d.Hours = static_cast<int>(std::floor(t / 60));
-  d.Minutes = static_cast<int>(std::floor(t - 60.0 * d.Hours));
+  // Both floors of whole numbers taken by truncation: t / 60 is positive, and the
+  // minutes, which rounding may leave a hair below zero, are stepped down when the
+  // truncation rose above them.
+  d.Hours = static_cast<int>(t / 60);
+  const double minutes = t - 60.0 * d.Hours;
+  d.Minutes = static_cast<int>(minutes);
+  if (static_cast<double>(d.Minutes) > minutes) --d.Minutes;
   return d;
 }
 
@@ -319,17 +319,17 @@ void SetMinutesText(const GameDuration& d, std::string& text) {
 }  // namespace
 
 GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts, int seasonYear, bool clockRule) {
-  long long pitchesTotal = 0;
-  // One draw for every player of both rosters, made in one run.
-  p.rng.InRun([&](auto& draws) {
+  // One draw for every player of both rosters, and the era's, made in one run.
+  GameDuration d = p.rng.InRun([&](auto& draws) {
+    long long pitchesTotal = 0;
     std::uint64_t unread = 0;
     for (int pitches : pitchCounts) {
       pitchesTotal += pitches;
       DrawCountJitter(draws, pitches, pitchesTotal, unread);
     }
     if (unread > 0) draws.Skip(unread);
+    return DurationFromTotal(draws, pitchesTotal, seasonYear, clockRule);
   });
-  GameDuration d = DurationFromTotal(p, pitchesTotal, seasonYear, clockRule);
   SetMinutesText(d, d.MinutesText);
   return d;
 }
@@ -343,11 +343,13 @@ void ComputeGameDuration(Program& p) {
     season = schedule[static_cast<std::size_t>(g.CurrentScheduleGame)].ScheduledSeasonYear;
   // The counts are walked in roster order, the visitors' team places first.
   const std::array<const SideTeamPlaces*, 3> sides{nullptr, &TeamPlacesOfSide(p, 1), &TeamPlacesOfSide(p, 2)};
-  long long pitchesTotal = 0;
+  const bool clockRule = p.rules->LeagueRules.BatterPitcherClocks == 1;
+  GameDuration d;
   if (g.QuickPlayMode != 0) {
     // Quick play asks only now and then, late in a game, and the counts have mostly
     // moved since: they are walked as they stand.
-    p.rng.InRun([&](auto& draws) {
+    d = p.rng.InRun([&](auto& draws) {
+      long long pitchesTotal = 0;
       std::uint64_t unread = 0;
       for (std::size_t s = 1; s <= 2; ++s) {
         for (int i = 0; i < sides[s]->Count; ++i) {
@@ -357,6 +359,7 @@ void ComputeGameDuration(Program& p) {
         }
       }
       if (unread > 0) draws.Skip(unread);
+      return DurationFromTotal(draws, pitchesTotal, season, clockRule);
     });
   } else {
     // Asked before every pitch: along the kept plan, made again when it no longer stands.
@@ -369,8 +372,8 @@ void ComputeGameDuration(Program& p) {
       stands = false;
     }
     if (!stands) MakePlan(plan, g, sides);
-    pitchesTotal = plan.KeptSum;
-    p.rng.InRun([&](auto& draws) {
+    d = p.rng.InRun([&](auto& draws) {
+      long long pitchesTotal = plan.KeptSum;
       std::uint64_t unread = 0;
       for (int i = 0; i < plan.StepCount; ++i) {
         const DurationPlan::Step& step = plan.Steps[static_cast<std::size_t>(i)];
@@ -384,9 +387,9 @@ void ComputeGameDuration(Program& p) {
       }
       unread += plan.UnreadAfter;
       if (unread > 0) draws.Skip(unread);
+      return DurationFromTotal(draws, pitchesTotal, season, clockRule);
     });
   }
-  GameDuration d = DurationFromTotal(p, pitchesTotal, season, p.rules->LeagueRules.BatterPitcherClocks == 1);
   g.GameDurationHours = d.Hours;
   g.pitchModel.GameSeasonYear = d.GameSeasonYear;
   g.pitchModel.GameDurationMinutes = d.Minutes;
@@ -404,30 +407,35 @@ void SetCountAndPitchCount(Program& p) {
   if (known) {
     play.GamePitchCount = g.GamePitchCount[f][k];
     play.PitcherBallCount = g.PitcherBallCount[f][k];
-    play.PitcherPitchesPerPa = p.working->OverallPitchesPerBatter[f][k];
   }
   play.PlayResult = g.PlayResult.View();
   play.PitchByPitch = g.PitchByPitchMode == 1;
   play.BallsForWalk = g.BallsForWalk;
   play.StrikesForStrikeout = g.StrikesForStrikeout;
-  play.Outs = g.Outs;
-  play.BuntOn = g.BuntOn == "Y";
-  play.StealCalled = g.StealCalled == "Y";
-  play.HitAndRunOn = g.driver.HitAndRunOn == "Y";
-  play.RunAndHitOn = g.driver.RunAndHitOn == "Y";
-  play.PitchApproach = g.PitchApproach.View();
   play.InternetHost = p.session.InternetHostFlag == "Y";
   play.TakeSign = g.TakeSign;
-  play.RunnerStealsOnOwn = g.driver.RunnerStealsOnOwn;
-  play.BeanballFlag = g.pitchModel.BeanballFlag;
   play.ClockViolation = g.picker.BatterClockViolation == 1 || g.picker.PitcherClockViolation == 1;
-  if (bs >= 1 && bs <= 2) {
-    play.BattingSideHuman = g.SideManagerKind[static_cast<std::size_t>(bs)] == "H";
-    play.BattingSideTrails = g.RunsBySide[static_cast<std::size_t>(bs)] < g.RunsBySide[static_cast<std::size_t>(3 - bs)];
-  }
-  if (const PlayerRecord* b = GamePlayer(p, bs, g.BatterIndex)) {
-    play.BatterHits = b->CombinedBattingLine.BaseHits;
-    play.BatterAtBats = b->CombinedBattingLine.AtBats;
+  // The rest is read only where a plate appearance's count is made up in one draw
+  // (at-bat mode, no clock violation): told pitch by pitch, every pitch counts once
+  // and nothing more of the game is read.
+  if (!play.PitchByPitch && !play.ClockViolation) {
+    if (known) play.PitcherPitchesPerPa = p.working->OverallPitchesPerBatter[f][k];
+    play.Outs = g.Outs;
+    play.BuntOn = g.BuntOn == "Y";
+    play.StealCalled = g.StealCalled == "Y";
+    play.HitAndRunOn = g.driver.HitAndRunOn == "Y";
+    play.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+    play.PitchApproach = g.PitchApproach.View();
+    play.RunnerStealsOnOwn = g.driver.RunnerStealsOnOwn;
+    play.BeanballFlag = g.pitchModel.BeanballFlag;
+    if (bs >= 1 && bs <= 2) {
+      play.BattingSideHuman = g.SideManagerKind[static_cast<std::size_t>(bs)] == "H";
+      play.BattingSideTrails = g.RunsBySide[static_cast<std::size_t>(bs)] < g.RunsBySide[static_cast<std::size_t>(3 - bs)];
+    }
+    if (const PlayerRecord* b = GamePlayer(p, bs, g.BatterIndex)) {
+      play.BatterHits = b->CombinedBattingLine.BaseHits;
+      play.BatterAtBats = b->CombinedBattingLine.AtBats;
+    }
   }
   SetCountAndPitchCountOn(p, play);
   g.Balls = play.Balls;

@@ -330,9 +330,10 @@ TEST(ConversionsRare, SkiesThatMayDelayPlay) {
 // where the full one does.
 TEST(ConversionsRare, FairSkyDrawsOnlyTheInningChecks) {
   for (int inning = 1; inning <= 10; ++inning) {
-    Program full, shortWay;
+    Program full, shortWay, passed;
     full.rng.Seed(1000 + inning);
     shortWay.rng.Seed(1000 + inning);
+    passed.rng.Seed(1000 + inning);
     for (int i = 0; i < 200; ++i) {
       RainPlay r = Rain("Cloudy", inning, 2, 0, 3);
       r.PlayResult.clear();
@@ -340,10 +341,27 @@ TEST(ConversionsRare, FairSkyDrawsOnlyTheInningChecks) {
       EXPECT_TRUE(r.PlayResult.empty());
       EXPECT_EQ(r.GameRainedOut, 0);
       RainInningAllowsDelay(shortWay, inning);
+      PassRainInningChecks(passed, inning);
+      ASSERT_EQ(passed.rng.DrawCount(), shortWay.rng.DrawCount()) << inning << " at " << i;
     }
     EXPECT_GT(full.rng.DrawCount(), 200u);
     EXPECT_EQ(full.rng.DrawCount(), shortWay.rng.DrawCount()) << inning;
-    EXPECT_EQ(full.rng.Uniform(), shortWay.rng.Uniform()) << inning;
+    const double next = full.rng.Uniform();
+    EXPECT_EQ(next, shortWay.rng.Uniform()) << inning;
+    EXPECT_EQ(next, passed.rng.Uniform()) << inning;
+  }
+  // Queued values are used up as the draws would use them: a first roll of 4 (0.9)
+  // against the first inning draws three, one of 1 (0.1) two.
+  for (const double first : {0.9, 0.1}) {
+    Program drawn, passed;
+    for (Program* q : {&drawn, &passed}) {
+      for (double u : {first, 0.5, 0.5, 0.25}) q->rng.Queue(u);
+    }
+    RainInningAllowsDelay(drawn, 1);
+    PassRainInningChecks(passed, 1);
+    EXPECT_EQ(drawn.rng.QueuedCount(), first > 0.5 ? 1u : 2u) << first;
+    EXPECT_EQ(passed.rng.QueuedCount(), drawn.rng.QueuedCount()) << first;
+    EXPECT_EQ(passed.rng.DrawCount(), drawn.rng.DrawCount()) << first;
   }
 }
 

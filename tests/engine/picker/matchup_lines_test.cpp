@@ -126,6 +126,57 @@ TEST(MatchupLines, AlternateRealityUsesLeagueRatesAndRatings) {
   EXPECT_DOUBLE_EQ(m.Pitcher.SacrificeHits, 0);
 }
 
+bool SameCounts(const MatchupCounts& a, const MatchupCounts& b) {
+  return a.AtBats == b.AtBats && a.Hits == b.Hits && a.Doubles == b.Doubles && a.Triples == b.Triples &&
+         a.HomeRuns == b.HomeRuns && a.Walks == b.Walks && a.IntentionalWalks == b.IntentionalWalks &&
+         a.HitByPitch == b.HitByPitch && a.Strikeouts == b.Strikeouts && a.SacrificeHits == b.SacrificeHits &&
+         a.SacrificeFlies == b.SacrificeFlies;
+}
+
+bool SameLines(const MatchupLines& a, const MatchupLines& b) {
+  return a.MatchupSampleSize == b.MatchupSampleSize && a.GenericSplits == b.GenericSplits &&
+         SameCounts(a.Batter, b.Batter) && SameCounts(a.Pitcher, b.Pitcher) && a.AltBatterYear == b.AltBatterYear &&
+         a.AltBatterLeague == b.AltBatterLeague && a.AltPitcherYear == b.AltPitcherYear &&
+         a.AltPitcherLeague == b.AltPitcherLeague;
+}
+
+TEST(MatchupLines, KeptLinesStandUntilWhatTheyReadChanges) {
+  struct Change {
+    const char* name;
+    void (*apply)(Fixture&);
+  };
+  const Change changes[] = {
+      {"batter's real line against left", [](Fixture& f) { BlockLine(f.batter.SplitBattingLines, 1, kRealKind).Doubles += 1; }},
+      {"batter's real line against right", [](Fixture& f) { BlockLine(f.batter.SplitBattingLines, 2, kRealKind).AtBats += 40; }},
+      {"pitcher's real line against left", [](Fixture& f) { BlockLine(f.pitcher.SplitPitchingLines, 1, kRealKind).Strikeouts += 1; }},
+      {"pitcher's real line against right", [](Fixture& f) { BlockLine(f.pitcher.SplitPitchingLines, 2, kRealKind).HitByPitch += 1; }},
+      {"batter's hand", [](Fixture& f) { f.batter.Bats = 'S'; }},
+      {"batter's split", [](Fixture& f) { f.in.BatterSplit = 2; }},
+      {"pitcher's split", [](Fixture& f) { f.in.PitcherSplit = 2; }},
+      {"generic-split rule", [](Fixture& f) { f.in.GenericSplitThreshold = 0; }},
+      {"alternate reality", [](Fixture& f) { f.in.AlternateReality = true; }},
+  };
+  for (int thin = 0; thin < 2; ++thin) {
+    for (const Change& c : changes) {
+      Fixture f;
+      f.BatterWith(thin == 1 ? 10 : 200, thin == 1 ? 20 : 300);
+      f.in.GenericSplitThreshold = 1;
+      MatchupLinesMemo memo;
+      EXPECT_TRUE(SameLines(KeptMatchupStatLines(memo, f.in), ComputeMatchupStatLines(f.in))) << c.name;
+      // Unchanged, the kept lines are handed back as they are kept.
+      memo.Lines.MatchupSampleSize = -7;
+      EXPECT_EQ(KeptMatchupStatLines(memo, f.in).MatchupSampleSize, -7) << c.name;
+      // What the game's and the replay's lines hold is not read.
+      BlockLine(f.batter.SplitBattingLines, 1, kGameKind).AtBats += 3;
+      BlockLine(f.pitcher.SplitPitchingLines, 2, kReplayKind).BaseHits += 2;
+      EXPECT_EQ(KeptMatchupStatLines(memo, f.in).MatchupSampleSize, -7) << c.name;
+      c.apply(f);
+      EXPECT_TRUE(SameLines(KeptMatchupStatLines(memo, f.in), ComputeMatchupStatLines(f.in))) << c.name;
+      EXPECT_NE(memo.Lines.MatchupSampleSize, -7) << c.name;
+    }
+  }
+}
+
 TEST(DeriveSplitLines, RightHandersAreTheTotalLessTheLefties) {
   PlayerRecord p;
   p.CombinedBattingLine = Line(500, 150, 30, 5, 20, 60, 90);
