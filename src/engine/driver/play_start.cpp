@@ -17,7 +17,6 @@
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/play_log.h"
 #include "engine/driver/play_state_reset.h"
-#include "engine/picker/draw_bounds.h"
 #include "engine/stats/random_draws.h"
 #include "platform/numbers.h"
 #include "program/catalog_state.h"
@@ -356,21 +355,6 @@ void SaveAndHold(Program& p) {
   }
 }
 
-// The least draws that make a variant's first roll of 100 pass 31 and 96: the roll
-// is told by comparing its draw, without the whole number made.
-const double kVariantPast31 = LeastDrawReaching(100, 32);
-const double kVariantPast96 = LeastDrawReaching(100, 97);
-
-// RollPhraseVariantFrom(d), its first roll told by the bounds above. Always inlined:
-// a run's state then stays in registers across the slots.
-template <typename Draws>
-[[gnu::always_inline]] inline int RollPhraseVariantByBounds(Draws& d) {
-  const double u = d.Uniform();
-  if (u < kVariantPast31) return 1;
-  if (u < kVariantPast96) return 1 + RandomInt(d, 5);
-  return 6 + RandomInt(d, 4);
-}
-
 void PhraseSlots(Program& p) {
   PickerState& k = p.game->picker;
   // Each slot's variant is drawn now, in the slots' order; its text is taken from
@@ -378,7 +362,7 @@ void PhraseSlots(Program& p) {
   // of draws before every pitch is made in one run over the stream.
   p.rng.InRun([&k](auto& d) {
     auto fill = [&](int slot, int entry) {
-      int v = RollPhraseVariantByBounds(d);
+      int v = RollPhraseVariantFrom(d);
       k.PendingPhrase[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(v << 8 | entry);
     };
     static constexpr int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},

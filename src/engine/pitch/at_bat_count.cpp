@@ -10,7 +10,6 @@
 
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
-#include "engine/picker/draw_bounds.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"

@@ -1,4 +1,4 @@
-#include "engine/picker/draw_bounds.h"
+#include "engine/stats/random_draws.h"
 
 #include <gtest/gtest.h>
 
