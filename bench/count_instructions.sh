@@ -3,7 +3,10 @@
 #
 #   bench/count_instructions.sh [build-dir] [games] [top]
 #
-# Build a Release tree first (the era table must be built too), for example
+# Build a Release tree first (the era table must be built too), optimised by profile
+# feedback as run.sh builds the program:
+#   scripts/pgo_build.sh build-release -DBB_TESTS=OFF -DBB_GUI=OFF -- bb_game_count era_table
+# or without it, to compare:
 #   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBB_TESTS=OFF
 #   cmake --build build-release --target bb_game_count era_table
 # The script runs bb_game_count under callgrind in plate-appearance mode and pitch

@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${BB_BUILD_DIR:-build}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBB_TESTS=OFF -DBB_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# Optimised by profile feedback: a training build first records a short run of games
+# and a season (in "$build-train"), then the program is built from that profile.
+bash scripts/pgo_build.sh "$build" -DBB_TESTS=OFF -DBB_BENCH=OFF
 exec "$build/program/varnix-baseball" "$@"
