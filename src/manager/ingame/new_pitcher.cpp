@@ -8,6 +8,7 @@
 #include "engine/session/team_lookups.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
+#include "manager/ingame/unread_draws.h"
 #include "manager/lineups/lineup_tools.h"
 #include "store/records/manager_record.h"
 
@@ -90,15 +91,25 @@ int BestScored(const Eligibility& eligible, const ReliefScoreInput& in) {
   // Only the places of the side's own team (the team Eligibility compares) can hold
   // an eligible pitcher.
   const SideTeamPlaces& places = TeamPlacesOfSide(p, side);
+  // A man whose score is certainly 0 (the bench's position players, mostly) is passed
+  // by his draws, skipped with those of the next such men before the next score.
+  std::uint64_t unread = 0;
   for (int i = 0; i < places.Count; ++i) {
     const int r = places.Place[static_cast<std::size_t>(i)];
     if (!eligible(r) || SidePlayer(p, side, r).ActiveFlag == 1) continue;
+    if (const int nil = NilReliefScoreDraws(p, in, r); nil >= 0) {
+      unread += static_cast<std::uint64_t>(nil);
+      continue;
+    }
+    if (unread > 0) SkipUnreadDraws(p, unread);
+    unread = 0;
     double score = ReliefScore(p, in, r);
     if (score > bestScore) {
       bestScore = score;
       best = r;
     }
   }
+  if (unread > 0) SkipUnreadDraws(p, unread);
   return best;
 }
 

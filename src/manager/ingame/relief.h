@@ -101,6 +101,10 @@ struct ReliefScoreInput {
   mutable int activeStarters = -2;
 };
 double ReliefScore(Program& p, const ReliefScoreInput& in, int r, bool* scheduledStarter = nullptr);
+// The draws ReliefScore(p, in, r) makes when its score is certainly 0 (a man who has
+// never pitched and holds no rank of the bullpen chart), else -1. Such a man never
+// beats anybody: a choice passes him by his draws alone.
+int NilReliefScoreDraws(Program& p, const ReliefScoreInput& in, int r);
 
 // The chart rows of the bullpen grid: score state 0..6 by the fielding side's lead,
 // inning group 0..6 by the inning.

@@ -368,6 +368,35 @@ int ReliefInningGroup(int inning) {
   return inning - 4;
 }
 
+int NilReliefScoreDraws(Program& p, const ReliefScoreInput& in, int r) {
+  const PlayerRecord& rec = SidePlayer(p, in.side, r);
+  const PitchingTotalsLine& real = Real(rec);
+  // No games pitched and no grid rank: the score is set to 0 once its usage rules
+  // are reached, and nothing after adds to it (each addition asks for games pitched
+  // or a closer rank). A count of active starters, which the choice keeps in the
+  // manager's notes, is left to the score itself.
+  if (real.GamesPitched != 0 ||
+      SetupSum(rec) + CloserSum(rec) + rec.LongReliefChoice + rec.BlowoutReliefChoice != 0)
+    return -1;
+  if (Epc(p, in.side, r) > 80 && rec.StatYear > 1949) return -1;
+  const ReliefRole role = p.game->manager.Relief.RoleWanted;
+  const bool closer = role == ReliefRole::Closer;
+  // The base, the common first steps (their 90-game test not for a closer) and the
+  // usage rules' era draw.
+  int draws = 1 + 6 + (closer ? 0 : 1) + 1;
+  // The long man's two setup-rank draws; the closer's save and fit draws, and his
+  // late-inning draw of the last steps.
+  if (role == ReliefRole::Long) draws += 2;
+  if (closer) draws += 3;
+  // The replay-pace draw.
+  const GameState& g = *p.game;
+  const int teamGames = in.manager != nullptr ? in.teamGames : lineup::TeamGamesPlayed(p, in.side);
+  if ((!closer || real.Saves < 10) && p.session.GameKind != "E" && g.PlayoffGameFlag != "Y" && teamGames > 10 &&
+      SeasonGames(p, in.side, r) > 30 && real.OutsPitched > 0 && real.OutsPitched < Replay(rec).OutsPitched)
+    ++draws;
+  return draws;
+}
+
 double ReliefScore(Program& p, const ReliefScoreInput& in, int r, bool* scheduledStarter) {
   const GameState& g = *p.game;
   Scoring x;
