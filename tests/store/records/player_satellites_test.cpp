@@ -10,6 +10,7 @@
 
 #include "platform/record_file.h"
 #include "store/records/record_fields.h"
+#include "store/records/settled_records.h"
 #include "store/layout_check.h"
 #include "support/test_program.h"
 
@@ -107,6 +108,86 @@ TEST(PlayerSatellites, VsTeamPlayoffAndPitchCountFieldsSitAtTheirOffsets) {
   Bytes cb = EncodePitchCountRecord(pc);
   EXPECT_EQ(cb[9 * 12 + 4], 88);
   EXPECT_EQ(cb[372], 99);
+}
+
+// Every table of the record against the teams, at its first, a middle and its last
+// element: the record's encodings (whole, into a kept buffer) put the value at the
+// table's place in the file, the decoding reads it back from there, and the record
+// encodes to the bytes of its own encoding but not to those it was decoded from.
+TEST(PlayerSatellites, EveryVsTeamTableGoesToAndComesFromItsPlace) {
+  using R = PlayerVsTeamRecord;
+  struct ByteTable {
+    VsTeamBytes R::*table;
+    std::size_t at;
+  };
+  struct WordTable {
+    VsTeamWords R::*table;
+    std::size_t at;
+  };
+  const ByteTable bytes[] = {
+      {&R::VsTeamGames, 1},           {&R::VsTeamHits, 361},           {&R::VsTeamDoubles, 481},
+      {&R::VsTeamTriples, 601},       {&R::VsTeamHomeRuns, 721},       {&R::VsTeamRbi, 841},
+      {&R::VsTeamRuns, 961},          {&R::VsTeamStolenBases, 1081},   {&R::VsTeamCaughtStealing, 1201},
+      {&R::VsTeamWalks, 1321},        {&R::VsTeamStrikeouts, 1441},    {&R::VsTeamHitByPitch, 1561},
+      {&R::VsTeamSacrificeHits, 1681}, {&R::VsTeamSacrificeFlies, 1801}, {&R::VsTeamGamesPitched, 1921},
+      {&R::VsTeamHitsAllowed, 2281},  {&R::VsTeamDoublesAllowed, 2401}, {&R::VsTeamTriplesAllowed, 2521},
+      {&R::VsTeamHomeRunsAllowed, 2641}, {&R::VsTeamEarnedRuns, 2761}, {&R::VsTeamRunsAllowed, 2881},
+      {&R::VsTeamWalksAllowed, 3001}, {&R::VsTeamStrikeoutsPitched, 3121}, {&R::VsTeamWins, 3241},
+      {&R::VsTeamLosses, 3361},       {&R::VsTeamSaves, 3481},         {&R::VsTeamHitBatters, 3841},
+      {&R::VsTeamSacrificeHitsAllowed, 3961}, {&R::VsTeamSacrificeFliesAllowed, 4081},
+      {&R::VsTeamGamesStarted, 4201}};
+  const WordTable words[] = {
+      {&R::VsTeamAtBats, 121}, {&R::VsTeamAtBatsAgainst, 2041}, {&R::VsTeamOutsPitched, 3601}};
+  const Bytes was = test::ArbitraryBytes(kPlayerVsTeamRecordLength, 11);
+  const R decoded = DecodePlayerVsTeamRecord(was);
+  ASSERT_TRUE(EncodesTo(decoded, was.data()));
+  // Each change: set the field, then where its bytes lie and what they hold.
+  auto check = [&](const char* what, const std::function<void(R&)>& change, std::size_t at,
+                   const std::vector<std::uint8_t>& expected, const std::function<bool(const R&)>& readBack) {
+    SCOPED_TRACE(what);
+    R r = decoded;
+    change(r);
+    const Bytes whole = EncodePlayerVsTeamRecord(r);
+    Bytes onto(kPlayerVsTeamRecordLength - 1, 0xEE);
+    EncodeOnto(r, onto);
+    EXPECT_EQ(onto, whole);
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(whole[at + i], expected[i]) << at + i;
+    Bytes others = whole;
+    for (std::size_t i = 0; i < expected.size(); ++i) others[at + i] = was[at + i];
+    EXPECT_EQ(others, was);
+    EXPECT_TRUE(readBack(DecodePlayerVsTeamRecord(whole)));
+    EXPECT_FALSE(EncodesTo(r, was.data()));
+    R settled = r;
+    settled.raw = whole;
+    EXPECT_TRUE(EncodesTo(settled, whole.data()));
+  };
+  check("the marker", [&](R& r) { r.VsTeamMarker = static_cast<std::uint8_t>(was[0] ^ 0x5A); }, 0,
+        {static_cast<std::uint8_t>(was[0] ^ 0x5A)}, [&](const R& r) { return r.VsTeamMarker == (was[0] ^ 0x5A); });
+  for (const ByteTable& t : bytes) {
+    for (std::size_t i : {std::size_t{0}, std::size_t{57}, std::size_t{119}}) {
+      const auto v = static_cast<std::uint8_t>(was[t.at + i] ^ 0xA5);
+      check(("byte table at " + std::to_string(t.at) + " element " + std::to_string(i)).c_str(),
+            [&](R& r) { (r.*t.table)[i] = v; }, t.at + i, {v}, [&](const R& r) { return (r.*t.table)[i] == v; });
+    }
+  }
+  for (const WordTable& t : words) {
+    for (std::size_t i : {std::size_t{0}, std::size_t{57}, std::size_t{119}}) {
+      const std::size_t at = t.at + 2 * i;
+      const auto v = static_cast<std::int16_t>((was[at] | (was[at + 1] << 8)) ^ 0x8181);
+      check(("word table at " + std::to_string(t.at) + " element " + std::to_string(i)).c_str(),
+            [&](R& r) { (r.*t.table)[i] = v; }, at,
+            {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF)},
+            [&](const R& r) { return (r.*t.table)[i] == v; });
+    }
+  }
+  // A record never read encodes its fields over zeros.
+  R blank;
+  blank.VsTeamOutsPitched[119] = 0x0102;
+  Bytes onto;
+  EncodeOnto(blank, onto);
+  EXPECT_EQ(onto, EncodePlayerVsTeamRecord(blank));
+  EXPECT_EQ(GetI16(onto, 3601 + 2 * 119), 0x0102);
+  EXPECT_FALSE(EncodesTo(blank, onto.data()));  // no raw bytes: never what decoding gives
 }
 
 TEST(PlayerSatellites, VsTeamSlotsCoverOnlyTeamNumbers) {

@@ -285,6 +285,61 @@ TEST(TeamLoadDerivations, OpponentStatisticsWithNoOlderGames) {
   EXPECT_EQ(unmarked.VsTeamHits[6], 0);
 }
 
+// Whether the older tables are moved into the record, by how their games and games
+// pitched stand beside the record's own against each team, at opponents that fall
+// first, inside and last in a run of eight, with the whole block and a cut one.
+TEST(TeamLoadDerivations, OpponentStatisticsMoveOnlyWhenTheOlderTablesDisagree) {
+  struct Mark {
+    bool pitched;  // the games pitched tables, else the games
+    int team;      // 1..80
+    bool older;    // the older table holds games against the team
+    bool record;   // the record does
+  };
+  struct Case {
+    const char* what;
+    std::vector<Mark> marks;
+    std::uint8_t marker;
+    bool moved;
+  };
+  const std::vector<Case> cases = {
+      {"no games anywhere, marked", {}, 91, false},
+      {"no games anywhere, not marked", {}, 0, true},
+      {"games only in the record, marked", {{false, 3, false, true}}, 91, false},
+      {"agreeing games, not marked", {{false, 1, true, true}}, 0, false},
+      {"agreeing games pitched", {{true, 80, true, true}}, 0, false},
+      {"older games the record lacks", {{false, 8, true, false}}, 91, true},
+      {"older games pitched the record lacks", {{true, 9, true, false}}, 91, true},
+      {"older games pitched against the last team the record lacks", {{true, 80, true, false}}, 91, true},
+      {"one team agrees, the last team lacks", {{false, 2, true, true}, {false, 80, true, false}}, 91, true},
+      {"agree in games, lack in games pitched", {{false, 40, true, true}, {true, 41, true, false}}, 91, true},
+      {"older games against one team, the record's against another",
+       {{false, 16, true, false}, {false, 17, false, true}}, 91, true},
+  };
+  for (bool cut : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (cut ? ", block cut past the games pitched" : ""));
+      PlayerExtraRecord x;
+      x.LegacyVsTeamBlock.assign(cut ? 1896 - 136 + 80 - 1 : kLegacyVsTeamBlockLength, '\0');
+      PlayerVsTeamRecord v;
+      v.VsTeamMarker = c.marker;
+      v.VsTeamHits[5] = 7;  // the older tables' hits are zero: a move clears it
+      bool reachable = true;
+      for (const Mark& m : c.marks) {
+        const std::size_t at = (m.pitched ? 1896 : 136) - 136 + static_cast<std::size_t>(m.team - 1);
+        if (m.older) {
+          if (at < x.LegacyVsTeamBlock.size()) x.LegacyVsTeamBlock[at] = static_cast<char>(2);
+          else reachable = false;
+        }
+        if (m.record) (m.pitched ? v.VsTeamGamesPitched : v.VsTeamGames)[static_cast<std::size_t>(m.team - 1)] = 4;
+      }
+      if (!reachable) continue;  // the cut block cannot hold that mark
+      CheckVsTeamRecord(x, v);
+      EXPECT_EQ(v.VsTeamMarker, 91);
+      EXPECT_EQ(v.VsTeamHits[5], c.moved ? 0 : 7);
+    }
+  }
+}
+
 TEST(TeamLoadDerivations, OpponentStatisticsMoveReadsOnlyWhatTheBlockHolds) {
   // Every byte of the older block distinct, the block cut at places that fall at a
   // table's start, inside a byte table, between a word's two bytes and past the
