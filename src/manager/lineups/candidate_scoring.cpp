@@ -537,12 +537,20 @@ template <bool kFielded, class D>
 
 }  // namespace
 
-int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+namespace {
+
+// kPosition 2..9 is the position rated, known when the code is made, so that every
+// test of a rating on the position (the catcher's rules, the outfield's, its row of
+// other positions) is settled there rather than at each candidate; 0 takes it from
+// `e` at run time.
+template <int kPosition>
+int BestCandidateAt(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
   // A rating makes a dozen or more draws and calls nothing else that draws, so all
   // of a position's ratings are made in one run over the stream. Every step of a
   // rating is inlined here, so the run's state is kept in registers through the
   // ratings rather than stored and loaded again around each step's call.
   return p.rng.InRun([&](auto& d) {
+    const int pos = kPosition != 0 ? kPosition : e;
     int bestAt = -1;
     double bestScore = 0;
     for (int i = 0; i < count; ++i) {
@@ -551,7 +559,7 @@ int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candida
       // fielding chart: their rating is the same rating with those tests settled in
       // advance.
       const double score =
-          f.fielded[static_cast<std::size_t>(r)] ? Rate<true>(p, d, f, r, e) : Rate<false>(p, d, f, r, e);
+          f.fielded[static_cast<std::size_t>(r)] ? Rate<true>(p, d, f, r, pos) : Rate<false>(p, d, f, r, pos);
       if (score >= bestScore) {
         bestScore = score;
         bestAt = i;
@@ -559,6 +567,22 @@ int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candida
     }
     return bestAt;
   });
+}
+
+}  // namespace
+
+int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+  switch (e) {
+    case 2: return BestCandidateAt<2>(p, f, candidates, count, e);
+    case 3: return BestCandidateAt<3>(p, f, candidates, count, e);
+    case 4: return BestCandidateAt<4>(p, f, candidates, count, e);
+    case 5: return BestCandidateAt<5>(p, f, candidates, count, e);
+    case 6: return BestCandidateAt<6>(p, f, candidates, count, e);
+    case 7: return BestCandidateAt<7>(p, f, candidates, count, e);
+    case 8: return BestCandidateAt<8>(p, f, candidates, count, e);
+    case 9: return BestCandidateAt<9>(p, f, candidates, count, e);
+    default: return BestCandidateAt<0>(p, f, candidates, count, e);
+  }
 }
 
 }  // namespace bb::lineup
