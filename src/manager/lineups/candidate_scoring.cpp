@@ -298,6 +298,9 @@ template <class D, class Candidate>
       c.G(2) < scale * 140 + 2 * c.gamesCaught)
     score *= 0.0001;
   if (e == 2 && c.gamesCaught > 2 && c.gamesCaught >= c.limit * (0.4 + 0.2 * d.Uniform()) && ur >= 0.99) score *= 0.001;
+  // Unrolled: with the position known the row's entries are constants, so the
+  // unused ones and their tests drop out.
+#pragma GCC unroll 4
   for (const Versatility& v : VersatilityFor(e)) {
     if (v.position < 0) continue;
     bool played = v.position == 0 ? (e >= 7 && f.outfieldRule ? c.outfieldGames() > 0 : c.anyOutfield())
