@@ -38,7 +38,9 @@ constexpr std::array<FavouredOutfielder, 0> kFavouredOutfielders{};
 // kFielded false: a player with no real games and no depth-chart rank at any
 // fielding position, for whom every games and depth test below is known before he
 // is rated (most are pitchers).
-template <bool kFielded>
+// kBeforePlay: rated while the side's lineup is set before the first pitch (in
+// progress, not under way), which settles the frame's game-state tests in advance.
+template <bool kFielded, bool kBeforePlay = false>
 struct CandidateOf {
   const PlayerRecord* rec = nullptr;
   int r = 0;
@@ -60,6 +62,9 @@ struct CandidateOf {
   bool playedHere = false;
   bool scarce = false;
   int G(int pos) const { return kFielded ? RealGames(*rec, pos) : 0; }
+  bool inGame(const BuildFrame& f) const { return kBeforePlay || f.inGame; }
+  bool underway(const BuildFrame& f) const { return !kBeforePlay && f.underway; }
+  bool settingUp(const BuildFrame& f) const { return kBeforePlay || f.settingUp; }
   bool anyOutfield() const { return G(7) != 0 || G(8) != 0 || G(9) != 0; }
   int outfieldGames() const { return kFielded ? OutfieldGames(*rec) : 0; }
   // His rank at fielding position pos (2..9) against `hand`, and on either chart.
@@ -95,7 +100,7 @@ template <class D, class Candidate>
   bool must = PassesDraw(d, f.redoCycle, 20);
   if (!must && c.G(e) != 0 && subs < 2) must = true;
   if (!must && f.outfieldRule && subs < 2 && outfieldSpot && c.outfieldGames() >= 1) must = true;
-  if (!must && f.settingUp && c.strong < 1) {
+  if (!must && c.settingUp(f) && c.strong < 1) {
     if ((c.G(e) != 0 && subs < 2) || (f.outfieldRule && subs < 2 && outfieldSpot && c.anyOutfield())) must = true;
   }
   int depth = c.depthAt(f.hand, e);
@@ -117,7 +122,7 @@ template <class D, class Candidate>
     f.mustPlayFound[static_cast<std::size_t>(c.r)] = true;
     f.usageRatio[static_cast<std::size_t>(c.r)] = 0;
   }
-  if (f.inGame) {
+  if (c.inGame(f)) {
     if ((f.scarceAt[static_cast<std::size_t>(c.r)] & ~(1u << e)) != 0) c.scarce = true;
     if (c.G(e) > 2) {
       c.playedHere = true;
@@ -135,12 +140,12 @@ template <class D, class Candidate>
   double fr = f.fieldRatio[static_cast<std::size_t>(c.r)];
   double ur = f.usageRatio[static_cast<std::size_t>(c.r)];
   double ds = c.depthAt(f.hand, e) * 1000.0 * fr * fr;
-  if (f.settingUp && c.strong <= 1) {
+  if (c.settingUp(f) && c.strong <= 1) {
     if (c.strongHere) ds += 1000000;
     else ds *= 0.1;
   }
   if (PassesDraw(d, f.redoCycle + 1, 20)) ds *= d.Uniform();  // redoCycle >= the draw
-  if (!f.underway && c.G(e) != 0 && c.games < RandomInt(d, 50) + 50 && c.games > 0) {
+  if (!c.underway(f) && c.G(e) != 0 && c.games < RandomInt(d, 50) + 50 && c.games > 0) {
     double perGame = (rec.CombinedBattingLine.AtBats + rec.CombinedBattingLine.BasesOnBalls) / static_cast<double>(c.games);
     if (perGame < 3 + d.Uniform()) ds *= 0.5 * d.Uniform();
     if (perGame < 2.5 + d.Uniform()) ds *= 0.5 * d.Uniform();
@@ -168,9 +173,9 @@ template <class D, class Candidate>
   int e = c.e;
   auto ri = static_cast<std::size_t>(c.r);
   int subs = c.subs;
-  if (c.mustPlay || c.days == 0 || f.underway) return false;
+  if (c.mustPlay || c.days == 0 || c.underway(f)) return false;
   if (f.teamGames < RandomInt(d, 5) + 5) return false;
-  if (f.attempt >= 5 || !f.inGame || f.playoff || c.thin || !f.computerRun || !f.leagueGame) return false;
+  if (f.attempt >= 5 || !c.inGame(f) || f.playoff || c.thin || !f.computerRun || !f.leagueGame) return false;
   if (score == 32000 || subs <= 0) return false;
   double scale = f.seasonScale[ri];
   double share = (f.teamGames + 1.0) / f.seasonGames[ri];
@@ -281,7 +286,7 @@ template <class D, class Candidate>
     score *= 1.2;
   if (((e == 7 && side == 1) || (e == 9 && side == 2)) && FavouredCornerOutfielder(rec)) score *= 3;
   if (depth > 6 && c.G(e) > 0.98 * f.seasonGames[ri]) score += 99999;
-  if (!f.underway) {
+  if (!c.underway(f)) {
     // Each position where he tops the chart, in order, draws once.
     // Only the marked positions are visited, lowest first: most players top none.
     for (unsigned top = f.topOfChartAt[ri] & ~(1u << e); top != 0; top &= top - 1) {
@@ -293,7 +298,7 @@ template <class D, class Candidate>
     if (ReplayGames(rec, e) >= (0.5 + 0.5 * d.Uniform()) * c.G(e)) score *= 0.3;
     if (ReplayGames(rec, e) >= (1 + 0.5 * d.Uniform()) * c.G(e)) score *= 0.3;
   }
-  if (e == 2 && !f.underway && c.G(2) != 0 && scale * 156 > c.G(2) && p.game->CurrentScheduleGame > 0 &&
+  if (e == 2 && !c.underway(f) && c.G(2) != 0 && scale * 156 > c.G(2) && p.game->CurrentScheduleGame > 0 &&
       p.session.GameKind != "E" && !f.playoff && ScheduledSecondGame(p) && c.gamesCaught > 0 &&
       c.G(2) < scale * 140 + 2 * c.gamesCaught)
     score *= 0.0001;
@@ -333,12 +338,12 @@ template <class D, class Candidate>
       else score += 100000;
     }
   }
-  if (e != 2 && !c.mustPlay && !f.underway && f.attempt < 5 && f.restRule && c.subs > 1 && score >= 1 &&
-      f.inGame && !f.playoff && !c.thin) {
+  if (e != 2 && !c.mustPlay && !c.underway(f) && f.attempt < 5 && f.restRule && c.subs > 1 && score >= 1 &&
+      c.inGame(f) && !f.playoff && !c.thin) {
     if (c.days >= c.limit - RandomInt(d, 4) + 1) score *= 0.001;
   }
   if (rec.InjuredUntilMonth == 0) score += 1;
-  if (e == 2 && f.settingUp && f.computerRun && c.needsRest == 1 && c.subs > 1) score *= 0.001;
+  if (e == 2 && c.settingUp(f) && f.computerRun && c.needsRest == 1 && c.subs > 1) score *= 0.001;
   return score;
 }
 
@@ -361,7 +366,7 @@ template <class D, class Candidate>
     }
   }
   score = PlayedHereCredit(p, d, f, c, score, 1);
-  if (f.inGame && subs < 2 && c.G(e) != 0) score += 32000;
+  if (c.inGame(f) && subs < 2 && c.G(e) != 0) score += 32000;
   if (subs > 0 && rec.StatYear > 1950 && p.working->EstimatedPitchCount[side][c.r] > 0 && c.primary == 1 &&
       Range(rec, e) != 0)
     score = 0;
@@ -370,7 +375,7 @@ template <class D, class Candidate>
   if (c.G(e) != 0 || outfieldCredit) score += 1000 + RandomInt(d, 3);
   if (c.playedHere) score += 99999;
   if (RestMark(rec)) score = score > 0 ? RandomInt(d, 3) : 0;
-  if (!f.underway && ((f.hand == 1 && rec.NeverHitVsLefty) || (f.hand == 2 && rec.NeverHitVsRighty))) score = 0;
+  if (!c.underway(f) && ((f.hand == 1 && rec.NeverHitVsLefty) || (f.hand == 2 && rec.NeverHitVsRighty))) score = 0;
   score = PlayedHereCredit(p, d, f, c, score, 3);
   if (c.primary > 1) score += 10;
   if (c.G(e) == 0 && depth == 0) {
@@ -381,7 +386,7 @@ template <class D, class Candidate>
   else score += 10;
   if (c.mustPlay) score += 10000;
   else score *= 0.1;
-  if (f.settingUp) {
+  if (c.settingUp(f)) {
     auto tenth = [&d](double s) {
       if (s < 10) return s;
       s *= 0.1;
@@ -514,10 +519,10 @@ bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers
 
 namespace {
 
-template <bool kFielded, class D>
+template <bool kFielded, bool kBeforePlay, class D>
 [[gnu::always_inline]] inline double Rate(Program& p, D& d, BuildFrame& f, int r, int e) {
   const WorkingSet& w = *p.working;
-  CandidateOf<kFielded> c;
+  CandidateOf<kFielded, kBeforePlay> c;
   c.rec = f.record[static_cast<std::size_t>(r)];  // a candidate is one of the attempt's players
   c.r = r;
   c.e = e;
@@ -546,8 +551,8 @@ namespace {
 // test of a rating on the position (the catcher's rules, the outfield's, its row of
 // other positions) is settled there rather than at each candidate; 0 takes it from
 // `e` at run time.
-template <int kPosition>
-int BestCandidateAt(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+template <int kPosition, bool kBeforePlay>
+int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
   // A rating makes a dozen or more draws and calls nothing else that draws, so all
   // of a position's ratings are made in one run over the stream. Every step of a
   // rating is inlined here, so the run's state is kept in registers through the
@@ -562,7 +567,8 @@ int BestCandidateAt(Program& p, BuildFrame& f, const std::uint8_t* candidates, i
       // fielding chart: their rating is the same rating with those tests settled in
       // advance.
       const double score =
-          f.fielded[static_cast<std::size_t>(r)] ? Rate<true>(p, d, f, r, pos) : Rate<false>(p, d, f, r, pos);
+          f.fielded[static_cast<std::size_t>(r)] ? Rate<true, kBeforePlay>(p, d, f, r, pos)
+                                                 : Rate<false, kBeforePlay>(p, d, f, r, pos);
       if (score >= bestScore) {
         bestScore = score;
         bestAt = i;
@@ -570,6 +576,14 @@ int BestCandidateAt(Program& p, BuildFrame& f, const std::uint8_t* candidates, i
     }
     return bestAt;
   });
+}
+
+// Nearly every rating is made before the first pitch, where the frame's game-state
+// tests are known; the rest take them from the frame.
+template <int kPosition>
+int BestCandidateAt(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+  if (f.inGame && !f.underway) return BestCandidatesOf<kPosition, true>(p, f, candidates, count, e);
+  return BestCandidatesOf<kPosition, false>(p, f, candidates, count, e);
 }
 
 }  // namespace
