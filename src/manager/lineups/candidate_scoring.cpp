@@ -39,8 +39,9 @@ constexpr std::array<FavouredOutfielder, 0> kFavouredOutfielders{};
 // fielding position, for whom every games and depth test below is known before he
 // is rated (most are pitchers).
 // kBeforePlay: rated while the side's lineup is set before the first pitch (in
-// progress, not under way), which settles the frame's game-state tests in advance.
-template <bool kFielded, bool kBeforePlay = false>
+// progress, not under way), which settles the frame's game-state tests in advance;
+// kHand 1 or 2 the hand the lineup is set against, 0 for the frame's.
+template <bool kFielded, bool kBeforePlay = false, int kHand = 0>
 struct CandidateOf {
   const PlayerRecord* rec = nullptr;
   int r = 0;
@@ -65,6 +66,7 @@ struct CandidateOf {
   bool inGame(const BuildFrame& f) const { return kBeforePlay || f.inGame; }
   bool underway(const BuildFrame& f) const { return !kBeforePlay && f.underway; }
   bool settingUp(const BuildFrame& f) const { return kBeforePlay || f.settingUp; }
+  int hand(const BuildFrame& f) const { return kHand != 0 ? kHand : f.hand; }
   bool anyOutfield() const { return G(7) != 0 || G(8) != 0 || G(9) != 0; }
   int outfieldGames() const { return kFielded ? OutfieldGames(*rec) : 0; }
   // His rank at fielding position pos (2..9) against `hand`, and on either chart.
@@ -103,7 +105,7 @@ template <class D, class Candidate>
   if (!must && c.settingUp(f) && c.strong < 1) {
     if ((c.G(e) != 0 && subs < 2) || (f.outfieldRule && subs < 2 && outfieldSpot && c.anyOutfield())) must = true;
   }
-  int depth = c.depthAt(f.hand, e);
+  int depth = c.depthAt(c.hand(f), e);
   if (c.days == 0) {
     int draw = RandomInt(d, 20);
     if (depth == 7 || c.limit > draw + 30) must = true;
@@ -116,7 +118,7 @@ template <class D, class Candidate>
   int top = f.topDepth[static_cast<std::size_t>(e)];
   int draw1 = RandomInt(d, 50), draw2 = RandomInt(d, 50);
   bool established = (c.G(e) >= draw1 + 70 || top > 0) && (c.G(e) >= draw2 + 70 || depth >= top);
-  if (established && (f.hand == 1 || f.hand == 2) && c.days < c.limit) must = true;
+  if (established && (c.hand(f) == 1 || c.hand(f) == 2) && c.days < c.limit) must = true;
   c.mustPlay = must;
   if (must) {
     f.mustPlayFound[static_cast<std::size_t>(c.r)] = true;
@@ -139,7 +141,7 @@ template <class D, class Candidate>
   double scale = f.seasonScale[static_cast<std::size_t>(c.r)];
   double fr = f.fieldRatio[static_cast<std::size_t>(c.r)];
   double ur = f.usageRatio[static_cast<std::size_t>(c.r)];
-  double ds = c.depthAt(f.hand, e) * 1000.0 * fr * fr;
+  double ds = c.depthAt(c.hand(f), e) * 1000.0 * fr * fr;
   if (c.settingUp(f) && c.strong <= 1) {
     if (c.strongHere) ds += 1000000;
     else ds *= 0.1;
@@ -153,7 +155,7 @@ template <class D, class Candidate>
   if ((f.firstGame || f.teamGames <= RandomInt(d, 3) + 3) && c.G(e) >= (RandomInt(d, 20) + 25) * scale) {
     if (c.games >= (RandomInt(d, 20) + 100) * scale) ds += 1000;
     if (c.games >= (RandomInt(d, 20) + 120) * scale) ds += 1000;
-    if (c.depthAt(f.hand, e) > 6) ds += 1000;
+    if (c.depthAt(c.hand(f), e) > 6) ds += 1000;
   }
   if (!c.mustPlay && c.replayGames > 4 && c.games <= (RandomInt(d, 10) + 150) * scale &&
       ReplayGames(rec, e) > 0.005 * d.Uniform() * c.G(e) * fr && c.G(e) < (RandomInt(d, 12) + 150) * scale) {
@@ -267,7 +269,7 @@ template <class D, class Candidate>
   int e = c.e, side = f.side;
   auto ri = static_cast<std::size_t>(c.r);
   double scale = f.seasonScale[ri], fr = f.fieldRatio[ri], ur = f.usageRatio[ri];
-  int depth = c.depthAt(f.hand, e);
+  int depth = c.depthAt(c.hand(f), e);
   if (c.G(e) > 9) score += c.games * fr;
   score += c.G(e) / 3.0 * fr;
   if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && !PassesDraw(d, f.redoCycle, 20)) {
@@ -352,12 +354,12 @@ template <class D, class Candidate>
 [[gnu::always_inline]] inline double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
-  int depth = c.depthAt(f.hand, e);
+  int depth = c.depthAt(c.hand(f), e);
   int subs = c.subs;
   if (BenchForPace(d, f, c, score)) score = 0;
   if (RestMark(rec)) score = 0;
   if (f.dh && subs > 1) {
-    int dhDepth = Depth(rec, f.hand, 10);
+    int dhDepth = Depth(rec, c.hand(f), 10);
     bool dhType = (dhDepth >= RandomInt(d, 7) && RandomInt(d, 10) == 1) || dhDepth >= RandomInt(d, 2) + 5;
     if (dhType && depth <= RandomInt(d, 2) + 3 && Range(rec, e) <= RandomInt(d, 3) + 3) {
       if (dhDepth >= RandomInt(d, 2) + 5) score *= 0.2;
@@ -375,7 +377,7 @@ template <class D, class Candidate>
   if (c.G(e) != 0 || outfieldCredit) score += 1000 + RandomInt(d, 3);
   if (c.playedHere) score += 99999;
   if (RestMark(rec)) score = score > 0 ? RandomInt(d, 3) : 0;
-  if (!c.underway(f) && ((f.hand == 1 && rec.NeverHitVsLefty) || (f.hand == 2 && rec.NeverHitVsRighty))) score = 0;
+  if (!c.underway(f) && ((c.hand(f) == 1 && rec.NeverHitVsLefty) || (c.hand(f) == 2 && rec.NeverHitVsRighty))) score = 0;
   score = PlayedHereCredit(p, d, f, c, score, 3);
   if (c.primary > 1) score += 10;
   if (c.G(e) == 0 && depth == 0) {
@@ -519,10 +521,10 @@ bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers
 
 namespace {
 
-template <bool kFielded, bool kBeforePlay, class D>
+template <bool kFielded, bool kBeforePlay, int kHand, class D>
 [[gnu::always_inline]] inline double Rate(Program& p, D& d, BuildFrame& f, int r, int e) {
   const WorkingSet& w = *p.working;
-  CandidateOf<kFielded, kBeforePlay> c;
+  CandidateOf<kFielded, kBeforePlay, kHand> c;
   c.rec = f.record[static_cast<std::size_t>(r)];  // a candidate is one of the attempt's players
   c.r = r;
   c.e = e;
@@ -551,7 +553,7 @@ namespace {
 // test of a rating on the position (the catcher's rules, the outfield's, its row of
 // other positions) is settled there rather than at each candidate; 0 takes it from
 // `e` at run time.
-template <int kPosition, bool kBeforePlay>
+template <int kPosition, bool kBeforePlay, int kHand>
 int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
   // A rating makes a dozen or more draws and calls nothing else that draws, so all
   // of a position's ratings are made in one run over the stream. Every step of a
@@ -567,8 +569,8 @@ int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, 
       // fielding chart: their rating is the same rating with those tests settled in
       // advance.
       const double score =
-          f.fielded[static_cast<std::size_t>(r)] ? Rate<true, kBeforePlay>(p, d, f, r, pos)
-                                                 : Rate<false, kBeforePlay>(p, d, f, r, pos);
+          f.fielded[static_cast<std::size_t>(r)] ? Rate<true, kBeforePlay, kHand>(p, d, f, r, pos)
+                                                 : Rate<false, kBeforePlay, kHand>(p, d, f, r, pos);
       if (score >= bestScore) {
         bestScore = score;
         bestAt = i;
@@ -579,11 +581,14 @@ int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, 
 }
 
 // Nearly every rating is made before the first pitch, where the frame's game-state
-// tests are known; the rest take them from the frame.
+// tests and the hand (left or right) are known; the rest take them from the frame.
 template <int kPosition>
 int BestCandidateAt(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
-  if (f.inGame && !f.underway) return BestCandidatesOf<kPosition, true>(p, f, candidates, count, e);
-  return BestCandidatesOf<kPosition, false>(p, f, candidates, count, e);
+  if (f.inGame && !f.underway) {
+    if (f.hand == 1) return BestCandidatesOf<kPosition, true, 1>(p, f, candidates, count, e);
+    if (f.hand == 2) return BestCandidatesOf<kPosition, true, 2>(p, f, candidates, count, e);
+  }
+  return BestCandidatesOf<kPosition, false, 0>(p, f, candidates, count, e);
 }
 
 }  // namespace
