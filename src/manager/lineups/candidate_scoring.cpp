@@ -38,7 +38,10 @@ constexpr std::array<FavouredOutfielder, 0> kFavouredOutfielders{};
 // kFielded false: a player with no real games and no depth-chart rank at any
 // fielding position, for whom every games and depth test below is known before he
 // is rated (most are pitchers).
-template <bool kFielded>
+// kBeforePlay: rated while the side's lineup is set before the first pitch (in
+// progress, not under way), which settles the frame's game-state tests in advance;
+// kHand 1 or 2 the hand the lineup is set against, 0 for the frame's.
+template <bool kFielded, bool kBeforePlay = false, int kHand = 0>
 struct CandidateOf {
   const PlayerRecord* rec = nullptr;
   int r = 0;
@@ -60,6 +63,10 @@ struct CandidateOf {
   bool playedHere = false;
   bool scarce = false;
   int G(int pos) const { return kFielded ? RealGames(*rec, pos) : 0; }
+  bool inGame(const BuildFrame& f) const { return kBeforePlay || f.inGame; }
+  bool underway(const BuildFrame& f) const { return !kBeforePlay && f.underway; }
+  bool settingUp(const BuildFrame& f) const { return kBeforePlay || f.settingUp; }
+  int hand(const BuildFrame& f) const { return kHand != 0 ? kHand : f.hand; }
   bool anyOutfield() const { return G(7) != 0 || G(8) != 0 || G(9) != 0; }
   int outfieldGames() const { return kFielded ? OutfieldGames(*rec) : 0; }
   // His rank at fielding position pos (2..9) against `hand`, and on either chart.
@@ -95,10 +102,10 @@ template <class D, class Candidate>
   bool must = PassesDraw(d, f.redoCycle, 20);
   if (!must && c.G(e) != 0 && subs < 2) must = true;
   if (!must && f.outfieldRule && subs < 2 && outfieldSpot && c.outfieldGames() >= 1) must = true;
-  if (!must && f.settingUp && c.strong < 1) {
+  if (!must && c.settingUp(f) && c.strong < 1) {
     if ((c.G(e) != 0 && subs < 2) || (f.outfieldRule && subs < 2 && outfieldSpot && c.anyOutfield())) must = true;
   }
-  int depth = c.depthAt(f.hand, e);
+  int depth = c.depthAt(c.hand(f), e);
   if (c.days == 0) {
     int draw = RandomInt(d, 20);
     if (depth == 7 || c.limit > draw + 30) must = true;
@@ -111,13 +118,13 @@ template <class D, class Candidate>
   int top = f.topDepth[static_cast<std::size_t>(e)];
   int draw1 = RandomInt(d, 50), draw2 = RandomInt(d, 50);
   bool established = (c.G(e) >= draw1 + 70 || top > 0) && (c.G(e) >= draw2 + 70 || depth >= top);
-  if (established && (f.hand == 1 || f.hand == 2) && c.days < c.limit) must = true;
+  if (established && (c.hand(f) == 1 || c.hand(f) == 2) && c.days < c.limit) must = true;
   c.mustPlay = must;
   if (must) {
     f.mustPlayFound[static_cast<std::size_t>(c.r)] = true;
     f.usageRatio[static_cast<std::size_t>(c.r)] = 0;
   }
-  if (f.inGame) {
+  if (c.inGame(f)) {
     if ((f.scarceAt[static_cast<std::size_t>(c.r)] & ~(1u << e)) != 0) c.scarce = true;
     if (c.G(e) > 2) {
       c.playedHere = true;
@@ -134,13 +141,13 @@ template <class D, class Candidate>
   double scale = f.seasonScale[static_cast<std::size_t>(c.r)];
   double fr = f.fieldRatio[static_cast<std::size_t>(c.r)];
   double ur = f.usageRatio[static_cast<std::size_t>(c.r)];
-  double ds = c.depthAt(f.hand, e) * 1000.0 * fr * fr;
-  if (f.settingUp && c.strong <= 1) {
+  double ds = c.depthAt(c.hand(f), e) * 1000.0 * fr * fr;
+  if (c.settingUp(f) && c.strong <= 1) {
     if (c.strongHere) ds += 1000000;
     else ds *= 0.1;
   }
   if (PassesDraw(d, f.redoCycle + 1, 20)) ds *= d.Uniform();  // redoCycle >= the draw
-  if (!f.underway && c.G(e) != 0 && c.games < RandomInt(d, 50) + 50 && c.games > 0) {
+  if (!c.underway(f) && c.G(e) != 0 && c.games < RandomInt(d, 50) + 50 && c.games > 0) {
     double perGame = (rec.CombinedBattingLine.AtBats + rec.CombinedBattingLine.BasesOnBalls) / static_cast<double>(c.games);
     if (perGame < 3 + d.Uniform()) ds *= 0.5 * d.Uniform();
     if (perGame < 2.5 + d.Uniform()) ds *= 0.5 * d.Uniform();
@@ -148,7 +155,7 @@ template <class D, class Candidate>
   if ((f.firstGame || f.teamGames <= RandomInt(d, 3) + 3) && c.G(e) >= (RandomInt(d, 20) + 25) * scale) {
     if (c.games >= (RandomInt(d, 20) + 100) * scale) ds += 1000;
     if (c.games >= (RandomInt(d, 20) + 120) * scale) ds += 1000;
-    if (c.depthAt(f.hand, e) > 6) ds += 1000;
+    if (c.depthAt(c.hand(f), e) > 6) ds += 1000;
   }
   if (!c.mustPlay && c.replayGames > 4 && c.games <= (RandomInt(d, 10) + 150) * scale &&
       ReplayGames(rec, e) > 0.005 * d.Uniform() * c.G(e) * fr && c.G(e) < (RandomInt(d, 12) + 150) * scale) {
@@ -168,9 +175,9 @@ template <class D, class Candidate>
   int e = c.e;
   auto ri = static_cast<std::size_t>(c.r);
   int subs = c.subs;
-  if (c.mustPlay || c.days == 0 || f.underway) return false;
+  if (c.mustPlay || c.days == 0 || c.underway(f)) return false;
   if (f.teamGames < RandomInt(d, 5) + 5) return false;
-  if (f.attempt >= 5 || !f.inGame || f.playoff || c.thin || !f.computerRun || !f.leagueGame) return false;
+  if (f.attempt >= 5 || !c.inGame(f) || f.playoff || c.thin || !f.computerRun || !f.leagueGame) return false;
   if (score == 32000 || subs <= 0) return false;
   double scale = f.seasonScale[ri];
   double share = (f.teamGames + 1.0) / f.seasonGames[ri];
@@ -262,7 +269,7 @@ template <class D, class Candidate>
   int e = c.e, side = f.side;
   auto ri = static_cast<std::size_t>(c.r);
   double scale = f.seasonScale[ri], fr = f.fieldRatio[ri], ur = f.usageRatio[ri];
-  int depth = c.depthAt(f.hand, e);
+  int depth = c.depthAt(c.hand(f), e);
   if (c.G(e) > 9) score += c.games * fr;
   score += c.G(e) / 3.0 * fr;
   if (c.G(e) >= (RandomInt(d, 20) + 25) * scale && depth > 6 && !PassesDraw(d, f.redoCycle, 20)) {
@@ -281,7 +288,7 @@ template <class D, class Candidate>
     score *= 1.2;
   if (((e == 7 && side == 1) || (e == 9 && side == 2)) && FavouredCornerOutfielder(rec)) score *= 3;
   if (depth > 6 && c.G(e) > 0.98 * f.seasonGames[ri]) score += 99999;
-  if (!f.underway) {
+  if (!c.underway(f)) {
     // Each position where he tops the chart, in order, draws once.
     // Only the marked positions are visited, lowest first: most players top none.
     for (unsigned top = f.topOfChartAt[ri] & ~(1u << e); top != 0; top &= top - 1) {
@@ -293,11 +300,14 @@ template <class D, class Candidate>
     if (ReplayGames(rec, e) >= (0.5 + 0.5 * d.Uniform()) * c.G(e)) score *= 0.3;
     if (ReplayGames(rec, e) >= (1 + 0.5 * d.Uniform()) * c.G(e)) score *= 0.3;
   }
-  if (e == 2 && !f.underway && c.G(2) != 0 && scale * 156 > c.G(2) && p.game->CurrentScheduleGame > 0 &&
+  if (e == 2 && !c.underway(f) && c.G(2) != 0 && scale * 156 > c.G(2) && p.game->CurrentScheduleGame > 0 &&
       p.session.GameKind != "E" && !f.playoff && ScheduledSecondGame(p) && c.gamesCaught > 0 &&
       c.G(2) < scale * 140 + 2 * c.gamesCaught)
     score *= 0.0001;
   if (e == 2 && c.gamesCaught > 2 && c.gamesCaught >= c.limit * (0.4 + 0.2 * d.Uniform()) && ur >= 0.99) score *= 0.001;
+  // Unrolled: with the position known the row's entries are constants, so the
+  // unused ones and their tests drop out.
+#pragma GCC unroll 4
   for (const Versatility& v : VersatilityFor(e)) {
     if (v.position < 0) continue;
     bool played = v.position == 0 ? (e >= 7 && f.outfieldRule ? c.outfieldGames() > 0 : c.anyOutfield())
@@ -330,12 +340,12 @@ template <class D, class Candidate>
       else score += 100000;
     }
   }
-  if (e != 2 && !c.mustPlay && !f.underway && f.attempt < 5 && f.restRule && c.subs > 1 && score >= 1 &&
-      f.inGame && !f.playoff && !c.thin) {
+  if (e != 2 && !c.mustPlay && !c.underway(f) && f.attempt < 5 && f.restRule && c.subs > 1 && score >= 1 &&
+      c.inGame(f) && !f.playoff && !c.thin) {
     if (c.days >= c.limit - RandomInt(d, 4) + 1) score *= 0.001;
   }
   if (rec.InjuredUntilMonth == 0) score += 1;
-  if (e == 2 && f.settingUp && f.computerRun && c.needsRest == 1 && c.subs > 1) score *= 0.001;
+  if (e == 2 && c.settingUp(f) && f.computerRun && c.needsRest == 1 && c.subs > 1) score *= 0.001;
   return score;
 }
 
@@ -344,12 +354,12 @@ template <class D, class Candidate>
 [[gnu::always_inline]] inline double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
   int e = c.e, side = f.side;
-  int depth = c.depthAt(f.hand, e);
+  int depth = c.depthAt(c.hand(f), e);
   int subs = c.subs;
   if (BenchForPace(d, f, c, score)) score = 0;
   if (RestMark(rec)) score = 0;
   if (f.dh && subs > 1) {
-    int dhDepth = Depth(rec, f.hand, 10);
+    int dhDepth = Depth(rec, c.hand(f), 10);
     bool dhType = (dhDepth >= RandomInt(d, 7) && RandomInt(d, 10) == 1) || dhDepth >= RandomInt(d, 2) + 5;
     if (dhType && depth <= RandomInt(d, 2) + 3 && Range(rec, e) <= RandomInt(d, 3) + 3) {
       if (dhDepth >= RandomInt(d, 2) + 5) score *= 0.2;
@@ -358,7 +368,7 @@ template <class D, class Candidate>
     }
   }
   score = PlayedHereCredit(p, d, f, c, score, 1);
-  if (f.inGame && subs < 2 && c.G(e) != 0) score += 32000;
+  if (c.inGame(f) && subs < 2 && c.G(e) != 0) score += 32000;
   if (subs > 0 && rec.StatYear > 1950 && p.working->EstimatedPitchCount[side][c.r] > 0 && c.primary == 1 &&
       Range(rec, e) != 0)
     score = 0;
@@ -367,7 +377,7 @@ template <class D, class Candidate>
   if (c.G(e) != 0 || outfieldCredit) score += 1000 + RandomInt(d, 3);
   if (c.playedHere) score += 99999;
   if (RestMark(rec)) score = score > 0 ? RandomInt(d, 3) : 0;
-  if (!f.underway && ((f.hand == 1 && rec.NeverHitVsLefty) || (f.hand == 2 && rec.NeverHitVsRighty))) score = 0;
+  if (!c.underway(f) && ((c.hand(f) == 1 && rec.NeverHitVsLefty) || (c.hand(f) == 2 && rec.NeverHitVsRighty))) score = 0;
   score = PlayedHereCredit(p, d, f, c, score, 3);
   if (c.primary > 1) score += 10;
   if (c.G(e) == 0 && depth == 0) {
@@ -378,7 +388,7 @@ template <class D, class Candidate>
   else score += 10;
   if (c.mustPlay) score += 10000;
   else score *= 0.1;
-  if (f.settingUp) {
+  if (c.settingUp(f)) {
     auto tenth = [&d](double s) {
       if (s < 10) return s;
       s *= 0.1;
@@ -511,10 +521,10 @@ bool FieldingCandidate(Program& p, const BuildFrame& f, int r, const HeldPlayers
 
 namespace {
 
-template <bool kFielded, class D>
+template <bool kFielded, bool kBeforePlay, int kHand, class D>
 [[gnu::always_inline]] inline double Rate(Program& p, D& d, BuildFrame& f, int r, int e) {
   const WorkingSet& w = *p.working;
-  CandidateOf<kFielded> c;
+  CandidateOf<kFielded, kBeforePlay, kHand> c;
   c.rec = f.record[static_cast<std::size_t>(r)];  // a candidate is one of the attempt's players
   c.r = r;
   c.e = e;
@@ -537,12 +547,20 @@ template <bool kFielded, class D>
 
 }  // namespace
 
-int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+namespace {
+
+// kPosition 2..9 is the position rated, known when the code is made, so that every
+// test of a rating on the position (the catcher's rules, the outfield's, its row of
+// other positions) is settled there rather than at each candidate; 0 takes it from
+// `e` at run time.
+template <int kPosition, bool kBeforePlay, int kHand>
+int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
   // A rating makes a dozen or more draws and calls nothing else that draws, so all
   // of a position's ratings are made in one run over the stream. Every step of a
   // rating is inlined here, so the run's state is kept in registers through the
   // ratings rather than stored and loaded again around each step's call.
   return p.rng.InRun([&](auto& d) {
+    const int pos = kPosition != 0 ? kPosition : e;
     int bestAt = -1;
     double bestScore = 0;
     for (int i = 0; i < count; ++i) {
@@ -551,7 +569,8 @@ int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candida
       // fielding chart: their rating is the same rating with those tests settled in
       // advance.
       const double score =
-          f.fielded[static_cast<std::size_t>(r)] ? Rate<true>(p, d, f, r, e) : Rate<false>(p, d, f, r, e);
+          f.fielded[static_cast<std::size_t>(r)] ? Rate<true, kBeforePlay, kHand>(p, d, f, r, pos)
+                                                 : Rate<false, kBeforePlay, kHand>(p, d, f, r, pos);
       if (score >= bestScore) {
         bestScore = score;
         bestAt = i;
@@ -559,6 +578,33 @@ int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candida
     }
     return bestAt;
   });
+}
+
+// Nearly every rating is made before the first pitch, where the frame's game-state
+// tests and the hand (left or right) are known; the rest take them from the frame.
+template <int kPosition>
+int BestCandidateAt(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+  if (f.inGame && !f.underway) {
+    if (f.hand == 1) return BestCandidatesOf<kPosition, true, 1>(p, f, candidates, count, e);
+    if (f.hand == 2) return BestCandidatesOf<kPosition, true, 2>(p, f, candidates, count, e);
+  }
+  return BestCandidatesOf<kPosition, false, 0>(p, f, candidates, count, e);
+}
+
+}  // namespace
+
+int BestFieldingCandidate(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+  switch (e) {
+    case 2: return BestCandidateAt<2>(p, f, candidates, count, e);
+    case 3: return BestCandidateAt<3>(p, f, candidates, count, e);
+    case 4: return BestCandidateAt<4>(p, f, candidates, count, e);
+    case 5: return BestCandidateAt<5>(p, f, candidates, count, e);
+    case 6: return BestCandidateAt<6>(p, f, candidates, count, e);
+    case 7: return BestCandidateAt<7>(p, f, candidates, count, e);
+    case 8: return BestCandidateAt<8>(p, f, candidates, count, e);
+    case 9: return BestCandidateAt<9>(p, f, candidates, count, e);
+    default: return BestCandidateAt<0>(p, f, candidates, count, e);
+  }
 }
 
 }  // namespace bb::lineup

@@ -94,23 +94,33 @@ bool ExcludedForPace(Program& p, int side, int r) {
 }
 
 // Step A.4: a saved lineup keeps one player per position and nobody half in it.
-void RepairSavedLineup(Program& p, int side, int n) {
+// Whether it still gives a spot to some player of the team not marked unavailable
+// (1): the only players the application goes on to look at.
+bool RepairSavedLineup(Program& p, int side, int n) {
   std::array<bool, 11> taken{};
+  bool named = false;
+  auto i = static_cast<std::size_t>(n - 1);
   for (const int r : TeamRosterOf(p, side)) {
-    if (!Available(p, side, r)) continue;
+    if (!Available(p, side, r)) {
+      named = named || (TeamPlayer(p, side, r) && p.working->PlayerUnavailable[side][r] != 1 &&
+                        SidePlayer(p, side, r).PresetLineupSpot[i] != 0);
+      continue;
+    }
     PlayerRecord& rec = SidePlayer(p, side, r);
-    auto i = static_cast<std::size_t>(n - 1);
     if (rec.PresetLineupSpot[i] != 0 && rec.PresetLineupPosition[i] == 0) rec.PresetLineupSpot[i] = 0;
     if (rec.PresetLineupPosition[i] != 0 && rec.PresetLineupSpot[i] == 0) rec.PresetLineupPosition[i] = 0;
     int pos = rec.PresetLineupPosition[i];
-    if (pos < 1 || pos > 10) continue;
-    if (taken[static_cast<std::size_t>(pos)]) {
-      rec.PresetLineupSpot[i] = 0;
-      rec.PresetLineupPosition[i] = 0;
-    } else {
-      taken[static_cast<std::size_t>(pos)] = true;
+    if (pos >= 1 && pos <= 10) {
+      if (taken[static_cast<std::size_t>(pos)]) {
+        rec.PresetLineupSpot[i] = 0;
+        rec.PresetLineupPosition[i] = 0;
+      } else {
+        taken[static_cast<std::size_t>(pos)] = true;
+      }
     }
+    named = named || rec.PresetLineupSpot[i] != 0;
   }
+  return named;
 }
 
 void EmptyPlace(GameState& g, int side, int place) {
@@ -239,7 +249,7 @@ void ApplySavedLineup(Program& p, int side) {
   g.PresetLineupInUse[side] = n;
   int count = DhOn(g) ? 10 : 9;
   s.LineupPositionCount = count;
-  RepairSavedLineup(p, side, n);
+  const bool named = RepairSavedLineup(p, side, n);
 
   if (!inGame) {
     for (const int r : TeamRosterOf(p, side)) {
@@ -261,7 +271,10 @@ void ApplySavedLineup(Program& p, int side) {
   }
   std::array<bool, kRosterSize + 1> excluded{};
   int kept = 0;
-  for (const int r : TeamRosterOf(p, side)) {
+  // A lineup naming none of those players (most teams keep few of their ten) keeps
+  // nobody, excludes nobody, has no designated hitter of its own and places nobody:
+  // only its emptying and the field's marks below are left to do.
+  for (const int r : named ? TeamRosterOf(p, side) : TeamRoster{}) {
     if (!TeamPlayer(p, side, r)) continue;
     const PlayerRecord& rec = SidePlayer(p, side, r);
     int spot = Spot(rec, n);
@@ -298,14 +311,14 @@ void ApplySavedLineup(Program& p, int side) {
   }
   count = DhOn(g) ? 10 : 9;
   s.LineupPositionCount = count;
-  if (!DhOn(g)) {
+  if (!DhOn(g) && named) {
     for (const int r : TeamRosterOf(p, side))
       if (Available(p, side, r) && Place(SidePlayer(p, side, r), n) == 10) return;
   }
   for (int place = 1; place <= 9; ++place) {
     if (g.BattingOrder[side][place] == 0 && g.BattingOrderPosition[side][place] != 1) EmptyPlace(g, side, place);
   }
-  for (const int r : TeamRosterOf(p, side)) {
+  for (const int r : named ? TeamRosterOf(p, side) : TeamRoster{}) {
     if (!Available(p, side, r) || excluded[static_cast<std::size_t>(r)]) continue;
     const PlayerRecord& rec = SidePlayer(p, side, r);
     int spot = Spot(rec, n), pos = Place(rec, n);

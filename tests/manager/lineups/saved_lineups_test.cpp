@@ -178,6 +178,68 @@ TEST(ApplySavedLineup, DesignatedHitterLineupWithoutTheRulePlacesNobody) {
   for (int place = 1; place <= 9; ++place) EXPECT_EQ(p.game->BattingOrder[1][place], 0);
 }
 
+struct UnnamedCase {
+  const char* shape;
+  int unavailableMark;  // the mark of the one player the lineup names (-1: nobody named)
+  bool placed;          // he takes his batting place
+  bool drawsMade;       // the pace check draws for him
+};
+
+class UnnamedLineupTest : public ::testing::TestWithParam<UnnamedCase> {};
+
+// A lineup that names nobody who may play is applied without placing anybody: the
+// half-entries are repaired, the empty places emptied and the pitcher kept. A player
+// marked unavailable by any mark but 1 is still looked at (and drawn for) by the
+// application, so he counts as named.
+TEST_P(UnnamedLineupTest, AppliedWithTheSameEffectsAndDraws) {
+  const UnnamedCase& c = GetParam();
+  test::TestProgram t(5);
+  Program& p = t.p();
+  SetUpGame(p, "Y");
+  LenientManager(p);
+  Manager(p, 1).MinimumPresetLineupPlayers = 0;
+  GameState& g = *p.game;
+  const int starter = test::kFirstStarterPlace;
+  g.PlayerAtPosition[1][1] = starter;
+  g.BattingOrder[1][10] = starter;
+  g.BattingOrderPosition[1][10] = 1;
+  g.BattingOrder[1][3] = 5;  // a place filled earlier, but not on the field
+  g.BattingOrderPosition[1][3] = 4;
+  g.PlayerAtPosition[1][6] = 6;  // a fielder without a batting place
+  // Half entries of lineup 8: a position without a spot.
+  PlayerRecord& half = test::Player(p, 1, 2);
+  half.PresetLineupPosition[7] = 3;
+  const int named = test::kFirstBenchPlace;
+  if (c.unavailableMark >= 0) {
+    PlayerRecord& rec = test::Player(p, 1, named);
+    rec.PresetLineupSpot[7] = 2;
+    rec.PresetLineupPosition[7] = 7;
+    p.working->PlayerUnavailable[1][named] = c.unavailableMark;
+  }
+  g.manager.PresetLineupNumber = 8;
+  const std::uint64_t before = p.rng.DrawCount();
+  ApplySavedLineup(p, 1);
+  EXPECT_EQ(g.manager.SavedLineupApplied, 1) << c.shape;
+  EXPECT_EQ(g.PresetLineupInUse[1], 8) << c.shape;
+  EXPECT_EQ(half.PresetLineupPosition[7], 0) << c.shape;
+  EXPECT_EQ(p.rng.DrawCount() > before, c.drawsMade) << c.shape;
+  EXPECT_EQ(g.BattingOrder[1][2], c.placed ? named : 0) << c.shape;
+  EXPECT_EQ(g.PlayerAtPosition[1][7], c.placed ? named : 0) << c.shape;
+  // The filled place stands and puts its player on the field; the fielder without a
+  // place keeps his position; the pitcher stays.
+  EXPECT_EQ(g.BattingOrder[1][3], 5) << c.shape;
+  EXPECT_EQ(g.PlayerAtPosition[1][4], 5) << c.shape;
+  EXPECT_EQ(g.PlayerAtPosition[1][6], 6) << c.shape;
+  EXPECT_EQ(g.PlayerAtPosition[1][1], starter) << c.shape;
+  for (int place : {1, 4, 5, 6, 7, 8, 9}) EXPECT_EQ(g.BattingOrder[1][place], 0) << c.shape << " place " << place;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnnamedLineupTest,
+                         ::testing::Values(UnnamedCase{"nobody named", -1, false, false},
+                                           UnnamedCase{"named and available", 0, true, true},
+                                           UnnamedCase{"named, marked 1", 1, false, false},
+                                           UnnamedCase{"named, marked 2", 2, false, true}));
+
 struct NextCase {
   int next;
   std::vector<int> usable;
