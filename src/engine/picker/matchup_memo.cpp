@@ -136,10 +136,13 @@ void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c,
   key.FatigueRuns = fatigue.Runs ? 1 : 0;
   key.FatigueShare = fatigue.Share;
   key.FatigueRow = fatigue.Row;
-  key.UnratedFielders = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    if (c.RangeAtFieldPosition[static_cast<std::size_t>(pos)] == 0) key.UnratedFielders |= static_cast<std::uint16_t>(1u << pos);
+  // Made up without a branch for each position: the key is made before every pitch.
+  std::uint32_t unrated = 0;
+#pragma GCC unroll 9
+  for (std::size_t pos = 1; pos <= 9; ++pos) {
+    unrated |= static_cast<std::uint32_t>(c.RangeAtFieldPosition[pos] == 0) << pos;
   }
+  key.UnratedFielders = static_cast<std::uint16_t>(unrated);
 
   std::uint32_t f = 0;
   Set(f, kAlternateReality, in.AlternateReality || c.AlternateReality);
