@@ -229,17 +229,8 @@ void ComputeMatchupRates(Program& p) {
   MatchupRateEntry fresh;
   MatchupRateEntry* entry = &fresh;
   if (g.PitchByPitchMode == 1) {
-    // The kept key is zeroed once, when first made; after that only its fields are
-    // written again.
-    thread_local MatchupRateKey key;
-    thread_local bool keyMade = false;
-    if (keyMade) {
-      RefreshMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
-    } else {
-      MakeMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
-      keyMade = true;
-    }
-    entry = &MatchupRateEntryFor(PickerRateMemo(), &g, key, MatchupDrawOutcome(hitByPitchShift, draws));
+    entry = &MatchupRateEntryForInputs(PickerRateMemo(), &g, in, c, lateRout ? nullptr : &usage,
+                                       MatchupDrawOutcome(hitByPitchShift, draws));
   }
   MatchupRateEntry& memo = *entry;
   if (!memo.Valid) {
