@@ -136,10 +136,13 @@ void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c,
   key.FatigueRuns = fatigue.Runs ? 1 : 0;
   key.FatigueShare = fatigue.Share;
   key.FatigueRow = fatigue.Row;
-  key.UnratedFielders = 0;
-  for (int pos = 1; pos <= 9; ++pos) {
-    if (c.RangeAtFieldPosition[static_cast<std::size_t>(pos)] == 0) key.UnratedFielders |= static_cast<std::uint16_t>(1u << pos);
+  // Made up without a branch for each position: the key is made before every pitch.
+  std::uint32_t unrated = 0;
+#pragma GCC unroll 9
+  for (std::size_t pos = 1; pos <= 9; ++pos) {
+    unrated |= static_cast<std::uint32_t>(c.RangeAtFieldPosition[pos] == 0) << pos;
   }
+  key.UnratedFielders = static_cast<std::uint16_t>(unrated);
 
   std::uint32_t f = 0;
   Set(f, kAlternateReality, in.AlternateReality || c.AlternateReality);
@@ -173,15 +176,54 @@ int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws) {
          (draws.ThinPitcherCapped ? 1 : 0);
 }
 
+namespace {
+
+// A new generation for the memo's current key: every entry made before reads as empty.
+void StartGeneration(MatchupRateMemo& memo, const void* owner) {
+  memo.Valid = true;
+  memo.Owner = owner;
+  ++memo.Generation;
+}
+
+MatchupRateEntry& EntryOf(MatchupRateMemo& memo, int outcome) {
+  MatchupRateEntry& e = memo.Entries[static_cast<std::size_t>(outcome)];
+  if (e.Generation != memo.Generation) {
+    e.Valid = false;
+    e.Generation = memo.Generation;
+  }
+  return e;
+}
+
+}  // namespace
+
 MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, const MatchupRateKey& key,
                                       int outcome) {
-  if (!memo.Valid || memo.Owner != owner || !SameMatchupRateKey(memo.Key, key)) {
-    memo.Valid = true;
-    memo.Owner = owner;
-    memo.Key = key;
-    for (MatchupRateEntry& e : memo.Entries) e.Valid = false;
+  MatchupRateKey& current = memo.Keys[static_cast<std::size_t>(memo.Current)];
+  if (!memo.Valid || memo.Owner != owner || !SameMatchupRateKey(current, key)) {
+    current = key;
+    // A copy's padding is not known to be zero: made afresh before it is refreshed.
+    memo.Made[static_cast<std::size_t>(memo.Current)] = false;
+    StartGeneration(memo, owner);
   }
-  return memo.Entries[static_cast<std::size_t>(outcome)];
+  return EntryOf(memo, outcome);
+}
+
+MatchupRateEntry& MatchupRateEntryForInputs(MatchupRateMemo& memo, const void* owner, const BaseRateInputs& in,
+                                            const AdjustmentContext& c, const UsageResult* usage, int outcome) {
+  const std::size_t spare = memo.Current == 0 ? 1 : 0;
+  MatchupRateKey& next = memo.Keys[spare];
+  if (memo.Made[spare]) {
+    RefreshMatchupRateKey(in, c, usage, next);
+  } else {
+    MakeMatchupRateKey(in, c, usage, next);
+    memo.Made[spare] = true;
+  }
+  if (!memo.Valid || memo.Owner != owner ||
+      !SameMatchupRateKey(memo.Keys[static_cast<std::size_t>(memo.Current)], next)) {
+    memo.Current = static_cast<int>(spare);
+    StartGeneration(memo, owner);
+  }
+  return EntryOf(memo, outcome);
 }
 
 bool SameMatchupRateKey(const MatchupRateKey& a, const MatchupRateKey& b) {

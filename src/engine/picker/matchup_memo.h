@@ -67,6 +67,7 @@ struct MatchupRateKey {
 // What the arithmetic gave for one set of draw outcomes.
 struct MatchupRateEntry {
   bool Valid = false;
+  std::uint64_t Generation = 0;  // the memo's generation it was last handed out in
   OutcomeRates Rates;  // before the drift correction
   double BatPA = 1, PitPA = 1, PitSplitPA = 0;
 };
@@ -74,10 +75,17 @@ struct MatchupRateEntry {
 // The draws change from pitch to pitch while the inputs stay, so the memo keeps a
 // result for each combination of the draws' outcomes (3 x 2 x 2 x 2) of one key.
 inline constexpr int kMatchupDrawOutcomes = 24;
+// Two keys are kept: the current one, and the room the next pitch's key is made in
+// (MatchupRateEntryForInputs), which takes the current one's place when they differ,
+// without a copy. A new key empties the entries by starting a generation: an entry
+// of an older one reads as empty when it is next handed out.
 struct MatchupRateMemo {
-  bool Valid = false;  // Key holds the inputs the entries were made for
+  bool Valid = false;  // Keys[Current] holds the inputs the entries were made for
   const void* Owner = nullptr;  // the game state whose matchup it is
-  MatchupRateKey Key{};
+  std::array<MatchupRateKey, 2> Keys{};
+  std::array<bool, 2> Made{};  // the key was zeroed, padding and all, and made
+  int Current = 0;
+  std::uint64_t Generation = 1;  // never wraps in any run
   std::array<MatchupRateEntry, kMatchupDrawOutcomes> Entries{};
 };
 
@@ -97,6 +105,11 @@ int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws);
 // the entries.
 MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, const MatchupRateKey& key,
                                       int outcome);
+// The same for the key of these inputs, made in the memo's spare key: told pitch by
+// pitch the key mostly stays, and when it does not the spare becomes the current
+// key without a copy.
+MatchupRateEntry& MatchupRateEntryForInputs(MatchupRateMemo& memo, const void* owner, const BaseRateInputs& in,
+                                            const AdjustmentContext& c, const UsageResult* usage, int outcome);
 
 // What the adjustments read of the side in the field that follows from who plays
 // where, who pitches and who bats alone: each fielder's range at his position (-1

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "program/program.h"
 #include "engine/picker/base_rates.h"
@@ -134,7 +135,9 @@ bool SetUpMatchup(Program& p) {
   } else {
     g.PitcherSplit = g.BatterSplit == 1 ? 2 : 1;
   }
-  k.MatchupHands.assign({g.PitcherSplit == 1 ? 'L' : 'R', leftyPitcher ? 'L' : 'R'});
+  // Set before every pitch, and mostly the text already holds them: then it is left alone.
+  const char hands[2] = {g.PitcherSplit == 1 ? 'L' : 'R', leftyPitcher ? 'L' : 'R'};
+  if (std::string_view(k.MatchupHands) != std::string_view(hands, 2)) k.MatchupHands.assign(hands, 2);
 
   // A real season with only the line against left-handers is completed before it is read.
   if (BlockLine(pitcher->SplitPitchingLines, 2, kRealKind).AtBats == 0) DeriveSplitStatLines(*pitcher);
@@ -229,17 +232,8 @@ void ComputeMatchupRates(Program& p) {
   MatchupRateEntry fresh;
   MatchupRateEntry* entry = &fresh;
   if (g.PitchByPitchMode == 1) {
-    // The kept key is zeroed once, when first made; after that only its fields are
-    // written again.
-    thread_local MatchupRateKey key;
-    thread_local bool keyMade = false;
-    if (keyMade) {
-      RefreshMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
-    } else {
-      MakeMatchupRateKey(in, c, lateRout ? nullptr : &usage, key);
-      keyMade = true;
-    }
-    entry = &MatchupRateEntryFor(PickerRateMemo(), &g, key, MatchupDrawOutcome(hitByPitchShift, draws));
+    entry = &MatchupRateEntryForInputs(PickerRateMemo(), &g, in, c, lateRout ? nullptr : &usage,
+                                       MatchupDrawOutcome(hitByPitchShift, draws));
   }
   MatchupRateEntry& memo = *entry;
   if (!memo.Valid) {
@@ -263,7 +257,9 @@ void ComputeMatchupRates(Program& p) {
   k.PitPA = c.PitPA = memo.PitPA;
   k.PitSplitPA = c.PitSplitPA = memo.PitSplitPA;
   // Both follow from the context alone, kept chances or not.
-  k.TeamMakeup = c.TeamMakeupPro ? "PRO" : "DRAFT";
+  // Written only when it changes: asked for before every pitch, it hardly ever does.
+  const std::string_view makeup = c.TeamMakeupPro ? "PRO" : "DRAFT";
+  if (std::string_view(k.TeamMakeup) != makeup) k.TeamMakeup.assign(makeup);
   k.BlowoutSituation = Blowout(c);
   FinishAdjustmentsAfterUsage(p, c, k.Rates, g.TiedGameEdgeSide);
 }

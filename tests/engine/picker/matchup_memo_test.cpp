@@ -220,6 +220,43 @@ TEST(MatchupRateMemo, EachDrawOutcomeHasItsOwnEntryAndANewKeyEmptiesThem) {
   EXPECT_FALSE(MatchupRateEntryFor(memo, &b, a.Key(), 3).Valid);  // another game's
 }
 
+TEST(MatchupRateMemo, TheEntryOfTheInputsIsTheEntryOfTheirKey) {
+  // Asked with the inputs, the memo keeps its entries while they make the key it
+  // holds and empties them when they do not; either way it then holds their key, so
+  // the lookup by key agrees with it, and a lookup by key hands its spare back.
+  MatchupRateMemo memo;
+  Pitch a, b;
+  b.in.Outs = b.c.Outs = 0;
+  auto entry = [&memo](Pitch& x, const void* owner, int outcome) -> MatchupRateEntry& {
+    return MatchupRateEntryForInputs(memo, owner, x.in, x.c, x.usageApplied ? &x.usage : nullptr, outcome);
+  };
+  MatchupRateEntry& first = entry(a, &a, 3);
+  EXPECT_FALSE(first.Valid);
+  first.Valid = true;
+  for (int round = 0; round < 3; ++round) EXPECT_TRUE(entry(a, &a, 3).Valid) << round;
+  EXPECT_TRUE(MatchupRateEntryFor(memo, &a, a.Key(), 3).Valid);
+  EXPECT_FALSE(entry(a, &a, 4).Valid);
+  EXPECT_FALSE(entry(b, &a, 3).Valid);
+  EXPECT_FALSE(MatchupRateEntryFor(memo, &a, a.Key(), 3).Valid);
+  entry(b, &a, 3).Valid = true;
+  EXPECT_TRUE(MatchupRateEntryFor(memo, &a, b.Key(), 3).Valid);
+  EXPECT_TRUE(entry(b, &a, 3).Valid);
+  MatchupRateEntryFor(memo, &a, a.Key(), 5).Valid = true;
+  EXPECT_TRUE(entry(a, &a, 5).Valid);
+  EXPECT_FALSE(entry(b, &a, 5).Valid);
+  // Inputs that change back and forth from pitch to pitch empty the entries each time.
+  for (int round = 0; round < 4; ++round) {
+    Pitch& x = round % 2 == 0 ? a : b;
+    MatchupRateEntry& e = entry(x, &a, 2);
+    EXPECT_FALSE(e.Valid) << round;
+    e.Valid = true;
+    EXPECT_TRUE(entry(x, &a, 2).Valid) << round;
+  }
+  EXPECT_FALSE(entry(b, &b, 2).Valid);  // another game's
+  memo.Valid = false;                   // forgotten
+  EXPECT_FALSE(entry(b, &b, 2).Valid);
+}
+
 TEST(MatchupRateMemo, TheHitBatsmanDrawsSplitOffMakeTheSameDrawsAndChances) {
   // Each case queues the draws of one outcome: a replay rate above, below and at the
   // real one (the batter's real rate is 7 in 600), and a case that stops early.

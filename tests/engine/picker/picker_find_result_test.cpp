@@ -210,6 +210,31 @@ TEST(FindPlayResult, SwitchHitterAgainstALefty) {
   EXPECT_EQ(m.g.picker.MatchupHands, "RL");
 }
 
+TEST(FindPlayResult, TheHandsAndMakeUpTextsFollowEachMatchupWhateverTheyHeld) {
+  // The texts are kept between calls and rewritten only when they differ: whatever
+  // the last matchup (or anything else) left in them, the next call's are its own.
+  struct Case {
+    char bats, throws;
+    const char* left;  // what the texts held before the call
+    const char* hands;
+  };
+  const Case cases[] = {{'R', 'R', "", "RR"},     {'R', 'L', "RR", "RL"},   {'L', 'L', "RL", "LL"},
+                        {'L', 'R', "LRX", "LR"},  {'S', 'L', "R", "RL"},    {'S', 'R', "RL", "LR"},
+                        {'R', 'R', "LL", "RR"},   {'R', 'R', "RR", "RR"}};
+  Matchup m;
+  for (const Case& c : cases) {
+    m.Situation();
+    m.Player(2, 3).Bats = c.bats;
+    m.Player(1, 1).Throws = c.throws;
+    m.g.ChancesOnly = "Y";
+    m.g.picker.MatchupHands = c.left;
+    m.g.picker.TeamMakeup = c.left;
+    FindPlayResult(m.p);
+    EXPECT_EQ(m.g.picker.MatchupHands, c.hands) << c.bats << c.throws << " after " << c.left;
+    EXPECT_EQ(m.g.picker.TeamMakeup, "PRO") << c.bats << c.throws << " after " << c.left;
+  }
+}
+
 
 // The matchup's names are the records' padded last names without their trailing
 // blanks; a text already holding exactly that is kept, anything else is replaced.
