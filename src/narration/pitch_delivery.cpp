@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -375,13 +376,6 @@ void TellDelivery(Program& p, const Delivery& d) {
   }
 }
 
-bool ResultIn(const ResultCode& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
-
 // 14a-c. The pitch thrown: a change, a curve or the fastball, then the pitcher's
 // specialty now and then, and the old-time spitball. Returns its kind.
 int ChoosePitch(Program& p, const Delivery& d) {
@@ -465,7 +459,7 @@ void AppendPitchTypeLine(Program& p, const Delivery& d, int kind) {
 // 14e. A fat pitch: rare, less rare when it was hit hard.
 bool FatPitch(Program& p) {
   const ResultCode& r = p.game->PlayResult;
-  if (ResultIn(r, {"K", "W", "KE", "BALL", "STRIKE", "FOUL"})) return false;
+  if (OneOfShort(r, {"K", "W", "KE", "BALL", "STRIKE", "FOUL"})) return false;
   if (OneIn(p, 3000)) return true;
   if (r == "HR") return OneIn(p, 100);
   if (r == "S" || r == "D" || r == "T") return OneIn(p, 1000);
