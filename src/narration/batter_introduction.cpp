@@ -147,20 +147,23 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, std::string_vi
   const std::string& B = b.called;
   const std::string_view P = pitcherCalled;
   bool add = w.Count() == 0 || w.CurrentLineLong();
-  int v = Roll(p, 10);
-  int variant = v <= 3 || v >= 6 ? RollPhraseVariant(p) : 0;
-  if (v >= 6) n.PitcherNamedFlag = 1;
-  const bool reworded = OneIn(p, 2);
-  int u = 0, again = 0;
-  if (reworded) {
-    u = Roll(p, 10);
-    again = u >= 7 ? RollPhraseVariant(p) : 0;
-    if (u == 1) n.PitcherNamedFlag = 1;
-  }
   const int number = b.batter->UniformNumber;
-  const bool numbered = OneIn(p, 15) && number > 0 && number < 100;
   const bool leads = LeadsOff(g);
-  const int variant143 = leads ? RollPhraseVariant(p) : 0;
+  int v = 0, variant = 0, u = 0, again = 0, variant143 = 0;
+  bool reworded = false, numbered = false;
+  // Nothing else draws among them: the remark's draws are made in one run.
+  p.rng.InRun([&](auto& draws) {
+    v = RandomInt(draws, 10);
+    variant = v <= 3 || v >= 6 ? RollPhraseVariantFrom(draws) : 0;
+    reworded = RandomInt(draws, 2) == 1;
+    if (reworded) {
+      u = RandomInt(draws, 10);
+      again = u >= 7 ? RollPhraseVariantFrom(draws) : 0;
+    }
+    numbered = RandomInt(draws, 15) == 1 && number > 0 && number < 100;
+    variant143 = leads ? RollPhraseVariantFrom(draws) : 0;
+  });
+  if (v >= 6 || (reworded && u == 1)) n.PitcherNamedFlag = 1;
   // The line the lead-off words replace: the full name's line, or the batter's line.
   const bool batterLineKept = !numbered && !leads;
 
