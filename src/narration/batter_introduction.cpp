@@ -97,26 +97,31 @@ void TellMoundVisit(Program& p, ColourWriter& w) {
   const ResultCode& before = g.driver.LastPlayResult;
   bool walkLike = CodeIn(before, "W", "WP", "BK");
   bool hitLike = CodeIn(before, "S", "D", "T", "HR");
-  bool visit = false;
-  if (g.Inning >= Roll(p, 3) + 2 && pitches > Roll(p, 20) + 10) {
-    if (runners >= Roll(p, 3) && pitches + 5 + Roll(p, 15) > estimate) visit = true;
-    if (walkLike || hitLike) {
-      if (OneIn(p, 3) && runners >= Roll(p, 3) && pitches > (0.5 + 0.05 * UniformDraw(p)) * estimate) visit = true;
-    }
-  }
-  if (OneIn(p, 2) && runners <= Roll(p, 2) - 1) visit = false;
   std::uint8_t& made = g.colour.MoundVisitMade[fs][pi];
-  if (visit && pitches > (0.5 + 0.05 * UniformDraw(p)) * estimate && runners >= Roll(p, 2) + 1) {
-    if (walkLike && OneIn(p, 5)) made = 0;
-    else if (hitLike && OneIn(p, 10)) made = 0;
-  }
-  if (made == 1) visit = false;
-  if (g.Outs == 0 && g.InningRuns[static_cast<std::size_t>(B)][static_cast<std::size_t>(InningRow(g.Inning))] == 0 &&
-      g.BasesOccupied.empty()) {
-    visit = false;
-  }
-  bool rule = g.driver.options.LeagueRuleOptions[2] != 0;
-  if (visit && rule && g.MoundVisitsLeft[fs] <= Roll(p, 3)) visit = false;
+  const bool rule = g.driver.options.LeagueRuleOptions[2] != 0;
+  // Whether he goes: nothing else draws among these draws, made in one run.
+  const bool visit = p.rng.InRun([&](auto& draws) {
+    auto roll = [&](int n) { return RandomInt(draws, n); };
+    bool go = false;
+    if (g.Inning >= roll(3) + 2 && pitches > roll(20) + 10) {
+      if (runners >= roll(3) && pitches + 5 + roll(15) > estimate) go = true;
+      if (walkLike || hitLike) {
+        if (roll(3) == 1 && runners >= roll(3) && pitches > (0.5 + 0.05 * draws.Uniform()) * estimate) go = true;
+      }
+    }
+    if (roll(2) == 1 && runners <= roll(2) - 1) go = false;
+    if (go && pitches > (0.5 + 0.05 * draws.Uniform()) * estimate && runners >= roll(2) + 1) {
+      if (walkLike && roll(5) == 1) made = 0;
+      else if (hitLike && roll(10) == 1) made = 0;
+    }
+    if (made == 1) go = false;
+    if (g.Outs == 0 && g.InningRuns[static_cast<std::size_t>(B)][static_cast<std::size_t>(InningRow(g.Inning))] == 0 &&
+        g.BasesOccupied.empty()) {
+      go = false;
+    }
+    if (go && rule && g.MoundVisitsLeft[fs] <= roll(3)) go = false;
+    return go;
+  });
   if (!visit) return;
   if (rule && g.MoundVisitsLeft[fs] > 0) --g.MoundVisitsLeft[fs];
   made = 1;
@@ -147,20 +152,23 @@ void TellBatterUp(Program& p, ColourWriter& w, const BatterUp& b, std::string_vi
   const std::string& B = b.called;
   const std::string_view P = pitcherCalled;
   bool add = w.Count() == 0 || w.CurrentLineLong();
-  int v = Roll(p, 10);
-  int variant = v <= 3 || v >= 6 ? RollPhraseVariant(p) : 0;
-  if (v >= 6) n.PitcherNamedFlag = 1;
-  const bool reworded = OneIn(p, 2);
-  int u = 0, again = 0;
-  if (reworded) {
-    u = Roll(p, 10);
-    again = u >= 7 ? RollPhraseVariant(p) : 0;
-    if (u == 1) n.PitcherNamedFlag = 1;
-  }
   const int number = b.batter->UniformNumber;
-  const bool numbered = OneIn(p, 15) && number > 0 && number < 100;
   const bool leads = LeadsOff(g);
-  const int variant143 = leads ? RollPhraseVariant(p) : 0;
+  int v = 0, variant = 0, u = 0, again = 0, variant143 = 0;
+  bool reworded = false, numbered = false;
+  // Nothing else draws among them: the remark's draws are made in one run.
+  p.rng.InRun([&](auto& draws) {
+    v = RandomInt(draws, 10);
+    variant = v <= 3 || v >= 6 ? RollPhraseVariantFrom(draws) : 0;
+    reworded = RandomInt(draws, 2) == 1;
+    if (reworded) {
+      u = RandomInt(draws, 10);
+      again = u >= 7 ? RollPhraseVariantFrom(draws) : 0;
+    }
+    numbered = RandomInt(draws, 15) == 1 && number > 0 && number < 100;
+    variant143 = leads ? RollPhraseVariantFrom(draws) : 0;
+  });
+  if (v >= 6 || (reworded && u == 1)) n.PitcherNamedFlag = 1;
   // The line the lead-off words replace: the full name's line, or the batter's line.
   const bool batterLineKept = !numbered && !leads;
 

@@ -60,10 +60,9 @@ std::string HomeRunText(Program& p, int side, const HomeRunRecall& h) {
          ")" + " off " + pitcher;
 }
 
-// One inning of the recall: whether it is told and the words chosen by its draws.
+// One inning of the recall: whether it is told; its words are written apart.
 struct RecallLine {
   bool told = false;
-  std::string words;    // after the name
   bool scored = false;  // " and scored" follows
 };
 
@@ -73,17 +72,22 @@ bool CodeIn(const ResultCode& c, const char (&... codes)[N]) {
   return ((c == codes) || ...);
 }
 
-// The words of one inning's code (step d); draws are made whether or not text is built.
+// The words of one inning's code after the name (step d), written over `words`, whose
+// storage is kept from line to line; draws are made whether or not text is built.
 RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, int batter, bool full, int told,
-                    bool text) {
+                    bool text, std::string& words) {
   GameState& g = *p.game;
   RecallLine out;
+  words.clear();
   int F = g.InningFielderLog.At(inning, side, batter);
   int Rbi = g.RbiInInning.At(inning, side, batter);
   int S = g.ScoredInInning.At(inning, side, batter);
-  // The fielder's word is a literal: the words are built straight from it.
+  // The fielder's word is a literal: the words are written straight from it.
   const char* P = PositionWord(F);
-  auto to = [&](const char* w) { return F > 0 ? Joined(w, " to ", P) : std::string(w); };
+  auto to = [&](const char* w) {
+    words = w;
+    if (F > 0) words.append(" to ").append(P);
+  };
   out.scored = S == 1 && !(code == "HR");
   if (code == "GB" || code == "LO") {
     bool ground = code == "GB";
@@ -94,59 +98,65 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
     // drawn (their draw is made all the same).
     const std::string& ready = g.InningResultText.At(inning, side, batter);
     if (!TrimmedView(ready).empty()) {
-      out.words = TrimRight(ready);
+      words = TrimmedRight(ready);
       return out;
     }
     const char* verb = ground ? (v <= 3 ? "grounded out" : "grounded") : (v <= 3 ? "lined out" : "lined");
-    out.words = F > 0 ? to(verb) : std::string(ground ? "grounded out" : "lined out");
+    if (F > 0) to(verb);
+    else words = ground ? "grounded out" : "lined out";
     return out;
   }
   if (code == "PO") {
     int v = Roll(p, 10);
     out.told = true;
-    if (text) out.words = F > 0 ? to(v <= 3 ? "popped out" : v <= 6 ? "popped up" : "popped") : std::string("popped out");
+    if (!text) return out;
+    if (F > 0) to(v <= 3 ? "popped out" : v <= 6 ? "popped up" : "popped");
+    else words = "popped out";
     return out;
   }
   if (code == "FO" || code == "FO-L+") {
     bool deep = code == "FO-L+";
-    std::string verb = "hit a sacrifice fly";
+    const char* verb = "hit a sacrifice fly";
     if (Rbi <= 0) verb = Roll(p, 10) <= 3 ? "flied out" : "flied";
     out.told = true;
-    if (text) {
-      out.words = F > 0 ? verb + " to " + (deep ? "deep " : "") + P + (deep ? " field" : "") : "flied out";
+    if (!text) return out;
+    if (F > 0) {
+      words.append(verb).append(" to ").append(deep ? "deep " : "").append(P).append(deep ? " field" : "");
+    } else {
+      words = "flied out";
     }
     return out;
   }
   if (code == "GB-FC") {
     int v = Roll(p, 10);
     out.told = true;
-    out.words = v <= 3 ? "was safe on a fielder's choice" : "reached on a fielder's choice";
+    words = v <= 3 ? "was safe on a fielder's choice" : "reached on a fielder's choice";
     return out;
   }
   if (code == "K") {
     out.told = true;
-    out.words = "struck out";
+    words = "struck out";
     return out;
   }
   if (code == "W") {
     int v = Roll(p, 10);
     out.told = true;
-    out.words = v == 1 ? "drew a walk" : v == 2 ? "drew a base on balls" : "walked";
+    words = v == 1 ? "drew a walk" : v == 2 ? "drew a base on balls" : "walked";
     return out;
   }
   if (code == "HBP") {
     out.told = true;
-    out.words = "was hit by a pitch";
+    words = "was hit by a pitch";
     return out;
   }
   if (code == "HR") {
     out.told = true;
-    if (text) out.words = HomeRunText(p, side, g.InningHomeRun.At(inning, side, batter));
+    if (text) words = HomeRunText(p, side, g.InningHomeRun.At(inning, side, batter));
     return out;
   }
   if (CodeIn(code, "GBE", "FOE", "POE", "LOE")) {
     out.told = S == 1 && (full || told <= Roll(p, 2));
-    out.words = "reached on an error";
+    words = "reached on an error";
     return out;
   }
   const char* hit = code == "S" ? "single" : code == "D" ? "double" : code == "T" ? "triple" : nullptr;
@@ -157,15 +167,14 @@ RecallLine WordsFor(Program& p, const ResultCode& code, int inning, int side, in
   else allowed = told <= Roll(p, 3) + 3 && (full || OneIn(p, 3) || Rbi > 0 || S == 1);
   if (!allowed || Rbi > 3) return out;
   out.told = true;
-  std::string h = hit;
   if (Rbi == 0) {
-    out.words = code == "S" ? "singled" : code == "D" ? "doubled" : "tripled";
+    words = code == "S" ? "singled" : code == "D" ? "doubled" : "tripled";
   } else if (Rbi == 3) {
-    out.words = "cleared the bases with a " + h;
+    words.append("cleared the bases with a ").append(hit);
   } else {
     bool knocked = Roll(p, 10) <= 3;
-    if (Rbi == 1) out.words = (knocked ? "knocked in a run with a " : "drove in a run with a ") + h;
-    else out.words = (knocked ? "knocked in two runs with a " : "drove in two with a ") + h;
+    if (Rbi == 1) words.append(knocked ? "knocked in a run with a " : "drove in a run with a ").append(hit);
+    else words.append(knocked ? "knocked in two runs with a " : "drove in two with a ").append(hit);
   }
   return out;
 }
@@ -255,7 +264,8 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
         continue;
       }
     }
-    RecallLine line = WordsFor(p, code, i, side, batter, full, told, w.Text());
+    thread_local std::string words;
+    RecallLine line = WordsFor(p, code, i, side, batter, full, told, w.Text(), words);
     if (!line.told) continue;
     ++told;
     bool joined = full && i == last && told >= 2;
@@ -276,7 +286,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
       text.resize(end);
     };
     if (told == 1) opening(text);
-    text += line.words;
+    text += words;
     if (line.scored) {
       trimEnd();
       text += " and scored";

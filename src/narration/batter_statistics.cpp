@@ -219,36 +219,40 @@ void TellTodaysLines(Program& p, ColourWriter& w, const BatterUp& b) {
                                           "five for five", "six for six", "seven for seven"};
   static const char* const kHitless[8] = {"", "", "", " for three", " for four", " for five", " for six", " for seven"};
   const StatLine& t = b.today;
-  if (OneIn(p, 2) && !Playoff(p) && t.AtBats == t.BaseHits && t.BaseHits > 1 && t.AtBats <= 7) {
-    int v = Roll(p, 10);
-    w.Add([&] { return std::string(kPerfect[t.AtBats]) + DaySuffix(v); });
-  }
-  if (OneIn(p, 4) && !Playoff(p) && t.AtBats > 2 && t.AtBats <= 7 && t.BaseHits == 0) {
-    bool nothing = OneIn(p, 3);
-    int v = Roll(p, 10);
-    w.Add([&] { return (nothing ? "nothing" : "0") + std::string(kHitless[t.AtBats]) + DaySuffix(v); });
-  }
+  const bool playoff = Playoff(p);
   static const char* const kCountWords[5] = {"", "", "twice", "three times", "four times"};
   static const char* const kStrikeoutsShort[5] = {"", "", "twice a strikeout victim", "three strikeouts today",
                                                   "four strikeouts today"};
-  for (int n = 2; n <= 4; ++n) {
-    if (!OneIn(p, 3) || t.Strikeouts != n || t.AtBats != n) continue;
-    int v = Roll(p, 10);
-    w.Add([&] {
-      if (v <= 3) return std::string("he's struck out ") + kCountWords[n] + " today";
-      if (v == 4) return std::string("he's whiffed ") + kCountWords[n] + " today";
-      return std::string(kStrikeoutsShort[n]);
-    });
-  }
-  for (int n = 2; n <= 4; ++n) {
-    if (!OneIn(p, 3) || t.BasesOnBalls != n || t.AtBats != n) continue;
-    int v = Roll(p, 10);
-    w.Add([&]() -> std::string {
-      if (n == 2) return v <= 3 ? "he's walked twice today" : v == 4 ? "walked twice today" : "two walks today";
-      if (n == 3) return v <= 4 ? "he's walked three times today" : "three walks today";
-      return v <= 4 ? "he's walked four times today!" : "four walks today!";
-    });
-  }
+  // The lines written among the draws draw nothing: the draws are made in one run.
+  p.rng.InRun([&](auto& draws) {
+    if (RandomInt(draws, 2) == 1 && !playoff && t.AtBats == t.BaseHits && t.BaseHits > 1 && t.AtBats <= 7) {
+      int v = RandomInt(draws, 10);
+      w.Add([&] { return std::string(kPerfect[t.AtBats]) + DaySuffix(v); });
+    }
+    if (RandomInt(draws, 4) == 1 && !playoff && t.AtBats > 2 && t.AtBats <= 7 && t.BaseHits == 0) {
+      bool nothing = RandomInt(draws, 3) == 1;
+      int v = RandomInt(draws, 10);
+      w.Add([&] { return (nothing ? "nothing" : "0") + std::string(kHitless[t.AtBats]) + DaySuffix(v); });
+    }
+    for (int n = 2; n <= 4; ++n) {
+      if (RandomInt(draws, 3) != 1 || t.Strikeouts != n || t.AtBats != n) continue;
+      int v = RandomInt(draws, 10);
+      w.Add([&] {
+        if (v <= 3) return std::string("he's struck out ") + kCountWords[n] + " today";
+        if (v == 4) return std::string("he's whiffed ") + kCountWords[n] + " today";
+        return std::string(kStrikeoutsShort[n]);
+      });
+    }
+    for (int n = 2; n <= 4; ++n) {
+      if (RandomInt(draws, 3) != 1 || t.BasesOnBalls != n || t.AtBats != n) continue;
+      int v = RandomInt(draws, 10);
+      w.Add([&]() -> std::string {
+        if (n == 2) return v <= 3 ? "he's walked twice today" : v == 4 ? "walked twice today" : "two walks today";
+        if (n == 3) return v <= 4 ? "he's walked three times today" : "three walks today";
+        return v <= 4 ? "he's walked four times today!" : "four walks today!";
+      });
+    }
+  });
 }
 
 void TellLeftyAgainstLefty(Program& p, ColourWriter& w, const BatterUp& b) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
@@ -78,9 +79,9 @@ void WorkOutSpeed(Program& p, const Delivery& d) {
   if (OneIn(p, 5)) speed += extra;
   int pitches = g.GamePitchCount[At(d.side)][At(d.pitcher)];
   int limit = w.PitchCountLimit[At(d.side)][At(d.pitcher)];
-  for (int margin : {7, 14, 21}) {
-    if (pitches > limit + margin) speed -= 1;
-  }
+  // A mile an hour off for each of 7, 14 and 21 pitches he is past his limit; most
+  // pitches are thrown short of the first.
+  if (pitches > limit + 7) speed -= pitches > limit + 21 ? 3 : pitches > limit + 14 ? 2 : 1;
   PitchSpeed(g) = speed;
 }
 
@@ -108,6 +109,8 @@ void ApplyFatigue(Program& p, const Delivery& d) {
     double above;
     int drop;
   } kSteps[] = {{1.2, 7}, {1.15, 6}, {1.1, 5}, {1.05, 4}, {1.0, 3}, {0.95, 2}, {0.9, 1}};
+  // A fresh arm, as most are, is below every step.
+  if (!(ratio > 0.9)) return;
   for (const auto& s : kSteps) {
     if (ratio > s.above) {
       PitchSpeed(g) -= s.drop;
@@ -251,10 +254,8 @@ void RewriteCountLine(Program& p, const Delivery& d) { RewordCountLine(p, d, Rol
 // 10a. The count line under the standard rules (four balls, three strikes).
 void TellStandardCount(Program& p, const Delivery& d) {
   GameState& g = *p.game;
-  static const struct {
-    int balls, strikes, entry;
-  } kCountPhrases[] = {{0, 1, 205}, {0, 2, 206}, {1, 0, 207}, {1, 1, 210}, {1, 2, 211},
-                       {2, 0, 208}, {2, 1, 212}, {2, 2, 214}, {3, 1, 213}, {3, 2, 215}};
+  // The count's phrase entry by balls and strikes (0 for a count without one).
+  static constexpr int kCountPhrases[4][3] = {{0, 205, 206}, {207, 210, 211}, {208, 212, 214}, {0, 213, 215}};
   if (g.Balls == 0 && g.Strikes == 0) {
     TellFirstPitch(p, d);
     if (OneIn(p, 3)) SetJoinedLine(p, "the first pitch to ", d.bw);
@@ -265,10 +266,8 @@ void TellStandardCount(Program& p, const Delivery& d) {
     // The count's phrase, a full count's payoff words and the rewording all set the
     // one count line TellCount opened, and none of their texts draws: the draws are
     // made first, in their order, and only the text that stays is written.
-    int entry = 0;
-    for (const auto& c : kCountPhrases) {
-      if (c.balls == g.Balls && c.strikes == g.Strikes) entry = c.entry;
-    }
+    const bool listed = g.Balls >= 0 && g.Balls < 4 && g.Strikes >= 0 && g.Strikes < 3;
+    const int entry = listed ? kCountPhrases[g.Balls][g.Strikes] : 0;
     const int variant = entry > 0 ? RollPhraseVariant(p) : 0;
     const int payoff = entry == 215 && OneIn(p, 3) ? Roll(p, 10) : 0;
     const int reworded = OneIn(p, 2) ? Roll(p, 10) : 0;
@@ -377,13 +376,6 @@ void TellDelivery(Program& p, const Delivery& d) {
   }
 }
 
-bool ResultIn(const ResultCode& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
-
 // 14a-c. The pitch thrown: a change, a curve or the fastball, then the pitcher's
 // specialty now and then, and the old-time spitball. Returns its kind.
 int ChoosePitch(Program& p, const Delivery& d) {
@@ -467,7 +459,7 @@ void AppendPitchTypeLine(Program& p, const Delivery& d, int kind) {
 // 14e. A fat pitch: rare, less rare when it was hit hard.
 bool FatPitch(Program& p) {
   const ResultCode& r = p.game->PlayResult;
-  if (ResultIn(r, {"K", "W", "KE", "BALL", "STRIKE", "FOUL"})) return false;
+  if (OneOfShort(r, {"K", "W", "KE", "BALL", "STRIKE", "FOUL"})) return false;
   if (OneIn(p, 3000)) return true;
   if (r == "HR") return OneIn(p, 100);
   if (r == "S" || r == "D" || r == "T") return OneIn(p, 1000);

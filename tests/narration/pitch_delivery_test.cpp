@@ -98,13 +98,43 @@ TEST_F(Delivery, EachPitchNamesThePlayersOnTheField) {
 TEST_F(Delivery, SpeedTakesFormExtraSpeedAndFatigue) {
   p.working->DailyPitcherForm[2][1] = 1;
   p.working->PitcherExtraSpeed[2][1] = 1;
-  g.GamePitchCount[2][1] = 115;  // past the limit by 15: -2, and tired (ratio 1.14): -5
-  script.Int(2, 3).Int(1, 3).Int(20, 20).Int(1, 5).Calm(40);
-  DescribePitchDelivery(p);
-  EXPECT_EQ(g.pitchEvents.PitchType, "FAST");
-  EXPECT_EQ(g.pitchEvents.PitchSpeed, 90 + 1 + 1 + 1 + 1 - 2 - 5);
-  EXPECT_EQ(g.RecentPitchSpeeds[1][2], 87);
-  EXPECT_EQ(g.pitchEvents.SpecialtyPitchName, "FASTBALL");
+  // With a limit of 100: a mile an hour off past 107, 114 and 121 pitches, and the
+  // tired arm's drop by the count over the limit plus one (101), from 0.9 up.
+  struct Case {
+    int pitches, pastLimit, tired;
+  } cases[] = {{0, 0, 0},   {90, 0, 0},  {91, 0, 1},  {95, 0, 1},  {96, 0, 2},  {101, 0, 2}, {102, 0, 3},
+               {106, 0, 3}, {107, 0, 4}, {108, 1, 4}, {111, 1, 4}, {112, 1, 5}, {114, 1, 5}, {115, 2, 5},
+               {116, 2, 5}, {117, 2, 6}, {121, 2, 6}, {122, 3, 7}, {135, 3, 7}, {400, 3, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pitches);
+    p.rng.ClearQueue();
+    Pitch("S", 0, 0);
+    g.GamePitchCount[2][1] = c.pitches;
+    script.Int(2, 3).Int(1, 3).Int(20, 20).Int(1, 5).Calm(40);
+    DescribePitchDelivery(p);
+    EXPECT_EQ(g.pitchEvents.PitchType, "FAST");
+    EXPECT_EQ(g.pitchEvents.PitchSpeed, 90 + 1 + 1 + 1 + 1 - c.pastLimit - c.tired);
+    EXPECT_EQ(g.RecentPitchSpeeds[1][2], g.pitchEvents.PitchSpeed);
+    EXPECT_EQ(g.pitchEvents.SpecialtyPitchName, "FASTBALL");
+  }
+}
+
+// Every count but the first pitch and 3-0 reads its own phrase entry: with a table
+// whose variants hold the entries' titles, the line is that entry's title.
+TEST_F(Delivery, EachCountReadsItsOwnPhrase) {
+  LoadTitles();
+  struct Case {
+    int balls, strikes, entry;
+  } cases[] = {{0, 1, 205}, {0, 2, 206}, {1, 0, 207}, {1, 1, 210}, {1, 2, 211},
+               {2, 0, 208}, {2, 1, 212}, {2, 2, 214}, {3, 1, 213}, {3, 2, 215}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    p.rng.ClearQueue();
+    Pitch("S", c.balls, c.strikes);
+    script.Calm(40);
+    DescribePitchDelivery(p);
+    EXPECT_EQ(Lines(), (Texts{PhraseSituationTitle(c.entry)}));
+  }
 }
 
 TEST_F(Delivery, AnIntentionalWalkPitchedToIsCounted) {

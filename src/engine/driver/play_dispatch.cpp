@@ -1,8 +1,10 @@
 #include "engine/driver/play_dispatch.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <string_view>
 
 #include "program/program.h"
+#include "engine/driver/code_lists.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball_handlers.h"
@@ -140,71 +142,90 @@ void DispatchBunt(Program& p, bool good) {
 void DispatchGoodBunt(Program& p) { DispatchBunt(p, true); }
 void DispatchBadBunt(Program& p) { DispatchBunt(p, false); }
 
-const std::unordered_map<std::string, ResultHandler>& HandlerTable() {
-  static const std::unordered_map<std::string, ResultHandler> table = {
-      {"BALL", NarrateBall},
-      {"STRIKE", NarrateStrike},
-      {"FOUL", DispatchFoul},
-      {"FOULE", ResolveFoulError},
-      {"W", ResolveWalk},
-      {"IBB", ResolveIntentionalWalk},
-      {"K", ResolveStrikeout},
-      {"KE", ResolveStrikeoutWildPitch},
-      {"KE2", ResolveStrikeoutError},
-      {"HBP", ResolveHitByPitch},
-      {"S", ResolveSingle},
-      {"D", ResolveDouble},
-      {"T", ResolveTriple},
-      {"HR", ResolveHomeRun},
-      {"GB", DispatchGroundBall},
-      {"GBE", ResolveGroundBallError},
-      {"BANG", ResolveBangBangPlay},
-      {"HITRUNNER", ResolveBallHitsRunner},
-      {"RUNDOWN-GB", ResolveRundown},
-      {"FO", ResolveFlyOut},
-      {"FOE", ResolveFlyError},
-      {"PO", ResolvePopOut},
-      {"POE", ResolvePopError},
-      {"LO", ResolveLineOut},
-      {"WP", ResolveWildPitch},
-      {"PB", ResolveWildPitch},
-      {"BK", ResolveWildPitch},
-      {"BALL-WP", ResolveWildPitch},
-      {"BALL-PB", ResolveWildPitch},
-      {"STEAL", ResolveStealAttempt},
-      {"PICKOFF", DispatchPickoff},
-      {"PITCHOUT", DispatchPitchout},
-      {"GOODBUNT", DispatchGoodBunt},
-      {"BADBUNT", DispatchBadBunt},
-      {"IF-CHANCE", ResolveInfieldChance},
-      {"OF-CHANCE", ResolveOutfieldChance},
-      {"ODD-BASES-EMPTY-HIT", ResolveOddInfieldHit},
-      {"ODD-BASES-EMPTY-OUT", ResolveOddGroundOut},
-      {"ODD-BASES-EMPTY-EXTRA", ResolveOddExtraBaseHit},
-      {"WACKY-EMPTY-SORGB", ResolveWackyPlay},
-      {"HIDDEN", ResolveHiddenBallTrick},
-      {"HIDDEN-FAILED", ResolveHiddenBallFail},
-      {"CATCHERPICKOFF", ResolveCatcherPickoff},
-      {"CATCHER-DINGED", NarrateCatcherDinged},
-      {"CATCHERINT", ResolveCatcherInterference},
-      {"TIME", ResolveTimeOut},
-      {"RAINDELAY", DescribeWeatherDelay},
-      {"MISCDELAY", DescribeFieldDelay},
-      {"RAINEDOUT", DispatchRainout},
-  };
-  return table;
-}
+// Every code with its handler, the codes of the commonest plays first: a code is
+// looked up at every pitch, by its first word and, for a code of eight letters or
+// more, the whole of it.
+struct HandlerEntry {
+  std::string_view code;
+  std::uint64_t word;
+  ResultHandler handler;
+};
+
+constexpr HandlerEntry Entry(std::string_view code, ResultHandler handler) { return {code, CodeWord(code), handler}; }
+
+constexpr HandlerEntry kHandlers[] = {
+    Entry("BALL", NarrateBall),
+    Entry("STRIKE", NarrateStrike),
+    Entry("FOUL", DispatchFoul),
+    Entry("GB", DispatchGroundBall),
+    Entry("S", ResolveSingle),
+    Entry("FO", ResolveFlyOut),
+    Entry("K", ResolveStrikeout),
+    Entry("W", ResolveWalk),
+    Entry("PO", ResolvePopOut),
+    Entry("LO", ResolveLineOut),
+    Entry("D", ResolveDouble),
+    Entry("HR", ResolveHomeRun),
+    Entry("STEAL", ResolveStealAttempt),
+    Entry("T", ResolveTriple),
+    Entry("BANG", ResolveBangBangPlay),
+    Entry("GBE", ResolveGroundBallError),
+    Entry("FOULE", ResolveFoulError),
+    Entry("IBB", ResolveIntentionalWalk),
+    Entry("KE", ResolveStrikeoutWildPitch),
+    Entry("KE2", ResolveStrikeoutError),
+    Entry("HBP", ResolveHitByPitch),
+    Entry("HITRUNNER", ResolveBallHitsRunner),
+    Entry("RUNDOWN-GB", ResolveRundown),
+    Entry("FOE", ResolveFlyError),
+    Entry("POE", ResolvePopError),
+    Entry("WP", ResolveWildPitch),
+    Entry("PB", ResolveWildPitch),
+    Entry("BK", ResolveWildPitch),
+    Entry("BALL-WP", ResolveWildPitch),
+    Entry("BALL-PB", ResolveWildPitch),
+    Entry("PICKOFF", DispatchPickoff),
+    Entry("PITCHOUT", DispatchPitchout),
+    Entry("GOODBUNT", DispatchGoodBunt),
+    Entry("BADBUNT", DispatchBadBunt),
+    Entry("IF-CHANCE", ResolveInfieldChance),
+    Entry("OF-CHANCE", ResolveOutfieldChance),
+    Entry("ODD-BASES-EMPTY-HIT", ResolveOddInfieldHit),
+    Entry("ODD-BASES-EMPTY-OUT", ResolveOddGroundOut),
+    Entry("ODD-BASES-EMPTY-EXTRA", ResolveOddExtraBaseHit),
+    Entry("WACKY-EMPTY-SORGB", ResolveWackyPlay),
+    Entry("HIDDEN", ResolveHiddenBallTrick),
+    Entry("HIDDEN-FAILED", ResolveHiddenBallFail),
+    Entry("CATCHERPICKOFF", ResolveCatcherPickoff),
+    Entry("CATCHER-DINGED", NarrateCatcherDinged),
+    Entry("CATCHERINT", ResolveCatcherInterference),
+    Entry("TIME", ResolveTimeOut),
+    Entry("RAINDELAY", DescribeWeatherDelay),
+    Entry("MISCDELAY", DescribeFieldDelay),
+    Entry("RAINEDOUT", DispatchRainout),
+};
 
 }  // namespace
 
 void DispatchPlayResult(Program& p) {
-  if (ResultHandler handler = HandlerForResult(Game(p).PlayResult)) handler(p);
+  if (ResultHandler handler = HandlerForCode(Game(p).PlayResult)) handler(p);
+}
+
+ResultHandler HandlerForCode(const ResultCode& code) {
+  // The bytes past a code's text are zero, so a code of at most seven letters is
+  // told by its first word alone.
+  const std::uint64_t w = code.FirstWord();
+  for (const HandlerEntry& e : kHandlers) {
+    if (e.word == w && (e.code.size() < 8 || code.View() == e.code)) return e.handler;
+  }
+  return nullptr;
 }
 
 ResultHandler HandlerForResult(const std::string& code) {
-  const auto& table = HandlerTable();
-  auto it = table.find(code);
-  return it == table.end() ? nullptr : it->second;
+  for (const HandlerEntry& e : kHandlers) {
+    if (code == e.code) return e.handler;
+  }
+  return nullptr;
 }
 
 }  // namespace bb

@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,32 @@ TEST(PlayDispatch, EveryCodeReachesItsHandler) {
 
   for (const char* code : {"", "GAME-NOT-STARTED", "BANGS", "SB", "CS", "XYZ", "k"}) {
     EXPECT_EQ(HandlerForResult(code), nullptr) << code;
+  }
+}
+
+// The play's own code is looked up by its first word: codes that share their first
+// eight letters, codes of exactly eight and codes one letter longer or shorter than a
+// known one must still reach the same handler as the text, or none.
+TEST(PlayDispatch, CodeLookupAgreesWithTextLookup) {
+  const std::pair<const char*, bool> cases[] = {
+      {"BALL", true},           {"STRIKE", true},         {"FOUL", true},
+      {"GB", true},             {"S", true},              {"KE2", true},
+      {"BALL-WP", true},        {"BALL-PB", true},        {"PITCHOUT", true},
+      {"GOODBUNT", true},       {"PICKOFF", true},        {"HIDDEN", true},
+      {"HIDDEN-FAILED", true},  {"ODD-BASES-EMPTY-HIT", true}, {"ODD-BASES-EMPTY-OUT", true},
+      {"ODD-BASES-EMPTY-EXTRA", true}, {"CATCHERPICKOFF", true}, {"CATCHER-DINGED", true},
+      {"CATCHERINT", true},     {"RAINDELAY", true},      {"RAINEDOUT", true},
+      {"WACKY-EMPTY-SORGB", true},
+      {"", false},              {"BALLS", false},         {"BAL", false},
+      {"PITCHOUTS", false},     {"PITCHOU", false},       {"GOODBUNTS", false},
+      {"ODD-BASE", false},      {"ODD-BASES-EMPTY-", false}, {"ODD-BASES-EMPTY-HITS", false},
+      {"HIDDEN-", false},       {"CATCHER", false},       {"CATCHERINTS", false},
+      {"RAINDELA", false},      {"KE3", false},           {"k", false},
+  };
+  for (const auto& [code, known] : cases) {
+    const ResultHandler byText = HandlerForResult(code);
+    EXPECT_EQ(byText != nullptr, known) << code;
+    EXPECT_EQ(HandlerForCode(ResultCode::FromText(code)), byText) << code;
   }
 }
 

@@ -3,6 +3,7 @@
 // swinging and called strikes, the umpire's count). These handlers only narrate:
 // the play driver changes the count after they return.
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/driver/play_driver_state.h"
 #include "engine/lines/handler_frame.h"
@@ -24,11 +25,22 @@ namespace {
 // A ball wording drawn in three steps, each overwriting the last: its default (none
 // when `fallback` is null), then one time in two the phrase entry, then one time in
 // two a text of its own list.
+// The draws are made in that order and only the wording that stays is written (the
+// phrase views the table or the literal, which the later draws leave alone).
 void DescribeFromList(Program& p, std::string& message, const char* fallback, int entry, const char* entryText,
                       std::initializer_list<const char*> list) {
-  if (fallback != nullptr) message = fallback;
-  if (Roll(p, 2) == 1) message.assign(PhraseTextView(p, entry, entryText));
-  if (Roll(p, 2) == 1) message = list.begin()[Roll(p, static_cast<int>(list.size())) - 1];
+  std::string_view chosen;
+  bool drawn = false;
+  if (Roll(p, 2) == 1) {
+    chosen = PhraseTextView(p, entry, entryText);
+    drawn = true;
+  }
+  if (Roll(p, 2) == 1) {
+    chosen = list.begin()[Roll(p, static_cast<int>(list.size())) - 1];
+    drawn = true;
+  }
+  if (drawn) message.assign(chosen);
+  else if (fallback != nullptr) message = fallback;
 }
 
 const char* CountWord(int n) {
