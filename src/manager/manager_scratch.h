@@ -145,6 +145,9 @@ struct ManagerScratch {
   // The last in-game rating of each side, at bat (0) and in the field (1), kept
   // while nothing it read has changed.
   std::array<std::array<SubstituteRatingMemo, 2>, kSides + 1> RatingMemo{};
+  // Which kept rating of a side (1 at bat, 2 in the field, 0 none) ThinBackupFlag
+  // holds the marks of: the last to set them, or to take them, unchanged since.
+  std::array<std::uint8_t, kSides + 1> ThinFlagsFrom{};
 
   // ---- The relief decisions.
   ReliefSituation Relief;

@@ -757,19 +757,28 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
   const bool restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
   // Rated before nearly every batter, the bench is mostly found as it was: then the
   // rating kept from last time stands, and its draws, none of them read, are skipped.
-  SubstituteRatingMemo& memo = s.RatingMemo[static_cast<std::size_t>(side)][f.fieldingNow ? 1 : 0];
+  const int slot = f.fieldingNow ? 1 : 0;
+  SubstituteRatingMemo& memo = s.RatingMemo[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+  std::uint8_t& thinFrom = s.ThinFlagsFrom[static_cast<std::size_t>(side)];
   SubstituteRatingKey key;
   const bool keepable = GatherRatingKey(p, f, team, marks, restRule, key);
-  if (keepable && memo.Valid && (SameKey(memo.Key, key) || TakeOutNewlyUsed(p, f, memo, key))) {
+  const bool same = keepable && memo.Valid && SameKey(memo.Key, key);
+  if (same || (keepable && memo.Valid && TakeOutNewlyUsed(p, f, memo, key))) {
     c = memo.Counts;
-    for (int k = 0; k < memo.ThinCount; ++k)
-      s.ThinBackupFlag[side][memo.ThinPlace[static_cast<std::size_t>(k)]] = memo.ThinMark[static_cast<std::size_t>(k)];
+    // Only this rating sets the marks: those it left or took stand until another
+    // rating of the side sets them, or until it is brought up to date.
+    if (!same || thinFrom != slot + 1) {
+      for (int k = 0; k < memo.ThinCount; ++k)
+        s.ThinBackupFlag[side][memo.ThinPlace[static_cast<std::size_t>(k)]] = memo.ThinMark[static_cast<std::size_t>(k)];
+      thinFrom = static_cast<std::uint8_t>(slot + 1);
+    }
     SkipUnreadDraws(p, unreadBefore + memo.Draws);
     return c;
   }
   // The draws owed from before come ahead of any the rating makes.
   if (unreadBefore != 0) SkipUnreadDraws(p, unreadBefore);
   memo.Valid = false;
+  thinFrom = 0;
   c = SubstituteCounts{};
   const std::uint64_t drawsBefore = p.rng.DrawCount();
   BenchProfile scratch;
@@ -821,6 +830,7 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
     for (int k = 0; k < memo.ThinCount; ++k)
       memo.ThinMark[static_cast<std::size_t>(k)] = s.ThinBackupFlag[side][memo.ThinPlace[static_cast<std::size_t>(k)]];
     memo.Valid = true;
+    thinFrom = static_cast<std::uint8_t>(slot + 1);
   }
   return c;
 }

@@ -456,5 +456,54 @@ TEST(KeptSubstituteRating, BenchPlayersComingInRateAsAfresh) {
   }
 }
 
+// The thin-backup marks are the side's, whichever role rated it: a kept rating found
+// again after the side was rated afresh in its other role must put its own marks back.
+// The side is rated in the field (kept), at bat (where fewer of its bench count, so
+// more of its regulars are marked, and a draw is read, so nothing is kept) and in the
+// field again, in a program that keeps its ratings and one that rates afresh.
+TEST(KeptSubstituteRating, AKeptRatingPutsItsMarksBackAfterTheOtherRole) {
+  // Three bench players with a few real games at shortstop among many elsewhere in
+  // the season: not counted there at bat (and no draw read), counted in the field,
+  // where they let the shortstop rest. A fourth caught a few of his few games: a draw
+  // decides for him at bat; in the field he is counted.
+  for (int games : {5, 8}) {
+    SCOPED_TRACE(games);
+    test::TestProgram ta, tb;
+    Program& a = ta.p();
+    Program& b = tb.p();
+    for (Program* p : {&a, &b}) {
+      StartMidGame(*p, 21);
+      for (int r = test::kFirstBenchPlace; r < test::kFirstStarterPlace; ++r) {
+        const bool catcher = r == test::kFirstStarterPlace - 1;
+        for (int pos = 2; pos <= 9; ++pos) {
+          const int here = catcher ? (pos == 2 ? 4 : 0) : (pos == 6 ? games : 0);
+          test::SetRealGamesAt(*p, 1, r, pos, here);
+        }
+        Player(*p, 1, r).BattingExtrasByKind[kRealKind - 1].GamesPlayed = static_cast<std::int16_t>(catcher ? 10 : 300);
+      }
+    }
+    const auto rate = [&](int batting) {
+      for (Program* p : {&a, &b}) {
+        p->game->BattingSide = batting;
+        p->game->FieldingSide = 3 - batting;
+      }
+      for (SubstituteRatingMemo& memo : b.game->manager.RatingMemo[1]) memo.Valid = false;
+      RateAvailableSubstitutes(a, 1);
+      RateAvailableSubstitutes(b, 1);
+      return a.game->manager.ThinBackupFlag[1];
+    };
+    const auto inTheField = rate(2);
+    ASSERT_TRUE(a.game->manager.RatingMemo[1][1].Valid);
+    ASSERT_NO_FATAL_FAILURE(ExpectSameRating(a, b, 0));
+    const auto atBat = rate(1);
+    ASSERT_FALSE(a.game->manager.RatingMemo[1][0].Valid);
+    ASSERT_NO_FATAL_FAILURE(ExpectSameRating(a, b, 1));
+    // The two roles leave different marks, or the test shows nothing.
+    ASSERT_NE(inTheField, atBat);
+    EXPECT_EQ(rate(2), inTheField);
+    ExpectSameRating(a, b, 2);
+  }
+}
+
 }  // namespace
 }  // namespace bb
