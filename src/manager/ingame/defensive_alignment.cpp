@@ -90,8 +90,9 @@ bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
 void DecideHold(Program& p, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   out.hold = 'H';
-  const int t = ManagerTendency(p, g.FieldingSide, 14);
   if (in.first) {
+    // The manager's holding tendency bears only on a runner on first.
+    const int t = ManagerTendency(p, g.FieldingSide, 14);
     int n = 3;
     if (t == 0) out.hold = 'B';
     if (t > 0 && in.count00()) {
@@ -122,8 +123,10 @@ CallCode OutfieldAlignment(const AlignmentInputs& in) {
 
 void GuardTheLines(Program& p, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
-  if (!TendencyTimingHasCome(ManagerTendency(p, g.FieldingSide, 13), in.inning, in.reg)) return;
+  // The situation, which most calls fail, is asked before the manager's timing:
+  // neither draws, so the order leaves the draws as they were.
   if (!in.first || g.Outs >= 2 || in.position == 1 || in.lead < 1 || !in.count00()) return;
+  if (!TendencyTimingHasCome(ManagerTendency(p, g.FieldingSide, 13), in.inning, in.reg)) return;
   double chance = 90;
   if (in.place >= 3 && in.place <= 5) chance = 95;
   if (in.place >= 6) chance = 60;
