@@ -159,12 +159,20 @@ void CornersAgainstSacrifice(Program& p, const AlignmentInputs& in, Alignment& o
   }
   // A fast batter who can bunt for a hit, with the bases empty.
   if (in.empty() && in.position != 1 && in.margin < 4) {
-    const int a = RandomInt(p, 4), b = RandomInt(p, 5);
-    const double u = UniformDraw(p);
-    const int c = RandomInt(p, 20), e = RandomInt(p, 10);
-    if (in.hitBunt() >= a + 6 && in.batter->BaseRunningRating >= b + 5 && in.avg() >= 0.221 + 0.5 * u &&
-        in.batter->CombinedBattingLine.HomeRuns < c && e <= 9)
-      out.infield = Infield::Corners;
+    // Its five draws are made whatever he is; below a bunt-for-hit rating of 7 no
+    // first draw (1 to 4, plus 6) can pass, so nobody reads them and the stream is
+    // moved past them.
+    constexpr int kDraws = 5;
+    if (in.hitBunt() < 1 + 6) {
+      p.rng.Skip(kDraws);
+    } else {
+      const int a = RandomInt(p, 4), b = RandomInt(p, 5);
+      const double u = UniformDraw(p);
+      const int c = RandomInt(p, 20), e = RandomInt(p, 10);
+      if (in.hitBunt() >= a + 6 && in.batter->BaseRunningRating >= b + 5 && in.avg() >= 0.221 + 0.5 * u &&
+          in.batter->CombinedBattingLine.HomeRuns < c && e <= 9)
+        out.infield = Infield::Corners;
+    }
   }
   if (out.infield == Infield::Corners && RandomInt(p, 3) == 1) out.infield = Infield::In3rd;
 }
