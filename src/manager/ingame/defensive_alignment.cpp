@@ -96,13 +96,25 @@ void DecideHold(Program& p, const AlignmentInputs& in, Alignment& out) {
     int n = 3;
     if (t == 0) out.hold = 'B';
     if (t > 0 && in.count00()) {
-      if (t <= 2) n = RandomInt(p, 4) + 6;
-      const int a = RandomInt(p, 2), b = RandomInt(p, 2);
-      if (t <= a && b == 1) n = 10;
+      // Each pair of draws below is made whatever the tendency; a pair no tendency
+      // of this height can pass (1 or 2 at most for the first, 4 at least for the
+      // second) is read by nobody, and the stream is moved past it.
+      constexpr int kPair = 2;
+      if (t <= 2) {
+        n = RandomInt(p, 4) + 6;
+        const int a = RandomInt(p, 2), b = RandomInt(p, 2);
+        if (t <= a && b == 1) n = 10;
+      } else {
+        p.rng.Skip(kPair);
+      }
       if (t >= RandomInt(p, 3) + 3) n = RandomInt(p, 3);
       if (t >= RandomInt(p, 2) + 4) n = RandomInt(p, 2);
-      const int c = RandomInt(p, 3), e = RandomInt(p, 2);
-      if (t >= c + 3 && e == 1) n = RandomInt(p, 2) - 1;
+      if (t >= 4) {
+        const int c = RandomInt(p, 3), e = RandomInt(p, 2);
+        if (t >= c + 3 && e == 1) n = RandomInt(p, 2) - 1;
+      } else {
+        p.rng.Skip(kPair);
+      }
     }
     const int runner = g.Runners.RunnerOnBase(1);
     if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(p, n)) out.hold = 'B';
@@ -207,8 +219,15 @@ void WatchForBunt(Program& p, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   const bool notIn = !(out.infield == Infield::In);
   if (in.empty() && in.inning <= in.reg - 1 && in.margin < 3 && notIn && g.Strikes < 2) {
-    const int a = RandomInt(p, 3), b = RandomInt(p, 3);
-    if (a == 1 && in.hitBunt() >= b + 7) out.infield = Infield::Corners;
+    // Both draws are made; below a bunt-for-hit rating of 8 (the least second draw,
+    // 1, plus 7) nobody reads them.
+    constexpr int kDraws = 2;
+    if (in.hitBunt() < 1 + 7) {
+      p.rng.Skip(kDraws);
+    } else {
+      const int a = RandomInt(p, 3), b = RandomInt(p, 3);
+      if (a == 1 && in.hitBunt() >= b + 7) out.infield = Infield::Corners;
+    }
   }
   if (in.third && g.Outs < 2 && in.inning >= 3 && in.inning <= in.reg - 3 && in.sac() >= 3 && in.lead <= -4 &&
       g.Strikes < 2 && RandomInt(p, 3) == 1)
