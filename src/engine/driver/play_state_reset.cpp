@@ -168,6 +168,9 @@ void CountActiveTeams(Program& p, GameState& g) {
   const auto& teams = p.directory->TeamTable;
   const std::size_t last = std::min<std::size_t>(80, teams.empty() ? 0 : teams.size() - 1);
   int count = 0;
+  // Eighty records far apart, one byte read of each: unrolled, the loop's own count
+  // and test are spared for most of them.
+#pragma GCC unroll 8
   for (std::size_t team = 1; team <= last; ++team) count += teams[team].TeamInUse == 1 ? 1 : 0;
   g.ActiveTeamCount = std::max(count, 8);
 }

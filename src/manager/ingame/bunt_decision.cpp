@@ -3,6 +3,7 @@
 // and power, the inning and score, and the manager's bunt tendency decide; with a
 // runner on third a fast runner and a good bunter may try the suicide squeeze.
 #include <cstdlib>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -18,17 +19,21 @@ namespace bb {
 
 namespace {
 
+// The call's draws come from the program's source or from a run over it (see
+// RandomSource::InRun): nothing else draws while the call is made.
+template <typename Draws>
 struct BuntCallState {
   Program* p = nullptr;
   GameState* g = nullptr;
+  Draws* d = nullptr;
   int side = 1, opp = 2, batter = 0, t = 0, sac = 0, year = 0, outs = 0;
   bool pitcherBats = false;
   bool yes = false;
   double rate = 0, avg = 0;
   StatLine season;
   int realSH = 0, realAB = 0, replaySH = 0, replayAB = 0, realHR = 0;
-  int R(int n) const { return RandomInt(*p, n); }
-  double u() const { return UniformDraw(*p); }
+  int R(int n) const { return RandomInt(*d, n); }
+  double u() const { return d->Uniform(); }
   bool half() const { return R(2) == 1; }
 };
 
@@ -36,7 +41,8 @@ int PlacePosition(const GameState& g, int side, int place) {
   return place >= 1 && place <= 9 ? g.BattingOrderPosition[side][place] : 0;
 }
 
-void SacrificeRate(BuntCallState& s, const PlayerRecord& r) {
+template <typename Draws>
+void SacrificeRate(BuntCallState<Draws>& s, const PlayerRecord& r) {
   GameState& g = *s.g;
   s.rate = s.realSH / (s.realAB + 1.0);
   if (s.rate == 0) s.rate = s.season.SacrificeHits / (s.season.AtBats + 1.0);
@@ -59,7 +65,8 @@ void SacrificeRate(BuntCallState& s, const PlayerRecord& r) {
 }
 
 // A batting pitcher with a runner on first or second: bunts unless he can hit.
-void PitcherBunts(BuntCallState& s) {
+template <typename Draws>
+void PitcherBunts(BuntCallState<Draws>& s) {
   GameState& g = *s.g;
   const StatLine& L = s.season;
   s.yes = false;
@@ -86,14 +93,16 @@ void PitcherBunts(BuntCallState& s) {
   if (s.R(10) <= 8 && b > 0.1 + 0.1 * s.u() && s.avg > 0.101 + 0.5 * s.u() + f && s.year < 1951) s.yes = false;
 }
 
-void PowerVeto(BuntCallState& s) {
+template <typename Draws>
+void PowerVeto(BuntCallState<Draws>& s) {
   const StatLine& L = s.season;
   if (L.HomeRuns + L.Doubles > s.R(30) + 20) s.yes = false;
   if (s.outs == 1 && L.HomeRuns + L.Doubles > s.R(30) + 30) s.yes = false;
   if (L.AtBats > 200 && L.BaseHits / (L.AtBats + 1.0) > 0.301 + 0.05 * s.u()) s.yes = false;
 }
 
-void Vetoes(BuntCallState& s, std::string_view bases) {
+template <typename Draws>
+void Vetoes(BuntCallState<Draws>& s, std::string_view bases) {
   GameState& g = *s.g;
   Program& p = *s.p;
   const StatLine& L = s.season;
@@ -153,63 +162,67 @@ void DecideBuntOrSqueeze(Program& p) {
   RebuildBasesOccupied(g);
   const std::string_view bases = g.BasesOccupied;  // its compares: a length test and a few bytes
   if (bases.empty()) return;
-  BuntCallState s;
-  s.p = &p;
-  s.g = &g;
-  s.side = g.BattingSide;
-  s.opp = relief::Other(s.side);
-  s.outs = g.Outs;
-  if (g.PitchByPitchMode == 1) {
-    if (g.Balls + g.Strikes >= s.R(5) + 1) return;
-    if (g.Balls == 3 && g.Strikes < 2) return;
-  }
-  s.batter = relief::CurrentBatter(g, s.side);
-  if (s.batter <= 0) return;
-  const int place = g.CurrentBattingPlace[s.side];
-  s.pitcherBats = g.PlayerAtPosition[s.side][1] == s.batter || PlacePosition(g, s.side, place) == 1;
-  if (g.PitchByPitchMode == 1 && g.Strikes == 2 && !s.pitcherBats) return;
-
-  const PlayerRecord& r = SidePlayer(p, s.side, s.batter);
-  s.t = ManagerTendency(p, s.side, 6);
-  s.sac = static_cast<int>(r.BuntSacRating) - 100;
-  s.year = r.StatYear;
-  s.season = r.CombinedBattingLine;
-  const StatLine real = CombinedLine(r.SplitBattingLines, kRealKind);
-  const StatLine replay = CombinedLine(r.SplitBattingLines, kReplayKind);
-  s.realSH = real.SacrificeHits;
-  s.realAB = real.AtBats;
-  s.realHR = real.HomeRuns;
-  s.replaySH = replay.SacrificeHits;
-  s.replayAB = replay.AtBats;
-  const bool forceState = bases == "1" || bases == "2" || bases == "12" || bases == "13";
-  s.avg = forceState ? s.season.BaseHits / (s.season.AtBats + 0.1) : 0.0;
-  SacrificeRate(s, r);
-
-  if (bases == "3" || bases == "23") {
-    if (s.outs == 0) {
-      if (s.R(20) == 1 && s.pitcherBats && s.sac >= s.R(3) + 3) s.yes = true;
-      if (s.R(20) == 1 && s.pitcherBats && s.sac >= s.R(3) + 3) s.yes = true;
-      if (s.R(20) == 1 && s.pitcherBats) s.yes = true;
+  p.rng.InRun([&](auto& draws) {
+    BuntCallState<std::remove_reference_t<decltype(draws)>> s;
+    s.p = &p;
+    s.g = &g;
+    s.d = &draws;
+    s.side = g.BattingSide;
+    s.opp = relief::Other(s.side);
+    s.outs = g.Outs;
+    if (g.PitchByPitchMode == 1) {
+      if (g.Balls + g.Strikes >= s.R(5) + 1) return;
+      if (g.Balls == 3 && g.Strikes < 2) return;
     }
-    if (s.t == 0) s.yes = false;
-  } else if (forceState) {
-    if (s.outs == 0 && s.R(85) <= s.rate) s.yes = true;
-    if (s.outs == 1) {
-      const double k = s.t / 3.0;
-      if (s.R(110) < k * k * s.rate && s.sac >= s.R(4) + 4 && s.season.SacrificeHits > 0) s.yes = true;
+    s.batter = relief::CurrentBatter(g, s.side);
+    if (s.batter <= 0) return;
+    const int place = g.CurrentBattingPlace[s.side];
+    s.pitcherBats = g.PlayerAtPosition[s.side][1] == s.batter || PlacePosition(g, s.side, place) == 1;
+    if (g.PitchByPitchMode == 1 && g.Strikes == 2 && !s.pitcherBats) return;
+
+    const PlayerRecord& r = SidePlayer(p, s.side, s.batter);
+    s.t = ManagerTendency(p, s.side, 6);
+    s.sac = static_cast<int>(r.BuntSacRating) - 100;
+    s.year = r.StatYear;
+    s.season = r.CombinedBattingLine;
+    const StatLine real = CombinedLine(r.SplitBattingLines, kRealKind);
+    const StatLine replay = CombinedLine(r.SplitBattingLines, kReplayKind);
+    s.realSH = real.SacrificeHits;
+    s.realAB = real.AtBats;
+    s.realHR = real.HomeRuns;
+    s.replaySH = replay.SacrificeHits;
+    s.replayAB = replay.AtBats;
+    const bool forceState = bases == "1" || bases == "2" || bases == "12" || bases == "13";
+    s.avg = forceState ? s.season.BaseHits / (s.season.AtBats + 0.1) : 0.0;
+    SacrificeRate(s, r);
+
+    if (bases == "3" || bases == "23") {
+      if (s.outs == 0) {
+        if (s.R(20) == 1 && s.pitcherBats && s.sac >= s.R(3) + 3) s.yes = true;
+        if (s.R(20) == 1 && s.pitcherBats && s.sac >= s.R(3) + 3) s.yes = true;
+        if (s.R(20) == 1 && s.pitcherBats) s.yes = true;
+      }
+      if (s.t == 0) s.yes = false;
+    } else if (forceState) {
+      if (s.outs == 0 && s.R(85) <= s.rate) s.yes = true;
+      if (s.outs == 1) {
+        const double k = s.t / 3.0;
+        if (s.R(110) < k * k * s.rate && s.sac >= s.R(4) + 4 && s.season.SacrificeHits > 0) s.yes = true;
+      }
+      if (s.pitcherBats) PitcherBunts(s);
     }
-    if (s.pitcherBats) PitcherBunts(s);
-  }
-  Vetoes(s, bases);
-  if (!s.yes) return;
-  g.BuntOn = "Y";
-  d.BuntCall = "SAC";
-  d.SqueezeCall = "SAFETY";
-  const int third = g.Runners.RunnerOnBase(3);
-  if (third > 0 && SidePlayer(p, s.side, third).BaseRunningRating >= s.R(4) + 6 && s.sac >= s.R(4) + 6 && s.R(3) == 1) {
-    d.SqueezeOn = "Y";
-    d.SqueezeCall = "SUICIDE";
-  }
+    Vetoes(s, bases);
+    if (!s.yes) return;
+    g.BuntOn = "Y";
+    d.BuntCall = "SAC";
+    d.SqueezeCall = "SAFETY";
+    const int third = g.Runners.RunnerOnBase(3);
+    if (third > 0 && SidePlayer(p, s.side, third).BaseRunningRating >= s.R(4) + 6 && s.sac >= s.R(4) + 6 &&
+        s.R(3) == 1) {
+      d.SqueezeOn = "Y";
+      d.SqueezeCall = "SUICIDE";
+    }
+  });
 }
 
 }  // namespace bb

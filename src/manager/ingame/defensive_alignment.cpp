@@ -87,24 +87,41 @@ bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
   return position < 11 && g.Strikes < 2;
 }
 
-void DecideHold(Program& p, const AlignmentInputs& in, Alignment& out) {
+// The steps below draw from the program's source or from a run over it (see
+// RandomSource::InRun). Always inlined: a run's state then stays in registers
+// across them.
+template <typename Draws>
+[[gnu::always_inline]] inline void DecideHold(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   out.hold = 'H';
-  const int t = ManagerTendency(p, g.FieldingSide, 14);
   if (in.first) {
+    // The manager's holding tendency bears only on a runner on first.
+    const int t = ManagerTendency(p, g.FieldingSide, 14);
     int n = 3;
     if (t == 0) out.hold = 'B';
     if (t > 0 && in.count00()) {
-      if (t <= 2) n = RandomInt(p, 4) + 6;
-      const int a = RandomInt(p, 2), b = RandomInt(p, 2);
-      if (t <= a && b == 1) n = 10;
-      if (t >= RandomInt(p, 3) + 3) n = RandomInt(p, 3);
-      if (t >= RandomInt(p, 2) + 4) n = RandomInt(p, 2);
-      const int c = RandomInt(p, 3), e = RandomInt(p, 2);
-      if (t >= c + 3 && e == 1) n = RandomInt(p, 2) - 1;
+      // Each pair of draws below is made whatever the tendency; a pair no tendency
+      // of this height can pass (1 or 2 at most for the first, 4 at least for the
+      // second) is read by nobody, and the stream is moved past it.
+      constexpr int kPair = 2;
+      if (t <= 2) {
+        n = RandomInt(d, 4) + 6;
+        const int a = RandomInt(d, 2), b = RandomInt(d, 2);
+        if (t <= a && b == 1) n = 10;
+      } else {
+        d.Skip(kPair);
+      }
+      if (t >= RandomInt(d, 3) + 3) n = RandomInt(d, 3);
+      if (t >= RandomInt(d, 2) + 4) n = RandomInt(d, 2);
+      if (t >= 4) {
+        const int c = RandomInt(d, 3), e = RandomInt(d, 2);
+        if (t >= c + 3 && e == 1) n = RandomInt(d, 2) - 1;
+      } else {
+        d.Skip(kPair);
+      }
     }
     const int runner = g.Runners.RunnerOnBase(1);
-    if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(p, n)) out.hold = 'B';
+    if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(d, n)) out.hold = 'B';
     if (in.second) out.hold = 'B';
   }
   if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") out.hold = 'B';
@@ -120,17 +137,20 @@ CallCode OutfieldAlignment(const AlignmentInputs& in) {
   return "NORMAL";
 }
 
-void GuardTheLines(Program& p, const AlignmentInputs& in, Alignment& out) {
+template <typename Draws>
+[[gnu::always_inline]] inline void GuardTheLines(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
-  if (!TendencyTimingHasCome(ManagerTendency(p, g.FieldingSide, 13), in.inning, in.reg)) return;
+  // The situation, which most calls fail, is asked before the manager's timing:
+  // neither draws, so the order leaves the draws as they were.
   if (!in.first || g.Outs >= 2 || in.position == 1 || in.lead < 1 || !in.count00()) return;
+  if (!TendencyTimingHasCome(ManagerTendency(p, g.FieldingSide, 13), in.inning, in.reg)) return;
   double chance = 90;
   if (in.place >= 3 && in.place <= 5) chance = 95;
   if (in.place >= 6) chance = 60;
   if (in.margin > 2) chance = 0;
   if (in.margin == 2) chance /= 2;
   if (g.BattingSide == 2 && in.inning >= in.reg && in.loaded() && in.lead <= 2) chance = 0;
-  if (RandomInt(p, 100) <= chance) out.infield = Infield::Guard;
+  if (RandomInt(d, 100) <= chance) out.infield = Infield::Guard;
 }
 
 void Corners(Alignment& out) {
@@ -138,40 +158,50 @@ void Corners(Alignment& out) {
   out.hold = 'B';
 }
 
-void CornersAgainstSacrifice(Program& p, const AlignmentInputs& in, Alignment& out) {
+template <typename Draws>
+[[gnu::always_inline]] inline void CornersAgainstSacrifice(Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   if (in.first || in.second || (in.third && g.Strikes < 2)) {
     const bool pitcherUp = in.position == 1;
     const bool pitcherHitting =
         in.position == 11 && in.batter->PitchingTotals[kRealKind - 1].OutsPitched > 49;
-    if (g.Outs == 0 && in.margin < 4 && (pitcherUp || pitcherHitting) && in.sac() >= RandomInt(p, 3)) Corners(out);
-    if (g.Outs == 0 && in.margin < 3 && in.inning >= RandomInt(p, 3) + in.reg - 5 && in.sac() >= RandomInt(p, 4) + 6)
+    if (g.Outs == 0 && in.margin < 4 && (pitcherUp || pitcherHitting) && in.sac() >= RandomInt(d, 3)) Corners(out);
+    if (g.Outs == 0 && in.margin < 3 && in.inning >= RandomInt(d, 3) + in.reg - 5 && in.sac() >= RandomInt(d, 4) + 6)
       Corners(out);
     if (g.Outs == 1 && (in.first || in.second) && pitcherUp && in.margin < 3 &&
-        in.inning >= RandomInt(p, 3) + in.reg - 5) {
-      const double u = UniformDraw(p);
-      if (in.avg() < 0.151 + 0.05 * u && in.sac() >= RandomInt(p, 4) + 3) Corners(out);
+        in.inning >= RandomInt(d, 3) + in.reg - 5) {
+      const double u = d.Uniform();
+      if (in.avg() < 0.151 + 0.05 * u && in.sac() >= RandomInt(d, 4) + 3) Corners(out);
       if (!in.loaded() && in.avg() < 0.131) out.infield = Infield::Corners;
     }
   }
   // A fast batter who can bunt for a hit, with the bases empty.
   if (in.empty() && in.position != 1 && in.margin < 4) {
-    const int a = RandomInt(p, 4), b = RandomInt(p, 5);
-    const double u = UniformDraw(p);
-    const int c = RandomInt(p, 20), e = RandomInt(p, 10);
-    if (in.hitBunt() >= a + 6 && in.batter->BaseRunningRating >= b + 5 && in.avg() >= 0.221 + 0.5 * u &&
-        in.batter->CombinedBattingLine.HomeRuns < c && e <= 9)
-      out.infield = Infield::Corners;
+    // Its five draws are made whatever he is; below a bunt-for-hit rating of 7 no
+    // first draw (1 to 4, plus 6) can pass, so nobody reads them and the stream is
+    // moved past them.
+    constexpr int kDraws = 5;
+    if (in.hitBunt() < 1 + 6) {
+      d.Skip(kDraws);
+    } else {
+      const int a = RandomInt(d, 4), b = RandomInt(d, 5);
+      const double u = d.Uniform();
+      const int c = RandomInt(d, 20), e = RandomInt(d, 10);
+      if (in.hitBunt() >= a + 6 && in.batter->BaseRunningRating >= b + 5 && in.avg() >= 0.221 + 0.5 * u &&
+          in.batter->CombinedBattingLine.HomeRuns < c && e <= 9)
+        out.infield = Infield::Corners;
+    }
   }
-  if (out.infield == Infield::Corners && RandomInt(p, 3) == 1) out.infield = Infield::In3rd;
+  if (out.infield == Infield::Corners && RandomInt(d, 3) == 1) out.infield = Infield::In3rd;
 }
 
-void InfieldInWithRunnerOnThird(Program& p, const AlignmentInputs& in, Alignment& out) {
+template <typename Draws>
+[[gnu::always_inline]] inline void InfieldInWithRunnerOnThird(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   if (!in.third || g.Outs >= 2) return;
   const int reg = in.reg, inning = in.inning;
   if (in.lead >= -2 && in.lead <= 1) {
-    const int a = RandomInt(p, 100), b = RandomInt(p, 3);
+    const int a = RandomInt(d, 100), b = RandomInt(d, 3);
     if (a <= 75 && inning > b + reg - 5) out.infield = Infield::In;
   }
   if (in.first && g.Outs >= 1) out.infield = Infield::Normal;
@@ -180,36 +210,44 @@ void InfieldInWithRunnerOnThird(Program& p, const AlignmentInputs& in, Alignment
   if (!TendencyTimingHasCome(tendency, inning, reg)) out.infield = Infield::Normal;
   if (inning >= reg - 1 && (in.lead == 0 || in.lead == 1)) {
     out.infield = Infield::In;
-    if (in.first && in.batter->BaseRunningRating <= RandomInt(p, 4) && RandomInt(p, 2) == 1) out.infield = Infield::Normal;
+    if (in.first && in.batter->BaseRunningRating <= RandomInt(d, 4) && RandomInt(d, 2) == 1) out.infield = Infield::Normal;
   }
   if (tendency == 0) out.infield = Infield::Normal;
   if (inning >= reg - 1 && in.lead == 1) {
     if (g.Outs == 0) out.infield = Infield::In;
-    if (g.Outs == 1 && in.first && RandomInt(p, 2) == 1) out.infield = Infield::In;
+    if (g.Outs == 1 && in.first && RandomInt(d, 2) == 1) out.infield = Infield::In;
   }
   if (inning >= reg - 1 && g.BattingSide == 2 && in.lead == 0) out.infield = Infield::In;
-  if (in.loaded() && out.infield == Infield::Normal && inning >= RandomInt(p, 2) + reg - 2 && in.margin <= RandomInt(p, 2))
+  if (in.loaded() && out.infield == Infield::Normal && inning >= RandomInt(d, 2) + reg - 2 && in.margin <= RandomInt(d, 2))
     out.infield = Infield::Halfway;
 }
 
-void WatchForBunt(Program& p, const AlignmentInputs& in, Alignment& out) {
+template <typename Draws>
+[[gnu::always_inline]] inline void WatchForBunt(Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   const bool notIn = !(out.infield == Infield::In);
   if (in.empty() && in.inning <= in.reg - 1 && in.margin < 3 && notIn && g.Strikes < 2) {
-    const int a = RandomInt(p, 3), b = RandomInt(p, 3);
-    if (a == 1 && in.hitBunt() >= b + 7) out.infield = Infield::Corners;
+    // Both draws are made; below a bunt-for-hit rating of 8 (the least second draw,
+    // 1, plus 7) nobody reads them.
+    constexpr int kDraws = 2;
+    if (in.hitBunt() < 1 + 7) {
+      d.Skip(kDraws);
+    } else {
+      const int a = RandomInt(d, 3), b = RandomInt(d, 3);
+      if (a == 1 && in.hitBunt() >= b + 7) out.infield = Infield::Corners;
+    }
   }
   if (in.third && g.Outs < 2 && in.inning >= 3 && in.inning <= in.reg - 3 && in.sac() >= 3 && in.lead <= -4 &&
-      g.Strikes < 2 && RandomInt(p, 3) == 1)
+      g.Strikes < 2 && RandomInt(d, 3) == 1)
     out.infield = Infield::Corners;
-  if (in.position == 1 && notIn && g.Outs < 2 && !in.empty() && g.Strikes < 2 && 0.211 + UniformDraw(p) > in.avg())
+  if (in.position == 1 && notIn && g.Outs < 2 && !in.empty() && g.Strikes < 2 && 0.211 + d.Uniform() > in.avg())
     out.infield = Infield::Corners;
-  const int a = RandomInt(p, 3);
-  const double u = UniformDraw(p);
+  const int a = RandomInt(d, 3);
+  const double u = d.Uniform();
   if (a == 1 && !(out.infield == Infield::In) && in.batter->CombinedBattingLine.HomeRuns < 10 &&
       in.batter->CombinedBattingLine.Doubles < 20 && 0.211 + 0.04 * u > in.avg() && g.Outs == 0 && !in.empty() &&
       g.Strikes < 2 && in.margin <= 1) {
-    const int b = RandomInt(p, 3), c = RandomInt(p, 3);
+    const int b = RandomInt(d, 3), c = RandomInt(d, 3);
     if (in.sac() >= b + 7 && c == 1) out.infield = Infield::Corners;
   }
 }
@@ -249,13 +287,17 @@ void SetDefensiveAlignment(Program& p) {
   in.third = g.Runners.RunnerOnBase(3) > 0;
 
   Alignment out;
-  DecideHold(p, in, out);
-  g.OutfieldDefense = OutfieldAlignment(in);
-  g.BatterIndex = batter;
-  GuardTheLines(p, in, out);
-  CornersAgainstSacrifice(p, in, out);
-  InfieldInWithRunnerOnThird(p, in, out);
-  WatchForBunt(p, in, out);
+  // Nothing else draws while the alignment is decided: its dozen or so draws are
+  // made in one run over the stream.
+  p.rng.InRun([&](auto& d) {
+    DecideHold(p, d, in, out);
+    g.OutfieldDefense = OutfieldAlignment(in);
+    g.BatterIndex = batter;
+    GuardTheLines(p, d, in, out);
+    CornersAgainstSacrifice(d, in, out);
+    InfieldInWithRunnerOnThird(p, d, in, out);
+    WatchForBunt(d, in, out);
+  });
   Vetoes(in, out);
   g.HoldRunnerState.assign(1, out.hold);
   g.InfieldDefense = InfieldCode(out.infield);

@@ -4,6 +4,7 @@
 // pitchout already spent in the game and on this batter.
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
@@ -18,11 +19,16 @@ namespace bb {
 
 namespace {
 
+// The call's draws come from the program's source or from a run over it (see
+// RandomSource::InRun): a pickoff weighed makes some forty of them, and nothing else
+// draws while the call is made.
+template <typename Draws>
 struct DefenceCall {
   Program* p = nullptr;
   GameState* g = nullptr;
-  int R(int n) const { return RandomInt(*p, n); }
-  double u() const { return UniformDraw(*p); }
+  Draws* d = nullptr;
+  int R(int n) const { return RandomInt(*d, n); }
+  double u() const { return d->Uniform(); }
   int chance(int base) const { return g->StealSuccessChance[static_cast<std::size_t>(base)]; }
   int green(int base) const { return g->StealGoFlag[static_cast<std::size_t>(base)]; }
 };
@@ -34,7 +40,8 @@ double StealFrequency(const PlayerRecord& r) {
 }
 
 // Halved once for any count, then again as the count beats each of three draws.
-double HalvedForCount(DefenceCall& c, double chance, int count, double factor) {
+template <typename Draws>
+double HalvedForCount(DefenceCall<Draws>& c, double chance, int count, double factor) {
   if (count >= 1) chance *= factor;
   if (count >= c.R(2)) chance *= factor;
   if (count >= c.R(3)) chance *= factor;
@@ -42,7 +49,8 @@ double HalvedForCount(DefenceCall& c, double chance, int count, double factor) {
   return chance;
 }
 
-void ConsiderPickoff(DefenceCall& c, const CallCode& start, int margin) {
+template <typename Draws>
+void ConsiderPickoff(DefenceCall<Draws>& c, const CallCode& start, int margin) {
   Program& p = *c.p;
   GameState& g = *c.g;
   PlayDriverState& d = g.driver;
@@ -89,7 +97,8 @@ void ConsiderPickoff(DefenceCall& c, const CallCode& start, int margin) {
   if (throwOver) g.PitchApproach = "PICKOFF";
 }
 
-void ConsiderPitchout(DefenceCall& c) {
+template <typename Draws>
+void ConsiderPitchout(DefenceCall<Draws>& c) {
   Program& p = *c.p;
   GameState& g = *c.g;
   const PlayerRecord& r = SidePlayer(p, g.BattingSide, g.Runners.RunnerOnBase(1));
@@ -127,23 +136,26 @@ void ConsiderPitchout(DefenceCall& c) {
 
 void DecidePitchoutOrPickoff(Program& p) {
   GameState& g = *p.game;
-  DefenceCall c;
-  c.p = &p;
-  c.g = &g;
   const CallCode start = g.PitchApproach == "PITCHOUT" ? CallCode("PITCHOUT") : CallCode("NORMAL");
   const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   if (margin > 4) return;
-  if (g.PitchByPitchMode == 1 && c.R(4) != 1) return;
-  RebuildBasesOccupied(g);
-  const int limit = g.driver.options.MaxPickoffAttemptsRule;
-  bool skip = g.RunnerGoing[1] == 1;
-  if (!skip && limit > 0 && g.PickoffAttempts + 1 >= limit && c.R(10) <= 9) skip = true;
-  if (!skip && limit > 0 && g.PickoffAttempts >= limit && c.R(100) <= 99) skip = true;
-  if (!skip) ConsiderPickoff(c, start, margin);
-  if (c.R(3) == 1 && !(g.PitchApproach == "PICKOFF") && g.Balls < 3 &&
-      (g.BasesOccupied == "1" || g.BasesOccupied == "13") && margin < 4) {
-    ConsiderPitchout(c);
-  }
+  p.rng.InRun([&](auto& d) {
+    DefenceCall<std::remove_reference_t<decltype(d)>> c;
+    c.p = &p;
+    c.g = &g;
+    c.d = &d;
+    if (g.PitchByPitchMode == 1 && c.R(4) != 1) return;
+    RebuildBasesOccupied(g);
+    const int limit = g.driver.options.MaxPickoffAttemptsRule;
+    bool skip = g.RunnerGoing[1] == 1;
+    if (!skip && limit > 0 && g.PickoffAttempts + 1 >= limit && c.R(10) <= 9) skip = true;
+    if (!skip && limit > 0 && g.PickoffAttempts >= limit && c.R(100) <= 99) skip = true;
+    if (!skip) ConsiderPickoff(c, start, margin);
+    if (c.R(3) == 1 && !(g.PitchApproach == "PICKOFF") && g.Balls < 3 &&
+        (g.BasesOccupied == "1" || g.BasesOccupied == "13") && margin < 4) {
+      ConsiderPitchout(c);
+    }
+  });
 }
 
 }  // namespace bb

@@ -243,6 +243,87 @@ TEST(SetDefensiveAlignment, GuardTendencyOpensFromTheInningItNames) {
   }
 }
 
+// A tendency bears only on the situations it is about: with no runner on first the
+// holding tendency (14) is not asked, and guarding the lines (13) is not asked with
+// two outs, without a lead or with nobody on first. Set to either end of its range
+// there, it moves neither the call nor the number of draws made.
+TEST(SetDefensiveAlignment, TendenciesOutsideTheirSituationChangeNeitherCallNorDraws) {
+  struct Row {
+    const char* name;
+    int tendency;
+    bool first, second, third;
+    int outs, homeRuns, visitorRuns;
+  };
+  const Row rows[] = {
+      {"hold, bases empty", 14, false, false, false, 0, 1, 0},
+      {"hold, runners on second and third", 14, false, true, true, 1, 0, 0},
+      {"guard, two outs and a runner on first", 13, true, false, false, 2, 1, 0},
+      {"guard, trailing with a runner on first", 13, true, false, false, 0, 0, 1},
+      {"guard, runner on second only", 13, false, true, false, 0, 2, 0},
+  };
+  for (const Row& r : rows) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      std::string calls[2];
+      std::uint64_t draws[2] = {0, 0};
+      for (int end = 0; end < 2; ++end) {
+        AlignmentGame game(seed);
+        GameState& g = game.g();
+        Tendency(game.p(), r.tendency, end == 0 ? 0 : 9);
+        g.Inning = 9;
+        g.Outs = r.outs;
+        g.RunsBySide[kHome] = r.homeRuns;
+        g.RunsBySide[kVisitors] = r.visitorRuns;
+        Runners(game.p(), r.first, r.second, r.third);
+        const std::uint64_t before = game.p().rng.DrawCount();
+        SetDefensiveAlignment(game.p());
+        draws[end] = game.p().rng.DrawCount() - before;
+        calls[end] = std::string(g.InfieldDefense.View()) + "/" + std::string(g.OutfieldDefense.View()) + "/" +
+                     g.HoldRunnerState;
+      }
+      EXPECT_EQ(calls[0], calls[1]) << r.name << " seed " << seed;
+      EXPECT_EQ(draws[0], draws[1]) << r.name << " seed " << seed;
+      EXPECT_GT(draws[0], 0u) << r.name << " seed " << seed;
+    }
+  }
+}
+
+// With the bases empty a fast, hitting batter who can bunt for a hit may see the
+// corners; his bunting rating must reach 107 (100 plus the least first draw, 1, and
+// 6). Below it the call is never made, and the stream moves on by the same draws
+// whenever the corners are not brought in.
+TEST(SetDefensiveAlignment, BuntForAHitAgainstTheEmptyBasesFromItsLeastRating) {
+  int cornersBelow = 0, cornersAt = 0, compared = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    std::uint64_t draws[2] = {0, 0};
+    bool corners[2] = {false, false};
+    for (int rating : {106, 107}) {
+      AlignmentGame game(seed);
+      GameState& g = game.g();
+      PlayerRecord& b = Batter(game.p());
+      b.BuntHitRating = static_cast<std::uint8_t>(rating);
+      b.BaseRunningRating = 10;
+      b.CombinedBattingLine.AtBats = 100;
+      b.CombinedBattingLine.BaseHits = 99;
+      b.CombinedBattingLine.HomeRuns = 0;
+      Runners(game.p(), false, false, false);
+      const int k = rating == 106 ? 0 : 1;
+      const std::uint64_t before = game.p().rng.DrawCount();
+      SetDefensiveAlignment(game.p());
+      draws[k] = game.p().rng.DrawCount() - before;
+      corners[k] = g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN-3RD";
+    }
+    cornersBelow += corners[0] ? 1 : 0;
+    cornersAt += corners[1] ? 1 : 0;
+    if (!corners[1]) {
+      ++compared;
+      EXPECT_EQ(draws[0], draws[1]) << "seed " << seed;
+    }
+  }
+  EXPECT_EQ(cornersBelow, 0);
+  EXPECT_GT(cornersAt, 2);
+  EXPECT_GT(compared, 10);
+}
+
 TEST(SetDefensiveAlignment, PitcherBattingWithTheBasesLoadedNeverFacesTheCorners) {
   int corners = 0, decided = 0;
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "manager/in_game_decisions.h"
+#include "platform/random_source.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"
 #include "store/records/manager_record.h"
@@ -336,6 +337,60 @@ TEST(DecidePitchoutOrPickoff, ThrowsAlreadySpentMakeTheNextOneRarer) {
   EXPECT_LT(CountCalls(spent, DecidePitchoutOrPickoff, PickedOff, 101), atFresh);
   // Near the limit a throw is considered on one call in ten.
   EXPECT_LT(CountCalls(limit, DecidePitchoutOrPickoff, PickedOff, 101), atFresh / 4);
+}
+
+// ---- Calls whose draws are made in one run over the stream.
+
+// Each call below makes its draws in a run over the stream, or from the source itself
+// while queued values wait. Given the stream's own next values queued, the same call
+// must come out the same, making as many draws: a draw taken from the source while a
+// run is open would be lost when the run hands its state back, and tell them apart.
+TEST(CallsMadeInARun, ReadAsTheSameCallsFromQueuedValues) {
+  struct Row {
+    const char* name;
+    std::function<void(Program&)> setup;
+    void (*decide)(Program&);
+  };
+  const Row rows[] = {
+      {"a sacrifice with a runner on first", [](Program& p) { PitcherUp(p); PutOn(p, 1, 1); }, DecideBuntOrSqueeze},
+      {"a squeeze with a runner on third",
+       [](Program& p) {
+         PitcherUp(p);
+         PutOn(p, 3, 3);
+         Visitor(p, p.game->Runners.RunnerOnBase(3)).BaseRunningRating = 10;
+       },
+       DecideBuntOrSqueeze},
+      {"a pickoff or pitchout against a thief", [](Program& p) { Thief(p, 9); }, DecidePitchoutOrPickoff},
+      {"the alignment against a thief", [](Program& p) { Thief(p, 9); }, SetDefensiveAlignment},
+  };
+  constexpr int kQueued = 400;
+  for (const Row& r : rows) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+      std::string calls[2];
+      std::uint64_t draws[2] = {0, 0};
+      for (int queued = 0; queued < 2; ++queued) {
+        test::TestProgram t(seed);
+        Program& p = t.p();
+        BaseSituation(p);
+        r.setup(p);
+        if (queued == 1) {
+          RandomSource ahead = p.rng;
+          for (int i = 0; i < kQueued; ++i) p.rng.Queue(ahead.Uniform());
+        }
+        const std::uint64_t before = p.rng.DrawCount();
+        r.decide(p);
+        draws[queued] = p.rng.DrawCount() - before;
+        const GameState& g = *p.game;
+        calls[queued] = std::string(g.PitchApproach.View()) + "/" + g.BuntOn.Text() + "/" +
+                        g.driver.SqueezeOn.Text() + "/" + std::string(g.InfieldDefense.View()) + "/" +
+                        g.HoldRunnerState;
+        if (queued == 1) EXPECT_EQ(p.rng.QueuedCount(), kQueued - draws[1]) << r.name << " seed " << seed;
+      }
+      EXPECT_EQ(calls[0], calls[1]) << r.name << " seed " << seed;
+      EXPECT_EQ(draws[0], draws[1]) << r.name << " seed " << seed;
+      EXPECT_GT(draws[0], 0u) << r.name << " seed " << seed;
+    }
+  }
 }
 
 }  // namespace
