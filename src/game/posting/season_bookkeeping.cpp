@@ -234,7 +234,7 @@ void CreditPlayerGames(Program& p) {
     if (!multiGameInjuries && g.LineupSpotCode[U(v.side)][U(k)] > 0) r.InjuredUntilMonth = r.InjuredUntilDay = 0;
     AddSaturating(x.RunSupportOuts[0], f.Outs());
     AddSaturating(x.RunSupportRuns[0], x.RunSupportRuns[1]);
-    KeepRestDays(p, v.side, k);
+    KeepRestDays(p, v.side, k, f);
     RollDailyForm(p, v.side, k);
     if (v.won && k == g.GameMvpIndex) AddSaturating(r.GameMvpAwards, 1);
     if (g.GameWinningRbiSide == v.side && g.GameWinningRbiBatter == k) {
