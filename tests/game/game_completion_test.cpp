@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "game/saved_game_names.h"
 #include "game/saved_games.h"
 #include "platform/computer_date.h"
+#include "platform/work_crew.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
@@ -271,7 +274,14 @@ TEST_F(PostingFixture, RankedTablesEncodedAheadCommitAsEncodedAtTheCommit) {
         StartHeadlessGame(q, HeadlessGameSetup{6, 14 + entry, "L", "N", entry});
         ASSERT_TRUE(PlayHeadlessGame(q).finished);
         ASSERT_EQ(QueueFinishedGame(q, j, false), FinishedGameCommit::Posted);
-        if (t2 == &ahead) EncodeRankedTablesAhead(q);
+        if (t2 != &ahead) continue;
+        const long long crewRuns = CrewTasksRun();
+        EncodeRankedTablesAhead(q);
+        // The changes below come after the crew's encoding has run, when the crew
+        // takes it (else the encoding would be made at the commit, after them).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (changedAfter && CrewTasksRun() == crewRuns && std::chrono::steady_clock::now() < until)
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
       if (changedAfter) {
         SeasonLeadersInMemory(q).LeaderValue[5] = 777;
