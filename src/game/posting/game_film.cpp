@@ -129,19 +129,13 @@ void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
   AddFinalPlay(p);
   const std::string name = GameFilmFileName(p);
   if (!IsBareName(name)) return;
+  const auto file = p.LeagueFile(name);
   const GameState& g = *p.game;
   // A new film is written once, beside the journal, and renamed into place by the
   // commit; a film already there (a saved game's) has its pages written over. The
   // folder's listing, checked in this game's scope, tells a name it does not hold
-  // without a look at the disk, and such a name is the file's as written: its case
-  // is looked up only for a name the listing holds or cannot tell.
-  const std::filesystem::path asWritten = p.folders.ActiveLeagueFolder / name;
-  std::optional<bool> listed = ListedInCheckedFolder(asWritten);
-  std::filesystem::path file = asWritten;
-  if (listed != false) {
-    file = p.LeagueFile(name);
-    listed = ListedInCheckedFolder(file);
-  }
+  // without a look at the disk.
+  const std::optional<bool> listed = ListedInCheckedFolder(file);
   const bool exists = listed.value_or(true) && FileExists(file);
   if (!exists && j.QueuedLength(file) == 0) {
     if (laidAhead && ahead->pages_ == g.FilmPageNumber) {
