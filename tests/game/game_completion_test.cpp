@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "game/saved_game_names.h"
 #include "game/saved_games.h"
 #include "platform/computer_date.h"
+#include "platform/work_crew.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
@@ -216,13 +219,20 @@ TEST_F(PostingFixture, TablesPostedOnTheCrewMatchTheSavesInTurn) {
 
 // Games queued in one commit take consecutive played-game records and box-score
 // names; nothing reaches the files before the commit.
-TEST_F(PostingFixture, GamesQueuedTogetherTakeConsecutiveRecords) {
-  Program& p = t.p();
+// A second scheduled game, the first's pairing a day later (June 16), in memory and
+// in the league's schedule file.
+void AddSecondScheduledGame(Program& p) {
   CalendarState& c = *p.calendar;
   c.ScheduleTable.push_back(c.ScheduleTable[1]);
   c.ScheduleTable[2].ScheduledDay = 16;
   c.ScheduledGameCount = 2;
   WriteRecord(p.LeagueFile(c.ScheduleFileName), 2, kScheduleRecordLength, EncodeScheduleGame(c.ScheduleTable[2]));
+}
+
+TEST_F(PostingFixture, GamesQueuedTogetherTakeConsecutiveRecords) {
+  Program& p = t.p();
+  CalendarState& c = *p.calendar;
+  AddSecondScheduledGame(p);
   LoadGameScores(p);
   const test::Folder before = test::Snapshot(t.league());
   Journal j(t.league());
@@ -241,6 +251,61 @@ TEST_F(PostingFixture, GamesQueuedTogetherTakeConsecutiveRecords) {
   EXPECT_EQ(c.GameResultTable[2].ScheduleIndexOfGame, 2);
   EXPECT_TRUE(FileExists(p.LeagueFile("BOX1.BOX")));
   EXPECT_TRUE(FileExists(p.LeagueFile("BOX2.BOX")));
+}
+
+// A date's games queued in one journal, the ranked tables encoded on the work crew
+// after each posting (as a run posting by date does) or only at the commit: the
+// commit writes the same tables either way, also when the tables are changed after
+// the crew's encoding (which must then not be what is written).
+TEST_F(PostingFixture, RankedTablesEncodedAheadCommitAsEncodedAtTheCommit) {
+  for (const bool changedAfter : {false, true}) {
+    SCOPED_TRACE(changedAfter ? "changed after the encoding" : "unchanged");
+    test::TestProgram ahead(4242), atCommit(4242);
+    for (test::TestProgram* t2 : {&ahead, &atCommit}) {
+      Program& q = t2->p();
+      test::LoadFixtureTeams(q);
+      test::LayOneGameSchedule(q);
+      AddSecondScheduledGame(q);
+      LoadGameScores(q);
+      q.rules->LeagueRules.ApplyRecordsToAllTime = 0;
+      BuildRecordCategoryNames(q);
+      Journal j(t2->league());
+      for (int entry = 1; entry <= 2; ++entry) {
+        StartHeadlessGame(q, HeadlessGameSetup{6, 14 + entry, "L", "N", entry});
+        ASSERT_TRUE(PlayHeadlessGame(q).finished);
+        ASSERT_EQ(QueueFinishedGame(q, j, false), FinishedGameCommit::Posted);
+        if (t2 != &ahead) continue;
+        const long long crewRuns = CrewTasksRun();
+        EncodeRankedTablesAhead(q);
+        // The changes below come after the crew's encoding has run, when the crew
+        // takes it (else the encoding would be made at the commit, after them).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (changedAfter && CrewTasksRun() == crewRuns && std::chrono::steady_clock::now() < until)
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      if (changedAfter) {
+        SeasonLeadersInMemory(q).LeaderValue[5] = 777;
+        TopPerformancesInMemory(q).TopValue[7] = 99;
+        KeptRecordBook& book = RecordBookInMemory(q, false);
+        book.table.At(kSeasonHalf, 3).RecordValues[0] = 4321;
+        RecordBookChanged(book, kSeasonHalf, 3);
+      }
+      QueueRankedTables(q, j);
+      j.Commit();
+      NoteGameResultsWritten(q);
+    }
+    for (const char* name : {kSeasonLeadersFileName, kTopPerformancesFileName, kRecordBookFileName}) {
+      const Bytes written = ReadWholeFile(ahead.p().LeagueFile(name));
+      EXPECT_FALSE(written.empty()) << name;
+      EXPECT_TRUE(written == ReadWholeFile(atCommit.p().LeagueFile(name))) << name;
+    }
+    const SeasonLeadersRecord leaders = DecodeSeasonLeaders(ReadWholeFile(ahead.p().LeagueFile(kSeasonLeadersFileName)));
+    EXPECT_EQ(leaders.LeaderValue[5] == 777, changedAfter);
+    Bytes record;
+    ReadRecord(ahead.p().LeagueFile(kRecordBookFileName), RecordBookRecordNumber(3, kSeasonHalf), kRecordBookRecordLength,
+               record);
+    EXPECT_EQ(DecodeRecordBookRecord(record).RecordValues[0] == 4321, changedAfter);
+  }
 }
 
 TEST_F(PostingFixture, AnExhibitionGameChangesNoFile) {

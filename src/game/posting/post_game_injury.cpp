@@ -95,7 +95,7 @@ int DrawPostGameInjury(Program& p, Journal& j, int* hurtSide) {
   return k;
 }
 
-void KeepRestDays(Program& p, int side, int k) {
+void KeepRestDays(Program& p, int side, int k, const GameFigures& f) {
   GameState& g = *p.game;
   PlayerRecord& r = SlotPlayer(p, side, k);
   if (g.LineupSpotCode[U(side)][U(k)] <= 0) {
@@ -103,7 +103,6 @@ void KeepRestDays(Program& p, int side, int k) {
     r.ConsecutiveDaysPlayed = 0;
     return;
   }
-  const GameFigures f = FiguresOf(r);
   const int pa = f.PlateAppearances();
   int fg = 0;
   for (int pos = 1; pos <= 9; ++pos) fg += f.field[U(pos)]->GamesAtPosition;

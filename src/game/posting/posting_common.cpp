@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/session/game_state.h"
+#include "platform/byte_or.h"
 #include "platform/bytes.h"
 #include "program/directory_state.h"
 #include "program/program.h"
@@ -17,10 +18,25 @@ int GameFigures::Errors() const {
   return n;
 }
 
+namespace {
+
+// Both splits of this game's line. Most of a roster has nothing in one split or in
+// either, and a sum with a line of zeros is the other line as it is.
+StatLine GameLineOf(const StatBlock& block) {
+  const StatLine& first = block[U(StatLineIndex(1, kGameKind))];
+  const StatLine& second = block[U(StatLineIndex(2, kGameKind))];
+  if (OrOfBytes(&second, sizeof second) == 0) return first;
+  StatLine sum = first;
+  AddStatLine(sum, second);
+  return sum;
+}
+
+}  // namespace
+
 GameFigures FiguresOf(const PlayerRecord& r) {
   GameFigures f;
-  f.bat = CombinedLine(r.SplitBattingLines, kGameKind);
-  f.pit = CombinedLine(r.SplitPitchingLines, kGameKind);
+  f.bat = GameLineOf(r.SplitBattingLines);
+  f.pit = GameLineOf(r.SplitPitchingLines);
   f.ext = &r.BattingExtrasByKind[kGameKind - 1];
   f.tot = &r.PitchingTotals[kGameKind - 1];
   for (int pos = 1; pos <= 9; ++pos) f.field[U(pos)] = &r.FieldingByPosition[U(FieldingIndex(kGameKind, pos))];
@@ -29,16 +45,8 @@ GameFigures FiguresOf(const PlayerRecord& r) {
 
 bool PlayoffPosting(const Program& p) { return p.game->PlayoffGameFlag == "Y"; }
 
-PlayerRecord& SlotPlayer(Program& p, int side, int k) { return p.working->PlayerTable[U(side)][U(k)]; }
-PlayerExtraRecord& SlotExtra(Program& p, int side, int k) { return p.working->PlayerExtraTable[U(side)][U(k)]; }
-int SlotTeam(const Program& p, int side) { return p.working->SlotTeamNumber[U(side)]; }
 TeamRecord& TeamOf(Program& p, int team) {
   return p.directory->TeamTable.at(U(std::clamp(team, 0, static_cast<int>(p.directory->TeamTable.size()) - 1)));
-}
-
-bool OnSideTeam(const Program& p, int side, int k) {
-  if (side < 1 || side > 2 || k < 1 || k > kRosterPlaces) return false;
-  return p.working->PlayerTable[U(side)][U(k)].PlayerTeamNumber == p.working->SlotTeamNumber[U(side)];
 }
 
 int PitcherUsed(const Program& p, int side, int n) {

@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <string>
 
+#include "program/program.h"
+#include "program/working_set.h"
 #include "store/records/player_record.h"
 
 namespace bb {
 
-struct Program;
 struct TeamRecord;
-struct PlayerExtraRecord;
 
 // A player's line of this game: kind 3 of his records (in a playoff game the
 // posting first makes them the playoff record less its copy at the first pitch).
@@ -33,12 +33,23 @@ GameFigures FiguresOf(const PlayerRecord& r);
 
 bool PlayoffPosting(const Program& p);
 // The roster place k (1..100) of a side; side and k are checked by the caller.
-PlayerRecord& SlotPlayer(Program& p, int side, int k);
-PlayerExtraRecord& SlotExtra(Program& p, int side, int k);
-int SlotTeam(const Program& p, int side);
+// These and OnSideTeam are defined here: the posting walks every roster place of a
+// side many times over, and a call for each place costs more than its test.
+inline PlayerRecord& SlotPlayer(Program& p, int side, int k) {
+  return p.working->PlayerTable[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
+}
+inline PlayerExtraRecord& SlotExtra(Program& p, int side, int k) {
+  return p.working->PlayerExtraTable[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
+}
+inline int SlotTeam(const Program& p, int side) { return p.working->SlotTeamNumber[static_cast<std::size_t>(side)]; }
 TeamRecord& TeamOf(Program& p, int team);
 // The player at roster place k belongs to the side's team (k 0 never does).
-bool OnSideTeam(const Program& p, int side, int k);
+inline bool OnSideTeam(const Program& p, int side, int k) {
+  if (side < 1 || side > 2 || k < 1 || k > kRosterPlaces) return false;
+  const WorkingSet& w = *p.working;
+  return w.PlayerTable[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)].PlayerTeamNumber ==
+         w.SlotTeamNumber[static_cast<std::size_t>(side)];
+}
 // Roster index of the n-th pitcher the side used (0 when none).
 int PitcherUsed(const Program& p, int side, int n);
 int PitchersUsedCount(const Program& p, int side);

@@ -234,7 +234,7 @@ void CreditPlayerGames(Program& p) {
     if (!multiGameInjuries && g.LineupSpotCode[U(v.side)][U(k)] > 0) r.InjuredUntilMonth = r.InjuredUntilDay = 0;
     AddSaturating(x.RunSupportOuts[0], f.Outs());
     AddSaturating(x.RunSupportRuns[0], x.RunSupportRuns[1]);
-    KeepRestDays(p, v.side, k);
+    KeepRestDays(p, v.side, k, f);
     RollDailyForm(p, v.side, k);
     if (v.won && k == g.GameMvpIndex) AddSaturating(r.GameMvpAwards, 1);
     if (g.GameWinningRbiSide == v.side && g.GameWinningRbiBatter == k) {
@@ -314,9 +314,12 @@ void CreditTeamTotals(Program& p, const SlotView& v) {
     const bool ofRecord = k == g.WinningPitcher || (g.SavePitcher > 0 && k == g.SavePitcher) || k == losingPitcher;
     if (!ofRecord && NoTeamCounts(r, SlotExtra(p, v.side, k))) return;
     const GameFigures f = FiguresOf(r);
+    // A line of zeros (most players bat or pitch against one hand only) adds nothing.
     for (int hand = 1; hand <= 2; ++hand) {
-      AddTeamLine(t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))], BlockLine(r.SplitBattingLines, hand, kGameKind));
-      AddTeamLine(t.TeamPitchingLines[U(TeamLineIndex(hand, kReplayKind))], BlockLine(r.SplitPitchingLines, hand, kGameKind));
+      const StatLine& batting = BlockLine(r.SplitBattingLines, hand, kGameKind);
+      const StatLine& pitching = BlockLine(r.SplitPitchingLines, hand, kGameKind);
+      if (!ZeroBytes(&batting)) AddTeamLine(t.TeamBattingLines[U(TeamLineIndex(hand, kReplayKind))], batting);
+      if (!ZeroBytes(&pitching)) AddTeamLine(t.TeamPitchingLines[U(TeamLineIndex(hand, kReplayKind))], pitching);
     }
     const BattingExtraLine& e = *f.ext;
     AddSaturating(runs.RunsScored, e.BatterRuns);

@@ -445,6 +445,7 @@ bool PlayQuickScheduledGame(Program& p, int game) {
 DayCommit::DayCommit() = default;
 
 DayCommit::~DayCommit() {
+  DropRankedTablesEncoding();
   SetManagerWriteBackJournal(nullptr);
   SetDateJournal(nullptr);
   // A run ended by an exception still leaves its last date's files synced when it can.
@@ -474,6 +475,9 @@ bool DayCommit::Queue(Program& p) {
   if (!journal_) journal_ = std::make_unique<Journal>(p.folders.ActiveLeagueFolder);
   // The ranked tables go out once, with the date's last game (Flush).
   const bool queued = QueueFinishedGame(p, *journal_, false) == FinishedGameCommit::Posted;
+  // The tables as this game left them are encoded on the work crew while the next
+  // game plays; the next posting or the date's commit takes them.
+  if (queued) EncodeRankedTablesAhead(p);
   // The game's writes start on their way into the date's journal file while the
   // next game plays.
   journal_->WriteAhead();

@@ -1,10 +1,14 @@
 #include "store/league/ranked_tables.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
+#include <utility>
 
 #include "platform/bytes.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "platform/work_crew.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/journal/changed_bytes.h"
@@ -59,14 +63,52 @@ void LoadBook(KeptRecordBook& book, const std::filesystem::path& file) {
   book.kept = {true, file, StampOfFile(file)};
 }
 
-void QueueBook(KeptRecordBook& book, Journal& j) {
-  if (!book.kept.loaded) return;
+// The book's changed records, each with its index, encoded.
+using EncodedRecords = std::vector<std::pair<std::size_t, Bytes>>;
+
+EncodedRecords EncodeChangedRecords(const KeptRecordBook& book) {
+  EncodedRecords out;
+  if (!book.kept.loaded) return out;
   const auto& records = book.table.Records();
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (!book.changed[i]) continue;
-    j.WriteRecord(book.kept.file, static_cast<std::int64_t>(i + 1), kRecordBookRecordLength, EncodeRecordBookRecord(records[i]));
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (book.changed[i]) out.emplace_back(i, EncodeRecordBookRecord(records[i]));
+  return out;
+}
+
+void QueueEncodedRecords(KeptRecordBook& book, Journal& j, EncodedRecords&& records) {
+  for (auto& [i, bytes] : records) {
+    j.WriteRecord(book.kept.file, static_cast<std::int64_t>(i + 1), kRecordBookRecordLength, std::move(bytes));
     book.changed[i] = false;
   }
+}
+
+void QueueBook(KeptRecordBook& book, Journal& j) { QueueEncodedRecords(book, j, EncodeChangedRecords(book)); }
+
+// The league's tables encoded by the work crew as they stood after a posting, while
+// the next game is set up and played: a date's commit then only queues the bytes.
+// The task reads the leaders, the top performances and the league's book with its
+// changed marks; nothing writes them but a posting (and a commit's queuing), and
+// each of those lets the encoding go first: any access through the accessors below
+// waits for it, a queuing takes it, and its bytes are used only by the commit of the
+// tables it was made from.
+struct EncodedAhead {
+  const RankedTables* tables = nullptr;
+  Bytes leaders;
+  Bytes top;
+  EncodedRecords book;
+  // Declared last so that it is waited for before the bytes go.
+  CrewTask task;
+};
+// One a thread: only the thread that posts games starts and takes it.
+thread_local std::unique_ptr<EncodedAhead> encodedAhead;
+
+// The encoding, done, when it was made from `t`; nothing when none was started.
+std::unique_ptr<EncodedAhead> TakeEncodedAhead(const RankedTables& t) {
+  std::unique_ptr<EncodedAhead> ahead = std::move(encodedAhead);
+  if (!ahead) return ahead;
+  ahead->task.Wait();
+  if (ahead->tables != &t) ahead.reset();
+  return ahead;
 }
 
 bool InJournalFolder(const KeptFile& k, const Journal& j) {
@@ -85,6 +127,7 @@ void Restamp(KeptFile& k) {
 }  // namespace
 
 SeasonLeadersRecord& SeasonLeadersInMemory(Program& p) {
+  DropRankedTablesEncoding();
   RankedTables& t = Tables(p);
   const auto file = p.LeagueFile(kSeasonLeadersFileName);
   if (!Unchanged(t.leadersKept, file)) {
@@ -99,6 +142,7 @@ SeasonLeadersRecord& SeasonLeadersInMemory(Program& p) {
 }
 
 TopPerformancesRecord& TopPerformancesInMemory(Program& p) {
+  DropRankedTablesEncoding();
   RankedTables& t = Tables(p);
   const auto file = p.LeagueFile(kTopPerformancesFileName);
   if (!Unchanged(t.topKept, file)) {
@@ -110,6 +154,7 @@ TopPerformancesRecord& TopPerformancesInMemory(Program& p) {
 }
 
 KeptRecordBook& RecordBookInMemory(Program& p, bool allTime) {
+  DropRankedTablesEncoding();
   RankedTables& t = Tables(p);
   KeptRecordBook& book = allTime ? t.allTimeBook : t.leagueBook;
   // The league's book is named as the league's other files are: within a scope that
@@ -131,13 +176,41 @@ void RecordBookChanged(KeptRecordBook& book, int half, int category) {
   book.changed[static_cast<std::size_t>(RecordBookRecordNumber(category, half) - 1)] = true;
 }
 
+void EncodeRankedTablesAhead(Program& p) {
+  DropRankedTablesEncoding();
+  const RankedTables& t = Tables(p);
+  auto ahead = std::make_unique<EncodedAhead>();
+  ahead->tables = &t;
+  EncodedAhead& a = *ahead;
+  a.task.Start([&a, &t] {
+    a.leaders = EncodeSeasonLeaders(t.leaders);
+    a.top = EncodeTopPerformances(t.top);
+    a.book = EncodeChangedRecords(t.leagueBook);
+  });
+  encodedAhead = std::move(ahead);
+}
+
+void DropRankedTablesEncoding() {
+  if (!encodedAhead) return;
+  const std::unique_ptr<EncodedAhead> ahead = std::move(encodedAhead);
+  try {
+    ahead->task.Wait();
+  } catch (...) {
+    // Nothing uses its bytes.
+  }
+}
+
 void QueueRankedTables(Program& p, Journal& j) {
   RankedTables& t = Tables(p);
+  const std::unique_ptr<EncodedAhead> ahead = TakeEncodedAhead(t);
   if (InJournalFolder(t.leadersKept, j))
-    QueueChangedBytes(j, t.leadersKept.file, EncodeSeasonLeaders(t.leaders), t.leadersWritten);
+    QueueChangedBytes(j, t.leadersKept.file, ahead ? std::move(ahead->leaders) : EncodeSeasonLeaders(t.leaders), t.leadersWritten);
   if (InJournalFolder(t.topKept, j))
-    QueueChangedBytes(j, t.topKept.file, EncodeTopPerformances(t.top), t.topWritten);
-  if (InJournalFolder(t.leagueBook.kept, j)) QueueBook(t.leagueBook, j);
+    QueueChangedBytes(j, t.topKept.file, ahead ? std::move(ahead->top) : EncodeTopPerformances(t.top), t.topWritten);
+  if (InJournalFolder(t.leagueBook.kept, j)) {
+    if (ahead) QueueEncodedRecords(t.leagueBook, j, std::move(ahead->book));
+    else QueueBook(t.leagueBook, j);
+  }
 }
 
 void NoteRankedTablesWritten(Program& p) {
@@ -157,6 +230,9 @@ void NoteRankedTablesWritten(Program& p) {
   }
 }
 
-void ForgetRankedTables(Program& p) { p.rules->Ranked = RankedTables{}; }
+void ForgetRankedTables(Program& p) {
+  DropRankedTablesEncoding();
+  p.rules->Ranked = RankedTables{};
+}
 
 }  // namespace bb

@@ -60,6 +60,14 @@ void RecordBookChanged(KeptRecordBook& book, int half, int category);
 // Adds the changed bytes of the leaders and top tables and the changed records of
 // the league's book to `j`.
 void QueueRankedTables(Program& p, Journal& j);
+// Encodes the league's leaders, top performances and book's changed records on the
+// work crew, as they stand now, for the next QueueRankedTables of these tables: the
+// time between one posting and the next commit is then not spent on them here.
+// Reaching the tables through the accessors above first waits for the encoding (and
+// drops it: the bytes might no longer be the tables').
+void EncodeRankedTablesAhead(Program& p);
+// Waits for an encoding handed to the crew and drops it.
+void DropRankedTablesEncoding();
 // After the commit: the files' stamps are taken again, and the all-time book's
 // changed records are committed in its own folder.
 void NoteRankedTablesWritten(Program& p);

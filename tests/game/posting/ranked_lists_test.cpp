@@ -378,6 +378,45 @@ TEST(GameScores, BattingTable) {
   }
 }
 
+// A player's figures of the game sum its two hand splits, field by field with the
+// byte counts stopping at 255, whichever of them holds counts; other kinds' lines
+// never count.
+TEST(GameFigures, SumTheGamesTwoSplits) {
+  const auto line = [](int ab, int h, int d, int t, int hr, int bb, int k) { return test::Line(ab, h, d, t, hr, bb, k); };
+  struct Case {
+    const char* what;
+    StatLine first, second, expect;
+  };
+  const StatLine none{};
+  const Case cases[] = {
+      {"nothing in either", none, none, none},
+      {"the first split only", line(4, 2, 1, 0, 1, 1, 0), none, line(4, 2, 1, 0, 1, 1, 0)},
+      {"the second split only", none, line(3, 1, 0, 1, 0, 0, 2), line(3, 1, 0, 1, 0, 0, 2)},
+      {"both splits", line(2, 1, 1, 0, 0, 1, 1), line(3, 2, 0, 0, 1, 0, 1), line(5, 3, 1, 0, 1, 1, 2)},
+      {"a byte count stops at 255", line(0, 0, 0, 0, 200, 0, 0), line(0, 0, 0, 0, 100, 0, 0), line(0, 0, 0, 0, 255, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord r;
+    BlockLine(r.SplitBattingLines, 1, kGameKind) = c.first;
+    BlockLine(r.SplitBattingLines, 2, kGameKind) = c.second;
+    BlockLine(r.SplitPitchingLines, 1, kGameKind) = c.second;
+    BlockLine(r.SplitPitchingLines, 2, kGameKind) = c.first;
+    // Lines of the other kinds beside them.
+    BlockLine(r.SplitBattingLines, 1, kReplayKind) = line(9, 9, 0, 0, 0, 0, 0);
+    BlockLine(r.SplitPitchingLines, 2, kRealKind) = line(7, 7, 0, 0, 0, 0, 0);
+    const GameFigures f = FiguresOf(r);
+    for (const StatLine* got : {&f.bat, &f.pit}) {
+      EXPECT_EQ(got->AtBats, c.expect.AtBats) << c.what;
+      EXPECT_EQ(got->BaseHits, c.expect.BaseHits) << c.what;
+      EXPECT_EQ(got->Doubles, c.expect.Doubles) << c.what;
+      EXPECT_EQ(got->Triples, c.expect.Triples) << c.what;
+      EXPECT_EQ(got->HomeRuns, c.expect.HomeRuns) << c.what;
+      EXPECT_EQ(got->BasesOnBalls, c.expect.BasesOnBalls) << c.what;
+      EXPECT_EQ(got->Strikeouts, c.expect.Strikeouts) << c.what;
+    }
+  }
+}
+
 TEST(GameScores, Pitching) {
   PlayerRecord r;
   PitchingTotalsLine& t = r.PitchingTotals[kGameKind - 1];

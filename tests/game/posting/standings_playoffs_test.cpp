@@ -7,6 +7,7 @@
 #include "game/posting/posting_unit.h"
 #include "game/posting_steps.h"
 #include "game/saved_game_names.h"
+#include "platform/file_bytes_cache.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "store/journal/journal.h"
@@ -293,6 +294,42 @@ TEST_F(FilmFixture, NewFilmsOneAfterAnotherAreEachTheirPageRecordsEncodedAlone) 
     g.FilmPageNumber = f.shown;
     Post();
     EXPECT_EQ(ReadWholeFile(p.LeagueFile(GameFilmFileName(p))), PagesEncodedAlone(g));
+  }
+}
+
+// Within a game's scope of checked stamps, a film whose name the folder holds in
+// another case has its pages written over in that file, and a name the folder does
+// not hold makes a new film under the name as written.
+TEST_F(FilmFixture, AFilmInAnotherCaseIsWrittenOverAndANewNameIsKeptAsWritten) {
+  GameState& g = *p.game;
+  g.SideManagerKind = {"", "C", "C"};
+  p.rules->LeagueRules.SaveComputerGameFilms = 1;
+  const std::string name = GameFilmFileName(p);
+  ASSERT_EQ(name, "0605 Jun 5 Boston at New York.flm");
+  for (const bool otherCase : {false, true}) {
+    SCOPED_TRACE(otherCase ? "held in another case" : "new");
+    const std::filesystem::path lower = t.league() / "0605 jun 5 boston at new york.flm";
+    const std::filesystem::path exact = t.league() / name;
+    std::filesystem::remove(lower);
+    std::filesystem::remove(exact);
+    if (otherCase) WriteWholeFile(lower, Bytes(5 * kFilmPageRecordLength, 'z'));
+    Pages(3);
+    {
+      StampCheckScope scope;
+      // The folder is listed within the scope before the film is queued.
+      EXPECT_FALSE(FileExists(p.LeagueFile("nothing here")));
+      Post();
+    }
+    const std::filesystem::path kept = otherCase ? lower : exact;
+    EXPECT_FALSE(FileExists(otherCase ? exact : lower));
+    ASSERT_EQ(FileLength(kept), (otherCase ? 5 : 3) * kFilmPageRecordLength);
+    Bytes page;
+    ReadRecord(kept, 3, kFilmPageRecordLength, page);
+    EXPECT_EQ(TrimRight(DecodeFilmPage(page).FilmPageTitle), "page 3");
+    if (otherCase) {
+      ReadRecord(kept, 4, kFilmPageRecordLength, page);
+      EXPECT_EQ(page, Bytes(kFilmPageRecordLength, 'z'));
+    }
   }
 }
 
