@@ -17,7 +17,13 @@ bool IsBuntCode(std::string_view code) {
   return code == "GOODBUNT"sv || code == "BADBUNT"sv || code == "BUNT"sv;
 }
 bool IsBunt(const BattedBallContext& c) { return c.BuntOn || IsBuntCode(c.PlayResult.View()); }
-bool HasBase(const InlineCode<7>& bases, char base) { return bases.View().find(base) != std::string_view::npos; }
+// A few digits at most: looked at in place rather than by a library search.
+bool HasBase(const InlineCode<7>& bases, char base) {
+  for (char digit : bases.View()) {
+    if (digit == base) return true;
+  }
+  return false;
+}
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 // Weights are whole numbers: a product is rounded half to even.
@@ -303,7 +309,10 @@ double LineDriveOutfieldShare(const BattedBallContext& c) {
 
 }  // namespace
 
-void DrawFielderByWeight(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+namespace {
+
+// `bunt` is IsBunt(c): the detail asks it once for all its steps.
+void DrawFielderByWeightOf(Program& p, const BattedBallContext& c, BattedBallDetail& d, bool bunt) {
   std::array<int, 10>& w = d.FielderWeights;
   for (int pos = 7; pos <= 9; ++pos) Times(w, pos, c.OutfieldPutoutFactors[static_cast<std::size_t>(pos)]);
   int top = 0, best = 0;
@@ -330,7 +339,7 @@ void DrawFielderByWeight(Program& p, const BattedBallContext& c, BattedBallDetai
     if (chosen == 0) chosen = best;
   }
   d.FielderPosition = chosen;
-  if (IsBunt(c)) {
+  if (bunt) {
     if (chosen == 4 || chosen == 6) d.FielderPosition = 2;
     if (chosen == 5 && RandomInt(p, 10) <= 4) {
       d.FielderPosition = RandomInt(p, 3) == 1 ? 1 : 2;
@@ -339,7 +348,7 @@ void DrawFielderByWeight(Program& p, const BattedBallContext& c, BattedBallDetai
   }
 }
 
-void PickInfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+void PickInfieldFielderOf(Program& p, const BattedBallContext& c, BattedBallDetail& d, bool bunt) {
   std::array<int, 10>& w = d.FielderWeights;
   w.fill(0);
   d.FielderPosition = 0;
@@ -382,7 +391,7 @@ void PickInfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail
     W(w, 5) = 75;
     W(w, 6) = 90;
   }
-  if (IsBunt(c)) {
+  if (bunt) {
     if (c.BasesOccupied == "12" || c.BasesOccupied == "123") {
       Times(w, 5, 0.15);
       W(w, 1) += 10;
@@ -410,10 +419,10 @@ void PickInfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail
     Times(w, 5, 0.1);
     Times(w, 6, 0.1);
   }
-  DrawFielderByWeight(p, c, d);
+  DrawFielderByWeightOf(p, c, d, bunt);
 }
 
-void PickOutfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+void PickOutfieldFielderOf(Program& p, const BattedBallContext& c, BattedBallDetail& d, bool bunt) {
   std::array<int, 10>& w = d.FielderWeights;
   w.fill(0);
   d.FielderPosition = 0;
@@ -438,11 +447,25 @@ void PickOutfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetai
   }
   Times(w, 7, 0.9);
   Times(w, 8, 0.95);
-  DrawFielderByWeight(p, c, d);
+  DrawFielderByWeightOf(p, c, d, bunt);
   if (d.FielderPosition <= 6) {
     d.FielderPosition = RandomInt(p, 3) + 6;
     d.BallLocation = d.FielderPosition;
   }
+}
+
+}  // namespace
+
+void DrawFielderByWeight(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+  DrawFielderByWeightOf(p, c, d, IsBunt(c));
+}
+
+void PickInfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+  PickInfieldFielderOf(p, c, d, IsBunt(c));
+}
+
+void PickOutfieldFielder(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
+  PickOutfieldFielderOf(p, c, d, IsBunt(c));
 }
 
 void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDetail& d) {
@@ -452,18 +475,18 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
   const bool bunt = IsBunt(c);
   // 1. The fielder.
   if (code == "PO" || code == "POE") {
-    PickInfieldFielder(p, c, d);
+    PickInfieldFielderOf(p, c, d, bunt);
   } else if (code == "FO" || code == "FOE") {
-    PickOutfieldFielder(p, c, d);
+    PickOutfieldFielderOf(p, c, d, bunt);
   } else if (code == "LO") {
     if (RandomInt(p, 1000) <= LineDriveOutfieldShare(c)) {
-      PickOutfieldFielder(p, c, d);
+      PickOutfieldFielderOf(p, c, d, bunt);
     } else {
-      PickInfieldFielder(p, c, d);
+      PickInfieldFielderOf(p, c, d, bunt);
     }
   } else if (code == "GB" || code == "GOODBUNT" || code == "BADBUNT" || code == "BANG" || code == "HITRUNNER" ||
              code == "RUNDOWN-GB") {
-    PickInfieldFielder(p, c, d);
+    PickInfieldFielderOf(p, c, d, bunt);
     if (code == "BADBUNT" && d.FielderPosition == 5 && c.BasesOccupied == "2" && RandomInt(p, 2) == 1) {
       d.FielderPosition = RandomInt(p, 2);
     }

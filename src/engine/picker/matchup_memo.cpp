@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/driver/code_lists.h"
@@ -50,6 +51,13 @@ std::array<std::uint8_t, 12> RatingsOf(const PlayerRecord& b, const PlayerRecord
           b.BuntHitRating,                          b.BuntSacRating,                     b.BaseRunningRating,
           p.StarterRating,                          p.ReliefRating,                      p.CloserRating,
           p.ClutchPitchingRating,                   static_cast<std::uint8_t>(p.Bats),   static_cast<std::uint8_t>(b.Throws)};
+}
+
+// The text's first bytes, zeros after it: a few bytes set one by one, where a copy of
+// a length known only at run time would be a library call before every pitch.
+template <std::size_t N>
+void CopyPadded(std::string_view text, std::array<char, N>& out) {
+  for (std::size_t i = 0; i < N; ++i) out[i] = i < text.size() ? text[i] : '\0';
 }
 
 }  // namespace
@@ -125,12 +133,8 @@ void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c,
   // Without the penalties both multipliers stay as zeroing left them.
   key.BatterUsageMultiplier = usage != nullptr ? usage->BatterMultiplier : 0.0;
   key.PitcherUsageMultiplier = usage != nullptr ? usage->PitcherMultiplier : 0.0;
-  const std::size_t bases = std::min<std::size_t>(in.BasesOccupied.size(), key.Bases.size());
-  key.Bases.fill(0);
-  std::memcpy(key.Bases.data(), in.BasesOccupied.data(), bases);
-  const std::size_t hands = std::min<std::size_t>(c.MatchupHands.size(), key.Hands.size());
-  key.Hands.fill(0);
-  std::memcpy(key.Hands.data(), c.MatchupHands.data(), hands);
+  CopyPadded(in.BasesOccupied, key.Bases);
+  CopyPadded(c.MatchupHands, key.Hands);
   key.PitchApproach = OneOf(c.PitchApproach, {"AROUND"}) ? 1 : OneOf(c.PitchApproach, {"AGGRESSIVE"}) ? 2 : 0;
   const FatigueStep fatigue = PitchCountFatigueStep(c, Blowout(c));
   key.FatigueRuns = fatigue.Runs ? 1 : 0;
