@@ -137,7 +137,7 @@ void CatcherPickoffThrow(Program& p) {
   bool pitchMode = g.PitchByPitchMode == 1;
   if (g.PitchApproach == "PICKOFF" || g.PitchApproach == "PITCHOUT") return;
   if (g.TakeSign == 1 && RandomInt(p, 100) <= 99) return;
-  if (pitchMode && OneOf(r, {"K", "KE", "KE2", "W"})) return;
+  if (pitchMode && OneOfShort(r, {"K", "KE", "KE2", "W"})) return;
   if (!(RandomInt(p, 80) == 1 && !g.BasesOccupied.empty())) return;
   const PlayerRecord* catcher = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
   if (catcher == nullptr || catcher->CatcherArm < RandomInt(p, 10)) return;
@@ -167,7 +167,7 @@ void RarePlays(Program& p) {
   }
   HiddenBallTrick(p);
   CatcherPickoffThrow(p);
-  if (g.PitchApproach != "PICKOFF" && !(g.PitchByPitchMode == 1 && OneOf(g.PlayResult, {"K", "KE", "KE2", "W"})) &&
+  if (g.PitchApproach != "PICKOFF" && !(g.PitchByPitchMode == 1 && OneOfShort(g.PlayResult, {"K", "KE", "KE2", "W"})) &&
       RandomInt(p, 1000) == 1 && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" && g.driver.RunAndHitOn == "N" &&
       !CallOn(g.play.PickoffThrowCalled) && !CallOn(g.IntentionalWalkOn) && !bunt) {
     g.PlayResult = "CATCHER-DINGED";
@@ -216,7 +216,7 @@ void ApplyPostDrawConversions(Program& p) {
   if (bunt) ResolveBuntAttempt(p);
   if (!g.BasesOccupied.empty()) DrawBatteryMiscues(p);
   if (!CallOn(g.StealCalled) && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
-      !OneOf(g.PlayResult, {"BALL", "STRIKE", "FOUL"})) {
+      !OneOfShort(g.PlayResult, {"BALL", "STRIKE", "FOUL"})) {
     DrawTimeHitRunnerInterference(p);
   }
   ConvertRundownGrounder(p);
@@ -224,7 +224,8 @@ void ApplyPostDrawConversions(Program& p) {
     int& inRow = g.ConsecutiveStrikeouts[g.FieldingSide][static_cast<std::size_t>(g.PitcherIndex)];
     if (g.PlayResult == "K") {
       ++inRow;
-    } else if (!OneOf(g.PlayResult, {"FOUL", "BALL", "STRIKE", "RAINDELAY", "MISCDELAY"})) {
+    } else if (!OneOfShort(g.PlayResult, {"FOUL", "BALL", "STRIKE"}) &&
+               !OneOf(g.PlayResult, {"RAINDELAY", "MISCDELAY"})) {
       inRow = 0;
     }
   }
@@ -305,10 +306,11 @@ void ApplyFinalConversions(Program& p) {
   static const CodeSet kNoDetail = {
       "BALL", "STRIKE", "FOUL", "IF-CHANCE", "OF-CHANCE", "CATCHER-DINGED", "WP", "BK", "W", "K", "HBP",
       "CATCHERINT", "TIME", "PICKOFF", "PITCHOUT", "RAINDELAY", "MISCDELAY", "RAINEDOUT", "S", "D", "T", "HR"};
-  if (!kNoDetail.Contains(g.PlayResult)) {
+  // Pitch by pitch most calls end in one of the first three, told by a word each.
+  if (!OneOfShort(g.PlayResult, {"BALL", "STRIKE", "FOUL"}) && !kNoDetail.Contains(g.PlayResult)) {
     PickBattedBallDetailForPlay(p);
   }
-  if (OneOf(g.PlayResult, {"K", "PO", "GB", "FO"})) ConvertFieldingErrors(p);
+  if (OneOfShort(g.PlayResult, {"K", "PO", "GB", "FO"})) ConvertFieldingErrors(p);
   ApplyForcedResult(p);
   int place = std::clamp(g.CurrentBattingPlace[bs], 1, 10);
   int position = g.BattingOrderPosition[bs][static_cast<std::size_t>(place)];
@@ -321,13 +323,16 @@ void ApplyFinalConversions(Program& p) {
   // (not a catcher's play, a run-and-hit, or a ball or strike kept for a runner).
   g.play.narration.FreshAtBatFlag =
       g.PitchByPitchMode != 1 && g.Balls == 0 && g.Strikes == 0 && g.driver.RunAndHitOn != "Y" &&
-              !OneOf(g.PlayResult, {"CATCHERPICKOFF", "CATCHER-DINGED", "BALL", "STRIKE"})
+              !OneOfShort(g.PlayResult, {"BALL", "STRIKE"}) && !OneOf(g.PlayResult, {"CATCHERPICKOFF", "CATCHER-DINGED"})
           ? 1
           : 0;
   SetCountAndPitchCount(p);
   CheckSaveSituation(p);
   ShiftRunnerSlotsForResult(p);
-  if (!OneOf(g.PlayResult, {"BALL", "STRIKE", "FOUL", "TIME", "PICKOFF", "PITCHOUT"})) OpenPlayLogEntry(p);
+  // Asked after every pitch: the codes of seven letters at most by their first word.
+  if (!OneOfShort(g.PlayResult, {"BALL", "STRIKE", "FOUL", "TIME", "PICKOFF"}) && g.PlayResult != "PITCHOUT") {
+    OpenPlayLogEntry(p);
+  }
 }
 
 }  // namespace bb
