@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/driver/code_lists.h"
 #include "engine/picker/base_rates.h"
@@ -60,16 +63,35 @@ void CopyPadded(std::string_view text, std::array<char, N>& out) {
   for (std::size_t i = 0; i < N; ++i) out[i] = i < text.size() ? text[i] : '\0';
 }
 
+// A bit for each position 1..9 whose range is 0, made up without a branch for each
+// position: the key is made before every pitch. Where the processor has the vector
+// registers, positions 1..4 and 5..8 are each told by one compare.
+std::uint16_t UnratedFieldersOf(const std::array<int, 10>& range) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(range.data() + 1));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(range.data() + 5));
+  const auto lowBits = static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, zero))));
+  const auto highBits = static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, zero))));
+  const std::uint32_t unrated = lowBits << 1 | highBits << 5 | static_cast<std::uint32_t>(range[9] == 0) << 9;
+#else
+  std::uint32_t unrated = 0;
+#pragma GCC unroll 9
+  for (std::size_t pos = 1; pos <= 9; ++pos) unrated |= static_cast<std::uint32_t>(range[pos] == 0) << pos;
+#endif
+  return static_cast<std::uint16_t>(unrated);
+}
+
 }  // namespace
 
 void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
-                        MatchupRateKey& key) {
+                        MatchupRateKey& key, int blowout) {
   std::memset(static_cast<void*>(&key), 0, sizeof key);
-  RefreshMatchupRateKey(in, c, usage, key);
+  RefreshMatchupRateKey(in, c, usage, key, blowout);
 }
 
 void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
-                           MatchupRateKey& key) {
+                           MatchupRateKey& key, int blowout) {
   // Every field is written whole, the arrays filled only in part cleared first, so
   // that the bytes equal those of a key zeroed and made afresh.
   const PlayerRecord& b = *in.Batter;
@@ -136,17 +158,11 @@ void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c,
   CopyPadded(in.BasesOccupied, key.Bases);
   CopyPadded(c.MatchupHands, key.Hands);
   key.PitchApproach = OneOf(c.PitchApproach, {"AROUND"}) ? 1 : OneOf(c.PitchApproach, {"AGGRESSIVE"}) ? 2 : 0;
-  const FatigueStep fatigue = PitchCountFatigueStep(c, Blowout(c));
+  const FatigueStep fatigue = PitchCountFatigueStep(c, blowout == kBlowoutUnknown ? Blowout(c) : blowout);
   key.FatigueRuns = fatigue.Runs ? 1 : 0;
   key.FatigueShare = fatigue.Share;
   key.FatigueRow = fatigue.Row;
-  // Made up without a branch for each position: the key is made before every pitch.
-  std::uint32_t unrated = 0;
-#pragma GCC unroll 9
-  for (std::size_t pos = 1; pos <= 9; ++pos) {
-    unrated |= static_cast<std::uint32_t>(c.RangeAtFieldPosition[pos] == 0) << pos;
-  }
-  key.UnratedFielders = static_cast<std::uint16_t>(unrated);
+  key.UnratedFielders = UnratedFieldersOf(c.RangeAtFieldPosition);
 
   std::uint32_t f = 0;
   Set(f, kAlternateReality, in.AlternateReality || c.AlternateReality);
@@ -213,13 +229,14 @@ MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, 
 }
 
 MatchupRateEntry& MatchupRateEntryForInputs(MatchupRateMemo& memo, const void* owner, const BaseRateInputs& in,
-                                            const AdjustmentContext& c, const UsageResult* usage, int outcome) {
+                                            const AdjustmentContext& c, const UsageResult* usage, int outcome,
+                                            int blowout) {
   const std::size_t spare = memo.Current == 0 ? 1 : 0;
   MatchupRateKey& next = memo.Keys[spare];
   if (memo.Made[spare]) {
-    RefreshMatchupRateKey(in, c, usage, next);
+    RefreshMatchupRateKey(in, c, usage, next, blowout);
   } else {
-    MakeMatchupRateKey(in, c, usage, next);
+    MakeMatchupRateKey(in, c, usage, next, blowout);
     memo.Made[spare] = true;
   }
   if (!memo.Valid || memo.Owner != owner ||

@@ -90,14 +90,16 @@ struct MatchupRateMemo {
 };
 
 // The key of the arithmetic for these inputs. `usage` is null when the usage
-// penalties are not applied (a late rout in quick play).
+// penalties are not applied (a late rout in quick play). `blowout` is Blowout(c) when
+// the caller has it already, or kBlowoutUnknown to have it worked out.
+inline constexpr int kBlowoutUnknown = -1;
 void MakeMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
-                        MatchupRateKey& key);
+                        MatchupRateKey& key, int blowout = kBlowoutUnknown);
 // The same for a key MakeMatchupRateKey made before (its padding already zero):
 // every field is set again and nothing else written, so the bytes are those
 // MakeMatchupRateKey would leave.
 void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c, const UsageResult* usage,
-                           MatchupRateKey& key);
+                           MatchupRateKey& key, int blowout = kBlowoutUnknown);
 bool SameMatchupRateKey(const MatchupRateKey& a, const MatchupRateKey& b);
 // The entry of these draw outcomes (0 .. kMatchupDrawOutcomes - 1).
 int MatchupDrawOutcome(int hitByPitchShift, const AfterUsageDraws& draws);
@@ -109,7 +111,8 @@ MatchupRateEntry& MatchupRateEntryFor(MatchupRateMemo& memo, const void* owner, 
 // pitch the key mostly stays, and when it does not the spare becomes the current
 // key without a copy.
 MatchupRateEntry& MatchupRateEntryForInputs(MatchupRateMemo& memo, const void* owner, const BaseRateInputs& in,
-                                            const AdjustmentContext& c, const UsageResult* usage, int outcome);
+                                            const AdjustmentContext& c, const UsageResult* usage, int outcome,
+                                            int blowout = kBlowoutUnknown);
 
 // What the adjustments read of the side in the field that follows from who plays
 // where, who pitches and who bats alone: each fielder's range at his position (-1

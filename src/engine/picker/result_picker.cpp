@@ -226,6 +226,8 @@ void ComputeMatchupRates(Program& p) {
   }
   c.PitPA = PitcherSamplePA(in);
   const AfterUsageDraws draws = DrawAfterUsage(p, c);
+  // Read by the key and kept for the pitch: worked out once from the context.
+  const int blowout = Blowout(c);
 
   // Told pitch by pitch the same matchup comes back pitch after pitch; a plate
   // appearance at a time it hardly ever does, and the key would cost more than it saves.
@@ -233,7 +235,7 @@ void ComputeMatchupRates(Program& p) {
   MatchupRateEntry* entry = &fresh;
   if (g.PitchByPitchMode == 1) {
     entry = &MatchupRateEntryForInputs(PickerRateMemo(), &g, in, c, lateRout ? nullptr : &usage,
-                                       MatchupDrawOutcome(hitByPitchShift, draws));
+                                       MatchupDrawOutcome(hitByPitchShift, draws), blowout);
   }
   MatchupRateEntry& memo = *entry;
   if (!memo.Valid) {
@@ -260,7 +262,7 @@ void ComputeMatchupRates(Program& p) {
   // Written only when it changes: asked for before every pitch, it hardly ever does.
   const std::string_view makeup = c.TeamMakeupPro ? "PRO" : "DRAFT";
   if (std::string_view(k.TeamMakeup) != makeup) k.TeamMakeup.assign(makeup);
-  k.BlowoutSituation = Blowout(c);
+  k.BlowoutSituation = blowout;
   FinishAdjustmentsAfterUsage(p, c, k.Rates, g.TiedGameEdgeSide);
 }
 

@@ -127,6 +127,26 @@ TEST(MatchupRateMemo, EveryInputTheArithmeticReadsChangesTheKey) {
   }
 }
 
+TEST(MatchupRateMemo, TheKeyTellsWhichFieldersAreUnrated) {
+  // The unrated positions are read several at a time: every set of them, one
+  // position or two, at either end of the field or in its middle, makes its own key,
+  // and the slot before position 1 is no position at all.
+  const std::vector<std::vector<int>> sets = {{}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {1, 9}, {4, 5}, {8, 9}};
+  // One matchup throughout: keys of other records differ by their players alone.
+  Pitch x;
+  std::vector<MatchupRateKey> keys;
+  for (const std::vector<int>& unrated : sets) {
+    x.c.RangeAtFieldPosition.fill(5);
+    for (int pos : unrated) x.c.RangeAtFieldPosition[static_cast<std::size_t>(pos)] = 0;
+    keys.push_back(x.Key());
+    x.c.RangeAtFieldPosition[0] = 0;
+    EXPECT_TRUE(SameMatchupRateKey(keys.back(), x.Key())) << keys.size();
+  }
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t j = i + 1; j < keys.size(); ++j) EXPECT_FALSE(SameMatchupRateKey(keys[i], keys[j])) << i << " " << j;
+  }
+}
+
 TEST(MatchupRateMemo, WhatTheKeyLeavesOutLeavesTheArithmeticAlone) {
   // Pitch by pitch the count, a pitch more below the limit and the alignments (read
   // after the drift correction) do not enter the arithmetic: the same key, the same
