@@ -162,7 +162,9 @@ int PickNewPitcher(Program& p, int side, const KeptRanking* kept) {
   if (onMound > 0 && PitcherBattersFacedToday(p, side, onMound) == 0) return 0;
   ReliefSituation& s = g.manager.Relief;
   RankRelieversAgain(p, side, kept);
-  ScoredRelief(p, kept);  // the relief score reads the best closer and setup man
+  // The relief score reads the best setup man for a setup call and the best closer
+  // for a closer call; a long or mop-up call leaves them unscored.
+  if (s.RoleWanted == ReliefRole::Setup || s.RoleWanted == ReliefRole::Closer) ScoredRelief(p, kept);
   int batter = CurrentBatter(g, Other(side));
   s.HandSplit = batter > 0 && SidePlayer(p, Other(side), batter).Bats == 'L' ? 1 : 2;
   ReliefScoreInput in;

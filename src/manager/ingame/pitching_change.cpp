@@ -52,8 +52,7 @@ double StartingRatio(RemovalContext& c) {
   double ratio = 0;
   if (c.starter && Real(*c.rec).GamesStarted > 0)
     ratio = static_cast<double>(Real(*c.rec).CompleteGames) / Real(*c.rec).GamesStarted;
-  double rnd = c.rnd();
-  if (ratio > rnd * 0.03 && c.Y <= 1970 + c.K(20)) ratio += c.rnd() * 0.3;
+  if (c.Above(ratio, 0, 0.03) && !c.AtLeastPlus(c.Y, 1971, 20)) ratio += c.rnd() * 0.3;
   return ratio;
 }
 
@@ -139,9 +138,15 @@ void FillRemovalContext(Program& p, int side, RemovalContext& c) {
 }
 
 RemovalOutcome JudgeRemoval(RemovalContext& c) {
+  // Each list settles the draws it passed; those passed before it, by the starting
+  // ratio, are settled here when a list decides without a draw of its own.
   for (auto list : {UsageAndLimitRules, StaminaRules, LateInningRules, RoleRules}) {
-    if (R out = list(c); out != R::None) return out;
+    if (R out = list(c); out != R::None) {
+      c.Settle();
+      return out;
+    }
   }
+  c.Settle();
   return R::Keep;
 }
 
@@ -165,7 +170,10 @@ void ChooseReliefPitcher(Program& p, int side) {
     FillRemovalContext(p, side, c);
     c.kept = &kept;
     c.C = StartingRatio(c);
-    if (g.Outs == 3 || g.Balls + g.Strikes > 0) return;
+    if (g.Outs == 3 || g.Balls + g.Strikes > 0) {
+      c.Settle();
+      return;
+    }
     R out = JudgeRemoval(c);
     if (out == R::Keep || out == R::None) return;
     pull = true;

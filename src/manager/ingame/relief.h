@@ -62,8 +62,10 @@ const ReliefSituation& ScoredRelief(Program& p, const KeptRanking* kept);
 // The same ranking again for a decision in which nothing it reads has changed since
 // `kept` was made: a valid kept ranking is restored and its draws skipped, which
 // leaves the situation, the generator and the draw count as ranking anew would;
-// otherwise the side is ranked anew.
-const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept);
+// otherwise the side is ranked anew. `unreadBefore` draws still to be skipped come
+// first (a restored ranking skips them with its own in one step).
+const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept,
+                                          std::uint64_t unreadBefore = 0);
 // The pitches a reliever needs to finish the game from this inning and out count.
 int PitchesToFinishGameAt(int inning, int outs);
 

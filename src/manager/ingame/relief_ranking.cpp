@@ -431,12 +431,16 @@ const ReliefSituation& ScoredRelief(Program& p, const KeptRanking* kept) {
   return s;
 }
 
-const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept) {
-  if (kept == nullptr || !kept->valid || kept->situation.Side != side) return RankRelieversByRole(p, side);
+const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept,
+                                          std::uint64_t unreadBefore) {
+  if (kept == nullptr || !kept->valid || kept->situation.Side != side) {
+    if (unreadBefore != 0) SkipUnreadDraws(p, unreadBefore);
+    return RankRelieversByRole(p, side);
+  }
   ReliefSituation& s = p.game->manager.Relief;
   s = kept->situation;
   p.game->manager.BlowoutGame = s.BlowoutGame;
-  SkipUnreadDraws(p, kept->draws);
+  SkipUnreadDraws(p, unreadBefore + kept->draws);
   return s;
 }
 

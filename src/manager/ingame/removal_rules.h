@@ -38,8 +38,20 @@ struct RemovalContext {
   // The ranking this decision began with, for ranking again (none: rank anew).
   const KeptRanking* kept = nullptr;
 
-  double rnd() const { return UniformDraw(*p); }
-  int K(int n) const { return RandomInt(*p, n); }
+  // Draws whose comparison is settled whatever they come to are passed, and stepped
+  // past together before the next draw that is read; each rule list settles its own
+  // before it returns.
+  mutable relief::PassedDraws passed;
+
+  double rnd() const { return passed.Uniform(*p); }
+  int K(int n) const { return passed.Int(*p, n); }
+  void Pass(int n = 1) const { passed.Pass(n); }
+  void Settle() const { passed.Settle(*p); }
+  // x > a + rnd() * b, x < a + rnd() * b (b >= 0) and x >= base + K(n), the draw
+  // made only where its value decides.
+  bool Above(double x, double a, double b) const { return passed.Above(*p, x, a, b); }
+  bool Below(double x, double a, double b) const { return passed.Below(*p, x, a, b); }
+  bool AtLeastPlus(int x, int base, int n) const { return passed.AtLeastPlusInt(*p, x, base, n); }
   const ReliefSituation& rank() const;
   // The same situation with its best closer and setup man scored (see ScoredRelief).
   const ReliefSituation& scored() const;
