@@ -79,8 +79,7 @@ void OpenPlayLogEntry(Program& p) {
 }
 
 void StorePlayLogText(Program& p, const std::string& text) {
-  // Into the entry's own storage, without a cut copy made first.
-  CurrentPlayLogEntry(*p.game).LogText.assign(text, 0, kPlayLogTextWidth);
+  CurrentPlayLogEntry(*p.game).LogText = text.substr(0, kPlayLogTextWidth);
 }
 
 }  // namespace bb
