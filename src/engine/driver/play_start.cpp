@@ -409,16 +409,18 @@ std::string& PhraseSlotText(Program& p, int slot) {
 
 int ReplacedPlayer(Program& p, int side, int substitute) {
   GameState& g = *p.game;
-  int code = g.LineupSpotCode[side][static_cast<std::size_t>(substitute)] - 1;
-  int team = SlotTeamNumberOf(p, side);
-  int found = 0;
-  for (int idx = 1; idx <= kRosterPlaces; ++idx) {
+  const auto& codes = g.LineupSpotCode[side];
+  const int code = codes[static_cast<std::size_t>(substitute)] - 1;
+  const int team = SlotTeamNumberOf(p, side);
+  // Asked before every pitch a substitute is in the game, and mostly nobody holds
+  // the code: the last place that does is looked for from the end, each place's code
+  // compared before its record is read.
+  for (int idx = kRosterPlaces; idx >= 1; --idx) {
+    if (codes[static_cast<std::size_t>(idx)] != code) continue;
     const PlayerRecord* r = GamePlayer(p, side, idx);
-    if (r != nullptr && r->PlayerTeamNumber == team && g.LineupSpotCode[side][static_cast<std::size_t>(idx)] == code) {
-      found = idx;
-    }
+    if (r != nullptr && r->PlayerTeamNumber == team) return idx;
   }
-  return found;
+  return 0;
 }
 
 void AddLineupNote(GameState& g, int side, const std::string& note) {

@@ -35,8 +35,14 @@ void CountABall(AtBatCountPlay& play) {
 bool TwoStrikes(const AtBatCountPlay& play) { return play.Strikes >= play.StrikesForStrikeout - 1; }
 bool ThreeBalls(const AtBatCountPlay& play) { return play.Balls >= play.BallsForWalk - 1; }
 
+// A ball put in play: the codes of one and two letters told by their letters,
+// without a compare call for each.
 bool BallInPlay(std::string_view r) {
-  return r == "S" || r == "D" || r == "T" || r == "HR" || r == "GB" || r == "LO" || r == "PO" || r == "FO";
+  if (r.size() == 1) return r[0] == 'S' || r[0] == 'D' || r[0] == 'T';
+  if (r.size() != 2) return false;
+  const char a = r[0], b = r[1];
+  if (b == 'O') return a == 'L' || a == 'P' || a == 'F';
+  return (a == 'H' && b == 'R') || (a == 'G' && b == 'B');
 }
 
 // The least numerator k of a draw k * 2^-53 (what a run's draws are) that makes
@@ -96,7 +102,7 @@ void FitCountToResult(Program& p, AtBatCountPlay& play) {
     play.Balls = play.BallsForWalk - 1;
   } else if (r == "K") {
     play.Strikes = play.StrikesForStrikeout - 1;
-  } else if (BallInPlay(r) && play.Balls == play.BallsForWalk - 1 && play.Strikes == 0) {
+  } else if (play.Balls == play.BallsForWalk - 1 && play.Strikes == 0 && BallInPlay(r)) {
     // Few batters swing on three and nothing.
     bool twoAndOh = RandomInt(p, 10) <= 9;
     if (!twoAndOh) twoAndOh = play.BattingSideTrails && RandomInt(p, 10) <= 9;

@@ -1,6 +1,8 @@
 #include "engine/session/play_log.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
@@ -14,10 +16,13 @@ namespace {
 // The summary's placeholder until the play is scored, written into the text's own
 // storage: an entry is opened at nearly every play.
 void WritePlaceholderText(GameState& g) {
-  std::string& text = g.ScoringSummaryText;
-  text.assign("------");
-  text += g.PlayResult.View();
-  text += "-----";
+  const std::string_view code = g.PlayResult.View();
+  // Put together beside the text and written over it in one assignment.
+  char placeholder[6 + ResultCode::capacity() + 5];
+  std::memcpy(placeholder, "------", 6);
+  std::memcpy(placeholder + 6, code.data(), code.size());
+  std::memcpy(placeholder + 6 + code.size(), "-----", 5);
+  g.ScoringSummaryText.assign(placeholder, 6 + code.size() + 5);
 }
 
 bool IsOpenText(const std::string& text) { return TrimmedView(text) == kPlayLogOpenText; }
@@ -61,7 +66,12 @@ void OpenPlayLogEntry(Program& p) {
 
   PlayLogEntry& e = CurrentPlayLogEntry(g);
   FillSituation(g, e);
-  e.LogBases = g.BasesOccupied.empty() ? "-" : g.BasesOccupied;
+  // Written over the entry's own text, without a copy made first.
+  if (g.BasesOccupied.empty()) {
+    e.LogBases.assign(1, '-');
+  } else {
+    e.LogBases = g.BasesOccupied;
+  }
   if (g.PlayLogRestoreFlag == 0) {
     WritePlaceholderText(g);
     e.LogText = kPlayLogOpenText;

@@ -69,6 +69,32 @@ TEST(PitchCount, HomeRunOnThreeAndOhIsShownTwoAndOh) {
   EXPECT_EQ(swung.Balls, 3);
 }
 
+// Only a ball put in play is shown two and nothing when the count was made three
+// and nothing; any other result keeps the three balls and leaves the swing's draw.
+TEST(PitchCount, OnlyABallInPlayTurnsThreeAndOhIntoTwoAndOh) {
+  struct Case {
+    const char* code;
+    bool inPlay;
+  };
+  const Case cases[] = {{"S", true},    {"D", true},   {"T", true},    {"HR", true},   {"GB", true},
+                        {"LO", true},   {"PO", true},  {"FO", true},   {"H", false},   {"G", false},
+                        {"L", false},   {"HB", false}, {"GO", false},  {"LB", false},  {"FB", false},
+                        {"SS", false},  {"TT", false}, {"POE", false}, {"GBE", false}, {"HBP", false},
+                        {"SF", false},  {"DP", false}, {"HRR", false}, {"O", false},   {"RO", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Program p;
+    AtBatCountPlay play = Fresh(c.code);
+    QueueCount(p, 3, 0);
+    p.rng.Queue(DrawFor(9, 10));
+    SetCountAndPitchCountOn(p, play);
+    EXPECT_EQ(play.Balls, c.inPlay ? 2 : 3);
+    EXPECT_EQ(play.Strikes, 0);
+    EXPECT_EQ(play.GamePitchCount, c.inPlay ? 3 : 4);
+    EXPECT_EQ(p.rng.QueuedCount(), c.inPlay ? 0u : 1u);
+  }
+}
+
 TEST(PitchCount, CallsThatNeverLeaveTwoStrikesOrThreeBalls) {
   Program p;
   for (int i = 0; i < 400; ++i) {

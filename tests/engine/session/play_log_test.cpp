@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/game_fixture.h"
 
 namespace bb {
@@ -33,6 +35,37 @@ TEST(OpenPlayLogEntry, OpensTheNextEntryWithTheSituation) {
   EXPECT_EQ(e.LogBases, "-");
   EXPECT_EQ(e.LogText, "N/A");
   EXPECT_EQ(f.g.ScoringSummaryText, "------GB-----");
+}
+
+// Each entry takes the bases as they stand ("-" for none) and the summary's
+// placeholder is the play's whole code between dashes, whatever the last entry held.
+TEST(OpenPlayLogEntry, BasesAndPlaceholderOfEachEntry) {
+  struct Case {
+    const char* bases;
+    const char* code;
+    const char* logBases;
+    const char* placeholder;
+  };
+  const Case cases[] = {{"", "S", "-", "------S-----"},
+                        {"123", "CATCHERPICKOFF", "123", "------CATCHERPICKOFF-----"},
+                        {"", "GAME-NOT-STARTED", "-", "------GAME-NOT-STARTED-----"},
+                        {"2", "", "2", "-----------"},
+                        {"13", "HR", "13", "------HR-----"}};
+  GameFixture f;
+  int opened = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    f.g.BasesOccupied = c.bases;
+    f.g.PlayResult = c.code;
+    OpenPlayLogEntry(f.p);
+    ++opened;
+    ASSERT_EQ(f.g.PlayLogCount, opened);
+    EXPECT_EQ(CurrentPlayLogEntry(f.g).LogBases, c.logBases);
+    EXPECT_EQ(CurrentPlayLogEntry(f.g).LogText, "N/A");
+    EXPECT_EQ(f.g.ScoringSummaryText, c.placeholder);
+    StorePlayLogText(f.p, std::string(130, 'x'));
+    EXPECT_EQ(CurrentPlayLogEntry(f.g).LogText, std::string(kPlayLogTextWidth, 'x'));
+  }
 }
 
 TEST(OpenPlayLogEntry, TwoEventsInARowReuseTheOpenEntry) {
