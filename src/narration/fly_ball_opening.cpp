@@ -19,9 +19,10 @@
 namespace bb {
 namespace {
 
-bool Deep(const std::string& depth) { return depth == "L" || depth == "L+" || depth == "L++"; }
-bool VeryDeep(const std::string& depth) { return depth == "L+" || depth == "L++"; }
-bool ExtraBaseHit(const std::string& r) { return r == "D" || r == "T" || r == "HR"; }
+// The depth codes are read as views: each literal is then told by its length first.
+bool Deep(std::string_view depth) { return depth == "L" || depth == "L+" || depth == "L++"; }
+bool VeryDeep(std::string_view depth) { return depth == "L+" || depth == "L++"; }
+bool ExtraBaseHit(const ResultCode& r) { return r == "D" || r == "T" || r == "HR"; }
 
 double CrowdVolumeFor(const std::string& depth) {
   if (depth == "S") return 0.1;

@@ -47,7 +47,7 @@ bool GameEndedOnPlay(Program& p) { return p.session.GameOver == "Y" || p.game->p
 
 void RedrawBattedBall(Program& p, const char* drawAs) {
   GameState& g = *p.game;
-  std::string result = g.PlayResult;
+  const ResultCode result = g.PlayResult;
   g.PlayResult = drawAs;
   PickBattedBallDetailForPlay(p);
   g.PlayResult = result;
