@@ -19,9 +19,10 @@
 namespace bb {
 namespace {
 
-bool Deep(const std::string& depth) { return depth == "L" || depth == "L+" || depth == "L++"; }
-bool VeryDeep(const std::string& depth) { return depth == "L+" || depth == "L++"; }
-bool ExtraBaseHit(const std::string& r) { return r == "D" || r == "T" || r == "HR"; }
+// The depth codes are read as views: each literal is then told by its length first.
+bool Deep(std::string_view depth) { return depth == "L" || depth == "L+" || depth == "L++"; }
+bool VeryDeep(std::string_view depth) { return depth == "L+" || depth == "L++"; }
+bool ExtraBaseHit(const ResultCode& r) { return r == "D" || r == "T" || r == "HR"; }
 
 double CrowdVolumeFor(const std::string& depth) {
   if (depth == "S") return 0.1;
@@ -30,10 +31,12 @@ double CrowdVolumeFor(const std::string& depth) {
   return 0.7;
 }
 
-std::string FlyWord(Program& p) {
+// The words are the phrase table's or literals, read in place: only the one told is
+// copied, into its line.
+std::string_view FlyWord(Program& p) {
   const std::string& depth = p.game->HitDepth;
   if (depth == "S") {
-    std::string word = PhraseText(p, 25, "shallow fly ball");
+    const std::string_view word = PhraseTextView(p, 25, "shallow fly ball");
     if (!OneIn(p, 5)) return word;
     int v = Roll(p, 10);
     if (v == 1 || v == 5) return "it's a shallow fly ball";
@@ -42,7 +45,7 @@ std::string FlyWord(Program& p) {
     return "here's a shallow fly ball";
   }
   if (depth == "M") {
-    std::string word = PhraseText(p, 24, "fly ball");
+    const std::string_view word = PhraseTextView(p, 24, "fly ball");
     if (!OneIn(p, 5)) return word;
     int v = Roll(p, 10);
     if (v <= 2 || v == 5) return "it's a fly ball";
@@ -50,7 +53,7 @@ std::string FlyWord(Program& p) {
     return "here's a fly ball";
   }
   if (Deep(depth)) {
-    std::string word = PhraseText(p, 23, "deep fly ball");
+    const std::string_view word = PhraseTextView(p, 23, "deep fly ball");
     if (!OneIn(p, 5)) return word;
     int v = Roll(p, 10);
     if (v == 1 || v == 5) return "it's a deep fly ball";
@@ -59,7 +62,7 @@ std::string FlyWord(Program& p) {
     if (v == 4 || v == 6) return "here's a well hit fly ball";
     return "here's a deep fly ball";
   }
-  return std::string();
+  return {};
 }
 
 // "hits a shallow fly ball", "hits a fly ball" or "hits a deep fly ball".
@@ -75,21 +78,21 @@ void MaybeWindBlownPop(Program& p) {
   GameState& g = *p.game;
   const GameWeather& w = g.Weather;
   if (!StartsWith(w.WindDirection, "Out") || !OneIn(p, 3) || g.HitDepth != "S" || w.WindSpeed <= 20 + Roll(p, 20)) return;
-  std::string words;
+  std::string_view words;
   switch (g.BallLocation) {
     case 7:
     case 70:
-      words = PhraseText(p, 10, "down the 3rd base line");
-      if (OneIn(p, 3)) words = PhraseText(p, 37, "behind third");
+      words = PhraseTextView(p, 10, "down the 3rd base line");
+      if (OneIn(p, 3)) words = PhraseTextView(p, 37, "behind third");
       break;
-    case 8: words = PhraseText(p, 12, "up the middle"); break;
+    case 8: words = PhraseTextView(p, 12, "up the middle"); break;
     case 9:
     case 90:
-      words = PhraseText(p, 14, "down the first base line");
-      if (OneIn(p, 3)) words = PhraseText(p, 36, "behind first");
+      words = PhraseTextView(p, 14, "down the first base line");
+      if (OneIn(p, 3)) words = PhraseTextView(p, 36, "behind first");
       break;
-    case 78: words = PhraseText(p, 11, "between 3rd and short"); break;
-    case 89: words = PhraseText(p, 13, "between 1st and 2nd"); break;
+    case 78: words = PhraseTextView(p, 11, "between 3rd and short"); break;
+    case 89: words = PhraseTextView(p, 13, "between 1st and 2nd"); break;
     default: return;  // an infield zone: no remark
   }
   AppendJoinedLine(p, PhraseTextView(p, 19, "popped up"), " ", words);
@@ -118,7 +121,7 @@ void TellDepthRemark(Program& p) {
   }
 }
 
-void TellOrdinaryForm(Program& p, const std::string& word) {
+void TellOrdinaryForm(Program& p, std::string_view word) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   const std::string& depth = g.HitDepth;
@@ -175,7 +178,7 @@ void TellOrdinaryForm(Program& p, const std::string& word) {
   }
 }
 
-void TellBigDrive(Program& p, const std::string& word) {
+void TellBigDrive(Program& p, std::string_view word) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
   PlaceContactLine(p, 9, false, false);
@@ -459,7 +462,7 @@ void BeginFlyBallDescription(Program& p) {
   next.LineSoundVolume = CrowdVolumeFor(depth);
   SetFielderName(p, n.FielderName, g.play.FielderPosition);
   int range = BallFielderRange(p);
-  std::string word = FlyWord(p);
+  const std::string_view word = FlyWord(p);
   RedrawLocationWords(p, {7, 8, 9, 70, 78, 89, 90});
   bool bigDrive = VeryDeep(depth) &&
                   !(OneIn(p, 4) && (OneIn(p, 10) || (r == "T" && OneIn(p, 3)) || (r == "D" && OneIn(p, 3)) || r == "HR"));

@@ -27,10 +27,12 @@ struct GrounderTelling {
 
 bool HardBall(const GameState& g) { return StartsWith(g.BallHardness, "L"); }
 
-std::string HardGrounderWord(Program& p) {
+// The grounder's words are the phrase table's or literals, read in place: only the
+// one told is copied, into the opening's word.
+std::string_view HardGrounderWord(Program& p) {
   GameState& g = *p.game;
-  std::string word = g.play.FielderPosition == 1 ? std::string("hit hard on the ground") : PhraseText(p, 20, "hard grounder");
-  if (OneIn(p, 3)) word = PhraseText(p, 372, "smashed on the ground");
+  std::string_view word = g.play.FielderPosition == 1 ? std::string_view("hit hard on the ground") : PhraseTextView(p, 20, "hard grounder");
+  if (OneIn(p, 3)) word = PhraseTextView(p, 372, "smashed on the ground");
   if (OneIn(p, 5)) {
     int v = Roll(p, 10);
     if (v == 1) word = "there's a hard hit grounder";
@@ -41,16 +43,16 @@ std::string HardGrounderWord(Program& p) {
   return word;
 }
 
-std::string SlowGrounderWord(Program& p) {
+std::string_view SlowGrounderWord(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
-  std::string word = PhraseText(p, 22, "slow roller");
+  std::string_view word = PhraseTextView(p, 22, "slow roller");
   if ((g.play.BattedBallType == "HIGH-HOP" && g.PlayResult == "S") || OneIn(p, 4)) {
     n.HighChopper = 1;
     static const char* const kChoppers[] = {"",         "",           "high chopper",  "high chop",
                                             "high bounding ball", "high hopper", "slow tapper", "swinging bunt"};
     int v = Roll(p, 10);
-    if (v == 1) word = PhraseText(p, 373, "slow chopper");
+    if (v == 1) word = PhraseTextView(p, 373, "slow chopper");
     else if (v <= 7) word = kChoppers[v];
     else word = "high chopper";
   }
@@ -60,7 +62,7 @@ std::string SlowGrounderWord(Program& p) {
     if (v == 1) word = "there's a dribbler";
     else if (v == 2) word = "it's a slow roller";
     else if (v == 3) word = "here's a weak grounder";
-    else word = PhraseText(p, 371, "it's a roller");
+    else word = PhraseTextView(p, 371, "it's a roller");
   }
   if (g.play.FielderPosition == 2) {
     int v = Roll(p, 10);
@@ -73,9 +75,9 @@ std::string SlowGrounderWord(Program& p) {
   return word;
 }
 
-std::string PlainGrounderWord(Program& p) {
-  std::string word = PhraseText(p, 21, "grounded");
-  if (OneIn(p, 3)) word = PhraseText(p, 374, "ground ball");
+std::string_view PlainGrounderWord(Program& p) {
+  std::string_view word = PhraseTextView(p, 21, "grounded");
+  if (OneIn(p, 3)) word = PhraseTextView(p, 374, "ground ball");
   if (OneIn(p, 5)) {
     int v = Roll(p, 10);
     word = v == 1 ? "there's a grounder" : v == 2 ? "it's a grounder" : "here's a grounder";
@@ -180,11 +182,11 @@ void TellSide(Program& p, GrounderTelling& t) {
   }
 }
 
-std::string ContactPhrase(Program& p, int slow, int medium, int hard) {
+std::string_view ContactPhrase(Program& p, int slow, int medium, int hard) {
   const std::string& h = p.game->BallHardness;
-  if (h == "S") return PhraseText(p, slow, "hits a slow roller");
-  if (h == "L" || h == "L+") return PhraseText(p, hard, "hits a hard grounder");
-  return PhraseText(p, medium, "hits a ground ball");
+  if (h == "S") return PhraseTextView(p, slow, "hits a slow roller");
+  if (h == "L" || h == "L+") return PhraseTextView(p, hard, "hits a hard grounder");
+  return PhraseTextView(p, medium, "hits a ground ball");
 }
 
 // Step 10e: a single told with the batter's verb.
@@ -238,7 +240,7 @@ void TellContact(Program& p, GrounderTelling& t) {
   int v = Roll(p, 20);
   if (v == 1) {
     t.formMark = 2;
-    std::string text = ContactPhrase(p, 93, 94, 95);
+    const std::string_view text = ContactPhrase(p, 93, 94, 95);
     if (n.BatterNamed == 0) {
       SetJoinedLine(p, g.BatterName, " ", text, " ", LPView(p));
       if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 3)) SetJoinedLine(p, BatterFirstName(p), " ", text, " ", LPView(p));

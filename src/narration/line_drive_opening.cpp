@@ -178,7 +178,7 @@ void TellOutfieldRemarks(Program& p) {
   if (g.play.FielderPosition < 7 || r == "S" || r == "LO") return;
   bool busy = g.play.DivingPlayFlag == 1 || n.OutfielderCharging == 1;
   if (busy && r != "HR") return;
-  const std::string& flight = g.play.BallFlightKind;
+  const CallCode& flight = g.play.BallFlightKind;
   const std::string& tripleFlight = n.TripleFlightKind;
   if (!((r == "D" && flight != "FLY") || (r == "T" && tripleFlight == "FLY"))) {
     static const char* const kWell[] = {"", "well hit", "it's well hit", "this ball is well hit", "this one is well hit"};

@@ -47,13 +47,9 @@ constexpr ZoneWords kZoneWords[] = {
 
 }  // namespace
 
-NarrationPlayFlags& NarrationOf(Program& p) { return p.game->play.narration; }
-
 int& BallFielderOf(Program& p) { return p.game->play.FielderPosition; }
 
 int BallFielderRange(Program& p) { return FielderRangeAt(p, p.game->play.FielderPosition); }
-
-bool BallAtFielder(const GameState& g) { return g.play.FielderPosition == g.BallLocation; }
 
 std::string BatterFirstName(Program& p) {
   GameState& g = *p.game;

@@ -9,22 +9,25 @@
 #include <string_view>
 
 #include "engine/plays/pitch_events/pitch_wordings.h"  // Roll, OneIn
+#include "engine/session/game_state.h"
 #include "narration/narration_state.h"
 #include "platform/trimmed.h"  // TrimmedRight
+#include "program/program.h"
 
 namespace bb {
 
 struct Program;
 struct GameState;
 
-NarrationPlayFlags& NarrationOf(Program& p);
+// Inline, as BallAtFielder below: the describers ask for them dozens of times a play.
+inline NarrationPlayFlags& NarrationOf(Program& p) { return p.game->play.narration; }
 
 // The position 1..9 of the fielder who plays the ball (0 = not yet chosen).
 int& BallFielderOf(Program& p);
 // His range rating at that position for this game (0 when nobody is there).
 int BallFielderRange(Program& p);
 // The ball is played by the fielder at his own spot.
-bool BallAtFielder(const GameState& g);
+inline bool BallAtFielder(const GameState& g) { return g.play.FielderPosition == g.BallLocation; }
 
 // `name` made to read the name of the fielding side's player at `position` (1..10)
 // as FielderDisplayName names him (empty for no such player), read in place from his

@@ -23,11 +23,10 @@ constexpr int kHardContactSound = 2;
 constexpr int kBuntActionSound = 40;
 constexpr int kContactMarker = 2;
 
-bool ResultIn(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (code == c) return true;
-  }
-  return false;
+// Whether the play's code reads one of the literals, compared in place.
+template <std::size_t... N>
+bool ResultIn(const ResultCode& code, const char (&... codes)[N]) {
+  return ((code == codes) || ...);
 }
 
 void TellSwing(Program& p, std::string_view subject) {
@@ -59,7 +58,7 @@ void TellBunt(Program& p, std::string_view subject, const std::string& name) {
     bool leftHanded = batter != nullptr && batter->Bats == 'L';
     int zone = g.BallLocation;
     if (d.BuntCall == "HIT" && leftHanded && (zone == 2 || zone == 3 || zone == 30) &&
-        !ResultIn(g.PlayResult, {"BALL", "STRIKE", "WP", "PB", "K", "W", "HBP", "FOUL"})) {
+        !ResultIn(g.PlayResult, "BALL", "STRIKE", "WP", "PB", "K", "W", "HBP", "FOUL")) {
       text = name + " with the drag bunt";
       if (OneIn(p, 3)) text = "drag bunt by " + name;
     }

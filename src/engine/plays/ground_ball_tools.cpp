@@ -29,9 +29,6 @@ void Up(T& v, long long by = 1) {
 
 }  // namespace
 
-GrounderPlayFlags& GrounderOf(Program& p) { return p.game->play.grounder; }
-std::string& FielderNameOf(Program& p) { return p.game->play.narration.FielderName; }
-
 void SetLineWithOutNumber(Program& p, std::string_view line, int outNumber) {
   const GameState& g = *p.game;
   if (outNumber >= 3) {

@@ -10,6 +10,7 @@
 
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
+#include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "program/game_codes.h"
 
@@ -23,10 +24,10 @@ struct PlayerRecord;
 
 // Inline: a grounder asks for them a few dozen times a play.
 inline GameState& GameOf(Program& p) { return *p.game; }
-GrounderPlayFlags& GrounderOf(Program& p);
+inline GrounderPlayFlags& GrounderOf(Program& p) { return p.game->play.grounder; }
 // The name of the fielder being told (the announcer's FielderName, shared with the
 // fielding describers).
-std::string& FielderNameOf(Program& p);
+inline std::string& FielderNameOf(Program& p) { return p.game->play.narration.FielderName; }
 
 // A whole number 1..n (RandomInt).
 inline int Draw(Program& p, int n) { return RandomInt(p, n); }

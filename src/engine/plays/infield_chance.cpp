@@ -39,7 +39,7 @@ void PickChanceFielder(Program& p) {
   else if (k <= 65) SetFielder(g, 6, 6);
   else SetFielder(g, 2, 2);
 
-  const std::string& infield = g.InfieldDefense;
+  const CallCode& infield = g.InfieldDefense;
   if (infield == "IN-3RD") {
     if (Draw(p, 2) == 1) ThirdBaseman(g, p);
   } else if (infield == "CORNERS") {

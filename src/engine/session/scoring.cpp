@@ -1,6 +1,9 @@
 #include "engine/session/scoring.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "program/program.h"
 #include "engine/session/game_inputs.h"
@@ -11,6 +14,7 @@
 #include "engine/stats/random_draws.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
+#include "platform/trimmed.h"
 #include "store/records/player_record.h"
 #include "store/records/player_satellites.h"
 
@@ -31,11 +35,16 @@ std::string LastNameOf(Program& p, int side, int rosterIndex) {
 
 int OpponentSlotOf(Program& p, int side) { return VsTeamSlot(SlotTeamNumberOf(p, side == 1 ? 2 : 1)); }
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> set) {
-  for (const char* c : set) {
-    if (s == c) return true;
+// Whether a code or a text reads one of the literals. A code is compared in place
+// with each literal's bytes, a text by its length first; neither is copied.
+template <class Text, std::size_t... N>
+bool IsOneOf(const Text& s, const char (&... set)[N]) {
+  if constexpr (std::is_same_v<Text, std::string>) {
+    const std::string_view text(s);
+    return ((text == std::string_view(set, N - 1)) || ...);
+  } else {
+    return ((s == set) || ...);
   }
-  return false;
 }
 
 // Counter helpers: byte counts stop at 255, 16-bit counts at their limit.
@@ -48,13 +57,13 @@ void RaiseVsTeam(VsTeamBytes& table, int slot) {
 
 // ---- Step 3 and 4: the scoring note and its summary text.
 
-std::string LongForm(int m, const std::string& lastName) {
-  if (m == 1) return "scoring " + lastName;
+// "scoring Name" (the one run in), "scoring 2" .. "scoring 4", or nothing. The
+// runner's name is looked up only for the first form.
+std::string LongForm(Program& p, const GameState& g, int m, int runner) {
+  if (m == 1) return "scoring " + LastNameOf(p, g.BattingSide, runner);
   if (m >= 2 && m <= 4) return "scoring " + std::to_string(m);
   return "";
 }
-
-std::string ShortForm(int m) { return "scoring " + std::to_string(m); }
 
 std::string HomeRunText(Program& p, const GameState& g) {
   const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
@@ -76,31 +85,34 @@ std::string HomeRunText(Program& p, const GameState& g) {
 }
 
 // The text of one result: the long form, or the short one when the long one would
-// pass 24 characters.
-std::string SummaryByResult(Program& p, const GameState& g, int m, const std::string& runnerName) {
+// pass 24 characters. Each form is made only by the results that tell it.
+std::string SummaryByResult(Program& p, const GameState& g, int m, int runner) {
   const ResultCode& r = g.PlayResult;
-  std::string L = LongForm(m, runnerName);
-  std::string S = ShortForm(m);
-  auto fit = [&](const std::string& lead, const std::string& shortLead) {
-    std::string t = lead + L;
-    return t.size() > 24 ? shortLead + S : t;
+  auto told = [&](const char* lead) { return lead + LongForm(p, g, m, runner); };
+  auto fit = [&](const char* lead, const char* shortLead) {
+    std::string t = told(lead);
+    if (t.size() <= 24) return t;
+    std::string shortForm = shortLead;
+    shortForm += "scoring ";
+    shortForm += std::to_string(m);
+    return shortForm;
   };
   if (r == "S" || r == "BANGS") return fit("singled ", "singled ");
   if (r == "D") return fit("doubled ", "doubled  ");
   if (r == "T") return fit("tripled ", "tripled ");
-  if (r == "W") return "walked " + L;
-  if (r == "HBP") return "HBP " + L;
+  if (r == "W") return told("walked ");
+  if (r == "HBP") return told("HBP ");
   if (r == "WP") return "scored on a WP by " + LastNameOf(p, g.FieldingSide, g.PitcherIndex);
   if (r == "BK") return "scored on a balk by " + LastNameOf(p, g.FieldingSide, g.PitcherIndex);
   if (r == "PB") return "scored on a PB by " + LastNameOf(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
   if (r == "STEAL") return "scored on a stolen base";
-  if (r == "GOODBUNT" || r == "BADBUNT") return "bunted " + L;
+  if (r == "GOODBUNT" || r == "BADBUNT") return told("bunted ");
   if (r == "GB" || r == "GBE") return fit("hit a grounder ", "hit a grounder ");
   if (r == "FO" || r == "FOE") return fit("hit a fly ball ", "hit a fly ball ");
   if (r == "PO" || r == "POE") return fit("hit a pop-up ", "hit a pop-up ");
   if (r == "LO") return fit("hit a liner ", "hit a liner ");
   if (r == "KE") return fit("struck out on a WP ", "struck out on a WP ");
-  if (r == "K") return g.StealCalled == "Y" ? "scored on a stolen base" : "struck out " + L;
+  if (r == "K") return g.StealCalled == "Y" ? "scored on a stolen base" : told("struck out ");
   if (r == "CATCHERINT") return "scored on a catcher int";
   if (r == "HR") return HomeRunText(p, g);
   return "";
@@ -108,7 +120,7 @@ std::string SummaryByResult(Program& p, const GameState& g, int m, const std::st
 
 bool RunnerIsNotePlayer(const GameState& g) {
   const ResultCode& r = g.PlayResult;
-  return IsOneOf(r, {"WP", "BK", "PB", "STEAL", "CATCHERINT"}) || (r == "K" && g.StealCalled == "Y");
+  return IsOneOf(r, "WP", "BK", "PB", "STEAL", "CATCHERINT") || (r == "K" && g.StealCalled == "Y");
 }
 
 void WriteScoringNote(Program& p, GameState& g, int runner, int runnerBase) {
@@ -159,7 +171,7 @@ bool EarnedAfterAll(const GameState& g, const RunnerValues& s, int extraInningRu
   const ResultCode& r = g.PlayResult;
   if (r == "HR" || r == "T") return true;
   if (r == "D") return g.play.DeepDoubleFlag == "Y" || g.Outs == 2;
-  if (IsOneOf(r, {"S", "GB", "W", "HBP", "IBB"})) return g.BasesOccupied == "123";
+  if (IsOneOf(r, "S", "GB", "W", "HBP", "IBB")) return g.BasesOccupied == "123";
   return false;
 }
 
@@ -193,7 +205,7 @@ int SettleResponsibility(Program& p, GameState& g, int runnerBase, const GameRul
   }
   bool tiedBefore = g.RunsBySide[1] == g.RunsBySide[2];
   if (g.BattingSide == 2 && g.Inning >= g.RegulationInnings && tiedBefore &&
-      (IsOneOf(g.PlayResult, {"GBE", "FOE", "POE", "PB"}) || g.play.FieldingErrorFlag == "Y")) {
+      (IsOneOf(g.PlayResult, "GBE", "FOE", "POE", "PB") || g.play.FieldingErrorFlag == "Y")) {
     s.RunnerEarnedPitcher = 0;
   }
   if (g.PlayResult == "HR") {
@@ -234,7 +246,7 @@ bool RunnerWasOn(const GameState& g, int base, int runner) { return g.RunnerAtPl
 
 int GroundErrorRbi(Program& p, GameState& g, int runnerBase, int runner, int A) {
   const PlayFlags& f = g.play;
-  const std::string& inf = g.InfieldDefense;
+  const CallCode& inf = g.InfieldDefense;
   int fp = f.FielderPosition;
   int rbi;
   if (inf == "CORNERS") {
@@ -245,15 +257,15 @@ int GroundErrorRbi(Program& p, GameState& g, int runnerBase, int runner, int A) 
     rbi = inf == "IN" ? 0 : 1;
   }
   if (rbi == 0 && f.RunnerSentHome == 1 && g.Outs < 2) rbi = 1;
-  if (rbi == 1 && g.Outs <= 1 && fp != 1 && IsOneOf(g.BasesOccupied, {"3", "13", "23"})) {
+  if (rbi == 1 && g.Outs <= 1 && fp != 1 && IsOneOf(g.BasesOccupied, "3", "13", "23")) {
     bool in = inf == "IN" || (inf == "CORNERS" && (fp == 3 || fp == 5)) || (inf == "IN-3RD" && fp == 5);
     bool halfway = !in && inf == "HALFWAY";
     const std::string& h = g.BallHardness;
     if (in || halfway) {
-      if (IsOneOf(h, {"M", "L", "L+"})) rbi = 0;
+      if (IsOneOf(h, "M", "L", "L+")) rbi = 0;
       if (h == "S" && RandomInt(p, 2) == 1) rbi = 0;
     } else {
-      if (IsOneOf(h, {"L", "L+"})) rbi = 0;
+      if (IsOneOf(h, "L", "L+")) rbi = 0;
       if (h == "M" && RandomInt(p, 2) == 1) rbi = 0;
       if (h == "S" && RandomInt(p, 6) == 1) rbi = 0;
     }
@@ -280,7 +292,7 @@ int DecideRbiCredit(Program& p, GameState& g, int runnerBase, int runner, int A)
   int rbi = 1;
   bool thirdOccupiedAtStart = g.RunnerAtPlayStart[3] != 0;
   if (r == "KE") rbi = 0;
-  if (IsOneOf(r, {"FOE", "POE", "PB", "WP", "BK"})) {
+  if (IsOneOf(r, "FOE", "POE", "PB", "WP", "BK")) {
     rbi = 0;
     if (r == "FOE") rbi = (g.Outs <= 1 && thirdOccupiedAtStart) ? 1 : 0;
     if ((r == "FOE" || r == "POE") && g.ErrorAdjustedOuts > 2) rbi = 0;
@@ -298,7 +310,7 @@ int DecideRbiCredit(Program& p, GameState& g, int runnerBase, int runner, int A)
     if (g.Outs == 2 && (f.FieldingErrorFlag == "Y" || f.CatchErrorCharged == 1)) rbi = 0;
   }
   if (r == "GBE") rbi = GroundErrorRbi(p, g, runnerBase, runner, A);
-  if (!IsOneOf(r, {"S", "D", "FO"}) && (f.FieldingErrorFlag == "Y" || (f.CatchErrorFlag == "Y" && g.Outs == 2)) &&
+  if (!IsOneOf(r, "S", "D", "FO") && (f.FieldingErrorFlag == "Y" || (f.CatchErrorFlag == "Y" && g.Outs == 2)) &&
       f.DoublePlayAttempt == "N") {
     rbi = 0;
   }
@@ -566,7 +578,7 @@ void AdvanceRunnerOneBase(Program& p, int runnerBase) {
   }
   // An outfielder's play that let a runner take the extra base.
   int fp = g.play.FielderPosition;
-  bool continuation = IsOneOf(g.play.ResolvingContinuation, {"FO-CONTINUE", "S-CONTINUE", "D-CONTINUE"});
+  bool continuation = IsOneOf(g.play.ResolvingContinuation, "FO-CONTINUE", "S-CONTINUE", "D-CONTINUE");
   if (continuation && fp >= 7 && fp <= 9 && g.PlayoffGameFlag != "Y") {
     if (PlayerExtraRecord* x = GamePlayerExtra(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][fp])) {
       Raise(x->OutfieldArmPlays[static_cast<std::size_t>(fp - 7)]);
@@ -579,8 +591,8 @@ std::string ScoringSummaryFor(Program& p, int runnerBase) {
   GameState& g = *p.game;
   int runner = g.Runners.slot[static_cast<std::size_t>(std::clamp(runnerBase, 0, 4))].RunnerOnBase;
   int m = g.RunsBySide[g.BattingSide] + 1 - g.RunsAtPlayStart[g.BattingSide];
-  std::string text = SummaryByResult(p, g, m, LastNameOf(p, g.BattingSide, runner));
-  if (!Trim(g.play.ErrorPositionsText).empty()) text += ", E" + g.play.ErrorPositionsText;
+  std::string text = SummaryByResult(p, g, m, runner);
+  if (!TrimmedView(g.play.ErrorPositionsText).empty()) text.append(", E").append(g.play.ErrorPositionsText);
   return text;
 }
 

@@ -124,6 +124,54 @@ TEST(ScoreRunner, ErrorsAreNamedInTheSummary) {
   EXPECT_EQ(f.g.GameNotes[1].GameNoteText, "singled scoring 2, E6");
 }
 
+// Each result's wording: the runner is named only when his is the play's one run,
+// and a long form past 24 characters gives way to the run's number.
+TEST(ScoreRunner, EachResultTellsItsOwnSummary) {
+  struct Case {
+    const char* result;
+    const char* runnerName;
+    int runsBefore;  // runs the side had already scored on this play
+    bool stealCalled;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"T", "Barlow", 0, false, "tripled scoring Barlow"},
+      {"S", "Robinson", 0, false, "singled scoring Robinson"},
+      {"S", "Robinsons", 0, false, "singled scoring 1"},
+      {"D", "Whittingham", 0, false, "doubled  scoring 1"},
+      {"D", "Barlow", 1, false, "doubled scoring 2"},
+      {"BANGS", "Barlow", 0, false, "singled scoring Barlow"},
+      {"FO", "Barlow", 0, false, "hit a fly ball scoring 1"},
+      {"LO", "Barlow", 0, false, "hit a liner scoring 1"},
+      {"LO", "Ott", 0, false, "hit a liner scoring Ott"},
+      {"GBE", "Barlow", 2, false, "hit a grounder scoring 3"},
+      {"W", "Barlow", 0, false, "walked scoring Barlow"},
+      {"W", "Barlow", 4, false, "walked "},
+      {"HBP", "Barlow", 3, false, "HBP scoring 4"},
+      {"GOODBUNT", "Barlow", 0, false, "bunted scoring Barlow"},
+      {"K", "Barlow", 0, false, "struck out scoring Barlow"},
+      {"K", "Barlow", 0, true, "scored on a stolen base"},
+      {"KE", "Barlow", 0, false, "struck out on a WP scoring 1"},
+      {"WP", "Barlow", 0, false, "scored on a WP by Mercer"},
+      {"BK", "Barlow", 1, false, "scored on a balk by Mercer"},
+      {"STEAL", "Barlow", 0, false, "scored on a stolen base"},
+      {"CATCHERINT", "Barlow", 0, false, "scored on a catcher int"},
+      {"FOUL", "Barlow", 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    GameFixture f;
+    f.Player(1, 2).LastName = c.runnerName;
+    f.Bat(1, 4);
+    f.PutRunner(4, 2);
+    f.NewPlay(c.result);
+    if (c.stealCalled) f.g.StealCalled = "Y";
+    f.g.RunsAtPlayStart[1] = -c.runsBefore;
+    ScoreRunner(f.p, 4);
+    ASSERT_EQ(f.g.GameNoteCount, 1) << c.result;
+    EXPECT_EQ(f.g.GameNotes[1].GameNoteText, c.text) << c.result << " " << c.runnerName << " " << c.runsBefore;
+  }
+}
+
 struct HomeRunCase {
   std::string bases;
   int distance;

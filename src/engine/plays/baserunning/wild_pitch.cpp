@@ -409,7 +409,7 @@ void PlayAtHomeOnWildPitch(Program& p) {
 
 void PitchRemarks(Program& p) {
   GameState& g = GameOf(p);
-  const std::string& r = g.PlayResult;
+  const ResultCode& r = g.PlayResult;
   const std::string catcher = CatcherName(p);
   if (r == "WP") RollPitcherStruggleRemark(p);
   if (g.pitchEvents.PitchType == "KNUCKLE" && OneIn(p, 3)) {

@@ -184,7 +184,6 @@ void PlaceFanInterference(Program& p) {
 
 void PlaceGroundDouble(Program& p) {
   GameState& g = Game(p);
-  HitPlayFlags& h = HitsOf(p);
   g.BallHardness = "L";
   g.BallLocation = 30;
   g.play.FielderPosition = 3;
@@ -231,7 +230,6 @@ void PlaceFlyDouble(Program& p) {
 // Step 7: the ball's path and narration by its flight.
 void PlaceDouble(Program& p) {
   GameState& g = Game(p);
-  HitPlayFlags& h = HitsOf(p);
   const CallCode kind = g.play.BallFlightKind;
   if (kind == "IF-COLLISION") {
     PlaceCollision(p);
@@ -319,7 +317,6 @@ bool MoveDoubleRunners(Program& p) {
 // finished the play at once.
 bool HandOffDouble(Program& p, const BatterFacts& b) {
   GameState& g = Game(p);
-  HitPlayFlags& h = HitsOf(p);
   bool stretch = false;
   if (g.play.DeepDoubleFlag == "Y" && !RunnerOn(g, 3) && g.driver.PlayStartBases.empty()) {
     bool fifth = OneIn(p, 5);
@@ -523,7 +520,6 @@ void NarrateHustleDouble(Program& p) {
 
 void ResolveDouble(Program& p) {
   GameState& g = Game(p);
-  HitPlayFlags& h = HitsOf(p);
   CreditDouble(p);
   BatterFacts b = FactsOfBatter(p);
   g.play.BallFlightKind = DrawFlightKind(p, b);

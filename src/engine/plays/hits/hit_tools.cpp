@@ -18,8 +18,6 @@
 
 namespace bb {
 
-HitPlayFlags& HitsOf(Program& p) { return p.game->play.hits; }
-
 void CueLine(Program& p, int line, int cue, double volume) {
   PlayLinePresentation& d = LineData(p, line);
   d.LineSoundCue = cue;
@@ -34,11 +32,6 @@ void SetHitCheer(Program& p) {
   CueCurrentLine(p, kCheerCue, RunnerOn(g, 2) || RunnerOn(g, 3) ? 1.0 : 0.8);
 }
 
-bool HomeBats(const GameState& g) { return g.BattingSide == 2; }
-bool HomeFields(const GameState& g) { return g.FieldingSide == 2; }
-bool IsPlayoffGame(const GameState& g) { return g.PlayoffGameFlag == "Y"; }
-bool RunnerOn(const GameState& g, int base) { return g.Runners.RunnerOnBase(base) != 0; }
-
 bool PlayShown(const GameState& g) {
   return g.QuickPlayMode != 1 && g.ZoomMode == "N" && (g.SideManagerKind[1] != "C" || g.SideManagerKind[2] != "C");
 }
@@ -47,7 +40,7 @@ bool GameEndedOnPlay(Program& p) { return p.session.GameOver == "Y" || p.game->p
 
 void RedrawBattedBall(Program& p, const char* drawAs) {
   GameState& g = *p.game;
-  std::string result = g.PlayResult;
+  const ResultCode result = g.PlayResult;
   g.PlayResult = drawAs;
   PickBattedBallDetailForPlay(p);
   g.PlayResult = result;

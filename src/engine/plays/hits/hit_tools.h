@@ -16,7 +16,9 @@ struct Program;
 struct GameState;
 struct HitPlayFlags;
 
-HitPlayFlags& HitsOf(Program& p);
+// Inline, as the four side and base questions below: the handlers ask them many
+// times a play.
+inline HitPlayFlags& HitsOf(Program& p) { return p.game->play.hits; }
 
 // Crowd cues (cheer, loud cheer, groan) and their use on a line.
 inline constexpr int kGreatCatchCue = kHomeCatchCue;
@@ -31,10 +33,10 @@ void SetHitCheer(Program& p);
 void NameFielderAt(Program& p, int position);
 void NamePlayFielder(Program& p);
 
-bool HomeBats(const GameState& g);
-bool HomeFields(const GameState& g);
-bool IsPlayoffGame(const GameState& g);
-bool RunnerOn(const GameState& g, int base);
+inline bool HomeBats(const GameState& g) { return g.BattingSide == 2; }
+inline bool HomeFields(const GameState& g) { return g.FieldingSide == 2; }
+inline bool IsPlayoffGame(const GameState& g) { return g.PlayoffGameFlag == "Y"; }
+inline bool RunnerOn(const GameState& g, int base) { return g.Runners.RunnerOnBase(base) != 0; }
 // The play is shown line by line (not played without display, not zoomed
 // through) and a person manages a side: a continuation is then left to the
 // presentation, which shows the play so far before a person may be asked about the
