@@ -104,7 +104,8 @@ void OpenScoresheetCell(Program& p) {
   bool extra = o.LeagueRuleOptions[12] == 1 && g.Inning > g.RegulationInnings;
   bool onlyPlacedRunner = fresh && !RunnerOn(g, 1) && !RunnerOn(g, 3) &&
                           (g.BasesOccupied.empty() || g.BasesOccupied == "2");
-  bool caughtStealingCut = cell.rfind("CS", 0) == 0;
+  // Asked at every play: the cell's first two letters read in place.
+  bool caughtStealingCut = cell.size() >= 2 && cell[0] == 'C' && cell[1] == 'S';
   bool marked = (cell.empty() && (emptyBases || (extra && onlyPlacedRunner))) || caughtStealingCut;
   if (!marked) {
     if (cell.empty()) cell = "  ";
