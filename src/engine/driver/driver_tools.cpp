@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
@@ -55,14 +58,47 @@ void SetBasesOccupiedText(GameState& g, const char* bases, std::size_t n) {
   if (!same) now.assign(bases, n);
 }
 
+namespace {
+
+// The text of each set of occupied bases (bit 0 first base, bit 1 second, bit 2
+// third) with its terminating NUL, and a mask over those bytes: a text as long as
+// the one kept equals it exactly when their bytes up to and with the NUL do.
+struct BasesText {
+  char text[4];
+  unsigned char mask[4];
+  std::size_t size;
+};
+
+constexpr BasesText kBasesTexts[8] = {
+    {{'\0'}, {0xFF}, 0},
+    {{'1', '\0'}, {0xFF, 0xFF}, 1},
+    {{'2', '\0'}, {0xFF, 0xFF}, 1},
+    {{'1', '2', '\0'}, {0xFF, 0xFF, 0xFF}, 2},
+    {{'3', '\0'}, {0xFF, 0xFF}, 1},
+    {{'1', '3', '\0'}, {0xFF, 0xFF, 0xFF}, 2},
+    {{'2', '3', '\0'}, {0xFF, 0xFF, 0xFF}, 2},
+    {{'1', '2', '3', '\0'}, {0xFF, 0xFF, 0xFF, 0xFF}, 3},
+};
+
+std::uint32_t WordOf(const void* bytes) {
+  std::uint32_t w;
+  std::memcpy(&w, bytes, sizeof w);
+  return w;
+}
+
+}  // namespace
+
 void RebuildBasesOccupied(GameState& g) {
-  char bases[3];
-  std::size_t n = 0;
-#pragma GCC unroll 3
-  for (int base = 1; base <= 3; ++base) {
-    if (g.Runners.RunnerOnBase(base) > 0) bases[n++] = static_cast<char>('0' + base);
-  }
-  SetBasesOccupiedText(g, bases, n);
+  // Asked some twenty times a pitch, and the bases mostly read as they did: the
+  // kept text is compared with the right one by a single masked word. The word is
+  // read only when the lengths agree, so at most three digits and the NUL after
+  // them, all inside the text's own storage (which holds fifteen characters at least).
+  const unsigned set = (g.Runners.RunnerOnBase(1) > 0 ? 1u : 0u) | (g.Runners.RunnerOnBase(2) > 0 ? 2u : 0u) |
+                       (g.Runners.RunnerOnBase(3) > 0 ? 4u : 0u);
+  const BasesText& want = kBasesTexts[set];
+  std::string& now = g.BasesOccupied;
+  if (now.size() == want.size && ((WordOf(now.data()) ^ WordOf(want.text)) & WordOf(want.mask)) == 0) return;
+  now.assign(want.text, want.size);
 }
 
 int RunnersOnBase(const GameState& g) {

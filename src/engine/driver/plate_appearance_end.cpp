@@ -125,9 +125,15 @@ void AddHalfInningMarker(Program& p, int inningField, const std::string& text) {
   GameState& g = Game(p);
   ++g.PlayLogCount;
   PlayLogEntry& entry = CurrentPlayLogEntry(g);
-  entry = PlayLogEntry{};
+  // Emptied where it stands: its texts keep their storage, with nothing made to
+  // move in.
+  static_assert(sizeof(PlayLogEntry) == 8 * sizeof(std::uint8_t) + 2 * sizeof(std::string),
+                "every value of a play-log entry is emptied below");
   entry.LogInning = static_cast<std::uint8_t>(inningField);
-  entry.LogText = text;
+  entry.LogBalls = entry.LogStrikes = entry.LogOuts = entry.LogBatter = entry.LogBattingSide = 0;
+  entry.LogScore[0] = entry.LogScore[1] = 0;
+  entry.LogBases.clear();
+  entry.LogText.assign(text);
 }
 
 void ChangeSides(Program& p) {

@@ -1,6 +1,7 @@
 #include "engine/driver/play_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -33,6 +34,7 @@
 #include "platform/trimmed.h"
 #include "engine/picker/result_picker.h"
 #include "program/calendar_state.h"
+#include "program/directory_state.h"
 #include "store/records/player_record.h"
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
@@ -102,7 +104,8 @@ void OpenScoresheetCell(Program& p) {
   bool extra = o.LeagueRuleOptions[12] == 1 && g.Inning > g.RegulationInnings;
   bool onlyPlacedRunner = fresh && !RunnerOn(g, 1) && !RunnerOn(g, 3) &&
                           (g.BasesOccupied.empty() || g.BasesOccupied == "2");
-  bool caughtStealingCut = cell.rfind("CS", 0) == 0;
+  // Asked at every play: the cell's first two letters read in place.
+  bool caughtStealingCut = cell.size() >= 2 && cell[0] == 'C' && cell[1] == 'S';
   bool marked = (cell.empty() && (emptyBases || (extra && onlyPlacedRunner))) || caughtStealingCut;
   if (!marked) {
     if (cell.empty()) cell = "  ";
@@ -723,42 +726,63 @@ namespace {
 // nearly every play: the line is then made without the key.
 struct SituationKey {
   bool valid = false;
-  int visitorRuns = 0, homeRuns = 0, battingSide = 0, inning = 0, outs = 0;
+  // The visitor's and home runs, the batting side, the inning and the outs.
+  std::array<int, 5> numbers{};
+  // The abbreviations as the team records hold them (trimmed only when the line is
+  // made): equal records' texts make equal lines.
   std::string visitor, home, bases;
   std::string line;
 
+  static std::array<int, 5> NumbersOf(const GameState& g) {
+    return {g.RunsBySide[1], g.RunsBySide[2], g.BattingSide, g.Inning, g.Outs};
+  }
   bool Matches(const GameState& g, std::string_view v, std::string_view h) const {
-    return valid && visitorRuns == g.RunsBySide[1] && homeRuns == g.RunsBySide[2] && battingSide == g.BattingSide &&
-           inning == g.Inning && outs == g.Outs && bases == g.BasesOccupied && visitor == v && home == h;
+    return valid && numbers == NumbersOf(g) && SameText(bases, g.BasesOccupied) && SameText(visitor, v) &&
+           SameText(home, h);
   }
   void Take(const GameState& g, std::string_view v, std::string_view h) {
     valid = true;
-    visitorRuns = g.RunsBySide[1];
-    homeRuns = g.RunsBySide[2];
-    battingSide = g.BattingSide;
-    inning = g.Inning;
-    outs = g.Outs;
+    numbers = NumbersOf(g);
     SetIfChanged(visitor, v);
     SetIfChanged(home, h);
     SetIfChanged(bases, g.BasesOccupied);
   }
+  // Asked before every pitch of texts of a few letters: the lengths first, then the
+  // bytes in place.
+  static bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
   static void SetIfChanged(std::string& out, std::string_view text) {
-    if (out != text) out.assign(text);
+    if (!SameText(out, text)) out.assign(text);
   }
 };
+
+// A side's team abbreviation as its record holds it; empty for a side without a
+// team in the table (as the record SideTeam answers then holds).
+std::string_view RawAbbreviationOf(Program& p, int side) {
+  const int team = SideTeamNumber(p, side);
+  const auto& table = p.directory->TeamTable;
+  if (team < 1 || team >= static_cast<int>(table.size())) return {};
+  return table[static_cast<std::size_t>(team)].TeamAbbreviation;
+}
 
 }  // namespace
 
 void SetSituationLine(Program& p, std::string& line) {
   GameState& g = Game(p);
-  const std::string_view visitor = TrimmedView(SideTeam(p, 1).TeamAbbreviation);
-  const std::string_view home = TrimmedView(SideTeam(p, 2).TeamAbbreviation);
+  const std::string_view visitorRaw = RawAbbreviationOf(p, 1);
+  const std::string_view homeRaw = RawAbbreviationOf(p, 2);
   thread_local SituationKey kept;
   const bool keep = g.PitchByPitchMode == 1;
-  if (keep && kept.Matches(g, visitor, home)) {
+  if (keep && kept.Matches(g, visitorRaw, homeRaw)) {
     if (line != kept.line) line.assign(kept.line);
     return;
   }
+  const std::string_view visitor = TrimmedView(visitorRaw);
+  const std::string_view home = TrimmedView(homeRaw);
   const std::string_view bases = g.BasesOccupied;
   // The whole line is put together in one buffer and written into the storage the
   // line already has. The fixed parts, three numbers and the ordinal take under
@@ -790,7 +814,7 @@ void SetSituationLine(Program& p, std::string& line) {
   at = WriteText(at, bases);
   line.assign(text, at);
   if (!keep) return;
-  kept.Take(g, visitor, home);
+  kept.Take(g, visitorRaw, homeRaw);
   kept.line.assign(text, at);
 }
 

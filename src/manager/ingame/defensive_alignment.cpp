@@ -87,6 +87,13 @@ bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
   return position < 11 && g.Strikes < 2;
 }
 
+// A few draws nobody reads, passed over one at a time: inlined into a run, each is
+// the stream's step alone, its value never made, without a call of the general skip.
+template <typename Draws>
+[[gnu::always_inline]] inline void PassOver(Draws& d, int n) {
+  for (int i = 0; i < n; ++i) (void)d.Uniform();
+}
+
 // The steps below draw from the program's source or from a run over it (see
 // RandomSource::InRun). Always inlined: a run's state then stays in registers
 // across them.
@@ -109,7 +116,7 @@ template <typename Draws>
         const int a = RandomInt(d, 2), b = RandomInt(d, 2);
         if (t <= a && b == 1) n = 10;
       } else {
-        d.Skip(kPair);
+        PassOver(d, kPair);
       }
       if (t >= RandomInt(d, 3) + 3) n = RandomInt(d, 3);
       if (t >= RandomInt(d, 2) + 4) n = RandomInt(d, 2);
@@ -117,7 +124,7 @@ template <typename Draws>
         const int c = RandomInt(d, 3), e = RandomInt(d, 2);
         if (t >= c + 3 && e == 1) n = RandomInt(d, 2) - 1;
       } else {
-        d.Skip(kPair);
+        PassOver(d, kPair);
       }
     }
     const int runner = g.Runners.RunnerOnBase(1);
@@ -182,7 +189,7 @@ template <typename Draws>
     // moved past them.
     constexpr int kDraws = 5;
     if (in.hitBunt() < 1 + 6) {
-      d.Skip(kDraws);
+      PassOver(d, kDraws);
     } else {
       const int a = RandomInt(d, 4), b = RandomInt(d, 5);
       const double u = d.Uniform();
@@ -231,7 +238,7 @@ template <typename Draws>
     // 1, plus 7) nobody reads them.
     constexpr int kDraws = 2;
     if (in.hitBunt() < 1 + 7) {
-      d.Skip(kDraws);
+      PassOver(d, kDraws);
     } else {
       const int a = RandomInt(d, 3), b = RandomInt(d, 3);
       if (a == 1 && in.hitBunt() >= b + 7) out.infield = Infield::Corners;

@@ -67,15 +67,34 @@ bool KeepsPosition(Program& p, int side, int pos, int cur) {
   return !AppearedToday(r, pos);
 }
 
-bool PassedOver(Program& p, int side, int pos, int cur, int k) {
+// The bench places a glove may come from, by what the places hold alone: not in
+// the lineup or unavailable, a player of the side's team who has not played or
+// pitched today and may be used late. Nothing of that draws or changes while the
+// positions are gone through, until a fielder enters, so it is told once for them.
+struct OpenBench {
+  std::array<bool, kRosterSize + 1> open{};
+
+  OpenBench(Program& p, int side) {
+    const GameState& g = *p.game;
+    const int team = SideTeamNumber(p, side);
+    for (int k = 1; k <= kRosterSize; ++k) {
+      const PlayerRecord& c = SidePlayer(p, side, k);
+      if (g.LineupSpotCode[side][k] > 0 || p.working->PlayerUnavailable[side][k] == 1) continue;
+      if (c.PlayerRecordNumber <= 0 || c.PlayerTeamNumber != team) continue;
+      const PitchingTotalsLine& today = relief::Today(c);
+      if (g.GamePitchCount[side][k] > 0 || today.GamesPitched > 0 || today.BattersFaced > 0 ||
+          lineup::GameGamesPlayed(c) > 0)
+        continue;
+      if (c.DontUseAsLateInningDefense) continue;
+      open[static_cast<std::size_t>(k)] = true;
+    }
+  }
+};
+
+bool PassedOver(Program& p, const OpenBench& bench, int side, int pos, int cur, int k) {
   const GameState& g = *p.game;
+  if (!bench.open[static_cast<std::size_t>(k)]) return true;
   const PlayerRecord& c = SidePlayer(p, side, k);
-  if (g.LineupSpotCode[side][k] > 0 || p.working->PlayerUnavailable[side][k] == 1) return true;
-  if (c.PlayerRecordNumber <= 0 || c.PlayerTeamNumber != SideTeamNumber(p, side)) return true;
-  const PitchingTotalsLine& today = relief::Today(c);
-  if (g.GamePitchCount[side][k] > 0 || today.GamesPitched > 0 || today.BattersFaced > 0 || lineup::GameGamesPlayed(c) > 0)
-    return true;
-  if (c.DontUseAsLateInningDefense) return true;
   if (!c.UseAsLateInningDefense && RandomInt(p, 10) == 1) return true;
   const int rating = Rating(p, side, pos, k);
   if (rating == 0 || HoldsPlaceOrPosition(g, side, k)) return true;
@@ -83,11 +102,11 @@ bool PassedOver(Program& p, int side, int pos, int cur, int k) {
 }
 
 // The best glove on the bench for `pos` (0 when none scores).
-int BestGlove(Program& p, int side, int pos, int cur) {
+int BestGlove(Program& p, const OpenBench& bench, int side, int pos, int cur) {
   const int curRating = Rating(p, side, pos, cur);
   int best = 0, bestScore = 0;
   for (int k = 1; k <= kRosterSize; ++k) {
-    if (PassedOver(p, side, pos, cur, k)) continue;
+    if (PassedOver(p, bench, side, pos, cur, k)) continue;
     const PlayerRecord& c = SidePlayer(p, side, k);
     if (curRating >= lineup::Range(c, pos)) continue;
     if (curRating <= 6) {
@@ -180,16 +199,19 @@ void MakeDefensiveReplacement(Program& p, int side) {
   if (g.Outs != 0 || RunnersOnBase(g) != 0 || g.Balls + g.Strikes != 0) return;
   if (g.InningRuns[g.BattingSide][InningRow(g.Inning)] != 0) return;
   const SubstituteCounts subs = RateAvailableSubstitutes(p, side);
+  OpenBench open(p, side);
   for (int pos = 2; pos <= 9; ++pos) {
     const int cur = g.PlayerAtPosition[side][pos];
     const int bench = subs.AvailableSubsByPosition[static_cast<std::size_t>(pos)];
     if (cur > 0 && (bench < 1 || (bench < 2 && g.Inning <= g.RegulationInnings - 2))) continue;
     if (cur > 0 && KeepsPosition(p, side, pos, cur)) continue;
-    const int best = BestGlove(p, side, pos, cur);
+    const int best = BestGlove(p, open, side, pos, cur);
     if (best <= 0 || Rating(p, side, pos, cur) >= Rating(p, side, pos, best)) continue;
     // A person who says no stops the changes still to come as well.
     if (!ConsentToGlove(p, side, best, pos)) return;
     EnterFielder(p, side, pos, best);
+    // The fielder who entered (and whatever his entry marked) is told afresh.
+    open = OpenBench(p, side);
   }
   if (g.QuickPlayMode != 1) DisplayFieldingLineupLabels(p);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -21,12 +22,17 @@ namespace bb {
 
 namespace {
 
+// The call's draws come from the program's source or from a run over it (see
+// RandomSource::InRun): a runner weighed makes a score or more of them, and nothing
+// else draws while the call is made.
+template <typename Draws>
 struct StealCall {
   Program* p = nullptr;
   GameState* g = nullptr;
+  Draws* d = nullptr;
   int side = 1, opp = 2, reg = 9, margin = 0;
-  int R(int n) const { return RandomInt(*p, n); }
-  double u() const { return UniformDraw(*p); }
+  int R(int n) const { return RandomInt(*d, n); }
+  double u() const { return d->Uniform(); }
   bool half() const { return R(2) == 1; }
   bool trailing() const { return g->RunsBySide[side] < g->RunsBySide[opp]; }
   bool trailingBy(int k) const { return g->RunsBySide[opp] >= g->RunsBySide[side] + k; }
@@ -47,7 +53,8 @@ int RealCaught(const PlayerRecord& r) { return r.BattingExtrasByKind[kRealKind -
 bool Specialist(const PlayerRecord& r) { return r.CombinedBattingLine.AtBats < 10 && RealSteals(r) > 10; }
 
 // Nobody runs: the trailing side late, or a lopsided score.
-bool ScoreForbids(const StealCall& c) {
+template <typename Draws>
+bool ScoreForbids(const StealCall<Draws>& c) {
   const GameState& g = *c.g;
   const int reg = c.reg;
   if (g.Inning >= reg - 4 && c.trailingBy(4)) return true;
@@ -59,7 +66,8 @@ bool ScoreForbids(const StealCall& c) {
   return g.Inning >= reg && c.trailingBy(2);
 }
 
-bool LineupHasRealSteals(StealCall& c) {
+template <typename Draws>
+bool LineupHasRealSteals(StealCall<Draws>& c) {
   for (int place = 1; place <= 9; ++place) {
     const int who = c.g->BattingOrder[c.side][place];
     if (who > 0 && RealSteals(SidePlayer(*c.p, c.side, who)) > 0) return true;
@@ -69,7 +77,8 @@ bool LineupHasRealSteals(StealCall& c) {
 
 // A runner's real success rate as a whole percentage, with his attempts estimated
 // where old records lack them.
-int SuccessPercent(StealCall& c, const PlayerRecord& r, double& sb, double& cs) {
+template <typename Draws>
+int SuccessPercent(StealCall<Draws>& c, const PlayerRecord& r, double& sb, double& cs) {
   sb = RealSteals(r);
   cs = RealCaught(r);
   double attempts = std::max(1.0, sb + cs);
@@ -91,7 +100,8 @@ int SuccessPercent(StealCall& c, const PlayerRecord& r, double& sb, double& cs) 
   return static_cast<int>(sb / attempts * 100);
 }
 
-int EraRunAdjust(StealCall& c, int year) {
+template <typename Draws>
+int EraRunAdjust(StealCall<Draws>& c, int year) {
   if (year <= 1919 + c.R(20)) return -4;
   if (year <= 1950 + c.R(20)) return -10;
   if (year <= 1979 + c.R(20)) return -7;
@@ -100,7 +110,8 @@ int EraRunAdjust(StealCall& c, int year) {
 
 // The steal-second tendency pushed toward its ends: a running manager runs more,
 // a cautious one less.
-int ExaggeratedTendency(StealCall& c, int t) {
+template <typename Draws>
+int ExaggeratedTendency(StealCall<Draws>& c, int t) {
   if (t >= c.R(2) + 3) t += 2;
   if (c.half() && t != 3) {
     if (t <= 2 && t <= c.R(2)) t = t - 1 - c.R(2);
@@ -109,7 +120,8 @@ int ExaggeratedTendency(StealCall& c, int t) {
   return t;
 }
 
-void StealSecond(StealCall& c, int plain, int t) {
+template <typename Draws>
+void StealSecond(StealCall<Draws>& c, int plain, int t) {
   Program& p = *c.p;
   GameState& g = *c.g;
   const int reg = c.reg;
@@ -169,7 +181,8 @@ void StealSecond(StealCall& c, int plain, int t) {
   g.RunnerGoing[1] = 1;
 }
 
-void StealThird(StealCall& c) {
+template <typename Draws>
+void StealThird(StealCall<Draws>& c) {
   Program& p = *c.p;
   GameState& g = *c.g;
   const int reg = c.reg;
@@ -214,7 +227,8 @@ void StealThird(StealCall& c) {
   if (first > 0 && c.chance(1) >= c.R(20) + 55 && RealSteals(SidePlayer(p, c.side, first)) >= c.R(10)) g.RunnerGoing[1] = 1;
 }
 
-void StealHome(StealCall& c) {
+template <typename Draws>
+void StealHome(StealCall<Draws>& c) {
   Program& p = *c.p;
   GameState& g = *c.g;
   const int reg = c.reg;
@@ -241,25 +255,30 @@ void StealHome(StealCall& c) {
 
 void DecideStealOrHitAndRun(Program& p) {
   GameState& g = *p.game;
-  StealCall c;
-  c.p = &p;
-  c.g = &g;
-  c.side = g.BattingSide;
-  c.opp = relief::Other(c.side);
-  c.reg = g.RegulationInnings;
-  c.margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   if (g.PitchByPitchMode == 1) {
+    // Within a count the call is most often not made: that one draw comes before
+    // the run the call proper is made in.
     const double chance = CountChance(g.Balls, g.Strikes, g.Outs) * 2.2;
-    if (c.R(100) > chance) return;
+    if (RandomInt(p, 100) > chance) return;
   }
-  const int plain = ManagerTendency(p, c.side, 2);
-  const int t = ExaggeratedTendency(c, plain);
-  RebuildBasesOccupied(g);
-  if (c.trailingBy(5) || ScoreForbids(c)) return;
-  const std::string_view bases = g.BasesOccupied;  // its compares: a length test and a few bytes
-  if (bases == "1" || bases == "13") StealSecond(c, plain, t);
-  else if (bases == "2" || bases == "12") StealThird(c);
-  else if (bases == "3" || bases == "23") StealHome(c);
+  p.rng.InRun([&](auto& d) {
+    StealCall<std::remove_reference_t<decltype(d)>> c;
+    c.p = &p;
+    c.g = &g;
+    c.d = &d;
+    c.side = g.BattingSide;
+    c.opp = relief::Other(c.side);
+    c.reg = g.RegulationInnings;
+    c.margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
+    const int plain = ManagerTendency(p, c.side, 2);
+    const int t = ExaggeratedTendency(c, plain);
+    RebuildBasesOccupied(g);
+    if (c.trailingBy(5) || ScoreForbids(c)) return;
+    const std::string_view bases = g.BasesOccupied;  // its compares: a length test and a few bytes
+    if (bases == "1" || bases == "13") StealSecond(c, plain, t);
+    else if (bases == "2" || bases == "12") StealThird(c);
+    else if (bases == "3" || bases == "23") StealHome(c);
+  });
 }
 
 }  // namespace bb

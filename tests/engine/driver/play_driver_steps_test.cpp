@@ -1,9 +1,11 @@
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "program/program.h"
+#include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "engine/driver/between_plays.h"
 #include "engine/driver/driver_options.h"
@@ -16,6 +18,7 @@
 #include "engine/runners/runners_going.h"
 #include "store/league/league_rules.h"
 #include "store/records/player_record.h"
+#include "store/records/team_record.h"
 #include "program/working_set.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
@@ -477,6 +480,40 @@ TEST_F(StepsTest, SituationLineFollowsEachOfItsInputs) {
   }
 }
 
+// The teams' abbreviations, read from their records at each ask: a renamed team
+// shows at once even with every other input as it was, and blanks about the name
+// are trimmed whether the line is made afresh or kept.
+TEST_F(StepsTest, SituationLineFollowsTheTeamsAbbreviations) {
+  struct Case {
+    int side;
+    const char* abbreviation;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, "SEA", "SEA  3 LAK  10   Bottom 7th   Out:  2   On: 13"},
+      {2, "NY", "RIV  3 NY  10   Bottom 7th   Out:  2   On: 13"},
+      {1, " RIV ", "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 13"},
+      {2, "LAKE", "RIV  3 LAKE  10   Bottom 7th   Out:  2   On: 13"},
+      {1, "", "  3 LAK  10   Bottom 7th   Out:  2   On: 13"},
+  };
+  for (int pitchByPitch : {1, 0}) {
+    g().PitchByPitchMode = pitchByPitch;
+    for (const Case& c : cases) {
+      SetSeventhInningSituation(g());
+      TeamRecord& team = p().directory->TeamTable[static_cast<std::size_t>(SideTeamNumber(p(), c.side))];
+      const std::string was = team.TeamAbbreviation;
+      std::string line;
+      SetSituationLine(p(), line);
+      team.TeamAbbreviation = c.abbreviation;
+      SetSituationLine(p(), line);
+      EXPECT_EQ(line, c.expected) << c.abbreviation << " (pitch by pitch " << pitchByPitch << ")";
+      team.TeamAbbreviation = was;
+      SetSituationLine(p(), line);
+      EXPECT_EQ(line, "RIV  3 LAK  10   Bottom 7th   Out:  2   On: 13") << c.abbreviation << ", back";
+    }
+  }
+}
+
 TEST_F(StepsTest, ACallWithNoGameInProgressChangesNothing) {
   p().session.GameInProgress = "N";
   std::uint64_t draws = p().rng.DrawCount();
@@ -533,6 +570,32 @@ TEST_F(StepsTest, PitcherListKeepsTheStarterAndAddsEachNewPitcher) {
   KeepPitcherLists(p());
   EXPECT_EQ(s.PitchersUsedCount[2], 3);
   EXPECT_EQ(s.PitchersUsedList[2][3], 21);
+}
+
+}  // namespace
+}  // namespace bb
+
+namespace bb {
+namespace {
+
+// The occupied bases' text follows the runners from whatever it read before: a
+// text of another length, one as long with other digits, one with a NUL in it and
+// a long one in storage of its own.
+TEST(BasesOccupiedText, ReadsTheRunnersWhateverItHeldBefore) {
+  const char* const expected[8] = {"", "1", "2", "12", "3", "13", "23", "123"};
+  const std::string before[] = {"",    "1",    "2",   "12", "3",   "13", "23", "123",
+                                "321", "9",    "x3",  std::string("1\0", 2),
+                                std::string(1, '\0'), std::string(40, '1')};
+  auto g = std::make_unique<GameState>();
+  for (int set = 0; set < 8; ++set) {
+    for (const std::string& held : before) {
+      for (int base = 1; base <= 3; ++base) g->Runners.RunnerOnBase(base) = (set >> (base - 1)) & 1 ? base + 4 : 0;
+      g->BasesOccupied = held;
+      RebuildBasesOccupied(*g);
+      EXPECT_EQ(g->BasesOccupied, expected[set]) << "set " << set << " from \"" << held << "\"";
+      EXPECT_EQ(g->BasesOccupied, BaseStateOf(*g)) << "set " << set;
+    }
+  }
 }
 
 }  // namespace

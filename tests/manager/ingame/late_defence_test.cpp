@@ -110,6 +110,47 @@ TEST(MakeDefensiveReplacement, Cases) {
   }
 }
 
+// Two weak fielders at the start of the eighth: the glove who could play both
+// takes the first position gone through (second base), and the second position
+// goes to the other glove, never to the man who has just entered.
+TEST(MakeDefensiveReplacement, AGloveWhoEntersIsNotSentToASecondPosition) {
+  constexpr int kSecondBase = 4;
+  constexpr int kOtherGlove = kGlove + 1;
+  test::TestProgram t(21);
+  Program& p = t.p();
+  const int ss = SetUpLateGame(p);
+  GameState& g = *p.game;
+  const int second = g.PlayerAtPosition[kHome][kSecondBase];
+  Range(p, second, kSecondBase) = 3;
+  Home(p, second).FieldingRange[kSecondBase - 1] = 3;
+  BlockLine(Home(p, second).SplitBattingLines, 2, kGameKind).AtBats = 3;
+  test::SetRealGamesAt(p, kHome, second, kSecondBase, 60);
+  auto makeGlove = [&](int r, int pos) {
+    PlayerRecord& glove = Home(p, r);
+    Range(p, r, pos) = 9;
+    glove.FieldingRange[pos - 1] = 9;
+    glove.UseAsLateInningDefense = 1;
+    test::SetRealGamesAt(p, kHome, r, pos, 50);
+    auto& real = glove.FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kRealKind, pos))];
+    real.Putouts = 80;
+    real.Assists = 150;
+    real.FieldingErrors = 5;
+  };
+  makeGlove(kGlove, kSecondBase);  // the shortstop glove plays second as well
+  makeGlove(kOtherGlove, kShortstop);
+  MakeDefensiveReplacement(p, kHome);
+  EXPECT_EQ(g.PlayerAtPosition[kHome][kSecondBase], kGlove);
+  EXPECT_EQ(g.PlayerAtPosition[kHome][kShortstop], kOtherGlove);
+  int placed = 0;
+  for (int place = 1; place <= 9; ++place) {
+    const int who = g.BattingOrder[kHome][place];
+    EXPECT_NE(who, ss);
+    EXPECT_NE(who, second);
+    placed += who == kGlove || who == kOtherGlove ? 1 : 0;
+  }
+  EXPECT_EQ(placed, 2);
+}
+
 TEST(MakeDefensiveReplacement, AHumanOpponentWhoDeclinesStopsEveryChange) {
   for (bool answer : {false, true}) {
     test::TestProgram t(23);
