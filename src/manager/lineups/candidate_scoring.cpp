@@ -554,7 +554,7 @@ namespace {
 // other positions) is settled there rather than at each candidate; 0 takes it from
 // `e` at run time.
 template <int kPosition, bool kBeforePlay, int kHand>
-int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+[[gnu::flatten]] int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
   // A rating makes a dozen or more draws and calls nothing else that draws, so all
   // of a position's ratings are made in one run over the stream. Every step of a
   // rating is inlined here, so the run's state is kept in registers through the
