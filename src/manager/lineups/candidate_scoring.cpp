@@ -62,6 +62,7 @@ struct CandidateOf {
   bool mustPlay = false;
   bool playedHere = false;
   bool scarce = false;
+  bool modernStarter = false;
   int G(int pos) const { return kFielded ? RealGames(*rec, pos) : 0; }
   bool inGame(const BuildFrame& f) const { return kBeforePlay || f.inGame; }
   bool underway(const BuildFrame& f) const { return !kBeforePlay && f.underway; }
@@ -88,9 +89,6 @@ int SubsAt(Program& p, int side, int pos) {
 }
 int StrongAt(Program& p, int side, int pos) {
   return Subs(p, side).StrongSubstitutesAtPosition[static_cast<std::size_t>(pos)];
-}
-bool StrongFlag(Program& p, int side, int r, int pos) {
-  return (p.game->manager.StrongSubstituteFlag[side][r] >> pos) & 1u;
 }
 
 // B: exempt from the rest and pace demotions.
@@ -353,7 +351,7 @@ template <class D, class Candidate>
 template <class D, class Candidate>
 [[gnu::always_inline]] inline double AdjustLate(Program& p, D& d, BuildFrame& f, const Candidate& c, double score) {
   const PlayerRecord& rec = *c.rec;
-  int e = c.e, side = f.side;
+  int e = c.e;
   int depth = c.depthAt(c.hand(f), e);
   int subs = c.subs;
   if (BenchForPace(d, f, c, score)) score = 0;
@@ -369,9 +367,7 @@ template <class D, class Candidate>
   }
   score = PlayedHereCredit(p, d, f, c, score, 1);
   if (c.inGame(f) && subs < 2 && c.G(e) != 0) score += 32000;
-  if (subs > 0 && rec.StatYear > 1950 && p.working->EstimatedPitchCount[side][c.r] > 0 && c.primary == 1 &&
-      Range(rec, e) != 0)
-    score = 0;
+  if (subs > 0 && c.modernStarter && Range(rec, e) != 0) score = 0;
   if (score < 1) score = 1;
   bool outfieldCredit = f.outfieldRule && e >= 7 && c.outfieldGames() > 0;
   if (c.G(e) != 0 || outfieldCredit) score += 1000 + RandomInt(d, 3);
@@ -472,6 +468,17 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     f.scarceAt[ri] = static_cast<std::uint16_t>(thinStrong & strongFlags[ri] & played);
     f.topOfChartAt[ri] = top;
     f.neverRegularAt[ri] = never;
+    BuildFrame::Standing& k = f.standing[ri];
+    k.limit = w.ConsecutiveDaysLimit[side][ri];
+    k.days = rec.ConsecutiveDaysPlayed;
+    k.gamesCaught = rec.ConsecutiveGamesCaught;
+    k.games = RealGamesPlayed(rec);
+    k.replayGames = ReplayGamesPlayed(rec);
+    k.needsRest = w.NeedsRest[side][ri];
+    k.primary = p.game->manager.PrimaryPosition[ri];
+    k.strongAt = strongFlags[ri];
+    k.thin = p.game->manager.ThinBackupFlag[side][ri] == 1;
+    k.modernStarter = rec.StatYear > 1950 && w.EstimatedPitchCount[side][ri] > 0 && k.primary == 1;
   }
   // Outside a game nothing more is marked and nothing drawn.
   if (!f.inGame) return;
@@ -523,22 +530,24 @@ namespace {
 
 template <bool kFielded, bool kBeforePlay, int kHand, class D>
 [[gnu::always_inline]] inline double Rate(Program& p, D& d, BuildFrame& f, int r, int e) {
-  const WorkingSet& w = *p.working;
   CandidateOf<kFielded, kBeforePlay, kHand> c;
-  c.rec = f.record[static_cast<std::size_t>(r)];  // a candidate is one of the attempt's players
+  // A candidate is one of the attempt's players: his record and standing are there.
+  c.rec = f.record[static_cast<std::size_t>(r)];
+  const BuildFrame::Standing& k = f.standing[static_cast<std::size_t>(r)];
   c.r = r;
   c.e = e;
-  c.games = RealGamesPlayed(*c.rec);
-  c.replayGames = ReplayGamesPlayed(*c.rec);
-  c.days = c.rec->ConsecutiveDaysPlayed;
-  c.limit = w.ConsecutiveDaysLimit[f.side][r];
-  c.gamesCaught = c.rec->ConsecutiveGamesCaught;
-  c.needsRest = w.NeedsRest[f.side][r];
-  c.primary = p.game->manager.PrimaryPosition[static_cast<std::size_t>(r)];
-  c.thin = p.game->manager.ThinBackupFlag[f.side][r] == 1;
+  c.games = k.games;
+  c.replayGames = k.replayGames;
+  c.days = k.days;
+  c.limit = k.limit;
+  c.gamesCaught = k.gamesCaught;
+  c.needsRest = k.needsRest;
+  c.primary = k.primary;
+  c.thin = k.thin;
+  c.modernStarter = k.modernStarter;
   c.subs = SubsAt(p, f.side, e);
   c.strong = StrongAt(p, f.side, e);
-  c.strongHere = StrongFlag(p, f.side, r, e);
+  c.strongHere = (k.strongAt >> e) & 1u;
   DecideMustPlay(d, f, c);
   double score = 100 + DepthScore(d, f, c) * 100;
   score = AdjustEarly(p, d, f, c, score);
@@ -554,7 +563,7 @@ namespace {
 // other positions) is settled there rather than at each candidate; 0 takes it from
 // `e` at run time.
 template <int kPosition, bool kBeforePlay, int kHand>
-int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
+[[gnu::flatten]] int BestCandidatesOf(Program& p, BuildFrame& f, const std::uint8_t* candidates, int count, int e) {
   // A rating makes a dozen or more draws and calls nothing else that draws, so all
   // of a position's ratings are made in one run over the stream. Every step of a
   // rating is inlined here, so the run's state is kept in registers through the

@@ -55,6 +55,24 @@ struct BuildFrame {
   std::array<bool, 101> fielded{};
   // By roster place, the side's players of the attempt (its team's places only).
   std::array<const PlayerRecord*, 101> record{};
+  // By roster place, what every rating of a player reads of him and of his side's
+  // tables. None of it changes while the attempt's positions are filled, so it is
+  // gathered with the attempt's other values rather than at each of his ratings.
+  // Left unset until then: an attempt sets it for every player of the team before
+  // rating any of them, and a frame is made for each call of the builder.
+  struct Standing {
+    double limit;  // days in a row he may play
+    int days;      // days in a row played
+    int gamesCaught;
+    int games;        // real games played
+    int replayGames;  // replay games played
+    int needsRest;
+    int primary;
+    std::uint16_t strongAt;  // bit pos: a strong substitute at position pos
+    bool thin;
+    bool modernStarter;  // a rested pitcher of a season after 1950, pitching first
+  };
+  std::array<Standing, 101> standing;
 };
 
 // Whether `value` passes a draw, value > RandomInt(d, n) + offset (n >= 0). A draw

@@ -146,5 +146,39 @@ TEST(ChooseComputerLineupPlayers, PitcherWithABattingPlaceMeansNoDesignatedHitte
   EXPECT_EQ(g.manager.LineupPositionCount, 9);
 }
 
+// What a player brings to every one of his ratings (his rest, his days in a row, his
+// games) is read for each position he is rated at: the regular catcher starts there,
+// also after nine days in a row of his ten, unless he must rest or has not caught.
+TEST(ChooseComputerLineupPlayers, TheRegularCatchersStandingDecidesWhetherHeCatches) {
+  struct Case {
+    const char* what;
+    int needsRest;
+    int daysPlayed;
+    int gamesCaught;  // real games at catcher, -1 as the fixture has them
+    bool catches;
+  };
+  const Case cases[] = {
+      {"as loaded", 0, 0, -1, true},
+      {"needs rest", 1, 0, -1, false},
+      {"nine days in a row", 0, 9, -1, true},
+      {"never caught", 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t seed : {1u, 8u, 64u}) {
+      test::TestProgram t(seed);
+      Program& p = t.p();
+      SetUpGame(p);
+      GameState& g = *p.game;
+      g.PlayerAtPosition[2][1] = test::kFirstStarterPlace;
+      p.working->NeedsRest[1][test::kCatcherPlace] = c.needsRest;
+      test::Player(p, 1, test::kCatcherPlace).ConsecutiveDaysPlayed = static_cast<std::uint8_t>(c.daysPlayed);
+      if (c.gamesCaught >= 0) test::SetRealGamesAt(p, 1, test::kCatcherPlace, 2, c.gamesCaught);
+      ChooseComputerLineupPlayers(p, 1);
+      EXPECT_EQ(g.PlayerAtPosition[1][2] == test::kCatcherPlace, c.catches) << c.what << ", seed " << seed;
+      EXPECT_GT(g.PlayerAtPosition[1][2], 0) << c.what << ", seed " << seed;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bb
