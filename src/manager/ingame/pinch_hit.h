@@ -104,6 +104,9 @@ void CloserSearch(PinchHitCall& c);             // group 3
 void PassCloserSearch(PinchHitCall& c);
 Outcome PitcherPlaceBullpen(PinchHitCall& c);   // group 4
 Outcome LateLead(PinchHitCall& c);              // group 5
+// Whether the game is a blowout for the pinch-hit rules that follow: eight draws
+// for every batter, three stages of margin and inning, then the regular's keep.
+void ReevaluateBlowout(PinchHitCall& c);        // group 6
 Outcome LateInningDefender(PinchHitCall& c);    // group 7
 Outcome StartersFinishing(PinchHitCall& c);     // group 8
 Outcome EarlyPulls(PinchHitCall& c);            // group 9
