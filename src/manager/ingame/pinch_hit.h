@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "manager/manager_scratch.h"
 #include "store/records/player_record.h"
@@ -67,6 +68,16 @@ struct PinchHitCall {
   int runnersOn() const;
   int halfInningPosition() const;
 };
+
+// The roster places of a side's own team, in roster order, listed once a game (every
+// place 1..kRosterSize for a side past two): the searches of the bench and bullpen
+// test each place for the team, and no other place passes.
+struct OwnPlaces {
+  const SideTeamPlaces* team = nullptr;
+  int count = kRosterSize;
+  int at(int k) const { return team != nullptr ? team->Place[static_cast<std::size_t>(k)] : k + 1; }
+};
+OwnPlaces OwnPlacesOf(Program& p, int side);
 
 // The last play-log line, trimmed; empty while the log holds no line.
 std::string_view LastPlayLogLine(const GameState& g);

@@ -8,7 +8,6 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/team_lookups.h"
 #include "engine/stats/random_draws.h"
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
@@ -322,13 +321,11 @@ void ListPinchHitCandidates(Program& p) {
   m.restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
   m.teamGames = SideTeam(p, m.side).ReplayWins + SideTeam(p, m.side).ReplayLosses;
   const int team = SideTeamNumber(p, m.side);
-  // Only the team's own places can be eligible: a side's are listed once a game, in
-  // roster order.
-  const SideTeamPlaces* places = m.side == 1 || m.side == 2 ? &TeamPlacesOfSide(p, m.side) : nullptr;
-  const int count = places != nullptr ? places->Count : kRosterSize;
+  // Only the team's own places can be eligible.
+  const pinch::OwnPlaces places = pinch::OwnPlacesOf(p, m.side);
   double best = 0;
-  for (int k = 0; k < count; ++k) {
-    const int i = places != nullptr ? places->Place[static_cast<std::size_t>(k)] : k + 1;
+  for (int k = 0; k < places.count; ++k) {
+    const int i = places.at(k);
     if (!Eligible(p, m, team, i)) continue;
     const CandidateWeight c = Weigh(p, m, i);
     if (c.stop) {
