@@ -148,6 +148,9 @@ struct ManagerScratch {
   // Which kept rating of a side (1 at bat, 2 in the field, 0 none) ThinBackupFlag
   // holds the marks of: the last to set them, or to take them, unchanged since.
   std::array<std::uint8_t, kSides + 1> ThinFlagsFrom{};
+  // Whether StrongSubstituteFlag may hold a mark (only a rating while a game is set
+  // up sets them): a rating clears the table only then.
+  bool StrongFlagsSet = false;
 
   // ---- The relief decisions.
   ReliefSituation Relief;

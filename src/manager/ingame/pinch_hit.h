@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/session/game_state.h"
 #include "engine/stats/random_draws.h"
 #include "manager/manager_scratch.h"
 #include "store/records/player_record.h"
@@ -68,6 +69,16 @@ struct PinchHitCall {
   int halfInningPosition() const;
 };
 
+// The roster places of a side's own team, in roster order, listed once a game (every
+// place 1..kRosterSize for a side past two): the searches of the bench and bullpen
+// test each place for the team, and no other place passes.
+struct OwnPlaces {
+  const SideTeamPlaces* team = nullptr;
+  int count = kRosterSize;
+  int at(int k) const { return team != nullptr ? team->Place[static_cast<std::size_t>(k)] : k + 1; }
+};
+OwnPlaces OwnPlacesOf(Program& p, int side);
+
 // The last play-log line, trimmed; empty while the log holds no line.
 std::string_view LastPlayLogLine(const GameState& g);
 bool EndsWith(std::string_view text, std::string_view tail);
@@ -104,6 +115,9 @@ void CloserSearch(PinchHitCall& c);             // group 3
 void PassCloserSearch(PinchHitCall& c);
 Outcome PitcherPlaceBullpen(PinchHitCall& c);   // group 4
 Outcome LateLead(PinchHitCall& c);              // group 5
+// Whether the game is a blowout for the pinch-hit rules that follow: eight draws
+// for every batter, three stages of margin and inning, then the regular's keep.
+void ReevaluateBlowout(PinchHitCall& c);        // group 6
 Outcome LateInningDefender(PinchHitCall& c);    // group 7
 Outcome StartersFinishing(PinchHitCall& c);     // group 8
 Outcome EarlyPulls(PinchHitCall& c);            // group 9

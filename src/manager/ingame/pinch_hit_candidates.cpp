@@ -179,7 +179,6 @@ CandidateWeight Weigh(Program& p, Rating& m, int i) {
   const int reg = g.RegulationInnings, inning = g.Inning;
   const int lead = g.RunsBySide[m.side] - g.RunsBySide[m.opp];
   const int margin = std::abs(lead);
-  const int primary = lineup::MostPlayedPosition(r, 0);
   CandidateWeight out;
   double w = 1;
   if (choice != 0 || (RealOutsPitched(r) / 3.0 < 3 && AtBatsAll(r) > 50)) {
@@ -215,6 +214,8 @@ CandidateWeight Weigh(Program& p, Rating& m, int i) {
     }
   }
   if (choice == 0 && (RealGamesPitched(r) > 3 || r.PitchingTotals[kRealKind - 1].BattersFaced > 10)) w *= 0.001;
+  // Found only for a candidate still weighed: most are dropped by the draws above.
+  const int primary = lineup::MostPlayedPosition(r, 0);
   const int realGames = r.BattingExtrasByKind[kRealKind - 1].GamesPlayed;
   int fieldGames = 0;
   for (int pos = 2; pos <= 9; ++pos) fieldGames += RealGamesAt(r, pos);
@@ -320,8 +321,11 @@ void ListPinchHitCandidates(Program& p) {
   m.restRule = p.rules->LeagueRules.RequireRestDaysForPositionPlayers == 1;
   m.teamGames = SideTeam(p, m.side).ReplayWins + SideTeam(p, m.side).ReplayLosses;
   const int team = SideTeamNumber(p, m.side);
+  // Only the team's own places can be eligible.
+  const pinch::OwnPlaces places = pinch::OwnPlacesOf(p, m.side);
   double best = 0;
-  for (int i = 1; i <= kRosterSize; ++i) {
+  for (int k = 0; k < places.count; ++k) {
+    const int i = places.at(k);
     if (!Eligible(p, m, team, i)) continue;
     const CandidateWeight c = Weigh(p, m, i);
     if (c.stop) {

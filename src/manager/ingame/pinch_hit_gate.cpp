@@ -8,6 +8,7 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "engine/session/team_lookups.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/pinch_hit.h"
 #include "store/records/player_record.h"
@@ -22,6 +23,14 @@ std::string_view LastPlayLogLine(const GameState& g) {
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
   return t;
+}
+
+OwnPlaces OwnPlacesOf(Program& p, int side) {
+  OwnPlaces places;
+  if (side != 1 && side != 2) return places;
+  places.team = &TeamPlacesOfSide(p, side);
+  places.count = places.team->Count;
+  return places;
 }
 
 bool EndsWith(std::string_view text, std::string_view tail) {

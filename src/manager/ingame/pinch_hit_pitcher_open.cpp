@@ -214,7 +214,9 @@ void PassCloserSearch(PinchHitCall& c) {
   // Each arm weighed takes five draws, but for a team before 1976 the first two
   // decide whether a sixth is made.
   std::uint64_t unread = 0;
-  for (int i = 1; i <= kRosterSize; ++i) {
+  const OwnPlaces places = OwnPlacesOf(p, c.side);
+  for (int k = 0; k < places.count; ++k) {
+    const int i = places.at(k);
     if (!SearchedForCloser(c, w, teamNumber, i)) continue;
     if (c.year < 1976) {
       if (unread > 0) SkipUnreadDraws(p, unread);
@@ -246,7 +248,9 @@ void CloserSearch(PinchHitCall& c) {
     unread = 0;
     return c.n(k);
   };
-  for (int i = 1; i <= kRosterSize; ++i) {
+  const OwnPlaces places = OwnPlacesOf(p, c.side);
+  for (int k = 0; k < places.count; ++k) {
+    const int i = places.at(k);
     if (!SearchedForCloser(c, w, teamNumber, i)) continue;
     const PlayerRecord& r = w.PlayerTable[c.side][i];
     const int epc = w.EstimatedPitchCount[c.side][i];

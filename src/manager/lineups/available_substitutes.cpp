@@ -347,6 +347,7 @@ std::uint16_t CountPositions(ManagerScratch& s, RatingDraws& draws, const Rating
     if (f.settingUp && at.Strong) {
       ++c.StrongSubstitutesAtPosition[static_cast<std::size_t>(k)];
       s.StrongSubstituteFlag[f.side][r] = static_cast<std::uint16_t>(s.StrongSubstituteFlag[f.side][r] | (1u << k));
+      s.StrongFlagsSet = true;
     }
   }
   return countedAt;
@@ -732,7 +733,10 @@ const SubstituteCounts& RateAvailableSubstitutes(Program& p, int side, std::uint
   f.program = &p;
   if (f.inGame && f.inning > 1) f.batterSplit = 0;
 
-  for (auto& row : s.StrongSubstituteFlag) row.fill(0);
+  if (s.StrongFlagsSet) {
+    for (auto& row : s.StrongSubstituteFlag) row.fill(0);
+    s.StrongFlagsSet = false;
+  }
   s.RatedPitcher = 0;
   s.PitcherBattersFacedToday = s.PitcherOutsToday = s.PitcherHitsAllowedToday = 0;
   if (f.inGame) {

@@ -1,10 +1,13 @@
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/session/game_state.h"
 #include "engine/session/game_view.h"
+#include "engine/stats/random_draws.h"
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/pinch_hit.h"
@@ -217,6 +220,67 @@ TEST(ChoosePinchHitter, APinchHitterIsReplacedOnlyAfterASameHandedReliever) {
     if (row.mayChange) EXPECT_GT(changes, 0) << row.name;
     else EXPECT_EQ(changes, 0) << row.name;
   }
+}
+
+// The blowout call made with every one of its eight draws in turn, as the rules
+// read: the stages of inning and margin, the regular kept, the last coin.
+int BlowoutDrawingEach(Program& p, int inning, int reg, int absd, int seen) {
+  int blowout = 0;
+  const int stages[3][3] = {{2, 8, 1}, {1, 6, 2}, {0, 5, 3}};
+  for (const auto& stage : stages) {
+    const int a = RandomInt(p, 2), b = RandomInt(p, 10);
+    if (inning >= reg - stage[0] && absd >= a + stage[1] && b <= stage[2]) blowout = 1;
+  }
+  if (const int k = RandomInt(p, 100); seen >= k + 450 && absd < 10) blowout = 0;
+  if (seen > 599) blowout = 0;
+  if (RandomInt(p, 2) == 1) blowout = 0;
+  return blowout;
+}
+
+// The draws that cannot decide are passed in one step: the answer, the draw count
+// and the stream after it are those of making each draw, over innings around the
+// stages, margins at and past each step, and regulars on both sides of the keep.
+TEST(PinchHitChoice, BlowoutCallMatchesMakingEachDraw) {
+  const int seens[] = {0, 450, 451, 500, 549, 550, 599, 600};
+  test::TestProgram ta, tb;
+  Program& passed = ta.p();
+  Program& drawn = tb.p();
+  int blowouts = 0, calls = 0;
+  for (int inning = 5; inning <= 10; ++inning) {
+    for (int absd = 0; absd <= 12; ++absd) {
+      for (int seen : seens) {
+        for (int rep = 0; rep < 3; ++rep) {
+          // A seed of its own for every call, so each stage meets both outcomes.
+          const auto seed = static_cast<std::uint64_t>(1000 + calls);
+          SCOPED_TRACE(testing::Message() << "inning " << inning << ", margin " << absd << ", seen " << seen
+                                          << ", seed " << seed);
+          passed.rng.Seed(seed);
+          drawn.rng.Seed(seed);
+          PlayerRecord batter;
+          batter.CombinedBattingLine.AtBats = static_cast<std::int16_t>(seen - seen / 10);
+          batter.CombinedBattingLine.BasesOnBalls = static_cast<std::int16_t>(seen / 10);
+          pinch::PinchHitCall c;
+          c.p = &passed;
+          c.g = passed.game.get();
+          c.rec = &batter;
+          c.inning = inning;
+          c.reg = 9;
+          c.absd = absd;
+          c.g->manager.BlowoutGame = -1;
+          pinch::ReevaluateBlowout(c);
+          const int expected = BlowoutDrawingEach(drawn, inning, 9, absd, seen);
+          ASSERT_EQ(c.g->manager.BlowoutGame, expected);
+          ASSERT_EQ(passed.rng.DrawCount(), drawn.rng.DrawCount());
+          ASSERT_EQ(passed.rng.Uniform(), drawn.rng.Uniform());
+          blowouts += expected;
+          ++calls;
+        }
+      }
+    }
+  }
+  // Both answers come up, so the stages and the keep are each put to the test.
+  EXPECT_GT(blowouts, 20);
+  EXPECT_LT(blowouts, calls / 2);
 }
 
 TEST(PinchHitChoice, ValueGainNeededByInningAndTeamSeason) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <initializer_list>
 
 #include <gtest/gtest.h>
@@ -451,6 +452,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, NeverHitTest,
                                            NeverHitCase{'R', true, false, true, 5, 0},
                                            NeverHitCase{'L', false, true, true, 1, 1},
                                            NeverHitCase{'L', false, false, false, 5, 1}));
+
+// Strong-backup marks are made only while the game is set up; the first rating
+// once it is under way, of either side, leaves none, and setting up marks again.
+TEST(RateAvailableSubstitutes, StrongBackupMarksLastOnlyWhileTheGameIsSetUp) {
+  test::TestProgram t;
+  Program& p = t.p();
+  SetUpGame(p);
+  ManagerScratch& s = p.game->manager;
+  const int r = test::kFirstBenchPlace;
+  ThirdBaseman(p, r, 60, 100, 1, 1);  // sixty games at third: a strong backup there
+  p.session.GameInProgress = "Y";
+  struct Step {
+    bool underway;
+    int side;
+    bool marked;
+  };
+  const Step steps[] = {{false, 1, true}, {true, 1, false}, {false, 1, true},
+                        {true, 2, false}, {true, 1, false}, {false, 1, true}};
+  int k = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << k++);
+    p.session.GameUnderway = step.underway ? "Y" : "N";
+    RateAvailableSubstitutes(p, step.side);
+    EXPECT_EQ((s.StrongSubstituteFlag[1][static_cast<std::size_t>(r)] >> 5) & 1u, step.marked ? 1u : 0u);
+    if (!step.marked) {
+      for (const auto& side : s.StrongSubstituteFlag)
+        for (std::uint16_t mark : side) ASSERT_EQ(mark, 0);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace bb
