@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <functional>
+#include <new>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,60 @@ TEST(PlayerSatellites, TopGameEntriesCopyAndMoveEveryField) {
   PlayerExtraRecord giver = source;
   moved = std::move(giver);
   EXPECT_EQ(EncodePlayerExtraRecord(moved), bytes);
+}
+
+// A record against the teams copied or moved over another (of other tables and
+// bytes, or over itself) holds every table and the bytes of its source: it encodes
+// to them, element for element, and decodes back as its source.
+TEST(PlayerSatellites, VsTeamRecordsCopyAndMoveEveryTableAndTheirBytes) {
+  const Bytes bytes = test::ArbitraryBytes(kPlayerVsTeamRecordLength, 21);
+  const PlayerVsTeamRecord source = DecodePlayerVsTeamRecord(bytes);
+  ASSERT_EQ(EncodePlayerVsTeamRecord(source), bytes);
+  enum class How { Copy, Move, CopyConstruct, MoveConstruct, SelfCopy, SelfMove };
+  const std::pair<How, const char*> cases[] = {{How::Copy, "copy"},
+                                               {How::Move, "move"},
+                                               {How::CopyConstruct, "copy construct"},
+                                               {How::MoveConstruct, "move construct"},
+                                               {How::SelfCopy, "copy onto itself"},
+                                               {How::SelfMove, "move onto itself"}};
+  for (auto [how, name] : cases) {
+    SCOPED_TRACE(name);
+    PlayerVsTeamRecord target = DecodePlayerVsTeamRecord(test::ArbitraryBytes(kPlayerVsTeamRecordLength, 22));
+    ASSERT_NE(EncodePlayerVsTeamRecord(target), bytes);
+    PlayerVsTeamRecord giver = source;
+    PlayerVsTeamRecord* self = &giver;
+    switch (how) {
+      case How::Copy: target = giver; break;
+      case How::Move: target = std::move(giver); break;
+      case How::CopyConstruct: {
+        target.~PlayerVsTeamRecord();
+        new (&target) PlayerVsTeamRecord(giver);
+        break;
+      }
+      case How::MoveConstruct: {
+        target.~PlayerVsTeamRecord();
+        new (&target) PlayerVsTeamRecord(std::move(giver));
+        break;
+      }
+      case How::SelfCopy: target = source; giver = *self; break;
+      case How::SelfMove: target = source; giver = std::move(*self); break;
+    }
+    EXPECT_EQ(EncodePlayerVsTeamRecord(target), bytes);
+    EXPECT_EQ(target.raw, bytes);
+    EXPECT_TRUE(EncodesTo(target, bytes.data()));
+    EXPECT_EQ(target.VsTeamMarker, source.VsTeamMarker);
+    EXPECT_EQ(target.VsTeamGames, source.VsTeamGames);
+    EXPECT_EQ(target.VsTeamAtBats, source.VsTeamAtBats);
+    EXPECT_EQ(target.VsTeamOutsPitched, source.VsTeamOutsPitched);
+    EXPECT_EQ(target.VsTeamGamesStarted, source.VsTeamGamesStarted);
+    if (how == How::SelfCopy || how == How::SelfMove) {
+      EXPECT_EQ(EncodePlayerVsTeamRecord(giver), bytes);
+      EXPECT_EQ(giver.VsTeamGamesStarted, source.VsTeamGamesStarted);
+    }
+    // What a move leaves behind may be given a record again.
+    giver = source;
+    EXPECT_EQ(EncodePlayerVsTeamRecord(giver), bytes);
+  }
 }
 
 // The large records read and write their number fields through the in-place codec:
