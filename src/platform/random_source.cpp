@@ -32,7 +32,7 @@ struct JumpTable {
 
 using State = std::array<std::uint64_t, 4>;
 
-void StepState(State& s) {
+constexpr void StepState(State& s) {
   const std::uint64_t t = s[1] << 17;
   s[2] ^= s[0];
   s[3] ^= s[1];
@@ -79,42 +79,50 @@ State Apply(const JumpTable& t, const State& s) {
   return {a[0], a[1], b[0], b[1]};
 }
 
+// The same sum digit by digit, plainly: what the tables are made with while the
+// program is compiled.
+constexpr State ApplyPlainly(const JumpTable& t, const State& s) {
+  State sum{};
+  for (std::size_t pos = 0; pos < JumpTable::kDigits; ++pos) {
+    const std::size_t digit = (s[pos / 16] >> (4 * (pos % 16))) & 0x0F;
+    for (std::size_t w = 0; w < 4; ++w) sum[w] ^= t.at[pos][digit].w[w];
+  }
+  return sum;
+}
+
 // The tables from the images of the state's 256 single bits (bit i of word i / 64).
-void FillTable(JumpTable& t, const std::array<State, 256>& bitImage) {
+constexpr void FillTable(JumpTable& t, const std::array<State, 256>& bitImage) {
   for (std::size_t pos = 0; pos < JumpTable::kDigits; ++pos) {
     t.at[pos][0] = {{0, 0, 0, 0}};
     for (std::size_t v = 1; v < JumpTable::kValues; ++v) {
       const std::size_t low = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(v)));
       const State& b = bitImage[pos * 4 + low];
-      const JumpTable::Image& rest = t.at[pos][v & (v - 1)];
+      const JumpTable::Image rest = t.at[pos][v & (v - 1)];
       t.at[pos][v] = {{rest.w[0] ^ b[0], rest.w[1] ^ b[1], rest.w[2] ^ b[2], rest.w[3] ^ b[3]}};
     }
   }
 }
 
-// The tables of a stride and of two strides, made once: each single bit stepped a
-// stride's steps, then taken through the stride's tables twice.
-struct StrideTables {
-  JumpTable one, two;
-};
-
-const StrideTables& Strides() {
-  static const StrideTables* tables = [] {
-    auto* t = new StrideTables;
-    std::array<State, 256> bitImage{};
-    for (std::size_t i = 0; i < 256; ++i) {
-      State s{};
-      s[i / 64] = std::uint64_t{1} << (i % 64);
-      for (std::uint64_t k = 0; k < RandomSource::kJumpStride; ++k) StepState(s);
-      bitImage[i] = s;
-    }
-    FillTable(t->one, bitImage);
-    for (State& image : bitImage) image = Apply(t->one, image);
-    FillTable(t->two, bitImage);
-    return t;
-  }();
-  return *tables;
+// The table of two strides: each single bit stepped a stride's steps, then taken
+// through that stride's table twice. Made when the program is compiled, so that no
+// game pays for it and no call asks whether it is made yet.
+constexpr JumpTable MakeDoubleStride() {
+  std::array<State, 256> bitImage{};
+  for (std::size_t i = 0; i < 256; ++i) {
+    State s{};
+    s[i / 64] = std::uint64_t{1} << (i % 64);
+    for (std::uint64_t k = 0; k < RandomSource::kJumpStride; ++k) StepState(s);
+    bitImage[i] = s;
+  }
+  JumpTable one{};
+  FillTable(one, bitImage);
+  for (State& image : bitImage) image = ApplyPlainly(one, image);
+  JumpTable two{};
+  FillTable(two, bitImage);
+  return two;
 }
+
+constexpr JumpTable kDoubleStride = MakeDoubleStride();
 
 }  // namespace
 
@@ -127,9 +135,8 @@ const StrideTables& Strides() {
 std::uint64_t RandomSource::JumpStrides(std::uint64_t& a, std::uint64_t& b, std::uint64_t& c, std::uint64_t& d,
                                         std::uint64_t n) {
   if (n < 2 * kJumpStride) return n;
-  const StrideTables& t = Strides();
   State s{a, b, c, d};
-  for (; n >= 2 * kJumpStride; n -= 2 * kJumpStride) s = Apply(t.two, s);
+  for (; n >= 2 * kJumpStride; n -= 2 * kJumpStride) s = Apply(kDoubleStride, s);
   a = s[0];
   b = s[1];
   c = s[2];
