@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "program/program.h"
 #include "engine/driver/code_lists.h"
+#include "engine/driver/same_bytes.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
@@ -472,10 +474,16 @@ std::array<std::uint64_t, 6> EraFiguresOf(Program& p, const MatchupPart& m, int 
   return f;
 }
 
+// Asked before every pitch of tables of a hundred bytes or so: compared in place, a
+// vector step each, without a library call.
 template <typename T>
 bool SameBytes(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  return DifferingBits(a, b) == 0;
 }
+// The numbers are made afresh for each compare: without padding, their bytes are
+// their values.
+static_assert(std::has_unique_object_representations_v<PartNumbers>);
+static_assert(std::has_unique_object_representations_v<std::array<std::uint64_t, 6>>);
 
 // The matchup's part for these inputs: the kept one while they are all the same,
 // else worked out afresh and kept. The numbers are compared first, the lines and
@@ -484,8 +492,8 @@ const MatchupPart& MatchupPartFor(Program& p, const PitchChanceInputs& in, int n
   MatchupPartMemo& m = KeptMatchupPart();
   const StatLine& batReal = BatLine(in, kRealKind);
   const StatBlock& pitcherLines = in.Pitcher->SplitPitchingLines;
-  if (m.Valid && m.Numbers == PartNumbersOf(in, normYear, normLeague) && SameBytes(m.BatterReal, batReal) &&
-      SameBytes(m.PitcherLines, pitcherLines) && m.EraFigures == EraFiguresOf(p, m.Part, in.GameEra)) {
+  if (m.Valid && SameBytes(m.Numbers, PartNumbersOf(in, normYear, normLeague)) && SameBytes(m.BatterReal, batReal) &&
+      SameBytes(m.PitcherLines, pitcherLines) && SameBytes(m.EraFigures, EraFiguresOf(p, m.Part, in.GameEra))) {
     return m.Part;
   }
   MeasureMatchup(p, in, normYear, normLeague, m.Part);
