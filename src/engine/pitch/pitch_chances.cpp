@@ -231,21 +231,37 @@ void IntentionalWalkStrikes(Work& w) {
   }
 }
 
-// A contact hitter who rarely strikes out puts more balls in play, a free swinger fewer.
-double ContactProfileStep(Work& w, double rate, double norm, double ratio, double ratioNorm) {
+// A contact hitter who rarely strikes out puts more balls in play, a free swinger
+// fewer: a player's step from his in-play rate and its norm, his strikeouts per walk
+// and theirs, in eight draws.
+struct ContactProfile {
+  double rate = 0, norm = 0, ratio = 0, ratioNorm = 0;
+};
+
+template <typename Draws>
+[[gnu::always_inline]] inline double ContactProfileStep(Draws& draws, const ContactProfile& c) {
+  const double rate = c.rate, norm = c.norm, ratio = c.ratio, ratioNorm = c.ratioNorm;
   double step = 0;
-  // Eight draws in a row, made in one run.
-  w.p.rng.InRun([&](auto& draws) {
-    double a = draws.Uniform(), b = draws.Uniform();
-    if (rate < (1 - 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step += 0.08;
-    a = draws.Uniform(), b = draws.Uniform();
-    if (rate > (1 + 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step += 0.08;
-    a = draws.Uniform(), b = draws.Uniform();
-    if (rate < (1 - 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step -= 0.08;
-    a = draws.Uniform(), b = draws.Uniform();
-    if (rate > (1 + 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step -= 0.08;
-  });
+  double a = draws.Uniform(), b = draws.Uniform();
+  if (rate < (1 - 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step += 0.08;
+  a = draws.Uniform(), b = draws.Uniform();
+  if (rate > (1 + 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step += 0.08;
+  a = draws.Uniform(), b = draws.Uniform();
+  if (rate < (1 - 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step -= 0.08;
+  a = draws.Uniform(), b = draws.Uniform();
+  if (rate > (1 + 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step -= 0.08;
   return step;
+}
+
+// The batter's step and then the pitcher's, added to the in-play chance in turn: their
+// sixteen draws in a row, made in one run.
+void AddContactProfileSteps(Work& w, const ContactProfile& batter, const ContactProfile& pitcher) {
+  w.p.rng.InRun([&](auto& draws) {
+    const double first = ContactProfileStep(draws, batter);
+    const double second = ContactProfileStep(draws, pitcher);
+    w.out.InPlayChance += first;
+    w.out.InPlayChance += second;
+  });
 }
 
 void ReplayStrikeoutsPerWalk(Work& w) {
@@ -362,10 +378,9 @@ void FinishPitchChances(Program& p, const PitchChanceInputs& in, const MatchupPa
   ReplayCommand(w, m);
   IntentionalWalkStrikes(w);
 
-  out.InPlayChance += ContactProfileStep(w, At(in.BatterInPlayRate, in.BatterSplit), m.nb, out.BatterStrikeoutWalkRatio,
-                                         out.BatterNormStrikeoutWalkRatio);
-  out.InPlayChance += ContactProfileStep(w, At(in.PitcherInPlayRate, in.PitcherSplit), m.np,
-                                         out.PitcherStrikeoutWalkRatio, out.PitcherNormStrikeoutWalkRatio);
+  AddContactProfileSteps(
+      w, {At(in.BatterInPlayRate, in.BatterSplit), m.nb, out.BatterStrikeoutWalkRatio, out.BatterNormStrikeoutWalkRatio},
+      {At(in.PitcherInPlayRate, in.PitcherSplit), m.np, out.PitcherStrikeoutWalkRatio, out.PitcherNormStrikeoutWalkRatio});
   // From a chance per plate appearance to a chance per pitch.
   if (out.MatchupPitchesPerPa > 1) out.InPlayChance /= out.MatchupPitchesPerPa - 1;
 
