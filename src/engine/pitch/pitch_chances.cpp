@@ -53,16 +53,18 @@ struct MatchupPart {
   const StatLine* pitReplay = nullptr;
 };
 
-// What the steps of one pitch share.
+// What the steps of one pitch share; its draws come from `draws`, the program's
+// source or a run over it.
+template <typename Draws>
 struct Work {
-  Program& p;
+  Draws& draws;
   const PitchChanceInputs& in;
   PitchModelState& out;
   const StatLine& batReal;
   const StatLine& batReplay;
   const StatLine& pitReal;
   const StatLine& pitReplay;
-  double Rnd() { return UniformDraw(p); }
+  double Rnd() { return draws.Uniform(); }
 };
 
 double At(const BySplit* t, int split) { return t == nullptr ? 0 : (*t)[static_cast<std::size_t>(split)]; }
@@ -114,7 +116,8 @@ void SmallSampleCap(const PitchChanceInputs& in, const StatLine& real, const Mat
   rate = std::min(rate, c * m.nb);
 }
 
-void IntentionalWalkContact(Work& w) {
+template <typename W>
+void IntentionalWalkContact(W& w) {
   const StatLine& real = w.batReal;
   if (real.IntentionalWalks == 0 || real.BasesOnBalls <= 9) return;
   double r = double(real.IntentionalWalks) / real.BasesOnBalls;
@@ -127,7 +130,8 @@ void IntentionalWalkContact(Work& w) {
 
 // A player who puts the ball in play more in the replay than in real life gets fewer
 // balls in play, and the other way round.
-double ContactDriftStep(Work& w, double replayRate, double realRate) {
+template <typename W>
+double ContactDriftStep(W& w, double replayRate, double realRate) {
   double d = replayRate - realRate;
   if (d > 0.01 * w.Rnd()) return -0.06;
   if (d > 0.001 * w.Rnd()) return -0.03;
@@ -141,7 +145,8 @@ double ReplayInPlayRate(const StatLine& s) {
   return (pa + 1 - s.Strikeouts - s.BasesOnBalls - s.HitByPitch) / (pa + 1);
 }
 
-void ReplayContactDrift(Work& w) {
+template <typename W>
+void ReplayContactDrift(W& w) {
   const StatLine& bat = w.batReplay;
   const StatLine& pit = w.pitReplay;
   double batterRate = At(w.in.BatterInPlayRate, w.in.BatterSplit);
@@ -214,13 +219,15 @@ void ReplayCommandRatios(const PitchChanceInputs& in, MatchupPart& m) {
 }
 
 // A pitcher throwing more strikes per walk in the replay than in real life throws fewer.
-void ReplayCommand(Work& w, const MatchupPart& m) {
+template <typename W>
+void ReplayCommand(W& w, const MatchupPart& m) {
   if (!m.replayCommand) return;
   if (m.kp > (1 + 0.1 * w.Rnd()) * m.kr) w.out.StrikeChance *= 0.9;
   if (m.kp < (1 - 0.1 * w.Rnd()) * m.kr) w.out.StrikeChance *= 1.1;
 }
 
-void IntentionalWalkStrikes(Work& w) {
+template <typename W>
+void IntentionalWalkStrikes(W& w) {
   const StatLine& c = w.in.Batter->CombinedBattingLine;
   if (c.IntentionalWalks == 0 || c.BasesOnBalls <= 9) return;
   double r = double(c.IntentionalWalks) / c.BasesOnBalls;
@@ -253,18 +260,17 @@ template <typename Draws>
   return step;
 }
 
-// The batter's step and then the pitcher's, added to the in-play chance in turn: their
-// sixteen draws in a row, made in one run.
-void AddContactProfileSteps(Work& w, const ContactProfile& batter, const ContactProfile& pitcher) {
-  w.p.rng.InRun([&](auto& draws) {
-    const double first = ContactProfileStep(draws, batter);
-    const double second = ContactProfileStep(draws, pitcher);
-    w.out.InPlayChance += first;
-    w.out.InPlayChance += second;
-  });
+// The batter's step and then the pitcher's, added to the in-play chance in turn.
+template <typename W>
+void AddContactProfileSteps(W& w, const ContactProfile& batter, const ContactProfile& pitcher) {
+  const double first = ContactProfileStep(w.draws, batter);
+  const double second = ContactProfileStep(w.draws, pitcher);
+  w.out.InPlayChance += first;
+  w.out.InPlayChance += second;
 }
 
-void ReplayStrikeoutsPerWalk(Work& w) {
+template <typename W>
+void ReplayStrikeoutsPerWalk(W& w) {
   if (w.in.AlternateReality) return;
   auto step = [&](const StatLine& replay, double ratio, bool enough) {
     if (!(replay.AtBats > 30 && ratio > 0 && enough)) return;
@@ -346,69 +352,72 @@ void FinishPitchChances(Program& p, const PitchChanceInputs& in, const MatchupPa
   keys = m.keys;
   normYear = m.normYear;
   normLeague = m.normLeague;
-  Work w{p, in, out, *m.batReal, *m.batReplay, *m.pitReal, *m.pitReplay};
-  out.BatterNormPitchesPerPa = m.batterNormPitches;
-  out.PitcherNormPitchesPerPa = m.pitcherNormPitches;
-  out.GameNormPitchesPerPa = m.gameNormPitches;
-  out.MatchupPitchesPerPa = m.matchupPitches;
-  out.PitchInPlay = 0;
-  out.InPlayChance = m.inPlay;
-  IntentionalWalkContact(w);
-  ReplayContactDrift(w);
+  // The pitch's score of draws, in their order, made in one run over the stream.
+  p.rng.InRun([&](auto& draws) {
+    Work<std::remove_reference_t<decltype(draws)>> w{draws, in, out, *m.batReal, *m.batReplay, *m.pitReal, *m.pitReplay};
+    out.BatterNormPitchesPerPa = m.batterNormPitches;
+    out.PitcherNormPitchesPerPa = m.pitcherNormPitches;
+    out.GameNormPitchesPerPa = m.gameNormPitches;
+    out.MatchupPitchesPerPa = m.matchupPitches;
+    out.PitchInPlay = 0;
+    out.InPlayChance = m.inPlay;
+    IntentionalWalkContact(w);
+    ReplayContactDrift(w);
 
-  CountFactors count = CountFactorsOf(in.Balls, in.Strikes);
-  rates.HitRate *= count.Hits;
-  rates.HomeRunRate *= count.Hits;
-  rates.DoubleRate *= count.Hits;
-  rates.TripleRate *= count.Hits;
-  out.InPlayChance *= count.InPlay;
+    CountFactors count = CountFactorsOf(in.Balls, in.Strikes);
+    rates.HitRate *= count.Hits;
+    rates.HomeRunRate *= count.Hits;
+    rates.DoubleRate *= count.Hits;
+    rates.TripleRate *= count.Hits;
+    out.InPlayChance *= count.InPlay;
 
-  out.BatterStrikeoutWalkRatio = m.batterRatio;
-  out.PitcherStrikeoutWalkRatio = m.pitcherRatio;
-  out.BatterNormStrikeoutWalkRatio = m.batterNormRatio;
-  out.PitcherNormStrikeoutWalkRatio = m.pitcherNormRatio;
-  out.BaseStrikeChance = m.baseStrike;
-  out.StrikeChance = PitchStrikeChance(in, m.strike);
-  out.StrikeChance += count.StrikeAdd;
-  if (in.PitcherSplit == 1) out.StrikeChance += 0.005;
-  if (keys.MatchupPitcherYear <= 1960 + RandomInt(p, 30)) {
-    out.StrikeChance *= 0.94;
-    out.InPlayChance *= 0.96;
-  }
-  ReplayCommand(w, m);
-  IntentionalWalkStrikes(w);
+    out.BatterStrikeoutWalkRatio = m.batterRatio;
+    out.PitcherStrikeoutWalkRatio = m.pitcherRatio;
+    out.BatterNormStrikeoutWalkRatio = m.batterNormRatio;
+    out.PitcherNormStrikeoutWalkRatio = m.pitcherNormRatio;
+    out.BaseStrikeChance = m.baseStrike;
+    out.StrikeChance = PitchStrikeChance(in, m.strike);
+    out.StrikeChance += count.StrikeAdd;
+    if (in.PitcherSplit == 1) out.StrikeChance += 0.005;
+    if (keys.MatchupPitcherYear <= 1960 + RandomInt(draws, 30)) {
+      out.StrikeChance *= 0.94;
+      out.InPlayChance *= 0.96;
+    }
+    ReplayCommand(w, m);
+    IntentionalWalkStrikes(w);
 
-  AddContactProfileSteps(
-      w, {At(in.BatterInPlayRate, in.BatterSplit), m.nb, out.BatterStrikeoutWalkRatio, out.BatterNormStrikeoutWalkRatio},
-      {At(in.PitcherInPlayRate, in.PitcherSplit), m.np, out.PitcherStrikeoutWalkRatio, out.PitcherNormStrikeoutWalkRatio});
-  // From a chance per plate appearance to a chance per pitch.
-  if (out.MatchupPitchesPerPa > 1) out.InPlayChance /= out.MatchupPitchesPerPa - 1;
+    AddContactProfileSteps(
+        w, {At(in.BatterInPlayRate, in.BatterSplit), m.nb, out.BatterStrikeoutWalkRatio, out.BatterNormStrikeoutWalkRatio},
+        {At(in.PitcherInPlayRate, in.PitcherSplit), m.np, out.PitcherStrikeoutWalkRatio, out.PitcherNormStrikeoutWalkRatio});
+    // From a chance per plate appearance to a chance per pitch.
+    if (out.MatchupPitchesPerPa > 1) out.InPlayChance /= out.MatchupPitchesPerPa - 1;
 
-  if (in.HitAndRunOn) {
-    out.HitAndRunMissPercent = HitAndRunMissPercentOf(in.Batter->HitAndRunRating);
-    out.InPlayChance = std::pow((100 - out.HitAndRunMissPercent) / 100.0, 1.2);
-  }
-  if (OneOf(in.PitchApproach, {"AROUND"})) {
-    out.StrikeChance *= 0.7;
-    out.InPlayChance *= 0.85;
-  } else if (OneOf(in.PitchApproach, {"AGGRESSIVE"})) {
-    out.StrikeChance *= 1.2;
-    out.InPlayChance *= 1.15;
-  }
-  if (in.BuntOn) out.InPlayChance = 0;
+    if (in.HitAndRunOn) {
+      out.HitAndRunMissPercent = HitAndRunMissPercentOf(in.Batter->HitAndRunRating);
+      out.InPlayChance = std::pow((100 - out.HitAndRunMissPercent) / 100.0, 1.2);
+    }
+    if (OneOf(in.PitchApproach, {"AROUND"})) {
+      out.StrikeChance *= 0.7;
+      out.InPlayChance *= 0.85;
+    } else if (OneOf(in.PitchApproach, {"AGGRESSIVE"})) {
+      out.StrikeChance *= 1.2;
+      out.InPlayChance *= 1.15;
+    }
+    if (in.BuntOn) out.InPlayChance = 0;
 
-  out.PitchInPlay = static_cast<float>(out.InPlayChance) > static_cast<float>(UniformDraw(p)) ? 1 : 0;
-  if (in.TakeSign == 1) out.PitchInPlay = 0;
-  if (out.PitchInPlay == 1) return;
+    out.PitchInPlay = static_cast<float>(out.InPlayChance) > static_cast<float>(draws.Uniform()) ? 1 : 0;
+    if (in.TakeSign == 1) out.PitchInPlay = 0;
+    if (out.PitchInPlay == 1) return;
 
-  ReplayStrikeoutsPerWalk(w);
-  out.StrikeChance = std::clamp(out.StrikeChance, 0.1, 0.9);
-  if (in.TakeSign == 1) {
-    out.StrikeChance *= 1 + 0.15 * in.Balls;
-    if (in.Strikes < in.Balls) out.StrikeChance *= 1.15;
-    out.StrikeChance = std::min(out.StrikeChance, 0.9);
-  }
-  if (in.HitAndRunOn || in.RunAndHitOn) out.StrikeChance = 999;
+    ReplayStrikeoutsPerWalk(w);
+    out.StrikeChance = std::clamp(out.StrikeChance, 0.1, 0.9);
+    if (in.TakeSign == 1) {
+      out.StrikeChance *= 1 + 0.15 * in.Balls;
+      if (in.Strikes < in.Balls) out.StrikeChance *= 1.15;
+      out.StrikeChance = std::min(out.StrikeChance, 0.9);
+    }
+    if (in.HitAndRunOn || in.RunAndHitOn) out.StrikeChance = 999;
+  });
 }
 
 // The matchup's part kept between pitches, with everything it was worked out from:
