@@ -1,6 +1,7 @@
 #include "engine/driver/after_play.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -369,6 +370,15 @@ void MarkFoulErrorRunUnearned(Program& p) {
   if (last >= 1 && last <= 4) g.Runners.slot[last].RunnerEarnedPitcher = 0;
 }
 
+// NumberText(n) written onto the end of `text`, without a text of its own.
+void AppendNumberText(std::string& text, int n) {
+  char digits[16];
+  char* end = digits;
+  if (n >= 0) *end++ = ' ';
+  end = std::to_chars(end, digits + sizeof digits, n).ptr;
+  text.append(digits, end);
+}
+
 // 19. The play's scoring summary completed and kept in its log entry.
 void CompleteScoringSummary(Program& p) {
   GameState& g = Game(p);
@@ -407,8 +417,10 @@ void CompleteScoringSummary(Program& p) {
     int first = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : 1;
     int second = 3 - first;
     // Written onto the summary piece by piece.
-    summary.append(", ").append(TrimmedView(SideTeam(p, first).TeamCity)).append(NumberText(g.RunsBySide[first]));
-    summary.append(" ").append(TrimmedView(SideTeam(p, second).TeamCity)).append(NumberText(g.RunsBySide[second]));
+    summary.append(", ").append(TrimmedView(SideTeam(p, first).TeamCity));
+    AppendNumberText(summary, g.RunsBySide[first]);
+    summary.append(" ").append(TrimmedView(SideTeam(p, second).TeamCity));
+    AppendNumberText(summary, g.RunsBySide[second]);
   }
   if (g.NoJumpFlag == 0 && d.PlainThrowOver == 0 && haveEntry) StorePlayLogText(p, summary);
   if (!f.InjurySummaryText.empty()) {

@@ -1,6 +1,7 @@
 #include "engine/driver/play_state_reset.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -233,20 +234,29 @@ void TakeFielderNames(Program& p, GameState& g) {
 // fielder is marked as having played his position today.
 // Run before every pitch, its short loops are unrolled, each place and position a
 // constant of its own loads and stores.
+// The fielders are read before any mark is written, and each side's tables are
+// found once: a mark is a byte, whose store the compiler must otherwise take to
+// have changed the program's pointers and the fielders still to be read.
 void PlaceFieldersFromOrder(Program& p, GameState& g) {
-  for (int side = 1; side <= 2; ++side) {
+  WorkingSet& w = *p.working;
+  for (std::size_t side = 1; side <= 2; ++side) {
+    auto& at = g.PlayerAtPosition[side];
 #pragma GCC unroll 9
     for (std::size_t place = 1; place <= 9; ++place) {
       int pos = g.BattingOrderPosition[side][place];
-      if (pos >= 1 && pos < 11) g.PlayerAtPosition[side][static_cast<std::size_t>(pos)] = g.BattingOrder[side][place];
+      if (pos >= 1 && pos < 11) at[static_cast<std::size_t>(pos)] = g.BattingOrder[side][place];
     }
+    const std::array<int, 11> fielders = at;
+    auto& players = w.PlayerTable[side];
 #pragma GCC unroll 9
     for (int pos = 1; pos <= 9; ++pos) {
-      if (PlayerRecord* r = GameSideEntry(p.working->PlayerTable, side, g.PlayerAtPosition[side][static_cast<std::size_t>(pos)])) {
-        r->FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))].GamesAtPosition = 1;
-      }
+      const int who = fielders[static_cast<std::size_t>(pos)];
+      if (who < 1 || who > kRosterPlaces) continue;
+      players[static_cast<std::size_t>(who)].FieldingByPosition[static_cast<std::size_t>(FieldingIndex(kGameKind, pos))]
+          .GamesAtPosition = 1;
     }
-    if (PlayerExtraRecord* x = GamePlayerExtra(p, side, g.PlayerAtPosition[side][10])) x->DhGames[1] = 1;
+    const int dh = fielders[10];
+    if (dh >= 1 && dh <= kRosterPlaces) w.PlayerExtraTable[side][static_cast<std::size_t>(dh)].DhGames[1] = 1;
   }
 }
 

@@ -170,6 +170,11 @@ void SetCountAndPitchCountOn(Program& p, AtBatCountPlay& play) {
 
 namespace {
 
+// The least and the most RandomInt(20) makes of a run's draws, which lie in [0, 1):
+// RandomIntFrom never falls as the draw grows.
+const int kTwentyLeast = RandomIntFrom(0.0, 20);
+const int kTwentyMost = RandomIntFrom(0x1.fffffffffffffp-1, 20);
+
 // One count's draws, in its turn. Each count's draw sets a bar of 11..30 pitches, so
 // a count of 10 or fewer (most of a roster threw none) cannot pass it; its draw is
 // still made, but not read: it is added to `unread`, and a run of such draws is
@@ -186,10 +191,39 @@ template <typename Draws>
     draws.Skip(unread);
     unread = 0;
   }
+  // A count past the highest bar passes it whatever a run's draw: the draw is made
+  // and not read.
+  if constexpr (std::is_same_v<Draws, RandomSource::Run>) {
+    if (pitches > kTwentyMost + 10) {
+      (void)draws.Uniform();
+      const int more = RandomInt(draws, 5);
+      pitchesTotal += more - RandomInt(draws, 5);
+      return;
+    }
+  }
   if (pitches > RandomInt(draws, 20) + 10) {
     const int more = RandomInt(draws, 5);  // drawn before the one taken away
     pitchesTotal += more - RandomInt(draws, 5);
   }
+}
+
+// An era's test "season < RandomInt(20) + from". On a run's draws a season past the
+// draw's reach fails it, and one before it passes it, whatever the draw: the draw is
+// then counted among those passed over unread, which are passed over before the
+// next draw that is read.
+template <typename Draws>
+[[gnu::always_inline]] inline bool SeasonBefore(Draws& draws, int seasonYear, int from, std::uint64_t& unread) {
+  if constexpr (std::is_same_v<Draws, RandomSource::Run>) {
+    if (seasonYear >= from + kTwentyMost || seasonYear < from + kTwentyLeast) {
+      ++unread;
+      return seasonYear < from + kTwentyLeast;
+    }
+  }
+  if (unread > 0) {
+    draws.Skip(unread);
+    unread = 0;
+  }
+  return seasonYear < RandomInt(draws, 20) + from;
 }
 
 // The duration from the sum of the pitch counts and their jitter: the era's draws,
@@ -198,19 +232,20 @@ template <typename Draws>
 // an integer and converted once.
 template <typename Draws>
 [[gnu::always_inline]] inline GameDuration DurationFromTotal(Draws& draws, long long pitchesTotal, int seasonYear,
-                                                             bool clockRule) {
+                                                             bool clockRule, std::uint64_t unread) {
   double t = static_cast<double>(pitchesTotal);
   t *= 0.67;
   GameDuration d;
   d.GameSeasonYear = seasonYear;
   // Older games went quicker.
-  if (seasonYear < RandomInt(draws, 20) + 1930) {
+  if (SeasonBefore(draws, seasonYear, 1930, unread)) {
     t *= 0.7;
-  } else if (seasonYear < RandomInt(draws, 20) + 1950) {
+  } else if (SeasonBefore(draws, seasonYear, 1950, unread)) {
     t *= 0.8;
-  } else if (seasonYear < RandomInt(draws, 20) + 1970) {
+  } else if (SeasonBefore(draws, seasonYear, 1970, unread)) {
     t *= 0.9;
   }
+  if (unread > 0) draws.Skip(unread);
   if (clockRule) t *= 0.96;
   t = std::max(t, 1.0);
   // Both floors of whole numbers taken by truncation: t / 60 is positive, and the
@@ -332,8 +367,7 @@ GameDuration ComputeGameDurationOf(Program& p, std::span<const int> pitchCounts,
       pitchesTotal += pitches;
       DrawCountJitter(draws, pitches, pitchesTotal, unread);
     }
-    if (unread > 0) draws.Skip(unread);
-    return DurationFromTotal(draws, pitchesTotal, seasonYear, clockRule);
+    return DurationFromTotal(draws, pitchesTotal, seasonYear, clockRule, unread);
   });
   SetMinutesText(d, d.MinutesText);
   return d;
@@ -363,8 +397,7 @@ void ComputeGameDuration(Program& p) {
           DrawCountJitter(draws, pitches, pitchesTotal, unread);
         }
       }
-      if (unread > 0) draws.Skip(unread);
-      return DurationFromTotal(draws, pitchesTotal, season, clockRule);
+      return DurationFromTotal(draws, pitchesTotal, season, clockRule, unread);
     });
   } else {
     // Asked before every pitch: along the kept plan, made again when it no longer stands.
@@ -391,8 +424,7 @@ void ComputeGameDuration(Program& p) {
         DrawCountJitter(draws, pitches, pitchesTotal, unread);
       }
       unread += plan.UnreadAfter;
-      if (unread > 0) draws.Skip(unread);
-      return DurationFromTotal(draws, pitchesTotal, season, clockRule);
+      return DurationFromTotal(draws, pitchesTotal, season, clockRule, unread);
     });
   }
   g.GameDurationHours = d.Hours;

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "program/program.h"
 #include "engine/driver/code_lists.h"
+#include "engine/driver/same_bytes.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
@@ -51,16 +53,18 @@ struct MatchupPart {
   const StatLine* pitReplay = nullptr;
 };
 
-// What the steps of one pitch share.
+// What the steps of one pitch share; its draws come from `draws`, the program's
+// source or a run over it.
+template <typename Draws>
 struct Work {
-  Program& p;
+  Draws& draws;
   const PitchChanceInputs& in;
   PitchModelState& out;
   const StatLine& batReal;
   const StatLine& batReplay;
   const StatLine& pitReal;
   const StatLine& pitReplay;
-  double Rnd() { return UniformDraw(p); }
+  double Rnd() { return draws.Uniform(); }
 };
 
 double At(const BySplit* t, int split) { return t == nullptr ? 0 : (*t)[static_cast<std::size_t>(split)]; }
@@ -112,7 +116,8 @@ void SmallSampleCap(const PitchChanceInputs& in, const StatLine& real, const Mat
   rate = std::min(rate, c * m.nb);
 }
 
-void IntentionalWalkContact(Work& w) {
+template <typename W>
+void IntentionalWalkContact(W& w) {
   const StatLine& real = w.batReal;
   if (real.IntentionalWalks == 0 || real.BasesOnBalls <= 9) return;
   double r = double(real.IntentionalWalks) / real.BasesOnBalls;
@@ -125,7 +130,8 @@ void IntentionalWalkContact(Work& w) {
 
 // A player who puts the ball in play more in the replay than in real life gets fewer
 // balls in play, and the other way round.
-double ContactDriftStep(Work& w, double replayRate, double realRate) {
+template <typename W>
+double ContactDriftStep(W& w, double replayRate, double realRate) {
   double d = replayRate - realRate;
   if (d > 0.01 * w.Rnd()) return -0.06;
   if (d > 0.001 * w.Rnd()) return -0.03;
@@ -139,7 +145,8 @@ double ReplayInPlayRate(const StatLine& s) {
   return (pa + 1 - s.Strikeouts - s.BasesOnBalls - s.HitByPitch) / (pa + 1);
 }
 
-void ReplayContactDrift(Work& w) {
+template <typename W>
+void ReplayContactDrift(W& w) {
   const StatLine& bat = w.batReplay;
   const StatLine& pit = w.pitReplay;
   double batterRate = At(w.in.BatterInPlayRate, w.in.BatterSplit);
@@ -212,13 +219,15 @@ void ReplayCommandRatios(const PitchChanceInputs& in, MatchupPart& m) {
 }
 
 // A pitcher throwing more strikes per walk in the replay than in real life throws fewer.
-void ReplayCommand(Work& w, const MatchupPart& m) {
+template <typename W>
+void ReplayCommand(W& w, const MatchupPart& m) {
   if (!m.replayCommand) return;
   if (m.kp > (1 + 0.1 * w.Rnd()) * m.kr) w.out.StrikeChance *= 0.9;
   if (m.kp < (1 - 0.1 * w.Rnd()) * m.kr) w.out.StrikeChance *= 1.1;
 }
 
-void IntentionalWalkStrikes(Work& w) {
+template <typename W>
+void IntentionalWalkStrikes(W& w) {
   const StatLine& c = w.in.Batter->CombinedBattingLine;
   if (c.IntentionalWalks == 0 || c.BasesOnBalls <= 9) return;
   double r = double(c.IntentionalWalks) / c.BasesOnBalls;
@@ -229,24 +238,39 @@ void IntentionalWalkStrikes(Work& w) {
   }
 }
 
-// A contact hitter who rarely strikes out puts more balls in play, a free swinger fewer.
-double ContactProfileStep(Work& w, double rate, double norm, double ratio, double ratioNorm) {
+// A contact hitter who rarely strikes out puts more balls in play, a free swinger
+// fewer: a player's step from his in-play rate and its norm, his strikeouts per walk
+// and theirs, in eight draws.
+struct ContactProfile {
+  double rate = 0, norm = 0, ratio = 0, ratioNorm = 0;
+};
+
+template <typename Draws>
+[[gnu::always_inline]] inline double ContactProfileStep(Draws& draws, const ContactProfile& c) {
+  const double rate = c.rate, norm = c.norm, ratio = c.ratio, ratioNorm = c.ratioNorm;
   double step = 0;
-  // Eight draws in a row, made in one run.
-  w.p.rng.InRun([&](auto& draws) {
-    double a = draws.Uniform(), b = draws.Uniform();
-    if (rate < (1 - 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step += 0.08;
-    a = draws.Uniform(), b = draws.Uniform();
-    if (rate > (1 + 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step += 0.08;
-    a = draws.Uniform(), b = draws.Uniform();
-    if (rate < (1 - 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step -= 0.08;
-    a = draws.Uniform(), b = draws.Uniform();
-    if (rate > (1 + 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step -= 0.08;
-  });
+  double a = draws.Uniform(), b = draws.Uniform();
+  if (rate < (1 - 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step += 0.08;
+  a = draws.Uniform(), b = draws.Uniform();
+  if (rate > (1 + 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step += 0.08;
+  a = draws.Uniform(), b = draws.Uniform();
+  if (rate < (1 - 0.2 * a) * norm && ratio > (1 + 0.3 * b) * ratioNorm) step -= 0.08;
+  a = draws.Uniform(), b = draws.Uniform();
+  if (rate > (1 + 0.2 * a) * norm && ratio < (0.7 + 0.3 * b) * ratioNorm) step -= 0.08;
   return step;
 }
 
-void ReplayStrikeoutsPerWalk(Work& w) {
+// The batter's step and then the pitcher's, added to the in-play chance in turn.
+template <typename W>
+void AddContactProfileSteps(W& w, const ContactProfile& batter, const ContactProfile& pitcher) {
+  const double first = ContactProfileStep(w.draws, batter);
+  const double second = ContactProfileStep(w.draws, pitcher);
+  w.out.InPlayChance += first;
+  w.out.InPlayChance += second;
+}
+
+template <typename W>
+void ReplayStrikeoutsPerWalk(W& w) {
   if (w.in.AlternateReality) return;
   auto step = [&](const StatLine& replay, double ratio, bool enough) {
     if (!(replay.AtBats > 30 && ratio > 0 && enough)) return;
@@ -328,70 +352,72 @@ void FinishPitchChances(Program& p, const PitchChanceInputs& in, const MatchupPa
   keys = m.keys;
   normYear = m.normYear;
   normLeague = m.normLeague;
-  Work w{p, in, out, *m.batReal, *m.batReplay, *m.pitReal, *m.pitReplay};
-  out.BatterNormPitchesPerPa = m.batterNormPitches;
-  out.PitcherNormPitchesPerPa = m.pitcherNormPitches;
-  out.GameNormPitchesPerPa = m.gameNormPitches;
-  out.MatchupPitchesPerPa = m.matchupPitches;
-  out.PitchInPlay = 0;
-  out.InPlayChance = m.inPlay;
-  IntentionalWalkContact(w);
-  ReplayContactDrift(w);
+  // The pitch's score of draws, in their order, made in one run over the stream.
+  p.rng.InRun([&](auto& draws) {
+    Work<std::remove_reference_t<decltype(draws)>> w{draws, in, out, *m.batReal, *m.batReplay, *m.pitReal, *m.pitReplay};
+    out.BatterNormPitchesPerPa = m.batterNormPitches;
+    out.PitcherNormPitchesPerPa = m.pitcherNormPitches;
+    out.GameNormPitchesPerPa = m.gameNormPitches;
+    out.MatchupPitchesPerPa = m.matchupPitches;
+    out.PitchInPlay = 0;
+    out.InPlayChance = m.inPlay;
+    IntentionalWalkContact(w);
+    ReplayContactDrift(w);
 
-  CountFactors count = CountFactorsOf(in.Balls, in.Strikes);
-  rates.HitRate *= count.Hits;
-  rates.HomeRunRate *= count.Hits;
-  rates.DoubleRate *= count.Hits;
-  rates.TripleRate *= count.Hits;
-  out.InPlayChance *= count.InPlay;
+    CountFactors count = CountFactorsOf(in.Balls, in.Strikes);
+    rates.HitRate *= count.Hits;
+    rates.HomeRunRate *= count.Hits;
+    rates.DoubleRate *= count.Hits;
+    rates.TripleRate *= count.Hits;
+    out.InPlayChance *= count.InPlay;
 
-  out.BatterStrikeoutWalkRatio = m.batterRatio;
-  out.PitcherStrikeoutWalkRatio = m.pitcherRatio;
-  out.BatterNormStrikeoutWalkRatio = m.batterNormRatio;
-  out.PitcherNormStrikeoutWalkRatio = m.pitcherNormRatio;
-  out.BaseStrikeChance = m.baseStrike;
-  out.StrikeChance = PitchStrikeChance(in, m.strike);
-  out.StrikeChance += count.StrikeAdd;
-  if (in.PitcherSplit == 1) out.StrikeChance += 0.005;
-  if (keys.MatchupPitcherYear <= 1960 + RandomInt(p, 30)) {
-    out.StrikeChance *= 0.94;
-    out.InPlayChance *= 0.96;
-  }
-  ReplayCommand(w, m);
-  IntentionalWalkStrikes(w);
+    out.BatterStrikeoutWalkRatio = m.batterRatio;
+    out.PitcherStrikeoutWalkRatio = m.pitcherRatio;
+    out.BatterNormStrikeoutWalkRatio = m.batterNormRatio;
+    out.PitcherNormStrikeoutWalkRatio = m.pitcherNormRatio;
+    out.BaseStrikeChance = m.baseStrike;
+    out.StrikeChance = PitchStrikeChance(in, m.strike);
+    out.StrikeChance += count.StrikeAdd;
+    if (in.PitcherSplit == 1) out.StrikeChance += 0.005;
+    if (keys.MatchupPitcherYear <= 1960 + RandomInt(draws, 30)) {
+      out.StrikeChance *= 0.94;
+      out.InPlayChance *= 0.96;
+    }
+    ReplayCommand(w, m);
+    IntentionalWalkStrikes(w);
 
-  out.InPlayChance += ContactProfileStep(w, At(in.BatterInPlayRate, in.BatterSplit), m.nb, out.BatterStrikeoutWalkRatio,
-                                         out.BatterNormStrikeoutWalkRatio);
-  out.InPlayChance += ContactProfileStep(w, At(in.PitcherInPlayRate, in.PitcherSplit), m.np,
-                                         out.PitcherStrikeoutWalkRatio, out.PitcherNormStrikeoutWalkRatio);
-  // From a chance per plate appearance to a chance per pitch.
-  if (out.MatchupPitchesPerPa > 1) out.InPlayChance /= out.MatchupPitchesPerPa - 1;
+    AddContactProfileSteps(
+        w, {At(in.BatterInPlayRate, in.BatterSplit), m.nb, out.BatterStrikeoutWalkRatio, out.BatterNormStrikeoutWalkRatio},
+        {At(in.PitcherInPlayRate, in.PitcherSplit), m.np, out.PitcherStrikeoutWalkRatio, out.PitcherNormStrikeoutWalkRatio});
+    // From a chance per plate appearance to a chance per pitch.
+    if (out.MatchupPitchesPerPa > 1) out.InPlayChance /= out.MatchupPitchesPerPa - 1;
 
-  if (in.HitAndRunOn) {
-    out.HitAndRunMissPercent = HitAndRunMissPercentOf(in.Batter->HitAndRunRating);
-    out.InPlayChance = std::pow((100 - out.HitAndRunMissPercent) / 100.0, 1.2);
-  }
-  if (OneOf(in.PitchApproach, {"AROUND"})) {
-    out.StrikeChance *= 0.7;
-    out.InPlayChance *= 0.85;
-  } else if (OneOf(in.PitchApproach, {"AGGRESSIVE"})) {
-    out.StrikeChance *= 1.2;
-    out.InPlayChance *= 1.15;
-  }
-  if (in.BuntOn) out.InPlayChance = 0;
+    if (in.HitAndRunOn) {
+      out.HitAndRunMissPercent = HitAndRunMissPercentOf(in.Batter->HitAndRunRating);
+      out.InPlayChance = std::pow((100 - out.HitAndRunMissPercent) / 100.0, 1.2);
+    }
+    if (OneOf(in.PitchApproach, {"AROUND"})) {
+      out.StrikeChance *= 0.7;
+      out.InPlayChance *= 0.85;
+    } else if (OneOf(in.PitchApproach, {"AGGRESSIVE"})) {
+      out.StrikeChance *= 1.2;
+      out.InPlayChance *= 1.15;
+    }
+    if (in.BuntOn) out.InPlayChance = 0;
 
-  out.PitchInPlay = static_cast<float>(out.InPlayChance) > static_cast<float>(UniformDraw(p)) ? 1 : 0;
-  if (in.TakeSign == 1) out.PitchInPlay = 0;
-  if (out.PitchInPlay == 1) return;
+    out.PitchInPlay = static_cast<float>(out.InPlayChance) > static_cast<float>(draws.Uniform()) ? 1 : 0;
+    if (in.TakeSign == 1) out.PitchInPlay = 0;
+    if (out.PitchInPlay == 1) return;
 
-  ReplayStrikeoutsPerWalk(w);
-  out.StrikeChance = std::clamp(out.StrikeChance, 0.1, 0.9);
-  if (in.TakeSign == 1) {
-    out.StrikeChance *= 1 + 0.15 * in.Balls;
-    if (in.Strikes < in.Balls) out.StrikeChance *= 1.15;
-    out.StrikeChance = std::min(out.StrikeChance, 0.9);
-  }
-  if (in.HitAndRunOn || in.RunAndHitOn) out.StrikeChance = 999;
+    ReplayStrikeoutsPerWalk(w);
+    out.StrikeChance = std::clamp(out.StrikeChance, 0.1, 0.9);
+    if (in.TakeSign == 1) {
+      out.StrikeChance *= 1 + 0.15 * in.Balls;
+      if (in.Strikes < in.Balls) out.StrikeChance *= 1.15;
+      out.StrikeChance = std::min(out.StrikeChance, 0.9);
+    }
+    if (in.HitAndRunOn || in.RunAndHitOn) out.StrikeChance = 999;
+  });
 }
 
 // The matchup's part kept between pitches, with everything it was worked out from:
@@ -472,10 +498,16 @@ std::array<std::uint64_t, 6> EraFiguresOf(Program& p, const MatchupPart& m, int 
   return f;
 }
 
+// Asked before every pitch of tables of a hundred bytes or so: compared in place, a
+// vector step each, without a library call.
 template <typename T>
 bool SameBytes(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  return DifferingBits(a, b) == 0;
 }
+// The numbers are made afresh for each compare: without padding, their bytes are
+// their values.
+static_assert(std::has_unique_object_representations_v<PartNumbers>);
+static_assert(std::has_unique_object_representations_v<std::array<std::uint64_t, 6>>);
 
 // The matchup's part for these inputs: the kept one while they are all the same,
 // else worked out afresh and kept. The numbers are compared first, the lines and
@@ -484,8 +516,8 @@ const MatchupPart& MatchupPartFor(Program& p, const PitchChanceInputs& in, int n
   MatchupPartMemo& m = KeptMatchupPart();
   const StatLine& batReal = BatLine(in, kRealKind);
   const StatBlock& pitcherLines = in.Pitcher->SplitPitchingLines;
-  if (m.Valid && m.Numbers == PartNumbersOf(in, normYear, normLeague) && SameBytes(m.BatterReal, batReal) &&
-      SameBytes(m.PitcherLines, pitcherLines) && m.EraFigures == EraFiguresOf(p, m.Part, in.GameEra)) {
+  if (m.Valid && SameBytes(m.Numbers, PartNumbersOf(in, normYear, normLeague)) && SameBytes(m.BatterReal, batReal) &&
+      SameBytes(m.PitcherLines, pitcherLines) && SameBytes(m.EraFigures, EraFiguresOf(p, m.Part, in.GameEra))) {
     return m.Part;
   }
   MeasureMatchup(p, in, normYear, normLeague, m.Part);

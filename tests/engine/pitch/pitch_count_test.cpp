@@ -237,7 +237,9 @@ TEST(PitchCount, SeededStreamAndTheSameValuesQueuedAgree) {
       EXPECT_EQ(a.rng.Uniform(), next.Uniform()) << seed << " " << perPa;
     }
     const std::vector<int> counts = {0, 12, 40, 3, 0, 0, 25, 31, 11, 0, 90, 7, 0, 0, 0, 18};
-    for (int year : {1925, 1960, 2010}) {
+    // Each era's edges too: a season at or past a bar's reach on either side decides
+    // its test whatever the draw.
+    for (int year : {1925, 1930, 1931, 1949, 1950, 1951, 1960, 1969, 1970, 1971, 1985, 1989, 1990, 2010}) {
       Program a, b;
       a.rng.Seed(seed);
       QueueStreamOf(b, seed, 400);
