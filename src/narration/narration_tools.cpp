@@ -57,9 +57,12 @@ std::string BatterFirstName(Program& p) {
   return r != nullptr ? TrimRight(r->FirstName) : std::string();
 }
 
-std::string FamiliarBatterName(Program& p, int oneIn) {
+std::string_view FamiliarBatterName(Program& p, int oneIn) {
   GameState& g = *p.game;
-  if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, oneIn)) return BatterFirstName(p);
+  if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, oneIn)) {
+    const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
+    return r != nullptr ? TrimmedRight(r->FirstName) : std::string_view();
+  }
   return g.BatterName;
 }
 
