@@ -142,7 +142,7 @@ void RedrawLocationWords(Program& p, std::initializer_list<int> zones) {
         // is not written again.
         std::string& text = picker.PlayPhraseSlots[slot];
         const std::string& title = kTitles[static_cast<std::size_t>(k)];
-        if (text != title) text = title;
+        if (!SameText(text, title)) text = title;
       } else {
         picker.PendingPhrase[slot] = static_cast<std::uint16_t>(kPendingPhraseTrimmed | variant << 8 |
                                                                 kZoneWords[static_cast<std::size_t>(k)].entry);
