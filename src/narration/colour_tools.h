@@ -102,19 +102,28 @@ inline std::size_t EndBeforeBlankWords(std::string_view field) {
   return end;
 }
 // Whether two texts read the same, compared in place eight bytes at a time (the last
-// word overlapping the one before): the names and direction words compared before
-// every pitch are short, and mostly equal, and a call out to the library's compare
-// costs more than the compare.
+// word overlapping the one before; a text of four to seven bytes as two overlapping
+// halves): the names and direction words compared before every pitch are short and
+// mostly equal, and a call out to the library's compare costs more than the compare.
 inline bool SameText(std::string_view a, std::string_view b) {
   const std::size_t n = a.size();
   if (n != b.size()) return false;
   const char* x = a.data();
   const char* y = b.data();
-  if (n < 8) {
+  if (n < 4) {
     for (std::size_t i = 0; i < n; ++i) {
       if (x[i] != y[i]) return false;
     }
     return true;
+  }
+  if (n < 8) {
+    // A short name: its first four bytes and its last four (overlapping).
+    auto half = [](const char* at) {
+      std::uint32_t w;
+      std::memcpy(&w, at, sizeof w);
+      return w;
+    };
+    return half(x) == half(y) && half(x + n - 4) == half(y + n - 4);
   }
   auto word = [](const char* at) {
     std::uint64_t w;
