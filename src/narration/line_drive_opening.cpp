@@ -117,10 +117,10 @@ std::string LinerWord(Program& p) {
   return word;
 }
 
-void TellLinerForm(Program& p, const std::string& word, const std::string& batterWord, int count) {
+void TellLinerForm(Program& p, const std::string& word, std::string_view batterWord, int count) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
-  std::string who = n.BatterNamed == 1 ? std::string("he") : batterWord;
+  const std::string_view who = n.BatterNamed == 1 ? std::string_view("he") : batterWord;
   int f = g.play.FielderPosition;
   int v = Roll(p, 20);
   if (v == 1) {
@@ -201,7 +201,7 @@ void BeginLineDriveDescription(Program& p) {
   NarrationPlayFlags& n = NarrationOf(p);
   CueNextLine(p);
   g.play.LeapingPlayFlag = g.play.DivingPlayFlag = n.OutfielderCharging = n.BallCouldDrop = 0;
-  std::string batterWord = FamiliarBatterName(p, 5);
+  const std::string_view batterWord = FamiliarBatterName(p, 5);
   SetFielderName(p, n.FielderName, g.play.FielderPosition);
   int range = BallFielderRange(p);
   n.BallFielderRange = range;

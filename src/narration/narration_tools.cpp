@@ -57,9 +57,12 @@ std::string BatterFirstName(Program& p) {
   return r != nullptr ? TrimRight(r->FirstName) : std::string();
 }
 
-std::string FamiliarBatterName(Program& p, int oneIn) {
+std::string_view FamiliarBatterName(Program& p, int oneIn) {
   GameState& g = *p.game;
-  if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, oneIn)) return BatterFirstName(p);
+  if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, oneIn)) {
+    const PlayerRecord* r = GamePlayer(p, g.BattingSide, g.BatterIndex);
+    return r != nullptr ? TrimmedRight(r->FirstName) : std::string_view();
+  }
   return g.BatterName;
 }
 
@@ -139,7 +142,7 @@ void RedrawLocationWords(Program& p, std::initializer_list<int> zones) {
         // is not written again.
         std::string& text = picker.PlayPhraseSlots[slot];
         const std::string& title = kTitles[static_cast<std::size_t>(k)];
-        if (text != title) text = title;
+        if (!SameText(text, title)) text = title;
       } else {
         picker.PendingPhrase[slot] = static_cast<std::uint16_t>(kPendingPhraseTrimmed | variant << 8 |
                                                                 kZoneWords[static_cast<std::size_t>(k)].entry);

@@ -38,8 +38,10 @@ void SetFielderName(Program& p, std::string& name, int position);
 // The batter's first name (trailing blanks removed).
 std::string BatterFirstName(Program& p);
 // The batter's name for a line: his last name, or with a chance of 1 in `oneIn`
-// his first name when the announcer favours the batting side.
-std::string FamiliarBatterName(Program& p, int oneIn);
+// his first name when the announcer favours the batting side. Read in place (the
+// play's BatterName or his record's first name): a line names him without a copy,
+// and the view holds while the batter's name is not set again.
+std::string_view FamiliarBatterName(Program& p, int oneIn);
 // The team of a side as colour lines name it: its city (trimmed TeamCity).
 std::string ColourCity(Program& p, int side);
 // The same, except that for the home team (side 2) 1 in 3 it is the nickname and

@@ -276,7 +276,7 @@ void DescribeFieldersConverge(Program& p) {
 void DescribeBlooper(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
-  std::string name = FamiliarBatterName(p, 5);
+  const std::string_view name = FamiliarBatterName(p, 5);
   static const char* const kWords[] = {"",
                                        "blooped",
                                        "blooped",
@@ -307,7 +307,7 @@ void DescribeBlooper(Program& p) {
     else SetJoinedLine(p, word, " ", LPView(p));
     return;
   }
-  if (v == 1) SetTextLine(p, (n.BatterNamed == 1 ? std::string("he") : name) + " " + PhraseText(p, 257, "hits a blooper"));
+  if (v == 1) SetJoinedLine(p, n.BatterNamed == 1 ? std::string_view("he") : name, " ", PhraseTextView(p, 257, "hits a blooper"));
   else if (n.BatterNamed == 0) SetJoinedLine(p, name, " ", PhraseTextView(p, 257, "hits a blooper"));
   else SetTextLine(p, word);
   AppendTextLine(p, LPView(p));

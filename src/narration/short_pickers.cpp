@@ -1,6 +1,7 @@
 #include "narration/short_pickers.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/driver/driver_tools.h"
 #include "narration/narration_tools.h"
@@ -18,15 +19,10 @@ int R(Program& p, int n) { return RandomInt(p, n); }
 
 NarrationPlayFlags& Narration(Program& p) { return Game(p).play.narration; }
 
-// The text of line n (1..PlayLineCount); empty when there is no such line.
-std::string LineText(Program& p, int n) { return LineTextAt(p, n); }
+bool BeginsWithName(std::string_view line, std::string_view name) { return !name.empty() && line.starts_with(name); }
 
-bool BeginsWithName(const std::string& line, const std::string& name) {
-  return !name.empty() && StartsWith(line, name);
-}
-
-bool BeginsOrEndsWithName(const std::string& line, const std::string& name) {
-  return !name.empty() && (StartsWith(line, name) || EndsWith(TrimRight(line), name));
+bool BeginsOrEndsWithName(std::string_view line, std::string_view name) {
+  return !name.empty() && (line.starts_with(name) || TrimmedRight(line).ends_with(name));
 }
 
 }  // namespace
@@ -35,7 +31,7 @@ void PickBaseHitPhrase(Program& p) {
   NarrationPlayFlags& n = Narration(p);
   if (n.BaseHitSaid == 1) return;
   n.BaseHitLinePending = 1;
-  std::string name = FamiliarBatterName(p, 3);
+  const std::string_view name = FamiliarBatterName(p, 3);
   int v = R(p, 20);
   if (v == 1 || v == 4 || v == 5) AppendJoinedLine(p, "base hit for ", name);
   else if (v == 2 || v == 6 || v == 7) AppendJoinedLine(p, name, " with a base hit");
@@ -53,13 +49,13 @@ void PickBaseHitPhrase(Program& p) {
   if (n.BaseHitLinePending == 1) n.BaseHitLineNumber = LineCount(p);
   if (n.BatterNamed == 1 && R(p, 2) == 1) SetTextLine(p, PhraseText(p, 69, "base hit"));
   const std::string& batter = Game(p).BatterName;
-  if (BeginsWithName(LineText(p, LineCount(p) - 2), batter)) SetTextLine(p, PhraseText(p, 69, "base hit"));
-  if (BeginsWithName(LineText(p, LineCount(p) - 1), batter)) SetTextLine(p, PhraseText(p, 69, "base hit"));
+  if (BeginsWithName(LineTextAt(p, LineCount(p) - 2), batter)) SetTextLine(p, PhraseText(p, 69, "base hit"));
+  if (BeginsWithName(LineTextAt(p, LineCount(p) - 1), batter)) SetTextLine(p, PhraseText(p, 69, "base hit"));
 }
 
 void PickSingleForPhrase(Program& p) {
   NarrationPlayFlags& n = Narration(p);
-  std::string name = FamiliarBatterName(p, 5);
+  const std::string_view name = FamiliarBatterName(p, 5);
   if (n.BaseHitLinePending != 1 || n.BaseHitLineNumber != LineCount(p)) return;
   if (R(p, 3) != 1) return;
   switch (R(p, 10)) {
@@ -74,7 +70,7 @@ void PickSingleForPhrase(Program& p) {
 
 void PickTryingForTwoPhrase(Program& p) {
   GameState& g = Game(p);
-  std::string name = FamiliarBatterName(p, 3);
+  const std::string_view name = FamiliarBatterName(p, 3);
   bool keepNoName = g.BasesOccupied.empty() && g.LookedAtSecond == 1;
   int v = R(p, 10);
   if (v <= 3) {
@@ -87,7 +83,7 @@ void PickTryingForTwoPhrase(Program& p) {
   } else {
     AppendJoinedLine(p, name, " ", PhraseTextView(p, 228, "is going for second"), "!");
   }
-  std::string before = LineText(p, LineCount(p) - 1);
+  const std::string& before = LineTextAt(p, LineCount(p) - 1);
   if (BeginsOrEndsWithName(before, g.BatterName) || BeginsOrEndsWithName(before, name)) {
     int w = R(p, 10);
     if (w <= 4) SetTextLine(p, "he's trying for two");

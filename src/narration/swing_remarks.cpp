@@ -42,7 +42,7 @@ void TellSwing(Program& p, std::string_view subject) {
   }
 }
 
-void TellBunt(Program& p, std::string_view subject, const std::string& name) {
+void TellBunt(Program& p, std::string_view subject, std::string_view name) {
   GameState& g = *p.game;
   const PlayDriverState& d = g.driver;
   std::string text;
@@ -53,14 +53,14 @@ void TellBunt(Program& p, std::string_view subject, const std::string& name) {
   else text.append(" ").append(PhraseTextView(p, 99, "squares to bunt"));
   if (d.BuntCall == "HIT" || OneIn(p, 3) || g.BasesOccupied.empty()) {
     int w = Roll(p, 10);
-    text = name + (w <= 2 ? " tries to bunt" : w == 3 ? " to lay one down" : " to bunt");
+    text.assign(name).append(w <= 2 ? " tries to bunt" : w == 3 ? " to lay one down" : " to bunt");
     const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
     bool leftHanded = batter != nullptr && batter->Bats == 'L';
     int zone = g.BallLocation;
     if (d.BuntCall == "HIT" && leftHanded && (zone == 2 || zone == 3 || zone == 30) &&
         !ResultIn(g.PlayResult, "BALL", "STRIKE", "WP", "PB", "K", "W", "HBP", "FOUL")) {
-      text = name + " with the drag bunt";
-      if (OneIn(p, 3)) text = "drag bunt by " + name;
+      text.assign(name).append(" with the drag bunt");
+      if (OneIn(p, 3)) text.assign("drag bunt by ").append(name);
     }
   }
   AppendTextLine(p, text);
@@ -90,8 +90,8 @@ void DescribeSwingOrBunt(Program& p) {
   // The line so far, trimmed in place (read before every swing).
   const std::string_view current = TrimmedView(CurrentLine(p));
   if (!g.BatterName.empty() && current.ends_with(g.BatterName)) n.BatterNamed = 1;
-  std::string name = FamiliarBatterName(p, 5);
-  const std::string_view subject = n.BatterNamed == 1 ? std::string_view("he") : std::string_view(name);
+  const std::string_view name = FamiliarBatterName(p, 5);
+  const std::string_view subject = n.BatterNamed == 1 ? std::string_view("he") : name;
   n.BatterNamed = 1;
   if (g.BuntOn != "Y") TellSwing(p, subject);
   else TellBunt(p, subject, name);

@@ -25,6 +25,34 @@ TEST(AverageText, EndsOfTheRangeAndRounding) {
   EXPECT_DOUBLE_EQ(RoundedAverage(5, 0), 0);
 }
 
+// Texts compared a word at a time read equal exactly when they hold the same bytes:
+// a difference in any byte (the first, the last, one inside a word or inside the
+// overlapping last word) or in the length is found, at every length around the
+// word's size.
+TEST(SameText, EqualExactlyWhenEveryByteIs) {
+  const std::string base = "down the right field line and beyond";
+  for (std::size_t n = 0; n <= base.size(); ++n) {
+    const std::string a = base.substr(0, n);
+    EXPECT_TRUE(SameText(a, std::string(a))) << n;
+    for (std::size_t at = 0; at < n; ++at) {
+      std::string b = a;
+      b[at] = b[at] == 'x' ? 'y' : 'x';
+      EXPECT_FALSE(SameText(a, b)) << n << " " << at;
+      EXPECT_FALSE(SameText(b, a)) << n << " " << at;
+    }
+    if (n > 0) EXPECT_FALSE(SameText(a, a.substr(0, n - 1))) << n;
+    EXPECT_FALSE(SameText(a, a + '\0')) << n;
+  }
+  struct Case {
+    std::string before, text;
+  } cases[] = {{"", "to left"}, {"to left", ""}, {"to left", "to left center"}, {"Smith", "Smith"}, {"Smith", "Smyth"}};
+  for (const Case& c : cases) {
+    std::string out = c.before;
+    SetIfDifferent(out, c.text);
+    EXPECT_EQ(out, c.text) << c.before;
+  }
+}
+
 // A phrase is read from its table in place, its trailing blanks and NULs cut; an
 // entry or variant outside the table reads empty, and no table reads the title.
 TEST(PhraseCell, ReadInPlaceAsCopied) {
