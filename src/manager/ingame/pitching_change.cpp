@@ -138,8 +138,9 @@ void FillRemovalContext(Program& p, int side, RemovalContext& c) {
 }
 
 RemovalOutcome JudgeRemoval(RemovalContext& c) {
-  // Each list settles the draws it passed; those passed before it, by the starting
-  // ratio, are settled here when a list decides without a draw of its own.
+  // The draws passed by the starting ratio and by every list are settled here, in one
+  // step (any draw read on the way settles those before it).
+  c.settleAtEnd = true;
   for (auto list : {UsageAndLimitRules, StaminaRules, LateInningRules, RoleRules}) {
     if (R out = list(c); out != R::None) {
       c.Settle();

@@ -432,15 +432,16 @@ const ReliefSituation& ScoredRelief(Program& p, const KeptRanking* kept) {
 }
 
 const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept,
-                                          std::uint64_t unreadBefore) {
+                                          std::uint64_t unreadBefore, std::uint64_t* unskipped) {
   if (kept == nullptr || !kept->valid || kept->situation.Side != side) {
     if (unreadBefore != 0) SkipUnreadDraws(p, unreadBefore);
-    return RankRelieversByRole(p, side);
+    return RankRelieversByRole(p, side, nullptr, false, unskipped);
   }
   ReliefSituation& s = p.game->manager.Relief;
   s = kept->situation;
   p.game->manager.BlowoutGame = s.BlowoutGame;
-  SkipUnreadDraws(p, unreadBefore + kept->draws);
+  if (unskipped != nullptr) *unskipped = unreadBefore + kept->draws;
+  else SkipUnreadDraws(p, unreadBefore + kept->draws);
   return s;
 }
 

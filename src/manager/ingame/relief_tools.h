@@ -62,6 +62,7 @@ inline int PlaceAfter(int place, int steps) { return (place - 1 + steps) % 9 + 1
 class PassedDraws {
  public:
   void Pass(int n = 1) { count_ += static_cast<std::uint64_t>(n); }
+  void PassMany(std::uint64_t n) { count_ += n; }
   void Settle(Program& p) {
     if (count_ == 0) return;
     SkipUnreadDraws(p, count_);

@@ -299,7 +299,7 @@ R LateInningSteps(RemovalContext& c) {
 
 RemovalOutcome LateInningRules(RemovalContext& c) {
   const R out = LateInningSteps(c);
-  c.Settle();
+  c.SettleList();
   return out;
 }
 

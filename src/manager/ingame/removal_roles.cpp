@@ -493,7 +493,7 @@ R RoleSteps(RemovalContext& c) {
 
 RemovalOutcome RoleRules(RemovalContext& c) {
   const R out = RoleSteps(c);
-  c.Settle();
+  c.SettleList();
   return out;
 }
 

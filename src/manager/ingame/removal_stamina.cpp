@@ -135,11 +135,14 @@ R FacedNobody(RemovalContext& c) {
 }
 
 // The second ranking replaces the adjustments made so far. The game has not changed
-// since the decision's first ranking, so that one stands when it read no draw.
+// since the decision's first ranking, so that one stands when it read no draw; its
+// unread draws stay passed with the rules' own, to be stepped past with theirs.
 void RankAgain(RemovalContext& c) {
   const std::uint64_t passed = c.passed.Count();
   c.passed = relief::PassedDraws{};
-  const ReliefSituation& s = RankRelieversAgain(*c.p, c.side, c.kept, passed);
+  std::uint64_t unread = 0;
+  const ReliefSituation& s = RankRelieversAgain(*c.p, c.side, c.kept, passed, &unread);
+  c.passed.PassMany(unread);
   c.L = s.PitchesLeft;
   c.role = s.RoleWanted;
   c.clean = s.CleanInningStart;
@@ -223,7 +226,7 @@ R StaminaSteps(RemovalContext& c) {
 
 RemovalOutcome StaminaRules(RemovalContext& c) {
   const R out = StaminaSteps(c);
-  c.Settle();
+  c.SettleList();
   return out;
 }
 

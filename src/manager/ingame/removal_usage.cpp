@@ -88,7 +88,7 @@ RemovalOutcome UsageAndLimitRules(RemovalContext& c) {
     if (out != R::None) return out;
   }
   const R out = BigInning(c);
-  c.Settle();
+  c.SettleList();
   return out;
 }
 

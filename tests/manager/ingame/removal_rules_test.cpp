@@ -1,10 +1,12 @@
 // The removal judgement's four rule lists, a row per rule group: each row starts
 // from a plain mid-game context and sets what its rule reads.
+#include <cstdint>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "manager/ingame/removal_rules.h"
+#include "manager/ingame/unread_draws.h"
 #include "relief_test_tools.h"
 #include "support/test_program.h"
 
@@ -243,6 +245,94 @@ TEST(RemovalRules, PlatoonChange) {
     R out = RoleRules(c);
     EXPECT_EQ(out == R::Pull, pc.pulled) << static_cast<int>(out);
   }
+}
+
+// The whole judgement steps past the draws its lists pass, and the restored second
+// ranking's, once at its end: it must end where the four lists, each settling its own
+// in turn, end, with the same outcome, draw count and next draw.
+struct JudgementCase {
+  const char* name;
+  int inning, outs, pitches, homeRuns, visitorRuns;
+  int statYear;  // the pitcher's season: before 1940 several rules read their draws
+  bool starter;
+};
+
+struct JudgementEnd {
+  int outcome = 0;
+  std::uint64_t drawsMade = 0;
+  double next = 0;
+};
+
+// `moreRankingDraws` more unread draws stand in the kept ranking, which the second
+// ranking restores.
+JudgementEnd Judge(const JudgementCase& jc, bool whole, std::uint64_t moreRankingDraws = 0) {
+  test::TestProgram t;
+  Program& p = t.p();
+  GameState& g = test::SetUpReliefGameAt(p, jc.inning, jc.homeRuns, jc.visitorRuns);
+  g.Outs = jc.outs;
+  const int pitcher = test::HomePitcher(p);
+  g.GamePitchCount[kHome][pitcher] = jc.pitches;
+  test::HomePlayer(p, pitcher).StatYear = static_cast<std::int16_t>(jc.statYear);
+  if (!jc.starter) g.PitchersUsedCount[kHome] = 2;
+  // As the pitching change ranks: its scores deferred, its draws kept for the rating.
+  KeptRanking kept;
+  std::uint64_t unread = 0;
+  RankRelieversByRole(p, kHome, &kept, true, &unread);
+  SkipUnreadDraws(p, unread);
+  kept.draws += moreRankingDraws;
+  const std::uint64_t before = p.rng.DrawCount();
+  RemovalContext c;
+  FillRemovalContext(p, kHome, c);
+  c.kept = &kept;
+  R out = R::None;
+  if (whole) {
+    out = JudgeRemoval(c);
+  } else {
+    for (List list : {UsageAndLimitRules, StaminaRules, LateInningRules, RoleRules}) {
+      out = list(c);
+      c.Settle();  // what a list decided without a draw of its own leaves
+      if (out != R::None) break;
+    }
+    if (out == R::None) out = R::Keep;
+  }
+  JudgementEnd end;
+  end.outcome = static_cast<int>(out);
+  end.drawsMade = p.rng.DrawCount() - before;
+  end.next = p.rng.Uniform();
+  return end;
+}
+
+TEST(RemovalRules, WholeJudgementEndsWhereTheListsInTurnEnd) {
+  const JudgementCase cases[] = {
+      {"starter early, fresh", 3, 0, 40, 0, 0, 1985, true},
+      {"starter tired in the seventh, behind", 7, 1, 115, 1, 4, 1985, true},
+      {"starter in the ninth with a lead", 9, 2, 105, 3, 2, 1985, true},
+      {"old-time starter in the eighth, tied", 8, 0, 95, 2, 2, 1925, true},
+      {"old-time starter late and hit hard", 6, 1, 120, 0, 6, 1912, true},
+      {"reliever in the eighth, close", 8, 1, 25, 3, 2, 1985, false},
+      {"old-time reliever in the ninth", 9, 0, 30, 4, 3, 1930, false},
+  };
+  std::uint64_t anyDraws = 0;
+  int rankedAgain = 0;
+  for (const JudgementCase& jc : cases) {
+    SCOPED_TRACE(jc.name);
+    const JudgementEnd whole = Judge(jc, true);
+    const JudgementEnd lists = Judge(jc, false);
+    EXPECT_EQ(whole.outcome, lists.outcome);
+    EXPECT_EQ(whole.drawsMade, lists.drawsMade);
+    EXPECT_EQ(whole.next, lists.next);
+    anyDraws += whole.drawsMade;
+    // The second ranking's draws are made, once, where the judgement reaches it.
+    if (whole.outcome == static_cast<int>(R::Keep) || whole.outcome == static_cast<int>(R::Pull)) {
+      const JudgementEnd more = Judge(jc, true, 5);
+      EXPECT_EQ(more.outcome, whole.outcome);
+      EXPECT_TRUE(more.drawsMade == whole.drawsMade || more.drawsMade == whole.drawsMade + 5) << more.drawsMade;
+      rankedAgain += more.drawsMade == whole.drawsMade + 5 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(rankedAgain, 0);
+  // The table reaches rules that draw (and the second ranking's draws).
+  EXPECT_GT(anyDraws, 0u);
 }
 
 TEST(PastDontPitchInning, ScaledInningPastTheChoice) {
