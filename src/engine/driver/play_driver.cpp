@@ -119,7 +119,7 @@ void OpenScoresheetCell(Program& p) {
   const bool dropped = g.Outs > 0 || RunnersOnBase(g) > 0;
   if (!dropped || (extra && onlyPlacedRunner)) {
     if (!dropped && g.Outs == 0 && caughtStealingCut) *end++ = ' ';
-    end = std::to_chars(end, mark + sizeof mark, g.Inning).ptr;
+    end = std::to_chars(end, mark + sizeof mark - 1, g.Inning).ptr;
     *end++ = '>';
   }
   std::size_t kept = cell.size();
@@ -132,11 +132,13 @@ void OpenScoresheetCell(Program& p) {
 // reads otherwise: a pitcher who has faced nobody yet is asked about before every
 // pitch of his first batter, and the point is then the same each time.
 void SetAtBatPoint(std::string& point, int cycle, int place) {
+  // Room for "AB", two numbers of up to eleven characters each and the dash: each
+  // number is written within its own room, so the dash always fits.
   char text[2 + 11 + 1 + 11];
   char* at = text;
   *at++ = 'A';
   *at++ = 'B';
-  at = std::to_chars(at, text + sizeof text, cycle).ptr;
+  at = std::to_chars(at, text + 2 + 11, cycle).ptr;
   *at++ = '-';
   at = std::to_chars(at, text + sizeof text, place).ptr;
   const std::string_view want(text, static_cast<std::size_t>(at - text));
