@@ -379,15 +379,17 @@ void MoveGameOn(Program& p) {
   // start it again.
   if (g.PitchByPitchMode == 1 && r != "STEAL" && r != "PICKOFF") g.PickoffAttempts = 0;
 
-  // Asked again below only when the next batter came up in between; otherwise the
-  // result has not been touched since.
+  // Asked again below only when bringing up the next batter changed the result: the
+  // answer is the code's alone, so an unchanged code (told by one compare of its
+  // words) keeps it.
   bool keepsUp = KeepsBatterUp(r);
   if (!r.empty() && !keepsUp) {
     bool ended = !OneOfShort(r, {"STEAL", "BALL", "STRIKE"}) || g.Balls == g.BallsForWalk ||
                  g.Strikes == g.StrikesForStrikeout || BatterDueStandsOnFirst(g);
     if (ended) {
+      const ResultCode asked = r;
       BringUpNextBatter(p);
-      keepsUp = KeepsBatterUp(r);
+      if (!(r == asked)) keepsUp = KeepsBatterUp(r);
     }
   }
   if (!keepsUp && !OneOfShort(r, {"STEAL", "BALL", "STRIKE"}) && BatterDueStandsOnFirst(g)) {

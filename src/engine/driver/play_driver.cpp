@@ -111,13 +111,38 @@ void OpenScoresheetCell(Program& p) {
     if (cell.empty()) cell = "  ";
     return;
   }
-  std::string mark = std::to_string(g.Inning) + ">";
-  if (g.Outs == 0 && caughtStealingCut) mark = " " + mark;
-  if (g.Outs > 0 || RunnersOnBase(g) > 0) {
-    mark.clear();
-    if (extra && onlyPlacedRunner) mark = std::to_string(g.Inning) + ">";
+  // The inning mark ("7>", " 7>" after a caught-stealing cut with nobody out),
+  // dropped once there are outs or runners unless the placed runner alone is on; the
+  // cell's trailing blanks (and NULs) go, and the mark is written after them in place.
+  char mark[1 + 11 + 1];
+  char* end = mark;
+  const bool dropped = g.Outs > 0 || RunnersOnBase(g) > 0;
+  if (!dropped || (extra && onlyPlacedRunner)) {
+    if (!dropped && g.Outs == 0 && caughtStealingCut) *end++ = ' ';
+    end = std::to_chars(end, mark + sizeof mark - 1, g.Inning).ptr;
+    *end++ = '>';
   }
-  cell = TrimRight(cell) + mark;
+  std::size_t kept = cell.size();
+  while (kept > 0 && (cell[kept - 1] == ' ' || cell[kept - 1] == '\0')) --kept;
+  cell.erase(kept);
+  cell.append(mark, static_cast<std::size_t>(end - mark));
+}
+
+// A plate-appearance point, "AB<cycle>-<place>", written into `point` only when it
+// reads otherwise: a pitcher who has faced nobody yet is asked about before every
+// pitch of his first batter, and the point is then the same each time.
+void SetAtBatPoint(std::string& point, int cycle, int place) {
+  // Room for "AB", two numbers of up to eleven characters each and the dash: each
+  // number is written within its own room, so the dash always fits.
+  char text[2 + 11 + 1 + 11];
+  char* at = text;
+  *at++ = 'A';
+  *at++ = 'B';
+  at = std::to_chars(at, text + 2 + 11, cycle).ptr;
+  *at++ = '-';
+  at = std::to_chars(at, text + sizeof text, place).ptr;
+  const std::string_view want(text, static_cast<std::size_t>(at - text));
+  if (point != want) point.assign(want);
 }
 
 // Where the pitchers entered and left, and how many batters the current one faced.
@@ -144,12 +169,13 @@ void KeepPitcherEntryPoints(Program& p) {
   int bs = g.BattingSide;
   int cycle = g.BattingOrderCycle[bs];
   int place = g.CurrentBattingPlace[bs];
-  d.PitcherEntryPoint[fs][latest] = "AB" + std::to_string(cycle) + "-" + std::to_string(place);
+  SetAtBatPoint(d.PitcherEntryPoint[fs][latest], cycle, place);
   if (count > 1) {
     int previous = g.PitchersUsedList[fs][count - 1];
     if (previous > 0) {
-      d.PitcherExitPoint[fs][previous] = place == 1 ? "AB" + std::to_string(cycle - 1) + "-9"
-                                                    : "AB" + std::to_string(cycle) + "-" + std::to_string(place - 1);
+      std::string& exit = d.PitcherExitPoint[fs][previous];
+      if (place == 1) SetAtBatPoint(exit, cycle - 1, 9);
+      else SetAtBatPoint(exit, cycle, place - 1);
     }
   }
 }

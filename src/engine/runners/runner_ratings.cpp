@@ -417,6 +417,15 @@ void RateRunnersOnBase(Program& p) {
   if (p.session.InternetClientFlag == "Y") return;
   g.StealSuccessChance = {};
   g.StealGoFlag = {};
+  if (g.Runners.slot[1].RunnerOnBase == 0 && g.Runners.slot[2].RunnerOnBase == 0 &&
+      g.Runners.slot[3].RunnerOnBase == 0) {
+    // Empty bases, about half the pitches: nobody is rated, and the last pass's
+    // floors for a speed of 0 leave 5 on first (which alone takes its wobble), 2 on
+    // second and 0 on third.
+    g.StealSuccessChance[1] = 5 - DrawSpread(p, 4);
+    g.StealSuccessChance[2] = 2;
+    return;
+  }
   // The rules and the battery draw nothing: they are read at the first runner rated.
   StealRules rules;
   Battery battery;

@@ -24,16 +24,14 @@ const PlayerRecord kNobody{};
 // at the end, which spares a code compare and copy at every step.
 enum class Infield { Normal, Guard, Corners, In3rd, In, Halfway };
 
-CallCode InfieldCode(Infield f) {
-  switch (f) {
-    case Infield::Guard: return "GUARD";
-    case Infield::Corners: return "CORNERS";
-    case Infield::In3rd: return "IN-3RD";
-    case Infield::In: return "IN";
-    case Infield::Halfway: return "HALFWAY";
-    case Infield::Normal: break;
-  }
-  return "NORMAL";
+// The infield's codes by alignment, made once: the alignment is decided a couple of
+// times a play, and a code copied from the table is two words.
+const CallCode& InfieldCode(Infield f) {
+  static const CallCode kCodes[] = {"NORMAL", "GUARD", "CORNERS", "IN-3RD", "IN", "HALFWAY"};
+  static_assert(static_cast<int>(Infield::Normal) == 0 && static_cast<int>(Infield::Guard) == 1 &&
+                static_cast<int>(Infield::Corners) == 2 && static_cast<int>(Infield::In3rd) == 3 &&
+                static_cast<int>(Infield::In) == 4 && static_cast<int>(Infield::Halfway) == 5);
+  return kCodes[static_cast<int>(f)];
 }
 
 // The alignment being decided: the hold code (H or B) and the infield.
@@ -136,12 +134,15 @@ template <typename Draws>
   if (g.Outs == 2 && in.inning >= in.reg && in.lead >= 2) out.hold = 'B';
 }
 
-CallCode OutfieldAlignment(const AlignmentInputs& in) {
+// The outfield's codes, made once (see InfieldCode).
+const CallCode kOutfieldNormal = "NORMAL", kOutfieldIn = "IN", kOutfieldNoDoubles = "NO-DOUBLES";
+
+const CallCode& OutfieldAlignment(const AlignmentInputs& in) {
   const GameState& g = *in.g;
-  if (in.lead == 0 && in.third && g.Outs < 2 && g.BattingSide == 2 && in.inning >= in.reg) return "IN";
+  if (in.lead == 0 && in.third && g.Outs < 2 && g.BattingSide == 2 && in.inning >= in.reg) return kOutfieldIn;
   if (in.inning >= in.reg && in.first && !in.second && !in.third && (in.lead == 0 || in.lead == 1) && g.Outs <= 1)
-    return "NO-DOUBLES";
-  return "NORMAL";
+    return kOutfieldNoDoubles;
+  return kOutfieldNormal;
 }
 
 template <typename Draws>

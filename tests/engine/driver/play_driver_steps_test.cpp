@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -570,6 +571,54 @@ TEST_F(StepsTest, PitcherListKeepsTheStarterAndAddsEachNewPitcher) {
   KeepPitcherLists(p());
   EXPECT_EQ(s.PitchersUsedCount[2], 3);
   EXPECT_EQ(s.PitchersUsedList[2][3], 21);
+}
+
+// Over whole games, both with and without pitches told one by one, each side's
+// pitchers hold the plate appearances they came in and went out at: the starter in
+// at the first batter, every later pitcher at some "AB<cycle>-<place>", and the one
+// before him out at the batter just before (the ninth of the cycle before when he
+// came in at the first place).
+TEST(PitcherEntryPoints, EachPitcherEntersWhereTheOneBeforeLeft) {
+  int changes = 0;
+  for (const bool pitchByPitch : {false, true}) {
+    for (std::uint64_t seed : {3u, 11u, 29u, 57u}) {
+      test::TestProgram t(seed);
+      Program& p = t.p();
+      test::LoadFixtureTeams(p);
+      if (pitchByPitch) {
+        LeagueRulesRecord& r = p.rules->LeagueRules;
+        r.LeaguePitchByPitchMode = r.LeaguePitchByPitchBasesEmpty = r.LeaguePitchByPitchRunnersOn = 1;
+        r.LeaguePitchByPitchScoreWithin = 0;
+      }
+      StartHeadlessGame(p);
+      ASSERT_TRUE(PlayHeadlessGame(p, 20000).finished) << seed;
+      const GameState& g = *p.game;
+      const PlayDriverState& d = g.driver;
+      for (int side = 1; side <= 2; ++side) {
+        const int count = g.PitchersUsedCount[side];
+        ASSERT_GE(count, 1);
+        EXPECT_EQ(d.PitcherEntryPoint[side][g.PitchersUsedList[side][1]], "AB1-1") << seed << " side " << side;
+        for (int i = 2; i <= count; ++i) {
+          const int pitcher = g.PitchersUsedList[side][i];
+          const int previous = g.PitchersUsedList[side][i - 1];
+          const std::string& entry = d.PitcherEntryPoint[side][pitcher];
+          int cycle = 0, place = 0;
+          char tail = 0;
+          ASSERT_EQ(std::sscanf(entry.c_str(), "AB%d-%d%c", &cycle, &place, &tail), 2) << entry;
+          ASSERT_GE(cycle, 1);
+          ASSERT_GE(place, 1);
+          ASSERT_LE(place, 9);
+          EXPECT_EQ(entry, "AB" + std::to_string(cycle) + "-" + std::to_string(place));
+          const std::string before = place == 1 ? "AB" + std::to_string(cycle - 1) + "-9"
+                                                : "AB" + std::to_string(cycle) + "-" + std::to_string(place - 1);
+          EXPECT_EQ(d.PitcherExitPoint[side][previous], before) << seed << " side " << side << " pitcher " << i;
+          ++changes;
+        }
+      }
+    }
+  }
+  // The games did change pitchers, so the points above were written and read.
+  EXPECT_GT(changes, 8);
 }
 
 }  // namespace

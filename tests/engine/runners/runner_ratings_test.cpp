@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
+#include "engine/stats/random_draws.h"
 #include "platform/numbers.h"
 #include "program/era_state.h"
 
@@ -42,13 +43,20 @@ TEST(RateRunnersOnBase, EmptyBasesGetTheFloors) {
   GameFixture f;
   f.Bat(1, 4, 3);
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    // Whatever an earlier rating left is written over.
+    f.g.StealSuccessChance = {7, 70, 60, 50};
+    f.g.StealGoFlag = {1, 1, 1, 1};
     f.p.rng.Seed(seed);
+    // First's floor of 5 takes its wobble, the difference of two draws of 1 to 4,
+    // and nothing else draws.
+    RandomSource same(seed);
+    const int a = RandomInt(same, 4);
+    const int b = RandomInt(same, 4);
     RateRunnersOnBase(f.p);
-    EXPECT_GE(f.g.StealSuccessChance[1], 2);
-    EXPECT_LE(f.g.StealSuccessChance[1], 8);
-    EXPECT_EQ(f.g.StealSuccessChance[2], 2);
-    EXPECT_EQ(f.g.StealSuccessChance[3], 0);
+    EXPECT_EQ(f.g.StealSuccessChance, (std::array<int, 4>{0, 5 - (a - b), 2, 0})) << seed;
     EXPECT_EQ(f.g.StealGoFlag, (std::array<int, 4>{}));
+    EXPECT_EQ(f.p.rng.DrawCount(), same.DrawCount()) << seed;
+    EXPECT_EQ(f.p.rng.Uniform(), same.Uniform()) << seed;
   }
 }
 
