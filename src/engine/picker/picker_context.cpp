@@ -48,13 +48,40 @@ bool AlternateReality(Program& p) {
 
 int Place(const GameState& g, int side) { return std::clamp(g.CurrentBattingPlace[side], 1, 10); }
 
-std::array<const PlayerRecord*, 10> FieldersOf(Program& p, int side) {
+std::array<const PlayerRecord*, 10> MeasureFielders(Program& p, int side) {
   std::array<const PlayerRecord*, 10> f{};
   for (int pos = 1; pos <= 9; ++pos) {
     f[static_cast<std::size_t>(pos)] =
         GameSideEntry(p.working->PlayerTable, side, p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)]);
   }
   return f;
+}
+
+// The fielding side's players by position follow from the player table's place, the
+// side and the roster places at positions 1..9 alone (no record is read). They are
+// asked for at every plate appearance's draw and again for every ball in play, while
+// the fielders mostly stand where they stood: kept, and looked up again when the
+// table, the side or one of the places is another.
+struct KeptFielders {
+  const void* Table = nullptr;
+  int Side = 0;
+  std::array<int, 10> At{};
+  std::array<const PlayerRecord*, 10> Fielders{};
+};
+
+const std::array<const PlayerRecord*, 10>& FieldersOf(Program& p, int side) {
+  thread_local KeptFielders kept;
+  const void* table = &p.working->PlayerTable;
+  const auto& at = p.game->PlayerAtPosition[side];
+  bool same = kept.Table == table && kept.Side == side;
+  for (std::size_t pos = 1; pos <= 9 && same; ++pos) same = kept.At[pos] == at[pos];
+  if (!same) {
+    kept.Fielders = MeasureFielders(p, side);
+    kept.Table = table;
+    kept.Side = side;
+    for (std::size_t pos = 1; pos <= 9; ++pos) kept.At[pos] = at[pos];
+  }
+  return kept.Fielders;
 }
 
 // A player's range at a position for this game (rated when his team was loaded).
