@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/driver/code_lists.h"
+#include "engine/picker/draw_bounds.h"
 #include "engine/stats/random_draws.h"
 #include "engine/picker/replay_drift.h"
 
@@ -627,7 +628,7 @@ void Alignment(const AdjustmentContext& c, OutcomeRates& r) {
 AfterUsageDraws DrawAfterUsage(Program& p, const AdjustmentContext& c) {
   AfterUsageDraws d;
   if (ClutchApplies(c) && ChicagoCase(c)) d.ChicagoLongHits = RandomInt(p, 2) >= RunnersOn(c.BasesOccupied);
-  if (c.FullCall && NoRealDoubles(c)) d.DoublesWiped = RandomInt(p, 10) <= 9;
+  if (c.FullCall && NoRealDoubles(c)) d.DoublesWiped = AtMost<10, 9>(p.rng);
   if (c.FullCall && c.MatchupPitcherLeague < 3) d.ThinPitcherCapped = c.PitPA < RandomInt(p, 50) + 10;
   return d;
 }
