@@ -221,7 +221,7 @@ bool PutoutDrift(Program& p, const PaDrawContext& c, int position, double& q) {
 
 bool OverLimit(const PaDrawContext& c) { return c.GamePitchCount > c.PitchCountLimit; }
 
-std::string AirBall(Program& p, const PaDrawContext& c, std::string type) {
+ResultCode AirBall(Program& p, const PaDrawContext& c, ResultCode type) {
   double q = 0;
   bool shift = false;
   if (type == "FO") {
@@ -243,7 +243,7 @@ std::string AirBall(Program& p, const PaDrawContext& c, std::string type) {
   return type;
 }
 
-std::string BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r, int n, PaDrawResult& out) {
+ResultCode BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r, int n, PaDrawResult& out) {
   const PlayerRecord& b = *c.Batter;
   double dive = c.DiveAndRiskyPlay ? 1 : 0;
   if (n <= r.StrikeoutRate + b.BaseRunningRating * 0.28 * dive) {
@@ -266,12 +266,12 @@ std::string BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r
   return AirBall(p, c, t <= 12 ? "PO" : t <= 22 ? "LO" : "FO");
 }
 
-std::string DrawResult(Program& p, const PaDrawContext& c, const OutcomeRates& r, PaDrawResult& out) {
+ResultCode DrawResult(Program& p, const PaDrawContext& c, const OutcomeRates& r, PaDrawResult& out) {
   // A hit batsman in pitch-by-pitch mode is sometimes drawn again; the walk and
   // strikeout ranges are empty there. The number of redraws is bounded all the same.
   for (int attempt = 0;; ++attempt) {
     int n = RandomInt(p, 1000);
-    std::string code = StackedResultOf(r, n);
+    ResultCode code = StackedResultOf(r, n);
     if (code == "HBP" && c.PitchByPitch && attempt < 1000 && AtMost<100, 18>(p.rng)) continue;
     if ((code == "W" || code == "K") && c.PitchByPitch && attempt < 1000) continue;
     const PlayerRecord& b = *c.Batter;
@@ -353,7 +353,7 @@ void StackRates(OutcomeRates& r) {
   r.StrikeoutRate = r.HitByPitchRate + r.StrikeoutRate;
 }
 
-std::string StackedResultOf(const OutcomeRates& s, int n) {
+ResultCode StackedResultOf(const OutcomeRates& s, int n) {
   if (n <= s.HomeRunRate) return "HR";
   if (n <= s.TripleRate) return "T";
   if (n <= s.DoubleRate) return "D";
