@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "program/program.h"
@@ -69,13 +70,24 @@ struct KeptFielders {
   std::array<const PlayerRecord*, 10> Fielders{};
 };
 
+// The places at positions 1..9 of `a` and `b` are the same: told without a branch
+// for each position, four words and one place compared.
+bool SamePlaces(const int* a, const int* b) {
+  std::uint64_t diff = static_cast<std::uint32_t>(a[9] ^ b[9]);
+  for (std::size_t at = 1; at < 9; at += 2) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + at, sizeof x);
+    std::memcpy(&y, b + at, sizeof y);
+    diff |= x ^ y;
+  }
+  return diff == 0;
+}
+
 const std::array<const PlayerRecord*, 10>& FieldersOf(Program& p, int side) {
   thread_local KeptFielders kept;
   const void* table = &p.working->PlayerTable;
   const auto& at = p.game->PlayerAtPosition[side];
-  bool same = kept.Table == table && kept.Side == side;
-  for (std::size_t pos = 1; pos <= 9 && same; ++pos) same = kept.At[pos] == at[pos];
-  if (!same) {
+  if (!(kept.Table == table && kept.Side == side && SamePlaces(kept.At.data(), at.data()))) {
     kept.Fielders = MeasureFielders(p, side);
     kept.Table = table;
     kept.Side = side;
