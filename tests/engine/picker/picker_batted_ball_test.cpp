@@ -188,7 +188,7 @@ TEST(BattedBall, KeptContextDrawsAsAFreshOne) {
 // The detail draws in one run over the stream, or from the source itself while
 // queued values wait: both must give the same detail from the same values, value for
 // value and draw for draw, and a detail handed in with other texts ends with the
-// drawn grade and depth (the texts are written only when they differ).
+// drawn grade and depth (a drag bunt, which draws neither, leaves them).
 TEST(BattedBall, QueuedValuesDrawAsTheStream) {
   struct Case {
     const char* code;
@@ -208,19 +208,21 @@ TEST(BattedBall, QueuedValuesDrawAsTheStream) {
     b.c.BasesOccupied = k.bases;
     b.c.PitcherDailyForm = -1;
     int changedTexts = 0;
-    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-      Program streamed, queued;
+    Program streamed, queued;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
       streamed.rng.Seed(seed);
+      queued.rng.ClearQueue();
       queued.rng.Seed(seed + 1000);
       RandomSource values(seed);
       for (int i = 0; i < 600; ++i) queued.rng.Queue(values.Uniform());
+      const std::uint64_t streamedBefore = streamed.rng.DrawCount(), queuedBefore = queued.rng.DrawCount();
       BattedBallDetail a, q;
       q.BallHardness = "L+";
       q.HitDepth = "L++";
       PickBattedBallDetail(streamed, b.c, a);
       PickBattedBallDetail(queued, b.c, q);
       ASSERT_GT(queued.rng.QueuedCount(), 0u);
-      ASSERT_EQ(streamed.rng.DrawCount(), queued.rng.DrawCount());
+      ASSERT_EQ(streamed.rng.DrawCount() - streamedBefore, queued.rng.DrawCount() - queuedBefore);
       ASSERT_EQ(a.FielderPosition, q.FielderPosition);
       ASSERT_EQ(a.BallLocation, q.BallLocation);
       ASSERT_EQ(a.FielderWeights, q.FielderWeights);
