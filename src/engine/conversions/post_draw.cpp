@@ -20,6 +20,7 @@
 #include "engine/conversions/pitch_rare_conversions.h"
 #include "engine/session/play_log.h"
 #include "engine/conversions/play_rare_conversions.h"
+#include "engine/picker/draw_bounds.h"
 #include "engine/stats/random_draws.h"
 #include "game/game_preferences.h"
 #include "program/catalog_state.h"
@@ -44,15 +45,15 @@ int CatcherPickoffTarget(Program& p, const PickoffRunners& r) {
   // The lead runner off second, or the runner off third, when he strays.
   if (r.On[2] && !r.On[3] && r.Rating[2] >= RandomInt(p, 5) + 5) target = 2;
   if (r.On[3] && r.Rating[3] >= RandomInt(p, 5) + 5) target = 3;
-  if (target == 2 && RandomInt(p, 100) <= 95) target = 0;
-  if (target == 3 && RandomInt(p, 100) <= 85) target = 0;
+  if (target == 2 && AtMost<100, 95>(p.rng)) target = 0;
+  if (target == 3 && AtMost<100, 85>(p.rng)) target = 0;
   if (target > 0) {
     int rating = r.Rating[target], attempts = r.StealAttempts[target];
-    if (RandomInt(p, 2) == 1 && rating < RandomInt(p, 10) && attempts < RandomInt(p, 5)) target = 0;
+    if (AtMost<2, 1>(p.rng) && rating < RandomInt(p, 10) && attempts < RandomInt(p, 5)) target = 0;
   }
   if (target > 0) {
     int rating = r.Rating[target], attempts = r.StealAttempts[target];
-    if (RandomInt(p, 2) == 1 && rating < RandomInt(p, 5) && attempts < RandomInt(p, 3)) target = 0;
+    if (AtMost<2, 1>(p.rng) && rating < RandomInt(p, 5) && attempts < RandomInt(p, 3)) target = 0;
   }
   return target;
 }
@@ -116,19 +117,19 @@ int GameHitByPitch(const PlayerRecord* r, bool pitching) {
 void HiddenBallTrick(Program& p) {
   GameState& g = *p.game;
   g.picker.HiddenBallBase = 0;
-  if (!(RandomInt(p, 1000) == 1 && RandomInt(p, 60) == 1 && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0)) return;
+  if (!(AtMost<1000, 1>(p.rng) && AtMost<60, 1>(p.rng) && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0)) return;
   int taken = 0;
   for (int base = 1; base <= 3; ++base) {
     const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase);
     if (runner == nullptr) continue;
-    if (runner->BaseRunningRating >= RandomInt(p, 10) || runner->Age < RandomInt(p, 20) + 20 || RandomInt(p, 10) == 1) {
+    if (runner->BaseRunningRating >= RandomInt(p, 10) || runner->Age < RandomInt(p, 20) + 20 || AtMost<10, 1>(p.rng)) {
       taken = base;
     }
   }
   if (taken == 0) return;
   g.picker.HiddenBallBase = taken;
-  g.play.FielderPosition = taken == 1 ? 3 : taken == 2 ? (RandomInt(p, 2) == 1 ? 6 : 4) : 5;
-  g.PlayResult = RandomInt(p, 3) == 1 ? "HIDDEN" : "HIDDEN-FAILED";
+  g.play.FielderPosition = taken == 1 ? 3 : taken == 2 ? (AtMost<2, 1>(p.rng) ? 6 : 4) : 5;
+  g.PlayResult = AtMost<3, 1>(p.rng) ? "HIDDEN" : "HIDDEN-FAILED";
 }
 
 void CatcherPickoffThrow(Program& p) {
@@ -136,13 +137,13 @@ void CatcherPickoffThrow(Program& p) {
   const ResultCode& r = g.PlayResult;
   bool pitchMode = g.PitchByPitchMode == 1;
   if (g.PitchApproach == "PICKOFF" || g.PitchApproach == "PITCHOUT") return;
-  if (g.TakeSign == 1 && RandomInt(p, 100) <= 99) return;
+  if (g.TakeSign == 1 && AtMost<100, 99>(p.rng)) return;
   if (pitchMode && OneOfShort(r, {"K", "KE", "KE2", "W"})) return;
-  if (!(RandomInt(p, 80) == 1 && !g.BasesOccupied.empty())) return;
+  if (!(AtMost<80, 1>(p.rng) && !g.BasesOccupied.empty())) return;
   const PlayerRecord* catcher = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
   if (catcher == nullptr || catcher->CatcherArm < RandomInt(p, 10)) return;
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
-  if (!(diff <= RandomInt(p, 2) + 2 || RandomInt(p, 10) == 1)) return;
+  if (!(diff <= RandomInt(p, 2) + 2 || AtMost<10, 1>(p.rng))) return;
   if (g.StealCalled != "N" || g.driver.HitAndRunOn != "N" || g.driver.RunAndHitOn != "N") return;
   if (CallOn(g.play.PickoffThrowCalled) || CallOn(g.IntentionalWalkOn) || CallOn(g.BuntOn)) return;
   if (g.Balls >= 3 || g.Strikes >= 2) return;
@@ -162,19 +163,19 @@ void RarePlays(Program& p) {
   GameState& g = *p.game;
   bool atBat = g.PitchByPitchMode == 0;
   bool bunt = CallOn(g.BuntOn);
-  if (!bunt && g.PitchApproach != "PITCHOUT" && g.PitchApproach != "PICKOFF" && RandomInt(p, 1000) == 1) {
+  if (!bunt && g.PitchApproach != "PITCHOUT" && g.PitchApproach != "PICKOFF" && AtMost<1000, 1>(p.rng)) {
     ConvertOddBasesEmptyPlay(p);
   }
   HiddenBallTrick(p);
   CatcherPickoffThrow(p);
   if (g.PitchApproach != "PICKOFF" && !(g.PitchByPitchMode == 1 && OneOfShort(g.PlayResult, {"K", "KE", "KE2", "W"})) &&
-      RandomInt(p, 1000) == 1 && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" && g.driver.RunAndHitOn == "N" &&
+      AtMost<1000, 1>(p.rng) && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" && g.driver.RunAndHitOn == "N" &&
       !CallOn(g.play.PickoffThrowCalled) && !CallOn(g.IntentionalWalkOn) && !bunt) {
     g.PlayResult = "CATCHER-DINGED";
     g.driver.CatcherDinged = 1;
   }
   bool hitAndRun = CallOn(g.driver.HitAndRunOn);
-  if (hitAndRun && g.TakeSign != 1 && !bunt && !LimitVideoExtrasOn(p) && atBat && RandomInt(p, 5) == 1) g.PlayResult = "FOUL";
+  if (hitAndRun && g.TakeSign != 1 && !bunt && !LimitVideoExtrasOn(p) && atBat && AtMost<5, 1>(p.rng)) g.PlayResult = "FOUL";
   if (hitAndRun && atBat && g.picker.BatterClockViolation != 1 && g.picker.PitcherClockViolation != 1) {
     const PlayerRecord* batter = MatchupBatter(p);
     int miss = HitAndRunMissPercent(batter != nullptr ? batter->HitAndRunRating : -1);
@@ -199,14 +200,14 @@ void ApplyPostDrawConversions(Program& p) {
   }
   // A batter or pitcher already in the hit-batsman column today gets a walk instead.
   if (g.PlayResult == "HBP" && atBat && !bunt) {
-    if (GameHitByPitch(MatchupBatter(p), false) > 0 && RandomInt(p, 10) <= 7) g.PlayResult = "W";
-    if (GameHitByPitch(MatchupPitcher(p), true) > 0 && RandomInt(p, 10) <= 8) g.PlayResult = "W";
+    if (GameHitByPitch(MatchupBatter(p), false) > 0 && AtMost<10, 7>(p.rng)) g.PlayResult = "W";
+    if (GameHitByPitch(MatchupPitcher(p), true) > 0 && AtMost<10, 8>(p.rng)) g.PlayResult = "W";
   }
   // A result forced by a test, a tool or the game screen replaces the drawn one here.
   if (g.ForcedResult.Armed && !g.ForcedResult.ResultCode.empty()) g.PlayResult = g.ForcedResult.ResultCode;
   if (g.PitchApproach == "PITCHOUT" && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
       !CallOn(g.StealCalled)) {
-    g.PlayResult = RandomInt(p, 300) == 1 ? "WP" : "BALL";
+    g.PlayResult = AtMost<300, 1>(p.rng) ? "WP" : "BALL";
   }
   if (p.rules->LeagueRules.BatterPitcherClocks == 1 && g.ChancesOnly != "Y") {
     DrawClockViolation(p);
@@ -299,7 +300,7 @@ void ApplyFinalConversions(Program& p) {
     g.PlayResult = WalkOffCorrection(g.PlayResult, bs, g.Inning, g.RunsBySide[bs], g.RunsBySide[fs], g.BasesOccupied);
   }
   DrawRainInterruption(p);
-  if (RandomInt(p, 2000) == 1 && RandomInt(p, 3) == 1 && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0 &&
+  if (AtMost<2000, 1>(p.rng) && AtMost<3, 1>(p.rng) && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0 &&
       g.Inning > 1 && p.session.InternetHostFlag != "Y") {
     g.PlayResult = "MISCDELAY";
   }

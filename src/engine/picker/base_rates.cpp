@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/picker/draw_bounds.h"
 #include "engine/stats/random_draws.h"
 
 namespace bb {
@@ -395,7 +396,7 @@ int DrawHitByPitchShift(Program& p, const BaseRateInputs& in) {
   const PlayerRecord& batter = *in.Batter;
   const StatLine& combined = batter.CombinedBattingLine;
   if (!(in.FullCall && !in.AlternateReality && combined.AtBats > 19 &&
-        (RandomInt(p, 3) == 1 || combined.HitByPitch >= RandomInt(p, 10)))) {
+        (AtMost<3, 1>(p.rng) || combined.HitByPitch >= RandomInt(p, 10)))) {
     return kHitByPitchKept;
   }
   const StatLine& replayL = BlockLine(batter.SplitBattingLines, 1, kReplayKind);

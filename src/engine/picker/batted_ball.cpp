@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/picker/draw_bounds.h"
 #include "engine/stats/random_draws.h"
 #include "platform/numbers.h"
 
@@ -45,6 +46,7 @@ const FieldingLine* LineAt(const BattedBallContext& c, int pos, int kind) {
 
 // The draws of the ball's grade, zone and depth are made in one run over the stream
 // (`r` is the run, or the source itself while queued values wait).
+
 template <typename Draws>
 bool OffForm(Draws& r, const BattedBallContext& c) {
   return c.PitcherOverLimit || c.PitcherDailyForm <= -RandomInt(r, 2);
@@ -112,24 +114,24 @@ void BuntWeights(Program& p, const BattedBallContext& c, std::array<int, 10>& w)
 template <typename Draws>
 int ZoneBetweenFielders(Draws& r, int fielder, std::string_view code, int location) {
   bool popUp = StartsWith(code, "PO");
-  auto pick = [&r](int a, int b) { return RandomInt(r, 2) == 1 ? a : b; };
+  auto pick = [&r](int a, int b) { return AtMost<2, 1>(r) ? a : b; };
   switch (fielder) {
-    case 2: return popUp && RandomInt(r, 2) == 1 ? 20 : location;
+    case 2: return popUp && AtMost<2, 1>(r) ? 20 : location;
     case 3: {
       int z = pick(43, 30);
-      return popUp && RandomInt(r, 2) == 1 ? 30 : z;
+      return popUp && AtMost<2, 1>(r) ? 30 : z;
     }
     case 4: {
       int z = pick(64, 43);
-      return popUp && RandomInt(r, 4) == 1 ? 30 : z;
+      return popUp && AtMost<4, 1>(r) ? 30 : z;
     }
     case 5: {
       int z = pick(50, 56);
-      return popUp && RandomInt(r, 2) == 1 ? 50 : z;
+      return popUp && AtMost<2, 1>(r) ? 50 : z;
     }
     case 6: {
       int z = pick(56, 64);
-      return popUp && RandomInt(r, 5) == 1 ? 50 : z;
+      return popUp && AtMost<5, 1>(r) ? 50 : z;
     }
     case 7: return pick(70, 78);
     case 8: return pick(78, 89);
@@ -162,23 +164,23 @@ std::string Hardness(Draws& r, const BattedBallContext& c, const BattedBallDetai
   // The grade is one of the literals below, read as a view while it is settled.
   std::string_view h = n <= 10 ? "S" : n <= 20 ? "L" : "M";
   int f = d.FielderPosition;
-  if (((LeftHanded(c) && f == 3) || (!LeftHanded(c) && f == 5)) && RandomInt(r, 5) == 1) h = "L";
+  if (((LeftHanded(c) && f == 3) || (!LeftHanded(c) && f == 5)) && AtMost<5, 1>(r)) h = "L";
   if (OffForm(r, c)) {
-    if (RandomInt(r, 3) == 1) h = "L";
-    if (h == "S" && RandomInt(r, 2) == 1 && c.PitcherDailyForm <= -RandomInt(r, 2)) h = "L";
+    if (AtMost<3, 1>(r)) h = "L";
+    if (h == "S" && AtMost<2, 1>(r) && c.PitcherDailyForm <= -RandomInt(r, 2)) h = "L";
   }
-  if (h == "L" && c.HomeRunRate == 0 && RandomInt(r, 4) == 1) h = "M";
-  if (h == "L" && c.HitRate < RandomInt(r, 250) && RandomInt(r, 4) == 1) h = "M";
-  if (h == "S" && c.HomeRunRate > RandomInt(r, 50) + 20 && RandomInt(r, 4) == 1) h = "L";
-  if (RandomInt(r, 3) == 1 && b.StatYear > 1939 && b.CombinedBattingLine.AtBats >= RandomInt(r, 100) + 50 &&
+  if (h == "L" && c.HomeRunRate == 0 && AtMost<4, 1>(r)) h = "M";
+  if (h == "L" && c.HitRate < RandomInt(r, 250) && AtMost<4, 1>(r)) h = "M";
+  if (h == "S" && c.HomeRunRate > RandomInt(r, 50) + 20 && AtMost<4, 1>(r)) h = "L";
+  if (AtMost<3, 1>(r) && b.StatYear > 1939 && b.CombinedBattingLine.AtBats >= RandomInt(r, 100) + 50 &&
       !bunt && c.League1Gidp > 0) {
     double g = (b.BattingExtrasByKind[0].GroundedIntoDoublePlays / (b.CombinedBattingLine.AtBats + 1.0) * 1000) /
                c.League1Gidp;
     if (g > 1 - 0.25 * r.Uniform()) h = "L";
     if (g < 1 - 0.25 * r.Uniform()) h = "S";
   }
-  if (c.PlayResult == "GBE" && h == "S" && RandomInt(r, 10) <= 8) h = "L";
-  if (b.StatYear < 1921 && RandomInt(r, 4) == 1) h = "L";
+  if (c.PlayResult == "GBE" && h == "S" && AtMost<10, 8>(r)) h = "L";
+  if (b.StatYear < 1921 && AtMost<4, 1>(r)) h = "L";
   if (bunt) h = "S";
   return std::string(h);
 }
@@ -237,50 +239,50 @@ std::string Depth(Draws& r, const BattedBallContext& c) {
   // The depth is one of the literals below, read as a view while it is settled.
   std::string_view d = n <= 30 ? "S" : n <= 60 ? "L" : "M";
   if (OffForm(r, c)) {
-    if (RandomInt(r, 4) == 1) d = "L";
-    if (d == "S" && RandomInt(r, 4) == 1 && c.PitcherDailyForm <= -RandomInt(r, 2)) d = "L";
+    if (AtMost<4, 1>(r)) d = "L";
+    if (d == "S" && AtMost<4, 1>(r) && c.PitcherDailyForm <= -RandomInt(r, 2)) d = "L";
   }
   double power = FlyPower(r, c);
-  if (RandomInt(r, 2) == 1 && all.AtBats >= RandomInt(r, 20) + 20) {
+  if (AtMost<2, 1>(r) && all.AtBats >= RandomInt(r, 20) + 20) {
     if (600 * power > 4 * r.Uniform()) d = "L";
     if (hr > 25 * r.Uniform()) d = "L";
     if (d == "L" && 1.5 * r.Uniform() > 600 * power) d = "S";
   }
   if (b.StatYear < 1930 + RandomInt(r, 24)) {
-    if (RandomInt(r, 5) == 1 && (hr > 50 * r.Uniform() || RandomInt(r, 10) == 1)) d = "L";
-    if (d == "L" && hr > 10 * r.Uniform() && RandomInt(r, 4) == 1) d = "L+";
+    if (AtMost<5, 1>(r) && (hr > 50 * r.Uniform() || AtMost<10, 1>(r))) d = "L";
+    if (d == "L" && hr > 10 * r.Uniform() && AtMost<4, 1>(r)) d = "L+";
   }
-  if (RandomInt(r, 3) == 1 && d == "L" && b.StatYear > 1953 && all.AtBats >= RandomInt(r, 100) + 100) {
-    if (RandomInt(r, 3) == 1 && 2 * r.Uniform() > power && hr < RandomInt(r, 10)) d = "M";
-    if (RandomInt(r, 4) == 1 && hr > RandomInt(r, 50) + 10) d = "L+";
-    if (RandomInt(r, 4) == 1 && (c.PitcherAtLimit || c.PitcherDailyForm <= -RandomInt(r, 2)) &&
+  if (AtMost<3, 1>(r) && d == "L" && b.StatYear > 1953 && all.AtBats >= RandomInt(r, 100) + 100) {
+    if (AtMost<3, 1>(r) && 2 * r.Uniform() > power && hr < RandomInt(r, 10)) d = "M";
+    if (AtMost<4, 1>(r) && hr > RandomInt(r, 50) + 10) d = "L+";
+    if (AtMost<4, 1>(r) && (c.PitcherAtLimit || c.PitcherDailyForm <= -RandomInt(r, 2)) &&
         hr > RandomInt(r, 50) + 10) {
       d = "L+";
     }
-    if (power == 0 && hr == 0 && RandomInt(r, 10) <= 8) d = "M";
+    if (power == 0 && hr == 0 && AtMost<10, 8>(r)) d = "M";
   }
   if (d == "L+" && (hr == 0 || 2 * r.Uniform() >= 600 * power)) d = "L";
-  if (RandomInt(r, 4) == 1) {
+  if (AtMost<4, 1>(r)) {
     if (d == "M" && power > 1 + 5 * r.Uniform()) d = "L";
-    if (d == "S" && RandomInt(r, 3) == 1 && power > 1 + 5 * r.Uniform()) d = "L";
+    if (d == "S" && AtMost<3, 1>(r) && power > 1 + 5 * r.Uniform()) d = "L";
   }
   if (d == "L" && all.AtBats >= RandomInt(r, 100) + 100 && 2 * r.Uniform() > power &&
       (hr == 0 || 2 * r.Uniform() > 600 * power)) {
-    if (RandomInt(r, 2) == 1 || (RandomInt(r, 10) <= 9 && all.SacrificeFlies <= RandomInt(r, 2))) {
+    if (AtMost<2, 1>(r) || (AtMost<10, 9>(r) && all.SacrificeFlies <= RandomInt(r, 2))) {
       d = "M";
-      if (RandomInt(r, 3) == 1) d = "S";
+      if (AtMost<3, 1>(r)) d = "S";
     }
   }
   if (r.Uniform() > power && (hr == 0 || 2 * r.Uniform() > 600 * power)) {
-    if (power == 0 && hr == 0 && RandomInt(r, 10) <= 9) {
+    if (power == 0 && hr == 0 && AtMost<10, 9>(r)) {
       if (d == "L") {
         d = "M";
       } else if (d == "M") {
         d = "S";
       }
     }
-    if (d == "L" && RandomInt(r, 2) == 1) d = "M";
-    if (d == "M" && RandomInt(r, 2) == 1) d = "S";
+    if (d == "L" && AtMost<2, 1>(r)) d = "M";
+    if (d == "M" && AtMost<2, 1>(r)) d = "S";
   }
   return std::string(d);
 }
@@ -523,21 +525,21 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     int f = d.FielderPosition;
     int range = f >= 1 && f <= 9 ? c.RangeAtPosition[static_cast<std::size_t>(f)] : 0;
     d.BallLocation = f;
-    bool between = RandomInt(r, 10) == 1;
-    if (range >= RandomInt(r, 10) && RandomInt(r, 100) <= 30) between = true;
-    if (RandomInt(r, 100) <= 30) between = true;
+    bool between = AtMost<10, 1>(r);
+    if (range >= RandomInt(r, 10) && AtMost<100, 30>(r)) between = true;
+    if (AtMost<100, 30>(r)) between = true;
     if (code == "GB") {
-      if (RandomInt(r, 100) <= 35) between = true;
-      if (f == 3 && RandomInt(r, 10) <= 5) between = false;
+      if (AtMost<100, 35>(r)) between = true;
+      if (f == 3 && AtMost<10, 5>(r)) between = false;
     }
-    if (StartsWith(code, "PO") && RandomInt(r, 2) == 1) between = true;
-    if (f >= 7 && RandomInt(r, 5) == 1) between = true;
+    if (StartsWith(code, "PO") && AtMost<2, 1>(r)) between = true;
+    if (f >= 7 && AtMost<5, 1>(r)) between = true;
     if (between) d.BallLocation = ZoneBetweenFielders(r, f, code, d.BallLocation);
-    if (RandomInt(r, 3) == 1 && range < RandomInt(r, 5)) d.BallLocation = f;
-    if (RandomInt(r, 3) == 1 && (code == "LO" || (code == "GB" && d.BallHardness == "L")) && range < RandomInt(r, 5)) {
+    if (AtMost<3, 1>(r) && range < RandomInt(r, 5)) d.BallLocation = f;
+    if (AtMost<3, 1>(r) && (code == "LO" || (code == "GB" && d.BallHardness == "L")) && range < RandomInt(r, 5)) {
       d.BallLocation = f;
     }
-    if (RandomInt(r, 3) == 1 && range < RandomInt(r, 3)) d.BallLocation = f;
+    if (AtMost<3, 1>(r) && range < RandomInt(r, 3)) d.BallLocation = f;
 
     // 5. How far it carried.
     d.HitDepth = Depth(r, c);
@@ -554,9 +556,9 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
       d.BallLocation = 2;
       int n = RandomInt(r, 10);
       d.FielderPosition = n <= 2 ? 3 : n <= 4 ? 5 : 1;
-      if (RandomInt(r, 10) <= 7) {
+      if (AtMost<10, 7>(r)) {
         if (c.InfieldDefense == "CORNERS" || c.InfieldDefense == "IN") {
-          d.FielderPosition = RandomInt(r, 2) == 1 ? 5 : 3;
+          d.FielderPosition = AtMost<2, 1>(r) ? 5 : 3;
         } else if (c.InfieldDefense == "IN-3RD") {
           d.FielderPosition = 5;
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/conversions/pitch_rare_conversions.h"
+#include "engine/picker/draw_bounds.h"
 #include "engine/stats/random_draws.h"
 
 namespace bb {
@@ -74,7 +75,7 @@ void NoZeroExtraBaseHits(Program& p, const PaDrawContext& c, OutcomeRates& r) {
     if (r.DoubleRate >= RandomInt(p, 300)) r.HomeRunRate = 1;
   }
   if (r.DoubleRate == 0 && r.HitRate > RandomInt(p, 100) + 50) r.DoubleRate = 1;
-  if (r.TripleRate == 0 && r.HitRate > RandomInt(p, 100) + 50 && RandomInt(p, 5) == 1 &&
+  if (r.TripleRate == 0 && r.HitRate > RandomInt(p, 100) + 50 && AtMost<5, 1>(p.rng) &&
       (r.DoubleRate >= 1 || c.Batter->BaseRunningRating >= RandomInt(p, 8) + 2)) {
     r.TripleRate = 1;
   }
@@ -121,8 +122,8 @@ void ScoringStop(Program& p, const PaDrawContext& c, OutcomeRates& r) {
               c.BattingRuns > RandomInt(p, 15) + 20;
   if (!stop) return;
   auto zero = [&r] { r.HitRate = r.HomeRunRate = r.DoubleRate = r.TripleRate = r.WalkRate = 0; };
-  if (RandomInt(p, 3) == 1) zero();
-  if (c.FieldingManagerKind == "C" && c.BattingInningRuns > 10 && RandomInt(p, 2) == 1) zero();
+  if (AtMost<3, 1>(p.rng)) zero();
+  if (c.FieldingManagerKind == "C" && c.BattingInningRuns > 10 && AtMost<2, 1>(p.rng)) zero();
 }
 
 void LastAdjustments(Program& p, const PaDrawContext& c, OutcomeRates& r, PaDrawResult& out) {
@@ -195,10 +196,10 @@ bool Tied(const PaDrawContext& c) { return c.BattingRuns == c.FieldingRuns; }
 
 bool InsideTheParkTriple(Program& p, const PlayerRecord& b) {
   int speed = b.BaseRunningRating;
-  if (!(RandomInt(p, 3) == 1 && b.StatYear <= RandomInt(p, 10) + 1905 && speed >= RandomInt(p, 6) + 4)) return false;
+  if (!(AtMost<3, 1>(p.rng) && b.StatYear <= RandomInt(p, 10) + 1905 && speed >= RandomInt(p, 6) + 4)) return false;
   int homers = b.CombinedBattingLine.HomeRuns;
   if (!(homers <= RandomInt(p, 5) && speed >= RandomInt(p, 6) + 4)) return false;
-  return RandomInt(p, 10) == 1 || (homers < 6 && speed >= RandomInt(p, 4) + 5);
+  return AtMost<10, 1>(p.rng) || (homers < 6 && speed >= RandomInt(p, 4) + 5);
 }
 
 // The fielder's replay putouts per game over his real ones at his position, when
@@ -220,29 +221,29 @@ bool PutoutDrift(Program& p, const PaDrawContext& c, int position, double& q) {
 
 bool OverLimit(const PaDrawContext& c) { return c.GamePitchCount > c.PitchCountLimit; }
 
-std::string AirBall(Program& p, const PaDrawContext& c, std::string type) {
+ResultCode AirBall(Program& p, const PaDrawContext& c, ResultCode type) {
   double q = 0;
   bool shift = false;
   if (type == "FO") {
-    shift = PutoutDrift(p, c, RandomInt(p, 3) + 6, q) && q > 1 + 0.1 * UniformDraw(p) && RandomInt(p, 100) <= 15;
+    shift = PutoutDrift(p, c, RandomInt(p, 3) + 6, q) && q > 1 + 0.1 * UniformDraw(p) && AtMost<100, 15>(p.rng);
   } else if (type == "PO") {
-    shift = PutoutDrift(p, c, RandomInt(p, 4) + 2, q) && q > 1 + 0.05 * UniformDraw(p) && RandomInt(p, 100) <= 15;
+    shift = PutoutDrift(p, c, RandomInt(p, 4) + 2, q) && q > 1 + 0.05 * UniformDraw(p) && AtMost<100, 15>(p.rng);
   }
   if (shift) {
     if (type == "PO") {
       type = "FO";
     } else {
       type = "LO";
-      if (RandomInt(p, 41) <= 12) type = "PO";
+      if (AtMost<41, 12>(p.rng)) type = "PO";
     }
   }
-  if (OverLimit(c) && RandomInt(p, 10) == 1) type = "FO";
-  if (type == "FO" && c.PitcherDailyForm >= RandomInt(p, 2) && RandomInt(p, 10) == 1) type = "PO";
-  if (type == "PO" && c.PitcherDailyForm <= -RandomInt(p, 2) && RandomInt(p, 10) == 1) type = "FO";
+  if (OverLimit(c) && AtMost<10, 1>(p.rng)) type = "FO";
+  if (type == "FO" && c.PitcherDailyForm >= RandomInt(p, 2) && AtMost<10, 1>(p.rng)) type = "PO";
+  if (type == "PO" && c.PitcherDailyForm <= -RandomInt(p, 2) && AtMost<10, 1>(p.rng)) type = "FO";
   return type;
 }
 
-std::string BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r, int n, PaDrawResult& out) {
+ResultCode BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r, int n, PaDrawResult& out) {
   const PlayerRecord& b = *c.Batter;
   double dive = c.DiveAndRiskyPlay ? 1 : 0;
   if (n <= r.StrikeoutRate + b.BaseRunningRating * 0.28 * dive) {
@@ -251,7 +252,7 @@ std::string BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r
   }
   if (c.DiveAndRiskyPlay && n >= 901 && n <= 906) {
     if (c.BattingSide == 2 && c.Inning >= c.RegulationInnings && Tied(c) && !c.BasesOccupied.empty()) {
-      return RandomInt(p, 2) == 1 ? "LO" : "S";
+      return AtMost<2, 1>(p.rng) ? "LO" : "S";
     }
     return "OF-CHANCE";
   }
@@ -265,13 +266,13 @@ std::string BallInPlay(Program& p, const PaDrawContext& c, const OutcomeRates& r
   return AirBall(p, c, t <= 12 ? "PO" : t <= 22 ? "LO" : "FO");
 }
 
-std::string DrawResult(Program& p, const PaDrawContext& c, const OutcomeRates& r, PaDrawResult& out) {
+ResultCode DrawResult(Program& p, const PaDrawContext& c, const OutcomeRates& r, PaDrawResult& out) {
   // A hit batsman in pitch-by-pitch mode is sometimes drawn again; the walk and
   // strikeout ranges are empty there. The number of redraws is bounded all the same.
   for (int attempt = 0;; ++attempt) {
     int n = RandomInt(p, 1000);
-    std::string code = StackedResultOf(r, n);
-    if (code == "HBP" && c.PitchByPitch && attempt < 1000 && RandomInt(p, 100) <= 18) continue;
+    ResultCode code = StackedResultOf(r, n);
+    if (code == "HBP" && c.PitchByPitch && attempt < 1000 && AtMost<100, 18>(p.rng)) continue;
     if ((code == "W" || code == "K") && c.PitchByPitch && attempt < 1000) continue;
     const PlayerRecord& b = *c.Batter;
     bool lateHomeTied = c.BattingSide == 2 && c.Inning > 8 && Tied(c);
@@ -352,7 +353,7 @@ void StackRates(OutcomeRates& r) {
   r.StrikeoutRate = r.HitByPitchRate + r.StrikeoutRate;
 }
 
-std::string StackedResultOf(const OutcomeRates& s, int n) {
+ResultCode StackedResultOf(const OutcomeRates& s, int n) {
   if (n <= s.HomeRunRate) return "HR";
   if (n <= s.TripleRate) return "T";
   if (n <= s.DoubleRate) return "D";

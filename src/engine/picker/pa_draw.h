@@ -49,7 +49,8 @@ struct PaDrawContext {
 };
 
 struct PaDrawResult {
-  std::string PlayResult = "GB";
+  // The game's own code type: every result is one of a few literals, made without a text.
+  ResultCode PlayResult = "GB";
   int TripleFromHomeRunDraw = 0;
   bool BangBang = false;
   int InfieldHitAllowance = 0;
@@ -75,7 +76,7 @@ void StackRates(OutcomeRates& r);
 
 // The result of the number n (1..1000) under stacked chances, before the redraws and
 // the ball-in-play split: "HR", "T", "D", "S", "W", "HBP", "K", or "" above them all.
-std::string StackedResultOf(const OutcomeRates& stacked, int n);
+ResultCode StackedResultOf(const OutcomeRates& stacked, int n);
 
 // The percentage of balls in play for an out that are grounders.
 double GroundBallPercentage(Program& p, const PaDrawContext& c);

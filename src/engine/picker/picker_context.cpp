@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "program/program.h"
@@ -48,13 +49,51 @@ bool AlternateReality(Program& p) {
 
 int Place(const GameState& g, int side) { return std::clamp(g.CurrentBattingPlace[side], 1, 10); }
 
-std::array<const PlayerRecord*, 10> FieldersOf(Program& p, int side) {
+std::array<const PlayerRecord*, 10> MeasureFielders(Program& p, int side) {
   std::array<const PlayerRecord*, 10> f{};
   for (int pos = 1; pos <= 9; ++pos) {
     f[static_cast<std::size_t>(pos)] =
         GameSideEntry(p.working->PlayerTable, side, p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)]);
   }
   return f;
+}
+
+// The fielding side's players by position follow from the player table's place, the
+// side and the roster places at positions 1..9 alone (no record is read). They are
+// asked for at every plate appearance's draw and again for every ball in play, while
+// the fielders mostly stand where they stood: kept, and looked up again when the
+// table, the side or one of the places is another.
+struct KeptFielders {
+  const void* Table = nullptr;
+  int Side = 0;
+  std::array<int, 10> At{};
+  std::array<const PlayerRecord*, 10> Fielders{};
+};
+
+// The places at positions 1..9 of `a` and `b` are the same: told without a branch
+// for each position, four words and one place compared.
+bool SamePlaces(const int* a, const int* b) {
+  std::uint64_t diff = static_cast<std::uint32_t>(a[9] ^ b[9]);
+  for (std::size_t at = 1; at < 9; at += 2) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + at, sizeof x);
+    std::memcpy(&y, b + at, sizeof y);
+    diff |= x ^ y;
+  }
+  return diff == 0;
+}
+
+const std::array<const PlayerRecord*, 10>& FieldersOf(Program& p, int side) {
+  thread_local KeptFielders kept;
+  const void* table = &p.working->PlayerTable;
+  const auto& at = p.game->PlayerAtPosition[side];
+  if (!(kept.Table == table && kept.Side == side && SamePlaces(kept.At.data(), at.data()))) {
+    kept.Fielders = MeasureFielders(p, side);
+    kept.Table = table;
+    kept.Side = side;
+    for (std::size_t pos = 1; pos <= 9; ++pos) kept.At[pos] = at[pos];
+  }
+  return kept.Fielders;
 }
 
 // A player's range at a position for this game (rated when his team was loaded).

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/driver/code_lists.h"
+#include "engine/picker/draw_bounds.h"
 #include "engine/stats/random_draws.h"
 #include "engine/picker/replay_drift.h"
 
@@ -313,22 +314,26 @@ void Hands(const AdjustmentContext& c, OutcomeRates& r) {
     std::string_view hands;
     double hits, hitsOld, walks, walksOld, strikeouts, strikeoutsOld, doubles, triples, homeRuns;
   };
-  static const Row kRows[] = {{"LL", 1.03, 0.98, 1.04, 1.04, 0.99, 0.86, 1.09, 0.93, 1.31},
-                              {"LR", 0.99, 0.98, 0.94, 1.03, 1.03, 1.15, 0.92, 0.91, 0.96},
-                              {"RL", 0.95, 0.97, 1.05, 1.14, 1.03, 1.07, 0.96, 0.99, 0.89},
-                              {"RR", 1.01, 1.01, 1.07, 1.08, 0.99, 0.92, 1.03, 1.00, 1.02}};
+  static constexpr Row kRows[] = {{"LL", 1.03, 0.98, 1.04, 1.04, 0.99, 0.86, 1.09, 0.93, 1.31},
+                                  {"LR", 0.99, 0.98, 0.94, 1.03, 1.03, 1.15, 0.92, 0.91, 0.96},
+                                  {"RL", 0.95, 0.97, 1.05, 1.14, 1.03, 1.07, 0.96, 0.99, 0.89},
+                                  {"RR", 1.01, 1.01, 1.07, 1.08, 0.99, 0.92, 1.03, 1.00, 1.02}};
+  static_assert(kRows[0].hands == "LL" && kRows[1].hands == "LR" && kRows[2].hands == "RL" && kRows[3].hands == "RR");
   bool old = c.Batter->StatYear < 2005;
-  // Compared by the first letter before the bytes; the rows' hands all differ, so
-  // the row found is the only one.
-  for (const Row& row : kRows) {
-    if (!OneOf(c.MatchupHands, {row.hands})) continue;
+  // The rows stand in the order of their two letters, L before R: the hands name
+  // their row by the letters themselves, without a compare of the texts (asked
+  // before every pitch). Hands of any other text have no row.
+  const std::string_view h = c.MatchupHands;
+  auto hand = [](char x) { return x == 'L' ? 0 : x == 'R' ? 1 : -1; };
+  const int first = h.size() == 2 ? hand(h[0]) : -1, second = h.size() == 2 ? hand(h[1]) : -1;
+  if (first >= 0 && second >= 0) {
+    const Row& row = kRows[static_cast<std::size_t>(first * 2 + second)];
     r.HitRate *= old ? row.hitsOld * 0.99 : row.hits;
     r.WalkRate *= old ? row.walksOld : row.walks;
     r.StrikeoutRate *= old ? row.strikeoutsOld : row.strikeouts;
     r.DoubleRate *= row.doubles;
     r.TripleRate *= row.triples;
     r.HomeRunRate *= row.homeRuns;
-    break;
   }
   if (c.PitcherBatting) {
     int ab = c.Batter->CombinedBattingLine.AtBats;
@@ -627,7 +632,7 @@ void Alignment(const AdjustmentContext& c, OutcomeRates& r) {
 AfterUsageDraws DrawAfterUsage(Program& p, const AdjustmentContext& c) {
   AfterUsageDraws d;
   if (ClutchApplies(c) && ChicagoCase(c)) d.ChicagoLongHits = RandomInt(p, 2) >= RunnersOn(c.BasesOccupied);
-  if (c.FullCall && NoRealDoubles(c)) d.DoublesWiped = RandomInt(p, 10) <= 9;
+  if (c.FullCall && NoRealDoubles(c)) d.DoublesWiped = AtMost<10, 9>(p.rng);
   if (c.FullCall && c.MatchupPitcherLeague < 3) d.ThinPitcherCapped = c.PitPA < RandomInt(p, 50) + 10;
   return d;
 }

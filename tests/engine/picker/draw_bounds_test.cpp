@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/picker/draw_bounds.h"
 #include "platform/random_source.h"
 
 namespace bb {
@@ -48,6 +49,44 @@ TEST(DrawBounds, AComparedDrawAnswersAsTheWholeNumberWould) {
       EXPECT_EQ(u < past96, RandomIntFrom(u, 100) <= 96) << u;
     }
   }
+}
+
+// A roll told by its bound (AtMost) answers as the whole number would, takes one
+// draw as it does, and keeps the stream where the whole number leaves it: the same
+// values from two sources seeded alike, for every bound the picker and the
+// conversions after the draw ask, the queued values a source hands out included.
+template <int N, int M>
+void ExpectAtMostAsTheWholeNumber(std::uint64_t seed) {
+  RandomSource told(seed), counted(seed);
+  int passed = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const bool atMost = AtMost<N, M>(told);
+    ASSERT_EQ(atMost, RandomInt(counted, N) <= M) << N << " " << M << " draw " << i;
+    passed += atMost;
+  }
+  EXPECT_EQ(told.DrawCount(), counted.DrawCount());
+  EXPECT_EQ(told.Uniform(), counted.Uniform());
+  EXPECT_GT(passed, 0) << N << " " << M;
+  EXPECT_LT(passed, 4000) << N << " " << M;
+  // A queued value at each side of the bound.
+  RandomSource queued(seed);
+  const double bound = kLeastDrawPast<N, M>;
+  queued.Queue(std::nextafter(bound, 0.0));
+  queued.Queue(bound);
+  EXPECT_TRUE((AtMost<N, M>(queued))) << N << " " << M;
+  EXPECT_FALSE((AtMost<N, M>(queued))) << N << " " << M;
+}
+
+TEST(DrawBounds, ARollToldByItsBoundDrawsAsTheWholeNumber) {
+  ExpectAtMostAsTheWholeNumber<2, 1>(3);
+  ExpectAtMostAsTheWholeNumber<3, 1>(5);
+  ExpectAtMostAsTheWholeNumber<10, 1>(7);
+  ExpectAtMostAsTheWholeNumber<10, 8>(11);
+  ExpectAtMostAsTheWholeNumber<10, 9>(13);
+  ExpectAtMostAsTheWholeNumber<41, 12>(17);
+  ExpectAtMostAsTheWholeNumber<100, 30>(19);
+  ExpectAtMostAsTheWholeNumber<100, 99>(23);
+  ExpectAtMostAsTheWholeNumber<300, 1>(29);
 }
 
 }  // namespace

@@ -207,5 +207,31 @@ TEST(RateAdjustments, UnratedBuntersAreReadOnTheScale) {
   EXPECT_EQ(n.After(), rated);  // 0 reads as 100, the bottom of the scale
 }
 
+// The matchup's hands (the batter's side, then the pitcher's arm) pick their row of
+// factors by their letters; any other text has no row and leaves the chances as
+// hands without one do.
+TEST(RateAdjustments, HandsPickTheirRowByTheirLetters) {
+  struct Case {
+    const char* hands;
+    double homeRuns, triples;
+  };
+  const Case cases[] = {{"LL", 1.31, 0.93}, {"LR", 0.96, 0.91}, {"RL", 0.89, 0.99}, {"RR", 1.02, 1.00},
+                        {"", 1, 1},         {"L", 1, 1},        {"LX", 1, 1},       {"RRR", 1, 1},
+                        {"rl", 1, 1}};
+  auto drifted = [](const char* hands) {
+    Neutral n;
+    n.c.MatchupHands = hands;
+    OutcomeRates x = n.r;
+    ApplyAdjustmentsAfterUsageBeforeDrift(n.c, AfterUsageDraws{}, x);
+    return x;
+  };
+  const OutcomeRates none = drifted("XX");
+  for (const Case& k : cases) {
+    const OutcomeRates x = drifted(k.hands);
+    EXPECT_NEAR(x.HomeRunRate / none.HomeRunRate, k.homeRuns, 1e-9) << k.hands;
+    EXPECT_NEAR(x.TripleRate / none.TripleRate, k.triples, 1e-9) << k.hands;
+  }
+}
+
 }  // namespace
 }  // namespace bb

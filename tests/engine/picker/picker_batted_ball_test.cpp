@@ -185,5 +185,62 @@ TEST(BattedBall, KeptContextDrawsAsAFreshOne) {
   }
 }
 
+// The detail draws in one run over the stream, or from the source itself while
+// queued values wait: both must give the same detail from the same values, value for
+// value and draw for draw, and a detail handed in with other texts ends with the
+// drawn grade and depth (a drag bunt, which draws neither, leaves them).
+TEST(BattedBall, QueuedValuesDrawAsTheStream) {
+  struct Case {
+    const char* code;
+    bool buntOn;
+    const char* infield;
+    const char* bases;
+  };
+  const Case cases[] = {{"FO", false, "NORMAL", ""},   {"GB", false, "NORMAL", "13"}, {"LO", false, "NORMAL", "2"},
+                        {"PO", false, "IN", "1"},      {"BADBUNT", false, "IN-3RD", "2"},
+                        {"GOODBUNT", true, "CORNERS", "3"}, {"POE", false, "NORMAL", "123"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
+    Ball b(k.code, 1, 0);
+    b.c.BuntOn = k.buntOn;
+    if (k.buntOn) b.c.BuntHitCall = "BUNT-HIT";
+    b.c.InfieldDefense = k.infield;
+    b.c.BasesOccupied = k.bases;
+    b.c.PitcherDailyForm = -1;
+    int changedTexts = 0;
+    Program streamed, queued;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+      streamed.rng.Seed(seed);
+      queued.rng.ClearQueue();
+      queued.rng.Seed(seed + 1000);
+      RandomSource values(seed);
+      for (int i = 0; i < 600; ++i) queued.rng.Queue(values.Uniform());
+      const std::uint64_t streamedBefore = streamed.rng.DrawCount(), queuedBefore = queued.rng.DrawCount();
+      BattedBallDetail a, q;
+      q.BallHardness = "L+";
+      q.HitDepth = "L++";
+      PickBattedBallDetail(streamed, b.c, a);
+      PickBattedBallDetail(queued, b.c, q);
+      ASSERT_GT(queued.rng.QueuedCount(), 0u);
+      ASSERT_EQ(streamed.rng.DrawCount() - streamedBefore, queued.rng.DrawCount() - queuedBefore);
+      ASSERT_EQ(a.FielderPosition, q.FielderPosition);
+      ASSERT_EQ(a.BallLocation, q.BallLocation);
+      ASSERT_EQ(a.FielderWeights, q.FielderWeights);
+      ASSERT_EQ(a.DragBuntFlag, q.DragBuntFlag);
+      ASSERT_EQ(a.PriorResultCode, q.PriorResultCode);
+      if (a.DragBuntFlag == 1) {
+        // The drag bunt ends the detail before the grade and depth are drawn.
+        ASSERT_EQ(q.BallHardness, "L+");
+        ASSERT_EQ(q.HitDepth, "L++");
+        continue;
+      }
+      ASSERT_EQ(a.BallHardness, q.BallHardness);
+      ASSERT_EQ(a.HitDepth, q.HitDepth);
+      ++changedTexts;
+    }
+    EXPECT_GT(changedTexts, 0);
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/game_fixture.h"
 #include "engine/picker/matchup_memo.h"
 #include "engine/picker/picker_context.h"
@@ -229,6 +231,45 @@ TEST(PickerContext, KeptFieldingFactsFollowTheLineups) {
     EXPECT_TRUE(before.RangeAtFieldPosition != fresh.RangeAtFieldPosition || before.TeamMakeupPro != fresh.TeamMakeupPro ||
                 before.AllPlayersInPitchersLeague != fresh.AllPlayersInPitchersLeague)
         << c.change;
+  }
+}
+
+// The fielders by position, read for the plate appearance's draw and for every ball
+// in play, are kept while the player table, the side in the field and the roster
+// places stay. A moved, swapped or missing fielder, the other side in the field or
+// another program's table must read as the places name them now.
+TEST(PickerContext, KeptFieldersFollowThePlaces) {
+  struct Case {
+    const char* change;
+    void (*apply)(test::GameFixture&);
+  };
+  const Case cases[] = {
+      {"a new fielder in centre", [](test::GameFixture& f) { f.g.PlayerAtPosition[2][8] = 12; }},
+      {"two fielders swapped", [](test::GameFixture& f) { std::swap(f.g.PlayerAtPosition[2][4], f.g.PlayerAtPosition[2][6]); }},
+      {"nobody at third", [](test::GameFixture& f) { f.g.PlayerAtPosition[2][5] = 0; }},
+      {"a place past the roster", [](test::GameFixture& f) { f.g.PlayerAtPosition[2][9] = kRosterPlaces + 1; }},
+      {"the other side in the field", [](test::GameFixture& f) { f.Bat(2, 1); }},
+  };
+  auto expectFielders = [](Program& p, const std::array<const PlayerRecord*, 10>& got, const char* what) {
+    const int side = p.game->FieldingSide;
+    for (int pos = 1; pos <= 9; ++pos) {
+      const int idx = p.game->PlayerAtPosition[side][static_cast<std::size_t>(pos)];
+      const PlayerRecord* want = idx >= 1 && idx <= kRosterPlaces ? &p.working->PlayerTable[side][idx] : nullptr;
+      EXPECT_EQ(got[static_cast<std::size_t>(pos)], want) << what << " at " << pos;
+    }
+  };
+  for (const Case& c : cases) {
+    test::GameFixture game(12345, 1, 2), other(12345, 1, 2);
+    game.Bat(1, 1);
+    other.Bat(1, 1);
+    Program& p = game.p;
+    expectFielders(p, GatherPaDrawContext(p).Fielders, "before");
+    c.apply(game);
+    expectFielders(p, GatherPaDrawContext(p).Fielders, c.change);
+    expectFielders(p, GatherBattedBallContext(p).Fielders, c.change);
+    // The same places in another program's table name that program's players.
+    expectFielders(other.p, GatherPaDrawContext(other.p).Fielders, "another program");
+    expectFielders(p, GatherBattedBallContext(p).Fielders, c.change);
   }
 }
 
