@@ -160,8 +160,10 @@ class Stretch {
   const std::uint8_t* was_;
 };
 
-int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const Stretch& s, std::size_t gap,
-              std::vector<QueuedRun>* queued = nullptr) {
+// Hands each run of changed bytes of `s` to `write` (its offset within the stretch
+// and its bytes), in file order; runs closer than `gap` go as one.
+template <class Write>
+int LayRuns(const Stretch& s, std::size_t gap, Write&& write) {
   const std::size_t count = s.Total();
   int writes = 0;
   std::size_t i = s.NextDifference(0);
@@ -175,13 +177,21 @@ int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offse
       if (next == to) break;
       last = next;
     }
-    j.WriteAt(file, offset + i, s.Gather(i, last));
-    if (queued) queued->push_back(QueuedRun{offset + i, last + 1 - i});
+    write(i, s.Gather(i, last));
     ++writes;
     // The bytes up to `to` were just found to agree: the next difference lies past them.
     i = s.NextDifference(to);
   }
   return writes;
+}
+
+int QueueRuns(Journal& j, const std::filesystem::path& file, std::uint64_t offset, const Stretch& s, std::size_t gap,
+              std::vector<QueuedRun>* queued = nullptr) {
+  return LayRuns(s, gap, [&](std::size_t at, Bytes&& bytes) {
+    const std::size_t n = bytes.size();
+    j.WriteAt(file, offset + at, std::move(bytes));
+    if (queued) queued->push_back(QueuedRun{offset + at, n});
+  });
 }
 
 }  // namespace
@@ -198,6 +208,18 @@ int QueueChangedRecords(Journal& j, const std::filesystem::path& file, std::uint
                         const std::uint8_t* was, std::size_t gap, std::vector<QueuedRun>* queued) {
   if (count == 0 || length == 0) return 0;
   return QueueRuns(j, file, offset, Stretch(records, length, count, was), gap, queued);
+}
+
+int LayChangedRecords(std::vector<LaidRun>& laid, std::uint64_t offset, const std::uint8_t* const* records,
+                      std::size_t length, std::size_t count, const std::uint8_t* was, std::size_t gap) {
+  if (count == 0 || length == 0) return 0;
+  return LayRuns(Stretch(records, length, count, was), gap,
+                 [&](std::size_t at, Bytes&& bytes) { laid.push_back(LaidRun{offset + at, std::move(bytes)}); });
+}
+
+void QueueLaidRuns(Journal& j, const std::filesystem::path& file, std::vector<LaidRun>& laid) {
+  for (LaidRun& run : laid) j.WriteAt(file, run.offset, std::move(run.bytes));
+  laid.clear();
 }
 
 }  // namespace bb

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/bytes.h"
+
 namespace bb {
 
 class Journal;
@@ -37,5 +39,21 @@ int QueueChangedRecords(Journal& j, const std::filesystem::path& file, std::uint
                         const std::uint8_t* const* records, std::size_t length, std::size_t count,
                         const std::uint8_t* was, std::size_t gap = kChangedRunGap,
                         std::vector<QueuedRun>* queued = nullptr);
+
+// A write laid out but not queued yet: `bytes` at `offset` of its file.
+struct LaidRun {
+  std::uint64_t offset = 0;
+  Bytes bytes;
+};
+
+// The writes QueueChangedRecords would queue for the same records, added to `laid`
+// in the order it would queue them instead, for a journal that another thread is
+// filling meanwhile: queued later in that order (QueueLaidRuns), they make the very
+// writes it would have made. Touches nothing but `laid`. Returns the writes added.
+int LayChangedRecords(std::vector<LaidRun>& laid, std::uint64_t offset, const std::uint8_t* const* records,
+                      std::size_t length, std::size_t count, const std::uint8_t* was, std::size_t gap = kChangedRunGap);
+
+// Queues the writes in `laid` to `file`, in their order, handing their bytes over.
+void QueueLaidRuns(Journal& j, const std::filesystem::path& file, std::vector<LaidRun>& laid);
 
 }  // namespace bb

@@ -23,6 +23,7 @@
 #include "game/game_completion.h"
 #include "platform/file_bytes_cache.h"
 #include "platform/paths.h"
+#include "platform/work_crew.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -722,15 +723,43 @@ void QueueKeptManagerRecord(Journal& j, const fs::path& file, std::int64_t n, T&
   memo.MarkWritten(e, n, queued.data(), queued.size());
 }
 
+using RosterNumbers = decltype(TeamRecord::RosterPlayerNumbers);
+
+// Where a roster file's changed runs go: into a journal (`journal`, for `file`), or
+// laid out in `laid` for a journal another thread fills meanwhile, to be queued
+// there in the same order at the file's turn (QueueLaidRuns).
+struct RunsOut {
+  Journal* journal = nullptr;
+  const fs::path* file = nullptr;
+  std::vector<LaidRun>* laid = nullptr;
+
+  // The runs of `count` records from file offset `start`, each also added to `queued`.
+  void Queue(std::uint64_t start, const std::uint8_t* const* records, std::size_t length, std::size_t count,
+             const std::uint8_t* was, std::vector<QueuedRun>& queued) const {
+    if (!laid) {
+      QueueChangedRecords(*journal, *file, start, records, length, count, was, kTeamRecordsRunGap, &queued);
+      return;
+    }
+    const std::size_t from = laid->size();
+    LayChangedRecords(*laid, start, records, length, count, was, kTeamRecordsRunGap);
+    for (std::size_t k = from; k < laid->size(); ++k)
+      queued.push_back(QueuedRun{(*laid)[k].offset, (*laid)[k].bytes.size()});
+  }
+};
+
 // The roster records of one file written while the file is kept in memory and
 // its records are remembered: each changed record is encoded straight into the
 // buffer it is remembered with (the one the load left in its entry) and its
 // changed runs are queued from there, so a save allocates no buffer for a record
 // and hands none over. The writes are those WriteRecordsOver queues for the same
 // records. Returns false, having done nothing, when a record lies past the end of
-// the file or two places hold the same record: those go the general way.
+// the file or two places hold the same record: those go the general way. The
+// file's memo is bound to `kept` beforehand. Reads only `roster`, `table`, `kept`
+// and the memo of T, and writes only the memo, the table's `raw` buffers (each
+// moved out and back) and `out`'s runs: with the runs laid out, it may run on the
+// work crew while nothing else touches those.
 template <class T>
-bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, const TeamRecord& team,
+bool WriteKeptRosterFile(const RunsOut& out, std::size_t length, const RosterNumbers& roster,
                          std::array<T, kRosterPlaces + 1>& table, const std::function<bool(std::size_t)>& include,
                          const Bytes& kept) {
   using Kept = typename DecodedRecords<T>::Kept;
@@ -748,7 +777,7 @@ bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, c
   std::size_t n = 0;
   for (int k = 1; k <= kRosterPlaces; ++k) {
     const auto place = static_cast<std::size_t>(k);
-    const std::int16_t entry = team.RosterPlayerNumbers[place];
+    const std::int16_t entry = roster[place];
     if (entry < 1 || (include && !include(place))) continue;
     if (static_cast<std::uint64_t>(entry - 1) * length + length > kept.size()) return false;
     places[n] = Place{entry, place, nullptr, nullptr, false, 0, 0};
@@ -760,7 +789,6 @@ bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, c
     return false;
 
   auto& memo = DecodedRecords<T>::Of();
-  memo.Bind(file, kept, length);
   // The writes queued, for the marks the records are left with.
   thread_local std::vector<QueuedRun> queued;
   queued.clear();
@@ -799,8 +827,7 @@ bool WriteKeptRosterFile(Journal& j, const fs::path& file, std::size_t length, c
       const std::uint64_t start = static_cast<std::uint64_t>(places[i].number - 1) * length;
       for (std::size_t k = i; k < end; ++k) after[k - i] = places[k].bytes;
       std::size_t run = queued.size();
-      QueueChangedRecords(j, file, start, after.data(), length, end - i, kept.data() + start, kTeamRecordsRunGap,
-                          &queued);
+      out.Queue(start, after.data(), length, end - i, kept.data() + start, queued);
       // The stretch's runs come in file order, as its records do: each record's
       // runs are those from the first that reaches into it to the last that starts
       // in it.
@@ -850,7 +877,11 @@ void WriteRosterFile(Program& p, Journal& j, const char* name, std::size_t lengt
   // Looked up once: queueing the writes leaves the kept bytes as they are until the
   // journal is applied, and each look-up asks the disk whether the file changed.
   const Bytes* kept = KeptFileBytes(file);
-  if (keepDepth > 0 && kept && WriteKeptRosterFile(j, file, length, team, table, include, *kept)) return;
+  if (keepDepth > 0 && kept) {
+    const fs::path& path = file;
+    DecodedRecords<T>::Of().Bind(path, *kept, length);
+    if (WriteKeptRosterFile(RunsOut{&j, &path}, length, team.RosterPlayerNumbers, table, include, *kept)) return;
+  }
   std::vector<RecordToWrite> records = RosterRecords(team, table, encode, length, kept, include);
   WriteRecordsOver(j, file, length, records, kept);
   if (keepDepth == 0 || !kept) return;
@@ -942,15 +973,89 @@ void WriteTeamAndSounds(Program& p, Journal& j) {
   if (!records[0].unchanged) sounds.raw = std::move(records[0].bytes);
 }
 
-void WriteRosterRecords(Program& p, Journal& j) {
+// A roster file whose records a save lays out while it queues the files before it
+// (on the work crew, or on its own thread ahead of their turn): the runs wait in
+// `laid` and go into the journal at the file's turn, so the journal is given the
+// very writes, in the very order, that it is given when each file is written in
+// turn. Nothing is laid out unless team files are kept and the file is too.
+struct RosterFileLaidOut {
+  fs::path file;
+  // The roster as the save began, read by the layout in place of the team record.
+  RosterNumbers roster{};
+  std::vector<LaidRun> laid;
+  // Set once the layout ran and found every record within the file (false: the
+  // file goes the general way at its turn).
+  bool laidOut = false;
+  // The layout's task on the crew, when it runs there; declared last, so that it
+  // is waited for before what it writes goes.
+  CrewTask task;
+};
+
+// Binds the file's memo and gives its kept bytes, when the layout can go ahead
+// (nullptr: it cannot). On the saving thread: the binding tells the file cache.
+template <class T>
+const Bytes* PrepareLayOut(Program& p, const char* name, std::size_t length, RosterFileLaidOut& ahead) {
+  if (keepDepth == 0) return nullptr;
+  ahead.file = static_cast<const fs::path&>(LeagueFilePath(p, name));
+  const Bytes* kept = KeptFileBytes(ahead.file);
+  if (!kept) return nullptr;
+  DecodedRecords<T>::Of().Bind(ahead.file, *kept, length);
+  ahead.roster = CurrentTeamRecord(p).RosterPlayerNumbers;
+  return kept;
+}
+
+template <class T>
+bool LayOutRosterFile(RosterFileLaidOut& ahead, std::size_t length, std::array<T, kRosterPlaces + 1>& table,
+                      const Bytes& kept) {
+  return WriteKeptRosterFile(RunsOut{nullptr, nullptr, &ahead.laid}, length, ahead.roster, table, nullptr, kept);
+}
+
+// The players' extra records (the largest of a save's layouts) are laid out on the
+// work crew from the start of the record writes until their turn. The task reads
+// the slot's extra table, the roster copied here, the extra file's kept bytes and
+// writes the extra records' memo, the table's `raw` buffers and the laid runs. Up
+// to the wait the save's own thread touches none of them: it encodes the team,
+// sounds, player and versus-team records into their own buffers and memos, reads
+// removed players' records and queues writes in the journal, and the kept copies
+// change only when a journal is applied, after the save.
+void StartExtraRecordsLayOut(Program& p, RosterFileLaidOut& ahead) {
+  const Bytes* kept = PrepareLayOut<PlayerExtraRecord>(p, kPlayerExtraFileName, kPlayerExtraRecordLength, ahead);
+  if (!kept) return;
+  auto& table = p.working->PlayerExtraTable[Slot(p)];
+  ahead.task.Start([&ahead, &table, kept] { ahead.laidOut = LayOutRosterFile(ahead, kPlayerExtraRecordLength, table, *kept); });
+}
+
+// Queues the file's laid runs at its turn, or writes it the general way.
+template <class T, class Encode>
+void QueueLaidOutFile(Program& p, Journal& j, RosterFileLaidOut& ahead, const char* name, std::size_t length,
+                      std::array<T, kRosterPlaces + 1>& table, Encode encode) {
+  if (ahead.laidOut) QueueLaidRuns(j, ahead.file, ahead.laid);
+  else WriteRosterFile(p, j, name, length, CurrentTeamRecord(p), table, encode);
+}
+
+// `extras` holds the extra records' layout when one was started on the crew.
+void WriteRosterRecords(Program& p, Journal& j, RosterFileLaidOut& extras) {
   WorkingSet& w = *p.working;
   const TeamRecord& team = CurrentTeamRecord(p);
   std::size_t slot = Slot(p);
   WriteRosterFile(p, j, kPlayerFileName, kPlayerRecordLength, team, w.PlayerTable[slot], EncodePlayerRecord);
-  WriteRosterFile(p, j, kPlayerExtraFileName, kPlayerExtraRecordLength, team, w.PlayerExtraTable[slot],
-                  EncodePlayerExtraRecord);
-  WriteRosterFile(p, j, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, team, w.PlayerRecord3Table[slot],
-                  EncodePlayerVsTeamRecord);
+  if (!extras.task.Started()) {
+    WriteRosterFile(p, j, kPlayerExtraFileName, kPlayerExtraRecordLength, team, w.PlayerExtraTable[slot],
+                    EncodePlayerExtraRecord);
+    WriteRosterFile(p, j, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, team, w.PlayerRecord3Table[slot],
+                    EncodePlayerVsTeamRecord);
+    return;
+  }
+  // The versus-team records are laid out here while the crew finishes the extras;
+  // both go into the journal in turn once the extras are done.
+  RosterFileLaidOut vs;
+  if (const Bytes* kept = PrepareLayOut<PlayerVsTeamRecord>(p, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, vs))
+    vs.laidOut = LayOutRosterFile(vs, kPlayerVsTeamRecordLength, w.PlayerRecord3Table[slot], *kept);
+  extras.task.Wait();
+  QueueLaidOutFile(p, j, extras, kPlayerExtraFileName, kPlayerExtraRecordLength, w.PlayerExtraTable[slot],
+                   EncodePlayerExtraRecord);
+  QueueLaidOutFile(p, j, vs, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, w.PlayerRecord3Table[slot],
+                   EncodePlayerVsTeamRecord);
 }
 
 // During a game, a player who has left the team keeps the counts of his new team.
@@ -1380,9 +1485,13 @@ bool SaveTeamInto(Program& p, const TeamSaveContext& c, Journal& j) {
     UpdatePlayerGameHighs(p);
   }
 
+  // The posting has left the players' figures final: the extra records' layout
+  // goes to the crew while the files queued before them are written.
+  RosterFileLaidOut extras;
+  StartExtraRecordsLayOut(p, extras);
   WriteTeamAndSounds(p, j);
   ReleaseRemovedPlayers(p, j);
-  WriteRosterRecords(p, j);
+  WriteRosterRecords(p, j, extras);
   WriteRosterPitchCounts(p, j, c.GameInProgress);
   WriteRosterPlayoffRecords(p, j);
   QueueManagerRecords(p, j, c.Team);

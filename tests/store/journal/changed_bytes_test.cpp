@@ -172,6 +172,19 @@ TEST(ChangedBytes, RunsFollowTheGapRuleOverWholeBytesAndOverRecords) {
       EXPECT_EQ(QueueChangedRecords(split, file, 100, records.data(), c.length, c.records, was.data(), c.gap),
                 expectedWrites);
       EXPECT_EQ(split.Serialize(), expected.Serialize());
+      // Laid out first, with other writes queued meanwhile, then queued: the same
+      // writes in the same order after those.
+      std::vector<LaidRun> laid;
+      EXPECT_EQ(LayChangedRecords(laid, 100, records.data(), c.length, c.records, was.data(), c.gap), expectedWrites);
+      ASSERT_EQ(laid.size(), static_cast<std::size_t>(expectedWrites));
+      for (std::size_t k = 1; k < laid.size(); ++k) EXPECT_LT(laid[k - 1].offset, laid[k].offset);
+      const fs::path other = dir.path() / "Other";
+      Journal later(dir.path()), before(dir.path());
+      for (Journal* jj : {&later, &before}) jj->WriteAt(other, 3, Bytes{1, 2, 3});
+      QueueLaidRuns(later, file, laid);
+      EXPECT_TRUE(laid.empty());
+      QueueChangedRecords(before, file, 100, records.data(), c.length, c.records, was.data(), c.gap);
+      EXPECT_EQ(later.Serialize(), before.Serialize());
     }
   }
 }
