@@ -120,12 +120,16 @@ void TakeStampAfterChange(const fs::path& folder, FolderIndex& index) {
   if (index.stamp != FolderTime{}) index.checkedRound = StampCheckRound();
 }
 
-// Brings the index of `folder` up to date with a change the program made there:
-// `removed` gone (when not empty), then `added` there (when not empty).
-void NoteChange(const fs::path& folder, FolderTime before, const std::string& removed, const std::string& added) {
+// Brings the index of `folder` up to date with changes the program made there, in
+// turn: for each of the first `count` pairs, its first name gone (when not empty),
+// then its second name there (when not empty).
+void NoteChanges(const fs::path& folder, FolderTime before, const std::pair<std::string, std::string>* changes,
+                 std::size_t count) {
   std::lock_guard<std::mutex> lock(gIndexMutex);
-  if (!removed.empty()) ForgetResolved(FoldCase(removed));
-  if (!added.empty()) ForgetResolved(FoldCase(added));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!changes[i].first.empty()) ForgetResolved(FoldCase(changes[i].first));
+    if (!changes[i].second.empty()) ForgetResolved(FoldCase(changes[i].second));
+  }
   auto entry = gIndexes.find(folder.string());
   if (entry == gIndexes.end()) return;
   FolderIndex& index = entry->second;
@@ -134,9 +138,17 @@ void NoteChange(const fs::path& folder, FolderTime before, const std::string& re
     gIndexes.erase(entry);
     return;
   }
-  if (!removed.empty()) RemoveName(index, removed);
-  if (!added.empty()) index.names[FoldCase(added)] = added;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto& [removed, added] = changes[i];
+    if (!removed.empty()) RemoveName(index, removed);
+    if (!added.empty()) index.names[FoldCase(added)] = added;
+  }
   TakeStampAfterChange(folder, index);
+}
+
+void NoteChange(const fs::path& folder, FolderTime before, const std::string& removed, const std::string& added) {
+  const std::pair<std::string, std::string> change{removed, added};
+  NoteChanges(folder, before, &change, 1);
 }
 
 fs::path ResolveOnDisk(const fs::path& p);
@@ -171,29 +183,6 @@ bool AnswerFromCheckedIndex(const fs::path& p, std::uint64_t round, fs::path& ou
   auto found = entry->second.names.find(FoldCase(name));
   out = found == entry->second.names.end() ? p : fs::path(text.substr(0, slash + 1) + found->second);
   return true;
-}
-
-// Several renames within `folder` noted as one change of it (see RenameAllNoted):
-// the first `count` of `names`, each old name gone and its new name there.
-void NoteRenames(const fs::path& folder, FolderTime before, const std::vector<std::pair<std::string, std::string>>& names,
-                 std::size_t count) {
-  std::lock_guard<std::mutex> lock(gIndexMutex);
-  for (std::size_t i = 0; i < count; ++i) {
-    ForgetResolved(FoldCase(names[i].first));
-    ForgetResolved(FoldCase(names[i].second));
-  }
-  auto entry = gIndexes.find(folder.string());
-  if (entry == gIndexes.end()) return;
-  FolderIndex& index = entry->second;
-  if (index.stamp != before) {
-    gIndexes.erase(entry);
-    return;
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    RemoveName(index, names[i].first);
-    index.names[FoldCase(names[i].second)] = names[i].second;
-  }
-  TakeStampAfterChange(folder, index);
 }
 
 void NoteChange(const fs::path& file, FolderTime before, bool added) {
@@ -255,7 +244,7 @@ std::size_t RenameAllNoted(const fs::path& folder, const std::vector<std::pair<s
     const std::vector<std::pair<std::string, std::string>>& names;
     const std::size_t& done;
     ~NoteDone() {
-      if (done > 0) NoteRenames(folder, before, names, done);
+      if (done > 0) NoteChanges(folder, before, names.data(), done);
     }
   } note{dir, before, names, done};
   for (const auto& [from, to] : names) {
