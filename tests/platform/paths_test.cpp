@@ -195,5 +195,33 @@ TEST(Paths, ARunOfRenamesIsNotedAsOneChange) {
   EXPECT_EQ(FolderListings(), listed + 1);
 }
 
+// The look at the folder's time that follows one of the program's own changes stands
+// for the round's check of the listing; one that finds another hand's change first
+// drops the listing instead.
+TEST(Paths, ANotedChangeChecksTheListingForTheRound) {
+  test::TempDir dir;
+  fs::path folder = dir.path() / "League";
+  fs::create_directories(folder);
+  WriteWholeFile(folder / "Old", Bytes{1});
+  {
+    StampCheckScope earlier;
+    MissInAnotherCase(folder, 0);  // listed and checked in an earlier round
+  }
+  StampCheckScope scope;
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Old"), std::nullopt);
+  const long long listed = FolderListings();
+  WriteWholeFile(folder / "New", Bytes{2});
+  EXPECT_EQ(ListedInCheckedFolder(folder / "NEW"), true);
+  EXPECT_EQ(ListedInCheckedFolder(folder / "old"), true);
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Other"), false);
+  EXPECT_EQ(FolderListings(), listed);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  std::ofstream(folder / "Outside") << "x";
+  WriteWholeFile(folder / "Third", Bytes{3});
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Third"), std::nullopt);
+  EXPECT_EQ(InFolder(folder, "OUTSIDE"), folder / "Outside");
+  EXPECT_EQ(FolderListings(), listed + 1);
+}
+
 }  // namespace
 }  // namespace bb
