@@ -111,12 +111,25 @@ void RemoveName(FolderIndex& index, const std::string& name) {
   if (found != index.names.end() && found->second == name) index.names.erase(found);
 }
 
-// Brings the index of `folder` up to date with a change the program made there:
-// `removed` gone (when not empty), then `added` there (when not empty).
-void NoteChange(const fs::path& folder, FolderTime before, const std::string& removed, const std::string& added) {
+// The folder's time once the program's change is in its listing. The listing then
+// holds what the folder holds as surely as after the round's look at its time, so
+// within a scope round that look is this one (a name resolved later in the round
+// needs none of its own).
+void TakeStampAfterChange(const fs::path& folder, FolderIndex& index) {
+  index.stamp = FolderTimeOf(folder);
+  if (index.stamp != FolderTime{}) index.checkedRound = StampCheckRound();
+}
+
+// Brings the index of `folder` up to date with changes the program made there, in
+// turn: for each of the first `count` pairs, its first name gone (when not empty),
+// then its second name there (when not empty).
+void NoteChanges(const fs::path& folder, FolderTime before, const std::pair<std::string, std::string>* changes,
+                 std::size_t count) {
   std::lock_guard<std::mutex> lock(gIndexMutex);
-  if (!removed.empty()) ForgetResolved(FoldCase(removed));
-  if (!added.empty()) ForgetResolved(FoldCase(added));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!changes[i].first.empty()) ForgetResolved(FoldCase(changes[i].first));
+    if (!changes[i].second.empty()) ForgetResolved(FoldCase(changes[i].second));
+  }
   auto entry = gIndexes.find(folder.string());
   if (entry == gIndexes.end()) return;
   FolderIndex& index = entry->second;
@@ -125,9 +138,17 @@ void NoteChange(const fs::path& folder, FolderTime before, const std::string& re
     gIndexes.erase(entry);
     return;
   }
-  if (!removed.empty()) RemoveName(index, removed);
-  if (!added.empty()) index.names[FoldCase(added)] = added;
-  index.stamp = FolderTimeOf(folder);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto& [removed, added] = changes[i];
+    if (!removed.empty()) RemoveName(index, removed);
+    if (!added.empty()) index.names[FoldCase(added)] = added;
+  }
+  TakeStampAfterChange(folder, index);
+}
+
+void NoteChange(const fs::path& folder, FolderTime before, const std::string& removed, const std::string& added) {
+  const std::pair<std::string, std::string> change{removed, added};
+  NoteChanges(folder, before, &change, 1);
 }
 
 fs::path ResolveOnDisk(const fs::path& p);
@@ -204,6 +225,39 @@ bool RenameNoted(const fs::path& from, const fs::path& to) {
   NoteRemoved(from, beforeFrom);
   NoteAdded(to, beforeTo);
   return true;
+}
+
+std::size_t RenameAllNoted(const fs::path& folder, const std::vector<std::pair<std::string, std::string>>& names,
+                           const std::function<void(std::size_t)>& beforeEach) {
+  if (names.empty()) return 0;
+  const auto changes = HoldFolderChanges();
+  // The folder as the index knows it: the parent of the paths, without a closing
+  // separator however `folder` is spelt.
+  const fs::path dir = (folder / names.front().first).parent_path();
+  // Nothing of the program's own changes the folder in between (the changes are
+  // held), so the folder's time after one rename is its time before the next.
+  const FolderTime before = FolderTimeOf(dir);
+  std::size_t done = 0;
+  struct NoteDone {
+    const fs::path& folder;
+    FolderTime before;
+    const std::vector<std::pair<std::string, std::string>>& names;
+    const std::size_t& done;
+    ~NoteDone() {
+      if (done > 0) NoteChanges(folder, before, names.data(), done);
+    }
+  } note{dir, before, names, done};
+  for (const auto& [from, to] : names) {
+    beforeEach(done);
+    const fs::path fromPath = dir / from, toPath = dir / to;
+    std::error_code ec;
+    fs::rename(fromPath, toPath, ec);
+    if (ec) break;
+    NoteFileChanged(fromPath);
+    NoteFileChanged(toPath);
+    ++done;
+  }
+  return done;
 }
 
 bool RemoveNoted(const fs::path& file) {

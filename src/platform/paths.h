@@ -4,11 +4,15 @@
 // backslashes become separators, and names resolve whatever their letter case.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace bb {
 
@@ -72,6 +76,15 @@ std::unique_lock<std::mutex> HoldFolderChanges();
 // The program's own renames, deletes and folder creations, done and noted in one
 // step. Each returns true when it did what it says.
 bool RenameNoted(const std::filesystem::path& from, const std::filesystem::path& to);
+// Renames within one folder, `names[i].first` to `names[i].second` in turn, noted as
+// one change of the folder: its time is looked at before the first and after the
+// last, not around each (a date's commit puts dozens of new files in place at once).
+// `beforeEach(i)` runs before the i-th rename and may throw, which stops the run.
+// Stops at the first rename that fails; returns how many were done, every one of
+// them noted, however the run ends.
+std::size_t RenameAllNoted(const std::filesystem::path& folder,
+                           const std::vector<std::pair<std::string, std::string>>& names,
+                           const std::function<void(std::size_t)>& beforeEach);
 bool RemoveNoted(const std::filesystem::path& file);
 bool MakeFolderNoted(const std::filesystem::path& folder);  // one level; false when it was there
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,89 @@ TEST(Paths, ACheckedListingTellsWhetherANameIsThere) {
   EXPECT_EQ(ListedInCheckedFolder(folder / "New.flm"), false);
   EXPECT_EQ(ListedInCheckedFolder(dir.path() / "Elsewhere" / "New.flm"), std::nullopt);
   EXPECT_EQ(FolderListings(), listed);
+}
+
+// A run of renames goes as one noted change of the folder: the listing follows every
+// one of them without a new listing, a rename that fails ends the run with those
+// before it noted, and a step that throws before a rename leaves the run as far as
+// it got, noted too.
+TEST(Paths, ARunOfRenamesIsNotedAsOneChange) {
+  test::TempDir dir;
+  fs::path folder = dir.path() / "League";
+  fs::create_directories(folder);
+  for (const char* name : {"a.tmp", "b.tmp", "c.tmp", "d.tmp"}) WriteWholeFile(folder / name, Bytes{1});
+  StampCheckScope scope;
+  MissInAnotherCase(folder, 0);  // the round's check of the folder
+  const long long listed = FolderListings();
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> names;
+    int throwAt;        // the step that throws (-1: none)
+    std::size_t done;   // renames made
+  } cases[] = {
+      {{{"a.tmp", "A.flm"}, {"b.tmp", "B.box"}}, -1, 2},
+      {{{"c.tmp", "C.flm"}, {"missing.tmp", "M.flm"}, {"d.tmp", "D.flm"}}, -1, 1},
+      {{{"d.tmp", "D.flm"}, {"C.flm", "E.flm"}}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::size_t> steps;
+    std::size_t done = 0;
+    try {
+      done = RenameAllNoted(folder, c.names, [&](std::size_t i) {
+        steps.push_back(i);
+        if (static_cast<int>(i) == c.throwAt) throw std::runtime_error("stop");
+      });
+      EXPECT_EQ(c.throwAt, -1);
+    } catch (const std::runtime_error&) {
+      EXPECT_NE(c.throwAt, -1);
+      done = steps.size() - 1;
+    }
+    EXPECT_EQ(done, c.done);
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+      const auto& [from, to] = c.names[i];
+      const bool made = i < c.done;
+      // Each answer comes from the listing, in whatever case it is asked for.
+      EXPECT_EQ(ListedInCheckedFolder(folder / to), made) << to;
+      EXPECT_EQ(fs::exists(folder / to), made) << to;
+      if (made) EXPECT_EQ(ListedInCheckedFolder(folder / from), false) << from;
+      if (made) EXPECT_EQ(InFolder(folder, FoldCase(to)), folder / to);
+    }
+  }
+  EXPECT_EQ(FolderListings(), listed);
+  // A change from another hand before a run is not taken for the run's own.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  std::ofstream(folder / "Outside") << "x";
+  ASSERT_EQ(RenameAllNoted(folder, {{"A.flm", "F.flm"}}, [](std::size_t) {}), 1u);
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Outside"), std::nullopt);
+  EXPECT_EQ(InFolder(folder, "OUTSIDE"), folder / "Outside");
+  EXPECT_EQ(FolderListings(), listed + 1);
+}
+
+// The look at the folder's time that follows one of the program's own changes stands
+// for the round's check of the listing; one that finds another hand's change first
+// drops the listing instead.
+TEST(Paths, ANotedChangeChecksTheListingForTheRound) {
+  test::TempDir dir;
+  fs::path folder = dir.path() / "League";
+  fs::create_directories(folder);
+  WriteWholeFile(folder / "Old", Bytes{1});
+  {
+    StampCheckScope earlier;
+    MissInAnotherCase(folder, 0);  // listed and checked in an earlier round
+  }
+  StampCheckScope scope;
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Old"), std::nullopt);
+  const long long listed = FolderListings();
+  WriteWholeFile(folder / "New", Bytes{2});
+  EXPECT_EQ(ListedInCheckedFolder(folder / "NEW"), true);
+  EXPECT_EQ(ListedInCheckedFolder(folder / "old"), true);
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Other"), false);
+  EXPECT_EQ(FolderListings(), listed);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  std::ofstream(folder / "Outside") << "x";
+  WriteWholeFile(folder / "Third", Bytes{3});
+  EXPECT_EQ(ListedInCheckedFolder(folder / "Third"), std::nullopt);
+  EXPECT_EQ(InFolder(folder, "OUTSIDE"), folder / "Outside");
+  EXPECT_EQ(FolderListings(), listed + 1);
 }
 
 }  // namespace

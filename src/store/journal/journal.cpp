@@ -1286,6 +1286,7 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
   FileWriters& writers = FileWriters::Get();
   PendingWrites batch;
   std::vector<std::unique_ptr<PlannedWrites>> handed;
+  std::vector<std::pair<std::string, std::string>> renames;
   // Waits for the runs handed over and tells the kept copies what they wrote (a run
   // that failed drops its file's copy: part of it may have reached the disk).
   auto settle = [&](bool rethrow) {
@@ -1311,6 +1312,24 @@ std::set<std::string> ApplyEntries(const fs::path& folder, const std::vector<Jou
       std::size_t end = at + 1;
       if (e.Kind != Journal::EntryKind::Write) {
         settle(true);
+        // A run of renames (a date's new films and box scores put in place) goes as
+        // one change of the folder, with one look at its time on either side.
+        renames.clear();
+        for (std::size_t r = at; r < order.size() && entries[order[r]].Kind == Journal::EntryKind::Rename; ++r)
+          renames.emplace_back(entries[order[r]].FromName, entries[order[r]].Name);
+        if (renames.size() > 1) {
+          open.Close();
+          const std::size_t done = RenameAllNoted(folder, renames, [](std::size_t) { Step(); });
+          at += done;
+          if (done < renames.size()) {
+            // The rename that failed: one already made by an earlier, interrupted
+            // apply is passed over, as ApplyEntry does.
+            const fs::path from = folder / entries[order[at]].FromName;
+            if (FileExists(from)) throw std::runtime_error("cannot rename " + from.string());
+            ++at;
+          }
+          continue;
+        }
         if (ApplyEntry(folder, e, open)) written.insert(e.Name);
         at = end;
         continue;
