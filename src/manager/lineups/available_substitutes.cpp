@@ -127,10 +127,12 @@ int BlowoutOf(const RatingFrame& f) {
 // those with a batting place or a fielding position, and in a game those on a
 // base. Marked once per rating, so each bench candidate is one look-up instead of
 // a walk over the lineup and the bases.
-using PlaceMarks = std::array<bool, kRosterSize + 1>;
+// One more than the places: any value outside them marks that last entry or entry 0,
+// neither of which is ever looked up.
+using PlaceMarks = std::array<bool, kRosterSize + 2>;
 
 void Mark(PlaceMarks& marks, int r) {
-  if (r >= 1 && r <= kRosterSize) marks[static_cast<std::size_t>(r)] = true;
+  marks[std::min(static_cast<std::size_t>(static_cast<unsigned>(r)), static_cast<std::size_t>(kRosterSize + 1))] = true;
 }
 
 PlaceMarks PlaceMarksOf(const GameState& g, int side, bool inGame) {
