@@ -126,9 +126,8 @@ int BlowoutOf(const RatingFrame& f) {
 // Which roster places of a side are held out of the count for where they stand:
 // those with a batting place or a fielding position, and in a game those on a
 // base. Marked once per rating, so each bench candidate is one look-up instead of
-// a walk over the lineup and the bases.
-// One more than the places: any value outside them marks that last entry or entry 0,
-// neither of which is ever looked up.
+// a walk over the lineup and the bases. The table has one entry past the places: a
+// value outside them marks that entry or entry 0, neither of which is looked up.
 using PlaceMarks = std::array<bool, kRosterSize + 2>;
 
 void Mark(PlaceMarks& marks, int r) {
@@ -568,7 +567,8 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
     // The byte-sized values four to a word, each in its own byte: the never-hit and
     // pinch-hitting marks, neighbours in his record, a pair at a time; the others a
-    // byte at a time (merged into one store, each would cost a shift and an or more).
+    // byte at a time, through a volatile pointer, as the compiler would otherwise
+    // merge them into one store of a word it builds with a shift and an or a byte.
     const std::uint32_t neverHit = BytePair(&rec.NeverHitVsLefty);
     out[0] = static_cast<std::int32_t>(neverHit | BytePair(rec.PinchHitterChoice.data()) << 16);
     auto* bytes = reinterpret_cast<volatile unsigned char*>(out + 1);
