@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/lines/play_lines.h"
+#include "platform/same_text.h"
 #include "store/records/player_record.h"
 
 namespace bb {
@@ -100,44 +101,6 @@ inline std::size_t EndBeforeBlankWords(std::string_view field) {
   std::size_t end = field.size();
   while (end >= 8 && std::memcmp(field.data() + end - 8, "        ", 8) == 0) end -= 8;
   return end;
-}
-// Whether two texts read the same, compared in place eight bytes at a time (the last
-// word overlapping the one before; a text of four to seven bytes as two overlapping
-// halves): the names and direction words compared before every pitch are short and
-// mostly equal, and a call out to the library's compare costs more than the compare.
-inline bool SameText(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* x = a.data();
-  const char* y = b.data();
-  if (n < 4) {
-    for (std::size_t i = 0; i < n; ++i) {
-      if (x[i] != y[i]) return false;
-    }
-    return true;
-  }
-  if (n < 8) {
-    // A short name: its first four bytes and its last four (overlapping).
-    auto half = [](const char* at) {
-      std::uint32_t w;
-      std::memcpy(&w, at, sizeof w);
-      return w;
-    };
-    return half(x) == half(y) && half(x + n - 4) == half(y + n - 4);
-  }
-  auto word = [](const char* at) {
-    std::uint64_t w;
-    std::memcpy(&w, at, sizeof w);
-    return w;
-  };
-  for (std::size_t i = 0; i + 8 < n; i += 8) {
-    if (word(x + i) != word(y + i)) return false;
-  }
-  return word(x + n - 8) == word(y + n - 8);
-}
-// `out` made to read `text`, written only when it reads otherwise.
-inline void SetIfDifferent(std::string& out, std::string_view text) {
-  if (!SameText(out, text)) out.assign(text);
 }
 
 // The park's name as the colour lines tell it: its name trimmed, or for two parks

@@ -31,6 +31,7 @@
 #include "manager/in_game_decisions.h"
 #include "narration/play_narration.h"
 #include "platform/numbers.h"
+#include "platform/same_text.h"
 #include "platform/trimmed.h"
 #include "engine/picker/result_picker.h"
 #include "program/calendar_state.h"
@@ -769,20 +770,9 @@ struct SituationKey {
   void Take(const GameState& g, std::string_view v, std::string_view h) {
     valid = true;
     numbers = NumbersOf(g);
-    SetIfChanged(visitor, v);
-    SetIfChanged(home, h);
-    SetIfChanged(bases, g.BasesOccupied);
-  }
-  // Asked before every pitch of texts of a few letters: the lengths first, then the
-  // bytes in place.
-  static bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (a[i] != b[i]) return false;
-    return true;
-  }
-  static void SetIfChanged(std::string& out, std::string_view text) {
-    if (!SameText(out, text)) out.assign(text);
+    SetIfDifferent(visitor, v);
+    SetIfDifferent(home, h);
+    SetIfDifferent(bases, g.BasesOccupied);
   }
 };
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/same_text.h"
+
 namespace bb {
 
 struct Program;
@@ -15,13 +17,6 @@ struct SeasonLeadersRecord;
 struct TopPerformancesRecord;
 struct RecordBookRecord;
 struct GameFigures;
-
-// Equal texts. A candidate's name mostly differs from a listed one in its length or
-// its first letter, which are compared before the rest.
-inline bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  return a.empty() || (a[0] == b[0] && std::char_traits<char>::compare(a.data(), b.data(), a.size()) == 0);
-}
 
 // Places 1..10 of a leaders category, highest value first (a strict exchange sort;
 // place 0 is not touched).
