@@ -1010,19 +1010,21 @@ bool LayOutRosterFile(RosterFileLaidOut& ahead, std::size_t length, std::array<T
   return WriteKeptRosterFile(RunsOut{nullptr, nullptr, &ahead.laid}, length, ahead.roster, table, nullptr, kept);
 }
 
-// The players' extra records (the largest of a save's layouts) are laid out on the
-// work crew from the start of the record writes until their turn. The task reads
-// the slot's extra table, the roster copied here, the extra file's kept bytes and
-// writes the extra records' memo, the table's `raw` buffers and the laid runs. Up
-// to the wait the save's own thread touches none of them: it encodes the team,
-// sounds, player and versus-team records into their own buffers and memos, reads
-// removed players' records and queues writes in the journal, and the kept copies
-// change only when a journal is applied, after the save.
-void StartExtraRecordsLayOut(Program& p, RosterFileLaidOut& ahead) {
-  const Bytes* kept = PrepareLayOut<PlayerExtraRecord>(p, kPlayerExtraFileName, kPlayerExtraRecordLength, ahead);
+// The players' extra and versus-team records (the largest of a save's layouts)
+// are laid out on the work crew, each as a task of its own, from the start of the
+// record writes until their turn. Each task reads its file's slot table, the roster
+// copied here and the file's kept bytes, and writes that file's memo, the table's
+// `raw` buffers and its laid runs: the two tasks share nothing they write. Up to
+// the waits the save's own thread touches none of them: it encodes the team,
+// sounds and player records into their own buffers and memos, reads removed
+// players' records and queues writes in the journal, and the kept copies change
+// only when a journal is applied, after the save.
+template <class T>
+void StartRosterFileLayOut(Program& p, const char* name, std::size_t length, std::array<T, kRosterPlaces + 1>& table,
+                           RosterFileLaidOut& ahead) {
+  const Bytes* kept = PrepareLayOut<T>(p, name, length, ahead);
   if (!kept) return;
-  auto& table = p.working->PlayerExtraTable[Slot(p)];
-  ahead.task.Start([&ahead, &table, kept] { ahead.laidOut = LayOutRosterFile(ahead, kPlayerExtraRecordLength, table, *kept); });
+  ahead.task.Start([&ahead, &table, kept, length] { ahead.laidOut = LayOutRosterFile(ahead, length, table, *kept); });
 }
 
 // Queues the file's laid runs at its turn, or writes it the general way.
@@ -1033,27 +1035,18 @@ void QueueLaidOutFile(Program& p, Journal& j, RosterFileLaidOut& ahead, const ch
   else WriteRosterFile(p, j, name, length, CurrentTeamRecord(p), table, encode);
 }
 
-// `extras` holds the extra records' layout when one was started on the crew.
-void WriteRosterRecords(Program& p, Journal& j, RosterFileLaidOut& extras) {
+// `extras` and `vs` hold the extra and versus-team records' layouts, started on
+// the crew when their files are kept; a file not laid out goes the general way at
+// its turn.
+void WriteRosterRecords(Program& p, Journal& j, RosterFileLaidOut& extras, RosterFileLaidOut& vs) {
   WorkingSet& w = *p.working;
-  const TeamRecord& team = CurrentTeamRecord(p);
   std::size_t slot = Slot(p);
-  WriteRosterFile(p, j, kPlayerFileName, kPlayerRecordLength, team, w.PlayerTable[slot], EncodePlayerRecord);
-  if (!extras.task.Started()) {
-    WriteRosterFile(p, j, kPlayerExtraFileName, kPlayerExtraRecordLength, team, w.PlayerExtraTable[slot],
-                    EncodePlayerExtraRecord);
-    WriteRosterFile(p, j, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, team, w.PlayerRecord3Table[slot],
-                    EncodePlayerVsTeamRecord);
-    return;
-  }
-  // The versus-team records are laid out here while the crew finishes the extras;
-  // both go into the journal in turn once the extras are done.
-  RosterFileLaidOut vs;
-  if (const Bytes* kept = PrepareLayOut<PlayerVsTeamRecord>(p, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, vs))
-    vs.laidOut = LayOutRosterFile(vs, kPlayerVsTeamRecordLength, w.PlayerRecord3Table[slot], *kept);
+  WriteRosterFile(p, j, kPlayerFileName, kPlayerRecordLength, CurrentTeamRecord(p), w.PlayerTable[slot],
+                  EncodePlayerRecord);
   extras.task.Wait();
   QueueLaidOutFile(p, j, extras, kPlayerExtraFileName, kPlayerExtraRecordLength, w.PlayerExtraTable[slot],
                    EncodePlayerExtraRecord);
+  vs.task.Wait();
   QueueLaidOutFile(p, j, vs, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, w.PlayerRecord3Table[slot],
                    EncodePlayerVsTeamRecord);
 }
@@ -1485,13 +1478,17 @@ bool SaveTeamInto(Program& p, const TeamSaveContext& c, Journal& j) {
     UpdatePlayerGameHighs(p);
   }
 
-  // The posting has left the players' figures final: the extra records' layout
-  // goes to the crew while the files queued before them are written.
-  RosterFileLaidOut extras;
-  StartExtraRecordsLayOut(p, extras);
+  // The posting has left the players' figures final: the extra and versus-team
+  // records' layouts go to the crew while the files queued before them are written
+  // (a layout still running when the save leaves by a throw is waited for as its
+  // holder goes).
+  RosterFileLaidOut extras, vs;
+  const std::size_t slot = Slot(p);
+  StartRosterFileLayOut(p, kPlayerExtraFileName, kPlayerExtraRecordLength, w.PlayerExtraTable[slot], extras);
+  StartRosterFileLayOut(p, kPlayerVsTeamFileName, kPlayerVsTeamRecordLength, w.PlayerRecord3Table[slot], vs);
   WriteTeamAndSounds(p, j);
   ReleaseRemovedPlayers(p, j);
-  WriteRosterRecords(p, j, extras);
+  WriteRosterRecords(p, j, extras, vs);
   WriteRosterPitchCounts(p, j, c.GameInProgress);
   WriteRosterPlayoffRecords(p, j);
   QueueManagerRecords(p, j, c.Team);
