@@ -422,7 +422,6 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
   f.firstGame = f.teamGames == 0;
   f.restsTired = f.inGame && TeamManager(p, side).SubForTiredPlayers == 1 && ComputerSide(p, side);
   f.lowestRegularUsage.fill(999);
-  f.topDepth.fill(0);
   // The substitutes and the chart stay as they are while the attempt's positions
   // are filled, so the marks below hold for every rating of the attempt. The
   // positions whose strong substitutes are one or none are the same for everybody.
@@ -431,11 +430,23 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     if (StrongAt(p, side, pos) <= 1) thinStrong |= static_cast<std::uint16_t>(1u << pos);
   const auto& strongFlags = p.game->manager.StrongSubstituteFlag[static_cast<std::size_t>(side)];
   const TeamRoster team = TeamRosterOf(p, side);
+  // A season's length is the era table's for his league and year, which a team's
+  // players nearly all share: it is looked up again only when those change.
+  int seasonLeague = 0, seasonYear = 0, seasonLength = 0;
+  bool seasonKnown = false;
+  // The highest rank of each position, kept in registers through the team.
+  std::array<int, 10> topDepth{};
   for (const int r : team) {
     auto ri = static_cast<std::size_t>(r);
     const PlayerRecord& rec = SidePlayer(p, side, r);
     f.record[ri] = &rec;
-    f.seasonGames[ri] = SeasonGames(p, rec);
+    if (!seasonKnown || rec.StatLeague != seasonLeague || rec.StatYear != seasonYear) {
+      seasonLeague = rec.StatLeague;
+      seasonYear = rec.StatYear;
+      seasonLength = SeasonGames(p, rec);
+      seasonKnown = true;
+    }
+    f.seasonGames[ri] = seasonLength;
     f.seasonScale[ri] = f.seasonGames[ri] / 162.0;
     f.replayAtBats[ri] = ReplayAtBats(rec);
     int expected = w.PlayerSeasonGames[side][ri] > 0 ? w.PlayerSeasonGames[side][ri] : 162;
@@ -449,19 +460,23 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     // The regular's games bound below is (20 + draw) / scale with a draw of 1 to 20:
     // above zero, or endless for a season of no games (its scale is +0).
     const bool gamesBoundPositive = f.seasonGames[ri] >= 0;
+    // Unrolled, each position's bit and fields are constants; the marks are made
+    // without a branch apiece.
+#pragma GCC unroll 8
     for (int pos = 2; pos <= 9; ++pos) {
-      const std::uint16_t bit = static_cast<std::uint16_t>(1u << pos);
+      const unsigned bit = 1u << pos;
       const int games = RealGames(rec, pos);
       fieldGames += games;
-      if (games != 0) played |= bit;
-      if (OnDepthChart(rec, pos)) charted |= bit;
       const int depth = Depth(rec, f.hand, pos);
-      if (depth == 7) top |= bit;
+      played |= static_cast<std::uint16_t>(games != 0 ? bit : 0u);
+      charted |= static_cast<std::uint16_t>(OnDepthChart(rec, pos) ? bit : 0u);
+      top |= static_cast<std::uint16_t>(depth == 7 ? bit : 0u);
       // The depth bound is 5 to 7.
-      if (games <= 0 && depth <= 4 && gamesBoundPositive) never |= bit;
-      int& highest = f.topDepth[static_cast<std::size_t>(pos)];
+      never |= static_cast<std::uint16_t>((games <= 0) & (depth <= 4) ? bit : 0u);
+      int& highest = topDepth[static_cast<std::size_t>(pos)];
       highest = std::max(highest, depth);
     }
+    if (!gamesBoundPositive) never = 0;
     f.fielded[ri] = (played | charted) != 0;
     double ratio = RealGamesPlayed(rec) / static_cast<double>(std::max(fieldGames, 1));
     f.fieldRatio[ri] = f.dh ? 1.0 : std::clamp(ratio, 1.0, 1.5);
@@ -480,6 +495,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     k.thin = p.game->manager.ThinBackupFlag[side][ri] == 1;
     k.modernStarter = rec.StatYear > 1950 && w.EstimatedPitchCount[side][ri] > 0 && k.primary == 1;
   }
+  f.topDepth = topDepth;
   // Outside a game nothing more is marked and nothing drawn.
   if (!f.inGame) return;
   // Some four hundred draws in one tight loop that calls nothing else that draws:

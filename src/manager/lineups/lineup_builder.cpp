@@ -66,14 +66,15 @@ void MarkPrimaryPositions(Program& p, int side) {
   const auto& players = p.working->PlayerTable[static_cast<std::size_t>(side)];
   for (const int r : TeamRosterOf(p, side)) {
     const PlayerRecord& rec = players[static_cast<std::size_t>(r)];
-    // The most played position (ties to the lower) and its games, in one pass.
+    // The most played position (ties to the lower) and its games, in one pass;
+    // unrolled, each step is a compare and two selects.
     int most = 0, primary = 10;
+#pragma GCC unroll 9
     for (int pos = 1; pos <= 9; ++pos) {
       const int games = RealGames(rec, pos);
-      if (games > most) {
-        most = games;
-        primary = pos;
-      }
+      const bool more = games > most;
+      most = more ? games : most;
+      primary = more ? pos : primary;
     }
     s.NoFieldingGames[static_cast<std::size_t>(r)] = most == 0 ? 1 : 0;
     s.PrimaryPosition[static_cast<std::size_t>(r)] = primary;

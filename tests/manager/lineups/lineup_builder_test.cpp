@@ -6,6 +6,8 @@
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_builder_steps.h"
 #include "manager/lineups/lineup_test_tools.h"
+#include "manager/lineups/lineup_tools.h"
+#include "program/era_state.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -68,6 +70,71 @@ TEST(HeldInLineup, PositionsAndPlacesOfTheSideUpToTheCount) {
       EXPECT_EQ(held[static_cast<std::size_t>(r)], expected) << "count " << c.count << " place " << r;
     }
   }
+}
+
+// An attempt's values of each player are his own: the season length of his league and
+// year (players of differing seasons stand next to each other and apart), each
+// position's highest rank against the hand, and where no draw could make him a
+// regular (no games there and a rank of 4 or less). Outside a game nothing is drawn.
+TEST(PrepareAttempt, EachPlayersSeasonRanksAndRegularMarks) {
+  test::TestProgram t;
+  Program& p = t.p();
+  test::SetUpGame(p);
+  p.session.GameInProgress = "N";
+  p.era->EraTable(1, 1990).EraSeasonGames = 144;
+  p.era->EraTable(1, 1991).EraSeasonGames = 154;
+  p.era->EraTable(2, 1990).EraSeasonGames = 100;
+  struct Season {
+    int league, year, games;
+  };
+  // 1992 has no row: the common 162 games.
+  const Season seasons[] = {{1, 1990, 144}, {1, 1990, 144}, {1, 1991, 154}, {2, 1990, 100},
+                            {1, 1990, 144}, {2, 1990, 100}, {1, 1992, 162}, {1, 1991, 154}};
+  const lineup::TeamRoster team = lineup::TeamRosterOf(p, 1);
+  ASSERT_GE(team.count, 10);
+  int k = 0;
+  for (const int r : team) {
+    PlayerRecord& rec = test::Player(p, 1, r);
+    const Season& s = seasons[static_cast<std::size_t>(k % std::size(seasons))];
+    rec.StatLeague = static_cast<std::int16_t>(s.league);
+    rec.StatYear = static_cast<std::int16_t>(s.year);
+    for (int pos = 2; pos <= 9; ++pos) {
+      // Ranks 0..7 and games none or some, varying with the place and the position.
+      rec.DepthChartChoice[static_cast<std::size_t>(9 + pos - 2)] = static_cast<std::uint8_t>((k * 3 + pos) % 8);
+      rec.DepthChartChoice[static_cast<std::size_t>(pos - 2)] = static_cast<std::uint8_t>((k + pos) % 3 == 0 ? 6 : 0);
+      test::SetRealGamesAt(p, 1, r, pos, (k + 2 * pos) % 5 == 0 ? 0 : (k * 7 + pos) % 4);
+    }
+    ++k;
+  }
+  lineup::BuildFrame f;
+  f.side = 1;
+  f.hand = 2;
+  f.inGame = false;
+  const std::uint64_t drawsBefore = p.rng.DrawCount();
+  lineup::PrepareAttempt(p, f);
+  EXPECT_EQ(p.rng.DrawCount(), drawsBefore);
+  std::array<int, 10> highest{};
+  k = 0;
+  for (const int r : team) {
+    const PlayerRecord& rec = test::Player(p, 1, r);
+    const auto ri = static_cast<std::size_t>(r);
+    EXPECT_EQ(f.seasonGames[ri], seasons[static_cast<std::size_t>(k % std::size(seasons))].games) << "place " << r;
+    EXPECT_DOUBLE_EQ(f.seasonScale[ri], f.seasonGames[ri] / 162.0) << "place " << r;
+    std::uint16_t never = 0, top = 0;
+    bool fielded = false;
+    for (int pos = 2; pos <= 9; ++pos) {
+      const int games = lineup::RealGames(rec, pos), depth = lineup::Depth(rec, 2, pos);
+      if (games <= 0 && depth <= 4) never |= static_cast<std::uint16_t>(1u << pos);
+      if (depth == 7) top |= static_cast<std::uint16_t>(1u << pos);
+      fielded = fielded || games != 0 || lineup::OnDepthChart(rec, pos);
+      highest[static_cast<std::size_t>(pos)] = std::max(highest[static_cast<std::size_t>(pos)], depth);
+    }
+    EXPECT_EQ(f.neverRegularAt[ri], never) << "place " << r;
+    EXPECT_EQ(f.topOfChartAt[ri], top) << "place " << r;
+    EXPECT_EQ(f.fielded[ri], fielded) << "place " << r;
+    ++k;
+  }
+  for (int pos = 2; pos <= 9; ++pos) EXPECT_EQ(f.topDepth[static_cast<std::size_t>(pos)], highest[static_cast<std::size_t>(pos)]) << "position " << pos;
 }
 
 // The settled test gives what the plain comparison with the draw gives, and leaves
