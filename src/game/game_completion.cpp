@@ -187,9 +187,10 @@ void PostingPrologue(Program& p, const Journal& j) {
 // (QueueFinishedGame), set while they run on this thread; without it the posting
 // starts and waits for its crew work within each call.
 // Each team's work goes to the crew in one task, as each wake of a crew thread costs
-// this thread a call into the kernel; the film, needed last, goes first.
+// this thread a call into the kernel: the film goes with the visiting team's books,
+// the home team's books with the box score set when the set is filled in there.
 struct PostingAhead {
-  // Started before both saves; taken by the home call's QueueGameFilm.
+  // Laid out by the visiting team's task; taken by the home call's QueueGameFilm.
   GameFilmAhead film;
   // The box score set's bytes (mostly the set as well), laid out by the crew from
   // the home call's files on (nothing else writes the set after it is built) and
@@ -206,6 +207,8 @@ struct PostingAhead {
   // home team is saved.
   std::unique_ptr<RecordBookMeasure> homeBooks;
   std::unique_ptr<RankedListsUpdate> homeLists;
+  // Set when the home team's books and lists are left to the box score set's task.
+  bool homeWithBox = false;
   // By slot: the ranked lists are handed over (the slot's save leaves them alone).
   std::array<bool, 3> listsHanded{};
   // Declared last so that they are destroyed first: each is waited for before what
@@ -254,11 +257,15 @@ void SettleLeader(GameState& g) {
   g.TrailingSide = 3 - g.LeadingSide;
 }
 
+// Both saves posted together, outside the playoffs and with no human side: the box
+// score set is filled in on the crew (see PostGameFiles).
+bool BoxFilledOnCrew(const Program& p) { return postingAhead && !Playoff(p) && !HumanSide(*p.game); }
+
 // The home call's game-level writes.
 void PostGameFiles(Program& p, Journal& j) {
   GameState& g = *p.game;
-  // The film's bytes are laid out on the work crew while the rest is posted: from
-  // before the team saves when both saves are posted together.
+  // The film's bytes are laid out on the work crew while the rest is posted: by the
+  // visiting team's task when both saves are posted together.
   GameFilmAhead ownFilm;
   GameFilmAhead& film = postingAhead ? postingAhead->film : ownFilm;
   if (!postingAhead) StartGameFilm(p, film);
@@ -281,12 +288,16 @@ void PostGameFiles(Program& p, Journal& j) {
   // the roster list's empty places and the players' game highs (and the books' task
   // its books and lists). A playoff game's files write its players' lines again
   // after the set is built; a human side's film gains its last page.
-  if (postingAhead && !Playoff(p) && !HumanSide(g)) {
+  if (BoxFilledOnCrew(p)) {
     PostingAhead& ahead = *postingAhead;
     const int scheduleIndex = PrepareBoxScoreSet(p);
     ahead.boxFile = std::move(boxFile);
     ahead.boxStorage = FreeBoxStorage();
     ahead.box.Start([&ahead, &p, scheduleIndex] {
+      if (ahead.homeWithBox) {
+        ahead.homeBooks->Run();
+        ahead.homeLists->Run();
+      }
       FillBoxScoreSet(p, scheduleIndex);
       MarkBoxDecisions(*p.game);
       ahead.boxBytes = &ahead.boxStorage->Encode(p.game->BoxSet);
@@ -359,9 +370,13 @@ void PostFinishedGame(Program& p, Journal& j) {
     ahead.visitingBooks = std::make_unique<RecordBookMeasure>(p);
     ahead.visitingLists = std::make_unique<RankedListsUpdate>(p);
     ahead.listsHanded[1] = true;
-    ahead.visiting.Start([&books = *ahead.visitingBooks, &lists = *ahead.visitingLists] {
+    // The film's pages and page count are final (no human side) and nothing posts
+    // them until the home call, which waits for this task first, takes the bytes.
+    ReadyGameFilm(p, ahead.film);
+    ahead.visiting.Start([&books = *ahead.visitingBooks, &lists = *ahead.visitingLists, &film = ahead.film] {
       books.Run();
       lists.Run();
+      film.Lay();
     });
     return;
   }
@@ -398,14 +413,20 @@ void PostFinishedGame(Program& p, Journal& j) {
   // players' figures, the team's record, who played and the game's date) but the
   // game's number, which it sets again to the number taken now: the task goes
   // before them, through them and the home team's save, so that the crew has the
-  // longest time to finish before the wait.
+  // longest time to finish before the wait. With no human side the box score set is
+  // filled in on the crew as well, and the books and lists go in its task (one wake
+  // of a crew thread, not two): what the files lay out before it starts is written
+  // beside what the books and lists read, as it is while they run beside it.
   if (!Playoff(p) && NextPlayedGameNumber(p, j) == g.NextScoresRecord) {
     ahead.homeLists = std::make_unique<RankedListsUpdate>(p);
     ahead.listsHanded[2] = true;
-    ahead.home.Start([&books = *ahead.homeBooks, &lists = *ahead.homeLists] {
-      books.Run();
-      lists.Run();
-    });
+    ahead.homeWithBox = BoxFilledOnCrew(p);
+    if (!ahead.homeWithBox) {
+      ahead.home.Start([&books = *ahead.homeBooks, &lists = *ahead.homeLists] {
+        books.Run();
+        lists.Run();
+      });
+    }
     PostGameFiles(p, j);
     return;
   }
@@ -434,16 +455,13 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTabl
   DropRankedTablesEncoding();
   WorkingSet& w = *p.working;
   {
-    // The crew's work of the game's posting spans both saves. The film's pages and
-    // page count are final now (no human side) and nothing posts them until the
-    // home call takes the bytes.
+    // The crew's work of the game's posting spans both saves.
     PostingAhead ahead;
     PostingAhead* const outer = std::exchange(postingAhead, &ahead);
     struct Restore {
       PostingAhead* outer;
       ~Restore() { postingAhead = outer; }
     } restore{outer};
-    StartGameFilm(p, ahead.film);
     for (int slot = 1; slot <= 2; ++slot) {
       w.TeamSlot = slot;
       w.CurrentTeam = w.SlotTeamNumber[U(slot)];

@@ -1,12 +1,15 @@
 // The game's film: the pages kept during the game, written to the film file.
 #pragma once
 
+#include <vector>
+
 #include "platform/bytes.h"
 #include "platform/work_crew.h"
 
 namespace bb {
 
 struct Program;
+struct FilmPageText;
 class Journal;
 
 // The saved game's copy of the film (named without the doubleheader mark), written
@@ -21,13 +24,23 @@ class GameFilmAhead {
   GameFilmAhead(const GameFilmAhead&) = delete;
   GameFilmAhead& operator=(const GameFilmAhead&) = delete;
 
+  // Lays out the bytes readied by ReadyGameFilm (nothing when none were): run by the
+  // caller's own crew task.
+  void Lay();
+
  private:
+  friend bool ReadyGameFilm(Program& p, GameFilmAhead& ahead);
   friend void StartGameFilm(Program& p, GameFilmAhead& ahead);
+// Posting: as StartGameFilm, but the bytes are laid by GameFilmAhead::Lay in a crew
+// task of the caller's, which shares one wake of a crew thread with other work; the
+// caller waits for that task before QueueGameFilm. False when there is no film to lay.
+bool ReadyGameFilm(Program& p, GameFilmAhead& ahead);
   friend void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead);
-  // Declared last so that it is destroyed first: the task is waited for before the
-  // bytes it writes go.
+  const std::vector<FilmPageText>* source_ = nullptr;  // set when readied
   Bytes bytes_;
   int pages_ = -1;  // the page count the bytes were laid for
+  // Declared last so that it is destroyed first: the task is waited for before the
+  // bytes it writes go.
   CrewTask task_;
 };
 
@@ -36,6 +49,10 @@ class GameFilmAhead {
 // still gain its last play). From here until QueueGameFilm takes the bytes, nothing
 // may write the game's film pages (GameState::driver.FilmPages) or its page count.
 void StartGameFilm(Program& p, GameFilmAhead& ahead);
+// Posting: as StartGameFilm, but the bytes are laid by GameFilmAhead::Lay in a crew
+// task of the caller's, which shares one wake of a crew thread with other work; the
+// caller waits for that task before QueueGameFilm. False when there is no film to lay.
+bool ReadyGameFilm(Program& p, GameFilmAhead& ahead);
 // Posting: pages 1..FilmPageNumber of the game to its film file (GameFilmFileName)
 // through the commit, when the league keeps films of the game's pairing. A new
 // file takes the bytes laid ahead in `ahead` when they were started.

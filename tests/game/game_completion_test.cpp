@@ -178,6 +178,7 @@ TEST_F(PostingFixture, TablesPostedOnTheCrewMatchTheSavesInTurn) {
   Program& p = t.p();
   for (Program* program : {&p, &q}) {
     program->rules->LeagueRules.ApplyRecordsToAllTime = 0;
+    program->rules->LeagueRules.SaveComputerGameFilms = 1;
     BuildRecordCategoryNames(*program);
     StartHeadlessGame(*program, HeadlessGameSetup{6, 15, "L", "N", 1});
     ASSERT_TRUE(PlayHeadlessGame(*program).finished);
@@ -215,6 +216,13 @@ TEST_F(PostingFixture, TablesPostedOnTheCrewMatchTheSavesInTurn) {
   const Bytes box = ReadWholeFile(p.LeagueFile("BOX1.BOX"));
   EXPECT_EQ(box.size(), 6u * kBoxRecordLength);
   EXPECT_TRUE(box == ReadWholeFile(q.LeagueFile("BOX1.BOX")));
+  // So is the film laid out on the crew through the visiting team's save: every page.
+  const std::string film = GameFilmFileName(p);
+  ASSERT_EQ(film, GameFilmFileName(q));
+  const Bytes pages = ReadWholeFile(p.LeagueFile(film));
+  ASSERT_GT(p.game->FilmPageNumber, 0);
+  EXPECT_EQ(pages.size(), static_cast<std::size_t>(p.game->FilmPageNumber) * kFilmPageRecordLength);
+  EXPECT_TRUE(pages == ReadWholeFile(q.LeagueFile(film)));
 }
 
 // Games queued in one commit take consecutive played-game records and box-score

@@ -108,23 +108,29 @@ void LayNewFilmPages(const std::vector<FilmPageText>& pages, int count, Bytes& o
 
 }  // namespace
 
-void StartGameFilm(Program& p, GameFilmAhead& ahead) {
+bool ReadyGameFilm(Program& p, GameFilmAhead& ahead) {
   const GameState& g = *p.game;
-  if (!FilmKeptForPairing(p) || HumanSide(g)) return;
+  if (!FilmKeptForPairing(p) || HumanSide(g)) return false;
   // The crew reads the film's pages and writes only `ahead.bytes_`; the saving
   // thread leaves both alone until QueueGameFilm has waited for it.
-  const int count = std::max(0, g.FilmPageNumber);
+  ahead.source_ = &g.driver.FilmPages;
   ahead.pages_ = g.FilmPageNumber;
-  ahead.task_.Start([&pages = g.driver.FilmPages, count, &out = ahead.bytes_] { LayNewFilmPages(pages, count, out); });
+  return true;
+}
+
+void GameFilmAhead::Lay() {
+  if (source_) LayNewFilmPages(*source_, std::max(0, pages_), bytes_);
+}
+
+void StartGameFilm(Program& p, GameFilmAhead& ahead) {
+  if (ReadyGameFilm(p, ahead)) ahead.task_.Start([&ahead] { ahead.Lay(); });
 }
 
 void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead) {
-  // Whatever is done with the film, the crew is done with its pages first.
-  bool laidAhead = false;
-  if (ahead && ahead->task_.Started()) {
-    ahead->task_.Wait();
-    laidAhead = true;
-  }
+  // Whatever is done with the film, the crew is done with its pages first (a task of
+  // the caller's that lays them has been waited for by the caller).
+  const bool laidAhead = ahead && ahead->source_;
+  if (laidAhead) ahead->task_.Wait();
   if (!FilmKeptForPairing(p)) return;
   AddFinalPlay(p);
   const std::string name = GameFilmFileName(p);
