@@ -471,7 +471,10 @@ void WritePieces(int fd, std::vector<iovec>& pieces, std::uint64_t offset, const
 // and short data gathered in one buffer, each longer entry's data handed over where
 // it lies, so a date's journal of megabytes is never copied.
 struct GatheredPieces {
-  Bytes buffer;
+  // Every byte of it is laid out before it is written: it is taken without the
+  // clearing a Bytes would give it (a date's part runs to hundreds of kilobytes).
+  std::unique_ptr<std::uint8_t[]> buffer;
+  std::size_t bufferSize = 0;
   std::vector<iovec> pieces;
   std::uint64_t size = 0;  // bytes in all
 };
@@ -497,10 +500,11 @@ void GatherPieces(const Journal::Entry* first, const Journal::Entry* last, std::
       placed += n;
     }
   }
-  out.buffer.resize(gathered);
+  out.buffer.reset(new std::uint8_t[gathered]);
+  out.bufferSize = gathered;
   out.size = gathered + placed;
   out.pieces.reserve(2 * inPlace + 1);
-  std::uint8_t* const base = out.buffer.data();
+  std::uint8_t* const base = out.buffer.get();
   std::uint8_t* stretch = base;  // where the buffer's current stretch starts
   std::uint8_t* at = base + before;
   for (const Journal::Entry* e = first; e != last; ++e) {
@@ -523,7 +527,7 @@ void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const 
   constexpr std::size_t kOpening = sizeof kMagic + 8, kChecksum = 8;
   GatheredPieces all;
   GatherPieces(entries.data(), entries.data() + entries.size(), kOpening, kChecksum, all);
-  std::uint8_t* const opening = all.buffer.data();
+  std::uint8_t* const opening = all.buffer.get();
   std::memcpy(opening, kMagic, sizeof kMagic);
   PutU64(opening + sizeof kMagic, entries.size());
   // The checksum is of every byte before it, and it closes the last piece.
@@ -532,7 +536,7 @@ void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const 
     const std::size_t n = all.pieces[i].iov_len - (i + 1 == all.pieces.size() ? kChecksum : 0);
     sum.Add(static_cast<const std::uint8_t*>(all.pieces[i].iov_base), n);
   }
-  PutU64(all.buffer.data() + all.buffer.size() - kChecksum, sum.Value());
+  PutU64(opening + all.bufferSize - kChecksum, sum.Value());
   WritePieces(fd, all.pieces, 0, file);
 }
 
@@ -1187,6 +1191,45 @@ class PlannedWritesRun final : public FileWriters::Task {
   PlannedWrites& plan_;
 };
 
+// Puts the writes `index[0..count)` in order of their offsets, writes at one offset
+// in journal order (as a stable sort does). A date's writes to a file come in runs
+// already in order, a game's each: the runs are merged pairwise, earlier run first
+// on a tie, so a day of fifteen runs takes four passes where a sort from scratch
+// takes ten.
+void SortByOffset(const std::vector<Journal::Entry>& entries, const std::size_t* index, std::size_t count,
+                  std::vector<std::size_t>& byOffset) {
+  auto before = [&](std::size_t a, std::size_t b) { return entries[a].Offset < entries[b].Offset; };
+  byOffset.assign(index, index + count);
+  std::vector<std::size_t> bounds{0};  // where each run starts, and the end
+  for (std::size_t i = 1; i < count; ++i)
+    if (before(index[i], index[i - 1])) bounds.push_back(i);
+  bounds.push_back(count);
+  if (bounds.size() <= 2) return;
+  std::vector<std::size_t> merged(count);
+  std::vector<std::size_t> next;
+  while (bounds.size() > 2) {
+    next.assign(1, 0);
+    std::size_t r = 0;
+    for (; r + 2 < bounds.size(); r += 2) {
+      std::merge(byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r]),
+                 byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r + 1]),
+                 byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r + 1]),
+                 byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r + 2]),
+                 merged.begin() + static_cast<std::ptrdiff_t>(bounds[r]), before);
+      next.push_back(bounds[r + 2]);
+    }
+    if (r + 1 < bounds.size()) {
+      // A last run with no partner this pass.
+      std::copy(byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r]),
+                byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r + 1]),
+                merged.begin() + static_cast<std::ptrdiff_t>(bounds[r]));
+      next.push_back(bounds[r + 1]);
+    }
+    byOffset.swap(merged);
+    bounds.swap(next);
+  }
+}
+
 // Lays out `count` plain writes to one file (indices into `entries`, in journal
 // order). Writes that do not overlap touch different bytes, so they may go out in
 // any order: taken by offset, the ones close together are joined into one write
@@ -1196,9 +1239,10 @@ class PlannedWritesRun final : public FileWriters::Task {
 // never a gap, as long as the copy does not grow (see PlannedWrites::EndsWithin).
 void PlanWrites(const std::vector<Journal::Entry>& entries, const std::size_t* index, std::size_t count,
                 const Bytes* kept, PlannedWrites& plan) {
-  std::vector<std::size_t> byOffset(index, index + count);
-  std::stable_sort(byOffset.begin(), byOffset.end(),
-                   [&](std::size_t a, std::size_t b) { return entries[a].Offset < entries[b].Offset; });
+  std::vector<std::size_t> byOffset;
+  SortByOffset(entries, index, count, byOffset);
+  plan.notes.reserve(count);
+  plan.pieces.reserve(count);
   bool apart = kept != nullptr;
   for (std::size_t i = 1; apart && i < count; ++i) {
     const Journal::Entry& before = entries[byOffset[i - 1]];
