@@ -243,16 +243,22 @@ std::uint8_t* PutText(std::uint8_t* at, const std::string& s) {
 // Hands the bytes of the entries from `first` to `last` (each one's head, then its
 // data as it lies in the entry) to `put(data, size, lasting)`, as EncodeJournal
 // below describes; `head` is the buffer the heads are laid out in.
+std::size_t HeadSize(const Journal::Entry& e) { return 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16; }
+// Lays out an entry's head (kind, names, offset, data length) at `at`; returns the
+// place after it.
+std::uint8_t* PutHead(std::uint8_t* at, const Journal::Entry& e) {
+  *at++ = static_cast<std::uint8_t>(e.Kind);
+  at = PutText(at, e.Name);
+  at = PutText(at, e.FromName);
+  at = PutU64(at, e.Offset);
+  return PutU64(at, e.Data.size());
+}
+
 template <class Put>
 void EncodeEntries(const Journal::Entry* first, const Journal::Entry* last, Bytes& head, Put&& put) {
   for (const Journal::Entry* e = first; e != last; ++e) {
-    head.resize(1 + 2 + e->Name.size() + 2 + e->FromName.size() + 16);
-    std::uint8_t* at = head.data();
-    *at++ = static_cast<std::uint8_t>(e->Kind);
-    at = PutText(at, e->Name);
-    at = PutText(at, e->FromName);
-    at = PutU64(at, e->Offset);
-    PutU64(at, e->Data.size());
+    head.resize(HeadSize(*e));
+    PutHead(head.data(), *e);
     put(head.data(), head.size(), false);
     if (!e->Data.empty()) put(e->Data.data(), e->Data.size(), true);
   }
@@ -465,53 +471,72 @@ void WritePieces(int fd, std::vector<iovec>& pieces, std::uint64_t offset, const
 // and short data gathered in one buffer, each longer entry's data handed over where
 // it lies, so a date's journal of megabytes is never copied.
 struct GatheredPieces {
-  Bytes buffer;
+  // Every byte of it is laid out before it is written: it is taken without the
+  // clearing a Bytes would give it (a date's part runs to hundreds of kilobytes).
+  std::unique_ptr<std::uint8_t[]> buffer;
+  std::size_t bufferSize = 0;
   std::vector<iovec> pieces;
   std::uint64_t size = 0;  // bytes in all
 };
 
-// Gathers the bytes `feed(put)` hands over for the entries from `first` to `last`
-// (and, with `whole`, the journal's opening and checksum around them).
-template <class Feed>
-void GatherPieces(const Journal::Entry* first, const Journal::Entry* last, bool whole, Feed&& feed, GatheredPieces& out) {
+// Lays out the entries from `first` to `last` for their writes: each head goes
+// straight into the buffer, with the short data after it, and each longer entry's
+// data is a piece of its own where it lies. `before` and `after` bytes are left at
+// the buffer's start and end for the caller to fill in (the journal's opening and
+// checksum). A date's journal holds tens of thousands of entries, written ahead a
+// game at a time: no head is laid out twice.
+void GatherPieces(const Journal::Entry* first, const Journal::Entry* last, std::size_t before, std::size_t after,
+                  GatheredPieces& out) {
   // Data this long is written from its entry rather than copied beside the heads.
   constexpr std::size_t kInPlace = 512;
-  std::size_t gathered = whole ? sizeof kMagic + 16 : 0;
-  for (const Journal::Entry* e = first; e != last; ++e)
-    gathered += 1 + 2 + e->Name.size() + 2 + e->FromName.size() + 16 + (e->Data.size() < kInPlace ? e->Data.size() : 0);
-  out.buffer.reserve(gathered);
-  // The pieces in file order: a stretch of the buffer (`data` null, `from` its
-  // offset) or an entry's data.
-  struct Piece {
-    const std::uint8_t* data;
-    std::size_t from, size;
-  };
-  std::vector<Piece> order;
-  feed([&](const std::uint8_t* data, std::size_t n, bool lasting) {
-    if (n == 0) return;
-    out.size += n;
-    if (lasting && n >= kInPlace) {
-      order.push_back(Piece{data, 0, n});
-      return;
+  std::size_t gathered = before + after, inPlace = 0, placed = 0;
+  for (const Journal::Entry* e = first; e != last; ++e) {
+    const std::size_t n = e->Data.size();
+    gathered += HeadSize(*e);
+    if (n < kInPlace) {
+      gathered += n;
+    } else {
+      ++inPlace;
+      placed += n;
     }
-    if (!order.empty() && !order.back().data)
-      order.back().size += n;  // the buffer's stretch before it goes on
-    else
-      order.push_back(Piece{nullptr, out.buffer.size(), n});
-    out.buffer.insert(out.buffer.end(), data, data + n);
-  });
-  // The buffer is complete: its stretches can be pointed at now.
-  out.pieces.reserve(order.size());
-  for (const Piece& piece : order)
-    out.pieces.push_back(
-        iovec{const_cast<std::uint8_t*>(piece.data ? piece.data : out.buffer.data() + piece.from), piece.size});
+  }
+  out.buffer.reset(new std::uint8_t[gathered]);
+  out.bufferSize = gathered;
+  out.size = gathered + placed;
+  out.pieces.reserve(2 * inPlace + 1);
+  std::uint8_t* const base = out.buffer.get();
+  std::uint8_t* stretch = base;  // where the buffer's current stretch starts
+  std::uint8_t* at = base + before;
+  for (const Journal::Entry* e = first; e != last; ++e) {
+    at = PutHead(at, *e);
+    const std::size_t n = e->Data.size();
+    if (n >= kInPlace) {
+      out.pieces.push_back(iovec{stretch, static_cast<std::size_t>(at - stretch)});
+      out.pieces.push_back(iovec{const_cast<std::uint8_t*>(e->Data.data()), n});
+      stretch = at;
+    } else if (n > 0) {
+      std::memcpy(at, e->Data.data(), n);
+      at += n;
+    }
+  }
+  if (base + gathered > stretch) out.pieces.push_back(iovec{stretch, static_cast<std::size_t>(base + gathered - stretch)});
 }
 
 // Writes the journal file from its entries.
 void WriteJournalFile(int fd, const std::vector<Journal::Entry>& entries, const fs::path& file) {
+  constexpr std::size_t kOpening = sizeof kMagic + 8, kChecksum = 8;
   GatheredPieces all;
-  GatherPieces(entries.data(), entries.data() + entries.size(), true,
-               [&](auto&& put) { EncodeJournal(entries, put); }, all);
+  GatherPieces(entries.data(), entries.data() + entries.size(), kOpening, kChecksum, all);
+  std::uint8_t* const opening = all.buffer.get();
+  std::memcpy(opening, kMagic, sizeof kMagic);
+  PutU64(opening + sizeof kMagic, entries.size());
+  // The checksum is of every byte before it, and it closes the last piece.
+  WordSum sum;
+  for (std::size_t i = 0; i < all.pieces.size(); ++i) {
+    const std::size_t n = all.pieces[i].iov_len - (i + 1 == all.pieces.size() ? kChecksum : 0);
+    sum.Add(static_cast<const std::uint8_t*>(all.pieces[i].iov_base), n);
+  }
+  PutU64(opening + all.bufferSize - kChecksum, sum.Value());
   WritePieces(fd, all.pieces, 0, file);
 }
 
@@ -1166,6 +1191,45 @@ class PlannedWritesRun final : public FileWriters::Task {
   PlannedWrites& plan_;
 };
 
+// Puts the writes `index[0..count)` in order of their offsets, writes at one offset
+// in journal order (as a stable sort does). A date's writes to a file come in runs
+// already in order, a game's each: the runs are merged pairwise, earlier run first
+// on a tie, so a day of fifteen runs takes four passes where a sort from scratch
+// takes ten.
+void SortByOffset(const std::vector<Journal::Entry>& entries, const std::size_t* index, std::size_t count,
+                  std::vector<std::size_t>& byOffset) {
+  auto before = [&](std::size_t a, std::size_t b) { return entries[a].Offset < entries[b].Offset; };
+  byOffset.assign(index, index + count);
+  std::vector<std::size_t> bounds{0};  // where each run starts, and the end
+  for (std::size_t i = 1; i < count; ++i)
+    if (before(index[i], index[i - 1])) bounds.push_back(i);
+  bounds.push_back(count);
+  if (bounds.size() <= 2) return;
+  std::vector<std::size_t> merged(count);
+  std::vector<std::size_t> next;
+  while (bounds.size() > 2) {
+    next.assign(1, 0);
+    std::size_t r = 0;
+    for (; r + 2 < bounds.size(); r += 2) {
+      std::merge(byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r]),
+                 byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r + 1]),
+                 byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r + 1]),
+                 byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r + 2]),
+                 merged.begin() + static_cast<std::ptrdiff_t>(bounds[r]), before);
+      next.push_back(bounds[r + 2]);
+    }
+    if (r + 1 < bounds.size()) {
+      // A last run with no partner this pass.
+      std::copy(byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r]),
+                byOffset.begin() + static_cast<std::ptrdiff_t>(bounds[r + 1]),
+                merged.begin() + static_cast<std::ptrdiff_t>(bounds[r]));
+      next.push_back(bounds[r + 1]);
+    }
+    byOffset.swap(merged);
+    bounds.swap(next);
+  }
+}
+
 // Lays out `count` plain writes to one file (indices into `entries`, in journal
 // order). Writes that do not overlap touch different bytes, so they may go out in
 // any order: taken by offset, the ones close together are joined into one write
@@ -1175,9 +1239,10 @@ class PlannedWritesRun final : public FileWriters::Task {
 // never a gap, as long as the copy does not grow (see PlannedWrites::EndsWithin).
 void PlanWrites(const std::vector<Journal::Entry>& entries, const std::size_t* index, std::size_t count,
                 const Bytes* kept, PlannedWrites& plan) {
-  std::vector<std::size_t> byOffset(index, index + count);
-  std::stable_sort(byOffset.begin(), byOffset.end(),
-                   [&](std::size_t a, std::size_t b) { return entries[a].Offset < entries[b].Offset; });
+  std::vector<std::size_t> byOffset;
+  SortByOffset(entries, index, count, byOffset);
+  plan.notes.reserve(count);
+  plan.pieces.reserve(count);
   bool apart = kept != nullptr;
   for (std::size_t i = 1; apart && i < count; ++i) {
     const Journal::Entry& before = entries[byOffset[i - 1]];
@@ -1665,8 +1730,7 @@ void Journal::HandAhead(std::size_t upTo) {
   const Entry* first = entries_.data() + aheadEntries_;
   const Entry* last = entries_.data() + upTo;
   GatheredPieces part;
-  Bytes head;
-  GatherPieces(first, last, false, [&](auto&& put) { EncodeEntries(first, last, head, put); }, part);
+  GatherPieces(first, last, 0, 0, part);
   const std::uint64_t at = aheadBytes_;
   aheadBytes_ += part.size;
   aheadEntries_ = upTo;
@@ -1700,7 +1764,7 @@ Bytes Journal::Serialize() const {
   // the bytes are handed out (a failure among them is still the commit's).
   if (pending_) FileWriters::Get().Settle(*pending_);
   std::size_t size = sizeof kMagic + 16;
-  for (const auto& e : entries_) size += 1 + 2 + e.Name.size() + 2 + e.FromName.size() + 16 + e.Data.size();
+  for (const auto& e : entries_) size += HeadSize(e) + e.Data.size();
   Bytes out;
   out.reserve(size);
   EncodeJournal(entries_, [&](const std::uint8_t* data, std::size_t n) { out.insert(out.end(), data, data + n); });

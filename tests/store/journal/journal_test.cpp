@@ -1,5 +1,6 @@
 #include "store/journal/journal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -308,6 +309,17 @@ TEST(Journal, ScatteredWritesToOneFileEndAsWrittenOneByOne) {
   std::vector<std::vector<Write>> orders = {writes, std::vector<Write>(writes.rbegin(), writes.rend())};
   // Without the overlapping ones the writes may go out in any order.
   orders.push_back(std::vector<Write>(writes.begin(), writes.begin() + 17));
+  // As a date's games queue them: each game's writes in order of their offsets, the
+  // games' stretches of the file interleaving; 2, 3 and 5 such runs (an odd count
+  // leaves a run without a partner to merge with).
+  std::vector<Write> apart(writes.begin(), writes.begin() + 17);
+  std::sort(apart.begin(), apart.end(), [](const Write& a, const Write& b) { return a.offset < b.offset; });
+  for (std::size_t runs : {2, 3, 5}) {
+    std::vector<Write> order;
+    for (std::size_t r = 0; r < runs; ++r)
+      for (std::size_t i = r; i < apart.size(); i += runs) order.push_back(apart[i]);
+    orders.push_back(order);
+  }
   for (std::size_t o = 0; o < orders.size(); ++o) {
     for (int how : {0, 1, 2}) {
       const bool replay = how == 1, keeping = how != 2;
