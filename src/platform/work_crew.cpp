@@ -22,9 +22,15 @@ struct CrewTask::State {
 
 namespace {
 
-// Two threads: a task is handed over a few times a game, and the one who handed it
-// over usually has a second one before the first is done.
-constexpr int kCrewThreads = 2;
+// A game's posting hands over several tasks within a millisecond or two (the
+// books and lists of each side, the box score set, the roster files' layouts), and
+// the one who handed them over soon waits for the first: with two threads the later
+// ones were often still queued then, and the waiter ran them itself. Four take them
+// side by side, where the machine has the processors for them besides the waiter.
+int CrewThreads() {
+  static const int threads = std::thread::hardware_concurrency() >= 8 ? 4 : 2;
+  return threads;
+}
 
 std::atomic<long long> tasksRun{0};
 
@@ -75,7 +81,7 @@ class Crew {
     if (started_ > 0) return true;
     if (failedToStart_) return false;
     ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
-    for (int i = 0; i < kCrewThreads; ++i) {
+    for (int i = 0; i < CrewThreads(); ++i) {
       try {
         std::thread([this] { Serve(); }).detach();
         ++started_;
