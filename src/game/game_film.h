@@ -31,10 +31,6 @@ class GameFilmAhead {
  private:
   friend bool ReadyGameFilm(Program& p, GameFilmAhead& ahead);
   friend void StartGameFilm(Program& p, GameFilmAhead& ahead);
-// Posting: as StartGameFilm, but the bytes are laid by GameFilmAhead::Lay in a crew
-// task of the caller's, which shares one wake of a crew thread with other work; the
-// caller waits for that task before QueueGameFilm. False when there is no film to lay.
-bool ReadyGameFilm(Program& p, GameFilmAhead& ahead);
   friend void QueueGameFilm(Program& p, Journal& j, GameFilmAhead* ahead);
   const std::vector<FilmPageText>* source_ = nullptr;  // set when readied
   Bytes bytes_;
