@@ -460,9 +460,7 @@ void PrepareAttempt(Program& p, BuildFrame& f) {
     // The regular's games bound below is (20 + draw) / scale with a draw of 1 to 20:
     // above zero, or endless for a season of no games (its scale is +0).
     const bool gamesBoundPositive = f.seasonGames[ri] >= 0;
-    // Unrolled, each position's bit and fields are constants; the marks are made
-    // without a branch apiece.
-#pragma GCC unroll 8
+    // The marks are made without a branch apiece.
     for (int pos = 2; pos <= 9; ++pos) {
       const unsigned bit = 1u << pos;
       const int games = RealGames(rec, pos);
