@@ -1,7 +1,6 @@
 #include "engine/driver/after_play.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -368,15 +367,6 @@ void MarkFoulErrorRunUnearned(Program& p) {
   int last = b;
   for (int s = b + 1; s <= 4 && g.Runners.RunnerOnBase(s) > 0; ++s) last = s;
   if (last >= 1 && last <= 4) g.Runners.slot[last].RunnerEarnedPitcher = 0;
-}
-
-// NumberText(n) written onto the end of `text`, without a text of its own.
-void AppendNumberText(std::string& text, int n) {
-  char digits[16];
-  char* end = digits;
-  if (n >= 0) *end++ = ' ';
-  end = std::to_chars(end, digits + sizeof digits, n).ptr;
-  text.append(digits, end);
 }
 
 // 19. The play's scoring summary completed and kept in its log entry.

@@ -1,6 +1,7 @@
 #include "engine/lines/play_lines.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -228,6 +229,18 @@ std::string FielderDisplayName(Program& p, int position) {
   return PlayerDisplayName(p, side, g.PlayerAtPosition[At(side)][At(position)]);
 }
 
-std::string NumberText(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
+void AppendNumberText(std::string& text, long long n) {
+  char digits[24];
+  char* end = digits;
+  if (n >= 0) *end++ = ' ';
+  end = std::to_chars(end, digits + sizeof digits, n).ptr;
+  text.append(digits, end);
+}
+
+std::string NumberText(long long n) {
+  std::string text;
+  AppendNumberText(text, n);
+  return text;
+}
 
 }  // namespace bb

@@ -116,5 +116,7 @@ std::string FielderDisplayName(Program& p, int position);
 
 // A number joined to text: a blank before a non-negative number (" 4", "-1").
 std::string NumberText(long long n);
+// NumberText(n) written onto the end of `text`, without a text of its own.
+void AppendNumberText(std::string& text, long long n);
 
 }  // namespace bb
