@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/fork_quiet.h"
+
 namespace bb {
 
 struct CrewTask::State {
@@ -58,6 +60,13 @@ class Crew {
     return true;
   }
 
+  // Returns once every crew thread is asleep with nothing queued (see fork_quiet.h).
+  void WaitQuiet() {
+    if (forkedAway.load(std::memory_order_relaxed)) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
+  }
+
   // A task no crew thread has taken yet is taken back and run by the waiter: a
   // sleeping crew thread can take a good part of a millisecond to be scheduled on
   // a busy machine, far longer than most tasks, and the waiter would only sleep.
@@ -81,10 +90,12 @@ class Crew {
     if (started_ > 0) return true;
     if (failedToStart_) return false;
     ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
+    QuietBeforeFork(ForkQuietRank::WorkCrew, [] { Get().WaitQuiet(); });
     for (int i = 0; i < CrewThreads(); ++i) {
       try {
         std::thread([this] { Serve(); }).detach();
         ++started_;
+        ++busy_;  // until the thread first goes to sleep
       } catch (const std::system_error&) {
         break;
       }
@@ -94,6 +105,11 @@ class Crew {
   }
 
   [[noreturn]] void Serve() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      --busy_;
+    }
+    done_.notify_all();
     for (;;) {
       std::shared_ptr<CrewTask::State> task;
       {
@@ -101,6 +117,7 @@ class Crew {
         wake_.wait(lock, [this] { return !queue_.empty(); });
         task = std::move(queue_.front());
         queue_.pop_front();
+        ++busy_;
       }
       try {
         task->work();
@@ -109,9 +126,14 @@ class Crew {
       }
       task->work = nullptr;  // what it captured goes before the task counts as done
       tasksRun.fetch_add(1, std::memory_order_relaxed);
+      // This thread lets go of the task before it counts as done, so that it frees
+      // nothing after: the waiter's handle keeps the task until it has seen `done`.
+      CrewTask::State* const finished = task.get();
+      task.reset();
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        task->done = true;
+        finished->done = true;
+        --busy_;
       }
       done_.notify_all();
     }
@@ -120,6 +142,7 @@ class Crew {
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::deque<std::shared_ptr<CrewTask::State>> queue_;
+  int busy_ = 0;  // crew threads starting, or running a task
   int started_ = 0;
   bool failedToStart_ = false;
   static inline std::atomic<bool> forkedAway{false};

@@ -133,5 +133,25 @@ TEST(WorkCrew, AForkedChildRunsItsTasksItself) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// A fork waits until the crew is quiet: the child inherits no task half done (nor
+// a lock a crew thread held mid-task), also of tasks still queued at the fork.
+TEST(WorkCrew, AForkWaitsForTheCrewsTasks) {
+  std::atomic<int> done{0};
+  std::vector<CrewTask> tasks(6);
+  for (CrewTask& task : tasks)
+    task.Start([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      done.fetch_add(1);
+    });
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(done.load() == 6 ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (CrewTask& task : tasks) task.Wait();
+}
+
 }  // namespace
 }  // namespace bb

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "platform/file_bytes_cache.h"
+#include "platform/fork_quiet.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 
@@ -659,6 +660,8 @@ class WriteBackStarter {
       if (!running_) {
         running_ = true;
         ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
+        QuietBeforeFork(ForkQuietRank::WriteBack, [] { Get().WaitQuiet(); });
+        busy_ = true;  // until the thread first goes to sleep
         std::thread([this] { Serve(); }).detach();
       }
       pending_.push_back(Job{fd, kind});
@@ -666,14 +669,26 @@ class WriteBackStarter {
     wake_.notify_one();
   }
 
+  // Returns once the thread is asleep with nothing pending (see fork_quiet.h).
+  void WaitQuiet() {
+    if (forkedAway.load(std::memory_order_relaxed)) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    quiet_.wait(lock, [this] { return !busy_ && pending_.empty(); });
+  }
+
   [[noreturn]] void Serve() {
     for (;;) {
       Job job;
       {
         std::unique_lock<std::mutex> lock(mutex_);
+        if (busy_) {
+          busy_ = false;
+          if (pending_.empty()) quiet_.notify_all();
+        }
         wake_.wait(lock, [this] { return !pending_.empty(); });
         job = pending_.front();
         pending_.pop_front();
+        busy_ = true;
         if (job.kind == Kind::SyncAll) --syncsWaiting_;
       }
       Run(job);
@@ -682,10 +697,11 @@ class WriteBackStarter {
   }
 
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, quiet_;
   std::deque<Job> pending_;
   int syncsWaiting_ = 0;  // whole-file-system syncs in pending_
   bool running_ = false;
+  bool busy_ = false;  // the thread is starting, or on a job taken off pending_
   // Set in a child forked after the thread started.
   static inline std::atomic<bool> forkedAway{false};
 };
@@ -764,6 +780,8 @@ class FileWriters {
       if (!running_) {
         running_ = true;
         ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
+        QuietBeforeFork(ForkQuietRank::FileWriters, [] { Get().WaitQuiet(); });
+        busy_ += kThreads;  // each until it first goes to sleep
         for (int i = 0; i < kThreads; ++i) std::thread([this] { Serve(); }).detach();
       }
       ++batch.left;
@@ -819,6 +837,14 @@ class FileWriters {
     }
   }
 
+  // Returns once every writer is asleep with nothing queued (see fork_quiet.h).
+  void WaitQuiet() {
+    if (forkedAway.load(std::memory_order_relaxed)) return;
+    Wake();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
+  }
+
   // Storage for a new file's bytes, kept from file to file: a date's films and box
   // scores are the same few hundred kilobytes each game, and fresh storage costs a
   // page fault per page.
@@ -847,6 +873,11 @@ class FileWriters {
   };
 
   [[noreturn]] void Serve() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      --busy_;
+    }
+    done_.notify_all();
     for (;;) {
       Job job;
       {
@@ -854,13 +885,15 @@ class FileWriters {
         wake_.wait(lock, [this] { return !queue_.empty(); });
         job = std::move(queue_.front());
         queue_.pop_front();
+        ++busy_;
       }
-      Run(job);
+      Run(job, true);
     }
   }
 
-  // Runs a job taken off the queue and counts it done in its batch.
-  void Run(Job& job) {
+  // Runs a job taken off the queue and counts it done in its batch (and the writer
+  // that ran it, `onWriter`, no longer busy).
+  void Run(Job& job, bool onWriter = false) {
     std::exception_ptr failed;
     try {
       job.task->Run();
@@ -872,6 +905,7 @@ class FileWriters {
       std::lock_guard<std::mutex> lock(mutex_);
       if (failed && !job.batch->failure) job.batch->failure = failed;
       --job.batch->left;
+      if (onWriter) --busy_;
     }
     done_.notify_all();
   }
@@ -880,6 +914,7 @@ class FileWriters {
   std::condition_variable wake_, done_;
   std::deque<Job> queue_;
   std::vector<Bytes> buffers_;
+  int busy_ = 0;  // writers starting, or on a job taken off the queue
   bool running_ = false;
   bool unwoken_ = false;  // the queue's last task was handed over without a wake
   // Set in a child forked after the threads started.
