@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -19,6 +20,8 @@ struct CrewTask::State {
   std::function<void()> work;
   std::exception_ptr failure;  // written by the crew thread before `done`
   bool done = false;           // under the crew's mutex
+  // Set with `done`, for a waiter watching for it without the mutex.
+  std::atomic<bool> finished{false};
   bool ranHere = false;        // run by the starter itself: no crew to wait for
 };
 
@@ -60,6 +63,26 @@ class Crew {
     return true;
   }
 
+  // A waiter whose task a crew thread is running watches for its end a while before
+  // it sleeps. A team's save waits for its record layouts, which run about a tenth
+  // of a millisecond each; a waiter that sleeps, woken once its task is done, takes
+  // some tens of microseconds more to be running again in a virtual machine. In a
+  // season, watching cut the saving thread's waits for the extra records' layouts
+  // from about 0.54 s to 0.36 s. The waiter has nothing else to do meanwhile; on a
+  // machine of few processors it would take one from the thread it waits for, and
+  // sleeps at once.
+  static void WatchForAWhile(const CrewTask::State& task) {
+    static const bool pays = std::thread::hardware_concurrency() >= 4;
+    if (!pays) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+    for (unsigned round = 1; !task.finished.load(std::memory_order_acquire); ++round) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+      if (round % 32 == 0 && std::chrono::steady_clock::now() >= until) return;
+    }
+  }
+
   // Returns once every crew thread is asleep with nothing queued (see fork_quiet.h).
   void WaitQuiet() {
     if (forkedAway.load(std::memory_order_relaxed)) return;
@@ -75,6 +98,9 @@ class Crew {
     if (task.done) return;
     const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& t) { return t.get() == &task; });
     if (queued == queue_.end()) {
+      lock.unlock();
+      WatchForAWhile(task);
+      lock.lock();
       done_.wait(lock, [&] { return task.done; });
       return;
     }
@@ -133,6 +159,7 @@ class Crew {
       {
         std::lock_guard<std::mutex> lock(mutex_);
         finished->done = true;
+        finished->finished.store(true, std::memory_order_release);
         --busy_;
       }
       done_.notify_all();
