@@ -131,6 +131,20 @@ double CpuSeconds(int who = RUSAGE_SELF) {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// Processor seconds the host of a virtual machine has taken from all of its
+// processors so far (the steal column of /proc/stat), or -1 where none is told.
+// A season's seconds move with it far more than with anything the program does.
+double HostStealSeconds() {
+  std::FILE* f = std::fopen("/proc/stat", "r");
+  if (!f) return -1;
+  unsigned long long v[8] = {};
+  const int read = std::fscanf(f, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3], &v[4],
+                               &v[5], &v[6], &v[7]);
+  std::fclose(f);
+  const long ticks = sysconf(_SC_CLK_TCK);
+  return read == 8 && ticks > 0 ? static_cast<double>(v[7]) / static_cast<double>(ticks) : -1;
+}
+
 using Clock = std::chrono::steady_clock;
 
 // Times the run: the plays of each game apart from the rest (choosing, loading and
@@ -213,12 +227,14 @@ int main(int argc, char** argv) {
   std::printf("films %s  all-time book %s\n", rules.SaveComputerGameFilms == 1 ? "on" : "off", allTime ? "on" : "off");
   std::printf("tenth  games  seconds  cpu seconds  listings  folder bytes\n");
   const double threadCpuStart = CpuSeconds(RUSAGE_THREAD);
+  const double stealStart = HostStealSeconds();
   SeasonClock clock;
   clock.total = total;
   clock.tenth = std::max(1, total / 10);
   clock.folder = p.folders.ActiveLeagueFolder;
   const AutoPlayOutcome out = bench::PlayMarkedSeason(p, &clock, !each);
   const double seconds = std::chrono::duration<double>(Clock::now() - clock.seasonStart).count() - clock.reportSeconds;
+  const double stealEnd = HostStealSeconds();
   // The games posted: those the played-games file holds.
   const int posted = p.calendar->GameResultCount;
   std::printf("games %d  posted %d  commits %d  seconds %.2f  cpu seconds %.2f  games/s %.0f\n", clock.played, posted,
@@ -228,6 +244,8 @@ int main(int argc, char** argv) {
               clock.reportCpuSeconds, CpuSeconds(RUSAGE_THREAD) - threadCpuStart - clock.reportThreadCpuSeconds);
   std::printf("plays %.2f s  set-up and date commits %.2f s  posting %.2f s\n", clock.playSeconds, clock.setUpSeconds,
               clock.postSeconds);
+  if (stealStart >= 0 && stealEnd >= 0)
+    std::printf("taken by the host: %.2f processor-seconds over all processors\n", stealEnd - stealStart);
   if (!keep.empty()) {
     std::error_code ec;
     fs::remove_all(keep, ec);
