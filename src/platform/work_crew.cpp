@@ -83,6 +83,12 @@ class Crew {
     }
   }
 
+  int Threads() {
+    if (forkedAway.load(std::memory_order_relaxed)) return 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return Running() ? started_ : 0;
+  }
+
   // Returns once every crew thread is asleep with nothing queued (see fork_quiet.h).
   void WaitQuiet() {
     if (forkedAway.load(std::memory_order_relaxed)) return;
@@ -231,5 +237,7 @@ void CrewTask::Wait() {
 }
 
 long long CrewTasksRun() { return tasksRun.load(std::memory_order_relaxed); }
+
+int CrewThreadCount() { return Crew::Get().Threads(); }
 
 }  // namespace bb

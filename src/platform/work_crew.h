@@ -43,5 +43,8 @@ class CrewTask {
 // How many tasks the crew's threads ran since the program started (a measure for
 // tests: work run on the starting or waiting thread is not counted).
 long long CrewTasksRun();
+// How many threads the crew runs (starting them if none runs yet; 0 in a forked
+// child or where none could be started): for tests that must keep every one busy.
+int CrewThreadCount();
 
 }  // namespace bb

@@ -18,8 +18,8 @@ TEST(WorkCrew, TasksRunOnTheCrewAndAreDoneOnceWaitedFor) {
   const std::thread::id here = std::this_thread::get_id();
   const long long before = CrewTasksRun();
   // Several tasks at once, each long enough to still run when the next is started;
-  // as many as the crew has threads, so none is left in the queue for its wait to
-  // take back.
+  // no more than the crew has threads (two at least), so none is left in the queue
+  // for its wait to take back.
   constexpr int kTasks = 2;
   std::vector<long long> sums(kTasks, 0);
   std::vector<std::thread::id> ranOn(kTasks);
@@ -52,36 +52,36 @@ TEST(WorkCrew, TasksRunOnTheCrewAndAreDoneOnceWaitedFor) {
 
 TEST(WorkCrew, AWaitRunsATaskNoCrewThreadHasTaken) {
   const std::thread::id here = std::this_thread::get_id();
-  // Both crew threads held until the third task is done (or two seconds pass, so a
+  // Every crew thread held until the last task is done (or two seconds pass, so a
   // crew that does not give the task back fails rather than hangs).
+  const int crew = CrewThreadCount();
+  ASSERT_GT(crew, 0);
   std::atomic<bool> release{false};
   std::atomic<int> holding{0};
   auto hold = [&] {
     holding.fetch_add(1);
     for (int i = 0; i < 2000 && !release.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   };
-  CrewTask first, second, third;
-  first.Start(hold);
-  second.Start(hold);
-  while (holding.load() < 2) std::this_thread::yield();
+  std::vector<CrewTask> holders(static_cast<std::size_t>(crew));
+  for (CrewTask& h : holders) h.Start(hold);
+  while (holding.load() < crew) std::this_thread::yield();
   std::thread::id ranOn;
   bool releasedFirst = true;
-  third.Start([&] {
+  CrewTask last;
+  last.Start([&] {
     ranOn = std::this_thread::get_id();
     releasedFirst = release.load();
   });
-  third.Wait();
+  last.Wait();
   EXPECT_EQ(ranOn, here);
   EXPECT_FALSE(releasedFirst);
   release.store(true);
-  first.Wait();
-  second.Wait();
+  for (CrewTask& h : holders) h.Wait();
   // A failure of a task taken back is rethrown like any other.
   CrewTask failing;
   release.store(false);
-  first.Start(hold);
-  second.Start(hold);
-  while (holding.load() < 4) std::this_thread::yield();
+  for (CrewTask& h : holders) h.Start(hold);
+  while (holding.load() < 2 * crew) std::this_thread::yield();
   failing.Start([] { throw std::runtime_error("no room"); });
   EXPECT_THROW(failing.Wait(), std::runtime_error);
   release.store(true);
