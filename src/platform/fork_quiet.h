@@ -19,4 +19,9 @@ enum class ForkQuietRank : int { WorkCrew = 0, FileWriters = 1, WriteBack = 2 };
 // are asleep with nothing queued. Called before the pool starts its threads.
 void QuietBeforeFork(ForkQuietRank rank, void (*waitQuiet)());
 
+// True in a process forked after the pool of rank `rank` was registered: the pool's
+// threads are the parent's, and the child has none (nor may it trust the pool's
+// locks as the fork left them).
+bool ForkedAway(ForkQuietRank rank);
+
 }  // namespace bb

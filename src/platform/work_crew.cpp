@@ -53,7 +53,7 @@ class Crew {
   // False in a child forked after the threads started (it has none), or when no
   // thread could be started: the task is then the caller's to run.
   bool Hand(const std::shared_ptr<CrewTask::State>& task) {
-    if (forkedAway.load(std::memory_order_relaxed)) return false;
+    if (ForkedAway(ForkQuietRank::WorkCrew)) return false;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (!Running()) return false;
@@ -84,14 +84,14 @@ class Crew {
   }
 
   int Threads() {
-    if (forkedAway.load(std::memory_order_relaxed)) return 0;
+    if (ForkedAway(ForkQuietRank::WorkCrew)) return 0;
     std::lock_guard<std::mutex> lock(mutex_);
     return Running() ? started_ : 0;
   }
 
   // Returns once every crew thread is asleep with nothing queued (see fork_quiet.h).
   void WaitQuiet() {
-    if (forkedAway.load(std::memory_order_relaxed)) return;
+    if (ForkedAway(ForkQuietRank::WorkCrew)) return;
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
   }
@@ -121,7 +121,6 @@ class Crew {
   bool Running() {
     if (started_ > 0) return true;
     if (failedToStart_) return false;
-    ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
     QuietBeforeFork(ForkQuietRank::WorkCrew, [] { Get().WaitQuiet(); });
     for (int i = 0; i < CrewThreads(); ++i) {
       try {
@@ -178,7 +177,6 @@ class Crew {
   int busy_ = 0;  // crew threads starting, or running a task
   int started_ = 0;
   bool failedToStart_ = false;
-  static inline std::atomic<bool> forkedAway{false};
 };
 
 }  // namespace

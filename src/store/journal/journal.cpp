@@ -637,7 +637,7 @@ class WriteBackStarter {
     // A process forked from one whose thread already runs has no such thread (and
     // may hold a copy of its lock as it was): it starts its files itself and leaves
     // the early syncs out.
-    if (forkedAway.load(std::memory_order_relaxed)) {
+    if (ForkedAway(ForkQuietRank::WriteBack)) {
       if (!wholeFileSystem) Run(Job{fd, kind});
       ::close(fd);
       return;
@@ -659,7 +659,6 @@ class WriteBackStarter {
       if (wholeFileSystem) ++syncsWaiting_;
       if (!running_) {
         running_ = true;
-        ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
         QuietBeforeFork(ForkQuietRank::WriteBack, [] { Get().WaitQuiet(); });
         busy_ = true;  // until the thread first goes to sleep
         std::thread([this] { Serve(); }).detach();
@@ -671,7 +670,7 @@ class WriteBackStarter {
 
   // Returns once the thread is asleep with nothing pending (see fork_quiet.h).
   void WaitQuiet() {
-    if (forkedAway.load(std::memory_order_relaxed)) return;
+    if (ForkedAway(ForkQuietRank::WriteBack)) return;
     std::unique_lock<std::mutex> lock(mutex_);
     quiet_.wait(lock, [this] { return !busy_ && pending_.empty(); });
   }
@@ -702,8 +701,6 @@ class WriteBackStarter {
   int syncsWaiting_ = 0;  // whole-file-system syncs in pending_
   bool running_ = false;
   bool busy_ = false;  // the thread is starting, or on a job taken off pending_
-  // Set in a child forked after the thread started.
-  static inline std::atomic<bool> forkedAway{false};
 };
 
 // A commit whose applied writes wait for the next commit's sync (`Commit(true)`)
@@ -770,7 +767,7 @@ class FileWriters {
   // Whether writes handed over now go to the threads: not in a process forked from
   // one whose threads run (it has none), and not while a step hook counts the
   // steps (each write then happens at its own step, in order).
-  static bool Threaded() { return !forkedAway.load(std::memory_order_relaxed) && !stepHook.load(); }
+  static bool Threaded() { return !ForkedAway(ForkQuietRank::FileWriters) && !stepHook.load(); }
 
   // Runs `task` on a writer thread, counted in `batch`. Without `wake` it waits in
   // the queue for the next hand-over that wakes a writer, or for `Wake`.
@@ -779,7 +776,6 @@ class FileWriters {
       std::lock_guard<std::mutex> lock(mutex_);
       if (!running_) {
         running_ = true;
-        ::pthread_atfork(nullptr, nullptr, [] { forkedAway.store(true, std::memory_order_relaxed); });
         QuietBeforeFork(ForkQuietRank::FileWriters, [] { Get().WaitQuiet(); });
         busy_ += kThreads;  // each until it first goes to sleep
         for (int i = 0; i < kThreads; ++i) std::thread([this] { Serve(); }).detach();
@@ -803,7 +799,7 @@ class FileWriters {
 
   // Waits until every task of `batch` is done; rethrows its first failure (once).
   void Await(PendingWrites& batch) {
-    if (forkedAway.load(std::memory_order_relaxed)) {
+    if (ForkedAway(ForkQuietRank::FileWriters)) {
       // The lock may be held by a thread this process does not have: what was handed
       // over here ran at once, and what the parent handed over is not this process's.
       if (batch.left > 0 && batch.owner != ::getpid())
@@ -820,7 +816,7 @@ class FileWriters {
   // millisecond to be scheduled. The batch's tasks touch different files or
   // different bytes, so the order they run in does not matter.
   void Settle(PendingWrites& batch) {
-    if (forkedAway.load(std::memory_order_relaxed)) return;
+    if (ForkedAway(ForkQuietRank::FileWriters)) return;
     Wake();
     std::unique_lock<std::mutex> lock(mutex_);
     while (batch.left > 0) {
@@ -839,7 +835,7 @@ class FileWriters {
 
   // Returns once every writer is asleep with nothing queued (see fork_quiet.h).
   void WaitQuiet() {
-    if (forkedAway.load(std::memory_order_relaxed)) return;
+    if (ForkedAway(ForkQuietRank::FileWriters)) return;
     Wake();
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
@@ -917,8 +913,6 @@ class FileWriters {
   int busy_ = 0;  // writers starting, or on a job taken off the queue
   bool running_ = false;
   bool unwoken_ = false;  // the queue's last task was handed over without a wake
-  // Set in a child forked after the threads started.
-  static inline std::atomic<bool> forkedAway{false};
 };
 
 int CreateForWrite(const fs::path& file, int flags, Fd& fd);
