@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "program/program.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 
 static void BM_RandomInt(benchmark::State& state) {
   bb::Program p;

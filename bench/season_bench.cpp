@@ -45,12 +45,13 @@
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "store/settings/text_tables.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 
 // The fixture players the tests use, made by the same code.
 #include "../tests/support/fixture_league.cpp"
+#include "store/league/league_records.h"
 
 namespace {
 

@@ -30,9 +30,9 @@
 #include "bench_program.h"
 #include "replay_figures.h"
 #include "season_loop.h"
-#include "history/csv_items.h"
 #include "history/lahman/lahman_tables.h"
 #include "history/lahman/season_import.h"
+#include "platform/csv_items.h"
 #include "platform/folder_index.h"
 #include "platform/paths.h"
 #include "program/calendar_state.h"
@@ -42,12 +42,13 @@
 #include "store/catalog/era_table.h"
 #include "store/league/game_results.h"
 #include "store/league/league_switch.h"
-#include "store/records/game_result_record.h"
-#include "store/records/player_record.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/game_result_record.h"
+#include "records/player_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
+#include "store/league/league_records.h"
 
 namespace bench {
 namespace {

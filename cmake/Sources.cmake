@@ -1,20 +1,98 @@
-# Source files are collected by name so that each area can add files without
-# touching the build. Window code lives in files whose names end in _window,
-# _dialog, _widget, _view or _qt (and in main.cpp); everything else is engine code.
-function(bb_collect_sources engine_var window_var)
+# The layers of the program, lowest first. Each is one static library that links only the
+# layers under it and sees only their headers: its include root holds its own folder and
+# the folders of the layers below, so an include of a higher layer's header does not
+# compile. The top one, app, is the application's commands without Qt (start-up, the main
+# menu's work, game starts). Above them all sits the windows library: every file named
+# *_window, *_dialog, *_widget, *_view or *_qt, wherever it lives; then main().
+# tests/layers/layer_order_test.cpp checks every include line against the same order.
+set(BB_LAYERS platform records program store engine manager game season roster history reports league app)
+
+# The layer a source file belongs to: "windows", a name of BB_LAYERS, or empty for
+# the program's main(). A stand-in belongs to the layer of the header it implements, which
+# it includes first.
+function(bb_source_layer file out)
+  file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/src" "${file}")
+  get_filename_component(stem "${file}" NAME_WE)
+  string(REGEX MATCH "^[^/]+" top "${rel}")
+  if(rel STREQUAL "app/main.cpp")
+    set(layer "")
+  elseif(stem MATCHES "_(window|dialog|widget|view|qt)$")
+    set(layer windows)
+  elseif(top STREQUAL "stand_ins")
+    file(STRINGS "${file}" includes REGEX "^#include \"[a-z_]+/")
+    set(layer "")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" folder "${line}")
+      if(folder IN_LIST BB_LAYERS)
+        set(layer ${folder})
+        break()
+      endif()
+    endforeach()
+    if(NOT layer)
+      message(FATAL_ERROR "${rel}: a stand-in includes the header it implements first")
+    endif()
+  else()
+    set(layer ${top})
+  endif()
+  set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
+
+# Collects src/ by layer: sets BB_SOURCES_<layer> for every layer and for windows.
+function(bb_collect_sources)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp")
-  set(engine "")
-  set(windows "")
+  foreach(layer IN LISTS BB_LAYERS ITEMS windows)
+    set(sources_${layer} "")
+  endforeach()
   foreach(f IN LISTS all)
-    get_filename_component(stem "${f}" NAME_WE)
-    if(stem STREQUAL "main")
+    bb_source_layer("${f}" layer)
+    if(NOT layer)
       continue()
-    elseif(stem MATCHES "_(window|dialog|widget|view|qt)$")
-      list(APPEND windows "${f}")
-    else()
-      list(APPEND engine "${f}")
+    endif()
+    if(NOT DEFINED sources_${layer})
+      file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/src" "${f}")
+      message(FATAL_ERROR "${rel}: src/${layer} is not a layer (see BB_LAYERS in cmake/Sources.cmake)")
+    endif()
+    list(APPEND sources_${layer} "${f}")
+  endforeach()
+  foreach(layer IN LISTS BB_LAYERS ITEMS windows)
+    set(BB_SOURCES_${layer} "${sources_${layer}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# The include root of a layer: a folder of the build whose entries link to the source
+# folders of that layer and every layer under it.
+function(bb_layer_include_root layer out)
+  set(root "${CMAKE_BINARY_DIR}/layers/${layer}")
+  file(MAKE_DIRECTORY "${root}")
+  foreach(below IN LISTS BB_LAYERS)
+    if(NOT EXISTS "${root}/${below}")
+      file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${below}" "${root}/${below}" SYMBOLIC)
+    endif()
+    if(below STREQUAL layer)
+      break()
     endif()
   endforeach()
-  set(${engine_var} "${engine}" PARENT_SCOPE)
-  set(${window_var} "${windows}" PARENT_SCOPE)
+  set(${out} "${root}" PARENT_SCOPE)
+endfunction()
+
+# One static library a layer, bb_<layer>, each linking the one under it.
+function(bb_add_layer_libraries)
+  set(below "")
+  foreach(layer IN LISTS BB_LAYERS)
+    bb_layer_include_root(${layer} root)
+    if(BB_SOURCES_${layer})
+      add_library(bb_${layer} STATIC ${BB_SOURCES_${layer}})
+      target_include_directories(bb_${layer} PRIVATE "${root}")
+      if(below)
+        target_link_libraries(bb_${layer} PUBLIC ${below})
+      endif()
+    else()
+      # A layer with headers only so far.
+      add_library(bb_${layer} INTERFACE)
+      if(below)
+        target_link_libraries(bb_${layer} INTERFACE ${below})
+      endif()
+    endif()
+    set(below bb_${layer})
+  endforeach()
 endfunction()

@@ -17,7 +17,7 @@ foreach(code IN ITEMS NL AL AA Federal Union Players)
 endforeach()
 
 add_executable(build_era_table "${CMAKE_SOURCE_DIR}/tools/build_era_table.cpp")
-target_link_libraries(build_era_table PRIVATE bb_engine)
+target_link_libraries(build_era_table PRIVATE bb_core)
 
 set(bb_era_file "${BB_PROGRAM_FOLDER}/Baseball-Era.dat")
 add_custom_command(
@@ -39,7 +39,7 @@ foreach(f IN LISTS bb_park_inputs)
 endforeach()
 
 add_executable(build_parks_catalogue "${CMAKE_SOURCE_DIR}/tools/build_parks_catalogue.cpp")
-target_link_libraries(build_parks_catalogue PRIVATE bb_engine)
+target_link_libraries(build_parks_catalogue PRIVATE bb_core)
 
 set(bb_parks_file "${BB_PROGRAM_FOLDER}/PARKS")
 add_custom_command(
@@ -74,4 +74,4 @@ add_custom_command(
   DEPENDS "${bb_phrase_source}" "${CMAKE_SOURCE_DIR}/data/embed_text.cmake"
   COMMENT "Embedding the shipped play-by-play phrases"
   VERBATIM)
-target_sources(bb_engine PRIVATE "${bb_phrase_embedded}")
+target_sources(bb_store PRIVATE "${bb_phrase_embedded}")

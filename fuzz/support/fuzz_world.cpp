@@ -8,8 +8,8 @@
 
 #include "engine/runners/base_coach.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
-#include "manager/manager_port.h"
+#include "engine/session/game_view_port.h"
+#include "engine/session/manager_port.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/calendar_state.h"

@@ -9,7 +9,7 @@
 #include "game/box_score.h"
 #include "platform/computer_date.h"
 #include "program/working_set.h"
-#include "store/records/box_score_record.h"
+#include "records/box_score_record.h"
 #include "support/fuzz_world.h"
 
 namespace {

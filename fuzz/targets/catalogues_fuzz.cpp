@@ -10,7 +10,7 @@
 #include "store/catalog/park_layout.h"
 #include "store/catalog/phrases.h"
 #include "store/catalog/shipped_phrases.h"
-#include "store/records/park_layout_record.h"
+#include "records/park_layout_record.h"
 #include "support/fuzz_world.h"
 
 namespace {

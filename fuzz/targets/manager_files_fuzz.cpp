@@ -8,7 +8,7 @@
 #include "manager/settings/manager_export.h"
 #include "program/directory_state.h"
 #include "program/working_set.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "support/fuzz_world.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/session/game_state.h"
-#include "league/review_messages.h"
+#include "manager/ingame/review_messages.h"
 #include "manager/replay_review.h"
 #include "support/fuzz_world.h"
 

@@ -12,8 +12,8 @@
 #include "season/schedule/schedule_import.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "support/fuzz_world.h"
 
 namespace {

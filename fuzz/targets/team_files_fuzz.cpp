@@ -10,12 +10,13 @@
 #include "program/working_set.h"
 #include "store/league/league_data.h"
 #include "store/league/team_directory.h"
-#include "store/records/team_sounds.h"
+#include "records/team_sounds.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load.h"
 #include "store/team_load_fixture.h"
 #include "store/settings/settings.h"
 #include "support/fuzz_world.h"
+#include "store/league/league_records.h"
 
 namespace {
 namespace fs = std::filesystem;

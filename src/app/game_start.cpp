@@ -23,7 +23,7 @@
 #include "store/settings/settings.h"
 #include "program/settings_state.h"
 #include "store/team/team_io.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/save_failure.h"
 #include "store/settings/text_tables.h"
 #include "program/working_set.h"

@@ -5,6 +5,7 @@
 #include "app/fonts_qt.h"
 #include "app/instance_lock.h"
 #include "app/main_window.h"
+#include "league/internet_peer.h"
 #include "program/program.h"
 #include "app/startup.h"
 #include "history/author_folder.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   program.session.AuthorToolsEnabled = bb::AuthorToolsRequestedByEnvironment();
   if (QScreen* screen = QGuiApplication::primaryScreen()) program.settings->ScreenWidthPixels = screen->size().width();
   program.SetPrompter(bb::MakeQtPrompter(nullptr));
+  // Internet play's messages reach the other computer of an internet game.
+  program.SetPeerPort(std::make_unique<bb::InternetPeer>());
 
   bb::DataRootLock lock;
   if (!bb::LockDataRoot(program, lock)) return 1;

@@ -18,7 +18,7 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/settings/photo_assignments.h"
-#include "store/records/player_file_image.h"
+#include "records/player_file_image.h"
 #include "store/league/record_book.h"
 #include "program/rules_state.h"
 #include "store/league/schedule.h"
@@ -26,9 +26,10 @@
 #include "program/settings_state.h"
 #include "store/league/team_directory.h"
 #include "store/team/team_io.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/team/team_totals.h"
 #include "program/working_set.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

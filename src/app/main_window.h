@@ -14,7 +14,8 @@
 #include "app/main_layout.h"
 #include "app/main_menu.h"
 #include "app/menu_targets_qt.h"
-#include "league/link_display.h"
+#include "game/control/link_display.h"
+#include "game/control_qt/main_window_link_qt.h"
 
 class QLabel;
 class QComboBox;
@@ -27,7 +28,7 @@ namespace bb {
 
 struct Program;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MainWindowLink {
   Q_OBJECT
  public:
   explicit MainWindow(Program& p, QWidget* parent = nullptr);
@@ -48,8 +49,8 @@ class MainWindow : public QMainWindow {
   QLabel* ConnectionLabel() const { return connectionLabel_; }
   // The internet link as this window shows it (its label and internet menu); every
   // change written through it is drawn at once.
-  LinkDisplay& Link() { return link_; }
-  bool Serves(const Program& p) const { return &p_ == &p; }
+  LinkDisplay& Link() override { return link_; }
+  bool Serves(const Program& p) const override { return &p_ == &p; }
   bool ExitRequested() const { return exitRequested_; }
 
   // Runs a menu item or bar command: the engine's checks, then the window, page or

@@ -17,9 +17,9 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/box_score_record.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/box_score_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -30,11 +30,11 @@
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/league/ranked_tables.h"
-#include "store/records/box_set_bytes.h"
-#include "store/records/game_result_record.h"
-#include "store/records/playoff_record.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/box_set_bytes.h"
+#include "records/game_result_record.h"
+#include "records/playoff_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 
 namespace bb {
@@ -445,6 +445,19 @@ bool RankedListsHandedAhead(const Program& p) {
   return postingAhead && postingAhead->listsHanded[U(std::clamp(p.working->TeamSlot, 0, 2))];
 }
 
+void PostGameOfSavedTeam(Program& p, Journal& j) {
+  PostFinishedGame(p, j);
+  UpdateLeagueLeaders(p);
+  UpdateTopPerformers(p);
+  UpdatePlayerGameHighs(p);
+}
+
+void SaveTeamPostingGame(Program& p) {
+  TeamSaveContext c = GatherTeamSaveContext(p);
+  c.PostGame = PostGameOfSavedTeam;
+  SaveTeamWith(p, c);
+}
+
 FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTables) {
   GameState& g = *p.game;
   if (p.session.GameInProgress != "Y" || p.session.GameOver != "Y") return FinishedGameCommit::NotOver;
@@ -465,7 +478,9 @@ FinishedGameCommit QueueFinishedGame(Program& p, Journal& j, bool withRankedTabl
     for (int slot = 1; slot <= 2; ++slot) {
       w.TeamSlot = slot;
       w.CurrentTeam = w.SlotTeamNumber[U(slot)];
-      SaveTeamInto(p, GatherTeamSaveContext(p), j);
+      TeamSaveContext save = GatherTeamSaveContext(p);
+      save.PostGame = PostGameOfSavedTeam;
+      SaveTeamInto(p, save, j);
     }
     // What the crew took of the posting is done before the ranked tables are queued
     // (or the caller queues them), and before the next game is posted.

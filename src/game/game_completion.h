@@ -6,8 +6,8 @@ namespace bb {
 struct Program;
 class Journal;
 
-// Posts the finished game for the team in TeamSlot (1 visitors, 2 home): SaveTeam
-// calls it once per slot. The home call adds the played-game record, the schedule
+// Posts the finished game for the team in TeamSlot (1 visitors, 2 home): a team's
+// save during a league game runs it once per slot (PostGameOfSavedTeam). The home call adds the played-game record, the schedule
 // entry's result and the box-score set to `j`; nothing reaches a file before the
 // journal commits. The game's saved sets are removed by the same commit.
 void PostFinishedGame(Program& p, Journal& j);
@@ -17,6 +17,13 @@ void PostFinishedGame(Program& p, Journal& j);
 void UpdateLeagueLeaders(Program& p);
 void UpdateTopPerformers(Program& p);
 void UpdatePlayerGameHighs(Program& p);
+// The posting a team's save runs during a league game, for the team in TeamSlot:
+// PostFinishedGame, then the three updates above (TeamSaveContext::PostGame).
+void PostGameOfSavedTeam(Program& p, Journal& j);
+// SaveTeam of the team in TeamSlot with the game's posting handed in: during a
+// league game the finished game is posted for that side first (both slots in turn
+// post the game as QueueFinishedGame does, without its work crew).
+void SaveTeamPostingGame(Program& p);
 
 enum class FinishedGameCommit {
   Posted,      // both teams, the played game and its box score were written in one commit

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "store/records/settings_record.h"
+#include "engine/session/game_options.h"
+#include "records/settings_record.h"
 
 namespace bb {
 
@@ -28,6 +29,10 @@ namespace setting {
 // BoxIncludePlayByPlay, AutoShowBoxAfterGame, ReportOutputMode, GameLogSortOrder,
 // StartUpScreen, FavoriteTeamsUpperCase, StandingsTeamNameDisplay,
 // StandingsMagicNumberMode, ThemeColor, InternetScreenName, DefaultParkPhoto.
+// Fields the engine reads are named with their readers in
+// engine/session/game_options.h: the announcer's comments, the home run's distance
+// and fireworks, "Limit Video Extras", the computer's base coach and base stealing,
+// the spectator's pause, the pitch-by-pitch innings and the infield tip.
 // Arrays by PlayCallBoxLayout (0 three-quarter screen, 1 full screen):
 // LineupStatsView, StatBoxInsetPhoto, StatBoxFontPoints. The chalkboard icon
 // entries follow the icon list: "Position", "Initials", "Rating", "Uniform
@@ -58,7 +63,6 @@ inline constexpr U8Field ChalkboardIconUniformNumber{17415};
 inline constexpr U8Field ChalkboardIconCircle{17410};
 inline constexpr U8Field ChalkboardIconSquare{17411};
 inline constexpr U8Field HideStatsDuringVideo{16661};
-inline constexpr U8Field LimitVideoExtras{17403};
 inline constexpr U8Field ShowMainBatterPhoto{16686};
 inline constexpr U8Field ShowMainPitcherPhoto{16687};
 inline constexpr I16Field ShowTeamUniformPhoto{17161};
@@ -74,7 +78,6 @@ inline constexpr I16Field ShowInjuryIcon{17139};
 inline constexpr I16Field DualMonitorDisplay{16682};
 inline constexpr U8Field MouseOverPlayerDisplay{16644};
 inline constexpr U8Field MouseOverBoxscore{16725};
-inline constexpr U8Field PauseEachInningSpectator{14957};
 inline constexpr U8Field ShowCurrentWeather{26666};
 inline constexpr U8Field ShowUsagePenalty{26677};
 inline constexpr U8Field ShowMilestoneBanner{26706};
@@ -100,12 +103,6 @@ inline constexpr U8Field ScoreboardHomeName{17107};
 inline constexpr I32Field ScoreboardForeColor{14891};
 inline constexpr I32Field ScoreboardBackColor{14895};
 inline constexpr I16Field PlayByPlaySpeed{8};
-inline constexpr U8Field GameStartCommentsOn{26685};
-inline constexpr U8Field BatterCommentsOn{16};
-inline constexpr U8Field NewPitcherCommentsOn{17};
-inline constexpr U8Field InningRecapOn{14577};
-inline constexpr U8Field BaseRunnerSituationOn{14576};
-inline constexpr U8Field HomeRunDistanceInPlayByPlay{14949};
 inline constexpr U8Field PlayByPlayBias{14959};
 inline constexpr U8Field PlayByPlayTeamColors{16471};
 inline constexpr U8Field ShortPlayByPlay{16472};
@@ -114,16 +111,11 @@ inline constexpr I32Field PlayByPlayBackColor{14903};
 inline constexpr U8Field PlayByPlayFontSize{14907};
 inline constexpr TextSpan PlayByPlayFileName = PhraseFileName;
 inline constexpr U8Field WarnBeforePitcherBats{16778};
-inline constexpr U8Field ComputerBaseStealing{14953};
-inline constexpr U8Field ComputerBaseCoach{14890};
 inline constexpr U8Field NotifyComputerLineupChanges{14955};
 inline constexpr U8Field WarnComputerPitchingChange{16467};
 inline constexpr U8Field WarnComputerPinchHitter{16468};
 inline constexpr U8Field WarnComputerPinchRunner{16469};
 inline constexpr U8Field WarnComputerDefensiveSub{16470};
-inline constexpr U8Field PitchByPitchBasesEmpty{16628};
-inline constexpr U8Field PitchByPitchRunnersOn{16629};
-inline constexpr U8Field PitchByPitchScoreWithin{16630};
 inline constexpr I16Field GameActionVolume{16787};
 inline constexpr I16Field CrowdReactionVolume{16791};
 inline constexpr I16Field AmbientCrowdVolume{16789};
@@ -131,9 +123,7 @@ inline constexpr I16Field UmpireVolume{16795};
 inline constexpr U8Field PlateMusicVolume{17350};
 inline constexpr I16Field RallySoundVolume{27831};
 inline constexpr I16Field PlateMusicSeconds{16799};
-inline constexpr I16Field HomeRunFireworks{16793};
 inline constexpr U8Field NationalAnthemOn{26670};
-inline constexpr U8Field SeventhInningStretchOn{26671};
 inline constexpr U8Field HomeVictorySongOn{27713};
 inline constexpr U8Field SoundVideoCompatibilityMode{16845};
 inline constexpr I16Field NarratorVoice{17045};
@@ -167,8 +157,6 @@ inline constexpr U8Field BoxStarterGameScore{16839};
 inline constexpr U8Field BoxIntentionalWalksOff{17048};
 inline constexpr U8Field BoxGreatPlays{17079};
 inline constexpr U8Field BoxPickoffs{17405};
-inline constexpr U8Field HomeRunDistanceInBox{16719};
-inline constexpr U8Field HomeRunDistanceInScoresheet{16720};
 inline constexpr U8Field HomeRunDistanceInPlayByPlayReport{16721};
 inline constexpr U8Field BoxDisplayStyle{17051};
 inline constexpr U8Field BoxColorScheme{17176};
@@ -203,15 +191,14 @@ inline constexpr U8Field BoxPrintPlayByPlay{17634};
 inline constexpr U8Field BoxPrintRecap{17635};
 // The person's move windows: their check boxes, stored the moment they change, and
 // the base coach window's last place (twips, kept only when it moved). The double
-// switch box's check is written and never read back; the infield button's one-time
-// tip stores 123 once shown. Those two sit in the reserved run as well.
+// switch box's check is written and never read back; it sits in the reserved run
+// as well, beside the infield button's one-time tip (engine/session/game_options.h).
 inline constexpr I16Field BaseCoachWindowTop{14673};
 inline constexpr I16Field BaseCoachWindowLeft{14675};
 inline constexpr U8Field IncludePitchersAsPinchRunners{16679};
 inline constexpr U8Field IncludePitchersAsPinchHitters{16680};
 inline constexpr U8Field DisplayAllBenchFielders{16858};
 inline constexpr U8Field AllowReplacementsAnywhere{17636};
-inline constexpr U8Field InfieldTipShown{17637};
 // One-time tips: each holds the edition year once its tip has been shown.
 inline constexpr I16Field OutcomeBoxTipEdition{27854};
 inline constexpr I16Field RightClickTipEdition{27990};
@@ -237,24 +224,7 @@ const PreferenceField* FindGamePreferenceField(const std::string& name);
 std::int32_t GamePreferenceValue(const SettingsRecord& r, const PreferenceField& f, std::size_t element = 0);
 void SetGamePreferenceValue(SettingsRecord& r, const PreferenceField& f, std::size_t element, std::int32_t v);
 
-// Readers of the game.
-// "Limit Video Extras (foul balls, mound trips, fights, etc.)".
-bool LimitVideoExtrasOn(Program& p);
-// "Computer Base Coach": the computer answers every base-coach question, also those
-// of a side a person manages.
-bool ComputerBaseCoachOn(Program& p);
-// "Start Of Game Comments": the announcer opens the game (welcome, teams, starters,
-// weather).
-bool StartOfGameCommentsOn(Program& p);
-// "7th Inning Stretch" as stored (1 when checked, its default).
-int SeventhInningStretchOption(Program& p);
 // The whole record, for the screen's routines.
 const SettingsRecord& GamePreferences(Program& p);
-// The home-run distance: "HR Distance" (told and in the summary), "Score Sheet" and
-// "Box Score"; and "Home Run Fireworks".
-bool ShowHomeRunDistanceOn(Program& p);
-bool HomeRunDistanceOnScoreSheetOn(Program& p);
-bool HomeRunDistanceInBoxScoreOn(Program& p);
-bool HomeRunFireworksOn(Program& p);
 
 }  // namespace bb

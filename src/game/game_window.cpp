@@ -21,9 +21,8 @@
 
 #include "engine/driver/play_driver.h"
 #include "engine/session/game_session.h"
-#include "app/main_window_link_qt.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "game/animation/replay_dressing.h"
 #include "game/animation/replay_store.h"
 #include "game/cards/after_play_markers.h"
@@ -31,6 +30,7 @@
 #include "game/cards/ticker_panel.h"
 #include "game/control/game_aids.h"
 #include "game/control_qt/forced_details_widget.h"
+#include "game/control_qt/main_window_link_qt.h"
 #include "game/control/game_flow.h"
 #include "game/control/play_call_controller.h"
 #include "game/control_qt/game_aids_dialog.h"
@@ -40,6 +40,7 @@
 #include "game/finish/game_done_window.h"
 #include "game/menus/game_menu_commands.h"
 #include "game/menus/game_menu_steps.h"
+#include "platform/media_services.h"
 #include "store/catalog/park_config.h"
 #include "game/text/game_texts.h"
 #include "game/text/report_output.h"
@@ -98,6 +99,7 @@ class GameWindowView : public GameView {
     }
   }
   void CloseGameScreen() override { window_.hide(); }
+  void AnnouncePinchHitter() override { bb::AnnouncePinchHitter(p_); }
   void StopAllSounds() override { window_.StopGameMedia(MediaPort::kPlayerCount - 1); }
   // Runner advancement's marker is placed with the play's other markers.
   void PlaceBallMarker(const std::string& text) override {

@@ -13,9 +13,9 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

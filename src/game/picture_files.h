@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/game_screen_model.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 
 namespace bb {
 

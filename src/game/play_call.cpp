@@ -4,13 +4,13 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "engine/session/peer_port.h"
+#include "program/random_draws.h"
+#include "engine/session/manager_port.h"
 #include "game/play_presentation.h"
-#include "league/internet_messages.h"
-#include "manager/manager_port.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {
@@ -267,7 +267,7 @@ PlayCallOutcome JoiningComputerCall(Program& p) {
     call = "5 PickOff-" + std::to_string(d.PickoffBase);
   }
   if (call.empty()) return PlayCallOutcome::Waiting;
-  SendPlayCall(p);
+  p.Peer().SendPlayCall(p);
   return PlayCallOutcome::Sent;
 }
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "program/program.h"
-#include "history/csv_items.h"
+#include "platform/csv_items.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"

@@ -5,7 +5,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/save_failure.h"
 #include "store/team/team_io.h"
 

@@ -11,14 +11,14 @@
 
 #include <unistd.h>
 
-#include "history/csv_items.h"
+#include "platform/csv_items.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/text_encoding.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "store/catalog/ballparks.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

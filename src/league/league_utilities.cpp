@@ -8,9 +8,10 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "store/league/game_results.h"
-#include "store/records/player_file_image.h"
+#include "records/player_file_image.h"
 #include "store/league/playoffs.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

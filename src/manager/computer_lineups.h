@@ -5,7 +5,7 @@
 // the decisions after it is in the game's ManagerScratch.
 #pragma once
 
-#include "manager/manager_scratch.h"
+#include "engine/session/manager_scratch.h"
 
 namespace bb {
 

@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+#include "store/team/load_derivations.h"
+
 namespace bb {
 
 struct Program;
@@ -30,19 +32,8 @@ void CreateSavedLineups(Program& p, int slot, std::initializer_list<int> lineups
 void CopyRealUsageLimits(Program& p, int slot);
 void SetUsageLimitsAt110(Program& p, int slot);
 
-// The routines a tool regenerates; they run in the order of the fields.
-struct DefaultProfileSteps {
-  bool usageLimitsAt110 = false;
-  bool realUsageLimits = false;
-  bool tendencies = false;
-  bool eraClass = false;
-  bool playerSettings = false;  // every player of the team; the depth chart reads them
-  bool depthChart = false;
-  bool pitcherRoles = false;
-  bool pinchHitterOrder = false;
-  bool lineups = false;  // built from the depth chart
-};
-
+// The routines a tool regenerates: DefaultProfileSteps (store/team/load_derivations.h,
+// where the team load hands them to RunDefaultProfile).
 // Runs the chosen routines for `team` loaded in `slot` (it becomes CurrentTeam and
 // TeamSlot); nothing is written to disk.
 void RunDefaultProfile(Program& p, int slot, int team, const DefaultProfileSteps& steps);

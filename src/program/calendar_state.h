@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/bytes.h"
-#include "store/records/game_result_record.h"
-#include "store/records/playoff_record.h"
-#include "store/records/schedule_record.h"
+#include "records/game_result_record.h"
+#include "records/playoff_record.h"
+#include "records/schedule_record.h"
 
 namespace bb {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "store/records/ballpark_record.h"
-#include "store/records/park_layout_record.h"
+#include "records/ballpark_record.h"
+#include "records/park_layout_record.h"
 
 namespace bb {
 

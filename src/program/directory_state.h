@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -63,8 +63,13 @@ struct DirectoryState {
 };
 
 // The division (1..12) of a team number: blocks of ten, 201..240 in divisions 9..12.
-int DivisionOfTeam(int team);
+inline int DivisionOfTeam(int team) {
+  if (team >= 201) return 8 + (team - 200 + 9) / 10;
+  return (team + 9) / 10;
+}
 // The league (1 or 2) of a team number: 2 for 41..80 and 221..240.
-int LeagueOfTeamNumber(int team);
+inline int LeagueOfTeamNumber(int team) {
+  return (team >= 41 && team <= 80) || (team >= 221 && team <= 240) ? 2 : 1;
+}
 
 }  // namespace bb

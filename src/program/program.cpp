@@ -5,10 +5,6 @@
 
 #include "program/file_path_memo.h"
 
-#include "engine/session/game_state.h"
-#include "engine/runners/base_coach.h"
-#include "engine/session/game_view.h"
-#include "manager/manager_port.h"
 #include "platform/prompt.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
@@ -74,34 +70,9 @@ KeepFilePaths::~KeepFilePaths() {
   programNames.Forget();
 }
 
-Program::Program()
-    : settings(std::make_unique<Settings>()),
-      rules(std::make_unique<RulesState>()),
-      era(std::make_unique<EraState>()),
-      calendar(std::make_unique<CalendarState>()),
-      directory(std::make_unique<DirectoryState>()),
-      catalog(std::make_unique<CatalogState>()),
-      working(std::make_unique<WorkingSet>()),
-      game(std::make_unique<GameState>()),
-      prompter_(std::make_unique<SilentPrompter>()),
-      view_(std::make_unique<GameView>()),
-      manager_(std::make_unique<ManagerPort>()) {}
-
-Program::~Program() = default;
-
 void Program::SetPrompter(std::unique_ptr<Prompter> prompter) {
   prompter_ = prompter ? std::move(prompter) : std::make_unique<SilentPrompter>();
 }
-
-void Program::SetView(std::unique_ptr<GameView> view) {
-  view_ = view ? std::move(view) : std::make_unique<GameView>();
-}
-
-void Program::SetManagerPort(std::unique_ptr<ManagerPort> port) {
-  manager_ = port ? std::move(port) : std::make_unique<ManagerPort>();
-}
-
-void Program::SetBaseCoach(std::unique_ptr<BaseCoach> coach) { coach_ = std::move(coach); }
 
 std::filesystem::path Program::DataRoot() const {
   return paths.ToNative(folders.DataDrive + "\\quorvant-data\\baseball");

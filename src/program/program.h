@@ -16,6 +16,12 @@ class Prompter;
 class GameView;
 class ManagerPort;
 class BaseCoach;
+class PresentationPort;
+class SavePort;
+class PostingPort;
+class PeerPort;
+class GameDayView;
+class LoadDerivations;
 struct Settings;
 struct RulesState;
 struct EraState;
@@ -71,6 +77,7 @@ struct SessionState {
 };
 
 struct Program {
+  // The constructor installs every default port (src/game/program_defaults.cpp).
   Program();
   ~Program();
   Program(const Program&) = delete;
@@ -90,14 +97,33 @@ struct Program {
   // Everything the engine shows goes through this view; the default shows nothing.
   GameView& View() { return *view_; }
   void SetView(std::unique_ptr<GameView> view);
-  // Every choice of a person for a human-managed side, and every question about a
-  // computer change, goes through this port; the default answers as the computer would.
+  // The computer manager's decisions, every choice of a person for a human-managed
+  // side and every question about a computer change go through this port; the
+  // default is the computer manager, which answers as the computer would.
   ManagerPort& Manager() { return *manager_; }
   void SetManagerPort(std::unique_ptr<ManagerPort> port);
+  // The game layer under the engine: a play's presentation and the game screen's
+  // panels, the saved game in progress, the posting step at a game's end. Each
+  // setter takes null for the default, the game layer's own.
+  PresentationPort& Presenter() { return *presenter_; }
+  void SetPresenter(std::unique_ptr<PresentationPort> presenter);
+  SavePort& Saves() { return *saves_; }
+  void SetSaves(std::unique_ptr<SavePort> saves);
+  PostingPort& Posting() { return *posting_; }
+  void SetPosting(std::unique_ptr<PostingPort> posting);
   // The person's base coach (the game screen's window, the internet peer, a test's
   // script); null when none is installed, and the computer then answers.
   BaseCoach* Coach() { return coach_.get(); }
   void SetBaseCoach(std::unique_ptr<BaseCoach> coach);
+  // What an internet game sends to the other computer; never null (the default
+  // sends nothing: there is no link until internet play installs its own).
+  PeerPort& Peer() { return *peer_; }
+  void SetPeerPort(std::unique_ptr<PeerPort> port);
+  // What the store reads of the game being set up or played (the engine's view of
+  // its game state), and the derivations the store's loaders run from the layers
+  // above it; the constructor installs the program's own.
+  const GameDayView& GameDay() const { return *gameDay_; }
+  LoadDerivations& Derivations() { return *derivations_; }
 
   PathMap paths;
   ProgramFolders folders;
@@ -120,6 +146,12 @@ struct Program {
   std::unique_ptr<GameView> view_;
   std::unique_ptr<ManagerPort> manager_;
   std::unique_ptr<BaseCoach> coach_;
+  std::unique_ptr<PresentationPort> presenter_;
+  std::unique_ptr<SavePort> saves_;
+  std::unique_ptr<PostingPort> posting_;
+  std::unique_ptr<PeerPort> peer_;
+  std::unique_ptr<GameDayView> gameDay_;
+  std::unique_ptr<LoadDerivations> derivations_;
 };
 
 }  // namespace bb

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "store/league/address_book.h"
-#include "store/league/draft_log.h"
-#include "store/league/league_rules.h"
-#include "store/league/ranked_tables.h"
-#include "store/league/record_book.h"
+#include "program/ranked_tables_state.h"
+#include "records/address_book_record.h"
+#include "records/draft_log_record.h"
+#include "records/league_rules_record.h"
+#include "records/record_book_record.h"
 
 namespace bb {
 

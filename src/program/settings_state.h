@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "store/records/settings_record.h"
-#include "store/settings/sound_settings.h"
-#include "store/settings/text_tables.h"
+#include "records/settings_record.h"
+#include "records/sound_settings_record.h"
+#include "program/text_tables_state.h"
 
 namespace bb {
 

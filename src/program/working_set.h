@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "program/leader_lists.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_sounds.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/team_sounds.h"
 
 namespace bb {
 

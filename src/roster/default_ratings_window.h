@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "roster/rating_generation.h"
+#include "engine/ratings/rating_generation.h"
 
 class QCheckBox;
 class QProgressBar;

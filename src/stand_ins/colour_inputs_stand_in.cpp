@@ -1,6 +1,6 @@
 // Stand-in for the career records until they are built: no player has a career
 // record, so the colour commentary makes no career remark.
-#include "narration/colour_inputs.h"
+#include "engine/narration/colour_inputs.h"
 
 namespace bb {
 

@@ -1,7 +1,8 @@
 // Stand-in until the sound area is built: no public-address page and no home-crowd
 // reaction is played; stopping every sound clears each player's source.
+#include "platform/media_services.h"
+
 #include "platform/media_port.h"
-#include "stand_ins/media_services.h"
 
 namespace bb {
 

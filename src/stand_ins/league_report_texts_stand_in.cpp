@@ -1,6 +1,6 @@
 // Stand-in until the league reports and the opening page are built: no standings
 // lines, and leader tables the callers fill themselves.
-#include "reports/league_report_texts.h"
+#include "game/text/league_report_texts.h"
 
 namespace bb {
 

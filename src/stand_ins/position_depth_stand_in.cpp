@@ -1,5 +1,5 @@
 // Stand-in until the roster screen's counts are built: every saved lineup counts as filled.
-#include "roster/position_depth.h"
+#include "store/team/position_depth.h"
 
 namespace bb {
 

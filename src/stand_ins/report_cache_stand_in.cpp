@@ -1,5 +1,5 @@
 // Stand-in until the reports are built: there is no cache to clear.
-#include "reports/report_cache.h"
+#include "program/report_cache.h"
 
 namespace bb {
 

@@ -1,6 +1,6 @@
 // Stand-in until the report output and viewer are built: the report file is
 // written by the caller and nothing shows it.
-#include "reports/report_viewer.h"
+#include "game/text/report_viewer.h"
 
 namespace bb {
 

@@ -1,5 +1,5 @@
 // Stand-in until league maintenance is built: computes no salary value.
-#include "league/salary_value.h"
+#include "store/team/salary_value.h"
 
 namespace bb {
 

@@ -1,6 +1,6 @@
 // Stand-in until the sound and speech area is built: no voices are listed and
 // nothing is spoken (no pinch hitter, no new runner), and no crowd clip is started.
-#include "stand_ins/media_services.h"
+#include "platform/media_services.h"
 
 namespace bb {
 

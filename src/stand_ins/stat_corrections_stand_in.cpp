@@ -1,5 +1,5 @@
 // Stand-in until the historical corrections are built: corrects nothing.
-#include "history/stat_corrections.h"
+#include "store/team/stat_corrections.h"
 
 namespace bb {
 

@@ -10,7 +10,7 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 #include "program/rules_state.h"
 #include "store/team/team_io.h"
 #include "store/settings/text_tables.h"

@@ -17,6 +17,7 @@
 #include "program/working_set.h"
 #include "support/test_program.h"
 #include "app/remembered_league.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "app/main_window_link_qt.h"
+#include "game/control_qt/main_window_link_qt.h"
 #include "game/game_window.h"
-#include "league/link_display.h"
+#include "game/control/link_display.h"
 #include "platform/media_port.h"
 #include "program/program.h"
 #include "platform/prompt.h"

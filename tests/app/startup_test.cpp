@@ -9,13 +9,14 @@
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "program/catalog_state.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "store/catalog/phrases.h"
 #include "store/catalog/shipped_phrases.h"
 #include "store/settings/settings.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "support/test_program.h"
+#include "store/settings/text_tables.h"
 
 namespace bb {
 namespace {

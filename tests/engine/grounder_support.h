@@ -16,7 +16,7 @@
 
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball_tools.h"
-#include "narration/play_narration.h"
+#include "engine/narration/play_narration.h"
 #include "engine/game_fixture.h"
 #include "program/working_set.h"
 

@@ -13,7 +13,7 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/box_score_record.h"
+#include "records/box_score_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

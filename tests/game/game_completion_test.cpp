@@ -14,10 +14,10 @@
 #include "game/presentation/game_end_sequence.h"
 #include "game/play_presentation.h"
 #include "game/text/game_texts.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/session/presentation_state.h"
 #include "program/settings_state.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 #include "platform/bytes.h"
 #include "game/saved_game.h"
 #include "game/saved_game_names.h"
@@ -36,11 +36,11 @@
 #include "store/league/league_rules.h"
 #include "store/league/ranked_tables.h"
 #include "store/league/record_book.h"
-#include "store/records/posting_records.h"
+#include "records/posting_records.h"
 #include "store/settings/text_tables.h"
-#include "store/records/box_score_record.h"
-#include "store/records/game_result_record.h"
-#include "store/records/schedule_record.h"
+#include "records/box_score_record.h"
+#include "records/game_result_record.h"
+#include "records/schedule_record.h"
 #include "support/fixture_league.h"
 #include "support/one_game_schedule.h"
 #include "support/stop_points.h"
@@ -189,7 +189,7 @@ TEST_F(PostingFixture, TablesPostedOnTheCrewMatchTheSavesInTurn) {
   for (int slot = 1; slot <= 2; ++slot) {
     q.working->TeamSlot = slot;
     q.working->CurrentTeam = q.working->SlotTeamNumber[static_cast<std::size_t>(slot)];
-    SaveTeam(q);
+    SaveTeamPostingGame(q);
   }
   const RankedTables& crew = p.rules->Ranked;
   const RankedTables& inTurn = q.rules->Ranked;

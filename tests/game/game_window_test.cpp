@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/session/headless_game.h"
 #include "platform/record_file.h"
 #include "app/menu_targets_qt.h"
@@ -26,7 +26,7 @@
 #include "game/menus/game_menu_steps.h"
 #include "platform/media_port.h"
 #include "program/catalog_state.h"
-#include "store/records/park_layout_record.h"
+#include "records/park_layout_record.h"
 #include "store/settings/settings.h"
 #include <QTimer>
 #include "game/game_preferences.h"
@@ -34,7 +34,7 @@
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -8,8 +8,8 @@
 #include "game/game_preferences.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 
 namespace bb::test {
 namespace {

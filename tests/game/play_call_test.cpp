@@ -7,7 +7,7 @@
 #include "engine/game_fixture.h"
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
-#include "manager/manager_port.h"
+#include "manager/computer_manager.h"
 #include "program/rules_state.h"
 
 namespace bb::test {
@@ -21,7 +21,7 @@ class ScreenView : public RecordingView {
 };
 
 // Answers the play-call dialogs from a script and keeps what each offered.
-class ScriptedPort : public ManagerPort {
+class ScriptedPort : public ComputerManager {
  public:
   std::deque<int> stealAnswers, pickoffAnswers;
   std::deque<std::string> squeezeAnswers;

@@ -14,8 +14,8 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

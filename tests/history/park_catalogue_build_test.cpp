@@ -12,7 +12,7 @@
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "store/catalog/ballparks.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 #include "store/settings/settings.h"
 #include "support/test_program.h"
 

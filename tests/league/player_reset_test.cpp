@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "program/working_set.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 #include "support/test_program.h"
 
 namespace bb {

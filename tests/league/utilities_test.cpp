@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "program/calendar_state.h"
-#include "store/records/game_result_record.h"
+#include "records/game_result_record.h"
 #include "store/league/game_results.h"
 #include "store/league/playoffs.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -7,9 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/prompt.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

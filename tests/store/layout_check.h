@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bytes.h"
-#include "store/records/field_span.h"
+#include "records/field_span.h"
 
 namespace bb::test {
 

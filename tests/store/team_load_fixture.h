@@ -12,10 +12,11 @@
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "store/league/game_results.h"
-#include "store/records/game_result_record.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/game_result_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "program/working_set.h"
+#include "store/league/league_records.h"
 
 namespace bb::test {
 

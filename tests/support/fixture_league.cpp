@@ -8,16 +8,17 @@
 
 #include "manager/default_manager.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 #include "store/league/league_rules.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "program/working_set.h"
 #include "support/test_paths.h"
+#include "store/league/league_records.h"
 
 namespace bb::test {
 

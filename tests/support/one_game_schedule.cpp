@@ -3,7 +3,7 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 #include "support/fixture_league.h"
 
 namespace bb::test {

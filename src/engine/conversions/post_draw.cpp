@@ -21,8 +21,8 @@
 #include "engine/session/play_log.h"
 #include "engine/conversions/play_rare_conversions.h"
 #include "engine/picker/draw_bounds.h"
-#include "engine/stats/random_draws.h"
-#include "game/game_preferences.h"
+#include "program/random_draws.h"
+#include "engine/session/game_options.h"
 #include "program/catalog_state.h"
 #include "program/rules_state.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "program/program.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "store/catalog/era_table.h"
 
 namespace bb {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "program/game_codes.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -18,18 +18,18 @@
 #include "engine/driver/injuries.h"
 #include "engine/plays/pitch_event_handlers.h"
 #include "engine/runners/runner_advancement.h"
+#include "engine/session/manager_port.h"
+#include "engine/session/peer_port.h"
 #include "engine/session/play_log.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
+#include "engine/session/posting_port.h"
+#include "engine/session/presentation_port.h"
 #include "engine/session/scoring.h"
 #include "engine/session/crediting.h"
-#include "game/posting/decisions.h"
-#include "game/play_presentation.h"
-#include "league/internet_messages.h"
-#include "manager/in_game_decisions.h"
-#include "narration/play_narration.h"
+#include "engine/narration/play_narration.h"
 #include "platform/trimmed.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -307,7 +307,7 @@ void PresentIfShown(Program& p) {
                        g.ComputerTakeover[2] == 1)) {
     show = true;
   }
-  if (show) PresentPlayResult(p);
+  if (show) p.Presenter().PresentPlayResult(p);
 }
 
 // 15. A close call may be offered for a replay challenge.
@@ -336,10 +336,10 @@ void OfferChallenge(Program& p) {
   if (g.NetLocalSide != 0 || g.ZoomMode != "N") f.ReviewablePlayCode.clear();
   d.ChallengeOfferDue = 0;
   if (o.AllowReplayReviews != 1 || f.ReviewablePlayCode.empty() || f.ChallengingSide == 0) return;
-  ClearPendingChallenge(p);
+  p.Manager().ClearPendingChallenge(p);
   if (f.ChallengingSide != 1 && f.ChallengingSide != 2) return;
   if (g.Inning >= g.RegulationInnings) return;
-  if (d.ChallengeOfferDue == 1) OfferReplayChallenge(p);
+  if (d.ChallengeOfferDue == 1) p.Manager().OfferReplayChallenge(p);
 }
 
 // 17. A sacrifice stands only when it moved a runner.
@@ -501,13 +501,13 @@ void TestGameOver(Program& p) {
 }
 
 void SendPlayToPeer(Program& p) {
-  SendFieldBaseRun(p);
-  SendFieldBaseRunPlayoff(p);
-  SendBatter(p);
-  SendBatterPlayoffStats(p);
-  SendPitcher(p);
-  SendPitcherPlayoffStats(p);
-  SendUpdate(p);
+  p.Peer().SendFieldBaseRun(p);
+  p.Peer().SendFieldBaseRunPlayoff(p);
+  p.Peer().SendBatter(p);
+  p.Peer().SendBatterPlayoffStats(p);
+  p.Peer().SendPitcher(p);
+  p.Peer().SendPitcherPlayoffStats(p);
+  p.Peer().SendUpdate(p);
 }
 
 void FinishPlay(Program& p) {
@@ -545,7 +545,7 @@ void FinishPlay(Program& p) {
   FillOpenLogEntry(p);
   TestGameOver(p);
   if (IsYes(p.session.GameOver)) {
-    ChooseGameMvp(p);
+    p.Posting().ChooseGameMvp(p);
     g.ZoomMode = "N";
   }
   if (IsYes(p.session.InternetHostFlag)) SendPlayToPeer(p);

@@ -9,20 +9,17 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/session/save_port.h"
+#include "engine/session/presentation_port.h"
+#include "engine/session/peer_port.h"
+#include "engine/session/manager_port.h"
 #include "engine/driver/lineup_announcements.h"
 #include "engine/driver/lineup_scan.h"
 #include "engine/driver/plate_appearance_end.h"
 #include "engine/driver/play_driver.h"
-#include "engine/stats/random_draws.h"
-#include "game/game_screen_panels.h"
-#include "game/play_presentation.h"
-#include "game/saved_game_names.h"
-#include "game/saved_games.h"
-#include "league/internet_messages.h"
-#include "manager/computer_lineups.h"
-#include "manager/in_game_decisions.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "program/random_draws.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -52,8 +49,8 @@ void RunForInjuredRunners(Program& p) {
     d.RunnerBase = base;
     d.PinchRunTarget = runner;
     d.InjuredRunnerFlag = 1;
-    ChoosePinchRunner(p);
-    DisplayBatterPanel(p);
+    p.Manager().ChoosePinchRunner(p);
+    p.Presenter().DisplayBatterPanel(p);
   }
 }
 
@@ -81,13 +78,13 @@ void FillFieldingHoles(Program& p) {
   int side = g.FieldingSide;
   if (!FieldingLineupHasHole(g)) return;
   if (g.SideManagerKind[side] != "C" || !(g.QuickPlayMode == 1 || !o.HumanSubsOnly)) return;
-  FillOpenFieldingPositions(p, side);
-  ChooseComputerLineupPlayers(p, side);
-  SetComputerBattingOrder(p, side);
+  p.Manager().FillOpenFieldingPositions(p, side);
+  p.Manager().ChooseComputerLineupPlayers(p, side);
+  p.Manager().SetComputerBattingOrder(p, side);
   AnnounceLineupChanges(p);
   PlaceBattingOrderInField(p, side);
   AnnounceLineupChanges(p);
-  if (g.QuickPlayMode == 0) DisplayFieldingLineupLabels(p);
+  if (g.QuickPlayMode == 0) p.Presenter().DisplayFieldingLineupLabels(p);
 }
 
 // 2b. A batting side whose player was ejected on the play (a place in its order
@@ -98,8 +95,8 @@ void FillEjectedBattingPlaces(Program& p) {
   int side = g.BattingSide;
   if (!AnyZero(&g.BattingOrder[side][1], 9)) return;
   if (g.SideManagerKind[side] != "C" || !(g.QuickPlayMode == 1 || !o.HumanSubsOnly)) return;
-  ChooseComputerLineupPlayers(p, side);
-  SetComputerBattingOrder(p, side);
+  p.Manager().ChooseComputerLineupPlayers(p, side);
+  p.Manager().SetComputerBattingOrder(p, side);
   PlaceBattingOrderInField(p, side);
   AnnounceLineupChanges(p);
 }
@@ -119,11 +116,11 @@ bool ConsiderInstantPinchHitter(Program& p) {
   // both); a person's offence sends his own.
   if (g.QuickPlayMode != 1 && g.SideManagerKind[g.BattingSide] != "C") return false;
   int logBefore = g.PlayLogCount;
-  if (ShouldConsiderPinchHitter(p, g.BattingSide)) ChoosePinchHitter(p);
+  if (p.Manager().ShouldConsiderPinchHitter(p, g.BattingSide)) p.Manager().ChoosePinchHitter(p);
   d.PinchHitChangeMarker = 0;
   if (g.PlayLogCount <= logBefore) return false;
   d.PlayCallSide = "DEFENSE";
-  RefreshPlayBox(p);
+  p.Presenter().RefreshPlayBox(p);
   return true;
 }
 
@@ -182,8 +179,8 @@ int FindPinchRunner(Program& p, int side, int runner) {
 void AutosaveGame(Program& p) {
   GameState& g = Game(p);
   g.SavedGameName = AutosaveName(p);
-  SaveGameInProgress(p);
-  SaveCurrentPlayGame(p);
+  p.Saves().SaveGameInProgress(p);
+  p.Saves().SaveCurrentPlayGame(p);
 }
 
 // 22. A computer fielding side leading by one to four runs puts its better gloves in
@@ -208,7 +205,7 @@ void MakeLateDefensiveReplacement(Program& p) {
   if (lead < 1 || lead > 4) return;
   bool halfStart = g.Outs == 0 && RunnersOnBase(g) == 0 && g.InningRuns[g.BattingSide][InningRow(g.Inning)] == 0;
   if (!halfStart) return;
-  MakeDefensiveReplacement(p, fs);
+  p.Manager().MakeDefensiveReplacement(p, fs);
 }
 
 }  // namespace
@@ -242,7 +239,7 @@ bool SendLatePinchRunner(Program& p) {
   const PlayerRecord& r = SidePlayer(p, bs, runner);
 
   int available = 0;
-  if (pos >= 1 && pos <= 9) available = RateAvailableSubstitutes(p, bs).AvailableSubsByPosition[pos];
+  if (pos >= 1 && pos <= 9) available = p.Manager().RateAvailableSubstitutes(p, bs).AvailableSubsByPosition[pos];
   if (available < 1) return false;
   if (available == 1 && g.Inning <= g.RegulationInnings - 3) return false;
   bool tied = g.RunsBySide[1] == g.RunsBySide[2];
@@ -284,7 +281,7 @@ bool SendLatePinchRunner(Program& p) {
   d.OpenFieldPosition = LastEmptyFieldPosition(g, bs);
   d.PinchRunnerMade = 0;
   d.InjuredRunnerFlag = 0;
-  ChoosePinchRunner(p);
+  p.Manager().ChoosePinchRunner(p);
   if (d.PinchRunnerMade == 0) {
     g.BattingOrder[bs][place] = savedOrder;
     g.BattingOrderPosition[bs][place] = savedPosition;
@@ -319,7 +316,7 @@ void CheckSaveSituation(Program& p) {
   g.PitcherBackOnMound = 0;
 }
 
-std::string AutosaveName(Program& p) { return SavedGameFileName(p, SavedGameNameKind::AfterPlay); }
+std::string AutosaveName(Program& p) { return p.Saves().AfterPlayName(p); }
 
 void PrepareNextPlay(Program& p) {
   GameState& g = Game(p);
@@ -329,12 +326,13 @@ void PrepareNextPlay(Program& p) {
   RunForInjuredRunners(p);
   FillFieldingHoles(p);
   FillEjectedBattingPlaces(p);
-  if (g.PlayerAtPosition[g.FieldingSide][1] == 0 && ComputerMayActForDefence(p)) ManageBullpenWarmups(p, g.FieldingSide);
+  if (g.PlayerAtPosition[g.FieldingSide][1] == 0 && ComputerMayActForDefence(p))
+    p.Manager().ManageBullpenWarmups(p, g.FieldingSide);
   KeepPitcherLists(p);
   if (d.LastPlayResult == "RAINDELAY" && g.SideManagerKind[g.FieldingSide] == "C" &&
       g.RainDelayMinutes >= 5 + RandomInt(p, 15)) {
     int batting = g.BattingSide, fielding = g.FieldingSide;
-    ManageBullpenWarmups(p, fielding);
+    p.Manager().ManageBullpenWarmups(p, fielding);
     g.BattingSide = batting;
     g.FieldingSide = fielding;
   }
@@ -342,12 +340,12 @@ void PrepareNextPlay(Program& p) {
   SendLatePinchRunner(p);
   if (shown && !OneOf(g.PlayResult, {"PITCHOUT", "BALL", "PICKOFF", "FOUL", "STRIKE", "HIDDEN", "HIDDEN-FAILED",
                                      "CATCHERPICKOFF", "STEAL", "WP", "PB", "BK", "CATCHER-DINGED"})) {
-    WarmComputerBullpen(p, g.FieldingSide);
+    p.Manager().WarmComputerBullpen(p, g.FieldingSide);
     KeepBullpenWarm(p, true);
   }
   KeepPitcherLists(p);
   SitIdleWarmUps(p);
-  if (shown) RefreshGameScreen(p);
+  if (shown) p.Presenter().RefreshGameScreen(p);
   CheckSaveSituation(p);
   g.PitchApproach = "NORMAL";
   g.play.PickoffThrowCalled = "N";
@@ -355,12 +353,12 @@ void PrepareNextPlay(Program& p) {
   if (shown && humanSide && !IsYes(p.session.InternetClientFlag)) AutosaveGame(p);
   const std::string& fieldingKind = g.SideManagerKind[g.FieldingSide];
   if (fieldingKind == "C" || (fieldingKind == "H" && o.ComputerManagesDefenses && g.InternetLocalSide == 0)) {
-    SetDefensiveAlignment(p);
+    p.Manager().SetDefensiveAlignment(p);
   }
   MakeLateDefensiveReplacement(p);
-  AnnounceDefensiveMoves(p);
+  p.Manager().AnnounceDefensiveMoves(p);
   AnnounceLineupChanges(p);
-  if (IsYes(p.session.InternetHostFlag)) SendUpdate(p);
+  if (IsYes(p.session.InternetHostFlag)) p.Peer().SendUpdate(p);
 }
 
 }  // namespace bb

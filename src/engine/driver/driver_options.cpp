@@ -11,7 +11,7 @@
 #include "engine/driver/same_bytes.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "game/game_preferences.h"
+#include "engine/session/game_options.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
@@ -19,17 +19,6 @@
 namespace bb {
 
 namespace {
-
-// Places in the settings record of the game preferences the driver reads.
-namespace place {
-constexpr U8Field BatterComments{16};
-constexpr U8Field InningRecap{14577};
-constexpr U8Field ComputerBaseStealing{14953};
-constexpr U8Field PauseEachInningInSpectatorMode{14957};
-constexpr U8Field PitchModeBasesEmptyInning{16628};
-constexpr U8Field PitchModeRunnersOnInning{16629};
-constexpr U8Field PitchModeScoreWithin{16630};
-}  // namespace place
 
 // Widens n bytes into whole numbers: sixteen bytes at a time where the processor
 // has the vector unpacks, one at a time for the rest.
@@ -59,15 +48,15 @@ void RefreshDriverOptions(Program& p) {
   o.ComputerManagesOffenses = s.Get(setting::ComputerManagesOffenses);
   o.ComputerManagesDefenses = s.Get(setting::ComputerManagesDefenses);
   o.ComputerGameSpeed = s.Get(setting::ComputerGameSpeed);
-  o.ComputerBaseStealing = s.Get(place::ComputerBaseStealing);
-  o.BatterComments = s.Get(place::BatterComments);
+  o.ComputerBaseStealing = s.Get(setting::ComputerBaseStealing);
+  o.BatterComments = s.Get(setting::BatterCommentsOn);
   o.NewPitcherComments = s.Get(setting::NewPitcherCommentsOn);
   o.BaseRunnerSituation = s.Get(setting::BaseRunnerSituationOn);
-  o.InningRecap = s.Get(place::InningRecap);
-  o.PauseEachInningInSpectatorMode = s.Get(place::PauseEachInningInSpectatorMode);
-  o.PitchModeBasesEmptyInning = s.Get(place::PitchModeBasesEmptyInning);
-  o.PitchModeRunnersOnInning = s.Get(place::PitchModeRunnersOnInning);
-  o.PitchModeScoreWithin = s.Get(place::PitchModeScoreWithin);
+  o.InningRecap = s.Get(setting::InningRecapOn);
+  o.PauseEachInningInSpectatorMode = s.Get(setting::PauseEachInningSpectator);
+  o.PitchModeBasesEmptyInning = s.Get(setting::PitchByPitchBasesEmpty);
+  o.PitchModeRunnersOnInning = s.Get(setting::PitchByPitchRunnersOn);
+  o.PitchModeScoreWithin = s.Get(setting::PitchByPitchScoreWithin);
   o.TenMinuteTicker = TenMinuteTickerOn(p) ? 1 : 0;
   o.VideoChalkboardOn = s.Get(setting::VideoChalkboardOn);
   RefreshDriverRules(p);

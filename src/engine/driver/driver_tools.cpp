@@ -8,13 +8,13 @@
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "program/working_set.h"
 
 namespace bb {

@@ -8,15 +8,15 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/session/manager_port.h"
 #include "engine/driver/injury_history.h"
 #include "engine/driver/injury_inputs.h"
 #include "engine/driver/lineup_scan.h"
-#include "engine/stats/random_draws.h"
-#include "manager/computer_lineups.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
-#include "narration/play_narration.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "engine/narration/play_narration.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -136,9 +136,9 @@ void TryMultiDayInjuries(Program& p) {
   bool hurt = false;
   if (RandomInt(p, 100) == 100 && g.PitcherIndex > 0) {
     if (!InjuredListTooCrowded(p, fs)) {
-      SubstituteCounts subs = RateAvailableSubstitutes(p, fs);
+      SubstituteCounts subs = p.Manager().RateAvailableSubstitutes(p, fs);
       if (subs.AvailableRelievers > 2 && g.PitchersUsedCount[fs] <= 5) {
-        subs = RateAvailableSubstitutes(p, fs);
+        subs = p.Manager().RateAvailableSubstitutes(p, fs);
         if (subs.AvailableRelievers > 2 && InjuryOutlookOf(p, fs, g.PitcherIndex).InjuryAllowed != 0) {
           d.InjuredPosition = 1;
           d.InjuredPlayer = g.PitcherIndex;
@@ -161,7 +161,7 @@ void TryMultiDayInjuries(Program& p) {
     int player = pos <= 10 ? g.PlayerAtPosition[fs][pos] : 0;
     if (g.play.DivingPlayFlag == 1 && d.DivingFielder > 0) player = d.DivingFielder;
     if (player <= 0) return;
-    SubstituteCounts subs = RateAvailableSubstitutes(p, fs);
+    SubstituteCounts subs = p.Manager().RateAvailableSubstitutes(p, fs);
     if (pos <= 10 && subs.AvailableSubsByPosition[pos] > 1 && InjuryOutlookOf(p, fs, player).InjuryAllowed != 0) {
       d.InjuredPosition = pos;
       d.InjuredPlayer = player;
@@ -175,7 +175,7 @@ void TryMultiDayInjuries(Program& p) {
     if (InternetGame(p) && DesignatedHitterPlace(g, bs, place)) return;
     if (InjuredListTooCrowded(p, bs)) return;
     if (InjuryOutlookOf(p, bs, g.BatterIndex).InjuryAllowed == 0) return;
-    SubstituteCounts subs = RateAvailableSubstitutes(p, bs);
+    SubstituteCounts subs = p.Manager().RateAvailableSubstitutes(p, bs);
     int pos = place > 0 ? g.BattingOrderPosition[bs][place] : 0;
     if (subs.AvailableRelievers > 2 && pos >= 1 && pos <= 9) {
       d.InjuredPosition = pos;
@@ -251,7 +251,7 @@ void TryOneGameInjuries(Program& p) {
   auto armed = [&] { return g.play.InjuryCheckedThisPlay != "Y" && g.PlayContinuation == "N"; };
   auto fire = [&](int side, const OneGameCase& c, auto substituteTest) {
     g.play.InjuryCheckedThisPlay = "Y";
-    SubstituteCounts subs = RateAvailableSubstitutes(p, side);
+    SubstituteCounts subs = p.Manager().RateAvailableSubstitutes(p, side);
     if (substituteTest(subs)) ResolveOneGameCase(p, c, subs);
   };
   auto asDiving = [&](int pos) {
@@ -401,7 +401,7 @@ void RunPitcherOverworkChecks(Program& p) {
   bool blister = RandomInt(p, 500) == 1 && (atBatMode || RandomInt(p, 5) == 1) && pitches > RandomInt(p, 20) + 20 &&
                  pitches > (0.6 + UniformDraw(p)) * estimate;
   if (blister) {
-    if (RateAvailableSubstitutes(p, fs).AvailableRelievers <= 2) return;
+    if (p.Manager().RateAvailableSubstitutes(p, fs).AvailableRelievers <= 2) return;
     leave();
     d.InjuredPlayer = pitcher;
     d.InjuredPlayerSide = fs;
@@ -421,7 +421,7 @@ void RunPitcherOverworkChecks(Program& p) {
   if (o.MultiGameInjuriesRule != 'Y') return;
   bool soreArm = ((pitches > 100 && RandomInt(p, 5) == 1) || RandomInt(p, 10) == 1) && pitches > RandomInt(p, 20) + 30 &&
                  pitches > RandomInt(p, 20) + estimate + 15 && (atBatMode || RandomInt(p, 5) == 1);
-  if (!soreArm || RateAvailableSubstitutes(p, fs).AvailableRelievers <= 2) return;
+  if (!soreArm || p.Manager().RateAvailableSubstitutes(p, fs).AvailableRelievers <= 2) return;
   leave();
   int k = RandomInt(p, 10);
   d.InjuredPlayer = pitcher;
@@ -554,7 +554,7 @@ void InjurePlayer(Program& p) {
   if (player <= 0 || (side != 1 && side != 2)) return;
   d.InjuryDays = 0;
   d.InjuryType = 0;
-  SubstituteCounts subs = RateAvailableSubstitutes(p, side);
+  SubstituteCounts subs = p.Manager().RateAvailableSubstitutes(p, side);
   PlayerRecord& r = SidePlayer(p, side, player);
   const TeamRecord& team = SideTeam(p, side);
   int subsAtPos = pos >= 1 && pos <= 10 ? subs.AvailableSubsByPosition[pos] : 0;

@@ -6,7 +6,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/date_journal.h"
 #include "platform/numbers.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -18,13 +18,12 @@
 #include "engine/driver/ordinal_label.h"
 #include "engine/driver/same_bytes.h"
 #include "engine/session/game_state.h"
+#include "engine/session/manager_port.h"
 #include "engine/session/play_log.h"
-#include "game/game_screen_panels.h"
-#include "manager/computer_lineups.h"
-#include "manager/in_game_decisions.h"
+#include "engine/session/presentation_port.h"
 #include "platform/trimmed.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -277,7 +276,7 @@ void PlaceBattingOrderInField(Program& p, int side) {
 void AnnounceLineupChanges(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  AnnounceDefensiveMoves(p);
+  p.Manager().AnnounceDefensiveMoves(p);
   SetInningLabel(d.InningLabel, g.Inning);
   // Run twice a play, the announcements usually find nothing changed since they
   // last ran, and running them again then would change nothing.
@@ -312,12 +311,12 @@ void RepairComputerLineup(Program& p) {
   const DriverOptions& o = d.options;
   int fs = g.FieldingSide;
   if (FieldingSideHasHole(g) && g.SideManagerKind[fs] == "C" && (g.QuickPlayMode == 1 || !o.HumanSubsOnly)) {
-    FillOpenFieldingPositions(p, fs);
-    ChooseComputerLineupPlayers(p, fs);
-    SetComputerBattingOrder(p, fs);
+    p.Manager().FillOpenFieldingPositions(p, fs);
+    p.Manager().ChooseComputerLineupPlayers(p, fs);
+    p.Manager().SetComputerBattingOrder(p, fs);
     AnnounceLineupChanges(p);
     PlaceBattingOrderInField(p, fs);
-    if (g.QuickPlayMode != 1) DisplayFieldingLineupLabels(p);
+    if (g.QuickPlayMode != 1) p.Presenter().DisplayFieldingLineupLabels(p);
   }
   int bs = g.BattingSide;
   for (int base = 1; base <= 3; ++base) {
@@ -332,8 +331,8 @@ void RepairComputerLineup(Program& p) {
     for (int pos = 1; pos <= 9; ++pos) {
       if (g.PlayerAtPosition[bs][pos] == 0) d.OpenFieldPosition = pos;
     }
-    ChoosePinchRunner(p);
-    DisplayBatterPanel(p);
+    p.Manager().ChoosePinchRunner(p);
+    p.Presenter().DisplayBatterPanel(p);
   }
 }
 

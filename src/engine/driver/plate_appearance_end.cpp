@@ -13,16 +13,16 @@
 #include "engine/driver/lineup_announcements.h"
 #include "engine/pitch/pitch_mode.h"
 #include "engine/driver/play_driver.h"
+#include "engine/session/manager_port.h"
+#include "engine/session/peer_port.h"
 #include "engine/session/play_log.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
+#include "engine/session/presentation_port.h"
 #include "engine/session/score_ticker.h"
 #include "engine/session/scoring.h"
-#include "game/play_presentation.h"
-#include "league/internet_messages.h"
-#include "manager/in_game_decisions.h"
 #include "platform/prompt.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -61,7 +61,8 @@ void AlignDefence(Program& p) {
   GameState& g = Game(p);
   const DriverOptions& o = Driver(p).options;
   const std::string& kind = g.SideManagerKind[g.FieldingSide];
-  if (kind == "C" || (kind == "H" && o.ComputerManagesDefenses && g.InternetLocalSide == 0)) SetDefensiveAlignment(p);
+  if (kind == "C" || (kind == "H" && o.ComputerManagesDefenses && g.InternetLocalSide == 0))
+    p.Manager().SetDefensiveAlignment(p);
 }
 
 // 3. The plate appearance ended: the next batter comes up.
@@ -408,8 +409,9 @@ void MoveGameOn(Program& p) {
   ResetCalls(p);
   // A computer defence weighs its reliever here, shown or not, so that a shown game
   // makes its draws where the same game without display makes them.
-  if ((g.QuickPlayMode == 1 || g.SideManagerKind[g.FieldingSide] == "C") && ShouldConsiderReliever(p, g.FieldingSide))
-    ChooseReliefPitcher(p, g.FieldingSide);
+  if ((g.QuickPlayMode == 1 || g.SideManagerKind[g.FieldingSide] == "C") &&
+      p.Manager().ShouldConsiderReliever(p, g.FieldingSide))
+    p.Manager().ChooseReliefPitcher(p, g.FieldingSide);
   KeepPitcherLists(p);
   g.TwoOutRispFlag = g.TwoOutRispStatFlag = g.RispFlag = g.BasesLoadedFlag = 0;
   UpdateCountAfterPlay(r, g.StrikesForStrikeout, g.Balls, g.Strikes);
@@ -419,8 +421,8 @@ void MoveGameOn(Program& p) {
   bool shown = g.QuickPlayMode == 0;
   // Every shown play ends with the play box's answer for the game's loop (the
   // computer's next pitch in a game the person watches).
-  if (shown) RefreshPlayBox(p);
-  if (IsYes(p.session.InternetHostFlag)) SendUpdate(p);
+  if (shown) p.Presenter().RefreshPlayBox(p);
+  if (IsYes(p.session.InternetHostFlag)) p.Peer().SendUpdate(p);
 }
 
 void EndGameAfterPlay(Program& p) {

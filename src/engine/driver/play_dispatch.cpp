@@ -11,9 +11,9 @@
 #include "engine/plays/hit_handlers.h"
 #include "engine/plays/pitch_event_handlers.h"
 #include "engine/session/play_log.h"
-#include "engine/stats/random_draws.h"
-#include "narration/play_narration.h"
-#include "store/records/player_record.h"
+#include "program/random_draws.h"
+#include "engine/narration/play_narration.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -23,22 +23,21 @@
 #include "engine/driver/ordinal_label.h"
 #include "engine/driver/play_dispatch.h"
 #include "engine/driver/plate_appearance_end.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "engine/runners/runners_going.h"
+#include "engine/session/manager_port.h"
+#include "engine/session/presentation_port.h"
 #include "engine/session/weather.h"
-#include "game/game_screen_panels.h"
-#include "manager/computer_lineups.h"
-#include "manager/in_game_decisions.h"
-#include "narration/play_narration.h"
+#include "engine/narration/play_narration.h"
 #include "platform/numbers.h"
 #include "platform/same_text.h"
 #include "platform/trimmed.h"
 #include "engine/picker/result_picker.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
-#include "store/records/player_record.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -304,8 +303,8 @@ void RunForInjuredRunners(Program& p) {
     d.RunnerBase = base;
     d.PinchRunTarget = runner;
     d.InjuredRunnerFlag = 1;
-    ChoosePinchRunner(p);
-    DisplayBatterPanel(p);
+    p.Manager().ChoosePinchRunner(p);
+    p.Presenter().DisplayBatterPanel(p);
   }
 }
 
@@ -377,9 +376,10 @@ void DecideOffence(Program& p) {
   PlayDriverState& d = Driver(p);
   RunForInjuredRunners(p);
   SetMatchupIndexes(g);
-  if (d.BattingManagerKind == "C" && g.Outs < 2 && g.Strikes < g.StrikesForStrikeout - 1) DecideBuntOrSqueeze(p);
+  if (d.BattingManagerKind == "C" && g.Outs < 2 && g.Strikes < g.StrikesForStrikeout - 1)
+    p.Manager().DecideBuntOrSqueeze(p);
   if ((d.options.ComputerBaseStealing || d.BattingManagerKind == "C") && !IsYes(g.BuntOn) && RunnersOnBase(g) > 0) {
-    DecideStealOrHitAndRun(p);
+    p.Manager().DecideStealOrHitAndRun(p);
   }
   DecideDriverHitAndRun(p);
   DecideDriverBuntForHit(p);
@@ -423,7 +423,7 @@ void DrawPickoffBalk(Program& p) {
 void DecideDefenceAndPitch(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  if (g.SideManagerKind[g.FieldingSide] == "C" && RunnersOnBase(g) > 0) DecidePitchoutOrPickoff(p);
+  if (g.SideManagerKind[g.FieldingSide] == "C" && RunnersOnBase(g) > 0) p.Manager().DecidePitchoutOrPickoff(p);
   g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
   if (g.InfieldDefense.empty()) g.InfieldDefense = "NORMAL";
 
@@ -437,10 +437,10 @@ void DecideDefenceAndPitch(Program& p) {
 
   if (g.PitchApproach == "PICKOFF") DrawPickoffBalk(p);
   if (askPicker) {
-    if (g.PlayerAtPosition[g.FieldingSide][1] == 0) ManageBullpenWarmups(p, g.FieldingSide);
+    if (g.PlayerAtPosition[g.FieldingSide][1] == 0) p.Manager().ManageBullpenWarmups(p, g.FieldingSide);
     if (g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]] == 0) {
-      RateAvailableSubstitutes(p, g.BattingSide);
-      ListPinchHitCandidates(p);
+      p.Manager().RateAvailableSubstitutes(p, g.BattingSide);
+      p.Manager().ListPinchHitCandidates(p);
     }
     d.PinchHitChangeMarker = 0;
     FindPlayResult(p);
@@ -454,7 +454,7 @@ void DecideDefenceAndPitch(Program& p) {
     g.RunnerGoing[1] = 1;
     g.StealCalled = "Y";
   }
-  if (d.FieldingManagerKind == "C") DecideIntentionalWalk(p);
+  if (d.FieldingManagerKind == "C") p.Manager().DecideIntentionalWalk(p);
   if (IsYes(g.IntentionalWalkOn)) {
     g.PlayResult = "IBB";
     g.StealCalled = g.BuntOn = "N";
@@ -605,7 +605,7 @@ void NarrateBeforePitch(Program& p) {
     DescribeOutfieldAlignment(p);
   }
   if (g.PlayerAtPosition[g.FieldingSide][1] == 0 && (d.FieldingManagerKind == "C" || g.QuickPlayMode == 1)) {
-    ManageBullpenWarmups(p, g.FieldingSide);
+    p.Manager().ManageBullpenWarmups(p, g.FieldingSide);
     SetMatchupIndexes(g);
   }
   static const CodeSet kNoDelivery{"IBB", "PICKOFF", "RAINDELAY", "HIDDEN", "HIDDEN-FAILED", "MISCDELAY", "RAINEDOUT"};

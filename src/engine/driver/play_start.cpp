@@ -17,7 +17,7 @@
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/play_log.h"
 #include "engine/driver/play_state_reset.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/catalog_state.h"
 #include "program/rules_state.h"

@@ -12,16 +12,16 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
-#include "engine/stats/random_draws.h"
+#include "engine/session/game_view_port.h"
+#include "program/random_draws.h"
 #include "engine/session/weather.h"
 #include "platform/bytes.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "engine/session/side_records.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/picker/draw_bounds.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 
 namespace bb {
 

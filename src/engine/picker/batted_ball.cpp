@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/picker/draw_bounds.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 
 namespace bb {

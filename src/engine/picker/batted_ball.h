@@ -8,7 +8,7 @@
 #include <string>
 
 #include "program/game_codes.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

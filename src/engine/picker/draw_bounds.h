@@ -4,7 +4,7 @@
 // would for the whole number.
 #pragma once
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 
 namespace bb {
 

@@ -3,7 +3,7 @@
 // order the rules give them).
 #pragma once
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 
 namespace bb {
 

@@ -5,11 +5,12 @@
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/picker/era_norms.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -6,7 +6,7 @@
 
 #include "engine/conversions/pitch_rare_conversions.h"
 #include "engine/picker/draw_bounds.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 
 namespace bb {
 

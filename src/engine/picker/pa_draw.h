@@ -10,7 +10,7 @@
 
 #include "engine/picker/outcome_rates.h"
 #include "program/game_codes.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

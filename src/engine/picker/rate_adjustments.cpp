@@ -7,7 +7,7 @@
 
 #include "engine/driver/code_lists.h"
 #include "engine/picker/draw_bounds.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "engine/picker/replay_drift.h"
 
 namespace bb {

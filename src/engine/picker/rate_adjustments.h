@@ -12,7 +12,7 @@
 
 #include "engine/picker/era_norms.h"
 #include "engine/picker/outcome_rates.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

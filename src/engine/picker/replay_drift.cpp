@@ -5,7 +5,7 @@
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "engine/picker/matchup_lines.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/rules_state.h"
 
 namespace bb {

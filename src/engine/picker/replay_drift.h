@@ -6,7 +6,7 @@
 
 #include "engine/picker/league_calibration.h"
 #include "engine/picker/outcome_rates.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -13,9 +13,11 @@
 #include "engine/pitch/chances_only.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_session.h"
+#include "engine/session/manager_port.h"
+#include "engine/session/save_port.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/picker/matchup_lines.h"
 #include "engine/picker/matchup_memo.h"
 #include "engine/picker/pa_draw.h"
@@ -26,8 +28,6 @@
 #include "engine/conversions/post_draw.h"
 #include "engine/picker/rate_adjustments.h"
 #include "engine/picker/usage_penalties.h"
-#include "game/saved_game.h"
-#include "manager/computer_lineups.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 
@@ -278,14 +278,15 @@ void AssignTrimmedName(std::string& out, const std::string& s) {
 void FindPlayResult(Program& p) {
   GameState& g = *p.game;
   const bool full = g.ChancesOnly != "Y";
-  AnnounceDefensiveMoves(p);
+  p.Manager().AnnounceDefensiveMoves(p);
   if (g.QuickPlayMode == 1) g.PitchByPitchMode = 0;
   if (full) p.session.GameUnderway = "Y";
 
   // The undo copy: the game as it stood before this pitch. Only a game on the
   // screen can be taken back; a headless one would write the whole game's set to
   // disk before every pitch for nobody.
-  if (full && g.QuickPlayMode != 1 && p.session.InternetClientFlag != "Y" && p.View().Shown()) SavePreviousPlayGame(p);
+  if (full && g.QuickPlayMode != 1 && p.session.InternetClientFlag != "Y" && p.View().Shown())
+    p.Saves().SavePreviousPlayGame(p);
 
   bool shortcut = full && TryPitchShortcuts(p);
   if (!shortcut) {

@@ -13,7 +13,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/calendar_state.h"
 #include "program/rules_state.h"

@@ -2,15 +2,15 @@
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
+#include "engine/session/peer_port.h"
 #include "engine/pitch/run_chances.h"
-#include "league/internet_messages.h"
 
 namespace bb {
 
 void FinishChancesOnlyCall(Program& p) {
   GameState& g = *p.game;
   ApplyChancesCountFactor(g.picker.Rates, g.Balls, g.Strikes);
-  if (p.session.InternetHostFlag == "Y" && g.picker.MatchupAnalysisCall != 1) SendChanceGrid(p);
+  if (p.session.InternetHostFlag == "Y" && g.picker.MatchupAnalysisCall != 1) p.Peer().SendChanceGrid(p);
   if (p.session.GameInProgress != "Y") return;
   ComputeRbiChances(p);
 }

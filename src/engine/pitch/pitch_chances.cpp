@@ -14,7 +14,7 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"

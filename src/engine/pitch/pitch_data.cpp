@@ -7,7 +7,7 @@
 
 #include "program/program.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
 #include "program/working_set.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/pitch/pitch_draw.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "store/catalog/era_table.h"
 

@@ -13,10 +13,10 @@
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/scoring.h"
-#include "narration/fielding_narration.h"
-#include "narration/play_narration.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/play_narration.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 #include "program/working_set.h"
 
 namespace bb {

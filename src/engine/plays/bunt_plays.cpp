@@ -11,9 +11,9 @@
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/scoring.h"
-#include "narration/fielding_narration.h"
-#include "narration/short_pickers.h"
-#include "store/records/player_record.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/short_pickers.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

@@ -16,13 +16,13 @@
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/play_log.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "engine/runners/runner_advancement.h"
-#include "narration/fielding_narration.h"
-#include "narration/play_narration.h"
-#include "narration/narration_tools.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/narration_tools.h"
 #include "platform/numbers.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "program/working_set.h"
 
 namespace bb {

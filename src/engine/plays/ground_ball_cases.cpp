@@ -10,10 +10,10 @@
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/scoring.h"
-#include "narration/fielding_narration.h"
-#include "narration/narration_tools.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/narration_tools.h"
 #include "platform/bytes.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "program/working_set.h"
 
 namespace bb {

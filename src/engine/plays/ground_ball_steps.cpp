@@ -14,7 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/trimmed.h"
 #include "program/era_state.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/working_set.h"
-#include "narration/narration_tools.h"
+#include "engine/narration/narration_tools.h"
 
 namespace bb {
 namespace {

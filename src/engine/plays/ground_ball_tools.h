@@ -11,7 +11,7 @@
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/game_codes.h"
 
 namespace bb {

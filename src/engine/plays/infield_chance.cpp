@@ -8,9 +8,9 @@
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/runners/runner_advancement.h"
-#include "narration/fielding_narration.h"
-#include "narration/play_narration.h"
-#include "narration/narration_tools.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/narration_tools.h"
 
 namespace bb {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/plays/ground_ball.h"
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/scoring.h"
-#include "narration/fielding_narration.h"
-#include "narration/play_narration.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/play_narration.h"
 
 namespace bb {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/plays/ground_ball_tools.h"
+#include "engine/session/game_options.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "game/game_preferences.h"
+#include "program/random_draws.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"

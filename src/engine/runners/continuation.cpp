@@ -5,12 +5,12 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/session/highlights.h"
 #include "engine/session/play_log.h"
 #include "engine/session/scoring.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "program/program.h"
 
 namespace bb {

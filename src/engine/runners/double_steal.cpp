@@ -13,7 +13,7 @@
 #include "engine/runners/steal_plays.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
-#include "narration/short_pickers.h"
+#include "engine/narration/short_pickers.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "program/rules_state.h"

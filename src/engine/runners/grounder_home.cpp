@@ -22,13 +22,13 @@
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
 #include "engine/session/scoring.h"
-#include "narration/short_pickers.h"
+#include "engine/narration/short_pickers.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -7,15 +7,15 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
+#include "engine/session/manager_port.h"
 #include "engine/session/play_log.h"
-#include "engine/stats/random_draws.h"
-#include "manager/in_game_decisions.h"
-#include "narration/play_narration.h"
-#include "narration/short_pickers.h"
+#include "program/random_draws.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/short_pickers.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {
@@ -306,8 +306,8 @@ void OfferChallengeOnCall(Program& p, const Race& race, Closeness c) {
     f.ChallengingSide = g.BattingSide;
   }
   while (f.ChallengingSide != 0 && !f.ReviewablePlayCode.empty()) {
-    ClearPendingChallenge(p);
-    if (Driver(p).ChallengeOfferDue == 1) OfferReplayChallenge(p);
+    p.Manager().ClearPendingChallenge(p);
+    if (Driver(p).ChallengeOfferDue == 1) p.Manager().OfferReplayChallenge(p);
     f.ReviewablePlayCode.clear();
     f.ChallengingSide = 0;
   }

@@ -10,14 +10,14 @@
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
 #include "engine/picker/matchup_splits.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

@@ -3,8 +3,8 @@
 #include "program/program.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "store/records/player_record.h"
+#include "program/random_draws.h"
+#include "records/player_record.h"
 
 namespace bb {
 

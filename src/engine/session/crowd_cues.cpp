@@ -5,7 +5,7 @@
 #include "program/program.h"
 #include "engine/session/game_state.h"
 #include "engine/plays/ground_ball_tools.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 
 namespace bb {
 namespace {

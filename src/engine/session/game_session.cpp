@@ -16,19 +16,19 @@
 #include "engine/session/team_lookups.h"
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/picker/matchup_memo.h"
 #include "engine/picker/league_calibration.h"
 #include "engine/pitch/pitch_mode.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "engine/session/score_ticker.h"
-#include "league/player_reset.h"
+#include "engine/session/current_game_lines.h"
 #include "store/gameday/fielding_positions.h"
 #include "store/gameday/game_day_derivations.h"
 #include "store/gameday/game_day_inputs.h"
 #include "store/catalog/park_config.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 #include "store/league/roster_limits.h"
 #include "program/working_set.h"
 
@@ -287,7 +287,7 @@ void SetBallsAndStrikes(Program& p, GameState& g) {
 void ZeroCurrentGameLines(Program& p) {
   p.working->StatSet = 3;
   for (int slot = 1; slot <= 2; ++slot) {
-    for (int i = 1; i <= kRosterSize; ++i) ZeroPlayer(p, slot, i, 3);
+    for (int i = 1; i <= kRosterSize; ++i) ClearCurrentGameLines(p, slot, i);
   }
 }
 

@@ -32,11 +32,11 @@
 #include "engine/runners/steal_state.h"
 #include "engine/session/score_ticker.h"
 #include "engine/substitution/substitution_state.h"
-#include "manager/manager_scratch.h"
-#include "narration/narration_state.h"
+#include "engine/session/manager_scratch.h"
+#include "engine/narration/narration_state.h"
 #include "program/game_codes.h"
-#include "store/records/box_score_record.h"
-#include "store/records/player_satellites.h"
+#include "records/box_score_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 
@@ -677,7 +677,7 @@ struct GameState : GameCore {
   // ---- The game's box-score set as last written or read (the writer updates it
   //      in place, so a field nobody writes keeps what it held).
   BoxScoreSet BoxSet;
-  // ---- The computer manager's lineup decisions (manager/manager_scratch.h).
+  // ---- The computer manager's lineup decisions (engine/session/manager_scratch.h).
   ManagerScratch manager;
   // ---- The hit and air-ball handlers' values of the game.
   HitGameValues hitGame;

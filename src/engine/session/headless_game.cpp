@@ -6,10 +6,9 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_session.h"
 #include "engine/session/game_state.h"
+#include "engine/session/manager_port.h"
 #include "engine/driver/lineup_announcements.h"
 #include "engine/driver/play_driver.h"
-#include "manager/computer_lineups.h"
-#include "manager/gm/computer_gm.h"
 #include "store/league/roster_limits.h"
 
 namespace bb {
@@ -34,9 +33,9 @@ void StartHeadlessGame(Program& p, const HeadlessGameSetup& setup) {
   // to the day's limits before the lineups are made, visitors first.
   if (setup.gameKind == "L") {
     SetRosterLimitForDate(p);
-    for (int slot = 1; slot <= 2; ++slot) RunComputerRosterMoves(p, slot);
+    for (int slot = 1; slot <= 2; ++slot) p.Manager().MakeComputerRosterMoves(p, slot);
   }
-  SetBothComputerLineups(p);
+  p.Manager().SetBothComputerLineups(p);
   AnnounceLineupChanges(p);
   // With the lineups set play may begin, as the game screen's start gate marks it
   // for a shown game, so the first pitch finds the game under way in both.

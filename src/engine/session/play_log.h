@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "store/records/play_log_entry.h"
+#include "records/play_log_entry.h"
 
 namespace bb {
 

@@ -6,11 +6,11 @@
 #include "program/program.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
-#include "engine/stats/random_draws.h"
+#include "engine/session/game_view_port.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

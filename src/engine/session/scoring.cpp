@@ -11,12 +11,12 @@
 #include "engine/session/highlights.h"
 #include "engine/picker/matchup_splits.h"
 #include "engine/session/play_log.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/trimmed.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

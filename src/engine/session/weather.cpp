@@ -6,7 +6,7 @@
 #include "engine/picker/draw_spread.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
 

@@ -5,7 +5,7 @@
 #include "engine/stats/rate_text.h"
 #include "platform/numbers.h"
 #include "program/working_set.h"
-#include "store/records/stat_line_difference.h"
+#include "records/stat_line_difference.h"
 
 namespace bb {
 

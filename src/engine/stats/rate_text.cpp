@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -6,7 +6,7 @@
 #include "program/program.h"
 #include "engine/stats/rate_text.h"
 #include "platform/numbers.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 

@@ -11,8 +11,8 @@
 #include "engine/session/play_log.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -9,9 +9,9 @@
 #include "game/screen/panel_tools.h"
 #include "program/settings_state.h"
 #include "platform/media_port.h"
+#include "platform/media_services.h"
 #include "platform/random_source.h"
-#include "stand_ins/media_services.h"
-#include "store/records/team_sounds.h"
+#include "records/team_sounds.h"
 
 namespace bb {
 namespace {

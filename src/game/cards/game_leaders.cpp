@@ -11,7 +11,8 @@
 #include "platform/text_file.h"
 #include "program/leader_lists.h"
 #include "program/working_set.h"
-#include "store/records/player_file_image.h"
+#include "records/player_file_image.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "store/league/career_totals.h"
-#include "store/records/player_satellites.h"
+#include "records/player_satellites.h"
 #include "store/settings/settings.h"
 
 namespace bb {

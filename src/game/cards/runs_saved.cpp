@@ -5,9 +5,9 @@
 #include "engine/stats/award_values.h"
 #include "platform/record_file.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/player_file_image.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/player_file_image.h"
 
 namespace bb {
 

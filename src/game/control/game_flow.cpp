@@ -12,7 +12,9 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
+#include "engine/session/peer_port.h"
 #include "engine/session/score_ticker.h"
+#include "game/control/link_display.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
@@ -21,8 +23,6 @@
 #include "game/saved_game_names.h"
 #include "game/saved_games.h"
 #include "game/start/pregame_intro.h"
-#include "league/internet_messages.h"
-#include "league/link_display.h"
 #include "platform/bytes.h"
 #include "platform/media_port.h"
 #include "platform/prompt.h"
@@ -160,7 +160,7 @@ UndoOutcome DeleteLastPlay(Program& p, GameControlState& c, bool locked) {
     g.InternetLocalSide = localSide;
     g.NetLocalSide = netLocal;
     g.NetRemoteSide = netRemote;
-    SendUpdate(p);
+    p.Peer().SendUpdate(p);
     g.CallingTeamSide = g.driver.PlayCallSide == "OFFENSE" ? g.BattingSide : g.FieldingSide;
   }
   // The same play cannot be taken back twice.
@@ -343,7 +343,8 @@ LeaveOutcome LeaveGame(Program& p, GameControlState& c, MediaPort& media, LinkDi
   s.AutoPlayRunning = "N";
   for (int player = 0; player <= 2; ++player) media.SetSource(player, "");
   media.SetSource(kPlateMusicPlayer, "");
-  if (s.InternetHostFlag == "Y" || s.InternetClientFlag == "Y") SendChat(p, "Your opponent has exited the program!");
+  if (s.InternetHostFlag == "Y" || s.InternetClientFlag == "Y")
+    p.Peer().SendChat(p, "Your opponent has exited the program!");
   // A league game that was begun from the schedule is open to be played again.
   auto& schedule = p.calendar->ScheduleTable;
   if (s.GameKind == "L" && g.CurrentScheduleGame > 0 && !schedule.empty()) {

@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "engine/session/game_state.h"
+#include "engine/session/peer_port.h"
+#include "game/control/link_display.h"
 #include "game/game_preferences.h"
-#include "league/internet_messages.h"
-#include "league/link_display.h"
 #include "manager/gm/computer_gm.h"
 #include "manager/gm/roster_count.h"
 #include "platform/bytes.h"
@@ -20,8 +20,8 @@
 #include "store/catalog/park_config.h"
 #include "store/league/league_rules.h"
 #include "store/league/roster_limits.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/team_record.h"
+#include "records/ballpark_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -50,23 +50,24 @@ bool SendGameToOpponent(Program& p, const GameSetupPorts& ports) {
   LinkDisplay& link = ports.mainWindowLink != nullptr ? *ports.mainWindowLink : headless;
   SetLinkLabel(link, " Sending game data, please wait.. ");
   g.CallingTeamSide = 2;
-  SendRules(p);
-  SendGameData(p);
-  SendTeamGameData(p);
+  PeerPort& peer = p.Peer();
+  peer.SendRules(p);
+  peer.SendGameData(p);
+  peer.SendTeamGameData(p);
   if (ports.busyPointer) ports.busyPointer(true);
   for (int slot = 1; slot <= 2; ++slot) {
-    for (int index = 1; index <= 100; ++index) SendPlayerGameData(p, slot, index);
+    for (int index = 1; index <= 100; ++index) peer.SendPlayerGameData(p, slot, index);
   }
   if (ports.busyPointer) ports.busyPointer(false);
-  SendPlayerPlayoffData(p);
-  SendManager(p, 1);
-  SendManager(p, 2);
-  SendPregamePbpLines(p);
-  SendAtBatText(p, 1);
-  SendAtBatText(p, 2);
-  SendTired(p);
+  peer.SendPlayerPlayoffData(p);
+  peer.SendManager(p, 1);
+  peer.SendManager(p, 2);
+  peer.SendPregamePbpLines(p);
+  peer.SendAtBatText(p, 1);
+  peer.SendAtBatText(p, 2);
+  peer.SendTired(p);
   ShowLinkLabel(link);
-  SendUpdate(p);
+  peer.SendUpdate(p);
   SetLinkLabel(link, " * Internet Host * ");
   SwitchMainMenuToConnected(p, link);
   return true;
@@ -196,7 +197,7 @@ GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const Ga
     return out;
   }
   g.QuickPlayMode = 0;
-  if (s.GameUnderway == "Y" && s.InternetHostFlag == "Y") SendRules(p);
+  if (s.GameUnderway == "Y" && s.InternetHostFlag == "Y") p.Peer().SendRules(p);
   if (bothComputer) out.pregameFrame = 0;
   else if (s.GameUnderway != "Y" && r.Get(setting::NarratePregame) == 0) out.pregameFrame = 1;
   // 15.5. The photo shown on the game window.

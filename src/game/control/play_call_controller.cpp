@@ -5,19 +5,19 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "engine/session/peer_port.h"
+#include "engine/session/manager_port.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
 #include "game/screen/screen_panels.h"
 #include "game/start/pregame_intro.h"
-#include "league/internet_messages.h"
-#include "manager/manager_port.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -328,7 +328,7 @@ BoxResult PlayCallController::KeyPress(char key) {
     case 'R': return {BoxAction::ReplayFrame};
     case 'G':
       LoadSetupFile(p_);
-      if (p_.session.InternetHostFlag == "Y") SendRules(p_);
+      if (p_.session.InternetHostFlag == "Y") p_.Peer().SendRules(p_);
       return {BoxAction::Preferences};
     case 'B': return {BoxAction::BoxScore};
     case 'C':

@@ -8,7 +8,7 @@
 #include "engine/session/game_state.h"
 #include "engine/picker/draw_spread.h"
 #include "engine/session/weather.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "platform/bytes.h"
@@ -20,8 +20,8 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/catalog/ballparks.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/team_record.h"
+#include "records/ballpark_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -16,11 +16,11 @@
 #include "store/catalog/park_config.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/game_result_record.h"
-#include "store/records/settings_record.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/ballpark_record.h"
+#include "records/game_result_record.h"
+#include "records/settings_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 
 namespace bb {

@@ -5,7 +5,7 @@
 // screen of an internet game, an empty row) are decided here.
 #pragma once
 
-#include "roster/player_card_window.h"
+#include "game/player_card_request.h"
 
 namespace bb {
 

@@ -22,12 +22,13 @@
 #include "game/dual/dual_grid_commands.h"
 #include "game/dual/dual_layout.h"
 #include "game/dual/dual_report_tabs.h"
+#include "game/text/league_report_texts.h"
 #include "engine/session/game_state.h"
 #include "platform/colour_qt.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
-#include "reports/league_report_texts.h"
+#include "roster/player_card_window.h"
 
 namespace bb {
 namespace {

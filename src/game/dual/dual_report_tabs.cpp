@@ -6,9 +6,10 @@
 #include <map>
 
 #include "game/screen/panel_tools.h"
+#include "game/text/league_report_texts.h"
 #include "game/text/game_texts.h"
 #include "platform/numbers.h"
-#include "reports/league_report_texts.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "game/box_score.h"
 #include "game/game_preferences.h"
 #include "game/posting/decisions.h"
@@ -26,9 +26,9 @@
 #include "program/working_set.h"
 #include "store/league/address_book.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

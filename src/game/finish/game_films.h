@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/posting_records.h"
+#include "records/posting_records.h"
 
 namespace bb {
 

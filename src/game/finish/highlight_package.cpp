@@ -7,7 +7,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {

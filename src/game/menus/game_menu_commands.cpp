@@ -23,7 +23,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 

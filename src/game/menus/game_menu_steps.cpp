@@ -3,19 +3,19 @@
 #include <filesystem>
 
 #include "engine/session/game_state.h"
+#include "engine/session/peer_port.h"
 #include "game/control/game_setup_confirm.h"
 #include "game/game_preferences.h"
+#include "game/text/league_report_texts.h"
 #include "game/text/report_output.h"
 #include "game/text/report_text.h"
-#include "league/internet_messages.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "reports/league_report_texts.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -41,7 +41,7 @@ bool AfterGamePreferences(Program& p, const GamePreferencesVisit& visit) {
     g.SideManagerKind[2] = "C";
     g.QuickPlayMode = 0;
   }
-  if (p.session.InternetHostFlag == "Y") SendRules(p);
+  if (p.session.InternetHostFlag == "Y") p.Peer().SendRules(p);
   return p.settings->record.Get(setting::AmbientCrowdVolume) != visit.crowdVolume;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "game/posting/posting_common.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"

@@ -17,7 +17,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/journal/journal.h"
-#include "store/records/posting_records.h"
+#include "records/posting_records.h"
 
 namespace bb {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

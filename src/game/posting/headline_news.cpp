@@ -10,7 +10,7 @@
 
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "game/posting/posting_common.h"
 #include "game/posting_steps.h"
 #include "platform/bytes.h"
@@ -21,8 +21,8 @@
 #include "program/working_set.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
-#include "store/records/posting_records.h"
-#include "store/records/team_record.h"
+#include "records/posting_records.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

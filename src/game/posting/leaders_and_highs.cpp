@@ -17,9 +17,9 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/league/ranked_tables.h"
-#include "store/records/player_satellites.h"
-#include "store/records/posting_records.h"
-#include "store/records/team_record.h"
+#include "records/player_satellites.h"
+#include "records/posting_records.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

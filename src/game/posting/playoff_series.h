@@ -18,8 +18,10 @@ void NextPlayoffDay(int& month, int& day);
 // A series of `winsNeeded` under home format `format` (0, 1, 2) switches home field
 // after game `game`, which costs a travel day.
 bool TravelDayAfter(int winsNeeded, int format, int game);
-// Where the home field switches in rounds of `winsNeeded` wins (set on the playoff
-// screens): 0, 1 or 2.
+// The league's chosen home-field format position for series of `length` games (3, 5,
+// 7, 9), as the playoff screens set it.
+int SeriesHomeRoadFormat(const Program& p, int length);
+// Where the home field switches in rounds of `winsNeeded` wins: 0, 1 or 2.
 int PlayoffHomeFormat(Program& p, int winsNeeded);
 // This game's result into series `series` of bracket `r`: wins, dates, the game's
 // log entry, and the winner moved on when the series is decided.

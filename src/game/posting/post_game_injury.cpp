@@ -10,7 +10,7 @@
 #include "engine/lines/play_lines.h"
 #include "engine/session/date_journal.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "game/posting/posting_common.h"
 #include "game/saved_game_names.h"
 #include "platform/bytes.h"
@@ -20,7 +20,7 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/journal/journal.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -12,7 +12,7 @@
 #include "game/posting/posting_common.h"
 #include "platform/numbers.h"
 #include "store/league/record_book.h"
-#include "store/records/posting_records.h"
+#include "records/posting_records.h"
 
 namespace bb {
 

@@ -29,7 +29,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/league/ranked_tables.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

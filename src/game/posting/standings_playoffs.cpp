@@ -1,5 +1,6 @@
 // The two standings snapshots of a posted game and the playoff series it advances.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "engine/lines/play_lines.h"
@@ -12,12 +13,13 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
+#include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/journal/journal.h"
 #include "store/league/playoffs.h"
-#include "store/records/playoff_record.h"
-#include "store/records/posting_records.h"
-#include "store/records/team_record.h"
+#include "records/playoff_record.h"
+#include "records/posting_records.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -111,6 +113,15 @@ void UpdatePlayoffSeries(Program& p, Journal& j) {
   PlayoffStateRecord& r = c.PlayoffTable[U(c.PlayoffNumber)];
   AdvancePlayoffSeries(p, r, series);
   j.WriteRecord(p.LeagueFile(kPlayoffFileName), c.PlayoffNumber, kPlayoffRecordLength, EncodePlayoffState(r));
+}
+
+int SeriesHomeRoadFormat(const Program& p, int length) {
+  if (length < 2 || length > 9) return 0;
+  return p.rules->LeagueRules.RulesWindowFlags[static_cast<std::size_t>(length - 1)];
+}
+
+int PlayoffHomeFormat(Program& p, int winsNeeded) {
+  return winsNeeded >= 2 && winsNeeded <= 5 ? SeriesHomeRoadFormat(p, 2 * winsNeeded - 1) : 0;
 }
 
 }  // namespace bb

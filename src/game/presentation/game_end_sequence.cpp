@@ -7,18 +7,18 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/plate_appearance_end.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
+#include "engine/session/peer_port.h"
 #include "game/box_score.h"
 #include "game/game_completion.h"
 #include "game/game_preferences.h"
 #include "game/text/game_texts.h"
 #include "game/text/report_output.h"
-#include "league/internet_messages.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "store/records/manager_record.h"
-#include "store/records/settings_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/settings_record.h"
+#include "records/team_record.h"
 #include "store/team/team_pictures.h"
 
 namespace bb {
@@ -41,12 +41,13 @@ void CompleteLastLogEntry(GameState& g) {
 // 5. The host tells the client the final state.
 void SendFinalState(Program& p) {
   if (p.session.InternetHostFlag != "Y") return;
-  SendBatter(p);
-  SendBatterPlayoffStats(p);
-  SendPitcher(p);
-  SendPitcherPlayoffStats(p);
-  SendUpdate(p);
-  SendGameDone(p);
+  PeerPort& peer = p.Peer();
+  peer.SendBatter(p);
+  peer.SendBatterPlayoffStats(p);
+  peer.SendPitcher(p);
+  peer.SendPitcherPlayoffStats(p);
+  peer.SendUpdate(p);
+  peer.SendGameDone(p);
 }
 
 std::string TeamName(Program& p, int side) { return Trim(SideTeam(p, side).TeamCity); }

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <utility>
 
-#include "history/csv_items.h"
 #include "platform/bytes.h"
+#include "platform/csv_items.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/league/team_directory.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 
 namespace bb {

@@ -13,9 +13,9 @@
 #include "engine/driver/lineup_scan.h"
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/session/presentation_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "game/animation/replay_store.h"
 #include "game/presentation/game_end_sequence.h"
 #include "game/game_preferences.h"
@@ -27,9 +27,9 @@
 #include "manager/in_game_decisions.h"
 #include "program/program.h"
 #include "program/rules_state.h"
-#include "store/records/player_record.h"
-#include "store/records/settings_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/settings_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

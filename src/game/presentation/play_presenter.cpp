@@ -16,7 +16,7 @@
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/session/play_line_display.h"
 #include "engine/session/presentation_state.h"
 #include "game/cards/milestone_marker.h"
@@ -26,8 +26,8 @@
 #include "game/play_presentation.h"
 #include "game/saved_games.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/settings_record.h"
+#include "records/player_record.h"
+#include "records/settings_record.h"
 
 namespace bb {
 namespace {

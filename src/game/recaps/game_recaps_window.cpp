@@ -18,7 +18,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "store/league/league_rules.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/session/game_state.h"
-#include "league/player_reset.h"
+#include "engine/session/current_game_lines.h"
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/box_score_record.h"
+#include "records/box_score_record.h"
 #include "store/team/team_io.h"
 
 namespace bb {
@@ -297,7 +297,7 @@ void RebuildStatsFromBox(Program& p, RebuildKind kind) {
     w.SlotTeamNumber[U(side)] = w.CurrentTeam = team;
     LoadTeam(p);
     p.session.GameInProgress = "Y";
-    for (int k = 1; k <= kRosterPlaces; ++k) ZeroPlayer(p, side, k, 3);
+    for (int k = 1; k <= kRosterPlaces; ++k) ClearCurrentGameLines(p, side, k);
     r.side = side;
     r.Pickoffs();
     for (int line = 1; line <= kBoxLinesPerSide; ++line) r.Line(line);

@@ -23,8 +23,8 @@
 #include "store/league/game_results.h"
 #include "store/league/playoffs.h"
 #include "store/league/schedule.h"
-#include "store/records/box_score_record.h"
-#include "store/records/team_record.h"
+#include "records/box_score_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 

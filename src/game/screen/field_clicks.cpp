@@ -18,10 +18,10 @@
 #include "platform/prompt.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "store/records/player_record.h"
-#include "store/records/play_log_entry.h"
-#include "store/records/team_record.h"
-#include "store/records/settings_record.h"
+#include "records/player_record.h"
+#include "records/play_log_entry.h"
+#include "records/team_record.h"
+#include "records/settings_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -9,7 +9,7 @@
 
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "store/records/stat_line_difference.h"
+#include "records/stat_line_difference.h"
 #include "game/game_screen_model.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
@@ -17,9 +17,9 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb::screen {
 

@@ -7,7 +7,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/picker/setup_matchup.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "game/game_menus.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_panels.h"
@@ -19,12 +19,12 @@
 #include "game/dual/dual_monitor_rules.h"
 #include "game/screen/screen_tools.h"
 #include "manager/computer_lineups.h"
+#include "platform/media_services.h"
 #include "platform/prompt.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
-#include "stand_ins/media_services.h"
 #include "store/league/data_folders.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

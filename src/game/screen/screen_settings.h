@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 
 namespace bb {
 

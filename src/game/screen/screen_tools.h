@@ -10,7 +10,7 @@
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 
 namespace bb::screen {
 

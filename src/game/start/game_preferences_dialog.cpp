@@ -24,24 +24,24 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/main_window_link_qt.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "game/control/game_setup_confirm.h"
 #include "game/control/preference_handlers.h"
+#include "game/control_qt/main_window_link_qt.h"
 #include "game/control_qt/opponent_side_dialog.h"
 #include "game/game_screen_model.h"
 #include "game/game_window.h"
 #include "game/wmf_image_qt.h"
 #include "game/game_preferences.h"
-#include "narration/phrase_editor.h"
+#include "engine/narration/phrase_editor.h"
 #include "platform/colour_qt.h"
+#include "platform/media_services.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/catalog_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "stand_ins/media_services.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 

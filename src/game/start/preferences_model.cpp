@@ -4,7 +4,7 @@
 
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/game_screen_panels.h"
@@ -19,7 +19,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/catalog/park_config.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -18,9 +18,9 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/career_totals.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/playoff_record.h"
+#include "records/ballpark_record.h"
+#include "records/player_satellites.h"
+#include "records/playoff_record.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {

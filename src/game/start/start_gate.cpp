@@ -4,7 +4,7 @@
 
 #include "engine/driver/play_driver.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/session/headless_game.h"
 #include "engine/substitution/substitution.h"
 #include "game/game_screen_model.h"
@@ -15,11 +15,11 @@
 #include "game/screen/screen_layout.h"
 #include "manager/computer_lineups.h"
 #include "platform/media_port.h"
+#include "platform/media_services.h"
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "stand_ins/media_services.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -9,7 +9,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/player_satellites.h"
+#include "records/player_satellites.h"
 #include "store/team/team_load.h"
 
 namespace bb {

@@ -20,9 +20,9 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -11,8 +11,8 @@
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

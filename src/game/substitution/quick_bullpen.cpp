@@ -20,10 +20,11 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "manager/lineups/lineup_tools.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "manager/person/field_changes.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -290,18 +291,6 @@ KeyBatterView DisplayKeyBatter(Program& p, const BullpenRequest& req, int window
   }
   v.vsBatterLabel = " Vs " + Trim(batter.LastName) + " ";
   return v;
-}
-
-std::string PitcherSpotText(Program& p, int side) {
-  const GameState& g = *p.game;
-  const int slot = g.PitcherBattingSlot[side];
-  if (slot < 1 || slot > 9) return "";
-  int place = std::clamp(g.CurrentBattingPlace[side], 1, 9);
-  for (int n = 1; n <= 3; ++n) {
-    if (place == slot) return Trim(SideTeam(p, side).TeamCity) + " pitcher batting " + OrdinalName(n) + " next inning";
-    place = place == 9 ? 1 : place + 1;
-  }
-  return "";
 }
 
 std::string FatiguePhrase(Program& p, int side) {

@@ -5,7 +5,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb::quick {
 

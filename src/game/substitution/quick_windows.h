@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/substitution/text_grid.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 
 namespace bb {
 
@@ -41,9 +41,6 @@ struct KeyBatterView {
 };
 KeyBatterView DisplayKeyBatter(Program& p, const BullpenRequest& request, int windowWidth);
 
-// The label of a pitcher due to bat soon ("... pitcher batting 2nd next inning"),
-// empty when he is not among the next three batters or does not bat.
-std::string PitcherSpotText(Program& p, int side);
 // The current pitcher's condition ("Mercer appears tired"), drawn from the
 // presentation's generator.
 std::string FatiguePhrase(Program& p, int side);

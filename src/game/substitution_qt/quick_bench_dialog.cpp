@@ -19,11 +19,11 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "engine/session/peer_port.h"
 #include "game/control_qt/window_text_qt.h"
 #include "game/game_preferences.h"
 #include "game/substitution/quick_windows.h"
 #include "game/substitution_qt/quick_moves_dialog.h"
-#include "league/internet_messages.h"
 #include "manager/person/defensive_moves.h"
 #include "manager/person/person_changes.h"
 #include "platform/bytes.h"
@@ -32,8 +32,8 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -216,7 +216,7 @@ ZTQUICKBULLPEN::ZTQUICKBULLPEN(Program& p, int side, QWidget* parent) : QDialog(
   connect(sitAll_, &QPushButton::clicked, this, &ZTQUICKBULLPEN::SitAllClicked);
   connect(moundTrip_, &QPushButton::clicked, this, &ZTQUICKBULLPEN::MoundTripClicked);
   connect(ok, &QPushButton::clicked, this, [this] {
-    if (p_.game->InternetLocalSide > 0) SendLineup(p_);
+    if (p_.game->InternetLocalSide > 0) p_.Peer().SendLineup(p_);
     accept();
   });
   Activate();
@@ -433,7 +433,7 @@ ZTQuickPinchHitter::ZTQuickPinchHitter(Program& p, QWidget* parent) : QDialog(pa
   connect(display_, &QComboBox::activated, this, &ZTQuickPinchHitter::SetDisplay);
   connect(view_, &QPushButton::clicked, this, &ZTQuickPinchHitter::ViewClicked);
   connect(cancel, &QPushButton::clicked, this, [this] {
-    if (p_.game->InternetLocalSide > 0) SendLineup(p_);
+    if (p_.game->InternetLocalSide > 0) p_.Peer().SendLineup(p_);
     reject();
   });
   Activate();

@@ -14,7 +14,7 @@
 
 #include "engine/runners/base_coach.h"
 #include "game/substitution/base_coach_clock.h"
-#include "manager/manager_port.h"
+#include "manager/computer_manager.h"
 
 class QCheckBox;
 class QLabel;
@@ -150,8 +150,8 @@ class WindowBaseCoach : public BaseCoach {
 };
 
 // The manager port of the game screen: the small dialogs and the place box answer
-// the person's questions.
-class WindowManagerPort : public ManagerPort {
+// the person's questions; the computer's decisions stay the computer manager's.
+class WindowManagerPort : public ComputerManager {
  public:
   explicit WindowManagerPort(QWidget* parent, DialogRunner run = RunDialogForPerson)
       : parent_(parent), run_(std::move(run)) {}

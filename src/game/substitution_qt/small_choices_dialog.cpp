@@ -15,8 +15,8 @@
 #include "manager/person/field_changes.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

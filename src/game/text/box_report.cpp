@@ -13,8 +13,8 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/box_score_record.h"
-#include "store/records/settings_record.h"
+#include "records/box_score_record.h"
+#include "records/settings_record.h"
 
 namespace bb {
 

@@ -22,7 +22,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/random_source.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/box_score_record.h"
-#include "store/records/team_record.h"
+#include "records/box_score_record.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {

@@ -11,7 +11,7 @@
 #include "program/settings_state.h"
 #include "store/settings/text_tables.h"
 #include "program/working_set.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/text/line_score.h"
 #include "game/text/report_text.h"
 #include "program/program.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/text/report_output.h"
 
 #include "game/text/report_text.h"
+#include "game/text/report_viewer.h"
 #include "program/program.h"
-#include "reports/report_viewer.h"
 
 namespace bb {
 

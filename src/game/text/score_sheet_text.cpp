@@ -8,7 +8,7 @@
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -1,6 +1,6 @@
 #include "history/lahman/lahman_tables.h"
 
-#include "history/csv_items.h"
+#include "platform/csv_items.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 

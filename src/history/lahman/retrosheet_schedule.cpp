@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "history/csv_items.h"
+#include "platform/csv_items.h"
 #include "platform/paths.h"
 
 namespace bb {

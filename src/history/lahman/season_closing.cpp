@@ -12,13 +12,14 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "roster/rating_generation.h"
+#include "engine/ratings/rating_generation.h"
 #include "store/catalog/era_table.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "store/records/player_file_image.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/player_file_image.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "platform/numbers.h"
-#include "roster/rating_frame.h"
+#include "engine/ratings/rating_frame.h"
 
 namespace bb {
 namespace {

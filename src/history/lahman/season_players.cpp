@@ -12,9 +12,9 @@
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "roster/rating_frame.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
+#include "engine/ratings/rating_frame.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load_derivations.h"
 

@@ -13,7 +13,7 @@
 #include "store/league/data_folders.h"
 #include "store/league/league_rules.h"
 #include "store/league/team_directory.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 
 namespace bb {

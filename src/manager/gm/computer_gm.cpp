@@ -9,7 +9,7 @@
 #include <span>
 
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/gm/roster_moves.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
@@ -18,9 +18,9 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/gameday/game_day_inputs.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -5,13 +5,13 @@
 #include "manager/gm/roster_moves.h"
 
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

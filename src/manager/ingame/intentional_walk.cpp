@@ -15,7 +15,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "engine/stats/rate_text.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief_tools.h"
@@ -23,7 +23,7 @@
 #include "platform/numbers.h"
 #include "program/era_state.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -10,18 +10,18 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/driver/lineup_announcements.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "engine/substitution/substitution.h"
-#include "game/game_screen_panels.h"
 #include "manager/computer_lineups.h"
 #include "manager/ingame/relief_tools.h"
 #include "manager/lineups/lineup_tools.h"
-#include "manager/manager_port.h"
+#include "engine/session/manager_port.h"
+#include "engine/session/presentation_port.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 
@@ -213,7 +213,7 @@ void MakeDefensiveReplacement(Program& p, int side) {
     // The fielder who entered (and whatever his entry marked) is told afresh.
     open = OpenBench(p, side);
   }
-  if (g.QuickPlayMode != 1) DisplayFieldingLineupLabels(p);
+  if (g.QuickPlayMode != 1) p.Presenter().DisplayFieldingLineupLabels(p);
 }
 
 namespace {

@@ -10,7 +10,7 @@
 #include "manager/ingame/relief_tools.h"
 #include "manager/ingame/unread_draws.h"
 #include "manager/lineups/lineup_tools.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 
 namespace bb {
 

@@ -18,8 +18,8 @@
 #include "manager/replay_review.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "manager/manager_scratch.h"
-#include "store/records/player_record.h"
+#include "program/random_draws.h"
+#include "engine/session/manager_scratch.h"
+#include "records/player_record.h"
 
 namespace bb {
 

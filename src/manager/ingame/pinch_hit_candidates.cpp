@@ -8,7 +8,7 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/pinch_hit.h"
@@ -16,8 +16,8 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

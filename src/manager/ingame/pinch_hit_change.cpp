@@ -9,18 +9,18 @@
 #include "engine/driver/play_start.h"
 #include "engine/picker/result_picker.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/substitution/substitution.h"
-#include "game/game_screen_panels.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief.h"
-#include "manager/manager_port.h"
+#include "engine/session/manager_port.h"
+#include "engine/session/presentation_port.h"
 #include "platform/bytes.h"
 #include "program/settings_state.h"
-#include "stand_ins/media_services.h"
-#include "store/records/player_record.h"
-#include "store/records/settings_record.h"
-#include "store/records/team_record.h"
+#include "platform/media_services.h"
+#include "records/player_record.h"
+#include "records/settings_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -63,7 +63,7 @@ void Announce(Program& p, int side, int hitter) {
   const std::string text = AnnouncePinchHitterLines(p, side, hitter);
   const SettingsRecord& s = p.settings->record;
   if (s.Get(setting::NarratorOn) == 1 && (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0))
-    AnnouncePinchHitter(p);
+    p.View().AnnouncePinchHitter();
   const bool computerOffence =
       g.SideManagerKind[side] == "C" ||
       (g.SideManagerKind[side] == "H" && o.ComputerManagesOffenses != 0 && g.InternetLocalSide == 0);
@@ -90,14 +90,14 @@ bool MakePinchHitChange(Program& p, int hitter) {
   if (ComputerAlignsDefence(g)) SetDefensiveAlignment(p);
   if (g.QuickPlayMode != 1) {
     Announce(p, side, hitter);
-    DisplayBatterPanel(p);
+    p.Presenter().DisplayBatterPanel(p);
   }
 
   g.IntentionalWalkOn = "N";
   g.play.PickoffThrowCalled = "N";
   if (ComputerAlignsDefence(g)) SetDefensiveAlignment(p);
   RefreshMatchupChances(p);
-  if (g.QuickPlayMode != 1) RefreshGameScreen(p);
+  if (g.QuickPlayMode != 1) p.Presenter().RefreshGameScreen(p);
   return true;
 }
 

@@ -10,19 +10,19 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
-#include "engine/stats/random_draws.h"
+#include "engine/session/game_view_port.h"
+#include "program/random_draws.h"
 #include "engine/substitution/substitution.h"
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/pinch_hit.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
-#include "manager/manager_port.h"
+#include "engine/session/manager_port.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -9,12 +9,12 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
 #include "engine/runners/runner_ratings.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "manager/computer_lineups.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/removal_rules.h"
 #include "platform/bytes.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -9,11 +9,11 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief_tools.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

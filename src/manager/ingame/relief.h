@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "manager/manager_scratch.h"
+#include "engine/session/manager_scratch.h"
 
 namespace bb {
 

@@ -8,12 +8,12 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/team_lookups.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
 #include "manager/ingame/unread_draws.h"
 #include "platform/numbers.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "engine/driver/driver_tools.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/gm/roster_count.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
@@ -16,8 +16,8 @@
 #include "platform/numbers.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "engine/driver/driver_tools.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -10,9 +10,9 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
+#include "engine/session/manager_port.h"
 #include "manager/in_game_decisions.h"
-#include "manager/manager_port.h"
 #include "manager/replay_review.h"
 #include "program/program.h"
 

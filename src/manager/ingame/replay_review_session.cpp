@@ -8,13 +8,13 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "league/internet_messages.h"
-#include "league/review_messages.h"
+#include "program/random_draws.h"
+#include "engine/session/peer_port.h"
+#include "manager/ingame/review_messages.h"
 #include "manager/replay_review.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {
@@ -42,7 +42,7 @@ std::string ReviewName(Program& p) {
 
 }  // namespace
 
-void ReviewPacer::SendToPeer(Program& p, const std::string& message) { SendReviewMessage(p, message); }
+void ReviewPacer::SendToPeer(Program& p, const std::string& message) { p.Peer().SendReviewMessage(p, message); }
 
 void ReplayReviewSession::Send(const ReviewMessage& m) { pacer_->SendToPeer(p_, EncodeReviewMessage(m)); }
 

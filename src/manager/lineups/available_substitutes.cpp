@@ -11,7 +11,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/session/team_lookups.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/computer_lineups.h"
 #include "manager/ingame/relief.h"
 #include "manager/ingame/relief_tools.h"
@@ -22,7 +22,7 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 
 namespace bb {
 

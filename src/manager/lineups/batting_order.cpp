@@ -7,7 +7,7 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/stats/batter_rates.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "engine/stats/rate_text.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"

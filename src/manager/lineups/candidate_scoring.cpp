@@ -11,14 +11,14 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/lineups/lineup_builder_steps.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
-#include "store/records/schedule_record.h"
+#include "records/manager_record.h"
+#include "records/schedule_record.h"
 
 namespace bb::lineup {
 

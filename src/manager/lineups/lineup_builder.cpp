@@ -6,15 +6,15 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "game/game_screen_panels.h"
+#include "program/random_draws.h"
+#include "engine/session/presentation_port.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_builder_steps.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 
 namespace bb {
 
@@ -480,7 +480,7 @@ void ChooseComputerLineupPlayers(Program& p, int side) {
   }
   if (s.SavedLineupApplied != 1 && f.inGame && f.underway && ComputerSide(p, side) && FielderOutOfPlace(p, side))
     SwapFieldersToBetterPositions(p, side);
-  if (g.QuickPlayMode != 1 && f.underway) RefreshGameScreen(p);
+  if (g.QuickPlayMode != 1 && f.underway) p.Presenter().RefreshGameScreen(p);
 }
 
 }  // namespace bb

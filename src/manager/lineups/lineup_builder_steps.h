@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 
 namespace bb {
 

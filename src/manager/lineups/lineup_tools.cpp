@@ -19,9 +19,9 @@
 #include "program/working_set.h"
 #include "store/gameday/game_day_inputs.h"
 #include "store/league/league_rules.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
 
 namespace bb::lineup {
 

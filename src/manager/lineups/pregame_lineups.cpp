@@ -2,12 +2,12 @@
 // lineups, so that each lineup is chosen against the starter it will face.
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "engine/session/manager_port.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"
-#include "manager/manager_port.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 
 namespace bb {
 

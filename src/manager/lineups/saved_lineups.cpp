@@ -7,13 +7,13 @@
 #include "engine/driver/driver_options.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/computer_lineups.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 
 namespace bb {
 

@@ -4,7 +4,7 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/lineups/lineup_builder_steps.h"
 #include "manager/lineups/lineup_tools.h"
 #include "program/program.h"

@@ -9,10 +9,10 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
-#include "store/records/schedule_record.h"
+#include "records/manager_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
+#include "records/schedule_record.h"
 
 namespace bb {
 

@@ -7,8 +7,8 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
-#include "game/game_preferences.h"
-#include "league/internet_messages.h"
+#include "engine/session/game_options.h"
+#include "engine/session/peer_port.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
@@ -18,7 +18,7 @@
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -193,7 +193,7 @@ bool MenuMoundTrip(Program& p, bool locked) {
   g.PitcherIndex = pitcher;
   if (pitcher > 0) g.PitcherName = Trim(SidePlayer(p, fs, pitcher).ShortName);
   Show(p, MenuMoundTripReport(p, fs), "Mound Trip");
-  if (InternetGame(p)) SendLineup(p);
+  if (InternetGame(p)) p.Peer().SendLineup(p);
   return true;
 }
 
@@ -223,7 +223,7 @@ bool BullpenMoundTrip(Program& p, bool locked, const std::string& pitcherNotice)
   if (pitcher > 0) g.PitcherName = Trim(SidePlayer(p, fs, pitcher).ShortName);
   const std::string text = pitcherNotice.empty() ? BullpenMoundTripReport(p, fs) : pitcherNotice;
   Show(p, text, text);
-  if (InternetGame(p)) SendLineup(p);
+  if (InternetGame(p)) p.Peer().SendLineup(p);
   return true;
 }
 
@@ -330,7 +330,7 @@ bool SitAllWarming(Program& p, int side, bool locked) {
     g.BullpenWarmState[side][U(r)] = 0;
     g.BullpenWarmCount[side][U(r)] = 0;
   }
-  if (g.InternetLocalSide > 0) SendLineup(p);
+  if (g.InternetLocalSide > 0) p.Peer().SendLineup(p);
   return true;
 }
 

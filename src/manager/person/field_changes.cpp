@@ -6,19 +6,18 @@
 #include "engine/lines/play_lines.h"
 #include "engine/runners/runner_ratings.h"
 #include "engine/session/game_state.h"
+#include "engine/session/peer_port.h"
 #include "engine/session/play_line_display.h"
 #include "engine/substitution/substitution.h"
-#include "game/substitution/quick_windows.h"
-#include "league/internet_messages.h"
-#include "manager/manager_port.h"
+#include "engine/session/manager_port.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 
@@ -63,6 +62,18 @@ bool PersonWatchesComputer(const GameState& g, int side) {
 const char* BaseText(int base) { return base == 1 ? "1st" : base == 2 ? "2nd" : "3rd"; }
 
 }  // namespace
+
+std::string PitcherSpotText(Program& p, int side) {
+  const GameState& g = *p.game;
+  const int slot = g.PitcherBattingSlot[side];
+  if (slot < 1 || slot > 9) return "";
+  int place = std::clamp(g.CurrentBattingPlace[side], 1, 9);
+  for (int n = 1; n <= 3; ++n) {
+    if (place == slot) return Trim(SideTeam(p, side).TeamCity) + " pitcher batting " + OrdinalName(n) + " next inning";
+    place = place == 9 ? 1 : place + 1;
+  }
+  return "";
+}
 
 std::string PitcherNextInningText(Program& p, int side) {
   const std::string text = PitcherSpotText(p, side);
@@ -186,7 +197,7 @@ bool SubstituteFielder(Program& p, int position, int player, bool inLineup) {
     SubstitutionLine(p, text);
     if (PersonWatchesComputer(g, side)) Show(p, text, "New " + PositionAbbreviation(position));
   }
-  if (g.InternetLocalSide > 0) SendLineup(p);
+  if (g.InternetLocalSide > 0) p.Peer().SendLineup(p);
   return true;
 }
 
@@ -245,7 +256,7 @@ bool SendInPinchRunner(Program& p, int base, int replacedPlace, int runner) {
     if (PersonWatchesComputer(g, side)) Show(p, text, "New Runner!");
   }
   RateRunnersOnBase(p);
-  if (g.InternetLocalSide > 0) SendLineup(p);
+  if (g.InternetLocalSide > 0) p.Peer().SendLineup(p);
   return true;
 }
 

@@ -28,6 +28,9 @@ struct LineupPlaceBoxView {
 // the quick bullpen is open (the pitcher's own place may then be chosen).
 LineupPlaceBoxView ShowLineupPlaceBox(Program& p, int side, int player, int position, bool anywhere,
                                       bool bullpenShown);
+// The label of a pitcher due to bat soon ("... pitcher batting 2nd next inning"),
+// empty when he is not among the next three batters or does not bat.
+std::string PitcherSpotText(Program& p, int side);
 // The label of the pitcher's coming turn: counted from the side's next batter and
 // wrapping from place 9 to 1, shown when he is among the next three.
 std::string PitcherNextInningText(Program& p, int side);

@@ -5,10 +5,11 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
 #include "engine/substitution/substitution.h"
-#include "game/game_screen_panels.h"
-#include "league/internet_messages.h"
 #include "manager/in_game_decisions.h"
-#include "manager/manager_port.h"
+#include "engine/session/game_view_port.h"
+#include "engine/session/manager_port.h"
+#include "engine/session/presentation_port.h"
+#include "engine/session/peer_port.h"
 #include "manager/person/field_changes.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
@@ -17,10 +18,10 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "stand_ins/media_services.h"
+#include "platform/media_services.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
-#include "store/records/settings_record.h"
+#include "records/player_record.h"
+#include "records/settings_record.h"
 
 namespace bb {
 
@@ -43,7 +44,7 @@ std::string ShortName(Program& p, int side, int r) { return TrimRight(SidePlayer
 
 bool JoiningComputer(Program& p) { return p.session.InternetClientFlag == "Y"; }
 void SendLineupInInternetGame(Program& p) {
-  if (p.game->InternetLocalSide > 0) SendLineup(p);
+  if (p.game->InternetLocalSide > 0) p.Peer().SendLineup(p);
 }
 
 bool WarmUpRuleOn(Program& p) { return p.rules->LeagueRules.BullpenWarmUpRule != 0; }
@@ -221,9 +222,9 @@ void CommitPitchingChange(Program& p, const PitchingChangeRequest& r, const Chan
   }
   EnterPitcher(p, side, r.pitcher);
   if (!JoiningComputer(p)) AnnounceNewPitcher(p, side, r.pitcher);
-  if (r.from == PitchingChangeFrom::QuickBullpen && g.QuickPlayMode != 1) DisplayFieldingLineupLabels(p);
+  if (r.from == PitchingChangeFrom::QuickBullpen && g.QuickPlayMode != 1) p.Presenter().DisplayFieldingLineupLabels(p);
   SendLineupInInternetGame(p);
-  if (g.QuickPlayMode != 1) RefreshGameScreen(p);
+  if (g.QuickPlayMode != 1) p.Presenter().RefreshGameScreen(p);
 }
 
 }  // namespace
@@ -251,7 +252,7 @@ void PutInPinchHitter(Program& p, int place, int hitter) {
     const SettingsRecord& s = p.settings->record;
     if (g.QuickPlayMode != 1 && s.Get(setting::NarratorOn) == 1 &&
         (s.Get(setting::BatterAnnouncementMode) > 0 || s.Get(setting::NarratePinchHitters) != 0))
-      AnnouncePinchHitter(p);
+      p.View().AnnouncePinchHitter();
   }
   SendLineupInInternetGame(p);
   g.IntentionalWalkOn = "N";
@@ -259,7 +260,7 @@ void PutInPinchHitter(Program& p, int place, int hitter) {
   RefreshMatchupChances(p);
   // The defence calls again against the new batter.
   if (!JoiningComputer(p)) g.driver.PlayCallSide = "DEFENSE";
-  if (g.QuickPlayMode != 1) RefreshGameScreen(p);
+  if (g.QuickPlayMode != 1) p.Presenter().RefreshGameScreen(p);
 }
 
 int PlaceDueUp(const GameState& g, int side) {

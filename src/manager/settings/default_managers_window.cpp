@@ -18,8 +18,8 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

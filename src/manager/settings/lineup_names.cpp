@@ -8,8 +8,8 @@
 #include "program/program.h"
 #include "store/journal/journal.h"
 #include "store/league/team_directory.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -14,9 +14,9 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/address_book.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
 
 namespace bb {
 

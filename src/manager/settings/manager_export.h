@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 
 namespace bb {
 

@@ -8,10 +8,10 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "store/journal/journal.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_file_image.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_file_image.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 
 namespace bb {

@@ -1,5 +1,5 @@
 #include "manager/settings/manager_window.h"
-#include "stand_ins/exchange_windows.h"
+#include "league/import_coaches_window.h"
 
 #include <algorithm>
 
@@ -30,9 +30,9 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "roster/position_depth.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "store/team/position_depth.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 
 namespace bb {

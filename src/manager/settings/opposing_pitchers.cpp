@@ -6,10 +6,10 @@
 #include "platform/text_encoding.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_file_image.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_file_image.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

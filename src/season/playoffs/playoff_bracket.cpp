@@ -14,8 +14,8 @@
 #include "program/program.h"
 #include "season/playoffs/playoff_dates.h"
 #include "store/league/playoffs.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

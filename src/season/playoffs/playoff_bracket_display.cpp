@@ -19,9 +19,9 @@
 #include "season/playoffs/playoff_games.h"
 #include "store/league/game_results.h"
 #include "store/league/playoffs.h"
-#include "store/records/game_result_record.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/game_result_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {

@@ -11,10 +11,10 @@
 #include "store/league/game_results.h"
 #include "store/league/playoffs.h"
 #include "store/league/team_directory.h"
-#include "store/records/game_result_record.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/playoff_record.h"
+#include "records/game_result_record.h"
+#include "records/manager_record.h"
+#include "records/player_satellites.h"
+#include "records/playoff_record.h"
 
 namespace bb {
 

@@ -10,8 +10,8 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "season/playoffs/playoff_formats.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -11,7 +11,7 @@
 #include "season/playoffs/playoff_bracket.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
-#include "store/records/playoff_record.h"
+#include "records/playoff_record.h"
 
 namespace bb {
 
@@ -63,18 +63,9 @@ bool ParkChangesBeforeGame(int winsNeeded, int position, int game) {
   return f && std::find(f->parkChangeGames.begin(), f->parkChangeGames.end(), game) != f->parkChangeGames.end();
 }
 
-int SeriesHomeRoadFormat(const Program& p, int length) {
-  if (length < 2 || length > 9) return 0;
-  return p.rules->LeagueRules.RulesWindowFlags[U(length - 1)];
-}
-
 void SetSeriesHomeRoadFormat(Program& p, int length, int position) {
   if (length < 2 || length > 9 || position < 0 || position > 255) return;
   FormatByte(p, length) = static_cast<std::uint8_t>(position);
-}
-
-int PlayoffHomeFormat(Program& p, int winsNeeded) {
-  return winsNeeded >= 2 && winsNeeded <= 5 ? SeriesHomeRoadFormat(p, 2 * winsNeeded - 1) : 0;
 }
 
 PlayoffFormatView ActivatePlayoffFormats(Program& p) {

@@ -3,6 +3,8 @@
 // games the series changes parks, and the days off and roster limit of the playoffs.
 #pragma once
 
+#include "game/posting/playoff_series.h"
+
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@ const HomeRoadFormat* HomeRoadFormatAt(int winsNeeded, int position);
 // The series changes parks before game `game` (travel days fall there).
 bool ParkChangesBeforeGame(int winsNeeded, int position, int game);
 
-// The league's chosen format position for series of `length` games (3, 5, 7, 9).
-int SeriesHomeRoadFormat(const Program& p, int length);
+// The league's chosen format position for series of `length` games
+// (SeriesHomeRoadFormat) lives with the series steps of posting, which read it too.
 void SetSeriesHomeRoadFormat(Program& p, int length, int position);
 
 // What the formats window shows.

@@ -13,7 +13,7 @@
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_dates.h"
 #include "season/playoffs/playoff_formats.h"
-#include "store/records/playoff_record.h"
+#include "records/playoff_record.h"
 #include "store/team/kept_team_files.h"
 
 namespace bb {

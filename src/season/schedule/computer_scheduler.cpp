@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/prompt.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -18,9 +18,9 @@
 #include "season/scheduled/scheduled_commands.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/ballpark_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

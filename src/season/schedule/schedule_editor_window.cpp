@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "game/substitution/text_grid.h"
+#include "game/text/report_viewer.h"
 #include "manager/settings/manager_settings.h"
 #include "platform/prompt.h"
 #include "platform/text_encoding.h"
@@ -29,14 +30,13 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "reports/csv_window.h"
-#include "reports/report_viewer.h"
 #include "season/schedule/computer_scheduler.h"
 #include "season/schedule/computer_scheduler_windows.h"
 #include "season/schedule/schedule_import_windows.h"
 #include "season/schedule/schedule_name_windows.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/stats/random_draws.h"
-#include "history/csv_items.h"
+#include "program/random_draws.h"
 #include "platform/bytes.h"
+#include "platform/csv_items.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "platform/record_file.h"
@@ -15,8 +15,8 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "store/league/schedule.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

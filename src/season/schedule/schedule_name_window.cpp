@@ -12,7 +12,7 @@
 #include "season/schedule/schedule_editor.h"
 #include "season/schedule/schedule_name_windows.h"
 #include "store/catalog/ballparks.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 
 namespace bb {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/program.h"
 #include "season/schedule/computer_scheduler.h"
 

@@ -3,11 +3,11 @@
 // record per game.
 #include <algorithm>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/calendar_state.h"
 #include "program/program.h"
 #include "season/schedule/computer_scheduler.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 
 namespace bb {
 

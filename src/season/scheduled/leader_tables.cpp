@@ -17,11 +17,12 @@
 #include "program/working_set.h"
 #include "season/scheduled/shown_date.h"
 #include "store/league/ranked_tables.h"
-#include "store/records/player_file_image.h"
-#include "store/records/player_record.h"
-#include "store/records/posting_records.h"
-#include "store/records/team_record.h"
+#include "records/player_file_image.h"
+#include "records/player_record.h"
+#include "records/posting_records.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 

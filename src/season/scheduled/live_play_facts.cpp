@@ -6,7 +6,7 @@
 #include "program/program.h"
 #include "program/working_set.h"
 #include "season/scheduled/pause_rules.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 
 namespace bb {
 

@@ -49,10 +49,10 @@
 #include "season/scheduled/shown_date.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "store/records/player_record.h"
-#include "store/records/schedule_record.h"
-#include "store/records/settings_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/schedule_record.h"
+#include "records/settings_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

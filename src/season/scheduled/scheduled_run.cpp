@@ -12,7 +12,7 @@
 #include "season/autoplay/auto_play.h"
 #include "season/scheduled/scheduled_commands.h"
 #include "store/league/league_rules.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {

@@ -16,8 +16,8 @@
 #include "program/settings_state.h"
 #include "season/autoplay/auto_play.h"
 #include "season/scheduled/scheduled_state.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {

@@ -14,9 +14,9 @@
 #include "program/settings_state.h"
 #include "season/scheduled/shown_date.h"
 #include "store/league/team_directory.h"
-#include "store/records/schedule_record.h"
-#include "store/records/settings_record.h"
-#include "store/records/team_record.h"
+#include "records/schedule_record.h"
+#include "records/settings_record.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
 
 namespace bb {

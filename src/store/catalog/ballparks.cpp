@@ -7,7 +7,7 @@
 #include "program/program.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/settings_state.h"
 

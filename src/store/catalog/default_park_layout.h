@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "store/records/park_layout_record.h"
+#include "records/park_layout_record.h"
 
 namespace bb {
 

@@ -4,13 +4,13 @@
 
 #include "program/program.h"
 #include "platform/bytes.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "program/working_set.h"
 #include "store/catalog/park_layout.h"
-#include "store/records/park_layout_record.h"
+#include "records/park_layout_record.h"
 
 namespace bb {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/record_file.h"
 #include "program/catalog_state.h"
 #include "store/catalog/default_park_layout.h"
-#include "store/records/park_layout_record.h"
+#include "records/park_layout_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

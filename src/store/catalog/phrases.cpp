@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "program/program.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "program/program.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "program/program.h"
-#include "engine/session/game_state.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
+#include "store/gameday/game_day_port.h"
 #include "store/league/game_results.h"
 
 namespace bb {
@@ -121,10 +121,10 @@ GameDayInputs GatherGameDayInputs(Program& p, int slot) {
   in.ExhibitionGame = p.session.GameKind == "E";
   in.InternetClient = p.session.InternetClientFlag == "Y";
   in.EditionYear = p.session.EditionYear;
-  const GameState& g = *p.game;
-  in.PlayoffGame = g.PlayoffGameFlag == "Y";
-  in.ScheduledGame = g.ScheduledGameFlag == "Y";
-  in.LineupPreview = g.LineupPreviewMode == 1;
+  const GameDayValues g = p.GameDay().Values(p);
+  in.PlayoffGame = g.PlayoffGame;
+  in.ScheduledGame = g.ScheduledGame;
+  in.LineupPreview = g.LineupPreview;
   in.ScheduleMonth = g.ScheduleMonth;
   in.ScheduleDay = g.ScheduleDay;
   in.CurrentScheduleGame = g.CurrentScheduleGame;
@@ -159,9 +159,9 @@ GameDayInputs GatherGameDayInputs(Program& p, int slot) {
 void GatherPitchesPerBatter(Program& p, int slot, GameDayInputs& in) {
   if (!ValidSlot(slot)) return;
   // Overall pitches per batter faced as the team load estimated them.
-  const PitchDataTable& perPa = p.game->pitchModel.PitcherPitchesPerPa;
+  const std::array<double, 101> perPa = p.GameDay().PitchesPerBatterEstimates(p, slot);
   for (int i = 1; i <= kRosterPlaces; ++i) {
-    double estimate = perPa[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)][3];
+    double estimate = perPa[static_cast<std::size_t>(i)];
     in.PitchesPerBatter[static_cast<std::size_t>(i)] = estimate > 0 ? estimate : kTypicalPitchesPerBatter;
   }
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "program/program.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
 #include "store/gameday/game_day_inputs.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "program/program.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/working_set.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "program/program.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"

@@ -17,9 +17,9 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
-#include "store/records/game_result_record.h"
+#include "records/game_result_record.h"
 #include "store/league/playoffs.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/save_failure.h"
 
 namespace bb {

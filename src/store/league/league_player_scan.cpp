@@ -2,8 +2,8 @@
 
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "store/records/player_file_image.h"
-#include "store/records/player_record.h"
+#include "records/player_file_image.h"
+#include "records/player_record.h"
 
 namespace bb {
 

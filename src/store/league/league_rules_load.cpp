@@ -16,22 +16,23 @@
 #include "program/program.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "reports/report_cache.h"
-#include "roster/rating_generation.h"
-#include "store/records/player_file_image.h"
+#include "program/report_cache.h"
+#include "store/team/load_derivations.h"
+#include "records/player_file_image.h"
 #include "program/calendar_state.h"
 #include "store/league/draft_log.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
 #include "store/league/league_rules.h"
 #include "store/league/league_rules_steps.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "store/league/roster_limits.h"
 #include "program/rules_state.h"
 #include "store/settings/settings.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "program/working_set.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {
@@ -373,11 +374,7 @@ void RegeneratePlayerRatings(Program& p) {
   PlayerFileImage image = ReadPlayerFileImage(p.LeagueFile(kPlayerFileName));
   FillLeaguePlayerTable(p, image);
   LoadEraTable(p);
-  GenerateBuntingRatings(p);
-  GenerateStealJumpRatings(p);
-  GenerateBatterGroundFlyRatings(p);
-  GeneratePitcherGroundFlyRatings(p);
-  GenerateHitAndRunRatings(p);
+  p.Derivations().RegenerateOutOfRangeRatings(p);
   const auto& table = p.working->LeaguePlayerTable;
   for (std::int64_t n = 1; n <= image.count; ++n) {
     const PlayerRecord& r = table[static_cast<std::size_t>(n)];

@@ -10,8 +10,8 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "store/save_failure.h"
 
 namespace bb {

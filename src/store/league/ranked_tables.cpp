@@ -14,6 +14,7 @@
 #include "store/journal/changed_bytes.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
+#include "store/league/record_book.h"
 
 namespace bb {
 namespace {

@@ -5,48 +5,12 @@
 // bytes or records that changed.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "platform/bytes.h"
-#include "program/calendar_state.h"
-#include "store/league/record_book.h"
-#include "store/records/posting_records.h"
+#include "program/ranked_tables_state.h"
 
 namespace bb {
 
 struct Program;
 class Journal;
-
-struct KeptFile {
-  bool loaded = false;
-  std::filesystem::path file;
-  FileStamp stamp;
-};
-
-struct KeptRecordBook {
-  KeptFile kept;
-  RecordBookTable table;
-  std::vector<bool> changed = std::vector<bool>(kRecordCategories * 2, false);  // by record number - 1
-};
-
-struct RankedTables {
-  KeptFile leadersKept;
-  SeasonLeadersRecord leaders;
-  Bytes leadersWritten;  // the file's bytes as last read or queued
-  KeptFile topKept;
-  TopPerformancesRecord top;
-  Bytes topWritten;
-  KeptRecordBook leagueBook;
-  KeptRecordBook allTimeBook;
-  // The record-book category names as last mapped to the figures they measure
-  // (four small codes per category, read by the posting's record updates).
-  std::vector<std::string> mappedCategoryNames;
-  std::vector<std::array<std::uint8_t, 4>> categoryCodes;
-};
 
 // The tables of the active league (read when not in memory or changed from outside).
 // Their names, codes and dates are kept trimmed in memory; the files pad them.

@@ -3,21 +3,10 @@
 #include "program/program.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "store/records/record_fields.h"
 #include "program/rules_state.h"
 
 namespace bb {
 namespace {
-
-// Bytes 200..299 are not used.
-template <class IO>
-void MapRecordBookRecord(IO& io, RecordBookRecord& r) {
-  MapI16s(io, 0, r.RecordValues);
-  MapTexts(io, 10, 20, r.RecordHolders);
-  MapTexts(io, 110, 3, r.RecordTeams);
-  MapTexts(io, 125, 3, r.RecordOpponents);
-  MapTexts(io, 140, 12, r.RecordDates);
-}
 
 // An empty RecordsFolder becomes the active league's folder; switching leagues
 // empties it again (ReloadLeague), so the book always follows the active league.
@@ -28,30 +17,6 @@ std::filesystem::path BookFile(Program& p) {
 }
 
 }  // namespace
-
-RecordBookRecord DecodeRecordBookRecord(const Bytes& bytes) {
-  RecordBookRecord r;
-  r.raw = bytes;
-  r.raw.resize(kRecordBookRecordLength, 0);
-  ByteDecoder io(r.raw);
-  MapRecordBookRecord(io, r);
-  return r;
-}
-
-Bytes EncodeRecordBookRecord(const RecordBookRecord& r) {
-  Bytes out = StartEncoding(r.raw, kRecordBookRecordLength);
-  ByteEncoder io(out);
-  MapRecordBookRecord(io, const_cast<RecordBookRecord&>(r));
-  return out;
-}
-
-std::vector<FieldSpan> RecordBookRecordFieldSpans() {
-  std::vector<FieldSpan> spans;
-  SpanRecorder io(spans);
-  RecordBookRecord r;
-  MapRecordBookRecord(io, r);
-  return spans;
-}
 
 std::filesystem::path AllTimeRecordsFolder(const Program& p) { return p.folders.DataRootFolder; }
 

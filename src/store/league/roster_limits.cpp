@@ -1,13 +1,13 @@
 #include "store/league/roster_limits.h"
 
 #include "program/program.h"
-#include "engine/session/game_state.h"
+#include "store/gameday/game_day_port.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
 #include "program/calendar_state.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 #include "program/working_set.h"
 
 namespace bb {
@@ -77,9 +77,10 @@ void SetRosterLimitForDate(Program& p) {
   RosterLimitDay day;
   day.GameInProgress = p.session.GameInProgress == "Y";
   if (day.GameInProgress) {
-    day.Month = p.game->ScheduleMonth;
-    day.Day = p.game->ScheduleDay;
-    day.PlayoffGame = p.game->PlayoffGameFlag == "Y";
+    const GameDayValues game = p.GameDay().Values(p);
+    day.Month = game.ScheduleMonth;
+    day.Day = game.ScheduleDay;
+    day.PlayoffGame = game.PlayoffGame;
     day.Team = p.working->SlotTeamNumber[1];
   } else {
     day.Month = c.DisplayMonth;

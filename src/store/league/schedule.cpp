@@ -17,16 +17,16 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
-#include "store/records/game_result_record.h"
+#include "records/game_result_record.h"
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "store/team/name_tables.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/save_failure.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

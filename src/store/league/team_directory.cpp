@@ -9,11 +9,11 @@
 #include "platform/record_file.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "store/team/name_tables.h"
 #include "store/league/playoffs.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {
@@ -151,13 +151,6 @@ void EndWithSeparator(std::filesystem::path& folder) {
 }
 
 }  // namespace
-
-int DivisionOfTeam(int team) {
-  if (team >= 201) return 8 + (team - 200 + 9) / 10;
-  return (team + 9) / 10;
-}
-
-int LeagueOfTeamNumber(int team) { return (team >= 41 && team <= 80) || (team >= 221 && team <= 240) ? 2 : 1; }
 
 bool RepairTeamRecord(TeamRecord& t, int team) {
   if (t.TeamHomeParkNumber < 1) t.TeamHomeParkNumber = 1;

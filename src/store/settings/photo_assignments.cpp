@@ -7,9 +7,10 @@
 #include "platform/prompt.h"
 #include "platform/record_file.h"
 #include "program/directory_state.h"
-#include "store/records/player_file_image.h"
-#include "store/records/record_fields.h"
-#include "store/records/team_record.h"
+#include "records/player_file_image.h"
+#include "records/record_fields.h"
+#include "records/team_record.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
-#include "store/records/field_span.h"
+#include "records/field_span.h"
 
 namespace bb {
 

@@ -7,7 +7,7 @@
 
 #include "program/program.h"
 #include "platform/bytes.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 #include "program/settings_state.h"
 #include "store/settings/text_tables.h"
 

@@ -7,28 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "program/text_tables_state.h"
+
 namespace bb {
 
 struct Program;
-
-struct TextTables {
-  std::vector<std::string> InjuryNames;            // 0..101 by injury code
-  std::vector<std::string> BatterMilestoneNames;   // 0..23
-  std::vector<std::string> PitcherMilestoneNames;  // 0..9
-  std::vector<std::string> BatterStatLabels;       // 1..19
-  std::vector<std::string> PitcherStatLabels;      // 1..17
-  std::vector<std::string> PositionAbbreviations;  // 0..12 by field position
-  std::vector<std::string> PositionNames;          // 0..12
-  std::vector<std::string> PositionPhraseNames;    // 1..9
-  std::vector<std::string> PitchTypeNames;         // 0..10
-  std::vector<std::string> MonthNames;             // 1..12
-  std::vector<std::string> MonthFullNames;         // 1..12
-  std::vector<std::string> OrdinalNames;           // 1..999
-  std::vector<std::string> StatCategoryNames;          // 0..776
-  std::vector<std::string> StatCategoryAbbreviations;  // 0..776
-  std::vector<std::string> RecordCategoryNames;        // 1..600
-  std::vector<double> FieldingValueWeights;            // 13 weights, 0..12
-};
 
 // Entry i of a table, or empty text when the table has no such entry.
 const std::string& TableText(const std::vector<std::string>& table, int index);

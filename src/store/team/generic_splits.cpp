@@ -8,10 +8,10 @@
 #include "platform/numbers.h"
 #include "program/directory_state.h"
 #include "program/era_state.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load_derivations.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/save_failure.h"
 #include "program/working_set.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/bytes.h"
-#include "store/records/game_result_record.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/game_result_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -1,9 +1,9 @@
 #include "store/team/modern_defaults.h"
 
 #include "program/program.h"
-#include "manager/default_manager.h"
+#include "store/team/load_derivations.h"
 #include "program/era_state.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "store/team/team_load_derivations.h"
 #include "program/working_set.h"
 
@@ -37,7 +37,7 @@ void ApplyModernPlayerDefaults(PlayerRecord& r, const EraRecordTable& era) {
 }
 
 void InitModernPlayerDefaults(Program& p, int slot, int rosterIndex) {
-  SetDefaultPlayerManagerSettings(p, slot, rosterIndex);
+  p.Derivations().SetDefaultPlayerManagerSettings(p, slot, rosterIndex);
   ApplyModernPlayerDefaults(p.working->PlayerTable[slot][rosterIndex], p.era->EraTable);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "store/records/player_satellites.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

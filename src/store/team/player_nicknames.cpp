@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/bytes.h"
 #include "platform/text_file.h"
 

@@ -19,8 +19,7 @@
 #include "store/league/data_folders.h"
 #include "store/save_failure.h"
 #include "program/program.h"
-#include "engine/session/game_state.h"
-#include "game/game_completion.h"
+#include "store/gameday/game_day_port.h"
 #include "platform/file_bytes_cache.h"
 #include "platform/paths.h"
 #include "platform/work_crew.h"
@@ -31,16 +30,17 @@
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
 #include "store/league/ranked_tables.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "store/team/team_load.h"
 #include "store/team/team_load_repairs.h"
 #include "store/league/league_data.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/settled_records.h"
-#include "store/records/team_record.h"
-#include "store/records/team_sounds.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/settled_records.h"
+#include "records/team_record.h"
+#include "records/team_sounds.h"
 #include "program/working_set.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {
@@ -1418,12 +1418,9 @@ TeamSaveContext GatherTeamSaveContext(Program& p) {
   c.GameInProgress = p.session.GameInProgress == "Y";
   c.Exhibition = p.session.GameKind == "E";
   c.LeagueGame = p.session.GameKind == "L";
-  c.GamePosted = p.game->GamePosted == "Y";
+  c.GamePosted = p.GameDay().Values(p).Posted;
   // Pitches thrown in this game by each roster place of the side the slot plays.
-  if (c.GameInProgress && (c.Slot == 1 || c.Slot == 2)) {
-    const auto& pitches = p.game->GamePitchCount[static_cast<std::size_t>(c.Slot)];
-    c.GamePitchCount.assign(pitches.begin(), pitches.end());
-  }
+  if (c.GameInProgress && (c.Slot == 1 || c.Slot == 2)) c.GamePitchCount = p.GameDay().PitchesThrown(p, c.Slot);
   return c;
 }
 
@@ -1471,12 +1468,7 @@ bool SaveTeamInto(Program& p, const TeamSaveContext& c, Journal& j) {
   RepairCityCharacter(CurrentTeamRecord(p));
   if (c.GameInProgress) LimitGameEarnedRuns(p, c);
   p.directory->ManagerTable[static_cast<std::size_t>(c.Team)].TeamSavedMarker = '!';
-  if (c.LeagueGame && c.GameInProgress) {
-    PostFinishedGame(p, j);
-    UpdateLeagueLeaders(p);
-    UpdateTopPerformers(p);
-    UpdatePlayerGameHighs(p);
-  }
+  if (c.LeagueGame && c.GameInProgress && c.PostGame) c.PostGame(p, j);
 
   // The posting has left the players' figures final: the extra and versus-team
   // records' layouts go to the crew while the files queued before them are written

@@ -6,9 +6,10 @@
 // that later steps add slot in between without changing the record moves.
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "store/records/player_satellites.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 
@@ -25,7 +26,9 @@ void LoadTeam(Program& p);
 // Writes team CurrentTeam from slot TeamSlot back to the league files. Writes
 // nothing during an exhibition game, for a team number outside 1..80 and
 // 201..240, when the slot holds another team (SlotTeamNumber[TeamSlot]), or once
-// the finished game has been posted. A finished league game is posted first.
+// the finished game has been posted. The posting of a finished league game is the
+// game layer's: its saves (QueueFinishedGame, SaveTeamPostingGame in
+// game/game_completion.h) hand it in through TeamSaveContext::PostGame.
 void SaveTeam(Program& p);
 
 // What a save needs to know about the game in progress.
@@ -40,6 +43,9 @@ struct TeamSaveContext {
   // each roster place threw in the game (index = roster place).
   std::vector<int> BoxBatterList;
   std::vector<int> GamePitchCount;
+  // During a league game: the posting of the finished game for the team in TeamSlot,
+  // run after the team's own repairs and before anything is written (empty: none).
+  std::function<void(Program&, Journal&)> PostGame;
 };
 TeamSaveContext GatherTeamSaveContext(Program& p);
 void SaveTeamWith(Program& p, const TeamSaveContext& c);

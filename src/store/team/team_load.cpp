@@ -1,8 +1,6 @@
 #include "store/save_failure.h"
 #include "store/team/team_load.h"
 
-#include "engine/session/game_state.h"
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,17 +10,13 @@
 
 #include "store/league/data_folders.h"
 #include "program/program.h"
-#include "engine/stats/rate_statistics.h"
-#include "game/famous_uniforms.h"
-#include "game/game_completion.h"
-#include "history/stat_corrections.h"
-#include "league/salary_value.h"
-#include "manager/default_manager.h"
+#include "store/team/famous_uniforms.h"
+#include "store/team/stat_corrections.h"
+#include "store/team/salary_value.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
 #include "platform/trimmed.h"
-#include "roster/position_depth.h"
-#include "roster/rating_generation.h"
+#include "store/team/position_depth.h"
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
@@ -30,8 +24,9 @@
 #include "store/league/game_results.h"
 #include "store/gameday/game_day_derivations.h"
 #include "store/gameday/game_day_inputs.h"
+#include "store/gameday/game_day_port.h"
 #include "store/league/league_data.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "store/team/manager_upgrades.h"
 #include "store/team/modern_defaults.h"
 #include "store/team/name_tables.h"
@@ -40,14 +35,16 @@
 #include "store/team/player_nicknames.h"
 #include "store/team/player_notes.h"
 #include "program/rules_state.h"
+#include "store/team/load_derivations.h"
 #include "store/team/team_load_derivations.h"
 #include "store/team/team_load_repairs.h"
 #include "store/team/team_name_repairs.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/team/team_slots.h"
 #include "store/team/team_io.h"
-#include "store/records/team_sounds.h"
+#include "records/team_sounds.h"
 #include "program/working_set.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {
@@ -173,6 +170,7 @@ class TeamLoader {
  public:
   TeamLoader(Program& p, const TeamLoadContext& c)
       : p_(p),
+        d_(p.Derivations()),
         c_(c),
         w_(*p.working),
         slot_(c.Slot),
@@ -266,8 +264,6 @@ class TeamLoader {
   }
 
   void ReadPlayers() {
-    // The table the power rating names, made once rather than for every player.
-    static const std::string kPlayerTable = "PLAYER";
     LoadRosterPlayoffRecords(p_);
     // An empty place gets the blank record as the all-places pass leaves it; the
     // steps of the places before it touch only their own records, so the pass would
@@ -288,11 +284,11 @@ class TeamLoader {
       const std::int16_t entry = Entry(k);
       if (entry > 0) {
         PlayerFirstPass(r, Entry(k), Team(), c_, parkName_);
-        RatePlayerPower(p_, slot_, k, kPlayerTable);
+        d_.RatePlayerPower(p_, slot_, k);
         if (r.PowerRating[0] == 0 && r.PowerRating[1] == 0) {
           w_.StatSet = 1;
-          BatterRateStats rates = CalcBatterSluggingTexts(p_, slot_, k, 1);
-          DerivePowerRating(r, p_.era->EraTable, rates.SluggingText[1], rates.SluggingText[2]);
+          const std::array<std::string, 3> slugging = d_.RealSluggingTexts(p_, slot_, k);
+          DerivePowerRating(r, p_.era->EraTable, slugging[1], slugging[2]);
         }
         if (RealLinesNeedEstimate(r, c_)) EstimateBatterSplits(p_, slot_, k);
       }
@@ -373,7 +369,7 @@ class TeamLoader {
     inputs = GatherGameDayInputs(p_, slot_);
     for (int k = 1; k <= kRosterPlaces; ++k)
       if (OfTeam(k)) RateSlotPlayerFromStats(p_, slot_, k, inputs);
-    SetPitchCountData(p_, slot_);
+    d_.SetPitchCountData(p_, slot_);
     GatherPitchesPerBatter(p_, slot_, inputs);
     SetPreviousFourDates(p_, inputs);
     ComputePitcherRestAndFatigue(p_, slot_, inputs);
@@ -449,13 +445,13 @@ class TeamLoader {
   void ManagerDefaults() {
     ManagerRecord& m = Manager();
     if (m.DepthChartMarker != 123) {
-      if (GameSlot()) SetDefaultDepthChart(p_, slot_);
+      if (GameSlot()) d_.SetDefaultDepthChart(p_, slot_);
       m.DepthChartMarker = 123;
     }
     RepairManagerCounters(m, Team());
     if (m.PlayerSettingsMarker != 55) {
       for (int k = 1; k <= kRosterPlaces; ++k)
-        if (OfTeam(k)) SetDefaultPlayerManagerSettings(p_, slot_, k);
+        if (OfTeam(k)) d_.SetDefaultPlayerManagerSettings(p_, slot_, k);
       m.PlayerSettingsMarker = 55;
     }
     if (m.PitcherFlagRepairMarker != 99) {
@@ -466,19 +462,19 @@ class TeamLoader {
     profile.usageLimitsAt110 = profile.tendencies = profile.eraClass = true;
     profile.depthChart = profile.pitcherRoles = true;
     if (m.FirstLoadDefaultsMarker != 55 && GameSlot()) {
-      RunDefaultProfile(p_, slot_, team_, profile);
+      d_.RunDefaultProfile(p_, slot_, team_, profile);
       m.FirstLoadDefaultsMarker = 55;
       WriteManagerRecords(p_, team_);
     }
     const int season = Team().TeamSeasonYear;
     if ((season == 1968 || season == 1902) && m.DefaultLineupsMarker != 199) {
       profile.lineups = true;
-      RunDefaultProfile(p_, slot_, team_, profile);
+      d_.RunDefaultProfile(p_, slot_, team_, profile);
       m.DefaultLineupsMarker = 199;
       WriteManagerRecords(p_, team_);
     }
     if (m.PinchHitterOrderMarker != 133 && GameSlot()) {
-      SetDefaultPinchHitterOrder(p_, slot_);
+      d_.SetDefaultPinchHitterOrder(p_, slot_);
       m.PinchHitterOrderMarker = 133;
       WriteManagerRecords(p_, team_);
     }
@@ -651,12 +647,12 @@ class TeamLoader {
       if (!OfTeam(k)) continue;
       double batter = 1, pitcher = 1;
       if (c_.AlternateRealityRatings) {
-        BatterRateStats real = CalcBatterRateStats(p_, slot_, k, 1);
-        BatterRateStats replay = CalcBatterRateStats(p_, slot_, k, 2);
-        batter = BatterFormFactorOf(players_[k], real.TotalRunsCreatedPer27, replay.TotalRunsCreatedPer27);
-        PitcherRateStats realP = CalcPitcherRateStats(p_, slot_, k, 1);
-        PitcherRateStats replayP = CalcPitcherRateStats(p_, slot_, k, 2);
-        pitcher = PitcherFormFactorOf(players_[k], realP.EarnedRunAverage, replayP.EarnedRunAverage);
+        const double realRuns = d_.TotalRunsCreatedPer27(p_, slot_, k, 1);
+        const double replayRuns = d_.TotalRunsCreatedPer27(p_, slot_, k, 2);
+        batter = BatterFormFactorOf(players_[k], realRuns, replayRuns);
+        const double realEra = d_.EarnedRunAverage(p_, slot_, k, 1);
+        const double replayEra = d_.EarnedRunAverage(p_, slot_, k, 2);
+        pitcher = PitcherFormFactorOf(players_[k], realEra, replayEra);
       }
       w_.BatterFormFactor[slot_][k] = batter;
       w_.PitcherFormFactor[slot_][k] = pitcher;
@@ -713,7 +709,7 @@ class TeamLoader {
     if (m.DepthRepairMarker != 99) CheckDepthChartAtThinPositions(m, players_, team_);
     if (t.TeamPitchingTotals[0].PoorPlaysMarker != 99) SumTeamPoorPlays(t, players_, extras_, team_);
     if (t.TeamSeasonYear == 2020 && m.UsageLimit2020Marker != 99) {
-      CopyRealUsageLimits(p_, slot_);
+      d_.CopyRealUsageLimits(p_, slot_);
       m.UsageLimit2020Marker = 99;
     }
     if (m.PinchRunMarker != 99) {
@@ -731,14 +727,16 @@ class TeamLoader {
     if (m.HistoricalDefaultsMarker != 144) {
       bool run = FolderCallsForHistoricalDefaults(c_.LeagueFolderText, t);
       if (run) {
-        SetDefaultDepthChart(p_, slot_);
-        CreateDefaultLineups(p_, slot_);
+        d_.SetDefaultDepthChart(p_, slot_);
+        d_.CreateDefaultLineups(p_, slot_);
       }
       m.HistoricalDefaultsMarker = 144;
     }
   }
 
   Program& p_;
+  // The derivations from the layers above, run at their places in the load.
+  LoadDerivations& d_;
   TeamLoadContext c_;
   WorkingSet& w_;
   int slot_;
@@ -771,10 +769,11 @@ TeamLoadContext GatherTeamLoadContext(Program& p) {
   c.Exhibition = p.session.GameKind == "E";
   // The date, schedule entry and game of the day of the game being set up; a
   // scheduled game whose game of the day was not set takes its entry's number.
-  c.ScheduleMonth = p.game->ScheduleMonth;
-  c.ScheduleDay = p.game->ScheduleDay;
-  c.CurrentScheduleGame = p.game->CurrentScheduleGame;
-  c.CurrentGameOfDay = p.game->CurrentGameOfDay;
+  const GameDayValues game = p.GameDay().Values(p);
+  c.ScheduleMonth = game.ScheduleMonth;
+  c.ScheduleDay = game.ScheduleDay;
+  c.CurrentScheduleGame = game.CurrentScheduleGame;
+  c.CurrentGameOfDay = game.CurrentGameOfDay;
   const auto& schedule = p.calendar->ScheduleTable;
   if (c.CurrentGameOfDay == 0 && c.CurrentScheduleGame > 0 &&
       c.CurrentScheduleGame <= p.calendar->ScheduledGameCount &&

@@ -1,5 +1,8 @@
 // Loading one team of the active league into a working slot, with every repair,
-// upgrade and derivation of its records in a fixed order.
+// upgrade and derivation of its records in a fixed order. The derivations whose
+// code sits above the store (the ratings and rate statistics, the pitch data, the
+// default manager profile) run at their places through the Program's
+// LoadDerivations (store/team/load_derivations.h).
 //
 // LoadTeamSequence works on the program's selectors: the team
 // CurrentTeam, the slot TeamSlot (1 visiting team, 2 home team, 3 work slot), with

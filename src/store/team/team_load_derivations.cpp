@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/era_state.h"
 #include "store/catalog/era_table.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -13,10 +13,10 @@
 #include "platform/trimmed.h"
 #include "store/gameday/player_availability.h"
 #include "store/team/player_notes.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 #include "store/team/team_load_derivations.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

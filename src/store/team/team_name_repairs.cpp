@@ -1,9 +1,9 @@
 #include "store/team/team_name_repairs.h"
 
 #include "platform/bytes.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 

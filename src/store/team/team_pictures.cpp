@@ -7,7 +7,7 @@
 #include "platform/paths.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "program/working_set.h"
 
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include "program/program.h"
 #include "platform/prompt.h"
 #include "program/directory_state.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "store/team/team_io.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/save_failure.h"
 #include "program/working_set.h"
 

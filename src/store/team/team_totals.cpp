@@ -5,7 +5,7 @@
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "store/team/team_io.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "program/working_set.h"
 
 namespace bb {

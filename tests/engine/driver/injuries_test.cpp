@@ -12,7 +12,7 @@
 #include "engine/driver/injury_inputs.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
 #include "manager/computer_lineups.h"

@@ -14,7 +14,7 @@
 #include "engine/plays/pitch_event_handlers.h"
 #include "engine/driver/play_dispatch.h"
 #include "engine/driver/play_driver.h"
-#include "narration/play_narration.h"
+#include "engine/narration/play_narration.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

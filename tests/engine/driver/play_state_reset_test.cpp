@@ -6,7 +6,7 @@
 
 #include "engine/conversions/forced_result.h"
 #include "engine/game_fixture.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -6,8 +6,9 @@
 #include "engine/session/game_state.h"
 #include "engine/picker/league_calibration.h"
 #include "program/directory_state.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

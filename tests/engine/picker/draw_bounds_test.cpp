@@ -1,4 +1,4 @@
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 
 #include <gtest/gtest.h>
 

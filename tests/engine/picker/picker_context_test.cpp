@@ -9,7 +9,7 @@
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 #include "program/rules_state.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 
 namespace bb {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/game_fixture.h"
 #include "engine/driver/play_start.h"
 #include "engine/picker/result_picker.h"
-#include "narration/narration_tools.h"
+#include "engine/narration/narration_tools.h"
 #include "program/catalog_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"

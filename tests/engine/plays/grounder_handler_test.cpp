@@ -6,7 +6,7 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/session/play_log.h"
 #include "engine/grounder_support.h"
-#include "store/records/player_satellites.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_fixture.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/era_state.h"
 

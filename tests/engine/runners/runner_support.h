@@ -15,7 +15,7 @@
 #include "engine/runners/base_coach.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 
 namespace bb::test {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/highlights.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "engine/game_fixture.h"
-#include "store/records/player_satellites.h"
+#include "records/player_satellites.h"
 #include "program/rules_state.h"
 
 namespace bb {

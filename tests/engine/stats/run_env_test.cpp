@@ -2,7 +2,7 @@
 
 #include "program/program.h"
 #include "engine/stats/run_environment.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "program/era_state.h"
 

@@ -15,7 +15,7 @@
 #include "game/play_presentation.h"
 #include "game/presentation/play_script_player.h"
 #include "program/settings_state.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 
 namespace bb::test {
 namespace {

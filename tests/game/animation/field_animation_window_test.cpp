@@ -29,7 +29,7 @@
 #include "program/working_set.h"
 #include "program/settings_state.h"
 #include "store/league/data_folders.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

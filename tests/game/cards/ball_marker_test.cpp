@@ -8,7 +8,7 @@
 #include "game/game_screen_model.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb::test {
 namespace {

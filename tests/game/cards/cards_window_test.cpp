@@ -16,7 +16,8 @@
 #include "game/presentation/play_script_player.h"
 #include "program/leader_lists.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
+#include "store/league/league_records.h"
 
 namespace bb::test {
 namespace {

@@ -18,8 +18,9 @@
 #include "program/leader_lists.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "store/league/league_records.h"
 
 namespace bb::test {
 namespace {

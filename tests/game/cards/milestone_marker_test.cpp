@@ -10,7 +10,7 @@
 #include "game/presentation/play_script_player.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb::test {
 namespace {

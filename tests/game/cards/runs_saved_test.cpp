@@ -6,8 +6,9 @@
 
 #include "engine/game_fixture.h"
 #include "game/cards/card_tables.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

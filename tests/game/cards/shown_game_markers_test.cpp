@@ -5,7 +5,7 @@
 
 #include "engine/driver/play_driver.h"
 #include "engine/game_fixture.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/session/headless_game.h"
 #include "game/cards/after_play_markers.h"
 #include "game/cards/crowd_ambience.h"
@@ -19,9 +19,10 @@
 #include "program/leader_lists.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb::test {
 namespace {

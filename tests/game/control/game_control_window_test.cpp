@@ -34,7 +34,7 @@
 #include "game/game_window.h"
 #include "game/play_presentation.h"
 #include "game/start/game_preferences_dialog.h"
-#include "league/link_display.h"
+#include "game/control/link_display.h"
 #include "platform/bytes.h"
 #include "platform/media_port.h"
 #include "platform/prompt.h"
@@ -44,12 +44,12 @@
 #include "program/working_set.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "stand_ins/internet_messages_hook.h"
 #include "store/catalog/ballparks.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/team_record.h"
+#include "records/ballpark_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
+#include "support/recording_peer.h"
 #include "support/test_program.h"
 
 namespace bb::test {
@@ -548,7 +548,7 @@ TEST_F(ControlWindowTest, TheInternetHostChoosesItsOpponentsSideBeforeTheGameIsS
     EXPECT_EQ(g.NetLocalSide, 2);
   }
   std::vector<std::string> sent;
-  InternetMessageHook() = [&](const std::string& m) { sent.push_back(m); };
+  p.SetPeerPort(std::make_unique<RecordingPeer>([&](const std::string& m) { sent.push_back(m); }));
   GamePreferencesDialog prefs(p);
   prefs.show();
   QApplication::processEvents();
@@ -579,7 +579,7 @@ TEST_F(ControlWindowTest, TheInternetHostChoosesItsOpponentsSideBeforeTheGameIsS
   EXPECT_TRUE(main.Link().connectedMenu);
   EXPECT_FALSE(main.Action(MenuCommand::FindIpAddress)->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone again
-  InternetMessageHook() = nullptr;
+  p.SetPeerPort(nullptr);
   p.session.InternetHostFlag = "N";
 }
 

@@ -12,7 +12,7 @@
 #include "engine/conversions/forced_result.h"
 #include "engine/driver/play_driver.h"
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "engine/session/headless_game.h"
 #include "engine/session/score_ticker.h"
 #include "game/control/game_setup_confirm.h"
@@ -21,7 +21,7 @@
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
 #include "game/saved_game_names.h"
-#include "league/link_display.h"
+#include "game/control/link_display.h"
 #include "platform/bytes.h"
 #include "platform/computer_date.h"
 #include "platform/media_port.h"
@@ -33,11 +33,11 @@
 #include "platform/prompt.h"
 #include "program/settings_state.h"
 #include "store/league/game_results.h"
-#include "store/records/game_result_record.h"
-#include "stand_ins/internet_messages_hook.h"
-#include "store/records/schedule_record.h"
+#include "records/game_result_record.h"
+#include "records/schedule_record.h"
 #include "support/fixture_league.h"
 #include "support/one_game_schedule.h"
+#include "support/recording_peer.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -259,10 +259,10 @@ TEST_F(FlowTest, LeavingAGame) {
   std::ofstream(p.LeagueFile(kTickerPreviousDayFileName), std::ios::binary) << std::string(200, 'a');
   std::ofstream(p.LeagueFile(kTickerFileName), std::ios::binary) << "now";
   std::vector<std::string> sent;
-  InternetMessageHook() = [&](const std::string& m) { sent.push_back(m); };
+  p.SetPeerPort(std::make_unique<test::RecordingPeer>([&](const std::string& m) { sent.push_back(m); }));
   t.prompts().ExpectMessage("Are you sure?", PromptAnswer::Yes);
   EXPECT_EQ(LeaveGame(p, control, media, &link), LeaveOutcome::Left);
-  InternetMessageHook() = nullptr;
+  p.SetPeerPort(nullptr);
   EXPECT_EQ(p.session.GameInProgress, "N");
   EXPECT_EQ(control.GameAbandoned, "Y");
   // The opponent is told, the link's label goes, the roles end.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "game/control/single_game.h"
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
-#include "league/link_display.h"
+#include "game/control/link_display.h"
 #include "platform/bytes.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
@@ -27,13 +28,13 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "stand_ins/internet_messages_hook.h"
 #include "store/catalog/ballparks.h"
 #include "store/league/league_rules.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/team_record.h"
+#include "records/ballpark_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
+#include "support/recording_peer.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -43,7 +44,7 @@ namespace fs = std::filesystem;
 
 struct SetupTest : ::testing::Test {
   SetupTest() : p(t.p()), g(*p.game) { test::LoadFixtureTeams(p); }
-  void TearDown() override { InternetMessageHook() = nullptr; }
+  void TearDown() override { p.SetPeerPort(nullptr); }
   void NewGame(const char* kind) {
     StartHeadlessGame(p, HeadlessGameSetup{6, 15, kind, "N", 0});
     p.session.GameUnderway = "N";
@@ -148,7 +149,7 @@ TEST_F(SetupTest, TheInternetHostSendsTheGameInItsOrder) {
   // One log of what goes out, of the main window's label and menu as each change is
   // drawn, and of the pointer.
   std::vector<std::string> log;
-  InternetMessageHook() = [&](const std::string& m) { log.push_back(m); };
+  p.SetPeerPort(std::make_unique<test::RecordingPeer>([&](const std::string& m) { log.push_back(m); }));
   LinkDisplay link;
   link.redraw = [&](const LinkDisplay& d) {
     log.push_back(std::string(d.labelShown ? "LABEL SHOWN [" : "LABEL HIDDEN [") + d.label + "]" +
@@ -229,7 +230,7 @@ TEST_F(SetupTest, TheOpponentsSideIsChosenAfreshAtEachShowing) {
   EXPECT_EQ(g.NetRemoteSide, 0);
   EXPECT_EQ(g.NetLocalSide, 0);
   std::vector<std::string> sent;
-  InternetMessageHook() = [&](const std::string& m) { sent.push_back(m); };
+  p.SetPeerPort(std::make_unique<test::RecordingPeer>([&](const std::string& m) { sent.push_back(m); }));
   GameSetupPorts ports;
   ports.chooseRemoteSide = [&] { return g.NetRemoteSide; };
   EXPECT_EQ(ConfirmGameSetup(p, GameSetupChoices{}, ports).outcome, SetupOutcome::NoRemoteSide);

@@ -11,7 +11,7 @@
 #include "game/game_preferences.h"
 #include "game/game_screen_model.h"
 #include "game/play_presentation.h"
-#include "manager/manager_port.h"
+#include "manager/computer_manager.h"
 #include "program/settings_state.h"
 
 namespace bb::test {
@@ -23,7 +23,7 @@ class ScreenView : public RecordingView {
   GameScreenModel* Screen() override { return &model; }
 };
 
-class SqueezePort : public ManagerPort {
+class SqueezePort : public ComputerManager {
  public:
   std::deque<std::string> answers;
   int asked = 0;

@@ -16,7 +16,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/session/play_log.h"
 #include "engine/substitution/substitution.h"
 #include "game/substitution/text_grid.h"
-#include "manager/manager_port.h"
+#include "manager/computer_manager.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/league_rules.h"
@@ -26,7 +26,7 @@ namespace {
 std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 // Says yes to the relief question and leaves the batting places as they are.
-class YesPort : public ManagerPort {
+class YesPort : public ComputerManager {
  public:
   bool ConfirmRelief(Program&, int, int, const std::string&, bool, bool& leaveAsDh) override {
     leaveAsDh = false;
@@ -36,7 +36,7 @@ class YesPort : public ManagerPort {
 };
 
 // Answers the relief questions as scripted and keeps what they asked.
-class ScriptPort : public ManagerPort {
+class ScriptPort : public ComputerManager {
  public:
   bool ConfirmRelief(Program&, int, int, const std::string& question, bool, bool& leaveAsDh) override {
     leaveAsDh = false;

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "engine/game_fixture.h"
+#include "game/text/league_report_texts.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "reports/league_report_texts.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -12,7 +12,7 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -18,7 +18,7 @@
 #include "program/directory_state.h"
 #include "platform/record_file.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "game/finish/finish_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "platform/record_file.h"
 #include "store/journal/journal.h"
 #include "store/league/game_results.h"
-#include "store/records/posting_records.h"
+#include "records/posting_records.h"
 
 namespace bb {
 namespace {

@@ -18,15 +18,16 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/ranked_tables.h"
-#include "store/records/game_result_record.h"
-#include "store/records/player_record.h"
-#include "store/records/posting_records.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/game_result_record.h"
+#include "records/player_record.h"
+#include "records/posting_records.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/posting/posting_unit.h"
 #include "platform/record_file.h"
 #include "store/journal/journal.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_satellites.h"
+#include "records/manager_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "store/journal/journal.h"
-#include "store/records/playoff_record.h"
-#include "store/records/posting_records.h"
+#include "records/playoff_record.h"
+#include "records/posting_records.h"
 
 namespace bb {
 namespace {

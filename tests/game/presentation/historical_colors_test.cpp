@@ -11,12 +11,13 @@
 #include "platform/numbers.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_paths.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

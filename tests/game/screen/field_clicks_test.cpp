@@ -14,8 +14,8 @@
 #include "game/screen/screen_layout.h"
 #include "game/screen/screen_panels.h"
 #include "program/settings_state.h"
-#include "store/records/play_log_entry.h"
-#include "store/records/player_record.h"
+#include "records/play_log_entry.h"
+#include "records/player_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

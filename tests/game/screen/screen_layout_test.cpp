@@ -11,7 +11,7 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/catalog/default_park_layout.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb::test {
 namespace {

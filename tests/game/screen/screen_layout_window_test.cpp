@@ -14,7 +14,7 @@
 #include "game/screen/screen_layout.h"
 #include "platform/numbers.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb::test {
 namespace {

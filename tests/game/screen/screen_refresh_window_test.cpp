@@ -15,7 +15,7 @@
 #include "game/screen/screen_settings.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb::test {
 namespace {

@@ -16,8 +16,8 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/team_record.h"
+#include "records/ballpark_record.h"
+#include "records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

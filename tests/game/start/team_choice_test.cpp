@@ -7,8 +7,8 @@
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/game_fixture.h"
 #include "game/game_preferences.h"
+#include "manager/person/field_changes.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/settings/settings.h"

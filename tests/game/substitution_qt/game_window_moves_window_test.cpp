@@ -16,7 +16,7 @@
 #include "game/substitution_qt/quick_moves_dialog.h"
 #include "program/directory_state.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -27,7 +27,7 @@
 #include "manager/person/field_changes.h"
 #include "manager/person/change_scene.h"
 #include "program/settings_state.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "store/settings/settings.h"
 
 namespace bb {

@@ -21,8 +21,8 @@
 #include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/play_log_entry.h"
-#include "store/records/team_record.h"
+#include "records/play_log_entry.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -15,7 +15,7 @@
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/box_score_record.h"
+#include "records/box_score_record.h"
 #include "store/team/team_io.h"
 #include "support/test_program.h"
 #include "game/text/text_fixture.h"

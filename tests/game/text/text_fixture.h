@@ -9,7 +9,7 @@
 #include "program/calendar_state.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"

@@ -23,12 +23,13 @@
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"
 #include "store/league/league_switch.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "store/settings/settings.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

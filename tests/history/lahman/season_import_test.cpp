@@ -24,15 +24,16 @@
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "roster/rating_frame.h"
+#include "engine/ratings/rating_frame.h"
 #include "store/catalog/era_table.h"
 #include "store/league/league_switch.h"
-#include "store/records/player_record.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "roster/rating_frame.h"
-#include "roster/rating_generation.h"
+#include "engine/ratings/rating_frame.h"
+#include "engine/ratings/rating_generation.h"
 
 namespace bb {
 namespace {

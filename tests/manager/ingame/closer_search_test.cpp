@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/ingame/pinch_hit.h"
 #include "relief_test_tools.h"
 #include "support/test_program.h"

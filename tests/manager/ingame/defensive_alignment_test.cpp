@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
 #include "manager/in_game_decisions.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -7,8 +7,8 @@
 #include "engine/session/play_log.h"
 #include "platform/bytes.h"
 #include "manager/computer_lineups.h"
+#include "manager/computer_manager.h"
 #include "manager/lineups/lineup_tools.h"
-#include "manager/manager_port.h"
 #include "relief_test_tools.h"
 #include "support/test_program.h"
 
@@ -21,7 +21,7 @@ using test::kVisitors;
 constexpr int kShortstop = 6;
 constexpr int kGlove = test::kFirstBenchPlace;  // the bench glove made strong in each case
 
-class CountingPort : public ManagerPort {
+class CountingPort : public ComputerManager {
  public:
   CountingPort(int* asked, bool answer) : asked_(asked), answer_(answer) {}
   bool AllowComputerChange(Program&, int, const std::string&) override {

@@ -10,7 +10,7 @@
 #include "platform/random_source.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "support/test_program.h"
 
 namespace bb {

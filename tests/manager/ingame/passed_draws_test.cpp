@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "manager/ingame/relief_tools.h"
 #include "support/test_program.h"
 

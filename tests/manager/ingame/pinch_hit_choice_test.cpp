@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "engine/session/game_view.h"
-#include "engine/stats/random_draws.h"
+#include "engine/session/game_view_port.h"
+#include "program/random_draws.h"
 #include "manager/computer_lineups.h"
+#include "manager/computer_manager.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/pinch_hit.h"
-#include "manager/manager_port.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -23,7 +23,7 @@ namespace {
 using test::kHome;
 using test::kVisitors;
 
-class CountingPort : public ManagerPort {
+class CountingPort : public ComputerManager {
  public:
   CountingPort(int* asked, bool allow) : asked_(asked), allow_(allow) {}
   bool AllowComputerChange(Program&, int, const std::string& question) override {

@@ -6,7 +6,7 @@
 #include "manager/in_game_decisions.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "support/test_program.h"
 
 namespace bb {

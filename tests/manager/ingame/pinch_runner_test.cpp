@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/play_log.h"
+#include "manager/computer_manager.h"
 #include "manager/in_game_decisions.h"
-#include "manager/manager_port.h"
 #include "relief_test_tools.h"
 #include "support/test_program.h"
 
@@ -18,7 +18,7 @@ using test::kVisitors;
 constexpr int kRunnerPlace = 4;
 constexpr int kFast = test::kFirstBenchPlace;  // the bench player made fast in each case
 
-class CountingPort : public ManagerPort {
+class CountingPort : public ComputerManager {
  public:
   CountingPort(int* asked, bool answer) : asked_(asked), answer_(answer) {}
   bool AllowComputerChange(Program&, int, const std::string&) override {

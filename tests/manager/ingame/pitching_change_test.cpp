@@ -6,15 +6,15 @@
 
 #include "engine/driver/driver_tools.h"
 #include "engine/lines/play_lines.h"
-#include "engine/session/game_view.h"
+#include "engine/session/game_view_port.h"
+#include "manager/computer_manager.h"
 #include "manager/gm/roster_count.h"
 #include "manager/in_game_decisions.h"
 #include "manager/ingame/relief.h"
-#include "manager/manager_port.h"
 #include "program/rules_state.h"
 #include "relief_test_tools.h"
 #include "store/league/league_rules.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "program/directory_state.h"
 #include "support/test_program.h"
 
@@ -28,7 +28,7 @@ using test::kVisitors;
 constexpr int kFirstReliever = test::kFirstRelieverPlace;
 constexpr int kLastReliever = 25;
 
-class DecliningPort : public ManagerPort {
+class DecliningPort : public ComputerManager {
  public:
   explicit DecliningPort(int* asked) : asked_(asked) {}
   bool AllowComputerChange(Program&, int, const std::string&) override {

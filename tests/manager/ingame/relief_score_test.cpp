@@ -5,7 +5,7 @@
 #include "manager/lineups/lineup_tools.h"
 #include "program/directory_state.h"
 #include "relief_test_tools.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

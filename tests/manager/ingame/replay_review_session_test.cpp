@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/session/game_state.h"
-#include "league/review_messages.h"
+#include "manager/ingame/review_messages.h"
 #include "manager/replay_review.h"
 #include "program/rules_state.h"
 #include "relief_test_tools.h"
 #include "store/league/league_rules.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "engine/driver/driver_tools.h"
 #include "platform/bytes.h"
 #include "support/test_program.h"

@@ -14,13 +14,13 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
+#include "manager/computer_manager.h"
 #include "manager/in_game_decisions.h"
-#include "manager/manager_port.h"
 #include "manager/replay_review.h"
 #include "program/rules_state.h"
 #include "relief_test_tools.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_satellites.h"
+#include "records/player_satellites.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -260,12 +260,12 @@ TEST(OfferReplayChallenge, AWatchedGameBetweenComputersShowsNothingAndSpendsNoth
   EXPECT_EQ(g.play.ChallengeMade, "N");
 }
 
-class CountingReviewPort : public ManagerPort {
+class CountingReviewPort : public ComputerManager {
  public:
   explicit CountingReviewPort(int* asked) : asked_(asked) {}
   void ReviewCall(Program& p) override {
     ++*asked_;
-    ManagerPort::ReviewCall(p);
+    ComputerManager::ReviewCall(p);
   }
 
  private:

@@ -7,7 +7,7 @@
 #include "manager/lineups/lineup_test_tools.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
-#include "store/records/manager_record.h"
+#include "records/manager_record.h"
 #include "support/test_program.h"
 
 namespace bb {

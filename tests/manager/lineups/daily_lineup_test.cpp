@@ -5,8 +5,8 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/rules_state.h"
-#include "store/records/manager_record.h"
-#include "store/records/schedule_record.h"
+#include "records/manager_record.h"
+#include "records/schedule_record.h"
 #include "support/test_program.h"
 
 namespace bb {

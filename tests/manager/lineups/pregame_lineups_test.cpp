@@ -7,8 +7,8 @@
 #include "engine/driver/play_driver.h"
 #include "engine/session/headless_game.h"
 #include "manager/computer_lineups.h"
+#include "manager/computer_manager.h"
 #include "manager/lineups/lineup_test_tools.h"
-#include "manager/manager_port.h"
 #include "support/test_program.h"
 
 namespace bb {
@@ -89,16 +89,16 @@ TEST(SetComputerLineupsFromSaved, CompleteLineupWithoutPreferenceStays) {
 }
 
 // Records the port's calls and leaves the choice to the computer.
-class RecordingPort : public ManagerPort {
+class RecordingPort : public ComputerManager {
  public:
   explicit RecordingPort(std::vector<std::pair<std::string, int>>* calls) : calls_(calls) {}
   void ChooseStartingPitcher(Program& p, int side) override {
     calls_->push_back({"starter", side});
-    ManagerPort::ChooseStartingPitcher(p, side);
+    ComputerManager::ChooseStartingPitcher(p, side);
   }
   void ChooseLineup(Program& p, int side) override {
     calls_->push_back({"lineup", side});
-    ManagerPort::ChooseLineup(p, side);
+    ComputerManager::ChooseLineup(p, side);
   }
 
  private:

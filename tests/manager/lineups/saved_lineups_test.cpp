@@ -12,8 +12,8 @@
 #include "program/directory_state.h"
 #include "program/rules_state.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

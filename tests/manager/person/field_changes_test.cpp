@@ -9,14 +9,14 @@
 #include "engine/driver/driver_tools.h"
 #include "engine/session/play_log.h"
 #include "engine/substitution/substitution.h"
-#include "manager/manager_port.h"
+#include "manager/computer_manager.h"
 #include "manager/person/change_scene.h"
 
 namespace bb {
 namespace {
 
 // Answers the batting place of an entering fielder from the test.
-class PlacePort : public ManagerPort {
+class PlacePort : public ComputerManager {
  public:
   int place = kNoLineupPlace;
   int asked = 0;

@@ -12,7 +12,7 @@
 #include "engine/game_fixture.h"
 #include "engine/session/play_log.h"
 #include "engine/substitution/substitution.h"
-#include "manager/manager_port.h"
+#include "manager/computer_manager.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 
@@ -20,7 +20,7 @@ namespace bb {
 namespace {
 
 // Answers the port's questions from the test and counts them.
-class ScriptedPort : public ManagerPort {
+class ScriptedPort : public ComputerManager {
  public:
   bool confirm = true, keepAsDh = false, enterCold = true;
   int place = 0;  // 0: the default answer

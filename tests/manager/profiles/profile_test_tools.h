@@ -8,9 +8,9 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -11,8 +11,8 @@
 #include "program/rules_state.h"
 #include "program/working_set.h"
 #include "store/league/address_book.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -5,9 +5,9 @@
 #include "platform/record_file.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

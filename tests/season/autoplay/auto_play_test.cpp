@@ -27,12 +27,12 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/game_result_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/playoff_record.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/ballpark_record.h"
+#include "records/game_result_record.h"
+#include "records/player_satellites.h"
+#include "records/playoff_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "season/playoffs/playoff_bracket.h"
@@ -40,6 +40,7 @@
 #include "season/scheduled/scheduled_fixture.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -21,9 +21,9 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
-#include "store/records/game_result_record.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/game_result_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

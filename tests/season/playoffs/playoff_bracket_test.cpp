@@ -11,8 +11,8 @@
 #include "program/directory_state.h"
 #include "program/program.h"
 #include "store/league/playoffs.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -8,9 +8,9 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "store/records/game_result_record.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/game_result_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

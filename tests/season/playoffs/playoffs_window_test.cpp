@@ -22,8 +22,8 @@
 #include "season/playoffs/playoff_format_window.h"
 #include "store/league/league_rules.h"
 #include "store/league/playoffs.h"
-#include "store/records/playoff_record.h"
-#include "store/records/team_record.h"
+#include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

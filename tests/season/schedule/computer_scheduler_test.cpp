@@ -21,7 +21,7 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 

@@ -17,7 +17,7 @@
 #include "program/program.h"
 #include "season/schedule/computer_scheduler.h"
 #include "season/schedule/computer_scheduler_windows.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

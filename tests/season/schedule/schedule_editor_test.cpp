@@ -17,8 +17,8 @@
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/schedule_record.h"
+#include "records/ballpark_record.h"
+#include "records/schedule_record.h"
 #include "support/test_program.h"
 
 namespace bb {

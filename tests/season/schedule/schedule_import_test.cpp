@@ -14,7 +14,7 @@
 #include "program/program.h"
 #include "store/league/league_rules.h"
 #include "store/league/schedule.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 #include "season/schedule/computer_scheduler.h"
 #include "season/schedule/schedule_editor.h"
 #include "support/test_program.h"

@@ -13,7 +13,7 @@
 #include "program/program.h"
 #include "season/schedule/schedule_import_windows.h"
 #include "store/league/league_rules.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

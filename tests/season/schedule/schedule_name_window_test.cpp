@@ -15,8 +15,8 @@
 #include "season/schedule/schedule_name_windows.h"
 #include "store/catalog/ballparks.h"
 #include "store/league/league_rules.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/schedule_record.h"
+#include "records/ballpark_record.h"
+#include "records/schedule_record.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -12,14 +12,15 @@
 #include "program/working_set.h"
 #include "season/scheduled/day_games.h"
 #include "season/scheduled/scheduled_state.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "store/settings/text_tables.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

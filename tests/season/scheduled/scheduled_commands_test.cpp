@@ -15,7 +15,7 @@
 #include "season/autoplay/auto_play.h"
 #include "season/scheduled/scheduled_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/settings_record.h"
+#include "records/settings_record.h"
 #include "store/settings/settings.h"
 #include "store/settings/text_tables.h"
 #include "support/test_program.h"

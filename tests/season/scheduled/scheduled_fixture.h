@@ -11,8 +11,8 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
+#include "records/schedule_record.h"
+#include "records/team_record.h"
 
 namespace bb::test {
 

@@ -28,15 +28,16 @@
 #include "store/league/game_results.h"
 #include "store/league/league_rules.h"
 #include "store/league/ranked_tables.h"
-#include "store/records/player_file_image.h"
-#include "store/records/player_record.h"
-#include "store/records/posting_records.h"
-#include "store/records/team_record.h"
+#include "records/player_file_image.h"
+#include "records/player_record.h"
+#include "records/posting_records.h"
+#include "records/team_record.h"
 #include "store/league/team_directory.h"
 #include "store/settings/text_tables.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
 #include "season/scheduled/scheduled_fixture.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/bytes.h"
 #include "platform/record_file.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 #include "program/catalog_state.h"
 #include "support/test_program.h"
 

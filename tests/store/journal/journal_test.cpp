@@ -18,15 +18,16 @@
 #include "program/directory_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
-#include "store/records/team_sounds.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
+#include "records/team_sounds.h"
 #include "store/settings/settings.h"
 #include "store/team/team_io.h"
 #include "support/full_disk.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

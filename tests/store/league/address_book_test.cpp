@@ -6,8 +6,9 @@
 #include "platform/record_file.h"
 #include "store/layout_check.h"
 #include "program/rules_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

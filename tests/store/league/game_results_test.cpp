@@ -7,9 +7,9 @@
 
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
-#include "store/records/playoff_record.h"
+#include "records/playoff_record.h"
 #include "program/directory_state.h"
-#include "store/records/game_result_record.h"
+#include "records/game_result_record.h"
 #include "support/test_program.h"
 
 namespace bb {

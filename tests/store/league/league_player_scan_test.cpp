@@ -6,8 +6,8 @@
 
 #include "platform/record_file.h"
 #include "program/directory_state.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -11,12 +11,13 @@
 #include "program/era_state.h"
 #include "store/layout_check.h"
 #include "store/league/league_rules_steps.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "program/rules_state.h"
 #include "program/settings_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 #include "program/working_set.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

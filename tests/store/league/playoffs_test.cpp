@@ -10,7 +10,7 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
-#include "store/records/playoff_record.h"
+#include "records/playoff_record.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -7,7 +7,7 @@
 #include "program/calendar_state.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 #include "program/working_set.h"
 #include "support/test_program.h"
 

@@ -8,10 +8,10 @@
 #include "platform/record_file.h"
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
-#include "store/records/game_result_record.h"
+#include "records/game_result_record.h"
 #include "store/league/league_rules.h"
 #include "program/rules_state.h"
-#include "store/records/schedule_record.h"
+#include "records/schedule_record.h"
 #include "support/full_disk.h"
 #include "support/test_program.h"
 

@@ -9,8 +9,8 @@
 #include "program/calendar_state.h"
 #include "program/directory_state.h"
 #include "store/catalog/era_table.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 #include "support/test_program.h"
 
 namespace bb {

@@ -6,6 +6,7 @@
 #include "store/layout_check.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

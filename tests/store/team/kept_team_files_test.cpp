@@ -21,15 +21,16 @@
 #include "program/working_set.h"
 #include "store/journal/journal.h"
 #include "store/league/team_directory.h"
-#include "store/records/player_record.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
-#include "store/records/team_sounds.h"
+#include "records/player_record.h"
+#include "records/manager_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
+#include "records/team_sounds.h"
 #include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "store/team/player_nicknames.h"
 #include "store/team/player_notes.h"

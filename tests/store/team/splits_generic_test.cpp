@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "program/era_state.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "store/team_load_fixture.h"
 #include "program/working_set.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

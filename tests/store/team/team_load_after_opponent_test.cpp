@@ -7,15 +7,16 @@
 #include "program/directory_state.h"
 #include "program/working_set.h"
 #include "store/league/game_results.h"
-#include "store/records/game_result_record.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
+#include "records/game_result_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

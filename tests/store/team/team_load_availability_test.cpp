@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "store/records/game_result_record.h"
-#include "store/records/manager_record.h"
+#include "records/game_result_record.h"
+#include "records/manager_record.h"
 #include "store/gameday/player_availability.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

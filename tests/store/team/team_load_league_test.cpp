@@ -6,11 +6,12 @@
 
 #include "platform/bytes.h"
 #include "program/directory_state.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_satellites.h"
+#include "records/manager_record.h"
+#include "records/player_satellites.h"
 #include "store/team/team_io.h"
 #include "store/team_load_fixture.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {

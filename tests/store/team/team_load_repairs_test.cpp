@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/bytes.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 #include "store/team/team_load_repairs.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

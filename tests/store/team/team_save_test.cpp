@@ -9,8 +9,8 @@
 #include "program/directory_state.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
 #include "store/team/kept_team_files.h"
 #include "store/team/team_io.h"
 #include "store/team/team_load.h"
@@ -19,6 +19,7 @@
 #include "store/team/team_slots.h"
 #include "support/full_disk.h"
 #include "support/test_program.h"
+#include "store/league/league_records.h"
 
 namespace bb {
 namespace {
@@ -169,6 +170,43 @@ TEST(TeamSave, ContextsFollowTheGameInProgress) {
   const auto before = test::LeagueFiles(p);
   SaveTeam(p);
   EXPECT_TRUE(before == test::LeagueFiles(p));
+}
+
+// During a league game a save runs the posting it is handed once, after the team's
+// own repairs and before it writes anything; outside a game, in an exhibition and
+// once the game is posted it runs none. The store's own context hands none in.
+TEST(TeamSave, RunsTheGamesPostingItIsHandedBeforeWriting) {
+  struct Case {
+    const char* name;
+    bool inProgress;
+    const char* kind;
+    bool posted;
+    int posts;
+  };
+  for (const Case& c : {Case{"a league game", true, "L", false, 1}, Case{"no game", false, "L", false, 0},
+                        Case{"an exhibition", true, "E", false, 0}, Case{"a posted game", true, "L", true, 0}}) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram tp;
+    Program& p = tp.p();
+    test::WriteFixtureLeague(p);
+    test::SelectTeam(p, 1, 1);
+    LoadTeam(p);
+    p.session.GameInProgress = c.inProgress ? "Y" : "N";
+    p.session.GameKind = c.kind;
+    p.game->GamePosted = c.posted ? "Y" : "N";
+    TeamSaveContext save = GatherTeamSaveContext(p);
+    EXPECT_FALSE(save.PostGame);
+    const auto before = test::LeagueFiles(p);
+    int posts = 0;
+    bool nothingWrittenYet = false;
+    save.PostGame = [&](Program& q, Journal&) {
+      ++posts;
+      nothingWrittenYet = &q == &p && test::LeagueFiles(p) == before;
+    };
+    SaveTeamWith(p, save);
+    EXPECT_EQ(posts, c.posts);
+    if (c.posts > 0) EXPECT_TRUE(nothingWrittenYet);
+  }
 }
 
 TEST(TeamSave, AddTeamToOpenSlot) {

@@ -12,8 +12,8 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
-#include "narration/play_narration.h"
-#include "narration/short_pickers.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/short_pickers.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 

@@ -20,12 +20,12 @@
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
 #include "engine/session/scoring.h"
-#include "narration/play_narration.h"
+#include "engine/narration/play_narration.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

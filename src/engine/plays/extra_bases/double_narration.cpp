@@ -8,10 +8,10 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "narration/fielding_narration.h"
-#include "narration/play_narration.h"
-#include "narration/short_pickers.h"
+#include "program/random_draws.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/short_pickers.h"
 #include "program/program.h"
 
 namespace bb {

@@ -11,8 +11,8 @@
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "narration/play_narration.h"
+#include "program/random_draws.h"
+#include "engine/narration/play_narration.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 

@@ -17,16 +17,16 @@
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
 #include "engine/session/team_lookups.h"
-#include "engine/stats/random_draws.h"
-#include "game/game_preferences.h"
-#include "narration/play_narration.h"
+#include "program/random_draws.h"
+#include "engine/session/game_options.h"
+#include "engine/narration/play_narration.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/working_set.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

@@ -11,15 +11,15 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/session/game_inputs.h"
+#include "engine/session/game_options.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "game/game_preferences.h"
+#include "program/random_draws.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

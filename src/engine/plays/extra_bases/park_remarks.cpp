@@ -11,10 +11,10 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/team_lookups.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/program.h"
 #include "store/catalog/announcer_remarks.h"
-#include "store/records/ballpark_record.h"
+#include "records/ballpark_record.h"
 
 namespace bb {
 namespace {

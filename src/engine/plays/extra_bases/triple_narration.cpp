@@ -6,8 +6,8 @@
 #include "engine/plays/extra_bases/extra_base_steps.h"
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "narration/play_narration.h"
+#include "program/random_draws.h"
+#include "engine/narration/play_narration.h"
 #include "program/program.h"
 
 namespace bb {

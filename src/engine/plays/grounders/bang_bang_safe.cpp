@@ -17,7 +17,7 @@
 #include "engine/session/scoring.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

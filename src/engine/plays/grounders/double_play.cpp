@@ -14,12 +14,12 @@
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/session/manager_port.h"
+#include "engine/session/manager_scratch.h"
 #include "engine/session/scoring.h"
-#include "manager/computer_lineups.h"
-#include "manager/manager_scratch.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {
@@ -389,7 +389,7 @@ void MaybeEjectSlider(Program& p) {
   if (g.PlayerAtPosition[At(B)][10] == runner) return;
   int place = BattingPlaceOf(g, B, runner);
   if (place > 0 && g.BattingOrderPosition[At(B)][At(place)] == 10) return;
-  if (RateAvailableSubstitutes(p, B).NoBenchAvailable == 1) return;
+  if (p.Manager().RateAvailableSubstitutes(p, B).NoBenchAvailable == 1) return;
   s.SlideEjectionFlag = 1;
   std::string shortName = PlayerShortName(p, B, runner);
   g.EjectionNoteText += " " + shortName + ", ";

@@ -10,11 +10,11 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/team_lookups.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/era_state.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

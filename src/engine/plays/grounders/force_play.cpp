@@ -9,7 +9,7 @@
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
-#include "narration/fielding_narration.h"
+#include "engine/narration/fielding_narration.h"
 #include "platform/bytes.h"
 #include "program/program.h"
 

@@ -6,8 +6,8 @@
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
-#include "narration/short_pickers.h"
+#include "engine/narration/short_pickers.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

@@ -13,11 +13,11 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
-#include "narration/fielding_narration.h"
-#include "narration/play_narration.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/play_narration.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

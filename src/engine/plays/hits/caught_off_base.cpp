@@ -12,11 +12,11 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 #include "platform/numbers.h"
-#include "store/records/player_satellites.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

@@ -8,13 +8,13 @@
 #include "engine/plays/ground_ball_tools.h"
 #include "engine/lines/play_lines.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "engine/session/game_inputs.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/ballpark_record.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 

@@ -8,7 +8,7 @@
 #include "engine/lines/handler_frame.h"
 #include "engine/lines/play_lines.h"
 #include "engine/picker/batted_ball.h"
-#include "narration/narration_tools.h"  // NarrationOf, the crowd cues
+#include "engine/narration/narration_tools.h"  // NarrationOf, the crowd cues
 
 namespace bb {
 

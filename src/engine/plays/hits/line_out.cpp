@@ -15,14 +15,14 @@
 #include "engine/session/crediting.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "narration/fielding_narration.h"
-#include "narration/play_narration.h"
-#include "narration/short_pickers.h"
+#include "program/random_draws.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/short_pickers.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

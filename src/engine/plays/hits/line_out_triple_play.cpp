@@ -9,7 +9,7 @@
 #include "engine/plays/hits/hit_tools.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "program/program.h"
 
 namespace bb {

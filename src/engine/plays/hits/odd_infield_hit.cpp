@@ -14,7 +14,7 @@
 #include "engine/session/crediting.h"
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
-#include "narration/short_pickers.h"
+#include "engine/narration/short_pickers.h"
 #include "program/program.h"
 
 namespace bb {

@@ -11,8 +11,8 @@
 #include "engine/runners/runner_advancement.h"
 #include "engine/session/crediting.h"
 #include "engine/session/game_state.h"
-#include "narration/fielding_narration.h"
-#include "narration/narration_tools.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/narration_tools.h"
 #include "program/program.h"
 
 namespace bb {

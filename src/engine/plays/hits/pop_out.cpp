@@ -15,10 +15,10 @@
 #include "engine/session/crediting.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
-#include "engine/stats/random_draws.h"
-#include "narration/fielding_narration.h"
+#include "program/random_draws.h"
+#include "engine/narration/fielding_narration.h"
 #include "program/program.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {

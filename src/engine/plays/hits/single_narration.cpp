@@ -12,12 +12,12 @@
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
-#include "engine/stats/random_draws.h"
-#include "narration/fielding_narration.h"
-#include "narration/play_narration.h"
-#include "narration/short_pickers.h"
+#include "program/random_draws.h"
+#include "engine/narration/fielding_narration.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/short_pickers.h"
 #include "program/program.h"
-#include "narration/narration_tools.h"
+#include "engine/narration/narration_tools.h"
 
 namespace bb {
 namespace {

@@ -14,13 +14,13 @@
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
 #include "engine/session/scoring.h"
-#include "engine/stats/random_draws.h"
-#include "narration/play_narration.h"
-#include "narration/short_pickers.h"
+#include "program/random_draws.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/short_pickers.h"
 #include "platform/numbers.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

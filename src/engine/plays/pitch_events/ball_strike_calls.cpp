@@ -13,11 +13,11 @@
 #include "engine/plays/pitch_events/pitch_wordings.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "narration/play_narration.h"
-#include "narration/narration_tools.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/narration_tools.h"
 #include "platform/bytes.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

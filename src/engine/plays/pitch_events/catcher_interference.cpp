@@ -11,7 +11,7 @@
 #include "engine/plays/pitch_events/pitch_wordings.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "narration/play_narration.h"
+#include "engine/narration/play_narration.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"

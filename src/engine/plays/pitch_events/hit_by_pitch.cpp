@@ -13,14 +13,14 @@
 #include "engine/plays/pitch_events/pitch_wordings.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "manager/computer_lineups.h"
-#include "narration/play_narration.h"
-#include "narration/narration_tools.h"
+#include "engine/session/manager_port.h"
+#include "engine/narration/play_narration.h"
+#include "engine/narration/narration_tools.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {
@@ -195,8 +195,8 @@ bool StaysCalm(Program& p, const Scene& s) {
 // one for a scene.
 bool SceneCanHappen(Program& p, Scene& s) {
   GameState& g = *p.game;
-  SubstituteCounts one = RateAvailableSubstitutes(p, 1);
-  SubstituteCounts two = RateAvailableSubstitutes(p, 2);
+  SubstituteCounts one = p.Manager().RateAvailableSubstitutes(p, 1);
+  SubstituteCounts two = p.Manager().RateAvailableSubstitutes(p, 2);
   if (one.AvailableRelievers <= 2 || two.AvailableRelievers <= 2 || one.NoBenchAvailable == 1 || two.NoBenchAvailable == 1) return false;
   s.battingSubs = g.BattingSide == 1 ? one : two;
   s.fieldingSubs = g.BattingSide == 1 ? two : one;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 
 namespace bb {
 

@@ -15,14 +15,14 @@
 #include "engine/session/crowd_cues.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
-#include "engine/stats/random_draws.h"
-#include "manager/computer_lineups.h"
-#include "narration/fielding_narration.h"
+#include "program/random_draws.h"
+#include "engine/session/manager_port.h"
+#include "engine/narration/fielding_narration.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {
@@ -242,7 +242,8 @@ void ArgueCalledThirdStrike(Program& p, const Calls& c) {
   if (!argue) return;
   // A called strike is argued only when the side could replace the batter.
   Roll(p, 10);
-  if (RateAvailableSubstitutes(p, g.BattingSide).AvailableSubsByPosition[static_cast<std::size_t>(position)] == 0) return;
+  const SubstituteCounts& bench = p.Manager().RateAvailableSubstitutes(p, g.BattingSide);
+  if (bench.AvailableSubsByPosition[static_cast<std::size_t>(position)] == 0) return;
   AppendTextLine(p, NameAndPhrase(p, c.batter, 326, "didn't like that call"));
   std::string nickname = NicknameOf(p, g.BattingSide, g.BatterIndex);
   if (g.NarratorFavoredSide == g.BattingSide && Roll(p, 5) == 1 && !Trim(nickname).empty()) {

@@ -21,8 +21,8 @@
 #include "platform/numbers.h"
 #include "program/program.h"
 #include "program/working_set.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
 
 namespace bb {
 namespace {

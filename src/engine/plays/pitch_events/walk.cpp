@@ -12,15 +12,15 @@
 #include "engine/plays/pitch_events/pitch_wordings.h"
 #include "engine/session/game_inputs.h"
 #include "engine/session/game_state.h"
+#include "engine/session/manager_port.h"
 #include "engine/session/scoring.h"
-#include "manager/computer_lineups.h"
-#include "narration/play_narration.h"
+#include "engine/narration/play_narration.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/program.h"
-#include "store/records/player_record.h"
-#include "store/records/player_satellites.h"
-#include "store/records/team_record.h"
+#include "records/player_record.h"
+#include "records/player_satellites.h"
+#include "records/team_record.h"
 
 namespace bb {
 namespace {
@@ -183,7 +183,7 @@ void PitcherArgues(Program& p, Ejections& e) {
   if (Roll(p, 3) != 1) return;
   g.play.pitch.PitcherArguing = 1;
   AppendPhraseLine(p, 332, "he's arguing with the ump");
-  SubstituteCounts subs = RateAvailableSubstitutes(p, g.FieldingSide);
+  SubstituteCounts subs = p.Manager().RateAvailableSubstitutes(p, g.FieldingSide);
   if (subs.AvailableRelievers <= 2 || Roll(p, 4) != 1 || g.Outs >= 3) return;
   int F = g.FieldingSide;
   e.pitcher = true;
@@ -213,7 +213,7 @@ void CatcherArgues(Program& p, Ejections& e) {
   if (Roll(p, 5) != 1 || g.Outs >= 3) return;
   // Only a catcher his side can replace is thrown out.
   Roll(p, 10);
-  if (RateAvailableSubstitutes(p, g.FieldingSide).AvailableSubsByPosition[2] < 1) return;
+  if (p.Manager().RateAvailableSubstitutes(p, g.FieldingSide).AvailableSubsByPosition[2] < 1) return;
   int F = g.FieldingSide;
   e.catcher = true;
   e.catcherIndex = CatcherIndex(p);

@@ -16,11 +16,11 @@
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
 #include "engine/session/scoring.h"
-#include "narration/fielding_narration.h"
+#include "engine/narration/fielding_narration.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb {
 namespace {

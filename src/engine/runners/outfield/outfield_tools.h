@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/stats/random_draws.h"
+#include "program/random_draws.h"
 #include "platform/numbers.h"
 
 namespace bb {

@@ -18,7 +18,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/play_log.h"
 #include "engine/session/scoring.h"
-#include "narration/short_pickers.h"
+#include "engine/narration/short_pickers.h"
 #include "program/program.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"

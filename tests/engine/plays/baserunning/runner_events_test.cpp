@@ -12,7 +12,7 @@
 #include "platform/bytes.h"
 #include "program/rules_state.h"
 #include "store/league/league_rules.h"
-#include "store/records/player_satellites.h"
+#include "records/player_satellites.h"
 
 namespace bb::test {
 namespace {

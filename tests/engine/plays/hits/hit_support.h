@@ -13,8 +13,8 @@
 #include "engine/session/game_inputs.h"
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
-#include "store/records/ballpark_record.h"
-#include "store/records/team_record.h"
+#include "records/ballpark_record.h"
+#include "records/team_record.h"
 
 namespace bb::test {
 

@@ -10,7 +10,7 @@
 #include "engine/grounder_support.h"
 #include "engine/plays/hit_handlers.h"
 #include "engine/session/game_state.h"
-#include "store/records/player_record.h"
+#include "records/player_record.h"
 
 namespace bb::test {
 namespace {

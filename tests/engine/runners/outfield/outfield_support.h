@@ -7,7 +7,7 @@
 
 #include "engine/runners/runner_support.h"
 #include "program/directory_state.h"
-#include "store/records/team_record.h"
+#include "records/team_record.h"
 
 namespace bb::test {
 

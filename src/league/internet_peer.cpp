@@ -1,0 +1,32 @@
+#include "league/internet_peer.h"
+
+#include "league/internet_messages.h"
+
+namespace bb {
+
+void InternetPeer::SendFieldBaseRun(Program& p) { bb::SendFieldBaseRun(p); }
+void InternetPeer::SendFieldBaseRunPlayoff(Program& p) { bb::SendFieldBaseRunPlayoff(p); }
+void InternetPeer::SendBatter(Program& p) { bb::SendBatter(p); }
+void InternetPeer::SendBatterPlayoffStats(Program& p) { bb::SendBatterPlayoffStats(p); }
+void InternetPeer::SendPitcher(Program& p) { bb::SendPitcher(p); }
+void InternetPeer::SendPitcherPlayoffStats(Program& p) { bb::SendPitcherPlayoffStats(p); }
+void InternetPeer::SendUpdate(Program& p) { bb::SendUpdate(p); }
+void InternetPeer::SendChanceGrid(Program& p) { bb::SendChanceGrid(p); }
+void InternetPeer::SendLineup(Program& p) { bb::SendLineup(p); }
+void InternetPeer::SendReviewMessage(Program& p, const std::string& message) { bb::SendReviewMessage(p, message); }
+void InternetPeer::SendGameDone(Program& p) { bb::SendGameDone(p); }
+void InternetPeer::SendPlayCall(Program& p) { bb::SendPlayCall(p); }
+void InternetPeer::SendRules(Program& p) { bb::SendRules(p); }
+void InternetPeer::SendGameData(Program& p) { bb::SendGameData(p); }
+void InternetPeer::SendTeamGameData(Program& p) { bb::SendTeamGameData(p); }
+void InternetPeer::SendPlayerGameData(Program& p, int slot, int rosterIndex) {
+  bb::SendPlayerGameData(p, slot, rosterIndex);
+}
+void InternetPeer::SendPlayerPlayoffData(Program& p) { bb::SendPlayerPlayoffData(p); }
+void InternetPeer::SendManager(Program& p, int slot) { bb::SendManager(p, slot); }
+void InternetPeer::SendPregamePbpLines(Program& p) { bb::SendPregamePbpLines(p); }
+void InternetPeer::SendAtBatText(Program& p, int side) { bb::SendAtBatText(p, side); }
+void InternetPeer::SendTired(Program& p) { bb::SendTired(p); }
+void InternetPeer::SendChat(Program& p, const std::string& text) { bb::SendChat(p, text); }
+
+}  // namespace bb

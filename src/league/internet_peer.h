@@ -1,0 +1,35 @@
+// Internet play's peer: the messages of league/internet_messages.h behind the
+// engine's peer port. The application installs it.
+#pragma once
+
+#include "engine/session/peer_port.h"
+
+namespace bb {
+
+class InternetPeer : public PeerPort {
+ public:
+  void SendFieldBaseRun(Program& p) override;
+  void SendFieldBaseRunPlayoff(Program& p) override;
+  void SendBatter(Program& p) override;
+  void SendBatterPlayoffStats(Program& p) override;
+  void SendPitcher(Program& p) override;
+  void SendPitcherPlayoffStats(Program& p) override;
+  void SendUpdate(Program& p) override;
+  void SendChanceGrid(Program& p) override;
+  void SendLineup(Program& p) override;
+  void SendReviewMessage(Program& p, const std::string& message) override;
+  void SendGameDone(Program& p) override;
+  void SendPlayCall(Program& p) override;
+  void SendRules(Program& p) override;
+  void SendGameData(Program& p) override;
+  void SendTeamGameData(Program& p) override;
+  void SendPlayerGameData(Program& p, int slot, int rosterIndex) override;
+  void SendPlayerPlayoffData(Program& p) override;
+  void SendManager(Program& p, int slot) override;
+  void SendPregamePbpLines(Program& p) override;
+  void SendAtBatText(Program& p, int side) override;
+  void SendTired(Program& p) override;
+  void SendChat(Program& p, const std::string& text) override;
+};
+
+}  // namespace bb
