@@ -50,6 +50,43 @@ add_custom_command(
   VERBATIM)
 add_custom_target(parks_catalogue ALL DEPENDS "${bb_parks_file}")
 
+# The season packages: the fourteen historical seasons imported from the Lahman
+# tables and the Retrosheet schedules into a scratch data root of the build tree, each
+# season folder packed as "<season folder>.zip" into the program folder, where the
+# season installation's "Look In Game Folder" finds them. They are built, never kept
+# in the sources.
+set(bb_season_package_inputs "${BB_SHARED_DATA}/lahman/Teams.csv" "${BB_SHARED_DATA}/lahman/People.csv"
+  "${BB_SHARED_DATA}/lahman/Batting.csv" "${BB_SHARED_DATA}/lahman/Pitching.csv"
+  "${BB_SHARED_DATA}/lahman/Fielding.csv")
+foreach(year IN ITEMS 1882 1883 1884 1885 1886 1887 1888 1889 1890 1891 1914 1915)
+  list(APPEND bb_season_package_inputs "${BB_SHARED_DATA}/retrosheet/schedules/${year}SKED.TXT")
+endforeach()
+set(bb_season_packages "")
+foreach(year IN ITEMS 1882 1883 1884 1885 1886 1887 1888 1889 1890 1891)
+  list(APPEND bb_season_packages "${BB_PROGRAM_FOLDER}/ZT${year}AmericanAssociation.zip")
+endforeach()
+list(APPEND bb_season_packages "${BB_PROGRAM_FOLDER}/ZT1914FederalLeague.zip"
+  "${BB_PROGRAM_FOLDER}/ZT1915FederalLeague.zip" "${BB_PROGRAM_FOLDER}/ZT1884UnionAssociation.zip"
+  "${BB_PROGRAM_FOLDER}/ZT1890PlayersLeague.zip")
+set(bb_season_inputs_there TRUE)
+foreach(f IN LISTS bb_season_package_inputs)
+  if(NOT EXISTS "${f}")
+    set(bb_season_inputs_there FALSE)
+    message(WARNING "The season packages cannot be built: \"${f}\" is missing.")
+  endif()
+endforeach()
+if(bb_season_inputs_there)
+  add_executable(build_season_packages "${CMAKE_SOURCE_DIR}/tools/build_season_packages.cpp")
+  target_link_libraries(build_season_packages PRIVATE bb_core)
+  add_custom_command(
+    OUTPUT ${bb_season_packages}
+    COMMAND build_season_packages "${BB_SHARED_DATA}" "${BB_PROGRAM_FOLDER}" "${CMAKE_BINARY_DIR}/season-packages-scratch"
+    DEPENDS build_season_packages ${bb_season_package_inputs} "${bb_era_file}" "${bb_parks_file}"
+    COMMENT "Building the fourteen season packages from the public league tables"
+    VERBATIM)
+  add_custom_target(season_packages ALL DEPENDS ${bb_season_packages})
+endif()
+
 # The historical fielding override table (rows of our own; it ships without any).
 configure_file("${CMAKE_SOURCE_DIR}/data/Historical-Fielding-Overrides.txt"
   "${BB_PROGRAM_FOLDER}/Historical-Fielding-Overrides.txt" COPYONLY)

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "app/exit_signals_qt.h"
 #include "app/fonts_qt.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   bb::BeginStartup(program, QCoreApplication::applicationDirPath().toStdString());
   program.rng.SeedFromClock();
   program.session.AuthorToolsEnabled = bb::AuthorToolsRequestedByEnvironment();
+  // Packages and league files fetched from the web arrive in the desktop's downloads folder.
+  program.folders.DownloadsFolder =
+      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
   if (QScreen* screen = QGuiApplication::primaryScreen()) program.settings->ScreenWidthPixels = screen->size().width();
   program.SetPrompter(bb::MakeQtPrompter(nullptr));
   // Internet play's messages reach the other computer of an internet game.

@@ -476,6 +476,11 @@ MenuOutcome Busy(Program& p, int busy, MenuTarget target) {
   return MenuOutcome::Open(target);
 }
 
+MenuOutcome Rebuilt(MenuOutcome o) {
+  o.rebuildOpeningPage = true;
+  return o;
+}
+
 MenuOutcome OpenIf(bool ok, MenuTarget target) { return ok ? MenuOutcome::Open(target) : MenuOutcome{}; }
 
 MenuOutcome Done(bool rebuild = false) {
@@ -550,6 +555,7 @@ std::optional<MenuCommand> StartUpScreenCommand(const Program& p) {
     case 3: return C::BarDatabase;
     case 4: return C::BarLeaders;
     case 5: return C::DraftPlayers;
+    case 7: return C::ActiveSeason;
     default: return std::nullopt;
   }
 }
@@ -615,8 +621,11 @@ MenuOutcome RunMenuCommand(Program& p, MenuCommand c) {
     case C::InternetPlayTips: return WebPage(kSiteInternetTips);
     case C::Chat: return Chat(p);
 
-    case C::ActiveSeason: return MenuOutcome::Open(T::ActiveSeason);
-    case C::BarSeason: return Busy(p, 0, T::ActiveSeason);
+    // A league chosen or installed there changes what the opening page shows.
+    case C::ActiveSeason: return Rebuilt(MenuOutcome::Open(T::ActiveSeason));
+    case C::BarSeason: return Rebuilt(Busy(p, 0, T::ActiveSeason));
+    case C::InstallSeason:
+    case C::SetupInstallSeason: return Rebuilt(MenuOutcome::Open(T::InstallSeason));
     case C::GamePreferences:
     case C::BarSetup: return GamePreferences(p);
     case C::BoxScoreLayouts: return {};

@@ -165,8 +165,8 @@ std::optional<bool> InternetItemState(const Program& p, MenuCommand command);
 std::optional<bool> InternetItemState(bool connected, MenuCommand command);
 
 // The screen the settings name for the first painting of the opening page in a run:
-// 1 the scheduled games, 2 the rosters, 3 the database, 4 the leaders, 5 the draft;
-// unset for 0 and any other value.
+// 1 the scheduled games, 2 the rosters, 3 the database, 4 the leaders, 5 the draft,
+// 7 the active league chooser; unset for 0 and any other value.
 std::optional<MenuCommand> StartUpScreenCommand(const Program& p);
 
 // The command bar label i (0..13) as a command; Exit for label 13.

@@ -17,6 +17,8 @@
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/tools_window.h"
+#include "league/setup/active_league_window.h"
+#include "league/setup/season_install_window.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
@@ -55,6 +57,10 @@ MenuTargets DefaultMenuTargets() {
       registry->Open(MenuTarget::Rosters, p, parent, MenuCommand::Rosters);
     };
   };
+  targets.Register(MenuTarget::ActiveSeason,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenActiveLeagueWindow(p, parent); });
+  targets.Register(MenuTarget::InstallSeason,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenSeasonInstallWindow(p, parent); });
   targets.Register(MenuTarget::AuthorTools, [](Program& p, QWidget* parent, MenuCommand) { OpenToolsWindow(p, parent); });
   targets.Register(MenuTarget::DefaultRatings,
                    [](Program& p, QWidget* parent, MenuCommand) { OpenDefaultRatingsWindow(p, parent); });

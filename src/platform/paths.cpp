@@ -3,6 +3,7 @@
 #include "platform/file_bytes_cache.h"
 #include "platform/folder_index.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -316,6 +317,17 @@ fs::path PathMap::DriveFolder(std::string_view drive) const {
   return it != drives_.end() ? it->second : defaultFolder_;
 }
 
+std::vector<std::string> PathMap::Drives() const {
+  std::vector<char> letters;
+  for (const auto& [letter, folder] : drives_) letters.push_back(letter);
+  letters.push_back(DriveLetter(currentDrive_));
+  std::sort(letters.begin(), letters.end());
+  letters.erase(std::unique(letters.begin(), letters.end()), letters.end());
+  std::vector<std::string> out;
+  for (char c : letters) out.push_back(std::string(1, c) + ":");
+  return out;
+}
+
 void PathMap::SetCurrentDrive(std::string_view drive) {
   currentDrive_ = std::string(1, DriveLetter(drive)) + ":";
 }
@@ -439,6 +451,51 @@ bool IsBareName(std::string_view name) {
     if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
   }
   return true;
+}
+
+bool IsTypedFolderName(std::string_view name) {
+  if (!IsBareName(name) || name.size() > 255) return false;
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') return false;
+  return true;
+}
+
+fs::path CanonicalFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::path resolved = ResolveCase(folder.lexically_normal());
+  fs::path canonical = fs::weakly_canonical(resolved, ec);
+  if (ec) canonical = resolved.lexically_normal();
+  // A closing separator leaves an empty last component; the same folder either way.
+  if (!canonical.has_filename() && canonical.has_parent_path() && canonical != canonical.root_path())
+    canonical = canonical.parent_path();
+  return canonical;
+}
+
+namespace {
+
+// True when `inner` is `outer` or lies below it, component by component, letters
+// compared without regard to case (names resolve that way everywhere).
+bool SameOrBelow(const fs::path& inner, const fs::path& outer, bool& same) {
+  auto i = inner.begin();
+  for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+    if (i == inner.end() || FoldCase(i->string()) != FoldCase(o->string())) return false;
+  }
+  same = i == inner.end();
+  return true;
+}
+
+}  // namespace
+
+TargetProblem CheckTargetFolder(const fs::path& source, const fs::path& target, const fs::path& activeLeague) {
+  const fs::path t = CanonicalFolder(target);
+  bool same = false;
+  if (!source.empty() && SameOrBelow(t, CanonicalFolder(source), same))
+    return same ? TargetProblem::IsSource : TargetProblem::InsideSource;
+  if (!activeLeague.empty() && SameOrBelow(t, CanonicalFolder(activeLeague), same) && same)
+    return TargetProblem::IsActiveLeague;
+  return TargetProblem::None;
 }
 
 bool FileExists(const fs::path& p) {

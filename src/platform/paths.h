@@ -31,6 +31,10 @@ class PathMap {
   void SetCurrentDrive(std::string_view drive);
   const std::string& CurrentDrive() const { return currentDrive_; }
 
+  // The drives of this machine as the program offers them ("C:", "D:" ...): every
+  // mapped letter and the current drive, in letter order.
+  std::vector<std::string> Drives() const;
+
   // Turns a Windows-style path into a path of this machine. Absolute paths with a
   // drive letter go under that drive's folder; rooted paths without a letter go
   // under the current drive; relative paths are taken relative to `relativeTo`.
@@ -99,6 +103,23 @@ std::filesystem::path InFolder(const std::filesystem::path& folder, std::string_
 // no separator of either kind, no drive letter, not "." or "..". Names that come
 // from league files, mods, peers or the user pass this check before use.
 bool IsBareName(std::string_view name);
+
+// True for a folder name the person typed that can become one new folder: a bare
+// name (above) of at most 255 bytes with no control character, neither beginning
+// nor ending with a blank, and not ending with a dot (such a name is written one
+// way and shown another on the systems league folders are shared with).
+bool IsTypedFolderName(std::string_view name);
+
+// Why a folder may not receive a copy of another, or of a package: it is the source
+// itself, lies inside the source (a copy would copy itself), or is the active league
+// (whose files are in use). Folders are compared as they resolve on disk, whatever
+// their letter case, separators or links on the way.
+enum class TargetProblem { None, IsSource, InsideSource, IsActiveLeague };
+TargetProblem CheckTargetFolder(const std::filesystem::path& source, const std::filesystem::path& target,
+                                const std::filesystem::path& activeLeague);
+// The folder as it resolves on disk: links followed, "." and ".." gone, letter case
+// as the disk has it where the folder exists, no closing separator.
+std::filesystem::path CanonicalFolder(const std::filesystem::path& folder);
 
 // Probes without creating anything; FileExists within a stamp check scope is LookAtFile's.
 bool FileExists(const std::filesystem::path& p);    // a regular file

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -44,6 +45,35 @@ std::string OpenError(int code) {
   return text;
 }
 
+// Where the archive proper starts in `file`: 0 for a plain archive; for a
+// self-extracting package (a program with the archive appended), the length of the
+// program in front. Found from the end record, which says how long the central
+// directory is and where it starts counted from the archive's own first byte.
+std::uint64_t ArchiveStart(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return 0;
+  in.seekg(0, std::ios::end);
+  const auto length = static_cast<std::uint64_t>(in.tellg());
+  // The end record is 22 bytes and may carry a comment of up to 65535 bytes.
+  const std::uint64_t tail = std::min<std::uint64_t>(length, 22 + 65535);
+  std::vector<unsigned char> bytes(tail);
+  in.seekg(static_cast<std::streamoff>(length - tail));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(tail));
+  if (!in || tail < 22) return 0;
+  auto u32 = [&](std::size_t at) {
+    return static_cast<std::uint64_t>(bytes[at]) | static_cast<std::uint64_t>(bytes[at + 1]) << 8 |
+           static_cast<std::uint64_t>(bytes[at + 2]) << 16 | static_cast<std::uint64_t>(bytes[at + 3]) << 24;
+  };
+  for (std::size_t at = tail - 22 + 1; at-- > 0;) {
+    if (bytes[at] != 'P' || bytes[at + 1] != 'K' || bytes[at + 2] != 5 || bytes[at + 3] != 6) continue;
+    const std::uint64_t endAt = length - tail + at;
+    const std::uint64_t directoryBytes = u32(at + 12), directoryAt = u32(at + 16);
+    if (directoryBytes + directoryAt > endAt) return 0;
+    return endAt - directoryBytes - directoryAt;
+  }
+  return 0;
+}
+
 ZipHandle OpenForReading(const fs::path& archive, std::string& error) {
   if (!FileExists(archive)) {
     error = "the archive " + archive.filename().string() + " does not exist";
@@ -51,8 +81,24 @@ ZipHandle OpenForReading(const fs::path& archive, std::string& error) {
   }
   int code = 0;
   zip_t* z = zip_open(archive.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-  if (!z) error = "the archive " + archive.filename().string() + " cannot be read (" + OpenError(code) + ")";
-  return ZipHandle(z);
+  if (z) return ZipHandle(z);
+  // A self-extracting package: the archive is opened where it starts.
+  if (const std::uint64_t start = ArchiveStart(archive); start > 0) {
+    zip_error_t e;
+    zip_error_init(&e);
+    zip_source_t* source = zip_source_file_create(archive.string().c_str(), start, -1, &e);
+    if (source) {
+      z = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &e);
+      if (z) {
+        zip_error_fini(&e);
+        return ZipHandle(z);
+      }
+      zip_source_free(source);
+    }
+    zip_error_fini(&e);
+  }
+  error = "the archive " + archive.filename().string() + " cannot be read (" + OpenError(code) + ")";
+  return nullptr;
 }
 
 // The components of an entry name, either separator accepted; "." and empty
@@ -91,9 +137,33 @@ struct Entry {
   std::uint64_t size = 0;  // the unpacked size the archive declares
 };
 
+// Under bare names two entries of different folders, or names differing only in
+// letter case, would land on one file and one of them would be lost without a word:
+// such an archive is refused whole.
+bool SameBareNames(const std::vector<Entry>& entries, ZipResult& result) {
+  std::map<std::string, const Entry*> seen;
+  for (const Entry& e : entries) {
+    auto [at, added] = seen.emplace(FoldCase(e.parts.back()), &e);
+    if (added) continue;
+    result.refused.push_back(e.name);
+    result.error = "the archive holds two entries for the file " + e.parts.back() + " (" + at->second->name +
+                   " and " + e.name + ")";
+  }
+  return result.refused.empty();
+}
+
+bool Wanted(const std::string& bareName, const ExtractOptions& options) {
+  if (options.only.empty()) return true;
+  const std::string folded = FoldCase(bareName);
+  return std::any_of(options.only.begin(), options.only.end(),
+                     [&](const std::string& name) { return FoldCase(name) == folded; });
+}
+
 // Reads the entry list, refusing names that would leave the target, links, and
-// entries past the limits.
-bool CheckEntries(zip_t* z, const ZipLimits& limits, std::vector<Entry>& entries, ZipResult& result) {
+// entries past the limits. Entries that are not wanted are left out before the
+// limits count them.
+bool CheckEntries(zip_t* z, const ZipLimits& limits, const ExtractOptions& options, std::vector<Entry>& entries,
+                  ZipResult& result) {
   zip_int64_t count = zip_get_num_entries(z, 0);
   if (count < 0 || static_cast<std::uint64_t>(count) > limits.entries) {
     result.error = "the archive holds more than " + std::to_string(limits.entries) + " entries";
@@ -116,6 +186,11 @@ bool CheckEntries(zip_t* z, const ZipLimits& limits, std::vector<Entry>& entries
       continue;
     }
     bool folder = IsDirectoryEntry(name);
+    std::vector<std::string> parts = Components(name);
+    // Under bare names the folders of the archive are not made; a folder entry brings nothing.
+    if (folder && (options.bareNames || !options.only.empty())) continue;
+    if (!folder && !Wanted(parts.back(), options)) continue;
+    if (options.bareNames) parts.erase(parts.begin(), parts.end() - 1);
     std::uint64_t size = folder ? 0 : st.size;
     if (size > limits.entryBytes || size > limits.totalBytes - std::min(total, limits.totalBytes)) {
       result.refused.push_back(name);
@@ -123,8 +198,9 @@ bool CheckEntries(zip_t* z, const ZipLimits& limits, std::vector<Entry>& entries
       continue;
     }
     total += size;
-    entries.push_back(Entry{index, name, Components(name), folder, size});
+    entries.push_back(Entry{index, name, std::move(parts), folder, size});
   }
+  if (result.refused.empty() && options.bareNames && !SameBareNames(entries, result)) return false;
   if (result.refused.empty()) return true;
   result.error = tooBig ? "the archive would unpack to more than its kind of package may hold"
                         : "the archive holds entries that would be written outside its folder";
@@ -283,11 +359,16 @@ bool IsSafeEntryName(std::string_view name) {
 }
 
 ZipResult ExtractArchive(const fs::path& archive, const fs::path& target, const ZipLimits& limits) {
+  return ExtractArchive(archive, target, limits, ExtractOptions{});
+}
+
+ZipResult ExtractArchive(const fs::path& archive, const fs::path& target, const ZipLimits& limits,
+                         const ExtractOptions& options) {
   ZipResult result;
   ZipHandle z = OpenForReading(archive, result.error);
   if (!z) return result;
   std::vector<Entry> entries;
-  if (!CheckEntries(z.get(), limits, entries, result)) return result;
+  if (!CheckEntries(z.get(), limits, options, entries, result)) return result;
   std::error_code ec;
   fs::create_directories(target, ec);
   if (!FolderExists(target)) {

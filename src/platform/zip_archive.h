@@ -38,8 +38,25 @@ struct ZipLimits {
 // is first written whole beside its place under a temporary name, and no entry may
 // unpack to more bytes than it declares; only when all of them are written are
 // they renamed into place, so a failure leaves the old files as they were.
+//
+// A self-extracting package (a program with the archive behind it) is read like a
+// plain archive: the archive is opened where its end record says it starts.
 ZipResult ExtractArchive(const std::filesystem::path& archive, const std::filesystem::path& target,
                          const ZipLimits& limits = {});
+
+// How an unpacking lays its entries out.
+struct ExtractOptions {
+  // Every file lands directly in the target under its bare name; the folders the
+  // archive keeps it in are not made. Two entries that would land on one file (the
+  // same name in two folders, or names differing only in letter case) refuse the
+  // archive before anything is written.
+  bool bareNames = false;
+  // Only the files whose bare names are listed, matched without regard to case
+  // (empty: every entry). Entries left out are not checked against the limits.
+  std::vector<std::string> only;
+};
+ZipResult ExtractArchive(const std::filesystem::path& archive, const std::filesystem::path& target,
+                         const ZipLimits& limits, const ExtractOptions& options);
 
 struct ZipSource {
   std::filesystem::path file;  // the file to pack

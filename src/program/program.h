@@ -38,6 +38,9 @@ struct ProgramFolders {
   std::filesystem::path ActiveLeagueFolder;  // the league being played
   std::string DataDrive = "C:";              // the drive letter of the data root
   std::filesystem::path DataRootFolder;      // encyclopedias and all-time records
+  // The person's downloads folder, where packages fetched from the web arrive; the
+  // application sets it from the desktop's own (empty headless until set).
+  std::filesystem::path DownloadsFolder;
 };
 
 // Game and session flags ("Y"/"N" as the league files keep them).

@@ -84,6 +84,11 @@ inline constexpr U8Field StandingsTeamNameDisplay{27846};
 inline constexpr U8Field FavoriteTeamsUpperCase{27847};
 inline constexpr U8Field CurrentEncyclopedia{27833};
 inline constexpr U8Field StartUpScreen{27857};
+// 1: the season installation cuts a trailing date and copy number from the folder
+// name it offers. Two bytes the record keeps free: the group's marker ("c"), then
+// the setting.
+inline constexpr U8Field RemoveDateSuffixMarker{28083};
+inline constexpr U8Field RemoveDateSuffixSetting{28084};
 inline constexpr TextSpan DefaultParkPhoto{27778, 50};
 inline constexpr I16Field SettingsEdition{28136};
 

@@ -253,6 +253,17 @@ std::string GetWindowsVersionName(Program& p) {
   return p.settings->WindowsVersionText;
 }
 
+fs::path ExchangeFolderPath(const Program& p, ExchangeFolder which) {
+  switch (which) {
+    case ExchangeFolder::DataRoot: return WithSeparator(OnDataDrive(p, "\\quorvant-data\\baseball"));
+    case ExchangeFolder::League: return WithSeparator(p.folders.ActiveLeagueFolder);
+    case ExchangeFolder::Program: return WithSeparator(p.folders.ProgramFolder);
+    case ExchangeFolder::Downloads:
+      return WithSeparator(p.folders.DownloadsFolder.empty() ? p.folders.ProgramFolder : p.folders.DownloadsFolder);
+  }
+  return {};
+}
+
 bool ChooseRecentLeague(Program& p, int entry) {
   auto& s = *p.settings;
   p.session.BusyFlag = 0;

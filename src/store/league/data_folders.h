@@ -75,6 +75,13 @@ bool ChooseRecentLeague(Program& p, int entry);
 // The active league becomes the Seasons folder at once. Returns true when cleared.
 bool ClearRecentSeasons(Program& p);
 
+// The folders the exchange windows offer to look in or write to: the data root
+// ("\quorvant-data\baseball" on the data drive), the active league, the program
+// folder and the person's downloads folder (the program folder while the
+// application has not named one).
+enum class ExchangeFolder { DataRoot, League, Program, Downloads };
+std::filesystem::path ExchangeFolderPath(const Program& p, ExchangeFolder which);
+
 // Tells the person about a problem of the data folders once per run.
 void ReportFolderProblemOnce(Program& p, const std::string& key, const std::string& text);
 

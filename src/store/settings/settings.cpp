@@ -314,6 +314,8 @@ void LateGroups(Program& p) {
     r.FillU8(28027, 28066, 0);
   });
   ByteGroup(r, 27960, 'c', [&] { r.SetU8(27961, 1); });
+  // The season installation's date-suffix cut: on until the person turns it off.
+  ByteGroup(r, setting::RemoveDateSuffixMarker.at, 'c', [&] { r.Set(setting::RemoveDateSuffixSetting, 1); });
   r.SetU8(16473, 1);
   r.SetU8(17148, 0);
   r.SetU8(17149, 1);

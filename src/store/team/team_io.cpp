@@ -1286,7 +1286,11 @@ void ReadManagerRecords(Program& p, int team) {
 
 // The team load writes its repairs of the manager records back; on a full disk the
 // person hears of it once and the repaired records stay in memory.
+bool JoinWriteBackJournal(Program& p, int team);
+
 void WriteManagerRecord(Program& p, int team) {
+  // Inside a commit of several teams the repair goes out with it.
+  if (JoinWriteBackJournal(p, team)) return;
   RepairSaveOrTell(p, "The team's manager settings", [&] {
     // Written outside a journal: one still to be synced must not replay over it.
     SettleJournal(p.folders.ActiveLeagueFolder);
@@ -1322,12 +1326,15 @@ void SetManagerWriteBackJournal(Journal* j) {
   teamsWrittenBack.clear();
 }
 
+bool JoinWriteBackJournal(Program& p, int team) {
+  if (!writeBackJournal || !SameFolder(writeBackJournal->Folder(), p.folders.ActiveLeagueFolder)) return false;
+  if (!WrittenBack(*writeBackJournal, team)) teamsWrittenBack.push_back(team);
+  QueueManagerRecords(p, *writeBackJournal, team);
+  return true;
+}
+
 void WriteManagerRecords(Program& p, int team) {
-  if (writeBackJournal && SameFolder(writeBackJournal->Folder(), p.folders.ActiveLeagueFolder)) {
-    if (!WrittenBack(*writeBackJournal, team)) teamsWrittenBack.push_back(team);
-    QueueManagerRecords(p, *writeBackJournal, team);
-    return;
-  }
+  if (JoinWriteBackJournal(p, team)) return;
   RepairSaveOrTell(p, "The team's manager settings", [&] {
     Journal j(p.folders.ActiveLeagueFolder);
     QueueManagerRecords(p, j, team);
