@@ -113,6 +113,51 @@ TEST(Paths, BareNameCheck) {
   for (const auto& c : cases) EXPECT_EQ(IsBareName(c.name), c.bare) << c.name;
 }
 
+TEST(Paths, TypedFolderNameCheck) {
+  struct Case {
+    std::string name;
+    bool fine;
+  } cases[] = {{"ZT1884UnionAssociation", true}, {"ZT2024 Opening Day", true}, {"..x", true},
+               {"", false},                      {"..", false},                {"ZT/1884", false},
+               {"ZT\\1884", false},             {"C:ZT", false},              {" ZT1884", false},
+               {"ZT1884 ", false},               {"ZT1884.", false},           {"ZT\t1884", false},
+               {std::string(255, 'z'), true},    {std::string(256, 'z'), false}};
+  for (const auto& c : cases) EXPECT_EQ(IsTypedFolderName(c.name), c.fine) << c.name;
+}
+
+TEST(Paths, ATargetFolderIsNeitherItsSourceNorInsideItNorTheActiveLeague) {
+  test::TempDir dir;
+  const fs::path seasons = dir.path() / "Seasons";
+  for (const char* f : {"ZT1884", "ZT1884/Inner", "ZT1890", "Other"}) fs::create_directories(seasons / f);
+  fs::create_directory_symlink(seasons / "ZT1884", dir.path() / "link");
+  const fs::path source = seasons / "ZT1884", active = seasons / "ZT1890";
+  struct Case {
+    fs::path target;
+    TargetProblem problem;
+  } cases[] = {
+      {seasons / "Other", TargetProblem::None},
+      {seasons / "New", TargetProblem::None},                      // not there yet
+      {seasons / "ZT18845", TargetProblem::None},                  // a longer name is no folder below
+      {source, TargetProblem::IsSource},
+      {seasons / "zt1884/", TargetProblem::IsSource},              // letter case and a closing separator
+      {seasons / "Other" / ".." / "ZT1884", TargetProblem::IsSource},
+      {dir.path() / "link", TargetProblem::IsSource},              // through a link
+      {seasons / "ZT1884" / "Inner", TargetProblem::InsideSource},
+      {seasons / "ZT1884" / "New" / "Deeper", TargetProblem::InsideSource},
+      {active, TargetProblem::IsActiveLeague},
+      {seasons / "ZT1890" / "Sub", TargetProblem::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckTargetFolder(source, c.target, active), c.problem) << c.target;
+}
+
+TEST(Paths, TheDrivesAreTheMappedLettersAndTheCurrentOne) {
+  PathMap map;
+  map.MapDrive("e", "/tmp/e");
+  map.MapDrive("C:", "/tmp/c");
+  map.SetCurrentDrive("D:");
+  EXPECT_EQ(map.Drives(), (std::vector<std::string>{"C:", "D:", "E:"}));
+}
+
 TEST(Paths, ACheckedListingTellsWhetherANameIsThere) {
   test::TempDir dir;
   fs::path folder = dir.path() / "League";

@@ -273,5 +273,96 @@ TEST(ZipArchive, CreatingRefusesUnsafeNamesAndMissingFiles) {
   EXPECT_TRUE(ExtractArchive(dir.path() / "empty.zip", dir.path() / "e").ok);
 }
 
+
+TEST(ZipArchive, BareNamesDropTheArchivesFoldersAndReplaceFilesOfAnyCase) {
+  test::TempDir dir;
+  fs::path target = dir.path() / "target";
+  fs::create_directories(target);
+  WriteWholeFile(target / "teamdata", Bytes{'o', 'l', 'd'});
+  fs::path archive = dir.path() / "season.zip";
+  WriteRawArchive(archive, {{"ZT1884/", ""}, {"ZT1884/Teamdata", "teams"}, {"ZT1884/Deep/ZTPLAYER", "players"},
+                            {"ZTRULES", "rules"}});
+  ExtractOptions bare;
+  bare.bareNames = true;
+  ZipResult r = ExtractArchive(archive, target, {}, bare);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.filesWritten, 3);
+  // The file there in another letter case is replaced, not joined by a second one.
+  EXPECT_EQ(Read(target / "teamdata"), "teams");
+  EXPECT_EQ(Read(target / "ZTPLAYER"), "players");
+  EXPECT_EQ(Read(target / "ZTRULES"), "rules");
+  EXPECT_EQ(CountFiles(target), 3);
+  EXPECT_FALSE(fs::exists(target / "ZT1884"));
+}
+
+TEST(ZipArchive, BareNamesThatWouldMeetOnOneFileRefuseTheArchive) {
+  const std::vector<std::vector<RawEntry>> archives = {
+      {{"a/Teamdata", "1"}, {"b/Teamdata", "2"}},  // one name in two folders
+      {{"Teamdata", "1"}, {"TEAMDATA", "2"}},      // names differing only in case
+  };
+  for (const auto& entries : archives) {
+    test::TempDir dir;
+    fs::path target = dir.path() / "target";
+    fs::create_directories(target);
+    WriteWholeFile(target / "keep.txt", Bytes{'k'});
+    fs::path archive = dir.path() / "two.zip";
+    WriteRawArchive(archive, entries);
+    ExtractOptions bare;
+    bare.bareNames = true;
+    ZipResult r = ExtractArchive(archive, target, {}, bare);
+    EXPECT_FALSE(r.ok) << entries[1].name;
+    EXPECT_NE(r.error.find("two entries"), std::string::npos) << r.error;
+    EXPECT_EQ(CountFiles(target), 1);
+    // Kept in their folders they are two files, as before.
+    if (entries[0].name.find('/') != std::string::npos) {
+      EXPECT_TRUE(ExtractArchive(archive, target).ok);
+    }
+  }
+}
+
+TEST(ZipArchive, NamedEntriesAreMatchedWithoutRegardToCase) {
+  test::TempDir dir;
+  fs::path archive = dir.path() / "season.zip";
+  WriteRawArchive(archive, {{"Teamdata", "teams"}, {"Sub/ztplayer", "players"}, {"Other.txt", "other"},
+                            {"Big.bin", std::string(5000, 'b')}});
+  fs::path target = dir.path() / "target";
+  ExtractOptions some;
+  some.bareNames = true;
+  some.only = {"TEAMDATA", "ZTPlayer", "Missing"};
+  // The entry left out does not count against the limits either.
+  ZipResult r = ExtractArchive(archive, target, ZipLimits{1000, 1000, 10}, some);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.filesWritten, 2);
+  EXPECT_EQ(Read(target / "Teamdata"), "teams");
+  EXPECT_EQ(Read(target / "ztplayer"), "players");
+  EXPECT_EQ(CountFiles(target), 2);
+}
+
+TEST(ZipArchive, ASelfExtractingPackageIsReadWhereItsArchiveStarts) {
+  test::TempDir dir;
+  fs::path plain = dir.path() / "plain.zip";
+  WriteRawArchive(plain, {{"Teamdata", "teams"}, {"ZTPLAYER", std::string(3000, 'p')}});
+  const Bytes archive = ReadWholeFile(plain);
+  // A program in front of the archive, its offsets left counted from the archive's start.
+  Bytes package(70000, 0x90);
+  package[0] = 'M';
+  package[1] = 'Z';
+  package.insert(package.end(), archive.begin(), archive.end());
+  fs::path exe = dir.path() / "ZT1884.exe";
+  WriteWholeFile(exe, package);
+  EXPECT_EQ(ListArchive(exe), (std::vector<std::string>{"Teamdata", "ZTPLAYER"}));
+  ZipResult r = ExtractArchive(exe, dir.path() / "target");
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(Read(dir.path() / "target" / "Teamdata"), "teams");
+  EXPECT_EQ(Read(dir.path() / "target" / "ZTPLAYER"), std::string(3000, 'p'));
+  // A program with no archive behind it is no package.
+  fs::path stub = dir.path() / "stub.exe";
+  WriteWholeFile(stub, Bytes(package.begin(), package.begin() + 70000));
+  std::string error;
+  EXPECT_TRUE(ListArchive(stub, &error).empty());
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(ExtractArchive(stub, dir.path() / "none").ok);
+}
+
 }  // namespace
 }  // namespace bb

@@ -175,7 +175,7 @@ void SeasonInstall::Refresh() {
   p_.rules->LeagueRules.LeagueFileWarningStamp = 0;
   SaveLeagueRules(p_);
   LoadLeagueRules(p_);
-  RefreshTeamsInUse(p_);
+  RefreshTeamsInUse(p_, request_.watch);
   AssignPhotoFileNames(p_);
 }
 

@@ -92,6 +92,7 @@ struct SeasonInstallRequest {
   std::filesystem::path packageFolder;  // the folder looked in
   std::string package;                  // the entry chosen in the list (empty: none)
   std::string folderName;               // the text of the "Install To" box
+  const TeamRefreshWatch* watch = nullptr;  // told of the refresh's loads and saves
 };
 
 struct SeasonInstallResult {
