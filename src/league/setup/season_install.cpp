@@ -17,6 +17,7 @@
 #include "program/working_set.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "store/journal/changed_bytes.h"
 #include "store/journal/journal.h"
 #include "store/league/data_folders.h"
 #include "store/league/game_results.h"
@@ -167,8 +168,12 @@ void SeasonInstall::BringTargetFiles() {
 }
 
 void SeasonInstall::Refresh() {
-  p_.folders.ActiveLeagueFolder = FolderText(staging_);
+  const std::string staging = FolderText(staging_);
+  p_.folders.ActiveLeagueFolder = staging;
+  // The labels' build reads the settings again, which names the league of the recent
+  // list; the league being installed stays the one worked on.
   BuildStatLabels(p_);
+  p_.folders.ActiveLeagueFolder = staging;
   LoadTeamDirectory(p_);
   LoadLeagueRules(p_);
   // The league-file change warning is shown again at the next roster change.
@@ -180,15 +185,21 @@ void SeasonInstall::Refresh() {
 }
 
 void SeasonInstall::Place() {
+  const TeamRefreshWatch* watch = request_.watch;
+  if (watch && watch->placing) watch->placing();
   if (!overLeague_) {
     // A new folder is put in place whole (an empty one there is replaced), its
     // files on the disk before it has its name.
     SyncFolderFiles(staging_);
-    if (RenameNoted(staging_, target_)) return;
+    if (RenameNoted(staging_, target_)) {
+      if (watch && watch->placed) watch->placed();
+      return;
+    }
     if (FolderExists(target_) && HoldsAFile(target_))
       throw std::runtime_error("the folder " + target_.string() + " was filled while the season was installed");
   }
   CommitOverTarget();
+  if (watch && watch->placed) watch->placed();
   std::error_code ec;
   fs::remove_all(staging_, ec);
 }
@@ -199,13 +210,27 @@ void SeasonInstall::CommitOverTarget() {
   for (const fs::path& file : FilesOf(staging_)) {
     const std::string name = file.filename().string();
     if (IsJournalFile(name)) continue;
-    Bytes bytes = ReadWholeFile(file);
+    Bytes now = ReadWholeFile(file);
     const fs::path there = InFolder(target_, name);
     if (!FileExists(there)) {
-      j.AddNewFile(target_ / name, std::move(bytes));
-    } else if (ReadWholeFile(there) != bytes) {
-      j.ReplaceFile(there, bytes);
+      j.AddNewFile(target_ / name, std::move(now));
+      continue;
     }
+    // A league installed over one of the same season differs in a few records:
+    // only the bytes that changed go out, unless they are spread over most of the
+    // file (the photo names touch every player), which then goes out whole.
+    const Bytes was = ReadWholeFile(there);
+    if (now == was) continue;
+    const auto first = std::mismatch(was.begin(), was.end(), now.begin(), now.end());
+    const std::size_t from = static_cast<std::size_t>(first.first - was.begin());
+    std::size_t to = std::min(was.size(), now.size());
+    while (to > from && was[to - 1] == now[to - 1]) --to;
+    if (now.size() < was.size() || 2 * (to - from) > was.size()) {
+      j.ReplaceFile(there, now);
+      continue;
+    }
+    QueueChangedRuns(j, there, 0, now.data(), was.data(), was.size());
+    if (now.size() > was.size()) j.WriteAt(there, was.size(), Bytes(now.begin() + static_cast<std::ptrdiff_t>(was.size()), now.end()));
   }
   j.Commit();
 }
@@ -300,6 +325,7 @@ std::vector<int> RefreshTeamsInUse(Program& p, const TeamRefreshWatch* watch) {
   for (int team : AllTeamNumbers()) {
     if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse == 1) teams.push_back(team);
   }
+  if (watch && watch->refreshing) watch->refreshing();
   // The files are read once for all the loads, and every load's repairs join the one commit.
   KeepTeamFiles keep(p);
   Journal j(p.folders.ActiveLeagueFolder);
@@ -362,10 +388,12 @@ void ActivateLeagueFolder(Program& p, const fs::path& folder, const std::functio
 // ---- The install -------------------------------------------------------------------
 
 ZipLimits SeasonPackageLimits() {
+  // The largest shipped season unpacks to about 13 MB in 13 files, the largest of
+  // them (the manager file) 6.4 MB.
   ZipLimits limits;
-  limits.entryBytes = 16ull << 20;
+  limits.entryBytes = 32ull << 20;
   limits.totalBytes = 64ull << 20;
-  limits.entries = 400;
+  limits.entries = 64;
   return limits;
 }
 

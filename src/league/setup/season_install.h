@@ -60,10 +60,16 @@ std::filesystem::path PackageFolderPath(const Program& p, PackageFolder which, c
 
 // ---- What the install, the switch and the new-league windows share ---------------
 
-// Who is told what the refresh does, team by team (for tests that count loads and saves).
+// Who is told what the refresh does, team by team, and when an install puts its
+// league in place (for tests that count loads and saves, or stop the work there).
 struct TeamRefreshWatch {
   std::function<void(int team)> loaded;
   std::function<void(int team)> saved;
+  // The install's league is complete beside its place; and it is in place (renamed,
+  // or committed over the league there), before anything else is done.
+  std::function<void()> placing;
+  std::function<void()> placed;
+  std::function<void()> refreshing;  // the refresh begins: no team loaded yet
 };
 // Loads and saves every team in use (1..80 and 201..240) into slot 1, in team-number
 // order, so that the load's repairs and upgrades are written back; every file of

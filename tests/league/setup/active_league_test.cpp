@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "league/setup/season_install.h"
 #include "platform/bytes.h"
@@ -23,6 +25,7 @@
 #include "store/league/league_rules.h"
 #include "store/settings/settings.h"
 #include "support/fixture_league.h"
+#include "league/setup/stop_from_here.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -115,7 +118,7 @@ TEST_F(ActiveLeagueTest, TheRecentListPutsTheChoiceFirstOnceAndKeepsFifty) {
   }
   auto& recent = p.settings->RecentLeagueFolders;
   recent = folders;
-  recent.insert(recent.begin() + 2, "C:\\League\\");  // ten characters: never written
+  recent.insert(recent.begin() + 2, "/x/League/");  // ten characters: never written
   ASSERT_TRUE(SwitchActiveLeague(p, folders[4], false));
   EXPECT_EQ(RecentFile(), (std::vector<std::string>{folders[4], folders[0], folders[1], folders[2], folders[3]}));
   EXPECT_EQ(NormaliseFolderText(p.folders.ActiveLeagueFolder.string()), folders[4]);
@@ -217,43 +220,20 @@ TEST_F(ActiveLeagueTest, ANewDataDriveIsWrittenAtOnceAndADriveThatIsNotThereFall
 // were before the refresh or as the whole refresh leaves them.
 TEST_F(ActiveLeagueTest, ASwitchStoppedDeadInItsRefreshLeavesTheOldLeagueOrTheNew) {
   const fs::path league = MakeLeague("ZT1985", {1, 2});
-  const test::Folder original = test::Snapshot(league);
-  // The stop is armed when the refresh begins (its first load).
-  int stopAt = 0;
-  TeamRefreshWatch watch{[&](int) {
-                           if (test::runStep != 0 || stopAt == 0) return;
-                           test::stopAtStep = stopAt;
-                           SetJournalStepHook(&test::StopAtRunStep);
-                         },
-                         nullptr};
-  auto switchTo = [&] { SwitchActiveLeague(p, league, false, &watch); };
-  // Before the refresh: stopped at its first load.
-  auto atFirstLoad = [&] {
-    TeamRefreshWatch stop{[](int) { _exit(0); }, nullptr};
-    SwitchActiveLeague(p, league, false, &stop);
+  bool inChild = false, stopping = false;
+  test::StopsSeen seen;
+  TeamRefreshWatch watch;
+  // From the refresh's first load on (its repairs go into the refresh's commit).
+  watch.loaded = [&](int) {
+    if (inChild || stopping) return;
+    stopping = true;
+    inChild = test::StopFromHere(league, seen);
   };
-  ASSERT_FALSE(test::RunInChild([] {}, atFirstLoad));
-  const test::Folder before = test::Snapshot(league);
-  test::Restore(league, original);
-  ASSERT_TRUE(test::RunInChild([] {}, switchTo));
-  const test::Folder after = test::Snapshot(league);
-  ASSERT_NE(before, after);
-  int mixed = 0, stops = 0;
-  for (int k = 1;; ++k) {
-    test::Restore(league, original);
-    stopAt = k;
-    test::runStep = 0;
-    if (test::RunInChild([] {}, switchTo)) break;
-    ++stops;
-    ReplayJournal(league);
-    const test::Folder opened = test::Snapshot(league);
-    if (opened != before && opened != after) {
-      ++mixed;
-      ADD_FAILURE() << "stopped at step " << k << ":" << test::FolderDifference(opened, before, after);
-    }
-  }
-  EXPECT_EQ(mixed, 0);
-  EXPECT_GT(stops, 5);
+  const bool switched = SwitchActiveLeague(p, league, false, &watch);
+  if (inChild) _exit(test::kWorkDone);
+  EXPECT_TRUE(switched);
+  EXPECT_EQ(seen.mixed, 0);
+  EXPECT_GT(seen.stops, 5);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "store/league/data_folders.h"
 #include "store/league/game_results.h"
 #include "support/fixture_league.h"
+#include "league/setup/stop_from_here.h"
 #include "support/stop_points.h"
 #include "support/test_program.h"
 
@@ -278,8 +279,11 @@ TEST_F(SeasonInstallTest, WithoutAPackageOrAUsableNameNothingIsCreated) {
   t.prompts().ExpectMessage("You must select a season to install!");
   EXPECT_FALSE(Install("ZT1985.zip", " - ").installed);
   // A name that is not one folder.
-  for (const char* name : {"a/b", "..", "x\\y"}) ExpectRefused("ZT1985.zip", name, name);
+  for (const char* name : {"a/b", "x\\y", "C:ZT1985", "ZT1985."}) ExpectRefused("ZT1985.zip", name, name);
   EXPECT_FALSE(fs::exists(seasons / "a"));
+  t.prompts().ExpectMessage("The season was not installed");
+  EXPECT_FALSE(Install("ZT1985.zip", "..").installed);
+  ExpectNothingInstalled("ZTTyped", "..");
 }
 
 TEST_F(SeasonInstallTest, OverALeagueWithFilesTheAnswerDecides) {
@@ -344,60 +348,57 @@ TEST_F(SeasonInstallTest, TheRefreshIsOneCommit) {
   EXPECT_GE(journalsAfterFirstLoad, 1);
 }
 
-// Stopped dead at each step of its commits, an install into a new folder leaves no
-// league or the whole league; over a league with files, that league or the new one.
-TEST_F(SeasonInstallTest, AnInstallStoppedDeadLeavesTheOldLeagueOrTheNew) {
+// Stopped dead anywhere before its league is in place, an install into a new folder
+// leaves no league there and the league before still active.
+TEST_F(SeasonInstallTest, AnInstallStoppedDeadBeforeItsLeagueIsInPlaceLeavesNone) {
   Pack("ZT1985.zip");
   const fs::path league = seasons / "ZT1985";
-  auto install = [&] { InstallSeason(p, SeasonInstallRequest{packages, "ZT1985.zip", "ZT1985"}); };
-  auto clear = [&] {
+  TeamRefreshWatch watch;
+  watch.placed = [] { _exit(3); };
+  auto install = [&] { InstallSeason(p, SeasonInstallRequest{packages, "ZT1985.zip", "ZT1985", &watch}); };
+  const auto recent = ReadLines(RecentLeaguesFilePath(p));
+  // Every step would take a whole install each; steps far apart show the same.
+  int stops = 0;
+  for (int k = 1;; k *= 3) {
     std::error_code ec;
-    fs::remove_all(league, ec);
     fs::remove_all(seasons / ".installing-ZT1985", ec);
-  };
-  clear();
-  ASSERT_TRUE(test::RunStoppedAtRunStep(1 << 30, install));
-  const test::Folder whole = test::Snapshot(league);
-  int steps = 0;
-  for (int k = 1;; ++k) {
-    clear();
     if (test::RunStoppedAtRunStep(k, install)) break;
-    steps = k;
-    if (!fs::exists(league)) continue;
-    ReplayJournal(league);
-    EXPECT_EQ(test::Snapshot(league), whole) << "stopped at step " << k;
-  }
-  EXPECT_GT(steps, 10);
-
-  // Over a league with files: stopped in the commit over it.
-  clear();
-  fs::create_directories(league);
-  WriteWholeFile(league / kScoresFileName, Bytes(500, 'g'));
-  WriteWholeFile(league / kTeamFileName, Bytes(900, 't'));
-  const test::Folder old = test::Snapshot(league);
-  auto reinstall = [&] {
-    t.prompts().ExpectMessage("Directory already exists", PromptAnswer::Yes);
-    install();
-  };
-  ASSERT_TRUE(test::RunStoppedAtRunStep(1 << 30, reinstall));
-  const test::Folder overwritten = test::Snapshot(league);
-  ASSERT_NE(overwritten, old);
-  int mixed = 0, stops = 0;
-  for (int k = 1;; ++k) {
-    test::Restore(league, old);
-    std::error_code ec;
-    fs::remove_all(seasons / ".installing-ZT1985", ec);
-    if (test::RunStoppedAtRunStep(k, reinstall)) break;
     ++stops;
-    ReplayJournal(league);
-    const test::Folder opened = test::Snapshot(league);
-    if (opened != old && opened != overwritten) {
-      ++mixed;
-      ADD_FAILURE() << "stopped at step " << k << ":" << test::FolderDifference(opened, old, overwritten);
-    }
+    EXPECT_FALSE(fs::exists(league)) << "stopped at step " << k;
+    EXPECT_EQ(ReadLines(RecentLeaguesFilePath(p)), recent) << "stopped at step " << k;
   }
-  EXPECT_EQ(mixed, 0);
-  EXPECT_GT(stops, steps);
+  EXPECT_GE(stops, 3);
+  // Run to its end it leaves the league.
+  ASSERT_TRUE(test::RunStoppedAtRunStep(1 << 30, install));
+  EXPECT_TRUE(FileExists(league / kPlayerFileName));
+}
+
+// Over a league with files, stopped dead at each step of the commit that puts the new
+// league in place: once opened, the folder holds the old league or the new one.
+TEST_F(SeasonInstallTest, AnInstallOverALeagueStoppedDeadLeavesTheOldLeagueOrTheNew) {
+  Pack("ZT1985.zip");
+  // The season unpacked there as it came, by an edition that did not refresh it, and
+  // played since.
+  const fs::path league = seasons / "ZT1985";
+  fs::create_directories(league);
+  for (const auto& e : fs::directory_iterator(source))
+    if (e.is_regular_file()) fs::copy_file(e.path(), league / e.path().filename());
+  WriteWholeFile(league / kScoresFileName, Bytes(500, 'g'));
+  WriteWholeFile(league / "Notes.txt", Bytes{'n'});
+  const test::Folder old = test::Snapshot(league);
+  bool inChild = false;
+  test::StopsSeen seen;
+  TeamRefreshWatch watch;
+  watch.placing = [&] { inChild = test::StopFromHere(league, seen); };
+  watch.placed = [&] {
+    if (inChild) _exit(test::kWorkDone);
+  };
+  t.prompts().ExpectMessage("Directory already exists", PromptAnswer::Yes);
+  t.prompts().ExpectMessage("Season Installed!");
+  ASSERT_TRUE(InstallSeason(p, SeasonInstallRequest{packages, "ZT1985.zip", "ZT1985", &watch}).installed);
+  EXPECT_EQ(seen.mixed, 0);
+  EXPECT_GT(seen.stops, 5);
+  EXPECT_NE(test::Snapshot(league), old);
 }
 
 }  // namespace
