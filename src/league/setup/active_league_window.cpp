@@ -71,6 +71,11 @@ void ActiveLeagueWindow::Build() {
   dir1_->setModel(folders_);
   for (int c = 1; c < folders_->columnCount(); ++c) dir1_->hideColumn(c);
   dir1_->setHeaderHidden(true);
+  // The tree fills in as its folders are read: the folder pointed at is brought into
+  // view again each time one more is there.
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (dir1_->currentIndex().isValid()) dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  });
   playerDirLabel_ = Caption(QString(), "PlayerDirLabel", this);
   playerDirLabel_->setFrameShape(QFrame::Panel);
   playerDirLabel_->setFrameShadow(QFrame::Sunken);
@@ -107,10 +112,11 @@ void ActiveLeagueWindow::Build() {
   buttons->addWidget(save);
   buttons->addWidget(cancel);
   layout->addLayout(buttons, 3, 0, 1, 3);
-  layout->setColumnStretch(1, 1);
-  layout->setColumnStretch(2, 1);
+  // The recent folders are whole paths: their column is the wider.
+  layout->setColumnStretch(1, 2);
+  layout->setColumnStretch(2, 5);
   layout->setRowStretch(2, 1);
-  resize(980, 600);
+  resize(1100, 620);
 
   connect(drive1_, qOverload<int>(&QComboBox::activated), this, [this](int index) { DriveChanged(index); });
   connect(dir1_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
@@ -148,7 +154,10 @@ void ActiveLeagueWindow::Activate() {
   PointFolderList(Native(SeasonsFolder(p_)));
   playerDirLabel2_->setText(" " + active + " ");
   recentList_->clear();
-  for (const std::string& entry : RecentListEntries(p_)) recentList_->addItem(QString::fromStdString(entry));
+  for (const std::string& entry : RecentListEntries(p_)) {
+    recentList_->addItem(QString::fromStdString(entry));
+    recentList_->item(recentList_->count() - 1)->setToolTip(QString::fromStdString(entry));
+  }
   const int drive = drive1_->findData(QString::fromStdString(p_.folders.DataDrive));
   if (drive >= 0 && drive != drive1_->currentIndex()) {
     drive1_->setCurrentIndex(drive);

@@ -325,7 +325,6 @@ std::vector<int> RefreshTeamsInUse(Program& p, const TeamRefreshWatch* watch) {
   for (int team : AllTeamNumbers()) {
     if (p.directory->TeamTable[static_cast<std::size_t>(team)].TeamInUse == 1) teams.push_back(team);
   }
-  if (watch && watch->refreshing) watch->refreshing();
   // The files are read once for all the loads, and every load's repairs join the one commit.
   KeepTeamFiles keep(p);
   Journal j(p.folders.ActiveLeagueFolder);

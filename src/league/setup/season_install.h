@@ -69,7 +69,6 @@ struct TeamRefreshWatch {
   // or committed over the league there), before anything else is done.
   std::function<void()> placing;
   std::function<void()> placed;
-  std::function<void()> refreshing;  // the refresh begins: no team loaded yet
 };
 // Loads and saves every team in use (1..80 and 201..240) into slot 1, in team-number
 // order, so that the load's repairs and upgrades are written back; every file of

@@ -65,6 +65,11 @@ void SeasonInstallWindow::Build() {
   dir1_->setModel(folders_);
   for (int c = 1; c < folders_->columnCount(); ++c) dir1_->hideColumn(c);
   dir1_->setHeaderHidden(true);
+  // The tree fills in as its folders are read: the folder pointed at is brought into
+  // view again each time one more is there.
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (dir1_->currentIndex().isValid()) dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  });
   auto* game = new QPushButton("Look In Game Folder", frame);
   game->setObjectName("LookInGameCommand");
   auto* downloads = new QPushButton("Look In Downloads Folder", frame);

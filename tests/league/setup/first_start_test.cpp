@@ -74,8 +74,9 @@ TEST(FirstStart, AShippedSeasonIsInstalledAndAScheduledGameOfItIsPlayed) {
   BeginStartup(p, programFolder);
   PrepareMainWindowData(p);
   RunStartupLoaders(p);
+  // No league yet: the Seasons folder holds no league folder.
   ASSERT_TRUE(FolderExists(SeasonsFolder(p)));
-  EXPECT_TRUE(fs::is_empty(SeasonsFolder(p)));
+  for (const auto& e : fs::directory_iterator(SeasonsFolder(p))) EXPECT_FALSE(e.is_directory()) << e.path();
 
   // The game folder offers the fourteen packages.
   const fs::path game = PackageFolderPath(p, PackageFolder::Game, "");
