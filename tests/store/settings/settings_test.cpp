@@ -40,6 +40,7 @@ const Marker kMarkers[] = {
     {17089, 99, true},   {17087, 99, true},   {17050, 11, false},  {17078, 11, false},  {17083, 11, true},
     {17020, 123, true},  {17047, 'o', false}, {17146, 'o', false}, {17044, 'o', false}, {17038, 'o', false},
     {17178, 22, false},  {27828, 'M', false}, {7221, 'M', false}, {17135, 99, false},
+    {28083, 'c', false},
 };
 
 struct Value {
@@ -77,6 +78,7 @@ const Value kFirstStartValues[] = {
     {28082, 1, 'b'},      {28092, 5, 'b'},      {28093, 4, 'b'},   {28094, 2, 'b'},  {28106, 5, 'b'},
     {28107, 12, 'b'},     {28113, 2, 'b'},      {28114, 1, 'b'},   {28115, 1, 'b'},  {28127, 2, 'b'},
     {28128, 2, 'b'},      {28138, 1, 'h'},      {17052, 0, 'b'},    {17136, 1, 'b'},
+    {28084, 1, 'b'},
 };
 
 int ReadValue(const Bytes& b, const Value& v) {
@@ -215,6 +217,19 @@ TEST_F(SettingsFirstStart, TheZoomsNoHitterStopIsTurnedOnOnceAndThenLeftToThePer
   EXPECT_EQ(t.p().settings->record.U8(17136), 0);
   LoadSetupFile(t.p());
   EXPECT_EQ(t.p().settings->record.U8(17136), 0);
+}
+
+TEST_F(SettingsFirstStart, TheDateSuffixCutIsTurnedOnOnceAndThenLeftToThePerson) {
+  // A file from before the setting existed: its marker is missing, the cut becomes on.
+  LoadAfterEditing(t.p(), [](Bytes& b) {
+    PutU8(b, setting::RemoveDateSuffixMarker.at, 0);
+    PutU8(b, setting::RemoveDateSuffixSetting.at, 0);
+  });
+  EXPECT_EQ(t.p().settings->record.Get(setting::RemoveDateSuffixSetting), 1);
+  // Turned off since: the next loads keep it off.
+  LoadAfterEditing(t.p(), [](Bytes& b) { PutU8(b, setting::RemoveDateSuffixSetting.at, 0); });
+  LoadSetupFile(t.p());
+  EXPECT_EQ(t.p().settings->record.Get(setting::RemoveDateSuffixSetting), 0);
 }
 
 TEST_F(SettingsFirstStart, OutOfRangeValuesForceTheMainGroupEvenUnderItsMarker) {
