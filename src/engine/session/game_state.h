@@ -21,6 +21,7 @@
 #include "engine/plays/pitch_event_state.h"
 #include "engine/session/field_screen_tables.h"
 #include "engine/session/fielding_ratings_memo.h"
+#include "engine/session/game_caches.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
 #include "engine/pitch/pitch_model_state.h"
@@ -696,6 +697,10 @@ struct GameState : GameCore {
   // ---- The fielding ratings of the last set-ups, with their inputs
   //      (engine/session/fielding_ratings_memo.h).
   FieldingRatingsMemo fieldingRatings;
+  // ---- What the routines of a game keep from one call to the next
+  //      (engine/session/game_caches.h); the memos are dropped when a game is set
+  //      up. A copy of the game state starts without them.
+  GameCacheSlots caches;
 };
 
 // The play-log entry n, the table grown to hold it first (GrowPlayLogTo).
