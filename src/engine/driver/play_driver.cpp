@@ -748,8 +748,9 @@ namespace {
 // film's page of a play and is asked for before every pitch, though in a plate
 // appearance of several pitches it mostly reads the same from pitch to pitch: it is
 // made again only when one of these differs. The teams' abbreviations are compared
-// as texts, so a key kept from another game never matches by chance. Told a plate appearance at a time, the inputs differ at
-// nearly every play: the line is then made without the key.
+// as texts, so a key kept from another game never matches by chance. Told a plate
+// appearance at a time, the inputs differ at nearly every play: the line is then
+// made without the key.
 struct SituationKey {
   bool valid = false;
   // The visitor's and home runs, the batting side, the inning and the outs.

@@ -466,13 +466,12 @@ class LeagueFilePath {
   const fs::path* path_ = nullptr;
 };
 
-
 // Reads record `entry` of every rostered place in one pass over the file and hands
 // each decoded; bytes past the end of the file read as zeros.
 template <class T>
-void ReadRosterRecords(Program& p, const fs::path& file, std::size_t length, const TeamRecord& team, T (*decode)(const Bytes&),
-                       std::array<T, kRosterPlaces + 1>& table, std::vector<char>* olderTablesChecked = nullptr,
-                       const SlotTable<T>* live = nullptr) {
+void ReadRosterRecords(Program& p, const fs::path& file, std::size_t length, const TeamRecord& team,
+                       T (*decode)(const Bytes&), std::array<T, kRosterPlaces + 1>& table,
+                       std::vector<char>* olderTablesChecked = nullptr, const SlotTable<T>* live = nullptr) {
   if (olderTablesChecked) olderTablesChecked->assign(kRosterPlaces + 1, 0);
   const Bytes* kept = KeptFileBytes(file);
   DecodedRecords<T>* memo = kept && TeamFiles(p).keepDepth > 0 ? &Decoded<T>(p) : nullptr;
@@ -518,7 +517,8 @@ void ReadRosterRecords(Program& p, const fs::path& file, std::size_t length, con
 // files are kept, a whole record whose bytes are those it was last decoded from is
 // taken as decoded then.
 template <class T>
-void ReadKeptRecord(Program& p, const fs::path& file, std::int64_t n, std::size_t length, T (*decode)(const Bytes&), T& out) {
+void ReadKeptRecord(Program& p, const fs::path& file, std::int64_t n, std::size_t length, T (*decode)(const Bytes&),
+                    T& out) {
   const Bytes* kept = TeamFiles(p).keepDepth > 0 && n >= 1 ? KeptFileBytes(file) : nullptr;
   const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * length;
   if (kept && at + length <= kept->size()) {
@@ -1121,8 +1121,12 @@ void WriteRosterPlayoffRecords(Program& p, Journal& j) {
 
 void LoadTeamRecordIntoTable(Program& p) {
   int team = p.working->CurrentTeam;
-  if (team < 1) CurrentTeamRecord(p) = ReadTeamRecord(p, team);  // refuses the number
-  else ReadKeptRecord(p, LeagueFilePath(p, kTeamFileName), team, kTeamRecordLength, DecodeTeamRecord, CurrentTeamRecord(p));
+  if (team < 1) {
+    CurrentTeamRecord(p) = ReadTeamRecord(p, team);  // refuses the number
+  } else {
+    ReadKeptRecord(p, LeagueFilePath(p, kTeamFileName), team, kTeamRecordLength, DecodeTeamRecord,
+                   CurrentTeamRecord(p));
+  }
 }
 
 namespace {
@@ -1224,7 +1228,8 @@ void LoadRosterPlayers(Program& p, const PlayerRecord* emptyPlace) {
     if (team.RosterPlayerNumbers[place] < 1) LayBlank(table[place], empty);
     else table[place].PlayerTeamNumber = 0;
   }
-  ReadRosterRecords<PlayerRecord>(p, LeagueFilePath(p, kPlayerFileName), kPlayerRecordLength, team, DecodePlayerRecord, table);
+  ReadRosterRecords<PlayerRecord>(p, LeagueFilePath(p, kPlayerFileName), kPlayerRecordLength, team,
+                                  DecodePlayerRecord, table);
 }
 
 void LoadRosterExtraRecords(Program& p, std::vector<char>* olderTablesChecked) {
@@ -1402,8 +1407,8 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   if (kept && keeping && within(ManagerRecordNumber(team)) && within(ManagerLineupRecordNumber(team))) {
     // The manager record changes with every game posted; the lineup record goes
     // through many games unchanged.
-    QueueKeptManagerRecord(p, j, file, ManagerRecordNumber(team), p.directory->ManagerTable[t], *kept, EncodeManagerOnto,
-                           false);
+    QueueKeptManagerRecord(p, j, file, ManagerRecordNumber(team), p.directory->ManagerTable[t], *kept,
+                           EncodeManagerOnto, false);
     QueueKeptManagerRecord(p, j, file, ManagerLineupRecordNumber(team), p.directory->ManagerPlanTable[t], *kept,
                            EncodeManagerLineupOnto, true);
     return;
@@ -1411,7 +1416,8 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   std::vector<RecordToWrite> records;
   records.reserve(2);
   if (kept && keeping) {
-    records.push_back(OneKeptRecord(p, ManagerRecordNumber(team), manager, kManagerRecordLength, *kept, EncodeManagerOnto));
+    records.push_back(
+        OneKeptRecord(p, ManagerRecordNumber(team), manager, kManagerRecordLength, *kept, EncodeManagerOnto));
     records.push_back(
         OneKeptRecord(p, ManagerLineupRecordNumber(team), plan, kManagerRecordLength, *kept, EncodeManagerLineupOnto));
   } else {
@@ -1421,7 +1427,8 @@ void QueueManagerRecords(Program& p, Journal& j, int team) {
   }
   WriteRecordsOver(j, file, kManagerRecordLength, records, kept);
   if (!kept) return;
-  if (!records[0].unchanged) RememberEncoded(p, records[0].number, std::move(records[0].bytes), DecodeManagerKeepingBytes);
+  if (!records[0].unchanged)
+    RememberEncoded(p, records[0].number, std::move(records[0].bytes), DecodeManagerKeepingBytes);
   if (!records[1].unchanged)
     RememberEncoded(p, records[1].number, std::move(records[1].bytes), DecodeManagerLineupKeepingBytes);
 }
