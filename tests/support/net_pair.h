@@ -64,6 +64,7 @@ class PipeWait : public WaitPort {
 struct NetSide {
   NetSide(LinkPipe& pipe, std::vector<std::string>& log, const std::string& prefix, const std::string& screenName);
   Program& p() { return program.p(); }
+  ScriptedPrompter& prompts() { return program.prompts(); }
   NetLink& link() { return *LinkOf(program.p()); }
 
   TestProgram program;

@@ -1,6 +1,7 @@
 #include "league/internet/internet_ui_qt.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 #include "game/control_qt/main_window_link_qt.h"
@@ -16,10 +17,32 @@ namespace {
 // The game preferences' page of the screen name ("Misc").
 constexpr int kScreenNameTab = 6;
 
+// The connection sounds' player, made when the first sound is played: most runs
+// play none (the files are optional), and making the desktop's players costs.
+class FirstUseMediaPort : public MediaPort {
+ public:
+  void SetSource(int player, const std::string& file) override { Real().SetSource(player, file); }
+  void SetVolume(int player, int volume) override { Real().SetVolume(player, volume); }
+  int Volume(int player) const override { return real_ ? real_->Volume(player) : 0; }
+  void Pause(int player) override {
+    if (real_) real_->Pause(player);
+  }
+  std::string Status(int player) const override { return real_ ? real_->Status(player) : "Ready"; }
+  double Position(int player) const override { return real_ ? real_->Position(player) : 0; }
+  double Duration(int player) const override { return real_ ? real_->Duration(player) : 0; }
+
+ private:
+  QtMediaPort& Real() {
+    if (!real_) real_ = std::make_unique<QtMediaPort>();
+    return *real_;
+  }
+  std::unique_ptr<QtMediaPort> real_;
+};
+
 }  // namespace
 
 InternetUi::InternetUi(Program& p, NetLink& link, QWidget* mainWindow)
-    : QObject(mainWindow), p_(p), link_(link), main_(mainWindow), media_(std::make_unique<QtMediaPort>()) {
+    : QObject(mainWindow), p_(p), link_(link), main_(mainWindow), media_(std::make_unique<FirstUseMediaPort>()) {
   setObjectName("InternetUi");
   link_.SetUi(this);
   link_.SetWaitPort(&waits_);

@@ -20,7 +20,7 @@ struct Program;
 class NetLink;
 class ZTINTERNEThost;
 class ZTINTERNETclient;
-class QtMediaPort;
+class MediaPort;
 
 class InternetUi : public QObject, public NetUiPort {
   Q_OBJECT
@@ -46,7 +46,7 @@ class InternetUi : public QObject, public NetUiPort {
   QPointer<ZTINTERNEThost> host_;
   QPointer<ZTINTERNETclient> client_;
   QtWaitPort waits_;
-  std::unique_ptr<QtMediaPort> media_;
+  std::unique_ptr<MediaPort> media_;
 };
 
 // The set of the main window `parent` lies on (made when missing); null when the

@@ -395,6 +395,8 @@ WaitEnd NetLink::WaitFor(const std::function<bool()>& met, int timeoutMs) {
   const unsigned serial = serial_;
   const WaitEnd end = RunWait(*waits_, met, [&] { return serial == serial_ && HasConnection(); }, timeoutMs);
   if (end == WaitEnd::TimedOut && serial == serial_) ProtocolError("no answer in time");
+  // The socket knew of the close before its notification came: the link ends now.
+  if (end == WaitEnd::Closed && serial == serial_) LinkClosed();
   return end;
 }
 

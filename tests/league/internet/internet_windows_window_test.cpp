@@ -173,12 +173,16 @@ TEST(InternetWindows, HostAndJoinFromTheInternetMenu) {
   Shot(hostWindow, "internet_host_waiting");
 
   clientLink.CallPort(hostLink.ListeningPort());
+  // The settings' first load left the placeholder name: the hint comes once.
+  clientT.prompts().ExpectMessage("To change your screen name (MyName) go to the setup sceen.", PromptAnswer::No);
   join->trigger();
+  EXPECT_TRUE(clientT.prompts().Failures().empty());
   auto* clientWindow = clientMain.findChild<ZTINTERNETclient*>("ZTINTERNETclient");
   ASSERT_NE(clientWindow, nullptr);
   EXPECT_TRUE(clientWindow->isVisible());
   EXPECT_EQ(clientWindow->windowTitle(), "Connect To Internet Baseball Session");
   EXPECT_EQ(clientWindow->MessageLabel()->text(), "Enter IP address of host computer and select connect.");
+  EXPECT_EQ(clientWindow->ScreenNameText()->text(), "MyName");
   Shot(clientWindow, "internet_client_empty");
   clientWindow->ScreenNameText()->clear();
   QTest::keyClicks(clientWindow->ScreenNameText(), "<b>Casey</b>");

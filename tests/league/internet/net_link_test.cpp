@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "manager/ingame/review_messages.h"
 #include "manager/replay_review.h"
 #include "platform/bytes.h"
+#include "platform/media_port.h"
+#include "platform/record_file.h"
 #include "program/settings_state.h"
 #include "store/settings/settings.h"
 #include "support/net_pair.h"
@@ -161,6 +165,35 @@ TEST(NetLinkHandshake, ScreenNamesAndAddressesAtAndUnderTheirLimits) {
       EXPECT_TRUE(net.pipe.SentTowards(LinkPipe::kHostEnd).empty());
     }
   }
+}
+
+// What the media port was asked to play.
+class RecordingMedia : public SilentMediaPort {
+ public:
+  void SetSource(int player, const std::string& file) override { played.push_back(std::to_string(player) + " " + file); }
+  std::vector<std::string> played;
+};
+
+// The knock and the dial play when their files are there and are skipped when not;
+// the game's port is 1452 unless a test says otherwise.
+TEST(NetLinkHandshake, TheGamePortAndTheConnectionSounds) {
+  NetPair net;
+  RecordingMedia hostMedia, clientMedia;
+  net.host.link().SetMedia(&hostMedia);
+  net.client.link().SetMedia(&clientMedia);
+  const auto sounds = net.host.program.root() / "sounds";
+  std::filesystem::create_directories(sounds);
+  WriteWholeFile(sounds / "vpc knock.wav", Bytes(100, 1));
+  net.host.p().settings->SoundsFolder = sounds;
+  net.client.p().settings->SoundsFolder = sounds;
+  net.Introduce();
+  EXPECT_EQ(net.pipe.Host().ListeningPort(), 0) << "listening ends when the caller is taken";
+  EXPECT_EQ(hostMedia.played, std::vector<std::string>{"0 " + (sounds / "vpc knock.wav").string()});
+  EXPECT_TRUE(clientMedia.played.empty()) << "no dial file, no sound";
+  NetPair fresh;
+  ASSERT_TRUE(fresh.host.link().StartHosting(fresh.pipe.Host()));
+  EXPECT_EQ(fresh.host.link().ListeningPort(), 1452);
+  EXPECT_EQ(kNetPort, 1452);
 }
 
 TEST(NetLinkHandshake, AcceptSetsRolesLabelsAndMenusOnBothComputers) {
@@ -428,9 +461,14 @@ TEST(NetLinkDispatch, AwaitedAnswersEndTheirWaitsAndOthersDoNot) {
   EXPECT_FALSE(host.Awaiting(NetKey::ClientViewedPbp));
   net.pipe.Client().Send(Frame(NetKey::BaseCoachChoice, "n"));
   EXPECT_EQ(host.AwaitReply(NetKey::BaseCoachChoice), WaitEnd::Met);
-  // A wait the user cancels ends at once, the link still up.
-  net.host.waits.Cancel();
-  EXPECT_EQ(host.WaitFor([] { return false; }), WaitEnd::Cancelled);
+  // A wait the user cancels ends there, the link still up.
+  int checks = 0;
+  EXPECT_EQ(host.WaitFor([&] {
+    if (++checks == 3) net.host.waits.Cancel();
+    return false;
+  }),
+            WaitEnd::Cancelled);
+  EXPECT_EQ(checks, 3);
   EXPECT_EQ(host.State(), LinkState::Connected);
   // The client goes away while the host waits.
   net.pipe.DropPeerOf(LinkPipe::kHostEnd);
@@ -449,6 +487,7 @@ TEST(NetLinkDispatch, ASilentPeerEndsTheWaitAndTheLinkOnItsTimeout) {
   EXPECT_GE(net.pipe.Now() - started, 5000);
   EXPECT_LE(net.pipe.Now() - started, 5100);
   ExpectNoLink(net.host, "host");
+  net.Pump();
   ExpectNoLink(net.client, "client");
   EXPECT_TRUE(net.host.prompts().Failures().empty());
 }
@@ -522,9 +561,10 @@ TEST(NetLinkDispatch, AReplayReviewGoesBothWaysThroughTheReviewCode) {
   ReplayReviewSession hostReview(net.host.p(), &hostPacer);
   ReplayReviewSession clientReview(net.client.p(), &clientPacer);
   net.host.ui.review = &hostReview;
-  net.client.ui.review = &clientReview;
   int ruling = -1;
+  // The client's dialog opens on the host's call.
   net.client.ui.onReplay = [&] {
+    net.client.ui.review = &clientReview;
     clientReview.Open();
     clientReview.Challenge();
     EXPECT_TRUE(clientReview.AwaitHost());
