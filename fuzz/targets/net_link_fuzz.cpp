@@ -58,6 +58,7 @@ void Arrange(Program& p, NetLink& link, LinkPipe& pipe, int pick) {
       pipe.Pump();
     }
   }
+  if (link.State() != LinkState::Connected) return;
   // A game under way with the client's side to call, so play calls are in turn.
   GameState& g = *p.game;
   p.session.GameUnderway = "Y";
