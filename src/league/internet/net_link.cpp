@@ -170,12 +170,13 @@ void NetLink::RefuseCaller(const std::string& why) {
   lastError_ = why;
   ++serial_;
   if (port_ != nullptr) port_->Close();
-  ui_->HideHostWindow();
+  // The window goes back to waiting, as the user left it.
   Listen();
 }
 
 void NetLink::DeclineCall() {
   if (role_ != NetRole::Host || state_ != LinkState::Introduced) return;
+  ui_->HideHostWindow();
   RefuseCaller("declined");
   lastError_.clear();
 }
@@ -293,7 +294,6 @@ void NetLink::LinkClosed() {
   if (role_ == NetRole::Host && state_ != LinkState::Connected) {
     // The caller went away before it was accepted: listen for the next one.
     ++serial_;
-    ui_->HideHostWindow();
     Listen();
     return;
   }
