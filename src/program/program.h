@@ -9,6 +9,7 @@
 
 #include "platform/paths.h"
 #include "platform/random_source.h"
+#include "program/program_caches.h"
 
 namespace bb {
 
@@ -155,6 +156,13 @@ struct Program {
   std::unique_ptr<PeerPort> peer_;
   std::unique_ptr<GameDayView> gameDay_;
   std::unique_ptr<LoadDerivations> derivations_;
+
+ public:
+  // What the program's routines keep between calls (program/program_caches.h).
+  // Mutable: what is kept never changes what the program answers. Declared last, so
+  // that it goes first: a kept object may still wait for work on what it was made
+  // from.
+  mutable ProgramCacheSlots caches;
 };
 
 }  // namespace bb

@@ -264,7 +264,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
         continue;
       }
     }
-    thread_local std::string words;
+    std::string& words = g.caches.Of<std::string>(GameCache::kRecallWords);
     RecallLine line = WordsFor(p, code, i, side, batter, full, told, w.Text(), words);
     if (!line.told) continue;
     ++told;
@@ -276,7 +276,7 @@ void RecallBatterResults(Program& p, ColourWriter& w) {
     // One text, written piece by piece into storage kept from line to line: "and "
     // first for a joined line, then the opening and the words, each trim reaching
     // back no further than that "and ".
-    thread_local std::string text;
+    std::string& text = g.caches.Of<std::string>(GameCache::kRecallText);
     text.clear();
     if (joined) text = "and ";
     const std::size_t from = text.size();

@@ -450,7 +450,8 @@ void InitGameSession(Program& p) {
   ResetCalibrationFactors(g);
   g.RealSeasonRosters = p.directory->RealParksSeason;
   g.picker.RealDefenceMemo = {};
-  ForgetMatchupRates();
+  // What the play's routines kept of the last game is worked out afresh.
+  g.caches.Drop(GameCache{}, GameCache::kKeptFromGameToGame);
   g.TeamPlacesMemo = {};
   // The computer manager's lineup values start afresh with each game (the saved
   // lineups' fielders among them).

@@ -21,6 +21,7 @@
 #include "engine/plays/pitch_event_state.h"
 #include "engine/session/field_screen_tables.h"
 #include "engine/session/fielding_ratings_memo.h"
+#include "engine/session/game_caches.h"
 #include "engine/session/highlights.h"
 #include "engine/picker/picker_state.h"
 #include "engine/pitch/pitch_model_state.h"
@@ -649,6 +650,10 @@ struct GameCore {
   HighlightRecord HighlightBuffer;        // situation filled before each play
   Flag HighlightMarked = "N";
   int NetLocalSide = 0, NetRemoteSide = 0, InternetLocalSide = 0, CallingTeamSide = 0;
+  // "Y" once the internet opponent's starting lineup is complete (its OK arrived).
+  Flag OpponentReady = "N";
+  // 1 once the joining computer acknowledged the play or line the host last sent.
+  int PeerViewedPlay = 0;
   // 1 once the joining computer of an internet game credited its own side's
   // pitchers of record with their season decision.
   int ClientDecisionsCredited = 0;
@@ -696,6 +701,10 @@ struct GameState : GameCore {
   // ---- The fielding ratings of the last set-ups, with their inputs
   //      (engine/session/fielding_ratings_memo.h).
   FieldingRatingsMemo fieldingRatings;
+  // ---- What the routines of a game keep from one call to the next
+  //      (engine/session/game_caches.h); the memos are dropped when a game is set
+  //      up. A copy of the game state starts without them.
+  GameCacheSlots caches;
 };
 
 // The play-log entry n, the table grown to hold it first (GrowPlayLogTo).

@@ -262,7 +262,7 @@ void PostGameNews(Program& p, Journal& j) {
   SideTotals s;
   // The side's players with their figures, taken once for the totals and for their own
   // items; the list keeps its storage from posting to posting.
-  thread_local std::vector<std::pair<int, GameFigures>> players;
+  auto& players = p.caches.Of<std::vector<std::pair<int, GameFigures>>>(ProgramCache::kNewsScratch);
   players.clear();
   for (int k = 1; k <= kRosterPlaces; ++k) {
     if (!OnSideTeam(p, side, k)) continue;

@@ -441,7 +441,7 @@ void WriteBoxScoreNotes(Program& p, ReportLines& out, const BoxTextOptions& o) {
   // Nothing the block writes changes a line it reads. The table is kept from box to
   // box: each time every place of both sides is looked at again, and the places
   // with counts are read again.
-  thread_local GameLinesTable table;
+  GameLinesTable& table = p.caches.Of<GameLinesTable>(ProgramCache::kBoxNotesLines);
   ReadGameLines(p, table);
   const GameLinesTable& lines = table;
   const std::string walkOff = WalkOffText(p);

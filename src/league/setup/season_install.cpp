@@ -328,7 +328,7 @@ std::vector<int> RefreshTeamsInUse(Program& p, const TeamRefreshWatch* watch) {
   // The files are read once for all the loads, and every load's repairs join the one commit.
   KeepTeamFiles keep(p);
   Journal j(p.folders.ActiveLeagueFolder);
-  SetManagerWriteBackJournal(&j);
+  SetManagerWriteBackJournal(p, &j);
   try {
     for (int team : teams) {
       w.TeamSlot = 1;
@@ -342,10 +342,10 @@ std::vector<int> RefreshTeamsInUse(Program& p, const TeamRefreshWatch* watch) {
       if (SaveTeamInto(p, c, j) && watch && watch->saved) watch->saved(team);
       w.RemovedFromRoster[1].clear();
     }
-    SetManagerWriteBackJournal(nullptr);
+    SetManagerWriteBackJournal(p, nullptr);
     j.Commit();
   } catch (...) {
-    SetManagerWriteBackJournal(nullptr);
+    SetManagerWriteBackJournal(p, nullptr);
     throw;
   }
   return teams;
