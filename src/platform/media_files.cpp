@@ -101,7 +101,7 @@ GenericRole GenericRoleOfPosition(int position) {
   return GenericRole::Outfielder;
 }
 
-GenericPicture GenericPictureFor(const std::array<int, 10>& gamesAtPosition, char throws) {
+GenericPictureChoice GenericPictureFor(const std::array<int, 10>& gamesAtPosition, char throws) {
   int main = 0, most = 0;
   for (int position = 1; position <= 9; ++position) {
     const int games = gamesAtPosition[static_cast<std::size_t>(position)];

@@ -55,10 +55,10 @@ enum class GenericRole : std::uint8_t {
 const char* GenericRoleName(GenericRole role);  // "runner", "batter", ...
 
 // A generic figure and whether it is drawn mirrored (the left-handed picture).
-struct GenericPicture {
+struct GenericPictureChoice {
   GenericRole role = GenericRole::Outfielder;
   bool mirrored = false;
-  bool operator==(const GenericPicture&) const = default;
+  bool operator==(const GenericPictureChoice&) const = default;
 };
 // The figure of a position 1..9: pitcher, catcher, first baseman, infielder (4..6),
 // outfielder (7..9 and anything else, no position included).
@@ -67,6 +67,6 @@ GenericRole GenericRoleOfPosition(int position);
 // most real-season games (`gamesAtPosition[1..9]`; element 0 is not read), a tie going
 // to the lower position and no games at all to none (the outfielder); a left-handed
 // thrower (`throws` 'L') gets the mirrored picture.
-GenericPicture GenericPictureFor(const std::array<int, 10>& gamesAtPosition, char throws);
+GenericPictureChoice GenericPictureFor(const std::array<int, 10>& gamesAtPosition, char throws);
 
 }  // namespace bb

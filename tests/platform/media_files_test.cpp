@@ -91,11 +91,11 @@ TEST_F(MediaFilesTest, NameFormAndContentRules) {
   EXPECT_TRUE(PictureFileTest(dir.path(), "AB.GIF", rule));  // without regard to case
 }
 
-TEST(GenericPicture, MostRealGamesTiesToTheLowerPositionLeftThrowersMirrored) {
+TEST(GenericPictureChoice, MostRealGamesTiesToTheLowerPositionLeftThrowersMirrored) {
   struct Case {
     std::array<int, 10> games;
     char throws;
-    GenericPicture want;
+    GenericPictureChoice want;
   } cases[] = {
       {{0, 30, 0, 0, 0, 0, 0, 0, 0, 0}, 'R', {GenericRole::Pitcher, false}},
       {{0, 30, 0, 0, 0, 0, 0, 0, 0, 0}, 'L', {GenericRole::Pitcher, true}},

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -214,10 +215,14 @@ TEST_F(ViewerWindowTest, TheFontMenuSetsTheSizeAtOnceAndMarksIt) {
     EXPECT_EQ(p.settings->record.Get(setting::PrinterFontSize), 6);
     EXPECT_EQ(v.PrinterFontMenu()->actions()[0]->text(), "> 6");
     // The later commands are there and not yet usable; Exit hides.
-    for (QAction* a : v.FileMenu()->actions())
-      if (a->text() == "&Print" || a->text() == "&Disk" || a->text() == "&Html") EXPECT_FALSE(a->isEnabled());
-    for (QAction* a : v.FileMenu()->actions())
+    for (QAction* a : v.FileMenu()->actions()) {
+      if (a->text() == "&Print" || a->text() == "&Disk" || a->text() == "&Html") {
+        EXPECT_FALSE(a->isEnabled());
+      }
+    }
+    for (QAction* a : v.FileMenu()->actions()) {
       if (a->text() == "E&xit") a->trigger();
+    }
     EXPECT_FALSE(v.isVisible());
   };
   PresentReport(p, LongReport(), "DATA");
@@ -398,11 +403,11 @@ TEST_F(ViewerFromMenusTest, APlayedGamesSimpleStyleBoxFromTheScheduledGamesWindo
       auto* games = qobject_cast<ScheduledGamesWindow*>(top);
       if (games == nullptr || !games->isVisible()) continue;
       Save(games, "scheduled_games_for_box.png");
+      // The first tile is the day's first game, the one played.
       QPushButton* box = nullptr;
-      for (int k = 0; k < games->TileCount() && box == nullptr; ++k)
-        if (games->TileGameLabel(k)->text().contains("Town1") || k == 0)
-          for (QPushButton* b : games->Tile(k)->findChildren<QPushButton*>())
-            if (b->text() == "Box") box = b;
+      ASSERT_GT(games->TileCount(), 0);
+      for (QPushButton* b : games->Tile(0)->findChildren<QPushButton*>())
+        if (b->text() == "Box") box = b;
       ASSERT_NE(box, nullptr);
       WhenViewerShown([&](ZTSTATREPORT& v) {
         boxShown = true;
