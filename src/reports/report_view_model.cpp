@@ -106,8 +106,10 @@ bool BoxHeading(int n, string_view text, HeadingRules rules) {
   if (!viewer && n < 20 &&
       EndsWithAny(right, {"Era", "Ave", "Avg", "A E", "W K", "  E", " BI", "ERA", "  K", " HR", " H ", " BF"}))
     return true;
-  if (Ends(text, "Stf") || Ends(text, "GSc") || Ends(text, "OUT")) return true;
-  const std::string upper = Upper(text.size() > 3 ? text.substr(text.size() - 3) : text);
+  // These endings are taken without the trailing blanks too: a box score's stored
+  // lines are filled to their full width.
+  if (Ends(right, "Stf") || Ends(right, "GSc") || Ends(right, "OUT")) return true;
+  const std::string upper = Upper(right.size() > 3 ? right.substr(right.size() - 3) : right);
   return upper.size() == 3 && upper[0] == 'A' && upper[1] == 'B' && upper[2] >= '1' && upper[2] <= '9';
 }
 

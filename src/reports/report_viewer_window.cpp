@@ -317,7 +317,11 @@ void ZTSTATREPORT::ShowReport() {
   in.scrollBarWidth = bar_->sizeHint().width() * 15.0;
   page_ = BuildViewerPage(p_, in);
   setWindowTitle(QString::fromStdString(page_.caption));
-  if (r.RedrawLinesOnly != 1) header_->SetHeader(page_.header);
+  if (r.RedrawLinesOnly != 1) {
+    header_->SetHeader(page_.header);
+    // The rows' area takes the room the header leaves before the rows are laid.
+    layout()->activate();
+  }
   bar_->setPageStep(std::max(1, area_->viewport()->height() / std::max(1, rows_->Pitch())));
   rows_->SetPage(page_, area_->viewport()->width());
 }

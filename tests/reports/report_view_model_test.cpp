@@ -64,7 +64,8 @@ TEST(ReportHeadings, EachKindMarksItsLines) {
       {"BOX", 19, "Fielders           K", false, true},   // the printer's own ending
       {"BOX", 25, "Fielders           K", false, false},  // past the printer's line 20
       {"BOX", 60, "Starters    Stf", true, true},
-      {"BOX", 60, "Starters    Stf  ", false, false},  // the ending as the line stands
+      {"BOX", 60, "Starters    Stf  ", true, true},  // a stored box line filled with blanks
+      {"BOX", 60, "Starters    Stfx", false, false},
       {"BOX", 60, "Inn  ab5", true, true},
       {"BOX", 60, "Inn  AB0", false, false},
       {"BOX", 60, "2 OUT", true, true},

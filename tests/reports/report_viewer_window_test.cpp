@@ -255,9 +255,9 @@ TEST_F(ViewerWindowTest, ARightClickClosesItAndTheCloseBoxTellsTheTipOncePerEdit
 }
 
 TEST_F(ViewerWindowTest, ATeamReportShowsItsLogoAndHeadlineAndHiddenLinesStayEmpty) {
-  const auto logos = t.root() / "logos";
-  std::filesystem::create_directories(logos);
-  p.settings->TeamLogoFolder = logos;
+  // The program's own logo folder (every settings load names it again).
+  const std::filesystem::path logos = p.settings->TeamLogoFolder;
+  ASSERT_TRUE(std::filesystem::is_directory(logos));
   QImage logo(64, 64, QImage::Format_RGB32);
   logo.fill(QColor(0, 40, 120));
   ASSERT_TRUE(logo.save(QString::fromStdString((logos / "river.bmp").string())));
@@ -308,11 +308,13 @@ class ViewerFromMenusTest : public ::testing::Test {
     r.SkipPausesInBlowouts = 0;
     SaveLeagueRules(p);
     std::vector<test::SkedGame> games;
-    for (int day = 1; day <= 30; ++day) {
-      games.push_back({1, 2, 5, day});
-      games.push_back({3, 4, 5, day});
-      games.push_back({2, 3, 6, day});
-      games.push_back({4, 1, 6, day});
+    // The first game is chosen to play (played before the window opens).
+    games.push_back({1, 2, 5, 1, 'N'});
+    for (int month = 5; month <= 6; ++month) {
+      for (int day = 1; day <= 30; ++day) {
+        if (month > 5 || day > 1) games.push_back({1, 2, month, day});
+        games.push_back({3, 4, month, day});
+      }
     }
     test::SetSked(p, games);
     LoadGameScores(p);
@@ -337,6 +339,7 @@ class ViewerFromMenusTest : public ::testing::Test {
   // then hides it.
   void WhenViewerShown(std::function<void(ZTSTATREPORT&)> inViewer) {
     QTimer::singleShot(0, [this, inViewer] {
+      QApplication::processEvents();
       ZTSTATREPORT* v = ShownViewer();
       ASSERT_NE(v, nullptr);
       ++viewerShows;
@@ -403,11 +406,16 @@ TEST_F(ViewerFromMenusTest, APlayedGamesSimpleStyleBoxFromTheScheduledGamesWindo
       auto* games = qobject_cast<ScheduledGamesWindow*>(top);
       if (games == nullptr || !games->isVisible()) continue;
       Save(games, "scheduled_games_for_box.png");
-      // The first tile is the day's first game, the one played.
+      // The played game's tile: its "Play" is gone, its "Box" is there.
       QPushButton* box = nullptr;
-      ASSERT_GT(games->TileCount(), 0);
-      for (QPushButton* b : games->Tile(0)->findChildren<QPushButton*>())
-        if (b->text() == "Box") box = b;
+      for (int k = 0; k < games->TileCount() && box == nullptr; ++k) {
+        QPushButton *play = nullptr, *tileBox = nullptr;
+        for (QPushButton* b : games->Tile(k)->findChildren<QPushButton*>()) {
+          if (b->text() == "Play") play = b;
+          if (b->text() == "Box") tileBox = b;
+        }
+        if (play != nullptr && play->isHidden()) box = tileBox;
+      }
       ASSERT_NE(box, nullptr);
       WhenViewerShown([&](ZTSTATREPORT& v) {
         boxShown = true;
@@ -427,6 +435,12 @@ TEST_F(ViewerFromMenusTest, APlayedGamesSimpleStyleBoxFromTheScheduledGamesWindo
         Key(&v, Qt::Key_Down);
         EXPECT_EQ(v.TopLine(), WheelTopLine(v.ScrollBar()->maximum(), 2));
         Save(&v, "report_viewer_box_scrolled.png");
+        // The box's right-hand columns, sideways.
+        QScrollBar* across = v.RowsArea()->horizontalScrollBar();
+        across->setValue(across->maximum());
+        QApplication::processEvents();
+        EXPECT_GT(across->value(), 0);
+        Save(&v, "report_viewer_box_right.png");
       });
       box->click();
       games->reject();
