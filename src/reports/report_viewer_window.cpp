@@ -29,6 +29,7 @@
 #include "program/report_state.h"
 #include "program/settings_state.h"
 #include "records/settings_record.h"
+#include "store/league/team_directory.h"
 #include "store/settings/settings.h"
 
 namespace bb {
@@ -335,8 +336,8 @@ void ZTSTATREPORT::HideStatReport() {
   r.RedrawLinesOnly = 0;
   r.BoxLabelsUsed = 0;
   lines_.assign(1, std::string());
-  // The internet client's box displays may have replaced team records in memory;
-  // the program has no internet client yet, so there is nothing to read again.
+  // The internet client's box displays may have replaced team records in memory.
+  if (p_.session.InternetClientFlag == "Y") LoadTeamDirectory(p_);
   done(QDialog::Accepted);
 }
 
