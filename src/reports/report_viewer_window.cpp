@@ -63,13 +63,16 @@ class ReportRowsWidget : public QWidget {
   }
   void SetPage(const ViewerPage& page, int visibleWidth) {
     page_ = page;
+    // Without a header the rows begin their own distance below the window's top;
+    // with one, the header's height holds that distance.
+    top_ = page_.header.shown ? 0 : Px(page_.header.firstRowTop);
     const double points = page_.rows.empty() ? 14 : page_.rows.front().points;
     font_ = ReportFont(points);
     const QFontMetrics fm(font_);
     pitch_ = std::max(fm.lineSpacing(), Px(kRowTwips));
     textWidth_ = fm.horizontalAdvance(QString(static_cast<int>(kViewerLineWidth) + 1, QLatin1Char('M')));
     const int width = std::max(visibleWidth, kTextLeft + textWidth_ + kTextLeft);
-    resize(width, std::max(1, pitch_ * static_cast<int>(page_.rows.size())));
+    resize(width, std::max(1, top_ + pitch_ * static_cast<int>(page_.rows.size())));
     update();
   }
   int Pitch() const { return pitch_; }
@@ -84,7 +87,7 @@ class ReportRowsWidget : public QWidget {
     const int ascent = QFontMetrics(font_).ascent();
     for (std::size_t k = 0; k < page_.rows.size(); ++k) {
       const ViewerRow& row = page_.rows[k];
-      const int top = static_cast<int>(k) * pitch_;
+      const int top = top_ + static_cast<int>(k) * pitch_;
       if (row.heading) painter.fillRect(0, top, width(), pitch_, ToQColor(page_.headingBackColor));
       if (row.text.empty()) continue;
       painter.setPen(ToQColor(row.heading ? page_.headingTextColor : page_.textColor));
@@ -92,7 +95,8 @@ class ReportRowsWidget : public QWidget {
     }
   }
   void mousePressEvent(QMouseEvent* e) override {
-    const int row = e->position().toPoint().y() / std::max(1, pitch_) + 1;
+    const int y = e->position().toPoint().y() - top_;
+    const int row = y >= 0 ? y / std::max(1, pitch_) + 1 : 0;
     const bool onRow = e->button() == Qt::LeftButton && row >= 1 && row <= static_cast<int>(page_.rows.size()) &&
                        e->position().x() <= kTextLeft + textWidth_;
     if (onRow) {
@@ -107,6 +111,7 @@ class ReportRowsWidget : public QWidget {
   ViewerPage page_;
   QFont font_;
   int pitch_ = 16;
+  int top_ = 0;
   int textWidth_ = 0;
 };
 

@@ -188,7 +188,7 @@ TEST_F(ViewerWindowTest, ScrolledByTheBarTheWheelAndTheKeys) {
     Key(&v, Qt::Key_Up);
     EXPECT_EQ(v.WheelItem(), 11);
     // A click on a row hides the viewer.
-    Press(v.RowsWidget(), QPoint(40, 5), Qt::LeftButton);
+    Press(v.RowsWidget(), QPoint(40, 12), Qt::LeftButton);
     EXPECT_FALSE(v.isVisible());
   };
   PresentReport(p, LongReport(), "DATA");
