@@ -27,7 +27,6 @@ std::string Upper(std::string s) {
   return s;
 }
 
-
 const SettingsRecord& Prefs(Program& p) { return GamePreferences(p); }
 
 PlayerRecord* SidePlayerOrNull(Program& p, int side, int rosterIndex) {

@@ -1,7 +1,7 @@
 // The Program's construction with every default port it installs: the computer
 // manager behind the manager port, the game layer's presentation, saved games
-// and posting behind the engine's ports, and the store's view of the game and its
-// load derivations. It lies in the lowest layer that knows all
+// and posting behind the engine's ports, the report output that shows nothing,
+// and the store's view of the game and its load derivations. It lies in the lowest layer that knows all
 // of them, so the program layer below only declares the ports.
 #include "program/program.h"
 

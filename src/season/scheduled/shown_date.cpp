@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <set>
 
-#include "platform/exchange_sort.h"
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
+#include "platform/exchange_sort.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "manager/settings/manager_settings.h"

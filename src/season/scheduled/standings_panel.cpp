@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "platform/exchange_sort.h"
 #include "manager/settings/manager_settings.h"
+#include "platform/exchange_sort.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "program/calendar_state.h"
