@@ -16,13 +16,17 @@
 
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
+#include "engine/pitch/pitch_data.h"
 #include "game/game_completion.h"
 #include "game/game_preferences.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/rules_state.h"
 #include "program/settings_state.h"
 #include "program/working_set.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "records/settings_record.h"
 #include "records/team_record.h"
 #include "store/league/game_results.h"
 #include "support/fixture_league.h"
@@ -39,17 +43,26 @@ int GamesToPlay(int usual) {
   return n != nullptr && std::atoi(n) > 0 ? std::atoi(n) : usual;
 }
 
-TEST(PlayedGames, LeaveNothingBehindThatIsNotTheirs) {
-  test::TestProgram t(1);
-  Program& p = t.p();
-  test::LoadFixtureTeams(p);
+// How the games of the run are told: every other game at a speed a person watches
+// (its colour commentary written out), every fourth pitch by pitch.
+void TellGameAs(Program& p, int game) {
+  p.settings->record.Set(setting::ComputerGameSpeed, static_cast<std::uint8_t>(game % 2 == 0 ? 2 : 0));
+  LeagueRulesRecord& r = p.rules->LeagueRules;
+  const std::uint8_t pitches = game % 4 == 0 ? 1 : 0;
+  r.LeaguePitchByPitchMode = r.LeaguePitchByPitchBasesEmpty = r.LeaguePitchByPitchRunnersOn = pitches;
+  r.LeaguePitchByPitchScoreWithin = 0;
+}
+
+// Plays the games of seeds 1..games one after another in the league of `p`, each
+// checked and posted.
+void PlayAndPost(Program& p, int games, test::PlayedGameChecks& checks) {
+  for (int slot = 1; slot <= 2; ++slot) SetPitchCountData(p, slot);
   p.settings->record.Set(setting::BoxStealsOff, std::uint8_t{1});
   LoadGameScores(p);
-  const int games = GamesToPlay(60);
-  test::PlayedGameChecks checks;
   for (int game = 1; game <= games; ++game) {
     const std::uint64_t seed = static_cast<std::uint64_t>(game);
     const std::string at = "seed " + std::to_string(seed);
+    TellGameAs(p, game);
     p.rng.Seed(seed);
     StartHeadlessGame(p);
     checks.GameStarted(p, at);
@@ -65,6 +78,16 @@ TEST(PlayedGames, LeaveNothingBehindThatIsNotTheirs) {
     ASSERT_EQ(CommitFinishedGame(p), FinishedGameCommit::Posted) << at;
     checks.GamePosted(p);
   }
+}
+
+TEST(PlayedGames, LeaveNothingBehindThatIsNotTheirs) {
+  test::TestProgram t(1);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  const int games = GamesToPlay(60);
+  test::PlayedGameChecks checks;
+  PlayAndPost(p, games, checks);
+  if (HasFatalFailure()) return;
 
   // The season's passed balls of each team are its players': each game's counters
   // went into the totals once.
@@ -86,6 +109,18 @@ TEST(PlayedGames, LeaveNothingBehindThatIsNotTheirs) {
   EXPECT_GT(checks.visitorsNews, 0) << "the visiting team got no news";
   EXPECT_GT(checks.homeNews, 0) << "the home team got no news";
   EXPECT_GT(checks.stealNotes, 0);
+  checks.ReportFaults();
+}
+
+// With the runner placed on second in extra innings, every run is still charged to a
+// pitcher: the runner is the pitcher's on the mound, whatever play scores him.
+TEST(PlayedGames, ThePlacedRunnerOfAnExtraInningIsChargedToAPitcher) {
+  test::TestProgram t(1);
+  Program& p = t.p();
+  test::LoadFixtureTeams(p);
+  p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] = 1;
+  test::PlayedGameChecks checks;
+  PlayAndPost(p, GamesToPlay(60), checks);
   checks.ReportFaults();
 }
 

@@ -73,7 +73,13 @@ std::string PlayLineFault(std::string_view line) {
   if (t.empty()) return {};
   if (t == "at" || t.ends_with(" at")) return "ends in \"at\"";
   if (t.front() == ' ') return "begins with a blank name";
-  if (t.find(",  ") != std::string_view::npos) return "a blank name after a comma";
+  // After a comma two blanks are a name left out, but for the outs note of a summary
+  // (", " and " 1 out").
+  for (std::size_t at = t.find(",  "); at != std::string_view::npos; at = t.find(",  ", at + 1)) {
+    const std::string_view after = t.substr(at + 3);
+    const bool outsNote = after.size() >= 5 && after[0] >= '0' && after[0] <= '9' && after.substr(1, 4) == " out";
+    if (!outsNote) return "a blank name after a comma";
+  }
   if (t.find(" 's ") != std::string_view::npos || t.starts_with("'s ")) return "the name before 's is blank";
   return {};
 }
@@ -157,7 +163,9 @@ void PlayedGameChecks::GameEnded(Program& p, const std::string& tag) {
       Add("steals allowed that are not the game's", s + ": " + std::to_string(steals) + " stolen, catchers " +
                                                         std::to_string(catcherSteals) + ", pitchers " +
                                                         std::to_string(pitcherSteals));
-    if (passed != inningPassed)
+    // (A passed ball whose runner was thrown out to end the play is taken back from
+    // the catcher, not from the inning's count.)
+    if (passed > inningPassed)
       Add("passed balls that are not the game's",
           s + ": " + std::to_string(inningPassed) + " in the innings, " + std::to_string(passed) + " charged");
     const auto& sb = g.BoxNotes.StolenBaseNotes[U(side)];

@@ -2,6 +2,7 @@
 // park named in the caption, both clubs' colours readable. The renders are left in
 // imported_clubs_renders/ to be looked at. Skipped without the public data sets.
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "engine/session/game_state.h"
 #include "engine/session/headless_game.h"
 #include "game/field_canvas_widget.h"
+#include "game/screen/screen_panels.h"
 #include "game/game_window.h"
 #include "game/play_presentation.h"
 #include "history/lahman/season_import.h"
@@ -21,11 +23,15 @@
 #include "program/catalog_state.h"
 #include "program/directory_state.h"
 #include "program/program.h"
+#include "program/settings_state.h"
+#include "records/settings_record.h"
+#include "game/game_preferences.h"
 #include "program/working_set.h"
 #include "records/ballpark_record.h"
 #include "records/team_record.h"
 #include "store/catalog/ballparks.h"
 #include "store/catalog/era_table.h"
+#include "store/settings/settings.h"
 #include "store/team/colour_contrast.h"
 #include "store/team/team_io.h"
 #include "support/fixture_league.h"
@@ -79,6 +85,8 @@ TEST(ImportedClubsGameWindow, ShowsTheHomeParkAndBothClubsReadably) {
     const TeamRecord& r = p.directory->TeamTable[static_cast<std::size_t>(team)];
     EXPECT_GE(ColourContrast(r.HomeBackColor, r.HomeForeColor), kReadableContrast) << team;
     EXPECT_GE(ColourContrast(r.RoadBackColor, r.RoadForeColor), kReadableContrast) << team;
+    std::cout << Trim(r.TeamCity) << " colours: home " << std::hex << r.HomeForeColor << " on " << r.HomeBackColor
+              << ", road " << r.RoadForeColor << " on " << r.RoadBackColor << std::dec << "\n";
   }
 
   SetGameParkNumber(p, homeTeam.TeamHomeParkNumber);
@@ -86,27 +94,41 @@ TEST(ImportedClubsGameWindow, ShowsTheHomeParkAndBothClubsReadably) {
   GameState& g = *p.game;
   g.QuickPlayMode = 0;
   g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  p.settings->record.Set(setting::PlayByPlaySpeed, 0);
+  // Watched at a speed a person follows, not played at once.
+  p.settings->record.Set(setting::ComputerGameSpeed, std::uint8_t{2});
+  // The outcome box's tip has been seen in this edition: the plays' redraws show no message.
+  p.settings->record.Set(setting::OutcomeBoxTipEdition, static_cast<std::int16_t>(p.session.EditionYear));
+  // Three innings or so played before the screen opens on the game in progress.
+  HeadlessGameResult played;
+  while (played.plays < 40 && PlayHeadlessPlay(p, played)) {
+  }
+  ASSERT_FALSE(played.finished);
+  ASSERT_GT(g.Inning, 1);
   GameWindow window(p);
   window.resize(1280, 800);
   window.show();
   window.ArrangeScreen();
   RefreshPlayBox(p);
+  // The whole screen drawn over its layout, as after every play.
+  RefreshGameScreen(p, window.Model());
   window.ShowModel();
-  // A few plays played on the screen, the last of them left to be looked at.
-  int rounds = 0;
-  while (g.PlayLogCount < 12 && rounds < 400 && p.session.GameOver != "Y") {
-    QApplication::processEvents();
-    window.FinishScript();
-    ++rounds;
-  }
-  window.FinishScript();
   QApplication::processEvents();
   const std::string title = window.windowTitle().toStdString();
+  ::testing::Test::RecordProperty("caption", title);
+  std::cout << "caption: " << title << "\n";
   EXPECT_NE(title.find(park), std::string::npos) << title;
   EXPECT_NE(title.find("Philadelphia"), std::string::npos) << title;
   ASSERT_TRUE(window.grab().toImage().save(QString::fromStdString((RenderFolder() / "imported_clubs_game.png").string())));
-  ASSERT_TRUE(
-      window.Canvas()->grab().toImage().save(QString::fromStdString((RenderFolder() / "imported_clubs_canvas.png").string())));
+  // And with the visitors in the field, in their road colours.
+  while (g.BattingSide != 2 && played.plays < 200 && PlayHeadlessPlay(p, played)) {
+  }
+  ASSERT_EQ(g.BattingSide, 2);
+  RefreshGameScreen(p, window.Model());
+  window.ShowModel();
+  QApplication::processEvents();
+  ASSERT_TRUE(window.grab().toImage().save(
+      QString::fromStdString((RenderFolder() / "imported_clubs_visitors_fielding.png").string())));
 }
 
 }  // namespace

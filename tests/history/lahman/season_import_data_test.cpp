@@ -118,7 +118,7 @@ void ExpectClubsAsTheTablesName(Program& p, const std::vector<BuiltSeason>& seas
   EXPECT_EQ(parks["1882 PT1"].rfind("Exposition Park", 0), 0u) << parks["1882 PT1"];
   EXPECT_EQ(parks.count("1891 PH4"), 0u) << "an Athletic Park of other cities: " << parks["1891 PH4"];
   // The clubs whose park the tables name, but for the few whose park they do not hold.
-  RecordProperty("clubs_in_a_named_park", inANamedPark);
+  ::testing::Test::RecordProperty("clubs_in_a_named_park", inANamedPark);
   EXPECT_GE(inANamedPark, 75);
 }
 
