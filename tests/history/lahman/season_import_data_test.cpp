@@ -105,7 +105,7 @@ void ExpectClubsAsTheTablesName(Program& p, const std::vector<BuiltSeason>& seas
       EXPECT_GE(ColourContrast(t.RoadBackColor, t.RoadForeColor), kReadableContrast) << key << " on the road";
     }
   }
-  EXPECT_EQ(clubs, 119);
+  EXPECT_EQ(clubs, 121);
   EXPECT_EQ(cities["1884 PHU"], "Philadelphia");
   EXPECT_EQ(cities["1884 SLU"], "St. Louis");
   EXPECT_EQ(cities["1884 ALT"], "Altoona");
