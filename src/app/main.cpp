@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) program.settings->ScreenWidthPixels = screen->size().width();
   program.SetPrompter(bb::MakeQtPrompter(nullptr));
   // Internet play's messages reach the other computer of an internet game.
-  program.SetPeerPort(std::make_unique<bb::InternetPeer>());
+  program.SetPeerPort(std::make_unique<bb::InternetPeer>(program));
 
   bb::DataRootLock lock;
   if (!bb::LockDataRoot(program, lock)) return 1;

@@ -17,6 +17,7 @@
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/tools_window.h"
+#include "league/internet/internet_ui_qt.h"
 #include "manager/settings/default_managers_window.h"
 #include "manager/settings/manager_window.h"
 #include "engine/narration/play_by_play_descriptions_dialog.h"
@@ -92,6 +93,9 @@ MenuTargets DefaultMenuTargets() {
     p.resumeWindows = windows;
     OpenResumeGameWindow(p, parent);
   });
+  targets.Register(MenuTarget::InternetHost, [](Program& p, QWidget* parent, MenuCommand) { OpenInternetHostWindow(p, parent); });
+  targets.Register(MenuTarget::InternetClient,
+                   [](Program& p, QWidget* parent, MenuCommand) { OpenInternetClientWindow(p, parent); });
   targets.Register(MenuTarget::GameRecaps, [](Program& p, QWidget* parent, MenuCommand) { OpenGameRecapsWindow(p, parent); });
   targets.Register(MenuTarget::GameFilms, [](Program& p, QWidget* parent, MenuCommand) { OpenGameFilmsWindow(p, parent); });
   targets.Register(MenuTarget::Highlights, [](Program& p, QWidget* parent, MenuCommand) { OpenHighlightsWindow(p, parent); });

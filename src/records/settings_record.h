@@ -78,6 +78,8 @@ inline constexpr U8Field ComputerManagesOffenses{17042};
 inline constexpr U8Field ComputerManagesDefenses{17043};
 inline constexpr I16Field NarratorOn{17081};
 inline constexpr TextSpan InternetScreenName{17115, 20};
+// 144 once the hint to change the placeholder screen name has been shown.
+inline constexpr U8Field ScreenNameTipMarker{17103};
 inline constexpr U8Field NarratePinchHitters{17145};
 inline constexpr U8Field AutoShowBoxAfterGame{17174};
 inline constexpr U8Field StandingsTeamNameDisplay{27846};
@@ -86,6 +88,8 @@ inline constexpr U8Field CurrentEncyclopedia{27833};
 inline constexpr U8Field StartUpScreen{27857};
 inline constexpr TextSpan DefaultParkPhoto{27778, 50};
 inline constexpr I16Field SettingsEdition{28136};
+// The chat window's "Narrate Incoming Messages".
+inline constexpr U8Field NarrateChat{28082};
 
 // Leader boards: 51 user reports (0..50), each a name and up to 61 statistic
 // category numbers, one per column.

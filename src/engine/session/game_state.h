@@ -654,6 +654,10 @@ struct GameCore {
   HighlightRecord HighlightBuffer;        // situation filled before each play
   Flag HighlightMarked = "N";
   int NetLocalSide = 0, NetRemoteSide = 0, InternetLocalSide = 0, CallingTeamSide = 0;
+  // "Y" once the internet opponent's starting lineup is complete (its OK arrived).
+  Flag OpponentReady = "N";
+  // 1 once the joining computer acknowledged the play or line the host last sent.
+  int PeerViewedPlay = 0;
   // 1 once the joining computer of an internet game credited its own side's
   // pitchers of record with their season decision.
   int ClientDecisionsCredited = 0;

@@ -164,6 +164,18 @@ TEST_F(SetupTest, TheInternetHostSendsTheGameInItsOrder) {
   EXPECT_EQ(ConfirmGameSetup(p, c, ports).outcome, SetupOutcome::NoRemoteSide);
   EXPECT_EQ(t.prompts().Beeps(), 1);
   EXPECT_TRUE(log.empty());
+  // The link lost while the dialog was up: the same, and no sides are kept.
+  ports.chooseRemoteSide = [&] {
+    ChooseOpponentSide(p, 1);
+    p.session.InternetHostFlag = "N";
+    return 1;
+  };
+  EXPECT_EQ(ConfirmGameSetup(p, c, ports).outcome, SetupOutcome::NoRemoteSide);
+  EXPECT_EQ(t.prompts().Beeps(), 2);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(g.NetRemoteSide, 0);
+  EXPECT_EQ(g.NetLocalSide, 0);
+  p.session.InternetHostFlag = "Y";
   // A resumed game starts from the saved sides.
   g.GameRestoreInProgress = "Y";
   g.BoxSet.BoxHeaderRecord.SavedBattingSide = 2;
