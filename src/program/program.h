@@ -59,6 +59,7 @@ struct SessionState {
   int SecondMonitorShown = 0;  // 1 while the second-monitor window is up
   int BaseCoachShown = 0;      // 1 while a base-coach decision of a running game is pending
   int LongHomeRunCount = 0;    // home runs of 450 feet or more since the program started
+  int GamesSetUp = 0;          // games set up since the program started (each new game's identity takes it in)
   // The author's tools (hidden tools window, league statistics check) are unlocked.
   bool AuthorToolsEnabled = false;
 
