@@ -415,10 +415,22 @@ SeasonInstallResult InstallSeason(Program& p, const SeasonInstallRequest& reques
 
   SeasonInstall install(p, request, name);
   if (!install.Prepare()) return result;
+  // Busy from here until the outcome is said, however the work ends.
+  struct Busy {
+    const std::function<void(bool)>& tell;
+    bool on = false;
+    void Set(bool now) {
+      if (tell && on != now) tell(now);
+      on = now;
+    }
+    ~Busy() { Set(false); }
+  } busy{request.busy};
+  busy.Set(true);
   try {
     install.Run();
   } catch (const std::exception& e) {
     install.Undo();
+    busy.Set(false);
     return refuse(e.what());
   }
   // The league is in place: it becomes the active league.
@@ -426,6 +438,7 @@ SeasonInstallResult InstallSeason(Program& p, const SeasonInstallRequest& reques
     SaveSetupFile(q);
     ReloadLeague(q);
   });
+  busy.Set(false);
   p.session.BusyFlag = 0;
   result.installed = true;
   result.league = p.folders.ActiveLeagueFolder;

@@ -98,6 +98,9 @@ struct SeasonInstallRequest {
   std::string package;                  // the entry chosen in the list (empty: none)
   std::string folderName;               // the text of the "Install To" box
   const TeamRefreshWatch* watch = nullptr;  // told of the refresh's loads and saves
+  // Told true when the long work starts (after any question) and false when it ends,
+  // before the outcome is said: the window shows the busy pointer meanwhile.
+  std::function<void(bool busy)> busy;
 };
 
 struct SeasonInstallResult {

@@ -221,9 +221,15 @@ void SeasonInstallWindow::InstallCommand() {
   if (QListWidgetItem* item = zipFileList_->currentItem(); item != nullptr && item->isSelected())
     request.package = item->text().toStdString();
   request.folderName = newFolderText_->text().toStdString();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The busy pointer while the package is unpacked and the league refreshed, not over
+  // the question before or the outcome after.
+  request.busy = [](bool on) {
+    if (on)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  };
   SeasonInstallResult result = InstallSeason(p_, request);
-  QApplication::restoreOverrideCursor();
   if (!result.installed) return;
   installed_ = true;
   newFolderText_->clear();

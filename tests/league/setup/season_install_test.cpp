@@ -104,6 +104,51 @@ TEST(SeasonInstallNames, ThePackageListShowsTheSeasonPackagesUnlessAllAreAsked) 
   EXPECT_TRUE(SeasonPackageList(dir.path() / "missing", true).empty());
 }
 
+// The folders the install window and the exchange windows look in: with no drive
+// chosen the game folder is the program folder and the Seasons folder the data root's
+// on the current drive; another drive's game folder is that drive's root; the
+// downloads folder is the one the application named, or the program folder headless.
+TEST(SeasonInstallFolders, TheFoldersLookedInFollowTheDriveAndTheDownloadsFolder) {
+  test::TestProgram t;
+  Program& p = t.p();
+  const fs::path d = t.root() / "d-drive";
+  fs::create_directories(d);
+  p.paths.MapDrive("D:", d);
+  const fs::path drive = t.root() / "drive";
+  auto same = [](const fs::path& a, const fs::path& b) {
+    return NormaliseFolderText(a.string()) == NormaliseFolderText(b.string());
+  };
+  const fs::path program = p.folders.ProgramFolder;
+  struct Case {
+    PackageFolder which;
+    const char* installFrom;
+    fs::path expected;
+  } cases[] = {
+      {PackageFolder::Game, "", program},
+      {PackageFolder::Game, "C:", program},
+      {PackageFolder::Game, "D:", d},
+      {PackageFolder::Seasons, "", drive / "quorvant-data" / "baseball" / "Seasons"},
+      {PackageFolder::Seasons, "D:", d / "quorvant-data" / "baseball" / "Seasons"},
+      {PackageFolder::Downloads, "", program},
+      {PackageFolder::Downloads, "D:", program},
+  };
+  for (const auto& c : cases)
+    EXPECT_PRED2(same, PackageFolderPath(p, c.which, c.installFrom), c.expected)
+        << static_cast<int>(c.which) << " " << c.installFrom;
+
+  EXPECT_PRED2(same, ExchangeFolderPath(p, ExchangeFolder::DataRoot), drive / "quorvant-data" / "baseball");
+  EXPECT_PRED2(same, ExchangeFolderPath(p, ExchangeFolder::League), p.folders.ActiveLeagueFolder);
+  EXPECT_PRED2(same, ExchangeFolderPath(p, ExchangeFolder::Program), program);
+  EXPECT_PRED2(same, ExchangeFolderPath(p, ExchangeFolder::Downloads), program);
+  // Once the application names the person's downloads folder, both offer it.
+  p.folders.DownloadsFolder = t.root() / "Downloads";
+  EXPECT_PRED2(same, ExchangeFolderPath(p, ExchangeFolder::Downloads), t.root() / "Downloads");
+  EXPECT_PRED2(same, PackageFolderPath(p, PackageFolder::Downloads, "D:"), t.root() / "Downloads");
+  // The data root follows the data drive.
+  p.folders.DataDrive = "D:";
+  EXPECT_PRED2(same, ExchangeFolderPath(p, ExchangeFolder::DataRoot), d / "quorvant-data" / "baseball");
+}
+
 // A small league of three teams (1, 2 and 201) made into packages.
 class SeasonInstallTest : public ::testing::Test {
  protected:
@@ -295,17 +340,32 @@ TEST_F(SeasonInstallTest, OverALeagueWithFilesTheAnswerDecides) {
   WriteWholeFile(league / "Notes.txt", Bytes{'n'});          // a file the package does not bring
   const test::Folder before = test::Snapshot(league);
 
+  // The busy pointer is asked for only once the question is answered Yes, and given
+  // back before the outcome is said: each change notes how many prompts were shown.
+  std::vector<std::string> busy;
+  auto request = [&](const TeamRefreshWatch* watch) {
+    SeasonInstallRequest r{packages, "ZT1985.zip", "ZT1985", watch};
+    r.busy = [&](bool on) {
+      busy.push_back((on ? "busy after " : "done after ") + std::to_string(t.prompts().Shown().size()));
+    };
+    return r;
+  };
   t.prompts().ExpectMessage("Directory already exists, overwrite?", PromptAnswer::No);
-  SeasonInstallResult no = Install("ZT1985.zip", "ZT1985");
+  SeasonInstallResult no = InstallSeason(p, request(nullptr));
   EXPECT_FALSE(no.installed);
   EXPECT_TRUE(no.problem.empty());
   EXPECT_EQ(test::Snapshot(league), before);
+  EXPECT_TRUE(busy.empty());
 
   std::vector<int> saved;
   TeamRefreshWatch watch{nullptr, [&](int team) { saved.push_back(team); }};
   t.prompts().ExpectMessage("Directory already exists, overwrite?", PromptAnswer::Yes);
   t.prompts().ExpectMessage("Season Installed!");
-  ASSERT_TRUE(Install("ZT1985.zip", "ZT1985", &watch).installed);
+  const std::size_t shownBefore = t.prompts().Shown().size();
+  ASSERT_TRUE(InstallSeason(p, request(&watch)).installed);
+  const std::string question = std::to_string(shownBefore + 1);
+  EXPECT_EQ(busy, (std::vector<std::string>{"busy after " + question, "done after " + question}));
+  EXPECT_EQ(t.prompts().Shown().size(), shownBefore + 2);
   const test::Folder after = test::Snapshot(league);
   // The played games are emptied, the old file the package lacks stays, and the
   // player file is the package's, once.
