@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
 
 #include "engine/driver/driver_tools.h"
 #include "engine/session/game_state.h"
@@ -530,16 +529,6 @@ constexpr int kBenchValues = 3;
   return r | (held ? kHeldMark : 0);
 }
 
-// Two neighbouring bytes of a record, as one value (the first in the low byte).
-inline std::uint32_t BytePair(const std::uint8_t* first) {
-  std::uint16_t v;
-  std::memcpy(&v, first, sizeof v);
-  return v;
-}
-static_assert(std::is_standard_layout_v<PlayerRecord> &&
-                  offsetof(PlayerRecord, NeverHitVsRighty) == offsetof(PlayerRecord, NeverHitVsLefty) + 1,
-              "the never-hit marks are read as a pair");
-
 // The in-game rating's inputs, gathered into `key`; false when the rating cannot be
 // kept (before the game is under way, with a daily lineup to look ahead in, or with
 // an empty opposing mound when the hand faced is read, as it means rating his
@@ -565,18 +554,17 @@ bool GatherRatingKey(Program& p, const RatingFrame& f, const TeamPlaces& team, c
     *out++ = place;
     if ((place & (kUsedMark | kPlayedMark | kHeldMark)) != 0) continue;
     const PlayerRecord& rec = TeamRecordAt(p, side, r);
-    // The byte-sized values four to a word, each in its own byte: the never-hit and
-    // pinch-hitting marks, neighbours in his record, a pair at a time; the others a
-    // byte at a time, through a volatile pointer, as the compiler would otherwise
-    // merge them into one store of a word it builds with a shift and an or a byte.
-    const std::uint32_t neverHit = BytePair(&rec.NeverHitVsLefty);
-    out[0] = static_cast<std::int32_t>(neverHit | BytePair(rec.PinchHitterChoice.data()) << 16);
-    auto* bytes = reinterpret_cast<volatile unsigned char*>(out + 1);
-    bytes[0] = rec.DontPitchInRelief;
-    bytes[1] = rec.DontPitchWhenBehind;
-    bytes[2] = w.ShortRestFlag[side][r];
-    bytes[3] = static_cast<unsigned char>(rec.Throws);
-    anyBarred = anyBarred || neverHit != 0;
+    // The byte-sized values four to a word, as they are, each put in its own byte.
+    auto* bytes = reinterpret_cast<unsigned char*>(out);
+    bytes[0] = rec.NeverHitVsLefty;
+    bytes[1] = rec.NeverHitVsRighty;
+    bytes[2] = rec.DontPitchInRelief;
+    bytes[3] = rec.DontPitchWhenBehind;
+    bytes[4] = w.ShortRestFlag[side][r];
+    bytes[5] = rec.PinchHitterChoice[0];
+    bytes[6] = rec.PinchHitterChoice[1];
+    bytes[7] = static_cast<unsigned char>(rec.Throws);
+    anyBarred = anyBarred || rec.NeverHitVsLefty || rec.NeverHitVsRighty;
     out[2] = w.EstimatedPitchCount[side][r];
     out += 3;
   }
