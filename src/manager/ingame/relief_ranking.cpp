@@ -431,17 +431,12 @@ const ReliefSituation& ScoredRelief(Program& p, const KeptRanking* kept) {
   return s;
 }
 
-const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept,
-                                          std::uint64_t unreadBefore, std::uint64_t* unskipped) {
-  if (kept == nullptr || !kept->valid || kept->situation.Side != side) {
-    if (unreadBefore != 0) SkipUnreadDraws(p, unreadBefore);
-    return RankRelieversByRole(p, side, nullptr, false, unskipped);
-  }
+const ReliefSituation& RankRelieversAgain(Program& p, int side, const KeptRanking* kept) {
+  if (kept == nullptr || !kept->valid || kept->situation.Side != side) return RankRelieversByRole(p, side);
   ReliefSituation& s = p.game->manager.Relief;
   s = kept->situation;
   p.game->manager.BlowoutGame = s.BlowoutGame;
-  if (unskipped != nullptr) *unskipped = unreadBefore + kept->draws;
-  else SkipUnreadDraws(p, unreadBefore + kept->draws);
+  SkipUnreadDraws(p, kept->draws);
   return s;
 }
 
