@@ -350,10 +350,6 @@ struct Codec {
 
 }  // namespace
 
-__attribute__((noinline, noipa)) void CopyRecordBytes(void* to, const void* from, std::size_t count) {
-  std::memcpy(to, from, count);
-}
-
 int VsTeamSlot(int team) {
   if (team >= 1 && team <= 80) return team - 1;
   if (team >= 201 && team <= 240) return team - 121;
