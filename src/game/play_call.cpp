@@ -26,31 +26,31 @@ std::string UpperCase(std::string s) {
   return s;
 }
 
-bool TwoOrMoreOnBase(const std::string& bases) { return bases.size() >= 2; }
+bool TwoOrMoreOnBase(Bases bases) { return bases.Count() >= 2; }
 
 // A steal choice of the dialog: its text and the bases whose runners go.
 struct StealChoice {
-  const char* bases;
+  Bases bases;
   const char* text;
   std::array<int, 4> going;  // by base 1..3
   bool delayed;
 };
 
 constexpr StealChoice kStealChoices[] = {
-    {"12", " 3rd only", {0, 0, 1, 0}, false},
-    {"12", " 2nd and 3rd", {0, 1, 1, 0}, false},
-    {"13", " 2nd only", {0, 1, 0, 0}, false},
-    {"13", " 2nd and Home(delay)", {0, 1, 0, 1}, true},
-    {"13", " Home only", {0, 0, 0, 1}, false},
-    {"23", " Home only", {0, 0, 0, 1}, false},
-    {"23", " 3rd and Home", {0, 0, 1, 1}, false},
-    {"123", " Home only", {0, 0, 0, 1}, false},
-    {"123", " 3rd and Home", {0, 0, 1, 1}, false},
-    {"123", " 2nd, 3rd, and Home", {0, 1, 1, 1}, false},
+    {Bases{1, 2}, " 3rd only", {0, 0, 1, 0}, false},
+    {Bases{1, 2}, " 2nd and 3rd", {0, 1, 1, 0}, false},
+    {Bases{1, 3}, " 2nd only", {0, 1, 0, 0}, false},
+    {Bases{1, 3}, " 2nd and Home(delay)", {0, 1, 0, 1}, true},
+    {Bases{1, 3}, " Home only", {0, 0, 0, 1}, false},
+    {Bases{2, 3}, " Home only", {0, 0, 0, 1}, false},
+    {Bases{2, 3}, " 3rd and Home", {0, 0, 1, 1}, false},
+    {Bases{1, 2, 3}, " Home only", {0, 0, 0, 1}, false},
+    {Bases{1, 2, 3}, " 3rd and Home", {0, 0, 1, 1}, false},
+    {Bases{1, 2, 3}, " 2nd, 3rd, and Home", {0, 1, 1, 1}, false},
 };
 
 // The `n`th (1-based) steal choice offered for `bases`; null when there is none.
-const StealChoice* StealChoiceAt(const std::string& bases, int n) {
+const StealChoice* StealChoiceAt(Bases bases, int n) {
   int seen = 0;
   for (const StealChoice& c : kStealChoices) {
     if (bases == c.bases && ++seen == n) return &c;
@@ -60,10 +60,10 @@ const StealChoice* StealChoiceAt(const std::string& bases, int n) {
 
 void ClearGoing(GameState& g) { g.RunnerGoing = {}; }
 
-// The bases named by the digits of `digits` go.
-void MarkGoingByDigits(GameState& g, const std::string& digits) {
-  for (char c : digits) {
-    if (c >= '1' && c <= '3') g.RunnerGoing[static_cast<std::size_t>(c - '0')] = 1;
+// The runners on `bases` go.
+void MarkGoing(GameState& g, Bases bases) {
+  for (int base = 1; base <= 3; ++base) {
+    if (bases.Has(base)) g.RunnerGoing[static_cast<std::size_t>(base)] = 1;
   }
 }
 
@@ -86,11 +86,15 @@ bool AskStealChoice(Program& p) {
 // The base a pickoff goes to: the lone runner's, or the defence's choice among the
 // occupied bases (0 when it cancelled).
 int AskPickoffBase(Program& p) {
-  const std::string& bases = Game(p).BasesOccupied;
-  if (bases.size() == 1 && bases[0] >= '1' && bases[0] <= '3') return bases[0] - '0';
+  const Bases bases = Game(p).BasesOccupied;
+  if (bases.Count() == 1) return bases.Lowest();
   int n = p.Manager().ChoosePickoffBase(p, PickoffChoices(bases));
-  if (n < 1 || n > static_cast<int>(bases.size())) return 0;
-  return bases[static_cast<std::size_t>(n - 1)] - '0';
+  if (n < 1 || n > bases.Count()) return 0;
+  // The nth occupied base, lowest first.
+  for (int base = 1; base <= 3; ++base) {
+    if (bases.Has(base) && --n == 0) return base;
+  }
+  return 0;
 }
 
 bool ComputerManaged(const GameState& g, int side) { return g.SideManagerKind[side] == "C"; }
@@ -123,7 +127,7 @@ PlayCallOutcome BackToDefence(Program& p) {
 PlayCallOutcome IntentionalWalk(Program& p) {
   GameState& g = Game(p);
   bool ask = g.SideManagerKind[g.FieldingSide] == "H" && !InternetGame(p) &&
-             (g.Outs == 2 || g.BasesOccupied.empty() || g.Runners.RunnerOnBase(1) != 0);
+             (g.Outs == 2 || g.BasesOccupied.Empty() || g.Runners.RunnerOnBase(1) != 0);
   if (ask && !p.Manager().ConfirmIntentionalWalk(p)) {
     RefreshPlayBox(p);
     return PlayCallOutcome::Waiting;
@@ -162,13 +166,13 @@ PlayCallOutcome NetworkPickoff(Program& p, char base) {
 
 PlayCallOutcome HitAndRun(Program& p, bool runAndHit) {
   GameState& g = Game(p);
-  const std::string& bases = g.BasesOccupied;
-  if (bases.empty()) return RunPitch(p);
+  const Bases bases = g.BasesOccupied;
+  if (bases.Empty()) return RunPitch(p);
   g.driver.HitAndRunOn = runAndHit ? "N" : "Y";
   if (runAndHit) g.driver.RunAndHitOn = "Y";
   g.StealCalled = "Y";
   // With runners on first and third only the runner on first goes.
-  MarkGoingByDigits(g, bases == "13" ? "1" : bases);
+  MarkGoing(g, bases == Bases{1, 3} ? Bases{1} : bases);
   return RunPitch(p);
 }
 
@@ -191,11 +195,11 @@ PlayCallOutcome Squeeze(Program& p) {
 
 PlayCallOutcome Steal(Program& p, const std::string& call) {
   GameState& g = Game(p);
-  const std::string& bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   g.StealCalled = "N";
-  if (bases.empty()) return RunPitch(p);
-  if (bases.size() == 1) {
-    MarkGoingByDigits(g, bases);
+  if (bases.Empty()) return RunPitch(p);
+  if (bases.Count() == 1) {
+    MarkGoing(g, bases);
     g.StealCalled = "Y";
     return RunPitch(p);
   }
@@ -206,7 +210,7 @@ PlayCallOutcome Steal(Program& p, const std::string& call) {
     auto dash = upper.find("STEAL-");
     if (dash != std::string::npos) {
       g.StealCalled = "Y";
-      MarkGoingByDigits(g, upper.substr(dash + 6));
+      MarkGoing(g, Bases::FromText(upper.substr(dash + 6)));
     }
   } else {
     AskStealChoice(p);
@@ -345,17 +349,17 @@ PlayCallOutcome ComputerCall(Program& p) {
   return RunPitch(p);
 }
 
-std::vector<std::string> PlayCallChoices(bool offence, const std::string& basesOccupied, int balls) {
+std::vector<std::string> PlayCallChoices(bool offence, Bases basesOccupied, int balls) {
   if (offence) {
     return {"1 Hit", "2 Hit + Run", "3 Bunt-Sac", "4 Take Pitch", "5 Steal", "6 Run + Hit", "7 Bunt-Hit", "8 Squeeze"};
   }
   std::vector<std::string> calls = {"1 Pitch", "2 Around", "3 Aggressive", "4 Int BB"};
-  if (!basesOccupied.empty()) calls.emplace_back("5 PickOff");
-  if (!basesOccupied.empty() && balls < 3) calls.emplace_back("6 PitchOut");
+  if (!basesOccupied.Empty()) calls.emplace_back("5 PickOff");
+  if (!basesOccupied.Empty() && balls < 3) calls.emplace_back("6 PitchOut");
   return calls;
 }
 
-std::vector<std::string> StealChoices(const std::string& basesOccupied) {
+std::vector<std::string> StealChoices(Bases basesOccupied) {
   std::vector<std::string> out;
   for (const StealChoice& c : kStealChoices) {
     if (basesOccupied == c.bases) out.emplace_back(c.text);
@@ -363,11 +367,11 @@ std::vector<std::string> StealChoices(const std::string& basesOccupied) {
   return out;
 }
 
-std::vector<std::string> PickoffChoices(const std::string& basesOccupied) {
+std::vector<std::string> PickoffChoices(Bases basesOccupied) {
   static const char* const kNames[] = {"", "1st Base", "2nd Base", "3rd Base"};
   std::vector<std::string> out;
-  for (char c : basesOccupied) {
-    if (c >= '1' && c <= '3') out.emplace_back(kNames[c - '0']);
+  for (int base = 1; base <= 3; ++base) {
+    if (basesOccupied.Has(base)) out.emplace_back(kNames[base]);
   }
   return out;
 }

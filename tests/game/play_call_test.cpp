@@ -77,7 +77,7 @@ class PlayCallTest : public ::testing::Test {
   void Bases(const std::string& bases) {
     for (int b = 1; b <= 3; ++b) g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase = 0;
     for (char c : bases) g.Runners.slot[static_cast<std::size_t>(c - '0')].RunnerOnBase = 3 + (c - '0');
-    g.BasesOccupied = bases;
+    g.BasesOccupied = Bases::FromText(bases);
   }
   PlayCallOutcome Call(const std::string& text, bool noThrow = false) {
     g.driver.PlayCallText = text;

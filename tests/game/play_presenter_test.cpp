@@ -146,11 +146,11 @@ TEST_F(PresenterTest, HomeRunBannersByGameKindBasesAndInning) {
   BlockLine(f.Player(1, 2).SplitBattingLines, 1, kReplayKind).HomeRuns = 3;
   BlockLine(f.Player(1, 2).SplitBattingLines, 2, kReplayKind).HomeRuns = 4;
   f.p.session.GameKind = "L";
-  g.BasesOccupied = "";
+  g.BasesOccupied = Bases{};
   EXPECT_EQ(HomeRunBanner(f.p), "HOME RUN #7\rHANK RUTH");
   f.p.session.GameKind = "E";
   EXPECT_EQ(HomeRunBanner(f.p), "HOME RUN\rHANK RUTH");
-  g.BasesOccupied = "123";
+  g.BasesOccupied = Bases{1, 2, 3};
   EXPECT_EQ(HomeRunBanner(f.p), "GRAND SLAM\rHANK RUTH");
   // A grand slam that puts the home team ahead in the 10th is a walk-off.
   f.Bat(2, 2, 10);
@@ -472,7 +472,7 @@ TEST_F(PlayBoxTest, EachZoomStopEndsTheZoomInItsOwnStateAndNotOnePlayEarlier) {
       case NoHitter: o.NoHitter = true; break;
     }
     g.Runners = {};
-    g.BasesOccupied.clear();
+    g.BasesOccupied.Clear();
     f.Bat(c.side, 2, c.inning);
     g.CurrentBattingPlace[1] = g.CurrentBattingPlace[2] = 1;
     g.CurrentBattingPlace[c.side] = c.place;

@@ -77,7 +77,7 @@ void DrawRainInterruption(Program& p) {
   play.Outs = g.Outs;
   play.Balls = g.Balls;
   play.Strikes = g.Strikes;
-  play.BasesEmpty = g.BasesOccupied.empty();
+  play.BasesEmpty = g.BasesOccupied.Empty();
   play.VisitorRuns = g.RunsBySide[1];
   play.HomeRuns = g.RunsBySide[2];
   if (g.BattingSide >= 1 && g.BattingSide <= 2)

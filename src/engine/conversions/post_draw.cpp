@@ -28,12 +28,6 @@
 
 namespace bb {
 
-namespace {
-
-bool HasBase(const std::string& bases, char base) { return bases.find(base) != std::string::npos; }
-
-}  // namespace
-
 int HitAndRunMissPercent(int rating) {
   static const int kMiss[11] = {90, 35, 20, 13, 11, 9, 7, 5, 3, 2, 1};
   return rating >= 0 && rating <= 10 ? kMiss[rating] : 70;
@@ -59,15 +53,15 @@ int CatcherPickoffTarget(Program& p, const PickoffRunners& r) {
 }
 
 std::string WalkOffCorrection(const std::string& code, int battingSide, int inning, int battingRuns,
-                              int fieldingRuns, const std::string& bases) {
+                              int fieldingRuns, Bases bases) {
   if (battingSide != 2 || inning <= 8) return code;
   std::string c = code;
-  int runners = static_cast<int>(bases.size());
+  int runners = bases.Count();
   if (fieldingRuns < battingRuns + runners) {
     if (c == "T") c = "D";
-    if (c == "D" && HasBase(bases, '3')) c = "S";
+    if (c == "D" && bases.Has(3)) c = "S";
   }
-  if (fieldingRuns == battingRuns && HasBase(bases, '3') && (c == "T" || c == "D")) c = "S";
+  if (fieldingRuns == battingRuns && bases.Has(3) && (c == "T" || c == "D")) c = "S";
   return c;
 }
 
@@ -76,15 +70,15 @@ namespace {
 // The shifts for a code kept as text or as the game's own code: the game's code is
 // compared with each listed code in place, without a text made of it every play.
 template <typename Code>
-int SlotShiftsFor(const Code& code, const std::string& bases, int outs, const std::string& hitDepth) {
+int SlotShiftsFor(const Code& code, Bases bases, int outs, const std::string& hitDepth) {
   int k = 0;
   if (code == "HBP" || code == "W") {
-    k = bases == "123" || bases == "12" ? 1 : 0;
+    k = bases == Bases{1, 2, 3} || bases == Bases{1, 2} ? 1 : 0;
   } else if (code == "PB" || code == "WP" || code == "BK" || code == "S" || code == "GOODBUNT" || code == "GB" ||
              code == "GBE") {
     k = 1;
   } else if (code == "POE") {
-    k = bases == "123" ? 1 : 0;
+    k = bases.Loaded() ? 1 : 0;
   } else if (code == "D") {
     k = 2;
   } else if (code == "T") {
@@ -98,7 +92,7 @@ int SlotShiftsFor(const Code& code, const std::string& bases, int outs, const st
 
 }  // namespace
 
-int RunnerSlotShifts(const std::string& code, const std::string& bases, int outs, const std::string& hitDepth) {
+int RunnerSlotShifts(const std::string& code, Bases bases, int outs, const std::string& hitDepth) {
   return SlotShiftsFor(code, bases, outs, hitDepth);
 }
 
@@ -139,7 +133,7 @@ void CatcherPickoffThrow(Program& p) {
   if (g.PitchApproach == "PICKOFF" || g.PitchApproach == "PITCHOUT") return;
   if (g.TakeSign == 1 && AtMost<100, 99>(p.rng)) return;
   if (pitchMode && OneOfShort(r, {"K", "KE", "KE2", "W"})) return;
-  if (!(AtMost<80, 1>(p.rng) && !g.BasesOccupied.empty())) return;
+  if (!(AtMost<80, 1>(p.rng) && !g.BasesOccupied.Empty())) return;
   const PlayerRecord* catcher = GamePlayer(p, g.FieldingSide, g.PlayerAtPosition[g.FieldingSide][2]);
   if (catcher == nullptr || catcher->CatcherArm < RandomInt(p, 10)) return;
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
@@ -215,7 +209,7 @@ void ApplyPostDrawConversions(Program& p) {
   }
   RarePlays(p);
   if (bunt) ResolveBuntAttempt(p);
-  if (!g.BasesOccupied.empty()) DrawBatteryMiscues(p);
+  if (!g.BasesOccupied.Empty()) DrawBatteryMiscues(p);
   if (!CallOn(g.StealCalled) && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
       !OneOfShort(g.PlayResult, {"BALL", "STRIKE", "FOUL"})) {
     DrawTimeHitRunnerInterference(p);
@@ -247,7 +241,7 @@ void ShiftRunnerSlotsForResult(Program& p) {
   // Only a grounder that moves the runners shifts anything: the shifts are counted
   // for it alone.
   bool grounder = code == "GB" || code == "GBE";
-  if (!grounder || !(HasBase(g.BasesOccupied, '1') && HasBase(g.BasesOccupied, '2'))) return;
+  if (!grounder || !(g.BasesOccupied.Has(1) && g.BasesOccupied.Has(2))) return;
   int k = SlotShiftsFor(code, g.BasesOccupied, g.Outs, g.HitDepth);
   for (int shift = 0; shift < k; ++shift) {
     if (g.Runners.slot[4].RunnerMisplayBases > 0) ++g.Runners.slot[4].RunnerMisplayBases;

@@ -347,7 +347,7 @@ void BookSacrifice(Program& p) {
   PlayFlags& f = g.play;
   if (f.SacrificeCredit != 1) return;
   RebuildBasesOccupied(g);
-  if (g.BasesOccupied == g.driver.PlayStartBases || g.driver.PlayStartBases.empty()) f.SacrificeCredit = 0;
+  if (g.BasesOccupied == g.driver.PlayStartBases || g.driver.PlayStartBases.Empty()) f.SacrificeCredit = 0;
   bool batterOnSecond = g.Runners.RunnerOnBase(2) == g.BatterIndex && g.BatterIndex > 0;
   if (IsYes(g.BuntOn) && IsYes(f.FieldingErrorFlag) && batterOnSecond && g.Outs > g.driver.PlayStartOuts) f.SacrificeCredit = 0;
   if (f.SacrificeCredit != 1) return;

@@ -38,8 +38,6 @@ bool KeepsBatterUp(const ResultCode& r) {
          (r[7] != '\0' && kLongKeepUp.Contains(r));
 }
 
-int CountRunnersIn(const std::string& bases) { return static_cast<int>(bases.size()); }
-
 void WrapPlace(int& place) {
   if (place < 1) place = 9;
   if (place > 9) place = 1;
@@ -169,7 +167,7 @@ void OfferSpectatorPause(Program& p) {
 
 void ClearRunnerTables(GameState& g) {
   g.Runners.Clear();
-  g.BasesOccupied.clear();
+  g.BasesOccupied.Clear();
 }
 
 // 12. A pinch hitter or runner left in the designated hitter's place becomes the DH.
@@ -203,7 +201,7 @@ void KeepTicker(Program& p) {
   bool league = p.session.GameKind != "E";
   int total = g.RunsBySide[1] + g.RunsBySide[2];
   if (o.TenMinuteTicker && league && g.Balls == 0 && g.Strikes == 0) {
-    bool halfStart = g.Outs == 0 && g.InningRuns[g.BattingSide][InningRow(g.Inning)] == 0 && g.BasesOccupied.empty();
+    bool halfStart = g.Outs == 0 && g.InningRuns[g.BattingSide][InningRow(g.Inning)] == 0 && g.BasesOccupied.Empty();
     bool firstPitch = g.Inning == 1 && g.BattingSide == 1 && halfStart;
     if (total != g.TickerRunsAtLastWrite || halfStart || firstPitch || RandomInt(p, 4) == 1) WriteTickerRecord(p);
   }
@@ -235,8 +233,8 @@ void CreditLeftOnBase(Program& p) {
   GameState& g = Game(p);
   const ResultCode& r = g.PlayResult;
   if (g.Outs <= g.driver.PlayStartOuts || IsYes(g.StealCalled) || OneOfShort(r, {"WP", "PB", "BALL", "STRIKE"})) return;
-  if (g.driver.PlayStartBases.empty()) return;
-  int atStart = CountRunnersIn(g.driver.PlayStartBases);
+  if (g.driver.PlayStartBases.Empty()) return;
+  int atStart = g.driver.PlayStartBases.Count();
   int n = atStart - g.PaRunnersScored;
   if (n < 0) return;
   if (r == "FO" && n < atStart) return;

@@ -23,7 +23,7 @@ namespace {
 // second and nobody out.
 void DispatchGroundBall(Program& p) {
   GameState& g = Game(p);
-  if (g.Outs == 0 && g.BasesOccupied == "12" && RandomInt(p, 30000) == 1) ResolveGroundTriplePlay(p);
+  if (g.Outs == 0 && g.BasesOccupied == Bases{1, 2} && RandomInt(p, 30000) == 1) ResolveGroundTriplePlay(p);
   else ResolveGroundBall(p);
 }
 
@@ -61,7 +61,7 @@ void DispatchPitchout(Program& p) {
   ++g.PitchoutsThisGame;
   if (IsYes(d.SqueezeOn)) {
     g.RunnerGoing[3] = 1;
-    if (g.BasesOccupied == "123") g.RunnerGoing[2] = g.RunnerGoing[1] = 1;
+    if (g.BasesOccupied == Bases{1, 2, 3}) g.RunnerGoing[2] = g.RunnerGoing[1] = 1;
     g.StealCalled = "Y";
   }
   if (IsYes(g.StealCalled)) {

@@ -100,10 +100,10 @@ void OpenScoresheetCell(Program& p) {
   int side = g.BattingSide;
   std::string& cell = g.ScoresheetNotation.At(g.BattingOrderCycle[side], side, g.BatterIndex);
   bool fresh = g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 && g.InningRuns[side][InningRow(g.Inning)] == 0;
-  bool emptyBases = fresh && g.BasesOccupied.empty() && !RunnerOn(g, 1) && !RunnerOn(g, 2) && !RunnerOn(g, 3);
+  bool emptyBases = fresh && g.BasesOccupied.Empty() && !RunnerOn(g, 1) && !RunnerOn(g, 2) && !RunnerOn(g, 3);
   bool extra = o.LeagueRuleOptions[12] == 1 && g.Inning > g.RegulationInnings;
   bool onlyPlacedRunner = fresh && !RunnerOn(g, 1) && !RunnerOn(g, 3) &&
-                          (g.BasesOccupied.empty() || g.BasesOccupied == "2");
+                          (g.BasesOccupied.Empty() || g.BasesOccupied == Bases{2});
   // Asked at every play: the cell's first two letters read in place.
   bool caughtStealingCut = cell.size() >= 2 && cell[0] == 'C' && cell[1] == 'S';
   bool marked = (cell.empty() && (emptyBases || (extra && onlyPlacedRunner))) || caughtStealingCut;
@@ -323,7 +323,7 @@ void DecideDriverHitAndRun(Program& p) {
     if (RandomInt(p, 100) > chance) return;
   }
   int t = ManagerTendency(p, g.BattingSide, 5);
-  if (g.BasesOccupied != "1" && g.BasesOccupied != "13") return;
+  if (g.BasesOccupied != Bases{1} && g.BasesOccupied != Bases{1, 3}) return;
   const PlayerRecord& batter = SidePlayer(p, g.BattingSide, g.BatterIndex);
   int runnerChance = g.StealSuccessChance[1];
   if (batter.HitAndRunRating < RandomInt(p, 5) + 3) return;
@@ -409,7 +409,7 @@ void DrawPickoffBalk(Program& p) {
       if (ratio >= 1 + 0.2 * UniformDraw(p)) k *= 0.3;
       else if (ratio <= 1 - 0.2 * UniformDraw(p)) k *= 1.7;
     }
-    bool chance = g.BasesOccupied == "13" ? RandomInt(p, 30) == 1 : RandomInt(p, 4) == 1;
+    bool chance = g.BasesOccupied == Bases{1, 3} ? RandomInt(p, 30) == 1 : RandomInt(p, 4) == 1;
     if (chance && RandomInt(p, real.BattersFaced + 1) <= k) g.PlayResult = "BK";
   }
   g.play.PickoffLimitBalk = 0;
@@ -520,7 +520,7 @@ void DecideStealAttempt(Program& p) {
 void DrawNoJump(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
-  if (g.BasesOccupied != "1" || !IsYes(g.StealCalled) || IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn) ||
+  if (g.BasesOccupied != Bases{1} || !IsYes(g.StealCalled) || IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn) ||
       IsYes(g.play.PickoffThrowCalled) || g.Balls >= 3 || g.Strikes >= 2 || g.PitchApproach == "PITCHOUT") {
     return;
   }
@@ -596,7 +596,7 @@ void NarrateBeforePitch(Program& p) {
   if (d.PitcherBattersFacedToday == 0 && o.NewPitcherComments && g.Balls == 0 && g.Strikes == 0) IntroduceNewPitcher(p);
   constexpr std::uint64_t kNormal = CodeWord("NORMAL"), kHidden = CodeWord("HIDDEN"),
                           kHiddenFailed = CodeWord("HIDDEN-FAILED");
-  if ((g.InfieldDefense.FirstWord() != kNormal || (g.Outs < 2 && g.BasesOccupied == "13")) && g.QuickPlayMode != 1) {
+  if ((g.InfieldDefense.FirstWord() != kNormal || (g.Outs < 2 && g.BasesOccupied == Bases{1, 3})) && g.QuickPlayMode != 1) {
     DescribeInfieldAlignment(p);
   }
   if (o.BatterComments) IntroduceBatter(p);
@@ -757,14 +757,15 @@ struct SituationKey {
   std::array<int, 5> numbers{};
   // The abbreviations as the team records hold them (trimmed only when the line is
   // made): equal records' texts make equal lines.
-  std::string visitor, home, bases;
+  std::string visitor, home;
+  Bases bases;
   std::string line;
 
   static std::array<int, 5> NumbersOf(const GameState& g) {
     return {g.RunsBySide[1], g.RunsBySide[2], g.BattingSide, g.Inning, g.Outs};
   }
   bool Matches(const GameState& g, std::string_view v, std::string_view h) const {
-    return valid && numbers == NumbersOf(g) && SameText(bases, g.BasesOccupied) && SameText(visitor, v) &&
+    return valid && numbers == NumbersOf(g) && bases == g.BasesOccupied && SameText(visitor, v) &&
            SameText(home, h);
   }
   void Take(const GameState& g, std::string_view v, std::string_view h) {
@@ -772,7 +773,7 @@ struct SituationKey {
     numbers = NumbersOf(g);
     SetIfDifferent(visitor, v);
     SetIfDifferent(home, h);
-    SetIfDifferent(bases, g.BasesOccupied);
+    bases = g.BasesOccupied;
   }
 };
 
@@ -799,7 +800,7 @@ void SetSituationLine(Program& p, std::string& line) {
   }
   const std::string_view visitor = TrimmedView(visitorRaw);
   const std::string_view home = TrimmedView(homeRaw);
-  const std::string_view bases = g.BasesOccupied;
+  const std::string_view bases = g.BasesOccupied.View();
   // The whole line is put together in one buffer and written into the storage the
   // line already has. The fixed parts, three numbers and the ordinal take under
   // 120 characters.

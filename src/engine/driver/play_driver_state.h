@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "engine/runners/bases.h"
 #include "engine/driver/driver_options.h"
 #include "engine/lines/play_line_table.h"
 #include "program/game_codes.h"
@@ -107,7 +108,7 @@ struct PlayDriverState {
 
   // ---- Taken when the play is drawn (the result picker sets them).
   int PlayStartOuts = 0;
-  std::string PlayStartBases;
+  Bases PlayStartBases;
 
   // ---- The play's situation.
   int LongHitDistance = 0;

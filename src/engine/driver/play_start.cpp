@@ -67,15 +67,13 @@ bool AnyBelowZero(const int* values, std::size_t n) {
   return (rest & 0x80000000u) != 0;
 }
 
-// The occupied bases' digits ("13"), written only when they changed since the
-// last time: before most pitches they have not.
+// The bases a runner stands on.
 void SetBasesOccupied(GameState& g) {
-  char bases[3];
-  std::size_t n = 0;
+  Bases bases;
   for (int b = 1; b <= 3; ++b) {
-    if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases[n++] = static_cast<char>('0' + b);
+    if (g.Runners.slot[static_cast<std::size_t>(b)].RunnerOnBase != 0) bases.Add(b);
   }
-  SetBasesOccupiedText(g, bases, n);
+  g.BasesOccupied = bases;
 }
 
 int BatterDue(const GameState& g) {
@@ -84,13 +82,13 @@ int BatterDue(const GameState& g) {
   return g.BattingOrder[side][static_cast<std::size_t>(place)];
 }
 
-int RunnersOn(const GameState& g) { return static_cast<int>(g.BasesOccupied.size()); }
+int RunnersOn(const GameState& g) { return static_cast<int>(g.BasesOccupied.Count()); }
 
 int InningRunsOf(const GameState& g, int side) { return g.InningRuns[side][static_cast<std::size_t>(InningRow(g.Inning))]; }
 
 bool FirstPitchOfGame(const GameState& g) {
   return g.Inning == 1 && g.BattingSide == 1 && g.CurrentBattingPlace[1] == 1 && g.Outs == 0 &&
-         InningRunsOf(g, 1) == 0 && g.BasesOccupied.empty() && g.Balls == 0 && g.Strikes == 0;
+         InningRunsOf(g, 1) == 0 && g.BasesOccupied.Empty() && g.Balls == 0 && g.Strikes == 0;
 }
 
 // Every call, chances-only calls included.
@@ -106,7 +104,7 @@ void DeriveEveryCall(Program& p, bool full) {
   g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];
   // The runner an extra inning starts with is charged to the pitcher on the mound.
   if (p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 1 &&
-      g.Inning > g.RegulationInnings && g.Outs == 0 && g.BasesOccupied == "2" && InningRunsOf(g, g.BattingSide) == 0) {
+      g.Inning > g.RegulationInnings && g.Outs == 0 && g.BasesOccupied == Bases{2} && InningRunsOf(g, g.BattingSide) == 0) {
     g.Runners.slot[2].RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
   }
   // One copy of the nine fielders (a loop of stores would read the side again after each).
@@ -128,10 +126,10 @@ void StartsAndPlateAppearance(Program& p) {
 
   if (FirstPitchOfGame(g)) g.StartsCredited = 0;
   if (g.StartsCredited != 1 && g.Inning == 1 &&
-      (g.Outs > 0 || InningRunsOf(g, g.BattingSide) > 0 || !g.BasesOccupied.empty())) {
+      (g.Outs > 0 || InningRunsOf(g, g.BattingSide) > 0 || !g.BasesOccupied.Empty())) {
     CreditGameStarts(p);
   }
-  if (g.Outs == 0 && InningRunsOf(g, g.BattingSide) == 0 && g.Balls == 0 && g.Strikes == 0 && g.BasesOccupied.empty()) {
+  if (g.Outs == 0 && InningRunsOf(g, g.BattingSide) == 0 && g.Balls == 0 && g.Strikes == 0 && g.BasesOccupied.Empty()) {
     SnapshotHalfInningPositions(p);
   }
   int due = BatterDue(g);
@@ -185,7 +183,7 @@ void ManagersAndRunners(Program& p) {
     }
   }
   if (g.RainDelaySide != 0 && g.RainDelaySide == fs &&
-      (g.Balls > 0 || g.Strikes > 0 || g.Outs > 0 || !g.BasesOccupied.empty() || InningRunsOf(g, g.BattingSide) > 0)) {
+      (g.Balls > 0 || g.Strikes > 0 || g.Outs > 0 || !g.BasesOccupied.Empty() || InningRunsOf(g, g.BattingSide) > 0)) {
     g.RainDelaySide = 0;
   }
   if (g.PlayLogCount == 0) {
@@ -208,7 +206,7 @@ void ManagersAndRunners(Program& p) {
   if (RandomInt(p, 20) == 1 && g.TakeSign != 1 && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" &&
       g.driver.RunAndHitOn == "N" && g.play.PickoffThrowCalled == "N" && g.BuntOn != "Y" &&
       g.PlayResult != "PITCHOUT" && g.PlayResult != "PICKOFF" && g.Strikes < 2 && g.Balls < 3 &&
-      g.BasesOccupied == "1" && (RandomInt(p, 4) == 1 || atBatMode) && g.Inning <= RandomInt(p, 8)) {
+      g.BasesOccupied == Bases{1} && (RandomInt(p, 4) == 1 || atBatMode) && g.Inning <= RandomInt(p, 8)) {
     const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.slot[1].RunnerOnBase);
     int attempts = 0, speed = 0;
     if (runner != nullptr) {
@@ -235,7 +233,7 @@ void Pitchers(Program& p) {
   GameState& g = *p.game;
   int fs = g.FieldingSide;
   bool pastFirstPitch = g.Balls > 0 || g.Strikes > 0 || g.Outs > 0 || g.BattingSide == 2 || g.Inning > 1 ||
-                        g.RunsBySide[1] + g.RunsBySide[2] > 0 || !g.BasesOccupied.empty();
+                        g.RunsBySide[1] + g.RunsBySide[2] > 0 || !g.BasesOccupied.Empty();
   if (g.PitchLimitsShifted == 0 && pastFirstPitch) {
     g.PitchLimitsShifted = 1;
     for (int side = 1; side <= 2; ++side) {

@@ -207,7 +207,7 @@ void MaybeChangeWeather(Program& p, GameState& g) {
   if (RandomInt(p, 2) != 1) return;
   if (IsDome(g.Weather.Precipitation) || g.Inning <= 1) return;
   if (g.Inning > RandomInt(p, 5) + 13) return;
-  if (g.Outs != 0 || g.Balls != 0 || g.Strikes != 0 || !g.BasesOccupied.empty()) return;
+  if (g.Outs != 0 || g.Balls != 0 || g.Strikes != 0 || !g.BasesOccupied.Empty()) return;
   if (g.InningRuns[g.BattingSide][InningRow(g.Inning)] != 0) return;
   ApplyWeatherText(p);
 }

@@ -161,7 +161,7 @@ void TellBuntFielded(Program& p) {
   SetFielderName(p, n.FielderName, f);
   const std::string& name = n.FielderName;
   if ((g.PlayResult == "GOODBUNT" && OneIn(p, 2)) ||
-      (g.PlayResult == "BADBUNT" && g.BasesOccupied.empty() && OneIn(p, 7))) {
+      (g.PlayResult == "BADBUNT" && g.BasesOccupied.Empty() && OneIn(p, 7))) {
     g.play.ChargingPlayFlag = 1;
   }
   bool charges = g.play.ChargingPlayFlag == 1;
@@ -184,7 +184,7 @@ void TellBuntFielded(Program& p) {
     SetPhraseLine(p, 70, "fields it");
     if (OneIn(p, 4)) SetPhraseLine(p, 104, "bare hands it");
   }
-  if (g.PlayResult == "BADBUNT" && f >= 3 && !g.BasesOccupied.empty()) {
+  if (g.PlayResult == "BADBUNT" && f >= 3 && !g.BasesOccupied.Empty()) {
     // A remark on how hard he hit it is drawn and at once written over by the
     // lead-in, so it is never seen; its draws are kept.
     if (OneIn(p, 2)) Roll(p, 10);
@@ -300,7 +300,7 @@ void DescribeOutsRecorded(Program& p) {
     SetJoinedLine(p, kCount[g.Outs], " ", verb);
   }
   if (OneIn(p, 5) && !TrimmedRight(LineTextAt(p, g.PlayLineCount - 1)).ends_with("retired") &&
-      (g.BasesOccupied.empty() || g.PlayResult == "PO")) {
+      (g.BasesOccupied.Empty() || g.PlayResult == "PO")) {
     std::string first;
     std::string_view name = g.BatterName;
     if (g.NarratorFavoredSide == g.BattingSide && OneIn(p, 2)) name = first = BatterFirstName(p);

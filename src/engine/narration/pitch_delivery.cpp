@@ -55,7 +55,7 @@ struct Delivery {
   bool favoured = false;  // the announcer favours the fielding side
 };
 
-bool BaseOccupied(const GameState& g) { return !g.BasesOccupied.empty(); }
+bool BaseOccupied(const GameState& g) { return !g.BasesOccupied.Empty(); }
 
 int& PitchSpeed(GameState& g) { return g.pitchEvents.PitchSpeed; }
 
@@ -135,16 +135,15 @@ void TellJam(Program& p) {
 void TellCheckingRunners(Program& p) {
   GameState& g = *p.game;
   if (Roll(p, 3) >= 3) return;
-  // Read as a view: each comparison with a literal is then a length check first.
-  const std::string_view bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   auto threat = [&](int base) { return 40 + Roll(p, 25) < g.StealSuccessChance[At(base)]; };
-  if (bases == "1" || bases == "13") {
+  if (bases == Bases{1} || bases == Bases{1, 3}) {
     if (!threat(1)) return;
     AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 86, "checks the runner at first"));
-    if (bases == "13" && OneIn(p, 4)) SetJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 87, "checks the runners"));
-  } else if (bases == "2" || bases == "3") {
-    if (threat(bases[0] - '0')) AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 88, "checks the runner"));
-  } else if (bases == "12") {
+    if (bases == Bases{1, 3} && OneIn(p, 4)) SetJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 87, "checks the runners"));
+  } else if (bases == Bases{2} || bases == Bases{3}) {
+    if (threat(bases.Lowest())) AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 88, "checks the runner"));
+  } else if (bases == Bases{1, 2}) {
     if (threat(2)) AppendJoinedLine(p, g.PitcherName, " ", PhraseTextView(p, 87, "checks the runners"));
   }
 }

@@ -51,7 +51,7 @@ void TellBunt(Program& p, std::string_view subject, std::string_view name) {
   if (v == 1) text += " squares to bunt";
   else if (v == 2) text += " squares";
   else text.append(" ").append(PhraseTextView(p, 99, "squares to bunt"));
-  if (d.BuntCall == "HIT" || OneIn(p, 3) || g.BasesOccupied.empty()) {
+  if (d.BuntCall == "HIT" || OneIn(p, 3) || g.BasesOccupied.Empty()) {
     int w = Roll(p, 10);
     text.assign(name).append(w <= 2 ? " tries to bunt" : w == 3 ? " to lay one down" : " to bunt");
     const PlayerRecord* batter = GamePlayer(p, g.BattingSide, g.BatterIndex);
@@ -100,8 +100,8 @@ void DescribeSwingOrBunt(Program& p) {
   if (!strikeout) NextLineData(p).LineAnimationCode = kContactMarker;
   if (!strikeout && r != "STRIKE") {
     CurrentLineData(p).LineFieldSound = ActionSound(p);
-    const std::string& bases = g.BasesOccupied;
-    if ((bases == "12" || bases == "123") && (r == "PO" || r == "POE") && g.Outs <= 1 && n.FoulPopUp != 1) {
+    const Bases bases = g.BasesOccupied;
+    if ((bases == Bases{1, 2} || bases == Bases{1, 2, 3}) && (r == "PO" || r == "POE") && g.Outs <= 1 && n.FoulPopUp != 1) {
       n.InfieldFlyCalled = 1;
     }
   }

@@ -246,7 +246,7 @@ void HomeRuns(Work& w) {
   if (batHR > 0 && pitHR == 0) pitHR = pitHits * 0.001;
   if (in.Batter->StatYear == 1902) w.homeRuns *= 0.4;
   if (hrB > 0 && hrP > 0) w.homeRuns *= (batHR / hrB) * (pitHR / hrP);
-  w.homeRuns *= in.BasesOccupied == "123" ? 0.7 : 1.03;
+  w.homeRuns *= in.BasesOccupied == Bases{1, 2, 3} ? 0.7 : 1.03;
   w.homeRuns *= ColdFactor(in.ColdRelieverPenalty, 1.4, 1.2);
   w.homeRuns *= WindHomeRunFactor(in.WindDirection, in.WindSpeed);
 }

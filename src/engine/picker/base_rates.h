@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runners/bases.h"
 #include "engine/picker/era_norms.h"
 #include "engine/picker/matchup_lines.h"
 #include "engine/picker/outcome_rates.h"
@@ -62,7 +63,7 @@ struct BaseRateInputs {
   int Outs = 0;
   // Read in place from the game (which must outlive the inputs' use): gathered before
   // every pitch, the two texts are not copied.
-  std::string_view BasesOccupied;
+  Bases BasesOccupied;
   std::string_view WindDirection = "None";
   int WindSpeed = 0;
   bool ParkEffects = false;

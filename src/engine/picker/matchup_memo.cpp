@@ -156,7 +156,7 @@ void RefreshMatchupRateKey(const BaseRateInputs& in, const AdjustmentContext& c,
   // Without the penalties both multipliers stay as zeroing left them.
   key.BatterUsageMultiplier = usage != nullptr ? usage->BatterMultiplier : 0.0;
   key.PitcherUsageMultiplier = usage != nullptr ? usage->PitcherMultiplier : 0.0;
-  CopyPadded(in.BasesOccupied, key.Bases);
+  key.BasesOccupied = in.BasesOccupied;
   CopyPadded(c.MatchupHands, key.Hands);
   key.PitchApproach = OneOf(c.PitchApproach, {"AROUND"}) ? 1 : OneOf(c.PitchApproach, {"AGGRESSIVE"}) ? 2 : 0;
   const FatigueStep fatigue = PitchCountFatigueStep(c, blowout == kBlowoutUnknown ? Blowout(c) : blowout);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runners/bases.h"
 #include "engine/picker/era_norms.h"
 #include "engine/picker/outcome_rates.h"
 #include "records/player_record.h"
@@ -39,7 +40,7 @@ struct AdjustmentContext {
   int Inning = 1, Outs = 0, Balls = 0, Strikes = 0;
   int BattingSide = 1;
   int BattingRuns = 0, FieldingRuns = 0;
-  std::string_view BasesOccupied;
+  Bases BasesOccupied;
   bool EitherSideHuman = false;
 
   // The calls of the pitch.

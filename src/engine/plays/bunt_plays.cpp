@@ -84,7 +84,7 @@ void RunnersMoveUp(Program& p) {
 
 void ResolveSacrificeBunt(Program& p) {
   GameState& g = GameOf(p);
-  if (!g.BasesOccupied.empty()) g.play.SacrificeCredit = 1;
+  if (!g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
   bool tagged = false;
   if (g.Outs < 2) {
     int d3 = Draw(p, 3);
@@ -97,7 +97,7 @@ void ResolveSacrificeBunt(Program& p) {
       g.play.ReceivingFielder = fielder;
     } else {
       AppendTextLine(p, PhraseText(p, 106, "his only play is to first"));
-      if (g.BasesOccupied.empty()) SetTextLine(p, TrimRight(PhraseText(p, 157, "he throws to first")));
+      if (g.BasesOccupied.Empty()) SetTextLine(p, TrimRight(PhraseText(p, 157, "he throws to first")));
       GrounderOf(p).ThrowWordingDone = 1;
       CurrentLineData(p).LineAnimationCode = 101;
     }

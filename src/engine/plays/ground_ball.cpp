@@ -29,7 +29,7 @@ namespace bb {
 namespace {
 
 bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
-bool ThirdOccupiedAtStart(const GameState& g) { return g.BasesOccupied.find('3') != std::string::npos; }
+bool ThirdOccupiedAtStart(const GameState& g) { return g.BasesOccupied.Has(3); }
 
 // Steps 1 to 3: the fielder of a bunt and the first flags of the play.
 void PrepareGrounder(Program& p) {
@@ -57,7 +57,7 @@ void MaybeHitBehindRunner(Program& p) {
   GameState& g = GameOf(p);
   int d6 = Draw(p, 6);
   int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
-  if (g.BasesOccupied != "1" || IsBunt(g) || g.Outs != 0 || g.PitcherSplit != 2 || !(margin < 3 || g.Inning <= d6)) {
+  if (g.BasesOccupied != Bases{1} || IsBunt(g) || g.Outs != 0 || g.PitcherSplit != 2 || !(margin < 3 || g.Inning <= d6)) {
     return;
   }
   double r = UniformDraw(p);
@@ -86,7 +86,7 @@ void MaybeSetUpTriplePlay(Program& p) {
   s.ForcePlayErrorCounts = 0;
   s.RunnerOnSecondStep = 0;
   int d500 = Draw(p, 500), d9 = Draw(p, 9);
-  if (d500 == 1 && BatterSpeed(p) <= d9 && g.BasesOccupied == "12" && g.PlayResult == "GB" && g.Outs == 0 &&
+  if (d500 == 1 && BatterSpeed(p) <= d9 && g.BasesOccupied == Bases{1, 2} && g.PlayResult == "GB" && g.Outs == 0 &&
       !IsBunt(g) && g.StealCalled != "Y" && !RunnersMovingOnPitch(p)) {
     g.BallHardness = "L+";
     g.play.FielderPosition = 5;
@@ -150,7 +150,7 @@ void ClearGrounderState(Program& p) {
 // Step 13: a bad bunt with runners on and fewer than two out may be popped up.
 bool MaybePopUpBunt(Program& p) {
   GameState& g = GameOf(p);
-  if (g.BasesOccupied.empty() || g.Outs >= 2 || g.play.BuntDownDescribed == 1 || g.play.BuntOnGroundDescribed == 1) {
+  if (g.BasesOccupied.Empty() || g.Outs >= 2 || g.play.BuntDownDescribed == 1 || g.play.BuntOnGroundDescribed == 1) {
     return false;
   }
   int d12 = Draw(p, 12), d5 = Draw(p, 5);
@@ -167,13 +167,13 @@ void MaybeOutfielderForce(Program& p) {
   if (g.BuntOn != "N" || Draw(p, 3000) != 1) return;
   int speed = 0, fielder = 0;
   bool out = false;
-  if (g.BasesOccupied.empty()) {
+  if (g.BasesOccupied.Empty()) {
     speed = BatterSpeed(p);
     fielder = 9;
     int d3 = Draw(p, 3), d50 = Draw(p, 50), d5 = Draw(p, 5);
     out = speed <= d3 || (d50 == 1 && speed <= d5);
-  } else if (g.BasesOccupied == "1" || g.BasesOccupied == "12") {
-    bool first = g.BasesOccupied == "1";
+  } else if (g.BasesOccupied == Bases{1} || g.BasesOccupied == Bases{1, 2}) {
+    bool first = g.BasesOccupied == Bases{1};
     speed = RunnerSpeed(p, first ? 1 : 2);
     fielder = first ? 8 : 7;
     int d5 = Draw(p, 5), d10 = Draw(p, 10), d8 = Draw(p, 8);
@@ -199,7 +199,7 @@ void OpenSummary(Program& p) {
   s.DoublePlayFielders.fill(0);
   g.play.CatchErrorFlag = "N";
   g.play.FieldingErrorFlag = "N";
-  if (g.Outs <= 1 && (g.PlayResult == "GOODBUNT" || g.PlayResult == "BUNT-ERROR") && !g.BasesOccupied.empty()) {
+  if (g.Outs <= 1 && (g.PlayResult == "GOODBUNT" || g.PlayResult == "BUNT-ERROR") && !g.BasesOccupied.Empty()) {
     g.play.SacrificeCredit = 1;
   }
 }

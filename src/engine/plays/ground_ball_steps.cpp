@@ -132,13 +132,13 @@ void RollThrowingError(Program& p) {
   }
   v = std::min(v, 1500.0);
   if (Draw(p, 5) == 1 && v < 1) v = 1;
-  bool thirdOccupied = g.BasesOccupied.find('3') != std::string::npos;
+  bool thirdOccupied = g.BasesOccupied.Has(3);
   v *= thirdOccupied || g.Outs == 2 ? 1.15 : 0.95;
 
   if (Draw(p, 10000) < v) {
     g.play.FieldingErrorFlag = "Y";
     g.ErrorAdjustedOuts += 1;
-    if (g.BuntOn == "Y" && !g.BasesOccupied.empty()) g.play.SacrificeCredit = 1;
+    if (g.BuntOn == "Y" && !g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
     if (g.RunnerAtPlayStart[3] != 0) g.play.RunnersGoOnContact = 1;
     g.play.MarkerFielderSlot = who;
   }
@@ -157,7 +157,7 @@ void RollCatchError(Program& p) {
     g.play.CatchErrorFlag = "Y";
     g.ErrorAdjustedOuts += 1;
   }
-  if (g.BuntOn == "Y" && !g.BasesOccupied.empty()) g.play.SacrificeCredit = 1;
+  if (g.BuntOn == "Y" && !g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
 }
 
 namespace {

@@ -37,7 +37,7 @@ bool HitStraightAt(const GameState& g) { return g.play.FielderPosition == g.Ball
 // Step 2 of the throw to first: the throw joined to the fielder's own line.
 bool JoinThrowToFieldersLine(Program& p) {
   GameState& g = GameOf(p);
-  if (!(g.Outs > 1 || g.BasesOccupied.empty())) return false;
+  if (!(g.Outs > 1 || g.BasesOccupied.Empty())) return false;
   int d = Draw(p, 10);
   if (!HitStraightAt(g) || g.play.ChargingPlayFlag == 1 || g.play.LeapingPlayFlag == 1 ||
       g.play.DivingPlayFlag == 1 || d > 8) {

@@ -44,7 +44,7 @@ void SetLineWithOutNumber(Program& p, std::string_view line, int outNumber) {
   enum class Ending { Out, Number, First, Retire, Retired } ending = Ending::Out;
   if (Draw(p, 5) == 1) ending = Ending::Number;
   if (outNumber == 1 && Draw(p, 10) == 1) ending = Ending::First;
-  if (g.BasesOccupied.empty() && line.size() < 30 && Draw(p, 2) == 1) {
+  if (g.BasesOccupied.Empty() && line.size() < 30 && Draw(p, 2) == 1) {
     ending = Ending::Retire;
     if (Draw(p, 3) == 1) ending = Ending::Retired;
   }

@@ -146,10 +146,10 @@ void ShapeChances(Program& p, const SingleFacts& f) {
     }
   }
   if (f.outs == 2 && g.Balls == 3 && g.Strikes == 2) {
-    const std::string& bases = g.BasesOccupied;
-    if (bases == "1") sc[1] = sc[2] = 130;
-    if (bases == "12") sc[2] = sc[3] = 130;
-    if (bases == "123") sc[1] = sc[2] = sc[3] = 130;
+    const Bases bases = g.BasesOccupied;
+    if (bases == Bases{1}) sc[1] = sc[2] = 130;
+    if (bases == Bases{1, 2}) sc[2] = sc[3] = 130;
+    if (bases == Bases{1, 2, 3}) sc[1] = sc[2] = sc[3] = 130;
   }
   if (f.outs == 2 && r.AdvancingRunnerSlot == 2) {
     const std::string& type = g.play.BattedBallType;

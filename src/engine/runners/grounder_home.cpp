@@ -49,7 +49,7 @@ int GrounderSafeChance(Program& p, int fielder) {
   const std::string& d = g.InfieldDefense;
   bool bunt = g.BuntOn == "Y", squeeze = SqueezeOnFlag(p) == "Y";
   int sc = h == "S" ? 90 : h == "M" ? 80 : h == "L+" ? 65 : 70;
-  if (g.BasesOccupied == "13" && bunt && !squeeze) sc = Round(sc * 0.3);
+  if (g.BasesOccupied == Bases{1, 3} && bunt && !squeeze) sc = Round(sc * 0.3);
   if (g.play.DivingPlayFlag == 1) sc = Round(sc * 1.5);
   if (fielder == 5) sc = Round(sc * 0.9);
   if (fielder == 1 && !squeeze) sc = Round(sc * (bunt ? 0.5 : 0.2));
@@ -191,7 +191,7 @@ bool ComputerThrowHome(Program& p, int sc, int fielder) {
   k = Draw(p, 10);
   if (fielder != 1 && g.Runners.RunnerOnBase(1) != 0 && normalOrHalfway && sc < 50 + k) yes = false;
   if (tendency == 0) yes = false;
-  if (g.BasesOccupied == "123") LoadedThrowRule(p, sc, fielder, yes);
+  if (g.BasesOccupied == Bases{1, 2, 3}) LoadedThrowRule(p, sc, fielder, yes);
   bool firstEmpty = g.Runners.RunnerOnBase(1) == 0;
   if (g.Inning >= reg - 1 && (g.Outs == 0 || (g.Outs == 1 && firstEmpty))) {
     if (batting == fielding || batting + 1 == fielding) yes = true;
@@ -342,7 +342,7 @@ void ResolveRunnerHomeOnGrounder(Program& p) {
   sc = r.SafeChance[3];
   r.RunnerName = RunnerLastName(p, 3);
 
-  bool loaded = g.BasesOccupied == "123";
+  bool loaded = g.BasesOccupied == Bases{1, 2, 3};
   if (loaded || squeeze) {
     g.play.BaseCoachChoice = "Y";
     r.SendDecision = "Y";
@@ -380,7 +380,7 @@ void PlayThrowHomeOnGrounder(Program& p) {
   RunnerAdvanceFlags& r = g.play.runners;
   GrounderPlayFlags& s = GrounderOf(p);
   int fielder = g.play.FielderPosition;
-  bool loaded = g.BasesOccupied == "123";
+  bool loaded = g.BasesOccupied == Bases{1, 2, 3};
   g.play.steals.DoublePlayFlag = "N";
   PlayedRunnerBaseOf(p) = 4;
   s.ThrowBaseText = "home";

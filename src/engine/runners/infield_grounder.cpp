@@ -60,14 +60,14 @@ bool DecideRiskyPlay(Program& p, int oc) {
     return AskBaseCoachQuestion(p, CoachQuestion::Throw, q, g.BatterIndex);
   }
   int batting = g.RunsBySide[At(g.BattingSide)], fielding = g.RunsBySide[At(g.FieldingSide)];
-  bool loaded = g.BasesOccupied == "123";
+  bool loaded = g.BasesOccupied == Bases{1, 2, 3};
   bool risky = false;
   int a = Draw(p, 20), b = Draw(p, 2);
   if (loaded && (oc > a || b == 1)) risky = true;
   int c = Draw(p, 2);
   if (g.Inning >= g.RegulationInnings - 2 && fielding > batting + c) risky = false;
   int d = Draw(p, 3), e = Draw(p, 10);
-  if (g.BasesOccupied.size() > 1 && fielding > batting + 1 + d && oc < 20 + e) risky = false;
+  if (g.BasesOccupied.Count() > 1 && fielding > batting + 1 + d && oc < 20 + e) risky = false;
   if (loaded && g.Inning >= g.RegulationInnings) risky = true;
   g.play.BaseCoachChoice = risky ? "Y" : "N";
   return risky;
@@ -220,8 +220,8 @@ void ResolveInfieldGrounder(Program& p) {
     ResolveGroundBall(p);
     ShowLinesAfter(p, before);
     g.PlayContinuation = "N";
-    const std::string& bases = g.BasesOccupied;
-    bool thirdTaken = bases == "3" || bases == "13" || bases == "23" || bases == "123";
+    const Bases bases = g.BasesOccupied;
+    bool thirdTaken = bases == Bases{3} || bases == Bases{1, 3} || bases == Bases{2, 3} || bases == Bases{1, 2, 3};
     if (thirdTaken && g.Outs <= 1 && g.ZoomMode == "N" && g.QuickPlayMode == 0) {
       g.PlayContinuation = "GB-CONTINUE";
       ResolveRunnerHomeOnGrounder(p);

@@ -517,7 +517,7 @@ void InitGameSession(Program& p) {
 
   Empty(g.BattingOrderCycle);
   g.CurrentBattingPlace = {0, 1, 1};
-  g.BasesOccupied.clear();
+  g.BasesOccupied.Clear();
   g.BattingSide = 1;
   g.FieldingSide = 2;
   g.Inning = 1;

@@ -28,6 +28,7 @@
 #include "engine/driver/play_driver_state.h"
 #include "engine/session/play_log.h"
 #include "engine/session/presentation_state.h"
+#include "engine/runners/bases.h"
 #include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/runners/steal_state.h"
@@ -437,7 +438,7 @@ struct GameCore {
   int Balls = 0, Strikes = 0;
   int BallsForWalk = 4, StrikesForStrikeout = 3;
   int BattingSide = 1, FieldingSide = 2;
-  std::string BasesOccupied;
+  Bases BasesOccupied;
   BySide<int> CurrentBattingPlace{0, 1, 1};
   BySide<int> BattingOrderCycle{0, 1, 1};
   int BatterIndex = 0, PitcherIndex = 0;

@@ -120,7 +120,7 @@ void LoadTickerForDay(Program& p) {
 
 void WriteTickerRecord(Program& p) {
   GameState& g = *p.game;
-  bool underWay = g.Inning > 1 || g.BattingSide == 2 || !g.BasesOccupied.empty() ||
+  bool underWay = g.Inning > 1 || g.BattingSide == 2 || !g.BasesOccupied.Empty() ||
                   g.InningRuns[g.BattingSide][InningRow(g.Inning)] > 0;
   g.TickerClock = AdvanceTickerClock(g.TickerClock, underWay);
   g.TickerCount = std::min(g.TickerCount + 1, kMaxTickerRecords);

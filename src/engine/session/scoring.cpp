@@ -75,7 +75,7 @@ std::string HomeRunText(Program& p, const GameState& g) {
     count = CombinedLine(batter->SplitBattingLines, kReplayKind).HomeRuns;
   }
   static const char* const kGroups[] = {" solo HR", " 2 run HR", " 3 run HR", " Grand Slam"};
-  std::size_t runners = std::min<std::size_t>(g.BasesOccupied.size(), 3);
+  std::size_t runners = std::min<std::size_t>(g.BasesOccupied.Count(), 3);
   if (g.play.InsideParkHomeRun == 1) {
     return std::string("inside the park") + kGroups[runners] + "(" + std::to_string(count + 1) + ")";
   }
@@ -171,7 +171,7 @@ bool EarnedAfterAll(const GameState& g, const RunnerValues& s, int extraInningRu
   const ResultCode& r = g.PlayResult;
   if (r == "HR" || r == "T") return true;
   if (r == "D") return g.play.DeepDoubleFlag == "Y" || g.Outs == 2;
-  if (IsOneOf(r, "S", "GB", "W", "HBP", "IBB")) return g.BasesOccupied == "123";
+  if (IsOneOf(r, "S", "GB", "W", "HBP", "IBB")) return g.BasesOccupied == Bases{1, 2, 3};
   return false;
 }
 
@@ -257,7 +257,7 @@ int GroundErrorRbi(Program& p, GameState& g, int runnerBase, int runner, int A) 
     rbi = inf == "IN" ? 0 : 1;
   }
   if (rbi == 0 && f.RunnerSentHome == 1 && g.Outs < 2) rbi = 1;
-  if (rbi == 1 && g.Outs <= 1 && fp != 1 && IsOneOf(g.BasesOccupied, "3", "13", "23")) {
+  if (rbi == 1 && g.Outs <= 1 && fp != 1 && (g.BasesOccupied == Bases{3} || g.BasesOccupied == Bases{1, 3} || g.BasesOccupied == Bases{2, 3})) {
     bool in = inf == "IN" || (inf == "CORNERS" && (fp == 3 || fp == 5)) || (inf == "IN-3RD" && fp == 5);
     bool halfway = !in && inf == "HALFWAY";
     const std::string& h = g.BallHardness;
@@ -282,7 +282,7 @@ int GroundErrorRbi(Program& p, GameState& g, int runnerBase, int runner, int A) 
     rbi = 0;
     g.play.ForceRbiCredit = 0;
   }
-  if (g.BuntOn == "Y" || g.BasesOccupied == "123" || fp == 1) rbi = 0;
+  if (g.BuntOn == "Y" || g.BasesOccupied == Bases{1, 2, 3} || fp == 1) rbi = 0;
   return rbi;
 }
 

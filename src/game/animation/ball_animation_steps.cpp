@@ -189,14 +189,14 @@ void ApplyCommonAdjustments(FieldStage& s) {
   if (f.BallToWall) s.BallTargetTop = s.ZoneFenceFrontTop;
   if (r == "ODD-BASES-EMPTY-OUT") s.AnimationStepCount = 65;
   // 17. The runner from second on a grounder to the right side.
-  if (r == "GB" && f.BasesAtPlayStart == "2" && (bf == 3 || bf == 4)) {
+  if (r == "GB" && f.BasesAtPlayStart == Bases{2} && (bf == 3 || bf == 4)) {
     s.LineRunnerLeft[Ix(L)][2] = (0.4 * BaseL(s, 2) + 1.6 * BaseL(s, 3)) / 2;
     s.LineRunnerTop[Ix(L)][2] = (0.4 * BaseT(s, 2) + 1.6 * BaseT(s, 3)) / 2 - 200;
   }
   // 18. The catcher follows the batter-runner up the line.
   const int loc = f.BallLocation;
   bool slowLeftSide = loc == 50 || loc == 5 || loc == 56 || loc == 6 || loc == 64 || loc == 4 || loc == 43;
-  if (s.AnimationFamily == "GB" && f.BasesOccupied.empty() && !f.BuntCalled && loc != 2 && bf != 2 && slowLeftSide) {
+  if (s.AnimationFamily == "GB" && f.BasesOccupied.Empty() && !f.BuntCalled && loc != 2 && bf != 2 && slowLeftSide) {
     bool slow = f.GrounderDepth == "S" || (f.GrounderDepth == "M" && StageRandomInt(s, 3) == 1);
     if (slow) {
       SendTo(s, 2, (s.LineBatterLeft[Ix(L)] + BaseL(s, 4)) / 2 + 1.5 * s.WorkNumber,
@@ -275,8 +275,8 @@ bool GroundRunnerMoves(const FieldStage& s, int r) {
   if (r == 2 && f.RunnerAtPlayStart[1] > 0) moves = true;
   if (r == 3 && f.RunnerAtPlayStart[1] > 0 && f.RunnerAtPlayStart[2] > 0) moves = true;
   if (r == 2 && f.RunnerOnSecondHolds) moves = false;
-  if (f.BasesOccupied == "12") moves = true;
-  if (f.BasesAtPlayStart == "2" && (f.BallFielder == 3 || f.BallFielder == 4)) moves = true;
+  if (f.BasesOccupied == Bases{1, 2}) moves = true;
+  if (f.BasesAtPlayStart == Bases{2} && (f.BallFielder == 3 || f.BallFielder == 4)) moves = true;
   return moves;
 }
 

@@ -176,7 +176,7 @@ void ApplyGroundBallRules(FieldStage& s) {
   if (f.PitcherCoversFirst) SendToBase(s, 1, 1);
   if (f.ShortstopCoversThird) SendToBase(s, 6, 3);
   // 24. The force at second.
-  if (Begins(f.BasesAtPlayStart, "1")) {
+  if (f.BasesAtPlayStart.Has(1)) {
     int cover = 4;
     if (loc == 43 || loc == 89 || bf == 4 || bf == 3 || bunt) cover = 6;
     if (bunt && f.ShortstopCoversThird) cover = 0;

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "engine/runners/bases.h"
+
 namespace bb {
 
 struct Program;
@@ -17,7 +19,8 @@ struct PlayFacts {
   bool QuickPlay = false;
   std::string PlayResult, PriorResultCode, FoulKind, BattedBallType, BallFlightKind;
   std::string HitDepth, GrounderDepth = "M", PitchApproach = "NORMAL";
-  std::string BasesOccupied, BasesAtPlayStart, RunnerSafe, ErrorNotation, PlayContinuation;
+  Bases BasesOccupied, BasesAtPlayStart;
+  std::string RunnerSafe, ErrorNotation, PlayContinuation;
   std::string ClosePlayMargin = "CLOSE";
   int BallLocation = 0, BallFielder = 0, RelayFielder = 0;
   int OutsAtPlayStart = 0, Outs = 0, PitchSpeed = 0;

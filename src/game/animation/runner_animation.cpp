@@ -24,7 +24,7 @@ bool RunnerMovesOnGrounder(const FieldStage& s, int r, int code, const RunnerLin
   if (r == 2 && f.RunnerOnBase[1] > 0) moves = true;
   if (r == 3 && f.RunnerOnBase[1] > 0 && f.RunnerOnBase[2] > 0) moves = true;
   if (r == 2 && f.RunnerOnSecondHolds) moves = false;
-  if (f.BasesOccupied == "12") moves = true;
+  if (f.BasesOccupied == Bases{1, 2}) moves = true;
   if (f.PlayResult == "RUNDOWN-GB") moves = r == 3;
   if (f.RunnerDestination[3] == 4) moves = true;
   if (r == 3 && (pts.runnerLeft[3] == s.BaseScreenLeft[3] || pts.runnerLeft[3] == s.BaseScreenLeft[4])) moves = true;

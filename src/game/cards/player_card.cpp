@@ -118,7 +118,7 @@ Situation SituationOf(Program& p, PlayerCardState& card, const PlayerRecord& r) 
   RateStatContext ctx;
   if (card.role == "BATTER") {
     BatterRateTexts rates = CalcBatterRateStats(p, slot, index, 1, ctx);
-    bool onBase = !g.BasesOccupied.empty() && g.BasesOccupied != "0";
+    bool onBase = !g.BasesOccupied.Empty();
     int bunt = onBase && g.Outs != 2 ? r.BuntSacRating - 100 : r.BuntHitRating - 100;
     s.text = Trim(rates.SplitAvgText[3] + " /" + rates.SplitObpText[3] + " /" + rates.SplitSlgText[3]) + "\rBunt-" +
              std::to_string(bunt) + "\rHit/Run-" + std::to_string(r.HitAndRunRating);

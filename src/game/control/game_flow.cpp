@@ -70,7 +70,7 @@ PlayBallResult PlayBall(Program& p, GameScreenModel& m, MediaPort& media) {
   GameState& g = *p.game;
   PlayBallResult out;
   HidePregameFrame(m);
-  out.atStart = g.Inning == 1 && g.Outs == 0 && g.BattingSide == 1 && g.BasesOccupied.empty() &&
+  out.atStart = g.Inning == 1 && g.Outs == 0 && g.BattingSide == 1 && g.BasesOccupied.Empty() &&
                 RunnersOnBase(g) == 0 && g.InningRuns[1][U(InningRow(1))] == 0;
   if (!out.atStart) return out;
   g.SavedGameName = FirstPitchSaveName(p);

@@ -183,8 +183,8 @@ const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", 
 
 void WriteButtons(Program& p, GameScreenModel& screen, bool offence, bool human) {
   GameState& g = Game(p);
-  const std::string& bases = g.BasesOccupied;
-  const bool runnerOn = !bases.empty();
+  const Bases bases = g.BasesOccupied;
+  const bool runnerOn = !bases.Empty();
   const bool compact = GamePreferences(p).Get(setting::PlayCallBoxLayout) == 1;
   for (int n = 1; n <= 8; ++n) {
     DisplayItem& button = screen.Item("Command2", n, ItemKind::Control);
@@ -203,8 +203,8 @@ void WriteButtons(Program& p, GameScreenModel& screen, bool offence, bool human)
       button.tip = caption->full;
       switch (n) {
         case 2: case 5: case 6: enabled = runnerOn; break;
-        case 3: enabled = g.Outs != 2 && ((runnerOn && bases.find('3') == std::string::npos) || bases == "13"); break;
-        case 8: enabled = g.Outs != 2 && bases.find('3') != std::string::npos; break;
+        case 3: enabled = g.Outs != 2 && ((runnerOn && !bases.Has(3)) || bases == Bases{1, 3}); break;
+        case 8: enabled = g.Outs != 2 && bases.Has(3); break;
         default: break;
       }
     } else {
@@ -234,9 +234,9 @@ void FillPlayCallBox(Program& p, GameScreenModel& screen, bool offerCalls) {
   box.OffenceCalls = offence;
   box.CallPending = false;
   WriteButtons(p, screen, offence, human);
-  const std::string& bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   screen.Item("NoThrowCheck", 0, ItemKind::Control).visible =
-      human && !offence && (bases == "1" || bases == "2" || bases == "12" || bases == "13");
+      human && !offence && (bases == Bases{1} || bases == Bases{2} || bases == Bases{1, 2} || bases == Bases{1, 3});
   screen.Item("CpuCommand", 0, ItemKind::Control).enabled = human && !internet;
   bool bothHuman = g.SideManagerKind[1] == "H" && g.SideManagerKind[2] == "H";
   screen.Item("QuickPitchHitCommand", 0, ItemKind::Control).enabled =
@@ -321,7 +321,7 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   if (BothComputer(g) && g.SpectatorPaused == "Y") return PlayBoxStep::Paused;
   // 10.
   if (g.HoldRunnerState != "H" && g.HoldRunnerState != "B") g.HoldRunnerState = "H";
-  if (g.BasesOccupied.empty() && g.HoldRunnerState != "H") g.HoldRunnerState = "H";
+  if (g.BasesOccupied.Empty() && g.HoldRunnerState != "H") g.HoldRunnerState = "H";
   g.BatterIndex = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
   // 12.
   if (session.BaseCoachShown == 1 && session.GameOver != "Y" && session.InternetClientFlag != "Y") return PlayBoxStep::None;

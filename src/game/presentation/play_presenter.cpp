@@ -332,7 +332,7 @@ std::string HomeRunBanner(Program& p) {
   std::string text = "HOME RUN";
   if (p.session.GameKind != "E") text += " #" + std::to_string(n);
   text += "\r" + name;
-  if (g.BasesOccupied == "123") text = "GRAND SLAM\r" + name;
+  if (g.BasesOccupied == Bases{1, 2, 3}) text = "GRAND SLAM\r" + name;
   if (g.Inning > 8 && g.RunsBySide[2] > g.RunsBySide[1]) text = "WALK OFF HR\r" + name;
   return text;
 }

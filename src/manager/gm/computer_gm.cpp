@@ -151,7 +151,7 @@ bool GeneralManager::GameBeyondFirstPitch() const {
   if (p_.session.GameInProgress != "Y") return false;
   const GameState& g = *p_.game;
   return p_.session.GameKind == "E" || p_.session.GameUnderway == "Y" || g.Inning > 1 || g.Outs > 0 ||
-         !g.BasesOccupied.empty() || g.Balls > 0 || g.Strikes > 0;
+         !g.BasesOccupied.Empty() || g.Balls > 0 || g.Strikes > 0;
 }
 
 ComputerGmRun GeneralManager::Run() {

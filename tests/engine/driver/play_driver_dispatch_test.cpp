@@ -177,7 +177,7 @@ TEST_F(DispatchInGame, PitchoutWithNobodyGoingMovesNoRunner) {
 TEST_F(DispatchInGame, PitchoutWithTheSqueezeOnSendsTheRunners) {
   int runner = g().BattingOrder[1][9];
   g().Runners.slot[3].RunnerOnBase = runner;
-  g().BasesOccupied = "3";
+  g().BasesOccupied = Bases{3};
   g().driver.SqueezeOn = "Y";
   g().driver.PlayedRunnerBase = 3;
   g().play.RunnerSafe = "N";
@@ -190,7 +190,7 @@ TEST_F(DispatchInGame, PitchoutWithTheSqueezeOnSendsTheRunners) {
 TEST_F(DispatchInGame, GroundBallTriplePlayOnlyWithFirstAndSecondAndNobodyOut) {
   g().Runners.slot[1].RunnerOnBase = g().BattingOrder[1][8];
   g().Runners.slot[2].RunnerOnBase = g().BattingOrder[1][9];
-  g().BasesOccupied = "12";
+  g().BasesOccupied = Bases{1, 2};
   p().rng.Queue(0.0);  // RandomInt(30000) = 1
   Dispatch("GB");
   EXPECT_EQ(g().Outs, 3);
@@ -200,7 +200,7 @@ TEST_F(DispatchInGame, GroundBallTriplePlayOnlyWithFirstAndSecondAndNobodyOut) {
   g().play.TriplePlayMade = 0;
   g().Runners.slot[1].RunnerOnBase = g().BattingOrder[1][8];
   g().Runners.slot[2].RunnerOnBase = g().BattingOrder[1][9];
-  g().BasesOccupied = "12";
+  g().BasesOccupied = Bases{1, 2};
   p().rng.Queue(0.0);
   Dispatch("GB");
   EXPECT_EQ(g().Outs, 2);

@@ -54,7 +54,7 @@ class InningsTest : public ::testing::Test {
     for (int b = 1; b <= 3; ++b) {
       if (g().Runners.RunnerOnBase(b) > 0) bases += static_cast<char>('0' + b);
     }
-    g().BasesOccupied = bases;
+    g().BasesOccupied = Bases::FromText(bases);
   }
   const PlayLogEntry& LogEntry(int fromEnd) { return PlayLogAt(g(), g().PlayLogCount - fromEnd); }
 
@@ -67,7 +67,7 @@ TEST_F(InningsTest, ThreeOutsEndTheHalfInning) {
   EXPECT_EQ(g().Outs, 1);
   EXPECT_EQ(g().CurrentBattingPlace[1], 2);
   Play("S");
-  EXPECT_EQ(g().BasesOccupied, "1");
+  EXPECT_EQ(g().BasesOccupied, Bases{1});
   Play("K");
   Play("K");
   EXPECT_EQ(g().Inning, 1);
@@ -75,7 +75,7 @@ TEST_F(InningsTest, ThreeOutsEndTheHalfInning) {
   EXPECT_EQ(g().FieldingSide, 1);
   EXPECT_EQ(g().Outs, 0);
   EXPECT_EQ(g().Balls + g().Strikes, 0);
-  EXPECT_EQ(g().BasesOccupied, "");
+  EXPECT_EQ(g().BasesOccupied, Bases{});
   EXPECT_EQ(g().Runners.RunnerOnBase(1), 0);
   EXPECT_EQ(g().CurrentBattingPlace[1], 5);
   EXPECT_EQ(g().InningBatters[1][1], 4);
@@ -121,7 +121,7 @@ TEST_F(InningsTest, AWalkAndAStrikeoutMoveTheBatterAndResetTheCount) {
   p().rng.ClearQueue();
   EXPECT_EQ(g().CurrentBattingPlace[1], 2);
   EXPECT_EQ(g().Balls, 1);
-  EXPECT_EQ(g().BasesOccupied, "2");
+  EXPECT_EQ(g().BasesOccupied, Bases{2});
 }
 
 // A zoom to a scoring chance ("40" and the batting side) stops once that side has a
@@ -148,7 +148,7 @@ TEST(ZoomStops, EachAtItsOwnMoment) {
     ASSERT_EQ(g.BattingSide, 1);
     RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(c.runnerBase)];
     v.RunnerOnBase = g.BattingOrder[1][3];
-    g.BasesOccupied = std::string(1, static_cast<char>('0' + c.runnerBase));
+    g.BasesOccupied = Bases{c.runnerBase};
     g.Outs = c.outs;
     g.Balls = 1;
     g.PlayResult = "BALL";
@@ -199,7 +199,7 @@ TEST(ExtraInningRunner, TheBatterBeforeTheLeadoffManNeverThePitcher) {
     EXPECT_EQ(second.RunnerOnBase, g.BattingOrder[1][c.expectedPlace]) << c.name;
     EXPECT_EQ(second.RunnerPitcherOfRecord, g.PlayerAtPosition[2][1]) << c.name;
     EXPECT_EQ(second.RunnerEarnedPitcher, 0) << c.name;
-    EXPECT_EQ(g.BasesOccupied, "2") << c.name;
+    EXPECT_EQ(g.BasesOccupied, Bases{2}) << c.name;
   }
 }
 
@@ -234,7 +234,7 @@ TEST_F(InningsTest, ATieAfterNineGoesOnWithTheRunnerOnSecond) {
   EXPECT_EQ(g().Runners.slot[2].RunnerEarnedPitcher, 0);
   // The next half starts with him there; the leadoff man bats.
   EXPECT_EQ(g().Outs, 0);
-  EXPECT_EQ(g().BasesOccupied, "2");
+  EXPECT_EQ(g().BasesOccupied, Bases{2});
 
   // Without the rule the tenth starts with the bases empty.
   test::TestProgram t2;
@@ -248,7 +248,7 @@ TEST_F(InningsTest, ATieAfterNineGoesOnWithTheRunnerOnSecond) {
   SetForcedResult(t2.p(), "K");
   PlayNextPlay(t2.p());
   EXPECT_EQ(g2.Inning, 10);
-  EXPECT_EQ(g2.BasesOccupied, "");
+  EXPECT_EQ(g2.BasesOccupied, Bases{});
 }
 
 TEST(GameOverTest, FromTheLastRegulationInningOn) {

@@ -80,7 +80,7 @@ TEST(PickerContext, RefilledInputsForgetTheLastSituation) {
   g.Balls = 3;
   g.Strikes = 2;
   g.Outs = 2;
-  g.BasesOccupied = "123";
+  g.BasesOccupied = Bases{1, 2, 3};
   g.PitchApproach = "AROUND";
   g.InfieldDefense = "IN";
   g.HoldRunnerState = "B";
@@ -105,7 +105,7 @@ TEST(PickerContext, RefilledInputsForgetTheLastSituation) {
   g.Balls = 0;
   g.Strikes = 1;
   g.Outs = 0;
-  g.BasesOccupied = "";
+  g.BasesOccupied = Bases{};
   g.PitchApproach = "NORMAL";
   g.InfieldDefense = "NORMAL";
   g.HoldRunnerState = "";

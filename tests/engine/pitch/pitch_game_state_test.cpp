@@ -152,7 +152,7 @@ TEST(PitchGameState, HeldStealClearsTheOffencesCalls) {
 
 TEST(PitchGameState, BuntOutcomeLeavesItsKind) {
   Game game;
-  game.g.BasesOccupied = "";
+  game.g.BasesOccupied = Bases{};
   game.p.working->PlayerTable[1][3].BuntSacRating = 105;
   game.p.working->PlayerTable[1][3].BuntHitRating = 105;
   game.g.driver.BuntCall = "";

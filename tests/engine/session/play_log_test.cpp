@@ -55,7 +55,7 @@ TEST(OpenPlayLogEntry, BasesAndPlaceholderOfEachEntry) {
   int opened = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    f.g.BasesOccupied = c.bases;
+    f.g.BasesOccupied = Bases::FromText(c.bases);
     f.g.PlayResult = c.code;
     OpenPlayLogEntry(f.p);
     ++opened;

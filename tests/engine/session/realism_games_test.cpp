@@ -89,7 +89,7 @@ int SideOutsPitched(Program& p, int side) { return TotalsOf(p, side).outsPitched
 // Whether `code` can be forced on the coming play: the runner plays need runners,
 // the odd plays with the bases empty need the bases empty.
 bool ForceableNow(const GameState& g, const std::string& code) {
-  bool runners = !g.BasesOccupied.empty();
+  bool runners = !g.BasesOccupied.Empty();
   if (code.rfind("ODD-", 0) == 0) return !runners;
   if (code == "STEAL" || code == "PICKOFF" || code == "CATCHERPICKOFF" || code == "HIDDEN" || code == "HIDDEN-FAILED")
     return runners;

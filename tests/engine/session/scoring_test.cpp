@@ -193,7 +193,7 @@ TEST(ScoreRunner, HomeRunTexts) {
     int runner = 5;
     for (char b : c.bases) f.PutRunner(b - '0', runner++);
     f.PutRunner(0, 4);
-    f.g.BasesOccupied = c.bases;
+    f.g.BasesOccupied = Bases::FromText(c.bases);
     f.NewPlay("HR");
     f.g.play.HomeRunDistance = c.distance;
     f.g.play.InsideParkHomeRun = c.insidePark;

@@ -129,7 +129,7 @@ TEST_F(FlowTest, AZoomWithRunnersOnBaseStopsAtTheFirstRunner) {
   t.prompts().ExpectMessage("Zoom Complete!");
   ZoomResult r = RunZoom(p, control, 8);
   EXPECT_EQ(r.outcome, ZoomOutcome::Stopped);
-  EXPECT_FALSE(g.BasesOccupied.empty());
+  EXPECT_FALSE(g.BasesOccupied.Empty());
   EXPECT_EQ(g.ZoomMode, "N");
   EXPECT_EQ(g.SideManagerKind[1], "H");
   EXPECT_EQ(g.SideManagerKind[2], "H");
@@ -205,9 +205,9 @@ TEST_F(FlowTest, EachZoomCodeAndScoreOptionStopsOnItsOwnPlay) {
     if (c.place > 0) EXPECT_EQ(g.CurrentBattingPlace[c.side], c.place);
     EXPECT_EQ(g.Outs, c.outs);
     if (c.bases != nullptr) {
-      EXPECT_EQ(g.BasesOccupied, c.bases);
+      EXPECT_EQ(g.BasesOccupied, Bases::FromText(c.bases));
     } else {
-      EXPECT_NE(g.BasesOccupied.find_first_of("23"), std::string::npos) << g.BasesOccupied;
+      EXPECT_TRUE(g.BasesOccupied.Has(2) || g.BasesOccupied.Has(3)) << g.BasesOccupied;
     }
     if (c.within > 0) EXPECT_EQ(std::abs(g.RunsBySide[1] - g.RunsBySide[2]), c.within);
     EXPECT_EQ(g.ZoomMode, "N");

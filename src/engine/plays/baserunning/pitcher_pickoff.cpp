@@ -38,8 +38,8 @@ bool FieldedByPerson(const GameState& g) { return g.SideManagerKind[At(g.Fieldin
 
 int PickoffBaseOf(Program& p) {
   GameState& g = GameOf(p);
-  const std::string& b = g.BasesOccupied;
-  int base = b == "1" || b == "13" ? 1 : b == "2" || b == "12" ? 2 : 3;
+  const Bases b = g.BasesOccupied;
+  int base = b == Bases{1} || b == Bases{1, 3} ? 1 : b == Bases{2} || b == Bases{1, 2} ? 2 : 3;
   int called = g.driver.PickoffBase;
   if (called >= 1 && called <= 3 && RunnerAt(p, called) != 0) base = called;
   if (RunnerAt(p, base) == 0) {

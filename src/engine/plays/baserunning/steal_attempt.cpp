@@ -41,12 +41,12 @@ bool RunnersMoving(Program& p) {
 
 int PlayedBaseOf(Program& p) {
   GameState& g = GameOf(p);
-  const std::string b = g.BasesOccupied;
+  const Bases b = g.BasesOccupied;
   int base = g.driver.PlayedRunnerBase;
-  if (b == "1" || b == "2" || b == "3") base = b[0] - '0';
-  else if (b == "12") base = 2;
-  else if (b == "23" || b == "123") base = 3;
-  else if (b == "13") {
+  if (b == Bases{1} || b == Bases{2} || b == Bases{3}) base = b.Lowest();
+  else if (b == Bases{1, 2}) base = 2;
+  else if (b == Bases{2, 3} || b == Bases{1, 2, 3}) base = 3;
+  else if (b == Bases{1, 3}) {
     if (Going(g, 1) && !Going(g, 3)) base = 1;
     else if (Going(g, 3) && !Going(g, 1)) base = 3;
     else if (Going(g, 1) && Going(g, 3)) {
@@ -61,7 +61,7 @@ int PlayedBaseOf(Program& p) {
       if (g.Inning > 7 && g.RunsBySide[At(F)] == g.RunsBySide[At(B)]) base = 3;
     }
   }
-  if (b == "13" && (RunnersMoving(p) || g.HitAndRunMissed == 1)) base = 1;
+  if (b == Bases{1, 3} && (RunnersMoving(p) || g.HitAndRunMissed == 1)) base = 1;
   if (IsYes(g.driver.SqueezeOn)) base = 3;
   // A base without a runner (the calls left nobody there) plays the lead runner.
   if (base < 1 || base > 3 || RunnerAt(p, base) == 0) {
@@ -136,7 +136,7 @@ std::string DrawPitchCall(Program& p, int base) {
   if (g.Outs < 2 && g.Strikes == g.StrikesForStrikeout - 1 && Chance(g, base) < 95) {
     Chance(g, base) = static_cast<int>(RoundHalfEven(0.8 * Chance(g, base)));
   }
-  if (IsYes(g.driver.SqueezeOn) && g.BasesOccupied == "123") g.HitAndRunMissed = 0;
+  if (IsYes(g.driver.SqueezeOn) && g.BasesOccupied == Bases{1, 2, 3}) g.HitAndRunMissed = 0;
   if (g.PitchByPitchMode == 1 && g.Balls == g.BallsForWalk - 1 && g.Strikes == g.StrikesForStrikeout - 1) {
     if (Draw(p, 2) == 1) call = "STRIKE";
     if (g.Outs < 2 && Draw(p, 3) == 1) call = "BALL";
@@ -199,9 +199,9 @@ PitchEnd NarratePitch(Program& p, const std::string& call, StealCall& steal) {
   if (g.Balls < g.BallsForWalk) return PitchEnd::Goes;
   g.PlayResult = "W";
   ResolveWalk(p);
-  const std::string b = BaseStateOf(g);
-  if (b.empty() || b == "1" || b == "12" || b == "13" || b == "123") return PitchEnd::Over;
-  g.driver.PlayedRunnerBase = b == "2" ? 2 : 3;
+  const Bases b = BaseStateOf(g);
+  if (b.Empty() || b == Bases{1} || b == Bases{1, 2} || b == Bases{1, 3} || b == Bases{1, 2, 3}) return PitchEnd::Over;
+  g.driver.PlayedRunnerBase = b == Bases{2} ? 2 : 3;
   return PitchEnd::Goes;
 }
 
@@ -449,7 +449,7 @@ bool TellCall(Program& p, int base, const std::string& runner) {
       int k = Draw(p, 10);
       AppendTextLine(p, k == 1 ? "by a mile" : k == 2 ? "not even close" : "he never had a chance");
     }
-    if (g.driver.RunnerStealsOnOwn == 1 && g.BasesOccupied == "1") {
+    if (g.driver.RunnerStealsOnOwn == 1 && g.BasesOccupied == Bases{1}) {
       int k = Draw(p, 10);
       if (k <= 2) AppendTextLine(p, "odd decision by " + runner);
       else if (k <= 4) AppendTextLine(p, "not sure what " + runner + " was thinking");
@@ -499,7 +499,7 @@ void ResolveStealAttempt(Program& p) {
   runner = RunnerNameAt(p, base);
   steal.playedRunner = RunnerAt(p, base);
 
-  if (BaseStateOf(g) == "13" &&
+  if (BaseStateOf(g) == Bases{1, 3} &&
       !(g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C")) {
     g.play.ReceivingFielder = ReceivingFielderFor(g, base);
     g.PlayContinuation = "STEAL-13";
@@ -522,7 +522,7 @@ void ResolveStealAttempt(Program& p) {
   if (error) {
     TellThrowingError(p, base);
   } else {
-    if (g.PitchApproach == "PITCHOUT" && IsYes(g.driver.SqueezeOn) && g.BasesOccupied == "123") {
+    if (g.PitchApproach == "PITCHOUT" && IsYes(g.driver.SqueezeOn) && g.BasesOccupied == Bases{1, 2, 3}) {
       const PlayerRecord* r = BattingPlayer(p, RunnerAt(p, 3));
       g.play.RunnerSafe = Draw(p, 100) <= (r != nullptr ? r->BaseRunningRating : 0) ? "Y" : "N";
       runner = RunnerNameAt(p, 3);

@@ -318,12 +318,12 @@ bool MoveDoubleRunners(Program& p) {
 bool HandOffDouble(Program& p, const BatterFacts& b) {
   GameState& g = Game(p);
   bool stretch = false;
-  if (g.play.DeepDoubleFlag == "Y" && !RunnerOn(g, 3) && g.driver.PlayStartBases.empty()) {
+  if (g.play.DeepDoubleFlag == "Y" && !RunnerOn(g, 3) && g.driver.PlayStartBases.Empty()) {
     bool fifth = OneIn(p, 5);
     stretch = fifth && Roll(p, 10) <= b.speed;
   }
   // BasesOccupied still reads the bases as the play began.
-  if (stretch && g.Inning > 8 && HomeBats(g) && !g.BasesOccupied.empty()) stretch = false;
+  if (stretch && g.Inning > 8 && HomeBats(g) && !g.BasesOccupied.Empty()) stretch = false;
   if (stretch && b.triples == 0 && Roll(p, 10) <= 8) stretch = false;
   if (stretch) AppendTextLine(p, g.BatterName + " " + PhraseText(p, 219, "rounds second"));
   if (g.play.DeepDoubleFlag != "Y") return true;
@@ -365,7 +365,7 @@ void OutfieldMisplay(Program& p, const std::string& n2) {
     noRealErrors = fielder->FieldingByPosition[At(FieldingIndex(kRealKind, fp))].FieldingErrors == 0;
   }
   int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
-  bool close = HomeBats(g) && g.Inning > 8 && margin < 4 && g.BasesOccupied != "123";
+  bool close = HomeBats(g) && g.Inning > 8 && margin < 4 && g.BasesOccupied != Bases{1, 2, 3};
   if (!past || RunnerOn(g, 3) || noRealErrors || fp < 7 || close) return;
   h.OutfieldErrorFlag = true;
   PlayLinePresentation& line = CurrentLineData(p);
@@ -476,7 +476,7 @@ void RunnerFromFirstScores(Program& p, bool extraBases) {
 
 void Stumble(Program& p) {
   GameState& g = Game(p);
-  if (!g.driver.PlayStartBases.empty() || g.Outs >= 3 || g.Runners.RunnerOnBase(2) != g.BatterIndex) return;
+  if (!g.driver.PlayStartBases.Empty() || g.Outs >= 3 || g.Runners.RunnerOnBase(2) != g.BatterIndex) return;
   if (!OneIn(p, 1000)) return;
   int& fp = g.play.FielderPosition;
   int saved = fp;

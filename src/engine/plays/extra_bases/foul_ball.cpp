@@ -43,7 +43,7 @@ void OddFoul(Program& p) {
     AppendTextLine(p, Roll(p, 10) <= 2 ? "off the mound" : "off the rubber");
     AppendTextLine(p, "and into foul territory!");
     bool rare = OneIn(p, 1000);
-    if (rare && g.BasesOccupied.empty()) {
+    if (rare && g.BasesOccupied.Empty()) {
       SetTextLine(p, "back to the catcher!");
       AppendTextLine(p, "throws to first");
       AppendTextLine(p, "out");

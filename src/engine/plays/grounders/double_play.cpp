@@ -54,7 +54,7 @@ void MaybeGameNote(Program& p) {
   GameState& g = GameOf(p);
   int runners = RunnersOnBase(g);
   int batting = g.RunsBySide[At(g.BattingSide)], fielding = g.RunsBySide[At(g.FieldingSide)];
-  bool loaded = g.BasesOccupied == "123";
+  bool loaded = g.BasesOccupied == Bases{1, 2, 3};
   bool late = g.Inning > 6 && g.Outs == 1 && batting < fielding && runners >= 2;
   bool close = g.Outs == 1 && loaded && std::abs(batting - fielding) < 7;
   if (!(late || close) || fielding >= batting + runners) return;
@@ -102,7 +102,7 @@ void DoublePlayRemark(Program& p) {
 // Step 5: the base of the lead out.
 int LeadBase(Program& p) {
   GameState& g = GameOf(p);
-  const std::string& bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   const std::string& speed = g.BallHardness;
   int f = g.play.FielderPosition;
   int zone = g.BallLocation;
@@ -114,30 +114,30 @@ int LeadBase(Program& p) {
     base = 3;
   }
   if (base == 3) {
-    if (bases != "12") base = 2;
+    if (bases != Bases{1, 2}) base = 2;
     if (!HasRunner(p, 2)) base = 2;
     if (bunt) {
       base = 2;
-      if (bases == "12" && Draw(p, 10) <= 9) base = 3;
+      if (bases == Bases{1, 2} && Draw(p, 10) <= 9) base = 3;
     }
     const CallCode& d = g.InfieldDefense;
     if (d == "IN" || d == "IN-3RD" || d == "CORNERS") base = 2;
     if (bunt && f == 5) base = 2;
   }
-  if (base == 3 && f == 6 && bases == "12" && Draw(p, 100) <= 95) base = 2;
-  if (bases == "123" && g.play.DivingPlayFlag != 1 && throwHome) {
+  if (base == 3 && f == 6 && bases == Bases{1, 2} && Draw(p, 100) <= 95) base = 2;
+  if (bases == Bases{1, 2, 3} && g.play.DivingPlayFlag != 1 && throwHome) {
     if ((f == 1 && Draw(p, 3) <= 2) || ((f == 3 || f == 5) && Draw(p, 3) == 1) || ((f == 4 || f == 6) && Draw(p, 4) == 1)) {
       base = 4;
     }
   }
-  if (throwHome && bases == "123" && Draw(p, 100) <= 95) {
+  if (throwHome && bases == Bases{1, 2, 3} && Draw(p, 100) <= 95) {
     if (g.PlayResult == "BADBUNT" || speed == "L+" || (speed == "L" && Draw(p, 10) <= 8) ||
         (speed == "M" && Draw(p, 10) <= 4)) {
       base = 4;
     }
   }
   int batting = g.RunsBySide[At(g.BattingSide)], fielding = g.RunsBySide[At(g.FieldingSide)];
-  if (bases == "123" && g.Inning > 7 && g.Outs == 0 && g.RunnerAtPlayStart[3] != 0 && base != 4 &&
+  if (bases == Bases{1, 2, 3} && g.Inning > 7 && g.Outs == 0 && g.RunnerAtPlayStart[3] != 0 && base != 4 &&
       (batting == fielding || batting == fielding - 1)) {
     base = 4;
   }
@@ -367,7 +367,7 @@ void ClosingLines(Program& p, const DoublePlay& dp) {
     AppendTextLine(p, dp.slider + " took " + dp.pivot + " out");
     AppendTextLine(p, "but " + dp.pivot + " made the relay!");
   }
-  if (g.BasesOccupied == "13" && HasRunner(p, 3) && dp.base == 2 && g.Outs < 3) {
+  if (g.BasesOccupied == Bases{1, 3} && HasRunner(p, 3) && dp.base == 2 && g.Outs < 3) {
     int d10 = Draw(p, 10);
     if (d10 <= 8 || RunnerSpeed(p, 3) >= Draw(p, 10)) ScoreRunnerFromThird(p, " scores");
     else AppendTextLine(p, SlotRunnerName(p, 3) + " held at 3rd");

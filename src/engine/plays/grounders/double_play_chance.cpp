@@ -21,7 +21,7 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-bool Loaded(const GameState& g) { return g.BasesOccupied == "123"; }
+bool Loaded(const GameState& g) { return g.BasesOccupied == Bases{1, 2, 3}; }
 
 // Steps 1 to 5: the ball, where it went and how the infield played.
 double BallChance(Program& p) {

@@ -113,13 +113,13 @@ int BaseByBall(Program& p) {
 int BaseBySituation(Program& p, int base) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
-  const std::string& bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   const std::string& speed = g.BallHardness;
   int f = g.play.FielderPosition;
   bool buntOn = BuntIsOn(p);
   const ResultCode& r = g.PlayResult;
   bool throwHome = s.ThrowHomeChosen == "Y";
-  if (bases == "123" && g.Outs < 2 && g.play.DivingPlayFlag != 1 && throwHome && Draw(p, 2) == 1) {
+  if (bases == Bases{1, 2, 3} && g.Outs < 2 && g.play.DivingPlayFlag != 1 && throwHome && Draw(p, 2) == 1) {
     if (f == 1 && SqueezeOnFlag(p) != "Y") base = 4;
     else if ((f == 3 || f == 5) && Draw(p, 2) == 1) base = 4;
     else if ((f == 4 || f == 6) && Draw(p, 3) == 1) base = 4;
@@ -127,20 +127,20 @@ int BaseBySituation(Program& p, int base) {
   if (throwHome) base = 4;
   int batting = g.RunsBySide[At(g.BattingSide)], fielding = g.RunsBySide[At(g.FieldingSide)];
   if (g.Inning > 8 && batting == fielding && g.BattingSide == 2) base = 2;
-  if (bases == "13" && buntOn) {
+  if (bases == Bases{1, 3} && buntOn) {
     if (r == "GOODBUNT") base = 1;
     if (r == "BADBUNT") base = 2;
   }
-  if (bases == "12" && buntOn && r == "BADBUNT") {
+  if (bases == Bases{1, 2} && buntOn && r == "BADBUNT") {
     if (Draw(p, 2) == 1 && f != 5) base = 3;
     if (Draw(p, 10) <= 8) base = 3;
   }
-  if (bases == "1" && buntOn) {
+  if (bases == Bases{1} && buntOn) {
     if (r == "GOODBUNT") base = 1;
     if (r == "BADBUNT") base = 2;
   }
   if (!buntOn && Draw(p, 20) == 1) base = 1;
-  if (bases == "12" && g.Outs < 3 && !InfieldIn(g)) {
+  if (bases == Bases{1, 2} && g.Outs < 3 && !InfieldIn(g)) {
     if ((f == 1 && Draw(p, 10) <= 3) || (f == 2 && Draw(p, 10) <= 2)) base = 3;
   }
   if (g.Outs == 2 && f >= 1 && f <= 3) base = 1;
@@ -154,9 +154,9 @@ int BaseBySituation(Program& p, int base) {
     bool notHard = Draw(p, 2) == 1 || speed != "L";
     if (notHard && RunnerSpeed(p, 1) > Draw(p, 5) + 5) base = 1;
   }
-  if (bases == "123" && !StartsWith(speed, "L") && f == 1 && Draw(p, 2) == 1) base = 1;
-  if (bases == "13" && g.InfieldDefense == "IN" && f >= 4 && f <= 6) base = 1;
-  if (bases == "123" && g.Inning > 7 && g.Outs < 2 && base != 4 && (batting == fielding || batting == fielding - 1)) {
+  if (bases == Bases{1, 2, 3} && !StartsWith(speed, "L") && f == 1 && Draw(p, 2) == 1) base = 1;
+  if (bases == Bases{1, 3} && g.InfieldDefense == "IN" && f >= 4 && f <= 6) base = 1;
+  if (bases == Bases{1, 2, 3} && g.Inning > 7 && g.Outs < 2 && base != 4 && (batting == fielding || batting == fielding - 1)) {
     base = 4;
   }
   if (g.play.InitialFielderPosition == 8) base = 2;
@@ -495,7 +495,7 @@ void ClosingLines(Program& p, const Force& f) {
     AppendTextLine(p, f.slider + " took " + f.pivot + " out");
     if (f.relay == 0) AppendTextLine(p, "and " + f.pivot + " couldn't make a good relay");
   }
-  if (g.BasesOccupied == "13" && f.relay == 1 && HasRunner(p, 3) && f.base == 2 && g.Outs < 3) {
+  if (g.BasesOccupied == Bases{1, 3} && f.relay == 1 && HasRunner(p, 3) && f.base == 2 && g.Outs < 3) {
     int d10 = Draw(p, 10);
     if (d10 <= 8 || RunnerSpeed(p, 3) >= Draw(p, 10)) ScoreRunnerFromThird(p, " scores");
     else AppendTextLine(p, SlotRunnerName(p, 3) + " held at 3rd");

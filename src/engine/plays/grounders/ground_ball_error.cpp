@@ -50,7 +50,7 @@ void SetUp(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
   bool bunt = BuntIsOn(p);
-  g.play.SacrificeCredit = bunt && !g.BasesOccupied.empty() ? 1 : 0;
+  g.play.SacrificeCredit = bunt && !g.BasesOccupied.Empty() ? 1 : 0;
   g.play.InitialFielderPosition = g.play.FielderPosition;
   g.play.ErrorWording = Draw(p, 2) == 1 ? "BOBBLE" : "BOOT";
   g.play.ErrorRunnerBase = 1;
@@ -58,7 +58,7 @@ void SetUp(Program& p) {
   s.WildThrowErrorFlag = 0;
   int f = g.play.FielderPosition;
   const std::string& speed = g.BallHardness;
-  bool firstTaken = g.BasesOccupied.find('1') != std::string::npos;
+  bool firstTaken = g.BasesOccupied.Has(1);
   if (firstTaken && g.Outs < 2 && !bunt && !RunnersMovingOnPitch(p) && speed != "S" && g.play.FielderBobbled != 1 &&
       f > 3) {
     g.play.ForcePlayResolved = "Y";
@@ -320,11 +320,11 @@ void RunnersMoveBatterOnFirst(Program& p, Misplay& m) {
     AdvanceRunnerOneBase(p, 1);
     if (m.pastFirst) AdvanceRunnerOneBase(p, 2);
   }
-  const std::string& bases = g.BasesOccupied;
+  const Bases bases = g.BasesOccupied;
   int unearned = 1;
   if (GrounderOf(p).WildThrowErrorFlag == 1 || g.play.ForcePlayResolved == "Y") unearned = 2;
-  if (bases == "12") unearned = 3;
-  if (bunt) unearned = bases == "1" || bases == "13" ? 2 : bases == "12" ? 3 : 1;
+  if (bases == Bases{1, 2}) unearned = 3;
+  if (bunt) unearned = bases == Bases{1} || bases == Bases{1, 3} ? 2 : bases == Bases{1, 2} ? 3 : 1;
   g.play.ErrorRunnerBase = unearned;
 
   PutBatterOnFirst(p, true);
@@ -340,7 +340,7 @@ void RunnersMoveBatterOnFirst(Program& p, Misplay& m) {
     g.play.FieldingErrorFlag = "Y";
     AdvanceRunnerOneBase(p, 1);
     AppendBatterNotation(p, ",B2 ");
-    if (!bases.empty()) {
+    if (!bases.Empty()) {
       AppendTextLine(p, "and everyone will move up a base");
       g.ScoringSummaryText += ", to 2nd on throwing error ";
       if (m.onFirstAtStart != 0) g.ScoringSummaryText += ", " + BattingPlayerLastName(p, m.onFirstAtStart) + " to 3rd";

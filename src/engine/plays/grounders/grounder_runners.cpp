@@ -39,11 +39,11 @@ void ResolveForceSituation(Program& p) {
 }
 
 void DispatchByBases(Program& p) {
-  const std::string& bases = GameOf(p).BasesOccupied;
-  if (bases.empty()) ResolveGrounderBasesEmpty(p);
-  else if (bases == "2") ResolveGrounderRunnerOnSecond(p);
-  else if (bases == "3") ResolveGrounderRunnerOnThird(p);
-  else if (bases == "23") ResolveGrounderRunnersOnSecondAndThird(p);
+  const Bases bases = GameOf(p).BasesOccupied;
+  if (bases.Empty()) ResolveGrounderBasesEmpty(p);
+  else if (bases == Bases{2}) ResolveGrounderRunnerOnSecond(p);
+  else if (bases == Bases{3}) ResolveGrounderRunnerOnThird(p);
+  else if (bases == Bases{2, 3}) ResolveGrounderRunnersOnSecondAndThird(p);
   else ResolveForceSituation(p);
 }
 
@@ -56,7 +56,7 @@ void DecideErrorBases(Program& p) {
   int d3 = Draw(p, 3);
   if (d3 == 1 || g.Outs == 3 || g.play.FielderPosition == 2) bases = 2;
   if (HasRunner(p, 1) || HasRunner(p, 2)) bases = 1;
-  if (g.BasesOccupied.empty() && Draw(p, 2) == 1) {
+  if (g.BasesOccupied.Empty() && Draw(p, 2) == 1) {
     int d2 = Draw(p, 2);
     if (d2 == 1 || BatterSpeed(p) >= Draw(p, 7)) bases = 2;
   }
@@ -203,17 +203,17 @@ void UnmovedRunnerOnThird(Program& p) {
   GameState& g = GameOf(p);
   int onThird = g.Runners.RunnerOnBase(3);
   if (g.play.RunnersGoOnContact != 1 || onThird == 0 || onThird != g.RunnerAtPlayStart[3]) return;
-  const std::string& bases = g.BasesOccupied;
-  if (bases == "13") {
+  const Bases bases = g.BasesOccupied;
+  if (bases == Bases{1, 3}) {
     int d10 = Draw(p, 10);
     if (d10 == 1 && RunnerSpeed(p, 3) <= Draw(p, 10)) {
       AppendTextLine(p, SlotRunnerName(p, 3) + " stayed at third!");
       return;
     }
     ScoreRunnerFromThird(p, " scores");
-  } else if (bases == "3") {
+  } else if (bases == Bases{3}) {
     ScoreRunnerFromThird(p, " scores");
-  } else if (bases == "23" && g.Runners.RunnerOnBase(2) != 0 && g.Runners.RunnerOnBase(2) == g.RunnerAtPlayStart[2]) {
+  } else if (bases == Bases{2, 3} && g.Runners.RunnerOnBase(2) != 0 && g.Runners.RunnerOnBase(2) == g.RunnerAtPlayStart[2]) {
     ScoreRunnerFromThird(p, " scores!");
     MoveRunnerUp(p, 2, " goes to third!");
   }

@@ -219,7 +219,7 @@ void ResolveLineOut(Program& p) {
   } else {
     NarrateDivingCatch(p);
   }
-  if (g.BasesOccupied == "12" || g.BasesOccupied == "123") {
+  if (g.BasesOccupied == Bases{1, 2} || g.BasesOccupied == Bases{1, 2, 3}) {
     bool chance = OneIn(p, 40);
     if (!chance && RunnersMovingOnPitch(p)) chance = OneIn(p, 10);
     if (chance && Outfielder(fp) && R(p, 10) <= 9) chance = false;

@@ -137,8 +137,8 @@ void PlaceGrounder(Program& p, bool rare) {
   }
   if (rare) {
     g.BallHardness = "L";
-    const std::string& bases = g.BasesOccupied;
-    fp = bases.empty() ? 9 : bases == "1" ? 8 : 7;
+    const Bases bases = g.BasesOccupied;
+    fp = bases.Empty() ? 9 : bases == Bases{1} ? 8 : 7;
     g.BallLocation = fp;
   }
   HitsOf(p).FirstFielderPosition = fp;
@@ -286,8 +286,8 @@ SingleKind DrawSingleKind(Program& p) {
     kind = SingleKind::Bloop;
     if (OneIn(p, 2)) kind = SingleKind::Liner;
   }
-  const std::string& bases = g.BasesOccupied;
-  if (bases.empty() || (g.Outs < 2 && (bases == "1" || bases == "12"))) {
+  const Bases bases = g.BasesOccupied;
+  if (bases.Empty() || (g.Outs < 2 && (bases == Bases{1} || bases == Bases{1, 2}))) {
     if (OneIn(p, 1500)) {
       kind = SingleKind::GrounderThrowRare;
       g.BallHardness = "L";
@@ -303,7 +303,7 @@ SingleKind DrawSingleKind(Program& p) {
 void PlaceSingle(Program& p) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
-  bool basesEmpty = g.BasesOccupied.empty();
+  bool basesEmpty = g.BasesOccupied.Empty();
   switch (h.Kind) {
     case SingleKind::Liner:
       PlaceLiner(p);

@@ -138,9 +138,9 @@ void NarrateBlockedBall(Program& p) {
     SetTextLine(p, "and it gets past " + c);
     AppendTextLine(p, "but it hit the ump!");
   }
-  if (Roll(p, 5) == 1 && CatcherRange(p) >= Roll(p, 10) && !g.BasesOccupied.empty()) {
+  if (Roll(p, 5) == 1 && CatcherRange(p) >= Roll(p, 10) && !g.BasesOccupied.Empty()) {
     AppendTextLine(p, "that was a tough pitch to handle");
-    if (g.BasesOccupied.size() == 1) {
+    if (g.BasesOccupied.Count() == 1) {
       AppendTextLine(p, Roll(p, 10) == 1 ? "but the runner is staying put" : "but the runner isn't going anywhere");
     } else {
       AppendTextLine(p, "but the runners aren't going anywhere");

@@ -123,12 +123,12 @@ void NarrateForcedRunners(Program& p) {
   GameState& g = *p.game;
   int B = g.BattingSide;
   auto name = [&](int base) { return PlayerDisplayName(p, B, g.Runners.RunnerOnBase(base)); };
-  const std::string& bases = g.BasesOccupied;
-  if (bases == "1" || bases == "13") {
+  const Bases bases = g.BasesOccupied;
+  if (bases == Bases{1} || bases == Bases{1, 3}) {
     if (OneIn(p, 2)) AppendTextLine(p, name(1) + " to second");
     else AppendTextLine(p, NameAndPhrase(p, name(1), 338, "moves into scoring position"));
     AppendBatterNotation(p, ",12 ");
-  } else if (bases == "12") {
+  } else if (bases == Bases{1, 2}) {
     if (OneIn(p, 2)) {
       AppendTextLine(p, name(2) + " to third");
       AppendBatterNotation(p, ",23 ");
@@ -138,7 +138,7 @@ void NarrateForcedRunners(Program& p) {
       AppendPhraseLine(p, 337, "everybody moves up a base");
       AppendBatterNotation(p, ",23,12 ");
     }
-  } else if (bases == "123") {
+  } else if (bases == Bases{1, 2, 3}) {
     if (OneIn(p, 2)) {
       AppendTextLine(p, name(3) + " scores");
       AppendTextLine(p, name(2) + " to third");

@@ -120,7 +120,7 @@ void NarrateThirdStrike(Program& p) {
   PitchEventPlayFlags& f = g.play.pitch;
   if (g.BuntOn != "Y") {
     NarrateStrike(p);
-    if (g.BasesOccupied.empty() && Roll(p, 25) == 1 && f.FoulTipFlag == 0 && g.picker.BatterClockViolation == 0) {
+    if (g.BasesOccupied.Empty() && Roll(p, 25) == 1 && f.FoulTipFlag == 0 && g.picker.BatterClockViolation == 0) {
       NarrateDroppedThirdStrikeOut(p);
     }
     return;
@@ -317,13 +317,13 @@ void NarrateEndOfInning(Program& p) {
   int& inning = g.pitchEvents.InningStrikeouts[F][static_cast<std::size_t>(std::clamp(g.PitcherIndex, 0, kRosterSize))];
   inning += 1;
   bool noRuns = g.InningRuns[B][static_cast<std::size_t>(InningRow(g.Inning))] == 0;
-  if (g.Outs == 3 && inning == 3 && noRuns && g.BasesOccupied.empty()) {
+  if (g.Outs == 3 && inning == 3 && noRuns && g.BasesOccupied.Empty()) {
     int k = Roll(p, 10);
     if (k <= 3) SetTextLine(p, "and " + g.PitcherName + " strikes out the side");
     else if (k <= 5) SetTextLine(p, "and " + g.PitcherName + " strikes out the side in the " + OrdinalName(g.Inning));
     else SetTextLine(p, g.PitcherName + " struck out the side");
   }
-  int runners = static_cast<int>(g.BasesOccupied.size());
+  int runners = static_cast<int>(g.BasesOccupied.Count());
   int lead = g.RunsBySide[F] - g.RunsBySide[B];
   if (g.Inning > 7 && g.Outs == 3 && lead > 0 && runners >= 2 && lead < runners) {
     AddGameNote(p, g.BattingSide, g.BatterIndex,

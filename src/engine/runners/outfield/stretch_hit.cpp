@@ -94,7 +94,7 @@ bool ComputerSends(Program& p, Stretch m, int sc, bool autoSend) {
   if (r.RunMargin <= -2 && g.Inning >= ri - 2) y = false;
   if (autoSend) y = true;
   if (m == Stretch::T) return y;
-  if (g.Outs == 0 && Driver(p).PlayStartBases.empty() && sc < 70 + R(p, 20)) y = false;
+  if (g.Outs == 0 && Driver(p).PlayStartBases.Empty() && sc < 70 + R(p, 20)) y = false;
   if (rb + 3 < rf) y = false;
   if (rb + 2 < rf && g.Inning >= ri - 1) y = false;
   if (m == Stretch::D && g.Outs == 2) y = false;
