@@ -59,7 +59,7 @@ std::string_view OutsNote(int outs, std::string& spare) {
   return spare;
 }
 
-// 1. The pitcher has faced one more batter.
+// The pitcher has faced one more batter.
 void CreditBatterFaced(Program& p) {
   GameState& g = Game(p);
   if (FacesNoBatter(g.PlayResult) || g.PitcherIndex <= 0) return;
@@ -85,7 +85,7 @@ void AssignTrimmed(std::string& out, const std::string& s) {
   }
 }
 
-// 5. A no-hitter (or a perfect game) completed.
+// A no-hitter (or a perfect game) completed.
 void RemarkNoHitter(Program& p) { AddNoHitterLine(p); }
 
 // A page's unused line reads "-". Most of a page's thirty lines are unused, so it
@@ -140,7 +140,7 @@ void WarmSparePages(GameState& g) {
   }
 }
 
-// 8. The film keeps a page for every play worth seeing again, when the film is kept.
+// The film keeps a page for every play worth seeing again, when the film is kept.
 void KeepFilmPage(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -185,7 +185,7 @@ void KeepFilmPage(Program& p) {
   WarmSparePages(g);
 }
 
-// 9. The pitches left in the batter due up, for the pinch-hitter decision.
+// The pitches left in the batter due up, for the pinch-hitter decision.
 void NoteBatterPitchesLeft(Program& p) {
   GameState& g = Game(p);
   int bs = g.BattingSide;
@@ -194,7 +194,7 @@ void NoteBatterPitchesLeft(Program& p) {
   Driver(p).BatterPitchesLeft = estimate ? *estimate - g.GamePitchCount[bs][batter] : 0;
 }
 
-// 10. The announcer's remarks on the last out and on a tie.
+// The announcer's remarks on the last out and on a tie.
 void RemarkOnTheGame(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -280,7 +280,7 @@ void KeepLastPlay(Program& p) {
   RecordBatterResultForRecall(p);
 }
 
-// 11. The steps between the remarks and the presentation.
+// The steps between the remarks and the presentation.
 void TidyUpPlay(Program& p) {
   GameState& g = Game(p);
   if (IsYes(g.BuntOn)) {
@@ -295,7 +295,7 @@ void TidyUpPlay(Program& p) {
   CreditFieldingOuts(p);
 }
 
-// 13. The presentation shows the play and resolves a pending continuation; an
+// The presentation shows the play and resolves a pending continuation; an
 // instant computer-only game skips it, its handlers having moved the runners.
 void PresentIfShown(Program& p) {
   GameState& g = Game(p);
@@ -309,7 +309,7 @@ void PresentIfShown(Program& p) {
   if (show) p.Presenter().PresentPlayResult(p);
 }
 
-// 15. A close call may be offered for a replay challenge.
+// A close call may be offered for a replay challenge.
 void OfferChallenge(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -341,7 +341,7 @@ void OfferChallenge(Program& p) {
   if (d.ChallengeOfferDue == 1) p.Manager().OfferReplayChallenge(p);
 }
 
-// 17. A sacrifice stands only when it moved a runner.
+// A sacrifice stands only when it moved a runner.
 void BookSacrifice(Program& p) {
   GameState& g = Game(p);
   PlayFlags& f = g.play;
@@ -355,7 +355,7 @@ void BookSacrifice(Program& p) {
   RemoveAtBatForSacrifice(p);
 }
 
-// 18. A plate appearance kept alive by a dropped foul makes one run unearned.
+// A plate appearance kept alive by a dropped foul makes one run unearned.
 void MarkFoulErrorRunUnearned(Program& p) {
   GameState& g = Game(p);
   if (g.FoulErrorExtendedAtBat != 1) return;
@@ -368,7 +368,7 @@ void MarkFoulErrorRunUnearned(Program& p) {
   if (last >= 1 && last <= 4) g.Runners.slot[last].RunnerEarnedPitcher = 0;
 }
 
-// 19. The play's scoring summary completed and kept in its log entry.
+// The play's scoring summary completed and kept in its log entry.
 void CompleteScoringSummary(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);
@@ -418,7 +418,7 @@ void CompleteScoringSummary(Program& p) {
   }
 }
 
-// 20. Runners without a responsible pitcher belong to the one on the mound.
+// Runners without a responsible pitcher belong to the one on the mound.
 void GiveRunnersAPitcher(Program& p) {
   GameState& g = Game(p);
   if (g.Inning > g.RegulationInnings || g.Outs >= 3 || g.PitcherIndex <= 0) return;
@@ -438,7 +438,7 @@ bool IsNotApplicable(const std::string& text) {
   return t.size() == 3 && (t[0] == 'N' || t[0] == 'n') && t[1] == '/' && (t[2] == 'A' || t[2] == 'a');
 }
 
-// 22. A log entry still unfilled takes the summary.
+// A log entry still unfilled takes the summary.
 void FillOpenLogEntry(Program& p) {
   GameState& g = Game(p);
   if (g.PlayLogCount <= 0) return;

@@ -63,7 +63,7 @@ void AlignDefence(Program& p) {
     p.Manager().SetDefensiveAlignment(p);
 }
 
-// 3. The plate appearance ended: the next batter comes up.
+// The plate appearance ended: the next batter comes up.
 void BringUpNextBatter(Program& p) {
   GameState& g = Game(p);
   int bs = g.BattingSide;
@@ -90,7 +90,7 @@ void BringUpNextBatter(Program& p) {
   AlignDefence(p);
 }
 
-// 7. A zoom to a scoring chance stops when the named side is batting with a runner
+// A zoom to a scoring chance stops when the named side is batting with a runner
 // in scoring position.
 // The side (1 or 2) a zoom code of the given kind names ("401", "302": the kind's
 // digit, a zero, the side), or 0 for any other code. Asked after every play, it
@@ -170,7 +170,7 @@ void ClearRunnerTables(GameState& g) {
   g.BasesOccupied.Clear();
 }
 
-// 12. A pinch hitter or runner left in the designated hitter's place becomes the DH.
+// A pinch hitter or runner left in the designated hitter's place becomes the DH.
 void RepairDesignatedHitters(GameState& g) {
   if (!IsYes(g.DhInUse)) return;
   for (int side = 1; side <= 2; ++side) {
@@ -192,7 +192,7 @@ void ResetCalls(Program& p) {
   RebuildBasesOccupied(g);
 }
 
-// 18. The score ticker of the day's other games.
+// The score ticker of the day's other games.
 void KeepTicker(Program& p) {
   GameState& g = Game(p);
   PlayDriverState& d = Driver(p);

@@ -38,7 +38,7 @@ bool IsDome(const std::string& s) {
   return (word & 0xDFDFDFDFu) == dome;
 }
 
-// Step 1: what is cleared even when only chances are computed.
+// What is cleared even when only chances are computed.
 void ResetAlways(GameState& g) {
   if (g.Inning != 7) g.SeventhInningStretchFlag = 0;
   g.play.MarkerFielderSlot = 0;
@@ -73,7 +73,7 @@ void TakeMatchupSnapshots(GameState& g) {
   }
 }
 
-// Step 7: a runner placed on second in extra innings is charged to the pitcher on
+// A runner placed on second in extra innings is charged to the pitcher on
 // the mound.
 void ChargeGhostRunner(GameState& g) {
   RunnerValues& second = g.Runners.slot[2];
@@ -91,7 +91,7 @@ void MarkRunnersPlayed(Program& p, GameState& g) {
   }
 }
 
-// Step 12: what a reversed call of the replay review restores.
+// What a reversed call of the replay review restores.
 void FillReviewSnapshot(Program& p, GameState& g) {
   ReviewSnapshot& r = g.Review;
   int B = g.BattingSide, F = g.FieldingSide;
@@ -200,7 +200,7 @@ void KeepStartingWeather(GameState& g) {
   g.StartSky = g.Weather.SkyText;
 }
 
-// Step 18: the weather changes at the start of about half the half-innings, never
+// The weather changes at the start of about half the half-innings, never
 // under a roof and never in the first inning or past the thirteenth or so.
 void MaybeChangeWeather(Program& p, GameState& g) {
   if (g.QuickPlayMode == 1 || p.session.InternetClientFlag == "Y") return;
@@ -230,7 +230,7 @@ void TakeFielderNames(Program& p, GameState& g) {
   }
 }
 
-// Step 25: the batting order is the authority on who plays where, and every
+// The batting order is the authority on who plays where, and every
 // fielder is marked as having played his position today.
 // Run before every pitch, its short loops are unrolled, each place and position a
 // constant of its own loads and stores.

@@ -26,7 +26,7 @@ Reach ReachFor(const GameState& g) {
   return right ? Reach::Right : Reach::Left;
 }
 
-// Step 3: the ball hit right at him.
+// The ball hit right at him.
 void FieldBallAtHim(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -83,7 +83,7 @@ void FieldBallAtHim(Program& p) {
   }
 }
 
-// Step 4: the ball away from him, to his left, his right or in front of him.
+// The ball away from him, to his left, his right or in front of him.
 void FieldBallAwayFromHim(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
@@ -121,7 +121,7 @@ const char* PositionWordOf(int position) {
   return position >= 1 && position <= 6 ? kWords[position] : nullptr;
 }
 
-// Steps 4 to 8 of the bunt: the bunt word and its direction, in one line or two.
+// The bunt: the bunt word and its direction, in one line or two.
 void TellBuntDirection(Program& p) {
   GameState& g = *p.game;
   int f = g.play.FielderPosition;
@@ -153,7 +153,7 @@ void TellBuntDirection(Program& p) {
   }
 }
 
-// Steps 11 to 15 of the bunt: the fielder charging and fielding it.
+// The bunt: the fielder charging and fielding it.
 void TellBuntFielded(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);

@@ -468,7 +468,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
   // Asked at several steps of every draw, redraws included; the calls and the code
   // stay the same throughout.
   const bool bunt = IsBunt(c);
-  // 1. The fielder.
+  // The fielder.
   if (code == "PO" || code == "POE") {
     PickInfieldFielderOf(p, c, d, bunt);
   } else if (code == "FO" || code == "FOE") {
@@ -509,12 +509,12 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     }
   }
 
-  // Steps 2 to 9 draw from nothing but the stream: their draws are made in one run.
+  // What follows draws from nothing but the stream: its draws are made in one run.
   p.rng.InRun([&](auto& r) {
-    // 2. How hard it was hit.
+    // How hard it was hit.
     d.BallHardness = Hardness(r, c, d, bunt);
 
-    // 3. and 4. The zone: at the fielder or between two fielders.
+    // And 4. The zone: at the fielder or between two fielders.
     int f = d.FielderPosition;
     int range = f >= 1 && f <= 9 ? c.RangeAtPosition[static_cast<std::size_t>(f)] : 0;
     d.BallLocation = f;
@@ -534,7 +534,7 @@ void PickBattedBallDetail(Program& p, const BattedBallContext& c, BattedBallDeta
     }
     if (AtMost<3, 1>(r) && range < RandomInt(r, 3)) d.BallLocation = f;
 
-    // 5. How far it carried.
+    // How far it carried.
     d.HitDepth = Depth(r, c);
 
     // 6.-9. The last corrections.

@@ -22,7 +22,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool Occupied(const GameState& g, int base) { return g.Runners.slot[At(base)].RunnerOnBase != 0; }
 
-// Step 3 of the sacrifice: who takes the throw at first.
+// The sacrifice: who takes the throw at first.
 void ChooseSacrificeReceiver(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
@@ -43,7 +43,7 @@ void ChooseSacrificeReceiver(Program& p) {
   }
 }
 
-// Step 4 of the sacrifice: the throw to first and the out call.
+// The sacrifice: the throw to first and the out call.
 void SacrificeThrow(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition, receiver = g.play.ReceivingFielder;
@@ -65,7 +65,7 @@ void SacrificeThrow(Program& p) {
   NarrateOutAtFirst(p);
 }
 
-// Step 8 of the sacrifice: the runners on second and first move up.
+// The sacrifice: the runners on second and first move up.
 void RunnersMoveUp(Program& p) {
   GameState& g = GameOf(p);
   if (Occupied(g, 2)) {

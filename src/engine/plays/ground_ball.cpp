@@ -31,7 +31,7 @@ namespace {
 bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
 bool ThirdOccupiedAtStart(const GameState& g) { return g.BasesOccupied.Has(3); }
 
-// Steps 1 to 3: the fielder of a bunt and the first flags of the play.
+// The fielder of a bunt and the first flags of the play.
 void PrepareGrounder(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -51,7 +51,7 @@ void PrepareGrounder(Program& p) {
   g.play.HitBehindRunner = 0;
 }
 
-// Step 4: with a runner on first and nobody out, a right-handed contact hitter may
+// With a runner on first and nobody out, a right-handed contact hitter may
 // push the ball to the right side behind the runner.
 void MaybeHitBehindRunner(Program& p) {
   GameState& g = GameOf(p);
@@ -76,7 +76,7 @@ void MaybeHitBehindRunner(Program& p) {
   g.BallLocation = zone <= 2 ? 30 : zone == 3 ? 43 : 3;
 }
 
-// Step 5: a rare smash to third with runners on first and second and nobody out
+// A rare smash to third with runners on first and second and nobody out
 // becomes a triple play.
 void MaybeSetUpTriplePlay(Program& p) {
   GameState& g = GameOf(p);
@@ -95,7 +95,7 @@ void MaybeSetUpTriplePlay(Program& p) {
   }
 }
 
-// Steps 6 to 8: the fielder, the play's records and the runners as the play began.
+// The fielder, the play's records and the runners as the play began.
 void RecordFielderAndRunners(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
@@ -128,7 +128,7 @@ void ResolveBuntHitsBatter(Program& p) {
   CreditPutout(p, 2);
 }
 
-// Step 12: the rest of the grounder state is cleared.
+// The rest of the grounder state is cleared.
 void ClearGrounderState(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -147,7 +147,7 @@ void ClearGrounderState(Program& p) {
   g.play.ErrorGaveNoExtraBase = "N";
 }
 
-// Step 13: a bad bunt with runners on and fewer than two out may be popped up.
+// A bad bunt with runners on and fewer than two out may be popped up.
 bool MaybePopUpBunt(Program& p) {
   GameState& g = GameOf(p);
   if (g.BasesOccupied.Empty() || g.Outs >= 2 || g.play.BuntDownDescribed == 1 || g.play.BuntOnGroundDescribed == 1) {
@@ -161,7 +161,7 @@ bool MaybePopUpBunt(Program& p) {
   return true;
 }
 
-// Step 15: a ball through the infield on which an outfielder throws out a slow runner.
+// A ball through the infield on which an outfielder throws out a slow runner.
 void MaybeOutfielderForce(Program& p) {
   GameState& g = GameOf(p);
   if (g.BuntOn != "N" || Draw(p, 3000) != 1) return;
@@ -186,7 +186,7 @@ void MaybeOutfielderForce(Program& p) {
   g.play.InitialFielderPosition = fielder;
 }
 
-// Steps 16 and 17: the summary and the sacrifice credit.
+// The summary and the sacrifice credit.
 void OpenSummary(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -204,7 +204,7 @@ void OpenSummary(Program& p) {
   }
 }
 
-// Steps 18 to 20: the opening lines, the batter's first notation and the fielder's name.
+// The opening lines, the batter's first notation and the fielder's name.
 void OpenNarrationAndNotation(Program& p) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
@@ -222,7 +222,7 @@ void MarkGreatPlay(Program& p, int fielder) {
   CurrentLineData(p).LineFieldingHighlight = fielder;
 }
 
-// Steps 21 to 24: range plays, diving stops, the battery's great plays and the
+// Range plays, diving stops, the battery's great plays and the
 // fielding line.
 void CreditFielding(Program& p) {
   GameState& g = GameOf(p);
@@ -277,7 +277,7 @@ void ResolveGroundBallTriplePlay(Program& p) {
   CreditTriplePlay(p, 3);
 }
 
-// Step 26: the play goes on by base state, as a sacrifice, or to runner advancement.
+// The play goes on by base state, as a sacrifice, or to runner advancement.
 void HandOver(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.TriplePlaySetUp == 1) {

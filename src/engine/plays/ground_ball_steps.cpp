@@ -49,7 +49,7 @@ double PositionFactor(int position) {
   return position >= 1 && position <= 9 ? kFactor[position] : 1;
 }
 
-// Steps 2 to 8 of the throwing-error chance: the fielder's own rate, his position,
+// The throwing-error chance: the fielder's own rate, his position,
 // the league factor, the eras of the players and his replay form.
 double BaseThrowingErrorChance(Program& p, const PlayerRecord& fielder, int position, int fielderIndex) {
   GameState& g = GameOf(p);

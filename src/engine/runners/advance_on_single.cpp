@@ -40,7 +40,7 @@ struct SingleFacts {
 
 int Speed(Program& p, int base) { return RunnerSpeed(p, base); }
 
-// Step 1: the chance of the runner on base k before the corrections.
+// The chance of the runner on base k before the corrections.
 int BaseChance(Program& p, const SingleFacts& f, int k, int carried) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -165,7 +165,7 @@ void ShapeChances(Program& p, const SingleFacts& f) {
 
 bool LateInning(const SingleFacts& f, int k) { return f.inning >= f.regulation - k; }
 
-// Step 5.5: the computer's send of the lead runner.
+// The computer's send of the lead runner.
 bool ComputerSendsLead(Program& p, const SingleFacts& f, int a, int s) {
   GameState& g = Game(p);
   int t1 = f.t1;
@@ -228,7 +228,7 @@ bool ComputerSendsLead(Program& p, const SingleFacts& f, int a, int s) {
   return y;
 }
 
-// Step 5.6: a held runner may run through the stop sign, a sent one may stumble.
+// A held runner may run through the stop sign, a sent one may stumble.
 bool Mishap(Program& p, const SingleFacts& f, int a, int s, bool send) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -345,7 +345,7 @@ void SingleLine(Program& p) {
   ShowPlayByPlayLine(p);
 }
 
-// Step 9: the lead runner takes his base without a throw.
+// The lead runner takes his base without a throw.
 void NoThrow(Program& p, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
@@ -449,7 +449,7 @@ bool CutTheThrow(Program& p, const SingleFacts& f, int u, int s) {
   });
 }
 
-// Step 10: the throw, the trailing runner's try and the cut-off.
+// The throw, the trailing runner's try and the cut-off.
 void Throw(Program& p, const SingleFacts& f, int a, int s) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;

@@ -42,7 +42,7 @@ bool DrawnInAt(const std::string& d, int f) {
 
 int SeasonYear(Program& p) { return SideTeam(p, GameOf(p).BattingSide).TeamSeasonYear; }
 
-// Step 2: the runner's safe chance on an ordinary grounder.
+// The runner's safe chance on an ordinary grounder.
 int GrounderSafeChance(Program& p, int fielder) {
   GameState& g = GameOf(p);
   const std::string& h = g.BallHardness;
@@ -65,7 +65,7 @@ int GrounderSafeChance(Program& p, int fielder) {
   return sc;
 }
 
-// Step 3: the runner's safe chance on a squeeze.
+// The runner's safe chance on a squeeze.
 int SqueezeSafeChance(Program& p, int fielder) {
   GameState& g = GameOf(p);
   const std::string& h = g.BallHardness;
@@ -92,7 +92,7 @@ int SqueezeSafeChance(Program& p, int fielder) {
   return sc;
 }
 
-// Step 5: the computer's send for the batting side; empty when no rule fires.
+// The computer's send for the batting side; empty when no rule fires.
 Flag ComputerSend(Program& p, int sc, int fielder) {
   GameState& g = GameOf(p);
   const std::string& d = g.InfieldDefense;
@@ -122,7 +122,7 @@ Flag ComputerSend(Program& p, int sc, int fielder) {
   return send;
 }
 
-// Step 7.2, rule 12: the bases loaded, by the infield's depth.
+// The bases loaded, by the infield's depth.
 void LoadedThrowRule(Program& p, int sc, int fielder, bool& yes) {
   GameState& g = GameOf(p);
   const std::string& d = g.InfieldDefense;
@@ -136,7 +136,7 @@ void LoadedThrowRule(Program& p, int sc, int fielder, bool& yes) {
   }
 }
 
-// Step 7.2, rule 16: a late throw home with the batting side one run behind.
+// A late throw home with the batting side one run behind.
 void OneRunBehindThrowRule(Program& p, int sc, int fielder, bool& yes) {
   GameState& g = GameOf(p);
   const std::string& d = g.InfieldDefense;
@@ -149,7 +149,7 @@ void OneRunBehindThrowRule(Program& p, int sc, int fielder, bool& yes) {
   else yes = Draw(p, 100) == 1 || yes;
 }
 
-// Step 7.2: the computer's throw decision for the fielding side.
+// The computer's throw decision for the fielding side.
 bool ComputerThrowHome(Program& p, int sc, int fielder) {
   GameState& g = GameOf(p);
   const std::string& d = g.InfieldDefense;
@@ -222,7 +222,7 @@ void HandToGrounderResolver(Program& p, bool goes) {
   g.PlayContinuation = "N";
 }
 
-// Step 7.5: the runner scores while the defence plays elsewhere.
+// The runner scores while the defence plays elsewhere.
 void ScoreWhileDefencePlaysElsewhere(Program& p) {
   GameState& g = GameOf(p);
   StealPlayFlags& s = g.play.steals;
@@ -235,7 +235,7 @@ void ScoreWhileDefencePlaysElsewhere(Program& p) {
   HandToGrounderResolver(p, true);
 }
 
-// Step 8.2: the fielder's throw home.
+// The fielder's throw home.
 void TellThrowHome(Program& p, int fielder) {
   GameState& g = GameOf(p);
   if (fielder == 2) return;
@@ -252,7 +252,7 @@ void TellThrowHome(Program& p, int fielder) {
   }
 }
 
-// Step 8.8: the runner from third out at the plate.
+// The runner from third out at the plate.
 void RunnerOutAtPlate(Program& p, int fielder) {
   GameState& g = GameOf(p);
   g.Outs += 1;
@@ -273,7 +273,7 @@ void RunnerOutAtPlate(Program& p, int fielder) {
   CheckWinningRunScored(p);
 }
 
-// Step 8.10: the batter out at first completes the home-to-first double play.
+// The batter out at first completes the home-to-first double play.
 void BatterOutAtFirst(Program& p, int fielder) {
   GameState& g = GameOf(p);
   AppendTextLine(p, "out");
@@ -299,7 +299,7 @@ void BatterOutAtFirst(Program& p, int fielder) {
   CheckWinningRunScored(p);
 }
 
-// Step 8.11: the batter reaches first.
+// The batter reaches first.
 void BatterSafeAtFirst(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.RunnerSafe == "Y") {

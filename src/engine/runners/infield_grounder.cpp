@@ -36,7 +36,7 @@ int PlayerRangeAt(Program& p, int position) {
   return r->FieldingRange[At(position - 1)];
 }
 
-// Step 2: the out chance of the risky play on the batter (1..39).
+// The out chance of the risky play on the batter (1..39).
 int RiskyPlayOutChance(Program& p, int fielder) {
   double u = UniformDraw(p);
   int oc = static_cast<int>(RoundHalfEven(15 - u * 3 * (PlayerRangeAt(p, fielder) - 6)));
@@ -50,7 +50,7 @@ int RiskyPlayOutChance(Program& p, int fielder) {
   return oc;
 }
 
-// Step 3: whether the defence attempts the risky play.
+// Whether the defence attempts the risky play.
 bool DecideRiskyPlay(Program& p, int oc) {
   GameState& g = GameOf(p);
   if (PersonDecides(p, CoachQuestion::Throw)) {
@@ -73,7 +73,7 @@ bool DecideRiskyPlay(Program& p, int oc) {
   return risky;
 }
 
-// Step 6.3: the throw to first that the batter beats; returns whether it was a
+// The throw to first that the batter beats; returns whether it was a
 // throwing error.
 bool ThrowBeatenToFirst(Program& p, int fielder) {
   GameState& g = GameOf(p);
@@ -108,7 +108,7 @@ bool ThrowBeatenToFirst(Program& p, int fielder) {
   return error;
 }
 
-// Step 6.4: the note on the score ticker of a batter with three hits or more today.
+// The note on the score ticker of a batter with three hits or more today.
 void NoteTickerHits(Program& p) {
   GameState& g = GameOf(p);
   if (g.PlayoffGameFlag == "Y") return;
@@ -120,7 +120,7 @@ void NoteTickerHits(Program& p) {
   }
 }
 
-// Step 6.8: the throwing error charged to the fielder, and the bases it gave the
+// The throwing error charged to the fielder, and the bases it gave the
 // runners counted as misplays.
 void ChargeThrowingError(Program& p, int fielder) {
   GameState& g = GameOf(p);
@@ -138,7 +138,7 @@ void ChargeThrowingError(Program& p, int fielder) {
   }
 }
 
-// Step 6: the infield single.
+// The infield single.
 void InfieldSingle(Program& p, bool risky) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;

@@ -55,7 +55,7 @@ void RaiseVsTeam(VsTeamBytes& table, int slot) {
   if (slot >= 0) Raise(table[static_cast<std::size_t>(slot)]);
 }
 
-// ---- Step 3 and 4: the scoring note and its summary text.
+// ---- The scoring note and its summary text.
 
 // "scoring Name" (the one run in), "scoring 2" .. "scoring 4", or nothing. The
 // runner's name is looked up only for the first form.
@@ -143,9 +143,9 @@ void WriteScoringNote(Program& p, GameState& g, int runner, int runnerBase) {
   if (RunnerIsNotePlayer(g)) note.GameNotePlayer = runner;
 }
 
-// ---- Steps 6 to 14: who is charged with the run, and whether it is earned.
+// ---- Who is charged with the run, and whether it is earned.
 
-// Step 8: outs the relieved pitchers would have had without the errors.
+// Outs the relieved pitchers would have had without the errors.
 int ReliefAdjustedOuts(GameState& g, int earnedPitcher, int currentPitcher) {
   int A = g.ErrorAdjustedOuts;
   int F = g.FieldingSide;
@@ -175,7 +175,7 @@ bool EarnedAfterAll(const GameState& g, const RunnerValues& s, int extraInningRu
   return false;
 }
 
-// Returns A of step 8 (the relief-adjusted outs), which the RBI rules read again.
+// Returns the relief-adjusted outs, which the RBI rules read again.
 int SettleResponsibility(Program& p, GameState& g, int runnerBase, const GameRuleFacts& rules) {
   RunnerValues& s = g.Runners.slot[static_cast<std::size_t>(runnerBase)];
   int currentPitcher = g.PlayerAtPosition[g.FieldingSide][1];
@@ -240,7 +240,7 @@ int SettleResponsibility(Program& p, GameState& g, int runnerBase, const GameRul
   return A;
 }
 
-// ---- Step 15: the RBI rules.
+// ---- The RBI rules.
 
 bool RunnerWasOn(const GameState& g, int base, int runner) { return g.RunnerAtPlayStart[base] == runner; }
 
@@ -326,7 +326,7 @@ int DecideRbiCredit(Program& p, GameState& g, int runnerBase, int runner, int A)
   return rbi;
 }
 
-// ---- Step 16: crediting the run, the earned run and the RBI.
+// ---- Crediting the run, the earned run and the RBI.
 
 void CreditRun(Program& p, GameState& g, const Pass& pass, int runner, const RunnerValues& s) {
   int B = g.BattingSide, F = g.FieldingSide;
@@ -478,7 +478,7 @@ void CreditTheRun(Program& p, GameState& g, int runnerBase, int runner, int rbiC
   }
 }
 
-// ---- Steps 19 to 21: lead changes, blown saves and the pitchers of record.
+// ---- Lead changes, blown saves and the pitchers of record.
 
 void BlownSave(Program& p, GameState& g, int ledSide) {
   if (ledSide < 1 || g.SavePitcher <= 0 || g.Inning < g.RegulationInnings - 3) return;
@@ -547,7 +547,7 @@ void SetPitchersOfRecord(GameState& g, const RunnerValues& s, int rbiCredit) {
   }
 }
 
-// ---- Step 22: the scored runner leaves his slot; a run that came through misplays
+// ---- The scored runner leaves his slot; a run that came through misplays
 // is kept for the earned-run reviews.
 void ReleaseSlot(Program& p, GameState& g, int runnerBase) {
   RunnerValues& s = g.Runners.slot[static_cast<std::size_t>(runnerBase)];

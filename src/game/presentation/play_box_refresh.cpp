@@ -84,7 +84,7 @@ int ZoomOptionStop(Program& p) {
   return 0;
 }
 
-// 4. A zoom that has reached its target or a stopping option ends at once.
+// A zoom that has reached its target or a stopping option ends at once.
 bool ZoomStopsAtEntry(Program& p) {
   GameState& g = Game(p);
   if (g.ZoomMode == "N") return false;
@@ -94,7 +94,7 @@ bool ZoomStopsAtEntry(Program& p) {
   return stop;
 }
 
-// 13e. The zoom's rules on every pass of the call loop; true when the refresh returns.
+// The zoom's rules on every pass of the call loop; true when the refresh returns.
 bool ZoomStopsInLoop(Program& p) {
   GameState& g = Game(p);
   int z = ZoomTarget(g.ZoomMode);
@@ -112,7 +112,7 @@ bool ZoomStopsInLoop(Program& p) {
   return false;
 }
 
-// 13d. A batting place left without a position takes the fielder missing from the order.
+// A batting place left without a position takes the fielder missing from the order.
 // True when the lineup was changed.
 bool RepairLineup(GameState& g) {
   int fs = g.FieldingSide;
@@ -135,7 +135,7 @@ bool RepairLineup(GameState& g) {
   return false;
 }
 
-// 13b. The usage-penalty alert for a person's batter or pitcher, once a game.
+// The usage-penalty alert for a person's batter or pitcher, once a game.
 void AlertUsagePenalties(Program& p, bool offence) {
   GameState& g = Game(p);
   if (p.rules->LeagueRules.UsageAlert == 0 || !p.View().Shown()) return;
@@ -155,7 +155,7 @@ void AlertUsagePenalties(Program& p, bool offence) {
   p.View().ShowAlert(text, "Usage Penalty Alert!");
 }
 
-// 17. The seventh-inning stretch, once a game, at the home 7th's first refresh.
+// The seventh-inning stretch, once a game, at the home 7th's first refresh.
 void HoldSeventhInningStretch(Program& p) {
   GameState& g = Game(p);
   PresentationState& st = g.presentation;
@@ -172,7 +172,7 @@ void HoldSeventhInningStretch(Program& p) {
   p.View().PlayStretchSong(st.StretchSongEntry);
 }
 
-// 19. The first pitch of a shown game: the save under its day's name and the
+// The first pitch of a shown game: the save under its day's name and the
 // introduction.
 bool AtFirstPitch(const GameState& g) {
   return g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 && g.RunsBySide[1] == 0 &&
@@ -218,7 +218,7 @@ void WriteButtons(Program& p, GameScreenModel& screen, bool offence, bool human)
   }
 }
 
-// 14. The play-call box of the side a person manages; empty and disabled while the
+// The play-call box of the side a person manages; empty and disabled while the
 // computer's pitch runs (`offerCalls` false).
 void FillPlayCallBox(Program& p, GameScreenModel& screen, bool offerCalls) {
   GameState& g = Game(p);
@@ -325,7 +325,7 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   g.BatterIndex = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
   // 12.
   if (session.BaseCoachShown == 1 && session.GameOver != "Y" && session.InternetClientFlag != "Y") return PlayBoxStep::None;
-  // 13. The call loop. A lineup found sound stays so for the next pass of a game
+  // The call loop. A lineup found sound stays so for the next pass of a game
   // without display: nothing between two passes moves a player.
   bool lineupSound = false;
   for (int pass = 0; pass < 8; ++pass) {

@@ -67,7 +67,7 @@ void LayOutAndRedraw(Program& p) {
   RefreshGameScreen(p);
 }
 
-// Step 20: at least one side is managed by a person and must set its lineup.
+// At least one side is managed by a person and must set its lineup.
 GateResult HumanLineups(Program& p, GateResult r) {
   GameState& g = *p.game;
   WorkingSet& w = *p.working;

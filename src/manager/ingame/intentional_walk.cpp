@@ -142,7 +142,7 @@ struct WalkCall {
 
 bool SameHand(char bats, char throws) { return (bats == 'L' && throws == 'L') || (bats == 'R' && throws == 'R'); }
 
-// Steps 2 to 7: whether to walk him, before the limits every call applies.
+// Whether to walk him, before the limits every call applies.
 template <typename Draws>
 bool WalkWanted(WalkCall<Draws>& c) {
   Program& p = *c.p;

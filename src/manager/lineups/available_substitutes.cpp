@@ -232,7 +232,7 @@ bool MostlyCatcher(const PlayerRecord& rec) {
   return true;
 }
 
-// The fixed facts behind steps 9 to 12 for one player.
+// The fixed facts behind the counts for one player.
 void MakeProfile(const PlayerRecord& rec, bool outfieldRule, BenchProfile& b) {
   b = BenchProfile{};
   b.Made = true;
@@ -309,7 +309,7 @@ inline bool NeverHits(const RatingFrame& f, const PlayerRecord& rec) {
   return (split == 1 && rec.NeverHitVsLefty) || (split == 2 && rec.NeverHitVsRighty);
 }
 
-// Step 9: the fielding positions a candidate is counted at. Two draws are made at
+// The fielding positions a candidate is counted at. Two draws are made at
 // every position but the mound, in this order: a 1..4 draw his games here must
 // reach (+1) when they are frequent, then a 1..3 draw they must pass when he ranks
 // low on both depth charts. Returns the positions he is counted at, bit p for position p.
@@ -361,7 +361,7 @@ int PositionDraws(const BenchProfile& b) {
   return 2 * (b.Count - (b.Count > 0 && b.At[0].Position == 1 ? 1 : 0));
 }
 
-// Step 10: whether the candidate may come in from the bullpen now. Returns what he
+// Whether the candidate may come in from the bullpen now. Returns what he
 // added, as SubstituteShare bits.
 std::uint8_t CountReliever(Program& p, const RatingFrame& f, int r, const PlayerRecord& rec, const BenchProfile& b,
                    SubstituteCounts& c) {
@@ -423,7 +423,7 @@ std::uint8_t CountReliever(Program& p, const RatingFrame& f, int r, const Player
   return took;
 }
 
-// Step 11: whether the candidate can pinch-hit. Read from his record at every
+// Whether the candidate can pinch-hit. Read from his record at every
 // rating: his pinch-hitting marks may be changed while a game is on. The tests
 // that rule him out come first, most often the short batting line. Returns whether
 // he is counted.
@@ -445,7 +445,7 @@ bool CountPinchHitter(const RatingFrame& f, const PlayerRecord& rec, const Bench
   return true;
 }
 
-// The roster places step 12 looks at (not used, out or in today's box), in roster order.
+// The roster places the thin-backup marks look at (not used, out or in today's box), in roster order.
 struct ThinCandidates {
   int count = 0;
   std::array<std::uint8_t, kRosterSize> place;  // the first `count` are set
@@ -473,7 +473,7 @@ bool ThinStates(const SubstituteCounts& c, const std::array<int, 10>& gamesSum, 
   return allRest;
 }
 
-// Step 12: regulars whose positions have too thin a bench to rest them. One 1..10
+// Regulars whose positions have too thin a bench to rest them. One 1..10
 // draw is made at each position he has played, read only where the games of the
 // bench counted there fall between what it always and never clears.
 void MarkThinBackups(Program& p, RatingDraws& draws, const RatingFrame& f, const SubstituteCounts& c,

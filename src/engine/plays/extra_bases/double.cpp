@@ -227,7 +227,7 @@ void PlaceFlyDouble(Program& p) {
   NarrateDoubleOffTheWall(p);
 }
 
-// Step 7: the ball's path and narration by its flight.
+// The ball's path and narration by its flight.
 void PlaceDouble(Program& p) {
   GameState& g = Game(p);
   const CallCode kind = g.play.BallFlightKind;
@@ -279,7 +279,7 @@ void SummarizeDouble(Program& p) {
   g.play.grounder.BaseCoachPromptText = g.ScoringSummaryText;
 }
 
-// Step 9: the runners ahead of the batter and the batter on second. False when a
+// The runners ahead of the batter and the batter on second. False when a
 // run ended the game before the batter was placed.
 bool MoveDoubleRunners(Program& p) {
   GameState& g = Game(p);
@@ -313,7 +313,7 @@ bool MoveDoubleRunners(Program& p) {
   return true;
 }
 
-// Steps 11 and 12: the stretch and the hand-off. False when runner advancement
+// The stretch and the hand-off. False when runner advancement
 // finished the play at once.
 bool HandOffDouble(Program& p, const BatterFacts& b) {
   GameState& g = Game(p);
@@ -381,7 +381,7 @@ void OutfieldMisplay(Program& p, const std::string& n2) {
   ChargeFieldingErrorTo(p, fp, who);
 }
 
-// Step 15: the standing double (the ball got by).
+// The standing double (the ball got by).
 std::string StandingDouble(Program& p, const std::string& n) {
   GameState& g = Game(p);
   std::string used = n;
@@ -425,7 +425,7 @@ std::string StandingDouble(Program& p, const std::string& n) {
   return used;
 }
 
-// Step 16: the slide into second (the ball did not get by).
+// The slide into second (the ball did not get by).
 void SlideIntoSecond(Program& p, const std::string& n) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
@@ -451,7 +451,7 @@ void SlideIntoSecond(Program& p, const std::string& n) {
   AppendTextLine(p, "double");
 }
 
-// Step 18: the runner from first scores (a hit-and-run, or two out).
+// The runner from first scores (a hit-and-run, or two out).
 void RunnerFromFirstScores(Program& p, bool extraBases) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
@@ -535,7 +535,7 @@ void ResolveDouble(Program& p) {
   const CallCode flown = g.play.BallFlightKind;
   if (flown == "GROUNDRULE-FLY" || flown == "GROUNDRULE-INT") return;
   if (!HandOffDouble(p, b)) return;
-  // Step 13: the runner from first holds at third.
+  // The runner from first holds at third.
   bool extraBases = g.play.DeepDoubleFlag == "Y";
   if (g.play.WalkOffRunScored != 1 && !extraBases && RunnerOn(g, 3)) {
     AppendTextLine(p, RunnerLastName(p, 3) + " " + PhraseText(p, 399, "goes to third"));

@@ -205,7 +205,7 @@ bool WalkOff(Program& p) {
   return true;
 }
 
-// Step 15: the home run's distance.
+// The home run's distance.
 // True when the ball only just cleared the fence (the wind remark reads it).
 bool MeasureHomeRun(Program& p) {
   GameState& g = Game(p);
@@ -303,7 +303,7 @@ void ScoreEveryone(Program& p) {
   }
 }
 
-// Step 32: the runners and the batter trot around the bases.
+// The runners and the batter trot around the bases.
 void LayOutTrot(Program& p) {
   GameState& g = Game(p);
   int h = HitsOf(p).HomeRunLineNumber;

@@ -49,7 +49,7 @@ void SetCharged(Program& p, int position) {
   s.ErrorFielderIndex = FielderIndexAt(p, position);
 }
 
-// Step 1: a double play that ended a threat is kept among the game's notes.
+// A double play that ended a threat is kept among the game's notes.
 void MaybeGameNote(Program& p) {
   GameState& g = GameOf(p);
   int runners = RunnersOnBase(g);
@@ -62,7 +62,7 @@ void MaybeGameNote(Program& p) {
   AddGameNote(p, g.BattingSide, g.BatterIndex, "DP with " + message + ", end " + OrdinalName(g.Inning));
 }
 
-// Step 3: the runner on third breaks for home or holds.
+// The runner on third breaks for home or holds.
 void RunnerOnThirdDecides(Program& p) {
   GameState& g = GameOf(p);
   if (!HasRunner(p, 3)) return;
@@ -84,7 +84,7 @@ void RunnerOnThirdDecides(Program& p) {
   else GrounderOf(p).ThirdRunnerHeldOnForce = 1;
 }
 
-// Step 4: "should be two".
+// "should be two".
 void DoublePlayRemark(Program& p) {
   GameState& g = GameOf(p);
   const std::string& speed = g.BallHardness;
@@ -99,7 +99,7 @@ void DoublePlayRemark(Program& p) {
   else AppendPhraseLine(p, 269, "could be two");
 }
 
-// Step 5: the base of the lead out.
+// The base of the lead out.
 int LeadBase(Program& p) {
   GameState& g = GameOf(p);
   const Bases bases = g.BasesOccupied;
@@ -147,7 +147,7 @@ int LeadBase(Program& p) {
   return base;
 }
 
-// Step 6: who takes the lead out.
+// Who takes the lead out.
 void ChooseLeadReceiver(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -193,7 +193,7 @@ void ChooseLeadReceiver(Program& p, DoublePlay& dp) {
   OpenLine(p);
 }
 
-// Step 7a: the receiver makes the lead out himself, on the bag or with a tag.
+// The receiver makes the lead out himself, on the bag or with a tag.
 void LeadOutHimself(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -229,7 +229,7 @@ void LeadOutHimself(Program& p, DoublePlay& dp) {
   SetCharged(p, f);
 }
 
-// Step 7b: the throw for the lead out.
+// The throw for the lead out.
 void LeadOutOnThrow(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   CurrentLineData(p).LineAnimationCode = dp.base + 100;
@@ -246,7 +246,7 @@ void LeadOutOnThrow(Program& p, DoublePlay& dp) {
   Mark(p, dp.receiver);
 }
 
-// Step 9: the runner from first slides hard into the pivot man.
+// The runner from first slides hard into the pivot man.
 void MaybeHardSlide(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -265,7 +265,7 @@ void MaybeHardSlide(Program& p, DoublePlay& dp) {
   TellHardSlide(p, dp.slider, dp.pivot);
 }
 
-// Step 10: the lead out is made.
+// The lead out is made.
 void RecordLeadOut(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -279,7 +279,7 @@ void RecordLeadOut(Program& p, DoublePlay& dp) {
   if (dp.base >= 2) ClearRunnerSlot(p, dp.base == 4 && HasRunner(p, 4) ? 4 : dp.base - 1);
 }
 
-// Step 11: the relay to first (or to second after the first baseman's own out).
+// The relay to first (or to second after the first baseman's own out).
 void Relay(Program& p, DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -311,7 +311,7 @@ void Relay(Program& p, DoublePlay& dp) {
   PlaceFielderAtBase(p, g.PlayLineCount, r, relayBase);
 }
 
-// Step 12: the relay beats the batter (or the runner) and the double play is credited.
+// The relay beats the batter (or the runner) and the double play is credited.
 void CompleteDoublePlay(Program& p, const DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -349,7 +349,7 @@ void CompleteDoublePlay(Program& p, const DoublePlay& dp) {
   }
 }
 
-// Step 13: the runners left, the run from the home slot and the slide remark.
+// The runners left, the run from the home slot and the slide remark.
 void ClosingLines(Program& p, const DoublePlay& dp) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -374,7 +374,7 @@ void ClosingLines(Program& p, const DoublePlay& dp) {
   }
 }
 
-// Step 14: the runner who slid hard may be ejected for an illegal slide, when the
+// The runner who slid hard may be ejected for an illegal slide, when the
 // league ejects players and his side has someone to take his place.
 void MaybeEjectSlider(Program& p) {
   GameState& g = GameOf(p);

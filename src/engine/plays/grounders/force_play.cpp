@@ -28,7 +28,7 @@ bool InfieldIn(const GameState& g) {
   return g.InfieldDefense == "IN" || g.InfieldDefense == "IN-3RD" || g.InfieldDefense == "CORNERS";
 }
 
-// Step 1: whether a relay to first follows a force at a base.
+// Whether a relay to first follows a force at a base.
 int DrawRelay(Program& p) {
   GameState& g = GameOf(p);
   const CallCode& d = g.InfieldDefense;
@@ -50,7 +50,7 @@ int DrawRelay(Program& p) {
   return relay;
 }
 
-// Step 2: the runner on third goes on contact or holds.
+// The runner on third goes on contact or holds.
 void RunnerOnThirdDecides(Program& p, int relay) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -72,7 +72,7 @@ void RunnerOnThirdDecides(Program& p, int relay) {
   else GrounderOf(p).ThirdRunnerHeldOnForce = 1;
 }
 
-// Step 3, rules 1 to 6: the ball, the zone and the outs.
+// The ball, the zone and the outs.
 int BaseByBall(Program& p) {
   GameState& g = GameOf(p);
   const std::string& speed = g.BallHardness;
@@ -109,7 +109,7 @@ int BaseByBall(Program& p) {
   return base;
 }
 
-// Step 3, rules 7 to 23: the throw home, the game situation, bunts and the fielder.
+// The throw home, the game situation, bunts and the fielder.
 int BaseBySituation(Program& p, int base) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -177,7 +177,7 @@ int ForcedSlot(Program& p, int base) {
   return base - 1;
 }
 
-// Step 4: what the choice of base brings.
+// What the choice of base brings.
 void SetUpTheOut(Program& p, Force& f) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -202,7 +202,7 @@ void SetUpTheOut(Program& p, Force& f) {
   s.ThrowBaseText = kBase[base];
 }
 
-// Step 5a, item 1: who takes the throw at first.
+// Who takes the throw at first.
 int ReceiverAtFirst(Program& p) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -216,7 +216,7 @@ int ReceiverAtFirst(Program& p) {
 }
 
 
-// Step 5a, item 3: the first baseman takes it to the bag himself, and may step on
+// The first baseman takes it to the bag himself, and may step on
 // it and throw on to second.
 void FirstBasemanHimself(Program& p) {
   GameState& g = GameOf(p);
@@ -250,7 +250,7 @@ void FirstBasemanHimself(Program& p) {
   AppendTextLine(p, "safe");
 }
 
-// Step 5a: the out at first.
+// The out at first.
 void OutAtFirst(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -309,7 +309,7 @@ void OutAtFirst(Program& p) {
   }
 }
 
-// Step 5b, item 1: "could be two".
+// "could be two".
 void DoublePlayRemark(Program& p) {
   GameState& g = GameOf(p);
   const std::string& speed = g.BallHardness;
@@ -327,7 +327,7 @@ void DoublePlayRemark(Program& p) {
   else AppendPhraseLine(p, 269, "could be two");
 }
 
-// Step 5b, item 2: who takes the throw at the base.
+// Who takes the throw at the base.
 int ReceiverAtBase(Program& p, int base) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
@@ -348,7 +348,7 @@ int ReceiverAtBase(Program& p, int base) {
   return receiver;
 }
 
-// Step 5b, items 3 and 4: the receiver steps on the base, or the throw is told.
+// The receiver steps on the base, or the throw is told.
 void TellForce(Program& p, int base, int receiver) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -381,7 +381,7 @@ void TellForce(Program& p, int base, int receiver) {
   else NarrateThrowToPlate(p);
 }
 
-// Step 5b, item 6: the runner from first slides hard into the pivot man.
+// The runner from first slides hard into the pivot man.
 void MaybeHardSlide(Program& p, Force& f, int receiver) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -401,7 +401,7 @@ void MaybeHardSlide(Program& p, Force& f, int receiver) {
   if (Draw(p, 2) == 1) f.relay = 0;
 }
 
-// Step 5b, item 11: the relay to first is too late.
+// The relay to first is too late.
 void RelayTooLate(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -428,7 +428,7 @@ void RelayTooLate(Program& p) {
   else SetTextLine(p, beat);
 }
 
-// Step 5b: the force at second, third or home.
+// The force at second, third or home.
 void ForceAtBase(Program& p, Force& f) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -477,7 +477,7 @@ void ForceAtBase(Program& p, Force& f) {
   }
 }
 
-// Step 6: the runner held at third, the run from the home slot, the slide remark,
+// The runner held at third, the run from the home slot, the slide remark,
 // and a runner on third who goes on the relay.
 void ClosingLines(Program& p, const Force& f) {
   GameState& g = GameOf(p);

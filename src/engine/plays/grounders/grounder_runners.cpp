@@ -23,7 +23,7 @@ bool InfieldNormalOrHalfway(const GameState& g) {
   return g.InfieldDefense == "NORMAL" || g.InfieldDefense == "HALFWAY";
 }
 
-// Step 2: the double-play draw of a force situation, then the force or the double play.
+// The double-play draw of a force situation, then the force or the double play.
 void ResolveForceSituation(Program& p) {
   GameState& g = GameOf(p);
   g.play.DoublePlayAttempt = "N";
@@ -47,7 +47,7 @@ void DispatchByBases(Program& p) {
   else ResolveForceSituation(p);
 }
 
-// Step 3, items 1 to 4: how far the batter gets on the error, and whether it counts.
+// How far the batter gets on the error, and whether it counts.
 void DecideErrorBases(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -72,7 +72,7 @@ void DecideErrorBases(Program& p) {
   if (g.Outs < 2 && s.PulledOffBag == 1) bases = 1;
 }
 
-// Step 3, item 5: the bases the runners gain count as misplays.
+// The bases the runners gain count as misplays.
 void MarkMisplayBases(Program& p) {
   GameState& g = GameOf(p);
   if (g.play.ErrorGaveNoExtraBase != "N") return;
@@ -87,7 +87,7 @@ void MarkMisplayBases(Program& p) {
   }
 }
 
-// Step 3, item 7: a throw that pulled the fielder off the bag on a force try is no
+// A throw that pulled the fielder off the bag on a force try is no
 // error after all.
 void MaybeTakeBackError(Program& p) {
   GameState& g = GameOf(p);
@@ -101,7 +101,7 @@ void MaybeTakeBackError(Program& p) {
   cell.erase(cell.size() >= 3 ? cell.size() - 3 : 0);
 }
 
-// Step 3, item 8: the runner on third scores on the error.
+// The runner on third scores on the error.
 void RunnerOnThirdScoresOnError(Program& p) {
   GameState& g = GameOf(p);
   RunnerValues& third = Slot(g, 3);
@@ -140,7 +140,7 @@ const char* BallGoneLine(Program& p) {
   return "and it's in the stands";
 }
 
-// Step 3, item 13: the ball out of play; every runner and the batter take a base.
+// The ball out of play; every runner and the batter take a base.
 void BatterTakesSecond(Program& p) {
   GameState& g = GameOf(p);
   AppendBatterNotation(p, ",B2 ");
@@ -160,7 +160,7 @@ void BatterTakesSecond(Program& p) {
   AdvanceRunnerOneBase(p, 1);
 }
 
-// Step 3, item 14: where the runners ended up.
+// Where the runners ended up.
 void ClosingErrorLines(Program& p) {
   GameState& g = GameOf(p);
   for (int base : {3, 2}) {
@@ -173,7 +173,7 @@ void ClosingErrorLines(Program& p) {
   if (HasRunner(p, 1)) AppendTextLine(p, SlotRunnerName(p, 1) + " is safe at first");
 }
 
-// Step 3: what the fielding error cost.
+// What the fielding error cost.
 void SettleFieldingError(Program& p) {
   GameState& g = GameOf(p);
   GrounderPlayFlags& s = GrounderOf(p);
@@ -198,7 +198,7 @@ void SettleFieldingError(Program& p) {
   ClosingErrorLines(p);
 }
 
-// Step 5: a runner on third who has not moved scores after the grounder.
+// A runner on third who has not moved scores after the grounder.
 void UnmovedRunnerOnThird(Program& p) {
   GameState& g = GameOf(p);
   int onThird = g.Runners.RunnerOnBase(3);

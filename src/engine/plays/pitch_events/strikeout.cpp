@@ -43,7 +43,7 @@ int PitcherSeasonStrikeouts(Program& p) {
   return BlockLine(r->SplitPitchingLines, 1, kReplayKind).Strikeouts + BlockLine(r->SplitPitchingLines, 2, kReplayKind).Strikeouts;
 }
 
-// Steps 1 to 10: the out, the credits and the notation.
+// The out, the credits and the notation.
 void CreditStrikeout(Program& p) {
   GameState& g = *p.game;
   PitchEventGameValues& v = g.pitchEvents;
@@ -138,7 +138,7 @@ void NarrateThirdStrike(Program& p) {
   f.FoulStrikeFlag = 1;
 }
 
-// Steps 15 to 17: how he went down.
+// How he went down.
 void NarrateHowHeWentDown(Program& p, const Calls& c) {
   GameState& g = *p.game;
   const PitchEventPlayFlags& f = g.play.pitch;
@@ -169,7 +169,7 @@ void NarrateHowHeWentDown(Program& p, const Calls& c) {
   }
 }
 
-// Step 18.3: the crowd on the strikeout.
+// The crowd on the strikeout.
 void CueStrikeoutCrowd(Program& p) {
   GameState& g = *p.game;
   PlayLinePresentation& line = CurrentLineData(p);
@@ -221,7 +221,7 @@ int BatterFieldingPosition(const GameState& g) {
   return pos >= 1 && pos <= 9 ? pos : 0;
 }
 
-// Step 19: the called third strike argued, perhaps to an ejection.
+// The called third strike argued, perhaps to an ejection.
 void ArgueCalledThirdStrike(Program& p, const Calls& c) {
   GameState& g = *p.game;
   PitchEventPlayFlags& f = g.play.pitch;
@@ -276,7 +276,7 @@ void ArgueCalledThirdStrike(Program& p, const Calls& c) {
   g.EjectionNoteText += ", ";
 }
 
-// Steps 20 to 23: the counts of the day, in a row and of the season.
+// The counts of the day, in a row and of the season.
 void NarrateStrikeoutCounts(Program& p, const Calls& c) {
   GameState& g = *p.game;
   int n = BatterGameStrikeouts(p, g.BattingSide, g.BatterIndex);
@@ -310,7 +310,7 @@ void NarrateStrikeoutCounts(Program& p, const Calls& c) {
   }
 }
 
-// Steps 25 and 26: the side struck out, and the tying runs left on.
+// The side struck out, and the tying runs left on.
 void NarrateEndOfInning(Program& p) {
   GameState& g = *p.game;
   auto F = static_cast<std::size_t>(g.FieldingSide), B = static_cast<std::size_t>(g.BattingSide);

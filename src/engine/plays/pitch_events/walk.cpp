@@ -72,7 +72,7 @@ std::string WalkLine(Program& p, const WalkWords& w) {
   }
 }
 
-// Steps 14 to 21: the remarks around the walk line. Returns after the lost-him
+// The remarks around the walk line. Returns after the lost-him
 // remark, which stands for all of them.
 void NarrateWalk(Program& p, const WalkWords& w, bool getsAway) {
   GameState& g = *p.game;
@@ -131,7 +131,7 @@ void NarrateWalk(Program& p, const WalkWords& w, bool getsAway) {
   }
 }
 
-// Steps 23: the runners forced along, told and noted.
+// The runners forced along, told and noted.
 void MoveWalkRunners(Program& p, bool getsAway) {
   GameState& g = *p.game;
   int B = g.BattingSide;
@@ -175,7 +175,7 @@ struct Ejections {
   int pitcherIndex = 0, catcherIndex = 0;
 };
 
-// Step 25: the pitcher argues ball four.
+// The pitcher argues ball four.
 void PitcherArgues(Program& p, Ejections& e) {
   GameState& g = *p.game;
   if (!EjectionsAllowed(p) || Roll(p, 40) != 1 || g.Inning < 3 + Roll(p, 3) || g.Outs >= 3) return;
@@ -201,7 +201,7 @@ void PitcherArgues(Program& p, Ejections& e) {
   g.EjectionNoteText += ", ";
 }
 
-// Step 26: the catcher argues ball four.
+// The catcher argues ball four.
 void CatcherArgues(Program& p, Ejections& e) {
   GameState& g = *p.game;
   if (!EjectionsAllowed(p) || Roll(p, 50) != 1 || g.Inning < 3 + Roll(p, 3) || g.Outs >= 3) return;
