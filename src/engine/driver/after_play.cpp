@@ -135,7 +135,6 @@ void WarmSparePages(GameState& g) {
   if (n >= 2) {
     const auto* table = reinterpret_cast<const char*>(&*spare[n - 2].Lines.begin());
     // One hint a cache line of the table, written out rather than counted.
-#pragma GCC unroll 32
     for (std::size_t at = 0; at < sizeof(FilmPageLines::Array); at += kCacheLine) __builtin_prefetch(table + at, 1);
   }
 }

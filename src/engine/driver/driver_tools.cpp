@@ -54,7 +54,6 @@ void RebuildBasesOccupied(GameState& g) { g.BasesOccupied = BaseStateOf(g); }
 
 int RunnersOnBase(const GameState& g) {
   int n = 0;
-#pragma GCC unroll 3
   for (int base = 1; base <= 3; ++base) n += g.Runners.RunnerOnBase(base) > 0 ? 1 : 0;
   return n;
 }
@@ -152,7 +151,6 @@ void AddOutsAtPositions(Program& p, int side, const int* fielders, int outs) {
     return;
   }
   auto& row = p.working->PlayerExtraTable[slot];
-#pragma GCC unroll 9
   for (int pos = 1; pos <= 9; ++pos) {
     if (fielders[pos] <= 0) continue;
     PlayerExtraRecord& x = row[ClampIndex(fielders[pos], kRosterPlaces)];

@@ -873,7 +873,6 @@ int DrawLongHitDistance(Program& p, int homeRuns, int atBats) {
 void KeepPitcherLists(Program& p) {
   GameState& g = Game(p);
   // Kept four times a play: both sides written out, each a constant of its own.
-#pragma GCC unroll 2
   for (int side = 1; side <= 2; ++side) {
     int pitcher = g.PlayerAtPosition[side][1];
     if (pitcher <= 0) continue;

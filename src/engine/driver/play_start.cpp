@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "program/program.h"
 #include "engine/pitch/count_and_pitch_count.h"
@@ -34,37 +31,12 @@ std::string TrimmedName(const std::string& s) {
 }
 
 
-// Whether any of n whole numbers is below zero: their sign bits or-ed together,
-// sixteen numbers a step where the processor has the vector registers (eight, as
-// four words, where not), as the bullpen check before every pitch asks it of a
-// whole roster.
+// Whether any of n whole numbers is below zero: the sign bit of all of them or-ed
+// together (nearly always none is, so every one is looked at).
 bool AnyBelowZero(const int* values, std::size_t n) {
-  static_assert(sizeof(int) == 4);
-  std::size_t k = 0;
-  std::uint32_t rest = 0;
-#if defined(__SSE2__)
-  auto at = [values](std::size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)); };
-  __m128i all = _mm_setzero_si128();
-  for (; n - k >= 16; k += 16) {
-    all = _mm_or_si128(all, _mm_or_si128(_mm_or_si128(at(k), at(k + 4)), _mm_or_si128(at(k + 8), at(k + 12))));
-  }
-  for (; n - k >= 4; k += 4) all = _mm_or_si128(all, at(k));
-  rest = static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(all))) != 0 ? 0x80000000u : 0u;
-#else
-  std::uint64_t a = 0, b = 0, c = 0, d = 0;
-  for (; k + 8 <= n; k += 8) {
-    std::uint64_t w[4];
-    std::memcpy(w, values + k, sizeof w);
-    a |= w[0];
-    b |= w[1];
-    c |= w[2];
-    d |= w[3];
-  }
-  std::uint64_t all = a | b | c | d;
-  rest = static_cast<std::uint32_t>(all) | static_cast<std::uint32_t>(all >> 32);
-#endif
-  for (; k < n; ++k) rest |= static_cast<std::uint32_t>(values[k]);
-  return (rest & 0x80000000u) != 0;
+  int all = 0;
+  for (std::size_t k = 0; k < n; ++k) all |= values[k];
+  return all < 0;
 }
 
 // The bases a runner stands on.
@@ -117,7 +89,6 @@ void StartsAndPlateAppearance(Program& p) {
   GameState& g = *p.game;
   if (g.Inning == 1 && g.BattingSide == 1 && g.CurrentBattingPlace[1] == 1) ClearStartersInjuryFlags(p);
   for (int side = 1; side <= 2; ++side) g.LeftOnBase[side] = std::max(g.LeftOnBase[side], 0);
-#pragma GCC unroll 3
   for (int b = 1; b <= 3; ++b) {
     RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(b)];
     if (v.RunnerOnBase != 0 && v.RunnerPitcherOfRecord == 0) v.RunnerPitcherOfRecord = static_cast<std::uint8_t>(g.PitcherIndex);
@@ -176,7 +147,6 @@ void ManagersAndRunners(Program& p) {
   bool regulation = p.rules->LeagueRules.LeagueRuleOptions[rule_option::kExtraInningsRunnerOnSecond] == 0 ||
                     g.Inning <= g.RegulationInnings;
   if (clean && regulation) {
-#pragma GCC unroll 4
     for (int s = 1; s <= 4; ++s) {
       RunnerValues& v = g.Runners.slot[static_cast<std::size_t>(s)];
       if (v.RunnerEarnedPitcher == 0) v.RunnerEarnedPitcher = v.RunnerPitcherOfRecord;
@@ -366,12 +336,9 @@ void PhraseSlots(Program& p) {
     static constexpr int kSlots[][2] = {{1, 1},  {50, 10}, {5, 5},   {56, 11}, {6, 6},  {64, 12},
                                     {4, 4},  {43, 13}, {3, 3},   {30, 14}, {70, 15}, {7, 7},
                                     {78, 16}, {8, 8},  {89, 17}, {9, 9},   {90, 18}};
-    // Unrolled, each slot and entry is a constant of its own store.
-#pragma GCC unroll 17
     for (const auto& s : kSlots) fill(s[0], s[1]);
     if (RandomInt(d, 2) == 1) {
       static constexpr int kMore[][2] = {{2, 128}, {1, 127}, {50, 10}, {5, 126}, {3, 125}};
-#pragma GCC unroll 5
       for (const auto& s : kMore) fill(s[0], s[1]);
     }
   });
@@ -515,7 +482,6 @@ void ShiftStarterPitchLimit(Program& p, int side, int rosterIndex) {
 void NotePinchRunners(Program& p) {
   GameState& g = *p.game;
   int bs = g.BattingSide;
-#pragma GCC unroll 9
   for (int place = 1; place <= 9; ++place) {
     if (g.BattingOrderPosition[bs][static_cast<std::size_t>(place)] != 12) continue;
     NoteSubstitute(p, bs, g.BattingOrder[bs][static_cast<std::size_t>(place)], &PlayerRecord::ShortName, " ran for ");

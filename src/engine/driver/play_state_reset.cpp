@@ -66,7 +66,6 @@ void TakeMatchupSnapshots(GameState& g) {
   g.PlayStartFieldingSide = g.FieldingSide;
   g.PlayStartBattingOrder = g.BattingOrder;
   for (int side = 1; side <= 2; ++side) {
-#pragma GCC unroll 9
     for (std::size_t place = 1; place <= 9; ++place) {
       g.PlayStartOrderPositions[side][place] = g.BattingOrderPosition[side][place];
     }
@@ -83,7 +82,6 @@ void ChargeGhostRunner(GameState& g) {
 }
 
 void MarkRunnersPlayed(Program& p, GameState& g) {
-#pragma GCC unroll 3
   for (std::size_t base = 1; base <= 3; ++base) {
     if (PlayerRecord* r = GamePlayer(p, g.BattingSide, g.Runners.slot[base].RunnerOnBase)) {
       r->BattingExtrasByKind[kGameKind - 1].GamesPlayed = 1;
@@ -169,9 +167,6 @@ void CountActiveTeams(Program& p, GameState& g) {
   const auto& teams = p.directory->TeamTable;
   const std::size_t last = std::min<std::size_t>(80, teams.empty() ? 0 : teams.size() - 1);
   int count = 0;
-  // Eighty records far apart, one byte read of each: unrolled, the loop's own count
-  // and test are spared for most of them.
-#pragma GCC unroll 8
   for (std::size_t team = 1; team <= last; ++team) count += teams[team].TeamInUse == 1 ? 1 : 0;
   g.ActiveTeamCount = std::max(count, 8);
 }
@@ -232,8 +227,6 @@ void TakeFielderNames(Program& p, GameState& g) {
 
 // The batting order is the authority on who plays where, and every
 // fielder is marked as having played his position today.
-// Run before every pitch, its short loops are unrolled, each place and position a
-// constant of its own loads and stores.
 // The fielders are read before any mark is written, and each side's tables are
 // found once: a mark is a byte, whose store the compiler must otherwise take to
 // have changed the program's pointers and the fielders still to be read.
@@ -241,14 +234,12 @@ void PlaceFieldersFromOrder(Program& p, GameState& g) {
   WorkingSet& w = *p.working;
   for (std::size_t side = 1; side <= 2; ++side) {
     auto& at = g.PlayerAtPosition[side];
-#pragma GCC unroll 9
     for (std::size_t place = 1; place <= 9; ++place) {
       int pos = g.BattingOrderPosition[side][place];
       if (pos >= 1 && pos < 11) at[static_cast<std::size_t>(pos)] = g.BattingOrder[side][place];
     }
     const std::array<int, 11> fielders = at;
     auto& players = w.PlayerTable[side];
-#pragma GCC unroll 9
     for (int pos = 1; pos <= 9; ++pos) {
       const int who = fielders[static_cast<std::size_t>(pos)];
       if (who < 1 || who > kRosterPlaces) continue;

@@ -77,7 +77,6 @@ std::uint16_t UnratedFieldersOf(const std::array<int, 10>& range) {
   const std::uint32_t unrated = lowBits << 1 | highBits << 5 | static_cast<std::uint32_t>(range[9] == 0) << 9;
 #else
   std::uint32_t unrated = 0;
-#pragma GCC unroll 9
   for (std::size_t pos = 1; pos <= 9; ++pos) unrated |= static_cast<std::uint32_t>(range[pos] == 0) << pos;
 #endif
   return static_cast<std::uint16_t>(unrated);

@@ -246,7 +246,7 @@ struct ContactProfile {
 };
 
 template <typename Draws>
-[[gnu::always_inline]] inline double ContactProfileStep(Draws& draws, const ContactProfile& c) {
+inline double ContactProfileStep(Draws& draws, const ContactProfile& c) {
   const double rate = c.rate, norm = c.norm, ratio = c.ratio, ratioNorm = c.ratioNorm;
   double step = 0;
   double a = draws.Uniform(), b = draws.Uniform();

@@ -219,9 +219,7 @@ void GeneralManager::FirstPrimaryPositions() {
   for (const int r : Team()) {
     const PlayerRecord& rec = Player(r);
     int best = 0, bestGames = 0;
-    // Unrolled, each position's games are read from a fixed place; a tie still draws
-    // in position order.
-#pragma GCC unroll 9
+    // A tie draws, in position order.
     for (int pos = 1; pos <= 9; ++pos) {
       const int games = GamesAt(rec, pos);
       if (games > bestGames || (games == bestGames && bestGames > 0 && RandomInt(p_, 2) == 1)) {

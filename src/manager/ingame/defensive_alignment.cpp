@@ -85,18 +85,16 @@ bool KeepsAlignmentWithinPlateAppearance(const GameState& g, int position) {
   return position < 11 && g.Strikes < 2;
 }
 
-// A few draws nobody reads, passed over one at a time: inlined into a run, each is
-// the stream's step alone, its value never made, without a call of the general skip.
+// A few draws nobody reads, passed over one at a time.
 template <typename Draws>
-[[gnu::always_inline]] inline void PassOver(Draws& d, int n) {
+inline void PassOver(Draws& d, int n) {
   for (int i = 0; i < n; ++i) (void)d.Uniform();
 }
 
 // The steps below draw from the program's source or from a run over it (see
-// RandomSource::InRun). Always inlined: a run's state then stays in registers
-// across them.
+// RandomSource::InRun).
 template <typename Draws>
-[[gnu::always_inline]] inline void DecideHold(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void DecideHold(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   out.hold = 'H';
   if (in.first) {
@@ -146,7 +144,7 @@ const CallCode& OutfieldAlignment(const AlignmentInputs& in) {
 }
 
 template <typename Draws>
-[[gnu::always_inline]] inline void GuardTheLines(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void GuardTheLines(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   // The situation, which most calls fail, is asked before the manager's timing:
   // neither draws, so the order leaves the draws as they were.
@@ -167,7 +165,7 @@ void Corners(Alignment& out) {
 }
 
 template <typename Draws>
-[[gnu::always_inline]] inline void CornersAgainstSacrifice(Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void CornersAgainstSacrifice(Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   if (in.first || in.second || (in.third && g.Strikes < 2)) {
     const bool pitcherUp = in.position == 1;
@@ -204,7 +202,7 @@ template <typename Draws>
 }
 
 template <typename Draws>
-[[gnu::always_inline]] inline void InfieldInWithRunnerOnThird(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void InfieldInWithRunnerOnThird(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   if (!in.third || g.Outs >= 2) return;
   const int reg = in.reg, inning = in.inning;
@@ -231,7 +229,7 @@ template <typename Draws>
 }
 
 template <typename Draws>
-[[gnu::always_inline]] inline void WatchForBunt(Draws& d, const AlignmentInputs& in, Alignment& out) {
+inline void WatchForBunt(Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
   const bool notIn = !(out.infield == Infield::In);
   if (in.empty() && in.inning <= in.reg - 1 && in.margin < 3 && notIn && g.Strikes < 2) {

@@ -298,7 +298,7 @@ void CheckKeptProfiles(Program& p, const RatingFrame& f) {
 }
 
 // The frame's hand faced, worked out at its first use.
-[[gnu::noinline]] int HandFacedOnce(const RatingFrame& f) {
+int HandFacedOnce(const RatingFrame& f) {
   if (f.batterSplit == 0) f.batterSplit = HandFaced(*f.program, f.side);
   return f.batterSplit;
 }
@@ -521,7 +521,7 @@ constexpr std::int32_t kUsedMark = 1 << 8, kPlayedMark = 1 << 9, kHeldMark = 1 <
 // The values GatherRatingKey writes for a bench player left to count, after his word.
 constexpr int kBenchValues = 3;
 
-[[gnu::always_inline]] inline std::int32_t PlaceWord(Program& p, const RatingFrame& f, const PlaceMarks& marks, bool restRule, int r) {
+inline std::int32_t PlaceWord(Program& p, const RatingFrame& f, const PlaceMarks& marks, bool restRule, int r) {
   if (UsedOrOut(p, f.side, r)) return r | kUsedMark;
   const PlayerRecord& rec = TeamRecordAt(p, f.side, r);
   if (GameGamesPlayed(rec) > 0) return r | kPlayedMark;

@@ -66,10 +66,8 @@ void MarkPrimaryPositions(Program& p, int side) {
   const auto& players = p.working->PlayerTable[static_cast<std::size_t>(side)];
   for (const int r : TeamRosterOf(p, side)) {
     const PlayerRecord& rec = players[static_cast<std::size_t>(r)];
-    // The most played position (ties to the lower) and its games, in one pass;
-    // unrolled, each step is a compare and two selects.
+    // The most played position (ties to the lower) and its games, in one pass.
     int most = 0, primary = 10;
-#pragma GCC unroll 9
     for (int pos = 1; pos <= 9; ++pos) {
       const int games = RealGames(rec, pos);
       const bool more = games > most;

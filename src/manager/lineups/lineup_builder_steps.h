@@ -76,7 +76,7 @@ struct BuildFrame {
 // is at least 1, so a value of offset + 1 or less never passes: the first redo
 // cycle's tests are settled before their draws, which are still made.
 template <class D>
-[[gnu::always_inline]] inline bool PassesDraw(D& d, int value, int n, int offset = 0) {
+inline bool PassesDraw(D& d, int value, int n, int offset = 0) {
   if (value <= offset + 1) {
     (void)d.Uniform();
     return false;
