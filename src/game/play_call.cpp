@@ -75,7 +75,7 @@ bool AskStealChoice(Program& p) {
   int n = p.Manager().ChooseSteal(p, StealChoices(g.BasesOccupied));
   const StealChoice* choice = StealChoiceAt(g.BasesOccupied, n);
   if (choice == nullptr) return false;
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   for (int base = 1; base <= 3; ++base) {
     if (choice->going[static_cast<std::size_t>(base)] == 1) g.RunnerGoing[static_cast<std::size_t>(base)] = 1;
   }
@@ -133,7 +133,7 @@ PlayCallOutcome IntentionalWalk(Program& p) {
     return PlayCallOutcome::Waiting;
   }
   g.driver.NoThrowOn = 0;
-  g.IntentionalWalkOn = "Y";
+  g.IntentionalWalkOn = true;
   return HandToOffence(p);
 }
 
@@ -168,9 +168,9 @@ PlayCallOutcome HitAndRun(Program& p, bool runAndHit) {
   GameState& g = Game(p);
   const Bases bases = g.BasesOccupied;
   if (bases.Empty()) return RunPitch(p);
-  g.driver.HitAndRunOn = runAndHit ? "N" : "Y";
-  if (runAndHit) g.driver.RunAndHitOn = "Y";
-  g.StealCalled = "Y";
+  g.driver.HitAndRunOn = !runAndHit;
+  if (runAndHit) g.driver.RunAndHitOn = true;
+  g.StealCalled = true;
   // With runners on first and third only the runner on first goes.
   MarkGoing(g, bases == Bases{1, 3} ? Bases{1} : bases);
   return RunPitch(p);
@@ -178,15 +178,15 @@ PlayCallOutcome HitAndRun(Program& p, bool runAndHit) {
 
 PlayCallOutcome Squeeze(Program& p) {
   GameState& g = Game(p);
-  g.BuntOn = "Y";
-  g.driver.SqueezeOn = "Y";
+  g.BuntOn = true;
+  g.driver.SqueezeOn = true;
   if (g.driver.SqueezeCall == "SUICIDE") {
     int a = RandomInt(p, 10);
     int b = RandomInt(p, 10);
     int c = RandomInt(p, 5);
     int rating = g.BatterIndex > 0 ? static_cast<int>(SidePlayer(p, g.BattingSide, g.BatterIndex).BuntSacRating) - 100 : 0;
     if (a == 1 || (c == 1 && rating < b)) {
-      g.StealCalled = "Y";
+      g.StealCalled = true;
       g.RunnerGoing[3] = 1;
     }
   }
@@ -196,11 +196,11 @@ PlayCallOutcome Squeeze(Program& p) {
 PlayCallOutcome Steal(Program& p, const std::string& call) {
   GameState& g = Game(p);
   const Bases bases = g.BasesOccupied;
-  g.StealCalled = "N";
+  g.StealCalled = false;
   if (bases.Empty()) return RunPitch(p);
   if (bases.Count() == 1) {
     MarkGoing(g, bases);
-    g.StealCalled = "Y";
+    g.StealCalled = true;
     return RunPitch(p);
   }
   bool hostFielding = IsYes(p.session.InternetHostFlag) && g.InternetLocalSide == g.FieldingSide;
@@ -209,13 +209,13 @@ PlayCallOutcome Steal(Program& p, const std::string& call) {
     std::string upper = UpperCase(call);
     auto dash = upper.find("STEAL-");
     if (dash != std::string::npos) {
-      g.StealCalled = "Y";
+      g.StealCalled = true;
       MarkGoing(g, Bases::FromText(upper.substr(dash + 6)));
     }
   } else {
     AskStealChoice(p);
   }
-  if (!IsYes(g.StealCalled)) {
+  if (!g.StealCalled) {
     g.driver.PlayCallSide = "DEFENSE";
     return PlayCallOutcome::Waiting;
   }
@@ -245,14 +245,14 @@ PlayCallOutcome JoiningComputerCall(Program& p) {
   PlayDriverState& d = g.driver;
   g.PitchApproach = "NORMAL";
   g.play.PickoffThrowCalled = "N";
-  g.StealCalled = g.IntentionalWalkOn = g.BuntOn = "N";
+  g.StealCalled = g.IntentionalWalkOn = g.BuntOn = false;
   ClearGoing(g);
   d.NoThrowOn = 0;
   g.TakeSign = 0;
   std::string& call = d.PlayCallText;
   if (call == "5 Steal" && TwoOrMoreOnBase(g.BasesOccupied)) {
     ClearGoing(g);
-    g.StealCalled = "N";
+    g.StealCalled = false;
     std::string chosen;
     if (AskStealChoice(p)) {
       for (int base = 1; base <= 3; ++base) {
@@ -281,7 +281,7 @@ PlayCallOutcome PlayCalled(Program& p, bool noThrowChecked) {
   GameState& g = Game(p);
   PlayDriverState& d = g.driver;
   p.session.GameUnderway = "Y";
-  if (g.ZoomMode != "N") g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
+  if (g.ZoomMode != 0) g.SideManagerKind[1] = g.SideManagerKind[2] = "C";
   // The play list is emptied and the quick command disabled by the screen when the
   // call is made (the box is filled again for the next call).
   if (IsYes(p.session.InternetClientFlag)) return JoiningComputerCall(p);
@@ -298,14 +298,14 @@ PlayCallOutcome PlayCalled(Program& p, bool noThrowChecked) {
   if (call == "2 Hit + Run") return HitAndRun(p, false);
   if (call == "6 Run + Hit") return HitAndRun(p, true);
   if (call == "3 Bunt-Sac") {
-    g.BuntOn = "Y";
+    g.BuntOn = true;
     d.BuntCall = "SAC";
     return RunPitch(p);
   }
   if (call == "7 Bunt-Hit") {
-    g.BuntOn = "Y";
+    g.BuntOn = true;
     d.BuntCall = "HIT";
-    d.SqueezeOn = "N";
+    d.SqueezeOn = false;
     return RunPitch(p);
   }
   if (call == "4 Take Pitch") {
@@ -327,7 +327,7 @@ PlayCallOutcome MakePlayCall(Program& p, const std::string& call, bool noThrowCh
     if (kind != "SUICIDE" && kind != "SAFETY") return PlayCallOutcome::Waiting;
     d.SqueezeCall = kind;
   }
-  d.HitAndRunOn = d.RunAndHitOn = "N";
+  d.HitAndRunOn = d.RunAndHitOn = false;
   d.PlayCallText = text;
   return PlayCalled(p, noThrowChecked);
 }

@@ -111,7 +111,7 @@ int GameHitByPitch(const PlayerRecord* r, bool pitching) {
 void HiddenBallTrick(Program& p) {
   GameState& g = *p.game;
   g.picker.HiddenBallBase = 0;
-  if (!(AtMost<1000, 1>(p.rng) && AtMost<60, 1>(p.rng) && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0)) return;
+  if (!(AtMost<1000, 1>(p.rng) && AtMost<60, 1>(p.rng) && !g.BuntOn && g.Balls == 0 && g.Strikes == 0)) return;
   int taken = 0;
   for (int base = 1; base <= 3; ++base) {
     const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.slot[static_cast<std::size_t>(base)].RunnerOnBase);
@@ -138,8 +138,8 @@ void CatcherPickoffThrow(Program& p) {
   if (catcher == nullptr || catcher->CatcherArm < RandomInt(p, 10)) return;
   int diff = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   if (!(diff <= RandomInt(p, 2) + 2 || AtMost<10, 1>(p.rng))) return;
-  if (g.StealCalled != "N" || g.driver.HitAndRunOn != "N" || g.driver.RunAndHitOn != "N") return;
-  if (CallOn(g.play.PickoffThrowCalled) || CallOn(g.IntentionalWalkOn) || CallOn(g.BuntOn)) return;
+  if (g.StealCalled || g.driver.HitAndRunOn || g.driver.RunAndHitOn) return;
+  if (CallOn(g.play.PickoffThrowCalled) || g.IntentionalWalkOn || g.BuntOn) return;
   if (g.Balls >= 3 || g.Strikes >= 2) return;
   PickoffRunners runners;
   for (int base = 1; base <= 3; ++base) {
@@ -156,19 +156,19 @@ void CatcherPickoffThrow(Program& p) {
 void RarePlays(Program& p) {
   GameState& g = *p.game;
   bool atBat = g.PitchByPitchMode == 0;
-  bool bunt = CallOn(g.BuntOn);
+  bool bunt = g.BuntOn;
   if (!bunt && g.PitchApproach != "PITCHOUT" && g.PitchApproach != "PICKOFF" && AtMost<1000, 1>(p.rng)) {
     ConvertOddBasesEmptyPlay(p);
   }
   HiddenBallTrick(p);
   CatcherPickoffThrow(p);
   if (g.PitchApproach != "PICKOFF" && !(g.PitchByPitchMode == 1 && OneOfShort(g.PlayResult, {"K", "KE", "KE2", "W"})) &&
-      AtMost<1000, 1>(p.rng) && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" && g.driver.RunAndHitOn == "N" &&
-      !CallOn(g.play.PickoffThrowCalled) && !CallOn(g.IntentionalWalkOn) && !bunt) {
+      AtMost<1000, 1>(p.rng) && !g.StealCalled && !g.driver.HitAndRunOn && !g.driver.RunAndHitOn &&
+      !CallOn(g.play.PickoffThrowCalled) && !g.IntentionalWalkOn && !bunt) {
     g.PlayResult = "CATCHER-DINGED";
     g.driver.CatcherDinged = 1;
   }
-  bool hitAndRun = CallOn(g.driver.HitAndRunOn);
+  bool hitAndRun = g.driver.HitAndRunOn;
   if (hitAndRun && g.TakeSign != 1 && !bunt && !LimitVideoExtrasOn(p) && atBat && AtMost<5, 1>(p.rng)) g.PlayResult = "FOUL";
   if (hitAndRun && atBat && g.picker.BatterClockViolation != 1 && g.picker.PitcherClockViolation != 1) {
     const PlayerRecord* batter = MatchupBatter(p);
@@ -177,8 +177,8 @@ void RarePlays(Program& p) {
   }
   if (g.HitAndRunMissed == 1) {
     g.PlayResult = "STEAL";
-    g.driver.HitAndRunOn = "N";
-    g.driver.RunAndHitOn = "N";
+    g.driver.HitAndRunOn = false;
+    g.driver.RunAndHitOn = false;
   }
 }
 
@@ -187,7 +187,7 @@ void RarePlays(Program& p) {
 void ApplyPostDrawConversions(Program& p) {
   GameState& g = *p.game;
   bool atBat = g.PitchByPitchMode == 0;
-  bool bunt = CallOn(g.BuntOn);
+  bool bunt = g.BuntOn;
   if ((g.Inning > 1 || g.Outs > 0 || (g.BattingSide == 2 && !bunt)) && RandomInt(p, 100) <= FoulTerritoryOf(p) &&
       g.TakeSign != 1 && !LimitVideoExtrasOn(p) && atBat) {
     g.PlayResult = "FOUL";
@@ -199,8 +199,8 @@ void ApplyPostDrawConversions(Program& p) {
   }
   // A result forced by a test, a tool or the game screen replaces the drawn one here.
   if (g.ForcedResult.Armed && !g.ForcedResult.ResultCode.empty()) g.PlayResult = g.ForcedResult.ResultCode;
-  if (g.PitchApproach == "PITCHOUT" && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
-      !CallOn(g.StealCalled)) {
+  if (g.PitchApproach == "PITCHOUT" && !bunt && !g.driver.HitAndRunOn && !g.driver.RunAndHitOn &&
+      !g.StealCalled) {
     g.PlayResult = AtMost<300, 1>(p.rng) ? "WP" : "BALL";
   }
   if (p.rules->LeagueRules.BatterPitcherClocks == 1 && g.ChancesOnly != "Y") {
@@ -210,7 +210,7 @@ void ApplyPostDrawConversions(Program& p) {
   RarePlays(p);
   if (bunt) ResolveBuntAttempt(p);
   if (!g.BasesOccupied.Empty()) DrawBatteryMiscues(p);
-  if (!CallOn(g.StealCalled) && !bunt && !CallOn(g.driver.HitAndRunOn) && !CallOn(g.driver.RunAndHitOn) &&
+  if (!g.StealCalled && !bunt && !g.driver.HitAndRunOn && !g.driver.RunAndHitOn &&
       !OneOfShort(g.PlayResult, {"BALL", "STRIKE", "FOUL"})) {
     DrawTimeHitRunnerInterference(p);
   }
@@ -294,7 +294,7 @@ void ApplyFinalConversions(Program& p) {
     g.PlayResult = WalkOffCorrection(g.PlayResult, bs, g.Inning, g.RunsBySide[bs], g.RunsBySide[fs], g.BasesOccupied);
   }
   DrawRainInterruption(p);
-  if (AtMost<2000, 1>(p.rng) && AtMost<3, 1>(p.rng) && g.BuntOn != "Y" && g.Balls == 0 && g.Strikes == 0 &&
+  if (AtMost<2000, 1>(p.rng) && AtMost<3, 1>(p.rng) && !g.BuntOn && g.Balls == 0 && g.Strikes == 0 &&
       g.Inning > 1 && p.session.InternetHostFlag != "Y") {
     g.PlayResult = "MISCDELAY";
   }
@@ -317,7 +317,7 @@ void ApplyFinalConversions(Program& p) {
   // A plate appearance played in one draw from a 0-0 count is introduced afresh
   // (not a catcher's play, a run-and-hit, or a ball or strike kept for a runner).
   g.play.narration.FreshAtBatFlag =
-      g.PitchByPitchMode != 1 && g.Balls == 0 && g.Strikes == 0 && g.driver.RunAndHitOn != "Y" &&
+      g.PitchByPitchMode != 1 && g.Balls == 0 && g.Strikes == 0 && !g.driver.RunAndHitOn &&
               !OneOfShort(g.PlayResult, {"BALL", "STRIKE"}) && !OneOf(g.PlayResult, {"CATCHERPICKOFF", "CATCHER-DINGED"})
           ? 1
           : 0;

@@ -150,7 +150,7 @@ void KeepFilmPage(Program& p) {
   constexpr std::uint64_t kPickoff = CodeWord("PICKOFF"), kPitchout = CodeWord("PITCHOUT");
   const std::uint64_t w = r.FirstWord();
   if (w == kPickoff && g.play.RunnerSafe != "N" && d.PickoffThrowWild == 0) return;
-  if (w == kPitchout && r == "PITCHOUT" && !IsYes(g.StealCalled)) return;
+  if (w == kPitchout && r == "PITCHOUT" && !g.StealCalled) return;
   if (!GameFilmKept(p)) return;
   if (g.FilmPageNumber < kMaxFilmPages) ++g.FilmPageNumber;
   if (static_cast<int>(d.FilmPages.size()) < g.FilmPageNumber) {
@@ -282,7 +282,7 @@ void KeepLastPlay(Program& p) {
 // The steps between the remarks and the presentation.
 void TidyUpPlay(Program& p) {
   GameState& g = Game(p);
-  if (IsYes(g.BuntOn)) {
+  if (g.BuntOn) {
     bool animated = false;
     for (int i = 1; i <= g.PlayLineCount && i <= kMaxPlayLines; ++i) animated = animated || g.LinePresentation[i].LineAnimationCode == 1;
     if (!animated) g.LinePresentation[1].LineAnimationCode = 1;
@@ -301,7 +301,7 @@ void PresentIfShown(Program& p) {
   const DriverOptions& o = Driver(p).options;
   bool bothComputer = (g.SideManagerKind[1] == "C" && g.SideManagerKind[2] == "C");
   bool show = !bothComputer && g.QuickPlayMode != 1;
-  if (bothComputer && (g.ZoomMode != "N" || o.ComputerGameSpeed == 1 || g.ComputerTakeover[1] == 1 ||
+  if (bothComputer && (g.ZoomMode != 0 || o.ComputerGameSpeed == 1 || g.ComputerTakeover[1] == 1 ||
                        g.ComputerTakeover[2] == 1)) {
     show = true;
   }
@@ -331,7 +331,7 @@ void OfferChallenge(Program& p) {
   }
   if (RandomInt(p, 100) <= 20) f.ReviewablePlayCode.clear();
   if (g.Inning >= 9 && g.LeadingSide != g.PlayStartLeader) f.ReviewablePlayCode.clear();
-  if (g.NetLocalSide != 0 || g.ZoomMode != "N") f.ReviewablePlayCode.clear();
+  if (g.NetLocalSide != 0 || g.ZoomMode != 0) f.ReviewablePlayCode.clear();
   d.ChallengeOfferDue = 0;
   if (o.AllowReplayReviews != 1 || f.ReviewablePlayCode.empty() || f.ChallengingSide == 0) return;
   p.Manager().ClearPendingChallenge(p);
@@ -348,7 +348,7 @@ void BookSacrifice(Program& p) {
   RebuildBasesOccupied(g);
   if (g.BasesOccupied == g.driver.PlayStartBases || g.driver.PlayStartBases.Empty()) f.SacrificeCredit = 0;
   bool batterOnSecond = g.Runners.RunnerOnBase(2) == g.BatterIndex && g.BatterIndex > 0;
-  if (IsYes(g.BuntOn) && IsYes(f.FieldingErrorFlag) && batterOnSecond && g.Outs > g.driver.PlayStartOuts) f.SacrificeCredit = 0;
+  if (g.BuntOn && IsYes(f.FieldingErrorFlag) && batterOnSecond && g.Outs > g.driver.PlayStartOuts) f.SacrificeCredit = 0;
   if (f.SacrificeCredit != 1) return;
   CreditSacrifice(p);
   RemoveAtBatForSacrifice(p);
@@ -545,7 +545,7 @@ void FinishPlay(Program& p) {
   TestGameOver(p);
   if (IsYes(p.session.GameOver)) {
     p.Posting().ChooseGameMvp(p);
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
   }
   if (IsYes(p.session.InternetHostFlag)) SendPlayToPeer(p);
 }

@@ -25,7 +25,7 @@ namespace bb {
 
 namespace {
 
-bool Zooming(const GameState& g) { return g.ZoomMode != "N"; }
+bool Zooming(const GameState& g) { return g.ZoomMode != 0; }
 
 int LastEmptyFieldPosition(const GameState& g, int side) {
   int open = 0;

@@ -288,7 +288,7 @@ void RepairComputerLineup(Program& p) {
   for (int base = 1; base <= 3; ++base) {
     int runner = g.Runners.RunnerOnBase(base);
     if (runner <= 0 || d.InjuredInGame[bs][runner] != 1) continue;
-    bool computerMay = (g.SideManagerKind[bs] == "C" && !o.HumanSubsOnly) || g.QuickPlayMode == 1 || g.ZoomMode != "N";
+    bool computerMay = (g.SideManagerKind[bs] == "C" && !o.HumanSubsOnly) || g.QuickPlayMode == 1 || g.ZoomMode != 0;
     if (!computerMay) continue;
     d.RunnerBase = base;
     d.PinchRunTarget = runner;

@@ -128,10 +128,10 @@ struct PlayDriverState {
   // ---- Calls of the managers beside the engine's (set on the play-call box or by
   //      the computer manager, reset after each plate appearance).
   std::string BuntCall = "SAC";  // "SAC" or "HIT"
-  Flag SqueezeOn = "N";
+  bool SqueezeOn = false;
   std::string SqueezeCall;       // "SUICIDE" or "SAFETY"
-  Flag HitAndRunOn = "N";
-  Flag RunAndHitOn = "N";
+  bool HitAndRunOn = false;
+  bool RunAndHitOn = false;
   int PickoffBase = 0;  // base of a pickoff the defence called (0 none)
   int NoThrowOn = 0;    // 1: the catcher will not throw on a steal
   Flag BattingManagerKind = "C";

@@ -173,8 +173,8 @@ void ManagersAndRunners(Program& p) {
   g.driver.RunnerStealsOnOwn = 0;
   g.picker.TookOffOnOwn = 0;
   bool atBatMode = g.PitchByPitchMode == 0;
-  if (RandomInt(p, 20) == 1 && g.TakeSign != 1 && g.StealCalled == "N" && g.driver.HitAndRunOn == "N" &&
-      g.driver.RunAndHitOn == "N" && g.play.PickoffThrowCalled == "N" && g.BuntOn != "Y" &&
+  if (RandomInt(p, 20) == 1 && g.TakeSign != 1 && !g.StealCalled && !g.driver.HitAndRunOn &&
+      !g.driver.RunAndHitOn && g.play.PickoffThrowCalled == "N" && !g.BuntOn &&
       g.PlayResult != "PITCHOUT" && g.PlayResult != "PICKOFF" && g.Strikes < 2 && g.Balls < 3 &&
       g.BasesOccupied == Bases{1} && (RandomInt(p, 4) == 1 || atBatMode) && g.Inning <= RandomInt(p, 8)) {
     const PlayerRecord* runner = GamePlayer(p, g.BattingSide, g.Runners.slot[1].RunnerOnBase);
@@ -187,13 +187,13 @@ void ManagersAndRunners(Program& p) {
     if ((attempts >= RandomInt(p, 3) && chance < RandomInt(p, 20)) || speed >= RandomInt(p, 6) + 4) {
       if (chance < RandomInt(p, 25) + 25) {
         g.driver.RunnerStealsOnOwn = 1;
-        g.StealCalled = "Y";
+        g.StealCalled = true;
         g.RunnerGoing[1] = 1;
       }
     }
     if (g.driver.RunnerStealsOnOwn == 0 && chance > RandomInt(p, 30) + 30 && RandomInt(p, 10) == 1) {
       g.picker.TookOffOnOwn = 1;
-      g.StealCalled = "Y";
+      g.StealCalled = true;
       g.RunnerGoing[1] = 1;
     }
   }

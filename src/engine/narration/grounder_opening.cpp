@@ -370,7 +370,7 @@ bool TellFielder(Program& p, const GrounderTelling& t) {
   GameState& g = *p.game;
   int f = g.play.FielderPosition;
   bool toHim = BallAtFielder(g);
-  if (OneIn(p, 2) && toHim && f > 2 && g.BuntOn != "Y" && g.play.DeflectedOffPitcher == "N" && t.formMark == 1) {
+  if (OneIn(p, 2) && toHim && f > 2 && !g.BuntOn && g.play.DeflectedOffPitcher == "N" && t.formMark == 1) {
     TellFielderLine(p);
     return true;
   }
@@ -396,13 +396,13 @@ void BeginGrounderDescription(Program& p) {
   LocationWords(p, 2) = "in front of the plate";
   RedrawLocationWords(p, {1, 3, 4, 5, 6, 7, 8, 9, 30, 43, 50, 56, 64});
   if (g.play.HitBehindRunner == 1) LocationWords(p, g.BallLocation) = "to the right side";
-  if (g.BuntOn == "Y") g.BallHardness = "S";
+  if (g.BuntOn) g.BallHardness = "S";
   n.HighChopper = 0;
   const std::string& h = g.BallHardness;
   if (h == "L" || h == "L+") t.word = HardGrounderWord(p);
   else if (h == "S") t.word = SlowGrounderWord(p);
   else t.word = PlainGrounderWord(p);
-  if (g.BuntOn == "Y") {
+  if (g.BuntOn) {
     TellBuntOpening(p);
     return;
   }

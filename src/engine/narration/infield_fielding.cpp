@@ -19,7 +19,7 @@ namespace {
 enum class Reach { Left, Right, In };
 
 Reach ReachFor(const GameState& g) {
-  if (g.BuntOn == "Y") return Reach::In;
+  if (g.BuntOn) return Reach::In;
   int f = g.play.FielderPosition, zone = g.BallLocation;
   bool right = (f == 1 && zone == 15) || (f == 3 && zone == 43) || (f == 4 && zone == 64) ||
                (f == 5 && zone == 50) || (f == 6 && zone == 56);
@@ -47,7 +47,7 @@ void FieldBallAtHim(Program& p) {
       n.FielderNamed = 1;
     }
   }
-  if (OneIn(p, 30) && g.BallHardness == "L" && g.BuntOn != "Y") {
+  if (OneIn(p, 30) && g.BallHardness == "L" && !g.BuntOn) {
     if (lineSaid) OpenLine(p);
     if (n.FielderNamed == 1) {
       SetTextLine(p, "he knocks it down");

@@ -298,7 +298,7 @@ void TellOtherRulesCount(Program& p, const Delivery& d) {
 
 void TellCount(Program& p, const Delivery& d) {
   GameState& g = *p.game;
-  if (g.BuntOn == "Y") return;
+  if (g.BuntOn) return;
   OpenLine(p);
   NarrationOf(p).DeliveryLine = g.PlayLineCount;
   if (g.BallsForWalk < 5 && g.StrikesForStrikeout < 4) TellStandardCount(p, d);
@@ -586,7 +586,7 @@ void DescribePitchDelivery(Program& p) {
   d.pitcher = pitcher;
   d.r = r;
   WorkOutSpeed(p, d);
-  if (g.IntentionalWalkOn == "Y") {
+  if (g.IntentionalWalkOn) {
     TellIntentionalWalk(p, d);
     return;
   }

@@ -64,7 +64,7 @@ void TellBunt(Program& p, std::string_view subject, std::string_view name) {
     }
   }
   AppendTextLine(p, text);
-  if (SqueezeOnFlag(p) == "Y") {
+  if (SqueezeOnFlag(p)) {
     AppendTextLine(p, Roll(p, 10) <= 7 ? "squeeze play!" : "squeeze is on!");
     if (d.SqueezeCall == "SUICIDE") SetTextLine(p, "suicide squeeze!");
   }
@@ -73,7 +73,7 @@ void TellBunt(Program& p, std::string_view subject, std::string_view name) {
 // The sound of the action on its last line.
 int ActionSound(Program& p) {
   GameState& g = *p.game;
-  if (g.BuntOn == "Y") return kBuntActionSound;
+  if (g.BuntOn) return kBuntActionSound;
   const auto& r = g.PlayResult;
   bool hard = r == "HR" || r == "D" || r == "T" || (r == "FO" && g.HitDepth == "L+") ||
               (r == "GB" && g.BallHardness == "L") || (r == "LO" && OneIn(p, 2)) ||
@@ -86,14 +86,14 @@ int ActionSound(Program& p) {
 void DescribeSwingOrBunt(Program& p) {
   GameState& g = *p.game;
   NarrationPlayFlags& n = NarrationOf(p);
-  if (g.PitchApproach == "PITCHOUT" || g.IntentionalWalkOn == "Y") return;
+  if (g.PitchApproach == "PITCHOUT" || g.IntentionalWalkOn) return;
   // The line so far, trimmed in place (read before every swing).
   const std::string_view current = TrimmedView(CurrentLine(p));
   if (!g.BatterName.empty() && current.ends_with(g.BatterName)) n.BatterNamed = 1;
   const std::string_view name = FamiliarBatterName(p, 5);
   const std::string_view subject = n.BatterNamed == 1 ? std::string_view("he") : name;
   n.BatterNamed = 1;
-  if (g.BuntOn != "Y") TellSwing(p, subject);
+  if (!g.BuntOn) TellSwing(p, subject);
   else TellBunt(p, subject, name);
   const auto& r = g.PlayResult;
   bool strikeout = r == "K" || r == "KE";

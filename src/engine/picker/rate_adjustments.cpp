@@ -582,7 +582,7 @@ void HoldRunner(const AdjustmentContext& c, OutcomeRates& r) {
   if (!c.BasesOccupied.Has(1)) return;
   int type = c.Batter->BatterType <= 2 ? c.Batter->BatterType : 1;  // an unknown type is the common one
   bool left = c.PitcherSplit == 1;
-  bool held = OneOf(c.HoldRunnerState, {"B"});
+  bool held = c.HoldRunnerState == RunnerHold::Behind;
   static const double kNotHeld[2][3] = {{1.005, 1, 0.995}, {1.005, 1.01, 1.015}};
   static const double kHeld[2][3] = {{0.915, 0.92, 0.925}, {0.915, 0.91, 0.905}};
   r.HitRate *= (held ? kHeld : kNotHeld)[left ? 0 : 1][type];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/runners/bases.h"
+#include "engine/runners/runner_hold.h"
 #include "engine/picker/era_norms.h"
 #include "engine/picker/outcome_rates.h"
 #include "records/player_record.h"
@@ -49,7 +50,7 @@ struct AdjustmentContext {
   std::string_view PitchApproach = "NORMAL";
   std::string_view InfieldDefense = "NORMAL";
   std::string_view OutfieldDefense = "NORMAL";
-  std::string_view HoldRunnerState;
+  RunnerHold HoldRunnerState = RunnerHold::Unset;
 
   // The pitcher's side and role.
   bool LhPitcherBoostRule = false;

@@ -453,10 +453,10 @@ void SetCountAndPitchCount(Program& p) {
   if (!play.PitchByPitch && !play.ClockViolation) {
     if (known) play.PitcherPitchesPerPa = p.working->OverallPitchesPerBatter[f][k];
     play.Outs = g.Outs;
-    play.BuntOn = g.BuntOn == "Y";
-    play.StealCalled = g.StealCalled == "Y";
-    play.HitAndRunOn = g.driver.HitAndRunOn == "Y";
-    play.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+    play.BuntOn = g.BuntOn;
+    play.StealCalled = g.StealCalled;
+    play.HitAndRunOn = g.driver.HitAndRunOn;
+    play.RunAndHitOn = g.driver.RunAndHitOn;
     play.PitchApproach = g.PitchApproach.View();
     play.RunnerStealsOnOwn = g.driver.RunnerStealsOnOwn;
     play.BeanballFlag = g.pitchModel.BeanballFlag;

@@ -562,9 +562,9 @@ void SetPitchChances(Program& p) {
   in.ColdRelieverPenalty = g.ColdRelieverPenalty[f];
   in.PitcherDailyForm = p.working->DailyPitcherForm[f][pi];
   in.PitchApproach = g.PitchApproach.View();
-  in.BuntOn = g.BuntOn == "Y";
-  in.HitAndRunOn = g.driver.HitAndRunOn == "Y";
-  in.RunAndHitOn = g.driver.RunAndHitOn == "Y";
+  in.BuntOn = g.BuntOn;
+  in.HitAndRunOn = g.driver.HitAndRunOn;
+  in.RunAndHitOn = g.driver.RunAndHitOn;
   in.TakeSign = g.TakeSign;
   in.AlternateReality = p.rules->LeagueRules.LeagueRuleFlags[rule_flag::kAlternateRealityRatings] == 1;
   PitchModelState& m = g.pitchModel;

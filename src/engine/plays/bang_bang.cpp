@@ -24,7 +24,7 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
+bool IsBunt(const GameState& g) { return g.BuntOn; }
 
 // The fielder, zone, hardness and depth of the grounder, drawn as the result picker
 // draws them for a ball in play.
@@ -33,9 +33,9 @@ void PickGrounderDetail(Program& p) {
   BattedBallContext c;
   c.PlayResult = g.PlayResult;
   c.BuntOn = IsBunt(g);
-  c.SqueezeOn = SqueezeOnFlag(p) == "Y";
-  c.HitAndRunOn = HitAndRunFlag(p) == "Y";
-  c.RunAndHitOn = RunAndHitFlag(p) == "Y";
+  c.SqueezeOn = SqueezeOnFlag(p);
+  c.HitAndRunOn = HitAndRunFlag(p);
+  c.RunAndHitOn = RunAndHitFlag(p);
   c.BangBang = true;
   c.InfieldDefense = g.InfieldDefense;
   c.OutfieldDefense = g.OutfieldDefense;

@@ -54,7 +54,7 @@ void SacrificeThrow(Program& p) {
   if (receiver != 3 && (fielder == 2 || fielder == 5 || fielder == 6)) {
     SetTextLine(p, PhraseText(p, 165, "he throws to") + " " + name + " covering");
   }
-  if (receiver == 1 && (g.BuntOn == "Y" || g.play.DivingPlayFlag == 1)) {
+  if (receiver == 1 && (g.BuntOn || g.play.DivingPlayFlag == 1)) {
     SetTextLine(p, PhraseText(p, 165, "he throws to") + " " + g.PitcherName + " covering");
   }
   int d50 = Draw(p, 50), d10 = Draw(p, 10);
@@ -151,7 +151,7 @@ int DoubledOffBase(Program& p) {
   GameState& g = GameOf(p);
   int b = Draw(p, 3);
   if (!Occupied(g, b)) b = 0;
-  if (SqueezeOnFlag(p) == "Y") b = 3;
+  if (SqueezeOnFlag(p)) b = 3;
   if (b == 0 || !Occupied(g, b)) return 0;
   return b;
 }
@@ -170,7 +170,7 @@ void DoubleOffRunner(Program& p, int base, int catcher) {
   int receiver = DoubleOffReceiver(g, base, catcher);
   AppendTextLine(p, "he fires to " + s.ThrowBaseText);
   if (Draw(p, 3) == 1) SetTextLine(p, "he throws to " + s.ThrowBaseText);
-  bool doubled = Draw(p, 2) == 1 || SqueezeOnFlag(p) == "Y";
+  bool doubled = Draw(p, 2) == 1 || SqueezeOnFlag(p);
   CurrentLineData(p).LineAnimationCode = 100 + base;
   if (base == 3 && catcher == 5) {
     g.play.ShortstopCoversThird = "Y";

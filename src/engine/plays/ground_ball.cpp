@@ -28,7 +28,7 @@
 namespace bb {
 namespace {
 
-bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
+bool IsBunt(const GameState& g) { return g.BuntOn; }
 bool ThirdOccupiedAtStart(const GameState& g) { return g.BasesOccupied.Has(3); }
 
 // The fielder of a bunt and the first flags of the play.
@@ -87,7 +87,7 @@ void MaybeSetUpTriplePlay(Program& p) {
   s.RunnerOnSecondStep = 0;
   int d500 = Draw(p, 500), d9 = Draw(p, 9);
   if (d500 == 1 && BatterSpeed(p) <= d9 && g.BasesOccupied == Bases{1, 2} && g.PlayResult == "GB" && g.Outs == 0 &&
-      !IsBunt(g) && g.StealCalled != "Y" && !RunnersMovingOnPitch(p)) {
+      !IsBunt(g) && !g.StealCalled && !RunnersMovingOnPitch(p)) {
     g.BallHardness = "L+";
     g.play.FielderPosition = 5;
     g.BallLocation = 50;
@@ -154,7 +154,7 @@ bool MaybePopUpBunt(Program& p) {
     return false;
   }
   int d12 = Draw(p, 12), d5 = Draw(p, 5);
-  if (g.PlayResult != "BADBUNT" || !IsBunt(g) || !(d12 == 1 || (SqueezeOnFlag(p) == "Y" && d5 == 1))) return false;
+  if (g.PlayResult != "BADBUNT" || !IsBunt(g) || !(d12 == 1 || (SqueezeOnFlag(p) && d5 == 1))) return false;
   ResolvePoppedBuntWithRunners(p);
   g.play.PoppedBuntCaught = 1;
   g.PlayResult = "PO";
@@ -164,7 +164,7 @@ bool MaybePopUpBunt(Program& p) {
 // A ball through the infield on which an outfielder throws out a slow runner.
 void MaybeOutfielderForce(Program& p) {
   GameState& g = GameOf(p);
-  if (g.BuntOn != "N" || Draw(p, 3000) != 1) return;
+  if (g.BuntOn || Draw(p, 3000) != 1) return;
   int speed = 0, fielder = 0;
   bool out = false;
   if (g.BasesOccupied.Empty()) {

@@ -23,7 +23,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 enum class FirstBaseCase { BasesEmpty, RunnerOnThird, SecondAndThird };
 
-bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
+bool IsBunt(const GameState& g) { return g.BuntOn; }
 
 std::string GroundedWords(const GameState& g) { return IsBunt(g) ? " bunted to " : " grounded to "; }
 

@@ -116,7 +116,7 @@ void RollThrowingError(Program& p) {
 
   double v = BaseThrowingErrorChance(p, *fielder, position, who) + 1;
   if (position != 2) v *= 0.3;
-  if (g.BuntOn == "Y") {
+  if (g.BuntOn) {
     v = 3 * v + 1;
     if (position == 2) v *= 5;
     if (position == 1) v *= 2;
@@ -138,7 +138,7 @@ void RollThrowingError(Program& p) {
   if (Draw(p, 10000) < v) {
     g.play.FieldingErrorFlag = "Y";
     g.ErrorAdjustedOuts += 1;
-    if (g.BuntOn == "Y" && !g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
+    if (g.BuntOn && !g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
     if (g.RunnerAtPlayStart[3] != 0) g.play.RunnersGoOnContact = 1;
     g.play.MarkerFielderSlot = who;
   }
@@ -157,7 +157,7 @@ void RollCatchError(Program& p) {
     g.play.CatchErrorFlag = "Y";
     g.ErrorAdjustedOuts += 1;
   }
-  if (g.BuntOn == "Y" && !g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
+  if (g.BuntOn && !g.BasesOccupied.Empty()) g.play.SacrificeCredit = 1;
 }
 
 namespace {

@@ -353,7 +353,7 @@ void NarrateThrowToSecond(Program& p) {
         if (Draw(p, 10) <= 2) SetTextLine(p, "behind his back to 2nd for one");
         else SetTextLine(p, FielderNameOf(p) + " behind his back to 2nd for one");
       }
-      if (g.BuntOn == "Y") SetTextLine(p, PhraseText(p, 165, "he throws to") + " 2nd for one");
+      if (g.BuntOn) SetTextLine(p, PhraseText(p, 165, "he throws to") + " 2nd for one");
     }
   }
   RecordThrowLine(p);

@@ -151,10 +151,10 @@ void CreditGrounderBaseHit(Program& p) {
 
 // ---- Shared values.
 
-Flag& SqueezeOnFlag(Program& p) { return p.game->driver.SqueezeOn; }
-Flag& HitAndRunFlag(Program& p) { return p.game->driver.HitAndRunOn; }
-Flag& RunAndHitFlag(Program& p) { return p.game->driver.RunAndHitOn; }
-bool RunnersMovingOnPitch(Program& p) { return HitAndRunFlag(p) == "Y" || RunAndHitFlag(p) == "Y"; }
+bool& SqueezeOnFlag(Program& p) { return p.game->driver.SqueezeOn; }
+bool& HitAndRunFlag(Program& p) { return p.game->driver.HitAndRunOn; }
+bool& RunAndHitFlag(Program& p) { return p.game->driver.RunAndHitOn; }
+bool RunnersMovingOnPitch(Program& p) { return HitAndRunFlag(p) || RunAndHitFlag(p); }
 std::string& BatterResultTextOf(Program& p) { return p.game->picker.BatterResultText; }
 const std::string& BatterSummaryText(Program& p) {
   std::string& text = BatterResultTextOf(p);

@@ -71,9 +71,9 @@ void CreditGrounderBaseHit(Program& p);
 
 // ---- Values the driver, the picker and runner advancement share with these
 //      handlers (their calls, the picker's play texts, the runner on third's send).
-Flag& SqueezeOnFlag(Program& p);
-Flag& HitAndRunFlag(Program& p);
-Flag& RunAndHitFlag(Program& p);
+bool& SqueezeOnFlag(Program& p);
+bool& HitAndRunFlag(Program& p);
+bool& RunAndHitFlag(Program& p);
 bool RunnersMovingOnPitch(Program& p);  // hit-and-run or run-and-hit
 std::string& BatterResultTextOf(Program& p);
 // The batter's text for the scoring summary: the picker's, or his name when the

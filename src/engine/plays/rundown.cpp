@@ -14,7 +14,7 @@
 namespace bb {
 namespace {
 
-bool IsBunt(const GameState& g) { return g.BuntOn == "Y"; }
+bool IsBunt(const GameState& g) { return g.BuntOn; }
 
 std::string BaseWord(int base) { return base == 2 ? "2nd" : "3rd"; }
 

@@ -460,7 +460,7 @@ void Throw(Program& p, const SingleFacts& f, int a, int s) {
     su -= R(p, 10);
     if (u == 1 && r.BallFielder == 8) su = Round(su * 0.5);
     su += Speed(p, u) * 4 - 20;
-    bool hitAndRun = IsYes(Driver(p).HitAndRunOn), runAndHit = IsYes(Driver(p).RunAndHitOn);
+    bool hitAndRun = Driver(p).HitAndRunOn, runAndHit = Driver(p).RunAndHitOn;
     if ((u > 1 && hitAndRun) || runAndHit) su -= 25;
     r.SafeChance[At(u)] = su;
   }
@@ -521,7 +521,7 @@ void AdvanceOnSingle(Program& p) {
   f.fielding = g.RunsBySide[At(g.FieldingSide)];
   f.inning = g.Inning;
   f.regulation = g.RegulationInnings;
-  f.runnersMoving = IsYes(Driver(p).HitAndRunOn) || IsYes(Driver(p).RunAndHitOn);
+  f.runnersMoving = Driver(p).HitAndRunOn || Driver(p).RunAndHitOn;
 
   int carried = 0;
   for (int k = 1; k <= 3; ++k) {

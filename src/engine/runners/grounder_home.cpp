@@ -47,7 +47,7 @@ int GrounderSafeChance(Program& p, int fielder) {
   GameState& g = GameOf(p);
   const std::string& h = g.BallHardness;
   const std::string& d = g.InfieldDefense;
-  bool bunt = g.BuntOn == "Y", squeeze = SqueezeOnFlag(p) == "Y";
+  bool bunt = g.BuntOn, squeeze = SqueezeOnFlag(p);
   int sc = h == "S" ? 90 : h == "M" ? 80 : h == "L+" ? 65 : 70;
   if (g.BasesOccupied == Bases{1, 3} && bunt && !squeeze) sc = Round(sc * 0.3);
   if (g.play.DivingPlayFlag == 1) sc = Round(sc * 1.5);
@@ -331,7 +331,7 @@ void ResolveRunnerHomeOnGrounder(Program& p) {
   r.ContinuationResolved = 1;
 
   int fielder = g.play.FielderPosition;
-  bool squeeze = SqueezeOnFlag(p) == "Y";
+  bool squeeze = SqueezeOnFlag(p);
   int sc = squeeze ? SqueezeSafeChance(p, fielder) : GrounderSafeChance(p, fielder);
   r.SafeChance[3] = sc;
   for (int slot = 1; slot <= 3; ++slot) {
@@ -389,7 +389,7 @@ void PlayThrowHomeOnGrounder(Program& p) {
 
   g.play.RunnerSafe = Draw(p, 100) <= r.SafeChance[3] ? "Y" : "N";
   bool safeAtHome = g.play.RunnerSafe == "Y";
-  if (!safeAtHome && g.BuntOn == "Y") g.play.SacrificeCredit = 0;
+  if (!safeAtHome && g.BuntOn) g.play.SacrificeCredit = 0;
   if (loaded) {
     s.LoadedForceAtPlate = 1;
     if (g.play.narration.FielderNamed == 1) NarrateThrowHome(p);

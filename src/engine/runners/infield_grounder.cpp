@@ -133,7 +133,7 @@ void ChargeThrowingError(Program& p, int fielder) {
   for (int slot = 1; slot <= 4; ++slot) {
     RunnerValues& v = g.Runners.slot[At(slot)];
     if (v.RunnerOnBase == 0 || v.RunnerEarnedPitcher <= 0) continue;
-    bool counts = slot <= 2 ? g.BuntOn != "Y" : slot == 3 ? !normalDepth : v.RunnerMisplayBases > 0;
+    bool counts = slot <= 2 ? !g.BuntOn : slot == 3 ? !normalDepth : v.RunnerMisplayBases > 0;
     if (counts) v.RunnerMisplayBases += 1;
   }
 }
@@ -143,7 +143,7 @@ void InfieldSingle(Program& p, bool risky) {
   GameState& g = GameOf(p);
   int fielder = g.play.FielderPosition;
   CreditGrounderBaseHit(p);
-  g.ScoringSummaryText = BatterSummaryText(p) + (g.BuntOn == "Y" ? " bunted for a single" : " singled on the infield");
+  g.ScoringSummaryText = BatterSummaryText(p) + (g.BuntOn ? " bunted for a single" : " singled on the infield");
   g.play.BattedBallType = "GROUNDER";
   bool error = false;
   if (!risky) {
@@ -222,7 +222,7 @@ void ResolveInfieldGrounder(Program& p) {
     g.PlayContinuation = "N";
     const Bases bases = g.BasesOccupied;
     bool thirdTaken = bases == Bases{3} || bases == Bases{1, 3} || bases == Bases{2, 3} || bases == Bases{1, 2, 3};
-    if (thirdTaken && g.Outs <= 1 && g.ZoomMode == "N" && g.QuickPlayMode == 0) {
+    if (thirdTaken && g.Outs <= 1 && g.ZoomMode == 0 && g.QuickPlayMode == 0) {
       g.PlayContinuation = "GB-CONTINUE";
       ResolveRunnerHomeOnGrounder(p);
     }

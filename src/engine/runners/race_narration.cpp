@@ -278,7 +278,7 @@ void PutUpMarker(Program& p, const Race& race) {
   std::string& marker = g.play.grounder.BallMarkerText;
   marker = safeMark ? "SAFE" : "OUT";
   if (g.PlayResult == "FOUL") marker = "FOUL";
-  if (g.QuickPlayMode != 1 && g.ZoomMode == "N") p.View().PlaceBallMarker(marker);
+  if (g.QuickPlayMode != 1 && g.ZoomMode == 0) p.View().PlaceBallMarker(marker);
 }
 
 void TellAppeal(Program& p, const Race& race) {

@@ -162,7 +162,7 @@ int AdjustForBase(Program& p, Draws& r, const GameState& g, int base, int chance
     if (f.statYear <= 1920) chance -= 5;
     chance = std::max(chance, 3 * f.speed + 5);
     if (f.statYear <= 1886) chance = Whole(chance * 1.2);
-    if (g.HoldRunnerState == "B") {
+    if (g.HoldRunnerState == RunnerHold::Behind) {
       chance = Whole(chance * 1.2) + 20;
       if (chance < 55) chance = 55 + RandomInt(r, 15);
     }

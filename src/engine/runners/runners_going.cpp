@@ -37,7 +37,7 @@ void DecideDelayedBreak(Program& p) {
   } else if (b == Bases{1, 3}) {
     if (g.RunnerGoing[1] == 1 && g.RunnerGoing[3] == 1) d.DelayedBreakForHome = 1;
   }
-  if (IsYes(d.HitAndRunOn) || IsYes(d.RunAndHitOn)) d.DelayedBreakForHome = 0;
+  if (d.HitAndRunOn || d.RunAndHitOn) d.DelayedBreakForHome = 0;
 }
 
 std::string RunnerLine(Program& p, int base, const std::string& name) {

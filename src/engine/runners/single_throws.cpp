@@ -232,7 +232,7 @@ void ThrowOnToSecond(Program& p, int a) {
 void Hustle(Program& p, int a) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  bool moving = IsYes(Driver(p).HitAndRunOn) || IsYes(Driver(p).RunAndHitOn);
+  bool moving = Driver(p).HitAndRunOn || Driver(p).RunAndHitOn;
   if (a == 3 && g.Runners.RunnerOnBase(2) != 0 && g.Runners.RunnerOnBase(3) == 0) {
     int speed = RunnerSpeed(p, 2);
     bool go = R(p, 10) <= 7 || g.Outs == 2 || moving;

@@ -381,7 +381,7 @@ void ResetScoreAndLineups(Program& p, GameState& g) {
   g.PitchersUsedCount = {0, 1, 1};
   g.PitcherIndex = g.BatterIndex = 0;
   g.WinningRunNote.clear();
-  g.StealCalled = g.BuntOn = g.IntentionalWalkOn = "N";
+  g.StealCalled = g.BuntOn = g.IntentionalWalkOn = false;
   g.PlayResult = "GAME-NOT-STARTED";
   p.session.GameOver = "N";
   g.GamePosted = "N";
@@ -564,7 +564,7 @@ void InitGameSession(Program& p) {
   g.PitcherBattingSlot = {0, pitcherSlot, pitcherSlot};
 
   g.Weather = GameWeather{};
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   g.GameRestoreInProgress = "N";
   g.InjuryNoteText.clear();
   g.EjectionNoteText.clear();

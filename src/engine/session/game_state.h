@@ -29,6 +29,7 @@
 #include "engine/session/play_log.h"
 #include "engine/session/presentation_state.h"
 #include "engine/runners/bases.h"
+#include "engine/runners/runner_hold.h"
 #include "engine/runners/runner_advance_state.h"
 #include "engine/runners/runner_slots.h"
 #include "engine/runners/steal_state.h"
@@ -566,7 +567,7 @@ struct GameCore {
   CallCode PitchApproach = "NORMAL";
   CallCode InfieldDefense = "NORMAL";
   CallCode OutfieldDefense = "NORMAL";
-  Flag StealCalled = "N", BuntOn = "N", IntentionalWalkOn = "N";
+  bool StealCalled = false, BuntOn = false, IntentionalWalkOn = false;
   int NoJumpFlag = 0, HitAndRunMissed = 0, StealHeldThisPa = 0;
   int PitchoutsThisInning = 0, PitchoutsThisBatter = 0;
   int PickoffThrowsThisInning = 0, PickoffThrowsThisBatter = 0;
@@ -577,7 +578,10 @@ struct GameCore {
   // ---- Game flags and conditions.
   Flag GamePosted = "N";
   int QuickPlayMode = 0;
-  std::string ZoomMode = "N";
+  // The zoom under way, 0 for none: to the end of inning 1..9, to a batting place
+  // (100 * side + place), to the end of a side's half (300 + side) or to a side's
+  // scoring chance (400 + side).
+  int ZoomMode = 0;
   int ZoomStopped = 1;
   Flag GameRestoreInProgress = "N", SpectatorPaused = "N";
   int GameRainedOut = 0, RainDelaySide = 0, RainDelayMinutes = 0;
@@ -662,7 +666,7 @@ struct GameCore {
   // ---- Runner ratings (refreshed before every pitch).
   std::array<int, 4> StealSuccessChance{};
   std::array<int, 4> StealGoFlag{};
-  std::string HoldRunnerState;
+  RunnerHold HoldRunnerState = RunnerHold::Unset;
   int PickoffAttempts = 0;
 };
 

@@ -52,7 +52,7 @@ void ResetPlayLogEntry(Program& p) {
 void OpenPlayLogEntry(Program& p) {
   GameState& g = *p.game;
   if (g.NoJumpFlag == 1 || g.HitAndRunMissed == 1) return;
-  if (g.PitchApproach == "PITCHOUT" && g.StealCalled != "Y") return;
+  if (g.PitchApproach == "PITCHOUT" && !g.StealCalled) return;
 
   // An entry opened and never filled is taken again rather than left empty.
   if (IsOpenText(CurrentPlayLogEntry(g).LogText)) g.PlayLogCount = std::max(0, g.PlayLogCount - 1);

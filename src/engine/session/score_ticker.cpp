@@ -155,7 +155,7 @@ std::string TickerScoreText(Program& p, const TickerRecord& r) {
 
 void ShowTickerScore(Program& p) {
   GameState& g = *p.game;
-  if (g.ZoomMode != "N") return;
+  if (g.ZoomMode != 0) return;
   std::optional<std::string> shown;
   if (g.TickerCount >= 2) {
     int team1 = SlotTeamNumberOf(p, 1), team2 = SlotTeamNumberOf(p, 2);

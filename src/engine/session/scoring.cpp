@@ -112,7 +112,7 @@ std::string SummaryByResult(Program& p, const GameState& g, int m, int runner) {
   if (r == "PO" || r == "POE") return fit("hit a pop-up ", "hit a pop-up ");
   if (r == "LO") return fit("hit a liner ", "hit a liner ");
   if (r == "KE") return fit("struck out on a WP ", "struck out on a WP ");
-  if (r == "K") return g.StealCalled == "Y" ? "scored on a stolen base" : told("struck out ");
+  if (r == "K") return g.StealCalled ? "scored on a stolen base" : told("struck out ");
   if (r == "CATCHERINT") return "scored on a catcher int";
   if (r == "HR") return HomeRunText(p, g);
   return "";
@@ -120,7 +120,7 @@ std::string SummaryByResult(Program& p, const GameState& g, int m, int runner) {
 
 bool RunnerIsNotePlayer(const GameState& g) {
   const ResultCode& r = g.PlayResult;
-  return IsOneOf(r, "WP", "BK", "PB", "STEAL", "CATCHERINT") || (r == "K" && g.StealCalled == "Y");
+  return IsOneOf(r, "WP", "BK", "PB", "STEAL", "CATCHERINT") || (r == "K" && g.StealCalled);
 }
 
 void WriteScoringNote(Program& p, GameState& g, int runner, int runnerBase) {
@@ -282,7 +282,7 @@ int GroundErrorRbi(Program& p, GameState& g, int runnerBase, int runner, int A) 
     rbi = 0;
     g.play.ForceRbiCredit = 0;
   }
-  if (g.BuntOn == "Y" || g.BasesOccupied == Bases{1, 2, 3} || fp == 1) rbi = 0;
+  if (g.BuntOn || g.BasesOccupied == Bases{1, 2, 3} || fp == 1) rbi = 0;
   return rbi;
 }
 
@@ -315,7 +315,7 @@ int DecideRbiCredit(Program& p, GameState& g, int runnerBase, int runner, int A)
     rbi = 0;
   }
   if (f.RbiDenied == 1) rbi = 0;
-  if (g.StealCalled == "Y") rbi = 0;
+  if (g.StealCalled) rbi = 0;
   if (g.play.ForceRbiCredit == 1) rbi = 1;
   if (rbi == 1 && (r == "GBE" || (r == "GB" && f.FieldingErrorFlag == "Y"))) {
     int fp = f.FielderPosition;
@@ -527,7 +527,7 @@ void EndGameIfDecided(Program& p, GameState& g, int runnerBase) {
   // A home run ends the game only with the batter's own run, which scores last.
   if (g.PlayResult == "HR" && runnerBase != 0) p.session.GameOver = "N";
   if (p.session.GameOver == "Y") {
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     // The winning play is saved once, when the game has really ended on it.
     if (walkOff) SaveGameHighlights(p);
   }

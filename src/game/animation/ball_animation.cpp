@@ -127,7 +127,7 @@ void ApplyFamilyRules(FieldStage& s) {
 void AnimateBallAndFielders(FieldStage& s) {
   PlayFacts& f = s.facts;
   // Nothing for catcher's interference or a bunted third strike told as such.
-  if (f.ZoomMode != "N" || f.PlayResult == "CATCHERINT" || (f.StrikeoutWording && f.BuntCalled)) return;
+  if (f.ZoomMode != 0 || f.PlayResult == "CATCHERINT" || (f.StrikeoutWording && f.BuntCalled)) return;
   // 2, 3. The zone's fence line; the flags the animation keeps for itself.
   TakeZoneFence(s, 100);
   if (AnyOf(f.PlayResult, {"D", "T", "HR", "FO"})) f.BangPlay = false;

@@ -93,7 +93,7 @@ void TakeParkTables(FieldStage& s, const GameScreenModel& m, const FieldScreenTa
 }
 
 void CaptureFieldPositions(FieldStage& s, const GameScreenModel& m) {
-  if (s.facts.ZoomMode != "N") return;
+  if (s.facts.ZoomMode != 0) return;
   LoadSpritesFromScreen(s, m);
   // Home plate beside the left-hander's box, just above the catcher.
   s.BaseScreenLeft[4] = Whole(s.batter[1].left - 200);
@@ -149,7 +149,7 @@ StageFrame SnapshotFrame(const FieldStage& s) {
 }
 
 void PaceAnimationFrame(FieldStage& s) {
-  if (s.facts.ZoomMode != "N") return;
+  if (s.facts.ZoomMode != 0) return;
   StageFrame frame = SnapshotFrame(s);
   frame.soundCue = s.pendingSoundCue;
   s.pendingSoundCue = 0;

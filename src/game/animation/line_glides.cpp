@@ -113,7 +113,7 @@ int GlideStepCount(const FieldStage& s) {
 
 void GlideToLinePositions(FieldStage& s) {
   const PlayFacts& f = s.facts;
-  if (f.ZoomMode != "N" || f.PlayResult == "CATCHERINT") return;
+  if (f.ZoomMode != 0 || f.PlayResult == "CATCHERINT") return;
   const int L = Line(s);
   const bool homeRun = f.PlayResult == "HR";
   // The start points (the ball and its shadow are always drawn over the sprites).

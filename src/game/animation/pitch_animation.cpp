@@ -98,7 +98,7 @@ double PitchStepCount(const FieldStage& s, double distance) {
 
 void AnimatePitch(FieldStage& s) {
   const PlayFacts& f = s.facts;
-  if (f.ZoomMode != "N") return;
+  if (f.ZoomMode != 0) return;
   if (f.DefencePickoff && f.PlayResult != "CATCHERPICKOFF") return;
   const int line = std::clamp(s.AnimatedLine, 0, kStageLines - 1);
   // The per-play flags, the ball, the scales and the reference points.

@@ -15,7 +15,7 @@ struct Program;
 inline constexpr int kAnimationLines = 40;
 
 struct PlayFacts {
-  std::string ZoomMode = "N";
+  int ZoomMode = 0;
   bool QuickPlay = false;
   std::string PlayResult, PriorResultCode, FoulKind, BattedBallType, BallFlightKind;
   std::string HitDepth, GrounderDepth = "M", PitchApproach = "NORMAL";

@@ -244,7 +244,7 @@ void RoundFirst(FieldStage& s, double n) {
 
 void AnimateRunners(FieldStage& s) {
   const PlayFacts& f = s.facts;
-  if (f.ZoomMode != "N" || f.PlayResult == "IBB" || f.PlayResult == "CATCHERINT") return;
+  if (f.ZoomMode != 0 || f.PlayResult == "IBB" || f.PlayResult == "CATCHERINT") return;
   const int line = std::clamp(s.AnimatedLine, 0, kStageLines - 1);
   const int code = s.LineAnimationCode[Ix(line)];
   // The start points.

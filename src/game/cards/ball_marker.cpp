@@ -111,7 +111,7 @@ std::string BallMarkerCaption(Program& p, const std::string& given) {
     int pos = g.play.FielderPosition;
     g.play.MarkerFielderSlot = pos >= 1 && pos <= 10 ? g.PlayerAtPosition[At(g.FieldingSide)][At(pos)] : 0;
     word = "ERROR";
-  } else if (g.play.MarkerFielderSlot > 0 && g.StealCalled != "Y") {
+  } else if (g.play.MarkerFielderSlot > 0 && !g.StealCalled) {
     word = "ERROR";
   }
   // The text by kind.
@@ -152,7 +152,7 @@ std::string BallMarkerCaption(Program& p, const std::string& given) {
 
 int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, int& placed) {
   GameState& g = *p.game;
-  if (placed == 1 || g.ZoomMode != "N") return 0;
+  if (placed == 1 || g.ZoomMode != 0) return 0;
   if (OpeningWord(p, given).empty()) return 0;
   const std::string result(g.PlayResult.View());
   const FieldScreenTables& f = g.screenField;
@@ -233,7 +233,7 @@ int PlaceBallMarker(Program& p, GameScreenModel& m, const std::string& given, in
   if (loc == 90 || loc == 30) left -= 400;
   const DisplayItem& pitcherShape = m.Item("DlabShape", 1, ItemKind::Shape);
   const DisplayItem& catcherShape = m.Item("DlabShape", 2, ItemKind::Shape);
-  if (g.BuntOn == "Y") {
+  if (g.BuntOn) {
     left = pitcherShape.rect.left + pitcherShape.rect.width / 2.0;
     top = (2.0 * f.FielderSpotTop[1] + f.FielderSpotTop[2]) / 3;
     if (fielder == 2) top += 100;

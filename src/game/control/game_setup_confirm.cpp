@@ -140,7 +140,7 @@ GameSetupResult ConfirmGameSetup(Program& p, const GameSetupChoices& c, const Ga
   else cat.ParkEra = 0;
   cat.ParkPhotoFile = ChooseParkPhotoFile(p, "Camden.JPG");
   PrepareParkLayout(p);
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   // The rules are read afresh and the era written over them.
   LoadLeagueRules(p);
   p.rules->LeagueRules.GameEra = static_cast<std::int16_t>(c.gameEra);

@@ -61,7 +61,6 @@ void SetText(std::string& text, const char (&wanted)[N]) {
   text.assign(wanted, n);
 }
 
-int ZoomTarget(const std::string& zoom) { return zoom == "N" ? 0 : std::atoi(zoom.c_str()); }
 
 bool BatterTargetUp(const GameState& g, int z) {
   if (z <= 100 || z >= 300) return false;
@@ -87,26 +86,26 @@ int ZoomOptionStop(Program& p) {
 // A zoom that has reached its target or a stopping option ends at once.
 bool ZoomStopsAtEntry(Program& p) {
   GameState& g = Game(p);
-  if (g.ZoomMode == "N") return false;
-  int z = ZoomTarget(g.ZoomMode);
+  if (g.ZoomMode == 0) return false;
+  int z = g.ZoomMode;
   bool stop = g.Inning > z || (z > 100 && z < 300 && (g.Inning > 8 || BatterTargetUp(g, z))) || ZoomOptionStop(p) != 0;
-  if (stop) g.ZoomMode = "N";
+  if (stop) g.ZoomMode = 0;
   return stop;
 }
 
 // The zoom's rules on every pass of the call loop; true when the refresh returns.
 bool ZoomStopsInLoop(Program& p) {
   GameState& g = Game(p);
-  int z = ZoomTarget(g.ZoomMode);
+  int z = g.ZoomMode;
   if (g.Inning > z || g.Inning > 8 || BatterTargetUp(g, z) || (z >= 100 && p.session.GameOver == "Y")) {
     // Without a zoom (nearly always) the mode already reads "N" on both passes.
-    if (g.ZoomMode != "N") g.ZoomMode = "N";
+    if (g.ZoomMode != 0) g.ZoomMode = 0;
     g.ZoomStopped = 1;
   }
-  if (g.ZoomMode == "N") return false;
+  if (g.ZoomMode == 0) return false;
   int option = ZoomOptionStop(p);
   if (option == 0) return false;
-  g.ZoomMode = "N";
+  g.ZoomMode = 0;
   if (option == 1) return true;
   g.ZoomStopped = 1;
   return false;
@@ -240,7 +239,7 @@ void FillPlayCallBox(Program& p, GameScreenModel& screen, bool offerCalls) {
   screen.Item("CpuCommand", 0, ItemKind::Control).enabled = human && !internet;
   bool bothHuman = g.SideManagerKind[1] == "H" && g.SideManagerKind[2] == "H";
   screen.Item("QuickPitchHitCommand", 0, ItemKind::Control).enabled =
-      p.rules->LeagueRules.AllowQuickPitchHit != 0 && bothHuman && !internet && g.ZoomMode == "N";
+      p.rules->LeagueRules.AllowQuickPitchHit != 0 && bothHuman && !internet && g.ZoomMode == 0;
   // The last play's replay, while the chalkboard is on and frames are kept.
   screen.Item("VideoReplayCommand", 0, ItemKind::Control).enabled =
       GamePreferences(p).Get(setting::VideoChalkboardOn) == 1 && ReplayFrameCount(screen) > 0;
@@ -305,7 +304,7 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   // 1, 2.
   if (session.GameKind == "E") g.CurrentScheduleGame = 0;
   if (session.GameInProgress != "Y") return PlayBoxStep::None;
-  if (session.GameOver == "Y") g.ZoomMode = "N";
+  if (session.GameOver == "Y") g.ZoomMode = 0;
   if (session.GameKind != "E") SetText(session.GameKind, "L");
   // A game played without display only settles whose call is next; its computer
   // managers decide in the play driver, and its caller closes the finished game.
@@ -317,11 +316,11 @@ PlayBoxStep RefreshPlayBoxStep(Program& p) {
   if (ZoomStopsAtEntry(p)) return PlayBoxStep::ZoomStopped;
   const bool shown = g.QuickPlayMode == 0;
   // 5, 6, 7.
-  if (shown && g.ZoomMode == "N") g.presentation.ScreenBusy = 0;
+  if (shown && g.ZoomMode == 0) g.presentation.ScreenBusy = 0;
   if (BothComputer(g) && g.SpectatorPaused == "Y") return PlayBoxStep::Paused;
   // 10.
-  if (g.HoldRunnerState != "H" && g.HoldRunnerState != "B") g.HoldRunnerState = "H";
-  if (g.BasesOccupied.Empty() && g.HoldRunnerState != "H") g.HoldRunnerState = "H";
+  if (g.HoldRunnerState != RunnerHold::Holding && g.HoldRunnerState != RunnerHold::Behind) g.HoldRunnerState = RunnerHold::Holding;
+  if (g.BasesOccupied.Empty() && g.HoldRunnerState != RunnerHold::Holding) g.HoldRunnerState = RunnerHold::Holding;
   g.BatterIndex = g.BattingOrder[g.BattingSide][g.CurrentBattingPlace[g.BattingSide]];
   // 12.
   if (session.BaseCoachShown == 1 && session.GameOver != "Y" && session.InternetClientFlag != "Y") return PlayBoxStep::None;

@@ -171,7 +171,7 @@ void AddRow(Program& p, int lineNumber, PlayScript& script) {
 }
 
 int LineWait(Program& p) {
-  if (Game(p).ZoomMode != "N" || Game(p).QuickPlayMode == 1) return 0;
+  if (Game(p).ZoomMode != 0 || Game(p).QuickPlayMode == 1) return 0;
   if (ChalkboardOn(p) && Game(p).presentation.AnimationShown == 1) return 0;
   if (NarratesEveryLine(p)) return 0;
   return GamePreferences(p).Get(setting::PlayByPlaySpeed) * 100 + 1;
@@ -432,7 +432,7 @@ std::string PitchLevelMarker(Program& p) {
     text = r == "BANGS" || r == "S" ? "BANGS" : "BANGGB";
     if (!safeOut) text.clear();
   }
-  if (g.StealCalled == "Y" || g.play.PickoffThrowCalled == "Y" || g.PitchApproach == "PICKOFF") {
+  if (g.StealCalled || g.play.PickoffThrowCalled == "Y" || g.PitchApproach == "PICKOFF") {
     if (g.play.RunnerSafe == "Y") text = "SAFE";
     else if (g.play.RunnerSafe == "N") text = "OUT";
     if (r == "FOUL") text = "FOUL";
@@ -463,7 +463,7 @@ void ShowPlayByPlayLine(Program& p) {
   // A longer line equal to the one before (a runner told twice) is not repeated.
   const std::string line = Trim(g.PlayLines[n]);
   if (n > 2 && line.size() > 4 && line == Trim(g.PlayLines[n - 1])) return;
-  if (g.ZoomMode != "N") return;
+  if (g.ZoomMode != 0) return;
   // The play's film page takes the line.
   PlayDriverState& d = Driver(p);
   if (n <= 34 && st.FilmPageKept == 1 && g.FilmPageNumber >= 1 && g.FilmPageNumber <= static_cast<int>(d.FilmPages.size())) {
@@ -550,7 +550,7 @@ void PresentPlayResult(Program& p) {
   // A zoomed play shows nothing; its continuation was resolved by its handler.
   st.AnimationShown = 0;
   st.Script = PlayScript{};
-  if (g.ZoomMode != "N") {
+  if (g.ZoomMode != 0) {
     g.PlayContinuation = "N";
     st.ScreenBusy = 0;
     return;

@@ -248,7 +248,7 @@ void RefreshGameScreen(Program& p, GameScreenModel& m) {
   EnsurePhotoFolders(p);
   if (client) {
     g.QuickPlayMode = 0;
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
   }
   ChalkboardMetrics(p, m);
   if (g.QuickPlayMode == 1) return;

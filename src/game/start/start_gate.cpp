@@ -157,7 +157,7 @@ GateResult ActivateGameScreen(Program& p, StartGateState& s, MediaPort& media) {
     if (s.RosterVisible && session.QuitGameFromRoster != "Y") return r;
     return HumanLineups(p, r);
   }
-  if (g.ZoomMode == "N" && bothComputer && GamePreferences(p).Get(setting::ComputerGameSpeed) == 0) {
+  if (g.ZoomMode == 0 && bothComputer && GamePreferences(p).Get(setting::ComputerGameSpeed) == 0) {
     s.InstantGameRunning = true;
     PlayHeadlessGame(p, 100000);
     s.InstantGameRunning = false;

@@ -157,8 +157,8 @@ void Vetoes(BuntCallState<Draws>& s, Bases bases) {
 void DecideBuntOrSqueeze(Program& p) {
   GameState& g = *p.game;
   PlayDriverState& d = g.driver;
-  g.BuntOn = "N";
-  d.SqueezeOn = "N";
+  g.BuntOn = false;
+  d.SqueezeOn = false;
   RebuildBasesOccupied(g);
   const Bases bases = g.BasesOccupied;
   if (bases.Empty()) return;
@@ -213,13 +213,13 @@ void DecideBuntOrSqueeze(Program& p) {
     }
     Vetoes(s, bases);
     if (!s.yes) return;
-    g.BuntOn = "Y";
+    g.BuntOn = true;
     d.BuntCall = "SAC";
     d.SqueezeCall = "SAFETY";
     const int third = g.Runners.RunnerOnBase(3);
     if (third > 0 && SidePlayer(p, s.side, third).BaseRunningRating >= s.R(4) + 6 && s.sac >= s.R(4) + 6 &&
         s.R(3) == 1) {
-      d.SqueezeOn = "Y";
+      d.SqueezeOn = true;
       d.SqueezeCall = "SUICIDE";
     }
   });

@@ -34,9 +34,9 @@ const CallCode& InfieldCode(Infield f) {
   return kCodes[static_cast<int>(f)];
 }
 
-// The alignment being decided: the hold code (H or B) and the infield.
+// The alignment being decided: how the runner on first is held, and the infield.
 struct Alignment {
-  char hold = 'H';
+  RunnerHold hold = RunnerHold::Holding;
   Infield infield = Infield::Normal;
 };
 
@@ -96,12 +96,12 @@ inline void PassOver(Draws& d, int n) {
 template <typename Draws>
 inline void DecideHold(Program& p, Draws& d, const AlignmentInputs& in, Alignment& out) {
   GameState& g = *in.g;
-  out.hold = 'H';
+  out.hold = RunnerHold::Holding;
   if (in.first) {
     // The manager's holding tendency bears only on a runner on first.
     const int t = ManagerTendency(p, g.FieldingSide, 14);
     int n = 3;
-    if (t == 0) out.hold = 'B';
+    if (t == 0) out.hold = RunnerHold::Behind;
     if (t > 0 && in.count00()) {
       // Each pair of draws below is made whatever the tendency; a pair no tendency
       // of this height can pass (1 or 2 at most for the first, 4 at least for the
@@ -124,12 +124,12 @@ inline void DecideHold(Program& p, Draws& d, const AlignmentInputs& in, Alignmen
       }
     }
     const int runner = g.Runners.RunnerOnBase(1);
-    if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(d, n)) out.hold = 'B';
-    if (in.second) out.hold = 'B';
+    if (n >= 1 && SidePlayer(p, g.BattingSide, runner).BaseRunningRating <= RandomInt(d, n)) out.hold = RunnerHold::Behind;
+    if (in.second) out.hold = RunnerHold::Behind;
   }
-  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") out.hold = 'B';
-  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) out.hold = 'B';
-  if (g.Outs == 2 && in.inning >= in.reg && in.lead >= 2) out.hold = 'B';
+  if (g.InfieldDefense == "CORNERS" || g.InfieldDefense == "IN") out.hold = RunnerHold::Behind;
+  if (g.Outs == 2 && g.Balls == 3 && g.Strikes == 2) out.hold = RunnerHold::Behind;
+  if (g.Outs == 2 && in.inning >= in.reg && in.lead >= 2) out.hold = RunnerHold::Behind;
 }
 
 // The outfield's codes, made once (see InfieldCode).
@@ -161,7 +161,7 @@ inline void GuardTheLines(Program& p, Draws& d, const AlignmentInputs& in, Align
 
 void Corners(Alignment& out) {
   out.infield = Infield::Corners;
-  out.hold = 'B';
+  out.hold = RunnerHold::Behind;
 }
 
 template <typename Draws>
@@ -268,7 +268,7 @@ void Vetoes(const AlignmentInputs& in, Alignment& out) {
         (g.Outs >= 1 && !in.first && in.batter->BaseRunningRating < 7))
       out.infield = Infield::Normal;
   }
-  if (out.infield == Infield::In || out.infield == Infield::Corners) out.hold = 'B';
+  if (out.infield == Infield::In || out.infield == Infield::Corners) out.hold = RunnerHold::Behind;
 }
 
 }  // namespace
@@ -305,9 +305,9 @@ void SetDefensiveAlignment(Program& p) {
     WatchForBunt(d, in, out);
   });
   Vetoes(in, out);
-  g.HoldRunnerState.assign(1, out.hold);
+  g.HoldRunnerState = out.hold;
   g.InfieldDefense = InfieldCode(out.infield);
-  if (g.QuickPlayMode != 1) p.View().ShowAlignment(out.hold, g.InfieldDefense.View(), g.OutfieldDefense.View());
+  if (g.QuickPlayMode != 1) p.View().ShowAlignment(HoldLetter(out.hold), g.InfieldDefense.View(), g.OutfieldDefense.View());
 }
 
 }  // namespace bb

@@ -254,7 +254,7 @@ bool WalkWanted(WalkCall<Draws>& c) {
 
 void DecideIntentionalWalk(Program& p) {
   GameState& g = *p.game;
-  g.IntentionalWalkOn = "N";
+  g.IntentionalWalkOn = false;
   // Within a count, pitch by pitch, the call is most often not made: that one draw
   // comes before the run the call proper is made in.
   if (g.PitchByPitchMode == 1 && (g.Balls != 0 || g.Strikes != 0) && RandomInt(p, 100) <= 75) return;
@@ -274,7 +274,7 @@ void DecideIntentionalWalk(Program& p) {
     if (g.Outs == 1 && lead == runners + 2) return false;
     return lead < 3;
   });
-  if (walk) g.IntentionalWalkOn = "Y";
+  if (walk) g.IntentionalWalkOn = true;
 }
 
 }  // namespace bb

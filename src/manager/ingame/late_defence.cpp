@@ -128,7 +128,7 @@ int BestGlove(Program& p, const OpenBench& bench, int side, int pos, int cur) {
 
 bool ConsentToGlove(Program& p, int side, int k, int pos) {
   const GameState& g = *p.game;
-  if (!(g.ZoomMode == "N") || g.QuickPlayMode == 1 || g.InternetLocalSide != 0) return true;
+  if (!(g.ZoomMode == 0) || g.QuickPlayMode == 1 || g.InternetLocalSide != 0) return true;
   if (!(g.SideManagerKind[g.BattingSide] == "H" && g.SideManagerKind[side] == "C")) return true;
   const PlayerRecord& c = SidePlayer(p, side, k);
   return p.Manager().AllowComputerChange(

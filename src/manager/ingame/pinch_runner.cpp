@@ -201,7 +201,7 @@ bool SendRunnerIn(RunnerSearch& s, int best) {
   const int side = s.side;
   const int opp = relief::Other(side);
   const PlayerRecord& c = SidePlayer(p, side, best);
-  if (g.ZoomMode == "N" && g.SideManagerKind[opp] == "H" && g.SideManagerKind[side] == "C" && g.QuickPlayMode != 1 &&
+  if (g.ZoomMode == 0 && g.SideManagerKind[opp] == "H" && g.SideManagerKind[side] == "C" && g.QuickPlayMode != 1 &&
       g.Runners.RunnerOnBase(s.base) > 0 && p.working->PlayerUnavailable[side][g.Runners.RunnerOnBase(s.base)] == 0) {
     const std::string question = "Allow " + TrimRight(c.FirstName) + " " + TrimRight(c.LastName) + " to pinch run at " +
                                  BaseName(s.base) + "?";

@@ -177,7 +177,7 @@ void StealSecond(StealCall<Draws>& c, int plain, int t) {
   if (ch < c.R(10) + 20) go = false;
   if (g.Inning >= reg - 1 && c.trailingBy(2)) go = false;
   if (!go) return;
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.RunnerGoing[1] = 1;
 }
 
@@ -221,7 +221,7 @@ void StealThird(StealCall<Draws>& c) {
     }
   }
   if (!go) return;
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.RunnerGoing[2] = 1;
   const int first = g.Runners.RunnerOnBase(1);
   if (first > 0 && c.chance(1) >= c.R(20) + 55 && RealSteals(SidePlayer(p, c.side, first)) >= c.R(10)) g.RunnerGoing[1] = 1;
@@ -247,7 +247,7 @@ void StealHome(StealCall<Draws>& c) {
   if (g.Inning >= reg - 2 && c.trailing()) go = false;
   if (g.Inning >= reg - 2 && c.R(10) <= 8) go = false;
   if (!go) return;
-  g.StealCalled = "Y";
+  g.StealCalled = true;
   g.RunnerGoing[3] = 1;
 }
 

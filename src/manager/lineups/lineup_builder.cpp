@@ -34,7 +34,7 @@ bool LeftToHuman(Program& p, int side) {
   const PlayDriverState& d = g.driver;
   return InGame(p) && Underway(p) && g.QuickPlayMode != 1 &&
          (d.FieldingManagerKind == "C" || g.SideManagerKind[side] == "C") &&
-         g.SideManagerKind[OtherSide(side)] == "H" && d.options.HumanSubsOnly == 1 && g.ZoomMode == "N";
+         g.SideManagerKind[OtherSide(side)] == "H" && d.options.HumanSubsOnly == 1 && g.ZoomMode == 0;
 }
 
 int PositionCount(GameState& g, int side) {

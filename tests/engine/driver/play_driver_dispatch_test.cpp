@@ -133,7 +133,7 @@ class DispatchInGame : public ::testing::Test {
 };
 
 TEST_F(DispatchInGame, FoulBuntWithTwoStrikesIsAStrikeout) {
-  g().BuntOn = "Y";
+  g().BuntOn = true;
   g().Strikes = 2;
   Dispatch("FOUL");
   EXPECT_EQ(g().PlayResult, "K");
@@ -143,7 +143,7 @@ TEST_F(DispatchInGame, FoulBuntWithTwoStrikesIsAStrikeout) {
   Dispatch("FOUL");
   EXPECT_EQ(g().PlayResult, "FOUL");
   EXPECT_EQ(g().Outs, 1);
-  g().BuntOn = "N";
+  g().BuntOn = false;
   g().Strikes = 2;
   Dispatch("FOUL");
   EXPECT_EQ(g().PlayResult, "FOUL");
@@ -178,11 +178,11 @@ TEST_F(DispatchInGame, PitchoutWithTheSqueezeOnSendsTheRunners) {
   int runner = g().BattingOrder[1][9];
   g().Runners.slot[3].RunnerOnBase = runner;
   g().BasesOccupied = Bases{3};
-  g().driver.SqueezeOn = "Y";
+  g().driver.SqueezeOn = true;
   g().driver.PlayedRunnerBase = 3;
   g().play.RunnerSafe = "N";
   Dispatch("PITCHOUT");
-  EXPECT_EQ(g().StealCalled, "Y");
+  EXPECT_TRUE(g().StealCalled);
   EXPECT_EQ(g().RunnerGoing[3], 1);
   EXPECT_EQ(g().Outs, 1);  // the steal attempt was resolved: he was out
 }
@@ -208,7 +208,7 @@ TEST_F(DispatchInGame, GroundBallTriplePlayOnlyWithFirstAndSecondAndNobodyOut) {
 }
 
 TEST_F(DispatchInGame, GoodBuntWithTheBasesEmptyIsASingleUnlessMisplayed) {
-  g().BuntOn = "Y";
+  g().BuntOn = true;
   g().play.FielderPosition = 1;
   g().BallLocation = 1;
   g().driver.BuntCall = "HIT";

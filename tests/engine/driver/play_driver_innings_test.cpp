@@ -124,22 +124,22 @@ TEST_F(InningsTest, AWalkAndAStrikeoutMoveTheBatterAndResetTheCount) {
   EXPECT_EQ(g().BasesOccupied, Bases{2});
 }
 
-// A zoom to a scoring chance ("40" and the batting side) stops once that side has a
-// runner on second or third with the half still going; a zoom to a half's end ("30"
+// A zoom to a scoring chance (400 and the batting side) stops once that side has a
+// runner on second or third with the half still going; a zoom to a half's end (300
 // and the fielding side) stops when the half ends; any other code runs on.
 TEST(ZoomStops, EachAtItsOwnMoment) {
   struct Case {
-    const char* zoom;
+    int zoom;
     int runnerBase;
     int outs;  // 3: the play ends the half
     bool stops;
   };
-  const Case cases[] = {{"401", 2, 1, true},   {"401", 3, 0, true},   {"401", 1, 1, false}, {"402", 2, 1, false},
-                        {"401", 2, 3, false},  {"302", 1, 3, true},   {"301", 1, 3, false}, {"302", 2, 1, false},
-                        {"4011", 2, 1, false}, {"40", 2, 1, false},   {"403", 2, 1, false}, {"501", 2, 1, false},
-                        {"411", 2, 1, false},  {"3021", 1, 3, false}, {"N", 2, 1, false}};
+  const Case cases[] = {{401, 2, 1, true},   {401, 3, 0, true},   {401, 1, 1, false}, {402, 2, 1, false},
+                        {401, 2, 3, false},  {302, 1, 3, true},   {301, 1, 3, false}, {302, 2, 1, false},
+                        {4011, 2, 1, false}, {40, 2, 1, false},   {403, 2, 1, false}, {501, 2, 1, false},
+                        {411, 2, 1, false},  {3021, 1, 3, false}, {0, 2, 1, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.zoom) + " runner " + std::to_string(c.runnerBase) + " outs " + std::to_string(c.outs));
+    SCOPED_TRACE(std::to_string(c.zoom) + " runner " + std::to_string(c.runnerBase) + " outs " + std::to_string(c.outs));
     test::TestProgram t;
     Program& p = t.p();
     test::LoadFixtureTeams(p);
@@ -155,7 +155,7 @@ TEST(ZoomStops, EachAtItsOwnMoment) {
     g.ZoomMode = c.zoom;
     g.ZoomStopped = 0;
     MoveGameOn(p);
-    EXPECT_EQ(g.ZoomMode, c.stops ? "N" : c.zoom);
+    EXPECT_EQ(g.ZoomMode, c.stops ? 0 : c.zoom);
     EXPECT_EQ(g.ZoomStopped, c.stops ? 1 : 0);
   }
 }

@@ -224,7 +224,7 @@ TEST_F(StepsTest, FirstAndThirdBothGoingThirdToldFirst) {
                                                LastName(1, first) + " is trying for 2nd"}));
   EXPECT_EQ(g().driver.DelayedBreakForHome, 1);
 
-  g().driver.HitAndRunOn = "Y";
+  g().driver.HitAndRunOn = true;
   NarrateRunnersGoing(p());
   EXPECT_EQ(g().driver.DelayedBreakForHome, 0);
 }
@@ -337,12 +337,12 @@ TEST(PlayDriverSteps, QuickPlayModeOnlyForInstantComputerGames) {
   struct Case {
     const char* kinds;
     int speed;
-    const char* zoom;
+    int zoom;
     int takeover;
     int quick;
   };
-  const Case cases[] = {{"CC", 0, "N", 0, 1},   {"CH", 0, "N", 0, 0}, {"HH", 0, "N", 0, 0},
-                        {"CC", 1, "N", 0, 0},   {"CC", 0, "301", 0, 0}, {"CC", 0, "N", 1, 0}};
+  const Case cases[] = {{"CC", 0, 0, 0, 1},   {"CH", 0, 0, 0, 0}, {"HH", 0, 0, 0, 0},
+                        {"CC", 1, 0, 0, 0},   {"CC", 0, 301, 0, 0}, {"CC", 0, 0, 1, 0}};
   for (const Case& c : cases) {
     GameState g;
     g.SideManagerKind[1] = std::string(1, c.kinds[0]);

@@ -160,7 +160,7 @@ TEST(MatchupRateMemo, WhatTheKeyLeavesOutLeavesTheArithmeticAlone) {
        }},
       {"a pitch more", [](Pitch& x) { x.c.GamePitchCount = 51; }},
       {"infield in", [](Pitch& x) { x.c.InfieldDefense = "IN"; }},
-      {"runner held", [](Pitch& x) { x.c.HoldRunnerState = "B"; }},
+      {"runner held", [](Pitch& x) { x.c.HoldRunnerState = RunnerHold::Behind; }},
   };
   for (const Change& ch : same) {
     Pitch x;

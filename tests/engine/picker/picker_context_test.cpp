@@ -83,7 +83,7 @@ TEST(PickerContext, RefilledInputsForgetTheLastSituation) {
   g.BasesOccupied = Bases{1, 2, 3};
   g.PitchApproach = "AROUND";
   g.InfieldDefense = "IN";
-  g.HoldRunnerState = "B";
+  g.HoldRunnerState = RunnerHold::Behind;
   g.BatterIndex = 4;
   BaseRateInputs keptIn;
   AdjustmentContext keptContext;
@@ -108,7 +108,7 @@ TEST(PickerContext, RefilledInputsForgetTheLastSituation) {
   g.BasesOccupied = Bases{};
   g.PitchApproach = "NORMAL";
   g.InfieldDefense = "NORMAL";
-  g.HoldRunnerState = "";
+  g.HoldRunnerState = RunnerHold::Unset;
   g.BatterIndex = 2;
   GatherBaseRateInputsInto(p, keptIn);
   GatherAdjustmentContextInto(p, keptContext);

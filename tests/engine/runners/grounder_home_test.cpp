@@ -44,8 +44,8 @@ class GrounderHome : public testing::Test, public RunnerGame {
 
 TEST_F(GrounderHome, TheSqueezeWithTheBasesLoadedAndTheInfieldIn) {
   GroundBall("123", 1, "S", "IN", "B1");
-  g.BuntOn = "Y";
-  SqueezeOnFlag(p) = "Y";
+  g.BuntOn = true;
+  SqueezeOnFlag(p) = true;
   Driver(p).SqueezeCall = "SAFETY";
   script.Int(3, 5).Int(3, 5);  // squeeze base 100, to 95 with the infield in
   script.Int(10, 20);          // the chance 50, 60 soft, 48 to the pitcher

@@ -117,7 +117,7 @@ Watched PlayWatched(Program& p, const std::string& forced, int every) {
     half = g.Inning * 2 + side;
     if (!forced.empty() && plays % every == 0 && ForceableNow(g, forced)) {
       if (forced == "STEAL") {
-        g.StealCalled = "Y";
+        g.StealCalled = true;
         for (int base = 3; base >= 1; --base) {
           if (g.Runners.RunnerOnBase(base) != 0) {
             g.RunnerGoing[static_cast<std::size_t>(base)] = 1;

@@ -94,9 +94,9 @@ struct FlowTest : ::testing::Test {
 };
 
 TEST(ZoomCodes, EachItemHasItsStopCode) {
-  const std::pair<int, const char*> cases[] = {{1, "1"},    {8, "8"},    {9, "9"},    {10, "301"}, {11, "302"},
-                                               {12, "401"}, {13, "402"}, {14, "101"}, {22, "109"}, {23, "201"},
-                                               {31, "209"}, {0, "N"},    {32, "N"}};
+  const std::pair<int, int> cases[] = {{1, 1},    {8, 8},    {9, 9},    {10, 301}, {11, 302},
+                                               {12, 401}, {13, 402}, {14, 101}, {22, 109}, {23, 201},
+                                               {31, 209}, {0, 0},    {32, 0}};
   for (const auto& [item, code] : cases) EXPECT_EQ(ZoomCodeForItem(item), code) << item;
 }
 
@@ -119,7 +119,7 @@ TEST_F(FlowTest, AZoomIsRefusedToTheJoiningComputer) {
   p.session.InternetClientFlag = "Y";
   t.prompts().ExpectMessage("Zoom is not available as remote player!");
   EXPECT_EQ(RunZoom(p, control, 3).outcome, ZoomOutcome::Refused);
-  EXPECT_EQ(g.ZoomMode, "N");
+  EXPECT_EQ(g.ZoomMode, 0);
   EXPECT_TRUE(t.prompts().Failures().empty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(FlowTest, AZoomWithRunnersOnBaseStopsAtTheFirstRunner) {
   ZoomResult r = RunZoom(p, control, 8);
   EXPECT_EQ(r.outcome, ZoomOutcome::Stopped);
   EXPECT_FALSE(g.BasesOccupied.Empty());
-  EXPECT_EQ(g.ZoomMode, "N");
+  EXPECT_EQ(g.ZoomMode, 0);
   EXPECT_EQ(g.SideManagerKind[1], "H");
   EXPECT_EQ(g.SideManagerKind[2], "H");
   EXPECT_EQ(g.ZoomStopped, 1);
@@ -210,7 +210,7 @@ TEST_F(FlowTest, EachZoomCodeAndScoreOptionStopsOnItsOwnPlay) {
       EXPECT_TRUE(g.BasesOccupied.Has(2) || g.BasesOccupied.Has(3)) << g.BasesOccupied;
     }
     if (c.within > 0) EXPECT_EQ(std::abs(g.RunsBySide[1] - g.RunsBySide[2]), c.within);
-    EXPECT_EQ(g.ZoomMode, "N");
+    EXPECT_EQ(g.ZoomMode, 0);
     EXPECT_EQ(g.SideManagerKind[1], "H");
     EXPECT_EQ(g.SideManagerKind[2], "H");
     EXPECT_TRUE(t.prompts().Failures().empty());

@@ -180,7 +180,7 @@ TEST(ChooseComputerLineupPlayers, HumanWhoMakesHisOwnSubsKeepsTheHole) {
     g.PlayerAtPosition[1][6] = 0;
     p.session.GameUnderway = "Y";
     g.QuickPlayMode = 0;
-    g.ZoomMode = "N";
+    g.ZoomMode = 0;
     g.SideManagerKind[2] = "H";
     g.driver.options.HumanSubsOnly = humanOnly ? 1 : 0;
     ChooseComputerLineupPlayers(p, 1);

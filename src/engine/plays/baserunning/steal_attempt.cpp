@@ -36,7 +36,7 @@ bool Going(const GameState& g, int base) { return g.RunnerGoing[At(base)] == 1; 
 
 bool RunnersMoving(Program& p) {
   GameState& g = GameOf(p);
-  return IsYes(g.driver.HitAndRunOn) || IsYes(g.driver.RunAndHitOn);
+  return g.driver.HitAndRunOn || g.driver.RunAndHitOn;
 }
 
 int PlayedBaseOf(Program& p) {
@@ -62,7 +62,7 @@ int PlayedBaseOf(Program& p) {
     }
   }
   if (b == Bases{1, 3} && (RunnersMoving(p) || g.HitAndRunMissed == 1)) base = 1;
-  if (IsYes(g.driver.SqueezeOn)) base = 3;
+  if (g.driver.SqueezeOn) base = 3;
   // A base without a runner (the calls left nobody there) plays the lead runner.
   if (base < 1 || base > 3 || RunnerAt(p, base) == 0) {
     for (base = 3; base > 1 && RunnerAt(p, base) == 0; --base) {
@@ -87,14 +87,14 @@ void AdjustChances(Program& p) {
       if (Chance(g, base) > 20) Chance(g, base) -= 7;
     }
   }
-  if (pitchout && IsYes(g.driver.SqueezeOn)) Chance(g, 3) = Draw(p, 3);
+  if (pitchout && g.driver.SqueezeOn) Chance(g, 3) = Draw(p, 3);
 }
 
 // The pitchout against a bunt: a ball, the runners back (ball four walks the batter).
 bool PitchoutAgainstBunt(Program& p) {
   GameState& g = GameOf(p);
-  if (g.PitchApproach != "PITCHOUT" || !IsYes(g.BuntOn) || Draw(p, 3) != 1 || g.driver.NoThrowOn == 1 ||
-      IsYes(g.driver.SqueezeOn)) {
+  if (g.PitchApproach != "PITCHOUT" || !g.BuntOn || Draw(p, 3) != 1 || g.driver.NoThrowOn == 1 ||
+      g.driver.SqueezeOn) {
     return false;
   }
   int runners = RunnersOnBase(g);
@@ -117,7 +117,7 @@ bool PitchoutAgainstBunt(Program& p) {
 
 void JumpLine(Program& p, int base, const std::string& runner) {
   GameState& g = GameOf(p);
-  if (base >= 3 || IsYes(g.BuntOn) || RunnerAt(p, base) == 0) return;
+  if (base >= 3 || g.BuntOn || RunnerAt(p, base) == 0) return;
   int a = Draw(p, 30), b = Draw(p, 2);
   if (!(Chance(g, base) > a + 70 && b == 1)) return;
   bool namedBefore = LineCount(p) > 0 && StartsWith(CurrentLine(p), runner);
@@ -132,11 +132,11 @@ std::string DrawPitchCall(Program& p, int base) {
   std::string call = "BALL";
   if (Draw(p, 100) <= 70) call = "STRIKE";
   if (g.HitAndRunMissed == 1 && Draw(p, 10) <= 9) call = "STRIKE";
-  if (IsYes(g.driver.HitAndRunOn) && Draw(p, 10) <= 7) call = "STRIKE";
+  if (g.driver.HitAndRunOn && Draw(p, 10) <= 7) call = "STRIKE";
   if (g.Outs < 2 && g.Strikes == g.StrikesForStrikeout - 1 && Chance(g, base) < 95) {
     Chance(g, base) = static_cast<int>(RoundHalfEven(0.8 * Chance(g, base)));
   }
-  if (IsYes(g.driver.SqueezeOn) && g.BasesOccupied == Bases{1, 2, 3}) g.HitAndRunMissed = 0;
+  if (g.driver.SqueezeOn && g.BasesOccupied == Bases{1, 2, 3}) g.HitAndRunMissed = 0;
   if (g.PitchByPitchMode == 1 && g.Balls == g.BallsForWalk - 1 && g.Strikes == g.StrikesForStrikeout - 1) {
     if (Draw(p, 2) == 1) call = "STRIKE";
     if (g.Outs < 2 && Draw(p, 3) == 1) call = "BALL";
@@ -213,7 +213,7 @@ int ReceivingFielderFor(const GameState& g, int base) {
 bool NoThrow(Program& p, int base) {
   GameState& g = GameOf(p);
   if (g.driver.NoThrowOn == 1) return true;
-  if (g.play.RunnerSafe != "Y" || base != 1 || IsYes(g.BuntOn) || Going(g, 3)) return false;
+  if (g.play.RunnerSafe != "Y" || base != 1 || g.BuntOn || Going(g, 3)) return false;
   int c = Chance(g, 1);
   if (c < Draw(p, 20) + 80) return false;
   if (!(c >= Draw(p, 10) + 90 || Draw(p, 2) == 1)) return false;
@@ -473,7 +473,7 @@ void ResolveStealAttempt(Program& p) {
   g.PitcherName = PlayerDisplayName(p, g.FieldingSide, g.PitcherIndex);
   g.play.MarkerFielderSlot = 0;
   for (int s = 1; s <= 4; ++s) g.RunnerAtPlayStart[At(s)] = g.Runners.RunnerOnBase(s);
-  if (IsYes(g.driver.SqueezeOn)) g.driver.DelayedBreakForHome = 0;
+  if (g.driver.SqueezeOn) g.driver.DelayedBreakForHome = 0;
   g.play.PitcherCoveringFirst = g.play.DeflectedOffPitcher = g.play.SecondBasemanCoveringFirst = g.play.ShortstopCoversThird = "N";
   OpenPlayLogEntry(p);
   g.ScoringSummaryText.clear();
@@ -522,7 +522,7 @@ void ResolveStealAttempt(Program& p) {
   if (error) {
     TellThrowingError(p, base);
   } else {
-    if (g.PitchApproach == "PITCHOUT" && IsYes(g.driver.SqueezeOn) && g.BasesOccupied == Bases{1, 2, 3}) {
+    if (g.PitchApproach == "PITCHOUT" && g.driver.SqueezeOn && g.BasesOccupied == Bases{1, 2, 3}) {
       const PlayerRecord* r = BattingPlayer(p, RunnerAt(p, 3));
       g.play.RunnerSafe = Draw(p, 100) <= (r != nullptr ? r->BaseRunningRating : 0) ? "Y" : "N";
       runner = RunnerNameAt(p, 3);

@@ -155,7 +155,7 @@ void CountRemark(Program& p, int count, const std::string& what, const std::stri
 void DescribeWildPitch(Program& p) {
   GameState& g = GameOf(p);
   const std::string catcher = CatcherName(p);
-  if (IsYes(g.IntentionalWalkOn)) {
+  if (g.IntentionalWalkOn) {
     AppendTextLine(p, g.PitcherName + " threw one over " + g.BatterName + "!");
     return;
   }
@@ -180,7 +180,7 @@ bool TellWildPitch(Program& p) {
   GameState& g = GameOf(p);
   g.ErrorNotation = "WP";
   CueNextLineCrowd(p);
-  if (g.pitchEvents.PitchType == "CURVE" && !IsYes(g.IntentionalWalkOn) && OneIn(p, 1000)) {
+  if (g.pitchEvents.PitchType == "CURVE" && !g.IntentionalWalkOn && OneIn(p, 1000)) {
     AppendTextLine(p, "wow!");
     AppendTextLine(p, "he lost that pitch!");
     const PlayerRecord* pitcher = GamePlayer(p, g.FieldingSide, g.PitcherIndex);

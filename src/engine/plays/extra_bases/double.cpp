@@ -455,7 +455,7 @@ void SlideIntoSecond(Program& p, const std::string& n) {
 void RunnerFromFirstScores(Program& p, bool extraBases) {
   GameState& g = Game(p);
   HitPlayFlags& h = HitsOf(p);
-  bool moving = HitAndRunFlag(p) == "Y" || RunAndHitFlag(p) == "Y" || g.Outs == 2;
+  bool moving = HitAndRunFlag(p) || RunAndHitFlag(p) || g.Outs == 2;
   if (g.Inning >= g.RegulationInnings || !RunnerOn(g, 3) || extraBases || g.PlayContinuation != "N" ||
       h.OutfieldErrorFlag || !moving) {
     return;

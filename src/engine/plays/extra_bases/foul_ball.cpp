@@ -295,7 +295,7 @@ void ResolveFoulBall(Program& p) {
   if (OneIn(p, 10)) h.FoulKind = "TIP";
   bool odd = OneIn(p, 20000);
   if (g.driver.options.VideoChalkboardOn == 0 && odd) h.FoulKind = "ODD";
-  if (g.BuntOn == "Y") {
+  if (g.BuntOn) {
     FoulBunt(p);
     return;
   }

@@ -140,7 +140,7 @@ BatterGidp BatterGidpOf(const PlayerRecord& b) {
 // the replay.
 double BatterRecordChance(Program& p, double c, const BatterGidp& b) {
   GameState& g = GameOf(p);
-  if (c > 15 && c <= 85 && g.BuntOn != "Y" && g.PlayoffGameFlag != "Y" && b.year > 1939 &&
+  if (c > 15 && c <= 85 && !g.BuntOn && g.PlayoffGameFlag != "Y" && b.year > 1939 &&
       b.realAtBats >= Draw(p, 20) + 20) {
     if (EraRecordTable::Contains(1, b.year)) {
       double league = p.era->EraTable(1, b.year).EraDoublePlays;
@@ -175,7 +175,7 @@ double BatterRecordChance(Program& p, double c, const BatterGidp& b) {
 double SituationChance(Program& p, double c, int batterYear) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
-  bool bunt = g.BuntOn == "Y";
+  bool bunt = g.BuntOn;
   if (g.play.HitBehindRunner == 1) c = 0;
   if (f == 2) c *= 2;
   if (bunt && g.driver.BuntCall == "HIT") c *= 0.3;
@@ -236,7 +236,7 @@ void ComputeDoublePlayChance(Program& p) {
   BatterGidp gidp = batter != nullptr ? BatterGidpOf(*batter) : BatterGidp{};
 
   double c = BallChance(p);
-  if (g.BuntOn == "Y") c = BuntChance(p, c);
+  if (g.BuntOn) c = BuntChance(p, c);
   else c = PivotChance(p, c);
   c = FielderRecordChance(p, c);
   if (batter != nullptr) c = BatterRecordChance(p, c, gidp);

@@ -120,7 +120,7 @@ int BaseBySituation(Program& p, int base) {
   const ResultCode& r = g.PlayResult;
   bool throwHome = s.ThrowHomeChosen == "Y";
   if (bases == Bases{1, 2, 3} && g.Outs < 2 && g.play.DivingPlayFlag != 1 && throwHome && Draw(p, 2) == 1) {
-    if (f == 1 && SqueezeOnFlag(p) != "Y") base = 4;
+    if (f == 1 && !SqueezeOnFlag(p)) base = 4;
     else if ((f == 3 || f == 5) && Draw(p, 2) == 1) base = 4;
     else if ((f == 4 || f == 6) && Draw(p, 3) == 1) base = 4;
   }

@@ -222,7 +222,7 @@ bool PoorPlayDraw(Program& p, bool second, bool& drawA) {
     poor = defense && chance && centre && rangeLow;
   }
   if (g.play.FielderPosition == 3 && R(p, 100) <= 40) poor = false;
-  if (g.BuntOn == "Y" && OneIn(p, 4) && F < 3 &&
+  if (g.BuntOn && OneIn(p, 4) && F < 3 &&
       RangeOf(p, g.FieldingSide, FielderIndexAt(p, g.play.FielderPosition), F) <= R(p, 10)) {
     poor = true;
   }
@@ -254,7 +254,7 @@ void OpenSingle(Program& p) {
   h.RunnersTakeExtraBase = false;
   h.NoSingleForLineFlag = 0;
   CreditGrounderBaseHit(p);
-  if (g.BuntOn == "Y" && !IsPlayoffGame(g)) {
+  if (g.BuntOn && !IsPlayoffGame(g)) {
     if (PlayerExtraRecord* x = GamePlayerExtra(p, g.BattingSide, g.BatterIndex)) {
       for (auto& count : x->BuntSingles) AddSaturating(count, 1);
     }

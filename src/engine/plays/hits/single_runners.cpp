@@ -371,7 +371,7 @@ void HandOffSingle(Program& p) {
     int B = g.BattingSide, F = g.FieldingSide;
     if (g.Inning >= 8 && g.RunsBySide[At(F)] - g.RunsBySide[At(B)] >= 2) condition = 0;
     if (g.Inning >= 9 && HomeBats(g)) condition = 0;
-    if (h.ThrowBackInToldFlag == 1 || g.BuntOn == "Y") condition = 0;
+    if (h.ThrowBackInToldFlag == 1 || g.BuntOn) condition = 0;
     if (condition == 1) {
       PickLooksAtSecondPhrase(p);
       AnimateIfNone(p);

@@ -350,7 +350,7 @@ void NarrateStrike(Program& p) {
   f.StrikeNumberToldFlag = 0;
   f.SwingFlag = Roll(p, 100) <= 50 ? 1 : 0;
   if (g.TakeSign == 1) f.SwingFlag = 0;
-  if (g.driver.HitAndRunOn == "Y" || g.driver.RunAndHitOn == "Y") f.SwingFlag = 1;
+  if (g.driver.HitAndRunOn || g.driver.RunAndHitOn) f.SwingFlag = 1;
   if (g.picker.BatterClockViolation == 1) f.SwingFlag = 0;
   bool calledStrike = g.PlayResult == "STRIKE";
   if (g.picker.BatterClockViolation == 1) {
@@ -400,7 +400,7 @@ void NarrateSwingingStrike(Program& p) {
       AppendTextLine(p, "swing and a miss");
     }
     CurrentLineData(p).LineFieldSound = 3;
-    if (Roll(p, 10) == 1 && g.BuntOn != "Y") NarrateMissRemark(p);
+    if (Roll(p, 10) == 1 && !g.BuntOn) NarrateMissRemark(p);
   } else if (r <= 50) {
     int k = Roll(p, 4);
     AppendTextLine(p, k == 1   ? g.BatterName + " chased a pitch out of the zone"

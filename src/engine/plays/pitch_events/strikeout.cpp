@@ -118,7 +118,7 @@ void NarrateDroppedThirdStrikeOut(Program& p) {
 void NarrateThirdStrike(Program& p) {
   GameState& g = *p.game;
   PitchEventPlayFlags& f = g.play.pitch;
-  if (g.BuntOn != "Y") {
+  if (!g.BuntOn) {
     NarrateStrike(p);
     if (g.BasesOccupied.Empty() && Roll(p, 25) == 1 && f.FoulTipFlag == 0 && g.picker.BatterClockViolation == 0) {
       NarrateDroppedThirdStrikeOut(p);
@@ -143,7 +143,7 @@ void NarrateHowHeWentDown(Program& p, const Calls& c) {
   GameState& g = *p.game;
   const PitchEventPlayFlags& f = g.play.pitch;
   const PitchEventGameValues& v = g.pitchEvents;
-  bool bunt = g.BuntOn == "Y";
+  bool bunt = g.BuntOn;
   if (Roll(p, 3) == 1 && f.SwingFlag != 1 && !bunt) {
     int k = Roll(p, 10);
     if (k == 1) AppendTextLine(p, c.batter + " goes down looking");

@@ -342,7 +342,7 @@ void Catch(Program& p) {
 
 int ChooseDoubleOffBase(Program& p) {
   GameState& g = Game(p);
-  bool hitAndRun = IsYes(Driver(p).HitAndRunOn);
+  bool hitAndRun = Driver(p).HitAndRunOn;
   int base = 0;
   if (R(p, 2) == 1) {
     switch (g.BallLocation) {
@@ -369,7 +369,7 @@ int ChooseDoubleOffBase(Program& p) {
 void RunnersAfterCatch(Program& p) {
   GameState& g = Game(p);
   RunnerAdvanceFlags& r = g.play.runners;
-  bool hitAndRun = IsYes(Driver(p).HitAndRunOn);
+  bool hitAndRun = Driver(p).HitAndRunOn;
   if (g.Runners.RunnerOnBase(3) != 0 && !(hitAndRun && R(p, 10) >= 8)) {
     g.HitDepth = "S";
     ResolveTagUps(p);
