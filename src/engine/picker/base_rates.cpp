@@ -20,8 +20,8 @@ double ColdFactor(int penalty, double two, double one) {
 
 struct Work {
   const BaseRateInputs& in;
-  const MatchupCounts& bat;
-  const MatchupCounts& pit;
+  const BattingCounts& bat;
+  const BattingCounts& pit;
   int hitByPitchShift = 0;  // what the replay's hit-batsman draws decided
   double hb = 0, hp = 0, lgPAb = 0, lgPAp = 0;
   double batPA = 1, pitPA = 1, pitSplitPA = 0;

@@ -44,7 +44,7 @@ struct BaseRateInputs {
   const PlayerRecord* Batter = nullptr;
   const PlayerRecord* Pitcher = nullptr;
   int BatterSplit = 2, PitcherSplit = 2;
-  MatchupCounts Bat, Pit;  // the matchup counting lines
+  BattingCounts Bat, Pit;  // the matchup counting lines
   int MatchupBatterYear = 2010, MatchupBatterLeague = 1;
   int MatchupPitcherYear = 2010, MatchupPitcherLeague = 1;
   int MatchupBatterPark = 1, MatchupPitcherPark = 1;

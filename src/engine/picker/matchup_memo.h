@@ -42,7 +42,7 @@ struct MatchupRateKey {
 
   // The base chances' inputs.
   std::int32_t BatterSplit = 0, PitcherSplit = 0;
-  MatchupCounts Bat{}, Pit{};
+  BattingCounts Bat{}, Pit{};
   std::int32_t MatchupBatterYear = 0, MatchupBatterLeague = 0, MatchupPitcherYear = 0, MatchupPitcherLeague = 0;
   std::int32_t MatchupBatterPark = 0, MatchupPitcherPark = 0;
   EraNorms BatterNorms{}, PitcherNorms{}, GameNorms{}, League1BatterSeason{};
