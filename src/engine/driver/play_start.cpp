@@ -530,7 +530,7 @@ bool RunPlayStartBookkeeping(Program& p) {
   PhraseSlots(p);
   g.PlayContinuation = "N";
   g.play.ResolvingContinuation = "N";
-  g.picker.ThirdRunnerGoes.clear();
+  g.picker.ThirdRunnerGoes = Flag();
   g.play.FieldingErrorFlag = "N";
   g.BatterIndex = BatterDue(g);
   g.PitcherIndex = g.PlayerAtPosition[g.FieldingSide][1];

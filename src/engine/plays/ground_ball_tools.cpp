@@ -162,7 +162,7 @@ const std::string& BatterSummaryText(Program& p) {
   return text;
 }
 int& BallTravelDrawOf(Program& p) { return p.game->picker.BallTravelDraw; }
-std::string& ThirdRunnerGoesOf(Program& p) { return p.game->picker.ThirdRunnerGoes; }
+Flag& ThirdRunnerGoesOf(Program& p) { return p.game->picker.ThirdRunnerGoes; }
 int& PlayedRunnerBaseOf(Program& p) { return p.game->driver.PlayedRunnerBase; }
 
 }  // namespace bb

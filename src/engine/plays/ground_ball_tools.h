@@ -80,7 +80,7 @@ std::string& BatterResultTextOf(Program& p);
 // picker left none.
 const std::string& BatterSummaryText(Program& p);
 int& BallTravelDrawOf(Program& p);
-std::string& ThirdRunnerGoesOf(Program& p);
+Flag& ThirdRunnerGoesOf(Program& p);
 int& PlayedRunnerBaseOf(Program& p);
 
 }  // namespace bb

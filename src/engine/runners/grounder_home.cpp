@@ -431,8 +431,8 @@ void PlayThrowHomeOnGrounder(Program& p) {
     dp -= 3 * BatterSpeed(p) - 15;
     g.play.RunnerSafe = Draw(p, 100) <= dp ? "N" : "Y";
     int k = Draw(p, 45);
-    if (dp < 25 + k || !loaded || safeAtHome) g.play.RunnerSafe = "NOTHROW";
-    if (g.play.RunnerSafe != "NOTHROW") {
+    if (dp < 25 + k || !loaded || safeAtHome) g.play.RunnerSafe = "T";
+    if (g.play.RunnerSafe != "T") {
       NarrateRelayToFirst(p);
       ShowPlayByPlayLine(p);
     }

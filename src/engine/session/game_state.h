@@ -326,7 +326,7 @@ struct PlayFlags {
   std::array<int, 5> HitRunnerHeld{}, HitRunnerSent{};
   // Presentation group.
   Flag BaseCoachChoice = "N";
-  std::string RunnerSafe;
+  Flag RunnerSafe;  // "Y" safe, "N" out, "E" safe on a throw that got away, "T" no throw made
   int OutsRemarkMade = 0, ScoopNarrated = 0, TriplePlayMade = 0, HitBehindRunner = 0, NoThrowMade = 0;
   int InitialFielderPosition = 0;
   int DoublePlayChance = -99;  // none possible yet
@@ -340,7 +340,7 @@ struct PlayFlags {
   int BuntLetRoll = 0;
   int ThrowLineCount = 0;
   std::array<int, 4> ThrowLineNumbers{};
-  std::string ThirdRunnerSentBefore = "N";
+  Flag ThirdRunnerSentBefore = "N";
   int PoppedBuntCaught = 0, LeftSideBallFlag = 0, FielderBobbled = 0, ReceivingFielder = 0;
   int FielderPosition = 0;
   int PitcherUsagePenalised = 0, BatterUsagePenalised = 0;

@@ -69,7 +69,7 @@ TEST_F(GrounderHome, TheSqueezeWithTheBasesLoadedAndTheInfieldIn) {
   EXPECT_EQ(Runner(3), 8);
   EXPECT_EQ(Runner(2), 7);
   EXPECT_EQ(Runner(1), 4);
-  EXPECT_EQ(g.play.RunnerSafe, "NOTHROW");
+  EXPECT_EQ(g.play.RunnerSafe, "T");
   EXPECT_EQ(g.play.SacrificeCredit, 0);
   EXPECT_EQ(HomeFielding(1).Assists, 1);
   EXPECT_EQ(HomeFielding(2).Putouts, 1);

@@ -110,7 +110,7 @@ TEST(PlayFactsTest, TheIncidentsTheHandlersRecordReachTheAnimationsFacts) {
   for (const IncidentCase& c : cases) {
     GameFixture fx;
     fx.g.play = PlayFlags{};
-    fx.g.picker.ThirdRunnerGoes.clear();
+    fx.g.picker.ThirdRunnerGoes = Flag();
     // Without the incident the fact keeps its quiet value.
     EXPECT_FALSE(c.read(CapturePlayFacts(fx.p))) << c.name;
     c.set(fx.g);

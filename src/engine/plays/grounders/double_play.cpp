@@ -67,7 +67,7 @@ void RunnerOnThirdDecides(Program& p) {
   GameState& g = GameOf(p);
   if (!HasRunner(p, 3)) return;
   int f = g.play.FielderPosition;
-  std::string& goes = ThirdRunnerGoesOf(p);
+  Flag& goes = ThirdRunnerGoesOf(p);
   if (goes != "Y") {
     const CallCode& d = g.InfieldDefense;
     bool free = d != "IN" && !(d == "CORNERS" && (f == 3 || f == 5)) && !(d == "IN-3RD" && f == 5) && g.Inning < 9 &&

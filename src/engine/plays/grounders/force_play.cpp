@@ -54,7 +54,7 @@ int DrawRelay(Program& p) {
 void RunnerOnThirdDecides(Program& p, int relay) {
   GameState& g = GameOf(p);
   int f = g.play.FielderPosition;
-  std::string& goes = ThirdRunnerGoesOf(p);
+  Flag& goes = ThirdRunnerGoesOf(p);
   if (goes == "N") {
     const CallCode& d = g.InfieldDefense;
     bool mayGo = d != "IN" && !(d == "IN-3RD" && f == 5) && !(d == "CORNERS" && (f == 3 || f == 5)) && relay == 1 &&
