@@ -111,34 +111,6 @@ std::vector<FilmPageText>& SparePages(GameState& g) {
   return g.caches.Of<std::vector<FilmPageText>>(GameCache::kFilmSparePages);
 }
 
-// The spare page the next kept page takes was last written in an earlier game and
-// has left the cache since, so each page would wait for its line table and then for
-// the texts it points to. Both are asked for ahead, in two steps: the table of the
-// page after next now, and the texts of the next page, whose table was asked for a
-// play ago and is read here to find them. A hint only: nothing is written.
-void WarmSparePages(GameState& g) {
-  constexpr std::size_t kCacheLine = 64;
-  // The lines a play mostly writes (the rest are written "-" without being read).
-  constexpr std::size_t kWarmTexts = 12;
-  // A text short enough for the string's own storage lies in the table already.
-  constexpr std::size_t kInlineRoom = std::string().capacity();
-  const std::vector<FilmPageText>& spare = SparePages(g);
-  const std::size_t n = spare.size();
-  if (n >= 1) {
-    const FilmPageText& next = spare[n - 1];
-    __builtin_prefetch(next.Title.data(), 1);
-    const auto lines = next.Lines.begin();
-    for (std::size_t i = 0; i < kWarmTexts; ++i) {
-      if (lines[i].capacity() > kInlineRoom) __builtin_prefetch(lines[i].data(), 1);
-    }
-  }
-  if (n >= 2) {
-    const auto* table = reinterpret_cast<const char*>(&*spare[n - 2].Lines.begin());
-    // One hint a cache line of the table, written out rather than counted.
-    for (std::size_t at = 0; at < sizeof(FilmPageLines::Array); at += kCacheLine) __builtin_prefetch(table + at, 1);
-  }
-}
-
 // The film keeps a page for every play worth seeing again, when the film is kept.
 void KeepFilmPage(Program& p) {
   GameState& g = Game(p);
@@ -181,7 +153,6 @@ void KeepFilmPage(Program& p) {
   for (int i = 0; i < written; ++i) AssignTrimmed(lines[i], g.PlayLines[static_cast<std::size_t>(i + 1)]);
   for (int i = written; i < 30; ++i) SetDash(lines[i]);
   for (std::size_t i = 30; i < page.Lines.size(); ++i) lines[static_cast<std::ptrdiff_t>(i)].clear();
-  WarmSparePages(g);
 }
 
 // The pitches left in the batter due up, for the pinch-hitter decision.
