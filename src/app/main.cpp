@@ -11,6 +11,7 @@
 #include "history/author_folder.h"
 #include "platform/prompt_qt.h"
 #include "program/settings_state.h"
+#include "reports/report_viewer_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
 
   bb::MainWindow window(program);
   program.SetPrompter(bb::MakeQtPrompter(&window));
+  // Reports are shown in the viewer over the main window or by the desktop's handlers.
+  program.SetReportOutput(std::make_unique<bb::WindowReportPresenter>(&window));
   bb::ExitOnTerminationSignals([&window] { window.ExitRoutine(); });
   window.show();
   return app.exec();

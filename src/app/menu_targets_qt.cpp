@@ -13,7 +13,7 @@
 #include "game/presentation/historical_colors.h"
 #include "game/recaps/game_recaps_window.h"
 #include "game/start/game_preferences_dialog.h"
-#include "game/text/report_viewer.h"
+#include "reports/report_viewer.h"
 #include "game/resume/resume_game_window.h"
 #include "game/resume/resume_ports.h"
 #include "history/tools_window.h"
@@ -119,7 +119,7 @@ MenuTargets DefaultMenuTargets() {
         p.working->SlotTeamNumber[1] = team;
         known.Open(MenuTarget::Rosters, p, parent, command);
       };
-    openers.report = [&p] { ShowReportFile(p, p.LeagueFile("VPC.txt"), "BOX"); };
+    openers.report = [&p] { ShowReportFile(p, "BOX"); };
     if (OpenScheduledGamesWindow(p, parent, openers) != 0) known.Open(MenuTarget::GameScreen, p, parent, command);
   });
   // The registry leaves out the openers that hold it (directly or through `known`),

@@ -153,6 +153,8 @@ GameResultRecord PlayedGameRecord(Program& p) {
   r.ExtensionText.assign(75, ' ');
   r.StarLines = g.StarLine;
   r.StarScores = g.StarScore;
+  // A game from no schedule is known by its identity, as its saved set knows it.
+  r.GameIdentity.Set(g.CurrentScheduleGame > 0 ? 0 : g.GameId);
   return r;
 }
 
@@ -280,7 +282,8 @@ void PostGameFiles(Program& p, Journal& j) {
     j.WriteRecord(p.LeagueFile(kScoresFileName), g.NextScoresRecord, kGameResultRecordLength, EncodeGameResult(record));
   }
   if (!Playoff(p) && g.CurrentScheduleGame > 0) QueueScheduleEntry(p, j);
-  if (p.session.GameKind == "L") PostGameNews(p, j);
+  if (p.session.GameKind == "L")
+    for (int side = 1; side <= 2; ++side) PostGameNews(p, j, side);
   // A new file under the program's own name: no lookup in the folder.
   std::filesystem::path boxFile = p.folders.ActiveLeagueFolder / ("BOX" + std::to_string(g.NextScoresRecord) + ".BOX");
   // Both saves posted together, outside the playoffs and with no human side: the box

@@ -336,8 +336,8 @@ TEST_F(GameWindowPlayTest, AHumanGameAgainstTheComputerIsShownPlayByPlayAndClose
   window.ArrangeScreen();
   PlaceButtons(window);
   // The computer's changes are told to the person as they are made (this seeded
-  // game has five), and the final score closes the game.
-  for (int change = 0; change < 5; ++change) tp.prompts().ExpectMessage(" is now ");
+  // game has eight), and the final score closes the game.
+  for (int change = 0; change < 8; ++change) tp.prompts().ExpectMessage(" is now ");
   int overShown = 0, doneShown = 0;
   window.showGameOver = [&overShown] { ++overShown; };
   window.showGameDone = [&doneShown] { ++doneShown; };

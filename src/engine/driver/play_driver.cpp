@@ -23,6 +23,7 @@
 #include "engine/driver/ordinal_label.h"
 #include "engine/driver/play_dispatch.h"
 #include "engine/driver/plate_appearance_end.h"
+#include "engine/driver/play_start.h"
 #include "program/random_draws.h"
 #include "engine/runners/runners_going.h"
 #include "engine/session/manager_port.h"
@@ -266,8 +267,8 @@ void SetUpSituation(Program& p) {
   if (g.Weather.Temperature < 0) SetGameWeather(p);
   g.PlayLineCount = 0;
   for (auto& line : g.PlayLines) line.clear();
-  // The announcer's pointers into the lines go with them: a play the picker never
-  // draws (a pickoff, a steal) does not reach the play reset.
+  // The announcer's pointers into the lines go with them (the play reset comes only
+  // once the defence has made its call).
   g.play.narration = NarrationPlayFlags{};
   for (auto& line : g.LinePresentation) line.LineFieldSound = 0;
   g.QuickPlayMode = QuickPlayModeFor(g, d.options);
@@ -434,6 +435,9 @@ void DecideDefenceAndPitch(Program& p) {
   if (g.PitchApproach == "PITCHOUT" && (hitAndRun || d.SqueezeOn)) askPicker = false;
   if (g.PitchApproach == "PICKOFF") askPicker = false;
   if (d.SqueezeOn) askPicker = true;
+  // A play the picker does not draw starts from the reset state a drawn one starts
+  // from (the intentional walk resets itself).
+  if (!askPicker && !g.IntentionalWalkOn) StartPlayWithoutBookkeeping(p);
 
   if (g.PitchApproach == "PICKOFF") DrawPickoffBalk(p);
   if (askPicker) {

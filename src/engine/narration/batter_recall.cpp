@@ -195,6 +195,10 @@ void RecordBatterResultForRecall(Program& p) {
       static_cast<std::uint8_t>(g.Inning);
   if (g.PlayResult == "GB" && g.Outs < 3 && !errorMade && onBase) code = "GB-FC";
   g.InningResultCode.At(g.Inning, side, batter) = code;
+  // The play's own words for his out, or none: a later trip of the same inning does
+  // not keep an earlier one's.
+  std::string& remark = g.InningResultText.At(g.Inning, side, batter);
+  if (remark != g.play.BattedOutRemark) remark = g.play.BattedOutRemark;
   if (!(g.PlayResult == "HR")) return;
   HomeRunRecall h;
   h.HomerWord = OneIn(p, 3) ? 1 : 0;

@@ -293,6 +293,8 @@ void FindPlayResult(Program& p) {
     if (!RunPlayStartBookkeeping(p)) return;
     if (!SetUpMatchup(p)) return;
     ComputeMatchupRates(p);
+  } else {
+    StartPlayWithoutBookkeeping(p);
   }
 
   bool pitchAlone = full && !g.BuntOn &&

@@ -200,10 +200,12 @@ struct SituationalCounters {
   friend bool operator==(const SituationalCounters&, const SituationalCounters&) = default;
 };
 
-// The box score's running note lists (home runs, steals and pickoffs, intentional
-// walks, catcher interference), each a text table by side with its count.
+// The box score's running note lists (home runs, stolen bases, caught stealing and
+// pickoffs, intentional walks, catcher interference), each a text table by side.
 struct BoxNoteLists {
-  BySide<std::vector<std::string>> HomeRunNotes, RunnerNotes, IntentionalWalkNotes, CatcherInterferenceNotes;
+  BySide<std::vector<std::string>> HomeRunNotes, IntentionalWalkNotes, CatcherInterferenceNotes;
+  // A note for every stolen base, and for every runner caught stealing or picked off.
+  BySide<std::vector<std::string>> StolenBaseNotes, CaughtStealingNotes;
   // Hit batsmen, by the pitching side.
   BySide<std::vector<std::string>> HitByPitchNotes;
   friend bool operator==(const BoxNoteLists&, const BoxNoteLists&) = default;
@@ -301,6 +303,9 @@ struct PlayFlags {
   int WalkOffRunScored = 0;
   ResultCode ResolvingContinuation = "N";
   int SacrificeCredit = 0;
+  // The batter's out in words of its own ("grounded into a double play"), which the
+  // recall of his trips keeps for the inning; empty for an ordinary out.
+  std::string BattedOutRemark;
   // The first reset group.
   ResultCode PriorResultCode;
   int BuntOnGroundDescribed = 0;
@@ -706,6 +711,9 @@ struct GameState : GameCore {
   // ---- The fielding ratings of the last set-ups, with their inputs
   //      (engine/session/fielding_ratings_memo.h).
   FieldingRatingsMemo fieldingRatings;
+  // ---- The game's identity, given when it is set up and kept by its saved set and
+  //      its played-game record (0: none). No draw of the game's own makes it.
+  std::uint64_t GameId = 0;
   // ---- What the routines of a game keep from one call to the next
   //      (engine/session/game_caches.h); the memos are dropped when a game is set
   //      up. A copy of the game state starts without them.

@@ -373,13 +373,14 @@ class ManagerFileWatcher final : public KeptBytesWatcher {
   DecodedRecords<ManagerLineupRecord>& lineups_;
 };
 
-// The save that last made sure of the league folder: its journal (then holding that
-// save's writes), the roster loads counted then and the folder as it left it. The
+// The save that last made sure of the league folder: its journal's serial (the
+// journal then holding that save's writes), the roster loads counted then and the
+// folder as it left it. The
 // end of a game saves both teams into one journal with no load in between; the
 // second save finds the folder made sure of a moment before.
 struct FolderEnsured {
   bool made = false;
-  const Journal* journal = nullptr;
+  std::uint64_t journal = 0;
   std::uint64_t rosterLoads = 0;
   fs::path folder;
 };
@@ -1476,13 +1477,13 @@ namespace {
 
 void EnsureLeagueFolderForSave(Program& p, const Journal& j) {
   FolderEnsured& e = TeamFiles(p).folderEnsured;
-  // A journal still empty is a new commit (maybe at the old one's address).
-  if (e.made && e.journal == &j && !j.Empty() && e.rosterLoads == p.working->RosterLoads &&
+  // A journal still empty is a new commit.
+  if (e.made && e.journal == j.Serial() && !j.Empty() && e.rosterLoads == p.working->RosterLoads &&
       e.folder.native() == p.folders.ActiveLeagueFolder.native())
     return;
   e.made = false;
   EnsureLeagueFolder(p);
-  e = {true, &j, p.working->RosterLoads, p.folders.ActiveLeagueFolder};
+  e = {true, j.Serial(), p.working->RosterLoads, p.folders.ActiveLeagueFolder};
 }
 
 }  // namespace

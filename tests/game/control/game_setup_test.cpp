@@ -310,6 +310,8 @@ TEST_F(SetupTest, AReplacedParkPhotoReachesTheCatalogueFileOnlyWhenMadePermanent
 // "Default Screen Locations" by the game window's width and the two boxes' widths,
 // kept in the settings file without touching the bytes around them.
 TEST_F(SetupTest, TheDefaultScreenLocationsFollowTheGameWindowsWidth) {
+  // The settings as the program has them from its start: every group settled.
+  LoadSetupFile(p);
   for (const auto& [window, board, bullpen] : {std::tuple{18000, 6000, 3000}, std::tuple{14400, 0, 0}}) {
     GameScreenModel screen;
     screen.SetCanvas(window, 10800);
